@@ -1,0 +1,10 @@
+# Builds one SQLite database from its SQL parts with the sqlite3 shell.
+find_program(SQLITE3 sqlite3 REQUIRED)
+file(REMOVE ${OUT} ${OUT}.part)
+foreach(p ${PARTS})
+  execute_process(COMMAND ${SQLITE3} -bail ${OUT}.part INPUT_FILE ${p} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "building ${OUT} from ${p} failed")
+  endif()
+endforeach()
+file(RENAME ${OUT}.part ${OUT})

@@ -1,0 +1,35 @@
+#include "platform/dialogs.hpp"
+
+namespace vt::platform {
+namespace {
+Dialogs* g_current = nullptr;
+ScriptedDialogs& fallback() {
+    static ScriptedDialogs d;
+    return d;
+}
+} // namespace
+
+Dialogs& dialogs() { return g_current ? *g_current : fallback(); }
+void set_dialogs(Dialogs* d) { g_current = d; }
+
+Answer ScriptedDialogs::message(const std::string& text, Buttons buttons, Icon icon,
+                                const std::string& title) {
+    calls.push_back({false, text, title, {}, buttons, icon});
+    if (!answers.empty()) {
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+}
+
+std::string ScriptedDialogs::input(const std::string& prompt, const std::string& title,
+                                   const std::string& proposed) {
+    calls.push_back({true, prompt, title, proposed, Buttons::OkCancel, Icon::None});
+    if (inputs.empty()) return {};
+    std::string s = inputs.front();
+    inputs.pop_front();
+    return s;
+}
+
+} // namespace vt::platform

@@ -1,0 +1,62 @@
+#pragma once
+// Message boxes and input boxes, as the program's prompts use them. The
+// computation calls through this interface; the windows install the Qt
+// implementation at start, tests install a ScriptedDialogs.
+// All texts are Windows-1252 bytes, like every other string of the core.
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vt::platform {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Text may hold line breaks ("\r\n" or "\n").
+    virtual Answer message(const std::string& text, Buttons buttons, Icon icon,
+                           const std::string& title) = 0;
+    // Returns the typed answer; an empty answer means Cancel.
+    virtual std::string input(const std::string& prompt, const std::string& title,
+                              const std::string& proposed) = 0;
+};
+
+// The dialogs in force. Until something is installed, a ScriptedDialogs with
+// no script answers (OK / the first button, and empty input).
+Dialogs& dialogs();
+void set_dialogs(Dialogs* d);  // nullptr restores the default
+
+// Test double: answers from queues and records every call.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Call {
+        bool is_input;
+        std::string text;   // message text or prompt
+        std::string title;
+        std::string proposed;
+        Buttons buttons;
+        Icon icon;
+    };
+    std::deque<Answer> answers;       // for message(); empty: Ok or Yes
+    std::deque<std::string> inputs;   // for input(); empty: "" (Cancel)
+    std::vector<Call> calls;
+
+    Answer message(const std::string& text, Buttons buttons, Icon icon,
+                   const std::string& title) override;
+    std::string input(const std::string& prompt, const std::string& title,
+                      const std::string& proposed) override;
+};
+
+// Installs a dialogs object for the lifetime of the guard (tests).
+class DialogsGuard {
+public:
+    explicit DialogsGuard(Dialogs& d) { set_dialogs(&d); }
+    ~DialogsGuard() { set_dialogs(nullptr); }
+    DialogsGuard(const DialogsGuard&) = delete;
+    DialogsGuard& operator=(const DialogsGuard&) = delete;
+};
+
+} // namespace vt::platform

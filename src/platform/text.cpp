@@ -1,0 +1,148 @@
+#include "platform/text.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vt::text {
+namespace {
+
+// Code points of bytes 0x80-0x9F; the rest of Windows-1252 is Latin-1.
+constexpr char32_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+char byte_for(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == cp) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+// Formats with up to `digits` significant digits in the old runtime's form.
+std::string basic_str(double value, int digits) {
+    if (std::isnan(value)) return " NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+    const bool negative = std::signbit(value) && value != 0.0;
+    double mag = std::fabs(value);
+    if (mag == 0.0) return " 0";
+
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, mag);
+    // buf = d.ddddde[+-]XX
+    std::string s(buf);
+    const auto epos = s.find('e');
+    int exponent = std::atoi(s.c_str() + epos + 1);
+    std::string mantissa;
+    for (char c : s.substr(0, epos))
+        if (c != '.') mantissa += c;
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+    std::string body;
+    if (exponent >= digits || exponent < -5) {
+        body = mantissa.substr(0, 1);
+        if (mantissa.size() > 1) body += "." + mantissa.substr(1);
+        char ebuf[16];
+        std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        body += ebuf;
+    } else if (exponent < 0) {
+        body = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+    } else {
+        const size_t int_digits = static_cast<size_t>(exponent) + 1;
+        if (mantissa.size() <= int_digits) {
+            body = mantissa + std::string(int_digits - mantissa.size(), '0');
+        } else {
+            body = mantissa.substr(0, int_digits) + "." + mantissa.substr(int_digits);
+        }
+    }
+    return (negative ? "-" : " ") + body;
+}
+
+} // namespace
+
+std::string cp1252_to_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (unsigned char b : bytes) {
+        if (b >= 0x80 && b < 0xA0) append_utf8(out, kHigh[b - 0x80]);
+        else append_utf8(out, b);
+    }
+    return out;
+}
+
+std::string utf8_to_cp1252(std::string_view in) {
+    std::string out;
+    out.reserve(in.size());
+    size_t i = 0;
+    while (i < in.size()) {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        char32_t cp;
+        size_t len;
+        if (c < 0x80) { cp = c; len = 1; }
+        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
+        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
+        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
+        else { out += '?'; ++i; continue; }
+        if (i + len > in.size()) { out += '?'; break; }
+        bool ok = true;
+        for (size_t k = 1; k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(in[i + k]);
+            if ((cc & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) { out += '?'; ++i; continue; }
+        out += byte_for(cp);
+        i += len;
+    }
+    return out;
+}
+
+std::string str_single(double value) { return basic_str(static_cast<float>(value), 7); }
+std::string str_double(double value) { return basic_str(value, 15); }
+std::string str_single_field(double value) { return str_single(value) + " "; }
+std::string str_double_field(double value) { return str_double(value) + " "; }
+
+double val(std::string_view field) {
+    std::string compact;
+    for (char c : field)
+        if (c != ' ' && c != '\t') compact += c;
+    size_t i = 0;
+    bool negative = false;
+    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) {
+        negative = compact[i] == '-';
+        ++i;
+    }
+    std::string number;
+    bool seen_point = false, seen_digit = false;
+    for (; i < compact.size(); ++i) {
+        const char c = compact[i];
+        if (c >= '0' && c <= '9') { number += c; seen_digit = true; }
+        else if (c == '.' && !seen_point) { number += c; seen_point = true; }
+        else break;
+    }
+    if (!seen_digit) return 0.0;
+    const double v = std::strtod(number.c_str(), nullptr);
+    return negative ? -v : v;
+}
+
+} // namespace vt::text

@@ -1,0 +1,33 @@
+#pragma once
+// Text conventions shared by every file format: Windows-1252 bytes on disk,
+// UTF-8 only at the window boundary; the old runtime's number-to-text form;
+// the lenient number reading of typed fields.
+#include <string>
+#include <string_view>
+
+namespace vt::text {
+
+// Windows-1252 <-> UTF-8. Bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D (undefined in
+// Windows-1252) map to the C1 controls of the same value so that every byte
+// survives a round trip. Characters with no Windows-1252 form become '?'.
+std::string cp1252_to_utf8(std::string_view bytes);
+std::string utf8_to_cp1252(std::string_view utf8);
+
+// The standard number-to-text form: a leading blank when not negative, "." as
+// decimal point, no digit before the point below 1 (0.5 -> " .5"), at most
+// the significant digits the old runtime printed for a single (7) or a
+// double (15), exponent form outside that range ("1E+16", "1.5E-07").
+std::string str_single(double value);
+std::string str_double(double value);
+
+// The same form followed by the blank that files written number by number
+// put after each number (" 1.1 ").
+std::string str_single_field(double value);
+std::string str_double_field(double value);
+
+// Lenient reading: blanks anywhere are ignored, then an optional sign, digits
+// and at most one "." are taken up to the first other character; no digits
+// read 0. " 5", "05" and "5/" read alike.
+double val(std::string_view field);
+
+} // namespace vt::text
