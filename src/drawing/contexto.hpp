@@ -1,6 +1,9 @@
 #pragma once
 // The drawing context every wheel routine reads and leaves behind: where the
 // chart stands on the current surface and how it is turned and scaled.
+#include <functional>
+#include <string>
+
 namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
@@ -14,6 +17,16 @@ struct ContextoDibujo {
     double giro_carta = 0;   // minus cusp 1
     double escala_x = 1;     // drawing width / 640
     double escala_y = 1;     // drawing height / 480
+
+    vt::platform::Surface* superficie_pic = nullptr;  // the picture box in pic_activo
+    double radio_aspectos = 0;      // the aspect circle; its lines end inside it
+    double pi_dibujo = 3.141597;    // the wheels' own value; glyph calls reset it
+    double grados_por_radian = 180 / 3.141597;
+    double unidad_impresion = 25;   // print units per window pixel
+    std::string presentacion_multiple = "N";  // "S": several wheels on the surface
+    // Caption of the window in form_activo, installed by the window as it
+    // registers; the page frame leaves the signature off composite charts.
+    std::function<std::string()> titulo_activo;
 };
 
 ContextoDibujo& contexto();

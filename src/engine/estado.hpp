@@ -24,10 +24,20 @@ struct EstadoMotor {
     double oblicuidad = 0;  // radians; the time frame leaves it negative
     double nodo_medio = 0;  // degrees
 
+    // Working storage of the house engine, entries 13-18 for cusps 10, 11,
+    // 12, 1, 2, 3; the speculum reuses the same arrays for its bodies.
+    double ascension_oblicua[61] = {};      // degrees
+    double altura_polo[61] = {};            // tangents of the poles
+    double ascension_oblicua_rad[61] = {};  // radians
+    double hora_sideral_cuspides[61] = {};  // hours, KOCH1 only (14, 15, 17, 18)
+    std::string contador_texto;             // last Koch trisection multiplier
+
+    // Compared exactly: "KOCH", "KOCH1", "TOPOCENTRIC", "PLACIDUS",
+    // "ECUATORIAL", "EQUAL" (or "EQUAL HOUSES").
     std::string sistema_casas = "KOCH";
     std::string zodiaco = "T";              // "T", "S", "D"
     std::string texto_zodiaco = " TROPIC  ";
-    std::string tipo_carta = "RADIX";
+    std::string tipo_carta = "RADIX";       // "NODAL" counts houses backwards
 };
 
 EstadoMotor& motor();

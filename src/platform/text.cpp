@@ -146,3 +146,46 @@ double val(std::string_view field) {
 }
 
 } // namespace vt::text
+
+namespace vt::text {
+namespace {
+
+unsigned char lower_byte(unsigned char b) {
+    if (b >= 'A' && b <= 'Z') return b + 32;
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return b + 0x20;
+    switch (b) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return b;
+    }
+}
+
+unsigned char upper_byte(unsigned char b) {
+    if (b >= 'a' && b <= 'z') return b - 32;
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return b - 0x20;
+    switch (b) {
+    case 0x9A: return 0x8A;
+    case 0x9C: return 0x8C;
+    case 0x9E: return 0x8E;
+    case 0xFF: return 0x9F;
+    default: return b;
+    }
+}
+
+} // namespace
+
+std::string to_lower(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& c : out) c = static_cast<char>(lower_byte(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string to_upper(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& c : out) c = static_cast<char>(upper_byte(static_cast<unsigned char>(c)));
+    return out;
+}
+
+} // namespace vt::text

@@ -30,4 +30,9 @@ std::string str_double_field(double value);
 // read 0. " 5", "05" and "5/" read alike.
 double val(std::string_view field);
 
+// Letter case of Windows-1252 text: A-Z, the accented capitals and
+// \x8A \x8C \x8E \x9F with their small letters; other bytes unchanged.
+std::string to_lower(std::string_view bytes);
+std::string to_upper(std::string_view bytes);
+
 } // namespace vt::text

@@ -1,0 +1,119 @@
+#include "data/cache_carta.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "data/clientes_estado.hpp"
+#include "engine/casas.hpp"
+#include "engine/cuerpos.hpp"
+#include "engine/estado.hpp"
+#include "engine/fechas_calendario.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/fechas_universal.hpp"
+#include "engine/tiempo.hpp"
+#include "platform/database.hpp"
+
+namespace vt::data {
+
+namespace {
+
+const char* const campos_cuerpos[] = {"SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN"};
+const char* const campos_cuspides[] = {"C1", "C10", "C2", "C3", "C11", "C12"};
+const int orden_cuspides[] = {1, 10, 2, 3, 11, 12};
+
+// The house look-up counts backwards for a nodal chart on display; the
+// cache always uses the radix numbering.
+class NumeracionRadix {
+public:
+    NumeracionRadix() : previo_(engine::motor().tipo_carta) { engine::motor().tipo_carta = "RADIX"; }
+    ~NumeracionRadix() { engine::motor().tipo_carta = previo_; }
+
+private:
+    std::string previo_;
+};
+
+std::string grados_texto(double longitud) {
+    double signo, grados, minutos, segundos;
+    convi(longitud, signo, grados, minutos, segundos);
+    return engine::dos_con_blanco(signo) + engine::dos_con_blanco(grados) + engine::dos_con_blanco(minutos) +
+           engine::dos_con_blanco(segundos);
+}
+
+// A piece of the cache text; a short text (a failed computation) gives
+// what is there.
+std::string pieza(const std::string& texto, std::size_t desde, std::size_t largo) {
+    return desde < texto.size() ? texto.substr(desde, largo) : std::string();
+}
+
+} // namespace
+
+void convi(double gg1, double& sgg1, double& ggg1, double& mgg1, double& segg1) {
+    sgg1 = std::floor(gg1 / 30) + 1;
+    double d = gg1 - 30 * (sgg1 - 1);
+    ggg1 = std::floor(d);
+    mgg1 = std::floor(60 * (d - ggg1));
+    segg1 = std::floor(60 * (60 * (d - ggg1) - mgg1)) + 1;
+}
+
+void computa(const std::string&, std::string& fecha30, const std::string& hora30, const std::string& lat30,
+             const std::string& lon30) {
+    engine::EstadoMotor& m = engine::motor();
+    double longitud = 0;
+    engine::convierte_coordenadas(lat30, lon30, m.latitud, longitud);
+    engine::FechaNumeros f = engine::prepara_fecha_carta(fecha30);
+    engine::HoraNumeros h = engine::lee_hora(hora30);
+    double hora = h.horas + h.minutos / 60 + h.segundos / 3600;
+
+    engine::MarcoTiempo t;
+    auto marco = [&] {
+        engine::tiempo_sideral(f.dia, f.mes, f.anio, hora, longitud, m.latitud, m.oblicuidad, m.ramc,
+                               t.juliano_0h, t.fraccion_efemerides, m.nodo_medio, t.oblicuidad_positiva,
+                               t.tiempo_sideral_horas, t.desplazamiento_sideral);
+    };
+    marco();
+    engine::calcula_casas(f.dia, f.mes, f.anio, hora, longitud, m.latitud, m.ramc, m.oblicuidad,
+                          t.tiempo_sideral_horas, t.desplazamiento_sideral);
+    double* c = m.cuspides_calculadas;
+    for (int i = 1; i <= 6; ++i) {
+        double tam = std::fabs(c[i + 1] - c[i]);
+        clientes().casas_aux[i] = tam > 180 ? 360 - tam : tam;
+    }
+    marco();
+    for (int codigo = 0; codigo <= 10; ++codigo)
+        engine::calcula_cuerpo(f.dia, f.mes, f.anio, hora, t.juliano_0h, t.fraccion_efemerides, codigo,
+                               m.nodo_medio, m.ascension_recta, m.declinacion, t.oblicuidad_positiva,
+                               t.desplazamiento_sideral);
+}
+
+void acomoda(std::string& parcial) {
+    const engine::EstadoMotor& m = engine::motor();
+    NumeracionRadix radix;
+    parcial.clear();
+    for (int b = 1; b <= 11; ++b) {
+        double lambda = std::fabs(m.posiciones[b][1]);
+        parcial += grados_texto(lambda);
+        parcial += engine::dos_con_blanco(engine::casa_de_posicion(lambda, m.cuspides_calculadas));
+        parcial += m.posiciones[b][1] < 0 ? "R" : " ";
+    }
+    for (int i : orden_cuspides) parcial += grados_texto(m.cuspides_calculadas[i]);
+}
+
+std::string cache_de_nacimiento(const std::string& fecha_local, const std::string& hora_local,
+                                const std::string& gmt, const std::string& lat_cli,
+                                const std::string& lon_cli) {
+    std::string fecha = fecha_local, hora = hora_local, zona = gmt;
+    engine::hora_universal(fecha, hora, zona, fecha, hora);
+    computa(std::string(), fecha, hora, lat_cli, lon_cli);
+    std::string cache;
+    acomoda(cache);
+    return cache;
+}
+
+void guarda_cache(platform::Recordset& registro, const std::string& cache_carta) {
+    for (int b = 0; b < 11; ++b) registro.set(campos_cuerpos[b], pieza(cache_carta, 11 * b, 11));
+    registro.set("SCasas", engine::motor().sistema_casas);
+    for (int i = 0; i < 6; ++i) registro.set(campos_cuspides[i], pieza(cache_carta, 121 + 8 * i, 8));
+    for (int i = 1; i <= 6; ++i) registro.set("Aux" + std::to_string(i), clientes().casas_aux[i]);
+}
+
+} // namespace vt::data

@@ -1,0 +1,36 @@
+#pragma once
+// State of the client chart database that the other windows read: the house
+// sizes of the last cached chart, the birth time of the last save, the
+// binding flag of the client picker and the group-analysis switch.
+//
+// The picker's selection (its current table and the highlighted client)
+// lives here too, so that the record editor, its saves and the calculation
+// window read one value instead of reaching into the picker window.
+#include <string>
+
+namespace vt::data {
+
+struct EstadoClientes {
+    // Sizes in degrees (0 to 180) of houses 1..6 of the chart that computa
+    // left; element 0 unused.
+    double casas_aux[7] = {};
+    // Birth time "hh:mm:ss" of the last record saved.
+    std::string hora_aux;
+    // "N" once the picker bound its list to the current database; emptied
+    // when another database is opened.
+    std::string base_abierta;
+    // "S" while the group analysis is on, "N" after it was switched off,
+    // empty at start.
+    std::string analisis_grupo;
+
+    // The picker's selection: the text of its table box (`listtablas`) and
+    // the highlighted client's key (`DBList1`'s bound value, empty when no
+    // client is highlighted) with its shown text.
+    std::string tabla_elegida;
+    std::string nro_elegido;
+    std::string clave_elegida;
+};
+
+EstadoClientes& clientes();
+
+} // namespace vt::data

@@ -1,0 +1,145 @@
+#include "data/clientes_lista.hpp"
+
+#include <cstdio>
+
+#include "data/clientes_tabla.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/database.hpp"
+#include "platform/date_serial.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::data {
+
+using platform::Database;
+
+namespace {
+
+// "hh:mm:ss" of a stored time, read as a time of day whatever date part it
+// carries.
+std::string hora_de(const platform::Recordset& r, const char* campo) {
+    platform::Value v = r.value(campo);
+    if (v.is_null()) return {};
+    std::optional<double> serial;
+    if (v.kind() == platform::Value::Kind::Text)
+        serial = platform::parse_date_text(recorta(v.as_text()));
+    else
+        serial = v.as_real();
+    if (!serial) return v.as_text();
+    platform::DateParts p = platform::date_parts(*serial);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
+    return buf;
+}
+
+// The stored date as "dd/mm/yyyy" (a date written with one-digit parts is
+// padded; one that reads as no date stays as it is).
+std::string fecha_de(const platform::Recordset& r) {
+    std::string f = r.text("Fecha");
+    if (std::optional<double> s = platform::parse_date_text(recorta(f))) {
+        platform::DateParts p = platform::date_parts(*s);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
+        return buf;
+    }
+    return f.substr(0, 10);
+}
+
+} // namespace
+
+std::vector<std::string> tablas_de_clientes(const std::string& ruta) {
+    std::vector<std::string> r;
+    try {
+        Database db = Database::open(ruta);
+        for (const std::string& t : db.table_names())
+            if (!tabla_de_sistema(t)) r.push_back(nombre_propio(t));
+    } catch (const platform::DatabaseError&) {
+    }
+    return r;
+}
+
+std::vector<std::string> tablas_para_copia(const std::string& ruta) {
+    std::vector<std::string> r;
+    try {
+        Database db = Database::open(ruta);
+        for (const std::string& t : db.table_names())
+            if (!tabla_de_sistema(t) && t.substr(0, 4) != "Esta") r.push_back(t);
+    } catch (const platform::DatabaseError&) {
+    }
+    return r;
+}
+
+std::string campo_orden_valido(const std::string& campo) {
+    return text::to_upper(recorta(campo)) == "NOMAP" ? "NOMAP" : "APNOM";
+}
+
+std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::string& tabla,
+                                           const std::string& campo_orden) {
+    std::vector<ClienteListado> r;
+    try {
+        Database db = Database::open(ruta, Database::Access::ReadOnly);
+        std::string orden = platform::quoted_from_list(campo_orden_valido(campo_orden), {"NOMAP", "APNOM"});
+        platform::Recordset rs = db.query("SELECT * FROM " + db.quoted_table(tabla) + " ORDER BY " + orden +
+                                          ", \"Nro\"");
+        for (; !rs.eof(); rs.move_next())
+            r.push_back({rs.text("Nro"), rs.text(campo_orden_valido(campo_orden))});
+    } catch (const platform::DatabaseError&) {
+        r.clear();
+    }
+    return r;
+}
+
+std::string compone_rotulo(const std::string& hora, const std::string& ciudad, const std::string& pais) {
+    std::string c = recorta(ciudad.substr(0, 20));
+    std::string p = pais.substr(0, 2);
+    std::string r = "[LT:" + hora;
+    if (!ciudad.empty() && !pais.empty())
+        r += "-" + c + "/" + p;
+    else if (!ciudad.empty())
+        r += "-" + c;
+    else if (!pais.empty())
+        r += "-" + p;
+    return r + "]";
+}
+
+std::string resumen_sujeto() {
+    const engine::SujetoCarta& s = engine::sujeto();
+    return recorta(s.nombre_cli) + "\r" + s.fecha_cli + "\r" + "Local Time: " + s.hora_cli + "\r" +
+           "Diff GMT:" + s.gmt_cli + "\r" + s.lat_cli + " / " + s.lon_cli + "\r" + s.ciudad_cli + " - " +
+           s.pais_cli;
+}
+
+std::string publica_cliente(const std::string& ruta, const std::string& tabla, const std::string& nro) {
+    engine::SujetoCarta& s = engine::sujeto();
+    s.fecha_cli.clear();
+    s.nombre_cli.clear();
+    s.hora_cli.clear();
+    s.gmt_cli.clear();
+    s.ciudad_cli.clear();
+    s.lat_cli.clear();
+    s.lon_cli.clear();
+    s.pais_cli.clear();
+    try {
+        Database db = Database::open(ruta, Database::Access::ReadOnly);
+        platform::Recordset r = db.open_table(db.checked_table(tabla));
+        r.set_index("Ind_nro");
+        if (!nro.empty() && r.seek({platform::Value(static_cast<long long>(text::val(nro)))})) {
+            bool por_nombre = campo_orden_valido(settings::ajustes().campo_orden) == "NOMAP";
+            s.nombre_cli = r.text(por_nombre ? "NOMAP" : "APNOM");
+            s.fecha_cli = fecha_de(r) + r.text("Cale");
+            s.hora_cli = hora_de(r, "Hora");
+            s.gmt_cli = r.text("Gmt");
+            s.lat_cli = " " + r.text("Latitud");
+            s.lon_cli = r.text("Longitud");
+            s.pais_cli = sin_asterisco(r.text("Pais"));
+            s.ciudad_cli = sin_asterisco(r.text("Ciudad"));
+        }
+    } catch (const platform::DatabaseError&) {
+    }
+    s.rotulo_natal = compone_rotulo(s.hora_cli, s.ciudad_cli, s.pais_cli);
+    s.nro_natal = text::val(nro);
+    settings::ajustes().analisis_eventos = "N";
+    return resumen_sujeto();
+}
+
+} // namespace vt::data

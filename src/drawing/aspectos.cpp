@@ -1,0 +1,172 @@
+#include "drawing/aspectos.hpp"
+
+#include "drawing/aspectos_archivos.hpp"
+#include "drawing/aspectos_busqueda.hpp"
+#include "drawing/aspectos_trazo.hpp"
+#include "drawing/contexto.hpp"
+#include "engine/estado.hpp"
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+#include "settings/estado.hpp"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+namespace vt::drawing {
+namespace {
+
+using platform::Surface;
+
+constexpr int kPuntosHuber = 11;
+constexpr double kFactorGoodWill = 1.1;
+const platform::Color kBlanco = platform::rgb(255, 255, 255);
+
+enum class Destino { Ventana, Imagen, Impresion };
+
+std::string ruta_trabajo(const char* nombre) {
+    try {
+        return platform::file_in_folder(platform::folders().ruta_temp, nombre);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+TablasOrbes tablas_radix() {
+    const auto& a = settings::ajustes();
+    return {a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, a.n_aspectos};
+}
+
+TablasOrbes tablas_sinastria() {
+    const auto& a = settings::ajustes();
+    return {a.tabla_aspectos_sinastria, a.tabla_cuerpos_sinastria, a.tabla_orbes_sinastria,
+            a.n_aspectos};
+}
+
+// Geometry, colours and filters common to every member.
+ParametrosTrazo parametros_comunes(const TablasOrbes& t) {
+    const auto& a = settings::ajustes();
+    const auto& c = contexto();
+    ParametrosTrazo p;
+    p.geometria = {c.centro_x,     c.centro_y,          c.radio_aspectos, c.radio_centro,
+                   c.giro_carta,   c.grados_por_radian, c.pi_dibujo,
+                   engine::motor().tipo_carta == "NODAL"};
+    p.divisiones_trazo = a.divisiones_trazo;
+    p.paso_trazo = a.paso_trazo;
+    p.aspectos = t.aspectos;
+    p.n_aspectos = t.n_aspectos;
+    p.cuerpos = t.cuerpos;
+    p.paleta = a.paleta_colores;
+    p.oculta_transpersonales = a.asp_transpersonales == "N";
+    p.oculta_nodo = a.asp_nodo_lunar == "N";
+    p.color_trazo = platform::Color(aspectos().color_trazo);
+    p.color_negro = platform::Color(a.color_negro);
+    return p;
+}
+
+ParametrosTrazo parametros_carta(Destino destino) {
+    const auto& a = settings::ajustes();
+    const auto& c = contexto();
+    ParametrosTrazo p = parametros_comunes(tablas_radix());
+    const bool una_rueda = c.presentacion_multiple == "N";
+    const int ancho_pantalla = int(std::floor(2 * a.ancho_debil + 0.5));
+    switch (destino) {
+    case Destino::Ventana:
+    case Destino::Imagen:
+        p.margen = una_rueda ? 10 : (destino == Destino::Ventana ? 7 : 5);
+        p.factor_ancho = 0.8 * a.ancho_fuerte;
+        p.ancho_discontinuo = ancho_pantalla;
+        break;
+    case Destino::Impresion: {
+        const double u = c.unidad_impresion;
+        p.margen = u * (una_rueda ? 10 : 7);
+        p.factor_repetido = una_rueda ? 1 : 0.8;
+        p.factor_ancho = u * 0.7 * a.ancho_fuerte * p.factor_repetido;
+        p.ancho_discontinuo = platform::impresion().destino_impresion == "S"
+                                  ? ancho_pantalla
+                                  : int(std::floor(6 * a.ancho_debil + 0.5));
+        // On paper a point whose conjunction orb is 0 draws no line; its
+        // records stay in the files.
+        p.orbes_conjuncion = a.tabla_orbes;
+        break;
+    }
+    }
+    return p;
+}
+
+void busca_y_traza(const double* longitudes, Destino destino, Surface* s) {
+    auto& est = aspectos();
+    const auto& a = settings::ajustes();
+    const std::string lista = ruta_trabajo(kArchivoLista);
+    if (destino == Destino::Impresion) escribe_lista(lista, {});
+
+    est.color_trazo = kBlanco;
+    const double factor = a.factor_orbe;
+    est.num_puntos = est.modo_huber == "S" ? kPuntosHuber : a.n_cuerpos;
+
+    const TablasOrbes t = tablas_radix();
+    const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos}, t);
+    escribe_pares(ruta_trabajo(kArchivoPares), pares);
+    const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual);
+    escribe_lista(lista, registros);
+
+    if (s) dibuja_lista(*s, registros, parametros_carta(destino));
+}
+
+void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fijo, bool impresion,
+                             Surface* s) {
+    auto& est = aspectos();
+    const auto& a = settings::ajustes();
+    est.color_trazo = kBlanco;
+
+    CartasComparadas cartas{l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2, a.n_cuerpos,
+                            a.orbe_fijo_si != "N", orbe_fijo};
+    const auto registros = busca_comparados(cartas, tablas_sinastria());
+    // An unwritable working folder costs the grid its list, not the wheel its lines.
+    escribe_comparados(ruta_trabajo(kArchivoComparado), registros);
+    if (!s) return;
+
+    ParametrosTrazo p = parametros_comunes(tablas_sinastria());
+    const double escala = impresion ? contexto().escala_x : 1;
+    p.margen = impresion ? 8 * escala : 10;
+    p.factor_ancho = 0.8 * a.ancho_fuerte * escala;
+    p.estilo_por_codigo = !impresion;
+    dibuja_comparados(*s, registros, p);
+}
+
+} // namespace
+
+EstadoAspectos& aspectos() {
+    static EstadoAspectos e;
+    return e;
+}
+
+void traza_aspectos(const std::string&, const double* longitudes) {
+    auto& est = aspectos();
+    if (est.rotulo_good_will) {
+        est.rotulo_good_will(settings::ajustes().factor_orbe == kFactorGoodWill
+                                 ? "Good Will Aspects"
+                                 : std::string(17, ' '));
+    }
+    busca_y_traza(longitudes, Destino::Ventana, contexto().superficie);
+}
+
+void traza_aspectos_pic(const std::string&, const double* longitudes) {
+    busca_y_traza(longitudes, Destino::Imagen, contexto().superficie_pic);
+}
+
+void pr_traza_aspectos(const std::string&, const double* longitudes) {
+    busca_y_traza(longitudes, Destino::Impresion, &platform::superficie_impresion());
+}
+
+void traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
+                              double orbe_fijo) {
+    busca_y_traza_comparada(l1, l2, orbe_fijo, false, contexto().superficie);
+}
+
+void pr_traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
+                                 double orbe_fijo) {
+    busca_y_traza_comparada(l1, l2, orbe_fijo, true, &platform::superficie_impresion());
+}
+
+} // namespace vt::drawing

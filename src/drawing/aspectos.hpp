@@ -1,0 +1,54 @@
+#pragma once
+// The aspect procedures the wheels call: search the chart on display, rewrite
+// the aspect-list files in the working folder, draw the lines and the centre
+// disc. One member per target:
+//   traza_aspectos       the window (contexto().superficie)
+//   traza_aspectos_pic   the picture box (contexto().superficie_pic)
+//   pr_traza_aspectos    the print target chosen by destino_impresion
+// and the cross-aspects of a comparison wheel on the window and the print
+// target. The screen and print members write the same records, so a grid
+// opened after printing lists what the screen showed.
+//
+// Reads the orb tables, colours and chart-window options of
+// vt::settings::ajustes(), the wheel geometry of contexto() and tipo_carta of
+// vt::engine::motor(). A missing surface or an unwritable working folder
+// loses only that output; nothing here shows a message.
+#include <functional>
+#include <string>
+
+namespace vt::drawing {
+
+struct EstadoAspectos {
+    // Latitude and daily motions of the loaded chart record, row = point:
+    // [1] latitude, [2] motion in longitude, [3] motion in latitude.
+    double carta_lat_vel[61][4] = {};
+    // The same for chart 1 and chart 2 of a comparison window.
+    double carta_lat_vel_1[61][4] = {};
+    double carta_lat_vel_2[61][4] = {};
+
+    std::string modo_huber = "N";  // "S": only the eleven Huber points
+    int num_puntos = 0;            // points searched by the last call
+    double orbe_actual = 0;        // orb of the lower point of the last record classified
+    long color_trazo = 0;          // white after every call: the centre disc's fill
+
+    // Sets the caption of the Good Will label of form_activo; the window
+    // installs it while it is active and clears it when it has no label.
+    std::function<void(const std::string&)> rotulo_good_will;
+};
+
+EstadoAspectos& aspectos();
+
+// `texto` is not read (callers pass cadena_vacia); `longitudes` holds points
+// 1..num_puntos in degrees (pos_planetas, or planetas_2).
+void traza_aspectos(const std::string& texto, const double* longitudes);
+void traza_aspectos_pic(const std::string& texto, const double* longitudes);
+void pr_traza_aspectos(const std::string& texto, const double* longitudes);
+
+// Chart 1 (inner, pos_planetas) against chart 2 (outer, planetas_2), bodies
+// 1..n_cuerpos; `orbe_fijo` is used unless orbe_fijo_si is "N".
+void traza_aspectos_comparada(const std::string& texto, const double* longitudes_1,
+                              const double* longitudes_2, double orbe_fijo);
+void pr_traza_aspectos_comparada(const std::string& texto, const double* longitudes_1,
+                                 const double* longitudes_2, double orbe_fijo);
+
+} // namespace vt::drawing

@@ -1,0 +1,76 @@
+#pragma once
+// Aspect search: every pair of points of one chart against every aspect of
+// the orb tables, and the bodies of one chart against those of another.
+// Plain functions over the tables they are given; the procedures in
+// aspectos.hpp feed them from the shared state and write the files.
+//
+// Longitudes are degrees 0..360 indexed by point number (1-based); motions
+// are degrees per day. Deviations and positions come out scaled and rounded
+// down as the aspect-list files hold them (aspectos_archivos.hpp).
+//
+// Motion flag: 1 when the distance from the exact angle, |separation - angle|,
+// is not smaller a hundredth of a day later (separating), 0 when it shrinks
+// (applying). The raw separation alone would give the wrong answer on one
+// side of the exact angle.
+#include "drawing/aspectos_archivos.hpp"
+
+#include <vector>
+
+namespace vt::drawing {
+
+// The orb tables as the settings hold them (rows and columns 1-based).
+struct TablasOrbes {
+    const double (*aspectos)[4] = nullptr;  // row a: switch, angle, colour, line code
+    const double (*cuerpos)[4] = nullptr;   // row b: switch, code, colour
+    const double (*orbes)[31] = nullptr;    // (point, class 1..16)
+    int n_aspectos = 15;
+};
+
+// Orb-table column of an angle: 1..15 for the fifteen standard angles in
+// their order, 16 for the latitude code 999, 0 for any other value.
+int clase_de_angulo(double angulo);
+
+// Row 12 of the aspect table admits the latitude pairs.
+inline constexpr int kFilaLatitudes = 12;
+inline constexpr double kCodigoLatitud = 999;
+inline constexpr double kParalelo = 888;
+inline constexpr double kContraparalelo = 999;
+
+struct CartaBusqueda {
+    const double* longitudes = nullptr;    // points 1..num_puntos
+    const double (*lat_vel)[4] = nullptr;  // (point, 1 latitude, 2 motion in longitude, 3 in latitude)
+    int num_puntos = 0;
+};
+
+// Longitude pass then latitude pass (points 1 to 10): the salid.d records.
+std::vector<AspectoPar> busca_pares(const CartaBusqueda& carta, const TablasOrbes& t);
+
+// Keeps what lies within the orbs, classifies it and adds the strength: the
+// salida.d records. `orbe_actual` receives the orb of the lower-numbered point
+// of the last record classified.
+std::vector<AspectoLista> clasifica_pares(const std::vector<AspectoPar>& pares,
+                                          const TablasOrbes& t, double factor_orbe,
+                                          double& orbe_actual);
+
+struct CartasComparadas {
+    const double* longitudes_1 = nullptr;    // bodies 1..n_cuerpos of chart 1
+    const double* longitudes_2 = nullptr;
+    const double (*lat_vel_1)[4] = nullptr;  // as CartaBusqueda::lat_vel
+    const double (*lat_vel_2)[4] = nullptr;
+    int n_cuerpos = 19;
+    bool con_orbe_fijo = true;  // false: the synastry orb of the chart-1 body
+    double orbe_fijo = 2;
+};
+
+// Cross-aspects of chart 1 against chart 2 with the synastry tables, ordered
+// by chart-1 body, aspect row, chart-2 body; then the parallels (888) and
+// contraparallels (999) of the latitudes of bodies 1 to 10, admitted as in
+// the one-chart search by row 12 and the class-16 orbs (or the fixed orb).
+std::vector<AspectoComparado> busca_comparados(const CartasComparadas& cartas,
+                                               const TablasOrbes& sinastria);
+
+// Int(100 * (orb - desviacion) / orb); with an orb of 0 only an exact hit is
+// an aspect (strength 100). False when the pair has no strength to give.
+bool fuerza_aspecto(double orbe, double desviacion, long long& fuerza);
+
+} // namespace vt::drawing

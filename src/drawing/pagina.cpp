@@ -1,0 +1,142 @@
+#include "drawing/pagina.hpp"
+
+#include "drawing/aspectos.hpp"
+#include "drawing/contexto.hpp"
+#include "platform/print_target.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::drawing {
+
+namespace {
+
+using vt::platform::Surface;
+
+const std::string kTituloCompuesta = "Composite Radix Chart";
+
+std::string texto_pie() {
+    return "Prepared with Vantorell " + vt::settings::ajustes().version_programa;
+}
+
+bool lleva_firma() {
+    const auto& titulo = contexto().titulo_activo;
+    const std::string caption = titulo ? titulo() : std::string();
+    return caption.substr(0, kTituloCompuesta.size()) != kTituloCompuesta && aspectos().modo_huber == "S";
+}
+
+// Font face, size, italic and bold of a window, put back afterwards.
+struct FuenteGuardada {
+    explicit FuenteGuardada(Surface& s)
+        : s(s), nombre(s.font_name()), tam(s.font_size()), cursiva(s.font_italic()), negrita(s.font_bold()) {}
+    void restaura() {
+        s.set_font_name(nombre);
+        s.set_font_size(tam);
+        s.set_font_italic(cursiva);
+        s.set_font_bold(negrita);
+    }
+    Surface& s;
+    std::string nombre;
+    double tam;
+    bool cursiva, negrita;
+};
+
+struct Disposicion {
+    double consejero_y;   // first counsellor line, fraction of the height
+    double pie_x_ancho;   // footer x: this fraction of the width ...
+    double pie_x_letras;  // ... minus this many font sizes per footer character
+    double firma_x;       // fraction of the width
+};
+
+void marco_impresion(const Disposicion& d) {
+    const auto& a = vt::settings::ajustes();
+    Surface& s = vt::platform::superficie_impresion();
+    const double W = s.scale_width(), H = s.scale_height();
+
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(9);
+    if (a.muestra_consejero == "S") {
+        // Right-aligned one character at a time at a fixed pitch, so that the
+        // block stays aligned whatever the font's own widths.
+        for (int i = 1; i <= 4; ++i) {
+            const std::string& linea = a.lineas_consejero[i];
+            const double F = s.font_size();
+            for (size_t k = 1; k <= linea.size(); ++k) {
+                s.move_to(0.96 * W - 15 * F * static_cast<double>(k), d.consejero_y * H + 170 * (i - 1));
+                s.print(linea.substr(linea.size() - k, 1));
+            }
+        }
+    }
+    s.set_font_size(9);
+    const std::string pie = texto_pie();
+    const double F = s.font_size();
+    s.move_to(d.pie_x_ancho * W - d.pie_x_letras * F * static_cast<double>(pie.size()), 0.94 * H);
+    s.print(pie);
+    s.set_font_italic(false);
+    s.set_font_bold(false);
+    if (!lleva_firma()) return;
+    s.set_font_name("Arial");
+    s.set_font_size(15);
+    s.set_font_italic(true);
+    s.move_to(d.firma_x * W, 0.05 * H);
+    s.print("Huber");
+    s.move_to(d.firma_x * W, 0.08 * H);
+    s.print("Method");
+    s.set_font_italic(false);
+}
+
+} // namespace
+
+void pie_pagina() {
+    Surface* s = contexto().superficie;
+    if (!s) return;
+    FuenteGuardada guardada(*s);
+    s->set_font_name(vt::settings::ajustes().fuente_texto);
+    s->set_font_bold(false);
+    s->set_font_italic(false);
+    s->set_font_size(8);
+    const std::string pie = texto_pie();
+    s->set_current_y(0.975 * s->scale_height());
+    s->set_current_x(s->scale_width() - s->font_size() * (static_cast<double>(pie.size()) - 1));
+    s->print(pie);
+    guardada.restaura();
+}
+
+void firma_metodo() {
+    Surface* s = contexto().superficie;
+    if (!s || !lleva_firma()) return;
+    FuenteGuardada guardada(*s);
+    s->move_to(0.9 * s->scale_width(), 0.05 * s->scale_height());
+    s->set_font_name("Arial");
+    s->set_font_size(13);
+    s->set_font_bold(true);
+    s->set_font_italic(true);
+    s->print("Huber");
+    s->move_to(0.9 * s->scale_width(), 0.08 * s->scale_height());
+    s->print("Method");
+    guardada.restaura();
+}
+
+void pie_pagina_pr() { marco_impresion({0.87, 0.96, 13, 0.88}); }
+void pie_pagina_pr_doble() { marco_impresion({0.05, 0.3, 0, 0.7}); }
+void pie_pagina_pr_informe() { marco_impresion({0.05, 1.0, 13, 0.7}); }
+
+void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
+                       std::string& linea3, std::string& linea4) {
+    const auto cr1 = texto.find('\r');
+    if (cr1 != std::string::npos) {
+        linea1 = texto.substr(0, cr1);
+        const std::string r1 = texto.substr(cr1 + 1);
+        const auto cr2 = r1.find('\r');
+        if (cr2 != std::string::npos) {
+            linea2 = r1.substr(0, cr2);
+            const std::string r2 = r1.substr(cr2 + 1);
+            const auto cr3 = r2.find('\r');
+            if (cr3 != std::string::npos) {
+                linea3 = r2.substr(0, cr3);
+                linea4 = r2.substr(cr3 + 1);
+            }
+        }
+    }
+    if (linea1.size() > 27) linea1.resize(27);
+}
+
+} // namespace vt::drawing

@@ -1,0 +1,30 @@
+#pragma once
+// The page frame: the footer "Prepared with Vantorell <version>", the
+// counsellor's four lines, the "Huber" / "Method" signature, and the split of
+// a chart header into its lines.
+//   pie_pagina, firma_metodo    on the window in form_activo (contexto().superficie)
+//   pie_pagina_pr               the print target, standard page layout
+//   pie_pagina_pr_doble         the same for the double-clicks pages
+//   pie_pagina_pr_informe       the same for report and grid pages
+// Positions are fractions of the surface's scale width and height, or
+// multiples of the font size read back from it; on paper one unit is a twip.
+// The signature is left off when modo_huber is not "S" and on windows whose
+// caption begins "Composite Radix Chart" (exact case).
+#include <string>
+
+namespace vt::drawing {
+
+void pie_pagina();
+void firma_metodo();
+void pie_pagina_pr();
+void pie_pagina_pr_doble();
+void pie_pagina_pr_informe();
+
+// Splits `texto` at its first three carriage returns (CR alone): linea1
+// before the first, linea2 and linea3 between, linea4 all after the third.
+// A line whose carriage return is missing keeps what the caller passed;
+// linea1 is then cut to 27 characters in every case.
+void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
+                       std::string& linea3, std::string& linea4);
+
+} // namespace vt::drawing

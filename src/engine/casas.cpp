@@ -1,0 +1,341 @@
+#include "engine/casas.hpp"
+
+#include "engine/angulos.hpp"
+#include "engine/estado.hpp"
+#include "engine/tiempo.hpp"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+namespace vt::engine {
+namespace {
+
+enum class Sistema { equal, placidus, topocentric, koch, koch1, ecuatorial };
+
+std::optional<Sistema> sistema_de(const std::string& nombre) {
+    if (nombre == "EQUAL" || nombre == "EQUAL HOUSES") return Sistema::equal;
+    if (nombre == "PLACIDUS") return Sistema::placidus;
+    if (nombre == "TOPOCENTRIC") return Sistema::topocentric;
+    if (nombre == "KOCH") return Sistema::koch;
+    if (nombre == "KOCH1") return Sistema::koch1;
+    if (nombre == "ECUATORIAL") return Sistema::ecuatorial;
+    return std::nullopt;
+}
+
+constexpr int max_iteraciones = 200;
+
+// atan(num/den) that stays finite when both vanish (at RAMC 0 on the
+// equator, for instance); a zero denominator alone gives ±π/2 as IEEE does.
+double atan_cociente(double num, double den) {
+    if (den == 0) return num > 0 ? valor_pi / 2 : num < 0 ? -valor_pi / 2 : 0;
+    return std::atan(num / den);
+}
+
+// arco_coseno of a semi-arc argument, held at the ends of its range where
+// the point never sets (x ≤ −1) or never rises (x ≥ 1).
+double arco_coseno_semiarco(double x) {
+    if (x >= 1) return 1.5708 - valor_pi / 2;
+    if (x <= -1) return 1.5708 + valor_pi / 2;
+    return arco_coseno(x);
+}
+
+// Difference of two angles in radians, folded into [−π, π].
+double diferencia_rad(double a, double b) { return std::remainder(a - b, dos_pi); }
+
+// The ecliptic point of oblique ascension `a_grados` under a pole of
+// tangent `polo`; the MC with pole 0, the Ascendant with RAMC + 90 and tan φ.
+double punto_oblicuo(double a_grados, double polo, double eps, double& h_rad) {
+    double h = a_grados * grad_a_rad;
+    h_rad = h;
+    const double x = atan_cociente(polo * std::sin(eps) - std::cos(h) * std::cos(eps), std::sin(h));
+    if (h > dos_pi) h -= dos_pi;
+    return (h <= valor_pi ? x + valor_pi / 2 : x + 3 * valor_pi / 2) * rad_a_grad;
+}
+
+double punto_oblicuo(double a_grados, double polo, double eps) {
+    double h = 0;
+    return punto_oblicuo(a_grados, polo, eps, h);
+}
+
+struct Entrada {
+    double ramc, r, eps, tan_lat;
+};
+
+// Cusps 1..3 and 10..12 of each system into c[].
+void casas_equal(const Entrada& e, double* c, EstadoMotor& m) {
+    const double a = punto_oblicuo(e.ramc + 90, e.tan_lat, e.eps, m.ascension_oblicua_rad[16]);
+    m.ascension_oblicua[16] = e.ramc + 90;
+    m.altura_polo[16] = e.tan_lat;
+    c[1] = a;
+    c[2] = a + 30;
+    c[3] = a + 60;
+    c[10] = a + 270;
+    c[11] = a + 300;
+    c[12] = a + 330;
+    for (int i : {1, 2, 3, 10, 11, 12})
+        if (c[i] > 360) c[i] -= 360;
+}
+
+// Ecliptic longitude of right ascension h (radians), on the near branch.
+double longitud_de_ascension(double h, double eps) {
+    return std::atan(std::tan(h) / std::cos(eps)) * rad_a_grad;
+}
+
+// The right ascension that has covered fraction f of its semi-arc from R,
+// iterated to a fixed point (sign −1 for the cusps below the horizon).
+double iteracion_placidus(const Entrada& e, double f, double inicio, int sentido) {
+    double h = inicio;
+    if (h > dos_pi) h -= dos_pi;
+    double h2 = h;
+    for (int i = 0; i < max_iteraciones; ++i) {
+        const double a = -std::sin(h) * std::tan(e.eps) * e.tan_lat;
+        h2 = e.r + sentido * f * arco_coseno_semiarco(a);
+        if (h2 > dos_pi) h2 -= dos_pi;
+        if (std::fabs(diferencia_rad(h2, h)) <= 1e-6) break;
+        h = h2;
+    }
+    return h2;
+}
+
+void casas_placidus(const Entrada& e, double* c) {
+    double mc = std::atan(std::tan(e.r) / std::cos(e.eps));
+    if (valor_pi / 2 < e.r && e.r <= 3 * valor_pi / 2) mc += valor_pi;
+    mc *= rad_a_grad;
+
+    double asc = atan_cociente(-std::cos(e.r),
+                               std::cos(e.eps) * std::sin(e.r) + std::sin(e.eps) * e.tan_lat) *
+                 rad_a_grad;
+    auto coloca = [mc](double x) {
+        if (x < mc && mc - x < 180) x += 180;
+        if (x > 360) x -= 360;
+        return x;
+    };
+    asc = coloca(asc);
+
+    const double h11 = iteracion_placidus(e, 1.0 / 3, e.r + 30 * grad_a_rad, 1);
+    const double h12 = iteracion_placidus(e, 2.0 / 3, e.r + 60 * grad_a_rad, 1);
+    const double h2 = iteracion_placidus(e, 2.0 / 3, e.r - 60 * grad_a_rad, -1);
+    const double h3 = iteracion_placidus(e, 1.0 / 3, e.r - 30 * grad_a_rad, -1);
+    auto opuesto = [&e](double h) {
+        double x = std::atan(std::tan(h) / std::cos(e.eps));
+        if (h >= 3 * valor_pi / 2 || h < valor_pi / 2) x += valor_pi;
+        return x * rad_a_grad;
+    };
+    c[10] = mc;
+    c[1] = asc;
+    c[11] = coloca(longitud_de_ascension(h11, e.eps));
+    c[12] = coloca(longitud_de_ascension(h12, e.eps));
+    c[2] = opuesto(h2);
+    c[3] = opuesto(h3);
+}
+
+void casas_topocentric(const Entrada& e, double* c, EstadoMotor& m) {
+    const double polos[6] = {0, e.tan_lat / 3, 2 * e.tan_lat / 3, e.tan_lat, 2 * e.tan_lat / 3,
+                             e.tan_lat / 3};
+    const int cuspide[6] = {10, 11, 12, 1, 2, 3};
+    for (int k = 0; k < 6; ++k) {
+        const double a = e.ramc + 30 * k;
+        m.ascension_oblicua[13 + k] = a;
+        m.altura_polo[13 + k] = polos[k];
+        c[cuspide[k]] = punto_oblicuo(a, polos[k], e.eps, m.ascension_oblicua_rad[13 + k]);
+    }
+}
+
+// Ascendant at sidereal angle h (radians), in (−90°, 90°) before placing.
+double ascendente_koch(double h, const Entrada& e) {
+    return atan_cociente(std::cos(h),
+                         -e.tan_lat * std::sin(e.eps) - std::cos(e.eps) * std::sin(h)) *
+           rad_a_grad;
+}
+
+void casas_koch(const Entrada& entrada, double* c, EstadoMotor& m) {
+    Entrada e = entrada;
+    if (e.tan_lat == 0) e.tan_lat = std::tan(1e-7);
+
+    double mc = std::atan(std::tan(e.r) / std::cos(e.eps)) * rad_a_grad;
+    if (90 < e.ramc && e.ramc <= 270)
+        mc += 180;
+    else if (e.ramc > 270)
+        mc += 360;
+
+    double asc = ascendente_koch(e.r, e);
+    double q = mc + 90;
+    if (q > 360) q -= 360;
+    if (90 <= q && q <= 270)
+        asc += 180;
+    else if (270 <= q && q <= 360)
+        asc += 360;
+    if (asc > 360) asc -= 360;
+    if (asc < mc) asc += 360;
+    if (asc > mc + 180) asc += 180;
+    if (asc > 360) asc -= 360;
+    if (asc < mc && mc - asc < 180) asc -= 180;
+    if (asc < 0) asc += 360;
+
+    const double delta = arco_seno_casas(std::sin(e.eps) * std::sin(mc * grad_a_rad));
+    const double semiarco = arco_coseno_semiarco(-e.tan_lat * std::tan(delta));
+
+    c[10] = mc;
+    c[1] = asc;
+    struct Paso {
+        int k, cuspide, anterior;
+    };
+    const Paso pasos[4] = {{-2, 11, 10}, {-1, 12, 11}, {1, 2, 1}, {2, 3, 2}};
+    for (const Paso& p : pasos) {
+        m.contador_texto = std::to_string(p.k);
+        const double h = e.r + p.k * semiarco / 3;
+        double l = ascendente_koch(h, e);
+        const double anterior = c[p.anterior];
+        if (l < 0) l += 360;
+        if (l < anterior && anterior - l < 180) l += 180;
+        if (l > anterior + 180) l += 180;
+        if (l > 360) l -= 360;
+        c[p.cuspide] = l;
+    }
+}
+
+void casas_koch1(const Entrada& entrada, double* c, const double& dia, const double& mes,
+                 const double& año, double& hora, const double& longitud,
+                 double tiempo_sideral_horas, EstadoMotor& m) {
+    Entrada e = entrada;
+    if (hora == 0) hora = 1e-6;
+
+    const double mc = punto_oblicuo(e.ramc, 0, e.eps, m.ascension_oblicua_rad[13]);
+    c[10] = mc;
+    c[1] = punto_oblicuo(e.ramc + 90, e.tan_lat, e.eps, m.ascension_oblicua_rad[16]);
+
+    // Step back to the instant at which the MC degree rose. The arc is taken
+    // the short way round so that an overshoot steps forward again. That
+    // instant's frame stays local: the chart's RAMC is still needed after
+    // the cusps (the Vertex, the speculum).
+    double t = hora;
+    double ramc = e.ramc;
+    for (int i = 0; i < max_iteraciones; ++i) {
+        double d_dia = dia, t_dia = t;
+        while (t_dia < 0) {
+            t_dia += 24;
+            d_dia -= 1;
+        }
+        const MarcoTiempo f = marco_tiempo(d_dia, mes, año, t_dia, longitud);
+        ramc = f.ramc;
+        e.eps = f.oblicuidad_positiva;
+        double l = punto_oblicuo(ramc + 90, e.tan_lat, e.eps);
+        if (l < mc) l += 360;
+        if (l > 360) l -= 360;
+        double d = std::remainder(l - mc, 360.0);
+        if (std::fabs(d) <= 1e-7) break;
+        t -= (24.0 / 360) * d / 2;
+    }
+
+    double desde = tiempo_sideral_horas - ramc / 15;
+    if (desde < 0) desde += 24;
+    const int entradas[4] = {14, 15, 17, 18};
+    const int cuspides[4] = {11, 12, 2, 3};
+    const double fracciones[4] = {-2.0 / 3, -1.0 / 3, 1.0 / 3, 2.0 / 3};
+    for (int i = 0; i < 4; ++i) {
+        double h = tiempo_sideral_horas + fracciones[i] * desde;
+        if (h < 0) h += 24;
+        m.hora_sideral_cuspides[entradas[i]] = h;
+        c[cuspides[i]] =
+            punto_oblicuo(15 * h + 90, e.tan_lat, e.eps, m.ascension_oblicua_rad[entradas[i]]);
+    }
+}
+
+void casas_ecuatorial(const Entrada& e, double* c) {
+    const int cuspide[6] = {10, 11, 12, 1, 2, 3};
+    for (int k = 0; k < 6; ++k) {
+        double h = (e.ramc + 30 * k) * grad_a_rad;
+        if (h > dos_pi) h -= dos_pi;
+        double l = std::atan(std::tan(h) / std::cos(e.eps));
+        if (l < 0) l += valor_pi;
+        if (std::fabs(h - l) > valor_pi / 2) l += valor_pi;
+        c[cuspide[k]] = l * rad_a_grad;
+    }
+}
+
+} // namespace
+
+bool sistema_casas_valido(const std::string& nombre) { return sistema_de(nombre).has_value(); }
+
+void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
+                   const double& longitud, const double& latitud, const double& ramc,
+                   double& oblicuidad, const double& tiempo_sideral_horas,
+                   const double& desplazamiento_sideral) {
+    EstadoMotor& m = motor();
+    const std::optional<Sistema> sistema = sistema_de(m.sistema_casas);
+    if (!sistema)
+        throw std::invalid_argument("unknown house system \"" + m.sistema_casas + "\"");
+
+    double phi = sexa_a_radianes(std::fabs(latitud));
+    if (latitud < 0) phi = -phi;
+    const Entrada e{ramc, ramc * grad_a_rad, std::fabs(oblicuidad), std::tan(phi)};
+    const double tsh = tiempo_sideral_horas;
+    const double desplazamiento = desplazamiento_sideral;
+
+    // Work on a copy so that the array is left whole if anything throws.
+    double c[13] = {};
+    switch (*sistema) {
+    case Sistema::equal: casas_equal(e, c, m); break;
+    case Sistema::placidus: casas_placidus(e, c); break;
+    case Sistema::topocentric: casas_topocentric(e, c, m); break;
+    case Sistema::koch: casas_koch(e, c, m); break;
+    case Sistema::koch1:
+        casas_koch1(e, c, dia, mes, año, hora, longitud, tsh, m);
+        break;
+    case Sistema::ecuatorial: casas_ecuatorial(e, c); break;
+    }
+    if (*sistema != Sistema::koch) oblicuidad = std::fabs(oblicuidad);
+
+    const int opuesta[6][2] = {{4, 10}, {5, 11}, {6, 12}, {7, 1}, {8, 2}, {9, 3}};
+    for (const auto& o : opuesta) {
+        c[o[0]] = c[o[1]] + 180;
+        if (c[o[0]] > 360) c[o[0]] -= 360;
+    }
+    for (int i = 1; i <= 12; ++i) {
+        if (m.zodiaco == "S")
+            c[i] -= 360 - desplazamiento;
+        else if (m.zodiaco == "D")
+            c[i] -= m.nodo_medio;
+        if (c[i] < 0) c[i] += 360;
+        m.cuspides_calculadas[i] = c[i];
+    }
+}
+
+namespace {
+
+// House from cusp a to cusp b, tested from both sides of 0°.
+bool en_casa(double longitud, double a, double b) {
+    const double b_alto = b < a ? b + 360 : b;
+    if (a <= longitud && longitud < b_alto) return true;
+    const double a_bajo = b < a ? a - 360 : a;
+    return a_bajo <= longitud && longitud < b;
+}
+
+} // namespace
+
+void casa_de_posicion(const double& longitud, const double* tabla_cuspides, int& casa) {
+    const double lon = longitud;
+    if (motor().tipo_carta == "NODAL") {
+        for (int i = 2; i <= 12; ++i)
+            if (en_casa(lon, tabla_cuspides[i], tabla_cuspides[i - 1])) {
+                casa = i - 1;
+                return;
+            }
+    } else {
+        for (int i = 1; i <= 11; ++i)
+            if (en_casa(lon, tabla_cuspides[i], tabla_cuspides[i + 1])) {
+                casa = i;
+                return;
+            }
+    }
+    casa = 12;
+}
+
+int casa_de_posicion(double longitud, const double* tabla_cuspides) {
+    int casa = 12;
+    casa_de_posicion(longitud, tabla_cuspides, casa);
+    return casa;
+}
+
+} // namespace vt::engine

@@ -1,0 +1,39 @@
+#pragma once
+// House cusps of the chart being computed, in the system named by
+// motor().sistema_casas and the zodiac of motor().zodiaco, into
+// motor().cuspides_calculadas 1..12 (degrees; others untouched).
+//
+// Systems: KOCH (semi-arc trisection of the MC degree), KOCH1 (the same
+// cusps found by iterating the time at which the MC degree rose),
+// TOPOCENTRIC (poles T/3, 2T/3), PLACIDUS (iterated semi-arc fractions),
+// ECUATORIAL (right ascensions RAMC + 30k), EQUAL (30° from the Ascendant;
+// "EQUAL HOUSES" is read as EQUAL). Any other name is refused with
+// std::invalid_argument and nothing is changed.
+//
+// Near and beyond the polar circles, where a semi-arc does not exist,
+// PLACIDUS and KOCH hold the semi-arc at its limit (a point that never sets
+// or never rises) and the iterations are bounded, so every system returns
+// finite cusps at every latitude and RAMC.
+//
+// Side effects: `oblicuidad` becomes |ε| for every system but KOCH, which
+// leaves it as passed; KOCH1 turns `hora` 0 into 1e-6. `ramc` is only read.
+#include <string>
+
+namespace vt::engine {
+
+void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
+                   const double& longitud, const double& latitud, const double& ramc,
+                   double& oblicuidad, const double& tiempo_sideral_horas,
+                   const double& desplazamiento_sideral);
+
+// True for the names calcula_casas accepts.
+bool sistema_casas_valido(const std::string& nombre);
+
+// House 1..12 of a longitude among cusps 1..12 of `tabla_cuspides` (indexed
+// from 1), forward for every chart kind but motor().tipo_carta == "NODAL".
+// A house starts at its cusp (included) and ends before the next; anything
+// no house 1..11 holds is house 12.
+void casa_de_posicion(const double& longitud, const double* tabla_cuspides, int& casa);
+int casa_de_posicion(double longitud, const double* tabla_cuspides);
+
+} // namespace vt::engine

@@ -1,0 +1,240 @@
+#include "engine/cuerpos.hpp"
+
+#include "engine/angulos.hpp"
+#include "engine/argumentos.hpp"
+#include "engine/estado.hpp"
+#include "engine/series.hpp"
+#include "engine/tiempo.hpp"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace vt::engine {
+namespace {
+
+constexpr double paso_dias = 0.01;
+constexpr double luz_ua_por_dia = 173.142;
+constexpr double movimiento_nodo_medio = -360 / (365.24 * 18.6);
+
+struct Geocentrica {
+    double longitud = 0;  // degrees
+    double latitud = 0;   // degrees
+    double distancia = 0; // AU
+};
+
+// Geometric geocentric position of body 0..9 at an ephemeris date; the
+// arguments and T of that instant are handed back for the nutation.
+Geocentrica geocentrica(int codigo, double jde, ArgumentosInstante& a, double& t) {
+    const double d = jde - 2451545;
+    t = d / 36525 + 1;
+    a = evalua_argumentos(d);
+    Vector3 b;
+    if (codigo == 1) {
+        b = a_vector(serie_luna(a, t));
+    } else {
+        const Vector3 s = a_vector(serie_sol(a, t));
+        b = s;
+        if (codigo >= 2) {
+            const Vector3 p =
+                codigo == 9 ? posicion_pluton(t) : a_vector(serie_planeta(codigo, a, t));
+            b = {s.x + p.x, s.y + p.y, s.z + p.z};
+        }
+    }
+    const double xy = std::sqrt(b.x * b.x + b.y * b.y);
+    return {angulo_completo(b.x, b.y) / grad_a_rad, std::atan(b.z / xy) * rad_a_grad,
+            std::sqrt(xy * xy + b.z * b.z)};
+}
+
+struct Aparente {
+    double longitud = 0;  // tropical, degrees, may lie just outside [0, 360)
+    double latitud = 0;
+    double v_longitud = 0;  // degrees per day
+    double v_latitud = 0;
+};
+
+Aparente aparente(int codigo, double jde) {
+    ArgumentosInstante a1, a2;
+    double t1 = 0, t2 = 0;
+    const Geocentrica g1 = geocentrica(codigo, jde - paso_dias, a1, t1);
+    const Geocentrica g2 = geocentrica(codigo, jde, a2, t2);
+
+    const double dpsi = ((-17.23 - 0.02 * t2) * std::sin(a2[N_Mo]) - 1.27 * std::sin(2 * a2[L_Su]) +
+                         0.21 * std::sin(2 * a2[N_Mo]) - 0.2 * std::sin(2 * a2[L_Mo])) /
+                        3600;
+    double l1 = g1.longitud + dpsi;
+    double l2 = g2.longitud + dpsi;
+    if (std::fabs(l2 - l1) > 300 && l2 < l1) l2 += 360;
+    if (std::fabs(l2 - l1) > 300 && l2 > l1) l1 += 360;
+
+    Aparente r;
+    r.v_longitud = (l2 - l1) / paso_dias;
+    r.v_latitud = (g2.latitud - g1.latitud) / paso_dias;
+    r.longitud = l2 - g2.distancia * r.v_longitud / luz_ua_por_dia;
+    r.latitud = g2.latitud - g2.distancia * r.v_latitud / luz_ua_por_dia;
+    return r;
+}
+
+double al_circulo(double x) {
+    while (x < 0) x += 360;
+    while (x >= 360) x -= 360;
+    return x;
+}
+
+// Sidereal shift of the nodes and the Vertex; they keep tropical longitudes
+// in the draconic zodiac.
+double zodiaco_puntos(double l, const std::string& zodiaco, double desplazamiento) {
+    if (zodiaco != "S") return l;
+    l -= 360 - desplazamiento;
+    return l < 0 ? l + 360 : l;
+}
+
+void ecuatoriales(double lon, double lat, double eps, double& alfa, double& delta) {
+    const double x = coseno_grados(lat) * coseno_grados(lon);
+    const double y0 = coseno_grados(lat) * seno_grados(lon);
+    const double z0 = seno_grados(lat);
+    const double y = y0 * std::cos(eps) - z0 * std::sin(eps);
+    const double z = y0 * std::sin(eps) + z0 * std::cos(eps);
+    alfa = angulo_completo(x, y) / grad_a_rad;
+    delta = std::atan(z / std::sqrt(x * x + y * y)) / grad_a_rad;
+}
+
+double linea_nodos(double jde_1, double jde_2) {
+    const Aparente p1 = aparente(1, jde_1);
+    const Aparente p2 = aparente(1, jde_2);
+    const double l1 = p1.longitud * grad_a_rad;
+    double l2 = p2.longitud;
+    if (l2 < p1.longitud) l2 += 360;
+    l2 *= grad_a_rad;
+    const double tb1 = std::tan(p1.latitud * grad_a_rad);
+    const double tb2 = std::tan(p2.latitud * grad_a_rad);
+    const double ds = std::sin(l1) * tb2 - tb1 * std::sin(l2);
+    const double dc = std::cos(l1) * tb2 - tb1 * std::cos(l2);
+    // dc = 0 puts the line at 90°/270°.
+    double n = (dc == 0 ? (ds >= 0 ? 90.0 : -90.0) : std::atan(ds / dc) * rad_a_grad) + 180;
+    if (n < 0) n += 360;
+    if (n > 360) n -= 360;
+    return n;
+}
+
+double jde_de(double dia, double mes, double año, double hora) {
+    const MarcoTiempo f = marco_tiempo(dia, mes, año, hora, 0);
+    return f.juliano_0h + f.fraccion_efemerides;
+}
+
+} // namespace
+
+void nodo_verdadero(const double& dia, const double& mes, const double& año, const double& hora) {
+    const double n1 = linea_nodos(jde_de(dia, mes, año, hora), jde_de(dia, mes, año, hora + 0.1));
+    const double n2 =
+        linea_nodos(jde_de(dia, mes, año, hora + 1), jde_de(dia, mes, año, hora + 0.1));
+    double* fila = motor().posiciones[11];
+    fila[1] = n1 > n2 ? -n1 : n1;
+    fila[2] = 0;
+}
+
+void vertice(const double& latitud, const double& ramc, const double& oblicuidad,
+             double& longitud_vertice) {
+    double phi = sexa_a_decimal(std::fabs(latitud));
+    if (latitud < 0) phi = -phi;
+    const double c = (90 - phi) * grad_a_rad;
+    const double m = (ramc > 180 ? ramc - 180 : ramc + 180) * grad_a_rad;
+    const double e = std::fabs(oblicuidad);
+    const double den = std::sin(m) * std::cos(e) + std::tan(c) * std::sin(e);
+    double v = (den == 0 ? valor_pi / 2 : std::atan(-std::cos(m) / den)) * rad_a_grad;
+    v += den < 0 ? 360 : 180;
+    // The quotient cannot tell the two ends of the intersection apart (in
+    // the south near the equator it lands on the eastern one): keep the end
+    // that lies west of the meridian, i.e. on the side of the west point.
+    const double lv = v * grad_a_rad, theta = ramc * grad_a_rad;
+    const double hacia_oeste = std::cos(lv) * std::sin(theta) -
+                               std::sin(lv) * std::cos(e) * std::cos(theta);
+    if (hacia_oeste < 0) v += 180;
+    while (v >= 360) v -= 360;
+    if (v < 0) v += 360;
+    longitud_vertice = v;
+}
+
+void calcula_cuerpo(const double& dia, const double& mes, const double& año, const double& hora,
+                    const double& juliano_0h, const double& fraccion_efemerides,
+                    const int& codigo_cuerpo, const double& nodo_medio,
+                    double (&ascension_recta)[61], double (&declinacion)[61],
+                    const double& oblicuidad_positiva, const double& desplazamiento_sideral) {
+    const int codigo = codigo_cuerpo;
+    if (codigo < 0 || codigo >= n_codigos_cuerpo)
+        throw std::out_of_range("body code " + std::to_string(codigo) + " outside 0..18");
+
+    EstadoMotor& m = motor();
+    const std::string& zodiaco = m.zodiaco;
+    const double eps = oblicuidad_positiva;
+    const double desplazamiento = desplazamiento_sideral;
+    double* fila = m.posiciones[codigo + 1];
+    double lon_ecuatorial = 0, lat_ecuatorial = 0;
+
+    if (codigo <= 9) {
+        const Aparente p = aparente(codigo, juliano_0h + fraccion_efemerides);
+        double lz = p.longitud;
+        if (zodiaco == "S")
+            lz -= 360 - desplazamiento;
+        else if (zodiaco == "D")
+            lz -= nodo_medio;
+        lz = al_circulo(lz);
+        fila[1] = p.v_longitud < 0 ? -lz : lz;
+        fila[2] = p.latitud;
+        fila[3] = p.v_longitud;
+        fila[4] = p.v_latitud;
+        lon_ecuatorial = p.longitud;
+        lat_ecuatorial = p.latitud;
+    } else if (codigo <= 11) {
+        nodo_verdadero(dia, mes, año, hora);
+        double* norte = m.posiciones[11];
+        const bool retrograda = norte[1] < 0;
+        double n = std::fabs(norte[1]);
+        if (std::fabs(n - nodo_medio) > 10) {
+            n += 180;
+            if (n > 360) n -= 360;
+        }
+        const double nz = zodiaco_puntos(n, zodiaco, desplazamiento);
+        norte[1] = retrograda ? -nz : nz;
+        lon_ecuatorial = n;
+        if (codigo == 11) {
+            double s = n + 180;
+            if (s > 360) s -= 360;
+            const double sz = zodiaco_puntos(s, zodiaco, desplazamiento);
+            m.posiciones[12][1] = retrograda ? -sz : sz;
+            lon_ecuatorial = s;
+        }
+    } else if (codigo <= 13) {
+        double l = nodo_medio;
+        if (codigo == 13) {
+            l += 180;
+            if (l > 360) l -= 360;
+        }
+        fila[1] = -zodiaco_puntos(l, zodiaco, desplazamiento);
+        fila[2] = 0;
+        fila[3] = movimiento_nodo_medio;
+        lon_ecuatorial = l;
+    } else if (codigo <= 15) {
+        fila[1] = m.cuspides_calculadas[codigo == 14 ? 10 : 1];
+        fila[2] = 0;
+        lon_ecuatorial = fila[1];
+    } else if (codigo <= 17) {
+        const double sol = std::fabs(m.posiciones[1][1]);
+        const double luna = std::fabs(m.posiciones[2][1]);
+        double p = m.cuspides_calculadas[1] + (codigo == 16 ? luna - sol : sol - luna);
+        if (p > 360) p -= 360;
+        if (p < 0) p += 360;
+        fila[1] = p;
+        fila[3] = m.posiciones[2][3];
+        lon_ecuatorial = p;
+    } else {
+        double v = 0;
+        vertice(m.latitud, m.ramc, eps, v);
+        fila[1] = zodiaco_puntos(v, zodiaco, desplazamiento);
+        lon_ecuatorial = v;
+    }
+
+    ecuatoriales(lon_ecuatorial, lat_ecuatorial, eps, ascension_recta[codigo], declinacion[codigo]);
+}
+
+} // namespace vt::engine

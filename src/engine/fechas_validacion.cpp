@@ -1,0 +1,228 @@
+#include "engine/fechas_validacion.hpp"
+
+#include "engine/fechas_aritmetica.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vt::engine {
+
+namespace {
+
+using Prueba = std::function<bool(const std::string&)>;
+
+// Tests the text, and on failure asks again with the proposed answer until an
+// answer passes (true) or is empty (false, text emptied). The proposed answer
+// is a copy: the text may be the very variable it came from.
+bool pide_hasta_valido(std::string& texto, const std::string propuesto, const std::string& prompt,
+                       const std::string& titulo, const Prueba& prueba) {
+    if (texto.empty()) texto = propuesto;
+    while (!prueba(texto)) {
+        std::string respuesta = vt::platform::dialogs().input(prompt, titulo, propuesto);
+        if (respuesta.empty()) {
+            texto.clear();
+            return false;
+        }
+        texto = respuesta;
+    }
+    return true;
+}
+
+std::vector<std::string> corta(const std::string& texto, std::string_view separadores) {
+    std::vector<std::string> piezas(1);
+    for (char c : texto) {
+        if (separadores.find(c) != std::string_view::npos) piezas.emplace_back();
+        else piezas.back() += c;
+    }
+    return piezas;
+}
+
+std::string sin_blancos_extremos(const std::string& s) {
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+bool entero_entre(double v, double desde, double hasta) {
+    return v == std::floor(v) && v >= desde && v <= hasta;
+}
+
+// A text without any digit is not a reading of zero but no reading at all.
+bool tiene_digito(const std::string& t) {
+    return t.find_first_of("0123456789") != std::string::npos;
+}
+
+char mayuscula(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// The calendar letter at the end of a typed date; removes it from the text.
+char quita_letra(std::string& texto) {
+    if (texto.empty()) return 0;
+    char c = mayuscula(texto.back());
+    if (c != 'G' && c != 'J') return 0;
+    texto.pop_back();
+    return c;
+}
+
+// The date steps on one text: compact form, length, split, shared fields,
+// month lengths, range. The shared fields and dias_mes_anio are written once
+// the split is done, also when the range test then fails.
+std::optional<FechaNumeros> analiza_fecha(std::string texto) {
+    quita_letra(texto);
+    std::string recortado = sin_blancos_extremos(texto);
+    if (recortado.size() == 8 && texto.find('/') == std::string::npos && texto.size() >= 8)
+        texto = texto.substr(0, 2) + "/" + texto.substr(2, 2) + "/" + texto.substr(4, 4);
+    if (texto.size() < 5 || texto.size() > 11) return std::nullopt;
+
+    std::vector<std::string> piezas = corta(texto, "/-");
+    const size_t separadores = piezas.size() - 1;
+    if (separadores > 3) return std::nullopt;
+    FechaNumeros f;
+    f.dia = vt::text::val(piezas[0]);
+    f.mes = separadores >= 2 ? vt::text::val(piezas[1]) : 0;
+    f.anio = separadores >= 1 ? vt::text::val(piezas.back()) : 0;
+
+    EstadoFechas& estado = fechas();
+    estado.dia_interes = f.dia;
+    estado.mes_interes = f.mes;
+    estado.anio_interes = f.anio;
+    prepara_dias_mes_anio(f.anio);
+
+    if (f.anio != std::floor(f.anio) || !entero_entre(f.mes, 1, 12)) return std::nullopt;
+    if (!entero_entre(f.dia, 1, largo_mes(f.mes))) return std::nullopt;
+    return f;
+}
+
+// Both date validators: `con_letra_g` writes "G" when the first text had no
+// letter.
+bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) {
+    std::string primero = texto.empty() ? fechas().fecha_hoy : texto;
+    char letra = quita_letra(primero);
+    if (letra == 0 && con_letra_g) letra = 'G';
+
+    FechaNumeros f;
+    Prueba prueba = [&f](const std::string& t) {
+        std::optional<FechaNumeros> r = analiza_fecha(t);
+        if (r) f = *r;
+        return r.has_value();
+    };
+    if (!pide_hasta_valido(texto, fechas().fecha_hoy, prompt_fecha(), titulo_fecha(), prueba))
+        return false;
+    std::string escrito = dos_con_cero(f.dia) + "/" + dos_con_cero(f.mes) + "/" + con_ceros(f.anio, 4);
+    if (letra) escrito += letra;
+    texto = escrito.substr(0, 6);
+    resultado = escrito;
+    return true;
+}
+
+struct Sexagesimal {
+    double a = 0, b = 0, c = 0;
+};
+
+// Two or three fields split at `separador`; none or more than three fail.
+std::optional<Sexagesimal> tres_campos(const std::string& texto, std::string_view separador) {
+    std::vector<std::string> piezas = corta(texto, separador);
+    if (piezas.size() < 2 || piezas.size() > 3) return std::nullopt;
+    Sexagesimal s;
+    s.a = vt::text::val(piezas[0]);
+    s.b = vt::text::val(piezas[1]);
+    s.c = piezas.size() == 3 ? vt::text::val(piezas[2]) : 0;
+    return s;
+}
+
+bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latitud) {
+    const size_t largo_max = es_latitud ? 10 : 12;
+    const std::string_view letras = es_latitud ? "NS" : "EW";
+    const double grados_max = es_latitud ? 90 : 180;
+    Sexagesimal s;
+    char hemisferio = 0;
+    Prueba prueba = [&](const std::string& t) {
+        if (t.size() < 2 || t.size() > largo_max || !tiene_digito(t)) return false;
+        hemisferio = mayuscula(t.back());
+        if (letras.find(hemisferio) == std::string_view::npos) return false;
+        std::optional<Sexagesimal> r = tres_campos(t, ".");
+        if (!r || !entero_entre(r->a, 0, grados_max) || !entero_entre(r->b, 0, 60) ||
+            !entero_entre(r->c, 0, 60))
+            return false;
+        s = *r;
+        return true;
+    };
+    const std::string propuesto = es_latitud ? sujeto().lat_ubic : sujeto().lon_ubic;
+    bool ok = es_latitud
+                  ? pide_hasta_valido(texto, propuesto, "<dd.mm.ss <N/S>>", "Verify Latitude Data", prueba)
+                  : pide_hasta_valido(texto, propuesto, "<ddd.mm.ss <E/W>>", "Verify Longitude Data", prueba);
+    if (!ok) return false;
+    resultado = con_ceros(s.a, es_latitud ? 2 : 3) + "." + dos_con_cero(s.b) + "." + dos_con_cero(s.c) +
+                " " + hemisferio;
+    return true;
+}
+
+std::string texto_idioma(int numero) {
+    const auto& buscar = fechas().texto_idioma;
+    return buscar ? buscar(numero) : std::string();
+}
+
+} // namespace
+
+std::string prompt_fecha() { return texto_idioma(1295) + " \r" + texto_idioma(925); }
+std::string titulo_fecha() { return texto_idioma(926); }
+
+bool verifica_fecha(std::string& texto, std::string& resultado) {
+    return valida_fecha(texto, resultado, true);
+}
+
+bool verifica_fecha_datos(std::string& texto, std::string& resultado) {
+    return valida_fecha(texto, resultado, false);
+}
+
+bool verifica_hora(std::string& texto, std::string& resultado) {
+    Sexagesimal s;
+    Prueba prueba = [&s](const std::string& t) {
+        if (t.size() < 4 || t.size() > 8 || !tiene_digito(t)) return false;
+        std::optional<Sexagesimal> r = tres_campos(t, ":");
+        if (!r || !entero_entre(r->a, 0, 24) || !entero_entre(r->b, 0, 60) || !entero_entre(r->c, 0, 60))
+            return false;
+        s = *r;
+        return true;
+    };
+    if (!pide_hasta_valido(texto, fechas().hora_actual, "<hh:mm:ss>", "Verify Time Data", prueba))
+        return false;
+    resultado = dos_con_blanco(s.a) + ":" + dos_con_blanco(s.b) + ":" + dos_con_blanco(s.c);
+    return true;
+}
+
+bool verifica_gmt(std::string& texto, std::string& resultado) {
+    char signo = '+';
+    double horas = 0, minutos = 0;
+    Prueba prueba = [&](const std::string& t) {
+        if (t.size() < 1 || t.size() > 9 || !tiene_digito(t)) return false;
+        std::string recortado = sin_blancos_extremos(t);
+        signo = !recortado.empty() && recortado[0] == '-' ? '-' : '+';
+        std::vector<std::string> piezas = corta(t, ":");
+        if (piezas.size() > 2) return false;
+        horas = std::fabs(vt::text::val(piezas[0]));
+        minutos = piezas.size() == 2 ? vt::text::val(piezas[1]) : 0;
+        return entero_entre(horas, 0, 24) && entero_entre(minutos, 0, 60);
+    };
+    if (!pide_hasta_valido(texto, sujeto().dgmt_ubic, "<+/- hh:mm>", "Verify Diff. GMT Data", prueba))
+        return false;
+    resultado = signo + dos_con_blanco(horas) + ":" + dos_con_blanco(minutos);
+    return true;
+}
+
+bool verifica_latitud(std::string& texto, std::string& resultado) {
+    return valida_coordenada(texto, resultado, true);
+}
+
+bool verifica_longitud(std::string& texto, std::string& resultado) {
+    return valida_coordenada(texto, resultado, false);
+}
+
+} // namespace vt::engine

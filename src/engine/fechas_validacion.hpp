@@ -1,0 +1,49 @@
+#pragma once
+// The six field validators: they bring a typed date, time, zone difference,
+// latitude or longitude into its standard text form, asking again through
+// vt::platform::dialogs() until the text passes or the answer is empty.
+//
+// Each takes the text to test (in and out) and the result (out); callers may
+// pass one variable for both. An empty text is first replaced by the
+// routine's proposed answer (fechas().fecha_hoy / hora_actual, the home
+// location's dgmt_ubic / lat_ubic / lon_ubic), which is also what the prompt
+// offers, never the failing text.
+//
+// Returns true when the result was written. On an empty answer it returns
+// false, the text is empty and the result keeps its earlier value: a caller
+// must not go on with that earlier value as if it had just been checked.
+//
+// Standard forms written:
+//   verifica_fecha        "dd/mm/yyyy" + letter ("G" when none was given)
+//   verifica_fecha_datos  "dd/mm/yyyy" + the letter given, nothing when none
+//   verifica_hora         "hh:mm:ss", each field a blank and a digit below 10
+//   verifica_gmt          sign, "hh:mm", each field a blank and a digit below 10
+//   verifica_latitud      "dd.mm.ss N" (10 characters, leading zeros)
+//   verifica_longitud     "ddd.mm.ss E" (11 characters, leading zeros)
+//
+// Refused besides the range tests: a text without any digit, a field with a
+// fraction (a day, an hour or a minute must be whole), more separators than
+// the form has fields, and a time or coordinate without any separator.
+#include <string>
+
+namespace vt::engine {
+
+// After success the text holds the first six characters of the result
+// ("01/03/"), and dia_interes, mes_interes, anio_interes and dias_mes_anio
+// describe the date. The year is limited by nothing, the leap rule is the
+// Gregorian one whatever the letter. The letter of an answer typed at the
+// prompt is dropped: correcting the date keeps the field's letter.
+bool verifica_fecha(std::string& texto, std::string& resultado);
+bool verifica_fecha_datos(std::string& texto, std::string& resultado);
+
+bool verifica_hora(std::string& texto, std::string& resultado);
+bool verifica_gmt(std::string& texto, std::string& resultado);
+bool verifica_latitud(std::string& texto, std::string& resultado);
+bool verifica_longitud(std::string& texto, std::string& resultado);
+
+// The date prompt: language text 1295, a blank, a carriage return and text
+// 925, under the title text 926.
+std::string prompt_fecha();
+std::string titulo_fecha();
+
+} // namespace vt::engine

@@ -1,0 +1,139 @@
+#include "engine/series.hpp"
+
+#include "engine/angulos.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+namespace vt::engine {
+namespace {
+
+enum class Funcion : std::uint8_t { seno, coseno, constante };
+
+struct Factor {
+    std::int8_t argumento;
+    std::int8_t multiplo;
+};
+
+struct Termino {
+    std::int32_t coeficiente;
+    std::int8_t potencia_t;
+    Funcion funcion;
+    std::int8_t n_factores;
+    Factor factores[4];
+};
+
+#include "engine/series_vfp79.inc"
+
+double suma(std::span<const Termino> serie, const ArgumentosInstante& a, const double (&pot)[3]) {
+    double s = 0;
+    for (const Termino& t : serie) {
+        double valor = t.coeficiente * pot[t.potencia_t];
+        if (t.funcion != Funcion::constante) {
+            double theta = 0;
+            for (int i = 0; i < t.n_factores; ++i)
+                theta += t.factores[i].multiplo * a[t.factores[i].argumento];
+            valor *= t.funcion == Funcion::seno ? std::sin(theta) : std::cos(theta);
+        }
+        s += valor;
+    }
+    return s;
+}
+
+struct SeriesPlaneta {
+    int longitud_media;
+    std::span<const Termino> longitud, latitud, distancia;
+};
+
+const SeriesPlaneta series_planetas[] = {
+    {L_Me, serie_mercury_longitude, serie_mercury_latitude, serie_mercury_distance},
+    {L_Ve, serie_venus_longitude, serie_venus_latitude, serie_venus_distance},
+    {L_Ma, serie_mars_longitude, serie_mars_latitude, serie_mars_distance},
+    {L_Ju, serie_jupiter_longitude, serie_jupiter_latitude, serie_jupiter_distance},
+    {L_Sa, serie_saturn_longitude, serie_saturn_latitude, serie_saturn_distance},
+    {L_Ur, serie_uranus_longitude, serie_uranus_latitude, serie_uranus_distance},
+    {L_Ne, serie_neptune_longitude, serie_neptune_latitude, serie_neptune_distance},
+};
+
+} // namespace
+
+Esfericas serie_sol(const ArgumentosInstante& a, double t) {
+    const double pot[3] = {1, t, t * t};
+    Esfericas p;
+    p.longitud = a[L_Su] + rad_por_segundo * suma(serie_sun_longitude, a, pot);
+    p.distancia = suma(serie_sun_distance, a, pot) / 100000;
+    return p;
+}
+
+Esfericas serie_luna(const ArgumentosInstante& a, double t) {
+    const double pot[3] = {1, t, t * t};
+    Esfericas p;
+    p.longitud = a[L_Mo] + rad_por_segundo * suma(serie_moon_longitude, a, pot);
+    p.latitud = rad_por_segundo * suma(serie_moon_latitude, a, pot);
+    // The sum is in 1e-5 Earth radii.
+    p.distancia = suma(serie_moon_distance, a, pot) / 23454.6 / 100000;
+    return p;
+}
+
+Esfericas serie_planeta(int codigo, const ArgumentosInstante& a, double t) {
+    const SeriesPlaneta& s = series_planetas[codigo - 2];
+    const double pot[3] = {1, t, t * t};
+    Esfericas p;
+    p.longitud = a[s.longitud_media] + rad_por_segundo * suma(s.longitud, a, pot);
+    p.latitud = rad_por_segundo * suma(s.latitud, a, pot);
+    p.distancia = suma(s.distancia, a, pot) / 100000;
+    return p;
+}
+
+Vector3 a_vector(const Esfericas& p) {
+    const double cb = std::cos(p.latitud);
+    return {p.distancia * cb * std::cos(p.longitud), p.distancia * cb * std::sin(p.longitud),
+            p.distancia * std::sin(p.latitud)};
+}
+
+Vector3 correccion_pluton(double t) {
+    auto c = [](double grados) { return std::cos(grados * grad_a_rad); };
+    Vector3 d;
+    d.x = (4902 * c(273.9737 * t + 89.9782) - 493 * c(3030.6202 * t + 61.3389) +
+           272 * c(1075.2815 * t - 28.0824) - 73 * c(1402.306 * t + 20.3145)) / 100000 +
+          t * (0.5001901 - 0.61269 * t) - 0.06031;
+    d.y = (3708 * c(372.0049 * t - 331.3258) - 488 * c(3049.5803 * t - 39.1961) -
+           1080 * c(566.2111 * t + 318.2629) + 32 * c(1746.4546 * t - 238.3146)) / 100000 +
+          t * (0.07302 - 0.02917 * t) - 0.04264;
+    d.z = (1173 * c(302.6401 * t - 77.3145) + 198 * c(528.1363 * t + 48.5671) -
+           18 * c(1000.372 * t - 46.117)) / 100000 +
+          t * (0.11951 * t - 0.09284) + 0.0145;
+    return d;
+}
+
+Vector3 posicion_pluton(double t) {
+    const double m = (827212 + 522641 * t) * rad_por_segundo;
+    const double e = 0.24797376 + 0.00289875 * t;
+    const double nodo = (392199 + 4946 * t) * rad_por_segundo;
+    const double perihelio = (408732 + 751 * t) * rad_por_segundo;
+    const double inclinacion = (61745 - 58 * t) * rad_por_segundo;
+    const double semieje = 39.53903455;
+
+    double ea = m;
+    for (int i = 0; i < 3; ++i) {
+        const double se = std::sin(ea), ce = std::cos(ea);
+        const double de = (m - ea + e * se) / (1 - e * ce);
+        ea = ea + de - 0.5 * de * de * e * se / (1 - e * ce);
+    }
+    const double r = semieje * (1 - e * std::cos(ea));
+    const double nu = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(ea / 2));
+    const double u = nu + perihelio;
+    const double theta = angulo_completo(std::cos(u) / std::cos(inclinacion), std::sin(u));
+    Vector3 p = a_vector({theta + nodo, std::atan(std::tan(inclinacion) * std::sin(theta)), r});
+
+    if (t >= 0 && t <= 1) {
+        const Vector3 c = correccion_pluton(t);
+        p.x += c.x;
+        p.y += c.y;
+        p.z += c.z;
+    }
+    return p;
+}
+
+} // namespace vt::engine

@@ -1,0 +1,890 @@
+// The database layer on the SQLite C library. Organised in: connection and
+// statements; values; Database (files, tables, definitions); Transaction;
+// Recordset (navigation, Seek, editing, fields).
+#include "platform/database.hpp"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/collation.hpp"
+#include "platform/text.hpp"
+
+namespace vt::platform {
+
+// ---------------------------------------------------------------------------
+// Connection and statements
+
+struct Connection {
+    sqlite3* db = nullptr;
+    std::string path;
+    int savepoints = 0;
+    ~Connection() {
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
+namespace {
+
+std::string utf8(std::string_view cp1252) { return text::cp1252_to_utf8(cp1252); }
+std::string cp1252(const unsigned char* s, int n) {
+    return s ? text::utf8_to_cp1252(std::string_view(reinterpret_cast<const char*>(s), n)) : std::string();
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && text::to_lower(a) == text::to_lower(b);
+}
+
+[[noreturn]] void fail(const Connection& c, const std::string& what) {
+    throw DatabaseError(c.path + ": " + what);
+}
+
+class Statement {
+public:
+    Statement(const Connection& c, const std::string& sql_cp1252) : conn_(c) {
+        const std::string sql = utf8(sql_cp1252);
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK)
+            fail(c, std::string(sqlite3_errmsg(c.db)) + " in \"" + sql_cp1252 + "\"");
+        // Only one statement at a time: nothing can ride along after a ";".
+        for (; tail && *tail; ++tail)
+            if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';')
+                fail(c, "only one SQL statement may be run at a time");
+        if (!stmt_) fail(c, "empty SQL statement");
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(const std::vector<Value>& params) {
+        if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_))
+            fail(conn_, "the statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) +
+                            " parameters, " + std::to_string(params.size()) + " given");
+        for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i + 1), params[i]);
+    }
+
+    void bind(int index, const Value& v) {
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+        case Value::Kind::Null: rc = sqlite3_bind_null(stmt_, index); break;
+        case Value::Kind::Integer: rc = sqlite3_bind_int64(stmt_, index, v.as_integer()); break;
+        case Value::Kind::Real: rc = sqlite3_bind_double(stmt_, index, v.as_real()); break;
+        case Value::Kind::Text: {
+            const std::string s = utf8(v.as_text());
+            rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK) fail(conn_, sqlite3_errmsg(conn_.db));
+    }
+
+    // True while there is a row.
+    bool step(const std::string& context = {}) {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        fail(conn_, (context.empty() ? std::string() : context + ": ") + sqlite3_errmsg(conn_.db));
+    }
+
+    int columns() const { return sqlite3_column_count(stmt_); }
+    std::string column_name(int i) const {
+        const char* n = sqlite3_column_name(stmt_, i);
+        return n ? text::utf8_to_cp1252(n) : std::string();
+    }
+    std::string column_decltype(int i) const {
+        const char* t = sqlite3_column_decltype(stmt_, i);
+        return t ? t : "";
+    }
+
+    Value column(int i) const {
+        switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
+        case SQLITE_FLOAT: return Value(sqlite3_column_double(stmt_, i));
+        case SQLITE_NULL: return Value();
+        default: return Value(cp1252(sqlite3_column_text(stmt_, i), sqlite3_column_bytes(stmt_, i)));
+        }
+    }
+
+private:
+    const Connection& conn_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+void exec(const Connection& c, const std::string& sql, const std::vector<Value>& params = {}) {
+    Statement s(c, sql);
+    s.bind(params);
+    while (s.step()) {
+    }
+}
+
+// Field kind from a declared column type (ours, or a supplied file's).
+FieldDef field_from_decl(const std::string& name, const std::string& decl) {
+    FieldDef f;
+    f.name = name;
+    std::string up = text::to_upper(decl);
+    auto has = [&](const char* w) { return up.find(w) != std::string::npos; };
+    if (has("BOOL") || has("YESNO") || up == "BIT") f.type = FieldType::Boolean;
+    else if (has("DATE") || has("TIME")) f.type = FieldType::DateTime;
+    else if (has("CHAR") || has("TEXT") || has("CLOB") || up.empty()) f.type = FieldType::Text;
+    else if (has("INT")) f.type = FieldType::Long;
+    else if (has("FLOAT") || has("SINGLE")) f.type = FieldType::Single;
+    else f.type = FieldType::Double;
+    if (f.type == FieldType::Text) {
+        const size_t open = up.find('(');
+        if (open != std::string::npos) f.size = std::atoi(up.c_str() + open + 1);
+        if (f.size <= 0) f.size = 255;
+        f.allow_empty = !has("NONEMPTY");
+    }
+    return f;
+}
+
+const char* decl_type(FieldType t) {
+    switch (t) {
+    case FieldType::Text: return "TEXT";
+    case FieldType::Long: return "INTEGER";
+    case FieldType::Single: return "FLOAT";
+    case FieldType::Double: return "DOUBLE";
+    case FieldType::DateTime: return "DATETIME";
+    case FieldType::Boolean: return "BOOLEAN";
+    }
+    return "TEXT";
+}
+
+// Stored index names carry their table: SQLite's index names are global.
+std::string stored_index_name(const std::string& table, const std::string& index) {
+    return table + "." + index;
+}
+
+std::string plain_number(double v) {
+    std::string s = text::str_double(v);
+    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    if (!s.empty() && s[0] == '.') s.insert(0, "0");
+    else if (s.size() > 1 && s[0] == '-' && s[1] == '.') s.insert(1, "0");
+    return s;
+}
+
+std::string list_names(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + quote_identifier(n);
+    return out;
+}
+
+const char* kNoCurrent = "no current record";
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Settings and values
+
+namespace {
+std::string& password_setting() {
+    static std::string p = [] {
+        const char* env = std::getenv("VT_DATABASE_PASSWORD");
+        return std::string(env && *env ? env : "58394615");
+    }();
+    return p;
+}
+} // namespace
+
+const std::string& database_password() { return password_setting(); }
+void set_database_password(std::string password) { password_setting() = std::move(password); }
+
+long long Value::as_integer() const {
+    switch (kind_) {
+    case Kind::Null: return 0;
+    case Kind::Integer: return integer_;
+    case Kind::Real: return static_cast<long long>(std::nearbyint(real_));
+    case Kind::Text: return static_cast<long long>(std::nearbyint(text::val(text_)));
+    }
+    return 0;
+}
+
+double Value::as_real() const {
+    switch (kind_) {
+    case Kind::Null: return 0;
+    case Kind::Integer: return static_cast<double>(integer_);
+    case Kind::Real: return real_;
+    case Kind::Text: return text::val(text_);
+    }
+    return 0;
+}
+
+std::string Value::as_text() const {
+    switch (kind_) {
+    case Kind::Null: return {};
+    case Kind::Integer: return std::to_string(integer_);
+    case Kind::Real: return plain_number(real_);
+    case Kind::Text: return text_;
+    }
+    return {};
+}
+
+std::string quote_identifier(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+std::string quoted_from_list(std::string_view name, const std::vector<std::string>& allowed) {
+    for (const auto& a : allowed)
+        if (same_name(a, name)) return quote_identifier(a);
+    throw DatabaseError("\"" + std::string(name) + "\" is not one of the names allowed here");
+}
+
+// ---------------------------------------------------------------------------
+// Database
+
+namespace {
+
+std::shared_ptr<Connection> connect(const std::string& path, int flags) {
+    auto c = std::make_shared<Connection>();
+    c->path = path;
+    if (sqlite3_open_v2(path.c_str(), &c->db, flags, nullptr) != SQLITE_OK) {
+        const std::string why = c->db ? sqlite3_errmsg(c->db) : "out of memory";
+        fail(*c, "cannot open the database: " + why);
+    }
+    sqlite3_extended_result_codes(c->db, 1);
+    sqlite3_busy_timeout(c->db, 5000);
+    if (!install_nocase(c->db)) fail(*c, "cannot install the text order");
+    return c;
+}
+
+Connection& open_conn(const std::shared_ptr<Connection>& c) {
+    if (!c) throw DatabaseError("the database is not open");
+    return *c;
+}
+
+std::vector<std::string> tables_of(const Connection& c) {
+    Statement s(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                   "ESCAPE '\\' ORDER BY name COLLATE NOCASE, name");
+    std::vector<std::string> names;
+    while (s.step()) names.push_back(s.column(0).as_text());
+    return names;
+}
+
+std::optional<std::string> table_named(const Connection& c, std::string_view name) {
+    for (auto& t : tables_of(c))
+        if (same_name(t, name)) return t;
+    return std::nullopt;
+}
+
+std::string checked(const Connection& c, std::string_view name) {
+    if (auto t = table_named(c, name)) return *t;
+    fail(c, "table \"" + std::string(name) + "\" is not in the database");
+}
+
+TableDef definition(const Connection& c, const std::string& table) {
+    TableDef def;
+    def.name = table;
+    const std::string q = quote_identifier(table);
+    std::vector<std::string> pk;
+    std::vector<std::pair<int, std::string>> pk_ordered;
+    std::vector<std::string> not_null;
+    {
+        Statement s(c, "PRAGMA table_info(" + q + ")");
+        while (s.step()) {
+            const std::string name = s.column(1).as_text();
+            FieldDef f = field_from_decl(name, s.column(2).as_text());
+            if (s.column(3).as_integer()) not_null.push_back(name);
+            if (const long long k = s.column(5).as_integer()) pk_ordered.emplace_back(static_cast<int>(k), name);
+            int autoinc = 0;
+            const std::string t8 = utf8(table), n8 = utf8(name);
+            if (f.type == FieldType::Long &&
+                sqlite3_table_column_metadata(c.db, nullptr, t8.c_str(), n8.c_str(), nullptr, nullptr,
+                                              nullptr, nullptr, &autoinc) == SQLITE_OK)
+                f.auto_increment = autoinc != 0;
+            if (f.auto_increment) not_null.push_back(name);
+            def.fields.push_back(std::move(f));
+        }
+    }
+    std::sort(pk_ordered.begin(), pk_ordered.end());
+    for (auto& [k, n] : pk_ordered) pk.push_back(n);
+
+    std::vector<std::pair<std::string, bool>> indexes;
+    {
+        Statement s(c, "PRAGMA index_list(" + q + ")");
+        while (s.step())
+            if (s.column(3).as_text() == "c") indexes.emplace_back(s.column(1).as_text(), s.column(2).as_integer() != 0);
+    }
+    const std::string prefix = table + ".";
+    for (auto& [stored, unique] : indexes) {
+        IndexDef ix;
+        ix.name = stored.size() > prefix.size() && same_name(stored.substr(0, prefix.size()), prefix)
+                      ? stored.substr(prefix.size())
+                      : stored;
+        ix.unique = unique;
+        Statement s(c, "PRAGMA index_info(" + quote_identifier(stored) + ")");
+        while (s.step()) ix.fields.push_back(s.column(2).as_text());
+        ix.primary = !pk.empty() && ix.fields == pk;
+        ix.required = std::all_of(ix.fields.begin(), ix.fields.end(), [&](const std::string& f) {
+            return std::find(not_null.begin(), not_null.end(), f) != not_null.end();
+        });
+        def.indexes.push_back(std::move(ix));
+    }
+    std::sort(def.indexes.begin(), def.indexes.end(), [](const IndexDef& a, const IndexDef& b) {
+        return text::to_lower(a.name) < text::to_lower(b.name);
+    });
+    return def;
+}
+
+} // namespace
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+
+Database Database::create(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
+    Database d;
+    d.conn_ = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Writes the file header now, so that the new file is a database at once.
+    exec(*d.conn_, "PRAGMA application_id = 1448366668");
+    return d;
+}
+
+Database Database::open(const std::string& path, Access access) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DatabaseError(path + ": the database file does not exist or cannot be read");
+    char header[32] = {};
+    in.read(header, sizeof header);
+    const std::string_view head(header, static_cast<size_t>(in.gcount()));
+    if (head.find("Standard Jet DB") != std::string_view::npos ||
+        head.find("Standard ACE DB") != std::string_view::npos)
+        throw DatabaseError(path + ": this is an old Access database; it must be converted before "
+                                   "Vantorell can open it");
+    if (!head.empty() && head.substr(0, 16) != std::string_view("SQLite format 3\0", 16))
+        throw DatabaseError(path + ": the file is not a Vantorell database");
+    Database d;
+    d.conn_ = connect(path, access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    tables_of(*d.conn_);  // reads the schema: a damaged file fails here
+    return d;
+}
+
+bool Database::is_open() const { return conn_ != nullptr; }
+void Database::close() { conn_.reset(); }
+
+const std::string& Database::path() const { return open_conn(conn_).path; }
+
+std::vector<std::string> Database::table_names() const { return tables_of(open_conn(conn_)); }
+
+std::optional<std::string> Database::find_table(std::string_view name) const {
+    return table_named(open_conn(conn_), name);
+}
+
+std::string Database::checked_table(std::string_view name) const { return checked(open_conn(conn_), name); }
+
+std::string Database::quoted_table(std::string_view name) const { return quote_identifier(checked_table(name)); }
+
+TableDef Database::table_def(std::string_view table) const {
+    const Connection& c = open_conn(conn_);
+    return definition(c, checked(c, table));
+}
+
+void Database::create_table(const TableDef& def) {
+    Connection& c = open_conn(conn_);
+    if (def.name.empty()) fail(c, "a table needs a name");
+    if (table_named(c, def.name)) fail(c, "table \"" + def.name + "\" already exists");
+    if (def.fields.empty()) fail(c, "table \"" + def.name + "\" needs at least one field");
+
+    auto field_named = [&](std::string_view n) -> const FieldDef* {
+        for (const auto& f : def.fields)
+            if (same_name(f.name, n)) return &f;
+        return nullptr;
+    };
+    const FieldDef* autoinc = nullptr;
+    for (size_t i = 0; i < def.fields.size(); ++i) {
+        const FieldDef& f = def.fields[i];
+        if (f.name.empty()) fail(c, "a field of table \"" + def.name + "\" has no name");
+        if (field_named(f.name) != &f) fail(c, "field \"" + f.name + "\" is defined twice");
+        if (f.type == FieldType::Text && (f.size < 1 || f.size > 255))
+            fail(c, "field \"" + f.name + "\": a text holds 1 to 255 characters");
+        if (f.auto_increment) {
+            if (f.type != FieldType::Long || autoinc)
+                fail(c, "table \"" + def.name + "\": one Long field at most can be auto-increment");
+            autoinc = &f;
+        }
+    }
+
+    // Index fields in their fields' own spelling; a required index makes
+    // its fields NOT NULL.
+    std::vector<std::vector<std::string>> index_fields;
+    std::vector<std::string> not_null;
+    const IndexDef* primary = nullptr;
+    for (const auto& ix : def.indexes) {
+        if (ix.name.empty() || ix.fields.empty()) fail(c, "an index of table \"" + def.name + "\" is incomplete");
+        std::vector<std::string> names;
+        for (const auto& n : ix.fields) {
+            const FieldDef* f = field_named(n);
+            if (!f) fail(c, "index \"" + ix.name + "\" names the unknown field \"" + n + "\"");
+            names.push_back(f->name);
+            if (ix.required || ix.primary) not_null.push_back(f->name);
+        }
+        if (ix.primary) {
+            if (primary) fail(c, "table \"" + def.name + "\" can have one primary index only");
+            if (autoinc && !(names.size() == 1 && names[0] == autoinc->name))
+                fail(c, "table \"" + def.name + "\": the primary index must be on the auto-increment field");
+            primary = &ix;
+        }
+        index_fields.push_back(std::move(names));
+    }
+
+    std::string sql = "CREATE TABLE " + quote_identifier(def.name) + " (";
+    for (size_t i = 0; i < def.fields.size(); ++i) {
+        const FieldDef& f = def.fields[i];
+        const std::string q = quote_identifier(f.name);
+        sql += (i ? ", " : "") + q + " ";
+        if (f.auto_increment) {
+            sql += "INTEGER PRIMARY KEY AUTOINCREMENT";
+            continue;
+        }
+        if (f.type == FieldType::Text) {
+            const std::string n = std::to_string(f.size);
+            sql += f.allow_empty ? "TEXT(" + n + ")" : "TEXT NONEMPTY(" + n + ")";
+            sql += " COLLATE NOCASE CHECK(length(" + q + ") <= " + n + ")";
+            if (!f.allow_empty) sql += " CHECK(" + q + " <> '')";
+        } else {
+            sql += decl_type(f.type);
+        }
+        if (std::find(not_null.begin(), not_null.end(), f.name) != not_null.end()) sql += " NOT NULL";
+    }
+    if (primary && !autoinc) {
+        for (size_t i = 0; i < def.indexes.size(); ++i)
+            if (&def.indexes[i] == primary) sql += ", PRIMARY KEY (" + list_names(index_fields[i]) + ")";
+    }
+    sql += ")";
+
+    Transaction t(*this);
+    exec(c, sql);
+    for (size_t i = 0; i < def.indexes.size(); ++i) {
+        const IndexDef& ix = def.indexes[i];
+        const bool unique = ix.unique || ix.primary;
+        exec(c, std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                    quote_identifier(stored_index_name(def.name, ix.name)) + " ON " +
+                    quote_identifier(def.name) + " (" + list_names(index_fields[i]) + ")");
+    }
+    t.commit();
+}
+
+void Database::drop_table(std::string_view table) {
+    const Connection& c = open_conn(conn_);
+    exec(c, "DROP TABLE " + quote_identifier(checked(c, table)));
+}
+
+long long Database::execute(const std::string& sql, const std::vector<Value>& params) {
+    const Connection& c = open_conn(conn_);
+    Statement s(c, sql);
+    s.bind(params);
+    while (s.step()) {
+    }
+    return sqlite3_changes64(c.db);
+}
+
+sqlite3* Database::native_handle() const { return conn_ ? conn_->db : nullptr; }
+
+// ---------------------------------------------------------------------------
+// Transaction
+
+Transaction::Transaction(Database& db) : conn_(db.conn_) {
+    Connection& c = open_conn(conn_);
+    name_ = "vt_save_" + std::to_string(++c.savepoints);
+    outermost_ = sqlite3_get_autocommit(c.db) != 0;
+    exec(c, "SAVEPOINT " + name_);
+    open_ = true;
+}
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        rollback();
+    } catch (const DatabaseError&) {
+        // The connection itself rolls an unfinished transaction back when it
+        // closes; nothing more can be done in a destructor.
+    }
+}
+
+void Transaction::commit() {
+    if (!open_) throw DatabaseError("the transaction is already finished");
+    exec(*conn_, "RELEASE " + name_);
+    open_ = false;
+}
+
+void Transaction::rollback() {
+    if (!open_) throw DatabaseError("the transaction is already finished");
+    open_ = false;
+    // The outermost one ends the transaction without writing anything.
+    if (outermost_) {
+        exec(*conn_, "ROLLBACK");
+        return;
+    }
+    exec(*conn_, "ROLLBACK TO " + name_);
+    exec(*conn_, "RELEASE " + name_);
+}
+
+// ---------------------------------------------------------------------------
+// Recordset
+
+struct Recordset::Impl {
+    enum class Mode { None, Adding, Editing };
+
+    std::shared_ptr<Connection> conn;
+    bool table = false;
+    TableDef def;        // fields (and, for tables, indexes)
+    std::string select;  // table: SELECT of every field by rowid
+    std::vector<long long> rowids;          // table rows in the current order
+    std::vector<std::vector<Value>> rows;   // query rows
+    std::optional<IndexDef> index;
+    long pos = 0;  // -1: before the first row; size(): after the last
+    bool deleted = false;
+    bool no_match = false;
+    Mode mode = Mode::None;
+    std::vector<Value> buffer;
+    mutable long long cached_rowid = 0;
+    mutable std::vector<Value> cached;
+
+    long size() const { return static_cast<long>(table ? rowids.size() : rows.size()); }
+    bool has_current() const { return !deleted && pos >= 0 && pos < size(); }
+
+    [[noreturn]] void error(const std::string& what) const {
+        throw DatabaseError(conn->path + (table ? ", table \"" + def.name + "\"" : std::string()) + ": " + what);
+    }
+
+    int field_index(std::string_view name) const {
+        for (size_t i = 0; i < def.fields.size(); ++i)
+            if (same_name(def.fields[i].name, name)) return static_cast<int>(i);
+        error("no field \"" + std::string(name) + "\"");
+    }
+
+    const std::vector<Value>& current() const {
+        if (mode != Mode::None) return buffer;
+        if (!has_current()) error(kNoCurrent);
+        if (!table) return rows[static_cast<size_t>(pos)];
+        const long long rowid = rowids[static_cast<size_t>(pos)];
+        if (cached.empty() || cached_rowid != rowid) {
+            Statement s(*conn, select);
+            s.bind(1, Value(rowid));
+            if (!s.step()) error("the current record was deleted by another user");
+            cached.clear();
+            for (int i = 0; i < s.columns(); ++i) cached.push_back(s.column(i));
+            cached_rowid = rowid;
+        }
+        return cached;
+    }
+
+    // A move leaves a pending AddNew or Edit unsaved, as the old engine did.
+    void moved(long to) {
+        mode = Mode::None;
+        buffer.clear();
+        deleted = false;
+        no_match = false;
+        pos = std::clamp(to, -1L, size());
+    }
+
+    void load_rowids() {
+        std::string sql = "SELECT rowid FROM " + quote_identifier(def.name) + " ORDER BY ";
+        if (index)
+            for (const auto& f : index->fields) sql += quote_identifier(f) + ", ";
+        sql += "rowid";
+        Statement s(*conn, sql);
+        rowids.clear();
+        while (s.step()) rowids.push_back(s.column(0).as_integer());
+        cached.clear();
+    }
+
+    Value coerce(const FieldDef& f, const Value& v) const {
+        if (v.is_null()) return v;
+        switch (f.type) {
+        case FieldType::Text: return Value(v.as_text());
+        case FieldType::Long: return Value(v.as_integer());
+        case FieldType::Single: return Value(static_cast<double>(static_cast<float>(v.as_real())));
+        case FieldType::Double: return Value(v.as_real());
+        case FieldType::Boolean: {
+            if (v.kind() == Value::Kind::Text) {
+                const std::string t = text::to_lower(v.as_text());
+                if (t == "true" || t == "yes") return Value(-1);
+                if (t == "false" || t == "no") return Value(0);
+            }
+            return Value(v.as_real() != 0 ? -1 : 0);
+        }
+        case FieldType::DateTime: {
+            if (v.kind() != Value::Kind::Text) return Value(v.as_real());
+            if (auto serial = parse_date_text(v.as_text())) return Value(*serial);
+            error("\"" + v.as_text() + "\" is not a date or time for field \"" + f.name + "\"");
+        }
+        }
+        return v;
+    }
+
+    void check_texts() const {
+        for (size_t i = 0; i < def.fields.size(); ++i) {
+            const FieldDef& f = def.fields[i];
+            if (f.type != FieldType::Text || buffer[i].kind() != Value::Kind::Text) continue;
+            const std::string t = buffer[i].as_text();
+            if (t.empty() && !f.allow_empty) error("field \"" + f.name + "\" cannot be a zero-length string");
+            if (static_cast<int>(t.size()) > f.size)
+                error("the text for field \"" + f.name + "\" is longer than " + std::to_string(f.size) +
+                      " characters");
+        }
+    }
+
+    void write() {
+        check_texts();
+        std::vector<std::string> names;
+        std::vector<Value> values;
+        for (size_t i = 0; i < def.fields.size(); ++i) {
+            if (def.fields[i].auto_increment) continue;
+            names.push_back(def.fields[i].name);
+            values.push_back(buffer[i]);
+        }
+        const std::string t = quote_identifier(def.name);
+        if (mode == Mode::Adding) {
+            std::string sql;
+            if (names.empty()) {
+                sql = "INSERT INTO " + t + " DEFAULT VALUES";
+            } else {
+                sql = "INSERT INTO " + t + " (" + list_names(names) + ") VALUES (?";
+                for (size_t i = 1; i < names.size(); ++i) sql += ", ?";
+                sql += ")";
+            }
+            Statement s(*conn, sql);
+            s.bind(values);
+            s.step("cannot add the record to table \"" + def.name + "\"");
+            rowids.push_back(sqlite3_last_insert_rowid(conn->db));
+            pos = size() - 1;
+        } else {
+            if (names.empty()) return;
+            std::string sql = "UPDATE " + t + " SET ";
+            for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + quote_identifier(names[i]) + " = ?";
+            sql += " WHERE rowid = ?";
+            values.emplace_back(rowids[static_cast<size_t>(pos)]);
+            Statement s(*conn, sql);
+            s.bind(values);
+            s.step("cannot change the record in table \"" + def.name + "\"");
+        }
+        cached.clear();
+    }
+};
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+Recordset Database::open_table(std::string_view table) {
+    const Connection& c = open_conn(conn_);
+    Recordset rs;
+    rs.impl_ = std::make_unique<Recordset::Impl>();
+    auto& r = *rs.impl_;
+    r.conn = conn_;
+    r.table = true;
+    r.def = definition(c, checked(c, table));
+    std::vector<std::string> names;
+    for (const auto& f : r.def.fields) names.push_back(f.name);
+    r.select = "SELECT " + list_names(names) + " FROM " + quote_identifier(r.def.name) + " WHERE rowid = ?";
+    r.load_rowids();
+    return rs;
+}
+
+Recordset Database::query(const std::string& sql, const std::vector<Value>& params) {
+    const Connection& c = open_conn(conn_);
+    Recordset rs;
+    rs.impl_ = std::make_unique<Recordset::Impl>();
+    auto& r = *rs.impl_;
+    r.conn = conn_;
+    Statement s(c, sql);
+    s.bind(params);
+    for (int i = 0; i < s.columns(); ++i) r.def.fields.push_back(field_from_decl(s.column_name(i), s.column_decltype(i)));
+    while (s.step()) {
+        std::vector<Value> row;
+        for (int i = 0; i < s.columns(); ++i) row.push_back(s.column(i));
+        r.rows.push_back(std::move(row));
+    }
+    return rs;
+}
+
+namespace {
+template <class Impl>
+Impl& live(const std::unique_ptr<Impl>& impl) {
+    if (!impl) throw DatabaseError("the recordset is not open");
+    return *impl;
+}
+} // namespace
+
+bool Recordset::is_table() const { return live(impl_).table; }
+bool Recordset::eof() const {
+    const auto& r = live(impl_);
+    return r.size() == 0 || r.pos >= r.size();
+}
+bool Recordset::bof() const {
+    const auto& r = live(impl_);
+    return r.size() == 0 || r.pos < 0;
+}
+
+void Recordset::move_first() { live(impl_).moved(0); }
+void Recordset::move_last() {
+    auto& r = live(impl_);
+    r.moved(r.size() - 1);
+}
+void Recordset::move_next() {
+    auto& r = live(impl_);
+    if (r.deleted) return r.moved(r.pos);  // the following row took the deleted one's place
+    if (r.pos >= r.size()) r.error(kNoCurrent);
+    r.moved(r.pos + 1);
+}
+void Recordset::move_previous() {
+    auto& r = live(impl_);
+    if (r.pos < 0 || (r.size() == 0)) r.error(kNoCurrent);
+    r.moved(r.pos - 1);
+}
+
+long Recordset::record_count() const { return live(impl_).size(); }
+long Recordset::position() const { return live(impl_).pos; }
+void Recordset::move_to(long position) { live(impl_).moved(position); }
+
+void Recordset::set_index(std::string_view index_name) {
+    auto& r = live(impl_);
+    if (!r.table) r.error("only a table recordset has indexes");
+    if (index_name.empty()) {
+        r.index.reset();
+    } else {
+        auto it = std::find_if(r.def.indexes.begin(), r.def.indexes.end(),
+                               [&](const IndexDef& ix) { return same_name(ix.name, index_name); });
+        if (it == r.def.indexes.end()) r.error("no index \"" + std::string(index_name) + "\"");
+        r.index = *it;
+    }
+    r.load_rowids();
+    r.moved(0);
+}
+
+bool Recordset::seek(const std::vector<Value>& keys) {
+    auto& r = live(impl_);
+    if (!r.index) r.error("Seek needs an index");
+    if (keys.empty() || keys.size() > r.index->fields.size())
+        r.error("Seek on index \"" + r.index->name + "\" takes 1 to " + std::to_string(r.index->fields.size()) +
+                " keys");
+    std::string sql = "SELECT rowid FROM " + quote_identifier(r.def.name) + " WHERE ";
+    for (size_t i = 0; i < keys.size(); ++i) sql += (i ? " AND " : "") + quote_identifier(r.index->fields[i]) + " = ?";
+    sql += " ORDER BY ";
+    for (const auto& f : r.index->fields) sql += quote_identifier(f) + ", ";
+    sql += "rowid LIMIT 1";
+    Statement s(*r.conn, sql);
+    s.bind(keys);
+    if (!s.step()) {
+        r.moved(r.size());
+        r.no_match = true;
+        return false;
+    }
+    const long long rowid = s.column(0).as_integer();
+    auto it = std::find(r.rowids.begin(), r.rowids.end(), rowid);
+    if (it == r.rowids.end()) it = r.rowids.insert(r.rowids.end(), rowid);  // added by another handle
+    r.moved(static_cast<long>(it - r.rowids.begin()));
+    return true;
+}
+
+bool Recordset::no_match() const { return live(impl_).no_match; }
+
+void Recordset::add_new() {
+    auto& r = live(impl_);
+    if (!r.table) r.error("a query's recordset cannot be changed");
+    r.buffer.assign(r.def.fields.size(), Value());
+    r.mode = Impl::Mode::Adding;
+}
+
+void Recordset::edit() {
+    auto& r = live(impl_);
+    if (!r.table) r.error("a query's recordset cannot be changed");
+    r.mode = Impl::Mode::None;
+    std::vector<Value> values = r.current();
+    r.buffer = std::move(values);
+    r.mode = Impl::Mode::Editing;
+}
+
+void Recordset::update() {
+    auto& r = live(impl_);
+    if (r.mode == Impl::Mode::None) r.error("Update without AddNew or Edit");
+    r.write();  // on failure the buffer stays, to be corrected or cancelled
+    r.mode = Impl::Mode::None;
+    r.buffer.clear();
+}
+
+void Recordset::cancel_update() {
+    auto& r = live(impl_);
+    r.mode = Impl::Mode::None;
+    r.buffer.clear();
+}
+
+void Recordset::delete_current() {
+    auto& r = live(impl_);
+    if (!r.table) r.error("a query's recordset cannot be changed");
+    if (r.mode != Impl::Mode::None || !r.has_current()) r.error(kNoCurrent);
+    Statement s(*r.conn, "DELETE FROM " + quote_identifier(r.def.name) + " WHERE rowid = ?");
+    s.bind(1, Value(r.rowids[static_cast<size_t>(r.pos)]));
+    s.step("cannot delete the record");
+    r.rowids.erase(r.rowids.begin() + r.pos);
+    r.cached.clear();
+    r.deleted = true;
+}
+
+bool Recordset::editing() const { return live(impl_).mode != Impl::Mode::None; }
+
+int Recordset::field_count() const { return static_cast<int>(live(impl_).def.fields.size()); }
+const FieldDef& Recordset::field(int index) const {
+    const auto& r = live(impl_);
+    if (index < 0 || index >= field_count()) r.error("no field number " + std::to_string(index));
+    return r.def.fields[static_cast<size_t>(index)];
+}
+int Recordset::field_index(std::string_view name) const { return live(impl_).field_index(name); }
+bool Recordset::has_field(std::string_view name) const {
+    for (const auto& f : live(impl_).def.fields)
+        if (same_name(f.name, name)) return true;
+    return false;
+}
+
+Value Recordset::value(int index) const {
+    field(index);
+    return live(impl_).current()[static_cast<size_t>(index)];
+}
+Value Recordset::value(std::string_view field) const { return value(field_index(field)); }
+
+std::string Recordset::text(std::string_view name) const {
+    const int i = field_index(name);
+    const Value v = value(i);
+    if (v.is_null()) return {};
+    switch (field(i).type) {
+    case FieldType::DateTime:
+        if (v.kind() != Value::Kind::Text) return date_text(v.as_real());
+        break;
+    case FieldType::Boolean:
+        if (v.kind() != Value::Kind::Text) return v.as_real() != 0 ? "True" : "False";
+        break;
+    default:
+        break;
+    }
+    return v.as_text();
+}
+
+double Recordset::number(std::string_view field) const { return value(field).as_real(); }
+long long Recordset::integer(std::string_view field) const { return value(field).as_integer(); }
+bool Recordset::is_null(std::string_view field) const { return value(field).is_null(); }
+bool Recordset::boolean(std::string_view field) const { return value(field).as_real() != 0; }
+
+void Recordset::set(std::string_view name, const Value& v) {
+    auto& r = live(impl_);
+    const int i = r.field_index(name);
+    if (r.mode == Impl::Mode::None) r.error("set \"" + std::string(name) + "\" without AddNew or Edit");
+    const FieldDef& f = r.def.fields[static_cast<size_t>(i)];
+    if (f.auto_increment) r.error("field \"" + f.name + "\" is numbered by the database and cannot be set");
+    r.buffer[static_cast<size_t>(i)] = r.coerce(f, v);
+}
+
+void Recordset::set_null(std::string_view field) { set(field, Value()); }
+
+} // namespace vt::platform

@@ -1,0 +1,298 @@
+#pragma once
+// The database layer: SQLite files in place of the old Access/Jet databases,
+// with what the program uses of them (table definitions, table recordsets
+// with an index and Seek, recordsets from SQL, transactions).
+//
+// Files. The databases keep their names (`idiomaVT.mdb`, `clients.mdb`,
+// `temp.mdb`) but are SQLite files. A real Access file (its header reads
+// "Standard Jet DB" or "Standard ACE DB") is refused with a DatabaseError
+// saying so. The files are not encrypted: the password the old databases
+// carried survives only as a setting, database_password().
+//
+// Text. Strings at this interface are Windows-1252 bytes like everywhere in
+// the core; inside the file text is UTF-8, so the supplied .sql sources and
+// any SQLite tool read it plainly. Text columns created here compare and sort
+// without regard to case (and with accented letters next to their base
+// letter: "Alpha", "bravo", "Charlie", "\xC9" "cole", "Zulu"): every
+// connection replaces SQLite's NOCASE collation with that order, and columns
+// are declared COLLATE NOCASE. Other SQLite tools keep their own NOCASE
+// (letters A-Z only): an index on accented text built by such a tool lists
+// those rows in another order, so supplied .sql sources should not index
+// NOCASE columns that hold accented text.
+//
+// Names. Table and field names are matched without regard to letter case.
+// A name that comes from data, a profile or typed input enters SQL only
+// through checked_table() / quoted_table() (checked against the database's
+// real tables) or quoted_from_list() (checked against a fixed list); anything
+// else is refused before any SQL runs. Values always go in as bound
+// parameters.
+//
+// Field kinds and how they are stored (the declared column types, so a table
+// created here reads back with the same definition):
+//   Text(n)              TEXT(n), or TEXT NONEMPTY(n) when empty text is
+//                        refused; at most n characters
+//   Long                 INTEGER; with auto-increment it is the table's
+//                        INTEGER PRIMARY KEY AUTOINCREMENT (one per table)
+//   Single               FLOAT; values are rounded to single precision
+//   Double               DOUBLE
+//   DateTime             DATETIME, a day count (see date_serial.hpp)
+//   Boolean              BOOLEAN, -1 for yes and 0 for no as the old engine
+// Indexes keep their own names per table (stored as "<table>.<index>");
+// a primary index is the table's PRIMARY KEY; a required index makes its
+// fields NOT NULL.
+//
+// Rows. A table recordset without an index holds the rows in stored order
+// (rowid, i.e. the order they were added in); with an index, in the order of
+// the index fields, ties in stored order.
+//
+// Errors. Every failure throws DatabaseError with a sentence naming the file,
+// table or field; nothing is passed over silently.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/date_serial.hpp"
+#include "platform/errors.hpp"
+
+struct sqlite3;
+
+namespace vt::platform {
+
+// The password the language and places databases were supplied with. A
+// setting (environment variable VT_DATABASE_PASSWORD overrides the default);
+// never logged or shown. SQLite files carry no password, so opening does
+// not need it; it is kept for the code that names it.
+const std::string& database_password();
+void set_database_password(std::string password);
+
+// A field or parameter value: null, whole number, real number or text
+// (Windows-1252).
+class Value {
+public:
+    enum class Kind { Null, Integer, Real, Text };
+    Value() = default;
+    Value(int v) : kind_(Kind::Integer), integer_(v) {}
+    Value(long v) : kind_(Kind::Integer), integer_(v) {}
+    Value(long long v) : kind_(Kind::Integer), integer_(v) {}
+    Value(double v) : kind_(Kind::Real), real_(v) {}
+    Value(const char* v) : kind_(Kind::Text), text_(v) {}
+    Value(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
+    Value(std::string_view v) : kind_(Kind::Text), text_(v) {}
+
+    Kind kind() const { return kind_; }
+    bool is_null() const { return kind_ == Kind::Null; }
+    // Conversions: null reads 0 or ""; text reads as a number leniently
+    // (vt::text::val); numbers read as text in the plain form without a
+    // leading blank ("12", "0.5", "-2.25").
+    long long as_integer() const;  // reals round to nearest
+    double as_real() const;
+    std::string as_text() const;
+
+private:
+    Kind kind_ = Kind::Null;
+    long long integer_ = 0;
+    double real_ = 0;
+    std::string text_;
+};
+
+enum class FieldType { Text, Long, Single, Double, DateTime, Boolean };
+
+struct FieldDef {
+    std::string name;
+    FieldType type = FieldType::Text;
+    int size = 255;               // Text: maximum number of characters
+    bool allow_empty = true;      // Text: whether "" is accepted
+    bool auto_increment = false;  // Long: the database assigns 1, 2, 3...
+    bool operator==(const FieldDef&) const = default;
+};
+
+struct IndexDef {
+    std::string name;
+    std::vector<std::string> fields;
+    bool primary = false;   // implies unique and required
+    bool unique = false;
+    bool required = false;  // no null in the index fields
+    bool operator==(const IndexDef&) const = default;
+};
+
+struct TableDef {
+    std::string name;
+    std::vector<FieldDef> fields;   // in creation order
+    std::vector<IndexDef> indexes;  // in name order when read back
+    bool operator==(const TableDef&) const = default;
+};
+
+// "name" with inner quotes doubled: an identifier for SQL. Use it only on
+// names that were checked (see quoted_table, quoted_from_list).
+std::string quote_identifier(std::string_view name);
+
+// The quoted spelling from `allowed` that equals `name` without regard to
+// case; throws DatabaseError when the name is not in the list.
+std::string quoted_from_list(std::string_view name, const std::vector<std::string>& allowed);
+
+class Recordset;
+struct Connection;
+
+class Database {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    Database();  // not open
+    ~Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Creates a new, empty database file; fails when the file exists.
+    static Database create(const std::string& path);
+    // Opens an existing database file; fails when it is missing, is an old
+    // Access database or is not a database at all.
+    static Database open(const std::string& path, Access access = Access::ReadWrite);
+
+    bool is_open() const;
+    // Releases this handle; recordsets still open keep the file open until
+    // they are destroyed. Closing a closed database does nothing.
+    void close();
+    const std::string& path() const;
+
+    // The tables, without SQLite's own, ordered by name without regard to
+    // case.
+    std::vector<std::string> table_names() const;
+    // The real spelling of the table called `name` in any case.
+    std::optional<std::string> find_table(std::string_view name) const;
+    // As find_table, but throws DatabaseError ("Table 'x' is not in the
+    // database ...") when there is none.
+    std::string checked_table(std::string_view name) const;
+    // quote_identifier(checked_table(name)): the only way a table name from
+    // data enters SQL.
+    std::string quoted_table(std::string_view name) const;
+
+    TableDef table_def(std::string_view table) const;
+    // Creates the table with its fields and indexes in one step; when a
+    // table of that name exists (in any case) it fails and leaves that table
+    // as it was.
+    void create_table(const TableDef& def);
+    void drop_table(std::string_view table);
+
+    // A table recordset over every row of the table, in stored order,
+    // positioned on the first row.
+    Recordset open_table(std::string_view table);
+    // A read-only recordset of the rows `sql` selects, read at once;
+    // `params` are bound to its "?" placeholders in order (their number
+    // must match). One statement only. SQL is SQLite's dialect.
+    Recordset query(const std::string& sql, const std::vector<Value>& params = {});
+    // Runs one statement with bound parameters; returns the rows changed.
+    long long execute(const std::string& sql, const std::vector<Value>& params = {});
+
+    // For tests and diagnostics (e.g. tracing the statements run).
+    sqlite3* native_handle() const;
+
+private:
+    friend class Transaction;
+    std::shared_ptr<Connection> conn_;
+};
+
+// A multi-step change that either completes or leaves the file as it was:
+// everything between construction and commit() is undone when the
+// transaction is destroyed without commit() (an exception, an early return)
+// or when the program stops before commit(). Transactions nest.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    std::shared_ptr<Connection> conn_;
+    std::string name_;
+    bool open_ = false;
+    bool outermost_ = false;
+};
+
+// Rows of a table or of a query, with a current row. Moving past the last
+// row sets eof(), before the first bof(); an empty recordset is both.
+// Field names are matched without regard to case; an unknown name throws.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    bool is_table() const;  // a table recordset (updatable, with indexes)
+
+    bool eof() const;
+    bool bof() const;
+    void move_first();
+    void move_last();
+    void move_next();
+    void move_previous();
+    long record_count() const;
+    // 0-based position of the current row; -1 at bof, record_count() at eof.
+    long position() const;
+    void move_to(long position);
+
+    // Table recordsets: orders the rows by the named index (of table_def())
+    // and moves to the first; an empty name returns to stored order.
+    void set_index(std::string_view index_name);
+    // Seek "=": makes current the first row, in index order, whose index
+    // fields equal `keys` (texts compared without regard to case); fewer
+    // keys than index fields compare a leading part. Returns whether one was
+    // found; when not, there is no current row (eof()) and no_match() holds.
+    bool seek(const std::vector<Value>& keys);
+    bool no_match() const;
+
+    // Table recordsets: AddNew / Edit fill a buffer that set() changes and
+    // update() writes (the added row then becomes the current row, last in
+    // the recordset's order); cancel_update() drops it. update() checks text
+    // sizes and empty texts first. delete_current() removes the current row;
+    // there is then no current row until a move (move_next goes to the row
+    // that followed it). A move drops a pending AddNew or Edit unsaved, as
+    // the old engine did.
+    void add_new();
+    void edit();
+    void update();
+    void cancel_update();
+    void delete_current();
+    bool editing() const;
+
+    int field_count() const;
+    const FieldDef& field(int index) const;
+    // Index of the field called `name` in any case; throws when unknown.
+    int field_index(std::string_view name) const;
+    bool has_field(std::string_view name) const;
+
+    // The current row's value (or the edit buffer's while editing). Throws
+    // when there is no current row.
+    Value value(std::string_view field) const;
+    Value value(int index) const;
+    // value().as_text(), except that a DateTime field reads in the forms of
+    // date_text() and a null reads "".
+    std::string text(std::string_view field) const;
+    double number(std::string_view field) const;
+    long long integer(std::string_view field) const;
+    bool is_null(std::string_view field) const;
+    bool boolean(std::string_view field) const;
+
+    // Sets a field of the edit buffer, converting to the field's kind (text
+    // into a number reads leniently; text into a DateTime in the forms of
+    // parse_date_text(); a Single is rounded to single precision). Throws
+    // when not editing or when the value cannot be converted.
+    void set(std::string_view field, const Value& v);
+    void set_null(std::string_view field);
+
+private:
+    friend class Database;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace vt::platform

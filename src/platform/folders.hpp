@@ -1,0 +1,73 @@
+#pragma once
+// The program's folders, fixed once at start, and file names matched without
+// regard to letter case.
+//
+// On Linux the program never writes into the folder it was started from. All
+// four folders live in the user's Vantorell folder, `$XDG_DATA_HOME/vantorell/`
+// (by default `~/.local/share/vantorell/`):
+//   ruta_programa, ruta_datos   the Vantorell folder itself
+//   ruta_bases                  its `cl_bases/` sub-folder (client databases)
+//   ruta_temp                   its private `temp/` sub-folder (working files)
+// Each path ends with "/". Paths are native file-system bytes (UTF-8), while
+// names read from files, databases or typed input are Windows-1252; the
+// helpers below take such names and convert them.
+//
+// The same file is written and read under names in different cases
+// (`TEMP.MDB`, `temp.mdb`): a lookup finds an existing file in whatever case,
+// and a file that does not exist yet is created under the name as given, so
+// there is only ever one file per name.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors.hpp"
+
+namespace vt::platform {
+
+struct Folders {
+    std::string ruta_programa;
+    std::string ruta_datos;
+    std::string ruta_bases;
+    std::string ruta_temp;
+};
+
+// The folders in force (empty until start_folders ran).
+Folders& folders();
+
+// `$XDG_DATA_HOME/vantorell/`, or `$HOME/.local/share/vantorell/` when
+// XDG_DATA_HOME is unset or empty.
+std::string default_root();
+
+// The installed supplied files: the environment variable VT_SUPPLIED_DIR
+// when set, else the folder the build installed them into.
+std::string supplied_dir();
+
+// Fixes folders() under `root` (empty: default_root()), creates the folders
+// and fills them from `supplied` (empty: supplied_dir()), sub-folders
+// included. A supplied file is copied only when no file of that name exists
+// there in any letter case: existing files are never overwritten. A missing
+// supplied folder copies nothing. Returns the paths (relative to the root)
+// of the files copied. Throws FileError when a folder cannot be created.
+std::vector<std::string> start_folders(const std::string& root = {},
+                                       const std::string& supplied = {});
+
+// Reduces a name read from data or typed by the user to a base name inside
+// `folder`: any directory part (with "/" or "\") is dropped and blanks
+// around the name are trimmed. Throws FileError when nothing usable is left
+// (empty, ".", ".."). The result is `folder` + name, `folder` ending in "/".
+std::string inside_folder(std::string_view folder, std::string_view name);
+
+// The existing entry of `folder` whose name equals `name` without regard to
+// letter case (Windows-1252 letters included); nullopt when there is none.
+// `name` must be a base name.
+std::optional<std::string> find_in_folder(std::string_view folder, std::string_view name);
+
+// The path to read or write the file `name` of `folder` under: the existing
+// file in whatever case, else inside_folder(folder, name).
+std::string file_in_folder(std::string_view folder, std::string_view name);
+
+// Whether two Windows-1252 file names are the same without regard to case.
+bool same_file_name(std::string_view a, std::string_view b);
+
+} // namespace vt::platform

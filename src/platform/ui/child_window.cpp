@@ -1,0 +1,193 @@
+#include "platform/ui/child_window.hpp"
+
+#include "platform/text.hpp"
+#include "platform/ui/image_surface.hpp"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QShowEvent>
+
+#include <cmath>
+
+namespace vt::platform::ui {
+
+namespace {
+
+MainWindow* g_main = nullptr;
+
+int twips_to_px(double twips) {
+    return static_cast<int>(std::lround(twips / screen_twips_per_pixel()));
+}
+
+} // namespace
+
+MainWindow* main_window() { return g_main; }
+
+// --- ChildWindow -------------------------------------------------------------
+
+ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent), menus_(this) {}
+
+void ChildWindow::show_window() {
+    if (g_main) {
+        g_main->show_child(this);
+    } else {
+        show();
+        Form_Activate();
+    }
+}
+
+void ChildWindow::quit() {
+    if (frame_) frame_->hide();
+    else hide();
+}
+
+bool ChildWindow::shown() const { return frame_ ? frame_->isVisible() : isVisible(); }
+
+void ChildWindow::place_twips(double top, double left, double width, double height) {
+    QWidget* w = frame_ ? static_cast<QWidget*>(frame_) : this;
+    w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
+}
+
+double ChildWindow::inner_width_twips() const { return width() * screen_twips_per_pixel(); }
+double ChildWindow::inner_height_twips() const { return height() * screen_twips_per_pixel(); }
+
+void ChildWindow::set_caption(const std::string& cp1252) {
+    caption_ = cp1252;
+    const QString t = caption_text(cp1252);
+    setWindowTitle(t);
+    if (frame_) frame_->setWindowTitle(t);
+}
+
+std::string ChildWindow::caption() const { return caption_; }
+
+void ChildWindow::set_pointer(Pointer p, const std::string& icon_file) {
+    QWidget* w = frame_ ? static_cast<QWidget*>(frame_) : this;
+    switch (p) {
+    case Pointer::Default: w->unsetCursor(); break;
+    case Pointer::Hourglass: w->setCursor(Qt::WaitCursor); break;
+    case Pointer::Icon: {
+        QPixmap pm;
+        if (!icon_file.empty() && pm.load(QString::fromStdString(icon_file))) w->setCursor(QCursor(pm));
+        else w->setCursor(Qt::BusyCursor);
+        break;
+    }
+    }
+}
+
+void ChildWindow::closeEvent(QCloseEvent* e) {
+    if (!Form_Unload()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+// --- MainWindow --------------------------------------------------------------
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)), menus_(this) {
+    g_main = this;
+    area_->setBackground(QColor(0xAB, 0xAB, 0xAB));  // application workspace
+    setCentralWidget(area_);
+    connect(area_, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* sub) { on_activated(sub); });
+}
+
+MainWindow::~MainWindow() {
+    // The children go after this object: no more menu swaps or activations.
+    closing_ = true;
+    area_->disconnect(this);
+    if (g_main == this) g_main = nullptr;
+}
+
+void MainWindow::show_child(ChildWindow* w) {
+    if (!w->frame_) {
+        auto* sub = new QMdiSubWindow;
+        sub->setWidget(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+        if (!w->fixed_frame_) f |= Qt::WindowMinMaxButtonsHint;
+        sub->setWindowFlags(f);
+        sub->setWindowTitle(w->windowTitle());
+        area_->addSubWindow(sub);
+        sub->installEventFilter(this);
+        w->frame_ = sub;
+        connect(sub, &QObject::destroyed, this, [this, sub] {
+            if (closing_) return;
+            if (last_active_ == sub) last_active_ = nullptr;
+            refresh_menu_bar();
+        });
+    }
+    w->frame_->show();
+    w->show();
+    if (area_->activeSubWindow() == w->frame_) {
+        // Shown again while still the active one: it is activated anew.
+        if (last_active_ != w->frame_) on_activated(w->frame_);
+    } else {
+        area_->setActiveSubWindow(w->frame_);
+    }
+    w->frame_->raise();
+}
+
+ChildWindow* MainWindow::active_child() const {
+    QMdiSubWindow* sub = area_->activeSubWindow();
+    return sub ? dynamic_cast<ChildWindow*>(sub->widget()) : nullptr;
+}
+
+void MainWindow::on_activated(QMdiSubWindow* sub) {
+    QMdiSubWindow* before = last_active_;
+    last_active_ = sub;
+    refresh_menu_bar();
+    if (!sub || sub == before || !sub->isVisible()) return;
+    if (auto* w = dynamic_cast<ChildWindow*>(sub->widget())) w->Form_Activate();
+}
+
+bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::Hide && !closing_) {
+        // A hidden child is no longer the active one: the next showing
+        // activates it anew, and another visible child takes over.
+        auto* sub = qobject_cast<QMdiSubWindow*>(obj);
+        if (sub && sub == last_active_) {
+            last_active_ = nullptr;
+            for (QMdiSubWindow* other : area_->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+                if (other != sub && other->isVisible()) {
+                    area_->setActiveSubWindow(other);
+                    break;
+                }
+            }
+            refresh_menu_bar();
+        }
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+void MainWindow::refresh_menu_bar() {
+    QMenuBar* bar = menuBar();
+    const ChildWindow* w = active_child();
+    const QList<QAction*>& wanted =
+        (w && w->shown() && !w->menus_.empty()) ? w->menus_.actions() : menus_.actions();
+    if (bar->actions() == wanted) return;
+    bar->clear();
+    bar->addActions(wanted);
+}
+
+double MainWindow::inner_height_twips() const {
+    return area_->viewport()->height() * screen_twips_per_pixel();
+}
+double MainWindow::inner_width_twips() const {
+    return area_->viewport()->width() * screen_twips_per_pixel();
+}
+
+void MainWindow::set_caption(const std::string& cp1252) { setWindowTitle(caption_text(cp1252)); }
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    refresh_menu_bar();
+    if (first_show_) {
+        first_show_ = false;
+        MDIForm_Activate();
+    }
+}
+
+} // namespace vt::platform::ui

@@ -1,0 +1,131 @@
+#pragma once
+// The frame of the application and its child windows.
+//
+// MainWindow: the one top-level window (QMainWindow over a QMdiArea). Its
+// menu bar shows the active child's own menus while that child has any, and
+// its own menus otherwise (Qt's MDI does not merge menus, so it swaps them).
+//
+// ChildWindow: the life every window of the program has:
+//   - loaded once, on first use (load_window), then shown and hidden;
+//   - Form_Activate on every activation, also on a return from another
+//     child window;
+//   - quit() hides it and keeps its state; the close box unloads it
+//     (Form_Unload, then the window is destroyed), so the next use loads a
+//     fresh one;
+//   - placement and size in twips, run-time captions, the hourglass and
+//     custom pointer icons.
+#include "platform/ui/menus.hpp"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+
+namespace vt::platform::ui {
+
+enum class Pointer { Default, Hourglass, Icon };
+
+class MainWindow;
+
+class ChildWindow : public QWidget {
+public:
+    explicit ChildWindow(QWidget* parent = nullptr);
+
+    // Runs whenever the window is shown or becomes the active window again.
+    virtual void Form_Activate() {}
+    // Runs when the close box unloads the window; false keeps it loaded.
+    virtual bool Form_Unload() { return true; }
+
+    // Shows the window in the main window and activates it.
+    void show_window();
+    // Hides the window, keeping its state.
+    void quit();
+    bool shown() const;
+
+    // Outer placement in twips within the main window's client area.
+    void place_twips(double top, double left, double width, double height);
+    // Inner size in twips.
+    double inner_width_twips() const;
+    double inner_height_twips() const;
+
+    void set_caption(const std::string& cp1252);
+    std::string caption() const;
+
+    // Hourglass, default arrow, or a pointer icon file (e.g. print.ico);
+    // an icon that cannot be read shows the busy pointer.
+    void set_pointer(Pointer p, const std::string& icon_file = {});
+
+    // The window's own menu bar; left empty, the main window's menus show
+    // while this window is active.
+    MenuBar& menus() { return menus_; }
+
+    // No minimise and maximise buttons.
+    void set_fixed_frame(bool fixed) { fixed_frame_ = fixed; }
+
+    QMdiSubWindow* frame() const { return frame_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class MainWindow;
+    MenuBar menus_;
+    QPointer<QMdiSubWindow> frame_;
+    std::string caption_;
+    bool fixed_frame_ = true;
+};
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs when the main window is first shown. Message and input boxes
+    // come and go without it; a window that hands the user back to the main
+    // window calls it itself.
+    virtual void MDIForm_Activate() {}
+
+    MenuBar& menus() { return menus_; }
+    QMdiArea* area() const { return area_; }
+
+    // Adds (first time), shows and activates a child window.
+    void show_child(ChildWindow* w);
+    ChildWindow* active_child() const;
+
+    // The client area's inner height and width in twips (ScaleHeight/Width).
+    double inner_height_twips() const;
+    double inner_width_twips() const;
+
+    // Puts the menus of the active child (or the main window's) on the bar.
+    void refresh_menu_bar();
+
+    void set_caption(const std::string& cp1252);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void on_activated(QMdiSubWindow* sub);
+    QMdiArea* area_;
+    MenuBar menus_;
+    QMdiSubWindow* last_active_ = nullptr;
+    bool first_show_ = true;
+    bool closing_ = false;
+};
+
+// The main window in force (set by its constructor; nullptr before).
+MainWindow* main_window();
+
+// The loaded instance of a window, loading a new one when there is none (or
+// the last one was unloaded by its close box).
+template <class T>
+T& load_window(QPointer<T>& slot) {
+    if (!slot) slot = new T();
+    return *slot;
+}
+
+} // namespace vt::platform::ui

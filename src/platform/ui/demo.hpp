@@ -1,0 +1,12 @@
+#pragma once
+// A main window holding one child window with its own menus and a drawing,
+// for a screenshot that shows the window layer at work.
+#include <string>
+
+namespace vt::platform::ui {
+
+// Builds the windows, draws, and saves a PNG of the main window. False when
+// the picture could not be written.
+bool save_demo_screenshot(const std::string& png_file);
+
+} // namespace vt::platform::ui

@@ -1,0 +1,59 @@
+#pragma once
+// Menus as the windows declare them: a menu bar of menus and menu-bar
+// commands, and menu arrays whose entries share one handler that receives the
+// entry's index. Captions are Windows-1252 and may carry "&" access keys;
+// check marks, enabled and visible states and captions change at run time
+// through the entries' QActions.
+#include <QAction>
+#include <QList>
+#include <QMenu>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace vt::platform::ui {
+
+QString caption_text(const std::string& cp1252);
+
+// An entry of a menu with its own handler.
+QAction* add_entry(QMenu* menu, const std::string& caption, std::function<void()> handler);
+// A separator line ("-").
+QAction* add_separator(QMenu* menu);
+
+class MenuBar {
+public:
+    // owner: the window the menus and actions belong to (and die with).
+    explicit MenuBar(QObject* owner) : owner_(owner) {}
+    QMenu* add_menu(const std::string& caption);
+    // A menu-bar entry without a submenu.
+    QAction* add_command(const std::string& caption, std::function<void()> handler);
+    const QList<QAction*>& actions() const { return actions_; }
+    bool empty() const { return actions_.isEmpty(); }
+
+private:
+    QObject* owner_;
+    QList<QAction*> actions_;
+};
+
+class MenuArray {
+public:
+    explicit MenuArray(std::function<void(int)> handler) : handler_(std::move(handler)) {}
+    // Adds entry `index` at the end of `menu`.
+    QAction* add(QMenu* menu, int index, const std::string& caption);
+    // Entry `index` as a submenu (no handler of its own).
+    QMenu* add_submenu(QMenu* menu, int index, const std::string& caption);
+    QAction* at(int index) const;  // nullptr when there is no such entry
+
+    void set_checked(int index, bool on);
+    bool checked(int index) const;
+    void set_enabled(int index, bool on);
+    void set_visible(int index, bool on);
+    void set_caption(int index, const std::string& caption);
+
+private:
+    std::function<void(int)> handler_;
+    std::map<int, QAction*> entries_;
+};
+
+} // namespace vt::platform::ui

@@ -1,0 +1,185 @@
+#include "platform/ui/painter_surface.hpp"
+
+#include "platform/ui/fonts.hpp"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <cmath>
+
+namespace vt::platform::ui {
+
+QColor to_qcolor(Color c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+
+namespace {
+
+constexpr double kDeg = 180.0 / M_PI;
+
+struct PainterState {
+    explicit PainterState(QPainter* p) : p(p) {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, false);
+    }
+    ~PainterState() { p->restore(); }
+    QPainter* p;
+};
+
+} // namespace
+
+QPen PainterSurface::qpen(const Pen& p) const {
+    if (p.style == DrawStyle::Transparent) return QPen(Qt::NoPen);
+    Qt::PenStyle s = Qt::SolidLine;
+    if (p.width <= 1) {
+        switch (p.style) {
+        case DrawStyle::Dash: s = Qt::DashLine; break;
+        case DrawStyle::Dot: s = Qt::DotLine; break;
+        case DrawStyle::DashDot: s = Qt::DashDotLine; break;
+        case DrawStyle::DashDotDot: s = Qt::DashDotDotLine; break;
+        default: break;
+        }
+    }
+    QPen pen(to_qcolor(p.color), p.width, s, Qt::RoundCap, Qt::RoundJoin);
+    if (p.width <= 1) pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+QBrush PainterSurface::fill_brush(const Pen& p) const {
+    const QColor c = to_qcolor(p.fill_color);
+    switch (p.fill_style) {
+    case FillStyle::Solid: return QBrush(c);
+    case FillStyle::HorizontalLine: return QBrush(c, Qt::HorPattern);
+    case FillStyle::VerticalLine: return QBrush(c, Qt::VerPattern);
+    case FillStyle::UpwardDiagonal: return QBrush(c, Qt::BDiagPattern);
+    case FillStyle::DownwardDiagonal: return QBrush(c, Qt::FDiagPattern);
+    case FillStyle::Cross: return QBrush(c, Qt::CrossPattern);
+    case FillStyle::DiagonalCross: return QBrush(c, Qt::DiagCrossPattern);
+    default: return QBrush(Qt::NoBrush);
+    }
+}
+
+QFont PainterSurface::qfont(const Font& f) const {
+    return make_font(f.name, static_cast<int>(std::lround(f.size * dpi_y() / 72.0)), f.bold,
+                     f.italic);
+}
+
+void PainterSurface::do_line(double x1, double y1, double x2, double y2, const Pen& pen) {
+    QPainter* p = painter();
+    if (!p) return;
+    PainterState st(p);
+    p->setPen(qpen(pen));
+    p->drawLine(QPointF(to_pixels_x(x1), to_pixels_y(y1)), QPointF(to_pixels_x(x2), to_pixels_y(y2)));
+}
+
+void PainterSurface::do_box(double x1, double y1, double x2, double y2, const Pen& pen, bool filled) {
+    QPainter* p = painter();
+    if (!p) return;
+    PainterState st(p);
+    const QRectF r = QRectF(QPointF(to_pixels_x(x1), to_pixels_y(y1)),
+                            QPointF(to_pixels_x(x2), to_pixels_y(y2))).normalized();
+    p->setPen(qpen(pen));
+    p->setBrush(filled ? QBrush(to_qcolor(pen.color)) : fill_brush(pen));
+    p->drawRect(r);
+}
+
+void PainterSurface::do_point(double x, double y, const Pen& pen) {
+    QPainter* p = painter();
+    if (!p) return;
+    PainterState st(p);
+    const QPointF c(to_pixels_x(x), to_pixels_y(y));
+    if (pen.width <= 1) {
+        p->fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), to_qcolor(pen.color));
+        return;
+    }
+    p->setPen(Qt::NoPen);
+    p->setBrush(to_qcolor(pen.color));
+    p->drawEllipse(c, pen.width / 2.0, pen.width / 2.0);
+}
+
+void PainterSurface::do_ellipse(const ArcSpec& a, const Pen& pen) {
+    QPainter* p = painter();
+    if (!p) return;
+    PainterState st(p);
+    double rx, ry;
+    device_radii(a.r, a.aspect, rx, ry);
+    const QPointF c(to_pixels_x(a.cx), to_pixels_y(a.cy));
+    const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    p->setPen(qpen(pen));
+    if (a.full) {
+        p->setBrush(fill_brush(pen));
+        p->drawEllipse(box);
+        return;
+    }
+    double span = a.end - a.start;
+    if (span <= 0) span += 2 * M_PI;
+    const int start16 = static_cast<int>(std::lround(a.start * kDeg * 16));
+    const int span16 = static_cast<int>(std::lround(span * kDeg * 16));
+    if (a.pie_start && a.pie_end) {
+        p->setBrush(fill_brush(pen));
+        p->drawPie(box, start16, span16);
+        return;
+    }
+    p->drawArc(box, start16, span16);
+    auto edge = [&](double ang) {
+        p->drawLine(c, QPointF(c.x() + rx * std::cos(ang), c.y() - ry * std::sin(ang)));
+    };
+    if (a.pie_start) edge(a.start);
+    if (a.pie_end) edge(a.end);
+}
+
+void PainterSurface::do_text(double x, double y, std::string_view text, const Font& f, Color c) {
+    QPainter* p = painter();
+    if (!p) return;
+    PainterState st(p);
+    const QFont qf = qfont(f);
+    p->setFont(qf);
+    p->setPen(to_qcolor(c));
+    const QFontMetricsF fm(qf, metrics_device());
+    p->drawText(QPointF(to_pixels_x(x), to_pixels_y(y) + fm.ascent()), display_text(text, f.name));
+}
+
+void PainterSurface::do_text_pixels(int x, int y, std::string_view text, const DeviceFont& f, Color c) {
+    QPainter* p = painter();
+    if (!p) return;
+    PainterState st(p);
+    QFont qf = make_font(f.face, std::abs(f.height), f.bold, f.italic);
+    if (f.height > 0) {
+        // A positive height is the whole cell: shrink to the character height.
+        const QFontMetricsF fm(qf, metrics_device());
+        if (fm.height() > 0)
+            qf.setPixelSize(std::max(1, static_cast<int>(std::lround(f.height * f.height / fm.height()))));
+    } else if (f.height == 0) {
+        qf.setPixelSize(static_cast<int>(std::lround(8.25 * dpi_y() / 72.0)));
+    }
+    const QFontMetricsF fm(qf, metrics_device());
+    p->setFont(qf);
+    p->setPen(to_qcolor(c));
+    p->translate(x, y);
+    p->rotate(-f.escapement / 10.0);
+    p->drawText(QPointF(0, fm.ascent()), display_text(text, f.face));
+}
+
+double PainterSurface::measure_width(std::string_view text, const Font& f) const {
+    return QFontMetricsF(qfont(f), metrics_device()).horizontalAdvance(display_text(text, f.name));
+}
+
+double PainterSurface::measure_height(const Font& f) const {
+    return QFontMetricsF(qfont(f), metrics_device()).height();
+}
+
+double PainterSurface::measure_average_width(const Font& f) const {
+    return QFontMetricsF(qfont(f), metrics_device()).averageCharWidth();
+}
+
+bool PainterSurface::do_paint_picture(const std::string& file, double x, double y, double w, double h) {
+    QImage img;
+    if (!img.load(QString::fromStdString(file))) return false;
+    QPainter* p = painter();
+    if (!p) return false;
+    const QPointF tl(to_pixels_x(x), to_pixels_y(y));
+    const double wpx = w > 0 ? width_to_pixels(w) : img.width();
+    const double hpx = h > 0 ? height_to_pixels(h) : img.height();
+    p->drawImage(QRectF(tl.x(), tl.y(), wpx, hpx), img);
+    return true;
+}
+
+} // namespace vt::platform::ui

@@ -1,0 +1,41 @@
+#pragma once
+// The surface primitives drawn with a QPainter, shared by the image-backed
+// surfaces (windows, picture boxes, the preview canvas) and the printer.
+// As on the old graphics interface, a styled pen wider than one pixel draws
+// solid, lines have round ends, and nothing is antialiased.
+#include "platform/surface.hpp"
+
+#include <QFont>
+#include <QPainter>
+
+namespace vt::platform::ui {
+
+QColor to_qcolor(Color c);
+
+class PainterSurface : public Surface {
+protected:
+    // The painter to draw with, begun on the target; nullptr when the target
+    // cannot be drawn on (then the primitive is skipped).
+    virtual QPainter* painter() = 0;
+    // Device used for text metrics.
+    virtual QPaintDevice* metrics_device() const = 0;
+
+    QFont qfont(const Font& f) const;
+
+    void do_line(double x1, double y1, double x2, double y2, const Pen& pen) override;
+    void do_box(double x1, double y1, double x2, double y2, const Pen& pen, bool filled) override;
+    void do_point(double x, double y, const Pen& pen) override;
+    void do_ellipse(const ArcSpec& a, const Pen& pen) override;
+    void do_text(double x, double y, std::string_view text, const Font& f, Color c) override;
+    void do_text_pixels(int x, int y, std::string_view text, const DeviceFont& f, Color c) override;
+    double measure_width(std::string_view text, const Font& f) const override;
+    double measure_height(const Font& f) const override;
+    double measure_average_width(const Font& f) const override;
+    bool do_paint_picture(const std::string& file, double x, double y, double w, double h) override;
+
+private:
+    QPen qpen(const Pen& p) const;
+    QBrush fill_brush(const Pen& p) const;
+};
+
+} // namespace vt::platform::ui

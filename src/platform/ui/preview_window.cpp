@@ -1,0 +1,211 @@
+#include "platform/ui/preview_window.hpp"
+
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/image_surface.hpp"
+
+#include <QFileDialog>
+#include <QPixmap>
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace vt::platform::ui {
+
+namespace {
+
+double tpp() { return screen_twips_per_pixel(); }
+int px(double twips) { return static_cast<int>(std::lround(twips / tpp())); }
+
+// Rounded to a 16-bit integer, halves to even.
+int to_int16(double v) {
+    double r = std::nearbyint(v);
+    if (r > 32767) r = 32767;
+    if (r < -32768) r = -32768;
+    return static_cast<int>(r);
+}
+
+std::string default_save_dialog(const std::string& title, const std::string& folder) {
+    QFileDialog d(nullptr, QString::fromStdString(title), QString::fromStdString(folder));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("bmp"));
+    d.selectFile(QStringLiteral("*.bmp"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first().toStdString();
+}
+
+} // namespace
+
+PreviewWindow::PreviewWindow()
+    : pic_ex1_(new QWidget(this)),
+      pic_in2_(new QWidget(pic_ex1_)),
+      pic_in3_(new QLabel(pic_in2_)),
+      vscroll_(new QScrollBar(Qt::Vertical, this)),
+      hscroll_(new QScrollBar(Qt::Horizontal, this)),
+      previous_(new QPushButton(QStringLiteral("&Previous Page"), this)),
+      next_(new QPushButton(QStringLiteral("&Next Page"), this)) {
+    set_caption("Preview");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
+    setPalette(pal);
+    for (QWidget* w : {pic_ex1_, pic_in2_}) {
+        w->setAutoFillBackground(true);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        w->setPalette(p);
+    }
+    pic_in3_->setScaledContents(true);
+    for (QScrollBar* s : {vscroll_, hscroll_}) {
+        s->setSingleStep(10);
+        s->setPageStep(50);
+        s->setRange(0, 0);
+        s->hide();
+    }
+    previous_->setGeometry(0, 0, 110, 25);
+    next_->setGeometry(112, 0, 110, 25);
+    previous_->hide();
+    next_->hide();
+    elige_archivo = default_save_dialog;
+
+    connect(vscroll_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(hscroll_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(next_, &QPushButton::clicked, this, [this] { SSCommand5_Click(); });
+    connect(previous_, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+
+    menus().add_command("Go &Back", [this] { vo36_Click(); });
+    menus().add_command("&Save Image as BMP", [this] { gu36_Click(); });
+    menus().add_command("Zoom &+", [this] { zo36_Click(); });
+    menus().add_command("Zoom &-", [this] { zo37_Click(); });
+    menus().add_command("&Print", [this] { im36_Click(); });
+}
+
+std::string PreviewWindow::page_file() const {
+    return archivo_pagina(folders().ruta_temp, impresion().nro_imagen);
+}
+
+void PreviewWindow::place_twips_of(QWidget* w, double top, double left, double width, double height) {
+    w->setGeometry(px(left), px(top), std::max(1, px(width)), std::max(1, px(height)));
+}
+
+void PreviewWindow::Form_Activate() {
+    const auto& e = impresion();
+    if (e.destino_impresion != "S") {
+        quit();
+        return;
+    }
+    if (frame()) frame()->showNormal();
+    set_pointer(Pointer::Hourglass);
+    pic_ex1_->hide();
+
+    QPixmap page;
+    loaded_ = page.load(QString::fromStdString(page_file()), "BMP");
+    if (loaded_) pic_in3_->setPixmap(page);
+
+    if (ancho_pantalla > 0 && alto_ventana > 0) place_twips(0, 0, ancho_pantalla, alto_ventana);
+    zoom_ = 1;
+
+    const double sw = inner_width_twips();
+    const double sh = inner_height_twips();
+    if (e.tipo_pagina == "U" || e.tipo_pagina == "H") {
+        vp_top_ = 0.05 * sh; vp_left_ = 0.02 * sw;
+        vp_w_ = 0.94 * sw; vp_h_ = 0.94 * 0.66 * sw;
+    } else if (e.tipo_pagina == "V") {
+        vp_top_ = 0.01 * sh; vp_left_ = 0.35 * sw;
+        vp_w_ = 0.96 * 0.66 * sh; vp_h_ = 0.96 * sh;
+    }
+    place_twips_of(pic_ex1_, vp_top_, vp_left_, vp_w_, vp_h_);
+    place_twips_of(vscroll_, vp_top_, vp_left_ + vp_w_, 255, vp_h_);
+    place_twips_of(hscroll_, vp_top_ + vp_h_, vp_left_, vp_w_, 255);
+    size_step();
+    vscroll_->hide();
+    hscroll_->hide();
+    pic_ex1_->show();
+    set_pointer(Pointer::Default);
+}
+
+void PreviewWindow::size_step() {
+    const double w = zoom_ * vp_w_;
+    const double h = zoom_ * vp_h_;
+    place_twips_of(pic_in2_, -vscroll_->value(), -hscroll_->value(), w, h);
+    pic_in3_->setGeometry(0, 0, pic_in2_->width(), pic_in2_->height());
+    vscroll_->setMaximum(std::max(0, to_int16(h - vp_h_)));
+    hscroll_->setMaximum(std::max(0, to_int16(w - vp_w_)));
+    HScroll1_Change();
+    VScroll1_Change();
+}
+
+void PreviewWindow::zo36_Click() {
+    zoom_ *= 1.2;
+    if (zoom_ > 2) zoom_ = 2;
+    after_zoom();
+}
+
+void PreviewWindow::zo37_Click() {
+    zoom_ /= 1.2;
+    if (zoom_ < 1) zoom_ = 1;
+    after_zoom();
+}
+
+void PreviewWindow::after_zoom() {
+    vscroll_->setVisible(zoom_ > 1);
+    hscroll_->setVisible(zoom_ > 1);
+    size_step();
+    // Steps follow the range only once both bars have been moved.
+    if (vscroll_->value() != 0 && hscroll_->value() != 0) {
+        for (QScrollBar* s : {vscroll_, hscroll_}) {
+            s->setPageStep(s->maximum() / 2);
+            s->setSingleStep(s->maximum() / 5);
+        }
+    }
+}
+
+void PreviewWindow::HScroll1_Change() { pic_in2_->move(-px(hscroll_->value()), pic_in2_->y()); }
+void PreviewWindow::VScroll1_Change() { pic_in2_->move(pic_in2_->x(), -px(vscroll_->value())); }
+
+void PreviewWindow::gu36_Click() {
+    if (!elige_archivo) return;
+    const std::string chosen =
+        elige_archivo("Definir Nombre del Archivo BMP para Guardar", folders().ruta_programa);
+    if (chosen.empty() || chosen == "*.bmp") return;
+    set_pointer(Pointer::Hourglass);
+    std::error_code ec;
+    std::filesystem::copy_file(page_file(), chosen, std::filesystem::copy_options::overwrite_existing, ec);
+    set_pointer(Pointer::Default);
+}
+
+void PreviewWindow::im36_Click() {
+    quit();
+    next_->hide();
+    previous_->hide();
+    imprime_desde_previa(cliente ? cliente() : nullptr);
+}
+
+void PreviewWindow::SSCommand5_Click() {
+    impresion().pagina_previa += 1;
+    borra_pagina(folders().ruta_temp, impresion().nro_imagen);
+    if (PreviewClient* c = cliente ? cliente() : nullptr) c->vp36_Click(0);
+    Form_Activate();
+}
+
+void PreviewWindow::SSCommand6_Click() {
+    impresion().pagina_previa -= 1;
+    borra_pagina(folders().ruta_temp, impresion().nro_imagen);
+    if (PreviewClient* c = cliente ? cliente() : nullptr) c->vp36_Click(0);
+    Form_Activate();
+}
+
+void PreviewWindow::vo36_Click() {
+    borra_pagina(folders().ruta_temp, impresion().nro_imagen);
+    next_->hide();
+    previous_->hide();
+    quit();
+}
+
+PreviewWindow& vista_previa() {
+    static QPointer<PreviewWindow> slot;
+    return load_window(slot);
+}
+
+} // namespace vt::platform::ui

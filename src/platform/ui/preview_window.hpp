@@ -1,0 +1,74 @@
+#pragma once
+// The print preview window V_Previa: shows the last page file tmp_<n>.bmp in
+// a viewport with zoom and scroll bars, and hands printing and paging back
+// to the window that drew the page (the one registered in form_activo,
+// reached through the `cliente` hook). It never draws a page itself and does
+// not register itself as form_activo.
+#include "platform/ui/child_window.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <functional>
+#include <string>
+
+namespace vt::platform { class PreviewClient; }
+
+namespace vt::platform::ui {
+
+class PreviewWindow : public ChildWindow {
+public:
+    PreviewWindow();
+
+    // The window registered in form_activo (nullptr: none that prints).
+    std::function<PreviewClient*()> cliente;
+    // Child-window placement (twips); 0 leaves the window where it is.
+    double ancho_pantalla = 0;
+    double alto_ventana = 0;
+    // The Save dialog: returns the chosen file name ("" or "*.bmp": none).
+    std::function<std::string(const std::string& title, const std::string& folder)> elige_archivo;
+
+    void Form_Activate() override;
+    void zo36_Click();        // Zoom +
+    void zo37_Click();        // Zoom -
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void gu36_Click();        // Save Image as BMP
+    void im36_Click();        // Print
+    void SSCommand5_Click();  // Next Page
+    void SSCommand6_Click();  // Previous Page
+    void vo36_Click();        // Go Back
+
+    double zoom_previa() const { return zoom_; }
+    QWidget* viewport() const { return pic_ex1_; }
+    QWidget* page_holder() const { return pic_in2_; }
+    QScrollBar* vscroll() const { return vscroll_; }
+    QScrollBar* hscroll() const { return hscroll_; }
+    QPushButton* next_button() const { return next_; }
+    QPushButton* previous_button() const { return previous_; }
+    // Whether the last activation loaded a page file.
+    bool page_loaded() const { return loaded_; }
+
+private:
+    std::string page_file() const;
+    void size_step();
+    void after_zoom();
+    void place_twips_of(QWidget* w, double top, double left, double width, double height);
+
+    QWidget* pic_ex1_;
+    QWidget* pic_in2_;
+    QLabel* pic_in3_;
+    QScrollBar* vscroll_;
+    QScrollBar* hscroll_;
+    QPushButton* previous_;
+    QPushButton* next_;
+    double zoom_ = 1;
+    bool loaded_ = false;
+    double vp_top_ = 0, vp_left_ = 0, vp_w_ = 0, vp_h_ = 0;  // viewport, twips
+};
+
+// The preview window, loaded on first use.
+PreviewWindow& vista_previa();
+
+} // namespace vt::platform::ui

@@ -1,0 +1,34 @@
+#pragma once
+// The Printer and Preview commands of every window that prints, as one pair
+// of routines: the window passes its page drawing (its pr_ routines, which
+// find their surface through superficie_impresion()).
+//
+// Preview: destino "S", tipo_pagina from the index, pointer screen.ico,
+// canvas cleared and scaled for the page kind, page drawn, nro_imagen + 1,
+// page saved as tmp_<n>.bmp in the working folder, preview window shown,
+// pointer back.
+// Printer: destino "P", the "Printing in " prompt with the device name
+// (Cancel prints nothing), pointer print.ico, orientation, page drawn, end of
+// document, pointer back.
+// Index 0 is a window with one page layout ("U", landscape); 1 portrait,
+// 2 landscape.
+#include "platform/ui/child_window.hpp"
+
+#include <functional>
+#include <string>
+
+namespace vt::platform::ui {
+
+// Points the print twins at the program's printer and preview canvas.
+void install_print_targets();
+
+// Returns the page file written (empty when it could not be written).
+std::string comando_vista_previa(ChildWindow& window, int indice, const std::function<void()>& dibuja);
+
+// Returns whether the page was sent (false when the prompt was cancelled).
+bool comando_imprimir(ChildWindow& window, int indice, const std::function<void()>& dibuja);
+
+// The prompt text of the Printer command for an index.
+std::string texto_imprimiendo(int indice, const std::string& dispositivo);
+
+} // namespace vt::platform::ui

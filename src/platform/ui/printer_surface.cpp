@@ -1,0 +1,95 @@
+#include "platform/ui/printer_surface.hpp"
+
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+
+#include <QPageLayout>
+#include <QPrinterInfo>
+
+namespace vt::platform::ui {
+
+PrinterSurface::PrinterSurface(const std::string& pdf_folder) : folder_(pdf_folder) {
+    setup();
+}
+
+PrinterSurface::~PrinterSurface() { end_doc(); }
+
+void PrinterSurface::setup() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    pdf_ = info.isNull();
+    if (pdf_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setResolution(600);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        std::string folder = folder_.empty() ? folders().ruta_temp : folder_;
+        if (!folder.empty() && folder.back() != '/') folder += '/';
+        pdf_file_ = folder + "vantorell.pdf";
+        printer_->setOutputFileName(QString::fromStdString(pdf_file_));
+    } else {
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        pdf_file_.clear();
+    }
+    printer_->setPageOrientation(QPageLayout::Landscape);
+    set_scale_mode(ScaleMode::Twips);
+}
+
+void PrinterSurface::follow_default_printer() {
+    end_doc();
+    const int o = orientation();
+    setup();
+    set_orientation(o);
+}
+
+int PrinterSurface::pixel_width() const {
+    return printer_->pageLayout().paintRectPixels(printer_->resolution()).width();
+}
+int PrinterSurface::pixel_height() const {
+    return printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+}
+double PrinterSurface::twips_per_pixel_x() const { return 1440.0 / printer_->resolution(); }
+double PrinterSurface::twips_per_pixel_y() const { return 1440.0 / printer_->resolution(); }
+
+std::string PrinterSurface::device_name() const {
+    return pdf_ ? pdf_file_ : printer_->printerName().toStdString();
+}
+
+void PrinterSurface::set_orientation(int orientation) {
+    printer_->setPageOrientation(orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
+int PrinterSurface::orientation() const {
+    return printer_->pageLayout().orientation() == QPageLayout::Portrait ? 1 : 2;
+}
+
+QPainter* PrinterSurface::painter() {
+    if (failed_) return nullptr;
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(printer_.get())) {
+            painter_.reset();
+            failed_ = true;  // no retry on every stroke of this document
+            return nullptr;
+        }
+    }
+    return painter_.get();
+}
+
+void PrinterSurface::new_page() {
+    if (painter_) printer_->newPage();
+}
+
+bool PrinterSurface::end_doc() {
+    failed_ = false;
+    if (!painter_) return false;
+    const bool ok = painter_->end();
+    painter_.reset();
+    move_to(0, 0);
+    return ok;
+}
+
+PrinterSurface& impresora() {
+    static PrinterSurface printer;
+    return printer;
+}
+
+} // namespace vt::platform::ui

@@ -1,0 +1,61 @@
+#pragma once
+// The system printer as a surface, in its default scale (twips). With no
+// printer installed the pages go to a PDF file in the working folder, and the
+// device name is that file's path (the "Printing in " prompt shows it).
+// The document starts with the first stroke and ends with end_doc().
+#include "platform/ui/painter_surface.hpp"
+
+#include <QPrinter>
+
+#include <memory>
+#include <string>
+
+namespace vt::platform::ui {
+
+class PrinterSurface : public PainterSurface {
+public:
+    // pdf_folder: where the PDF goes when there is no printer (empty: the
+    // working folder).
+    explicit PrinterSurface(const std::string& pdf_folder = {});
+    ~PrinterSurface() override;
+
+    int pixel_width() const override;
+    int pixel_height() const override;
+    double twips_per_pixel_x() const override;
+    double twips_per_pixel_y() const override;
+
+    std::string device_name() const;
+    bool to_pdf() const { return pdf_; }
+    std::string pdf_file() const { return pdf_file_; }
+
+    // 1 portrait, 2 landscape (the old Orientation numbers).
+    void set_orientation(int orientation);
+    int orientation() const;
+    void new_page();
+    // Ends the document; false when nothing was drawn or it failed.
+    bool end_doc();
+    // Follows the system's default printer again (after a set-up dialog).
+    void follow_default_printer();
+
+    QPrinter& printer() { return *printer_; }
+
+protected:
+    QPainter* painter() override;
+    QPaintDevice* metrics_device() const override { return printer_.get(); }
+    void do_clear(Color) override {}
+    bool do_save_picture(const std::string&) override { return false; }
+
+private:
+    void setup();
+    std::string folder_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    bool pdf_ = false;
+    bool failed_ = false;
+    std::string pdf_file_;
+};
+
+// The program's printer object.
+PrinterSurface& impresora();
+
+} // namespace vt::platform::ui

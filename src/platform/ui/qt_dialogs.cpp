@@ -1,0 +1,69 @@
+#include "platform/ui/qt_dialogs.hpp"
+
+#include "platform/text.hpp"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vt::platform::ui {
+
+namespace {
+
+QString utf(const std::string& cp1252) {
+    QString s = QString::fromStdString(vt::text::cp1252_to_utf8(cp1252));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+QString title_of(const std::string& title) {
+    return title.empty() ? QApplication::applicationName() : utf(title);
+}
+
+QWidget* parent_or_active(QWidget* parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
+
+} // namespace
+
+Answer QtDialogs::message(const std::string& text, Buttons buttons, Icon icon,
+                          const std::string& title) {
+    QMessageBox box(parent_or_active(parent_));
+    box.setWindowTitle(title_of(title));
+    box.setText(utf(text));
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default:
+        // Escape on a box without Cancel.
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+std::string QtDialogs::input(const std::string& prompt, const std::string& title,
+                             const std::string& proposed) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent_or_active(parent_), title_of(title),
+                                                 utf(prompt), QLineEdit::Normal, utf(proposed), &ok);
+    if (!ok) return {};
+    return vt::text::utf8_to_cp1252(answer.toStdString());
+}
+
+} // namespace vt::platform::ui

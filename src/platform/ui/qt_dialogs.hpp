@@ -1,0 +1,24 @@
+#pragma once
+// Message boxes and input boxes on Qt, installed at start with
+// vt::platform::set_dialogs. An empty title takes the application's name,
+// as the old runtime did.
+#include "platform/dialogs.hpp"
+
+#include <QWidget>
+
+namespace vt::platform::ui {
+
+class QtDialogs : public Dialogs {
+public:
+    // parent: the window the boxes are modal to (nullptr: the active window).
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    Answer message(const std::string& text, Buttons buttons, Icon icon,
+                   const std::string& title) override;
+    std::string input(const std::string& prompt, const std::string& title,
+                      const std::string& proposed) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace vt::platform::ui

@@ -1,0 +1,16 @@
+#pragma once
+// Small helpers the settings files share on top of platform/textfile.hpp.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vt::settings::archivo {
+
+// The whole file, or nothing when it cannot be read (the readers of the
+// settings files treat a missing file as a case of their own).
+std::optional<std::string> lee(const std::string& ruta);
+
+// Blanks (spaces) removed at both ends.
+std::string sin_blancos(std::string_view s);
+
+} // namespace vt::settings::archivo

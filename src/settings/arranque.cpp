@@ -1,0 +1,292 @@
+#include "settings/arranque.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/database.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "settings/archivo_texto.hpp"
+#include "settings/consejero.hpp"
+#include "settings/estado.hpp"
+#include "settings/fuentes.hpp"
+#include "settings/ganchos.hpp"
+#include "settings/idioma.hpp"
+#include "settings/orbes.hpp"
+#include "settings/perfil.hpp"
+
+namespace vt::settings {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs one step of the start or stop; a failure is passed over.
+template <class F>
+void paso(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+bool existe(const std::string& carpeta, const std::string& nombre) {
+    return platform::find_in_folder(carpeta, nombre).has_value();
+}
+
+std::string en(const std::string& carpeta, const std::string& nombre) {
+    return platform::file_in_folder(carpeta, nombre);
+}
+
+struct Semilla {
+    std::string carpeta;
+    std::string semilla;
+    std::string viva;
+};
+
+std::vector<Semilla> semillas() {
+    const EstadoAjustes& a = ajustes();
+    const std::string s = sufijo_semillas();
+    return {{a.ruta_bases, "clients_" + s + ".mdb", "clients.mdb"},
+            {a.ruta_programa, "eventos_" + s + ".mdb", "eventos.mdb"},
+            {a.ruta_programa, "default_" + s + ".ts", "default.ts"}};
+}
+
+std::tm ahora() {
+    if (ganchos().hora_local) return ganchos().hora_local();
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+
+std::string dos(int n) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+std::string minusculas(const std::string& s) { return text::to_lower(s); }
+
+// Working files of ruta_temp that Quit deletes: "*.tmp", "*.d", "TEMP.MDB"
+// and the preview pages "tmp_<n>.bmp".
+bool archivo_de_trabajo(const std::string& nombre) {
+    std::string n = minusculas(nombre);
+    auto termina = [&](const std::string& ext) {
+        return n.size() > ext.size() && n.compare(n.size() - ext.size(), ext.size(), ext) == 0;
+    };
+    if (termina(".tmp") || termina(".d") || n == "temp.mdb") return true;
+    if (n.rfind("tmp_", 0) == 0 && termina(".bmp")) {
+        std::string cifras = n.substr(4, n.size() - 8);
+        return !cifras.empty() && std::all_of(cifras.begin(), cifras.end(),
+                                              [](unsigned char c) { return std::isdigit(c); });
+    }
+    return false;
+}
+
+} // namespace
+
+void Main(const std::string& raiz, const std::string& suministrados) {
+    EstadoAjustes& a = ajustes();
+    paso([] {
+        static const int comun[14] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 0};
+        std::copy(std::begin(comun), std::end(comun), engine::fechas().dias_mes);
+    });
+    a.version_programa = "6.97E";
+    // The angle constants and the fundamental-argument table of the engine
+    // are compile-time tables (engine/angulos.hpp, engine/argumentos.hpp).
+    static const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
+    std::copy(std::begin(pesos), std::end(pesos), a.peso_planetas);
+    static const char* const nombres[26] = {
+        "",            "SUN        ", "MOON       ", "MERCURY    ", "VENUS      ", "MARS       ",
+        "JUPITER    ", "SATURN     ", "URANUS     ", "NEPTUNE    ", "PLUTO      ", "TNN T NOD N",
+        "TNS T NOD S", "MNN M NOD N", "MNS M NOD S", " MC",         " AC",         " Vx",
+        " FP",         " SP",         " MC",         " 11",         " 12",         " AS",
+        "  2",         "  3"};
+    for (int i = 1; i <= 25; ++i) a.nombres_cuerpos[i] = nombres[i];
+
+    paso([&] {
+        platform::start_folders(raiz, suministrados);
+    });
+    const platform::Folders& f = platform::folders();
+    a.ruta_programa = f.ruta_programa;
+    a.ruta_bases = f.ruta_bases;
+    a.ruta_temp = f.ruta_temp;
+    a.ruta_datos = f.ruta_datos;
+
+    paso([&] { carga_textos(en(a.ruta_datos, "idiomaVT.mdb")); });
+    paso([&] { carga_nombres_figuras(en(a.ruta_datos, "idiomaVT.mdb")); });
+    engine::fechas().texto_idioma = [](int n) {
+        return n >= 0 && n <= 1800 ? ajustes().textos[n] : std::string();
+    };
+    a.color_negro = 0;
+    a.color_relleno = 255 + 256 * 255 + 65536 * 255;
+    engine::sujeto().indice_evento = -1;
+    a.codigo_idioma = "EN";
+    a.contacto_soporte = "your Vantorell supplier";
+}
+
+std::string sufijo_semillas() {
+    const std::string& v = ajustes().version_programa;
+    std::string s = "R";
+    for (std::size_t i : {0u, 2u, 3u})
+        if (i < v.size()) s += v[i];
+    return s;
+}
+
+void crea_semillas() {
+    for (const Semilla& s : semillas()) {
+        if (s.viva == "default.ts" || existe(s.carpeta, s.viva) || existe(s.carpeta, s.semilla)) continue;
+        paso([&] {
+            std::string ruta = en(s.carpeta, s.semilla);
+            platform::Database::create(ruta).close();
+            if (s.viva == "clients.mdb" && ganchos().crea_tabla_clientes)
+                ganchos().crea_tabla_clientes(ruta, "Clients");
+        });
+    }
+}
+
+void instala_semillas() {
+    const EstadoAjustes& a = ajustes();
+    const std::vector<Semilla> lista = semillas();
+    std::string motivo;
+    try {
+        platform::Database::open(en(a.ruta_bases, "clients.mdb")).close();
+        // The client database works: seeds left here came with an update.
+        for (const Semilla& s : lista) {
+            auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
+            std::error_code ec;
+            if (!ruta || !fs::remove(*ruta, ec)) return;
+        }
+        return;
+    } catch (const std::exception& e) {
+        motivo = e.what();
+    }
+    if (existe(a.ruta_bases, "clients.mdb")) {
+        // Never overwrite the user's clients with an empty seed.
+        platform::dialogs().message("The client database " + en(a.ruta_bases, "clients.mdb") +
+                                        " cannot be opened:\r\n" + motivo +
+                                        "\r\nIt has been left as it is.",
+                                    platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
+    }
+    for (const Semilla& s : lista) {
+        if (existe(s.carpeta, s.viva)) continue;
+        auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
+        std::error_code ec;
+        if (!ruta || !fs::copy_file(*ruta, en(s.carpeta, s.viva), ec) || ec) return;
+        if (!fs::remove(*ruta, ec)) return;
+    }
+}
+
+bool arranca_programa() {
+    EstadoAjustes& a = ajustes();
+    engine::EstadoMotor& m = engine::motor();
+    a.archivo_atlas = "Lugar_MS.mdb";
+    paso([&] { lee_consejero(en(a.ruta_programa, "nombre.nom")); });
+    paso([] { crea_semillas(); });
+    paso([] { instala_semillas(); });
+    paso([&] { lee_perfil(a.archivo_perfil); });
+
+    std::tm t = ahora();
+    engine::fechas().fecha_hoy = dos(t.tm_mday) + "/" + dos(t.tm_mon + 1) + "/" + std::to_string(t.tm_year + 1900);
+    engine::fechas().hora_actual = dos(t.tm_hour) + ":" + dos(t.tm_min) + ":" + dos(t.tm_sec);
+
+    a.con_relocacion = "N";
+    if (a.base_perfil == ".") a.base_perfil = a.ruta_bases + "clients.mdb";
+    a.calculo_pendiente = "S";
+    m.tipo_carta = "RADIX";
+    a.modo_c = "N";
+    a.modo_d_dir = "S";
+    a.analisis_eventos = "N";
+    a.divisiones_trazo = 50;
+    a.paso_trazo = 1.6;
+    if (a.razon_aspectos == 0 || a.razon_planetas == 0 || a.razon_signos == 0) {
+        a.razon_aspectos = 0.615;
+        a.razon_planetas = 0.655;
+        a.razon_signos = 0.83;
+    }
+    const std::string z = archivo::sin_blancos(m.texto_zodiaco);
+    if (z == "TROPIC") m.zodiaco = "T";
+    else if (z == "SIDERAL") m.zodiaco = "S";
+    else if (z == "DRACONIC") m.zodiaco = "D";
+    else {
+        m.zodiaco = "T";
+        m.texto_zodiaco = " TROPIC  ";
+    }
+    if (m.sistema_casas.empty()) m.sistema_casas = "KOCH";
+    if (a.factor_orbe == 1 || a.factor_orbe == 1.1) {
+        bool marcado = a.factor_orbe == 1.1;
+        paso([&] {
+            if (ganchos().marca_buena_voluntad) ganchos().marca_buena_voluntad(marcado);
+        });
+    }
+    a.n_cuerpos = 19;
+    a.n_aspectos = 15;
+    a.fuente_texto = "Lucida Sans Typewriter";
+    a.fuente_simbolos = "Zodgly";
+
+    paso([&] {
+        if (auto viejo = platform::find_in_folder(a.ruta_temp, "temp.mdb")) fs::remove(*viejo);
+    });
+    a.base_actual = a.base_perfil;
+    paso([&] {
+        std::string ruta = en(a.ruta_temp, "temp.mdb");
+        platform::Database::create(ruta).close();
+        if (ganchos().crea_tabla_clientes) ganchos().crea_tabla_clientes(ruta, "temp");
+    });
+    paso([&] {
+        auto orb = platform::find_in_folder(a.ruta_programa, a.archivo_orbes + ".orb");
+        if (orb) fs::copy_file(*orb, en(a.ruta_programa, "orbe.dm"), fs::copy_options::overwrite_existing);
+    });
+    forza_formato_fecha();
+    paso([&] { lee_orbes(en(a.ruta_programa, "orbe.dm")); });
+    if (!instala_fuente_simbolos()) return false;
+    paso([] {
+        if (ganchos().carga_glifos) ganchos().carga_glifos();
+    });
+    paso([] {
+        if (ganchos().muestra_ventana_principal) ganchos().muestra_ventana_principal();
+    });
+    return true;
+}
+
+void forza_formato_fecha() {}
+void restaura_formato_fecha() {}
+
+void cierra_formularios() {
+    paso([] {
+        if (ganchos().cierra_formularios) ganchos().cierra_formularios();
+    });
+}
+
+void pasos_salida() {
+    EstadoAjustes& a = ajustes();
+    a.base_perfil = a.base_actual;
+    paso([&] { graba_perfil(a.archivo_perfil); });
+    restaura_formato_fecha();
+    paso([] { graba_config(); });
+    paso([] {
+        if (ganchos().libera_base_clientes) ganchos().libera_base_clientes();
+    });
+    // Wildcard deletion only inside the private working folder.
+    paso([&] {
+        if (a.ruta_temp.empty()) return;
+        for (const auto& e : fs::directory_iterator(a.ruta_temp)) {
+            std::error_code ec;
+            if (e.is_regular_file(ec) && archivo_de_trabajo(e.path().filename().string()))
+                fs::remove(e.path(), ec);
+        }
+    });
+    paso([&] {
+        if (auto orbe = platform::find_in_folder(a.ruta_programa, "orbe.dm")) fs::remove(*orbe);
+    });
+    cierra_formularios();
+}
+
+} // namespace vt::settings

@@ -1,0 +1,198 @@
+#include "settings/perfil.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "platform/textfile.hpp"
+#include "settings/archivo_texto.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::settings {
+namespace {
+
+// One field of the profile: the setting it holds, or a fixed text that is
+// written as it stands and discarded when read.
+struct Campo {
+    std::string* texto = nullptr;
+    double* real = nullptr;
+    int* entero = nullptr;
+    long* largo = nullptr;
+    const char* fijo = nullptr;
+};
+
+Campo t(std::string& s) { return {.texto = &s}; }
+Campo r(double& d) { return {.real = &d}; }
+Campo e(int& i) { return {.entero = &i}; }
+Campo l(long& n) { return {.largo = &n}; }
+Campo fijo(const char* s) { return {.fijo = s}; }
+
+// Values stored scaled in the file, in the units the file holds.
+struct Escalados {
+    double fuerte = 0, debil = 0;                 // tenths
+    double aspectos = 0, planetas = 0, signos = 0; // thousandths
+    double nro_natal = 0;
+};
+
+std::vector<std::vector<Campo>> campos(EstadoAjustes& a, Escalados& x) {
+    auto& m = engine::motor();
+    auto& s = engine::sujeto();
+    std::vector<Campo> l1 = {r(a.factor_orbe), t(a.con_relocacion), t(a.corrige_precesion),
+                             t(m.sistema_casas), t(a.fuente_simbolos), t(a.orbe_fijo_si),
+                             t(a.archivo_orbes), t(m.texto_zodiaco), t(a.base_perfil)};
+    for (int i = 0; i <= 10; ++i) l1.push_back(e(a.opciones_dibujo[i]));
+    for (std::string* v : {&a.muestra_consejero, &a.texto_con_simbolos, &a.contorno_pantalla,
+                           &a.contorno_impresion, &a.incluye_16_nuevas, &a.campo_orden,
+                           &a.incluye_incompletas, &a.reserva_perfil_28})
+        l1.push_back(t(*v));
+    l1.push_back(r(a.reserva_perfil));
+    for (int i = 0; i < 4; ++i) l1.push_back(fijo(" 0"));
+    for (std::string* v : {&a.lineales_enlazadas, &a.planetas_negrita, &a.estilo_glifos})
+        l1.push_back(t(*v));
+
+    std::vector<Campo> l2;
+    for (int i = 1; i <= 16; ++i) l2.push_back(l(a.paleta_colores[i]));
+    for (long* c : {&a.color_fuego, &a.color_tierra, &a.color_aire, &a.color_agua, &a.color_ip, &a.color_lp})
+        l2.push_back(l(*c));
+    l2.push_back(r(x.fuerte));
+    l2.push_back(r(x.debil));
+
+    std::vector<Campo> l3 = {t(s.ciudad_ubic), t(s.pais_ubic), t(s.dgmt_ubic), t(s.lat_ubic),
+                             t(s.lon_ubic), r(x.aspectos), r(x.planetas), r(x.signos),
+                             t(a.codigo_idioma), t(a.tabla_clientes), fijo(""), r(x.nro_natal)};
+    return {l1, l2, l3};
+}
+
+std::string texto_campo(const std::string& v) {
+    std::size_t primero = v.find_first_not_of(' ');
+    bool comillas = v.find(',') != std::string::npos || (primero != std::string::npos && v[primero] == '"');
+    if (!comillas) return v;
+    // The reader takes a quoted field up to the next quote.
+    std::string dentro = v;
+    for (char& c : dentro)
+        if (c == '"') c = '\'';
+    return '"' + dentro + '"';
+}
+
+std::string escribe_campo(const Campo& c) {
+    if (c.texto) return texto_campo(*c.texto);
+    if (c.real) return text::str_double(*c.real);
+    if (c.entero) return text::str_double(*c.entero);
+    if (c.largo) return text::str_double(static_cast<double>(*c.largo));
+    return c.fijo;
+}
+
+// A name from a file kept inside `carpeta`; empty when nothing usable is left.
+std::string nombre_dentro(const std::string& carpeta, const std::string& nombre) {
+    try {
+        return platform::inside_folder(carpeta, nombre).substr(carpeta.size());
+    } catch (const platform::FileError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+bool lee_perfil(const std::string& archivo) {
+    EstadoAjustes& a = ajustes();
+    std::string nombre = nombre_dentro(a.ruta_programa, archivo);
+    if (nombre.empty()) return false;
+    auto bytes = archivo::lee(platform::file_in_folder(a.ruta_programa, nombre));
+    if (!bytes) return false;
+
+    // Settings stored scaled are read into `x` and taken over only when
+    // the file reached them.
+    Escalados x;
+    std::vector<const double*> leidos;
+    text::FieldReader lector(std::move(*bytes));
+    try {
+        for (const auto& linea : campos(a, x)) {
+            for (const Campo& c : linea) {
+                if (c.texto) {
+                    *c.texto = lector.text();
+                } else if (c.fijo) {
+                    lector.text();
+                } else {
+                    double v = lector.number();
+                    if (c.real) {
+                        *c.real = v;
+                        leidos.push_back(c.real);
+                    }
+                    if (c.entero) *c.entero = static_cast<int>(std::nearbyint(v));
+                    if (c.largo) *c.largo = std::lround(v);
+                }
+            }
+        }
+    } catch (const platform::FileError&) {
+        // A profile that ends early: the settings not reached keep their values.
+    }
+    auto leido = [&](const double& v) { return std::find(leidos.begin(), leidos.end(), &v) != leidos.end(); };
+
+    std::string& zodiaco = engine::motor().texto_zodiaco;
+    if (zodiaco == "TROPIC") zodiaco = " TROPIC  ";
+    else if (zodiaco == "SIDERAL") zodiaco = " SIDERAL ";
+    else if (zodiaco == "DRACONIC") zodiaco = "DRACONIC ";
+
+    if (leido(x.fuerte)) a.ancho_fuerte = x.fuerte / 10;
+    if (leido(x.debil)) a.ancho_debil = x.debil / 10;
+    if (leido(x.aspectos)) a.razon_aspectos = x.aspectos / 1000;
+    if (leido(x.planetas)) a.razon_planetas = x.planetas / 1000;
+    if (leido(x.signos)) a.razon_signos = x.signos / 1000;
+    if (leido(x.nro_natal)) engine::sujeto().nro_natal = x.nro_natal;
+
+    // Names read from the file stay inside their folders.
+    a.archivo_orbes = nombre_dentro(a.ruta_programa, a.archivo_orbes);
+    if (!a.base_perfil.empty() && a.base_perfil != ".") {
+        std::string base = nombre_dentro(a.ruta_bases, a.base_perfil);
+        a.base_perfil = base.empty() ? std::string(".") : a.ruta_bases + base;
+    }
+    return true;
+}
+
+void graba_perfil(const std::string& archivo) {
+    EstadoAjustes& a = ajustes();
+    Escalados x;
+    // Whole parts; the tiny allowance keeps k/1000 from falling to k - 1.
+    x.fuerte = std::floor(10 * a.ancho_fuerte + 0.5);
+    x.debil = std::floor(10 * a.ancho_debil + 0.5);
+    x.aspectos = std::floor(1000 * a.razon_aspectos + 1e-7);
+    x.planetas = std::floor(1000 * a.razon_planetas + 1e-7);
+    x.signos = std::floor(1000 * a.razon_signos + 1e-7);
+    x.nro_natal = engine::sujeto().nro_natal;
+
+    std::string out;
+    for (const auto& linea : campos(a, x)) {
+        for (std::size_t i = 0; i < linea.size(); ++i) {
+            if (i) out += ',';
+            out += escribe_campo(linea[i]);
+        }
+        out += "\r\n";
+    }
+    std::string ruta = platform::file_in_folder(a.ruta_programa, archivo);
+    text::write_file(ruta, out);
+}
+
+std::string perfil_de_config() {
+    const EstadoAjustes& a = ajustes();
+    std::string nombre;
+    if (auto bytes = archivo::lee(platform::file_in_folder(a.ruta_programa, "CONFIG.TXT"))) {
+        try {
+            text::FieldReader lector(std::move(*bytes));
+            nombre = nombre_dentro(a.ruta_programa, lector.text());
+        } catch (const platform::FileError&) {
+        }
+    }
+    return nombre.empty() ? std::string("Default.ts") : nombre;
+}
+
+void graba_config() {
+    const EstadoAjustes& a = ajustes();
+    text::write_file(platform::file_in_folder(a.ruta_programa, "config.txt"),
+                     texto_campo(a.archivo_perfil) + "\r\n");
+}
+
+} // namespace vt::settings

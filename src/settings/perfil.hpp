@@ -1,0 +1,53 @@
+#pragma once
+// The user profile (`*.ts` in the program folder) and `CONFIG.TXT`, which
+// names the profile in use between runs.
+//
+// A profile is three lines of comma-separated fields, Windows-1252, CR LF.
+// Texts are written bare; numbers in the standard number-to-text form with
+// no trailing blank (" 1.1", " .5", "-2"). A text that holds a comma is
+// written between double quotes so that it reads back as one field (a double
+// quote inside such a text becomes an apostrophe); every other text keeps
+// the bare form.
+//
+//   line 1 (36): factor_orbe, con_relocacion, corrige_precesion,
+//     sistema_casas, fuente_simbolos, orbe_fijo_si, archivo_orbes,
+//     texto_zodiaco, base_perfil, opciones_dibujo 0..10, muestra_consejero,
+//     texto_con_simbolos, contorno_pantalla, contorno_impresion,
+//     incluye_16_nuevas, campo_orden, incluye_incompletas,
+//     reserva_perfil_28, reserva_perfil, " 0" x 4, lineales_enlazadas,
+//     planetas_negrita, estilo_glifos
+//   line 2 (24): paleta_colores 1..16, color_fuego, color_tierra,
+//     color_aire, color_agua, color_ip, color_lp,
+//     Int(10 ancho_fuerte + .5), Int(10 ancho_debil + .5)
+//   line 3 (12): ciudad_ubic, pais_ubic, dgmt_ubic, lat_ubic, lon_ubic,
+//     Int(1000 razon_aspectos), Int(1000 razon_planetas),
+//     Int(1000 razon_signos), codigo_idioma, tabla_clientes, "", nro_natal
+//
+// The reader takes the file as one stream of fields (a line end separates
+// like a comma), blanks around a value dropped; fields it does not reach
+// keep their settings.
+#include <string>
+
+namespace vt::settings {
+
+// Reads ruta_programa + archivo (a base name; letter case ignored) into the
+// settings, then scales the line widths (/10) and ring ratios (/1000) it
+// read. The orb file name and the database path are kept inside their
+// folders. Returns false, with nothing changed, when the file cannot be
+// read.
+bool lee_perfil(const std::string& archivo);
+
+// Writes the settings to ruta_programa + archivo, replacing it. Throws
+// vt::platform::FileError when the name or the file cannot be used.
+void graba_perfil(const std::string& archivo);
+
+// The profile named by the first field of CONFIG.TXT in ruta_programa
+// (letter case ignored), reduced to a base name; "Default.ts" without the
+// file or its field.
+std::string perfil_de_config();
+
+// Writes ruta_programa + "config.txt": one line, archivo_perfil. Throws
+// vt::platform::FileError.
+void graba_config();
+
+} // namespace vt::settings

@@ -1,0 +1,55 @@
+#include "settings/ui/acerca.hpp"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/text.hpp"
+#include "platform/ui/fonts.hpp"
+#include "settings/acerca.hpp"
+
+namespace vt::settings::ui {
+namespace {
+
+constexpr double kPixelesPorTwip = 1.0 / 15;
+
+int px(double twips) { return static_cast<int>(twips * kPixelesPorTwip + 0.5); }
+
+// The drawing is made once; the label keeps it across repaints.
+QPixmap dibuja_texto(int ancho, int alto) {
+    QPixmap p(ancho, alto);
+    p.fill(Qt::white);
+    QPainter g(&p);
+    g.setPen(Qt::black);
+    int y = 0;
+    for (const LineaAcerca& l : texto_acerca()) {
+        // Points to pixels at 96 dots per inch.
+        QFont f = platform::ui::make_font("Arial", l.puntos * 4 / 3, l.negrita, true);
+        g.setFont(f);
+        QFontMetrics m(f);
+        y += m.ascent();
+        g.drawText(0, y, QString::fromStdString(text::cp1252_to_utf8(l.texto)));
+        y += m.descent() + m.leading();
+    }
+    return p;
+}
+
+} // namespace
+
+acerca::acerca(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle("About Vantorell");
+    auto* menu = new QMenuBar(this);
+    salir_ = menu->addAction("Quit");
+    connect(salir_, &QAction::triggered, this, &QWidget::hide);
+
+    const int alto_menu = menu->sizeHint().height();
+    menu->setGeometry(0, 0, px(8000), alto_menu);
+
+    imagen_ = new QLabel(this);
+    imagen_->setGeometry(px(90), alto_menu + px(150), px(8685), px(5445));
+    imagen_->setPixmap(dibuja_texto(px(8685), px(5445)));
+    move(0, 0);
+    resize(px(8000), px(6000) + alto_menu);
+}
+
+} // namespace vt::settings::ui

@@ -1,0 +1,229 @@
+#include "drawing/aspectos.hpp"
+
+#include "aspectos_comun.hpp"
+#include "drawing/aspectos_archivos.hpp"
+#include "drawing/contexto.hpp"
+#include "engine/estado.hpp"
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
+#include "settings/estado.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace vt::drawing;
+using vt::drawing::prueba::bytes_de;
+using vt::drawing::prueba::datos;
+using vt::platform::Primitive;
+using vt::platform::RecordingSurface;
+using vt::platform::Surface;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AspectosProcedimientos : public ::testing::Test {
+protected:
+    fs::path carpeta;
+    RecordingSurface ventana, imagen, papel, previa;
+    double lon[61] = {};
+
+    void SetUp() override {
+        carpeta = fs::temp_directory_path() / ("vt_aspectos_" + std::to_string(getpid()));
+        fs::create_directories(carpeta);
+        vt::platform::folders().ruta_temp = carpeta.string() + "/";
+
+        auto& a = vt::settings::ajustes();
+        a.n_aspectos = 15;
+        a.n_cuerpos = 19;
+        for (int f = 1; f <= 15; ++f) {
+            a.tabla_aspectos[f][0] = 0;
+            a.tabla_aspectos[f][1] = prueba::kAngulos[f];
+            a.tabla_aspectos[f][2] = f;
+            a.tabla_aspectos[f][3] = 1;
+        }
+        for (int b = 0; b <= 60; ++b) {
+            a.tabla_cuerpos[b][0] = 0;
+            for (int k = 0; k <= 30; ++k) a.tabla_orbes[b][k] = 0;
+        }
+        a.factor_orbe = 1;
+        a.asp_transpersonales = a.asp_nodo_lunar = "S";
+        a.orbe_fijo_si = "S";
+        a.divisiones_trazo = 50;
+        a.paso_trazo = 1.6;
+        a.ancho_fuerte = 5;
+        a.ancho_debil = 1;
+        for (int c = 1; c <= 16; ++c) a.paleta_colores[c] = 1000 + c;
+
+        aspectos() = EstadoAspectos{};
+        vt::engine::motor().tipo_carta = "RADIX";
+        auto& c = contexto();
+        c.centro_x = 320;
+        c.centro_y = 240;
+        c.radio_aspectos = 100;
+        c.radio_centro = 8;
+        c.presentacion_multiple = "N";
+        c.superficie = &ventana;
+        c.superficie_pic = &imagen;
+        auto& imp = vt::platform::impresion();
+        imp.destino_impresion = "P";
+        imp.impresora = [this]() -> Surface& { return papel; };
+        imp.lienzo_previa = [this]() -> Surface& { return previa; };
+    }
+
+    void TearDown() override {
+        auto& c = contexto();
+        c.superficie = c.superficie_pic = nullptr;
+        auto& imp = vt::platform::impresion();
+        imp.impresora = nullptr;
+        imp.lienzo_previa = nullptr;
+        aspectos().rotulo_good_will = nullptr;
+        fs::remove_all(carpeta);
+    }
+
+    std::string archivo(const char* nombre) const { return (carpeta / nombre).string(); }
+
+    // Points 3 and 7 in a square within both orbs, their latitudes within
+    // the class-16 orb, and the 144-degree row that admits them.
+    void carta_del_ejemplo() {
+        auto& a = vt::settings::ajustes();
+        a.tabla_aspectos[8][0] = a.tabla_aspectos[12][0] = 1;
+        a.tabla_cuerpos[3][0] = a.tabla_cuerpos[7][0] = 1;
+        a.tabla_orbes[3][8] = a.tabla_orbes[7][8] = 5;
+        a.tabla_orbes[3][12] = 5;
+        a.tabla_orbes[3][16] = 1;
+        a.tabla_orbes[3][1] = a.tabla_orbes[7][1] = 5;
+        lon[3] = 10;
+        lon[7] = 102.5;
+        aspectos().carta_lat_vel[3][1] = 1.5;
+        aspectos().carta_lat_vel[7][1] = -1.2;
+    }
+};
+
+size_t lineas(const RecordingSurface& s) { return s.of_kind(Primitive::Kind::Line).size(); }
+
+} // namespace
+
+TEST_F(AspectosProcedimientos, WindowMemberWritesBothFilesAndDraws) {
+    carta_del_ejemplo();
+    traza_aspectos("", lon);
+    EXPECT_EQ(bytes_de(archivo("salid.d")), bytes_de(datos("salid_ejemplo.d")));
+    EXPECT_EQ(bytes_de(archivo("salida.d")), bytes_de(datos("salida_ejemplo.d")));
+    EXPECT_EQ(lineas(ventana), 27u);  // the square's spindle; the latitude pair is not drawn
+    EXPECT_EQ(ventana.log.back().kind, Primitive::Kind::Ellipse);
+    EXPECT_EQ(aspectos().num_puntos, 19);
+    EXPECT_EQ(aspectos().color_trazo, vt::platform::rgb(255, 255, 255));
+    EXPECT_EQ(aspectos().orbe_actual, 1);  // class-16 orb of point 3, the last record
+}
+
+TEST_F(AspectosProcedimientos, PrintWritesWhatTheScreenWrites) {
+    carta_del_ejemplo();
+    // Point 4 has no conjunction orb but squares point 3.
+    auto& a = vt::settings::ajustes();
+    a.tabla_cuerpos[4][0] = 1;
+    a.tabla_orbes[4][8] = 5;
+    lon[4] = 280;
+
+    traza_aspectos("", lon);
+    const std::string pantalla = bytes_de(archivo("salida.d"));
+    EXPECT_EQ(lee_lista(archivo("salida.d")).size(), 3u);  // 3-4, 3-7, latitudes of 3-7
+    EXPECT_EQ(lineas(ventana), 2 * 27u);
+
+    pr_traza_aspectos("", lon);
+    EXPECT_EQ(bytes_de(archivo("salida.d")), pantalla);
+    EXPECT_EQ(lineas(papel), 27u);  // on paper point 4 draws no line
+
+    vt::platform::impresion().destino_impresion = "S";
+    pr_traza_aspectos("", lon);
+    EXPECT_EQ(bytes_de(archivo("salida.d")), pantalla);
+    EXPECT_EQ(lineas(previa), 27u);
+}
+
+TEST_F(AspectosProcedimientos, GoodWillLabelOnTheWindowOnly) {
+    std::vector<std::string> rotulos;
+    aspectos().rotulo_good_will = [&](const std::string& t) { rotulos.push_back(t); };
+    vt::settings::ajustes().factor_orbe = 1.1;
+    traza_aspectos("", lon);
+    vt::settings::ajustes().factor_orbe = 1;
+    traza_aspectos("", lon);
+    traza_aspectos_pic("", lon);
+    pr_traza_aspectos("", lon);
+    EXPECT_EQ(rotulos, (std::vector<std::string>{"Good Will Aspects", std::string(17, ' ')}));
+}
+
+TEST_F(AspectosProcedimientos, HuberModeSearchesElevenPoints) {
+    auto& a = vt::settings::ajustes();
+    for (int f = 1; f <= 15; ++f) a.tabla_aspectos[f][0] = 1;
+    for (int b = 1; b <= 19; ++b) {
+        a.tabla_cuerpos[b][0] = 1;
+        lon[b] = 17.3 * b;
+    }
+    aspectos().modo_huber = "S";
+    traza_aspectos_pic("", lon);
+    EXPECT_EQ(aspectos().num_puntos, 11);
+    const auto pares = lee_pares(archivo("salid.d"));
+    EXPECT_EQ(pares.size(), 55 * 15 + 45u);
+    for (const auto& p : pares) EXPECT_LE(p.punto_b, p.angulo == 999 ? 10 : 11);
+
+    aspectos().modo_huber = "N";
+    traza_aspectos_pic("", lon);
+    EXPECT_EQ(aspectos().num_puntos, 19);
+    EXPECT_EQ(lee_pares(archivo("salid.d")).size(), 171 * 15 + 45u);
+}
+
+TEST_F(AspectosProcedimientos, EverySwitchOffLeavesAnEmptyListAndOnlyTheDisc) {
+    auto& a = vt::settings::ajustes();
+    for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
+    for (int b = 1; b <= 19; ++b)
+        for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 10;
+    traza_aspectos("", lon);
+    EXPECT_EQ(lee_pares(archivo("salid.d")).size(), 45u);
+    EXPECT_TRUE(fs::exists(archivo("salida.d")));
+    EXPECT_EQ(bytes_de(archivo("salida.d")), "");
+    ASSERT_EQ(ventana.log.size(), 1u);
+    EXPECT_EQ(ventana.log[0].kind, Primitive::Kind::Ellipse);
+}
+
+TEST_F(AspectosProcedimientos, UnwritableFolderStillDraws) {
+    carta_del_ejemplo();
+    vt::platform::folders().ruta_temp = (carpeta / "missing" / "").string();
+    traza_aspectos("", lon);
+    EXPECT_EQ(lineas(ventana), 27u);
+    traza_aspectos_comparada("", lon, lon, 2);
+}
+
+TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
+    auto& a = vt::settings::ajustes();
+    a.tabla_aspectos_sinastria[10][0] = 1;
+    a.tabla_aspectos_sinastria[10][1] = 120;
+    a.tabla_cuerpos_sinastria[1][0] = a.tabla_cuerpos_sinastria[2][0] = 1;
+    double uno[61] = {}, dos[61] = {};
+    uno[1] = 10.5;
+    uno[2] = 300;
+    dos[1] = 200;
+    dos[2] = 131.25;
+    aspectos().carta_lat_vel_1[1][2] = 1;
+    aspectos().carta_lat_vel_2[2][2] = 13;
+
+    traza_aspectos_comparada("", uno, dos, 2);
+    EXPECT_EQ(bytes_de(archivo("salida1.d")), bytes_de(datos("salida1_ejemplo.d")));
+    EXPECT_EQ(lineas(ventana), 27u);
+
+    fs::remove(archivo("salida1.d"));
+    contexto().escala_x = 5;
+    pr_traza_aspectos_comparada("", uno, dos, 2);
+    EXPECT_EQ(bytes_de(archivo("salida1.d")), bytes_de(datos("salida1_ejemplo.d")));
+    const auto l = papel.of_kind(Primitive::Kind::Line);
+    ASSERT_EQ(l.size(), 27u);
+    // The inset is 8 times the scale.
+    EXPECT_NEAR(std::hypot(l[0].x1 - 320, l[0].y1 - 240), 60, 1e-3);
+
+    // The synastry orb of the chart-1 body when orbe_fijo_si is "N".
+    a.orbe_fijo_si = "N";
+    a.tabla_orbes_sinastria[1][10] = 0.5;
+    traza_aspectos_comparada("", uno, dos, 2);
+    EXPECT_TRUE(lee_comparados(archivo("salida1.d")).empty());
+}

@@ -1,0 +1,82 @@
+// One chart's aspect lines painted on a real image. Set VT_ASPECTOS_PNG to a
+// file name to keep the picture for a look.
+#include "drawing/aspectos.hpp"
+#include "drawing/contexto.hpp"
+#include "engine/estado.hpp"
+#include "platform/folders.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "settings/estado.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace vt::drawing;
+namespace fs = std::filesystem;
+
+TEST(AspectosImagen, ChartLinesOnAnImage) {
+    const fs::path carpeta = fs::temp_directory_path() / ("vt_aspectos_ui_" + std::to_string(getpid()));
+    fs::create_directories(carpeta);
+    vt::platform::folders().ruta_temp = carpeta.string() + "/";
+
+    auto& a = vt::settings::ajustes();
+    const double angulos[16] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
+    const int encendidas[] = {1, 3, 5, 8, 10, 11, 13, 15};
+    a.n_aspectos = 15;
+    a.n_cuerpos = 19;
+    for (int f = 1; f <= 15; ++f) {
+        a.tabla_aspectos[f][1] = angulos[f];
+        a.tabla_aspectos[f][2] = f;
+        a.tabla_aspectos[f][3] = 1;
+    }
+    for (int f : encendidas) a.tabla_aspectos[f][0] = 1;
+    a.tabla_aspectos[3][3] = 3;  // semi-sextile dotted
+    for (int b = 1; b <= 11; ++b) {
+        a.tabla_cuerpos[b][0] = 1;
+        for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = b <= 2 ? 9 : (b <= 7 ? 6 : 3);
+    }
+    a.factor_orbe = 1.1;
+    a.asp_transpersonales = a.asp_nodo_lunar = "S";
+    a.divisiones_trazo = 50;
+    a.paso_trazo = 1.6;
+    a.ancho_fuerte = 4;
+    a.ancho_debil = 1;
+    const long colores[17] = {0, 0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                              0x008080, 0x0000FF, 0x808080, 0x00C000, 0x0080FF, 0xFF0000,
+                              0x00FF00, 0xFF00FF, 0xFFFFFF, 0xFFFF00};
+    for (int c = 1; c <= 16; ++c) a.paleta_colores[c] = colores[c];
+
+    vt::platform::ui::ImageSurface s(640, 480);
+    s.set_back_color(vt::platform::rgb(255, 255, 255));
+    s.clear();
+    auto& c = contexto();
+    c.centro_x = 320;
+    c.centro_y = 240;
+    c.radio_aspectos = 200;
+    c.radio_centro = 16;
+    c.giro_carta = -15;
+    c.presentacion_multiple = "N";
+    c.superficie = &s;
+    vt::engine::motor().tipo_carta = "RADIX";
+
+    const double lon[12] = {0, 15, 21, 40, 107, 140, 196, 230, 255, 281, 322, 197};
+    aspectos().modo_huber = "S";
+    traza_aspectos("", lon);
+    c.superficie = nullptr;
+
+    const QImage img = s.area_image();
+    if (const char* png = std::getenv("VT_ASPECTOS_PNG")) img.save(png);
+    // The disc: white inside, its black outline at the radius.
+    EXPECT_EQ(QColor(img.pixel(320, 240)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(320 + 16, 240)), QColor(Qt::black));
+    int pintados = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (QColor(img.pixel(x, y)) != QColor(Qt::white)) ++pintados;
+    EXPECT_GT(pintados, 2000);
+    fs::remove_all(carpeta);
+}

@@ -1,0 +1,218 @@
+#include "engine/casas.hpp"
+
+#include "engine/angulos.hpp"
+#include "engine/estado.hpp"
+#include "engine/tiempo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+using namespace vt::engine;
+
+namespace {
+
+constexpr double eps_prueba = 23.44 * grad_a_rad;
+
+struct Resultado {
+    double c[13] = {};
+    double oblicuidad = 0;
+};
+
+// Cusps for a packed latitude and a RAMC with the obliquity 23.44° as the
+// time frame leaves it (negative); the date only matters to KOCH1.
+Resultado casas(const std::string& sistema, double latitud, double ramc,
+                const std::string& zodiaco = "T", double desplazamiento = 335.262418) {
+    EstadoMotor& m = motor();
+    m.sistema_casas = sistema;
+    m.zodiaco = zodiaco;
+    m.nodo_medio = 125.04135;
+    double dia = 1, mes = 1, año = 2000, hora = 12, lon = 0, tsh = ramc / 15;
+    Resultado r;
+    r.oblicuidad = -eps_prueba;
+    calcula_casas(dia, mes, año, hora, lon, latitud, ramc, r.oblicuidad, tsh, desplazamiento);
+    for (int i = 1; i <= 12; ++i) r.c[i] = m.cuspides_calculadas[i];
+    return r;
+}
+
+void expect_opposites(const Resultado& r, const std::string& que) {
+    const int pares[6][2] = {{4, 10}, {5, 11}, {6, 12}, {7, 1}, {8, 2}, {9, 3}};
+    for (const auto& p : pares)
+        EXPECT_NEAR(reduce_circulo(r.c[p[0]] - r.c[p[1]]), 180, 1e-9) << que << " cusp " << p[0];
+}
+
+} // namespace
+
+TEST(Casas, AxesAt50DegreesBothHemispheres) {
+    for (const char* s : {"EQUAL", "TOPOCENTRIC", "PLACIDUS", "KOCH", "KOCH1"}) {
+        const Resultado n = casas(s, 50.0, 33.5);
+        EXPECT_NEAR(n.c[1], 139.6185, 1e-4) << s;
+        EXPECT_NEAR(n.c[10], std::string(s) == "EQUAL" ? 49.6185 : 35.8074, 1e-4) << s;
+        expect_opposites(n, s);
+        EXPECT_NEAR(casas(s, -50.0, 33.5).c[1], 92.2198, 1e-4) << s;
+    }
+    const Resultado e = casas("EQUAL", 50.0, 33.5);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_NEAR(reduce_circulo(e.c[i] - e.c[1]), 30 * (i - 1), 1e-9) << i;
+}
+
+TEST(Casas, TopocentricCusps) {
+    const Resultado r = casas("TOPOCENTRIC", 50.0, 33.5);
+    const double esperadas[13] = {0, 139.6185, 158.5754, 183.2540, 0, 0, 0, 0, 0, 0,
+                                  35.8074, 74.3119, 110.4429};
+    for (int i : {1, 2, 3, 10, 11, 12}) EXPECT_NEAR(r.c[i], esperadas[i], 1e-4) << i;
+    EXPECT_NEAR(casas("TOPOCENTRIC", 50.0, 30).c[3], 180, 1e-9);
+}
+
+TEST(Casas, RamcNinetyAndPlacidusMcBelowZero) {
+    for (const char* s : {"EQUAL", "TOPOCENTRIC", "PLACIDUS", "KOCH", "KOCH1", "ECUATORIAL"}) {
+        const Resultado r = casas(s, 50.0, 90);
+        EXPECT_NEAR(r.c[1], 180, 1e-6) << s;
+        if (std::string(s) != "EQUAL") {
+            EXPECT_NEAR(r.c[10], 90, 1e-6) << s;
+        }
+    }
+    const Resultado p = casas("PLACIDUS", 50.0, 300);
+    EXPECT_NEAR(p.c[10], 297.9, 0.05);
+    EXPECT_NEAR(p.c[4], 117.9, 0.05);
+}
+
+TEST(Casas, QuadrantSystemsAgreeOnTheEquator) {
+    // On the equator every semi-arc is 90°: Koch (latitude 0 taken as
+    // 1e-7 rad), Plácidus, Topocentric and the equatorial houses coincide.
+    for (double ramc : {0.0, 33.5, 123.4, 250.0, 300.0}) {
+        const Resultado ref = casas("ECUATORIAL", 0, ramc);
+        for (const char* s : {"KOCH", "PLACIDUS", "TOPOCENTRIC"}) {
+            const Resultado r = casas(s, 0, ramc);
+            for (int i = 1; i <= 12; ++i) {
+                double d = 0;
+                distancia_angular(r.c[i], reduce_circulo(ref.c[i]), d);
+                EXPECT_LT(d, 1e-3) << s << " RAMC " << ramc << " cusp " << i;
+            }
+        }
+    }
+}
+
+TEST(Casas, KochByIterationMatchesKoch) {
+    EstadoMotor& m = motor();
+    double dia = 17, mes = 3, año = 1987, hora = 9.25, lon = -8.5, lat = 47.2230;
+    double eps = 0, j0 = 0, frac = 0, tsh = 0, desp = 0;
+    m.zodiaco = "T";
+    double koch[13], koch1[13];
+    for (const char* s : {"KOCH", "KOCH1"}) {
+        tiempo_sideral(dia, mes, año, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio,
+                       eps, tsh, desp);
+        const double ramc = m.ramc;
+        m.sistema_casas = s;
+        calcula_casas(dia, mes, año, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
+        EXPECT_EQ(m.ramc, ramc) << s;  // the chart's RAMC stays for the Vertex
+        double* c = std::string(s) == "KOCH" ? koch : koch1;
+        for (int i = 1; i <= 12; ++i) c[i] = m.cuspides_calculadas[i];
+    }
+    for (int i = 1; i <= 12; ++i) EXPECT_NEAR(koch1[i], koch[i], 1e-3) << i;
+
+    double cero = 0;
+    m.sistema_casas = "KOCH1";
+    calcula_casas(dia, mes, año, cero, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
+    EXPECT_EQ(cero, 1e-6);
+}
+
+TEST(Casas, SiderealAndDraconicShifts) {
+    for (const char* s : {"PLACIDUS", "EQUAL", "ECUATORIAL"}) {
+        const Resultado t = casas(s, 50.0, 33.5);
+        const Resultado sid = casas(s, 50.0, 33.5, "S");
+        const Resultado dra = casas(s, 50.0, 33.5, "D");
+        for (int i = 1; i <= 12; ++i) {
+            EXPECT_NEAR(sid.c[i], reduce_circulo(t.c[i] - 24.737582), 1e-9) << s << " " << i;
+            EXPECT_NEAR(dra.c[i], reduce_circulo(t.c[i] - 125.04135), 1e-9) << s << " " << i;
+        }
+    }
+    // Only the letters "S" and "D" shift.
+    const Resultado otro = casas("PLACIDUS", 50.0, 33.5, "X");
+    EXPECT_EQ(otro.c[1], casas("PLACIDUS", 50.0, 33.5).c[1]);
+}
+
+TEST(Casas, ObliquitySignAndKochCounter) {
+    motor().contador_texto = "untouched";
+    const Resultado k = casas("KOCH", 50.0, 33.5);
+    EXPECT_EQ(k.oblicuidad, -eps_prueba);
+    EXPECT_EQ(motor().contador_texto, "2");
+    for (const char* s : {"EQUAL", "TOPOCENTRIC", "PLACIDUS", "KOCH1", "ECUATORIAL"}) {
+        motor().contador_texto = "untouched";
+        EXPECT_EQ(casas(s, 50.0, 33.5).oblicuidad, eps_prueba) << s;
+        EXPECT_EQ(motor().contador_texto, "untouched") << s;
+    }
+}
+
+TEST(Casas, UnknownSystemIsRefusedAndChangesNothing) {
+    const Resultado antes = casas("PLACIDUS", 50.0, 33.5);
+    for (const char* nombre : {"Koch", "", "PORPHYRY", "EQUAL HOUSE"}) {
+        EstadoMotor& m = motor();
+        m.sistema_casas = nombre;
+        double dia = 1, mes = 1, año = 2000, hora = 12, lon = 0, lat = 40, ramc = 100;
+        double obl = -eps_prueba, tsh = 100.0 / 15, desp = 335;
+        EXPECT_THROW(calcula_casas(dia, mes, año, hora, lon, lat, ramc, obl, tsh, desp),
+                     std::invalid_argument)
+            << nombre;
+        EXPECT_EQ(obl, -eps_prueba);
+        for (int i = 1; i <= 12; ++i) EXPECT_EQ(m.cuspides_calculadas[i], antes.c[i]) << i;
+        EXPECT_FALSE(sistema_casas_valido(nombre));
+    }
+    // The composite chart's name for equal houses.
+    const Resultado eq = casas("EQUAL HOUSES", 50.0, 33.5);
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(eq.c[i], casas("EQUAL", 50.0, 33.5).c[i]);
+}
+
+TEST(Casas, FiniteEverywhereIncludingPolesAndDegenerateRamc) {
+    const double latitudes[] = {0, 10, 45, 66.3, 67, 70, 80, 89.5959, 90};
+    for (const char* s : {"EQUAL", "TOPOCENTRIC", "PLACIDUS", "KOCH", "KOCH1", "ECUATORIAL"})
+        for (double lat : latitudes)
+            for (double signo : {1.0, -1.0})
+                for (double ramc = 0; ramc < 360; ramc += 7.5)
+                    for (double r : {ramc, ramc + 1e-9}) {
+                        const Resultado res = casas(s, signo * lat, r);
+                        for (int i = 1; i <= 12; ++i)
+                            ASSERT_TRUE(std::isfinite(res.c[i]) && res.c[i] >= 0 && res.c[i] <= 360)
+                                << s << " lat " << signo * lat << " RAMC " << r << " cusp " << i
+                                << " = " << res.c[i];
+                    }
+}
+
+TEST(CasaDePosicion, ForwardCounting) {
+    motor().tipo_carta = "RADIX";
+    double regulares[13], desplazadas[13], cruzadas[13];
+    for (int i = 1; i <= 12; ++i) {
+        regulares[i] = 30.0 * (i - 1);
+        desplazadas[i] = 10 + 30.0 * (i - 1);
+        cruzadas[i] = reduce_circulo(50 + 30.0 * (i - 1));  // house 11 crosses 0°
+    }
+    struct Caso { const double* cuspides; double lon; int casa; };
+    const Caso casos[] = {
+        {regulares, 0, 1},      {regulares, 29.999, 1},  {regulares, 30, 2},
+        {regulares, 359.9, 12}, {desplazadas, 355, 12},  {desplazadas, 5, 12},
+        {desplazadas, 10, 1},   {cruzadas, 355, 11},     {cruzadas, 5, 11},
+        {cruzadas, 30, 12},     {cruzadas, 50, 1},
+    };
+    for (const Caso& c : casos) {
+        int casa = 0;
+        casa_de_posicion(c.lon, c.cuspides, casa);
+        EXPECT_EQ(casa, c.casa) << c.lon;
+    }
+}
+
+TEST(CasaDePosicion, NodalCountingRunsBackwards) {
+    double nodales[13];
+    for (int i = 1; i <= 12; ++i) nodales[i] = reduce_circulo(100 - 30.0 * (i - 1));
+    motor().tipo_carta = "NODAL";
+    EXPECT_EQ(casa_de_posicion(85, nodales), 1);    // between cusp 2 (70) and cusp 1 (100)
+    EXPECT_EQ(casa_de_posicion(70, nodales), 1);    // on cusp 2
+    EXPECT_EQ(casa_de_posicion(100, nodales), 12);  // on cusp 1
+    EXPECT_EQ(casa_de_posicion(355, nodales), 4);   // from cusp 5 (340) to cusp 4 (10)
+    // Compared exactly: "nodal" counts forward, where the reversed cusps make
+    // the wide arc from cusp 2 (70) on to cusp 3 (40) house 2.
+    motor().tipo_carta = "nodal";
+    EXPECT_EQ(casa_de_posicion(85, nodales), 2);
+    motor().tipo_carta = "RADIX";
+}

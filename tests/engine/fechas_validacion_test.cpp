@@ -1,0 +1,201 @@
+#include "engine/fechas_validacion.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vt::engine;
+using vt::platform::DialogsGuard;
+using vt::platform::ScriptedDialogs;
+
+namespace {
+
+using Validador = std::function<bool(std::string&, std::string&)>;
+
+struct Caso {
+    const char* entrada;
+    const char* esperado;  // nullptr: the text must be refused
+};
+
+class Validadores : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fechas() = EstadoFechas{};
+        sujeto() = SujetoCarta{};
+        fechas().fecha_hoy = "16/12/2026";
+        fechas().hora_actual = "18:30:05";
+        fechas().texto_idioma = [](int n) { return "T" + std::to_string(n); };
+        sujeto().dgmt_ubic = "- 1: 0";
+        sujeto().lat_ubic = "40.25.00 N";
+        sujeto().lon_ubic = "003.42.00 W";
+    }
+
+    // Runs a validator with the prompt answered from `respuestas` and the
+    // result argument preset to "previo".
+    std::string corre(const Validador& v, std::string texto, std::vector<std::string> respuestas = {},
+                      bool* valido = nullptr) {
+        dialogos.inputs.assign(respuestas.begin(), respuestas.end());
+        std::string resultado = "previo";
+        bool ok = v(texto, resultado);
+        if (valido) *valido = ok;
+        texto_final = texto;
+        return resultado;
+    }
+
+    // Every prompt is answered empty, so a refused text leaves "previo".
+    void tabla(const Validador& v, const char* nombre, std::initializer_list<Caso> casos) {
+        for (const Caso& c : casos) {
+            bool ok = false;
+            std::string r = corre(v, c.entrada, {}, &ok);
+            if (c.esperado) {
+                EXPECT_EQ(r, c.esperado) << nombre << " \"" << c.entrada << "\"";
+                EXPECT_TRUE(ok) << nombre << " \"" << c.entrada << "\"";
+            } else {
+                EXPECT_FALSE(ok) << nombre << " \"" << c.entrada << "\" should prompt";
+                EXPECT_EQ(r, "previo");
+            }
+        }
+    }
+
+    ScriptedDialogs dialogos;
+    DialogsGuard guard{dialogos};
+    std::string texto_final;
+};
+
+} // namespace
+
+#define TABLA(validador, ...) tabla(validador, #validador, {__VA_ARGS__})
+
+TEST_F(Validadores, Fechas) {
+    TABLA(verifica_fecha, {"01031990", "01/03/1990G"}, {"1/3/1990j", "01/03/1990J"},
+          {"1-3-90", "01/03/0090G"}, {"29/02/2000", "29/02/2000G"}, {"29/02/1900", nullptr},
+          {"29/02/1500J", nullptr}, {"31/04/2001", nullptr}, {"5/13/2001", nullptr},
+          {"0/1/2001", nullptr}, {"1/1/12345", "01/01/12345G"}, {"1/2/3/2001", "01/02/2001G"},
+          {"1/2", nullptr}, {"1.5/3/2001", nullptr}, {"1-3-1990", nullptr}, {"1/2/3/4/2001", nullptr});
+    TABLA(verifica_fecha_datos, {"01031990", "01/03/1990"}, {"24/1/85", "24/01/0085"},
+          {"24011985g", "24/01/1985G"});
+}
+
+TEST_F(Validadores, HorasZonasYCoordenadas) {
+    TABLA(verifica_hora, {"0:0:0", " 0: 0: 0"}, {"12:30", "12:30: 0"}, {"24:60:60", "24:60:60"},
+          {"25:00:00", nullptr}, {"1230", nullptr}, {"12:30:00:00", nullptr}, {"12:3.5", nullptr},
+          {"123456789", nullptr}, {"ab:cd", nullptr});
+    TABLA(verifica_gmt, {"5:30", "+ 5:30"}, {"-12:45", "-12:45"}, {"5", "+ 5: 0"},
+          {"+24:00", "+24: 0"}, {"+25:00", nullptr}, {"+5:61", nullptr}, {"-0:30", "- 0:30"},
+          {"1:2:3", nullptr}, {"+5.5", nullptr}, {"nada", nullptr});
+    TABLA(verifica_latitud, {"45.30.15 n", "45.30.15 N"}, {"5.7S", "05.07.00 S"},
+          {"90.30.00 N", "90.30.00 N"}, {"91.00.00 N", nullptr}, {"45.30.15 X", nullptr},
+          {" 45.30.15 N", nullptr}, {"45.61 N", nullptr}, {"45 N", nullptr}, {"1.2.3.4N", nullptr},
+          {"ab.cd N", nullptr});
+    TABLA(verifica_longitud, {"8.40 e", "008.40.00 E"}, {"180.59.59 W", "180.59.59 W"},
+          {"181.00.00 E", nullptr}, {"073.58.00 w", "073.58.00 W"});
+}
+
+TEST_F(Validadores, PideDeNuevoConSuTituloYPatron) {
+    struct Prompt {
+        Validador v;
+        const char* invalido;
+        const char* valido;
+        const char* esperado;
+        std::string prompt, titulo, propuesto;
+    };
+    const Prompt casos[] = {
+        {verifica_hora, "25:00", "7:05", " 7: 5: 0", "<hh:mm:ss>", "Verify Time Data", "18:30:05"},
+        {verifica_gmt, "+30", "-2", "- 2: 0", "<+/- hh:mm>", "Verify Diff. GMT Data", "- 1: 0"},
+        {verifica_latitud, "95.00 N", "5.7S", "05.07.00 S", "<dd.mm.ss <N/S>>", "Verify Latitude Data",
+         "40.25.00 N"},
+        {verifica_longitud, "8.40", "8.40 e", "008.40.00 E", "<ddd.mm.ss <E/W>>",
+         "Verify Longitude Data", "003.42.00 W"},
+        {verifica_fecha, "31/04/2001", "30/4/2001", "30/04/2001G", "T1295 \rT925", "T926", "16/12/2026"},
+    };
+    for (const Prompt& c : casos) {
+        dialogos.calls.clear();
+        bool ok = false;
+        EXPECT_EQ(corre(c.v, c.invalido, {"nada", c.valido}, &ok), c.esperado) << c.prompt;
+        EXPECT_TRUE(ok);
+        ASSERT_EQ(dialogos.calls.size(), 2u) << c.prompt;
+        for (const auto& call : dialogos.calls) {
+            EXPECT_TRUE(call.is_input);
+            EXPECT_EQ(call.text, c.prompt);
+            EXPECT_EQ(call.title, c.titulo);
+            EXPECT_EQ(call.proposed, c.propuesto);  // never the failing text
+        }
+    }
+}
+
+TEST_F(Validadores, CancelarDejaElResultadoYLoDistingue) {
+    const Validador todos[] = {verifica_fecha, verifica_fecha_datos, verifica_hora, verifica_gmt,
+                               verifica_latitud, verifica_longitud};
+    for (const Validador& v : todos) {
+        bool ok = true;
+        // Two failed answers, then an empty one.
+        EXPECT_EQ(corre(v, "99/99/99:99", {"99/99/99:99", "x", ""}, &ok), "previo");
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(texto_final, "");
+        EXPECT_EQ(dialogos.inputs.size(), 0u);
+        EXPECT_EQ(dialogos.calls.size(), 3u);
+        dialogos.calls.clear();
+    }
+    // A caller passing one variable for both gets an empty text, not the old value.
+    std::string uno = "31/02/2001";
+    EXPECT_FALSE(verifica_fecha(uno, uno));
+    EXPECT_EQ(uno, "");
+}
+
+TEST_F(Validadores, TextoVacioTomaLaRespuestaPropuesta) {
+    EXPECT_EQ(corre(verifica_fecha, ""), "16/12/2026G");
+    EXPECT_EQ(corre(verifica_hora, ""), "18:30: 5");
+    EXPECT_EQ(corre(verifica_gmt, ""), "- 1: 0");
+    EXPECT_EQ(corre(verifica_latitud, ""), "40.25.00 N");
+    EXPECT_EQ(corre(verifica_longitud, ""), "003.42.00 W");
+    EXPECT_TRUE(dialogos.calls.empty());
+    // The home value is copied before the prompt can overwrite the text.
+    dialogos.inputs = {"x", "10.00.00 S"};
+    sujeto().lat_ubic = "bad";
+    std::string r;
+    EXPECT_TRUE(verifica_latitud(sujeto().lat_ubic, r));
+    ASSERT_EQ(dialogos.calls.size(), 2u);
+    EXPECT_EQ(dialogos.calls[1].proposed, "bad");
+    EXPECT_EQ(r, "10.00.00 S");
+}
+
+TEST_F(Validadores, FechaDejaSusCamposYElMesDelAnio) {
+    std::string texto = "1/3/2000j", resultado;
+    EXPECT_TRUE(verifica_fecha(texto, resultado));
+    EXPECT_EQ(texto, "01/03/");
+    EXPECT_EQ(resultado, "01/03/2000J");
+    EXPECT_EQ(fechas().dia_interes, 1);
+    EXPECT_EQ(fechas().mes_interes, 3);
+    EXPECT_EQ(fechas().anio_interes, 2000);
+    EXPECT_EQ(fechas().dias_mes_anio[2], 29);  // Gregorian rule whatever the letter
+
+    // Corrected at the prompt: the field's letter stays, the answer's is dropped.
+    dialogos.inputs = {"28/2/1900g"};
+    texto = "29/02/1900J";
+    EXPECT_TRUE(verifica_fecha_datos(texto, resultado));
+    EXPECT_EQ(resultado, "28/02/1900J");
+    EXPECT_EQ(fechas().dias_mes_anio[2], 28);
+
+    // After a cancel the fields are those of the last text that was split.
+    dialogos.inputs = {"30/02/2004", ""};
+    texto = "31/04/2001";
+    EXPECT_FALSE(verifica_fecha(texto, resultado));
+    EXPECT_EQ(fechas().dia_interes, 30);
+    EXPECT_EQ(fechas().mes_interes, 2);
+    EXPECT_EQ(fechas().anio_interes, 2004);
+    EXPECT_EQ(fechas().dias_mes_anio[2], 29);
+    EXPECT_EQ(resultado, "28/02/1900J");
+}
+
+TEST_F(Validadores, LosDemasNoTocanLaFechaDeInteres) {
+    fechas().dia_interes = 7, fechas().mes_interes = 8, fechas().anio_interes = 1999;
+    corre(verifica_hora, "1:2:3");
+    corre(verifica_gmt, "+1:00");
+    corre(verifica_latitud, "1.2.3 N");
+    corre(verifica_longitud, "1.2.3 E");
+    EXPECT_EQ(fechas().dia_interes, 7);
+    EXPECT_EQ(fechas().mes_interes, 8);
+    EXPECT_EQ(fechas().anio_interes, 1999);
+}

@@ -1,0 +1,356 @@
+#include "platform/database.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/temp_dir.hpp"
+#include "platform/textfile.hpp"
+
+using namespace vt::platform;
+using vt::testing::TempDir;
+
+namespace {
+
+FieldDef text(const char* name, int size, bool allow_empty = true) {
+    return {name, FieldType::Text, size, allow_empty, false};
+}
+FieldDef kind(const char* name, FieldType type, bool auto_increment = false) {
+    return {name, type, 255, true, auto_increment};
+}
+
+// A client-like table: every field kind, a key numbered by the database and
+// its primary index named in another case than the field.
+TableDef clients(const char* name = "Clientes") {
+    TableDef t;
+    t.name = name;
+    t.fields = {text("Nombre", 25), text("Fecha", 10, false), kind("Hora", FieldType::DateTime),
+                kind("Nro", FieldType::Long, true), kind("Aux1", FieldType::Single),
+                kind("Juliano", FieldType::Double), kind("Marca", FieldType::Boolean),
+                kind("Orden", FieldType::Long)};
+    t.indexes = {{"Ind_nro", {"nro"}, true, true, true}, {"por_nombre", {"Nombre"}, false, false, false}};
+    return t;
+}
+
+void add(Recordset& rs, const std::string& nombre, const std::string& fecha = "01/01/2000") {
+    rs.add_new();
+    rs.set("nombre", nombre);
+    rs.set("FECHA", fecha);
+    rs.update();
+}
+
+std::vector<std::string> column(Recordset rs, const char* field) {
+    std::vector<std::string> out;
+    for (rs.move_first(); !rs.eof(); rs.move_next()) out.push_back(rs.text(field));
+    return out;
+}
+
+} // namespace
+
+TEST(Database, CreatedTablesReopenWithTheSameDefinition) {
+    TempDir dir;
+    {
+        Database db = Database::create(dir / "clients.mdb");
+        db.create_table(clients());
+        db.create_table(clients("abc"));
+        TableDef plain;
+        plain.name = "Zonas";
+        plain.fields = {text("Zona", 40), kind("Diferencia", FieldType::Double)};
+        plain.indexes = {{"pk", {"zona"}, true, false, false}};
+        db.create_table(plain);
+    }
+    Database db = Database::open(dir / "clients.mdb");
+    EXPECT_EQ(db.table_names(), (std::vector<std::string>{"abc", "Clientes", "Zonas"}));
+
+    TableDef expected = clients();
+    expected.indexes[0].fields = {"Nro"};  // read back in the field's own spelling
+    EXPECT_EQ(db.table_def("CLIENTES"), expected);
+
+    const TableDef zonas = db.table_def("zonas");
+    ASSERT_EQ(zonas.indexes.size(), 1u);
+    EXPECT_TRUE(zonas.indexes[0].primary);
+    EXPECT_TRUE(zonas.indexes[0].unique);  // a primary index is unique and required
+    EXPECT_TRUE(zonas.indexes[0].required);
+}
+
+TEST(Database, ExistingTableIsLeftAsItWas) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    Recordset rs = db.open_table("clientes");
+    add(rs, "Ana");
+    TableDef other;
+    other.name = "CLIENTES";
+    other.fields = {text("x", 5)};
+    EXPECT_THROW(db.create_table(other), DatabaseError);
+    EXPECT_EQ(column(db.open_table("Clientes"), "Nombre"), (std::vector<std::string>{"Ana"}));
+    EXPECT_EQ(db.table_def("clientes").fields.size(), 8u);
+}
+
+TEST(Database, SeekOnIndexFindsTheRow) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    Recordset rs = db.open_table("Clientes");
+    for (const char* n : {"Ana", "Luis", "Eva"}) add(rs, n);
+    EXPECT_EQ(rs.integer("NRO"), 3);  // the added row is current, numbered by the database
+
+    rs.set_index("IND_NRO");
+    ASSERT_TRUE(rs.seek({2}));
+    EXPECT_EQ(rs.text("NOMBRE"), "Luis");
+    EXPECT_FALSE(rs.no_match());
+    EXPECT_FALSE(rs.seek({Value(99)}));
+    EXPECT_TRUE(rs.no_match());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.text("nombre"), DatabaseError);
+
+    // Text keys compare without regard to case; the index orders the rows.
+    rs.set_index("por_nombre");
+    EXPECT_EQ(rs.text("nombre"), "Ana");
+    ASSERT_TRUE(rs.seek({"EVA"}));
+    EXPECT_EQ(rs.integer("nro"), 3);
+    EXPECT_EQ(rs.position(), 1);
+    EXPECT_THROW(rs.set_index("missing"), DatabaseError);
+    EXPECT_THROW(rs.value("no_such_field"), DatabaseError);
+}
+
+TEST(Database, RowsStayInStoredOrderThroughEditsAndDeletes) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    {
+        Recordset rs = db.open_table("clientes");
+        for (const char* n : {"Zoe", "Ana", "Mia", "Eva"}) add(rs, n);
+        rs.move_to(1);
+        rs.delete_current();
+        EXPECT_THROW(rs.text("nombre"), DatabaseError);
+        rs.move_next();
+        EXPECT_EQ(rs.text("nombre"), "Mia");
+        rs.edit();
+        rs.set("nombre", "Mira");
+        rs.update();
+        rs.move_last();
+        EXPECT_EQ(rs.text("nombre"), "Eva");
+        rs.move_next();
+        EXPECT_TRUE(rs.eof());
+        EXPECT_THROW(rs.move_next(), DatabaseError);
+        rs.move_first();
+        rs.move_previous();
+        EXPECT_TRUE(rs.bof());
+    }
+    Recordset rs = db.open_table("clientes");
+    EXPECT_EQ(column(std::move(rs), "nombre"), (std::vector<std::string>{"Zoe", "Mira", "Eva"}));
+    Recordset again = db.open_table("clientes");
+    add(again, "Noa");
+    EXPECT_EQ(again.integer("nro"), 5);  // numbers are never reused
+}
+
+TEST(Database, FieldsConvertToTheirKind) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    Recordset rs = db.open_table("clientes");
+    EXPECT_THROW(rs.set("nombre", "x"), DatabaseError);  // not editing
+    rs.add_new();
+    rs.set("nombre", "Nu\xF1" "ez");
+    rs.set("fecha", "12/03/1975");
+    rs.set("hora", "14:30:00");
+    rs.set("aux1", 0.1);
+    rs.set("juliano", "2442484.5 days");
+    rs.set("marca", "True");
+    rs.set("orden", 2.5);
+    EXPECT_THROW(rs.set("nro", 7), DatabaseError);
+    EXPECT_THROW(rs.set("hora", "25:99"), DatabaseError);
+    rs.update();
+
+    EXPECT_EQ(rs.text("nombre"), "Nu\xF1" "ez");
+    EXPECT_EQ(rs.text("hora"), "14:30:00");
+    EXPECT_NEAR(rs.number("hora"), 14.5 / 24, 1e-12);
+    EXPECT_EQ(rs.number("aux1"), static_cast<double>(0.1f));
+    EXPECT_EQ(rs.number("juliano"), 2442484.5);
+    EXPECT_TRUE(rs.boolean("marca"));
+    EXPECT_EQ(rs.text("marca"), "True");
+    EXPECT_EQ(rs.integer("orden"), 2);  // halves round to even, as the old engine
+    EXPECT_EQ(rs.text("juliano"), "2442484.5");
+
+    // Inside the file text is UTF-8.
+    Recordset hex = db.query("SELECT hex(nombre) AS h FROM clientes");
+    EXPECT_EQ(hex.text("H"), "4E75C3B1657A");
+}
+
+TEST(Database, TextSizeAndEmptyTextAreChecked) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    Recordset rs = db.open_table("clientes");
+    rs.add_new();
+    rs.set("nombre", "");
+    rs.set("fecha", "");
+    try {
+        rs.update();
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Fecha\" cannot be a zero-length string"), std::string::npos);
+    }
+    EXPECT_TRUE(rs.editing());  // the buffer stays to be corrected
+    rs.set("fecha", "01/01/2000");
+    rs.set("nombre", std::string(26, 'x'));
+    EXPECT_THROW(rs.update(), DatabaseError);
+    rs.set("nombre", std::string(25, '\xF1'));  // 25 characters, 50 bytes inside
+    rs.update();
+    EXPECT_EQ(rs.text("nombre"), std::string(25, '\xF1'));
+
+    // The file itself refuses what the layer refuses, whoever writes.
+    EXPECT_THROW(db.execute("INSERT INTO clientes (nombre, fecha) VALUES ('a', '')"), DatabaseError);
+    EXPECT_THROW(db.execute("INSERT INTO clientes (nombre, fecha) VALUES (?, 'x')", {std::string(26, 'a')}),
+                 DatabaseError);
+}
+
+TEST(Database, TextOrdersWithoutRegardToCase) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    // A table as a supplied SQL source declares it.
+    db.execute("CREATE TABLE paises (nombre TEXT COLLATE NOCASE)");
+    Recordset rs = db.open_table("clientes");
+    const std::vector<std::string> names = {"Charlie", "zulu", "\xC9mile", "bravo", "Alpha", "echo", "Emile"};
+    for (const auto& n : names) {
+        add(rs, n);
+        db.execute("INSERT INTO paises VALUES (?)", {n});
+    }
+    const std::vector<std::string> sorted = {"Alpha", "bravo", "Charlie", "echo", "Emile", "\xC9mile", "zulu"};
+    EXPECT_EQ(column(db.query("SELECT * FROM clientes ORDER BY NOMBRE"), "nombre"), sorted);
+    EXPECT_EQ(column(db.query("SELECT nombre FROM paises ORDER BY nombre"), "nombre"), sorted);
+    rs.set_index("por_nombre");
+    EXPECT_EQ(column(std::move(rs), "nombre"), sorted);
+    EXPECT_EQ(db.query("SELECT * FROM clientes WHERE nombre = ?", {"CHARLIE"}).record_count(), 1);
+}
+
+TEST(Database, NamesFromDataAreCheckedBeforeAnySqlRuns) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    EXPECT_EQ(db.quoted_table("CLIENTES"), "\"Clientes\"");
+    EXPECT_EQ(quoted_from_list("nomap", {"NOMAP", "APNOM"}), "\"NOMAP\"");
+    EXPECT_THROW(quoted_from_list("NOMAP; --", {"NOMAP", "APNOM"}), DatabaseError);
+    EXPECT_EQ(quote_identifier("a\"b"), "\"a\"\"b\"");
+
+    std::vector<std::string> statements;
+    sqlite3_trace_v2(
+        db.native_handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void* stmt, void*) {
+            static_cast<std::vector<std::string>*>(ctx)->push_back(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+            return 0;
+        },
+        &statements);
+    const std::string hostile = "Clientes\"; DROP TABLE \"Clientes";
+    EXPECT_THROW(db.open_table(hostile), DatabaseError);
+    EXPECT_THROW(db.quoted_table("Clientes; DROP TABLE Clientes"), DatabaseError);
+    EXPECT_THROW(db.table_def("nonexistent"), DatabaseError);
+    for (const auto& s : statements) EXPECT_NE(s.find("sqlite_master"), std::string::npos) << s;
+    sqlite3_trace_v2(db.native_handle(), 0, nullptr, nullptr);
+
+    // Stacked statements never run, and values only go in as parameters.
+    EXPECT_THROW(db.query("SELECT 1; DROP TABLE Clientes"), DatabaseError);
+    EXPECT_THROW(db.query("SELECT * FROM clientes WHERE nombre = ?"), DatabaseError);
+    Recordset rs = db.open_table("clientes");
+    add(rs, "O'Brien\"; DROP TABLE x--");
+    EXPECT_EQ(db.query("SELECT nro FROM clientes WHERE nombre = ?", {"o'brien\"; drop table X--"})
+                  .integer("nro"),
+              1);
+    EXPECT_TRUE(db.find_table("clientes"));
+}
+
+TEST(Database, InterruptedSaveLeavesTheFileAsItWas) {
+    TempDir dir;
+    const std::string path = dir / "c.mdb";
+    {
+        Database db = Database::create(path);
+        db.create_table(clients());
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Ana");
+    }
+    const std::string before = vt::text::read_file(path);
+
+    // A failure half-way through.
+    {
+        Database db = Database::open(path);
+        Recordset rs = db.open_table("clientes");
+        try {
+            Transaction t(db);
+            add(rs, "Luis");
+            rs.move_first();
+            rs.edit();
+            rs.set("nombre", "changed");
+            rs.update();
+            add(rs, "", "");  // refused: the save stops here
+            t.commit();
+        } catch (const DatabaseError&) {
+        }
+    }
+    EXPECT_TRUE(vt::text::read_file(path) == before);
+
+    // The program stopping half-way, after the file was partly written.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Database db = Database::open(path);
+        db.execute("PRAGMA cache_size = 1");  // makes SQLite write pages before the commit
+        Transaction t(db);
+        Recordset rs = db.open_table("clientes");
+        for (int i = 0; i < 2000; ++i) add(rs, "Record " + std::to_string(i));
+        _exit(vt::text::read_file(path) == before ? 3 : 0);  // 0: the file was partly written
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    Database db = Database::open(path);
+    EXPECT_EQ(column(db.open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana"}));
+
+    // A committed save is kept, nested steps included.
+    {
+        Transaction outer(db);
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Eva");
+        {
+            Transaction inner(db);
+            add(rs, "dropped");
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(column(db.open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana", "Eva"}));
+}
+
+TEST(Database, OnlySQLiteFilesOpen) {
+    TempDir dir;
+    EXPECT_THROW(Database::open(dir / "missing.mdb"), DatabaseError);
+    vt::text::write_file(dir / "jet.mdb", std::string("\0\1\0\0Standard Jet DB\0\1\0\0\0", 24) + std::string(2000, '\0'));
+    vt::text::write_file(dir / "ace.accdb", std::string("\0\1\0\0Standard ACE DB\0\1\0\0\0", 24));
+    vt::text::write_file(dir / "text.mdb", "hello, this is not a database at all");
+    for (const char* name : {"jet.mdb", "ace.accdb"}) {
+        try {
+            Database::open(dir / name);
+            FAIL() << name;
+        } catch (const DatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find("old Access database"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Database::open(dir / "text.mdb"), DatabaseError);
+
+    Database::create(dir / "new.mdb");
+    EXPECT_THROW(Database::create(dir / "new.mdb"), DatabaseError);
+    EXPECT_TRUE(Database::open(dir / "new.mdb").table_names().empty());
+
+    Database ro = Database::open(dir / "new.mdb", Database::Access::ReadOnly);
+    EXPECT_THROW(ro.create_table(clients()), DatabaseError);
+}
+
+TEST(Database, PasswordIsASetting) {
+    const std::string original = database_password();
+    EXPECT_FALSE(original.empty());
+    set_database_password("other");
+    EXPECT_EQ(database_password(), "other");
+    set_database_password(original);
+}

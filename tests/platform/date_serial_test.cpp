@@ -1,0 +1,35 @@
+#include "platform/date_serial.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace vt::platform;
+
+TEST(DateSerial, DayCountFrom30December1899) {
+    struct Case { DateParts p; double serial; const char* text; };
+    const Case cases[] = {
+        {{1899, 12, 30, 0, 0, 0}, 0, "00:00:00"},
+        {{1899, 12, 30, 14, 30, 0}, 14.5 / 24, "14:30:00"},
+        {{1900, 1, 1, 6, 0, 0}, 2.25, "01/01/1900 06:00:00"},
+        {{1899, 12, 29, 6, 0, 0}, -1.25, "29/12/1899 06:00:00"},
+        {{2000, 2, 29, 0, 0, 0}, 36585, "29/02/2000"},
+        {{1582, 10, 15, 23, 59, 59}, -115858 - 86399.0 / 86400, "15/10/1582 23:59:59"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(date_serial(c.p), c.serial, 1e-9) << c.text;
+        const DateParts back = date_parts(c.serial);
+        EXPECT_EQ(back.year * 10000 + back.month * 100 + back.day, c.p.year * 10000 + c.p.month * 100 + c.p.day);
+        EXPECT_EQ(back.hour * 3600 + back.minute * 60 + back.second, c.p.hour * 3600 + c.p.minute * 60 + c.p.second);
+        EXPECT_EQ(date_text(c.serial), c.text);
+        EXPECT_NEAR(*parse_date_text(c.text), c.serial, 1e-9) << c.text;
+    }
+    // A time a hair below midnight rounds into the next day, not to 24:00:00.
+    EXPECT_EQ(date_text(0.9999999999), "31/12/1899");
+}
+
+TEST(DateSerial, ParseRefusesImpossibleDatesAndTimes) {
+    EXPECT_NEAR(*parse_date_text("9:05"), (9 * 60 + 5) / 1440.0, 1e-12);
+    EXPECT_NEAR(*parse_date_text(" 1/2/2001 "), date_serial({2001, 2, 1}), 1e-12);
+    for (const char* bad : {"", "31/02/2001", "29/02/1900", "24:00", "12:60", "1/13/2000", "abc", "12:30 x",
+                            "01/01/2000 25:00"})
+        EXPECT_FALSE(parse_date_text(bad)) << bad;
+}

@@ -1,0 +1,96 @@
+#include "platform/folders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/temp_dir.hpp"
+#include "platform/textfile.hpp"
+
+using namespace vt::platform;
+using vt::testing::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A supplied folder as the build installs it.
+void make_supplied(const TempDir& dir) {
+    fs::create_directories(dir / "supplied/cl_bases");
+    vt::text::write_file(dir / "supplied/CONFIG.TXT", "default\r\n");
+    vt::text::write_file(dir / "supplied/idiomaVT.mdb", "language");
+    vt::text::write_file(dir / "supplied/cl_bases/clients.mdb", "clients");
+}
+
+} // namespace
+
+TEST(Folders, FirstStartCreatesAndFillsSecondStartOverwritesNothing) {
+    TempDir dir;
+    make_supplied(dir);
+    const std::string root = dir / "home/vantorell";
+
+    auto copied = start_folders(root, dir / "supplied");
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(copied, (std::vector<std::string>{"CONFIG.TXT", "cl_bases/clients.mdb", "idiomaVT.mdb"}));
+    EXPECT_EQ(folders().ruta_programa, root + "/");
+    EXPECT_EQ(folders().ruta_datos, root + "/");
+    EXPECT_EQ(folders().ruta_bases, root + "/cl_bases/");
+    EXPECT_EQ(folders().ruta_temp, root + "/temp/");
+    EXPECT_TRUE(fs::is_directory(folders().ruta_temp));
+    EXPECT_EQ((fs::status(folders().ruta_temp).permissions() & (fs::perms::group_all | fs::perms::others_all)),
+              fs::perms::none);
+    EXPECT_EQ(vt::text::read_file(root + "/cl_bases/clients.mdb"), "clients");
+
+    // The user's own files, one of them under another letter case.
+    vt::text::write_file(root + "/CONFIG.TXT", "mine\r\n");
+    fs::rename(root + "/idiomaVT.mdb", root + "/IDIOMAVT.MDB");
+    vt::text::write_file(root + "/IDIOMAVT.MDB", "edited");
+
+    EXPECT_TRUE(start_folders(root, dir / "supplied").empty());
+    EXPECT_EQ(vt::text::read_file(root + "/CONFIG.TXT"), "mine\r\n");
+    EXPECT_EQ(vt::text::read_file(root + "/IDIOMAVT.MDB"), "edited");
+    EXPECT_FALSE(fs::exists(root + "/idiomaVT.mdb"));
+}
+
+TEST(Folders, DefaultRootFollowsXdgDataHome) {
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old_xdg ? old_xdg : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(default_root(), "/tmp/xdg/vantorell/");
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(default_root(), std::string(std::getenv("HOME")) + "/.local/share/vantorell/");
+    if (old_xdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Folders, NamesFromDataStayInsideTheirFolder) {
+    struct Case { const char* name; const char* path; };
+    const Case cases[] = {
+        {"perfil.ts", "/f/perfil.ts"},
+        {"../../etc/passwd", "/f/passwd"},
+        {"C:\\VT\\cl_bases\\clients.mdb", "/f/clients.mdb"},
+        {"  huber.orb ", "/f/huber.orb"},
+        {"A\xF1o.ts", "/f/Año.ts"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(inside_folder("/f/", c.name), c.path) << c.name;
+    EXPECT_EQ(inside_folder("/f", "x"), "/f/x");
+    for (const char* bad : {"", "  ", "..", ".", "dir/", "a\\.."})
+        EXPECT_THROW(inside_folder("/f/", bad), FileError) << bad;
+    EXPECT_THROW(inside_folder("/f/", std::string_view("a\0b", 3)), FileError);
+}
+
+TEST(Folders, FileNamesMatchWithoutRegardToCase) {
+    TempDir dir;
+    vt::text::write_file(dir / "TEMP.MDB", "x");
+    vt::text::write_file(dir / "árbol.txt", "y");
+    EXPECT_EQ(file_in_folder(dir.path(), "temp.mdb"), dir / "TEMP.MDB");
+    EXPECT_EQ(file_in_folder(dir.path(), "Temp.Mdb"), dir / "TEMP.MDB");
+    EXPECT_EQ(file_in_folder(dir.path(), "\xC1RBOL.TXT"), dir / "árbol.txt");
+    EXPECT_EQ(file_in_folder(dir.path(), "eventos.MDB"), dir / "eventos.MDB");
+    EXPECT_FALSE(find_in_folder(dir.path(), "eventos.mdb"));
+
+    // Two spellings side by side: the exact one is found.
+    vt::text::write_file(dir / "temp.mdb", "z");
+    EXPECT_EQ(*find_in_folder(dir.path(), "temp.mdb"), dir / "temp.mdb");
+    EXPECT_EQ(*find_in_folder(dir.path(), "Temp.mdb"), dir / "TEMP.MDB");
+}

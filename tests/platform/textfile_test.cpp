@@ -1,0 +1,92 @@
+#include "platform/textfile.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/temp_dir.hpp"
+#include "platform/text.hpp"
+
+using namespace vt::text;
+using vt::platform::FileError;
+
+TEST(TextFile, Windows1252WithCrLfRoundTripsByteForByte) {
+    vt::testing::TempDir dir;
+    const std::string bytes = "Se\xF1or \xD1" "and\xFA, caf\xE9\r\n"
+                              "45\xB0" "30'\r\n"
+                              "\r\n"
+                              "\x80 \x81 \xFF\r\n";
+    write_file(dir / "a.txt", bytes);
+    EXPECT_EQ(read_file(dir / "a.txt"), bytes);
+
+    const auto lines = read_lines(dir / "a.txt");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(cp1252_to_utf8(lines[0]), "Señor Ñandú, café");
+    EXPECT_EQ(cp1252_to_utf8(lines[1]), "45°30'");
+    EXPECT_EQ(lines[2], "");
+    write_lines(dir / "b.txt", lines);
+    EXPECT_EQ(read_file(dir / "b.txt"), bytes);
+}
+
+TEST(TextFile, MissingFileNamesTheFile) {
+    try {
+        read_file("/nonexistent/vt/CONFIG.TXT");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("CONFIG.TXT"), std::string::npos);
+    }
+}
+
+TEST(TextFile, LinesEndAtCrLfOrLf) {
+    EXPECT_EQ(split_lines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(split_lines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(split_lines("").empty());
+    EXPECT_EQ(join_lines({"a", ""}), "a\r\n\r\n");
+}
+
+TEST(FieldReader, ReadsAsInputAndLineInputDid) {
+    FieldReader in("\"Mi Perfil, 2\",KOCH , 5 , .5\r\n"
+                   " 1  2 -3\n"
+                   "\r\n"
+                   "whole line, with comma\r\n"
+                   "  padded text  \r\n"
+                   "7/");
+    EXPECT_EQ(in.text(), "Mi Perfil, 2");
+    EXPECT_EQ(in.text(), "KOCH");
+    EXPECT_EQ(in.number(), 5);
+    EXPECT_EQ(in.number(), 0.5);
+    EXPECT_EQ(in.number(), 1);
+    EXPECT_EQ(in.number(), 2);
+    EXPECT_EQ(in.number(), -3);
+    EXPECT_EQ(in.text(), "");  // the empty line is an empty field
+    EXPECT_EQ(in.line(), "whole line, with comma");
+    EXPECT_EQ(in.text(), "padded text");
+    EXPECT_EQ(in.number(), 7);
+    EXPECT_TRUE(in.eof());
+    EXPECT_THROW(in.text(), FileError);
+    EXPECT_THROW(in.line(), FileError);
+}
+
+TEST(ZonedRecord, FieldKStartsAtColumn14TimesKMinus1Plus1) {
+    const std::string rec = zoned_record({1, 22.5, -3, 0.5, 3600000});
+    const char* items[] = {" 1 ", " 22.5 ", "-3 ", " .5 ", " 3600000 "};
+    ASSERT_EQ(rec.size(), 14u * 4 + 9);
+    for (size_t k = 0; k < 5; ++k) {
+        const std::string item = items[k];
+        EXPECT_EQ(rec.substr(14 * k, item.size()), item) << k;
+        if (k < 4) {
+            EXPECT_EQ(rec.substr(14 * k + item.size(), 14 - item.size()), std::string(14 - item.size(), ' '));
+        }
+    }
+
+    // An item longer than its zone pushes the next one to the following zone.
+    EXPECT_EQ(print_zones({"-1.23456789012E-05 ", " 1 "}), "-1.23456789012E-05 " + std::string(9, ' ') + " 1 ");
+
+    const auto fields = split_blanks(rec);
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(val(fields[1]), 22.5);
+    EXPECT_EQ(val(fields[3]), 0.5);
+}
+
+TEST(Cp1252Case, FoldsAccentedLettersToo) {
+    EXPECT_EQ(to_lower("\xD1" "AND\xDA \x8A\x8C\x8E\x9F \xD7 Z"), "\xF1" "and\xFA \x9A\x9C\x9E\xFF \xD7 z");
+    EXPECT_EQ(to_upper("\xF1" "and\xFA \x9A\x9C\x9E\xFF \xF7 \xDF"), "\xD1" "AND\xDA \x8A\x8C\x8E\x9F \xF7 \xDF");
+}

@@ -1,0 +1,179 @@
+#include "settings/arranque.hpp"
+
+#include "entorno.hpp"
+#include "platform/database.hpp"
+#include "settings/portada.hpp"
+
+namespace vt::settings {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::Entorno;
+
+// A start from the cover in a fresh home, with the upper layers' hooks
+// standing in for the client table, glyph maps and windows.
+class Arranque : public Entorno {
+protected:
+    void SetUp() override {
+        Entorno::SetUp();
+        casa = raiz + "home/";
+        ganchos().crea_tabla_clientes = [](const std::string& ruta, const std::string& tabla) {
+            platform::Database db = platform::Database::open(ruta);
+            db.create_table({tabla, {{"Nombre", platform::FieldType::Text, 25}}, {}});
+        };
+        ganchos().carga_glifos = [this] { ++glifos; throw std::runtime_error("no glyph maps"); };
+        ganchos().muestra_ventana_principal = [this] { ++principal; };
+        ganchos().fuente_utilizable = [this](const std::string& cara, VentanaFuente) {
+            return cara != cara_ausente;
+        };
+        ganchos().hora_local = [] {
+            std::tm t{};
+            t.tm_mday = 5, t.tm_mon = 2, t.tm_year = 124, t.tm_hour = 14, t.tm_min = 7, t.tm_sec = 9;
+            return t;
+        };
+    }
+
+    bool arranca() {
+        Main(casa, VT_SUPPLIED_DIR);
+        carga_portada(1024, 15360, 15);
+        return arranca_programa();
+    }
+    bool en_casa(const std::string& n) { return fs::exists(casa + n); }
+
+    std::string casa;
+    std::string cara_ausente;
+    int glifos = 0, principal = 0;
+};
+
+TEST_F(Arranque, PrimerArranqueEnUnaCasaNueva) {
+    ASSERT_TRUE(arranca());
+    const auto& a = ajustes();
+    EXPECT_EQ(a.ruta_programa, casa);
+    EXPECT_TRUE(en_casa("cl_bases/clients.mdb"));
+    EXPECT_TRUE(en_casa("eventos.mdb"));
+    EXPECT_FALSE(en_casa("cl_bases/clients_R697.mdb"));
+    EXPECT_FALSE(en_casa("eventos_R697.mdb"));
+    platform::Database temp = platform::Database::open(a.ruta_temp + "temp.mdb");
+    EXPECT_EQ(temp.table_names(), std::vector<std::string>{"temp"});
+    EXPECT_EQ(platform::Database::open(casa + "cl_bases/clients.mdb").table_names(),
+              std::vector<std::string>{"Clients"});
+
+    EXPECT_EQ(a.archivo_perfil, "Default.ts");
+    EXPECT_EQ(a.archivo_orbes, "Huber");
+    EXPECT_EQ(a.base_actual, casa + "cl_bases/clients.mdb");
+    EXPECT_EQ(a.tabla_cuerpos[1][0], 1) << "the orb file is in force";
+    EXPECT_EQ(a.tabla_aspectos[8][1], 90);
+    EXPECT_EQ(a.textos[268], "Profile used:");
+    EXPECT_EQ(engine::fechas().fecha_hoy, "05/03/2024");
+    EXPECT_EQ(engine::fechas().hora_actual, "14:07:09");
+    EXPECT_EQ(engine::motor().zodiaco, "T");
+    EXPECT_EQ(a.fuente_texto, "Lucida Sans Typewriter");
+    EXPECT_EQ(glifos, 1) << "a failing glyph load is passed over";
+    EXPECT_EQ(principal, 1);
+    EXPECT_TRUE(dialogos.calls.empty());
+}
+
+TEST_F(Arranque, SegundoArranqueNoCopiaNada) {
+    ASSERT_TRUE(arranca());
+    text::write_file(casa + "Default.ts", " 1.1,N,N,EQUAL\r\n");
+    platform::Database::open(casa + "eventos.mdb").create_table({"Group", {{"Nombre"}}, {}});
+    ASSERT_TRUE(arranca());
+    EXPECT_EQ(text::read_file(casa + "Default.ts"), " 1.1,N,N,EQUAL\r\n");
+    EXPECT_EQ(platform::Database::open(casa + "eventos.mdb").table_names(), std::vector<std::string>{"Group"});
+    EXPECT_FALSE(en_casa("eventos_R697.mdb"));
+    EXPECT_EQ(engine::motor().sistema_casas, "EQUAL");
+}
+
+TEST_F(Arranque, BaseDeClientesDanadaSeInformaYNoSeSobrescribe) {
+    Main(casa, VT_SUPPLIED_DIR);
+    const std::string basura = "not a database at all";
+    text::write_file(casa + "cl_bases/clients.mdb", basura);
+    carga_portada(1024, 15360, 15);
+    ASSERT_TRUE(arranca_programa());
+    EXPECT_EQ(text::read_file(casa + "cl_bases/clients.mdb"), basura);
+    ASSERT_FALSE(dialogos.calls.empty());
+    EXPECT_NE(dialogos.calls[0].text.find("clients.mdb"), std::string::npos);
+    EXPECT_TRUE(en_casa("eventos.mdb")) << "a seed whose live file is missing is still installed";
+}
+
+TEST_F(Arranque, SemillasDeUnaActualizacionSeBorran) {
+    ASSERT_TRUE(arranca());
+    text::write_file(casa + "default.ts", "user's own\r\n");
+    text::write_file(casa + "eventos_R697.mdb", "");
+    text::write_file(casa + "default_R697.ts", "new version\r\n");
+    text::write_file(casa + "cl_bases/clients_R697.mdb", "");
+    instala_semillas();
+    EXPECT_FALSE(en_casa("eventos_R697.mdb"));
+    EXPECT_FALSE(en_casa("default_R697.ts"));
+    EXPECT_FALSE(en_casa("cl_bases/clients_R697.mdb"));
+    EXPECT_EQ(text::read_file(casa + "default.ts"), "user's own\r\n");
+}
+
+TEST_F(Arranque, FaltaLaFuenteDeSimbolos) {
+    cara_ausente = "Zodgly";
+    EXPECT_FALSE(arranca());
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text,
+              "Vantorell could not find Symbol Font 'Zodgly.ttf' - Please Contact to " + ajustes().contacto_soporte);
+    EXPECT_EQ(principal, 0);
+    EXPECT_EQ(glifos, 0);
+}
+
+TEST_F(Arranque, FuenteDeTextoDeReserva) {
+    cara_ausente = "Lucida Sans Typewriter";
+    ASSERT_TRUE(arranca());
+    EXPECT_EQ(ajustes().fuente_texto, "Letter Gothic");
+    EXPECT_TRUE(dialogos.calls.empty());
+}
+
+TEST_F(Arranque, SalidaBorraSoloLosArchivosDeTrabajo) {
+    ASSERT_TRUE(arranca());
+    const auto& a = ajustes();
+    for (const char* n : {"datos.tmp", "SALIDA.D", "tmp_3.bmp", "keep.txt", "tmp_x.bmp"})
+        text::write_file(a.ruta_temp + n, "x");
+    text::write_file(casa + "salid.d", "outside the working folder");
+    ajustes().archivo_perfil = "Mine.ts";
+    pasos_salida();
+    EXPECT_FALSE(fs::exists(a.ruta_temp + "datos.tmp"));
+    EXPECT_FALSE(fs::exists(a.ruta_temp + "SALIDA.D"));
+    EXPECT_FALSE(fs::exists(a.ruta_temp + "tmp_3.bmp"));
+    EXPECT_FALSE(fs::exists(a.ruta_temp + "temp.mdb"));
+    EXPECT_FALSE(en_casa("orbe.dm"));
+    EXPECT_TRUE(fs::exists(a.ruta_temp + "keep.txt"));
+    EXPECT_TRUE(fs::exists(a.ruta_temp + "tmp_x.bmp"));
+    EXPECT_TRUE(en_casa("salid.d"));
+    EXPECT_EQ(text::read_file(casa + "config.txt"), "Mine.ts\r\n");
+    EXPECT_TRUE(en_casa("Mine.ts"));
+}
+
+TEST(Portada, TituloYConfiguracionDeVideo) {
+    ajustes().version_programa = "6.97E";
+    EXPECT_EQ(titulo_portada(), "Vantorell 6.97E - for Windows 95/98/NT");
+    EXPECT_EQ(texto_video(1024, 768, 32), "Present Video Configuration  1024x 768x 32");
+    EXPECT_EQ(sufijo_semillas(), "R697");
+}
+
+using Video = Entorno;
+
+TEST_F(Video, AvisosDeVideo) {
+    struct Caso {
+        int ancho;
+        double twips;
+        const char* inicio;
+    } casos[] = {{640, 15, "Actual Video"}, {640, 12, "Actual Video"}, {800, 12, "Fontsize"}, {800, 15, nullptr},
+                 {1024, 12, nullptr}};
+    for (const Caso& c : casos) {
+        dialogos.calls.clear();
+        carga_portada(c.ancho, c.ancho * 15.0f, c.twips);
+        EXPECT_EQ(ajustes().resolucion_x, c.ancho);
+        if (!c.inicio) {
+            EXPECT_TRUE(dialogos.calls.empty()) << c.ancho;
+        } else {
+            ASSERT_EQ(dialogos.calls.size(), 1u) << c.ancho;
+            EXPECT_EQ(dialogos.calls[0].text.rfind(c.inicio, 0), 0u);
+        }
+    }
+}
+
+} // namespace
+} // namespace vt::settings

@@ -1,0 +1,97 @@
+#include "settings/perfil.hpp"
+
+#include "entorno.hpp"
+
+namespace vt::settings {
+namespace {
+
+using prueba::Entorno;
+using Perfil = Entorno;
+
+TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
+    auto& a = ajustes();
+    a.factor_orbe = 1.1;
+    a.con_relocacion = "S";
+    engine::motor().sistema_casas = "PLACIDUS";
+    engine::motor().texto_zodiaco = " SIDERAL ";
+    a.archivo_orbes = "HUBER";
+    a.base_perfil = ".";
+    a.opciones_dibujo[0] = 1;
+    a.opciones_dibujo[10] = 7;
+    a.reserva_perfil_28 = "kept";
+    a.reserva_perfil = 0.5;
+    a.estilo_glifos = "hub";
+    a.paleta_colores[16] = 16777215;
+    a.color_lp = 65536;
+    a.ancho_fuerte = 1.55;  // typed as 15.5
+    a.ancho_debil = 0.3;
+    a.razon_aspectos = 0.615;
+    a.razon_planetas = 0.655;
+    a.razon_signos = 0.83;
+    a.codigo_idioma = "EN";
+    a.tabla_clientes = "Clients";
+    engine::sujeto().ciudad_ubic = "Washington, D.C.";
+    engine::sujeto().lat_ubic = "38.53.00 N";
+    engine::sujeto().nro_natal = 42;
+    graba_perfil("p.ts");
+
+    auto l = text::read_lines(raiz + "p.ts");
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].substr(0, 5), " 1.1,");
+    EXPECT_NE(l[0].find(",kept, .5, 0, 0, 0, 0,"), std::string::npos) << l[0];
+    EXPECT_EQ(l[1].substr(l[1].size() - 7), ", 16, 3");
+    EXPECT_EQ(l[2], "\"Washington, D.C.\",,,38.53.00 N,, 615, 655, 830,EN,Clients,, 42");
+
+    ajustes() = EstadoAjustes{};
+    engine::motor() = engine::EstadoMotor{};
+    engine::sujeto() = engine::SujetoCarta{};
+    ajustes().ruta_programa = raiz;
+    ajustes().ruta_bases = raiz + "cl_bases/";
+    ASSERT_TRUE(lee_perfil("P.TS")) << "letter case of the name does not matter";
+    EXPECT_DOUBLE_EQ(a.factor_orbe, 1.1);
+    EXPECT_EQ(a.con_relocacion, "S");
+    EXPECT_EQ(engine::motor().sistema_casas, "PLACIDUS");
+    EXPECT_EQ(engine::motor().texto_zodiaco, " SIDERAL ");
+    EXPECT_EQ(a.base_perfil, ".");
+    EXPECT_EQ(a.opciones_dibujo[10], 7);
+    EXPECT_EQ(a.reserva_perfil_28, "kept");
+    EXPECT_DOUBLE_EQ(a.reserva_perfil, 0.5);
+    EXPECT_EQ(a.estilo_glifos, "hub");
+    EXPECT_EQ(a.paleta_colores[16], 16777215);
+    EXPECT_EQ(a.color_lp, 65536);
+    EXPECT_DOUBLE_EQ(a.ancho_fuerte, 1.6);
+    EXPECT_DOUBLE_EQ(a.ancho_debil, 0.3);
+    EXPECT_DOUBLE_EQ(a.razon_signos, 0.83);
+    EXPECT_EQ(a.tabla_clientes, "Clients");
+    EXPECT_EQ(engine::sujeto().ciudad_ubic, "Washington, D.C.");
+    EXPECT_EQ(engine::sujeto().lat_ubic, "38.53.00 N");
+    EXPECT_EQ(engine::sujeto().nro_natal, 42);
+}
+
+TEST_F(Perfil, PerfilCortoDejaLoNoLeido) {
+    ajustes().tabla_clientes = "previous";
+    ajustes().razon_signos = 0.9;
+    escribe("c.ts", " 1,N,N,,Zodgly,N,../../etc/HUBER,DRACONIC,/old/place/mine.mdb\r\n");
+    ASSERT_TRUE(lee_perfil("c.ts"));
+    EXPECT_EQ(engine::motor().sistema_casas, "");
+    EXPECT_EQ(engine::motor().texto_zodiaco, "DRACONIC ");
+    EXPECT_EQ(ajustes().archivo_orbes, "HUBER") << "names from the file stay in their folder";
+    EXPECT_EQ(ajustes().base_perfil, raiz + "cl_bases/mine.mdb");
+    EXPECT_EQ(ajustes().tabla_clientes, "previous");
+    EXPECT_DOUBLE_EQ(ajustes().razon_signos, 0.9) << "unread ratios are not scaled again";
+    EXPECT_FALSE(lee_perfil("missing.ts"));
+}
+
+TEST_F(Perfil, ConfigTxt) {
+    EXPECT_EQ(perfil_de_config(), "Default.ts");
+    escribe("config.txt", "Mine.ts,rest of line\r\nsecond\r\n");
+    EXPECT_EQ(perfil_de_config(), "Mine.ts");
+    escribe("config.txt", "../../../secret.ts\r\n");
+    EXPECT_EQ(perfil_de_config(), "secret.ts");
+    ajustes().archivo_perfil = "DEFAULT.TS";
+    graba_config();
+    EXPECT_EQ(lee("config.txt"), "DEFAULT.TS\r\n");
+}
+
+} // namespace
+} // namespace vt::settings
