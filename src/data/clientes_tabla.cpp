@@ -62,6 +62,11 @@ void crea_tabla_clientes(const std::string& ruta, const std::string& tabla) {
     db.create_table(def);
 }
 
+void fija_clave(platform::Database& db, const std::string& tabla, long long asignada, long long deseada) {
+    if (asignada == deseada) return;
+    db.execute("UPDATE " + db.quoted_table(tabla) + " SET \"Nro\" = ? WHERE \"Nro\" = ?", {deseada, asignada});
+}
+
 std::string compone_nomap(const std::string& n, const std::string& s) {
     std::string izquierda = falta(n) ? std::string(" ") : n + " ";
     std::string derecha = s;

@@ -53,6 +53,11 @@ void crea_tabla_clientes(const std::string& ruta, const std::string& tabla);
 std::string compone_nomap(const std::string& n, const std::string& s);
 std::string compone_apnom(const std::string& n, const std::string& s);
 
+// Gives the record just added with key `asignada` the key `deseada` (a key
+// carried over from an earlier file), which the database would not let a
+// writer set.
+void fija_clave(platform::Database& db, const std::string& tabla, long long asignada, long long deseada);
+
 // Proper case: the first letter of every word (words are separated by
 // white space) in capitals, every other letter small.
 std::string nombre_propio(std::string_view texto);

@@ -9,6 +9,7 @@
 #include "platform/print_target.hpp"
 #include "settings/estado.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -19,14 +20,20 @@ namespace {
 using platform::Surface;
 
 constexpr int kPuntosHuber = 11;
+// Rows the tables hold: counts read from an orb file stay within them.
+constexpr int kMaxPuntos = 60;
+constexpr int kMaxAspectos = 18;
 constexpr double kFactorGoodWill = 1.1;
 const platform::Color kBlanco = platform::rgb(255, 255, 255);
 
 enum class Destino { Ventana, Imagen, Impresion };
 
+// Empty when there is no working folder yet: the files are then skipped.
 std::string ruta_trabajo(const char* nombre) {
+    const std::string& carpeta = platform::folders().ruta_temp;
+    if (carpeta.empty()) return {};
     try {
-        return platform::file_in_folder(platform::folders().ruta_temp, nombre);
+        return platform::file_in_folder(carpeta, nombre);
     } catch (const std::exception&) {
         return {};
     }
@@ -34,13 +41,13 @@ std::string ruta_trabajo(const char* nombre) {
 
 TablasOrbes tablas_radix() {
     const auto& a = settings::ajustes();
-    return {a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, a.n_aspectos};
+    return {a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, std::min(a.n_aspectos, kMaxAspectos)};
 }
 
 TablasOrbes tablas_sinastria() {
     const auto& a = settings::ajustes();
     return {a.tabla_aspectos_sinastria, a.tabla_cuerpos_sinastria, a.tabla_orbes_sinastria,
-            a.n_aspectos};
+            std::min(a.n_aspectos, kMaxAspectos)};
 }
 
 // Geometry, colours and filters common to every member.
@@ -102,7 +109,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s) {
 
     est.color_trazo = kBlanco;
     const double factor = a.factor_orbe;
-    est.num_puntos = est.modo_huber == "S" ? kPuntosHuber : a.n_cuerpos;
+    est.num_puntos = est.modo_huber == "S" ? kPuntosHuber : std::min(a.n_cuerpos, kMaxPuntos);
 
     const TablasOrbes t = tablas_radix();
     const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos}, t);
@@ -119,7 +126,8 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
     const auto& a = settings::ajustes();
     est.color_trazo = kBlanco;
 
-    CartasComparadas cartas{l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2, a.n_cuerpos,
+    CartasComparadas cartas{l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2,
+                            std::min(a.n_cuerpos, kMaxPuntos),
                             a.orbe_fijo_si != "N", orbe_fijo};
     const auto registros = busca_comparados(cartas, tablas_sinastria());
     // An unwritable working folder costs the grid its list, not the wheel its lines.

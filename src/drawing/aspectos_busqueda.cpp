@@ -7,7 +7,6 @@ namespace {
 
 constexpr double kAngulosClase[15] = {0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
 constexpr int kClaseLatitud = 16;
-constexpr int kClaseConjuncion = 1;
 constexpr int kUltimoPlaneta = 10;
 
 long long escala(double v, double factor) { return (long long)std::floor(factor * v); }

@@ -136,7 +136,8 @@ void dibuja_media_discontinua(Surface& s, const ParametrosTrazo& p, Punto a, Pun
                           g.centro_y + r * std::sin((180 - g.giro_carta) / gpr)};
     const Punto derecha{g.centro_x + r * std::cos(-g.giro_carta / gpr),
                         g.centro_y + r * std::sin(-g.giro_carta / gpr)};
-    const double largo = distancia(izquierda, derecha) / p.divisiones_trazo;
+    double largo = distancia(izquierda, derecha) / p.divisiones_trazo;
+    if (!std::isfinite(largo)) largo = 0;
 
     const Punto m{(a.x - g.centro_x) / 2 + (b.x - g.centro_x) / 2 + g.centro_x,
                   (a.y - g.centro_y) / 2 + (b.y - g.centro_y) / 2 + g.centro_y};
@@ -154,7 +155,7 @@ void dibuja_media_discontinua(Surface& s, const ParametrosTrazo& p, Punto a, Pun
         linea(s, cur, Punto{cur.x + largo * u.x, cur.y + largo * u.y}, c);
         cur = {cur.x + paso * u.x, cur.y + paso * u.y};
         avance += paso;
-    } while (avance < hasta);
+    } while (avance < hasta && paso > 0);  // a wheel of no size has one dash
     linea(s, a, m, c);
     s.set_draw_width(1);
 }

@@ -27,6 +27,20 @@ struct ContextoDibujo {
     // Caption of the window in form_activo, installed by the window as it
     // registers; the page frame leaves the signature off composite charts.
     std::function<std::string()> titulo_activo;
+
+    // Rings of the wheel drawn last (whole numbers of the target's units).
+    double radio_planetas = 0;     // first try of the planet glyphs
+    double radio_signos = 0;       // inner edge of the zodiac band
+    double radio_planetas_2 = 0;   // outer ring of a comparison wheel
+
+    // Boxes and labels of the window in form_activo that the wheels and
+    // side tables fill; each window sets what it has and clears the rest.
+    vt::platform::Surface* pic_pos = nullptr;    // positions table
+    vt::platform::Surface* pic_cas = nullptr;    // cusp table
+    vt::platform::Surface* pic_datos = nullptr;  // house-zones table
+    std::function<void(vt::platform::Surface&)> muestra_caja;     // makes a box visible
+    std::function<void(double x)> coloca_rotulo_orbes;            // laborbe's left edge
+    std::function<void(const std::string&)> rotulo_orbe;          // caption of Label3
 };
 
 ContextoDibujo& contexto();

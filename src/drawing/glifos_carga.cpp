@@ -25,7 +25,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "platform/errors.hpp"
 #include "platform/folders.hpp"

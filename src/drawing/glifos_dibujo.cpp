@@ -113,20 +113,23 @@ void glifo_de_mapa(const Miembro& m, double x, double y, double angulo, int codi
     if (codigo > 100) throw Fallo{};
     const double P = g.puntos_signos[codigo];
     const double C = g.codigos_signos[codigo];
-    for (int p = 0; p <= P; ++p)
-        paso(m, [&] {
-            if (p > 100) throw Fallo{};
-            g.puntos_glifo[p][1] = g.glifos_signos[codigo][p][1] * tam_x;
-            g.puntos_glifo[p][2] = g.glifos_signos[codigo][p][2] * tam_y;
-        });
+    // Past the tables every step fails: the window members end, the print
+    // member skips them all, which is the same as stopping there.
+    auto dentro = [&](int i, int limite) {
+        if (i <= limite) return true;
+        if (!m.impresion) throw Fallo{};
+        return false;
+    };
+    for (int p = 0; p <= P && dentro(p, 100); ++p) {
+        g.puntos_glifo[p][1] = g.glifos_signos[codigo][p][1] * tam_x;
+        g.puntos_glifo[p][2] = g.glifos_signos[codigo][p][2] * tam_y;
+    }
     const double theta = angulo / contexto().grados_por_radian;
-    for (int p = 0; p <= P; ++p)
-        paso(m, [&] {
-            if (p > 200) throw Fallo{};
-            const double u = g.puntos_glifo[p][1], v = g.puntos_glifo[p][2];
-            g.puntos_glifo_rot[p][1] = u * std::cos(theta) + v * std::sin(theta);
-            g.puntos_glifo_rot[p][2] = -u * std::sin(theta) + v * std::cos(theta);
-        });
+    for (int p = 0; p <= P && dentro(p, 200); ++p) {
+        const double u = g.puntos_glifo[p][1], v = g.puntos_glifo[p][2];
+        g.puntos_glifo_rot[p][1] = u * std::cos(theta) + v * std::sin(theta);
+        g.puntos_glifo_rot[p][2] = -u * std::sin(theta) + v * std::cos(theta);
+    }
 
     aspectos().color_trazo = kBlanco;
     s.set_draw_width(m.impresion && !m.previa ? 5 : 1);
@@ -139,14 +142,12 @@ void glifo_de_mapa(const Miembro& m, double x, double y, double angulo, int codi
     if (m.impresion) mueve(x, y);
     mueve(x + r[1][1] - r[0][1], y - (r[1][2] - r[0][2]));
     if (!m.impresion) s.set_fill_style(vt::platform::FillStyle::Solid);
-    for (int k = 1; k <= P - 1; ++k)
-        paso(m, [&] {
-            if (k + 1 > 200) throw Fallo{};
-            const double tx = s.current_x() + (r[k + 1][1] - r[k][1]);
-            const double ty = s.current_y() - (r[k + 1][2] - r[k][2]);
-            if (C != 0 && k == C) mueve(tx, ty);
-            else s.line_to(tx, ty, color);
-        });
+    for (int k = 1; k <= P - 1 && dentro(k + 1, 200); ++k) {
+        const double tx = s.current_x() + (r[k + 1][1] - r[k][1]);
+        const double ty = s.current_y() - (r[k + 1][2] - r[k][2]);
+        if (C != 0 && k == C) mueve(tx, ty);
+        else s.line_to(tx, ty, color);
+    }
 }
 
 void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
@@ -169,8 +170,8 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
         Color color = 0;
         if (codigo == 30) color = color_de(a.color_ip);
         if (codigo == 31) color = color_de(a.color_lp);
-        if (codigo >= 13 && codigo <= 30) {
-            const double angulo_codigo = angulo_glifo_aspecto(codigo);
+        // The markers and marks have no angle: no row reaches them.
+        if (const double angulo_codigo = angulo_glifo_aspecto(codigo); angulo_codigo >= 0) {
             for (int i = 1; i <= a.n_aspectos && i <= 18; ++i)
                 if (a.tabla_aspectos[i][1] == angulo_codigo)
                     paso(m, [&] { color = paleta(a.tabla_aspectos[i][2]); });

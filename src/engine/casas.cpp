@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace vt::engine {
 namespace {
@@ -117,7 +118,11 @@ void casas_placidus(const Entrada& e, double* c) {
     const double h12 = iteracion_placidus(e, 2.0 / 3, e.r + 60 * grad_a_rad, 1);
     const double h2 = iteracion_placidus(e, 2.0 / 3, e.r - 60 * grad_a_rad, -1);
     const double h3 = iteracion_placidus(e, 1.0 / 3, e.r - 30 * grad_a_rad, -1);
+    // h may fall below zero when RAMC is small and the semi-arc wide; taken
+    // on the circle first, so that below −90° it does not pick cusp 8 or 9
+    // itself instead of the opposite point.
     auto opuesto = [&e](double h) {
+        if (h < 0) h += dos_pi;
         double x = std::atan(std::tan(h) / std::cos(e.eps));
         if (h >= 3 * valor_pi / 2 || h < valor_pi / 2) x += valor_pi;
         return x * rad_a_grad;
@@ -206,11 +211,14 @@ void casas_koch1(const Entrada& entrada, double* c, const double& dia, const dou
     c[1] = punto_oblicuo(e.ramc + 90, e.tan_lat, e.eps, m.ascension_oblicua_rad[16]);
 
     // Step back to the instant at which the MC degree rose. The arc is taken
-    // the short way round so that an overshoot steps forward again. That
-    // instant's frame stays local: the chart's RAMC is still needed after
-    // the cusps (the Vertex, the speculum).
+    // the short way round so that an overshoot steps forward again, and the
+    // step is halved whenever it overshoots: at high latitudes the Ascendant
+    // runs faster than the plain step assumes, and the plain step swings. That instant's
+    // frame stays local: the chart's RAMC is still needed after the cusps
+    // (the Vertex, the speculum).
     double t = hora;
     double ramc = e.ramc;
+    double factor = 1, arco_previo = 0;
     for (int i = 0; i < max_iteraciones; ++i) {
         double d_dia = dia, t_dia = t;
         while (t_dia < 0) {
@@ -223,9 +231,11 @@ void casas_koch1(const Entrada& entrada, double* c, const double& dia, const dou
         double l = punto_oblicuo(ramc + 90, e.tan_lat, e.eps);
         if (l < mc) l += 360;
         if (l > 360) l -= 360;
-        double d = std::remainder(l - mc, 360.0);
+        const double d = std::remainder(l - mc, 360.0);
         if (std::fabs(d) <= 1e-7) break;
-        t -= (24.0 / 360) * d / 2;
+        if (d * arco_previo < 0) factor /= 2;
+        arco_previo = d;
+        t -= factor * (24.0 / 360) * d / 2;
     }
 
     double desde = tiempo_sideral_horas - ramc / 15;
@@ -255,8 +265,6 @@ void casas_ecuatorial(const Entrada& e, double* c) {
 }
 
 } // namespace
-
-bool sistema_casas_valido(const std::string& nombre) { return sistema_de(nombre).has_value(); }
 
 void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
                    const double& longitud, const double& latitud, const double& ramc,

@@ -17,17 +17,12 @@
 //
 // Side effects: `oblicuidad` becomes |ε| for every system but KOCH, which
 // leaves it as passed; KOCH1 turns `hora` 0 into 1e-6. `ramc` is only read.
-#include <string>
-
 namespace vt::engine {
 
 void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
                    const double& longitud, const double& latitud, const double& ramc,
                    double& oblicuidad, const double& tiempo_sideral_horas,
                    const double& desplazamiento_sideral);
-
-// True for the names calcula_casas accepts.
-bool sistema_casas_valido(const std::string& nombre);
 
 // House 1..12 of a longitude among cusps 1..12 of `tabla_cuspides` (indexed
 // from 1), forward for every chart kind but motor().tipo_carta == "NODAL".

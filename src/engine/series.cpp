@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <span>
 
 namespace vt::engine {
@@ -16,26 +17,44 @@ struct Factor {
     std::int8_t multiplo;
 };
 
+// A distinct trigonometric argument of a series, evaluated once per instant.
+struct ArgumentoSerie {
+    std::int8_t n_factores;
+    Factor factores[4];
+    bool usa_seno, usa_coseno;
+};
+
 struct Termino {
     std::int32_t coeficiente;
     std::int8_t potencia_t;
     Funcion funcion;
-    std::int8_t n_factores;
-    Factor factores[4];
+    std::uint8_t argumento;  // index into the series' arguments
+};
+
+struct Serie {
+    std::span<const ArgumentoSerie> argumentos;
+    std::span<const Termino> terminos;
 };
 
 #include "engine/series_vfp79.inc"
 
-double suma(std::span<const Termino> serie, const ArgumentosInstante& a, const double (&pot)[3]) {
+double suma(const Serie& serie, const ArgumentosInstante& a, const double (&pot)[3]) {
+    double seno[max_argumentos_serie], coseno[max_argumentos_serie];
+    for (std::size_t i = 0; i < serie.argumentos.size(); ++i) {
+        const ArgumentoSerie& g = serie.argumentos[i];
+        double theta = 0;
+        for (int k = 0; k < g.n_factores; ++k)
+            theta += g.factores[k].multiplo * a[g.factores[k].argumento];
+        if (g.usa_seno) seno[i] = std::sin(theta);
+        if (g.usa_coseno) coseno[i] = std::cos(theta);
+    }
     double s = 0;
-    for (const Termino& t : serie) {
+    for (const Termino& t : serie.terminos) {
         double valor = t.coeficiente * pot[t.potencia_t];
-        if (t.funcion != Funcion::constante) {
-            double theta = 0;
-            for (int i = 0; i < t.n_factores; ++i)
-                theta += t.factores[i].multiplo * a[t.factores[i].argumento];
-            valor *= t.funcion == Funcion::seno ? std::sin(theta) : std::cos(theta);
-        }
+        if (t.funcion == Funcion::seno)
+            valor *= seno[t.argumento];
+        else if (t.funcion == Funcion::coseno)
+            valor *= coseno[t.argumento];
         s += valor;
     }
     return s;
@@ -43,7 +62,7 @@ double suma(std::span<const Termino> serie, const ArgumentosInstante& a, const d
 
 struct SeriesPlaneta {
     int longitud_media;
-    std::span<const Termino> longitud, latitud, distancia;
+    const Serie &longitud, &latitud, &distancia;
 };
 
 const SeriesPlaneta series_planetas[] = {

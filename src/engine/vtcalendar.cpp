@@ -3,7 +3,7 @@
 // handlers in vtcalendar_entrada.cpp.
 #include "engine/vtcalendar.hpp"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 

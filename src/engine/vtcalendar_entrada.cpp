@@ -1,6 +1,7 @@
 // VTCalendar: user input. Every change of the date goes through
 // SetSelectedDate; an error there (a host refusing the change) ends the
 // handling of that input quietly, since there is no caller to receive it.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/vtcalendar.hpp"

@@ -82,7 +82,7 @@ void RecordingSurface::do_point(double x, double y, const Pen& pen) {
     log.push_back(p);
 }
 
-void RecordingSurface::do_ellipse(const ArcSpec& a, const Pen& pen) {
+void RecordingSurface::do_ellipse(const ArcShape& a, const Pen& pen) {
     Primitive p;
     p.kind = Primitive::Kind::Ellipse;
     p.x1 = a.cx; p.y1 = a.cy;

@@ -52,7 +52,7 @@ protected:
     void do_line(double x1, double y1, double x2, double y2, const Pen& pen) override;
     void do_box(double x1, double y1, double x2, double y2, const Pen& pen, bool filled) override;
     void do_point(double x, double y, const Pen& pen) override;
-    void do_ellipse(const ArcSpec& a, const Pen& pen) override;
+    void do_ellipse(const ArcShape& a, const Pen& pen) override;
     void do_text(double x, double y, std::string_view text, const Font& f, Color c) override;
     void do_text_pixels(int x, int y, std::string_view text, const DeviceFont& f, Color c) override;
     double measure_width(std::string_view text, const Font& f) const override;

@@ -31,7 +31,8 @@ constexpr int blue_of(Color c) { return (c >> 16) & 0xFF; }
 // ScaleMode numbers of the old runtime.
 enum class ScaleMode { User = 0, Twips = 1, Pixels = 3 };
 
-// DrawStyle numbers of the old runtime.
+// DrawStyle numbers of the old runtime. As there, the styles 1 to 4 draw
+// solid with a pen wider than one pixel.
 enum class DrawStyle {
     Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Transparent = 5, InsideSolid = 6
 };
@@ -202,13 +203,13 @@ protected:
     // height / width as given. full: a closed figure; else the arc from start
     // to end (radians, counter-clockwise, 0..2pi) with radius edges where
     // pie_start / pie_end say.
-    struct ArcSpec {
+    struct ArcShape {
         double cx = 0, cy = 0, r = 0, aspect = 1;
         bool full = true;
         double start = 0, end = 0;
         bool pie_start = false, pie_end = false;
     };
-    virtual void do_ellipse(const ArcSpec& a, const Pen& pen) = 0;
+    virtual void do_ellipse(const ArcShape& a, const Pen& pen) = 0;
     virtual void do_text(double x, double y, std::string_view text, const Font& f, Color c) = 0;
     virtual void do_text_pixels(int x, int y, std::string_view text, const DeviceFont& f, Color c) = 0;
     // Text extents in device pixels for the given font.
@@ -243,6 +244,9 @@ private:
 // The shared semantics, written once for every target.
 
 inline void Surface::set_scale_mode(ScaleMode mode) {
+    // Turning to a user scale keeps the scale in force until one is given.
+    if (mode == ScaleMode::User && mode_ != ScaleMode::User)
+        set_scale(scale_left(), scale_top(), scale_width(), scale_height());
     mode_ = mode;
 }
 
@@ -322,20 +326,20 @@ inline void Surface::pset(double x, double y, std::optional<Color> c) {
     move_to(x, y);
 }
 inline void Surface::circle(double x, double y, double r, std::optional<Color> c) {
-    ArcSpec a;
+    ArcShape a;
     a.cx = x; a.cy = y; a.r = r;
     do_ellipse(a, pen_for(c));
     move_to(x, y);
 }
 inline void Surface::ellipse(double x, double y, double r, double aspect, std::optional<Color> c) {
-    ArcSpec a;
+    ArcShape a;
     a.cx = x; a.cy = y; a.r = r; a.aspect = aspect;
     do_ellipse(a, pen_for(c));
     move_to(x, y);
 }
 inline void Surface::arc(double x, double y, double r, double start, double end,
                          std::optional<Color> c, double aspect) {
-    ArcSpec a;
+    ArcShape a;
     a.cx = x; a.cy = y; a.r = r; a.aspect = aspect;
     a.full = false;
     a.pie_start = start < 0;

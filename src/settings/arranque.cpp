@@ -72,12 +72,10 @@ std::string dos(int n) {
     return b;
 }
 
-std::string minusculas(const std::string& s) { return text::to_lower(s); }
-
 // Working files of ruta_temp that Quit deletes: "*.tmp", "*.d", "TEMP.MDB"
 // and the preview pages "tmp_<n>.bmp".
 bool archivo_de_trabajo(const std::string& nombre) {
-    std::string n = minusculas(nombre);
+    std::string n = text::to_lower(nombre);
     auto termina = [&](const std::string& ext) {
         return n.size() > ext.size() && n.compare(n.size() - ext.size(), ext.size(), ext) == 0;
     };
@@ -111,9 +109,11 @@ void Main(const std::string& raiz, const std::string& suministrados) {
         "  2",         "  3"};
     for (int i = 1; i <= 25; ++i) a.nombres_cuerpos[i] = nombres[i];
 
-    paso([&] {
+    try {
         platform::start_folders(raiz, suministrados);
-    });
+    } catch (const std::exception& e) {
+        platform::dialogs().message(e.what(), platform::Buttons::Ok, platform::Icon::Critical, "Vantorell");
+    }
     const platform::Folders& f = platform::folders();
     a.ruta_programa = f.ruta_programa;
     a.ruta_bases = f.ruta_bases;

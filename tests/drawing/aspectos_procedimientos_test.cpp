@@ -30,6 +30,12 @@ protected:
     fs::path carpeta;
     RecordingSurface ventana, imagen, papel, previa;
     double lon[61] = {};
+    // The shared state as the test found it, put back afterwards.
+    vt::settings::EstadoAjustes ajustes_previos = vt::settings::ajustes();
+    ContextoDibujo contexto_previo = contexto();
+    vt::platform::EstadoImpresion impresion_previa = vt::platform::impresion();
+    vt::platform::Folders carpetas_previas = vt::platform::folders();
+    std::string tipo_carta_previo = vt::engine::motor().tipo_carta;
 
     void SetUp() override {
         carpeta = fs::temp_directory_path() / ("vt_aspectos_" + std::to_string(getpid()));
@@ -75,12 +81,12 @@ protected:
     }
 
     void TearDown() override {
-        auto& c = contexto();
-        c.superficie = c.superficie_pic = nullptr;
-        auto& imp = vt::platform::impresion();
-        imp.impresora = nullptr;
-        imp.lienzo_previa = nullptr;
-        aspectos().rotulo_good_will = nullptr;
+        vt::settings::ajustes() = ajustes_previos;
+        contexto() = contexto_previo;
+        vt::platform::impresion() = impresion_previa;
+        vt::platform::folders() = carpetas_previas;
+        vt::engine::motor().tipo_carta = tipo_carta_previo;
+        aspectos() = EstadoAspectos{};
         fs::remove_all(carpeta);
     }
 
@@ -193,6 +199,10 @@ TEST_F(AspectosProcedimientos, UnwritableFolderStillDraws) {
     traza_aspectos("", lon);
     EXPECT_EQ(lineas(ventana), 27u);
     traza_aspectos_comparada("", lon, lon, 2);
+
+    vt::platform::folders().ruta_temp.clear();  // no working folder yet
+    traza_aspectos("", lon);
+    EXPECT_EQ(lineas(ventana), 2 * 27u);
 }
 
 TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
@@ -226,4 +236,61 @@ TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
     a.tabla_orbes_sinastria[1][10] = 0.5;
     traza_aspectos_comparada("", uno, dos, 2);
     EXPECT_TRUE(lee_comparados(archivo("salida1.d")).empty());
+}
+
+TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
+    auto& a = vt::settings::ajustes();
+    a.tabla_aspectos[8][0] = 1;
+    for (int b = 1; b <= 4; ++b) {
+        a.tabla_cuerpos[b][0] = 1;
+        a.tabla_orbes[b][1] = a.tabla_orbes[b][8] = 3;
+    }
+    a.tabla_orbes[2][8] = 1;  // 1-2 is two off: a one-sided, half-dashed square
+    a.ancho_debil = 1.3;
+    lon[1] = 0;
+    lon[2] = 92;
+    lon[3] = 200;
+    lon[4] = 290;  // 3-4 exact: a spindle at full strength
+    contexto().radio_aspectos = 1000;
+
+    enum Miembro { Ventana, Imagen, Papel, Previa };
+    struct Caso { Miembro m; const char* multiple; double margen; int ancho_trazos; double w; };
+    const Caso casos[] = {
+        {Ventana, "N", 10, 3, 4},       {Ventana, "S", 7, 3, 4},
+        {Imagen, "S", 5, 3, 4},         {Papel, "N", 250, 8, 87.5},
+        {Papel, "S", 175, 8, 70},       {Previa, "N", 250, 3, 87.5},
+    };
+    for (const auto& c : casos) {
+        contexto().presentacion_multiple = c.multiple;
+        RecordingSurface* s = nullptr;
+        switch (c.m) {
+        case Ventana: s = &ventana; traza_aspectos("", lon); break;
+        case Imagen: s = &imagen; traza_aspectos_pic("", lon); break;
+        case Papel:
+            s = &papel;
+            vt::platform::impresion().destino_impresion = "P";
+            pr_traza_aspectos("", lon);
+            break;
+        case Previa:
+            s = &previa;
+            vt::platform::impresion().destino_impresion = "S";
+            pr_traza_aspectos("", lon);
+            break;
+        }
+        const auto l = s->of_kind(Primitive::Kind::Line);
+        s->log.clear();
+        const std::string caso = std::to_string(c.m) + c.multiple;
+        ASSERT_GT(l.size(), 27u) << caso;
+        const std::vector<Primitive> huso(l.end() - 27, l.end());
+        EXPECT_NEAR(std::hypot(huso[0].x1 - 320, huso[0].y1 - 240), 1000 - c.margen, 1e-2) << caso;
+        EXPECT_EQ(l[0].pen.width, c.ancho_trazos) << caso;
+        double w = 0;
+        for (const auto& p : huso) {
+            // Spindle of a chord at 200 and 290 degrees: its offset from the chord.
+            const double ax = huso[0].x1, ay = huso[0].y1, bx = huso[2].x2, by = huso[2].y2;
+            w = std::max(w, std::fabs((bx - ax) * (ay - p.y2) - (ax - p.x2) * (by - ay)) /
+                                std::hypot(bx - ax, by - ay));
+        }
+        EXPECT_NEAR(w, c.w, 1e-2) << caso;
+    }
 }

@@ -139,6 +139,16 @@ TEST(AspectosTrazo, OneSidedAspectIsUnbrokenAtAAndDashedAtB) {
     EXPECT_EQ(l.s.draw_style(), DrawStyle::Solid);  // reset by the centre disc
 }
 
+TEST(AspectosTrazo, HalfDashedLineOnAWheelOfNoSizeEnds) {
+    Lienzo l;
+    l.p.geometria.radio_aspectos = 0;
+    l.dibuja({registro(1, 2, 1, 90, 2, 0, 90)});
+    EXPECT_EQ(l.lineas().size(), 2u);  // one dash and the unbroken half
+    l.p.divisiones_trazo = 0;
+    l.dibuja({registro(1, 2, 1, 90, 2, 0, 90)});
+    EXPECT_EQ(l.lineas().size(), 4u);
+}
+
 TEST(AspectosTrazo, SpindleWidthGrowsWithStrength) {
     struct Caso { long long fuerza; double factor; };
     const Caso casos[] = {{100, 0.8}, {80, 0.8}, {79, 0.64}, {50, 0.64},

@@ -2,8 +2,10 @@
 // or partial load leaves in the tables.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "drawing/glifos.hpp"
 #include "platform/errors.hpp"

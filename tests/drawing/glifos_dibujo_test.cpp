@@ -268,6 +268,16 @@ TEST_F(DibujoGlifo, UnknownBodyRowEndsTheWindowCallButNotThePrintCall) {
     EXPECT_EQ(impresora.of_kind(K::Line).size(), 4u);
 }
 
+TEST_F(DibujoGlifo, MapGlyphCountPastTheTablesEndsTheWindowCallAndStaysBoundedOnPaper) {
+    glifo_de_prueba();
+    glifos().puntos_signos[20] = 1e9;  // a damaged map
+    double x = 10, y = 10, angulo = 0, tam = 1;
+    dibuja_glifo(x, y, angulo, 20, tam, 1);
+    EXPECT_TRUE(ventana.of_kind(K::Line).empty());
+    pr_dibuja_glifo(x, y, angulo, 20, tam, 1);
+    EXPECT_LE(impresora.of_kind(K::Line).size(), 200u);
+}
+
 TEST_F(DibujoGlifo, NoWindowRegisteredDrawsNothing) {
     contexto().superficie = nullptr;
     double x = 10, y = 10, angulo = 0, tam = 1;

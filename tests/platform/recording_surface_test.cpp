@@ -75,7 +75,9 @@ TEST(RecordingSurface, UserScaleMapsOntoTheDevice) {
     EXPECT_DOUBLE_EQ(s.scale_width(), 18000);
     s.set_scale_mode(ScaleMode::Pixels);
     EXPECT_DOUBLE_EQ(s.scale_height(), 800);
-    s.set_scale_height(-400);  // user scale from now on, y upwards
+    s.set_scale_mode(ScaleMode::User);  // keeps the pixel scale until one is given
+    EXPECT_DOUBLE_EQ(s.scale_width(), 1200);
+    s.set_scale_height(-400);  // y upwards
     EXPECT_DOUBLE_EQ(s.scale_width(), 1200);
     EXPECT_DOUBLE_EQ(s.to_pixels_y(-200), 400);
 }

@@ -146,6 +146,36 @@ TEST_F(Arranque, SalidaBorraSoloLosArchivosDeTrabajo) {
     EXPECT_TRUE(en_casa("Mine.ts"));
 }
 
+TEST_F(Arranque, ReglasDeArranqueSobreElPerfil) {
+    struct Caso {
+        std::string linea1, linea3;
+        const char* zodiaco;
+        const char* texto_zodiaco;
+        int marca;  // -1 untouched, 0 unchecked, 1 checked
+        double razon_signos;
+    } casos[] = {
+        {" 1.1,S,N,,Zodgly,N,Huber, SIDERAL ,.", ",,,,, 600, 700, 800", "S", " SIDERAL ", 1, 0.8},
+        {" 1,S,N,,Zodgly,N,Huber,DRACONIC ,.", ",,,,, 600, 0, 800", "D", "DRACONIC ", 0, 0.83},
+        {" 2,S,N,,Zodgly,N,Huber,LUNAR,.", "", "T", " TROPIC  ", -1, 0.83},
+    };
+    std::string linea2 = " 0";
+    for (int i = 2; i <= 24; ++i) linea2 += ", 0";
+    for (const Caso& c : casos) {
+        Main(casa, VT_SUPPLIED_DIR);
+        int marca = -1;
+        ganchos().marca_buena_voluntad = [&](bool m) { marca = m; };
+        text::write_file(casa + "Rules.ts", c.linea1 + std::string(27, ',') + "\r\n" + linea2 + "\r\n" + c.linea3 + "\r\n");
+        ajustes().archivo_perfil = "Rules.ts";
+        ASSERT_TRUE(arranca_programa());
+        EXPECT_EQ(engine::motor().zodiaco, c.zodiaco) << c.linea1;
+        EXPECT_EQ(engine::motor().texto_zodiaco, c.texto_zodiaco) << c.linea1;
+        EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+        EXPECT_EQ(ajustes().con_relocacion, "N");
+        EXPECT_EQ(marca, c.marca) << c.linea1;
+        EXPECT_DOUBLE_EQ(ajustes().razon_signos, c.razon_signos) << c.linea3;
+    }
+}
+
 TEST(Portada, TituloYConfiguracionDeVideo) {
     ajustes().version_programa = "6.97E";
     EXPECT_EQ(titulo_portada(), "Vantorell 6.97E - for Windows 95/98/NT");

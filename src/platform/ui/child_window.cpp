@@ -45,8 +45,9 @@ void ChildWindow::quit() {
 bool ChildWindow::shown() const { return frame_ ? frame_->isVisible() : isVisible(); }
 
 void ChildWindow::place_twips(double top, double left, double width, double height) {
-    QWidget* w = frame_ ? static_cast<QWidget*>(frame_) : this;
-    w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
+    const QRect r(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
+    if (frame_) frame_->setGeometry(r);
+    else placed_ = r;
 }
 
 double ChildWindow::inner_width_twips() const { return width() * screen_twips_per_pixel(); }
@@ -112,6 +113,7 @@ void MainWindow::show_child(ChildWindow* w) {
         sub->setWindowTitle(w->windowTitle());
         area_->addSubWindow(sub);
         sub->installEventFilter(this);
+        if (w->placed_.isValid()) sub->setGeometry(w->placed_);
         w->frame_ = sub;
         connect(sub, &QObject::destroyed, this, [this, sub] {
             if (closing_) return;

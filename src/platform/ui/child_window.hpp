@@ -45,7 +45,8 @@ public:
     void quit();
     bool shown() const;
 
-    // Outer placement in twips within the main window's client area.
+    // Outer placement in twips within the main window's client area (kept
+    // for the first showing when the window is not shown yet).
     void place_twips(double top, double left, double width, double height);
     // Inner size in twips.
     double inner_width_twips() const;
@@ -76,6 +77,7 @@ private:
     QPointer<QMdiSubWindow> frame_;
     std::string caption_;
     bool fixed_frame_ = true;
+    QRect placed_;  // pixels, until the window has its frame
 };
 
 class MainWindow : public QMainWindow {

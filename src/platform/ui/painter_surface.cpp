@@ -95,7 +95,7 @@ void PainterSurface::do_point(double x, double y, const Pen& pen) {
     p->drawEllipse(c, pen.width / 2.0, pen.width / 2.0);
 }
 
-void PainterSurface::do_ellipse(const ArcSpec& a, const Pen& pen) {
+void PainterSurface::do_ellipse(const ArcShape& a, const Pen& pen) {
     QPainter* p = painter();
     if (!p) return;
     PainterState st(p);

@@ -4,6 +4,7 @@
 #include "platform/print_target.hpp"
 
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 
 namespace vt::platform::ui {
@@ -38,6 +39,13 @@ void PrinterSurface::follow_default_printer() {
     const int o = orientation();
     setup();
     set_orientation(o);
+}
+
+void PrinterSurface::show_setup(QWidget* parent) {
+    if (pdf_) return;
+    end_doc();
+    QPrintDialog dialog(printer_.get(), parent);
+    dialog.exec();
 }
 
 int PrinterSurface::pixel_width() const {

@@ -34,8 +34,11 @@ public:
     void new_page();
     // Ends the document; false when nothing was drawn or it failed.
     bool end_doc();
-    // Follows the system's default printer again (after a set-up dialog).
+    // Follows the system's default printer again.
     void follow_default_printer();
+    // The printer set-up dialog; the printer chosen there prints from now
+    // on. Nothing happens without an installed printer or on Cancel.
+    void show_setup(QWidget* parent);
 
     QPrinter& printer() { return *printer_; }
 

@@ -2,6 +2,7 @@
 // The cover window Frmportada: shown by the program's entry after Main,
 // it checks the screen, chooses the profile and waits for Start, which runs
 // the start routine and then hides the cover. From then on it plays no part.
+// Create it after Main(): its load reads CONFIG.TXT in the program folder.
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 TEST(AspectosImagen, ChartLinesOnAnImage) {
     const fs::path carpeta = fs::temp_directory_path() / ("vt_aspectos_ui_" + std::to_string(getpid()));
     fs::create_directories(carpeta);
+    const auto carpetas_previas = vt::platform::folders();
+    const auto ajustes_previos = vt::settings::ajustes();
+    const auto contexto_previo = contexto();
     vt::platform::folders().ruta_temp = carpeta.string() + "/";
 
     auto& a = vt::settings::ajustes();
@@ -66,7 +69,10 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     const double lon[12] = {0, 15, 21, 40, 107, 140, 196, 230, 255, 281, 322, 197};
     aspectos().modo_huber = "S";
     traza_aspectos("", lon);
-    c.superficie = nullptr;
+    contexto() = contexto_previo;
+    vt::settings::ajustes() = ajustes_previos;
+    vt::platform::folders() = carpetas_previas;
+    aspectos() = EstadoAspectos{};
 
     const QImage img = s.area_image();
     if (const char* png = std::getenv("VT_ASPECTOS_PNG")) img.save(png);

@@ -91,7 +91,7 @@ TEST_F(CalendarWidgetTest, KeysStepTheDateAndMoveTheChildControls) {
     key(cal, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(date(), (CalDate{2010, 1, 31}));
     EXPECT_EQ(cal->year_box()->text(), "2010");
-    EXPECT_TRUE(log.empty() || log.back().rfind("DateChange", 0) == 0);  // keys raise no Click
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Click"), 0);  // keys raise no Click
 }
 
 TEST_F(CalendarWidgetTest, MonthListButtonsAndYearBoxReachTheModel) {

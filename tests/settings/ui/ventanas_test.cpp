@@ -10,6 +10,7 @@ namespace {
 
 TEST(Ventanas, TituloDeLaPortada) {
     ajustes().version_programa = "6.97E";
+    ajustes().ruta_programa = "/nonexistent/";
     ui::Frmportada portada;
     EXPECT_EQ(portada.windowTitle().toStdString(), "Vantorell 6.97E - for Windows 95/98/NT");
     EXPECT_EQ(portada.SSCommand1()->text().toStdString(), "Start");

@@ -1,0 +1,198 @@
+#include "data/clientes_formato.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "data/cache_carta.hpp"
+#include "data/clientes_tabla.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/tiempo.hpp"
+#include "platform/database.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+
+namespace vt::data {
+
+namespace fs = std::filesystem;
+using platform::Database;
+
+namespace {
+
+std::string ultima_copia;
+
+// Old fields carried over unchanged, when the old table has them.
+const char* const campos_iguales[] = {"Cale", "Gmt", "Latitud", "Longitud", "Ciudad", "Pais", "Atributos",
+                                      "Comentarios", "Tipo", "Evento", "figu"};
+
+void muestra(const std::vector<std::string>& lineas) {
+    if (progreso_formato().muestra) progreso_formato().muestra(lineas);
+}
+
+std::string hora_hhmmss(const platform::Value& v) {
+    std::optional<double> s;
+    if (v.kind() == platform::Value::Kind::Text)
+        s = platform::parse_date_text(recorta(v.as_text()));
+    else if (!v.is_null())
+        s = v.as_real();
+    if (!s) return "00:00:00";
+    platform::DateParts p = platform::date_parts(*s);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
+    return buf;
+}
+
+std::string fecha_ddmmyyyy(const std::string& f) {
+    if (std::optional<double> s = platform::parse_date_text(recorta(f))) {
+        platform::DateParts p = platform::date_parts(*s);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
+        return buf;
+    }
+    return f;
+}
+
+// The free name "<base><sufijo>", "<base><sufijo>2", ... for a new file.
+std::string nombre_libre(const std::string& base, const std::string& sufijo) {
+    std::error_code ec;
+    std::string r = base + sufijo;
+    for (int n = 2; fs::exists(r, ec); ++n) r = base + sufijo + std::to_string(n);
+    return r;
+}
+
+void copia_registro(const platform::Recordset& viejo, platform::Recordset& nuevo, Database& db,
+                    const std::string& tabla) {
+    auto tiene = [&](const char* c) { return viejo.has_field(c) && !viejo.is_null(c); };
+    auto texto = [&](const char* c) { return tiene(c) ? viejo.text(c) : std::string(); };
+    nuevo.add_new();
+    std::string nombre = nombre_propio(texto("Nombre"));
+    std::string apellido = nombre_propio(texto("Apellido"));
+    if (tiene("Nombre")) nuevo.set("Nombre", nombre);
+    if (tiene("Apellido")) nuevo.set("Apellido", apellido);
+    std::string fecha = texto("Fecha");
+    nuevo.set("Fecha", fecha);
+    nuevo.set("Juliano", engine::dia_juliano(engine::campo_numerico(fecha, 1, 2), engine::campo_numerico(fecha, 4, 2),
+                                             engine::campo_numerico(fecha, 7, 4), 0.0));
+    for (const char* c : campos_iguales)
+        if (tiene(c)) nuevo.set(c, viejo.value(c));
+    std::string hora = hora_hhmmss(tiene("Hora") ? viejo.value("Hora") : platform::Value());
+    if (tiene("Hora")) nuevo.set("Hora", hora);
+    guarda_cache(nuevo, cache_de_nacimiento(fecha_ddmmyyyy(fecha) + texto("Cale"), hora, texto("Gmt"),
+                                            " " + texto("Latitud"), texto("Longitud")));
+    nuevo.set("NOMAP", compone_nomap(nombre, apellido));
+    nuevo.set("APNOM", compone_apnom(nombre, apellido));
+    nuevo.update();
+    if (tiene("Nro")) fija_clave(db, tabla, nuevo.integer("Nro"), viejo.integer("Nro"));
+}
+
+void copia_tal_cual(platform::Recordset& viejo, platform::Recordset& nuevo) {
+    nuevo.add_new();
+    for (int i = 0; i < viejo.field_count(); ++i) nuevo.set(viejo.field(i).name, viejo.value(i));
+    nuevo.update();
+}
+
+// Writes the whole new file; throws on the first failure.
+void reconstruye(const std::string& nombre_base, const std::string& trabajo) {
+    long long tamanio = static_cast<long long>(fs::file_size(nombre_base));
+    int maximo = static_cast<int>(tamanio / 3000), valor = 2;
+    if (progreso_formato().barra) progreso_formato().barra(0, maximo, valor);
+
+    Database viejo = Database::open(nombre_base, Database::Access::ReadOnly);
+    Database nuevo = Database::create(trabajo);
+    platform::Transaction tx(nuevo);
+    for (const std::string& tabla : viejo.table_names()) {
+        if (tabla.substr(0, 4) == "MSys") continue;
+        platform::TableDef def = viejo.table_def(tabla);
+        const bool clientes = es_tabla_clientes(def);
+        const std::string nombre = clientes ? nombre_propio(tabla) : tabla;
+        muestra({" Please Wait...", " Vantorell is Updating format of the Database", " Working Table " + nombre});
+        if (clientes) {
+            def = registro_cliente();
+        } else {
+            for (platform::FieldDef& f : def.fields) f.auto_increment = false;
+            def.indexes.clear();
+        }
+        def.name = nombre;
+        nuevo.create_table(def);
+        platform::Recordset destino = nuevo.open_table(nombre);
+        for (platform::Recordset origen = viejo.open_table(tabla); !origen.eof(); origen.move_next()) {
+            try {
+                clientes ? copia_registro(origen, destino, nuevo, nombre) : copia_tal_cual(origen, destino);
+            } catch (const std::exception& e) {
+                throw platform::DatabaseError("table " + tabla + ", record " +
+                                              std::to_string(origen.position() + 1) + ": " + e.what());
+            }
+            if (maximo - 1 > valor && progreso_formato().barra) progreso_formato().barra(0, maximo, ++valor);
+        }
+    }
+    tx.commit();
+}
+
+} // namespace
+
+ProgresoFormato& progreso_formato() {
+    static ProgresoFormato p;
+    return p;
+}
+
+const std::string& copia_de_seguridad() { return ultima_copia; }
+
+bool formato_antiguo(const std::string& nombre_base, int* campos) {
+    Database db = Database::open(nombre_base, Database::Access::ReadOnly);
+    for (const std::string& t : db.table_names()) {
+        if (tabla_de_sistema(t)) continue;
+        platform::TableDef def = db.table_def(t);
+        if (es_tabla_clientes(def) && !formato_actual(def)) {
+            if (campos) *campos = static_cast<int>(def.fields.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool verifica_formato(const std::string& nombre_base) {
+    int n = 0;
+    try {
+        if (!formato_antiguo(nombre_base, &n)) return false;
+    } catch (const platform::DatabaseError&) {
+        return false;
+    }
+    platform::dialogs().message("Database correponds to a previous Version of Vantorell\r"
+                                "It will be Updated Automatically" + text::str_single(n),
+                                platform::Buttons::Ok, platform::Icon::None, "");
+    return Cambio_formato(nombre_base);
+}
+
+bool Cambio_formato(const std::string& nombre_base) {
+    ProgresoFormato& p = progreso_formato();
+    if (p.reloj) p.reloj(true);
+    muestra({" Please Wait...", " Vantorell is Updating format of the Database"});
+    const std::string trabajo = nombre_libre(nombre_base, ".nuevo");
+    std::string fallo;
+    try {
+        reconstruye(nombre_base, trabajo);
+        std::string copia = nombre_libre(nombre_base, ".bak");
+        fs::rename(nombre_base, copia);
+        try {
+            fs::rename(trabajo, nombre_base);
+        } catch (const fs::filesystem_error&) {
+            fs::rename(copia, nombre_base);
+            throw;
+        }
+        ultima_copia = copia;
+    } catch (const std::exception& e) {
+        fallo = e.what();
+    }
+    if (!fallo.empty()) {
+        std::error_code ec;
+        fs::remove(trabajo, ec);
+    }
+    if (p.oculta) p.oculta();
+    if (p.reloj) p.reloj(false);
+    if (!fallo.empty())
+        platform::dialogs().message("The database could not be updated and was left as it was.\r\n" + fallo,
+                                    platform::Buttons::Ok, platform::Icon::Critical, "");
+    return fallo.empty();
+}
+
+} // namespace vt::data

@@ -1,0 +1,267 @@
+#include "data/clientes_guardar.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "data/cache_carta.hpp"
+#include "data/clientes_estado.hpp"
+#include "data/clientes_tabla.hpp"
+#include "engine/estado.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/fechas_universal.hpp"
+#include "engine/fechas_validacion.hpp"
+#include "engine/sujeto.hpp"
+#include "engine/tiempo.hpp"
+#include "platform/database.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::data {
+
+namespace {
+
+// Fixed texts of the refusals the language table has no number for.
+const char* const aviso_sin_cliente = "Choose the client to modify in the client list first.";
+const char* const aviso_no_encontrado = "The chosen client is no longer in the table; nothing was saved.";
+const char* const aviso_nombres = "The given name and the surname together may have at most 48 characters.";
+const char* const aviso_ciudad = "The city may have at most 25 characters.";
+const char* const aviso_pais = "The country code and name together may have at most 24 characters.";
+const char* const aviso_atributo = "The attribute may have at most 50 characters.";
+const char* const aviso_comentarios = "The comments may have at most 150 characters.";
+
+void avisa(const std::string& texto) {
+    platform::dialogs().message(texto, platform::Buttons::Ok, platform::Icon::None, "");
+}
+std::string texto_idioma(int n) { return settings::ajustes().textos[n]; }
+
+bool vacio(const std::string& t) { return recorta(t).empty(); }
+
+double hora_decimal(const std::string& hora) {
+    engine::HoraNumeros h = engine::lee_hora(hora);
+    return h.horas + h.minutos / 60 + h.segundos / 3600;
+}
+
+double juliano_de(const std::string& fecha, double hora) {
+    return engine::dia_juliano(engine::campo_numerico(fecha, 1, 2), engine::campo_numerico(fecha, 4, 2),
+                               engine::campo_numerico(fecha, 7, 5), hora);
+}
+
+bool hora_plausible(const std::string& hora) {
+    if (hora.size() < 4) return false;
+    if (text::val(hora.substr(hora.size() - 2)) > 59) return false;
+    if (text::val(hora.substr(0, 2)) > 23) return false;
+    return engine::campo_numerico(hora, 4, 2) <= 59;
+}
+
+double horas_con_signo(const std::string& zona) {
+    double s = !zona.empty() && zona[0] == '-' ? -1 : 1;
+    return s * (engine::campo_numerico(zona, 2, 2) + engine::campo_numerico(zona, 5, 2) / 60);
+}
+
+struct Fallo {
+    std::string mensaje;
+    Campo foco;
+};
+
+// Runs the validators and checks of one save, in its order; the first
+// failure ends them.
+class Comprobacion {
+public:
+    Comprobacion(EntradaCliente& e, Guardado op) : e_(e), op_(op) {}
+
+    std::optional<Fallo> ejecuta() {
+        const bool copia = op_ == Guardado::Copiar;
+        std::optional<Fallo> f;
+        if ((f = nombres())) return f;
+        if (copia && (f = hora_presente())) return f;
+        if ((f = fecha())) return f;
+        if (!copia && (f = hora_presente())) return f;
+        if ((f = hora_valida())) return f;
+        if ((f = campo(e_.gmt, 378, Campo::Gmt, engine::verifica_gmt))) return f;
+        if ((f = campo(e_.latitud, 379, Campo::Latitud, engine::verifica_latitud))) return f;
+        if ((f = campo(e_.longitud, 380, Campo::Longitud, engine::verifica_longitud))) return f;
+        return tamanios();
+    }
+
+private:
+    std::optional<Fallo> nombres() {
+        if (vacio(e_.apellido) && vacio(e_.nombre))
+            return Fallo{texto_idioma(op_ == Guardado::Copiar ? 375 : 885), Campo::Nombre};
+        return {};
+    }
+    std::optional<Fallo> hora_presente() {
+        if (e_.hora.empty()) return Fallo{texto_idioma(376), Campo::Hora};
+        return {};
+    }
+    std::optional<Fallo> fecha() {
+        if (e_.fecha.empty()) return Fallo{texto_idioma(371), Campo::Fecha};
+        std::string resultado;
+        if (!engine::verifica_fecha_datos(e_.fecha, resultado)) {
+            e_.fecha.clear();
+            return Fallo{{}, Campo::Fecha};
+        }
+        e_.fecha = resultado;
+        double j = juliano_de(e_.fecha, hora_decimal(hora_escrita(e_.hora)));
+        if (j < -251291.5 || j > 3693368.5) return Fallo{texto_idioma(377), Campo::Fecha};
+        return {};
+    }
+    // A time that is no time of day cannot be stored, whichever save.
+    std::optional<Fallo> hora_valida() {
+        if (!hora_plausible(e_.hora)) return Fallo{texto_idioma(382), Campo::Hora};
+        return {};
+    }
+    std::optional<Fallo> campo(std::string& caja, int mensaje, Campo foco,
+                               bool (*valida)(std::string&, std::string&)) {
+        std::string t = recorta(caja);
+        if (t.empty()) return Fallo{texto_idioma(mensaje), foco};
+        std::string resultado;
+        if (!valida(t, resultado)) {
+            caja.clear();
+            return Fallo{{}, foco};
+        }
+        caja = resultado;
+        return {};
+    }
+    std::optional<Fallo> tamanios() {
+        if (e_.apellido.size() > 25) return Fallo{aviso_nombres, Campo::Apellido};
+        if (e_.nombre.size() > 25 || e_.nombre.size() + e_.apellido.size() > 48)
+            return Fallo{aviso_nombres, Campo::Nombre};
+        if (e_.ciudad.size() > 25) return Fallo{aviso_ciudad, Campo::Ciudad};
+        if (!e_.pais_nombre.empty() && e_.pais_codigo.size() + e_.pais_nombre.size() > 24)
+            return Fallo{aviso_pais, Campo::Pais};
+        if (e_.atributo.size() > 50) return Fallo{aviso_atributo, Campo::Atributo};
+        if (e_.comentarios.size() > 150) return Fallo{aviso_comentarios, Campo::Comentarios};
+        return {};
+    }
+
+    EntradaCliente& e_;
+    Guardado op_;
+};
+
+// The record as it will be written, with the subject it publishes.
+struct Registro {
+    std::string nombre, apellido, comentarios, ciudad, pais, atributos, tipo, cale, fecha, hora, gmt,
+        latitud, longitud, nomap, apnom;
+    double juliano = 0;
+};
+
+Registro arma_registro(const EntradaCliente& e, Guardado op) {
+    Registro r;
+    r.nombre = e.nombre.empty() ? "*" : e.nombre;
+    r.apellido = e.apellido.empty() ? "*" : e.apellido;
+    r.comentarios = e.comentarios.empty() ? "*" : e.comentarios;
+    r.ciudad = e.ciudad.empty() ? "*" : e.ciudad;
+    r.pais = e.pais_nombre.empty() ? "*" : e.pais_codigo + "-" + e.pais_nombre;
+    if (op == Guardado::Copiar)
+        r.atributos = !e.atributo_elegido || e.atributo.empty() ? "*" : e.atributo;
+    else
+        r.atributos = e.atributo;
+    r.tipo = e.tipo == 1 ? "F" : e.tipo == 2 ? "*" : "M";
+    // A calendar letter typed after the date names the calendar.
+    char letra = e.fecha.size() > 10 ? e.fecha[10] : ' ';
+    r.cale = letra == 'G' || letra == 'J' ? std::string(1, letra) : e.juliano ? "J" : "G";
+    r.fecha = e.fecha.substr(0, 10);
+    r.hora = hora_escrita(e.hora);
+    r.juliano = juliano_de(r.fecha, hora_decimal(r.hora));
+    r.gmt = op == Guardado::Copiar ? e.gmt : suma_gmt(e.gmt, e.extra);
+    r.latitud = e.latitud;
+    r.longitud = e.longitud;
+    r.nomap = compone_nomap(e.nombre, e.apellido);
+    r.apnom = compone_apnom(e.nombre, e.apellido);
+    return r;
+}
+
+} // namespace
+
+std::string suma_gmt(const std::string& gmt, const std::string& extra) {
+    double s = horas_con_signo(gmt) + horas_con_signo(extra);
+    double a = std::fabs(s);
+    int h = static_cast<int>(a);
+    int m = static_cast<int>((a - h) * 60 + 0.001);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%c%02d:%02d", s < 0 ? '-' : '+', h, m);
+    return buf;
+}
+
+std::string hora_escrita(const std::string& hora) {
+    engine::HoraNumeros h = engine::lee_hora(hora);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(h.horas), static_cast<int>(h.minutos),
+                  static_cast<int>(h.segundos));
+    return buf;
+}
+
+ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const std::string& ruta,
+                                 const std::string& tabla, const std::string& nro) {
+    ResultadoGuardado res;
+    if (std::optional<Fallo> f = Comprobacion(e, operacion).ejecuta()) {
+        if (!f->mensaje.empty()) avisa(f->mensaje);
+        res.foco = f->foco;
+        return res;
+    }
+    if (operacion == Guardado::Modificar && nro.empty()) {
+        avisa(aviso_sin_cliente);
+        return res;
+    }
+    const Registro r = arma_registro(e, operacion);
+    const bool por_nombre = text::to_upper(settings::ajustes().campo_orden) == "NOMAP";
+    try {
+        platform::Database db = platform::Database::open(ruta);
+        platform::Recordset rs = db.open_table(db.checked_table(tabla));
+        platform::Transaction tx(db);
+        if (operacion == Guardado::Modificar) {
+            rs.set_index("Ind_nro");
+            if (!rs.seek({platform::Value(static_cast<long long>(text::val(nro)))})) {
+                avisa(aviso_no_encontrado);
+                return res;
+            }
+            rs.edit();
+        } else {
+            rs.add_new();
+        }
+        rs.set("Nombre", r.nombre);
+        rs.set("Apellido", r.apellido);
+        rs.set("Comentarios", r.comentarios);
+        rs.set("Ciudad", r.ciudad);
+        rs.set("Pais", r.pais);
+        rs.set("Atributos", r.atributos);
+        rs.set("Evento", "*");
+        rs.set("Tipo", r.tipo);
+        rs.set("Cale", r.cale);
+        rs.set("Fecha", r.fecha);
+        rs.set("Juliano", r.juliano);
+        rs.set("Hora", r.hora);
+        rs.set("Gmt", r.gmt);
+        rs.set("Latitud", r.latitud);
+        rs.set("Longitud", r.longitud);
+        rs.set("NOMAP", r.nomap);
+        rs.set("APNOM", r.apnom);
+        guarda_cache(rs, cache_de_nacimiento(r.fecha + r.cale, r.hora, r.gmt, " " + r.latitud, r.longitud));
+        rs.update();
+        res.nro = rs.text("Nro");
+        tx.commit();
+    } catch (const platform::DatabaseError& err) {
+        avisa(std::string("The record could not be saved; the table was left as it was.\r\n") + err.what());
+        return res;
+    }
+
+    res.guardado = true;
+    res.clave = por_nombre ? r.nomap : r.apnom;
+    engine::SujetoCarta& s = engine::sujeto();
+    s.nombre_cli = res.clave;
+    s.fecha_cli = r.fecha + r.cale;
+    s.hora_cli = r.hora;
+    s.gmt_cli = r.gmt;
+    s.ciudad_cli = r.ciudad;
+    s.pais_cli = r.pais;
+    s.lat_cli = " " + r.latitud;
+    s.lon_cli = r.longitud;
+    engine::hora_universal(s.fecha_cli, s.hora_cli, s.gmt_cli, s.fecha_cli, s.hora_cli);
+    s.nro_natal = text::val(res.nro);
+    clientes().hora_aux = r.hora;
+    return res;
+}
+
+} // namespace vt::data

@@ -1,0 +1,62 @@
+#pragma once
+// The three saves of the record editor: Add (a new record in the picker's
+// table), Modify (the highlighted client's record, changed in place) and
+// Store in table (a new record in another table), as one procedure.
+//
+// Order: every check first, each answered by its message and the focus on
+// its box, with the date, zone and coordinates normalised by the field
+// validators; then sizes that the table would refuse; then one transaction
+// that writes the record with its chart cache. A refusal of the database
+// rolls the record back and is told; the entry stays as the user typed it.
+// Only a committed save changes the chart subject.
+#include <string>
+
+namespace vt::data {
+
+enum class Guardado { Agregar, Modificar, Copiar };
+
+// The box the focus goes to after a refused save.
+enum class Campo { Ninguno, Apellido, Nombre, Fecha, Hora, Gmt, Latitud, Longitud, Ciudad, Pais, Atributo,
+                   Comentarios, Tabla };
+
+// What the editor shows when a save is clicked. Texts as typed.
+struct EntradaCliente {
+    std::string apellido;     // Text3(0)
+    std::string nombre;       // Text3(1)
+    std::string fecha;        // Text3(2)
+    std::string hora;         // mehora
+    bool juliano = false;     // Option3(1)
+    int tipo = 0;             // Option1: 0 male, 1 female, 2 other
+    std::string gmt;          // Text3(5), standard zone difference
+    std::string extra;        // Combo1 as shown when the save was clicked
+    std::string latitud;      // Text3(6)
+    std::string longitud;     // Text3(7)
+    std::string ciudad;       // Text3(3)
+    std::string pais_codigo;  // Text1
+    std::string pais_nombre;  // DBCombo1
+    std::string atributo;     // Combo5
+    bool atributo_elegido = true;  // Combo5 has a selected entry
+    std::string comentarios;  // Text3(8)
+};
+
+struct ResultadoGuardado {
+    bool guardado = false;
+    Campo foco = Campo::Ninguno;
+    std::string nro;    // key of the written record
+    std::string clave;  // its list key (NOMAP or APNOM by campo_orden)
+};
+
+// Runs one save into `tabla` of the database at `ruta`; `nro` is the key of
+// the record to modify (Modificar only; empty when no client is
+// highlighted). Normalised texts are written back into `e` as the editor
+// shows them. Messages go through platform::dialogs().
+ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const std::string& ruta,
+                                 const std::string& tabla, const std::string& nro = {});
+
+// Zone difference plus extra offset, "+hh:mm" / "-hh:mm" with zeros.
+std::string suma_gmt(const std::string& gmt, const std::string& extra);
+
+// The time box written as "hh:mm:ss", read by position.
+std::string hora_escrita(const std::string& hora);
+
+} // namespace vt::data

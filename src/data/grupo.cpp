@@ -1,0 +1,119 @@
+#include "data/grupo.hpp"
+
+#include <filesystem>
+
+#include "data/clientes_estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/database.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::data {
+
+using platform::Database;
+
+namespace {
+
+const char* const campos_grupo[] = {"nombre", "fecha", "cale", "hora", "ciudad",
+                                    "pais", "gmt", "latitud", "longitud", "local"};
+
+// grupo.MDB is not supplied on every installation: it is made on first use.
+Database abre_grupo() {
+    const std::string ruta = ruta_grupo();
+    std::error_code ec;
+    Database db = std::filesystem::exists(ruta, ec) ? Database::open(ruta) : Database::create(ruta);
+    if (!db.find_table("grupo1")) {
+        platform::TableDef def;
+        def.name = "grupo1";
+        for (const char* c : campos_grupo) {
+            int largo = std::string_view(c) == "nombre" ? 25 : std::string_view(c) == "fecha" ? 10
+                        : std::string_view(c) == "cale" ? 1 : 50;
+            def.fields.push_back(platform::FieldDef{c, platform::FieldType::Text, largo, true, false});
+        }
+        db.create_table(def);
+    }
+    return db;
+}
+
+void borra_datos_do() {
+    std::error_code ec;
+    std::filesystem::remove(platform::file_in_folder(settings::ajustes().ruta_temp, "datos-do.tmp"), ec);
+}
+
+} // namespace
+
+CarpetaGrupo& carpeta_grupo() {
+    static CarpetaGrupo carpeta;
+    return carpeta;
+}
+
+std::string ruta_grupo() { return platform::file_in_folder(settings::ajustes().ruta_programa, "grupo.MDB"); }
+
+void cambia_analisis_grupo() {
+    CarpetaGrupo& c = carpeta_grupo();
+    if (clientes().analisis_grupo == "S") {
+        clientes().analisis_grupo = "N";
+        c.visible = false;
+        c.boton = "Activate &Group Analysis";
+        return;
+    }
+    clientes().analisis_grupo = "S";
+    if (!settings::ajustes().ruta_temp.empty()) borra_datos_do();
+    c.visible = true;
+    try {
+        abre_grupo().execute("DELETE FROM \"grupo1\"");
+    } catch (const platform::DatabaseError&) {
+    } catch (const platform::FileError&) {
+    }
+    for (int i = 0; i < ranuras_grupo; ++i) {
+        c.lleno[i] = false;
+        c.titulo[i] = "Empty";
+        c.etiqueta[i].clear();
+    }
+    c.pestania = 0;
+    c.boton = "&Deactivate Group Analysis";
+}
+
+void incluye_en_grupo(const std::string& resumen) {
+    CarpetaGrupo& c = carpeta_grupo();
+    engine::SujetoCarta& s = engine::sujeto();
+    for (int i = 0; i < ranuras_grupo; ++i) {
+        if (c.lleno[i]) continue;
+        c.lleno[i] = true;
+        c.etiqueta[i] = resumen;
+        c.pestania = i;
+        c.titulo[i] = " " + std::to_string(i + 1) + "-" + s.nombre_cli.substr(0, 25);
+        if (s.ciudad_cli.empty()) s.ciudad_cli = " ";
+        if (s.pais_cli.empty()) s.pais_cli = " ";
+        try {
+            Database db = abre_grupo();
+            platform::Recordset r = db.open_table("grupo1");
+            r.add_new();
+            const std::string valores[] = {s.nombre_cli.substr(0, 25), s.fecha_cli.substr(0, 10),
+                                           s.fecha_cli.size() > 10 ? s.fecha_cli.substr(10, 1) : "",
+                                           s.hora_cli, s.ciudad_cli, s.pais_cli, s.gmt_cli, s.lat_cli,
+                                           s.lon_cli, s.rotulo_natal};
+            for (int k = 0; k < 10; ++k) r.set(campos_grupo[k], valores[k]);
+            r.update();
+        } catch (const platform::DatabaseError&) {
+        } catch (const platform::FileError&) {
+        }
+        return;
+    }
+}
+
+std::vector<MiembroGrupo> miembros_grupo() {
+    std::vector<MiembroGrupo> r;
+    try {
+        Database db = Database::open(ruta_grupo(), Database::Access::ReadOnly);
+        for (platform::Recordset rs = db.open_table("grupo1"); !rs.eof(); rs.move_next())
+            r.push_back({rs.text("nombre"), rs.text("fecha"), rs.text("cale"), rs.text("hora"),
+                         rs.text("ciudad"), rs.text("pais"), rs.text("gmt"), rs.text("latitud"),
+                         rs.text("longitud"), rs.text("local")});
+    } catch (const platform::DatabaseError&) {
+        r.clear();
+    }
+    return r;
+}
+
+} // namespace vt::data

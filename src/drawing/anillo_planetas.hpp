@@ -1,0 +1,56 @@
+#pragma once
+// The planet ring: each point's three ticks at its true longitude and its
+// glyph placed in the band between r1 and r2, away from the glyphs of the
+// earlier points of the same wheel. A crowded glyph climbs in radial steps;
+// when the band is full, or it already stands more than 10 degrees from its
+// longitude, it moves 2 degrees sideways and starts again from r3. Places
+// go to carta().radio_glifos and long_glifos.
+//
+// Arguments of every member: r1 inner edge of the band, r2 outer edge, r3
+// first radius tried, k the point (1..60), dir +1 longitudes counter-
+// clockwise (radix, house charts), -1 clockwise (nodal charts). Points are
+// placed in ascending order, earlier points switched on in tabla_cuerpos
+// having been placed on the same wheel before.
+namespace vt::platform { class Surface; }
+
+namespace vt::drawing {
+
+// What one member does differently.
+struct MiembroAnillo {
+    enum class Destino { ventana, imagen, impresion } destino = Destino::ventana;
+    bool exterior = false;      // reads planetas_2; colour color_negro first
+    double marca_fuera = 2;     // tick half-length across the signs and outer circles
+    double marca_dentro = 10;   // tick length inward from the aspect circle
+    double inicio = 1;          // first radius = inicio * r3 (r3 after a sideways move)
+    double paso = 0.01;         // radial step = Int(paso * r2)
+    double divisor = 3.3;       // minimum gap = (r2 - r1) / divisor
+    int intentos = 2000;
+    double factor_x = 1.5, factor_y = 1.5;  // glyph size, times escala_x / escala_y
+};
+
+extern const MiembroAnillo anillo_ventana;
+extern const MiembroAnillo anillo_imagen;
+extern const MiembroAnillo anillo_exterior;
+extern const MiembroAnillo anillo_doble;
+extern const MiembroAnillo anillo_papel;
+extern const MiembroAnillo anillo_papel_exterior;
+extern const MiembroAnillo anillo_papel_doble;
+
+// Places point k on `s` and returns how many attempts it took (radial steps
+// and sideways moves together; one more than the limit when it ran out).
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, double r1, double r2, double r3,
+                 int k, int dir);
+
+void coloca_planetas(double r1, double r2, double r3, int k, int dir);
+void coloca_planetas_pic(double r1, double r2, double r3, int k, int dir);
+void coloca_planetas_2(double r1, double r2, double r3, int k, int dir);
+void coloca_planetas_doble(double r1, double r2, double r3, int k, int dir);
+void pr_coloca_planetas(double r1, double r2, double r3, int k, int dir);
+void pr_coloca_planetas_2(double r1, double r2, double r3, int k, int dir);
+void pr_coloca_planetas_doble(double r1, double r2, double r3, int k, int dir);
+
+// The natal column at the left edge of the horizontal transit graph, on the
+// picture box: `escala` is the graph's height per degree of longitude.
+void coloca_glifo_natal(int k, double escala);
+
+} // namespace vt::drawing

@@ -1,0 +1,56 @@
+#pragma once
+// The chart on display: the record loaded last (carta_*), the longitudes the
+// wheel being drawn uses (pos_planetas, cuspides and the outer chart's
+// planetas_2, cuspides_2), where each glyph went, and the house zones of the
+// wheel drawn last. Arrays are indexed from 1 like the rest of the program.
+//
+// Elsewhere: the three further numbers of every body (carta_lat_vel), the
+// number of points drawn (num_puntos) and modo_huber live in
+// vt::drawing::aspectos(), which reads them; the motion marks in column 2 of
+// settings::ajustes().codigos_cuerpos; sistema_casas, zodiaco and
+// texto_zodiaco in engine::motor().
+#include <string>
+
+namespace vt::drawing {
+
+struct EstadoCarta {
+    // --- The record loaded last --------------------------------------------
+    std::string nombre_carta;
+    std::string fecha_carta;       // "yyyymmdd", month and day blank-padded
+    std::string hora_carta;        // "hhmmss"
+    std::string lugar_texto;       // "N 47.22.00/E 008.33.00"
+    std::string encabezado_carta;  // name, date and time, place, label; CR between
+    // Row h = house 1..12: [1] sign, [2] degrees, [3] minutes, [4] seconds,
+    // [5] longitude in degrees.
+    double carta_cuspides[14][6] = {};
+    // Row b = body 1..n_cuerpos: [1] sign, [2] degrees, [3] minutes,
+    // [4] seconds, [5] house, [6] longitude in degrees.
+    double carta_cuerpos[61][7] = {};
+
+    // --- The wheel being drawn ---------------------------------------------
+    double pos_planetas[61] = {};
+    double planetas_2[61] = {};
+    double cuspides[21] = {};
+    double cuspides_2[21] = {};
+
+    // Place of each point's glyph on the wheel placed last.
+    double radio_glifos[61] = {};
+    double long_glifos[61] = {};
+
+    // House zones of the wheel drawn last, 1..12.
+    double tamanio_casa[61] = {};
+    double punto_inversion[61] = {};
+    double punto_bajo[61] = {};
+    // House of each listed body, by the side tables.
+    int casa_planetas[61] = {};
+
+    // "Show Years" of the chart windows.
+    std::string muestra_anios = "N";
+    // Records of the first and second chart in the two-chart file.
+    std::string cliente_1 = "1";
+    std::string cliente_2 = "2";
+};
+
+EstadoCarta& carta();
+
+} // namespace vt::drawing

@@ -1,0 +1,55 @@
+#pragma once
+// The geometry of one wheel: centre, outer radius, scales, rings, rotation
+// and length unit. Each wheel routine computes its geometry here, installs
+// it in contexto() for the routines it calls (aspects, glyphs, tables) and
+// returns it. A window keeps its own copy and passes it to every screen
+// redraw, so a wheel printed in between (which leaves the page's geometry in
+// contexto()) never moves the next screen drawing.
+namespace vt::platform { class Surface; }
+
+namespace vt::drawing {
+
+struct GeometriaCarta {
+    double centro_x = 0;
+    double centro_y = 0;
+    double radio_carta = 0;   // R, the outer circle
+    double escala_x = 1;      // drawing width / 640
+    double escala_y = 1;      // drawing height / 480
+    double radio_centro = 0;
+    double radio_aspectos = 0;
+    double radio_planetas = 0;
+    double radio_signos = 0;
+    double radio_medio = 0;        // comparison wheel: between the two rings
+    double radio_planetas_2 = 0;   // comparison wheel: first try of the outer glyphs
+    double giro_carta = 0;         // minus cusp 1
+    double unidad = 1;             // 1 on a window, 25 on paper
+    double pi_dibujo = 3.141597;
+    double grados_por_radian = 180 / 3.141597;
+};
+
+// Point at longitude `lon` and radius r: drawn at the angle
+// 180 - lon - giro_carta, y growing downwards.
+struct PuntoRueda {
+    double x = 0, y = 0;
+};
+double angulo_dibujo(const GeometriaCarta& g, double lon);
+PuntoRueda punto_en(const GeometriaCarta& g, double angulo, double r);
+
+// The single-chart rings for the window's centre, R and scales: the
+// profile's ring ratios, giro_carta from cusp 1.
+GeometriaCarta anillos_radix(GeometriaCarta marco, double cuspide_1);
+// The pages: portrait (W / 2, H / 2, R = 0.75 W / 2, scales W / 480, H / 640)
+// and landscape (W / 1.8, H / 2.08, R = 0.54 W / 2, scales W / 640, H / 480).
+GeometriaCarta pagina_vertical(double W, double H, double cuspide_1);
+GeometriaCarta pagina_apaisada(double W, double H, double cuspide_1);
+// The comparison wheel's fixed rings for the window's centre, R and scales.
+GeometriaCarta anillos_comparada(GeometriaCarta marco, double cuspide_1);
+// Its page: (SW / 1.7, SH / 2.08), R = 0.6 SW / 2.
+GeometriaCarta pagina_comparada(double SW, double SH, double cuspide_1);
+
+// Into contexto(); on paper (unidad > 1) also unidad_impresion.
+void instala(const GeometriaCarta& g);
+// What contexto() holds now.
+GeometriaCarta geometria_actual();
+
+} // namespace vt::drawing

@@ -1,0 +1,53 @@
+#include "settings/ventanas_perfil.hpp"
+
+#include <stdexcept>
+
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "platform/textfile.hpp"
+#include "settings/archivo_texto.hpp"
+#include "settings/estado.hpp"
+#include "settings/perfil.hpp"
+#include "settings/ventanas_nombres.hpp"
+
+namespace vt::settings {
+
+std::string etiqueta_perfil_en_uso() {
+    const EstadoAjustes& a = ajustes();
+    return text::to_upper(a.textos[268] + " " + a.archivo_perfil);
+}
+
+std::string etiqueta_perfil_elegido(const std::string& archivo) {
+    return text::to_upper("Perfil en Uso " + archivo);
+}
+
+std::optional<std::string> acepta_perfil(const std::string& archivo) {
+    const std::string nombre = text::to_upper(archivo);
+    if (!lee_perfil(nombre)) return "The profile " + nombre + " cannot be read.";
+    ajustes().archivo_perfil = nombre;
+    return std::nullopt;
+}
+
+std::optional<std::string> crea_perfil(const std::string& nombre) {
+    if (auto rechazo = rechazo_nombre(nombre)) return rechazo;
+    const std::string archivo = nombre + ".ts";
+    try {
+        graba_perfil(archivo);
+    } catch (const std::runtime_error& e) {
+        return std::string(e.what());
+    }
+    ajustes().archivo_perfil = archivo;
+    return std::nullopt;
+}
+
+std::array<std::string, 4> lineas_para_astrologo() {
+    const EstadoAjustes& a = ajustes();
+    std::array<std::string, 4> lineas;
+    const auto bytes = archivo::lee(platform::file_in_folder(a.ruta_programa, "nombre.nom"));
+    if (!bytes) return lineas;
+    const std::vector<std::string> l = text::split_lines(*bytes);
+    for (std::size_t k = 0; k < 4 && k < l.size(); ++k) lineas[k] = l[k];
+    return lineas;
+}
+
+} // namespace vt::settings

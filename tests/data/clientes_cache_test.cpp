@@ -1,0 +1,82 @@
+#include "clientes_entorno.hpp"
+
+#include "data/cache_carta.hpp"
+#include <cmath>
+
+#include "engine/estado.hpp"
+
+namespace vt::data::prueba {
+namespace {
+
+TEST(Convi, SplitsALongitudeWithSecondsFromOneToSixty) {
+    struct Caso {
+        double longitud, signo, grados, minutos, segundos;
+    } casos[] = {
+        {0, 1, 0, 0, 1},
+        {93.5, 4, 3, 30, 1},
+        {30 - 0.5 / 3600, 1, 29, 59, 60},
+        {359.9999, 12, 29, 59, 60},
+    };
+    for (const Caso& c : casos) {
+        double s, g, m, sg;
+        convi(c.longitud, s, g, m, sg);
+        EXPECT_EQ(s, c.signo) << c.longitud;
+        EXPECT_EQ(g, c.grados) << c.longitud;
+        EXPECT_EQ(m, c.minutos) << c.longitud;
+        EXPECT_EQ(sg, c.segundos) << c.longitud;
+    }
+}
+
+// Cusps 30 degrees apart with cusp 8 at 90: 93.5 lies in house 8.
+void cuspides_de_prueba() {
+    for (int i = 1; i <= 12; ++i) engine::motor().cuspides_calculadas[i] = std::fmod(90 + (i - 8) * 30 + 720, 360);
+}
+
+TEST(Acomoda, WritesBodyBlocksWithHouseAndRetrogradeMark) {
+    engine::motor() = engine::EstadoMotor{};
+    cuspides_de_prueba();
+    for (int b = 1; b <= 11; ++b) engine::motor().posiciones[b][1] = 93.5;
+    engine::motor().posiciones[2][1] = -93.5;
+    engine::motor().posiciones[11][1] = 0;
+    std::string cache;
+    acomoda(cache);
+    ASSERT_EQ(cache.size(), 169u);
+    EXPECT_EQ(cache.substr(0, 11), " 4 330 1 8 ");
+    EXPECT_EQ(cache.substr(11, 11), " 4 330 1 8R");
+    EXPECT_EQ(cache.substr(110, 11), " 1 0 0 1 5 ");
+    EXPECT_EQ(cache.substr(121, 8), " 9 0 0 1");  // cusp 1 at 240
+    EXPECT_EQ(cache.substr(129, 8), " 6 0 0 1");  // cusp 10 at 150
+}
+
+TEST(Acomoda, CountsHousesForwardWhileANodalChartIsOnDisplay) {
+    engine::motor() = engine::EstadoMotor{};
+    cuspides_de_prueba();
+    engine::motor().posiciones[1][1] = 93.5;
+    engine::motor().tipo_carta = "NODAL";
+    std::string cache;
+    acomoda(cache);
+    EXPECT_EQ(cache.substr(8, 2), " 8");
+    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+}
+
+TEST(Computa, PreparesAJulianDateLikeEveryChartPath) {
+    engine::motor() = engine::EstadoMotor{};
+    std::string juliana = "01/01/1900J", gregoriana = "13/01/1900G";
+    computa("", juliana, "12:00:00", " 47.22.00 N", "008.33.00 E");
+    double sol_juliana = engine::motor().posiciones[1][1];
+    std::string cache_juliana;
+    acomoda(cache_juliana);
+    computa("", gregoriana, "12:00:00", " 47.22.00 N", "008.33.00 E");
+    std::string cache_gregoriana;
+    acomoda(cache_gregoriana);
+    EXPECT_DOUBLE_EQ(engine::motor().posiciones[1][1], sol_juliana);
+    EXPECT_EQ(cache_juliana, cache_gregoriana);
+    EXPECT_EQ(cache_gregoriana.size(), 169u);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_GT(clientes().casas_aux[i], 0);
+        EXPECT_LE(clientes().casas_aux[i], 180);
+    }
+}
+
+} // namespace
+} // namespace vt::data::prueba

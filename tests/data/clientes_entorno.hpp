@@ -1,0 +1,69 @@
+#pragma once
+// A clean client-database state in a temporary program folder for each
+// test: settings, engine and subject reset, scripted dialogs, numbered
+// texts that name their number ("T885"), and a client database
+// `clients.mdb` with the table "Clients".
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/clientes_estado.hpp"
+#include "data/clientes_tabla.hpp"
+#include "data/grupo.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/database.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::data::prueba {
+
+class Entorno : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char plantilla[] = "/tmp/vt-clientes-XXXXXX";
+        raiz = mkdtemp(plantilla);
+        raiz += "/";
+        settings::ajustes() = settings::EstadoAjustes{};
+        engine::motor() = engine::EstadoMotor{};
+        engine::sujeto() = engine::SujetoCarta{};
+        clientes() = EstadoClientes{};
+        carpeta_grupo() = CarpetaGrupo{};
+        settings::EstadoAjustes& a = settings::ajustes();
+        a.ruta_programa = a.ruta_datos = raiz;
+        a.ruta_temp = raiz + "temp/";
+        std::filesystem::create_directories(a.ruta_temp);
+        for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
+        a.campo_orden = "APNOM";
+        engine::fechas().fecha_hoy = "16/12/2026";
+        engine::fechas().hora_actual = "10:00:00";
+        base = raiz + "clients.mdb";
+        platform::Database::create(base).close();
+        crea_tabla_clientes(base, "Clients");
+        a.base_actual = base;
+    }
+    void TearDown() override { std::filesystem::remove_all(raiz); }
+
+    // Messages shown, in order.
+    std::vector<std::string> mensajes() const {
+        std::vector<std::string> r;
+        for (const auto& c : dialogos.calls)
+            if (!c.is_input) r.push_back(c.text);
+        return r;
+    }
+    long filas(const std::string& tabla, const std::string& ruta = {}) {
+        platform::Database db = platform::Database::open(ruta.empty() ? base : ruta);
+        return db.open_table(tabla).record_count();
+    }
+
+    std::string raiz;
+    std::string base;
+    platform::ScriptedDialogs dialogos;
+    platform::DialogsGuard guarda{dialogos};
+};
+
+} // namespace vt::data::prueba

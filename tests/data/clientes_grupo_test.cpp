@@ -1,0 +1,79 @@
+#include "clientes_entorno.hpp"
+
+#include <filesystem>
+
+#include "data/grupo.hpp"
+#include "platform/textfile.hpp"
+
+namespace vt::data::prueba {
+namespace {
+
+class Grupo : public Entorno {
+protected:
+    void elige(const std::string& nombre, const std::string& ciudad = "Madrid") {
+        engine::SujetoCarta& s = engine::sujeto();
+        s.nombre_cli = nombre;
+        s.fecha_cli = "15/03/1975G";
+        s.hora_cli = "14:30:00";
+        s.gmt_cli = "-01:00";
+        s.lat_cli = " 40.24.00 N";
+        s.lon_cli = "003.41.00 W";
+        s.ciudad_cli = ciudad;
+        s.pais_cli = "ES-Spain";
+        s.rotulo_natal = "[LT:14:30:00-Madrid/ES]";
+    }
+};
+
+TEST_F(Grupo, SwitchingOnEmptiesTheFolderTheTableAndTheTwoChartFile) {
+    text::write_file(settings::ajustes().ruta_temp + "datos-do.tmp", "x");
+    cambia_analisis_grupo();
+    elige("SMITH, JOHN");
+    incluye_en_grupo("summary");
+    cambia_analisis_grupo();
+    EXPECT_EQ(clientes().analisis_grupo, "N");
+    EXPECT_FALSE(carpeta_grupo().visible);
+    EXPECT_TRUE(carpeta_grupo().lleno[0]);
+    EXPECT_EQ(miembros_grupo().size(), 1u);
+
+    text::write_file(settings::ajustes().ruta_temp + "datos-do.tmp", "x");
+    cambia_analisis_grupo();
+    EXPECT_EQ(clientes().analisis_grupo, "S");
+    EXPECT_TRUE(carpeta_grupo().visible);
+    EXPECT_FALSE(carpeta_grupo().lleno[0]);
+    EXPECT_EQ(carpeta_grupo().titulo[0], "Empty");
+    EXPECT_EQ(carpeta_grupo().boton, "&Deactivate Group Analysis");
+    EXPECT_TRUE(miembros_grupo().empty());
+    EXPECT_FALSE(std::filesystem::exists(settings::ajustes().ruta_temp + "datos-do.tmp"));
+}
+
+TEST_F(Grupo, IncludesUpToEightMembersInOrder) {
+    cambia_analisis_grupo();
+    elige("SMITH, JOHN");
+    incluye_en_grupo("one");
+    elige("A CLIENT WITH A NAME OF MORE THAN 25", "");
+    incluye_en_grupo("two");
+    elige("SMITH, JOHN");
+    incluye_en_grupo("three");
+    const CarpetaGrupo& c = carpeta_grupo();
+    EXPECT_EQ(c.titulo[2], " 3-SMITH, JOHN");
+    EXPECT_EQ(c.titulo[1], " 2-A CLIENT WITH A NAME OF M");
+    EXPECT_EQ(c.etiqueta[1], "two");
+    EXPECT_EQ(c.pestania, 2);
+    EXPECT_EQ(engine::sujeto().ciudad_cli, "SMITH, JOHN" == engine::sujeto().nombre_cli ? "Madrid" : " ");
+
+    std::vector<MiembroGrupo> m = miembros_grupo();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[1].nombre, "A CLIENT WITH A NAME OF M");
+    EXPECT_EQ(m[1].ciudad, " ");
+    EXPECT_EQ(m[0].fecha, "15/03/1975");
+    EXPECT_EQ(m[0].cale, "G");
+    EXPECT_EQ(m[0].latitud, " 40.24.00 N");
+    EXPECT_EQ(m[0].local, "[LT:14:30:00-Madrid/ES]");
+
+    for (int i = 3; i < 9; ++i) incluye_en_grupo("more");
+    EXPECT_EQ(miembros_grupo().size(), 8u);
+    EXPECT_TRUE(c.lleno[7]);
+}
+
+} // namespace
+} // namespace vt::data::prueba

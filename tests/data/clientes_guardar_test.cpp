@@ -1,0 +1,225 @@
+#include "clientes_entorno.hpp"
+
+#include "data/clientes_guardar.hpp"
+#include "data/clientes_lista.hpp"
+
+namespace vt::data::prueba {
+namespace {
+
+using platform::Database;
+
+class Guardar : public Entorno {
+protected:
+    EntradaCliente entrada() {
+        EntradaCliente e;
+        e.apellido = "Garc\xED" "a";
+        e.nombre = "Ana";
+        e.fecha = "15/03/1975";
+        e.hora = "14:30:00";
+        e.gmt = "+03:00";
+        e.latitud = "34.36.00 S";
+        e.longitud = "058.27.00 W";
+        e.ciudad = "BUENOS AIRES";
+        e.pais_codigo = "AR";
+        e.pais_nombre = "Argentina";
+        e.atributo = "Friend";
+        e.comentarios = "";
+        return e;
+    }
+    platform::Recordset registro(Database& db, const std::string& nro, const std::string& tabla = "Clients") {
+        platform::Recordset r = db.open_table(tabla);
+        r.set_index("Ind_nro");
+        EXPECT_TRUE(r.seek({platform::Value(std::stoll(nro))}));
+        return r;
+    }
+};
+
+TEST_F(Guardar, AddWritesTheRecordWithItsCacheAndPublishesTheSubject) {
+    EntradaCliente e = entrada();
+    e.extra = "-01:00";
+    ResultadoGuardado g = guarda_cliente(e, Guardado::Agregar, base, "Clients");
+    ASSERT_TRUE(g.guardado);
+    EXPECT_TRUE(mensajes().empty());
+    Database db = Database::open(base);
+    platform::Recordset r = registro(db, g.nro);
+    EXPECT_EQ(r.text("Nombre"), "Ana");
+    EXPECT_EQ(r.text("Comentarios"), "*");
+    EXPECT_EQ(r.text("Evento"), "*");
+    EXPECT_EQ(r.text("Pais"), "AR-Argentina");
+    EXPECT_EQ(r.text("Tipo"), "M");
+    EXPECT_EQ(r.text("Cale"), "G");
+    EXPECT_EQ(r.text("Fecha"), "15/03/1975");
+    EXPECT_EQ(r.text("Hora"), "14:30:00");
+    EXPECT_EQ(r.text("Gmt"), "+02:00");
+    EXPECT_EQ(r.text("NOMAP"), "Ana Garc\xED" "a");
+    EXPECT_EQ(r.text("APNOM"), "Garc\xED" "a, Ana");
+    EXPECT_EQ(r.text("SO").size(), 11u);
+    EXPECT_EQ(r.text("C12").size(), 8u);
+    EXPECT_EQ(r.text("SCasas"), "KOCH");
+    EXPECT_GT(r.number("Aux1"), 0);
+    EXPECT_NEAR(r.number("Juliano"), 2442486.5 + 14.5 / 24, 1e-6);
+    EXPECT_TRUE(r.is_null("figu"));
+    EXPECT_EQ(g.clave, "Garc\xED" "a, Ana");
+
+    const engine::SujetoCarta& s = engine::sujeto();
+    EXPECT_EQ(s.nombre_cli, "Garc\xED" "a, Ana");
+    EXPECT_EQ(s.fecha_cli, "15/ 3/1975G");
+    EXPECT_EQ(s.hora_cli, "16:30:00");
+    EXPECT_EQ(s.gmt_cli, "+00:00");
+    EXPECT_EQ(s.nro_natal, std::stod(g.nro));
+    EXPECT_EQ(clientes().hora_aux, "14:30:00");
+}
+
+TEST(SumaGmt, AddsTheExtraOffsetInTheZeroPaddedForm) {
+    struct Caso {
+        const char *gmt, *extra, *resultado;
+    } casos[] = {
+        {"+05:00", "-01:00", "+04:00"}, {"+ 5: 0", "", "+05:00"},  {"-03:30", " 00:00", "-03:30"},
+        {"-02:30", "-01:00", "-03:30"}, {"+01:00", "-01:00", "+00:00"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(suma_gmt(c.gmt, c.extra), c.resultado) << c.gmt << c.extra;
+}
+
+TEST_F(Guardar, OnlyASurnameGivesTheMissingNameMarks) {
+    EntradaCliente e = entrada();
+    e.nombre = "";
+    ResultadoGuardado g = guarda_cliente(e, Guardado::Agregar, base, "Clients");
+    ASSERT_TRUE(g.guardado);
+    Database db = Database::open(base);
+    platform::Recordset r = registro(db, g.nro);
+    EXPECT_EQ(r.text("Nombre"), "*");
+    EXPECT_EQ(r.text("NOMAP"), " Garc\xED" "a");
+    EXPECT_EQ(r.text("APNOM"), "Garc\xED" "a, ");
+}
+
+TEST_F(Guardar, RefusedEntriesShowTheirMessageAndWriteNothing) {
+    struct Caso {
+        const char* nombre;
+        void (*cambia)(EntradaCliente&);
+        Guardado operacion;
+        std::string mensaje;
+        Campo foco;
+    } casos[] = {
+        {"blank names", [](EntradaCliente& e) { e.nombre = "  "; e.apellido = " "; }, Guardado::Agregar, "T885", Campo::Nombre},
+        {"blank names, store", [](EntradaCliente& e) { e.nombre = e.apellido = ""; }, Guardado::Copiar, "T375", Campo::Nombre},
+        {"no date", [](EntradaCliente& e) { e.fecha = ""; }, Guardado::Agregar, "T371", Campo::Fecha},
+        {"after 5399", [](EntradaCliente& e) { e.fecha = "31/12/5399"; e.hora = "00:00:01"; }, Guardado::Agregar, "T377", Campo::Fecha},
+        {"no time", [](EntradaCliente& e) { e.hora = ""; }, Guardado::Agregar, "T376", Campo::Hora},
+        {"short time", [](EntradaCliente& e) { e.hora = "123"; }, Guardado::Agregar, "T382", Campo::Hora},
+        {"hour 24", [](EntradaCliente& e) { e.hora = "24:00:00"; }, Guardado::Agregar, "T382", Campo::Hora},
+        {"second 60", [](EntradaCliente& e) { e.hora = "12:00:60"; }, Guardado::Agregar, "T382", Campo::Hora},
+        {"minute 75", [](EntradaCliente& e) { e.hora = "12:75:00"; }, Guardado::Agregar, "T382", Campo::Hora},
+        {"minute 75, store", [](EntradaCliente& e) { e.hora = "12:75:00"; }, Guardado::Copiar, "T382", Campo::Hora},
+        {"no zone", [](EntradaCliente& e) { e.gmt = " "; }, Guardado::Agregar, "T378", Campo::Gmt},
+        {"no latitude", [](EntradaCliente& e) { e.latitud = ""; }, Guardado::Agregar, "T379", Campo::Latitud},
+        {"no longitude", [](EntradaCliente& e) { e.longitud = ""; }, Guardado::Agregar, "T380", Campo::Longitud},
+        {"51-character key", [](EntradaCliente& e) { e.nombre = std::string(25, 'n'); e.apellido = std::string(25, 'a'); },
+         Guardado::Agregar, "The given name and the surname together may have at most 48 characters.", Campo::Nombre},
+        {"long country", [](EntradaCliente& e) { e.pais_codigo = "XYZ"; e.pais_nombre = std::string(22, 'p'); },
+         Guardado::Agregar, "The country code and name together may have at most 24 characters.", Campo::Pais},
+    };
+    for (const Caso& c : casos) {
+        dialogos.calls.clear();
+        EntradaCliente e = entrada();
+        c.cambia(e);
+        EntradaCliente tecleada = e;
+        ResultadoGuardado g = guarda_cliente(e, c.operacion, base, "Clients");
+        EXPECT_FALSE(g.guardado) << c.nombre;
+        EXPECT_EQ(g.foco, c.foco) << c.nombre;
+        EXPECT_EQ(mensajes(), std::vector<std::string>{c.mensaje}) << c.nombre;
+        EXPECT_EQ(e.nombre, tecleada.nombre) << c.nombre;
+        EXPECT_EQ(e.pais_nombre, tecleada.pais_nombre) << c.nombre;
+    }
+    EXPECT_EQ(filas("Clients"), 0);
+    EXPECT_TRUE(engine::sujeto().nombre_cli.empty());
+}
+
+TEST_F(Guardar, TheLastDayOfTheRangeAtMidnightIsAccepted) {
+    EntradaCliente e = entrada();
+    e.fecha = "31/12/5399";
+    e.hora = "00:00:00";
+    EXPECT_TRUE(guarda_cliente(e, Guardado::Agregar, base, "Clients").guardado);
+}
+
+TEST_F(Guardar, ATypedCalendarLetterNamesTheCalendarAndTheDateKeepsTenCharacters) {
+    EntradaCliente e = entrada();
+    e.fecha = "15/3/1975j";
+    ResultadoGuardado g = guarda_cliente(e, Guardado::Agregar, base, "Clients");
+    ASSERT_TRUE(g.guardado);
+    EXPECT_EQ(e.fecha, "15/03/1975J");
+    Database db = Database::open(base);
+    platform::Recordset r = registro(db, g.nro);
+    EXPECT_EQ(r.text("Fecha"), "15/03/1975");
+    EXPECT_EQ(r.text("Cale"), "J");
+}
+
+TEST_F(Guardar, ModifyKeepsTheKeyAndTheFigureCodes) {
+    EntradaCliente e = entrada();
+    ResultadoGuardado g = guarda_cliente(e, Guardado::Agregar, base, "Clients");
+    ASSERT_TRUE(g.guardado);
+    Database::open(base).execute("UPDATE \"Clients\" SET \"figu\" = 'K1'");
+    e.nombre = "Anita";
+    ResultadoGuardado m = guarda_cliente(e, Guardado::Modificar, base, "Clients", g.nro);
+    ASSERT_TRUE(m.guardado);
+    EXPECT_EQ(m.nro, g.nro);
+    EXPECT_EQ(filas("Clients"), 1);
+    Database db = Database::open(base);
+    platform::Recordset r = registro(db, g.nro);
+    EXPECT_EQ(r.text("Nombre"), "Anita");
+    EXPECT_EQ(r.text("figu"), "K1");
+}
+
+TEST_F(Guardar, ModifyWithoutAChosenClientIsRefused) {
+    EntradaCliente e = entrada();
+    EXPECT_FALSE(guarda_cliente(e, Guardado::Modificar, base, "Clients", "").guardado);
+    EXPECT_FALSE(guarda_cliente(e, Guardado::Modificar, base, "Clients", "77").guardado);
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{"Choose the client to modify in the client list first.",
+                                                   "The chosen client is no longer in the table; nothing was saved."}));
+    EXPECT_EQ(filas("Clients"), 0);
+}
+
+TEST_F(Guardar, StoreInTableAddsACopyWithTheValidatedZone) {
+    crea_tabla_clientes(base, "Otros");
+    EntradaCliente e = entrada();
+    e.gmt = "+5";
+    e.extra = "-01:00";
+    e.atributo_elegido = false;
+    ResultadoGuardado g = guarda_cliente(e, Guardado::Copiar, base, "Otros");
+    ASSERT_TRUE(g.guardado);
+    EXPECT_EQ(filas("Otros"), 1);
+    EXPECT_EQ(filas("Clients"), 0);
+    Database db = Database::open(base);
+    platform::Recordset r = registro(db, g.nro, "Otros");
+    EXPECT_EQ(r.text("Gmt"), e.gmt);
+    EXPECT_EQ(r.text("Gmt").substr(0, 3), "+ 5");
+    EXPECT_EQ(r.text("Atributos"), "*");
+    EXPECT_EQ(lista_clientes(base, "Otros", "APNOM").at(0).clave, "Garc\xED" "a, Ana");
+}
+
+TEST_F(Guardar, ARefusalOfTheDatabaseLeavesTheRecordAsItWasAndIsTold) {
+    EntradaCliente e = entrada();
+    ResultadoGuardado g = guarda_cliente(e, Guardado::Agregar, base, "Clients");
+    ASSERT_TRUE(g.guardado);
+    Database::open(base).execute(
+        "CREATE TRIGGER refusa BEFORE UPDATE ON \"Clients\" BEGIN SELECT RAISE(ABORT, 'disk refused'); END");
+    engine::sujeto().nombre_cli = "previous";
+    e.nombre = "Changed";
+    ResultadoGuardado m = guarda_cliente(e, Guardado::Modificar, base, "Clients", g.nro);
+    EXPECT_FALSE(m.guardado);
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("could not be saved"), std::string::npos);
+    EXPECT_EQ(e.nombre, "Changed");
+    EXPECT_EQ(engine::sujeto().nombre_cli, "previous");
+    Database db = Database::open(base);
+    EXPECT_EQ(registro(db, g.nro).text("Nombre"), "Ana");
+}
+
+TEST_F(Guardar, AMissingTableIsToldAndNothingIsWritten) {
+    EntradaCliente e = entrada();
+    EXPECT_FALSE(guarda_cliente(e, Guardado::Agregar, base, "Gone").guardado);
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("Gone"), std::string::npos);
+}
+
+} // namespace
+} // namespace vt::data::prueba

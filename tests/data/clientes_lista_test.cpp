@@ -1,0 +1,99 @@
+#include "clientes_entorno.hpp"
+
+#include "data/clientes_lista.hpp"
+
+namespace vt::data::prueba {
+namespace {
+
+using platform::Database;
+
+class Selector : public Entorno {
+protected:
+    // Adds a record with the given keys and place; returns its key.
+    std::string agrega(const std::string& nomap, const std::string& apnom, const std::string& ciudad = "BUENOS AIRES",
+                       const std::string& pais = "AR-Argentina", const std::string& tabla = "Clients") {
+        Database db = Database::open(base);
+        platform::Recordset r = db.open_table(tabla);
+        r.add_new();
+        r.set("NOMAP", nomap);
+        r.set("APNOM", apnom);
+        r.set("Fecha", "15/03/1975");
+        r.set("Cale", "G");
+        r.set("Hora", "14:30:00");
+        r.set("Gmt", "+03:00");
+        r.set("Latitud", "34.36.00 S");
+        r.set("Longitud", "058.27.00 W");
+        r.set("Ciudad", ciudad);
+        r.set("Pais", pais);
+        r.set("UR", " 1 1 1 1 1 ");
+        r.update();
+        return r.text("Nro");
+    }
+};
+
+TEST_F(Selector, ListsClientTablesInProperCaseWithoutSystemTables) {
+    for (const char* t : {"MSysObjects", "msysnotes", "tbtem", "CLIENTES NUEVOS"}) crea_tabla_clientes(base, t);
+    EXPECT_EQ(tablas_de_clientes(base), (std::vector<std::string>{"Clientes Nuevos", "Clients", "Msysnotes"}));
+    crea_tabla_clientes(base, "Estadistica");
+    EXPECT_EQ(tablas_para_copia(base), (std::vector<std::string>{"CLIENTES NUEVOS", "Clients", "msysnotes"}));
+    EXPECT_TRUE(tablas_de_clientes(raiz + "missing.mdb").empty());
+}
+
+TEST_F(Selector, OrdersByEitherKeyAndRefusesAnythingElse) {
+    agrega("Zoe Adams", "Adams, Zoe");
+    agrega("Ana Young", "Young, Ana");
+    auto claves = [&](const std::string& tabla, const std::string& orden) {
+        std::vector<std::string> r;
+        for (const ClienteListado& c : lista_clientes(base, tabla, orden)) r.push_back(c.clave);
+        return r;
+    };
+    EXPECT_EQ(claves("clients", "NOMAP"), (std::vector<std::string>{"Ana Young", "Zoe Adams"}));
+    EXPECT_EQ(claves("Clients", "APNOM"), (std::vector<std::string>{"Adams, Zoe", "Young, Ana"}));
+    EXPECT_EQ(claves("Clients", "NOMAP DESC; DROP TABLE Clients"),
+              (std::vector<std::string>{"Adams, Zoe", "Young, Ana"}));
+    EXPECT_TRUE(lista_clientes(base, "Clients\"; DROP TABLE \"Clients", "NOMAP").empty());
+    EXPECT_EQ(filas("Clients"), 2);
+}
+
+TEST_F(Selector, PublishesTheChosenClientWithItsSummaryAndPlaceLabel) {
+    std::string nro = agrega("Ana Garc\xED" "a", "Garc\xED" "a, Ana");
+    settings::ajustes().analisis_eventos = "S";
+    std::string resumen = publica_cliente(base, "CLIENTS", nro);
+    const engine::SujetoCarta& s = engine::sujeto();
+    EXPECT_EQ(s.nombre_cli, "Garc\xED" "a, Ana");
+    EXPECT_EQ(s.fecha_cli, "15/03/1975G");
+    EXPECT_EQ(s.hora_cli, "14:30:00");
+    EXPECT_EQ(s.gmt_cli, "+03:00");
+    EXPECT_EQ(s.lat_cli, " 34.36.00 S");
+    EXPECT_EQ(s.lon_cli, "058.27.00 W");
+    EXPECT_EQ(s.rotulo_natal, "[LT:14:30:00-BUENOS AIRES/AR]");
+    EXPECT_EQ(s.nro_natal, std::stod(nro));
+    EXPECT_EQ(settings::ajustes().analisis_eventos, "N");
+    EXPECT_EQ(resumen, "Garc\xED" "a, Ana\r15/03/1975G\rLocal Time: 14:30:00\rDiff GMT:+03:00\r"
+                       " 34.36.00 S / 058.27.00 W\rBUENOS AIRES - AR-Argentina");
+
+    settings::ajustes().campo_orden = "NOMAP";
+    publica_cliente(base, "Clients", nro);
+    EXPECT_EQ(s.nombre_cli, "Ana Garc\xED" "a");
+
+    publica_cliente(base, "Clients", "999");
+    EXPECT_TRUE(s.nombre_cli.empty());
+    EXPECT_EQ(s.rotulo_natal, "[LT:]");
+}
+
+TEST(RotuloNatal, LeavesOutTheEmptyParts) {
+    struct Caso {
+        const char *ciudad, *pais, *rotulo;
+    } casos[] = {
+        {"BUENOS AIRES", "AR-Argentina", "[LT:14:30:00-BUENOS AIRES/AR]"},
+        {"", "ES-Spain", "[LT:14:30:00-ES]"},
+        {"Madrid", "", "[LT:14:30:00-Madrid]"},
+        {"", "", "[LT:14:30:00]"},
+        {"   ", "ES-Spain", "[LT:14:30:00-/ES]"},
+        {"SAN FERNANDO DEL VALLE DE CATAMARCA", "AR-Argentina", "[LT:14:30:00-SAN FERNANDO DEL VAL/AR]"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(compone_rotulo("14:30:00", c.ciudad, c.pais), c.rotulo) << c.ciudad;
+}
+
+} // namespace
+} // namespace vt::data::prueba
