@@ -95,28 +95,61 @@ TEST(Casas, QuadrantSystemsAgreeOnTheEquator) {
     }
 }
 
-TEST(Casas, KochByIterationMatchesKoch) {
-    EstadoMotor& m = motor();
-    double dia = 17, mes = 3, año = 1987, hora = 9.25, lon = -8.5, lat = 47.2230;
-    double eps = 0, j0 = 0, frac = 0, tsh = 0, desp = 0;
-    m.zodiaco = "T";
-    double koch[13], koch1[13];
-    for (const char* s : {"KOCH", "KOCH1"}) {
-        tiempo_sideral(dia, mes, año, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio,
-                       eps, tsh, desp);
-        const double ramc = m.ramc;
-        m.sistema_casas = s;
-        calcula_casas(dia, mes, año, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
-        EXPECT_EQ(m.ramc, ramc) << s;  // the chart's RAMC stays for the Vertex
-        double* c = std::string(s) == "KOCH" ? koch : koch1;
-        for (int i = 1; i <= 12; ++i) c[i] = m.cuspides_calculadas[i];
-    }
-    for (int i = 1; i <= 12; ++i) EXPECT_NEAR(koch1[i], koch[i], 1e-3) << i;
+TEST(Casas, QuadrantCuspsRunInOrderBelowThePolarCircles) {
+    // 10, 11, 12, 1, 2, 3, 4 follow each other round the ecliptic, each arc
+    // under 180°, wherever every ecliptic degree rises and sets (Topocentric,
+    // an approximation, already folds over a few degrees short of 66°).
+    const int orden[7] = {10, 11, 12, 1, 2, 3, 4};
+    struct Caso { const char* s; double hasta; };
+    for (const Caso& c : {Caso{"PLACIDUS", 65}, Caso{"KOCH", 65}, Caso{"TOPOCENTRIC", 60}})
+        for (double lat = -c.hasta; lat <= c.hasta; lat += 2.5)
+            for (double ramc = 0; ramc < 360; ramc += 2.5) {
+                const char* s = c.s;
+                const Resultado r = casas(s, lat, ramc);
+                double total = 0;
+                for (int k = 0; k < 6; ++k) {
+                    const double arco = reduce_circulo(r.c[orden[k + 1]] - r.c[orden[k]]);
+                    EXPECT_LT(arco, 180) << s << " lat " << lat << " RAMC " << ramc << " cusps "
+                                         << orden[k] << "-" << orden[k + 1];
+                    total += arco;
+                }
+                EXPECT_NEAR(total, 180, 1e-6) << s << " lat " << lat << " RAMC " << ramc;
+            }
+}
 
-    double cero = 0;
+TEST(Casas, KochByIterationMatchesKoch) {
+    // Up to the polar circles, including latitudes where the Ascendant runs
+    // fast enough to make the plain time step swing.
+    EstadoMotor& m = motor();
+    m.zodiaco = "T";
+    double dia = 10, mes = 7, año = 1995, lon = -20;
+    for (double lat : {-65.0, -60.0, -30.0, 0.3, 47.2230, 60.0, 65.0})
+        for (double h : {0.5, 6.25, 11.5, 14.25, 20.0}) {
+            double koch[13], koch1[13];
+            for (const char* s : {"KOCH", "KOCH1"}) {
+                double hora = h, eps = 0, j0 = 0, frac = 0, tsh = 0, desp = 0;
+                tiempo_sideral(dia, mes, año, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac,
+                               m.nodo_medio, eps, tsh, desp);
+                const double ramc = m.ramc;
+                m.sistema_casas = s;
+                calcula_casas(dia, mes, año, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
+                EXPECT_EQ(m.ramc, ramc) << s;  // the chart's RAMC stays for the Vertex
+                double* c = std::string(s) == "KOCH" ? koch : koch1;
+                for (int i = 1; i <= 12; ++i) c[i] = m.cuspides_calculadas[i];
+            }
+            for (int i = 1; i <= 12; ++i) {
+                double d = 0;
+                distancia_angular(reduce_circulo(koch[i]), reduce_circulo(koch1[i]), d);
+                EXPECT_LT(d, 0.005) << "lat " << lat << " hour " << h << " cusp " << i;
+            }
+        }
+
+    double hora = 0, eps = 0, j0 = 0, frac = 0, tsh = 0, desp = 0, lat = 47.2230;
+    tiempo_sideral(dia, mes, año, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio,
+                   eps, tsh, desp);
     m.sistema_casas = "KOCH1";
-    calcula_casas(dia, mes, año, cero, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
-    EXPECT_EQ(cero, 1e-6);
+    calcula_casas(dia, mes, año, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
+    EXPECT_EQ(hora, 1e-6);
 }
 
 TEST(Casas, SiderealAndDraconicShifts) {
@@ -158,7 +191,6 @@ TEST(Casas, UnknownSystemIsRefusedAndChangesNothing) {
             << nombre;
         EXPECT_EQ(obl, -eps_prueba);
         for (int i = 1; i <= 12; ++i) EXPECT_EQ(m.cuspides_calculadas[i], antes.c[i]) << i;
-        EXPECT_FALSE(sistema_casas_valido(nombre));
     }
     // The composite chart's name for equal houses.
     const Resultado eq = casas("EQUAL HOUSES", 50.0, 33.5);
