@@ -212,10 +212,10 @@ void casas_koch1(const Entrada& entrada, double* c, const double& dia, const dou
 
     // Step back to the instant at which the MC degree rose. The arc is taken
     // the short way round so that an overshoot steps forward again, and the
-    // step is halved whenever it overshoots: at high latitudes the Ascendant
-    // runs faster than the plain step assumes, and the plain step swings. That instant's
-    // frame stays local: the chart's RAMC is still needed after the cusps
-    // (the Vertex, the speculum).
+    // step is halved at each overshoot: at high latitudes the Ascendant runs
+    // faster than the plain step assumes and the plain step only swings.
+    // That instant's frame stays local: the chart's RAMC is still needed
+    // after the cusps (the Vertex, the speculum).
     double t = hora;
     double ramc = e.ramc;
     double factor = 1, arco_previo = 0;

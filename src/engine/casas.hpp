@@ -17,6 +17,7 @@
 //
 // Side effects: `oblicuidad` becomes |ε| for every system but KOCH, which
 // leaves it as passed; KOCH1 turns `hora` 0 into 1e-6. `ramc` is only read.
+
 namespace vt::engine {
 
 void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
