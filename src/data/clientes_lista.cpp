@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
+#include "data/grupo.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/date_serial.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
 
@@ -140,6 +143,28 @@ std::string publica_cliente(const std::string& ruta, const std::string& tabla, c
     s.nro_natal = text::val(nro);
     settings::ajustes().analisis_eventos = "N";
     return resumen_sujeto();
+}
+
+bool cliente_para_calculo() {
+    platform::Dialogs& d = platform::dialogs();
+    if (clientes().analisis_grupo == "S") {
+        const CarpetaGrupo& c = carpeta_grupo();
+        if (!c.lleno[0]) {
+            d.message("You MUST define Debe definir Clients", platform::Buttons::Ok, platform::Icon::None, "");
+            return false;
+        }
+        if (!c.lleno[1]) {
+            d.message("It isn't possible doing a Group Analysis with just ONE Client", platform::Buttons::Ok,
+                      platform::Icon::None, "");
+            return false;
+        }
+        return true;
+    }
+    if (clientes().clave_elegida.empty()) {
+        d.message("You MUST Define a Client", platform::Buttons::Ok, platform::Icon::Critical, "Attention");
+        return false;
+    }
+    return true;
 }
 
 } // namespace vt::data

@@ -48,4 +48,12 @@ std::string compone_rotulo(const std::string& hora, const std::string& ciudad, c
 // The six summary lines joined by a carriage return.
 std::string resumen_sujeto();
 
+// The test of the Calculation command before it computes: with the group
+// analysis on, group slots 1 and 2 must be filled ("You MUST define Debe
+// definir Clients", "It isn't possible doing a Group Analysis with just ONE
+// Client"); otherwise a client must be highlighted in the picker ("You MUST
+// Define a Client", title "Attention", error icon). Shows the message and
+// returns false when the calculation may not run.
+bool cliente_para_calculo();
+
 } // namespace vt::data

@@ -36,9 +36,10 @@ extern const MiembroAnillo anillo_papel;
 extern const MiembroAnillo anillo_papel_exterior;
 extern const MiembroAnillo anillo_papel_doble;
 
-// Places point k on `s` and returns how many attempts it took (radial steps
-// and sideways moves together; one more than the limit when it ran out).
-int coloca_punto(const MiembroAnillo& m, platform::Surface& s, double r1, double r2, double r3,
+// Places point k (ticks on `s` when given, the glyph on the member's own
+// target) and returns the attempts counted (radial steps and sideways moves
+// together; above the member's limit when it ran out).
+int coloca_punto(const MiembroAnillo& m, platform::Surface* s, double r1, double r2, double r3,
                  int k, int dir);
 
 void coloca_planetas(double r1, double r2, double r3, int k, int dir);

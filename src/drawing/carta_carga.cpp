@@ -2,6 +2,7 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/tablas_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
@@ -27,12 +28,6 @@ std::string columnas(const std::string& linea, size_t desde, size_t ancho) {
 
 double valor(const std::string& linea, size_t desde, size_t ancho) {
     return text::val(columnas(linea, desde, ancho));
-}
-
-// A whole number in two characters, a blank in front below 10.
-std::string dos_caracteres(long n) {
-    std::string t = " " + std::to_string(n);
-    return t.substr(t.size() - 2);
 }
 
 std::string recorta(const std::string& t) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/clientes_lista.hpp"
 #include "data/grupo.hpp"
 #include "platform/textfile.hpp"
 
@@ -73,6 +74,31 @@ TEST_F(Grupo, IncludesUpToEightMembersInOrder) {
     for (int i = 3; i < 9; ++i) incluye_en_grupo("more");
     EXPECT_EQ(miembros_grupo().size(), 8u);
     EXPECT_TRUE(c.lleno[7]);
+}
+
+} // namespace
+} // namespace vt::data::prueba
+
+namespace vt::data::prueba {
+namespace {
+
+TEST_F(Grupo, TheCalculationNeedsAClientOrTwoGroupMembers) {
+    EXPECT_FALSE(cliente_para_calculo());
+    clientes().clave_elegida = "Smith, John";
+    EXPECT_TRUE(cliente_para_calculo());
+    cambia_analisis_grupo();
+    EXPECT_FALSE(cliente_para_calculo());
+    elige("SMITH, JOHN");
+    incluye_en_grupo("one");
+    EXPECT_FALSE(cliente_para_calculo());
+    incluye_en_grupo("two");
+    EXPECT_TRUE(cliente_para_calculo());
+    ASSERT_EQ(dialogos.calls.size(), 3u);
+    EXPECT_EQ(dialogos.calls[0].text, "You MUST Define a Client");
+    EXPECT_EQ(dialogos.calls[0].title, "Attention");
+    EXPECT_EQ(dialogos.calls[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(dialogos.calls[1].text, "You MUST define Debe definir Clients");
+    EXPECT_EQ(dialogos.calls[2].text, "It isn't possible doing a Group Analysis with just ONE Client");
 }
 
 } // namespace

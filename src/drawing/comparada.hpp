@@ -1,0 +1,20 @@
+#pragma once
+// The comparison wheel: the inner chart (cuspides, pos_planetas) in a ring
+// around the aspect circle, the outer chart (cuspides_2, planetas_2) in a
+// ring around it, the zodiac band outside both, and the cross aspects as
+// lines across the aspect circle. Its rings are fixed fractions of R, not
+// the profile's ratios; cusp 1 of the inner chart lies at the left.
+//   grafica_comparada(orb)     the window: clears it first, writes "Orb = "
+//                              and the orb into Label3 (contexto().rotulo_orbe)
+//                              and ends with the footer
+//   pr_grafica_comparada(orb)  the print target, its page layout
+// Bodies are those switched on in tabla_cuerpos_sinastria. The geometry
+// stays in contexto() and is returned.
+#include "drawing/rueda_geometria.hpp"
+
+namespace vt::drawing {
+
+GeometriaCarta grafica_comparada(const GeometriaCarta& marco, double orbe);
+GeometriaCarta pr_grafica_comparada(double orbe);
+
+} // namespace vt::drawing

@@ -1,0 +1,239 @@
+#include "drawing/tablas_carta.hpp"
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "engine/angulos.hpp"
+#include "engine/casas.hpp"
+#include "engine/estado.hpp"
+#include "platform/print_target.hpp"
+#include "platform/surface.hpp"
+#include "settings/estado.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt::drawing {
+namespace {
+
+using platform::Surface;
+
+constexpr int kPuntosHuber = 11;
+constexpr int kMaxPuntos = 60;
+
+int signo_de(double lon) {
+    double s = 0, g = 0, d = 0, m = 0, c = 0;
+    engine::separa_grados(lon, s, g, d, m, c);
+    return int(s);
+}
+
+void color_elemento(Surface& s, int n) {
+    const auto& a = settings::ajustes();
+    if (n < 1 || n > 12) return;
+    const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
+    s.set_fore_color(platform::Color(colores[(n - 1) % 4]));
+}
+
+void negro(Surface& s, double tam_texto = 0) {
+    const auto& a = settings::ajustes();
+    s.set_font_name(a.fuente_texto);
+    if (tam_texto > 0) s.set_font_size(tam_texto);
+    s.set_fore_color(platform::Color(a.color_negro));
+}
+
+// The sign glyph of a longitude in its element colour, then text in black.
+void glifo_signo(Surface& s, double lon, const std::string& despues, double tam_glifo = 0,
+                 double tam_texto = 0) {
+    const int signo = signo_de(lon);
+    s.set_font_name(settings::ajustes().fuente_simbolos);
+    if (tam_glifo > 0) s.set_font_size(tam_glifo);
+    color_elemento(s, signo);
+    s.print_continue(std::string(1, char(239 + signo)) + despues);
+    negro(s, tam_texto);
+}
+
+std::string recorta(const std::string& t) {
+    const auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+int fija_num_puntos() {
+    const int n = aspectos().modo_huber == "S" ? kPuntosHuber
+                                               : std::min(settings::ajustes().n_cuerpos, kMaxPuntos);
+    aspectos().num_puntos = n;
+    return n;
+}
+
+// The body's own label: its glyph or its abbreviation, at the current position.
+void rotulo_cuerpo(Surface& s, int i) {
+    const auto& a = settings::ajustes();
+    if (a.texto_con_simbolos == "S") {
+        s.set_font_name(a.fuente_simbolos);
+        const double color = a.tabla_cuerpos[i][2];
+        if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(a.paleta_colores[int(color)]));
+        s.print_continue(std::string(1, char(191 + i)));
+        negro(s);
+    } else {
+        s.print_continue(a.codigos_cuerpos[i][1]);
+    }
+}
+
+std::string con_marca(int i) {
+    const bool retro = settings::ajustes().codigos_cuerpos[i][2] == "r";
+    return texto_posicion(carta().pos_planetas[i]) + (retro ? "R" : " ");
+}
+
+int casa_de(int i) {
+    auto& e = carta();
+    int casa = 0;
+    engine::casa_de_posicion(e.pos_planetas[i], e.cuspides, casa);
+    e.casa_planetas[i] = casa;
+    return casa;
+}
+
+void casa_en_color(Surface& s, int casa) {
+    color_elemento(s, casa);
+    s.print_continue(dos_caracteres(casa));
+    s.set_fore_color(platform::Color(settings::ajustes().color_negro));
+}
+
+void muestra(Surface& s) {
+    if (contexto().muestra_caja) contexto().muestra_caja(s);
+}
+
+} // namespace
+
+std::string dos_caracteres(long n) {
+    const std::string t = " " + std::to_string(n);
+    return t.substr(t.size() - 2);
+}
+
+std::string texto_posicion(double lon) {
+    double s = 0, g = 0, d = 0, m = 0, c = 0;
+    engine::separa_grados(lon, s, g, d, m, c);
+    return dos_caracteres(long(d)) + "\xB0" + dos_caracteres(long(m)) + "'" + dos_caracteres(long(c));
+}
+
+void tabla_posiciones() {
+    const auto& a = settings::ajustes();
+    const auto& c = contexto();
+    const auto& e = carta();
+    if (Surface* p = c.pic_pos) {
+        Surface& s = *p;
+        s.set_font_name(a.fuente_texto);
+        s.clear();
+        muestra(s);
+        if (c.pic_cas) muestra(*c.pic_cas);
+        s.move_to(1, 1);
+        s.print_continue(recorta(engine::motor().texto_zodiaco));
+        const int n = fija_num_puntos();
+        int fila = 0;
+        for (int i = 1; i <= n; ++i) {
+            if (a.tabla_cuerpos[i][0] != 1) continue;
+            ++fila;
+            const double y = c.escala_y * 8 + c.escala_y * 10 * fila;
+            s.move_to(1, y);
+            rotulo_cuerpo(s, i);
+            s.move_to(20, y);
+            s.print_continue(con_marca(i));
+            glifo_signo(s, e.pos_planetas[i], " ");
+            casa_en_color(s, casa_de(i));
+        }
+    } else {
+        // No box to write into: the houses are still what later windows read.
+        const int n = fija_num_puntos();
+        for (int i = 1; i <= n; ++i)
+            if (a.tabla_cuerpos[i][0] == 1) casa_de(i);
+    }
+    if (Surface* p = c.pic_cas) {
+        Surface& s = *p;
+        s.set_font_name(a.fuente_texto);
+        s.clear();
+        s.move_to(1, 1);
+        s.print_continue(engine::motor().sistema_casas);
+        for (int h = 1; h <= 12; ++h) {
+            s.move_to(1, c.escala_y * 5 + c.escala_y * 10 * h);
+            s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " ");
+            glifo_signo(s, e.cuspides[h], "");
+        }
+    }
+}
+
+void tabla_zonas_casas() {
+    const auto& c = contexto();
+    const auto& e = carta();
+    if (!c.pic_datos) return;
+    Surface& s = *c.pic_datos;
+    s.clear();
+    s.set_font_name(settings::ajustes().fuente_texto);
+    muestra(s);
+    s.move_to(c.escala_x * 3, 1);
+    s.print_continue("    INVERT P.    LOW P.");
+    for (int h = 1; h <= 12; ++h) {
+        s.move_to(c.escala_x * 3, c.escala_y * 5 + c.escala_y * 10 * h);
+        s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.punto_inversion[h]) + " ");
+        glifo_signo(s, e.punto_inversion[h], "  ");
+        s.print_continue(texto_posicion(e.punto_bajo[h]) + " ");
+        glifo_signo(s, e.punto_bajo[h], "");
+    }
+}
+
+void pr_tablas() {
+    const auto& a = settings::ajustes();
+    const auto& c = contexto();
+    const auto& e = carta();
+    Surface& s = platform::superficie_impresion();
+    const double u = c.unidad_impresion;
+    const double x0 = 10 * u, y0 = 100 * u;
+    const bool huber = aspectos().modo_huber == "S";
+
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(9);
+    s.set_font_italic(false);
+    s.move_to(x0, y0);
+    s.print_continue(engine::motor().texto_zodiaco);
+
+    const int n = fija_num_puntos();
+    int fila = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (a.tabla_cuerpos[i][0] != 1) continue;
+        ++fila;
+        const double y = y0 + c.escala_y * 8 * fila;
+        s.move_to(x0, y);
+        rotulo_cuerpo(s, i);
+        s.move_to(x0 + c.escala_x * 20, y);
+        s.print_continue(con_marca(i));
+        glifo_signo(s, e.pos_planetas[i], "", 8, 9);
+        const int casa = casa_de(i);
+        s.move_to(x0 + 70 * u, y);
+        casa_en_color(s, casa);
+    }
+
+    const double x_cusp = huber ? 10 * u : 640 * u;
+    const double y_titulo = huber ? y0 + 110 * u : y0 - 80 * u;
+    const double y_filas = huber ? y0 + 110 * u : y0 - 70 * u;
+    s.move_to(x_cusp, y_titulo);
+    s.print_continue(engine::motor().sistema_casas);
+    for (int h = 1; h <= 12; ++h) {
+        s.move_to(x_cusp, y_filas + 7.5 * c.escala_y * h);
+        s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " ");
+        glifo_signo(s, e.cuspides[h], "", 8, 9);
+    }
+
+    if (!huber) return;
+    const double y_zonas = y0 + 210 * u;
+    s.move_to(10 * u, y_zonas);
+    s.print_continue("   Low Point    Invert Point");
+    for (int h = 1; h <= 12; ++h) {
+        const double y = y_zonas + 7.5 * c.escala_y * h;
+        s.move_to(10 * u, y);
+        s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.punto_bajo[h]) + " ");
+        glifo_signo(s, e.punto_bajo[h], "", 8, 9);
+        s.move_to(10 * u + 72 * u, y);
+        s.print_continue(texto_posicion(e.punto_inversion[h]) + " ");
+        glifo_signo(s, e.punto_inversion[h], "", 8, 9);
+    }
+}
+
+} // namespace vt::drawing

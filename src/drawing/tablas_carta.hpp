@@ -1,0 +1,26 @@
+#pragma once
+// The side tables of a single-chart wheel, listing exactly the longitudes
+// the wheel was drawn with (carta().pos_planetas and cuspides):
+//   tabla_posiciones   bodies and cusps into the window's boxes pic_pos and
+//                      pic_cas (contexto()), cleared first
+//   tabla_zonas_casas  Invert and Low Points into the box pic_datos
+//   pr_tablas          all of them onto the landscape page being printed,
+//                      after the print wheel (its scales and unit)
+// Text in fuente_texto; body and sign glyphs are characters of the symbol
+// font (body i: 191 + i, sign s: 239 + s) in their palette and element
+// colours. The positions tables set num_puntos (11 in the Huber mode, else
+// n_cuerpos) and carta().casa_planetas of every listed body.
+#include <string>
+
+namespace vt::drawing {
+
+// " 9", "10": a whole number in two characters.
+std::string dos_caracteres(long n);
+// Degrees, minutes and seconds within the sign, truncated: "15° 5' 9".
+std::string texto_posicion(double longitud);
+
+void tabla_posiciones();
+void tabla_zonas_casas();
+void pr_tablas();
+
+} // namespace vt::drawing

@@ -1,0 +1,21 @@
+#pragma once
+// House zones: each house's size (folded to at most 180 degrees), its
+// Invert Point (0.381966 of the house from its cusp) and Low Point
+// (0.618034), into carta().tamanio_casa, punto_inversion and punto_bajo, and
+// their marks on the wheel: glyph 30 just outside the outer circle, glyph 31
+// on it, each three times at shrinking sizes. All twelve houses are computed
+// before the first mark, so the arrays are complete whatever the target does.
+//   zonas_casas      the window (contexto().superficie)
+//   zonas_casas_pic  the picture box
+//   pr_zonas_casas   the print target
+// They read carta().cuspides and the geometry in contexto().
+namespace vt::drawing {
+
+// The computation alone, from cusps 1..12 of `cuspides`.
+void calcula_zonas(const double* cuspides);
+
+void zonas_casas();
+void zonas_casas_pic();
+void pr_zonas_casas();
+
+} // namespace vt::drawing

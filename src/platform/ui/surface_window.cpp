@@ -1,0 +1,15 @@
+#include "platform/ui/surface_window.hpp"
+
+namespace vt::platform::ui {
+
+SurfaceWindow::SurfaceWindow(QWidget* parent) : ChildWindow(parent), canvas_(new SurfaceWidget(this)) {
+    canvas_->lower();
+    canvas_->setGeometry(rect());
+}
+
+void SurfaceWindow::resizeEvent(QResizeEvent* e) {
+    ChildWindow::resizeEvent(e);
+    canvas_->setGeometry(rect());
+}
+
+} // namespace vt::platform::ui

@@ -1,0 +1,149 @@
+// The planet ring's crowding rule on a wheel of R = 300 (rings 184, 196, 249).
+#include "drawing/anillo_planetas.hpp"
+
+#include "carta_comun.hpp"
+
+#include <cmath>
+
+using namespace vt::drawing;
+using vt::platform::Primitive;
+
+namespace {
+
+class Anillo : public prueba::EntornoCarta {
+protected:
+    void SetUp() override {
+        EntornoCarta::SetUp();
+        auto& c = contexto();
+        c.superficie = &ventana;
+        c.centro_x = 400;
+        c.centro_y = 400;
+        c.radio_carta = 300;
+        c.radio_aspectos = 184;
+        c.radio_planetas = 196;
+        c.radio_signos = 249;
+        c.giro_carta = 0;
+        c.pi_dibujo = 3.141597;
+        c.grados_por_radian = 180 / 3.141597;
+        for (int b = 1; b <= 19; ++b) vt::settings::ajustes().tabla_cuerpos[b][0] = 1;
+    }
+    // Places the points at these longitudes in order; the attempts of each.
+    std::vector<int> coloca(const std::vector<double>& longitudes, int dir = 1) {
+        std::vector<int> intentos;
+        for (size_t i = 0; i < longitudes.size(); ++i) carta().pos_planetas[i + 1] = longitudes[i];
+        for (size_t i = 0; i < longitudes.size(); ++i)
+            intentos.push_back(coloca_punto(anillo_ventana, &ventana, 184, 249, 196, int(i + 1), dir));
+        return intentos;
+    }
+    vt::platform::RecordingSurface ventana;
+};
+
+TEST_F(Anillo, SecondPointClimbsUntilItKeepsTheGap) {
+    struct Caso {
+        double lejos;
+        double radio;
+        int intentos;
+    } casos[] = {{1, 216, 10}, {3, 214, 9}, {5, 206, 5}, {6, 196, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lejos);
+        const auto n = coloca({100, 100 + c.lejos});
+        EXPECT_EQ(n[0], 0);
+        EXPECT_EQ(carta().radio_glifos[1], 196);
+        EXPECT_EQ(carta().long_glifos[1], 100);
+        EXPECT_EQ(n[1], c.intentos);
+        EXPECT_EQ(carta().radio_glifos[2], c.radio);
+        EXPECT_EQ(carta().long_glifos[2], 100 + c.lejos);
+    }
+}
+
+TEST_F(Anillo, FivePointsInFiveDegrees) {
+    const auto n = coloca({100, 101, 102, 103, 104});
+    const double radios[5] = {196, 216, 236, 196, 216};
+    const double longitudes[5] = {100, 101, 102, 107, 106};
+    const int intentos[5] = {0, 10, 20, 50, 35};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(carta().radio_glifos[i + 1], radios[i]);
+        EXPECT_NEAR(carta().long_glifos[i + 1], longitudes[i], 1e-9);
+        EXPECT_EQ(n[size_t(i)], intentos[i]);
+    }
+}
+
+TEST_F(Anillo, GlyphsAcrossAriesMoveAwayAndWrap) {
+    const auto n = coloca({358, 358.5, 359, 1});
+    EXPECT_EQ(carta().radio_glifos[4], 196);
+    EXPECT_NEAR(carta().long_glifos[4], 5, 1e-9);
+    EXPECT_EQ(n[3], 50);
+    // Pushed below 0: stored within the circle.
+    coloca({1, 1.5, 2, 0});
+    EXPECT_GE(carta().long_glifos[4], 0);
+    EXPECT_LE(carta().long_glifos[4], 360);
+}
+
+TEST_F(Anillo, SameLongitudeRunsOutOfAttempts) {
+    const auto n = coloca({50, 50, 50, 50});
+    EXPECT_GT(n[3], 2000);
+    EXPECT_EQ(carta().radio_glifos[4], 196);
+    EXPECT_EQ(carta().long_glifos[4], 50);
+}
+
+TEST_F(Anillo, SwitchedOffPointIsNotTested) {
+    auto& cuerpos = vt::settings::ajustes().tabla_cuerpos;
+    carta().radio_glifos[1] = 196;
+    carta().long_glifos[1] = 100;
+    cuerpos[1][0] = 0;
+    carta().pos_planetas[2] = 100;
+    EXPECT_EQ(coloca_punto(anillo_ventana, &ventana, 184, 249, 196, 2, 1), 0);
+    EXPECT_EQ(carta().radio_glifos[2], 196);
+}
+
+TEST_F(Anillo, PointWithoutGlyphKeepsTicksAndPlace) {
+    auto& cuerpos = vt::settings::ajustes().tabla_cuerpos;
+    cuerpos[1][1] = 13;
+    carta().pos_planetas[1] = 100;
+    coloca_punto(anillo_ventana, &ventana, 184, 249, 196, 1, 1);
+    EXPECT_EQ(ventana.log.size(), 3u) << ventana.describe_all();
+    carta().pos_planetas[2] = 101;
+    EXPECT_EQ(coloca_punto(anillo_ventana, &ventana, 184, 249, 196, 2, 1), 10);
+    EXPECT_GT(ventana.log.size(), 6u);
+}
+
+TEST_F(Anillo, DirectionTurnsTheWheel) {
+    // Cusp 1 at 0: a point at 90 stands below the centre counter-clockwise,
+    // above it clockwise. The first tick crosses the signs circle.
+    for (int dir : {1, -1}) {
+        ventana.log.clear();
+        carta().pos_planetas[1] = 90;
+        coloca_punto(anillo_ventana, &ventana, 184, 249, 196, 1, dir);
+        const Primitive& t = ventana.log.at(0);
+        EXPECT_NEAR(t.x1, 400, 0.01);  // the wheels' pi is a little above pi
+        EXPECT_NEAR(t.y1, 400 + dir * 247, 1e-2);
+        EXPECT_NEAR(t.y2, 400 + dir * 251, 1e-2);
+    }
+}
+
+TEST_F(Anillo, PaperTicksInPrintUnits) {
+    contexto().unidad_impresion = 25;
+    carta().pos_planetas[1] = 180;  // straight right of the centre
+    coloca_punto(anillo_papel, &impresora, 184, 249, 196, 1, 1);
+    const Primitive& t = impresora.log.at(2);  // inward from the aspect circle
+    EXPECT_NEAR(t.x1, 400 + 184, 1e-6);
+    EXPECT_NEAR(t.x2, 400 + 184 - 250, 1e-6);
+    EXPECT_EQ(t.pen.color, 0);
+}
+
+TEST_F(Anillo, NatalColumnSteps) {
+    vt::platform::RecordingSurface caja(40, 400);
+    contexto().superficie_pic = &caja;
+    carta().pos_planetas[1] = 100;
+    carta().pos_planetas[2] = 105;
+    carta().pos_planetas[3] = 108;
+    for (int k = 1; k <= 3; ++k) coloca_glifo_natal(k, 1);
+    EXPECT_EQ(carta().radio_glifos[1], 10);
+    EXPECT_EQ(carta().radio_glifos[2], 25);
+    EXPECT_EQ(carta().radio_glifos[3], 40);
+    EXPECT_EQ(carta().long_glifos[2], 107);
+    EXPECT_EQ(carta().long_glifos[3], 112);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+// What the chart-wheel tests share: a clean drawing state with a working
+// folder of its own and recording surfaces as printer and preview canvas,
+// and a chart record line built field by field.
+#include <gtest/gtest.h>
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vt::drawing::prueba {
+
+inline std::string dos(long n) {
+    std::string t = " " + std::to_string(n);
+    return t.substr(t.size() - 2);
+}
+
+inline std::string a_la_derecha(const std::string& t, size_t ancho) {
+    return t.size() >= ancho ? t : std::string(ancho - t.size(), ' ') + t;
+}
+
+// One chart record; every field as the writer puts it.
+struct Registro {
+    std::string nombre = "Ana Prueba";
+    std::string fecha_hora = "19900316120000";  // yyyymmddhhmmss, columns 36-49
+    std::string latitud = "+335200";            // columns 50-56
+    std::string longitud = "-0183000";          // columns 57-64
+    char casas = 'K';
+    char zodiaco = 'T';
+    int cuspides[6][4] = {{1, 10, 0, 1}, {10, 5, 0, 1}, {2, 8, 0, 1},
+                          {3, 6, 0, 1},  {11, 9, 0, 1}, {12, 12, 0, 1}};
+    struct Cuerpo {
+        char marca = '+';
+        int signo = 1, grados = 0, minutos = 0, segundos = 1, casa = 1;
+    } cuerpos[19];
+    std::string valores[19][3];
+    std::string etiqueta = "ZURICH";
+
+    Registro() {
+        for (int b = 0; b < 19; ++b) {
+            cuerpos[b].signo = b % 12 + 1;
+            cuerpos[b].grados = b;
+            for (int k = 0; k < 3; ++k) valores[b][k] = " " + std::to_string(b + 1) + "." + std::to_string(k + 1);
+        }
+    }
+
+    std::string linea() const {
+        std::string l = nombre.substr(0, 35);
+        l += std::string(35 - l.size(), ' ');
+        l += fecha_hora + latitud + longitud + casas + zodiaco;
+        for (const auto& c : cuspides)
+            for (int v : c) l += dos(v);
+        for (int b = 0; b < 19; ++b) {
+            const Cuerpo& c = cuerpos[b];
+            l += dos(b + 1) + c.marca + dos(c.signo) + dos(c.grados) + dos(c.minutos) + dos(c.segundos) + dos(c.casa);
+        }
+        for (const auto& v : valores)
+            for (const auto& x : v) l += a_la_derecha(x, 9);
+        return l + etiqueta;
+    }
+};
+
+class EntornoCarta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char plantilla[] = "/tmp/vt-carta-XXXXXX";
+        carpeta = std::string(mkdtemp(plantilla)) + "/";
+        platform::folders() = platform::Folders{};
+        platform::folders().ruta_temp = carpeta;
+        settings::ajustes() = settings::EstadoAjustes{};
+        engine::motor() = engine::EstadoMotor{};
+        engine::sujeto() = engine::SujetoCarta{};
+        carta() = EstadoCarta{};
+        contexto() = ContextoDibujo{};
+        aspectos() = EstadoAspectos{};
+        auto& imp = platform::impresion();
+        imp = platform::EstadoImpresion{};
+        imp.impresora = [this]() -> platform::Surface& { return impresora; };
+        imp.lienzo_previa = [this]() -> platform::Surface& { return lienzo; };
+
+        auto& a = settings::ajustes();
+        a.n_cuerpos = 19;
+        a.n_aspectos = 15;
+        a.color_fuego = 0x0000FF;
+        a.color_tierra = 0x00FF00;
+        a.color_aire = 0xFFFF00;
+        a.color_agua = 0xFF0000;
+        a.color_negro = 0;
+        a.fuente_texto = "Letter Gothic";
+        a.fuente_simbolos = "Zodgly";
+        a.razon_aspectos = 0.615;
+        a.razon_planetas = 0.655;
+        a.razon_signos = 0.83;
+        for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][1] = b;
+    }
+    void TearDown() override {
+        platform::impresion() = platform::EstadoImpresion{};
+        contexto() = ContextoDibujo{};
+        std::filesystem::remove_all(carpeta);
+    }
+
+    void escribe(const std::string& nombre, const std::vector<std::string>& lineas) {
+        text::write_lines(carpeta + nombre, lineas);
+    }
+
+    std::string carpeta;
+    platform::RecordingSurface impresora{4800, 3200};
+    platform::RecordingSurface lienzo{1200, 800};
+};
+
+} // namespace vt::drawing::prueba

@@ -1,0 +1,93 @@
+#include "platform/ui/fonts.hpp"
+#include "platform/ui/qt_dialogs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace vt::platform;
+using namespace vt::platform::ui;
+
+TEST(Fonts, EachFaceResolvesToItsDebianFont) {
+    const std::pair<const char*, const char*> table[] = {
+        {"Arial", "Liberation Sans"},          {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Times New Roman", "Liberation Serif"}, {"MS Sans Serif", "DejaVu Sans"},
+        {"Lucida Sans Typewriter", "DejaVu Sans Mono"}, {"Letter Gothic", "DejaVu Sans Mono"},
+        {"zodgly", "DejaVu Sans"},
+    };
+    for (const auto& [face, debian] : table) {
+        EXPECT_EQ(debian_face(face), debian) << face;
+        EXPECT_EQ(resolved_face(face), debian) << face;
+        EXPECT_TRUE(face_available(face)) << face;
+    }
+    EXPECT_FALSE(face_available("No Such Face Anywhere"));
+}
+
+TEST(Fonts, SymbolCodesGiveAstrologicalCharacters) {
+    const std::pair<int, const char*> table[] = {
+        {144, "\u2648"}, {155, "\u2653"}, {240, "\u2648"}, {251, "\u2653"},  // signs
+        {180, "\u2648"}, {252, "\u264B"},                                    // outlined
+        {192, "\u2609"}, {193, "\u263D"}, {201, "\u2647"}, {202, "\u260A"}, {203, "\u260B"},
+    };
+    for (const auto& [code, text] : table)
+        EXPECT_EQ(symbol_text(static_cast<unsigned char>(code)), QString::fromUtf8(text)) << code;
+    EXPECT_TRUE(symbol_text('A').isEmpty());
+    EXPECT_EQ(display_text("\x90 \xC0", "Zodgly"), QString::fromUtf8("\u2648 \u2609"));
+    EXPECT_EQ(display_text("P\xE9rez", "Arial"), QString::fromUtf8("Pérez"));
+    // Each symbol is really in the font, not a substitute box.
+    const QFontMetrics fm(make_font("Zodgly", 20, false, false));
+    for (int code : {144, 150, 155, 192, 196, 201, 202})
+        EXPECT_TRUE(fm.inFont(symbol_text(static_cast<unsigned char>(code)).at(0))) << code;
+}
+
+namespace {
+
+// Answers the next modal box as soon as it shows.
+template <class F>
+void when_modal(F answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        answer(w);
+    });
+}
+
+} // namespace
+
+TEST(QtDialogs, MessageBoxButtonsAndTexts) {
+    QtDialogs d;
+    QString seen, title;
+    when_modal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        seen = box->text();
+        title = box->windowTitle();
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(d.message("Delete P\xE9rez?\r\nSure", Buttons::YesNo, Icon::Question, "Attention"), Answer::No);
+    EXPECT_EQ(seen, QString::fromUtf8("Delete Pérez?\nSure"));
+    EXPECT_EQ(title, "Attention");
+
+    when_modal([](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Cancel)->click(); });
+    EXPECT_EQ(d.message("x", Buttons::OkCancel, Icon::Information, ""), Answer::Cancel);
+}
+
+TEST(QtDialogs, InputBoxProposesAndEmptyIsCancel) {
+    QtDialogs d;
+    QString proposed;
+    when_modal([&](QWidget* w) {
+        auto* in = qobject_cast<QInputDialog*>(w);
+        proposed = in->textValue();
+        in->setTextValue(QString::fromUtf8("Málaga"));
+        in->accept();
+    });
+    EXPECT_EQ(d.input("Place", "Title", "Madrid"), "M\xE1laga");
+    EXPECT_EQ(proposed, "Madrid");
+
+    when_modal([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
+    EXPECT_EQ(d.input("Place", "Title", "Madrid"), "");
+}

@@ -1,0 +1,27 @@
+// The demo behind scripts/screenshot-main.sh: a main window with one child
+// window and its drawing. VT_SCREENSHOT names the PNG to keep.
+#include "platform/ui/demo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+TEST(Screenshot, MainWindowWithOneChildWindow) {
+    const char* wanted = std::getenv("VT_SCREENSHOT");
+    const std::string png = wanted && *wanted
+        ? std::string(wanted)
+        : (std::filesystem::temp_directory_path() / "vt_screenshot_test.png").string();
+    ASSERT_TRUE(vt::platform::ui::save_demo_screenshot(png));
+    const QImage img(QString::fromStdString(png));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GE(img.width(), 1000);
+    // The wheel's centre disc is white with a black outline in the middle of
+    // the picture; the workspace around the child is grey.
+    int dark = 0;
+    for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, img.height() / 2)) < 80;
+    EXPECT_GT(dark, 4);
+    if (!wanted) std::filesystem::remove(png);
+}
