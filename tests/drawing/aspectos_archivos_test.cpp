@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include "drawing/aspectos_archivos.hpp"
 
 #include "aspectos_comun.hpp"
@@ -16,7 +18,7 @@ const AspectoPar kCuadratura{3, 90, 7, 25000, 100000, 1025000, 1};
 const AspectoPar kLatitud{3, 999, 7, 3000, -12000, 15000, 1};
 
 std::string temporal(const std::string& nombre) {
-    return (std::filesystem::temp_directory_path() / ("vt_aspectos_" + nombre)).string();
+    return (std::filesystem::temp_directory_path() / ("vt_aspectos_" + std::to_string(::getpid()) + "_" + nombre)).string();
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <string>
+#include <unistd.h>
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 
@@ -155,7 +157,7 @@ TEST(PrintTarget, SurfaceFollowsTheTargetLetterExactly) {
 
 TEST(PrintTarget, PageFilesAreNumberedAndCleanedUp) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "vt_print_target_test";
+    const fs::path dir = fs::temp_directory_path() / ("vt_print_target_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     EXPECT_EQ(archivo_pagina(dir.string(), 1), (dir / "tmp_1.bmp").string());

@@ -1,4 +1,6 @@
 // The Printer and Preview commands, the page files and the preview window.
+#include <string>
+#include <unistd.h>
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -51,7 +53,7 @@ public:
 };
 
 struct PreviewFixture : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / "vt_preview_test";
+    fs::path dir = fs::temp_directory_path() / ("vt_preview_test_" + std::to_string(::getpid()));
     Folders saved = folders();
     MainWindow main;
     PageWindow* page = nullptr;

@@ -1,5 +1,7 @@
 // The same drawing on every target lands at the same place in each target's
 // units; the image targets are checked at a few pixels against the recording.
+#include <string>
+#include <unistd.h>
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -163,7 +165,7 @@ TEST(Surfaces, DrawingSurvivesResizeAndTheBitmapIsSaved) {
     w.resize(100, 50);
     w.resize(200, 100);
     EXPECT_TRUE(dark(w.surface().image().pixel(150, 50)));
-    const fs::path bmp = fs::temp_directory_path() / "vt_surface_save.bmp";
+    const fs::path bmp = fs::temp_directory_path() / ("vt_surface_save_" + std::to_string(::getpid()) + ".bmp");
     ASSERT_TRUE(w.surface().save_picture(bmp.string()));
     QImage back(QString::fromStdString(bmp.string()));
     EXPECT_EQ(back.size(), QSize(200, 100));
@@ -192,7 +194,7 @@ TEST(Surfaces, SymbolFontSignIsDrawnTurnedAtItsPixelPosition) {
 }
 
 TEST(Surfaces, PdfPrinterTakesTheSamePageInTwips) {
-    const fs::path dir = fs::temp_directory_path() / "vt_pdf_printer";
+    const fs::path dir = fs::temp_directory_path() / ("vt_pdf_printer_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     PrinterSurface printer(dir.string());
