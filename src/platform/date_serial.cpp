@@ -4,7 +4,6 @@
 #include <cstdio>
 
 namespace vt::platform {
-namespace {
 
 // Days since 01/01/1970 of a proleptic Gregorian date (H. Hinnant's
 // days_from_civil).
@@ -28,6 +27,8 @@ void civil_from_days(long long z, int& y, int& m, int& d) {
     m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
+
+namespace {
 
 const long long kEpoch = days_from_civil(1899, 12, 30);
 

@@ -16,6 +16,10 @@ struct DateParts {
     int hour = 0, minute = 0, second = 0;
 };
 
+// Proleptic Gregorian day numbers: days since 01/01/1970 and back.
+long long days_from_civil(long long y, int m, int d);
+void civil_from_days(long long z, int& y, int& m, int& d);
+
 double date_serial(const DateParts& parts);
 // Rounded to the nearest second.
 DateParts date_parts(double serial);
