@@ -63,6 +63,8 @@ std::optional<RegistroEditor> lee_registro(const std::string& ruta, const std::s
         if (std::size_t g = pais.find('-'); g != std::string::npos) {
             e.pais_codigo = pais.substr(0, g);
             e.pais_nombre = pais.substr(g + 1);
+        } else if (pais != "*") {
+            e.pais_nombre = pais;  // a country without atlas code is kept, not dropped on the next save
         }
         e.con_pais = !e.pais_codigo.empty();
         return e;

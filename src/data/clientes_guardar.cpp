@@ -7,7 +7,6 @@
 #include "data/cache_carta.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
 #include "engine/fechas_validacion.hpp"
@@ -27,7 +26,7 @@ const char* const aviso_sin_cliente = "Choose the client to modify in the client
 const char* const aviso_no_encontrado = "The chosen client is no longer in the table; nothing was saved.";
 const char* const aviso_nombres = "The given name and the surname together may have at most 48 characters.";
 const char* const aviso_ciudad = "The city may have at most 25 characters.";
-const char* const aviso_pais = "The country code and name together may have at most 24 characters.";
+const char* const aviso_pais = "The country may have at most 25 characters, its code and the hyphen included.";
 const char* const aviso_atributo = "The attribute may have at most 50 characters.";
 const char* const aviso_comentarios = "The comments may have at most 150 characters.";
 
@@ -129,7 +128,9 @@ private:
         if (e_.nombre.size() > 25 || e_.nombre.size() + e_.apellido.size() > 48)
             return Fallo{aviso_nombres, Campo::Nombre};
         if (e_.ciudad.size() > 25) return Fallo{aviso_ciudad, Campo::Ciudad};
-        if (!e_.pais_nombre.empty() && e_.pais_codigo.size() + e_.pais_nombre.size() > 24)
+        const std::size_t pais = e_.pais_codigo.empty() ? e_.pais_nombre.size()
+                                                         : e_.pais_codigo.size() + 1 + e_.pais_nombre.size();
+        if (!e_.pais_nombre.empty() && pais > 25)
             return Fallo{aviso_pais, Campo::Pais};
         if (e_.atributo.size() > 50) return Fallo{aviso_atributo, Campo::Atributo};
         if (e_.comentarios.size() > 150) return Fallo{aviso_comentarios, Campo::Comentarios};
@@ -153,7 +154,10 @@ Registro arma_registro(const EntradaCliente& e, Guardado op) {
     r.apellido = e.apellido.empty() ? "*" : e.apellido;
     r.comentarios = e.comentarios.empty() ? "*" : e.comentarios;
     r.ciudad = e.ciudad.empty() ? "*" : e.ciudad;
-    r.pais = e.pais_nombre.empty() ? "*" : e.pais_codigo + "-" + e.pais_nombre;
+    // A country typed without its atlas code is stored by its name alone.
+    r.pais = e.pais_nombre.empty()   ? "*"
+             : e.pais_codigo.empty() ? e.pais_nombre
+                                     : e.pais_codigo + "-" + e.pais_nombre;
     if (op == Guardado::Copiar)
         r.atributos = !e.atributo_elegido || e.atributo.empty() ? "*" : e.atributo;
     else

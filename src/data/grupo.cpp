@@ -112,6 +112,8 @@ std::vector<MiembroGrupo> miembros_grupo() {
                          rs.text("longitud"), rs.text("local")});
     } catch (const platform::DatabaseError&) {
         r.clear();
+    } catch (const platform::FileError&) {
+        r.clear();
     }
     return r;
 }

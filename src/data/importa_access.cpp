@@ -164,7 +164,8 @@ bool es_archivo_access(const std::string& ruta) {
 
 std::vector<TablaAccess> lee_access(const std::string& ruta) {
     if (!es_archivo_access(ruta)) throw ErrorAccess("The file " + ruta + " is not an Access database.");
-    Salida lista = ejecuta({"mdb-tables", "-1", ruta});
+    // "--" ends the options: neither a file nor a table name is read as one.
+    Salida lista = ejecuta({"mdb-tables", "-1", "--", ruta});
     if (lista.codigo != 0) danado(ruta, lista);
     std::vector<TablaAccess> tablas;
     std::size_t a = 0;
@@ -177,7 +178,7 @@ std::vector<TablaAccess> lee_access(const std::string& ruta) {
         if (nombre.empty()) continue;
         if (recorta(nombre).empty()) danado(ruta, lista);
         Salida datos = ejecuta({"mdb-export", "-b", "strip", "-D", "%d/%m/%Y %H:%M:%S", "-T",
-                                "%d/%m/%Y %H:%M:%S", ruta, nombre});
+                                "%d/%m/%Y %H:%M:%S", "--", ruta, nombre});
         if (datos.codigo != 0) danado(ruta, datos);
         auto filas = lee_csv(datos.out);
         TablaAccess t;

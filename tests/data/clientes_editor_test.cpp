@@ -51,6 +51,9 @@ TEST_F(Editor, LoadsARecordWithItsCalendarAndKind) {
     EXPECT_TRUE(r->con_pais);
     EXPECT_TRUE(r->fija_calendario);
     EXPECT_FALSE(lee_registro(base, "Clients", agrega("G", "M", "*"))->con_pais);
+    std::optional<RegistroEditor> sin_codigo = lee_registro(base, "Clients", agrega("G", "M", "Argentina"));
+    EXPECT_FALSE(sin_codigo->con_pais);
+    EXPECT_EQ(sin_codigo->pais_nombre, "Argentina");
     EXPECT_FALSE(lee_registro(base, "Clients", ""));
     EXPECT_FALSE(lee_registro(base, "Missing", "1"));
 }

@@ -116,7 +116,7 @@ TEST_F(Guardar, RefusedEntriesShowTheirMessageAndWriteNothing) {
         {"51-character key", [](EntradaCliente& e) { e.nombre = std::string(25, 'n'); e.apellido = std::string(25, 'a'); },
          Guardado::Agregar, "The given name and the surname together may have at most 48 characters.", Campo::Nombre},
         {"long country", [](EntradaCliente& e) { e.pais_codigo = "XYZ"; e.pais_nombre = std::string(22, 'p'); },
-         Guardado::Agregar, "The country code and name together may have at most 24 characters.", Campo::Pais},
+         Guardado::Agregar, "The country may have at most 25 characters, its code and the hyphen included.", Campo::Pais},
     };
     for (const Caso& c : casos) {
         dialogos.calls.clear();
@@ -132,6 +132,15 @@ TEST_F(Guardar, RefusedEntriesShowTheirMessageAndWriteNothing) {
     }
     EXPECT_EQ(filas("Clients"), 0);
     EXPECT_TRUE(engine::sujeto().nombre_cli.empty());
+}
+
+TEST_F(Guardar, ACountryWithoutAtlasCodeIsStoredByItsName) {
+    EntradaCliente e = entrada();
+    e.pais_codigo = "";
+    ResultadoGuardado g = guarda_cliente(e, Guardado::Agregar, base, "Clients");
+    ASSERT_TRUE(g.guardado);
+    Database db = Database::open(base);
+    EXPECT_EQ(registro(db, g.nro).text("Pais"), "Argentina");
 }
 
 TEST_F(Guardar, TheLastDayOfTheRangeAtMidnightIsAccepted) {

@@ -1,0 +1,471 @@
+#include "data/ui/data_editor.hpp"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "data/clientes_editor.hpp"
+#include "data/clientes_estado.hpp"
+#include "data/clientes_lista.hpp"
+#include "data/clientes_tabla.hpp"
+#include "data/ui/frm_datos.hpp"
+#include "data/ui/twips.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado.hpp"
+
+// Sections: construction and captions (Form_Load), activation (loading a
+// record), the entry handlers, the saves and the other commands.
+
+namespace vt::data::ui {
+
+namespace {
+
+QPointer<Data> instancia;
+
+std::string textos(int n) { return settings::ajustes().textos[n]; }
+
+void corre(const std::function<void()>& f) {
+    if (f) f();
+}
+
+QPushButton* boton(QWidget* padre, double x, double y, double w, double h) {
+    auto* b = new QPushButton(padre);
+    coloca(b, x, y, w, h);
+    return b;
+}
+
+QLineEdit* caja(QWidget* padre, double x, double y, double w, int largo = 32767) {
+    auto* c = new QLineEdit(padre);
+    coloca(c, x, y, w, 315);
+    c->setMaxLength(largo);
+    return c;
+}
+
+QLabel* etiqueta(QWidget* padre, double x, double y, double w) {
+    auto* l = new QLabel(padre);
+    coloca(l, x, y, w, 255);
+    return l;
+}
+
+} // namespace
+
+GanchosEditor& ganchos_editor() {
+    static GanchosEditor g;
+    return g;
+}
+
+Data& data_editor() { return platform::ui::load_window(instancia); }
+
+// --- Construction -------------------------------------------------------------
+
+Data::Data() {
+    SSTab1 = new QTabWidget(this);
+    coloca(SSTab1, 100, 100, 8600, 6900);
+    auto* pagina = new QWidget;
+    SSTab1->addTab(pagina, "");
+    auto* zonas = new QWidget;
+    SSTab1->addTab(zonas, "");
+    SSTab1->addTab(new QWidget, "");
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+
+    // Person and birth data, the record buttons on the right.
+    etiqueta(pagina, 120, 120, 1500)->setObjectName("Label1_8");
+    Text3[0] = caja(pagina, 1700, 100, 4800, 25);
+    etiqueta(pagina, 120, 500, 1500)->setObjectName("Label1_0");
+    Text3[1] = caja(pagina, 1700, 480, 4800, 25);
+    auto* tipo = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(pagina);
+        coloca(Option1[i], 1700 + 1300 * i, 860, 1250, 255);
+        tipo->addButton(Option1[i]);
+    }
+    etiqueta(pagina, 120, 1260, 1500)->setObjectName("Label1_1");
+    Text3[2] = caja(pagina, 2100, 1240, 1500);
+    Command6 = boton(pagina, 1080, 1635, 950, 465);
+    auto* calendario = new QButtonGroup(this);
+    Option3[0] = new QRadioButton("Gegorian", pagina);
+    Option3[1] = new QRadioButton("Julian", pagina);
+    coloca(Option3[0], 3700, 1260, 1200, 255);
+    coloca(Option3[1], 4900, 1260, 1000, 255);
+    calendario->addButton(Option3[0]);
+    calendario->addButton(Option3[1]);
+    Option3[0]->setChecked(true);
+    etiqueta(pagina, 2100, 1700, 1500)->setObjectName("Label1_2");
+    mehora = caja(pagina, 3600, 1680, 1200, 8);
+    mehora->setPlaceholderText("hh:mm:ss");
+    SSCommand3 = boton(pagina, 4900, 1660, 1600, 360);
+    etiqueta(pagina, 120, 2200, 1500)->setObjectName("Label1_12");
+    DBCombo2 = new QComboBox(pagina);
+    DBCombo2->setEditable(true);
+    coloca(DBCombo2, 1700, 2180, 2300, 315);
+    etiqueta(pagina, 4100, 2200, 800)->setObjectName("Label1_7");
+    Text1 = caja(pagina, 4900, 2180, 500, 8);
+    DBCombo1 = new QComboBox(pagina);
+    DBCombo1->setEditable(true);
+    coloca(DBCombo1, 5450, 2180, 1100, 315);
+    etiqueta(pagina, 120, 2600, 1500)->setObjectName("Label1_11");
+    list3 = new QComboBox(pagina);
+    list3->setEditable(true);
+    coloca(list3, 1700, 2580, 2300, 315);
+    connect(list3, &QComboBox::activated, this, [] { corre(ganchos_editor().list3_Click); });
+    connect(DBCombo1, &QComboBox::activated, this, [] { corre(ganchos_editor().DBCombo1_Click); });
+    etiqueta(pagina, 4100, 2600, 1000)->setObjectName("Label1_13");
+    Combo1 = new QComboBox(pagina);
+    Combo1->setEditable(true);
+    Combo1->addItems({" 00:00", "-01:00", "-02:00", "-03:00"});
+    coloca(Combo1, 5200, 2580, 1300, 315);
+    Label2 = new QLabel(pagina);
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setWordWrap(true);
+    coloca(Label2, 120, 3000, 6400, 500);
+    Command12 = boton(pagina, 6700, 735, 1300, 450);
+    Command7 = boton(pagina, 6700, 2085, 1300, 450);
+    Command4 = boton(pagina, 6700, 1185, 1300, 450);
+    Command5 = boton(pagina, 6700, 1635, 1300, 450);
+
+    // Place data.
+    const double y = 3600;
+    etiqueta(pagina, 120, y, 1500)->setObjectName("Label1_4");
+    Text3[3] = caja(pagina, 1700, y, 2800, 25);
+    Label2->setObjectName("Label2");
+    etiqueta(pagina, 4600, y, 1000)->setObjectName("Label5_0");
+    Text3[4] = caja(pagina, 5700, y, 800);
+    etiqueta(pagina, 120, y + 400, 1500)->setObjectName("Label1_3");
+    Text3[5] = caja(pagina, 1700, y + 400, 1200);
+    etiqueta(pagina, 120, y + 800, 1500)->setObjectName("Label1_5");
+    Text3[6] = caja(pagina, 1700, y + 800, 1500);
+    etiqueta(pagina, 3400, y + 800, 1200)->setObjectName("Label1_6");
+    Text3[7] = caja(pagina, 4700, y + 800, 1500);
+    Command22 = boton(pagina, 6700, y + 400, 1300, 450);
+    connect(Command22, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command22); });
+
+    // Table, attribute and comments.
+    etiqueta(pagina, 120, y + 1300, 1500)->setObjectName("Label40");
+    Combo3 = new QComboBox(pagina);
+    coloca(Combo3, 1700, y + 1280, 2300, 315);
+    etiqueta(pagina, 4100, y + 1300, 1000)->setObjectName("Label1_10");
+    Combo5 = new QComboBox(pagina);
+    coloca(Combo5, 5200, y + 1280, 2300, 315);
+    etiqueta(pagina, 120, y + 1700, 1500)->setObjectName("Label1_9");
+    Text3_8 = new QPlainTextEdit(pagina);
+    coloca(Text3_8, 1700, y + 1700, 5800, 800);
+
+    for (int i = 0; i < 4; ++i) {
+        Command2[i] = boton(zonas, 120 + 1400 * i, 5900, 1300, 450);
+        Command2[i]->setText(QStringList{"Edit Record", "Copy Record", "Paste Record", "Delete Record"}[i]);
+        Command2[i]->hide();
+    }
+
+    Command10 = boton(this, 6885, 7050, 1770, 585);
+
+    Calendar1 = new engine::ui::VTCalendarWidget(pagina);
+    Calendar1->model().InitProperties();
+    coloca(Calendar1, 3090, 990, 3630, 2700);
+    Calendar1->hide();
+
+    setTabOrder(Text3[0], Text3[1]);
+    setTabOrder(Text3[1], Text3[2]);
+    setTabOrder(Text3[2], mehora);
+    setTabOrder(mehora, list3);
+    for (int i = 0; i < 8; ++i) Text3[i]->installEventFilter(this);
+    mehora->installEventFilter(this);
+
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Combo3, &QComboBox::activated, this, [this](int) { Combo3_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
+    connect(Calendar1, &engine::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
+    connect(Calendar1, &engine::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1->hide(); });
+    connect(Calendar1, &engine::ui::VTCalendarWidget::lostFocus, this, [this] { Calendar1->hide(); });
+
+    Form_Load();
+}
+
+void Data::Form_Load() {
+    const settings::EstadoAjustes& a = settings::ajustes();
+    const double ancho = 8900;
+    place_twips(0, a.ancho_pantalla > ancho ? a.ancho_pantalla - ancho : 0, ancho, 8000);
+    set_caption(textos(350));
+    const std::pair<const char*, int> etiquetas[] = {
+        {"Label40", 369},  {"Label1_0", 303},  {"Label1_1", 352},  {"Label1_2", 353}, {"Label1_10", 354},
+        {"Label1_11", 1543}, {"Label1_12", 1413}, {"Label1_13", 1545}, {"Label1_4", 1544}, {"Label1_7", 356},
+        {"Label1_3", 357}, {"Label1_5", 358},  {"Label1_6", 359},  {"Label1_8", 304}, {"Label1_9", 362},
+        {"Label5_0", 1415}};
+    for (const auto& [nombre, n] : etiquetas)
+        if (auto* l = findChild<QLabel*>(nombre)) l->setText(q(textos(n)));
+    for (int i = 0; i < 3; ++i) Option1[i]->setText(q(textos(1442 + i)));
+    Command7->setText(q(textos(401)));
+    Command5->setText(q(textos(367)));
+    Command4->setText(q(textos(370)));
+    Command12->setText(q(textos(1456)));
+    Command10->setText(q(textos(1100)));
+    SSCommand3->setText(q(textos(1119)));
+    Command6->setText(q(textos(1522)));
+    Command22->setText(q(textos(365)));
+    SSTab1->setTabText(0, q(textos(517)));
+    SSTab1->setTabText(1, q(textos(1546)));
+    SSTab1->setTabText(2, q(textos(1547)));
+    SSTab1->setCurrentIndex(0);
+}
+
+std::string Data::texto(int index) const {
+    return index == 8 ? cp(Text3_8->toPlainText()) : cp(Text3[index]->text());
+}
+
+void Data::pon_texto(int index, const std::string& t) {
+    if (index == 8) Text3_8->setPlainText(q(t));
+    else Text3[index]->setText(q(t));
+}
+
+// --- Activation ----------------------------------------------------------------
+
+void Data::Form_Activate() {
+    set_pointer(platform::ui::Pointer::Hourglass);
+    const settings::EstadoAjustes& a = settings::ajustes();
+    for (int i = 0; i <= 8; ++i) pon_texto(i, "");
+    Combo1->setCurrentText("");
+    Text3[0]->setFocus();
+    SSTab1->setCurrentIndex(0);
+    Label2->clear();
+    Option1[0]->setChecked(true);
+    Option3[0]->setChecked(true);
+    mehora->clear();
+
+    Combo5->clear();
+    for (const std::string& t : lista_atributos(platform::file_in_folder(a.ruta_datos, "idiomaVT.mdb")))
+        Combo5->addItem(q(t));
+    Combo5->setCurrentIndex(Combo5->count() > 0 ? 0 : -1);
+
+    const EstadoClientes& c = clientes();
+    if (std::optional<RegistroEditor> r = lee_registro(a.base_actual, c.tabla_elegida, c.nro_elegido)) {
+        pon_texto(0, r->apellido);
+        pon_texto(1, r->nombre);
+        pon_texto(2, r->fecha);
+        if (r->fija_calendario) {
+            try {
+                Calendar1->model().Value(std::string_view(r->fecha).substr(0, 10));
+            } catch (const std::exception&) {
+            }
+        }
+        Option3[r->juliano ? 1 : 0]->setChecked(true);
+        Option1[r->tipo]->setChecked(true);
+        mehora->setText(q(r->hora));
+        pon_texto(8, r->comentarios);
+        int i = Combo5->findText(q(r->atributo), Qt::MatchFixedString);
+        Combo5->setCurrentIndex(i >= 0 ? i : (Combo5->count() > 0 ? 0 : -1));
+        gmt_guardado_ = r->con_pais && r->gmt.empty() ? "00:00" : r->gmt;
+        // Without the atlas, the place boxes come from the record too.
+        pon_texto(3, r->ciudad);
+        pon_texto(5, r->gmt);
+        pon_texto(6, r->latitud);
+        pon_texto(7, r->longitud);
+        Text1->setText(q(r->pais_codigo));
+        DBCombo1->setCurrentText(q(r->pais_nombre));
+        DBCombo2->setCurrentText("");
+        list3->setCurrentText(q(r->ciudad));
+        if (r->con_pais) {
+            corre(ganchos_editor().DBCombo1_Click);
+            corre(ganchos_editor().list3_Click);
+            corre(ganchos_editor().Command14);
+        }
+    } else {
+        Text1->clear();
+        DBCombo1->setCurrentText("");
+        DBCombo2->setCurrentText("");
+        list3->setCurrentText("");
+    }
+    SSCommand3->show();
+    Command22->show();
+    Calendar1->hide();
+
+    // A blank form (or a record without names) starts from the home country.
+    const std::string& casa = engine::sujeto().pais_ubic;
+    const std::size_t guion = casa.find('-');
+    if (recorta(texto(0)).empty() && recorta(texto(1)).empty() && guion != std::string::npos) {
+        Text1->setText(q(casa.substr(0, guion)));
+        DBCombo1->setCurrentText(q(casa.substr(guion + 1)));
+        corre(ganchos_editor().DBCombo1_Click);
+    }
+
+    QSignalBlocker bloqueo(Combo3);
+    Combo3->clear();
+    for (const std::string& t : tablas_para_copia(a.base_actual)) Combo3->addItem(q(t));
+    Combo3->setCurrentIndex(Combo3->findText(q(c.tabla_elegida), Qt::MatchFixedString));
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+// --- Entry handlers ---------------------------------------------------------------
+
+bool Data::eventFilter(QObject* o, QEvent* e) {
+    if (o == mehora && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) list3->setFocus();
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut)
+        for (int i = 0; i < 8; ++i)
+            if (o == Text3[i]) Text3_LostFocus(i);
+    return ChildWindow::eventFilter(o, e);
+}
+
+void Data::Text3_LostFocus(int index) {
+    if ((index == 0 || index == 1) && tag_[index].empty()) {
+        tag_[index] = std::to_string(Text3[index]->cursorPosition());
+        Text3[index]->setText(q(nombre_propio(texto(index))));
+        Text3[index]->setCursorPosition(std::stoi(tag_[index]));
+        tag_[index].clear();
+    } else if (index == 2 && !validando_) {
+        // The prompt takes the focus away again; one check at a time.
+        validando_ = true;
+        std::string t = texto(2);
+        normaliza_fecha_caja(t);
+        pon_texto(2, t);
+        validando_ = false;
+    }
+}
+
+void Data::Calendar1_Click() {
+    Calendar1->raise();
+    const engine::VTCalendar& m = Calendar1->model();
+    if (std::optional<std::string> f = fecha_elegida(m.Day(), m.Month(), m.Year())) {
+        pon_texto(2, *f);
+    } else {
+        platform::dialogs().message(textos(372), platform::Buttons::Ok, platform::Icon::None, "");
+        Calendar1->hide();
+    }
+}
+
+void Data::SSCommand3_Click() {
+    pon_texto(2, engine::fechas().fecha_hoy);
+    mehora->setText(q(engine::fechas().hora_actual));
+    Option3[0]->setChecked(true);
+}
+
+void Data::SSTab1_Click() {
+    const int tab = SSTab1->currentIndex();
+    if (tab == 2) corre(ganchos_editor().Command11_Click);
+    if (tab == 1)
+        for (QPushButton* b : Command2) b->hide();  // the time table shows only after a zone look-up
+}
+
+// --- Saves --------------------------------------------------------------------
+
+EntradaCliente Data::entrada() const {
+    EntradaCliente e;
+    e.apellido = texto(0);
+    e.nombre = texto(1);
+    e.fecha = texto(2);
+    e.hora = cp(mehora->text());
+    e.juliano = Option3[1]->isChecked();
+    e.tipo = Option1[1]->isChecked() ? 1 : Option1[2]->isChecked() ? 2 : 0;
+    e.gmt = texto(5);
+    e.extra = cp(Combo1->currentText());
+    e.latitud = texto(6);
+    e.longitud = texto(7);
+    e.ciudad = texto(3);
+    e.pais_codigo = cp(Text1->text());
+    e.pais_nombre = cp(DBCombo1->currentText());
+    e.atributo = cp(Combo5->currentText());
+    e.atributo_elegido = Combo5->currentIndex() >= 0;
+    e.comentarios = texto(8);
+    return e;
+}
+
+void Data::enfoca(Campo campo) {
+    switch (campo) {
+    case Campo::Apellido: Text3[0]->setFocus(); break;
+    case Campo::Nombre: Text3[1]->setFocus(); break;
+    case Campo::Fecha: Text3[2]->setFocus(); break;
+    case Campo::Hora: mehora->setFocus(); break;
+    case Campo::Gmt: Text3[5]->setFocus(); break;
+    case Campo::Latitud: Text3[6]->setFocus(); break;
+    case Campo::Longitud: Text3[7]->setFocus(); break;
+    case Campo::Ciudad: Text3[3]->setFocus(); break;
+    case Campo::Pais: DBCombo1->setFocus(); break;
+    case Campo::Atributo: Combo5->setFocus(); break;
+    case Campo::Comentarios: Text3_8->setFocus(); break;
+    case Campo::Tabla: Combo3->setFocus(); break;
+    case Campo::Ninguno: break;
+    }
+}
+
+void Data::guarda(Guardado operacion) {
+    set_pointer(platform::ui::Pointer::Hourglass);
+    EntradaCliente e = entrada();
+    if (operacion != Guardado::Copiar) {
+        corre(ganchos_editor().Command14);
+        corre(ganchos_editor().Command22);
+    }
+    const EstadoClientes& c = clientes();
+    const std::string tabla = operacion == Guardado::Copiar ? cp(Combo3->currentText()) : c.tabla_elegida;
+    ResultadoGuardado r = guarda_cliente(e, operacion, settings::ajustes().base_actual, tabla,
+                                         operacion == Guardado::Modificar ? c.nro_elegido : std::string());
+    validando_ = true;
+    pon_texto(2, e.fecha);
+    pon_texto(5, e.gmt);
+    pon_texto(6, e.latitud);
+    pon_texto(7, e.longitud);
+    validando_ = false;
+    set_pointer(platform::ui::Pointer::Default);
+    if (!r.guardado) {
+        enfoca(r.foco);
+        return;
+    }
+    if (operacion == Guardado::Copiar) return;
+    FrmDatos& picker = frm_datos();
+    picker.enlaza_lista();
+    picker.elige_texto(r.clave);
+    Command10_Click();
+    picker.setFocus();
+}
+
+void Data::Command4_Click() { guarda(Guardado::Agregar); }
+void Data::Command5_Click() { guarda(Guardado::Modificar); }
+void Data::Combo3_Click() { guarda(Guardado::Copiar); }
+
+// --- Other commands --------------------------------------------------------------
+
+void Data::Command10_Click() { quit(); }
+
+void Data::Command12_Click() {
+    DBCombo2->setCurrentText("");
+    DBCombo1->setCurrentText("");
+    Text1->clear();
+    list3->setCurrentText("");
+    list3->clear();
+    Combo1->setCurrentText("");
+    for (int i = 0; i <= 8; ++i) pon_texto(i, "");
+    Label2->clear();
+    Option1[0]->setChecked(true);
+    Option3[0]->setChecked(true);
+    mehora->clear();
+}
+
+void Data::Command7_Click() {
+    const EstadoClientes& c = clientes();
+    if (!borra_cliente(settings::ajustes().base_actual, c.tabla_elegida, c.nro_elegido, c.clave_elegida)) return;
+    FrmDatos& picker = frm_datos();
+    picker.labeldato->clear();
+    picker.enlaza_lista();
+    Command10_Click();
+    picker.setFocus();
+}
+
+void Data::Command6_Click() {
+    Calendar1->raise();
+    platform::DateParts p = fecha_para_calendario(texto(2), engine::fechas().fecha_hoy);
+    try {
+        Calendar1->model().Value(engine::CalDate{p.year, p.month, p.day});
+    } catch (const std::exception&) {
+    }
+    Calendar1->setVisible(Calendar1->isHidden());
+}
+
+} // namespace vt::data::ui

@@ -1,0 +1,97 @@
+#pragma once
+// The client record editor Data: a child window that loads the client
+// highlighted in the picker on every activation and saves the entry as a
+// new record (Command4), over the highlighted record (Command5) or as a
+// copy in another table (choosing a table in Combo3); Delete, Clear, Close
+// and the calendar button.
+//
+// The place look-ups (continent, country and city lists) and the zone
+// history belong to the atlas and time-zone windows; until those install
+// their handlers here, the place boxes take typed text and the country code
+// box is editable.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <functional>
+#include <string>
+
+#include "data/clientes_guardar.hpp"
+#include "engine/ui/vtcalendar_widget.hpp"
+#include "platform/ui/child_window.hpp"
+
+namespace vt::data::ui {
+
+// Handlers of the editor that the atlas and time-zone windows supply.
+struct GanchosEditor {
+    std::function<void()> DBCombo1_Click;  // country chosen: code and city list
+    std::function<void()> list3_Click;     // city chosen: place boxes
+    std::function<void()> Command14;       // extra offset into Combo1
+    std::function<void()> Command22;       // zone history look-up
+    std::function<void()> Command11_Click; // world map
+};
+GanchosEditor& ganchos_editor();
+
+class Data : public platform::ui::ChildWindow {
+public:
+    Data();
+
+    void Form_Activate() override;
+    void Command4_Click();  // Add
+    void Command5_Click();  // Modify
+    void Combo3_Click();    // Store in table
+    void Command7_Click();  // Delete
+    void Command10_Click(); // Close
+    void Command12_Click(); // Clear
+    void Command6_Click();  // calendar button
+    void Calendar1_Click();
+    void Text3_LostFocus(int index);
+    void SSCommand3_Click();
+    void SSTab1_Click();
+
+    // Text3(0..7) are line boxes; Text3(8), the comments, is multi-line.
+    std::string texto(int index) const;
+    void pon_texto(int index, const std::string& t);
+
+    QTabWidget* SSTab1;
+    QLineEdit* Text3[8];
+    QPlainTextEdit* Text3_8;
+    QRadioButton* Option1[3];
+    QRadioButton* Option3[2];
+    QLineEdit* mehora;
+    QComboBox* Combo1;
+    QComboBox* DBCombo2;
+    QComboBox* DBCombo1;
+    QLineEdit* Text1;
+    QComboBox* list3;
+    QLabel* Label2;
+    engine::ui::VTCalendarWidget* Calendar1;
+    QComboBox* Combo3;
+    QComboBox* Combo5;
+    QPushButton *Command4, *Command5, *Command7, *Command10, *Command12, *Command6, *SSCommand3, *Command22;
+    QPushButton* Command2[4];
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Form_Load();
+    EntradaCliente entrada() const;
+    void guarda(Guardado operacion);
+    void enfoca(Campo campo);
+
+    std::string tag_[9];
+    bool validando_ = false;
+    std::string gmt_guardado_;
+};
+
+// The loaded editor (loaded on first use).
+Data& data_editor();
+
+} // namespace vt::data::ui

@@ -1,0 +1,222 @@
+// The client picker and the record editor driven through their controls.
+#include "data/clientes_entorno.hpp"
+
+#include <QApplication>
+
+#include "data/clientes_guardar.hpp"
+#include "data/ui/data_editor.hpp"
+#include "data/ui/frm_datos.hpp"
+
+namespace vt::data::prueba {
+namespace {
+
+using platform::Database;
+using ui::Data;
+using ui::FrmDatos;
+
+class Ventanas : public Entorno {
+protected:
+    void SetUp() override {
+        Entorno::SetUp();
+        settings::ajustes().tabla_clientes = "Clients";
+    }
+    // Each test loads fresh windows.
+    void TearDown() override {
+        delete &ui::data_editor();
+        delete &ui::frm_datos();
+        Entorno::TearDown();
+    }
+    FrmDatos& elegido() { return ui::frm_datos(); }
+    Data& abierto() { return ui::data_editor(); }
+
+    void teclea(Data& d) {
+        d.pon_texto(0, "Garc\xED" "a");
+        d.pon_texto(1, "Ana");
+        d.pon_texto(2, "15/03/1975");
+        d.mehora->setText("14:30:00");
+        d.pon_texto(3, "BUENOS AIRES");
+        d.pon_texto(5, "+03:00");
+        d.pon_texto(6, "34.36.00 S");
+        d.pon_texto(7, "058.27.00 W");
+        d.Text1->setText("AR");
+        d.DBCombo1->setCurrentText("Argentina");
+    }
+    void elige_fila(FrmDatos& f, int fila) {
+        f.DBList1->setCurrentRow(fila);
+        f.DBList1_Click();
+    }
+};
+
+TEST_F(Ventanas, AClientAddedModifiedAndStoredElsewhereIsListedReselectedAndCached) {
+    crea_tabla_clientes(base, "Otros");
+    settings::ajustes().color_agua = 0;
+    FrmDatos& f = elegido();
+    f.Form_Activate();
+    EXPECT_EQ(settings::ajustes().color_agua, 65536 * 255);
+    EXPECT_EQ(f.caption(), "DATA ENTRY  " + base);
+    EXPECT_EQ(f.listtablas->count(), 2);
+    EXPECT_EQ(f.listtablas->currentText(), "Clients");
+
+    Data& d = abierto();
+    d.show_window();
+    teclea(d);
+    d.Command4_Click();
+    EXPECT_TRUE(mensajes().empty());
+    EXPECT_TRUE(d.isHidden());
+    ASSERT_EQ(f.DBList1->count(), 1);
+    EXPECT_EQ(f.DBList1->currentRow(), 0);
+    EXPECT_EQ(clientes().clave_elegida, "Garc\xED" "a, Ana");
+
+    d.show_window();
+    EXPECT_EQ(d.texto(1), "Ana");
+    EXPECT_EQ(d.texto(2), "15/03/1975");
+    d.pon_texto(1, "Anita");
+    d.Command5_Click();
+    ASSERT_EQ(f.DBList1->count(), 1);
+    EXPECT_EQ(clientes().clave_elegida, "Garc\xED" "a, Anita");
+
+    d.show_window();
+    d.Combo3->setCurrentIndex(d.Combo3->findText("Otros"));
+    d.Combo3_Click();
+    EXPECT_FALSE(d.isHidden());
+    EXPECT_EQ(filas("Otros"), 1);
+    EXPECT_EQ(filas("Clients"), 1);
+
+    Database db = Database::open(base);
+    platform::Recordset r = db.open_table("Clients");
+    EXPECT_EQ(r.text("Nombre"), "Anita");
+    EXPECT_EQ(r.text("UR").size(), 11u);
+    EXPECT_EQ(r.text("Pais"), "AR-Argentina");
+}
+
+TEST_F(Ventanas, TheClickPublishesTheSubjectAndSummary) {
+    EntradaCliente e;
+    e.apellido = "Perez";
+    e.nombre = "Juan";
+    e.fecha = "15/03/1975";
+    e.hora = "14:30:00";
+    e.gmt = "+03:00";
+    e.latitud = "34.36.00 S";
+    e.longitud = "058.27.00 W";
+    e.ciudad = "BUENOS AIRES";
+    e.pais_codigo = "AR";
+    e.pais_nombre = "Argentina";
+    ASSERT_TRUE(guarda_cliente(e, Guardado::Agregar, base, "Clients").guardado);
+    engine::sujeto() = engine::SujetoCarta{};
+    FrmDatos& f = elegido();
+    f.Form_Activate();
+    EXPECT_EQ(f.DBList1->currentRow(), -1);
+    elige_fila(f, 0);
+    EXPECT_EQ(engine::sujeto().rotulo_natal, "[LT:14:30:00-BUENOS AIRES/AR]");
+    EXPECT_EQ(engine::sujeto().fecha_cli, "15/03/1975G");
+    EXPECT_EQ(f.labeldato->text().split('\n').size(), 6);
+    EXPECT_EQ(f.labeldato->text().split('\n')[2], "Local Time: 14:30:00");
+
+    bool calculado = false;
+    ui::ganchos_selector().calc_Click = [&] { calculado = true; };
+    f.DBList1_DblClick();
+    ui::ganchos_selector() = ui::GanchosSelector{};
+    EXPECT_TRUE(calculado);
+
+    f.Option1[0]->click();
+    EXPECT_EQ(settings::ajustes().campo_orden, "NOMAP");
+    EXPECT_EQ(f.DBList1->item(0)->text(), "Juan Perez");
+    EXPECT_EQ(engine::sujeto().rotulo_natal, "[LT:14:30:00-BUENOS AIRES/AR]");
+
+    f.Form_Activate();
+    EXPECT_EQ(f.DBList1->currentRow(), 0);  // the last chosen client again
+}
+
+TEST_F(Ventanas, ARefusedSaveKeepsTheEditorOpenWithTheTypedData) {
+    elegido().Form_Activate();
+    Data& d = abierto();
+    d.show_window();
+    teclea(d);
+    d.pon_texto(0, std::string(25, 's'));
+    d.pon_texto(1, std::string(25, 'n'));
+    d.Command4_Click();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"The given name and the surname together may have at most 48 characters."});
+    EXPECT_FALSE(d.isHidden());
+    EXPECT_EQ(d.texto(1), std::string(25, 'n'));
+    EXPECT_EQ(filas("Clients"), 0);
+
+    dialogos.calls.clear();
+    Database::open(base).execute(
+        "CREATE TRIGGER refusa BEFORE INSERT ON \"Clients\" BEGIN SELECT RAISE(ABORT, 'disk refused'); END");
+    teclea(d);
+    d.Command4_Click();
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("disk refused"), std::string::npos);
+    EXPECT_FALSE(d.isHidden());
+    EXPECT_EQ(d.texto(0), "Garc\xED" "a");
+    EXPECT_EQ(filas("Clients"), 0);
+}
+
+TEST_F(Ventanas, EntryHandlersShapeNamesAndDates) {
+    engine::sujeto().pais_ubic = "ES-Spain";
+    Data& d = abierto();
+    d.show_window();
+    EXPECT_EQ(d.Text1->text(), "ES");  // a blank form starts from the home country
+    EXPECT_EQ(d.DBCombo1->currentText(), "Spain");
+    d.Text3[0]->setText("mARIA dE LOS angeles");
+    d.Text3[0]->setCursorPosition(7);
+    d.Text3_LostFocus(0);
+    EXPECT_EQ(d.Text3[0]->text(), "Maria De Los Angeles");
+    EXPECT_EQ(d.Text3[0]->cursorPosition(), 7);
+
+    d.pon_texto(2, "15031975");
+    d.Text3_LostFocus(2);
+    EXPECT_EQ(d.texto(2), "15/03/1975");
+    d.pon_texto(2, "5-3-75");
+    d.Text3_LostFocus(2);
+    EXPECT_EQ(d.texto(2), "05/03/0075");
+
+    d.pon_texto(2, "12/03/1975");
+    d.Command6_Click();
+    EXPECT_FALSE(d.Calendar1->isHidden());
+    EXPECT_EQ(d.Calendar1->model().Value(), (engine::CalDate{1975, 3, 12}));
+    d.Calendar1->model().Value(engine::CalDate{2001, 4, 3});
+    d.Option3[1]->setChecked(true);
+    d.Calendar1_Click();
+    EXPECT_EQ(d.texto(2), "03/04/2001");
+    EXPECT_TRUE(d.Option3[1]->isChecked());
+    d.Command6_Click();
+    EXPECT_TRUE(d.Calendar1->isHidden());
+
+    d.Option1[2]->setChecked(true);
+    d.Command12_Click();
+    EXPECT_EQ(d.texto(2), "");
+    EXPECT_TRUE(d.Option1[0]->isChecked());
+    EXPECT_TRUE(d.Option3[0]->isChecked());
+}
+
+TEST_F(Ventanas, DeleteAsksAndClosesTheEditorOnlyWhenAnswered) {
+    EntradaCliente e;
+    e.apellido = "Perez";
+    e.fecha = "15/03/1975";
+    e.hora = "14:30:00";
+    e.gmt = "+03:00";
+    e.latitud = "34.36.00 S";
+    e.longitud = "058.27.00 W";
+    ASSERT_TRUE(guarda_cliente(e, Guardado::Agregar, base, "Clients").guardado);
+    FrmDatos& f = elegido();
+    f.Form_Activate();
+    Data& d = abierto();
+    d.show_window();
+    d.Command7_Click();
+    EXPECT_TRUE(dialogos.calls.empty());  // nobody chosen
+    elige_fila(f, 0);
+    dialogos.answers = {platform::Answer::Cancel, platform::Answer::Ok};
+    d.show_window();
+    d.Command7_Click();
+    EXPECT_FALSE(d.isHidden());
+    EXPECT_EQ(filas("Clients"), 1);
+    d.Command7_Click();
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_EQ(filas("Clients"), 0);
+    EXPECT_EQ(f.DBList1->count(), 0);
+    EXPECT_TRUE(f.labeldato->text().isEmpty());
+}
+
+} // namespace
+} // namespace vt::data::prueba
