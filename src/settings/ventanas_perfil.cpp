@@ -12,6 +12,11 @@
 
 namespace vt::settings {
 
+std::string texto_idioma(int numero, const char* propio) {
+    const std::string& t = ajustes().textos[numero];
+    return t.empty() ? std::string(propio) : t;
+}
+
 std::string etiqueta_perfil_en_uso() {
     const EstadoAjustes& a = ajustes();
     return text::to_upper(a.textos[268] + " " + a.archivo_perfil);

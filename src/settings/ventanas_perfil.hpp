@@ -7,6 +7,10 @@
 
 namespace vt::settings {
 
+// Language text `numero`, or the form's own caption `propio` while the
+// texts are not loaded.
+std::string texto_idioma(int numero, const char* propio);
+
 // The label the main window gives perfil_u before showing it: language text
 // 268, a blank and the profile in use, in capitals.
 std::string etiqueta_perfil_en_uso();

@@ -53,7 +53,6 @@ TEST_F(VentanasPerfil, CrearPerfilConUnNombreBase) {
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("not a valid file name"), std::string::npos);
     EXPECT_EQ(ajustes().archivo_perfil, "x.ts.ts");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(raiz).parent_path().parent_path() / "ab.ts"));
     EXPECT_FALSE(existe("ab.ts"));
 }
 

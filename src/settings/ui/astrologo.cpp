@@ -10,14 +10,8 @@
 #include "settings/ventanas_perfil.hpp"
 
 namespace vt::settings::ui {
+
 namespace {
-
-QString a_qt(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
-
-std::string texto_o(int numero, const char* propio) {
-    const std::string& t = ajustes().textos[numero];
-    return t.empty() ? std::string(propio) : t;
-}
 
 const char* const kEtiquetas[4] = {"Primera L\xED" "nea", "Segunda L\xED" "nea", "Tercera L\xED" "nea",
                                    "Cuarta L\xED" "nea"};
@@ -29,7 +23,7 @@ astrologo::astrologo() {
     set_caption("Definici\xF3n de Datos del Astr\xF3logo");
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        etiquetas_[k] = new QLabel(a_qt(kEtiquetas[i]), this);
+        etiquetas_[k] = new QLabel(texto_qt(kEtiquetas[i]), this);
         etiquetas_[k]->setGeometry(px(240), px(300 + 480 * i), px(1700), px(300));
         lineas_[k] = new QLineEdit(this);
         // At most 25 characters can be typed, but a longer line put there
@@ -55,10 +49,10 @@ astrologo::astrologo() {
 }
 
 void astrologo::Form_Activate() {
-    set_caption(texto_o(601, "Definici\xF3n de Datos del Astr\xF3logo"));
-    for (int i = 0; i < 4; ++i) etiquetas_[static_cast<std::size_t>(i)]->setText(a_qt(texto_o(602 + i, kEtiquetas[i])));
-    aceptar_->setText(a_qt(texto_o(4, "&Aceptar")));
-    cancelar_->setText(a_qt(texto_o(5, "&Cancelar")));
+    set_caption(texto_idioma(601, "Definici\xF3n de Datos del Astr\xF3logo"));
+    for (int i = 0; i < 4; ++i) etiquetas_[static_cast<std::size_t>(i)]->setText(texto_qt(texto_idioma(602 + i, kEtiquetas[i])));
+    aceptar_->setText(texto_qt(texto_idioma(4, "&Aceptar")));
+    cancelar_->setText(texto_qt(texto_idioma(5, "&Cancelar")));
     const double tercio = ajustes().ancho_pantalla / 3;
     place_twips(0, tercio, 6200, 3500);
     if (!frame()) setGeometry(px(tercio), 0, px(6200), px(3500));
@@ -71,7 +65,7 @@ void astrologo::define() {
 
 void astrologo::pon_lineas(const std::array<std::string, 4>& lineas) {
     for (std::size_t i = 0; i < 4; ++i) {
-        anteriores_[i] = a_qt(lineas[i]);
+        anteriores_[i] = texto_qt(lineas[i]);
         lineas_[i]->setText(anteriores_[i]);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
 
 namespace vt::settings::ui {
 namespace {
@@ -25,9 +24,8 @@ confi_1::confi_1() {
     auto* dibujo = new QGroupBox("Drawing Parameters", this);
     dibujo->setGeometry(px(120), px(120), px(5300), px(8000));
     for (int i = 0; i < kCasillas; ++i) {
-        auto* c = new QCheckBox(QString::fromUtf8(casillas_confi_1()[static_cast<std::size_t>(i)]), dibujo);
-        c->setGeometry(px(100), px(300 + 470 * i), px(5000), px(250));
-        casillas_[static_cast<std::size_t>(i)] = c;
+        casillas_[static_cast<std::size_t>(i)] =
+            new QCheckBox(QString::fromUtf8(casillas_confi_1()[static_cast<std::size_t>(i)]), dibujo);
     }
 
     auto* signos = new QGroupBox("Colour Adjustment for Signs", this);
@@ -69,9 +67,7 @@ confi_1::confi_1() {
 }
 
 void confi_1::Form_Activate() {
-    const EstadoAjustes& a = ajustes();
-    const double alto = platform::ui::main_window() ? platform::ui::main_window()->inner_height_twips() : 9000;
-    const double ancho = a.ancho_pantalla > 0 ? a.ancho_pantalla : 15000;
+    const double alto = alto_ventana_twips(), ancho = ancho_ventana_twips();
     place_twips(0, 0, ancho, alto);
     if (!frame()) setGeometry(0, 0, px(ancho), px(alto));
 

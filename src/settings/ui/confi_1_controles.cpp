@@ -4,12 +4,27 @@
 
 #include <cmath>
 
+#include "platform/text.hpp"
+#include "platform/ui/child_window.hpp"
 #include "platform/ui/image_surface.hpp"
+#include "settings/estado.hpp"
 #include "settings/ventanas_colores.hpp"
 
 namespace vt::settings::ui {
 
 int px(double twips) { return static_cast<int>(std::lround(twips / platform::ui::screen_twips_per_pixel())); }
+
+QString texto_qt(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
+
+double ancho_ventana_twips() {
+    const double ancho = ajustes().ancho_pantalla;
+    return ancho > 0 ? ancho : 15000;
+}
+
+double alto_ventana_twips() {
+    const platform::ui::MainWindow* principal = platform::ui::main_window();
+    return principal ? principal->inner_height_twips() : 9000;
+}
 
 CajaColor::CajaColor(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -1,7 +1,9 @@
 #pragma once
 // Controls the two colour windows share (confi_1 and the orb window
 // configura): the colour box that shows one colour and answers clicks, and
-// the colour mixer frame "Colours" with its three scroll bars.
+// the colour mixer frame "Colours" with its three scroll bars. Also the two
+// conversions every settings window uses: twips to pixels and core text to
+// Qt text.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,15 @@ namespace vt::settings::ui {
 
 // Twips to screen pixels.
 int px(double twips);
+
+// Windows-1252 text of the core as Qt text.
+QString texto_qt(const std::string& cp1252);
+
+// The full-size settings windows (configura, confi_1) take the screen width
+// and the height of the main window's client area (its alto_ventana); shown
+// without a main window, a fixed size stands in for what is missing.
+double ancho_ventana_twips();
+double alto_ventana_twips();
 
 // A picture box filled with one colour (red + 256 green + 65536 blue).
 class CajaColor : public QLabel {

@@ -53,13 +53,13 @@ configura::configura() {
 
 void configura::Form_Activate() {
     const EstadoAjustes& a = ajustes();
-    const double alto = platform::ui::main_window() ? platform::ui::main_window()->inner_height_twips() : 9000;
-    const double ancho = a.ancho_pantalla > 0 ? a.ancho_pantalla : 15000;
+    const double alto = alto_ventana_twips(), ancho = ancho_ventana_twips();
     place_twips(0, 0, ancho, alto);
     if (!frame()) setGeometry(0, 0, px(ancho), px(alto));
     if (cargada_) return;
 
-    // Grid text in the text font, about 6 points a character.
+    // Grid text in the text font, about six pixels a character, so that a
+    // five-character field fits its column.
     const QFont letra = platform::ui::make_font(a.fuente_texto.empty() ? "Lucida Sans Typewriter" : a.fuente_texto,
                                                 10, false, false);
     for (RejillaOrbesVista* r : {radix_, sinastria_}) {

@@ -8,11 +8,6 @@
 #include "settings/ventanas_orbes.hpp"
 
 namespace vt::settings::ui {
-namespace {
-
-QString a_qt(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
-
-} // namespace
 
 RejillaOrbesVista::RejillaOrbesVista(QWidget* parent)
     : QTableWidget(kFilasRejilla - 1, kColumnasRejilla - 1, parent), esquina_(new QLabel(this)) {
@@ -33,12 +28,12 @@ RejillaOrbesVista::RejillaOrbesVista(QWidget* parent)
 void RejillaOrbesVista::carga(const RejillaOrbes& r) {
     rejilla_ = r;
     for (int c = 1; c < kColumnasRejilla; ++c)
-        setHorizontalHeaderItem(c - 1, new QTableWidgetItem(a_qt(rejilla_[0][static_cast<std::size_t>(c)])));
+        setHorizontalHeaderItem(c - 1, new QTableWidgetItem(texto_qt(rejilla_[0][static_cast<std::size_t>(c)])));
     for (int f = 1; f < kFilasRejilla; ++f)
-        setVerticalHeaderItem(f - 1, new QTableWidgetItem(a_qt(rejilla_[static_cast<std::size_t>(f)][0])));
+        setVerticalHeaderItem(f - 1, new QTableWidgetItem(texto_qt(rejilla_[static_cast<std::size_t>(f)][0])));
     for (int f = 1; f < kFilasRejilla; ++f)
-        for (int c = 1; c < kColumnasRejilla; ++c) item(f - 1, c - 1)->setText(a_qt(texto(f, c)));
-    esquina_->setText(a_qt(rejilla_[0][0]));
+        for (int c = 1; c < kColumnasRejilla; ++c) item(f - 1, c - 1)->setText(texto_qt(texto(f, c)));
+    esquina_->setText(texto_qt(rejilla_[0][0]));
 }
 
 std::string RejillaOrbesVista::texto(int fila, int columna) const {
@@ -53,7 +48,7 @@ void RejillaOrbesVista::pon_texto_actual(const std::string& cp1252) {
     const int f = currentRow(), c = currentColumn();
     if (f < 0 || c < 0) return;
     rejilla_[static_cast<std::size_t>(f + 1)][static_cast<std::size_t>(c + 1)] = cp1252;
-    item(f, c)->setText(a_qt(cp1252));
+    item(f, c)->setText(texto_qt(cp1252));
 }
 
 void RejillaOrbesVista::elige(int fila, int columna) { setCurrentCell(fila - 1, columna - 1); }

@@ -10,11 +10,6 @@
 #include "settings/ventanas_orbes.hpp"
 
 namespace vt::settings::ui {
-namespace {
-
-QString a_qt(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
-
-} // namespace
 
 ORBES::ORBES() {
     set_caption("ORBS");
@@ -28,11 +23,11 @@ ORBES::ORBES() {
     etiqueta_->setWordWrap(true);
     connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         elegido_ = text::utf8_to_cp1252(it->text().toStdString());
-        etiqueta_->setText(a_qt("Orbs File Selected = " + elegido_));
+        etiqueta_->setText(texto_qt("Orbs File Selected = " + elegido_));
     });
 
     refresca();
-    etiqueta_->setText(a_qt("Orbs File IN USE = " + ajustes().archivo_orbes));
+    etiqueta_->setText(texto_qt("Orbs File IN USE = " + ajustes().archivo_orbes));
     place_twips(0, 0, 4000, 4500);
     if (!platform::ui::main_window()) resize(px(4000), px(4500));
     show_window();
@@ -41,7 +36,7 @@ ORBES::ORBES() {
 void ORBES::refresca() {
     lista_->clear();
     elegido_.clear();
-    for (const std::string& n : archivos_con_extension(ajustes().ruta_programa, ".orb")) lista_->addItem(a_qt(n));
+    for (const std::string& n : archivos_con_extension(ajustes().ruta_programa, ".orb")) lista_->addItem(texto_qt(n));
 }
 
 void ORBES::selecciona() {

@@ -9,17 +9,6 @@
 #include "settings/ventanas_perfil.hpp"
 
 namespace vt::settings::ui {
-namespace {
-
-QString a_qt(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
-
-// A language text, or the form's own caption while the texts are not loaded.
-std::string texto_o(int numero, const char* propio) {
-    const std::string& t = ajustes().textos[numero];
-    return t.empty() ? std::string(propio) : t;
-}
-
-} // namespace
 
 perfil_u::perfil_u() {
     set_fixed_frame(true);
@@ -37,7 +26,7 @@ perfil_u::perfil_u() {
     etiqueta_->setGeometry(px(240), px(3350), px(4200), px(400));
     connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         elegido_ = text::utf8_to_cp1252(it->text().toStdString());
-        etiqueta_->setText(a_qt(etiqueta_perfil_elegido(elegido_)));
+        etiqueta_->setText(texto_qt(etiqueta_perfil_elegido(elegido_)));
     });
     connect(aceptar_, &QPushButton::clicked, this, [this] { acepta(); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { quit(); });
@@ -47,7 +36,7 @@ perfil_u::perfil_u() {
 void perfil_u::prepara() {
     refresca();
     elegido_ = ajustes().archivo_perfil;
-    etiqueta_->setText(a_qt(etiqueta_perfil_en_uso()));
+    etiqueta_->setText(texto_qt(etiqueta_perfil_en_uso()));
 }
 
 void perfil_u::Form_Activate() {
@@ -55,15 +44,15 @@ void perfil_u::Form_Activate() {
     const double tercio = ajustes().ancho_pantalla / 3;
     place_twips(0, tercio, 4800, 5300);
     if (!frame()) setGeometry(px(tercio), 0, px(4800), px(5300));
-    set_caption(texto_o(864, "User Profile"));
-    crear_->setText(a_qt(texto_o(865, "Crear &Perfil")));
-    aceptar_->setText(a_qt(texto_o(4, "&Aceptar")));
-    cancelar_->setText(a_qt(texto_o(5, "&Cancelar")));
+    set_caption(texto_idioma(864, "User Profile"));
+    crear_->setText(texto_qt(texto_idioma(865, "Crear &Perfil")));
+    aceptar_->setText(texto_qt(texto_idioma(4, "&Aceptar")));
+    cancelar_->setText(texto_qt(texto_idioma(5, "&Cancelar")));
 }
 
 void perfil_u::refresca() {
     lista_->clear();
-    for (const std::string& n : archivos_con_extension(ajustes().ruta_programa, ".ts")) lista_->addItem(a_qt(n));
+    for (const std::string& n : archivos_con_extension(ajustes().ruta_programa, ".ts")) lista_->addItem(texto_qt(n));
 }
 
 void perfil_u::acepta() {
