@@ -1,11 +1,58 @@
+// Vantorell: the constant start state, the cover window, the start routine
+// behind its Start button, and the main window that start opens.
+#include "app/preferencias.hpp"
+#include "app/ui/mdibase.hpp"
+#include "app/ui/ventanas.hpp"
+#include "data/clientes_ganchos.hpp"
+#include "drawing/glifos.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "platform/ui/qt_dialogs.hpp"
+#include "settings/arranque.hpp"
+#include "settings/ganchos.hpp"
+#include "settings/ui/portada.hpp"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QMdiSubWindow>
+
+namespace {
+
+vt::app::ui::MDIBASE& principal() {
+    static vt::app::ui::MDIBASE* w = new vt::app::ui::MDIBASE();
+    return *w;
+}
+
+void instala_ganchos_ventanas() {
+    auto& g = vt::settings::ganchos();
+    g.marca_buena_voluntad = [](bool marcado) {
+        vt::app::marcas().good_will = marcado;
+        principal().refresca_marcas();
+    };
+    g.muestra_ventana_principal = [] { principal().showMaximized(); };
+    g.cierra_formularios = [] {
+        for (QMdiSubWindow* s : principal().area()->subWindowList()) s->hide();
+        principal().hide();
+    };
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Vantorell");
-    window.resize(1024, 720);
-    window.show();
-    return app.exec();
+    vt::platform::ui::QtDialogs dialogos;
+    vt::platform::set_dialogs(&dialogos);
+
+    vt::settings::Main();
+    vt::drawing::instala_ganchos_glifos();
+    vt::data::instala_ganchos_clientes();
+    vt::settings::ui::instala_fuentes_ventanas();
+    vt::platform::ui::install_print_targets();
+    vt::app::ui::prepara_vista_previa();
+    instala_ganchos_ventanas();
+
+    vt::settings::ui::Frmportada portada;
+    portada.show();
+    const int r = app.exec();
+    vt::platform::set_dialogs(nullptr);
+    return r;
 }

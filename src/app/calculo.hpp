@@ -1,0 +1,46 @@
+#pragma once
+// The radix of the chart subject and its relocated (local) chart, computed
+// through the engine into motor().posiciones and cuspides_calculadas and
+// written as chart records.
+//
+// The chart subject keeps the local birth data; the universal date and time
+// exist only in the record. Every path prepares its universal date with
+// prepara_fecha_carta, so a date is never shifted twice between calendars.
+#include <string>
+
+namespace vt::app {
+
+// Chart for a universal date (calendar letter in place 11), universal time
+// and place; lists it on listado() when that has a surface. `fecha30` is
+// rewritten as the computation's calendar prepared it.
+void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,
+             const std::string& lat30, const std::string& lon30);
+
+// Universal date and time of the chart subject's birth; the subject stays.
+void momento_universal(std::string& fecha_ut, std::string& hora_ut);
+
+// Radix of the chart subject: computed, listed, natal copies kept, and
+// written to datosn.tmp (tipo_carta as the caller set it, "RADIX").
+void natal();
+
+// Local chart: the birth moment's bodies, houses for a right ascension of
+// the Midheaven equal to the east longitude of the relocation place (the
+// birth place when none was chosen), written to datos.tmp as "LOCAL".
+void Carta_Local();
+
+// Right ascension of the Midheaven of the local chart for a longitude in
+// decimal degrees, east negative: the east longitude in [0, 360).
+double ramc_local(double longitud);
+
+// The chart-time change: the new local birth time is asked and, when given
+// and valid, becomes hora_cli and the radix is computed again. False when
+// the user gave no time (nothing changed).
+bool cambia_hora_carta();
+
+// Texts of the chart-time change prompts.
+inline constexpr const char* aviso_hora_carta =
+    "Time Modification will be valid in this Calculation Menu. To confirm Time Change you must "
+    "modify Data Entry";
+inline constexpr const char* titulo_hora_carta = "Define NEW Time (Local)";
+
+} // namespace vt::app

@@ -1,0 +1,53 @@
+#pragma once
+// Values of the main window and the calculation window that the chart,
+// report and table windows read when they activate: what the calculation
+// window's menus set before opening them, the relocation place, the two
+// clients of a two-chart window, and the formatter's result text.
+//
+// Not here: modo_huber (vt::drawing::aspectos()), presentacion_multiple
+// (vt::drawing::contexto()), tipo_carta, zodiaco and texto_zodiaco
+// (vt::engine::motor()), orbe_actual (vt::drawing::aspectos()),
+// calculo_pendiente and analisis_eventos
+// (vt::settings::ajustes()), analisis_grupo (vt::data::clientes()).
+#include <string>
+
+namespace vt::app {
+
+struct EstadoApp {
+    // Relocation place: texts in the forms of lat_cli and lon_cli, empty
+    // when none was chosen; lugar_actual names it for the captions.
+    std::string lugar_actual;
+    std::string lat_local;
+    std::string lon_local;
+    std::string modo_reubica;        // "S": the atlas was opened to relocate
+
+    std::string fecha_definida;      // "N": the dated window asks its date
+    std::string fechas_nodal;        // "S": age-point dates of the nodal chart
+    std::string superpuesta;         // "S" overlapping chart, "N" clicks chart
+    std::string mantiene_periodo;    // "N": the horizontal transits ask the period
+    std::string tipo_texto;          // text table shown last ("DAT", "SPE", ...)
+    double prop_carta1 = 0;          // wheel centres as fractions of the width
+    double prop_carta2 = 0;
+    double prop_carta3 = 0;
+    int orbe_minutos = 0;            // technique aspect list, arc minutes
+
+    // Record numbers in datos-do.tmp of the two charts of a two-chart window.
+    std::string cliente_1 = "1";
+    std::string cliente_2 = "2";
+
+    // Result of grados(), read right after the call.
+    std::string texto_formato;
+
+    // Number of bodies switched on, counted at each calculation window
+    // activation; from 18 on the listing needs its scroll bar.
+    int cuerpos_activos = 0;
+    // Rows of the group table counted by the last pending group activation.
+    int miembros_grupo = 0;
+
+    // Height in twips every child window takes (main window activation).
+    double alto_ventana = 0;
+};
+
+EstadoApp& app();
+
+} // namespace vt::app

@@ -1,0 +1,72 @@
+#include "app/preferencias.hpp"
+
+#include "engine/estado.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::app {
+
+MarcasMenu& marcas() {
+    static MarcasMenu m;
+    return m;
+}
+
+void marcas_activacion() {
+    auto& k = marcas();
+    const auto& a = settings::ajustes();
+    const auto& m = engine::motor();
+    if (a.estilo_glifos != "std") k.glifos[1] = true;
+    else k.glifos[0] = true;
+    k.consejero = a.muestra_consejero == "S";
+    static const char* sistemas[] = {"KOCH", "TOPOCENTRIC", "PLACIDUS", "ECUATORIAL", "EQUAL"};
+    for (int i = 0; i < 5; ++i)
+        if (m.sistema_casas == sistemas[i]) k.casas[i] = true;
+    static const char* zodiacos[] = {" TROPIC  ", " SIDERAL ", "DRACONIC "};
+    for (int i = 0; i < 3; ++i)
+        if (m.texto_zodiaco == zodiacos[i]) k.zodiaco[i] = true;
+}
+
+void op_Click(int indice) {
+    auto& k = marcas();
+    if (indice == 0) k.good_will = !k.good_will;
+    settings::ajustes().factor_orbe = k.good_will ? 1.1 : 1;
+}
+
+void zod36_Click(int indice) {
+    if (indice < 0 || indice > 2) return;
+    auto& k = marcas();
+    const bool nuevo = !k.zodiaco[indice];
+    for (bool& z : k.zodiaco) z = false;
+    k.zodiaco[indice] = nuevo;
+    static const char* letras[] = {"T", "S", "D"};
+    static const char* textos[] = {" TROPIC  ", " SIDERAL ", "DRACONIC "};
+    engine::motor().zodiaco = letras[indice];
+    engine::motor().texto_zodiaco = textos[indice];
+}
+
+void sicas36_Click(int indice) {
+    if (indice < 0 || indice > 4) return;
+    static const char* sistemas[] = {"KOCH", "TOPOCENTRIC", "PLACIDUS", "ECUATORIAL", "EQUAL"};
+    engine::motor().sistema_casas = sistemas[indice];
+    auto& k = marcas();
+    for (int i = 0; i < 5; ++i) k.casas[i] = i == indice;
+}
+
+void tsim_Click(int indice, const std::function<void()>& carga_glifos) {
+    if (indice != 0 && indice != 1) return;
+    settings::ajustes().estilo_glifos = indice == 0 ? "std" : "hub";
+    marcas().glifos[0] = indice == 0;
+    marcas().glifos[1] = indice == 1;
+    if (carga_glifos) carga_glifos();
+}
+
+void muestra_consejero_Click() {
+    auto& a = settings::ajustes();
+    a.muestra_consejero = a.muestra_consejero.empty() || a.muestra_consejero == "N" ? "S" : "N";
+    marcas().consejero = a.muestra_consejero == "S";
+}
+
+double alto_ventana_de(double alto_interior, int resolucion_x) {
+    return alto_interior * (resolucion_x <= 800 ? 1.03 : 1.022);
+}
+
+} // namespace vt::app

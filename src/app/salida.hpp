@@ -1,0 +1,17 @@
+#pragma once
+// Quit: the user's settings into the profile and config.txt, the client
+// database released, the working files deleted, every window closed. A
+// profile or config.txt that cannot be written is reported, with the offer
+// to try again, so the settings are never lost without the user knowing.
+#include <string>
+
+namespace vt::app {
+
+// Deletes the working files of the working folder ("*.tmp", "*.d",
+// "TEMP.MDB" in any case) and the orb copy "orbe.dm"; preview pages stay.
+void borra_archivos_trabajo();
+
+// The Quit steps in order; the caller then ends the program.
+void sk37_pasos();
+
+} // namespace vt::app

@@ -1,0 +1,458 @@
+#include "app/ui/frmkalculo.hpp"
+
+#include "app/calculo.hpp"
+#include "app/estado.hpp"
+#include "app/grupo_calculo.hpp"
+#include "app/listado.hpp"
+#include "app/registro.hpp"
+#include "app/rueda_calculo.hpp"
+#include "app/ui/ventanas.hpp"
+#include "data/clientes_estado.hpp"
+#include "data/grupo.hpp"
+#include "data/ui/frm_datos.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/contexto.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QPalette>
+
+#include <cmath>
+
+namespace vt::app::ui {
+
+namespace {
+
+using platform::ui::MenuArray;
+
+QString q(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
+
+void fondo(QWidget* w, const QColor& c) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+// Layout of the submenus: header caption, the menu array shown inside it.
+struct Submenu { Menu menu; int indice; const char* caption; };
+
+} // namespace
+
+FRMKalculo::FRMKalculo() {
+    set_fixed_frame(true);
+    fondo(this, Qt::white);
+    construye_controles();
+    construye_menus();
+}
+
+void FRMKalculo::construye_controles() {
+    Toolbar1_ = new QToolBar(this);
+    for (const auto& b : botones_barra()) {
+        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.clave));
+        a->setToolTip(QString::fromLatin1(b.ayuda));
+        const std::string clave = b.clave;
+        connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
+        if (const EntradaMenu* e = entrada(b.menu, b.indice)) con_ventana_.push_back({a, e->ventana});
+    }
+
+    Label_as_ = new QLabel(this);
+    Label1_ = new QLabel(this);
+    Label2_ = new QLabel(QStringLiteral("Event Analysis Activated"), this);
+    Label2_->setAlignment(Qt::AlignCenter);
+    Label2_->setFrameShape(QFrame::Box);
+    Label2_->hide();
+
+    Combo2_ = new QComboBox(this);
+    Combo2_->setFont(QFont(QStringLiteral("Arial Narrow"), 9));
+    Combo2_->hide();
+    connect(Combo2_, qOverload<int>(&QComboBox::activated), this, [this](int) { Combo2_Click(); });
+
+    Pic_ex1_ = new QWidget(this);
+    fondo(Pic_ex1_, Qt::white);
+    Picture1_ = new platform::ui::SurfaceWidget(Pic_ex1_);
+    Picture1_->installEventFilter(this);
+    VScroll1_ = new QScrollBar(Qt::Vertical, this);
+    VScroll1_->setSingleStep(10);
+    VScroll1_->hide();
+    connect(VScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+
+    Picgraf_ = new platform::ui::SurfaceWidget(this);
+    Picgraf_->hide();
+    Label12_ = new QLabel(Picgraf_);
+    QPalette p = Label12_->palette();
+    p.setColor(QPalette::WindowText, QColor(0x80, 0x40, 0x00));
+    Label12_->setPalette(p);
+    Label12_->move(8, 8);
+    Command1_ = new QPushButton(QStringLiteral("Close"), Picgraf_);
+    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Frame3_ = new QFrame(this);
+    fondo(Frame3_, QColor(0x00, 0xC0, 0xC0));
+    Frame3_->setFrameShape(QFrame::Box);
+    Frame3_->setGeometry(20, 80, 300, 330);
+    auto* titulo = new QLabel(QStringLiteral("Multiple Client Selection"), Frame3_);
+    titulo->setGeometry(8, 4, 280, 20);
+    List1_ = new QListWidget(Frame3_);
+    List1_->setGeometry(8, 28, 284, 160);
+    auto boton = [this](const char* t, int x, int y, void (FRMKalculo::*h)()) {
+        auto* b = new QPushButton(QString::fromLatin1(t), Frame3_);
+        b->setGeometry(x, y, 90, 26);
+        connect(b, &QPushButton::clicked, this, [this, h] { (this->*h)(); });
+    };
+    boton("Client 1", 8, 196, &FRMKalculo::Command3_Click);
+    boton("Client 2", 8, 228, &FRMKalculo::Command4_Click);
+    boton("&OK", 8, 290, &FRMKalculo::Command2_Click);
+    boton("&Cancel", 110, 290, &FRMKalculo::Command5_Click);
+    Label11_ = new QLabel(Frame3_);
+    Label13_ = new QLabel(Frame3_);
+    for (auto [l, y] : {std::pair{Label11_, 196}, std::pair{Label13_, 228}}) {
+        l->setGeometry(104, y, 188, 26);
+        l->setFrameShape(QFrame::Box);
+        fondo(l, QColor(0xFF, 0xFF, 0xC0));
+    }
+    Frame3_->hide();
+}
+
+void FRMKalculo::construye_menus() {
+    auto& bar = menus();
+    auto array = [this](Menu m) -> MenuArray& {
+        auto& slot = arrays_[m];
+        if (!slot) slot = std::make_unique<MenuArray>([this, m](int i) { menu_Click(m, i); });
+        return *slot;
+    };
+    auto entradas = [&](QMenu* dentro, Menu m) {
+        for (const auto& e : entradas_menu()) {
+            if (e.menu != m) continue;
+            QAction* a = array(m).add(dentro, e.indice, e.caption);
+            if (*e.atajo) a->setShortcut(QKeySequence(QString::fromLatin1(e.atajo)));
+            con_ventana_.push_back({a, e.ventana});
+            if (m == Menu::sin35 || m == Menu::sin36 || m == Menu::sin37 || m == Menu::sin38)
+                sinastria_.push_back(a);
+        }
+    };
+    auto submenu = [&](QMenu* dentro, Menu cabecera_de, const char* caption, Menu m) {
+        QMenu* s = dentro->addMenu(platform::ui::caption_text(caption));
+        connect(s, &QMenu::aboutToShow, this, [cabecera_de] { pasos_comunes(cabecera_de); });
+        entradas(s, m);
+        return s;
+    };
+    auto sin_ventana = [](QMenu* dentro, const char* caption) {
+        QAction* a = dentro->addAction(platform::ui::caption_text(caption));
+        a->setEnabled(false);
+        return a;
+    };
+
+    QMenu* huber = bar.add_menu("&Huber Method");
+    submenu(huber, Menu::hu46, "&Radix Analysis", Menu::na46);
+    submenu(huber, Menu::hu46, "&House Analysis", Menu::ca46);
+    submenu(huber, Menu::hu46, "&Nodal Analysis", Menu::no46);
+    QMenu* local = huber->addMenu(platform::ui::caption_text("&Local Analysis"));
+    connect(local, &QMenu::aboutToShow, this, [] { pasos_comunes(Menu::hu46); });
+    for (const auto& e : entradas_menu()) {
+        if (e.menu != Menu::lo46) continue;
+        QAction* a = array(Menu::lo46).add(local, e.indice, e.caption);
+        if (*e.atajo) a->setShortcut(QKeySequence(QString::fromLatin1(e.atajo)));
+        con_ventana_.push_back({a, e.ventana});
+        if (e.indice == 0) {
+            lo46_1_ = local->addAction(QString());
+            lo46_1_->setEnabled(false);
+            local->addSeparator();
+        }
+    }
+    submenu(huber, Menu::hu46, "&Energy", Menu::en46);
+    submenu(huber, Menu::hu46, "&Double Presentation", Menu::do46);
+    huber->addSeparator();
+    entradas(huber, Menu::hu46);
+
+    QMenu* otras = bar.add_menu("&Other Techniques");
+    entradas(otras, Menu::ck5);
+    otras->addSeparator();
+    entradas(otras, Menu::ck6);
+    otras->addSeparator();
+    entradas(otras, Menu::va5);
+    QMenu* estrellas = otras->addMenu(platform::ui::caption_text("&Fixed Stars"));
+    sin_ventana(estrellas, "&Positions");
+    sin_ventana(estrellas, "&Aspects to Radix");
+    QMenu* sabianos = otras->addMenu(platform::ui::caption_text("&Sabian Symbols"));
+    for (const char* c : {"Degree", "Planets", "Oracle"}) sin_ventana(sabianos, c);
+    for (QMenu* m : {estrellas, sabianos})
+        connect(m, &QMenu::aboutToShow, this, [] { pasos_comunes(Menu::va5); });
+
+    QMenu* pronos = bar.add_menu("&Forecast");
+    QMenu* eventos = pronos->addMenu(platform::ui::caption_text("&Events Analysis"));
+    sin_ventana(eventos, "&Activate");
+    sin_ventana(eventos, "&Deactivate");
+    QMenu* secun = pronos->addMenu(platform::ui::caption_text("S&econdary Directions"));
+    for (const char* c : {"&A Day for a Year", "&Solar Arc", "&Naibod Arc"}) sin_ventana(secun, c);
+    sin_ventana(pronos, "Primar&y Directions");
+    QMenu* revo = pronos->addMenu(platform::ui::caption_text("&Returns"));
+    for (const char* c : {"&Solar", "&Lunar", "&Mercury", "&Venus", "Ma&rs"}) sin_ventana(revo, c);
+    sin_ventana(pronos, "&Daily Chart");
+    sin_ventana(pronos, "&Horary Chart");
+    pronos->addSeparator();
+    QMenu* pedad = submenu(pronos, Menu::pe34, "A&ge Progression (Huber Method)", Menu::pe34);
+    pedad2_ = pedad->menuAction();
+    submenu(pronos, Menu::tr34, "&Transits", Menu::tr34);
+
+    QMenu* sina = bar.add_menu("&Synastry");
+    sina_ = sina->menuAction();
+    platform::ui::add_entry(sina, "Define Clients", [this] { de35_Click(); });
+    sina->addSeparator();
+    entradas(sina, Menu::sin35);
+    sina->addSeparator();
+    entradas(sina, Menu::sin36);
+    sina->addSeparator();
+    entradas(sina, Menu::sin37);
+    entradas(sina, Menu::sin38);
+
+    QMenu* hora = bar.add_menu("&Chart Time");
+    nhna2_ = std::make_unique<MenuArray>([this](int i) { Nhna2_Click(i); });
+    nhna2_->add(hora, 1, "&Modify");
+
+    QMenu* ay = bar.add_menu("&Help");
+    ay36_ = std::make_unique<MenuArray>([this](int i) { ay36_Click(i); });
+    ay36_->add(ay, 0, "Topic Help of Vantorell")->setShortcut(QKeySequence(Qt::Key_F1));
+    ay36_->add(ay, 1, "&About Vantorell");
+
+    bar.add_command("&Data", [this] { kdatos_Click(); });
+}
+
+QAction* FRMKalculo::entrada_menu(Menu menu, int indice) const {
+    auto it = arrays_.find(menu);
+    return it == arrays_.end() ? nullptr : it->second->at(indice);
+}
+
+void FRMKalculo::refresca_entradas() {
+    for (auto& [accion, ventana] : con_ventana_) accion->setEnabled(ventana_instalada(ventana));
+    for (QAction* a : sinastria_)
+        if (a->isEnabled()) a->setEnabled(sinastria_on_);
+    if (QAction* rect = entrada_menu(Menu::pe34, 3))
+        rect->setEnabled(rect->isEnabled() && settings::ajustes().analisis_eventos == "S");
+}
+
+void FRMKalculo::sinastria_habilitada(bool si) {
+    sinastria_on_ = si;
+    refresca_entradas();
+}
+
+void FRMKalculo::disposicion() {
+    const int y0 = Toolbar1_->sizeHint().height();
+    Toolbar1_->setGeometry(0, 0, width(), y0);
+    const double W = width(), H = height() - y0;
+    auto en = [&](QWidget* w, double left, double top, double ancho, double alto) {
+        w->setGeometry(static_cast<int>(left), y0 + static_cast<int>(top), static_cast<int>(ancho),
+                       static_cast<int>(alto));
+    };
+    en(Combo2_, 0.01 * W, 0.06 * H, 0.2 * W, Combo2_->sizeHint().height());
+    Label2_->move(static_cast<int>(0.22 * W), y0 + static_cast<int>(0.06 * H));
+    Label2_->adjustSize();
+    en(Pic_ex1_, 0.01 * W, 0.15 * H, 0.25 * W, 0.84 * H);
+    const double lado = 0.94 * H;
+    en(Picgraf_, 0.345 * W, 0.06 * H - 0.06 * H, lado, lado);
+    Command1_->move(static_cast<int>(lado - Command1_->sizeHint().width() - 8),
+                    static_cast<int>(lado - Command1_->sizeHint().height() - 8));
+    Label_as_->move(static_cast<int>(0.01 * W), y0 + static_cast<int>(0.01 * H));
+    Label1_->move(static_cast<int>(0.01 * W), y0 + static_cast<int>(0.11 * H));
+}
+
+void FRMKalculo::prepara_listado() {
+    // The listing surface takes its size once; later computations only
+    // clear it (it used to grow at each one).
+    if (!dispuesto_) {
+        Picture1_->setGeometry(0, 0, Pic_ex1_->width() + 10, 1000);
+        dispuesto_ = true;
+    }
+    VScroll1_->setVisible(app().cuerpos_activos >= 18);
+    VScroll1_->setGeometry(Pic_ex1_->x() + Pic_ex1_->width(), Pic_ex1_->y(),
+                           VScroll1_->sizeHint().width(), Pic_ex1_->height());
+    VScroll1_->setMaximum(std::max(0, Picture1_->height() - Pic_ex1_->height()));
+    VScroll1_->setPageStep(std::max(1, VScroll1_->maximum() / 8));
+    listado() = Listado{&Picture1_->surface(), static_cast<double>(Pic_ex1_->width())};
+}
+
+void FRMKalculo::calcula_radix() {
+    Label1_->setText(QStringLiteral("RADIX"));
+    Label1_->adjustSize();
+    prepara_listado();
+    try {
+        natal();
+    } catch (const std::exception&) {
+    }
+    Picture1_->update();
+    drawing::aspectos().modo_huber = "S";
+    drawing::contexto().presentacion_multiple = "N";
+    engine::motor().tipo_carta = "RADIX";
+    copia_radix();
+    Label12_->setText(QStringLiteral("RADIX"));
+    Label12_->adjustSize();
+    Picgraf_->show();
+    try {
+        grafica_W(Picgraf_->surface());
+    } catch (const std::exception&) {
+    }
+    Picgraf_->update();
+}
+
+void FRMKalculo::Form_Activate() {
+    registra_activa(this);
+    auto& a = settings::ajustes();
+    auto& m = engine::motor();
+    set_pointer(platform::ui::Pointer::Icon, a.ruta_programa + "carta.ico");
+    place_twips(0, 0, a.ancho_pantalla > 0 ? a.ancho_pantalla : 14925,
+                app().alto_ventana > 0 ? app().alto_ventana : 10260);
+    disposicion();
+    lo46_1_->setText(q("Actual: " + app().lugar_actual));
+    int activos = 0;
+    for (int b = 1; b <= a.n_cuerpos && b <= 60; ++b)
+        if (a.tabla_cuerpos[b][0] == 1) ++activos;
+    app().cuerpos_activos = activos;
+    setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    Label_as_->setText(q("Vantorell " + a.version_programa));
+    Label_as_->adjustSize();
+    set_pointer(platform::ui::Pointer::Hourglass);
+    app().orbe_minutos = 5;
+    refresca_zodiaco();
+    m.tipo_carta = "RADIX";
+
+    refresca_entradas();
+    pedad2_->setEnabled(m.sistema_casas == "KOCH");
+    if (data::clientes().analisis_grupo == "S") {
+        pasos_grupo();
+    } else {
+        Combo2_->hide();
+        sina_->setVisible(false);
+        sinastria_habilitada(false);
+    }
+
+    if (a.calculo_pendiente == "S") {
+        set_caption(engine::sujeto().nombre_cli);
+        calcula_radix();
+        a.calculo_pendiente = "N";
+    }
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void FRMKalculo::pasos_grupo() {
+    auto& a = settings::ajustes();
+    Combo2_->show();
+    Combo2_->clear();
+    const auto miembros = data::miembros_grupo();
+    for (size_t k = 0; k < miembros.size(); ++k)
+        Combo2_->addItem(q(entrada_miembro(static_cast<int>(k + 1), miembros[k].nombre)));
+    Combo2_->setCurrentIndex(data::carpeta_grupo().pestania);
+    if (a.calculo_pendiente == "S") calcula_grupo(miembros);
+    elige_miembro(miembros, text::utf8_to_cp1252(Combo2_->currentText().toStdString()), true);
+    sina_->setVisible(true);
+    if (app().miembros_grupo == 2) {
+        app().cliente_1 = "1";
+        app().cliente_2 = "2";
+        sinastria_habilitada(true);
+    } else if (a.calculo_pendiente == "S") {
+        sinastria_habilitada(false);
+        Label11_->clear();
+        Label13_->clear();
+    }
+}
+
+bool FRMKalculo::Form_Unload() {
+    kdatos_Click();
+    return true;
+}
+
+void FRMKalculo::Nhna2_Click(int indice) {
+    if (indice != 1) return;
+    if (!cambia_hora_carta()) return;
+    // cambia_hora_carta computed the radix; list and draw it again.
+    calcula_radix();
+}
+
+void FRMKalculo::VScroll1_Change() { Picture1_->move(0, -VScroll1_->value()); }
+
+void FRMKalculo::Command1_Click() { Picgraf_->hide(); }
+
+void FRMKalculo::Picture1_dblClick() { menu_Click(Menu::listado, 0); }
+
+bool FRMKalculo::eventFilter(QObject* o, QEvent* e) {
+    if (o == Picture1_ && e->type() == QEvent::MouseButtonDblClick) {
+        Picture1_dblClick();
+        return true;
+    }
+    return ChildWindow::eventFilter(o, e);
+}
+
+void FRMKalculo::Toolbar1_ButtonClick(const std::string& clave) {
+    if (const BotonBarra* b = boton(clave)) menu_Click(b->menu, b->indice);
+}
+
+void FRMKalculo::menu_Click(Menu menu, int indice) {
+    const EntradaMenu* e = entrada(menu, indice);
+    if (e && !ventana_instalada(e->ventana)) return;
+    if (auto ventana = despacha(menu, indice)) muestra_ventana(*ventana);
+}
+
+void FRMKalculo::kdatos_Click() {
+    kdatos();
+    quit();
+    data::ui::frm_datos().show_window();
+}
+
+void FRMKalculo::ay36_Click(int indice) {
+    if (ayuda) ayuda(indice);
+}
+
+void FRMKalculo::Combo2_Click() {
+    const auto miembros = data::miembros_grupo();
+    elige_miembro(miembros, text::utf8_to_cp1252(Combo2_->currentText().toStdString()), false);
+    set_caption(engine::sujeto().nombre_cli);
+    prepara_listado();
+    natal();
+    Picture1_->update();
+    drawing::contexto().presentacion_multiple = "N";
+    engine::motor().tipo_carta = "RADIX";
+    copia_radix();
+    grafica_W(Picgraf_->surface());
+    Picgraf_->update();
+}
+
+void FRMKalculo::de35_Click() {
+    Frame3_->show();
+    Frame3_->raise();
+    List1_->clear();
+    for (int i = 0; i < Combo2_->count(); ++i) List1_->addItem(Combo2_->itemText(i));
+}
+
+void FRMKalculo::Command3_Click() {
+    auto* item = List1_->currentItem();
+    Label11_->setText(item ? item->text() : QString());
+}
+
+void FRMKalculo::Command4_Click() {
+    auto* item = List1_->currentItem();
+    Label13_->setText(item ? item->text() : QString());
+}
+
+void FRMKalculo::Command2_Click() {
+    if (!acepta_clientes(text::utf8_to_cp1252(Label11_->text().toStdString()),
+                         text::utf8_to_cp1252(Label13_->text().toStdString()))) {
+        platform::dialogs().message(aviso_dos_clientes, platform::Buttons::Ok,
+                                    platform::Icon::Exclamation, "Define Clients");
+        return;
+    }
+    sinastria_habilitada(true);
+    Frame3_->hide();
+}
+
+void FRMKalculo::Command5_Click() { Frame3_->hide(); }
+
+FRMKalculo& frm_kalculo() {
+    static QPointer<FRMKalculo> slot;
+    return platform::ui::load_window(slot);
+}
+
+} // namespace vt::app::ui

@@ -1,0 +1,64 @@
+#pragma once
+// The main window MDIBASE: the frame of every other window, its menu tree
+// (File with the database, table and exchange commands, Preferences,
+// Counsellor, profile and printer entries, Quit; Calculation, Ephemeris,
+// Research, Help and a second Quit on the bar) and the check marks that
+// follow the settings.
+#include "platform/ui/child_window.hpp"
+#include "platform/ui/menus.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vt::app::ui {
+
+class MDIBASE : public platform::ui::MainWindow {
+public:
+    MDIBASE();
+
+    void MDIForm_Activate() override;
+    void calc_Click();
+    void aviso_sin_cliente();
+    void op_Click(int indice);
+    void zod36_Click(int indice);
+    void sicas36_Click(int indice);
+    void tsim_Click(int indice);
+    void ho36_Click();
+    void ok7_Click(int indice);
+    void pe36_Click();
+    void ci36_Click();
+    void ay36_Click(int indice);
+    void sk37_Click();
+
+    // Mirrors marcas() on the menu entries.
+    void refresca_marcas();
+
+    platform::ui::MenuArray& op() { return *op_; }
+    platform::ui::MenuArray& zod36() { return *zod36_; }
+    platform::ui::MenuArray& sicas36() { return *sicas36_; }
+    platform::ui::MenuArray& tsim() { return *tsim_; }
+    platform::ui::MenuArray& ok7() { return *ok7_; }
+    platform::ui::MenuArray& ay36_menu() { return *ay36_; }
+
+    // How Quit ends the program (tests replace it).
+    std::function<void()> termina;
+    // Opens a local file in the desktop's viewer; false when it could not.
+    std::function<bool(const std::string& ruta)> abre_documento;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void construye_menus();
+    std::unique_ptr<platform::ui::MenuArray> ar37_, tb37_, aa37_, op_, zod36_, sicas36_, tsim_,
+        ok7_, ay36_;
+    bool saliendo_ = false;
+};
+
+MDIBASE* mdibase();
+
+// Texts of the Help entries.
+inline constexpr const char* aviso_tutorial = "Tutorial for Vantorell is not properily installed";
+
+} // namespace vt::app::ui

@@ -1,0 +1,76 @@
+#include "app/ui/ventanas.hpp"
+
+#include "platform/dialogs.hpp"
+#include "platform/print_target.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/preview_window.hpp"
+
+#include <QFileDialog>
+#include <QPointer>
+
+#include <filesystem>
+#include <map>
+
+namespace vt::app::ui {
+
+namespace {
+
+std::map<std::string, std::function<void()>>& tabla() {
+    static std::map<std::string, std::function<void()>> t;
+    return t;
+}
+
+QPointer<platform::ui::ChildWindow>& activa() {
+    static QPointer<platform::ui::ChildWindow> w;
+    return w;
+}
+
+// The Save dialog of the preview: the name chosen, after a question when a
+// file of that name exists ("" when the user gives up).
+std::string elige_bmp(const std::string& titulo, const std::string& carpeta) {
+    QFileDialog d(nullptr, QString::fromStdString(titulo), QString::fromStdString(carpeta));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("bmp"));
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    d.selectFile(QStringLiteral("*.bmp"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    const std::string nombre = d.selectedFiles().first().toStdString();
+    std::error_code ec;
+    if (std::filesystem::exists(nombre, ec)) {
+        const auto r = platform::dialogs().message(
+            text::utf8_to_cp1252(nombre) + "\r\nalready exists. Replace it?",
+            platform::Buttons::YesNo, platform::Icon::Question, "Save Image as BMP");
+        if (r != platform::Answer::Yes) return {};
+    }
+    return nombre;
+}
+
+} // namespace
+
+void instala_ventana(const std::string& nombre, std::function<void()> muestra) {
+    tabla()[nombre] = std::move(muestra);
+}
+
+bool ventana_instalada(const std::string& nombre) { return tabla().count(nombre) > 0; }
+
+bool muestra_ventana(const std::string& nombre) {
+    auto it = tabla().find(nombre);
+    if (it == tabla().end() || !it->second) return false;
+    it->second();
+    return true;
+}
+
+void registra_activa(platform::ui::ChildWindow* w) { activa() = w; }
+platform::ui::ChildWindow* form_activo() { return activa(); }
+
+platform::PreviewClient* cliente_previa() {
+    return dynamic_cast<platform::PreviewClient*>(form_activo());
+}
+
+void prepara_vista_previa() {
+    auto& v = platform::ui::vista_previa();
+    v.cliente = cliente_previa;
+    v.elige_archivo = elige_bmp;
+}
+
+} // namespace vt::app::ui

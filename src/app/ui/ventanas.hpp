@@ -1,0 +1,33 @@
+#pragma once
+// The windows the main and calculation windows open by name, and the
+// window registered last on activation (form_activo), which the preview
+// window hands printing and paging back to.
+//
+// Each layer above installs the windows it builds at program start
+// (instala_ventana("frmHuber", ...)); a menu entry whose window is not
+// installed is disabled.
+#include "platform/ui/child_window.hpp"
+
+#include <functional>
+#include <string>
+
+namespace vt::platform { class PreviewClient; }
+
+namespace vt::app::ui {
+
+void instala_ventana(const std::string& nombre, std::function<void()> muestra);
+bool ventana_instalada(const std::string& nombre);
+// Shows the window; false when none is installed under that name.
+bool muestra_ventana(const std::string& nombre);
+
+// Every chart and table window calls registra_activa(this) on activation.
+void registra_activa(platform::ui::ChildWindow* w);
+platform::ui::ChildWindow* form_activo();
+// form_activo as the preview window's client, when it prints.
+platform::PreviewClient* cliente_previa();
+
+// Points the preview window at form_activo and gives its Save command a
+// file dialog that asks before replacing a file.
+void prepara_vista_previa();
+
+} // namespace vt::app::ui

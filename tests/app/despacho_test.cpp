@@ -1,0 +1,95 @@
+#include "app/despacho.hpp"
+
+#include "app/registro.hpp"
+#include "drawing/contexto.hpp"
+#include "entorno.hpp"
+
+namespace vt::app::prueba {
+
+namespace {
+
+class Despacho : public Entorno {
+protected:
+    void SetUp() override {
+        Entorno::SetUp();
+        text::write_lines(temp("datosn.tmp"), {"RADIX"});
+        text::write_lines(temp("datos.tmp"), {"OTHER"});
+    }
+    std::string datos() { return text::read_lines(temp("datos.tmp")).front(); }
+};
+
+} // namespace
+
+TEST_F(Despacho, HuberEntriesCopyTheRadixAndSetTheMode) {
+    engine::motor().zodiaco = "S";
+    EXPECT_EQ("frmCasas", despacha(Menu::ca46, 0).value());
+    EXPECT_EQ("RADIX", datos());
+    EXPECT_EQ("S", drawing::aspectos().modo_huber);
+    EXPECT_EQ("N", drawing::contexto().presentacion_multiple);
+    EXPECT_EQ(" SIDERAL ", engine::motor().texto_zodiaco);
+}
+
+TEST_F(Despacho, DraconicChartsOpenNoNodalOrDraconicWindow) {
+    engine::motor().zodiaco = "D";
+    EXPECT_FALSE(despacha(Menu::no46, 0));
+    EXPECT_FALSE(despacha(Menu::ck6, 0));
+    drawing::aspectos().orbe_actual = 0;
+    EXPECT_FALSE(despacha(Menu::ck6, 1));
+    EXPECT_EQ(2, drawing::aspectos().orbe_actual);
+    EXPECT_EQ("reporte_no", despacha(Menu::no46, 2).value());
+    EXPECT_EQ("frmpenod1", despacha(Menu::no46, 4).value());
+    EXPECT_EQ("NODAL", engine::motor().tipo_carta);
+    EXPECT_EQ("DRACONIC ", engine::motor().texto_zodiaco);
+}
+
+TEST_F(Despacho, OtherZodiacLeavesTheCaption) {
+    engine::motor().zodiaco = "X";
+    engine::motor().texto_zodiaco = "KEEP";
+    despacha(Menu::na46, 0);
+    EXPECT_EQ("KEEP", engine::motor().texto_zodiaco);
+}
+
+TEST_F(Despacho, EnergyReadsWhateverDatosHolds) {
+    EXPECT_EQ("frmenergia", despacha(Menu::en46, 0).value());
+    EXPECT_EQ("OTHER", datos());
+}
+
+TEST_F(Despacho, PresentationsSetTheirWheelCentres) {
+    despacha(Menu::do46, 0);
+    EXPECT_DOUBLE_EQ(0.248, app().prop_carta1);
+    EXPECT_EQ("S", drawing::contexto().presentacion_multiple);
+    despacha(Menu::hu46, 11);
+    EXPECT_DOUBLE_EQ(0.79, app().prop_carta1);
+    EXPECT_DOUBLE_EQ(0.5, app().prop_carta3);
+    EXPECT_EQ("S", drawing::contexto().presentacion_multiple);
+}
+
+TEST_F(Despacho, ToolbarKeysIgnoreLetterCase) {
+    ASSERT_NE(nullptr, boton("bridge"));
+    EXPECT_EQ(Menu::sin36, boton("BRIDGE")->menu);
+    EXPECT_EQ(3, boton("Bridge")->indice);
+    EXPECT_EQ(nullptr, boton("nothing"));
+    for (const auto& b : botones_barra()) EXPECT_NE(nullptr, entrada(b.menu, b.indice)) << b.clave;
+}
+
+TEST_F(Despacho, DataEntryStartsAFreshCalculation) {
+    app().lugar_actual = "LONDON, GB";
+    app().lat_local = " 51.30.00 N";
+    settings::ajustes().analisis_eventos = "S";
+    kdatos();
+    EXPECT_EQ("S", settings::ajustes().calculo_pendiente);
+    EXPECT_EQ("N", settings::ajustes().analisis_eventos);
+    EXPECT_EQ("", app().lugar_actual);
+    EXPECT_EQ("", app().lat_local);
+}
+
+TEST_F(Despacho, LocalChartReplacesTheRadixUntilTheNextChartEntry) {
+    cliente();
+    EXPECT_EQ("frmLocal", despacha(Menu::lo46, 3).value());
+    EXPECT_EQ(874u + 23, datos().size());
+    EXPECT_EQ("frmHuber", despacha(Menu::listado, 0).value());
+    EXPECT_EQ("RADIX", datos());
+    EXPECT_EQ("N", drawing::aspectos().modo_huber);
+}
+
+} // namespace vt::app::prueba

@@ -1,0 +1,57 @@
+#include "app/salida.hpp"
+
+#include "app/preferencias.hpp"
+#include "entorno.hpp"
+#include "settings/perfil.hpp"
+
+namespace vt::app::prueba {
+
+namespace {
+
+class Salida : public Entorno {
+protected:
+    void SetUp() override {
+        Entorno::SetUp();
+        settings::ajustes().archivo_perfil = "Mine.ts";
+        for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "TEMP.MDB", "orbe.dm",
+                              "tmp_1.bmp", "notes.txt"})
+            text::write_file(temp(f), "x");
+    }
+};
+
+} // namespace
+
+TEST_F(Salida, WritesTheSettingsAndDeletesOnlyWorkingFiles) {
+    op_Click(0);  // Good Will on
+    sicas36_Click(2);
+    sk37_pasos();
+    const auto perfil = text::read_lines(raiz + "Mine.ts");
+    ASSERT_EQ(3u, perfil.size());
+    EXPECT_EQ(" 1.1,", perfil[0].substr(0, 5));
+    EXPECT_EQ("Mine.ts", text::read_lines(raiz + "config.txt").front());
+    for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "TEMP.MDB", "orbe.dm"})
+        EXPECT_FALSE(existe(temp(f))) << f;
+    EXPECT_TRUE(existe(temp("tmp_1.bmp")));
+    EXPECT_TRUE(existe(temp("notes.txt")));
+
+    // The next start reads the settings back.
+    engine::motor().sistema_casas = "KOCH";
+    settings::ajustes().factor_orbe = 1;
+    ASSERT_TRUE(settings::lee_perfil(settings::perfil_de_config()));
+    EXPECT_EQ("PLACIDUS", engine::motor().sistema_casas);
+    EXPECT_DOUBLE_EQ(1.1, settings::ajustes().factor_orbe);
+}
+
+TEST_F(Salida, AnUnwritableProfileIsReportedAndCanBeRetried) {
+    std::filesystem::create_directory(raiz + "Mine.ts");  // blocks the file
+    dialogos.answers = {platform::Answer::Yes, platform::Answer::No};
+    sk37_pasos();
+    ASSERT_EQ(2u, dialogos.calls.size());
+    EXPECT_NE(std::string::npos, dialogos.calls[0].text.find("Mine.ts could not be saved"));
+    EXPECT_EQ(platform::Buttons::YesNo, dialogos.calls[0].buttons);
+    // The rest of Quit still ran.
+    EXPECT_TRUE(existe(raiz + "config.txt"));
+    EXPECT_FALSE(existe(temp("datos.tmp")));
+}
+
+} // namespace vt::app::prueba

@@ -1,0 +1,150 @@
+#include "app/calculo.hpp"
+#include "app/estado.hpp"
+#include "app/preferencias.hpp"
+#include "app/ui/frmkalculo.hpp"
+#include "app/ui/mdibase.hpp"
+#include "app/ui/ventanas.hpp"
+#include "../entorno.hpp"
+#include "data/clientes_estado.hpp"
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/preview_window.hpp"
+#include "platform/ui/print_protocol.hpp"
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+
+namespace vt::app::prueba {
+
+namespace {
+
+// A window that prints in portrait and landscape.
+class Pagina : public platform::ui::ChildWindow, public platform::PreviewClient {
+public:
+    void Form_Activate() override { ui::registra_activa(this); }
+    void ap37_Click(int indice) override { impresiones.push_back(indice); }
+    void vp36_Click(int indice) override {
+        platform::ui::comando_vista_previa(*this, indice, [] {
+            platform::superficie_impresion().line(0, 0, 1000, 1000);
+        });
+    }
+    std::vector<int> impresiones;
+};
+
+class Ventanas : public Entorno {
+protected:
+    void SetUp() override {
+        Entorno::SetUp();
+        platform::folders().ruta_temp = settings::ajustes().ruta_temp;
+        platform::folders().ruta_programa = raiz;
+        platform::impresion() = platform::EstadoImpresion{};
+        platform::ui::install_print_targets();
+        ui::prepara_vista_previa();
+        if (!ui::mdibase()) new ui::MDIBASE();
+        principal = ui::mdibase();
+        principal->termina = [] {};
+        principal->resize(1200, 800);
+        principal->show();
+    }
+    ui::MDIBASE* principal = nullptr;
+};
+
+} // namespace
+
+TEST_F(Ventanas, PreviewPagesNumberOnAndPrintGoesBackToTheWindow) {
+    Pagina p;
+    principal->show_child(&p);
+    ui::registra_activa(&p);
+    p.vp36_Click(1);
+    EXPECT_TRUE(existe(temp("tmp_1.bmp")));
+    auto& v = platform::ui::vista_previa();
+    v.vo36_Click();  // Go Back deletes the page, the number runs on
+    EXPECT_FALSE(existe(temp("tmp_1.bmp")));
+    p.vp36_Click(1);
+    EXPECT_TRUE(existe(temp("tmp_2.bmp")));
+    EXPECT_EQ("V", platform::impresion().tipo_pagina);
+
+    for (int i = 0; i < 4; ++i) v.zo36_Click();
+    EXPECT_DOUBLE_EQ(2, v.zoom_previa());
+    for (int i = 0; i < 3; ++i) v.zo37_Click();
+    EXPECT_GT(v.zoom_previa(), 1);
+    v.zo37_Click();
+    EXPECT_DOUBLE_EQ(1, v.zoom_previa());
+
+    v.im36_Click();
+    EXPECT_EQ(std::vector<int>{1}, p.impresiones);
+    principal->area()->removeSubWindow(p.frame());
+}
+
+TEST_F(Ventanas, PreferencesSetTheNextComputationAndTheirMarks) {
+    principal->sicas36_Click(2);
+    principal->zod36_Click(1);
+    EXPECT_TRUE(principal->sicas36().checked(2));
+    EXPECT_FALSE(principal->sicas36().checked(0));
+    EXPECT_TRUE(principal->zod36().checked(1));
+    cliente();
+    natal();
+    const auto l = text::read_lines(temp("datosn.tmp")).front();
+    EXPECT_EQ("PS", l.substr(64, 2));
+}
+
+TEST_F(Ventanas, CalculationWithoutClientWarns) {
+    data::clientes() = data::EstadoClientes{};
+    principal->calc_Click();
+    ASSERT_EQ(1u, dialogos.calls.size());
+    EXPECT_EQ("You MUST Define a Client", dialogos.calls[0].text);
+    EXPECT_EQ("Attention", dialogos.calls[0].title);
+}
+
+TEST_F(Ventanas, HelpSaysWhatFailed) {
+    principal->abre_documento = [](const std::string&) { return false; };
+    principal->ay36_Click(0);
+    principal->ay36_Click(4);
+    ASSERT_EQ(2u, dialogos.calls.size());
+    EXPECT_NE(std::string::npos, dialogos.calls[0].text.find("help guide could not be opened"));
+    EXPECT_EQ(ui::aviso_tutorial, dialogos.calls[1].text);
+}
+
+TEST_F(Ventanas, QuitSavesTheSettingsAndKeepsThePreviewPages) {
+    settings::ajustes().archivo_perfil = "Default.ts";
+    text::write_file(temp("datos.tmp"), "x");
+    text::write_file(temp("tmp_3.bmp"), "x");
+    principal->op_Click(0);
+    bool terminado = false;
+    principal->termina = [&] { terminado = true; };
+    principal->sk37_Click();
+    EXPECT_TRUE(terminado);
+    EXPECT_EQ(" 1.1,", text::read_lines(raiz + "Default.ts").front().substr(0, 5));
+    EXPECT_EQ("Default.ts", text::read_lines(raiz + "config.txt").front());
+    EXPECT_FALSE(existe(temp("datos.tmp")));
+    EXPECT_TRUE(existe(temp("tmp_3.bmp")));
+}
+
+TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {
+    cliente();
+    settings::ajustes().fuente_texto = "Lucida Sans Typewriter";
+    settings::ajustes().fuente_simbolos = "Zodgly";
+    settings::ajustes().razon_aspectos = 0.615;
+    settings::ajustes().razon_planetas = 0.655;
+    settings::ajustes().razon_signos = 0.83;
+    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes().color_fuego = platform::rgb(255, 0, 0);
+    for (int i : {0, 1, 2, 4, 6}) settings::ajustes().opciones_dibujo[i] = 1;
+    auto& k = ui::frm_kalculo();
+    principal->show_child(&k);
+    QApplication::processEvents();
+    if (settings::ajustes().calculo_pendiente == "S") k.Form_Activate();  // no activation offscreen
+    EXPECT_EQ("N", settings::ajustes().calculo_pendiente);
+    EXPECT_TRUE(existe(temp("datosn.tmp")));
+    EXPECT_EQ(text::read_file(temp("datosn.tmp")), text::read_file(temp("datos.tmp")));
+    EXPECT_TRUE(k.Picgraf()->isVisible());
+    // The listing surface keeps its size from one computation to the next.
+    const QSize antes = k.Picture1()->size();
+    settings::ajustes().calculo_pendiente = "S";
+    k.Form_Activate();
+    EXPECT_EQ(antes, k.Picture1()->size());
+    if (const char* png = std::getenv("VT_SCREENSHOT")) principal->grab().save(png);
+}
+
+} // namespace vt::app::prueba
