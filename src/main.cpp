@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace {
 
@@ -28,7 +29,12 @@ void instala_ganchos_ventanas() {
         vt::app::marcas().good_will = marcado;
         principal().refresca_marcas();
     };
-    g.muestra_ventana_principal = [] { principal().showMaximized(); };
+    g.muestra_ventana_principal = [] {
+        // Take the whole screen even where no window manager maximises.
+        if (QScreen* pantalla = QGuiApplication::primaryScreen())
+            principal().setGeometry(pantalla->availableGeometry());
+        principal().showMaximized();
+    };
     g.cierra_formularios = [] {
         for (QMdiSubWindow* s : principal().area()->subWindowList()) s->hide();
         principal().hide();

@@ -71,6 +71,9 @@ void Frmportada::Form_Load() {
     video_->setText(q(texto_video(ancho, alto, bits)));
     video_->adjustSize();
     carga_portada(ancho, static_cast<float>(ancho * 1440.0 / dpi_x), 1440.0 / dpi_y);
+    // Without a window manager (or before it acts) a maximised state alone
+    // leaves the window at its minimum size: take the whole screen first.
+    if (pantalla) setGeometry(pantalla->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
