@@ -9,6 +9,7 @@
 #include "settings/estado.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace vt::drawing {
 

@@ -1,8 +1,23 @@
 #include "drawing/carta_estado.hpp"
 
+#include "drawing/aspectos.hpp"
+#include "settings/estado.hpp"
+
+#include <algorithm>
+
 namespace vt::drawing {
+
 EstadoCarta& carta() {
     static EstadoCarta c;
     return c;
 }
+
+int fija_num_puntos() {
+    constexpr int kPuntosHuber = 11;
+    constexpr int kMaxPuntos = 60;
+    auto& a = aspectos();
+    a.num_puntos = a.modo_huber == "S" ? kPuntosHuber : std::min(settings::ajustes().n_cuerpos, kMaxPuntos);
+    return a.num_puntos;
+}
+
 } // namespace vt::drawing

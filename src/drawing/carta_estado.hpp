@@ -53,4 +53,8 @@ struct EstadoCarta {
 
 EstadoCarta& carta();
 
+// Sets num_puntos for the wheel and tables of the chart on display: the
+// eleven Huber points in the Huber mode, else n_cuerpos. Returns it.
+int fija_num_puntos();
+
 } // namespace vt::drawing

@@ -21,7 +21,7 @@
 #include "drawing/glifos.hpp"
 
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -65,7 +65,12 @@ std::optional<double> numero_inicial(const std::string& s, size_t* usados = null
         }
     }
     if (usados) *usados = i;
-    return std::strtod(s.substr(0, i).c_str(), nullptr);
+    // from_chars ignores the C locale, which the Qt application sets from the
+    // environment (a decimal comma would stop strtod at the ".").
+    const size_t desde = s[0] == '+' ? 1 : 0;
+    double v = 0;
+    std::from_chars(s.data() + desde, s.data() + i, v);
+    return v;
 }
 
 double campo_15(const std::string& linea, size_t inicio) {

@@ -5,8 +5,6 @@
 // returns it. A window keeps its own copy and passes it to every screen
 // redraw, so a wheel printed in between (which leaves the page's geometry in
 // contexto()) never moves the next screen drawing.
-namespace vt::platform { class Surface; }
-
 namespace vt::drawing {
 
 struct GeometriaCarta {

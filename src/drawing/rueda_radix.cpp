@@ -15,7 +15,6 @@
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -26,8 +25,6 @@ namespace {
 using platform::Color;
 using platform::Surface;
 
-constexpr int kPuntosHuber = 11;
-constexpr int kMaxPuntos = 60;
 const std::string kCompuesta = "Composite Radix Chart";
 
 // What the window and the pages do differently.
@@ -175,8 +172,7 @@ bool con_zonas() {
 
 void puntos(const Miembro& m, const GeometriaCarta& g) {
     const auto& a = settings::ajustes();
-    const int n = aspectos().modo_huber == "S" ? kPuntosHuber : std::min(a.n_cuerpos, kMaxPuntos);
-    aspectos().num_puntos = n;
+    const int n = fija_num_puntos();
     for (int i = 1; i <= n; ++i) {
         if (a.tabla_cuerpos[i][0] != 1) continue;
         if (m.papel) pr_coloca_planetas(g.radio_aspectos, g.radio_signos, g.radio_planetas, i, 1);

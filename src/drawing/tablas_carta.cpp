@@ -10,16 +10,11 @@
 #include "platform/surface.hpp"
 #include "settings/estado.hpp"
 
-#include <algorithm>
-#include <cmath>
 
 namespace vt::drawing {
 namespace {
 
 using platform::Surface;
-
-constexpr int kPuntosHuber = 11;
-constexpr int kMaxPuntos = 60;
 
 int signo_de(double lon) {
     double s = 0, g = 0, d = 0, m = 0, c = 0;
@@ -56,13 +51,6 @@ std::string recorta(const std::string& t) {
     const auto a = t.find_first_not_of(' ');
     if (a == std::string::npos) return {};
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
-int fija_num_puntos() {
-    const int n = aspectos().modo_huber == "S" ? kPuntosHuber
-                                               : std::min(settings::ajustes().n_cuerpos, kMaxPuntos);
-    aspectos().num_puntos = n;
-    return n;
 }
 
 // The body's own label: its glyph or its abbreviation, at the current position.

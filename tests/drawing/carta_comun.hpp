@@ -15,7 +15,6 @@
 #include "platform/textfile.hpp"
 #include "settings/estado.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>

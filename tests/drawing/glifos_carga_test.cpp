@@ -2,6 +2,7 @@
 // or partial load leaves in the tables.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,24 @@ TEST_F(CargaGlifos, SignMapReadsFixedColumnsAndShortLinesAsZero) {
     EXPECT_EQ(m.glifos_signos[2][0][1], -1.5e1);
     EXPECT_EQ(m.glifos_signos[2][0][2], 2.25);
     EXPECT_EQ(m.glifos_signos[2][1][2], 8);
+}
+
+TEST_F(CargaGlifos, DecimalPointHoldsWhateverTheLocale) {
+    // The Qt application takes the C locale from the environment; a decimal
+    // comma there must not cut "1.5" down to 1.
+    escribe("numer.fnt", "0 0\r\n1 0\r\n0.5, 1.25, 2.5, 3.75\r\n");
+    escribe("sign-std.fnt", "1 0\r\n0 0\r\n            1.5          -2.25\r\n");
+    struct Locale {
+        std::string antes = std::setlocale(LC_NUMERIC, nullptr);
+        ~Locale() { std::setlocale(LC_NUMERIC, antes.c_str()); }
+    } guarda;
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+    carga_glifos_de(dir(), "std");
+    const MapasGlifos& m = glifos();
+    EXPECT_EQ(m.glifos_numeros[0][0][1], 0.5);
+    EXPECT_EQ(m.glifos_numeros[0][1][2], 3.75);
+    EXPECT_EQ(m.glifos_signos[1][0][1], 1.5);
+    EXPECT_EQ(m.glifos_signos[1][0][2], -2.25);
 }
 
 TEST_F(CargaGlifos, StyleSelectsTheSignMapByExactName) {

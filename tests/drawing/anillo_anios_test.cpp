@@ -1,0 +1,105 @@
+// The age-point year ring: labels by house and birth year, ticks dividing
+// each house's forward arc into six.
+#include "drawing/anillo_anios.hpp"
+
+#include "carta_comun.hpp"
+
+#include <cmath>
+
+using namespace vt::drawing;
+using vt::platform::Primitive;
+using K = Primitive::Kind;
+
+namespace {
+
+TEST(RotuloAnio, LastTwoDigitsOfTheYearAtTheFourthTick) {
+    struct Caso {
+        const char* fecha;
+        int casa;
+        const char* rotulo;
+    } casos[] = {
+        {"10/02/1984G", 1, "88"}, {"10/02/1984G", 2, "94"}, {"10/02/1984G", 12, "54"},
+        {"", 1, ""},             {"", 12, ""},             {"01/01/0850J", 1, "4"},
+        {"01/01/0990J", 3, "06"}, {"01/01/x990", 1, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(rotulo_anio(c.fecha, c.casa), c.rotulo) << c.fecha << " house " << c.casa;
+}
+
+class AnilloAnios : public prueba::EntornoCarta {
+protected:
+    void SetUp() override {
+        EntornoCarta::SetUp();
+        auto& c = contexto();
+        c.superficie = &ventana;
+        c.centro_x = 320;
+        c.centro_y = 240;
+        c.radio_carta = 200;
+        c.grados_por_radian = 180 / 3.141597;
+        auto& cusp = carta().cuspides;
+        for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(10 + 30 * (h - 1), 360);
+        cusp[12] = 350;  // house 12 runs over 0 Aries, 20 degrees
+        c.giro_carta = -cusp[1];
+    }
+    vt::platform::RecordingSurface ventana;
+};
+
+TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
+    vt::engine::sujeto().fecha_cli = "10/02/1984G";
+    numeros_casas();
+    const auto rayas = ventana.of_kind(K::Line);
+    ASSERT_EQ(rayas.size(), 60u);
+    for (const auto& r : rayas) EXPECT_EQ(r.pen.color, vt::settings::ajustes().color_fuego);
+    // The ticks of house 12 every 20 / 6 degrees from 350 (within the wheels'
+    // pi, which makes a turn of 360 a hair more than a full circle).
+    const auto& c = contexto();
+    for (int k = 1; k <= 5; ++k) {
+        const double a = (180 - (350 + k * 20.0 / 6) - c.giro_carta) / c.grados_por_radian;
+        const Primitive& r = rayas[size_t(55 + k - 1)];
+        EXPECT_NEAR(r.x1, 320 + 204 * std::cos(a), 0.01) << k;
+        EXPECT_NEAR(r.y2, 240 + 208 * std::sin(a), 0.01) << k;
+    }
+    const auto textos = ventana.of_kind(K::Text);
+    ASSERT_EQ(textos.size(), 12u);
+    EXPECT_EQ(textos[0].text, "88");
+    EXPECT_EQ(textos[1].text, "94");
+    EXPECT_EQ(textos[11].text, "54");
+    EXPECT_EQ(textos[0].font.name, vt::settings::ajustes().fuente_texto);
+    const double s = ventana.font_size();
+    const double a = (180 - (10 + 4 * 5.0) - c.giro_carta) / c.grados_por_radian;
+    const double r = 200 + 2.5 * s;
+    EXPECT_NEAR(textos[0].x1, 320 + r * std::cos(a) - 0.6 * s, 1e-6);
+    EXPECT_NEAR(textos[0].y1, 240 + r * std::sin(a) - 0.6 * s, 1e-6);
+}
+
+TEST_F(AnilloAnios, EmptyBirthDateDrawsTicksOnly) {
+    numeros_casas();
+    EXPECT_EQ(ventana.of_kind(K::Line).size(), 60u);
+    EXPECT_TRUE(ventana.of_kind(K::Text).empty());
+}
+
+TEST_F(AnilloAnios, EqualCuspsPutTheHouseOnItsCusp) {
+    carta().cuspides[3] = carta().cuspides[2];
+    vt::engine::sujeto().fecha_cli = "10/02/1984G";
+    numeros_casas();
+    const auto rayas = ventana.of_kind(K::Line);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(rayas[size_t(5 + k)].x1, rayas[5].x1, 1e-9);
+        EXPECT_NEAR(rayas[size_t(5 + k)].y1, rayas[5].y1, 1e-9);
+    }
+}
+
+TEST_F(AnilloAnios, PaperLabelsCloser) {
+    vt::platform::impresion().destino_impresion = "P";
+    vt::engine::sujeto().fecha_cli = "10/02/1984G";
+    pr_numeros_casas();
+    const auto textos = impresora.of_kind(K::Text);
+    ASSERT_EQ(textos.size(), 12u);
+    const auto& c = contexto();
+    const double s = impresora.font_size();
+    const double a = (180 - 30 - c.giro_carta) / c.grados_por_radian;
+    EXPECT_NEAR(textos[0].x1, 320 + (200 + 2 * s) * std::cos(a) - 0.6 * s, 1e-6);
+    EXPECT_TRUE(ventana.log.empty());
+}
+
+} // namespace

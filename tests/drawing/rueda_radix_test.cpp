@@ -1,0 +1,201 @@
+// The radix wheel on recording surfaces: the page layouts, what the options
+// and modes switch, the cusp marks, and that printing leaves the window's
+// own geometry alone.
+#include "drawing/rueda_radix.hpp"
+
+#include "carta_comun.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace vt::drawing;
+using vt::platform::Primitive;
+using K = Primitive::Kind;
+
+namespace {
+
+class Rueda : public prueba::EntornoCarta {
+protected:
+    void SetUp() override {
+        EntornoCarta::SetUp();
+        contexto().superficie = &ventana;
+        marco.centro_x = 320;
+        marco.centro_y = 240;
+        marco.radio_carta = 200;
+        auto& e = carta();
+        for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
+        for (int b = 1; b <= 19; ++b) {
+            e.pos_planetas[b] = 17.0 * b;
+            vt::settings::ajustes().tabla_cuerpos[b][0] = 1;
+        }
+    }
+    std::vector<Primitive> textos(const vt::platform::RecordingSurface& s, const std::string& t,
+                                  K tipo = K::Text) const {
+        std::vector<Primitive> v;
+        for (const auto& p : s.of_kind(tipo))
+            if (p.text == t) v.push_back(p);
+        return v;
+    }
+    vt::platform::RecordingSurface ventana;
+    GeometriaCarta marco;
+};
+
+TEST_F(Rueda, PageLayouts) {
+    vt::platform::impresion().destino_impresion = "S";
+    lienzo.set_scale(0, 0, 12000, 18000);
+    GeometriaCarta g = pr_grafica_radix_vertical();
+    EXPECT_EQ(g.escala_x, 25);
+    EXPECT_EQ(g.escala_y, 18000.0 / 640);
+    EXPECT_EQ(g.centro_x, 6000);
+    EXPECT_EQ(g.centro_y, 9000);
+    EXPECT_EQ(g.radio_carta, 4500);
+    EXPECT_EQ(g.radio_centro, 405);
+    EXPECT_EQ(g.radio_aspectos, 2767);
+    EXPECT_EQ(g.radio_planetas, 2947);
+    EXPECT_EQ(g.radio_signos, 3735);
+    EXPECT_EQ(contexto().radio_aspectos, 2767);
+    EXPECT_EQ(contexto().unidad_impresion, 25);
+    EXPECT_EQ(contexto().giro_carta, -10);
+
+    lienzo.set_scale(0, 0, 18000, 12000);
+    g = pr_grafica_radix();
+    EXPECT_EQ(g.centro_x, 10000);
+    EXPECT_DOUBLE_EQ(g.centro_y, 12000 / 2.08);
+    EXPECT_DOUBLE_EQ(g.radio_carta, 4860);
+    EXPECT_EQ(g.radio_centro, std::floor(4860 * 0.09));
+    EXPECT_EQ(g.radio_aspectos, std::floor(4860 * 0.615));
+    EXPECT_EQ(g.radio_planetas, std::floor(4860 * 0.655));
+    EXPECT_EQ(g.radio_signos, std::floor(4860 * 0.83));
+    EXPECT_FALSE(lienzo.log.empty());
+    EXPECT_TRUE(impresora.log.empty());
+}
+
+TEST_F(Rueda, CuspOneTurnsTheZodiac) {
+    // The middle of Aries with the Ascendant at 0, of Cancer with it at 90,
+    // stand left of the centre (sign glyphs are symbol-font characters).
+    for (auto [cuspide, caracter] : {std::pair{0.0, 144}, std::pair{90.0, 147}}) {
+        SCOPED_TRACE(cuspide);
+        ventana.log.clear();
+        carta().cuspides[1] = cuspide;
+        const GeometriaCarta g = grafica_radix(marco);
+        EXPECT_EQ(g.giro_carta, -cuspide);
+        const auto glifo = textos(ventana, std::string(1, char(caracter)), K::TextPixels);
+        ASSERT_EQ(glifo.size(), 1u);
+        EXPECT_LT(glifo[0].x1, 320 - 0.7 * (g.radio_signos + 0.12 * 200));
+    }
+}
+
+TEST_F(Rueda, OptionsSwitchCirclesAndGraduation) {
+    auto& op = vt::settings::ajustes().opciones_dibujo;
+    grafica_radix(marco);
+    const size_t circulos_sin = ventana.of_kind(K::Ellipse).size();
+    const size_t lineas_sin = ventana.of_kind(K::Line).size();
+    ventana.log.clear();
+    for (int i = 0; i <= 5; ++i) op[i] = 1;
+    const GeometriaCarta g = grafica_radix(marco);
+    const auto circulos = ventana.of_kind(K::Ellipse);
+    EXPECT_EQ(circulos.size(), circulos_sin + 3);
+    for (double r : {g.radio_aspectos, g.radio_signos, g.radio_carta})
+        EXPECT_TRUE(std::any_of(circulos.begin(), circulos.end(), [&](auto& c) { return c.r == r; })) << r;
+    EXPECT_EQ(ventana.of_kind(K::Line).size(), lineas_sin + 3 * 360);
+}
+
+TEST_F(Rueda, CuspMarksAndAxisLabels) {
+    auto& a = vt::settings::ajustes();
+    carta().cuspides[1] = 10;
+    grafica_radix(marco);
+    // The Ascendant's mark runs left from R, in the fire colour.
+    const auto lineas = ventana.of_kind(K::Line);
+    const auto ac = std::find_if(lineas.begin(), lineas.end(), [](const Primitive& p) {
+        return std::fabs(p.x1 - 120) < 0.01 && std::fabs(p.y1 - 240) < 0.01;
+    });
+    ASSERT_NE(ac, lineas.end());
+    EXPECT_NEAR(ac->x2, 95, 0.01);
+    EXPECT_EQ(ac->pen.color, a.color_fuego);
+    for (const char* eje : {"AC", "IC", "DC", "MC"}) {
+        const auto t = textos(ventana, eje);
+        ASSERT_EQ(t.size(), 1u) << eje;
+        EXPECT_EQ(t[0].pen.color, a.color_fuego);
+        EXPECT_EQ(t[0].font.name, a.fuente_texto);
+    }
+    const auto dos = textos(ventana, "2");
+    ASSERT_FALSE(dos.empty());
+    EXPECT_EQ(dos[0].pen.color, a.color_negro);
+    EXPECT_TRUE(textos(ventana, "1").empty());
+
+    // On paper the mark is 23 print units long.
+    vt::platform::impresion().destino_impresion = "P";
+    impresora.set_scale(0, 0, 18000, 12000);
+    const GeometriaCarta g = pr_grafica_radix();
+    const auto papel = impresora.of_kind(K::Line);
+    const double izquierda = g.centro_x - g.radio_carta;
+    EXPECT_TRUE(std::any_of(papel.begin(), papel.end(), [&](const Primitive& p) {
+        return std::fabs(p.x1 - izquierda) < 0.5 && std::fabs(p.x2 - (izquierda - 23 * 25)) < 0.5;
+    }));
+}
+
+TEST_F(Rueda, HuberModeZonesPointsAndYears) {
+    auto& e = carta();
+    vt::engine::sujeto().fecha_cli = "10/02/1984G";
+    aspectos().modo_huber = "N";
+    grafica_radix(marco);
+    EXPECT_EQ(e.tamanio_casa[1], 0);
+    EXPECT_EQ(aspectos().num_puntos, 19);
+    EXPECT_NE(e.radio_glifos[19], 0);
+    EXPECT_TRUE(textos(ventana, "88").empty());
+
+    e = EstadoCarta{};
+    for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
+    for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
+    aspectos().modo_huber = "S";
+    grafica_radix(marco);
+    EXPECT_EQ(e.tamanio_casa[1], 30);
+    EXPECT_EQ(aspectos().num_puntos, 11);
+    EXPECT_EQ(e.radio_glifos[12], 0);
+    EXPECT_TRUE(textos(ventana, "88").empty());
+
+    e.muestra_anios = "S";
+    grafica_radix(marco);
+    EXPECT_EQ(textos(ventana, "88").size(), 1u);
+
+    e.tamanio_casa[1] = 0;
+    contexto().titulo_activo = [] { return std::string("Composite Radix Chart"); };
+    grafica_radix(marco);
+    EXPECT_EQ(e.tamanio_casa[1], 0);
+}
+
+TEST_F(Rueda, HoraryQuestionOnPaper) {
+    vt::engine::sujeto().nombre_evento = "  Where is the key?  ";
+    vt::platform::impresion().destino_impresion = "P";
+    impresora.set_scale(0, 0, 18000, 12000);
+    for (auto [cabeza, pregunta] : {std::pair{"Horary chart\r...", true}, std::pair{"HORARYX\r", false}}) {
+        impresora.log.clear();
+        carta().encabezado_carta = cabeza;
+        pr_grafica_radix();
+        const auto q = textos(impresora, "Question:");
+        EXPECT_EQ(q.size(), pregunta ? 1u : 0u) << cabeza;
+        if (!pregunta) continue;
+        EXPECT_EQ(q[0].x1, 250);
+        EXPECT_EQ(q[0].y1, 420 * 25);
+        EXPECT_EQ(textos(impresora, "Where is the key?").size(), 1u);
+    }
+}
+
+TEST_F(Rueda, PrintingLeavesTheWindowItsGeometry) {
+    const GeometriaCarta de_ventana = grafica_radix(marco);
+    const std::string primera = ventana.describe_all();
+
+    vt::platform::impresion().destino_impresion = "S";
+    lienzo.set_scale(0, 0, 12000, 18000);
+    pr_grafica_radix_vertical();
+    EXPECT_EQ(contexto().radio_carta, 4500);  // the page stays for its side tables
+
+    ventana.log.clear();
+    const GeometriaCarta otra = grafica_radix(de_ventana);
+    EXPECT_EQ(ventana.describe_all(), primera);
+    EXPECT_EQ(otra.radio_carta, 200);
+    EXPECT_EQ(contexto().centro_x, 320);
+    EXPECT_EQ(contexto().radio_signos, de_ventana.radio_signos);
+}
+
+} // namespace

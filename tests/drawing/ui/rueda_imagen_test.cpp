@@ -1,0 +1,203 @@
+// Real charts (the first reference moments: 7 August 1919 17:33 UT at
+// 15.4129 N, 149.5513 E, and 6 August 2027 19:16 UT at 52.5772 S,
+// 141.8968 E) computed by the engine, written as chart records, loaded and
+// drawn as a radix wheel on an image and on the portrait preview canvas, and
+// as a comparison wheel. The pictures go to /tmp/vt_rueda_radix.png,
+// /tmp/vt_rueda_vertical.png and /tmp/vt_rueda_comparada.png for a look.
+#include "drawing/carta_carga.hpp"
+#include "drawing/comparada.hpp"
+#include "drawing/glifos.hpp"
+#include "drawing/rueda_radix.hpp"
+#include "engine/angulos.hpp"
+#include "engine/casas.hpp"
+#include "engine/cuerpos.hpp"
+#include "engine/tiempo.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/preview_canvas.hpp"
+#include "settings/orbes.hpp"
+#include "settings/perfil.hpp"
+
+#include "drawing/carta_comun.hpp"
+
+#include <QColor>
+#include <QImage>
+
+#include <cmath>
+
+using namespace vt::drawing;
+
+namespace {
+
+// The record's degrees, minutes and seconds of a sign (seconds 1..60).
+void separa(double g, int& s, int& d, int& m, int& c) {
+    s = int(std::floor(g / 30)) + 1;
+    const double f = g - 30 * (s - 1);
+    d = int(std::floor(f));
+    m = int(std::floor(60 * (f - d)));
+    c = int(std::floor(60 * (60 * (f - d) - m))) + 1;
+}
+
+std::string dms(double v, int ancho_grados) {
+    const int d = int(std::floor(v));
+    const int m = int(std::floor(60 * (v - d)));
+    const int s = int(std::floor(3600 * (v - d) - 60 * m));
+    auto cero = [](int n, int w) {
+        std::string t = std::to_string(n);
+        return std::string(size_t(w) - std::min<size_t>(size_t(w), t.size()), '0') + t;
+    };
+    return cero(d, ancho_grados) + cero(m, 2) + cero(s, 2);
+}
+
+class RuedaImagen : public prueba::EntornoCarta {
+protected:
+    void SetUp() override {
+        EntornoCarta::SetUp();
+        auto& a = vt::settings::ajustes();
+        a.ruta_programa = VT_SUPPLIED_DIR "/";
+        ASSERT_TRUE(vt::settings::lee_perfil("Default.ts"));
+        ASSERT_TRUE(vt::settings::lee_orbes(VT_SUPPLIED_DIR "/Huber.orb"));
+        a.fuente_texto = "Lucida Sans Typewriter";
+        a.version_programa = "6.97E";
+        glifos() = MapasGlifos{};
+        carga_glifos_de(VT_SUPPLIED_DIR "/", a.estilo_glifos);
+        const Momento uno{"Reference 1919", 7, 8, 1919, 17, 33, 15.4129, 149.5513};
+        const Momento dos{"Reference 2027", 6, 8, 2027, 19, 16, -52.5772, 141.8968};
+        escribe("datos.tmp", {registro(uno)});
+        escribe("datos-do.tmp", {registro(uno), registro(dos)});
+    }
+    void TearDown() override {
+        glifos() = MapasGlifos{};
+        EntornoCarta::TearDown();
+    }
+
+    struct Momento {
+        const char* nombre;
+        int dia, mes, anio, horas, minutos;
+        double lat, lon_este;
+    };
+
+    std::string registro(const Momento& mo) {
+        auto& m = vt::engine::motor();
+        m.sistema_casas = "KOCH";
+        m.zodiaco = "T";
+        const double packed = vt::engine::decimal_a_sexa4(std::fabs(mo.lat));
+        m.latitud = mo.lat < 0 ? -packed : packed;
+        double dia = mo.dia, mes = mo.mes, anio = mo.anio, hora = mo.horas + mo.minutos / 60.0;
+        double lon = -mo.lon_este;
+        double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
+        vt::engine::tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
+                                   m.nodo_medio, eps, tsh, desp);
+        vt::engine::calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
+        for (int c = 0; c < vt::engine::n_codigos_cuerpo; ++c)
+            vt::engine::calcula_cuerpo(dia, mes, anio, hora, j0, frac, c, m.nodo_medio, m.ascension_recta,
+                                       m.declinacion, eps, desp);
+
+        prueba::Registro r;
+        r.nombre = mo.nombre;
+        r.fecha_hora = std::to_string(mo.anio) + dms(mo.mes, 2).substr(0, 2) + dms(mo.dia, 2).substr(0, 2) +
+                       dms(mo.horas, 2).substr(0, 2) + dms(mo.minutos, 2).substr(0, 2) + "00";
+        r.latitud = (mo.lat < 0 ? "-" : "+") + dms(std::fabs(mo.lat), 2);
+        r.longitud = (mo.lon_este > 0 ? "-" : "+") + dms(std::fabs(mo.lon_este), 3);
+        const int orden[6] = {1, 10, 2, 3, 11, 12};
+        for (int k = 0; k < 6; ++k) {
+            auto& c = r.cuspides[k];
+            separa(m.cuspides_calculadas[orden[k]], c[0], c[1], c[2], c[3]);
+        }
+        for (int b = 1; b <= 19; ++b) {
+            auto& c = r.cuerpos[b - 1];
+            const double l = m.posiciones[b][1];
+            c.marca = l < 0 ? '-' : '+';
+            separa(std::fabs(l), c.signo, c.grados, c.minutos, c.segundos);
+            c.casa = vt::engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas);
+            for (int k = 0; k < 3; ++k)
+                r.valores[b - 1][k] = vt::text::str_single(std::floor(m.posiciones[b][k + 2] * 1e5) / 1e5);
+        }
+        r.etiqueta = "REFERENCE PLACE";
+        return r.linea();
+    }
+
+    void carga_rueda() {
+        ASSERT_EQ(carga_datos_carta("datos.tmp", 1), ResultadoCarga::cargada);
+        auto& e = carta();
+        for (int h = 1; h <= 12; ++h) e.cuspides[h] = e.carta_cuspides[h][5];
+        for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = e.carta_cuerpos[b][6];
+        aspectos().modo_huber = "S";
+        e.muestra_anios = "S";
+        vt::engine::sujeto().fecha_cli = "07/08/1919G";
+    }
+
+    static int tinta(const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (QColor(img.pixel(x, y)) != QColor(Qt::white)) ++n;
+        return n;
+    }
+};
+
+TEST_F(RuedaImagen, RadixWheelOfAReferenceChart) {
+    carga_rueda();
+    // The Sun of the record lies in Leo, the Moon in Sagittarius.
+    EXPECT_EQ(carta().carta_cuerpos[1][1], 5);
+    EXPECT_EQ(carta().carta_cuerpos[2][1], 9);
+
+    vt::platform::ui::ImageSurface s(960, 720);
+    s.set_back_color(vt::platform::rgb(255, 255, 255));
+    s.clear();
+    contexto().superficie = &s;
+    GeometriaCarta marco;
+    marco.centro_x = 480;
+    marco.centro_y = 360;
+    marco.radio_carta = 260;
+    marco.escala_x = 960 / 640.0;
+    marco.escala_y = 720 / 480.0;
+    const GeometriaCarta g = grafica_radix(marco);
+    const QImage img = s.area_image();
+    img.save("/tmp/vt_rueda_radix.png");
+    EXPECT_GT(tinta(img), 10000);
+    EXPECT_EQ(QColor(img.pixel(480, 360)), QColor(Qt::white));  // the centre disc
+    // The Ascendant's mark in the fire colour, left of the outer circle.
+    bool fuego = false;
+    for (int y = 358; y <= 362; ++y)
+        fuego = fuego || QColor(img.pixel(int(480 - g.radio_carta - 12), y)) == QColor(Qt::red);
+    EXPECT_TRUE(fuego);
+}
+
+TEST_F(RuedaImagen, PortraitPreviewPage) {
+    carga_rueda();
+    auto& lienzo_qt = vt::platform::ui::lienzo_previa();
+    lienzo_qt.prepare("V");
+    auto& imp = vt::platform::impresion();
+    imp.destino_impresion = "S";
+    imp.lienzo_previa = [&]() -> vt::platform::Surface& { return lienzo_qt; };
+    const GeometriaCarta g = pr_grafica_radix_vertical();
+    EXPECT_EQ(g.radio_carta, 4500);
+    const QImage img = lienzo_qt.area_image();
+    img.save("/tmp/vt_rueda_vertical.png");
+    EXPECT_GT(tinta(img), 10000);
+}
+
+TEST_F(RuedaImagen, ComparisonWheelOfTwoReferenceCharts) {
+    ASSERT_EQ(carga_cartas_comparadas("datos-do.tmp", 1, 2), ResultadoCarga::cargada);
+    auto& a = vt::settings::ajustes();
+    for (int b = 1; b <= 19; ++b)
+        for (int k = 0; k <= 3; ++k) a.tabla_cuerpos_sinastria[b][k] = a.tabla_cuerpos[b][k];
+    vt::platform::ui::ImageSurface s(960, 720);
+    s.set_back_color(vt::platform::rgb(255, 255, 255));
+    contexto().superficie = &s;
+    std::string rotulo;
+    contexto().rotulo_orbe = [&](const std::string& t) { rotulo = t; };
+    GeometriaCarta marco;
+    marco.centro_x = 960 / 1.6;
+    marco.centro_y = 720 / 2.03;
+    marco.radio_carta = 0.62 * 960 / 2;
+    marco.escala_x = 960 / 640.0;
+    marco.escala_y = 720 / 480.0;
+    grafica_comparada(marco, 2);
+    const QImage img = s.area_image();
+    img.save("/tmp/vt_rueda_comparada.png");
+    EXPECT_EQ(rotulo, "Orb =  2");
+    EXPECT_GT(tinta(img), 10000);
+}
+
+} // namespace
