@@ -3,6 +3,7 @@
 #include "app/preferencias.hpp"
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "drawing/glifos.hpp"
 #include "platform/dialogs.hpp"
@@ -13,6 +14,7 @@
 #include "settings/ui/portada.hpp"
 
 #include <QApplication>
+#include <clocale>
 #include <QMdiSubWindow>
 #include <QScreen>
 
@@ -45,6 +47,8 @@ void instala_ganchos_ventanas() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt takes the environment's locale; numbers in files always use ".".
+    std::setlocale(LC_NUMERIC, "C");
     vt::platform::ui::QtDialogs dialogos;
     vt::platform::set_dialogs(&dialogos);
 
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     vt::platform::ui::install_print_targets();
     vt::app::ui::prepara_vista_previa();
     instala_ganchos_ventanas();
+    vt::charts::ui::instala_ventanas_carta();
 
     vt::settings::ui::Frmportada portada;
     portada.show();

@@ -34,32 +34,7 @@ void escribe_con_reintento(const std::string& que, const std::function<void()>& 
     }
 }
 
-bool termina_en(const std::string& n, const std::string& ext) {
-    return n.size() > ext.size() && n.compare(n.size() - ext.size(), ext.size(), ext) == 0;
-}
-
-void borra_en(const std::string& carpeta, const std::string& nombre) {
-    if (carpeta.empty()) return;
-    std::error_code ec;
-    if (auto f = platform::find_in_folder(carpeta, nombre)) fs::remove(*f, ec);
-}
-
 } // namespace
-
-void borra_archivos_trabajo() {
-    const auto& a = settings::ajustes();
-    std::error_code ec;
-    if (!a.ruta_temp.empty() && fs::is_directory(a.ruta_temp, ec)) {
-        for (const auto& e : fs::directory_iterator(a.ruta_temp, ec)) {
-            const std::string n = text::to_lower(e.path().filename().string());
-            if (!e.is_regular_file(ec)) continue;
-            if (termina_en(n, ".tmp") || termina_en(n, ".d") || n == "temp.mdb")
-                fs::remove(e.path(), ec);
-        }
-    }
-    borra_en(a.ruta_temp, "orbe.dm");
-    borra_en(a.ruta_programa, "orbe.dm");
-}
 
 void sk37_pasos() {
     auto& a = settings::ajustes();
@@ -72,7 +47,7 @@ void sk37_pasos() {
         if (settings::ganchos().libera_base_clientes) settings::ganchos().libera_base_clientes();
     } catch (const std::exception&) {
     }
-    borra_archivos_trabajo();
+    settings::borra_archivos_trabajo();
     settings::cierra_formularios();
 }
 

@@ -7,10 +7,6 @@
 
 namespace vt::app {
 
-// Deletes the working files of the working folder ("*.tmp", "*.d",
-// "TEMP.MDB" in any case) and the orb copy "orbe.dm"; preview pages stay.
-void borra_archivos_trabajo();
-
 // The Quit steps in order; the caller then ends the program.
 void sk37_pasos();
 

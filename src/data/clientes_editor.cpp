@@ -49,7 +49,10 @@ std::optional<RegistroEditor> lee_registro(const std::string& ruta, const std::s
         e.nombre = sin_asterisco(r.text("Nombre"));
         e.fecha = r.text("Fecha");
         e.fija_calendario = engine::campo_numerico(e.fecha, 7, 4) >= 1900;
-        e.juliano = text::to_upper(r.text("Cale")) == "J";
+        // Only "G" and an empty letter (the event editor's default) are
+        // Gregorian; "J", "*" and anything else load as Julian.
+        const std::string cale = text::to_upper(recorta(r.text("Cale")));
+        e.juliano = !cale.empty() && cale != "G";
         std::string tipo = text::to_upper(r.text("Tipo"));
         e.tipo = tipo == "F" ? 1 : tipo == "*" ? 2 : 0;
         e.hora = hora_texto(r);

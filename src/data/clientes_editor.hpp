@@ -13,7 +13,7 @@ namespace vt::data {
 // A stored record as the editor shows it ("*" shown empty).
 struct RegistroEditor {
     std::string apellido, nombre, fecha, hora, ciudad, comentarios, atributo;
-    bool juliano = false;   // only a stored "J" (any case) is Julian
+    bool juliano = false;   // any stored letter but "G" (any case) or none
     int tipo = 0;           // 0 male, 1 female, 2 other
     std::string gmt;        // stored zone difference as it stands
     std::string latitud, longitud;

@@ -70,7 +70,10 @@ void copia_registro(const platform::Recordset& viejo, platform::Recordset& nuevo
     if (tiene("Nombre")) nuevo.set("Nombre", nombre);
     if (tiene("Apellido")) nuevo.set("Apellido", apellido);
     std::string fecha = texto("Fecha");
-    nuevo.set("Fecha", fecha);
+    // The table refuses an empty date text, not a missing date: an old
+    // record without a date is carried over without one.
+    if (fecha.empty()) nuevo.set_null("Fecha");
+    else nuevo.set("Fecha", fecha);
     nuevo.set("Juliano", engine::dia_juliano(engine::campo_numerico(fecha, 1, 2), engine::campo_numerico(fecha, 4, 2),
                                              engine::campo_numerico(fecha, 7, 4), 0.0));
     for (const char* c : campos_iguales)

@@ -47,11 +47,27 @@ double juliano_de(const std::string& fecha, double hora) {
                                engine::campo_numerico(fecha, 7, 5), hora);
 }
 
+engine::HoraNumeros partes_hora(const std::string& hora) {
+    if (hora.find(':') == std::string::npos) return engine::lee_hora(hora);
+    // Pieces between the colons: "9:35" is 9 hours 35 minutes, which the
+    // positions would read as 9 hours 5 minutes.
+    double v[3] = {};
+    std::size_t desde = 0;
+    for (int i = 0; i < 3 && desde <= hora.size(); ++i) {
+        std::size_t hasta = hora.find(':', desde);
+        v[i] = text::val(hora.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde));
+        if (hasta == std::string::npos) break;
+        desde = hasta + 1;
+    }
+    return {v[0], v[1], v[2]};
+}
+
 bool hora_plausible(const std::string& hora) {
     if (hora.size() < 4) return false;
     if (text::val(hora.substr(hora.size() - 2)) > 59) return false;
     if (text::val(hora.substr(0, 2)) > 23) return false;
-    return engine::campo_numerico(hora, 4, 2) <= 59;
+    engine::HoraNumeros h = partes_hora(hora);
+    return h.horas <= 23 && h.minutos <= 59 && h.segundos <= 59;
 }
 
 double horas_con_signo(const std::string& zona) {
@@ -190,7 +206,7 @@ std::string suma_gmt(const std::string& gmt, const std::string& extra) {
 }
 
 std::string hora_escrita(const std::string& hora) {
-    engine::HoraNumeros h = engine::lee_hora(hora);
+    engine::HoraNumeros h = partes_hora(hora);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(h.horas), static_cast<int>(h.minutos),
                   static_cast<int>(h.segundos));

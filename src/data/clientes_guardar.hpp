@@ -56,7 +56,8 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
 // Zone difference plus extra offset, "+hh:mm" / "-hh:mm" with zeros.
 std::string suma_gmt(const std::string& gmt, const std::string& extra);
 
-// The time box written as "hh:mm:ss", read by position.
+// The time box written as "hh:mm:ss": hours, minutes and seconds between
+// colons ("9:35" gives 09:35:00), by position when there is no colon.
 std::string hora_escrita(const std::string& hora);
 
 } // namespace vt::data

@@ -99,16 +99,20 @@ std::vector<AspectoLista> clasifica_pares(const std::vector<AspectoPar>& pares,
         if (const int clase = clase_de_angulo(p.angulo)) k = clase;
         const double desvio = p.desviacion / 10000.0;
         const double orbe_a = t.orbes[p.punto_a][k];
-        orbe_actual = orbe_a;
 
         if (p.angulo == kCodigoLatitud) {
-            if (!encendido(t.aspectos, kFilaLatitudes) || desvio > orbe_a) continue;
+            // Turned away by row 12 before its orb is taken: orbe_actual keeps
+            // the orb of the record before.
+            if (!encendido(t.aspectos, kFilaLatitudes)) continue;
+            orbe_actual = orbe_a;
+            if (desvio > orbe_a) continue;
             AspectoPar r = p;
             r.angulo = codigo_latitud(p.pos_a, p.pos_b);
             out.push_back({0, 0, r, fuerza});
             continue;
         }
 
+        orbe_actual = orbe_a;
         if (!fuerza_aspecto(orbe_a, desvio, fuerza)) continue;
         const double orbe_b = t.orbes[p.punto_b][k];
         if (desvio <= orbe_a && desvio <= orbe_b) {

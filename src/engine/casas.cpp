@@ -266,6 +266,8 @@ void casas_ecuatorial(const Entrada& e, double* c) {
 
 } // namespace
 
+bool sistema_casas_conocido(const std::string& nombre) { return sistema_de(nombre).has_value(); }
+
 void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
                    const double& longitud, const double& latitud, const double& ramc,
                    double& oblicuidad, const double& tiempo_sideral_horas,

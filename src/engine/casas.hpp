@@ -18,7 +18,12 @@
 // Side effects: `oblicuidad` becomes |ε| for every system but KOCH, which
 // leaves it as passed; KOCH1 turns `hora` 0 into 1e-6. `ramc` is only read.
 
+#include <string>
+
 namespace vt::engine {
+
+// True for the names calcula_casas accepts.
+bool sistema_casas_conocido(const std::string& nombre);
 
 void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
                    const double& longitud, const double& latitud, const double& ramc,

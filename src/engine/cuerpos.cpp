@@ -99,9 +99,7 @@ void ecuatoriales(double lon, double lat, double eps, double& alfa, double& delt
     delta = std::atan(z / std::sqrt(x * x + y * y)) / grad_a_rad;
 }
 
-double linea_nodos(double jde_1, double jde_2) {
-    const Aparente p1 = aparente(1, jde_1);
-    const Aparente p2 = aparente(1, jde_2);
+double linea_nodos(const Aparente& p1, const Aparente& p2) {
     const double l1 = p1.longitud * grad_a_rad;
     double l2 = p2.longitud;
     if (l2 < p1.longitud) l2 += 360;
@@ -125,9 +123,12 @@ double jde_de(double dia, double mes, double año, double hora) {
 } // namespace
 
 void nodo_verdadero(const double& dia, const double& mes, const double& año, const double& hora) {
-    const double n1 = linea_nodos(jde_de(dia, mes, año, hora), jde_de(dia, mes, año, hora + 0.1));
-    const double n2 =
-        linea_nodos(jde_de(dia, mes, año, hora + 1), jde_de(dia, mes, año, hora + 0.1));
+    // The Moon 0.1 h on serves both passes: three instants, not four.
+    const Aparente luna_0 = aparente(1, jde_de(dia, mes, año, hora));
+    const Aparente luna_01 = aparente(1, jde_de(dia, mes, año, hora + 0.1));
+    const Aparente luna_1 = aparente(1, jde_de(dia, mes, año, hora + 1));
+    const double n1 = linea_nodos(luna_0, luna_01);
+    const double n2 = linea_nodos(luna_1, luna_01);
     double* fila = motor().posiciones[11];
     fila[1] = n1 > n2 ? -n1 : n1;
     fila[2] = 0;

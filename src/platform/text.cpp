@@ -1,5 +1,6 @@
 #include "platform/text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,10 +48,12 @@ std::string basic_str(double value, int digits) {
     double mag = std::fabs(value);
     if (mag == 0.0) return " 0";
 
+    // to_chars ignores the locale: a decimal-comma environment must not
+    // change what the files hold.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, mag);
+    const auto res = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, digits - 1);
     // buf = d.ddddde[+-]XX
-    std::string s(buf);
+    std::string s(buf, res.ptr);
     const auto epos = s.find('e');
     int exponent = std::atoi(s.c_str() + epos + 1);
     std::string mantissa;
@@ -141,7 +144,8 @@ double val(std::string_view field) {
         else break;
     }
     if (!seen_digit) return 0.0;
-    const double v = std::strtod(number.c_str(), nullptr);
+    double v = 0;
+    std::from_chars(number.data(), number.data() + number.size(), v);
     return negative ? -v : v;
 }
 

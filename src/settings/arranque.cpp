@@ -1,5 +1,7 @@
 #include "settings/arranque.hpp"
 
+#include "engine/casas.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -93,7 +95,8 @@ bool archivo_de_trabajo(const std::string& nombre) {
 void Main(const std::string& raiz, const std::string& suministrados) {
     EstadoAjustes& a = ajustes();
     paso([] {
-        static const int comun[14] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 0};
+        // Slot 13 is January again for the windows that step past December.
+        static const int comun[14] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
         std::copy(std::begin(comun), std::end(comun), engine::fechas().dias_mes);
     });
     a.version_programa = "6.97E";
@@ -219,7 +222,8 @@ bool arranca_programa() {
         m.zodiaco = "T";
         m.texto_zodiaco = " TROPIC  ";
     }
-    if (m.sistema_casas.empty()) m.sistema_casas = "KOCH";
+    // A profile naming no known house system would stop every computation.
+    if (!engine::sistema_casas_conocido(m.sistema_casas)) m.sistema_casas = "KOCH";
     if (a.factor_orbe == 1 || a.factor_orbe == 1.1) {
         bool marcado = a.factor_orbe == 1.1;
         paso([&] {
@@ -274,6 +278,12 @@ void pasos_salida() {
     paso([] {
         if (ganchos().libera_base_clientes) ganchos().libera_base_clientes();
     });
+    borra_archivos_trabajo();
+    cierra_formularios();
+}
+
+void borra_archivos_trabajo() {
+    const EstadoAjustes& a = ajustes();
     // Wildcard deletion only inside the private working folder.
     paso([&] {
         if (a.ruta_temp.empty()) return;
@@ -286,7 +296,6 @@ void pasos_salida() {
     paso([&] {
         if (auto orbe = platform::find_in_folder(a.ruta_programa, "orbe.dm")) fs::remove(*orbe);
     });
-    cierra_formularios();
 }
 
 } // namespace vt::settings

@@ -57,5 +57,8 @@ void cierra_formularios();
 // (*.tmp, *.d, TEMP.MDB, preview pages tmp_<n>.bmp) and orbe.dm, windows.
 // Every failure is passed over.
 void pasos_salida();
+// The working-file part of Quit: "*.tmp", "*.d", "TEMP.MDB" and the preview
+// pages "tmp_<n>.bmp" of ruta_temp (which show clients' data), and orbe.dm.
+void borra_archivos_trabajo();
 
 } // namespace vt::settings

@@ -13,9 +13,10 @@ protected:
     void SetUp() override {
         Entorno::SetUp();
         settings::ajustes().archivo_perfil = "Mine.ts";
-        for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "TEMP.MDB", "orbe.dm",
-                              "tmp_1.bmp", "notes.txt"})
+        for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "TEMP.MDB", "tmp_1.bmp",
+                              "tmp_x.bmp", "notes.txt"})
             text::write_file(temp(f), "x");
+        text::write_file(raiz + "orbe.dm", "x");
     }
 };
 
@@ -29,9 +30,11 @@ TEST_F(Salida, WritesTheSettingsAndDeletesOnlyWorkingFiles) {
     ASSERT_EQ(3u, perfil.size());
     EXPECT_EQ(" 1.1,", perfil[0].substr(0, 5));
     EXPECT_EQ("Mine.ts", text::read_lines(raiz + "config.txt").front());
-    for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "TEMP.MDB", "orbe.dm"})
+    // Preview pages show clients' data: they go with the other working files.
+    for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "TEMP.MDB", "tmp_1.bmp"})
         EXPECT_FALSE(existe(temp(f))) << f;
-    EXPECT_TRUE(existe(temp("tmp_1.bmp")));
+    EXPECT_FALSE(existe(raiz + "orbe.dm"));
+    EXPECT_TRUE(existe(temp("tmp_x.bmp")));
     EXPECT_TRUE(existe(temp("notes.txt")));
 
     // The next start reads the settings back.

@@ -71,6 +71,25 @@ TEST(Computa, PreparesAJulianDateLikeEveryChartPath) {
     acomoda(cache_gregoriana);
     EXPECT_DOUBLE_EQ(engine::motor().posiciones[1][1], sol_juliana);
     EXPECT_EQ(cache_juliana, cache_gregoriana);
+    // Before the reform a Gregorian date, in either case of its letter, is
+    // computed as the Julian date of that day; 1582 from October on is not.
+    struct Caso {
+        const char *gregoriana, *juliana;
+        bool igual;
+    } casos[] = {
+        {"10/06/1581g", "31/05/1581J", true},
+        {"10/06/1581G", "31/05/1581J", true},
+        {"20/10/1582G", "10/10/1582J", true},
+        {"20/10/1582G", "20/10/1582J", false},
+    };
+    for (const Caso& c : casos) {
+        std::string g = c.gregoriana, j = c.juliana, cg, cj;
+        computa("", g, "12:00:00", " 47.22.00 N", "008.33.00 E");
+        acomoda(cg);
+        computa("", j, "12:00:00", " 47.22.00 N", "008.33.00 E");
+        acomoda(cj);
+        EXPECT_EQ(cg == cj, c.igual) << c.gregoriana << " " << c.juliana;
+    }
     EXPECT_EQ(cache_gregoriana.size(), 169u);
     for (int i = 1; i <= 6; ++i) {
         EXPECT_GT(clientes().casas_aux[i], 0);

@@ -34,7 +34,7 @@ TEST_F(Editor, LoadsARecordWithItsCalendarAndKind) {
         bool juliano;
         int opcion;
     } casos[] = {
-        {"g", "f", false, 1}, {"J", "M", true, 0}, {"", "*", false, 2}, {"*", "X", false, 0},
+        {"g", "f", false, 1}, {"J", "M", true, 0}, {"", "*", false, 2}, {"*", "X", true, 0}, {"x", "m", true, 0},
     };
     for (const Caso& c : casos) {
         std::optional<RegistroEditor> r = lee_registro(base, "Clients", agrega(c.cale, c.tipo));

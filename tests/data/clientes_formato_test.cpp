@@ -16,8 +16,8 @@ class Formato : public Entorno {
 protected:
     // A database of the earlier layout: a 40-field client table (the current
     // fields without Evento, figu and Juliano), a system table and a table of
-    // other data.
-    std::string base_antigua(bool con_fecha_vacia = false) {
+    // other data. Its table has no key index, so it may repeat a key.
+    std::string base_antigua(bool con_clave_repetida = false) {
         std::string ruta = raiz + "old.mdb";
         Database db = Database::create(ruta);
         platform::TableDef def;
@@ -50,7 +50,8 @@ protected:
             r.update();
         };
         agrega(7, "ANA MARIA", "GARCIA", "15/03/1975");
-        agrega(3, "*", "SMITH", con_fecha_vacia ? "" : "01/01/1950");
+        agrega(con_clave_repetida ? 7 : 3, "*", "SMITH", "01/01/1950");
+        agrega(5, "eva", "*", "");
         return ruta;
     }
 };
@@ -86,6 +87,9 @@ TEST_F(Formato, AnOldDatabaseIsToldAndRebuiltWithEveryFieldAndKey) {
     ASSERT_TRUE(r.seek({platform::Value(3)}));
     EXPECT_EQ(r.text("NOMAP"), " Smith");
     EXPECT_EQ(r.text("APNOM"), "Smith ");
+    ASSERT_TRUE(r.seek({platform::Value(5)}));  // a record without a date is kept
+    EXPECT_EQ(r.text("Fecha"), "");
+    EXPECT_EQ(r.text("NOMAP"), "Eva ");
     db.close();
     EXPECT_FALSE(verifica_formato(ruta));
 }

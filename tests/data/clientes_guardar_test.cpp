@@ -80,6 +80,15 @@ TEST(SumaGmt, AddsTheExtraOffsetInTheZeroPaddedForm) {
     for (const Caso& c : casos) EXPECT_EQ(suma_gmt(c.gmt, c.extra), c.resultado) << c.gmt << c.extra;
 }
 
+TEST(HoraEscrita, ReadsThePiecesBetweenTheColons) {
+    struct Caso {
+        const char *tecleada, *escrita;
+    } casos[] = {
+        {"14:30:00", "14:30:00"}, {"14:30", "14:30:00"}, {"9:35", "09:35:00"}, {" 9:5:7", "09:05:07"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(hora_escrita(c.tecleada), c.escrita) << c.tecleada;
+}
+
 TEST_F(Guardar, OnlyASurnameGivesTheMissingNameMarks) {
     EntradaCliente e = entrada();
     e.nombre = "";
@@ -105,10 +114,13 @@ TEST_F(Guardar, RefusedEntriesShowTheirMessageAndWriteNothing) {
         {"no date", [](EntradaCliente& e) { e.fecha = ""; }, Guardado::Agregar, "T371", Campo::Fecha},
         {"after 5399", [](EntradaCliente& e) { e.fecha = "31/12/5399"; e.hora = "00:00:01"; }, Guardado::Agregar, "T377", Campo::Fecha},
         {"no time", [](EntradaCliente& e) { e.hora = ""; }, Guardado::Agregar, "T376", Campo::Hora},
+        {"no date nor time", [](EntradaCliente& e) { e.fecha = e.hora = ""; }, Guardado::Agregar, "T371", Campo::Fecha},
+        {"no date nor time, store", [](EntradaCliente& e) { e.fecha = e.hora = ""; }, Guardado::Copiar, "T376", Campo::Hora},
         {"short time", [](EntradaCliente& e) { e.hora = "123"; }, Guardado::Agregar, "T382", Campo::Hora},
         {"hour 24", [](EntradaCliente& e) { e.hora = "24:00:00"; }, Guardado::Agregar, "T382", Campo::Hora},
         {"second 60", [](EntradaCliente& e) { e.hora = "12:00:60"; }, Guardado::Agregar, "T382", Campo::Hora},
         {"minute 75", [](EntradaCliente& e) { e.hora = "12:75:00"; }, Guardado::Agregar, "T382", Campo::Hora},
+        {"minute 75, one-digit hour", [](EntradaCliente& e) { e.hora = "9:75:00"; }, Guardado::Agregar, "T382", Campo::Hora},
         {"minute 75, store", [](EntradaCliente& e) { e.hora = "12:75:00"; }, Guardado::Copiar, "T382", Campo::Hora},
         {"no zone", [](EntradaCliente& e) { e.gmt = " "; }, Guardado::Agregar, "T378", Campo::Gmt},
         {"no latitude", [](EntradaCliente& e) { e.latitud = ""; }, Guardado::Agregar, "T379", Campo::Latitud},
@@ -203,6 +215,14 @@ TEST_F(Guardar, StoreInTableAddsACopyWithTheValidatedZone) {
     EXPECT_EQ(r.text("Gmt").substr(0, 3), "+ 5");
     EXPECT_EQ(r.text("Atributos"), "*");
     EXPECT_EQ(lista_clientes(base, "Otros", "APNOM").at(0).clave, "Garc\xED" "a, Ana");
+
+    // Into the picker's own table it is a second record with a key of its own.
+    EntradaCliente a = entrada(), b = entrada();
+    ResultadoGuardado agregado = guarda_cliente(a, Guardado::Agregar, base, "Clients");
+    ResultadoGuardado copiado = guarda_cliente(b, Guardado::Copiar, base, "Clients");
+    ASSERT_TRUE(agregado.guardado && copiado.guardado);
+    EXPECT_NE(agregado.nro, copiado.nro);
+    EXPECT_EQ(filas("Clients"), 2);
 }
 
 TEST_F(Guardar, ARefusalOfTheDatabaseLeavesTheRecordAsItWasAndIsTold) {

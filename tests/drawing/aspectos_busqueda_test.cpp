@@ -43,7 +43,12 @@ TEST(AspectosBusqueda, WorkedSquareOfPointsThreeAndSeven) {
     lista = clasifica_pares(pares, t.tablas(), 1, orbe_actual);
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0], (AspectoLista{1, 2, {7, 90, 3, 25000, 1025000, 100000, 1}, -25}));
-    EXPECT_EQ(orbe_actual, 0);  // orb of point 3 for class 16, the last record read
+    // Row 12 off turns the latitude record away before its orb is taken: the
+    // square's orb of point 3 stays; with row 12 on, its class-16 orb.
+    EXPECT_EQ(orbe_actual, 2);
+    t.aspecto(12).orbe(3, 16, 0.5);
+    clasifica_pares(pares, t.tablas(), 1, orbe_actual);
+    EXPECT_EQ(orbe_actual, 0.5);
 }
 
 TEST(AspectosBusqueda, SeparationFoldsAtHalfCircle) {

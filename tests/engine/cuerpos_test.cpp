@@ -210,6 +210,24 @@ TEST(Cuerpos, TrueNodeLeavesTheChartAsItWas) {
     EXPECT_EQ(fila(11)[2], 0);
 }
 
+TEST(Cuerpos, TrueNodeSignFollowsItsMotion) {
+    // The line six hours later shows which way the node went; over a year it
+    // goes both ways, and the stored sign must agree every time it moved.
+    int atras = 0, adelante = 0;
+    for (double dia = 1; dia <= 360; ++dia) {
+        nodo_verdadero(dia, 1, 2001, 12.0);
+        const double ahora = motor().posiciones[11][1];
+        nodo_verdadero(dia, 1, 2001, 18.0);
+        const double luego = motor().posiciones[11][1];
+        const double movido = std::fabs(luego) - std::fabs(ahora);
+        if (std::fabs(movido) < 0.01 || std::fabs(movido) > 1) continue;  // still, or across 90/270
+        EXPECT_EQ(ahora < 0, movido < 0) << "day " << dia << " " << ahora << " -> " << luego;
+        (movido < 0 ? atras : adelante) += 1;
+    }
+    EXPECT_GT(atras, 0);
+    EXPECT_GT(adelante, 0);
+}
+
 TEST(Cuerpos, FortuneAndSpirit) {
     EstadoMotor& m = motor();
     m.zodiaco = "T";

@@ -66,6 +66,8 @@ TEST_F(Arranque, PrimerArranqueEnUnaCasaNueva) {
     EXPECT_EQ(a.textos[268], "Profile used:");
     EXPECT_EQ(engine::fechas().fecha_hoy, "05/03/2024");
     EXPECT_EQ(engine::fechas().hora_actual, "14:07:09");
+    EXPECT_EQ(engine::fechas().dias_mes[2], 28);
+    EXPECT_EQ(engine::fechas().dias_mes[13], 31);
     EXPECT_EQ(engine::motor().zodiaco, "T");
     EXPECT_EQ(a.fuente_texto, "Lucida Sans Typewriter");
     EXPECT_EQ(glifos, 1) << "a failing glyph load is passed over";
@@ -107,6 +109,19 @@ TEST_F(Arranque, SemillasDeUnaActualizacionSeBorran) {
     EXPECT_FALSE(en_casa("default_R697.ts"));
     EXPECT_FALSE(en_casa("cl_bases/clients_R697.mdb"));
     EXPECT_EQ(text::read_file(casa + "default.ts"), "user's own\r\n");
+}
+
+TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
+    Main(casa, VT_SUPPLIED_DIR);
+    text::write_file(casa + "Lost.ts", " 1,N,N,KOCH,Zodgly,N,Lost, TROPIC  ,.\r\n");
+    ajustes().archivo_perfil = "Lost.ts";
+    ASSERT_TRUE(arranca_programa());
+    EXPECT_FALSE(en_casa("orbe.dm")) << "nothing to put in force";
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_NE(dialogos.calls[0].text.find("orbe.dm"), std::string::npos);
+    EXPECT_EQ(ajustes().tabla_cuerpos[1][0], 0);
+    EXPECT_EQ(ajustes().tabla_aspectos[1][0], 0);
+    EXPECT_EQ(principal, 1) << "the start goes on";
 }
 
 TEST_F(Arranque, FaltaLaFuenteDeSimbolos) {

@@ -421,7 +421,8 @@ void Data::guarda(Guardado operacion) {
     if (operacion == Guardado::Copiar) return;
     FrmDatos& picker = frm_datos();
     picker.enlaza_lista();
-    picker.elige_texto(r.clave);
+    // The written record itself, not the first client that shares its key.
+    picker.elige_nro(r.nro);
     Command10_Click();
     picker.setFocus();
 }

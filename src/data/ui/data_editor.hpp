@@ -55,6 +55,10 @@ public:
     void SSCommand3_Click();
     void SSTab1_Click();
 
+    // The zone difference of the loaded record, for the extra-offset
+    // look-up ("00:00" when a record with an atlas country stores none).
+    const std::string& gmt_guardado() const { return gmt_guardado_; }
+
     // Text3(0..7) are line boxes; Text3(8), the comments, is multi-line.
     std::string texto(int index) const;
     void pon_texto(int index, const std::string& t);

@@ -185,6 +185,8 @@ void FrmDatos::Form_Activate() {
     else if (!a.tabla_clientes.empty()) {
         listtablas->addItem(q(a.tabla_clientes));
         listtablas->setCurrentIndex(listtablas->count() - 1);
+    } else {
+        listtablas->setCurrentIndex(-1);  // no current table: the box shows none
     }
     if (!a.tabla_clientes.empty()) {
         enlaza_lista();

@@ -53,7 +53,7 @@ void CajaColor::mouseDoubleClickEvent(QMouseEvent* e) {
 MezcladorColor::MezcladorColor(QWidget* parent, const std::array<const char*, 3>& botones)
     : QGroupBox("Colours", parent) {
     static const char* nombres[3] = {"Red", "Green", "Blue"};
-    static const QColor tintas[3] = {Qt::red, Qt::darkGreen, Qt::blue};
+    static const QColor tintas[3] = {Qt::red, Qt::green, Qt::blue};
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
         auto* etiqueta = new QLabel(nombres[i], this);

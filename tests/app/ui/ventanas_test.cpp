@@ -106,7 +106,7 @@ TEST_F(Ventanas, HelpSaysWhatFailed) {
     EXPECT_EQ(ui::aviso_tutorial, dialogos.calls[1].text);
 }
 
-TEST_F(Ventanas, QuitSavesTheSettingsAndKeepsThePreviewPages) {
+TEST_F(Ventanas, QuitSavesTheSettingsAndDeletesTheWorkingFiles) {
     settings::ajustes().archivo_perfil = "Default.ts";
     text::write_file(temp("datos.tmp"), "x");
     text::write_file(temp("tmp_3.bmp"), "x");
@@ -118,7 +118,7 @@ TEST_F(Ventanas, QuitSavesTheSettingsAndKeepsThePreviewPages) {
     EXPECT_EQ(" 1.1,", text::read_lines(raiz + "Default.ts").front().substr(0, 5));
     EXPECT_EQ("Default.ts", text::read_lines(raiz + "config.txt").front());
     EXPECT_FALSE(existe(temp("datos.tmp")));
-    EXPECT_TRUE(existe(temp("tmp_3.bmp")));
+    EXPECT_FALSE(existe(temp("tmp_3.bmp")));
 }
 
 TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {

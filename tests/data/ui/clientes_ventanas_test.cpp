@@ -89,6 +89,57 @@ TEST_F(Ventanas, AClientAddedModifiedAndStoredElsewhereIsListedReselectedAndCach
     EXPECT_EQ(r.text("Pais"), "AR-Argentina");
 }
 
+TEST_F(Ventanas, ASaveSelectsTheWrittenRecordAmongClientsOfTheSameName) {
+    FrmDatos& f = elegido();
+    f.Form_Activate();
+    Data& d = abierto();
+    for (int vez = 0; vez < 2; ++vez) {
+        d.show_window();
+        teclea(d);
+        d.Command4_Click();
+    }
+    ASSERT_EQ(f.DBList1->count(), 2);
+    EXPECT_EQ(f.DBList1->item(0)->text(), f.DBList1->item(1)->text());
+    EXPECT_EQ(clientes().nro_elegido, "2");
+    EXPECT_EQ(engine::sujeto().nro_natal, 2);
+}
+
+TEST_F(Ventanas, TheStoredZoneIsKeptForTheOffsetLookUp) {
+    struct Caso {
+        const char *pais, *gmt, *guardado;
+    } casos[] = {{"AR-Argentina", "", "00:00"}, {"*", "", ""}, {"AR-Argentina", "+03:00", "+03:00"}};
+    FrmDatos& f = elegido();
+    Data& d = abierto();
+    for (const Caso& c : casos) {
+        Database::open(base).execute("DELETE FROM \"Clients\"");
+        Database db = Database::open(base);
+        platform::Recordset r = db.open_table("Clients");
+        r.add_new();
+        r.set("Apellido", "Lopez");
+        r.set("Fecha", "15/03/1975");
+        r.set("Pais", c.pais);
+        r.set("Gmt", c.gmt);
+        r.set("UR", " 1 1 1 1 1 ");
+        r.update();
+        db.close();
+        f.Form_Activate();
+        elige_fila(f, 0);
+        d.show_window();
+        d.Form_Activate();
+        EXPECT_EQ(d.texto(0), "Lopez") << c.pais;
+        EXPECT_EQ(d.gmt_guardado(), c.guardado) << c.pais << "|" << c.gmt;
+    }
+}
+
+TEST_F(Ventanas, NoCurrentTableShowsNoTable) {
+    settings::ajustes().tabla_clientes.clear();
+    FrmDatos& f = elegido();
+    f.Form_Activate();
+    EXPECT_EQ(f.listtablas->count(), 1);
+    EXPECT_EQ(f.listtablas->currentText(), "");
+    EXPECT_EQ(clientes().tabla_elegida, "");
+}
+
 TEST_F(Ventanas, TheClickPublishesTheSubjectAndSummary) {
     EntradaCliente e;
     e.apellido = "Perez";

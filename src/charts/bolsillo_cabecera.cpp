@@ -1,0 +1,58 @@
+#include "charts/bolsillo_cabecera.hpp"
+
+#include "charts/bolsillo_tablas.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "platform/print_target.hpp"
+#include "platform/surface.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::charts {
+namespace {
+
+using platform::Color;
+
+void lineas(platform::Surface& s, double x, double y) {
+    std::string l[4];
+    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
+    s.set_current_y(y);
+    for (const auto& linea : l) {
+        s.set_current_x(x);
+        s.print(linea);
+    }
+}
+
+void letra_cabecera(platform::Surface& s) {
+    s.set_fore_color(Color(settings::ajustes().color_agua));
+    s.set_font_bold(false);
+    s.set_font_size(7.5);
+}
+
+} // namespace
+
+void texto_pocket() {
+    platform::Surface* s = drawing::contexto().superficie;
+    if (!s) return;
+    const auto& a = settings::ajustes();
+    const double W = s->scale_width(), H = s->scale_height();
+    s->set_font_name(a.fuente_texto);
+    letra_cabecera(*s);
+    lineas(*s, 0.02 * W, 0.708 * H);
+    s->set_fore_color(Color(a.color_negro));
+    s->box(0.01 * W, 0.245 * H, 0.71 * W, 0.79 * H, Color(a.color_negro));
+    e_posiciones();
+}
+
+void pr_texto_huca() {
+    platform::Surface& s = platform::superficie_impresion();
+    const double W = s.scale_width(), H = s.scale_height();
+    s.box(0.01 * W, 0.22 * H, 0.67 * W, 0.78 * H);
+    letra_cabecera(s);
+    // The printed header stands 0.02 of the page height from the left edge.
+    lineas(s, 0.02 * H, 0.71 * H);
+    s.set_fore_color(Color(settings::ajustes().color_negro));
+    pr_e_posiciones();
+}
+
+} // namespace vt::charts

@@ -1,0 +1,11 @@
+#pragma once
+// The pocket page's header: the chart header's four lines in small print in
+// the lower left, the frame round the wheel and the tables, then the tables.
+//   texto_pocket   the window in contexto().superficie
+//   pr_texto_huca  the print target
+namespace vt::charts {
+
+void texto_pocket();
+void pr_texto_huca();
+
+} // namespace vt::charts

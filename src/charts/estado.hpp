@@ -1,0 +1,17 @@
+#pragma once
+// Values the single-chart windows read that no lower layer keeps yet: the
+// technique chosen last in the calculation window, the horary chart's four
+// rising and setting lines, and the balance kind the Balance entries choose.
+#include <string>
+
+namespace vt::charts {
+
+struct EstadoVentanasCarta {
+    std::string tecnica;               // name of the technique chosen last; "" none
+    std::string lineas_entra_sale[5];  // 1..4, written by the horary chart
+    std::string tipo_balance;          // "CD", "BE" or "RI"
+};
+
+EstadoVentanasCarta& ventanas_carta();
+
+} // namespace vt::charts

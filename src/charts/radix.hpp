@@ -1,0 +1,35 @@
+#pragma once
+// The radix and local chart windows without their widgets: what a window
+// shows for the record in datos.tmp (chart kind, caption), its wheel frame
+// and the page heading of its printed pages.
+#include "drawing/rueda_geometria.hpp"
+
+#include <string>
+
+namespace vt::charts {
+
+// Whether record 1 of datos.tmp is not the natal record of datosn.tmp, i.e.
+// a technique (or relocated) chart was written over it since the last copy.
+bool registro_de_tecnica(const std::string& ruta_temp);
+
+// Chart kind of the radix window: the technique's name only while the
+// working file holds a technique record, else "RADIX".
+std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica);
+// The local window keeps what its opener set; "RADIX" when nothing was.
+std::string tipo_carta_local(const std::string& tipo_actual);
+
+// tipo + " Chart for " + name, and for a local chart " - Relocated on " + place.
+std::string titulo_radix(const std::string& tipo, const std::string& nombre,
+                         const std::string& lugar);
+
+// The window's wheel for an inner area of SW x SH pixels: centre
+// (SW / 1.57, SH / 2.05), R = SW / 2 * 0.55, scales SW / 640 and SH / 480.
+drawing::GeometriaCarta marco_radix(double SW, double SH);
+
+// Cusps and points of the loaded chart into the wheel arrays.
+void copia_rueda();
+
+// The page heading of the radix and local pages on the print target.
+void pr_titulo_carta();
+
+} // namespace vt::charts

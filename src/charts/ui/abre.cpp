@@ -1,0 +1,39 @@
+#include "charts/ui/abre.hpp"
+
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/frm_draco.hpp"
+#include "charts/ui/frm_huber.hpp"
+#include "charts/ui/pocket.hpp"
+#include "data/ui/frm_datos.hpp"
+
+namespace vt::charts::ui {
+namespace {
+
+// Every opening is an activation, also of the window already in front.
+void muestra(platform::ui::ChildWindow& w) {
+    auto* principal = platform::ui::main_window();
+    const bool al_frente = w.shown() && principal && principal->active_child() == &w;
+    w.show_window();
+    if (al_frente) w.Form_Activate();
+}
+
+} // namespace
+
+void abre_radix() { muestra(frm_huber()); }
+void abre_local() { muestra(frm_local()); }
+void abre_draconica() { muestra(frm_draco()); }
+
+void abre_bolsillo() {
+    Pocket& p = pocket();
+    if (!p.ventana_datos) p.ventana_datos = []() -> platform::ui::ChildWindow* { return &data::ui::frm_datos(); };
+    muestra(p);
+}
+
+void instala_ventanas_carta() {
+    app::ui::instala_ventana("frmHuber", abre_radix);
+    app::ui::instala_ventana("frmLocal", abre_local);
+    app::ui::instala_ventana("frmDraco", abre_draconica);
+    app::ui::instala_ventana("Pocket", abre_bolsillo);
+}
+
+} // namespace vt::charts::ui

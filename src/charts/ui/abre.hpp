@@ -1,0 +1,19 @@
+#pragma once
+// Opening the single-chart windows, for the calculation window's entries
+// (each entry writes datos.tmp and sets modo_huber / tipo_carta first):
+//   abre_radix      "&Radix Chart", "Radix &Chart" and the listing's double click
+//   abre_local      "Local &Chart", after the relocated record is written
+//   abre_draconica  "&Draconic Chart"
+//   abre_bolsillo   "&Pocket Chart"
+// instala_ventanas_carta registers them under the names the calculation
+// window opens by ("frmHuber", "frmLocal", "frmDraco", "Pocket").
+namespace vt::charts::ui {
+
+void abre_radix();
+void abre_local();
+void abre_draconica();
+void abre_bolsillo();
+
+void instala_ventanas_carta();
+
+} // namespace vt::charts::ui

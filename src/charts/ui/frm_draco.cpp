@@ -1,0 +1,147 @@
+#include "charts/ui/frm_draco.hpp"
+
+#include "app/estado.hpp"
+#include "charts/draconica.hpp"
+#include "charts/estado.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/rueda_radix.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado.hpp"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace vt::charts::ui {
+namespace {
+
+using platform::ui::MenuArray;
+using platform::ui::Pointer;
+
+} // namespace
+
+FrmDraco::FrmDraco() : VentanaCarta("Draconic Chart") {
+    auto& m = menus();
+    op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
+    QMenu* opciones = m.add_menu("&Options");
+    op_->add(opciones, 1, "&Transpersonal Planets Aspects");
+    op_->add(opciones, 2, "&Moon's Node Aspects");
+    op_->add(opciones, 3, "Show &Data");
+    for (int i = 1; i <= 3; ++i) op_->set_checked(i, true);
+
+    aspe_ = m.add_command("&Aspects Grid", [this] { aspe_Click(); });
+    bal_ = std::make_unique<MenuArray>([this](int i) { bal_Click(i); });
+    QMenu* balance = m.add_menu("&Balance");
+    bal_->add(balance, 1, "&Dynamic Counting");
+    bal_->add(balance, 2, "Energy Balance");
+
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    m.add_command("&Quit", [this] { salir_Click(); });
+
+    // The data frame keeps its design place.
+    coloca_twips(Frame1(), 1215, 0, 2400, 6330);
+    coloca_twips(picPos(), 240, 120, 2055, 3135);
+    coloca_twips(piccas(), 3300, 120, 2055, 2940);
+    Picture1()->hide();
+}
+
+void FrmDraco::Form_Activate() {
+    auto& a = settings::ajustes();
+    coloca_ventana();
+    const bool datos = a.opciones_dibujo[7] == 1;
+    Frame1()->setVisible(datos);
+    op_->set_checked(3, datos);
+    set_caption("Draconic Chart for " + engine::sujeto().nombre_cli);
+    set_pointer(Pointer::Hourglass);
+    a.asp_transpersonales = si_no(op_->checked(1));
+    a.asp_nodo_lunar = si_no(op_->checked(2));
+    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+    try {
+        drawing::carga_datos_carta("datos.tmp", 1);
+    } catch (const std::exception&) {
+        // Its opener writes the file first; without it the chart on display stays.
+    }
+    transforma();
+    cabecera();
+    registra();
+    rotulo_orbes();
+    redibuja();
+    Picture1()->hide();
+    prepara_sub_ventana(aspe_, "frmAspecto");
+    for (int i = 1; i <= 2; ++i)
+        if (QAction* b = bal_->at(i)) prepara_sub_ventana(b, "frmBalance1");
+    set_pointer(Pointer::Default);
+}
+
+void FrmDraco::transforma() {
+    transforma_draconica();
+    marco_ = marco_draconica(SW(), SH());
+    coloca(Label10(), 0.001 * SH(), 0.01 * SW(), 0.253 * SW(), 0.101 * SH());
+    coloca(labelgood(), 0.001 * SH(), 0.3 * SW(), 0.2 * SW(), 0.023 * SH());
+}
+
+void FrmDraco::op_Click(int indice) {
+    op_->set_checked(indice, !op_->checked(indice));
+    auto& a = settings::ajustes();
+    const bool si = op_->checked(indice);
+    switch (indice) {
+    case 1:
+        a.asp_transpersonales = si_no(si);
+        redibuja();
+        break;
+    case 2:
+        a.asp_nodo_lunar = si_no(si);
+        redibuja();
+        break;
+    case 3:
+        a.opciones_dibujo[7] = si ? 1 : 0;
+        Frame1()->setVisible(si);
+        break;
+    default: break;
+    }
+}
+
+void FrmDraco::bal_Click(int indice) {
+    if (indice != 1 && indice != 2) return;
+    ventanas_carta().tipo_balance = indice == 1 ? "CD" : "BE";
+    muestra_sub_ventana("frmBalance1");
+}
+
+void FrmDraco::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
+void FrmDraco::salir_Click() { quit(); }
+
+bool FrmDraco::Form_Unload() {
+    salir_Click();
+    return true;
+}
+
+void FrmDraco::pagina() {
+    drawing::pr_grafica_radix();
+    if (op_->checked(3)) drawing::pr_tablas();
+    pr_titulo_draconica();
+    drawing::pie_pagina_pr();
+}
+
+void FrmDraco::ap37_Click(int) {
+    en_pagina([this] { platform::ui::comando_imprimir(*this, 0, [this] { pagina(); }); });
+}
+
+void FrmDraco::vp36_Click(int) {
+    app::app().fecha_definida = "S";
+    en_pagina([this] { platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); }); });
+}
+
+FrmDraco& frm_draco() {
+    static QPointer<FrmDraco> w;
+    if (!w) w = new FrmDraco();
+    return *w;
+}
+
+} // namespace vt::charts::ui

@@ -1,0 +1,257 @@
+#include "charts/ui/frm_huber.hpp"
+
+#include "app/estado.hpp"
+#include "charts/estado.hpp"
+#include "charts/radix.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/rueda_radix.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado.hpp"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace vt::charts::ui {
+namespace {
+
+using platform::ui::MenuArray;
+using platform::ui::Pointer;
+
+const platform::Color kBlanco = platform::rgb(255, 255, 255);
+
+} // namespace
+
+FrmHuber::FrmHuber(bool local) : VentanaCarta(local ? "Local Chart" : "Radix Chart"), local_(local) {
+    auto& m = menus();
+    op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
+    QMenu* opciones = m.add_menu("&Options");
+    op_->add(opciones, 1, "&Transpersonal Planets Aspects");
+    op_->add(opciones, 2, "&Moon's Node Aspects");
+    op_->add(opciones, 3, "Show &Data");
+    op_->add(opciones, 4, "Show &Years");
+    op_->set_checked(1, true);
+    op_->set_checked(2, true);
+    op_->set_checked(3, true);
+    op_->set_checked(4, false);
+
+    aspe_ = m.add_command("&Aspects Grid", [this] { aspe_Click(); });
+    bk37_ = std::make_unique<MenuArray>([this](int i) { bk37_Click(i); });
+    QMenu* balance = m.add_menu("&Balance");
+    bk37_->add(balance, 1, "&Dynamic Counting");
+    bk37_->add(balance, 2, "Energy &Balance");
+    bk37_->add(balance, 3, "Richard Idemon &Method");
+    cuadra_ = m.add_command("&Dynamic Quadrants", [this] { cuadra_Click(); });
+    estru_ = m.add_command("Aspect &Figures", [this] { estru_Click(); });
+
+    QMenu* imprimir = m.add_menu("&Print");
+    ap37_ = std::make_unique<MenuArray>([this](int i) { ap37_Click(i); });
+    vp36_ = std::make_unique<MenuArray>([this](int i) { vp36_Click(i); });
+    ap37_->add(imprimir, 1, "Printer - &Portrait");
+    ap37_->add(imprimir, 2, "Printer - &Landscape");
+    platform::ui::add_separator(imprimir);
+    vp36_->add(imprimir, 1, "Preview - P&ortrait");
+    vp36_->add(imprimir, 2, "Preview - L&andscape");
+    m.add_command("&Quit", [this] { salir_Click(); });
+    set_pointer(Pointer::Hourglass);
+}
+
+void FrmHuber::Form_Activate() {
+    auto& a = settings::ajustes();
+    auto& e = drawing::carta();
+    auto& motor = engine::motor();
+    const auto& estado = ventanas_carta();
+    if (!local_ && frame()) frame()->raise();
+    coloca_ventana();
+
+    const bool datos = a.opciones_dibujo[7] == 1;
+    op_->set_checked(3, datos);
+    Frame1()->setVisible(datos);
+    const bool anios = a.opciones_dibujo[8] == 1;
+    e.muestra_anios = si_no(anios);
+    op_->set_checked(4, anios);
+
+    const std::string& ruta = platform::folders().ruta_temp;
+    motor.tipo_carta = local_ ? tipo_carta_local(motor.tipo_carta)
+                              : tipo_carta_radix(estado.tecnica, registro_de_tecnica(ruta));
+    a.calculo_pendiente = "N";
+    registra();
+    set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
+    set_pointer(Pointer::Hourglass);
+    rotulo_orbes();
+
+    a.asp_transpersonales = si_no(op_->checked(1));
+    a.asp_nodo_lunar = si_no(op_->checked(2));
+    e.muestra_anios = si_no(op_->checked(4));
+    drawing::aspectos().color_trazo = kBlanco;
+    try {
+        drawing::carga_datos_carta("datos.tmp", 1);
+    } catch (const std::exception&) {
+        // Every opener writes the file first; without it the chart on display stays.
+    }
+    parametros_rueda();
+    paneles_por_modo();
+    cabecera();
+    redibuja();
+    if (huber_) drawing::tabla_zonas_casas();
+    else Picture1()->hide();
+    if (!local_) lineas_horarias();
+    evento_horario();
+    prepara_sub_ventana(aspe_, "frmAspecto");
+    for (int i = 1; i <= 3; ++i)
+        if (QAction* b = bk37_->at(i)) prepara_sub_ventana(b, "frmBalance1");
+    prepara_sub_ventana(cuadra_, "frmCuadrante");
+    prepara_sub_ventana(estru_, "ESTRUCTURAS");
+    set_pointer(Pointer::Default);
+}
+
+void FrmHuber::parametros_rueda() {
+    copia_rueda();
+    marco_ = marco_radix(SW(), SH());
+    coloca(Label10(), 0.001 * SH(), 0.01 * SW(), 0.253 * SW(), 0.101 * SH());
+    coloca(labelgood(), 0.03 * SH(), 0.3 * SW(), 0.15 * SW(), 0.023 * SH());
+}
+
+void FrmHuber::paneles_por_modo() {
+    huber_ = drawing::aspectos().modo_huber == "S";
+    bk37_->set_visible(1, true);
+    bk37_->set_visible(2, !huber_);
+    bk37_->set_visible(3, !huber_);
+    cuadra_->setVisible(huber_);
+    estru_->setVisible(huber_);
+    op_->set_visible(4, huber_);
+    const double sw = SW(), sh = SH(), w = W(), h = H();
+    if (huber_) {
+        coloca(Frame1(), 0.11 * sh, 0.001 * sw, 0.28 * sw, 0.89 * sh);
+        coloca_twips(picPos(), 0.02 * h, 0.01 * w, 0.18 * w, 0.27 * h);
+        coloca_twips(piccas(), 0.29 * h, 0.01 * w, 0.18 * w, (local_ ? 0.28 : 0.27) * h);
+        coloca_twips(Picture1(), 0.57 * h, 0.01 * w, 0.26 * w, 0.27 * h);
+        Picture1()->show();
+    } else if (local_) {
+        coloca(Frame1(), 0.2 * sh, 0.001 * sw, 0.24 * sw, 0.8 * sh);
+        coloca_twips(picPos(), 0.02 * h, 0.01 * w, 0.22 * w, 0.43 * h);
+        coloca_twips(piccas(), 0.45 * h, 0.01 * w, 0.22 * w, 0.28 * h);
+    } else {
+        coloca(Frame1(), 0.2 * sh, 0.001 * sw, 0.16 * sw, 0.63 * sh);
+        coloca_twips(picPos(), 0.02 * h, 0.01 * w, 0.14 * w, 0.3 * h);
+        coloca_twips(piccas(), 0.32 * h, 0.01 * w, 0.14 * w, 0.27 * h);
+    }
+}
+
+void FrmHuber::lineas_horarias() {
+    const auto& estado = ventanas_carta();
+    const std::string& horaria = settings::ajustes().textos[1209];
+    if (estado.tecnica.empty() || estado.tecnica != horaria) return;
+    auto& s = surface();
+    s.set_font_size(9);
+    s.move_to(marco_.escala_x, 420 * marco_.escala_y);
+    for (int i = 1; i <= 4; ++i) {
+        s.set_current_x(marco_.escala_x);
+        s.print(estado.lineas_entra_sale[i]);
+    }
+}
+
+void FrmHuber::evento_horario() {
+    const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
+    if (cabeza != "HORARY") return;
+    auto& s = surface();
+    s.set_font_size(9);
+    s.move_to(280 * marco_.escala_x, marco_.escala_y);
+    s.print(engine::sujeto().nombre_evento);
+}
+
+void FrmHuber::op_Click(int indice) {
+    op_->set_checked(indice, !op_->checked(indice));
+    auto& a = settings::ajustes();
+    const bool si = op_->checked(indice);
+    switch (indice) {
+    case 1:
+        a.asp_transpersonales = si_no(si);
+        redibuja();
+        break;
+    case 2:
+        a.asp_nodo_lunar = si_no(si);
+        redibuja();
+        break;
+    case 3:
+        a.opciones_dibujo[7] = si ? 1 : 0;
+        Frame1()->setVisible(si);
+        break;
+    case 4:
+        a.opciones_dibujo[8] = si ? 1 : 0;
+        drawing::carta().muestra_anios = si_no(si);
+        redibuja();
+        if (huber_) drawing::tabla_zonas_casas();
+        else Picture1()->hide();
+        break;
+    default: break;
+    }
+    evento_horario();
+}
+
+void FrmHuber::bk37_Click(int indice) {
+    static const char* const tipos[4] = {"", "CD", "BE", "RI"};
+    if (indice < 1 || indice > 3) return;
+    ventanas_carta().tipo_balance = tipos[indice];
+    muestra_sub_ventana("frmBalance1");
+}
+
+void FrmHuber::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
+void FrmHuber::cuadra_Click() { muestra_sub_ventana("frmCuadrante"); }
+
+void FrmHuber::estru_Click() {
+    settings::ajustes().calculo_pendiente = "S";
+    muestra_sub_ventana("ESTRUCTURAS");
+}
+
+void FrmHuber::salir_Click() { quit(); }
+
+bool FrmHuber::Form_Unload() {
+    salir_Click();
+    return true;
+}
+
+void FrmHuber::pagina(int indice) {
+    if (indice == 1) {
+        drawing::pr_grafica_radix_vertical();
+        pr_titulo_carta();
+    } else {
+        drawing::pr_grafica_radix();
+        pr_titulo_carta();
+        if (op_->checked(3)) drawing::pr_tablas();
+    }
+    drawing::pie_pagina_pr();
+}
+
+void FrmHuber::ap37_Click(int indice) {
+    if (indice != 1 && indice != 2) return;
+    en_pagina([&] { platform::ui::comando_imprimir(*this, indice, [&] { pagina(indice); }); });
+}
+
+void FrmHuber::vp36_Click(int indice) {
+    if (indice != 1 && indice != 2) return;
+    en_pagina([&] { platform::ui::comando_vista_previa(*this, indice, [&] { pagina(indice); }); });
+}
+
+FrmHuber& frm_huber() {
+    static QPointer<FrmHuber> w;
+    if (!w) w = new FrmHuber(false);
+    return *w;
+}
+
+FrmHuber& frm_local() {
+    static QPointer<FrmHuber> w;
+    if (!w) w = new FrmHuber(true);
+    return *w;
+}
+
+} // namespace vt::charts::ui

@@ -1,0 +1,57 @@
+#pragma once
+// The radix chart window frmHuber and its twin for the relocated chart,
+// frmLocal: the chart of datos.tmp as a Huber wheel with its data panels,
+// options, sub-windows (aspect grid, balance, quadrants, figures) and a
+// portrait and a landscape page for printer and preview.
+#include "charts/ui/ventana_carta.hpp"
+#include "platform/ui/menus.hpp"
+
+#include <memory>
+
+namespace vt::charts::ui {
+
+class FrmHuber : public VentanaCarta {
+public:
+    explicit FrmHuber(bool local);
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+
+    void op_Click(int indice);
+    void bk37_Click(int indice);
+    void aspe_Click();
+    void cuadra_Click();
+    void estru_Click();
+    void salir_Click();
+    void ap37_Click(int indice) override;
+    void vp36_Click(int indice) override;
+
+    platform::ui::MenuArray& op() { return *op_; }
+    platform::ui::MenuArray& bk37() { return *bk37_; }
+    QAction* aspe() const { return aspe_; }
+    QAction* cuadra() const { return cuadra_; }
+    QAction* estru() const { return estru_; }
+    bool local() const { return local_; }
+
+private:
+    void parametros_rueda();
+    void paneles_por_modo();
+    void lineas_horarias();
+    void evento_horario();
+    void pagina(int indice);
+
+    bool local_;
+    bool huber_ = false;
+    std::unique_ptr<platform::ui::MenuArray> op_;
+    std::unique_ptr<platform::ui::MenuArray> bk37_;
+    std::unique_ptr<platform::ui::MenuArray> ap37_;
+    std::unique_ptr<platform::ui::MenuArray> vp36_;
+    QAction* aspe_ = nullptr;
+    QAction* cuadra_ = nullptr;
+    QAction* estru_ = nullptr;
+};
+
+FrmHuber& frm_huber();
+FrmHuber& frm_local();
+
+} // namespace vt::charts::ui

@@ -1,0 +1,222 @@
+#include "charts/ui/pocket.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/bolsillo_cabecera.hpp"
+#include "charts/bolsillo_disposicion.hpp"
+#include "charts/bolsillo_rueda.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/rueda_geometria.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "platform/ui/printer_surface.hpp"
+#include "settings/estado.hpp"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+
+#include <exception>
+
+namespace vt::charts::ui {
+namespace {
+
+using platform::ui::MenuArray;
+using platform::ui::Pointer;
+
+// A language text, or the design caption while the table has none.
+std::string texto_o(int numero, const std::string& diseno) {
+    const std::string& t = settings::ajustes().textos[numero];
+    return t.empty() ? diseno : t;
+}
+
+std::string si_no(bool s) { return s ? "S" : "N"; }
+
+} // namespace
+
+Pocket::Pocket() {
+    set_fixed_frame(true);
+    set_caption("Pocket");
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    surface().set_back_color(platform::rgb(255, 255, 255));
+    surface().set_font_name("MS Sans Serif");
+    surface().set_font_size(8.25);
+    surface().set_font_bold(true);
+
+    auto& m = menus();
+    op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
+    opciones_ = m.add_menu("&Opciones");
+    op_->add(opciones_, 1, "&Aspectos Transpersonales");
+    op_->add(opciones_, 2, "Aspectos &Nodales");
+    op_->add(opciones_, 3, "&Muestra fechas");
+    op_->set_checked(1, true);
+    op_->set_checked(2, true);
+    op_->set_checked(3, false);
+    imprimir_ = m.add_menu("&Imprimir");
+    ap37_ = platform::ui::add_entry(imprimir_, "&Impresora", [this] { ap37_Click(); });
+    platform::ui::add_separator(imprimir_);
+    vp36_ = platform::ui::add_entry(imprimir_, "&Vista Previa", [this] { vp36_Click(); });
+    m.add_command("&Quit", [this] { salir_Click(); });
+}
+
+Pocket::~Pocket() {
+    auto& c = drawing::contexto();
+    if (c.superficie == &surface()) {
+        c.superficie = nullptr;
+        c.titulo_activo = nullptr;
+    }
+}
+
+void Pocket::textos_menus() {
+    opciones_->setTitle(platform::ui::caption_text(texto_o(500, "&Opciones")));
+    op_->set_caption(1, texto_o(501, "&Aspectos Transpersonales"));
+    op_->set_caption(2, texto_o(502, "Aspectos &Nodales"));
+    op_->set_caption(3, texto_o(504, "&Muestra fechas"));
+    imprimir_->setTitle(platform::ui::caption_text(texto_o(512, "&Imprimir")));
+    ap37_->setText(platform::ui::caption_text(texto_o(540, "&Impresora")));
+    vp36_->setText(platform::ui::caption_text(texto_o(541, "&Vista Previa")));
+}
+
+void Pocket::registra() {
+    app::ui::registra_activa(this);
+    auto& c = drawing::contexto();
+    c.superficie = &surface();
+    c.superficie_pic = nullptr;
+    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
+    c.muestra_caja = nullptr;
+    c.coloca_rotulo_orbes = nullptr;
+    c.rotulo_orbe = nullptr;
+    c.titulo_activo = [this] { return caption(); };
+    // No Good Will label on this page.
+    drawing::aspectos().rotulo_good_will = nullptr;
+}
+
+void Pocket::Form_Activate() {
+    auto& a = settings::ajustes();
+    const double ancho = a.ancho_pantalla, alto = app::app().alto_ventana;
+    if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    canvas()->setGeometry(rect());
+    textos_menus();
+    platform::ui::ChildWindow* datos = ventana_datos ? ventana_datos() : nullptr;
+    if (datos) datos->set_pointer(Pointer::Hourglass);
+    set_pointer(Pointer::Hourglass);
+
+    auto& e = drawing::carta();
+    const bool anios = a.opciones_dibujo[8] == 1;
+    e.muestra_anios = si_no(anios);
+    op_->set_checked(3, anios);
+    bolsillo().n_puntos = a.n_cuerpos;
+    drawing::aspectos().num_puntos = a.n_cuerpos;
+    if (auto* principal = platform::ui::main_window()) {
+        principal->set_caption(a.version_programa + " - " + a.textos[1514] + " " + a.textos[451] + " " +
+                               engine::sujeto().nombre_cli);
+    }
+    registra();
+    a.asp_transpersonales = si_no(op_->checked(1));
+    a.asp_nodo_lunar = si_no(op_->checked(2));
+    e.muestra_anios = si_no(op_->checked(3));
+    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+    try {
+        drawing::carga_datos_carta("datos.tmp", 1);
+    } catch (const std::exception&) {
+        // The calculation window writes the file first; without it the chart on display stays.
+    }
+    engine::motor().tipo_carta = "RADIX";
+    dibuja_ventana();
+    set_pointer(Pointer::Default);
+}
+
+void Pocket::dibuja_ventana() {
+    parametros_rp(surface());
+    grafica_rp();
+    texto_pocket();
+    drawing::pie_pagina();
+}
+
+void Pocket::op_Click(int indice) {
+    if (indice < 1 || indice > 3) return;
+    op_->set_checked(indice, !op_->checked(indice));
+    auto& a = settings::ajustes();
+    const bool si = op_->checked(indice);
+    if (indice == 1) a.asp_transpersonales = si_no(si);
+    if (indice == 2) a.asp_nodo_lunar = si_no(si);
+    if (indice == 3) {
+        a.opciones_dibujo[8] = si ? 1 : 0;
+        drawing::carta().muestra_anios = si_no(si);
+    }
+    dibuja_ventana();
+    if (platform::ui::ChildWindow* datos = ventana_datos ? ventana_datos() : nullptr) datos->setFocus();
+}
+
+void Pocket::dibuja_pagina() {
+    const drawing::GeometriaCarta ventana = drawing::geometria_actual();
+    const double ex = drawing::contexto().escala_x, ey = drawing::contexto().escala_y;
+    engine::motor().tipo_carta = "RADIX";
+    pr_parametros_rp();
+    pr_grafica_rp();
+    pr_texto_huca();
+    drawing::pie_pagina_pr();
+    // The window's own layout stays in force for its next redraw.
+    drawing::instala(ventana);
+    drawing::contexto().escala_x = ex;
+    drawing::contexto().escala_y = ey;
+}
+
+void Pocket::ap37_Click(int) {
+    platform::impresion().destino_impresion = "P";
+    auto& impresora = platform::ui::impresora();
+    std::string pregunta = settings::ajustes().textos[450];
+    if (pregunta.empty()) pregunta = "Printing in";
+    const auto r = platform::dialogs().message(
+        pregunta + " " + "\r" + text::utf8_to_cp1252(impresora.device_name()), platform::Buttons::OkCancel,
+        platform::Icon::Information, "");
+    if (r == platform::Answer::Cancel) return;
+    set_pointer(Pointer::Icon, platform::folders().ruta_programa + "print.ico");
+    impresora.set_orientation(2);
+    dibuja_pagina();
+    impresora.end_doc();
+    set_pointer(Pointer::Default);
+}
+
+void Pocket::vp36_Click(int) {
+    app::app().fecha_definida = "S";
+    platform::ui::comando_vista_previa(*this, 0, [this] { dibuja_pagina(); });
+}
+
+void Pocket::salir_Click() {
+    quit();
+    if (auto* principal = platform::ui::main_window()) principal->set_caption("");
+    if (platform::ui::ChildWindow* datos = ventana_datos ? ventana_datos() : nullptr) datos->show_window();
+}
+
+bool Pocket::Form_Unload() {
+    salir_Click();
+    return true;
+}
+
+void Pocket::mousePressEvent(QMouseEvent* e) {
+    // The right button pops up the options.
+    if (e->button() == Qt::RightButton) opciones_->popup(e->globalPosition().toPoint());
+    else SurfaceWindow::mousePressEvent(e);
+}
+
+Pocket& pocket() {
+    static QPointer<Pocket> w;
+    if (!w) w = new Pocket();
+    return *w;
+}
+
+} // namespace vt::charts::ui

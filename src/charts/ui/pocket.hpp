@@ -1,0 +1,53 @@
+#pragma once
+// The pocket chart window: a small radix page (wheel, planet ring, optional
+// age-year ring, header and positions tables, footer) on screen, on the
+// printer and in the preview, with three display options.
+#include "platform/print_target.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/surface_window.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace vt::charts::ui {
+
+class Pocket : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+public:
+    Pocket();
+    ~Pocket() override;
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+
+    void op_Click(int indice);
+    // One page layout: the preview's Print calls back without an index.
+    void ap37_Click(int indice = 0) override;
+    void vp36_Click(int indice = 0) override;
+    void salir_Click();
+
+    platform::ui::MenuArray& op() { return *op_; }
+    QMenu* opciones() const { return opciones_; }
+
+    // The data-entry window that gets the focus after an option and comes
+    // back at Quit (none in a window of its own).
+    std::function<platform::ui::ChildWindow*()> ventana_datos;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void textos_menus();
+    void registra();
+    void dibuja_ventana();
+    void dibuja_pagina();
+
+    std::unique_ptr<platform::ui::MenuArray> op_;
+    QMenu* opciones_ = nullptr;
+    QMenu* imprimir_ = nullptr;
+    QAction* ap37_ = nullptr;
+    QAction* vp36_ = nullptr;
+};
+
+Pocket& pocket();
+
+} // namespace vt::charts::ui

@@ -1,0 +1,165 @@
+#include "charts/ui/ventana_carta.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/rueda_radix.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/menus.hpp"
+#include "settings/estado.hpp"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPalette>
+
+#include <cmath>
+
+namespace vt::charts::ui {
+namespace {
+
+using platform::ui::SurfaceWidget;
+
+QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+
+void blanco(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+}
+
+SurfaceWidget* caja(QWidget* padre) {
+    auto* c = new SurfaceWidget(padre);
+    c->set_back_color(platform::rgb(255, 255, 255));
+    c->surface().set_font_name("Times New Roman");
+    c->surface().set_font_size(8.25);
+    return c;
+}
+
+} // namespace
+
+VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
+    set_fixed_frame(true);
+    set_caption(caption_diseno);
+    blanco(this);
+    surface().set_back_color(platform::rgb(255, 255, 255));
+
+    Frame1_ = new QFrame(this);
+    Frame1_->setFrameShape(QFrame::Box);
+    blanco(Frame1_);
+    auto* titulo = new QLabel(QStringLiteral("Data"), Frame1_);
+    titulo->move(6, 0);
+    picPos_ = caja(Frame1_);
+    piccas_ = caja(Frame1_);
+    Picture1_ = caja(Frame1_);
+
+    laborbe_ = new QLabel(this);
+    QFont negrita = laborbe_->font();
+    negrita.setBold(true);
+    laborbe_->setFont(negrita);
+    laborbe_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    labelgood_ = new QLabel(QStringLiteral(" "), this);
+    Label10_ = new QLabel(this);
+    Label10_->setFont(negrita);
+    Label10_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label10_->hide();
+    for (QWidget* w : {static_cast<QWidget*>(laborbe_), static_cast<QWidget*>(labelgood_),
+                       static_cast<QWidget*>(Label10_)})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+VentanaCarta::~VentanaCarta() {
+    // A window unloaded by its close box leaves no target behind it.
+    auto& c = drawing::contexto();
+    if (c.superficie == &surface()) {
+        c.superficie = nullptr;
+        c.superficie_pic = nullptr;
+        c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
+        c.muestra_caja = nullptr;
+        c.coloca_rotulo_orbes = nullptr;
+        c.titulo_activo = nullptr;
+        drawing::aspectos().rotulo_good_will = nullptr;
+    }
+}
+
+void VentanaCarta::coloca_ventana() {
+    const double ancho = settings::ajustes().ancho_pantalla;
+    const double alto = app::app().alto_ventana;
+    if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
+    // The drawing area follows the new size before anything is measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    canvas()->setGeometry(rect());
+}
+
+void VentanaCarta::registra() {
+    app::ui::registra_activa(this);
+    auto& c = drawing::contexto();
+    c.superficie = &surface();
+    c.superficie_pic = &picPos_->surface();
+    c.pic_pos = &picPos_->surface();
+    c.pic_cas = &piccas_->surface();
+    c.pic_datos = &Picture1_->surface();
+    c.muestra_caja = [this](platform::Surface& s) {
+        for (SurfaceWidget* w : {picPos_, piccas_, Picture1_})
+            if (&w->surface() == &s) w->show();
+    };
+    c.coloca_rotulo_orbes = [this](double x) { laborbe_->move(int(x), laborbe_->y()); };
+    c.rotulo_orbe = nullptr;
+    c.titulo_activo = [this] { return caption(); };
+    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q(t)); };
+}
+
+void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }
+
+void VentanaCarta::en_pagina(const std::function<void()>& pagina) {
+    pagina();
+    drawing::instala(marco_);
+}
+
+double VentanaCarta::SW() const { return const_cast<VentanaCarta*>(this)->surface().scale_width(); }
+double VentanaCarta::SH() const { return const_cast<VentanaCarta*>(this)->surface().scale_height(); }
+
+double VentanaCarta::W() const {
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    return (frame() ? frame()->width() : width()) * tpp;
+}
+
+double VentanaCarta::H() const {
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    return (frame() ? frame()->height() : height()) * tpp;
+}
+
+void VentanaCarta::coloca(QWidget* w, double top, double left, double width, double height) {
+    w->setGeometry(int(std::lround(left)), int(std::lround(top)), int(std::lround(width)),
+                   int(std::lround(height)));
+}
+
+void VentanaCarta::coloca_twips(QWidget* w, double top, double left, double width, double height) {
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    coloca(w, top / tpp, left / tpp, width / tpp, height / tpp);
+}
+
+void VentanaCarta::rotulo_orbes() {
+    laborbe_->setText(q("Orbs = " + text::to_upper(settings::ajustes().archivo_orbes)));
+    coloca(laborbe_, 2, 0.85 * SW(), 0.14 * SW(), laborbe_->sizeHint().height());
+}
+
+void VentanaCarta::cabecera() {
+    std::string t = drawing::carta().encabezado_carta;
+    for (char& ch : t)
+        if (ch == '\r') ch = '\n';
+    Label10_->setText(q(t));
+    Label10_->show();
+    Label10_->raise();
+}
+
+void VentanaCarta::prepara_sub_ventana(QAction* a, const char* nombre) {
+    // Connected once the window it opens exists.
+    a->setEnabled(app::ui::ventana_instalada(nombre));
+}
+
+void VentanaCarta::muestra_sub_ventana(const char* nombre) { app::ui::muestra_ventana(nombre); }
+
+} // namespace vt::charts::ui

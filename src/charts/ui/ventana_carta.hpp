@@ -1,0 +1,75 @@
+#pragma once
+// What the radix, local and draconic chart windows share: a persistent
+// drawing in pixels with the controls the shared wheel routines reach by
+// name (the data frame with picPos, piccas and Picture1, the labels laborbe,
+// labelgood and Label10), their registration as the drawing target, and the
+// wheel frame each window keeps for its own redraws, so that a page printed
+// in between never moves the next screen drawing.
+#include "drawing/rueda_geometria.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/surface_window.hpp"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <functional>
+#include <string>
+
+namespace vt::charts::ui {
+
+class VentanaCarta : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+public:
+    explicit VentanaCarta(const std::string& caption_diseno);
+    ~VentanaCarta() override;
+
+    QFrame* Frame1() const { return Frame1_; }
+    platform::ui::SurfaceWidget* picPos() const { return picPos_; }
+    platform::ui::SurfaceWidget* piccas() const { return piccas_; }
+    platform::ui::SurfaceWidget* Picture1() const { return Picture1_; }
+    QLabel* laborbe() const { return laborbe_; }
+    QLabel* labelgood() const { return labelgood_; }
+    QLabel* Label10() const { return Label10_; }
+    // The frame the window draws its wheel in.
+    const drawing::GeometriaCarta& geometria() const { return marco_; }
+
+protected:
+    // Top left of the main window's client area, the child-window size.
+    void coloca_ventana();
+    // form_activo and the drawing targets: this window, its boxes and labels.
+    void registra();
+    // The wheel on the window, in the window's own frame.
+    void redibuja();
+    // Runs a Printer or Preview page and puts the window's frame back in
+    // the drawing context afterwards.
+    void en_pagina(const std::function<void()>& pagina);
+
+    double SW() const;   // inner width, pixels
+    double SH() const;
+    double W() const;    // outer width, twips
+    double H() const;
+    // A control at a place given in pixels or in twips.
+    static void coloca(QWidget* w, double top, double left, double width, double height);
+    static void coloca_twips(QWidget* w, double top, double left, double width, double height);
+
+    void rotulo_orbes();
+    void cabecera();  // Label10 with the chart header
+    void prepara_sub_ventana(QAction* a, const char* nombre);
+    static void muestra_sub_ventana(const char* nombre);
+
+    drawing::GeometriaCarta marco_;
+
+private:
+    QFrame* Frame1_;
+    platform::ui::SurfaceWidget* picPos_;
+    platform::ui::SurfaceWidget* piccas_;
+    platform::ui::SurfaceWidget* Picture1_;
+    QLabel* laborbe_;
+    QLabel* labelgood_;
+    QLabel* Label10_;
+};
+
+// The captions of a two-state flag.
+inline std::string si_no(bool s) { return s ? "S" : "N"; }
+
+} // namespace vt::charts::ui

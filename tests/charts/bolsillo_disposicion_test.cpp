@@ -1,0 +1,61 @@
+#include "charts/entorno.hpp"
+
+#include "charts/bolsillo_disposicion.hpp"
+
+namespace vt::charts {
+namespace {
+
+class DisposicionBolsillo : public prueba::EntornoVentana {};
+using prueba::Registro;
+
+TEST(PosicionCasa, HouseSpaceOfAPoint) {
+    double cusp[13], ancho[13];
+    for (int i = 1; i <= 12; ++i) {
+        cusp[i] = 20 + 30 * (i - 1);  // house 12 from 350 to 20
+        ancho[i] = 30;
+    }
+    struct Caso {
+        double lon;
+        int casa;
+        double esperado;
+    } casos[] = {{110, 4, 90}, {120, 4, 100}, {5, 12, 345}, {350, 12, 330},
+                 {25, 12, 5},   // past the end of its recorded house 12: back by 360
+                 {50, 0, 0}};   // no house, no position
+    for (const auto& c : casos)
+        EXPECT_NEAR(posicion_casa(c.lon, c.casa, cusp, ancho), c.esperado, 1e-9) << c.lon;
+}
+
+TEST_F(DisposicionBolsillo, PreviewLayoutOfThePocketWheel) {
+    lienzo.set_scale(0, 0, 18000, 12000);
+    platform::impresion().destino_impresion = "S";
+    Registro r;
+    carga(r);
+    pr_parametros_rp();
+    const auto& c = drawing::contexto();
+    EXPECT_DOUBLE_EQ(c.escala_x, 18000.0 / 2560);
+    EXPECT_DOUBLE_EQ(c.escala_y, 25);
+    EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * 18000);
+    EXPECT_DOUBLE_EQ(c.centro_y, 12000 / 2.05);
+    EXPECT_DOUBLE_EQ(c.radio_carta, 4500 * 0.55);
+    EXPECT_DOUBLE_EQ(c.unidad_impresion, 12.5);
+    EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().carta_cuspides[1][5]);
+    EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[19], drawing::carta().carta_cuerpos[19][6]);
+}
+
+TEST_F(DisposicionBolsillo, WindowLayoutKeepsHouseWidthsAndHouseSpace) {
+    Registro r;
+    r.cuerpos[0] = {'+', 1, 10, 0, 1, 1};  // Sun on cusp 1
+    carga(r);
+    parametros_rp(ventana);
+    const auto& c = drawing::contexto();
+    EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * 1000);
+    EXPECT_DOUBLE_EQ(c.centro_y, 700 / 2.04);
+    EXPECT_DOUBLE_EQ(c.radio_carta, 250 * 0.54);
+    EXPECT_DOUBLE_EQ(c.escala_x, 1000.0 / 2560);
+    const auto& e = drawing::carta();
+    EXPECT_NEAR(bolsillo().tamanio_casa_cs[1], e.carta_cuspides[2][5] - e.carta_cuspides[1][5], 1e-9);
+    EXPECT_NEAR(e.planetas_2[1], 0, 1e-9);
+}
+
+} // namespace
+} // namespace vt::charts

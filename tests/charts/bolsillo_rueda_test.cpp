@@ -1,0 +1,75 @@
+#include "charts/entorno.hpp"
+
+#include "charts/bolsillo_rueda.hpp"
+#include "drawing/aspectos.hpp"
+
+#include <cmath>
+
+namespace vt::charts {
+namespace {
+
+using platform::Primitive;
+
+class RuedaBolsillo : public prueba::EntornoVentana {
+protected:
+    void SetUp() override {
+        EntornoVentana::SetUp();
+        carga(prueba::Registro{});
+        parametros_rp(ventana);
+    }
+    size_t circulos_de(const platform::RecordingSurface& s, double r) const {
+        size_t n = 0;
+        for (const auto& p : s.of_kind(Primitive::Kind::Ellipse))
+            if (p.full && std::fabs(p.r - r) < 1e-9) ++n;
+        return n;
+    }
+};
+
+TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
+    grafica_rp();
+    const auto& c = drawing::contexto();
+    EXPECT_EQ(ventana.log.front().kind, Primitive::Kind::Clear);
+    EXPECT_GE(circulos_de(ventana, c.radio_centro), 1u);
+    EXPECT_EQ(circulos_de(ventana, c.radio_carta), 0u);
+    EXPECT_EQ(circulos_de(ventana, c.radio_signos), 0u);
+    const auto t = textos(ventana);
+    for (const char* r : {"AC", "IC", "DC", "MC", "2", "3", "5", "6", "8", "9", "11", "12"})
+        EXPECT_TRUE(contiene(t, r)) << r;
+    EXPECT_FALSE(contiene(t, "1"));
+    EXPECT_EQ(c.presentacion_multiple, "S");
+    EXPECT_DOUBLE_EQ(c.radio_planetas, std::floor(c.radio_carta * 1.01 * 0.655));
+}
+
+TEST_F(RuedaBolsillo, GraduationPutsThreeHundredSixtyTicksOnEachCircleSwitchedOn) {
+    grafica_rp();
+    const size_t sin = ventana.of_kind(Primitive::Kind::Line).size();
+    auto& op = settings::ajustes().opciones_dibujo;
+    op[3] = op[5] = 1;
+    op[4] = 2;  // anything but 1 is off
+    ventana.log.clear();
+    grafica_rp();
+    EXPECT_EQ(ventana.of_kind(Primitive::Kind::Line).size(), sin + 720);
+}
+
+TEST_F(RuedaBolsillo, EveryPointOfThePageIsPlacedAlsoInHuberMode) {
+    drawing::aspectos().modo_huber = "S";
+    grafica_rp();
+    EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search's own count
+    const auto& e = drawing::carta();
+    for (int i = 12; i <= 19; ++i) EXPECT_GT(e.radio_glifos[i], 0) << i;
+}
+
+TEST_F(RuedaBolsillo, PrintWheelDoesNotClearAndUsesThePlainPlanetRing) {
+    platform::impresion().destino_impresion = "S";
+    lienzo.set_scale(0, 0, 18000, 12000);
+    pr_parametros_rp();
+    pr_grafica_rp();
+    const auto& c = drawing::contexto();
+    EXPECT_TRUE(lienzo.of_kind(Primitive::Kind::Clear).empty());
+    EXPECT_DOUBLE_EQ(c.radio_planetas, std::floor(c.radio_carta * 0.655));
+    EXPECT_FALSE(lienzo.of_kind(Primitive::Kind::Line).empty());
+    EXPECT_TRUE(ventana.log.empty());
+}
+
+} // namespace
+} // namespace vt::charts

@@ -1,0 +1,112 @@
+#include "charts/entorno.hpp"
+
+#include "charts/bolsillo_cabecera.hpp"
+#include "charts/bolsillo_tablas.hpp"
+
+namespace vt::charts {
+namespace {
+
+using platform::Primitive;
+
+TEST(TextoGrados, TruncatedWithinTheSign) {
+    struct Caso {
+        double v;
+        const char* texto;
+        int signo;
+    } casos[] = {{97.5, " 7\xB0" "30' 0", 4},
+                 {-97.5, " 7\xB0" "30' 0", 4},
+                 {0, " 0\xB0 0' 0", 1},
+                 {359.99999, "29\xB0" "59'59", 12},
+                 {360, "", 0}};
+    for (const auto& c : casos) {
+        int signo = -1;
+        EXPECT_EQ(texto_grados(c.v, signo), c.texto) << c.v;
+        EXPECT_EQ(signo, c.signo) << c.v;
+    }
+}
+
+class TablasBolsillo : public prueba::EntornoVentana {
+protected:
+    void SetUp() override {
+        EntornoVentana::SetUp();
+        auto& a = settings::ajustes();
+        a.texto_con_simbolos = "N";
+        for (int b = 1; b <= 19; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);
+        a.codigos_cuerpos[16][1] = "AC";
+        a.codigos_cuerpos[15][1] = "MC";
+        a.textos[70] = "POSITIONS";
+        a.textos[208] = "HOUSES";
+        prueba::Registro r;
+        r.cuerpos[0].marca = '-';
+        carga(r);
+        parametros_rp(ventana);
+    }
+    // Every text written on the row that starts with `inicio`.
+    const Primitive* primero(const platform::RecordingSurface& s, const std::string& inicio) const {
+        for (const auto& p : s.log)
+            if (p.kind == Primitive::Kind::Text && p.text == inicio) return &p;
+        return nullptr;
+    }
+};
+
+TEST_F(TablasBolsillo, NoBodySwitchedOnLeavesTheAxesOnRowsOneAndTwo) {
+    for (int b = 1; b <= 19; ++b) settings::ajustes().tabla_cuerpos[b][0] = 0;
+    e_posiciones();
+    const double H = 700, u = H / 60, y0 = 0.28 * H;
+    const Primitive* ac = primero(ventana, "AC  ");
+    const Primitive* mc = primero(ventana, "MC  ");
+    ASSERT_TRUE(ac && mc);
+    EXPECT_DOUBLE_EQ(ac->y1, y0 + 2 * u + 1 * 1.05 * u);
+    EXPECT_DOUBLE_EQ(mc->y1, y0 + 2 * u + 2 * 1.05 * u);
+    EXPECT_DOUBLE_EQ(ac->x1, 0.43 * 1000);
+    EXPECT_EQ(primero(ventana, "P1  "), nullptr);
+}
+
+TEST_F(TablasBolsillo, RetrogradeBodyShowsItsMark) {
+    e_posiciones();
+    const auto t = textos(ventana);
+    auto it = std::find(t.begin(), t.end(), "P1  ");
+    ASSERT_NE(it, t.end());
+    ASSERT_NE(it + 1, t.end());
+    EXPECT_EQ(it[1].back(), 'R');
+    auto p2 = std::find(t.begin(), t.end(), "P2  ");
+    ASSERT_NE(p2 + 1, t.end());
+    EXPECT_EQ(p2[1].back(), ' ');
+    // Cusp rows of the lower table: houses 1, 2, 3, 11 and 12 only.
+    for (const char* l : {" 1 ", " 2 ", " 3 ", "11 ", "12 "}) EXPECT_TRUE(contiene(t, l)) << l;
+    EXPECT_FALSE(contiene(t, "10 "));
+}
+
+TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
+    drawing::carta().encabezado_carta = std::string("A NAME LONGER THAN TWENTY-SEVEN") + "\r" + "12/05/1996" +
+                                        "\r" + "ZURICH" + "\r" + "[LT]";
+    platform::impresion().destino_impresion = "S";
+    lienzo.set_scale(0, 0, 18000, 12000);
+    pr_texto_huca();
+    const auto p = lienzo.of_kind(Primitive::Kind::Text);
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p[0].text, "A NAME LONGER THAN TWENTY-S");
+    EXPECT_DOUBLE_EQ(p[0].x1, 0.02 * 12000);
+    EXPECT_DOUBLE_EQ(p[0].y1, 0.71 * 12000);
+    EXPECT_EQ(p[0].pen.color, platform::Color(settings::ajustes().color_agua));
+    const auto cajas = lienzo.of_kind(Primitive::Kind::Box);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_DOUBLE_EQ(cajas[0].x2, 0.67 * 18000);
+    EXPECT_EQ(lienzo.log.front().kind, Primitive::Kind::Box);  // the frame comes first
+}
+
+TEST_F(TablasBolsillo, WindowHeaderAndFrame) {
+    texto_pocket();
+    const auto p = ventana.of_kind(Primitive::Kind::Text);
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p[0].text, "ANA PRUEBA");
+    EXPECT_DOUBLE_EQ(p[0].x1, 0.02 * 1000);
+    EXPECT_DOUBLE_EQ(p[0].y1, 0.708 * 700);
+    const auto cajas = ventana.of_kind(Primitive::Kind::Box);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_DOUBLE_EQ(cajas[0].y1, 0.245 * 700);
+    EXPECT_EQ(cajas[0].pen.color, 0);
+}
+
+} // namespace
+} // namespace vt::charts

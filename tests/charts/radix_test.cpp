@@ -1,0 +1,71 @@
+#include "charts/entorno.hpp"
+
+#include "charts/radix.hpp"
+
+namespace vt::charts {
+namespace {
+
+class VentanaRadix : public prueba::EntornoVentana {};
+using prueba::Registro;
+
+TEST(TipoCartaRadix, TechniqueNameOnlyForATechniqueRecord) {
+    struct Caso {
+        const char* tecnica;
+        bool registro_tecnica;
+        const char* esperado;
+    } casos[] = {{"", false, "RADIX"},
+                 {"", true, "RADIX"},
+                 {"SOLAR RETURN", false, "RADIX"},
+                 {"SOLAR RETURN", true, "SOLAR RETURN"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(tipo_carta_radix(c.tecnica, c.registro_tecnica), c.esperado) << c.tecnica;
+    EXPECT_EQ(tipo_carta_local("LOCAL"), "LOCAL");
+    EXPECT_EQ(tipo_carta_local(""), "RADIX");
+}
+
+TEST(TituloRadix, LocalChartNamesThePlace) {
+    EXPECT_EQ(titulo_radix("RADIX", "ANA", "Bern"), "RADIX Chart for ANA");
+    EXPECT_EQ(titulo_radix("LOCAL", "ANA", "Bern"), "LOCAL Chart for ANA - Relocated on Bern");
+}
+
+TEST(MarcoRadix, CentreAndRadiusOfTheWindow) {
+    const auto g = marco_radix(1000, 700);
+    EXPECT_DOUBLE_EQ(g.centro_x, 1000 / 1.57);
+    EXPECT_DOUBLE_EQ(g.centro_y, 700 / 2.05);
+    EXPECT_DOUBLE_EQ(g.radio_carta, 0.55 * 1000 / 2);
+    EXPECT_FLOAT_EQ(g.escala_x, float(1000.0 / 640));
+    EXPECT_FLOAT_EQ(g.escala_y, float(700.0 / 480));
+}
+
+TEST_F(VentanaRadix, TechniqueRecordIsOneThatDiffersFromTheNatalRecord) {
+    EXPECT_FALSE(registro_de_tecnica(carpeta));  // no datos.tmp at all
+    Registro natal;
+    carga(natal);
+    EXPECT_FALSE(registro_de_tecnica(carpeta));
+    Registro retorno;
+    retorno.etiqueta = "SOLAR RETURN";
+    escribe("datos.tmp", {retorno.linea()});
+    EXPECT_TRUE(registro_de_tecnica(carpeta));
+}
+
+TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {
+    Registro r;
+    carga(r);
+    engine::motor().tipo_carta = "LOCAL";
+    app::app().lugar_actual = "Bern";
+    drawing::contexto().unidad_impresion = 25;
+    pr_titulo_carta();
+    const auto t = textos(impresora);
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[0], "LOCAL Chart");
+    EXPECT_EQ(t[1], "Relocated on Bern");
+    EXPECT_EQ(t[2], "ANA PRUEBA");
+    EXPECT_FALSE(contiene(t, "Good Will Aspects"));
+    const auto p = impresora.of_kind(platform::Primitive::Kind::Text);
+    EXPECT_DOUBLE_EQ(p[0].x1, 1000);
+    EXPECT_DOUBLE_EQ(p[1].y1, 800);
+    EXPECT_DOUBLE_EQ(p[1].font.size, 9);
+}
+
+} // namespace
+} // namespace vt::charts

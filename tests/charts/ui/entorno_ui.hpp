@@ -1,0 +1,146 @@
+#pragma once
+// The window tests' world: a main window, scripted dialogs, the program's
+// printer (a PDF in the working folder) and preview canvas, the supplied
+// profile, orb file and glyph maps, and a real chart computed by the engine
+// for a reference moment (21 January 1980, 21:52 UT, 8.2562 S, 22.8596 W),
+// written as datosn.tmp and datos.tmp like the calculation window does.
+#include "drawing/carta_comun.hpp"
+
+#include "app/estado.hpp"
+#include "charts/bolsillo_disposicion.hpp"
+#include "charts/estado.hpp"
+#include "drawing/glifos.hpp"
+#include "engine/angulos.hpp"
+#include "engine/casas.hpp"
+#include "engine/cuerpos.hpp"
+#include "engine/tiempo.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/child_window.hpp"
+#include "platform/ui/preview_canvas.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "platform/ui/printer_surface.hpp"
+#include "settings/orbes.hpp"
+#include "settings/perfil.hpp"
+#include "app/ui/ventanas.hpp"
+
+#include <QColor>
+#include <QImage>
+
+#include <cmath>
+#include <string>
+
+namespace vt::charts::prueba {
+
+class EntornoUi : public drawing::prueba::EntornoCarta {
+protected:
+    void SetUp() override {
+        EntornoCarta::SetUp();
+        auto& a = settings::ajustes();
+        a.ruta_programa = VT_SUPPLIED_DIR "/";
+        platform::folders().ruta_programa = a.ruta_programa;
+        ASSERT_TRUE(settings::lee_perfil("Default.ts"));
+        ASSERT_TRUE(settings::lee_orbes(VT_SUPPLIED_DIR "/Huber.orb"));
+        a.archivo_orbes = "Huber";
+        a.fuente_texto = "Lucida Sans Typewriter";
+        a.version_programa = "6.97E";
+        a.opciones_dibujo[7] = 1;
+        a.ancho_pantalla = 15000;
+        app::app() = app::EstadoApp{};
+        app::app().alto_ventana = 11250;
+        ventanas_carta() = EstadoVentanasCarta{};
+        bolsillo() = EstadoBolsillo{};
+        drawing::glifos() = drawing::MapasGlifos{};
+        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", a.estilo_glifos);
+        platform::ui::install_print_targets();
+        // Pages without a printer go to a PDF in this test's working folder.
+        platform::ui::impresora().follow_default_printer();
+        app::ui::prepara_vista_previa();
+        principal.resize(1100, 850);
+        principal.show();
+
+        auto& s = engine::sujeto();
+        s.nombre_cli = "Reference Client";
+        s.fecha_cli = "21/01/1980G";
+        natal = registro("Reference Client");
+        escribe("datosn.tmp", {natal});
+        escribe("datos.tmp", {natal});
+    }
+    void TearDown() override {
+        drawing::glifos() = drawing::MapasGlifos{};
+        EntornoCarta::TearDown();
+    }
+
+    static std::string dms(double v, int ancho_grados) {
+        const int d = int(std::floor(v));
+        const int m = int(std::floor(60 * (v - d)));
+        const int s = int(std::floor(3600 * (v - d) - 60 * m));
+        auto cero = [](int n, int w) {
+            std::string t = std::to_string(n);
+            return std::string(size_t(w) - std::min<size_t>(size_t(w), t.size()), '0') + t;
+        };
+        return cero(d, ancho_grados) + cero(m, 2) + cero(s, 2);
+    }
+    static void separa(double g, int& s, int& d, int& m, int& c) {
+        s = int(std::floor(g / 30)) + 1;
+        const double f = g - 30 * (s - 1);
+        d = int(std::floor(f));
+        m = int(std::floor(60 * (f - d)));
+        c = int(std::floor(60 * (60 * (f - d) - m))) + 1;
+    }
+
+    // The chart record of the reference moment, as the calculation window writes it.
+    static std::string registro(const std::string& nombre, const std::string& etiqueta = "[LT:22:52:00]") {
+        auto& m = engine::motor();
+        m.sistema_casas = "KOCH";
+        m.zodiaco = "T";
+        const double lat = -8.2562, lon_este = -22.8596;
+        const double packed = engine::decimal_a_sexa4(std::fabs(lat));
+        m.latitud = lat < 0 ? -packed : packed;
+        double dia = 21, mes = 1, anio = 1980, hora = 21 + 52 / 60.0, lon = -lon_este;
+        double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
+        engine::tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
+                               m.nodo_medio, eps, tsh, desp);
+        engine::calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
+        for (int c = 0; c < engine::n_codigos_cuerpo; ++c)
+            engine::calcula_cuerpo(dia, mes, anio, hora, j0, frac, c, m.nodo_medio, m.ascension_recta,
+                                   m.declinacion, eps, desp);
+        drawing::prueba::Registro r;
+        r.nombre = nombre;
+        r.fecha_hora = "19800121215200";
+        r.latitud = "-" + dms(-lat, 2);
+        r.longitud = "+" + dms(-lon_este, 3);
+        const int orden[6] = {1, 10, 2, 3, 11, 12};
+        for (int k = 0; k < 6; ++k) {
+            auto& c = r.cuspides[k];
+            separa(m.cuspides_calculadas[orden[k]], c[0], c[1], c[2], c[3]);
+        }
+        for (int b = 1; b <= 19; ++b) {
+            auto& c = r.cuerpos[b - 1];
+            const double l = m.posiciones[b][1];
+            c.marca = l < 0 ? '-' : '+';
+            separa(std::fabs(l), c.signo, c.grados, c.minutos, c.segundos);
+            c.casa = engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas);
+            for (int k = 0; k < 3; ++k)
+                r.valores[b - 1][k] = text::str_single(std::floor(m.posiciones[b][k + 2] * 1e5) / 1e5);
+        }
+        r.etiqueta = etiqueta;
+        return r.linea();
+    }
+
+    static int tinta(const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (QColor(img.pixel(x, y)) != QColor(Qt::white)) ++n;
+        return n;
+    }
+    bool existe(const std::string& nombre) const { return std::filesystem::exists(carpeta + nombre); }
+
+    platform::ui::MainWindow principal;
+    platform::ScriptedDialogs dialogos;
+    platform::DialogsGuard guarda{dialogos};
+    std::string natal;
+};
+
+} // namespace vt::charts::prueba

@@ -1,0 +1,49 @@
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "charts/ui/frm_draco.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+
+namespace vt::charts::ui {
+namespace {
+
+class VentanaDraco : public prueba::EntornoUi {};
+
+TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
+    drawing::aspectos().modo_huber = "N";
+    abre_draconica();
+    FrmDraco& w = frm_draco();
+    EXPECT_EQ(w.caption(), "Draconic Chart for Reference Client");
+    EXPECT_EQ(engine::motor().tipo_carta, "DRACONIC");
+    const auto& c = drawing::carta();
+    EXPECT_DOUBLE_EQ(c.pos_planetas[11], 0);
+    const double nodo = c.carta_cuerpos[11][6];
+    EXPECT_NEAR(c.pos_planetas[1], std::fmod(c.carta_cuerpos[1][6] - nodo + 360, 360), 1e-9);
+    const double SW = w.surface().scale_width(), SH = w.surface().scale_height();
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, SW / 1.6);
+    EXPECT_DOUBLE_EQ(w.geometria().centro_y, SH / 2.05);
+    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.57 * SW / 2);
+    EXPECT_TRUE(w.Picture1()->isHidden());
+    principal.grab().save("/tmp/vt_ventana_draconica.png");
+    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+}
+
+TEST_F(VentanaDraco, OneLandscapePagePrintsBackWithoutIndex) {
+    abre_draconica();
+    FrmDraco& w = frm_draco();
+    const int n = platform::impresion().nro_imagen;
+    w.vp36_Click();
+    EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, w.geometria().centro_x);
+    dialogos.answers = {platform::Answer::Cancel};
+    EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text.rfind("Printing in \r", 0), 0u);
+}
+
+} // namespace
+} // namespace vt::charts::ui

@@ -1,0 +1,179 @@
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "charts/ui/frm_huber.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/aspectos_archivos.hpp"
+#include "drawing/contexto.hpp"
+#include "platform/ui/preview_window.hpp"
+
+#include <QCoreApplication>
+
+namespace vt::charts::ui {
+namespace {
+
+class VentanaHuber : public prueba::EntornoUi {
+protected:
+    int transpersonales_en_lista() const {
+        int n = 0;
+        for (const auto& r : drawing::lee_lista(carpeta + "salida.d"))
+            if ((r.par.punto_a >= 8 && r.par.punto_a <= 10) || (r.par.punto_b >= 8 && r.par.punto_b <= 10)) ++n;
+        return n;
+    }
+};
+
+TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
+    drawing::aspectos().modo_huber = "S";
+    engine::motor().tipo_carta = "NATAL";
+    abre_radix();
+    FrmHuber& w = frm_huber();
+    EXPECT_EQ(w.caption(), "RADIX Chart for Reference Client");
+    EXPECT_EQ(app::ui::form_activo(), &w);
+    EXPECT_TRUE(w.bk37().at(1)->isVisible());
+    EXPECT_FALSE(w.bk37().at(2)->isVisible());
+    EXPECT_TRUE(w.cuadra()->isVisible());
+    EXPECT_TRUE(w.op().at(4)->isVisible());
+    EXPECT_FALSE(w.Picture1()->isHidden());
+    EXPECT_FALSE(w.aspe()->isEnabled());  // until the aspect grid exists
+    EXPECT_EQ(w.laborbe()->text().toStdString(), "Orbs = HUBER");
+
+    drawing::aspectos().modo_huber = "N";
+    abre_radix();
+    EXPECT_TRUE(w.bk37().at(3)->isVisible());
+    EXPECT_FALSE(w.cuadra()->isVisible());
+    EXPECT_FALSE(w.estru()->isVisible());
+    EXPECT_FALSE(w.op().at(4)->isVisible());
+    EXPECT_TRUE(w.Picture1()->isHidden());
+}
+
+TEST_F(VentanaHuber, TechniqueNameOnlyWhileTheFileHoldsATechniqueRecord) {
+    ventanas_carta().tecnica = "SOLAR RETURN";
+    abre_radix();
+    EXPECT_EQ(frm_huber().caption(), "RADIX Chart for Reference Client");
+    escribe("datos.tmp", {registro("Reference Client", "SOLAR RETURN 1990")});
+    frm_huber().Form_Activate();
+    EXPECT_EQ(frm_huber().caption(), "SOLAR RETURN Chart for Reference Client");
+}
+
+TEST_F(VentanaHuber, LocalCaptionEndsWithThePlace) {
+    engine::motor().tipo_carta = "LOCAL";
+    app::app().lugar_actual = "Bern";
+    abre_local();
+    const std::string t = frm_local().caption();
+    EXPECT_EQ(t, "LOCAL Chart for Reference Client - Relocated on Bern");
+}
+
+TEST_F(VentanaHuber, WheelFrameOfTheWindow) {
+    abre_radix();
+    FrmHuber& w = frm_huber();
+    const double SW = w.surface().scale_width(), SH = w.surface().scale_height();
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, SW / 1.57);
+    EXPECT_DOUBLE_EQ(w.geometria().centro_y, SH / 2.05);
+    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.55 * SW / 2);
+    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+}
+
+TEST_F(VentanaHuber, TranspersonalSwitchTakesTheirLinesOff) {
+    abre_radix();
+    FrmHuber& w = frm_huber();
+    const int con = tinta(w.surface().area_image());
+    ASSERT_GT(transpersonales_en_lista(), 0);
+    w.op_Click(1);
+    EXPECT_FALSE(w.op().checked(1));
+    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_LT(tinta(w.surface().area_image()), con);
+    w.op_Click(1);
+    EXPECT_EQ(settings::ajustes().asp_transpersonales, "S");
+    EXPECT_EQ(tinta(w.surface().area_image()), con);
+}
+
+TEST_F(VentanaHuber, ShowDataHidesTheFrameWithoutRedrawing) {
+    abre_radix();
+    FrmHuber& w = frm_huber();
+    const QImage antes = w.surface().area_image();
+    w.op_Click(3);
+    EXPECT_TRUE(w.Frame1()->isHidden());
+    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 0);
+    EXPECT_EQ(w.surface().area_image(), antes);
+}
+
+TEST_F(VentanaHuber, PrinterPromptsWithTheLayoutAndCancelPrintsNothing) {
+    abre_radix();
+    dialogos.answers = {platform::Answer::Cancel, platform::Answer::Ok};
+    frm_huber().ap37_Click(1);
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    const std::string dispositivo = text::utf8_to_cp1252(platform::ui::impresora().device_name());
+    EXPECT_EQ(dialogos.calls[0].text, "Printing Portrait in \r" + dispositivo);
+    frm_huber().ap37_Click(2);
+    ASSERT_EQ(dialogos.calls.size(), 2u);
+    EXPECT_EQ(dialogos.calls[1].text, "Printing Landscape in \r" + dispositivo);
+    EXPECT_EQ(platform::impresion().destino_impresion, "P");
+    EXPECT_TRUE(std::filesystem::exists(platform::ui::impresora().pdf_file()) ||
+                !platform::ui::impresora().to_pdf());
+}
+
+TEST_F(VentanaHuber, PreviewPagesOpenAndPrintBack) {
+    abre_radix();
+    FrmHuber& w = frm_huber();
+    const int n = platform::impresion().nro_imagen;
+    w.vp36_Click(1);
+    platform::ui::lienzo_previa().area_image().save("/tmp/vt_pagina_radix_vertical.png");
+    EXPECT_EQ(platform::impresion().tipo_pagina, "V");
+    EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
+    EXPECT_TRUE(platform::ui::vista_previa().shown());
+    dialogos.answers = {platform::Answer::Cancel};
+    EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text.rfind("Printing Portrait in ", 0), 0u);
+
+    EXPECT_FALSE(std::filesystem::exists(platform::ui::impresora().pdf_file()));  // cancelled
+    w.vp36_Click(2);
+    platform::ui::lienzo_previa().area_image().save("/tmp/vt_pagina_radix_apaisada.png");
+    EXPECT_EQ(platform::impresion().tipo_pagina, "H");
+    EXPECT_TRUE(existe("tmp_" + std::to_string(n + 2) + ".bmp"));
+    platform::imprime_desde_previa(app::ui::cliente_previa());  // answered OK
+    ASSERT_EQ(dialogos.calls.size(), 2u);
+    EXPECT_EQ(dialogos.calls[1].text.rfind("Printing Landscape in ", 0), 0u);
+    const auto& impresora = platform::ui::impresora();
+    if (impresora.to_pdf()) EXPECT_TRUE(std::filesystem::exists(impresora.pdf_file()));
+}
+
+TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {
+    abre_radix();
+    FrmHuber& w = frm_huber();
+    const double SW = w.surface().scale_width();
+    w.vp36_Click(2);
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, SW / 1.57);
+    w.show_window();
+    w.op_Click(2);
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, SW / 1.57);
+    EXPECT_DOUBLE_EQ(drawing::contexto().radio_carta, 0.55 * SW / 2);
+    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+}
+
+TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
+    abre_radix();
+    frm_huber().op_Click(1);
+    frm_huber().salir_Click();
+    EXPECT_FALSE(frm_huber().shown());
+    abre_radix();
+    EXPECT_FALSE(frm_huber().op().checked(1));
+
+    frm_huber().frame()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(drawing::contexto().superficie, nullptr);  // nothing left pointing at the old window
+    abre_radix();
+    EXPECT_TRUE(frm_huber().op().checked(1));
+    EXPECT_EQ(settings::ajustes().asp_transpersonales, "S");
+}
+
+TEST_F(VentanaHuber, ScreenshotOfTheRadixWindow) {
+    drawing::aspectos().modo_huber = "S";
+    settings::ajustes().opciones_dibujo[8] = 1;
+    abre_radix();
+    principal.grab().save("/tmp/vt_ventana_radix.png");
+    EXPECT_GT(tinta(frm_huber().surface().area_image()), 10000);
+}
+
+} // namespace
+} // namespace vt::charts::ui

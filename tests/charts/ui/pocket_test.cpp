@@ -1,0 +1,86 @@
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "charts/ui/pocket.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+
+namespace vt::charts::ui {
+namespace {
+
+class VentanaPocket : public prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        drawing::aspectos().modo_huber = "S";
+        engine::motor().tipo_carta = "NATAL";
+        pocket().ventana_datos = nullptr;
+    }
+};
+
+TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
+    settings::ajustes().tabla_cuerpos[16][0] = 1;  // the Ascendant, beyond the Huber points
+    settings::ajustes().opciones_dibujo[8] = 1;
+    abre_bolsillo();
+    Pocket& w = pocket();
+    EXPECT_EQ(bolsillo().n_puntos, 19);
+    EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search keeps to the Huber points
+    EXPECT_GT(drawing::carta().radio_glifos[16], 0);
+    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(app::ui::form_activo(), &w);
+    EXPECT_EQ(principal.windowTitle().toStdString().rfind("6.97E - ", 0), 0u);
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_y, w.surface().scale_height() / 2.04);
+    principal.grab().save("/tmp/vt_ventana_pocket.png");
+    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+}
+
+TEST_F(VentanaPocket, YearOptionBecomesTheProfileDefault) {
+    abre_bolsillo();
+    Pocket& w = pocket();
+    const int sin = tinta(w.surface().area_image());
+    w.op_Click(3);
+    EXPECT_TRUE(w.op().checked(3));
+    EXPECT_EQ(settings::ajustes().opciones_dibujo[8], 1);
+    EXPECT_EQ(drawing::carta().muestra_anios, "S");
+    EXPECT_GT(tinta(w.surface().area_image()), sin);
+    w.op_Click(3);
+    EXPECT_EQ(settings::ajustes().opciones_dibujo[8], 0);
+}
+
+TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
+    abre_bolsillo();
+    Pocket& w = pocket();
+    const double W = w.surface().scale_width();
+    const int n = platform::impresion().nro_imagen;
+    w.vp36_Click();
+    platform::ui::lienzo_previa().area_image().save("/tmp/vt_pagina_pocket.png");
+    w.vp36_Click();
+    EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
+    EXPECT_TRUE(existe("tmp_" + std::to_string(n + 2) + ".bmp"));
+    EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);
+    w.show_window();
+    w.op_Click(1);
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);
+    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+
+    dialogos.answers = {platform::Answer::Cancel};
+    EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text.rfind("Printing in \r", 0), 0u);
+}
+
+TEST_F(VentanaPocket, QuitHidesAndKeepsTheOptions) {
+    abre_bolsillo();
+    pocket().op_Click(2);
+    pocket().salir_Click();
+    EXPECT_FALSE(pocket().shown());
+    EXPECT_TRUE(principal.windowTitle().isEmpty());
+    abre_bolsillo();
+    EXPECT_FALSE(pocket().op().checked(2));
+    EXPECT_EQ(settings::ajustes().asp_nodo_lunar, "N");
+}
+
+} // namespace
+} // namespace vt::charts::ui
