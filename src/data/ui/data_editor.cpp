@@ -95,7 +95,9 @@ Data::Data() {
     Option3[0]->setChecked(true);
     etiqueta(pagina, 2100, 1700, 1500)->setObjectName("Label1_2");
     mehora = caja(pagina, 3600, 1680, 1200, 8);
-    mehora->setPlaceholderText("hh:mm:ss");
+    // Typed digits fill hh:mm:ss as the old masked box did, so "143000"
+    // is 14:30:00 and never a time read by position.
+    mehora->setInputMask("99:99:99;_");
     SSCommand3 = boton(pagina, 4900, 1660, 1600, 360);
     etiqueta(pagina, 120, 2200, 1500)->setObjectName("Label1_12");
     DBCombo2 = new QComboBox(pagina);
@@ -363,6 +365,7 @@ EntradaCliente Data::entrada() const {
     e.nombre = texto(1);
     e.fecha = texto(2);
     e.hora = cp(mehora->text());
+    if (e.hora.find_first_of("0123456789") == std::string::npos) e.hora.clear();  // the bare mask
     e.juliano = Option3[1]->isChecked();
     e.tipo = Option1[1]->isChecked() ? 1 : Option1[2]->isChecked() ? 2 : 0;
     e.gmt = texto(5);

@@ -1,5 +1,7 @@
 #include "platform/ui/painter_surface.hpp"
 
+#include <algorithm>
+
 #include "platform/ui/fonts.hpp"
 
 #include <QFontMetricsF>
@@ -150,12 +152,29 @@ void PainterSurface::do_text_pixels(int x, int y, std::string_view text, const D
     } else if (f.height == 0) {
         qf.setPixelSize(static_cast<int>(std::lround(8.25 * dpi_y() / 72.0)));
     }
-    const QFontMetricsF fm(qf, metrics_device());
-    p->setFont(qf);
+    const QString shown = display_text(text, f.face);
     p->setPen(to_qcolor(c));
     p->translate(x, y);
     p->rotate(-f.escapement / 10.0);
-    p->drawText(QPointF(0, fm.ascent()), display_text(text, f.face));
+    if (is_symbol_face(f.face) && qf.pixelSize() > 0) {
+        // The chart routines centre a sign on its anchor through a cell of
+        // 0.85 x 1 character heights. The stand-in face draws its signs
+        // larger and lower in the cell than the old symbol font did, so the
+        // sign is scaled to 0.6 of the cell height and centred in the cell.
+        const double n = qf.pixelSize();
+        const QRectF caja = QFontMetricsF(qf, metrics_device()).tightBoundingRect(shown);
+        if (caja.height() > 0 && caja.width() > 0) {
+            const double k = std::min(0.6 * n / caja.height(), 0.6 * 0.85 * n / caja.width());
+            qf.setPixelSize(std::max(1, static_cast<int>(std::lround(n * k))));
+            const QRectF ajustada = QFontMetricsF(qf, metrics_device()).tightBoundingRect(shown);
+            p->setFont(qf);
+            p->drawText(QPointF(0.425 * n, 0.5 * n) - ajustada.center(), shown);
+            return;
+        }
+    }
+    const QFontMetricsF fm(qf, metrics_device());
+    p->setFont(qf);
+    p->drawText(QPointF(0, fm.ascent()), shown);
 }
 
 double PainterSurface::measure_width(std::string_view text, const Font& f) const {
