@@ -61,7 +61,10 @@ bool grafica_W(platform::Surface& s) {
     const double ra = std::floor(R * a.razon_aspectos);
     const double rp = std::floor(R * a.razon_planetas);
     const double rs = std::floor(R * a.razon_signos);
+    // The planet ring's marks read the rings from the context.
     ctx.radio_aspectos = ra;
+    ctx.radio_planetas = rp;
+    ctx.radio_signos = rs;
     ctx.giro_carta = -c.cuspides[1];
     s.set_draw_width(1);
     s.set_draw_style(platform::DrawStyle::Solid);

@@ -49,6 +49,9 @@ void sk37_pasos() {
     }
     settings::borra_archivos_trabajo();
     settings::cierra_formularios();
+    // Hiding the windows activates the ones behind them, and an activation
+    // may write its chart files again: clear the working folder once more.
+    settings::borra_archivos_trabajo();
 }
 
 } // namespace vt::app

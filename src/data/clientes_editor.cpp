@@ -1,9 +1,9 @@
 #include "data/clientes_editor.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
+#include "data/campos_fecha.hpp"
 #include "data/clientes_lista.hpp"
 #include "data/clientes_tabla.hpp"
 #include "engine/fechas_texto.hpp"
@@ -23,12 +23,7 @@ namespace {
 
 std::string hora_texto(const platform::Recordset& r) {
     std::string t = r.text("Hora");
-    if (std::optional<double> s = platform::parse_date_text(recorta(t))) {
-        platform::DateParts p = platform::date_parts(*s);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
-        return buf;
-    }
+    if (std::optional<double> s = serial_de_texto(t)) return hhmmss(*s);
     return t;
 }
 
@@ -116,7 +111,7 @@ void normaliza_fecha_caja(std::string& caja) {
 
 platform::DateParts fecha_para_calendario(const std::string& caja, const std::string& fecha_hoy) {
     std::string t = recorta(caja).empty() ? fecha_hoy : caja;
-    if (std::optional<double> s = platform::parse_date_text(recorta(t.substr(0, 10)))) {
+    if (std::optional<double> s = serial_de_texto(t.substr(0, 10))) {
         platform::DateParts p = platform::date_parts(*s);
         return platform::DateParts{p.year, p.month, p.day};
     }

@@ -1,10 +1,10 @@
 #include "data/clientes_formato.hpp"
 
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
 #include "data/cache_carta.hpp"
+#include "data/campos_fecha.hpp"
 #include "data/clientes_tabla.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/tiempo.hpp"
@@ -30,26 +30,13 @@ void muestra(const std::vector<std::string>& lineas) {
 }
 
 std::string hora_hhmmss(const platform::Value& v) {
-    std::optional<double> s;
-    if (v.kind() == platform::Value::Kind::Text)
-        s = platform::parse_date_text(recorta(v.as_text()));
-    else if (!v.is_null())
-        s = v.as_real();
-    if (!s) return "00:00:00";
-    platform::DateParts p = platform::date_parts(*s);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
-    return buf;
+    std::optional<double> s = serial_de(v);
+    return s ? hhmmss(*s) : "00:00:00";
 }
 
 std::string fecha_ddmmyyyy(const std::string& f) {
-    if (std::optional<double> s = platform::parse_date_text(recorta(f))) {
-        platform::DateParts p = platform::date_parts(*s);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
-        return buf;
-    }
-    return f;
+    std::optional<double> s = serial_de_texto(f);
+    return s ? ddmmyyyy(*s) : f;
 }
 
 // The free name "<base><sufijo>", "<base><sufijo>2", ... for a new file.

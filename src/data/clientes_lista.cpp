@@ -1,13 +1,11 @@
 #include "data/clientes_lista.hpp"
 
-#include <cstdio>
-
+#include "data/campos_fecha.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/grupo.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
-#include "platform/date_serial.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
@@ -23,28 +21,16 @@ namespace {
 std::string hora_de(const platform::Recordset& r, const char* campo) {
     platform::Value v = r.value(campo);
     if (v.is_null()) return {};
-    std::optional<double> serial;
-    if (v.kind() == platform::Value::Kind::Text)
-        serial = platform::parse_date_text(recorta(v.as_text()));
-    else
-        serial = v.as_real();
+    std::optional<double> serial = serial_de(v);
     if (!serial) return v.as_text();
-    platform::DateParts p = platform::date_parts(*serial);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
-    return buf;
+    return hhmmss(*serial);
 }
 
 // The stored date as "dd/mm/yyyy" (a date written with one-digit parts is
 // padded; one that reads as no date stays as it is).
 std::string fecha_de(const platform::Recordset& r) {
     std::string f = r.text("Fecha");
-    if (std::optional<double> s = platform::parse_date_text(recorta(f))) {
-        platform::DateParts p = platform::date_parts(*s);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
-        return buf;
-    }
+    if (std::optional<double> s = serial_de_texto(f)) return ddmmyyyy(*s);
     return f.substr(0, 10);
 }
 

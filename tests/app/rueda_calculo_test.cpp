@@ -2,8 +2,11 @@
 
 #include "app/calculo.hpp"
 #include "app/registro.hpp"
+#include "drawing/contexto.hpp"
 #include "entorno.hpp"
 #include "platform/recording_surface.hpp"
+
+#include <cmath>
 
 namespace vt::app::prueba {
 
@@ -40,6 +43,12 @@ TEST_F(Rueda, AxesLabelsFollowTheChart) {
     }
     EXPECT_TRUE(ac);
     EXPECT_TRUE(mc);
+    // The rings stay in the context for the planet ring's marks.
+    const auto& k = drawing::contexto();
+    const double R = 480 / 2.45;
+    EXPECT_EQ(std::floor(R * 0.615), k.radio_aspectos);
+    EXPECT_EQ(std::floor(R * 0.655), k.radio_planetas);
+    EXPECT_EQ(std::floor(R * 0.83), k.radio_signos);
     // All drawing options off: only the centre circle of the rings.
     int circulos = 0;
     for (const auto& p : s.of_kind(platform::Primitive::Kind::Ellipse))

@@ -3,40 +3,30 @@
 // test: settings, engine and subject reset, scripted dialogs, numbered
 // texts that name their number ("T885"), and a client database
 // `clients.mdb` with the table "Clients".
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/grupo.hpp"
 #include "engine/estado.hpp"
-#include "engine/sujeto.hpp"
 #include "platform/database.hpp"
-#include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado.hpp"
+#include "support/carpeta_temporal.hpp"
 
 namespace vt::data::prueba {
 
-class Entorno : public ::testing::Test {
+class Entorno : public vt::prueba::CarpetaTemporal {
 protected:
+    Entorno() : CarpetaTemporal("clientes") {}
+
     void SetUp() override {
-        char plantilla[] = "/tmp/vt-clientes-XXXXXX";
-        raiz = mkdtemp(plantilla);
-        raiz += "/";
-        settings::ajustes() = settings::EstadoAjustes{};
-        engine::motor() = engine::EstadoMotor{};
-        engine::sujeto() = engine::SujetoCarta{};
+        CarpetaTemporal::SetUp();
         clientes() = EstadoClientes{};
         carpeta_grupo() = CarpetaGrupo{};
         settings::EstadoAjustes& a = settings::ajustes();
-        a.ruta_programa = a.ruta_datos = raiz;
-        a.ruta_temp = raiz + "temp/";
-        std::filesystem::create_directories(a.ruta_temp);
         for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
         a.campo_orden = "APNOM";
         engine::fechas().fecha_hoy = "16/12/2026";
@@ -46,7 +36,6 @@ protected:
         crea_tabla_clientes(base, "Clients");
         a.base_actual = base;
     }
-    void TearDown() override { std::filesystem::remove_all(raiz); }
 
     // Messages shown, in order.
     std::vector<std::string> mensajes() const {
@@ -60,10 +49,7 @@ protected:
         return db.open_table(tabla).record_count();
     }
 
-    std::string raiz;
     std::string base;
-    platform::ScriptedDialogs dialogos;
-    platform::DialogsGuard guarda{dialogos};
 };
 
 } // namespace vt::data::prueba

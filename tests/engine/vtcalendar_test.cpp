@@ -86,8 +86,12 @@ public:
     Rgb system_color(int index) override {
         return index == 15 ? rgb(192, 192, 192) : index == 16 ? rgb(128, 128, 128) : rgb(255, 255, 255);
     }
-    void copy_to_screen(int, int, int, int) override { ++copies; }
+    void copy_to_screen(int left, int top, int width, int height) override {
+        ++copies;
+        copied = {left, top, left + width, top + height};
+    }
     int last_x = 0, last_y = 0;
+    CalRect copied;
 };
 
 CalEnvironment test_environment() {
@@ -376,6 +380,7 @@ TEST_F(CalendarTest, February2009FromSundayFillsFourRowsThenGreyDaysOfMarch) {
     OffScreenDC dc(b);
     ASSERT_TRUE(cal.Paint(dc));
     EXPECT_EQ(b.copies, 1);
+    EXPECT_EQ(b.copied, (CalRect{0, 0, cal.width(), cal.height()}));  // the whole face at once
     const auto cells = grid_cells(b, cal);
     ASSERT_EQ(cells.size(), 42u);
     const Rgb grey = rgb(128, 128, 128);

@@ -1,47 +1,46 @@
 #pragma once
 // A clean settings state in a temporary program folder for each test.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/estado.hpp"
-#include "engine/sujeto.hpp"
-#include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado.hpp"
 #include "settings/ganchos.hpp"
+#include "support/carpeta_temporal.hpp"
 
 namespace vt::settings::prueba {
 
-class Entorno : public ::testing::Test {
+class Entorno : public vt::prueba::CarpetaTemporal {
 protected:
+    Entorno() : CarpetaTemporal("settings") {}
+
     void SetUp() override {
-        char plantilla[] = "/tmp/vt-settings-XXXXXX";
-        raiz = mkdtemp(plantilla);
-        raiz += "/";
-        ajustes() = EstadoAjustes{};
+        CarpetaTemporal::SetUp();
         ganchos() = GanchosAjustes{};
-        engine::motor() = engine::EstadoMotor{};
-        engine::sujeto() = engine::SujetoCarta{};
         platform::folders() = platform::Folders{};
-        ajustes().ruta_programa = ajustes().ruta_datos = raiz;
         ajustes().ruta_bases = raiz + "cl_bases/";
-        ajustes().ruta_temp = raiz + "temp/";
         std::filesystem::create_directories(ajustes().ruta_bases);
-        std::filesystem::create_directories(ajustes().ruta_temp);
     }
-    void TearDown() override { std::filesystem::remove_all(raiz); }
 
     void escribe(const std::string& nombre, const std::string& bytes) { text::write_file(raiz + nombre, bytes); }
     std::string lee(const std::string& nombre) { return text::read_file(raiz + nombre); }
     bool existe(const std::string& nombre) { return std::filesystem::exists(raiz + nombre); }
 
-    std::string raiz;
-    platform::ScriptedDialogs dialogos;
-    platform::DialogsGuard guarda{dialogos};
+    // Orb tables sized for the supplied orb file: 15 aspects, 19 bodies.
+    void dimensiona_orbes() {
+        ajustes().n_aspectos = 15;
+        ajustes().n_cuerpos = 19;
+    }
+    // The supplied orb file cut to its 46 lines, as this program writes it,
+    // put in the folder as "Huber.orb" and chosen; returns its text.
+    std::string instala_orbes_suministrados() {
+        const auto l = text::read_lines((std::filesystem::path(platform::supplied_dir()) / "Huber.orb").string());
+        std::string texto = text::join_lines({l.begin(), l.begin() + 46});
+        escribe("Huber.orb", texto);
+        ajustes().archivo_orbes = "Huber";
+        return texto;
+    }
 };
 
 } // namespace vt::settings::prueba

@@ -35,8 +35,7 @@ class Orbes : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        ajustes().n_aspectos = 15;
-        ajustes().n_cuerpos = 19;
+        dimensiona_orbes();
     }
 };
 

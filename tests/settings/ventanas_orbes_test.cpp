@@ -12,21 +12,12 @@ namespace {
 
 using prueba::Entorno;
 
-// The supplied orb file cut to its 46 lines, as this program writes it.
-std::string orbes_suministrados() {
-    const auto l = text::read_lines((std::filesystem::path(platform::supplied_dir()) / "Huber.orb").string());
-    return text::join_lines({l.begin(), l.begin() + 46});
-}
-
 class VentanasOrbes : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        ajustes().n_aspectos = 15;
-        ajustes().n_cuerpos = 19;
-        original = orbes_suministrados();
-        escribe("Huber.orb", original);
-        ajustes().archivo_orbes = "Huber";
+        dimensiona_orbes();
+        original = instala_orbes_suministrados();
     }
     void lee_rejillas() { lee_rejillas_orbes(raiz + "Huber.orb", radix, sinastria); }
 

@@ -284,6 +284,12 @@ void FRMKalculo::calcula_radix() {
         natal();
     } catch (const std::exception&) {
     }
+    muestra_radix();
+}
+
+// What follows a radix computation: the chart record copied for the chart
+// windows and the small wheel drawn from it.
+void FRMKalculo::muestra_radix() {
     Picture1_->update();
     drawing::aspectos().modo_huber = "S";
     drawing::contexto().presentacion_multiple = "N";
@@ -367,9 +373,14 @@ bool FRMKalculo::Form_Unload() {
 
 void FRMKalculo::Nhna2_Click(int indice) {
     if (indice != 1) return;
-    if (!cambia_hora_carta()) return;
-    // cambia_hora_carta computed the radix; list and draw it again.
-    calcula_radix();
+    prepara_listado();
+    try {
+        if (!cambia_hora_carta()) return;
+    } catch (const std::exception&) {
+        // The new time is taken; the record stays as the failed step left it.
+    }
+    // cambia_hora_carta computed and listed the radix once; copy and draw it.
+    muestra_radix();
 }
 
 void FRMKalculo::VScroll1_Change() { Picture1_->move(0, -VScroll1_->value()); }
@@ -393,7 +404,14 @@ void FRMKalculo::Toolbar1_ButtonClick(const std::string& clave) {
 void FRMKalculo::menu_Click(Menu menu, int indice) {
     const EntradaMenu* e = entrada(menu, indice);
     if (e && !ventana_instalada(e->ventana)) return;
-    if (auto ventana = despacha(menu, indice)) muestra_ventana(*ventana);
+    try {
+        if (auto ventana = despacha(menu, indice)) muestra_ventana(*ventana);
+    } catch (const std::exception& ex) {
+        // A chart record that cannot be written (the local chart) opens no
+        // window on a stale one.
+        platform::dialogs().message(std::string("The chart could not be prepared:\r\n") + ex.what(),
+                                    platform::Buttons::Ok, platform::Icon::Exclamation, caption());
+    }
 }
 
 void FRMKalculo::kdatos_Click() {
@@ -411,12 +429,18 @@ void FRMKalculo::Combo2_Click() {
     elige_miembro(miembros, text::utf8_to_cp1252(Combo2_->currentText().toStdString()), false);
     set_caption(engine::sujeto().nombre_cli);
     prepara_listado();
-    natal();
+    try {
+        natal();
+    } catch (const std::exception&) {
+    }
     Picture1_->update();
     drawing::contexto().presentacion_multiple = "N";
     engine::motor().tipo_carta = "RADIX";
     copia_radix();
-    grafica_W(Picgraf_->surface());
+    try {
+        grafica_W(Picgraf_->surface());
+    } catch (const std::exception&) {
+    }
     Picgraf_->update();
 }
 

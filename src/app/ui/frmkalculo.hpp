@@ -72,6 +72,7 @@ private:
     void disposicion();
     void prepara_listado();
     void calcula_radix();
+    void muestra_radix();
     void pasos_grupo();
     void sinastria_habilitada(bool si);
     void refresca_entradas();

@@ -4,7 +4,6 @@
 #include "charts/draconica.hpp"
 #include "charts/estado.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/carta_carga.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -13,8 +12,6 @@
 #include "settings/estado.hpp"
 
 #include <QPointer>
-
-#include <exception>
 
 namespace vt::charts::ui {
 namespace {
@@ -27,11 +24,7 @@ using platform::ui::Pointer;
 FrmDraco::FrmDraco() : VentanaCarta("Draconic Chart") {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
-    QMenu* opciones = m.add_menu("&Options");
-    op_->add(opciones, 1, "&Transpersonal Planets Aspects");
-    op_->add(opciones, 2, "&Moon's Node Aspects");
-    op_->add(opciones, 3, "Show &Data");
-    for (int i = 1; i <= 3; ++i) op_->set_checked(i, true);
+    agrega_opciones(*op_, m.add_menu("&Options"));
 
     aspe_ = m.add_command("&Aspects Grid", [this] { aspe_Click(); });
     bal_ = std::make_unique<MenuArray>([this](int i) { bal_Click(i); });
@@ -53,21 +46,11 @@ FrmDraco::FrmDraco() : VentanaCarta("Draconic Chart") {
 }
 
 void FrmDraco::Form_Activate() {
-    auto& a = settings::ajustes();
     coloca_ventana();
-    const bool datos = a.opciones_dibujo[7] == 1;
-    Frame1()->setVisible(datos);
-    op_->set_checked(3, datos);
+    sigue_opcion_datos(*op_);
     set_caption("Draconic Chart for " + engine::sujeto().nombre_cli);
     set_pointer(Pointer::Hourglass);
-    a.asp_transpersonales = si_no(op_->checked(1));
-    a.asp_nodo_lunar = si_no(op_->checked(2));
-    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    try {
-        drawing::carga_datos_carta("datos.tmp", 1);
-    } catch (const std::exception&) {
-        // Its opener writes the file first; without it the chart on display stays.
-    }
+    carga_carta(*op_);
     transforma();
     cabecera();
     registra();
@@ -89,23 +72,7 @@ void FrmDraco::transforma() {
 
 void FrmDraco::op_Click(int indice) {
     op_->set_checked(indice, !op_->checked(indice));
-    auto& a = settings::ajustes();
-    const bool si = op_->checked(indice);
-    switch (indice) {
-    case 1:
-        a.asp_transpersonales = si_no(si);
-        redibuja();
-        break;
-    case 2:
-        a.asp_nodo_lunar = si_no(si);
-        redibuja();
-        break;
-    case 3:
-        a.opciones_dibujo[7] = si ? 1 : 0;
-        Frame1()->setVisible(si);
-        break;
-    default: break;
-    }
+    opcion_comun(*op_, indice);
 }
 
 void FrmDraco::bal_Click(int indice) {

@@ -4,7 +4,6 @@
 #include "charts/estado.hpp"
 #include "charts/radix.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
@@ -19,15 +18,11 @@
 
 #include <QPointer>
 
-#include <exception>
-
 namespace vt::charts::ui {
 namespace {
 
 using platform::ui::MenuArray;
 using platform::ui::Pointer;
-
-const platform::Color kBlanco = platform::rgb(255, 255, 255);
 
 } // namespace
 
@@ -35,13 +30,8 @@ FrmHuber::FrmHuber(bool local) : VentanaCarta(local ? "Local Chart" : "Radix Cha
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
-    op_->add(opciones, 1, "&Transpersonal Planets Aspects");
-    op_->add(opciones, 2, "&Moon's Node Aspects");
-    op_->add(opciones, 3, "Show &Data");
+    agrega_opciones(*op_, opciones);
     op_->add(opciones, 4, "Show &Years");
-    op_->set_checked(1, true);
-    op_->set_checked(2, true);
-    op_->set_checked(3, true);
     op_->set_checked(4, false);
 
     aspe_ = m.add_command("&Aspects Grid", [this] { aspe_Click(); });
@@ -73,9 +63,7 @@ void FrmHuber::Form_Activate() {
     if (!local_ && frame()) frame()->raise();
     coloca_ventana();
 
-    const bool datos = a.opciones_dibujo[7] == 1;
-    op_->set_checked(3, datos);
-    Frame1()->setVisible(datos);
+    sigue_opcion_datos(*op_);
     const bool anios = a.opciones_dibujo[8] == 1;
     e.muestra_anios = si_no(anios);
     op_->set_checked(4, anios);
@@ -89,15 +77,8 @@ void FrmHuber::Form_Activate() {
     set_pointer(Pointer::Hourglass);
     rotulo_orbes();
 
-    a.asp_transpersonales = si_no(op_->checked(1));
-    a.asp_nodo_lunar = si_no(op_->checked(2));
     e.muestra_anios = si_no(op_->checked(4));
-    drawing::aspectos().color_trazo = kBlanco;
-    try {
-        drawing::carga_datos_carta("datos.tmp", 1);
-    } catch (const std::exception&) {
-        // Every opener writes the file first; without it the chart on display stays.
-    }
+    carga_carta(*op_);
     parametros_rueda();
     paneles_por_modo();
     cabecera();
@@ -171,29 +152,15 @@ void FrmHuber::evento_horario() {
 
 void FrmHuber::op_Click(int indice) {
     op_->set_checked(indice, !op_->checked(indice));
-    auto& a = settings::ajustes();
-    const bool si = op_->checked(indice);
-    switch (indice) {
-    case 1:
-        a.asp_transpersonales = si_no(si);
-        redibuja();
-        break;
-    case 2:
-        a.asp_nodo_lunar = si_no(si);
-        redibuja();
-        break;
-    case 3:
-        a.opciones_dibujo[7] = si ? 1 : 0;
-        Frame1()->setVisible(si);
-        break;
-    case 4:
-        a.opciones_dibujo[8] = si ? 1 : 0;
+    if (indice == 4) {
+        const bool si = op_->checked(4);
+        settings::ajustes().opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si_no(si);
         redibuja();
         if (huber_) drawing::tabla_zonas_casas();
         else Picture1()->hide();
-        break;
-    default: break;
+    } else {
+        opcion_comun(*op_, indice);
     }
     evento_horario();
 }

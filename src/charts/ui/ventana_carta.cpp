@@ -3,6 +3,7 @@
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda_radix.hpp"
@@ -15,6 +16,7 @@
 #include <QPalette>
 
 #include <cmath>
+#include <exception>
 
 namespace vt::charts::ui {
 namespace {
@@ -139,6 +141,51 @@ void VentanaCarta::coloca(QWidget* w, double top, double left, double width, dou
 void VentanaCarta::coloca_twips(QWidget* w, double top, double left, double width, double height) {
     const double tpp = platform::ui::screen_twips_per_pixel();
     coloca(w, top / tpp, left / tpp, width / tpp, height / tpp);
+}
+
+void VentanaCarta::agrega_opciones(platform::ui::MenuArray& op, QMenu* menu) {
+    op.add(menu, 1, "&Transpersonal Planets Aspects");
+    op.add(menu, 2, "&Moon's Node Aspects");
+    op.add(menu, 3, "Show &Data");
+    for (int i = 1; i <= 3; ++i) op.set_checked(i, true);
+}
+
+void VentanaCarta::sigue_opcion_datos(platform::ui::MenuArray& op) {
+    const bool datos = settings::ajustes().opciones_dibujo[7] == 1;
+    Frame1_->setVisible(datos);
+    op.set_checked(3, datos);
+}
+
+void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
+    auto& a = settings::ajustes();
+    a.asp_transpersonales = si_no(op.checked(1));
+    a.asp_nodo_lunar = si_no(op.checked(2));
+    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+    try {
+        drawing::carga_datos_carta("datos.tmp", 1);
+    } catch (const std::exception&) {
+        // Every opener writes the file first; without it the chart on display stays.
+    }
+}
+
+bool VentanaCarta::opcion_comun(const platform::ui::MenuArray& op, int indice) {
+    auto& a = settings::ajustes();
+    const bool si = op.checked(indice);
+    switch (indice) {
+    case 1:
+        a.asp_transpersonales = si_no(si);
+        redibuja();
+        return true;
+    case 2:
+        a.asp_nodo_lunar = si_no(si);
+        redibuja();
+        return true;
+    case 3:
+        a.opciones_dibujo[7] = si ? 1 : 0;
+        Frame1_->setVisible(si);
+        return true;
+    default: return false;
+    }
 }
 
 void VentanaCarta::rotulo_orbes() {

@@ -8,6 +8,7 @@
 #include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
+#include "platform/ui/menus.hpp"
 #include "platform/ui/surface_window.hpp"
 
 #include <QFrame>
@@ -51,6 +52,17 @@ protected:
     // A control at a place given in pixels or in twips.
     static void coloca(QWidget* w, double top, double left, double width, double height);
     static void coloca_twips(QWidget* w, double top, double left, double width, double height);
+
+    // Options 1 to 3 of both windows: the two aspect switches and Show Data,
+    // all checked.
+    static void agrega_opciones(platform::ui::MenuArray& op, QMenu* menu);
+    // Show Data follows the profile's drawing option at each activation.
+    void sigue_opcion_datos(platform::ui::MenuArray& op);
+    // The aspect switches from the window's check marks, white lines and
+    // record 1 of datos.tmp.
+    static void carga_carta(const platform::ui::MenuArray& op);
+    // Options 1 to 3 once the entry's check was reversed; false for the rest.
+    bool opcion_comun(const platform::ui::MenuArray& op, int indice);
 
     void rotulo_orbes();
     void cabecera();  // Label10 with the chart header

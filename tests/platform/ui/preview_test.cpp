@@ -232,3 +232,22 @@ TEST_F(PreviewFixture, NextPageDrawsTheFollowingPageAndDropsTheLastFile) {
     EXPECT_FALSE(page_file(2));
     EXPECT_EQ(page->pages_drawn.back(), 1);
 }
+
+TEST_F(PreviewFixture, ScrollStepsFollowTheRangeOnlyOnceBothBarsHaveMoved) {
+    page->vp36_Click(0);
+    settle();
+    PreviewWindow& v = vista_previa();
+    v.zo36_Click();
+    const int small = v.hscroll()->singleStep(), large = v.hscroll()->pageStep();
+    v.hscroll()->setValue(v.hscroll()->maximum());
+    v.zo36_Click();
+    EXPECT_EQ(v.hscroll()->singleStep(), small) << "one bar moved: the steps stay";
+    EXPECT_EQ(v.hscroll()->pageStep(), large);
+    v.vscroll()->setValue(v.vscroll()->maximum());
+    v.zo36_Click();
+    for (QScrollBar* s : {v.hscroll(), v.vscroll()}) {
+        ASSERT_GT(s->maximum(), 0);
+        EXPECT_EQ(s->pageStep(), s->maximum() / 2);
+        EXPECT_EQ(s->singleStep(), s->maximum() / 5);
+    }
+}

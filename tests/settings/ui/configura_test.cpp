@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "settings/entorno.hpp"
 
@@ -39,12 +38,8 @@ class Configura : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        ajustes().n_aspectos = 15;
-        ajustes().n_cuerpos = 19;
-        const auto l = text::read_lines((std::filesystem::path(platform::supplied_dir()) / "Huber.orb").string());
-        original = text::join_lines({l.begin(), l.begin() + 46});
-        escribe("Huber.orb", original);
-        ajustes().archivo_orbes = "Huber";
+        dimensiona_orbes();
+        original = instala_orbes_suministrados();
         ajustes().ancho_pantalla = 15000;
         for (int i = 1; i <= 16; ++i) ajustes().paleta_colores[i] = 1000 * i;
         ajustes().paleta_colores[1] = 65536;

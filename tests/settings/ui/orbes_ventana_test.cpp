@@ -3,7 +3,6 @@
 #include "settings/ui/orbes_ventana.hpp"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "settings/entorno.hpp"
 
@@ -16,14 +15,10 @@ class Orbes : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        ajustes().n_aspectos = 15;
-        ajustes().n_cuerpos = 19;
-        const auto l = text::read_lines((std::filesystem::path(platform::supplied_dir()) / "Huber.orb").string());
-        huber = text::join_lines({l.begin(), l.begin() + 46});
-        escribe("Huber.orb", huber);
+        dimensiona_orbes();
+        huber = instala_orbes_suministrados();
         escribe("ZERO.ORB", "");
         escribe("notes.txt", "");
-        ajustes().archivo_orbes = "Huber";
     }
     std::string huber;
 };

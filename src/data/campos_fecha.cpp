@@ -1,0 +1,32 @@
+#include "data/campos_fecha.hpp"
+
+#include <cstdio>
+
+#include "data/clientes_tabla.hpp"
+#include "platform/date_serial.hpp"
+
+namespace vt::data {
+
+std::optional<double> serial_de_texto(std::string_view texto) { return platform::parse_date_text(recorta(texto)); }
+
+std::optional<double> serial_de(const platform::Value& v) {
+    if (v.kind() == platform::Value::Kind::Text) return serial_de_texto(v.as_text());
+    if (v.is_null()) return std::nullopt;
+    return v.as_real();
+}
+
+std::string hhmmss(double serial) {
+    const platform::DateParts p = platform::date_parts(serial);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
+    return buf;
+}
+
+std::string ddmmyyyy(double serial) {
+    const platform::DateParts p = platform::date_parts(serial);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
+    return buf;
+}
+
+} // namespace vt::data

@@ -1,0 +1,45 @@
+#pragma once
+// A fresh temporary program folder for each test, removed afterwards:
+// settings, engine and subject reset, the program, data and temp paths
+// inside it, and scripted dialogs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::prueba {
+
+class CarpetaTemporal : public ::testing::Test {
+protected:
+    // `nombre` tells the folders of one test suite apart: "/tmp/vt-<nombre>-XXXXXX".
+    explicit CarpetaTemporal(std::string nombre) : nombre_(std::move(nombre)) {}
+
+    void SetUp() override {
+        std::string plantilla = "/tmp/vt-" + nombre_ + "-XXXXXX";
+        raiz = mkdtemp(plantilla.data());
+        raiz += "/";
+        settings::ajustes() = settings::EstadoAjustes{};
+        engine::motor() = engine::EstadoMotor{};
+        engine::sujeto() = engine::SujetoCarta{};
+        settings::EstadoAjustes& a = settings::ajustes();
+        a.ruta_programa = a.ruta_datos = raiz;
+        a.ruta_temp = raiz + "temp/";
+        std::filesystem::create_directories(a.ruta_temp);
+    }
+    void TearDown() override { std::filesystem::remove_all(raiz); }
+
+    std::string raiz;
+    platform::ScriptedDialogs dialogos;
+    platform::DialogsGuard guarda{dialogos};
+
+private:
+    std::string nombre_;
+};
+
+} // namespace vt::prueba
