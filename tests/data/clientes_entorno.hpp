@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/clientes_estado.hpp"
+#include "data/clientes_guardar.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/grupo.hpp"
 #include "engine/estado.hpp"
@@ -47,6 +48,21 @@ protected:
     long filas(const std::string& tabla, const std::string& ruta = {}) {
         platform::Database db = platform::Database::open(ruta.empty() ? base : ruta);
         return db.open_table(tabla).record_count();
+    }
+    // The editor's entry for a birth in Buenos Aires, 15/03/1975 14:30:00.
+    static EntradaCliente nacido_en_buenos_aires(const std::string& apellido, const std::string& nombre) {
+        EntradaCliente e;
+        e.apellido = apellido;
+        e.nombre = nombre;
+        e.fecha = "15/03/1975";
+        e.hora = "14:30:00";
+        e.gmt = "+03:00";
+        e.latitud = "34.36.00 S";
+        e.longitud = "058.27.00 W";
+        e.ciudad = "BUENOS AIRES";
+        e.pais_codigo = "AR";
+        e.pais_nombre = "Argentina";
+        return e;
     }
 
     std::string base;

@@ -11,17 +11,7 @@ using platform::Database;
 class Guardar : public Entorno {
 protected:
     EntradaCliente entrada() {
-        EntradaCliente e;
-        e.apellido = "Garc\xED" "a";
-        e.nombre = "Ana";
-        e.fecha = "15/03/1975";
-        e.hora = "14:30:00";
-        e.gmt = "+03:00";
-        e.latitud = "34.36.00 S";
-        e.longitud = "058.27.00 W";
-        e.ciudad = "BUENOS AIRES";
-        e.pais_codigo = "AR";
-        e.pais_nombre = "Argentina";
+        EntradaCliente e = nacido_en_buenos_aires("Garc\xED" "a", "Ana");
         e.atributo = "Friend";
         e.comentarios = "";
         return e;

@@ -30,11 +30,8 @@ class AnilloAnios : public prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
+        prueba::rueda_en(ventana, 320, 240, 200);
         auto& c = contexto();
-        c.superficie = &ventana;
-        c.centro_x = 320;
-        c.centro_y = 240;
-        c.radio_carta = 200;
         c.grados_por_radian = 180 / 3.141597;
         auto& cusp = carta().cuspides;
         for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(10 + 30 * (h - 1), 360);
@@ -86,6 +83,20 @@ TEST_F(AnilloAnios, EqualCuspsPutTheHouseOnItsCusp) {
     for (int k = 0; k < 5; ++k) {
         EXPECT_NEAR(rayas[size_t(5 + k)].x1, rayas[5].x1, 1e-9);
         EXPECT_NEAR(rayas[size_t(5 + k)].y1, rayas[5].y1, 1e-9);
+    }
+}
+
+TEST_F(AnilloAnios, WideHouseIsNotFolded) {
+    // House 1 from 10 to 220: 210 degrees forward, ticks every 35.
+    carta().cuspides[2] = 220;
+    numeros_casas();
+    const auto rayas = ventana.of_kind(K::Line);
+    ASSERT_EQ(rayas.size(), 60u);
+    const auto& c = contexto();
+    for (int k = 1; k <= 5; ++k) {
+        const double a = (180 - (10 + 35.0 * k) - c.giro_carta) / c.grados_por_radian;
+        EXPECT_NEAR(rayas[size_t(k - 1)].x1, 320 + 204 * std::cos(a), 0.01) << k;
+        EXPECT_NEAR(rayas[size_t(k - 1)].y1, 240 + 204 * std::sin(a), 0.01) << k;
     }
 }
 

@@ -14,18 +14,15 @@ class Anillo : public prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
+        prueba::rueda_en(ventana, 400, 400, 300);
         auto& c = contexto();
-        c.superficie = &ventana;
-        c.centro_x = 400;
-        c.centro_y = 400;
-        c.radio_carta = 300;
         c.radio_aspectos = 184;
         c.radio_planetas = 196;
         c.radio_signos = 249;
         c.giro_carta = 0;
         c.pi_dibujo = 3.141597;
         c.grados_por_radian = 180 / 3.141597;
-        for (int b = 1; b <= 19; ++b) vt::settings::ajustes().tabla_cuerpos[b][0] = 1;
+        prueba::enciende_cuerpos();
     }
     // Places the points at these longitudes in order; the attempts of each.
     std::vector<int> coloca(const std::vector<double>& longitudes, int dir = 1) {

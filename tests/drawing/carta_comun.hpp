@@ -72,6 +72,29 @@ struct Registro {
     }
 };
 
+// Bodies 1..19 switched on in the body table of the orb file.
+inline void enciende_cuerpos() {
+    for (int b = 1; b <= 19; ++b) settings::ajustes().tabla_cuerpos[b][0] = 1;
+}
+
+// A wheel on `s` about (cx, cy) with the outer radius R, in contexto().
+inline void rueda_en(platform::Surface& s, double cx, double cy, double R) {
+    auto& c = contexto();
+    c.superficie = &s;
+    c.centro_x = cx;
+    c.centro_y = cy;
+    c.radio_carta = R;
+}
+
+// What `s` recorded of kind `tipo` with the text `t`.
+inline std::vector<platform::Primitive> textos(const platform::RecordingSurface& s, const std::string& t,
+                                               platform::Primitive::Kind tipo = platform::Primitive::Kind::Text) {
+    std::vector<platform::Primitive> v;
+    for (const auto& p : s.of_kind(tipo))
+        if (p.text == t) v.push_back(p);
+    return v;
+}
+
 class EntornoCarta : public ::testing::Test {
 protected:
     void SetUp() override {

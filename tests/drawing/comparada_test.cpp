@@ -33,8 +33,8 @@ protected:
             e.pos_planetas[b] = 19.0 * b;
             e.planetas_2[b] = 19.0 * b + 7;
             a.tabla_cuerpos_sinastria[b][0] = 1;
-            a.tabla_cuerpos[b][0] = 1;
         }
+        prueba::enciende_cuerpos();
     }
     static bool cerca(double a, double b) { return std::fabs(a - b) < 0.05; }
     vt::platform::RecordingSurface ventana{800, 600};

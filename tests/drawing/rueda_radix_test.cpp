@@ -4,6 +4,7 @@
 #include "drawing/rueda_radix.hpp"
 
 #include "carta_comun.hpp"
+#include "drawing/glifos_codigos.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 using namespace vt::drawing;
 using vt::platform::Primitive;
 using K = Primitive::Kind;
+using prueba::textos;
 
 namespace {
 
@@ -24,17 +26,8 @@ protected:
         marco.radio_carta = 200;
         auto& e = carta();
         for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
-        for (int b = 1; b <= 19; ++b) {
-            e.pos_planetas[b] = 17.0 * b;
-            vt::settings::ajustes().tabla_cuerpos[b][0] = 1;
-        }
-    }
-    std::vector<Primitive> textos(const vt::platform::RecordingSurface& s, const std::string& t,
-                                  K tipo = K::Text) const {
-        std::vector<Primitive> v;
-        for (const auto& p : s.of_kind(tipo))
-            if (p.text == t) v.push_back(p);
-        return v;
+        for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
+        prueba::enciende_cuerpos();
     }
     vt::platform::RecordingSurface ventana;
     GeometriaCarta marco;
@@ -132,6 +125,30 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
     EXPECT_TRUE(std::any_of(papel.begin(), papel.end(), [&](const Primitive& p) {
         return std::fabs(p.x1 - izquierda) < 0.5 && std::fabs(p.x2 - (izquierda - 23 * 25)) < 0.5;
     }));
+}
+
+TEST_F(Rueda, AxisTerminalsBeforeTheirLabels) {
+    // Sign codes 9 to 12 at the outer ends of the four axes, each drawn just
+    // before its axis label; the other cusps get none.
+    vt::settings::ajustes().opciones_dibujo[6] = 1;
+    grafica_radix(marco);
+    const char* ejes[4] = {"AC", "IC", "DC", "MC"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(ejes[k]);
+        const std::string glifo(1, char(caracter_signo(9 + k, false)));
+        const auto rotulo = std::find_if(ventana.log.begin(), ventana.log.end(),
+                                         [&](const Primitive& p) { return p.text == ejes[k]; });
+        ASSERT_NE(rotulo, ventana.log.end());
+        const auto antes = std::find_if(std::make_reverse_iterator(rotulo), ventana.log.rend(),
+                                        [](const Primitive& p) { return p.kind != K::Line; });
+        ASSERT_NE(antes, ventana.log.rend());
+        EXPECT_EQ(antes->text, glifo);
+        EXPECT_EQ(textos(ventana, glifo, K::TextPixels).size(), 2u);  // and its sign's own glyph
+    }
+    vt::settings::ajustes().opciones_dibujo[6] = 0;
+    ventana.log.clear();
+    grafica_radix(marco);
+    EXPECT_EQ(textos(ventana, std::string(1, char(caracter_signo(9, false))), K::TextPixels).size(), 1u);
 }
 
 TEST_F(Rueda, HuberModeZonesPointsAndYears) {

@@ -97,6 +97,63 @@ TEST_F(Tablas, HuberModeAndAbbreviations) {
     EXPECT_EQ(carta().casa_planetas[12], -1);
 }
 
+TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
+    // Abbreviations for the bodies; the signs still come as symbol-font
+    // characters, and the house numbers in their own element colours.
+    auto& a = vt::settings::ajustes();
+    a.texto_con_simbolos = "N";
+    aspectos().modo_huber = "N";
+    tabla_posiciones();
+    const auto textos = pos.of_kind(K::Text);
+    struct Caso {
+        std::string glifo, casa;
+        long color_signo, color_casa;
+    } casos[] = {
+        {"\xF0 ", " 1", a.color_fuego, a.color_fuego},   // body 1 at 20: Aries, house 1
+        {"\xF1 ", " 2", a.color_tierra, a.color_tierra}, // body 2 at 40: Taurus, house 2
+        {"\xF3 ", " 4", a.color_agua, a.color_agua},     // body 5 at 100: Cancer, house 4
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.casa);
+        const auto g = std::find_if(textos.begin(), textos.end(), [&](auto& p) { return p.text == c.glifo; });
+        ASSERT_NE(g, textos.end());
+        ASSERT_NE(g + 1, textos.end());
+        EXPECT_EQ(g->font.name, "Zodgly");
+        EXPECT_EQ(g->pen.color, c.color_signo);
+        EXPECT_EQ((g + 1)->text, c.casa);
+        EXPECT_EQ((g + 1)->font.name, a.fuente_texto);
+        EXPECT_EQ((g + 1)->pen.color, c.color_casa);
+    }
+    const auto signos_cusp = prueba::textos(cas, "\xF0");  // cusp 1 at 10
+    ASSERT_EQ(signos_cusp.size(), 1u);
+    EXPECT_EQ(signos_cusp[0].font.name, "Zodgly");
+    EXPECT_EQ(signos_cusp[0].pen.color, a.color_fuego);
+
+    // On paper the sign glyph at 8 points, the text around it at 9.
+    vt::platform::impresion().destino_impresion = "P";
+    contexto().unidad_impresion = 25;
+    pr_tablas();
+    const auto en_papel = impresora.of_kind(K::Text);
+    const auto g = std::find_if(en_papel.begin(), en_papel.end(), [](auto& p) { return p.text == "\xF0"; });
+    ASSERT_NE(g, en_papel.end());
+    ASSERT_NE(g + 1, en_papel.end());
+    EXPECT_EQ(g->font.name, "Zodgly");
+    // (sizes as the surface rounds them to whole pixels)
+    EXPECT_NEAR(g->font.size, 8, 0.3);
+    EXPECT_EQ(g->pen.color, a.color_fuego);
+    EXPECT_NEAR((g + 1)->font.size, 9, 0.3);
+    EXPECT_NEAR((g - 1)->font.size, 9, 0.3);
+}
+
+TEST_F(Tablas, NoBodyListedLeavesTheHeadingAndTheCusps) {
+    for (int b = 1; b <= 19; ++b) vt::settings::ajustes().tabla_cuerpos[b][0] = 0;
+    tabla_posiciones();
+    const auto textos = pos.of_kind(K::Text);
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0].text, "TROPIC");
+    EXPECT_EQ(en_x(cas, 1).size(), 13u);
+}
+
 TEST_F(Tablas, ZonesTableOnScreen) {
     auto& e = carta();
     e.punto_inversion[1] = 21.45898;

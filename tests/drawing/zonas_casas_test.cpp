@@ -3,20 +3,23 @@
 #include "drawing/zonas_casas.hpp"
 
 #include "carta_comun.hpp"
+#include "drawing/glifos.hpp"
 
 #include <cmath>
 
 using namespace vt::drawing;
+using vt::platform::Primitive;
+using K = Primitive::Kind;
 
 namespace {
 
 class Zonas : public prueba::EntornoCarta {
 protected:
-    double cusp[21] = {};
-    void en_casas(std::initializer_list<double> v) {
-        int h = 1;
-        for (double c : v) cusp[h++] = c;
+    void TearDown() override {
+        glifos() = MapasGlifos{};
+        EntornoCarta::TearDown();
     }
+    double cusp[21] = {};
 };
 
 TEST_F(Zonas, SizesAndPoints) {
@@ -79,6 +82,69 @@ TEST_F(Zonas, RoutinesComputeFromTheWheelAndResetTheWidth) {
     pr_zonas_casas();
     EXPECT_EQ(carta().tamanio_casa[1], 45);
     EXPECT_EQ(impresora.draw_width(), 1);
+}
+
+TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
+    // Stand-in glyphs, one stroke from the anchor: the Invert Point's upwards
+    // (its length shows the y scale), the Low Point's sideways (the x scale).
+    auto& mapas = glifos();
+    mapas = MapasGlifos{};
+    mapas.puntos_signos[30] = mapas.puntos_signos[31] = 2;
+    mapas.glifos_signos[30][2][2] = 1;
+    mapas.glifos_signos[31][2][1] = 1;
+    auto& a = vt::settings::ajustes();
+    a.color_ip = 0x112233;
+    a.color_lp = 0x445566;
+    vt::platform::RecordingSurface ventana;
+    prueba::rueda_en(ventana, 320, 240, 200);
+    auto& c = contexto();
+    c.escala_x = 2;
+    c.escala_y = 3;
+    c.giro_carta = -5;
+    c.grados_por_radian = 180 / 3.141597;
+    for (int h = 1; h <= 12; ++h) carta().cuspides[h] = 30 * (h - 1) + 5;
+
+    for (auto [multiple, f] : {std::pair{"N", 1.0}, std::pair{"S", 0.7}}) {
+        SCOPED_TRACE(multiple);
+        ventana.log.clear();
+        c.presentacion_multiple = multiple;
+        zonas_casas();
+        const auto rayas = ventana.of_kind(K::Line);
+        ASSERT_EQ(rayas.size(), 12u * 2 * 3);
+        const double ip = 5 + 0.381966 * 30, lp = 5 + 0.618034 * 30;  // house 1
+        const double a_ip = (180 - ip + 5) * 3.141597 / 180, a_lp = (180 - lp + 5) * 3.141597 / 180;
+        const double tam_y[3] = {1.2 * 3 * f, 0.9 * 3 * f, 0.4 * 3 * f};
+        const double tam_x[3] = {0.6 * 2 / f, 0.4 * 2 / f, 0.2 * 2 / f};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const Primitive& i = rayas[size_t(k)];
+            EXPECT_NEAR(i.x1, 320 + 203 * std::cos(a_ip), 0.01);
+            EXPECT_NEAR(i.y1, 240 + 203 * std::sin(a_ip), 0.01);
+            // Turned by the mark's angle (drawing angle + 90): the glyph's
+            // up-stroke points away from the centre, its side-stroke along the
+            // circle (the glyph routine turns with a pi of its own).
+            EXPECT_NEAR(i.x2 - i.x1, tam_y[k] * std::cos(a_ip), 1e-4);
+            EXPECT_NEAR(i.y2 - i.y1, tam_y[k] * std::sin(a_ip), 1e-4);
+            EXPECT_EQ(i.pen.color, a.color_ip);
+            const Primitive& l = rayas[size_t(3 + k)];
+            EXPECT_NEAR(l.x1, 320 + 200 * std::cos(a_lp), 0.01);
+            EXPECT_NEAR(l.y1, 240 + 200 * std::sin(a_lp), 0.01);
+            EXPECT_NEAR(l.x2 - l.x1, -tam_x[k] * std::sin(a_lp), 1e-4);
+            EXPECT_NEAR(l.y2 - l.y1, tam_x[k] * std::cos(a_lp), 1e-4);
+            EXPECT_EQ(l.pen.color, a.color_lp);
+        }
+    }
+
+    // On paper the Invert Point stands 3 print units out.
+    c.unidad_impresion = 25;
+    c.presentacion_multiple = "N";
+    vt::platform::impresion().destino_impresion = "P";
+    pr_zonas_casas();
+    const auto papel = impresora.of_kind(K::Line);
+    ASSERT_EQ(papel.size(), 12u * 2 * 3);
+    const double a_ip = (180 - (5 + 0.381966 * 30) + 5) * 3.141597 / 180;
+    EXPECT_NEAR(papel[0].x1, 320 + 275 * std::cos(a_ip), 0.01);
+    EXPECT_NEAR(papel[0].y1, 240 + 275 * std::sin(a_ip), 0.01);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QImage>
 #include <cstdlib>
+#include <memory>
 
 namespace vt::app::prueba {
 
@@ -119,6 +120,17 @@ TEST_F(Ventanas, QuitSavesTheSettingsAndDeletesTheWorkingFiles) {
     EXPECT_EQ("Default.ts", text::read_lines(raiz + "config.txt").front());
     EXPECT_FALSE(existe(temp("datos.tmp")));
     EXPECT_FALSE(existe(temp("tmp_3.bmp")));
+}
+
+TEST_F(Ventanas, ALocalChartThatCannotBeWrittenOpensNoWindow) {
+    cliente();
+    auto abiertas = std::make_shared<int>(0);
+    ui::instala_ventana("frmLocal", [abiertas] { ++*abiertas; });
+    settings::ajustes().ruta_temp = raiz + "missing/";
+    ui::frm_kalculo().menu_Click(Menu::lo46, 3);
+    EXPECT_EQ(0, *abiertas);
+    ASSERT_EQ(1u, dialogos.calls.size());
+    EXPECT_EQ(0u, dialogos.calls[0].text.rfind("The chart could not be prepared", 0));
 }
 
 TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {

@@ -30,6 +30,30 @@ TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
     EXPECT_GT(tinta(w.surface().area_image()), 10000);
 }
 
+TEST_F(VentanaDraco, OptionsRedrawTheDraconicWheelAndShowDataOnlyHides) {
+    abre_draconica();
+    FrmDraco& w = frm_draco();
+    const QImage con = w.surface().area_image();
+    w.op_Click(1);
+    EXPECT_FALSE(w.op().checked(1));
+    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_LT(tinta(w.surface().area_image()), tinta(con));
+    w.op_Click(1);
+    EXPECT_EQ(settings::ajustes().asp_transpersonales, "S");
+    EXPECT_EQ(w.surface().area_image(), con);  // still measured from the node
+    w.op_Click(2);
+    EXPECT_EQ(settings::ajustes().asp_nodo_lunar, "N");
+    w.op_Click(2);
+    w.op_Click(3);
+    EXPECT_TRUE(w.Frame1()->isHidden());
+    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 0);
+    EXPECT_EQ(w.surface().area_image(), con);
+    // The next activation follows the profile's option.
+    abre_draconica();
+    EXPECT_FALSE(w.op().checked(3));
+    EXPECT_TRUE(w.Frame1()->isHidden());
+}
+
 TEST_F(VentanaDraco, OneLandscapePagePrintsBackWithoutIndex) {
     abre_draconica();
     FrmDraco& w = frm_draco();

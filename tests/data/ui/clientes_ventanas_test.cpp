@@ -141,17 +141,7 @@ TEST_F(Ventanas, NoCurrentTableShowsNoTable) {
 }
 
 TEST_F(Ventanas, TheClickPublishesTheSubjectAndSummary) {
-    EntradaCliente e;
-    e.apellido = "Perez";
-    e.nombre = "Juan";
-    e.fecha = "15/03/1975";
-    e.hora = "14:30:00";
-    e.gmt = "+03:00";
-    e.latitud = "34.36.00 S";
-    e.longitud = "058.27.00 W";
-    e.ciudad = "BUENOS AIRES";
-    e.pais_codigo = "AR";
-    e.pais_nombre = "Argentina";
+    EntradaCliente e = nacido_en_buenos_aires("Perez", "Juan");
     ASSERT_TRUE(guarda_cliente(e, Guardado::Agregar, base, "Clients").guardado);
     engine::sujeto() = engine::SujetoCarta{};
     FrmDatos& f = elegido();
