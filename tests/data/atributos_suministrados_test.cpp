@@ -1,0 +1,12 @@
+#include "data/clientes_editor.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+// The supplied language database carries the editor's attribute words.
+TEST(AtributosSuministrados, TheEditorListsThemSorted) {
+    const auto lista = vt::data::lista_atributos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+    ASSERT_FALSE(lista.empty());
+    EXPECT_NE(std::find(lista.begin(), lista.end(), "Client"), lista.end());
+    EXPECT_TRUE(std::is_sorted(lista.begin(), lista.end()));
+}
