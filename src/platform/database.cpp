@@ -159,8 +159,8 @@ std::string stored_index_name(const std::string& table, const std::string& index
     return table + "." + index;
 }
 
-std::string plain_number(double v) {
-    std::string s = text::str_double(v);
+std::string plain_number(double v, bool single = false) {
+    std::string s = single ? text::str_single(v) : text::str_double(v);
     if (!s.empty() && s[0] == ' ') s.erase(0, 1);
     if (!s.empty() && s[0] == '.') s.insert(0, "0");
     else if (s.size() > 1 && s[0] == '-' && s[1] == '.') s.insert(1, "0");
@@ -252,6 +252,10 @@ std::shared_ptr<Connection> connect(const std::string& path, int flags) {
     }
     sqlite3_extended_result_codes(c->db, 1);
     sqlite3_busy_timeout(c->db, 5000);
+    // A quoted name that is no column must fail, not turn into a string:
+    // otherwise ORDER BY "NOMAP" on a table without it sorts by a constant
+    // and WHERE "x" = 'x' matches every row.
+    sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     if (!install_nocase(c->db)) fail(*c, "cannot install the text order");
     return c;
 }
@@ -861,6 +865,11 @@ std::string Recordset::text(std::string_view name) const {
     switch (field(i).type) {
     case FieldType::DateTime:
         if (v.kind() != Value::Kind::Text) return date_text(v.as_real());
+        break;
+    case FieldType::Single:
+        // A single holds 7 digits: 23.456 stored reads "23.456", not the
+        // double it widens to (23.4559993743896).
+        if (v.kind() == Value::Kind::Real) return plain_number(v.as_real(), true);
         break;
     case FieldType::Boolean:
         if (v.kind() != Value::Kind::Text) return v.as_real() != 0 ? "True" : "False";

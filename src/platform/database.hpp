@@ -25,7 +25,8 @@
 // through checked_table() / quoted_table() (checked against the database's
 // real tables) or quoted_from_list() (checked against a fixed list); anything
 // else is refused before any SQL runs. Values always go in as bound
-// parameters.
+// parameters. A double-quoted name is always a name: one that is no column
+// fails instead of being taken as a string.
 //
 // Field kinds and how they are stored (the declared column types, so a table
 // created here reads back with the same definition):
@@ -275,7 +276,8 @@ public:
     Value value(std::string_view field) const;
     Value value(int index) const;
     // value().as_text(), except that a DateTime field reads in the forms of
-    // date_text() and a null reads "".
+    // date_text(), a Single with its 7 significant digits ("23.456") and a
+    // null reads "".
     std::string text(std::string_view field) const;
     double number(std::string_view field) const;
     long long integer(std::string_view field) const;

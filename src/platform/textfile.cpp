@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -34,12 +35,37 @@ std::string read_file(const std::string& path) {
     return bytes;
 }
 
-void write_file(const std::string& path, std::string_view bytes) {
+namespace {
+
+enum class Written { Ok, CannotOpen, Failed };
+
+Written write_bytes(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError("Cannot write the file " + path + ": " + std::strerror(errno));
+    if (!out) return Written::CannotOpen;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw FileError("Cannot write the file " + path);
+    return out ? Written::Ok : Written::Failed;
+}
+
+} // namespace
+
+// The bytes go to a file beside the target that then takes its place, so a
+// write that fails half-way (a full disk) leaves the old file whole. A
+// folder that takes no new file may still let the file itself be rewritten.
+void write_file(const std::string& path, std::string_view bytes) {
+    const std::string partial = path + ".vt-part";
+    const Written w = write_bytes(partial, bytes);
+    if (w == Written::CannotOpen) {
+        if (write_bytes(path, bytes) == Written::Ok) return;
+        throw FileError("Cannot write the file " + path + ": " + std::strerror(errno));
+    }
+    std::error_code ec;
+    if (w == Written::Ok) std::filesystem::rename(partial, path, ec);
+    if (w == Written::Ok && !ec) return;
+    const std::string why = w == Written::Ok ? ec.message() : std::strerror(errno);
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw FileError("Cannot write the file " + path + ": " + why);
 }
 
 std::vector<std::string> split_lines(std::string_view bytes) {

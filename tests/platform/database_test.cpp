@@ -168,6 +168,7 @@ TEST(Database, FieldsConvertToTheirKind) {
     EXPECT_EQ(rs.text("hora"), "14:30:00");
     EXPECT_NEAR(rs.number("hora"), 14.5 / 24, 1e-12);
     EXPECT_EQ(rs.number("aux1"), static_cast<double>(0.1f));
+    EXPECT_EQ(rs.text("aux1"), "0.1");  // a single's digits, not its widened double's
     EXPECT_EQ(rs.number("juliano"), 2442484.5);
     EXPECT_TRUE(rs.boolean("marca"));
     EXPECT_EQ(rs.text("marca"), "True");
@@ -260,6 +261,12 @@ TEST(Database, NamesFromDataAreCheckedBeforeAnySqlRuns) {
                   .integer("nro"),
               1);
     EXPECT_TRUE(db.find_table("clientes"));
+
+    // A quoted name that is no column of the table is refused, not read as
+    // a string that sorts by a constant or matches every row.
+    const std::string orden = quoted_from_list("apnom", {"NOMAP", "APNOM"});
+    EXPECT_THROW(db.query("SELECT * FROM clientes ORDER BY " + orden), DatabaseError);
+    EXPECT_THROW(db.query("SELECT * FROM clientes WHERE \"Apellido\" = 'Apellido'"), DatabaseError);
 }
 
 TEST(Database, InterruptedSaveLeavesTheFileAsItWas) {

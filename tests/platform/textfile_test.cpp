@@ -1,6 +1,12 @@
 #include "platform/textfile.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "platform/temp_dir.hpp"
 #include "platform/text.hpp"
@@ -24,6 +30,35 @@ TEST(TextFile, Windows1252WithCrLfRoundTripsByteForByte) {
     EXPECT_EQ(lines[2], "");
     write_lines(dir / "b.txt", lines);
     EXPECT_EQ(read_file(dir / "b.txt"), bytes);
+}
+
+TEST(TextFile, FailedRewriteLeavesTheOldFileWhole) {
+    vt::testing::TempDir dir;
+    const std::string path = dir / "perfil.ts";
+    write_file(path, "old\r\n");
+    write_file(path, "new\r\n");
+    EXPECT_EQ(read_file(path), "new\r\n");
+
+    // A child whose files may not grow past 64 bytes: the write fails half-way.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            write_file(path, std::string(1000, 'x'));
+        } catch (const FileError&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file(path), "new\r\n");
+    EXPECT_FALSE(std::filesystem::exists(path + ".vt-part"));
 }
 
 TEST(TextFile, MissingFileNamesTheFile) {
