@@ -7,14 +7,18 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "platform/text.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -71,6 +75,46 @@ struct Registro {
         return l + etiqueta;
     }
 };
+
+// The record's degrees, minutes and seconds of a sign (seconds 1..60).
+inline void separa(double g, int& s, int& d, int& m, int& c) {
+    s = int(std::floor(g / 30)) + 1;
+    const double f = g - 30 * (s - 1);
+    d = int(std::floor(f));
+    m = int(std::floor(60 * (f - d)));
+    c = int(std::floor(60 * (60 * (f - d) - m))) + 1;
+}
+
+// A coordinate as the record's digits: degrees (zero-padded), minutes, seconds.
+inline std::string dms(double v, int ancho_grados) {
+    const int d = int(std::floor(v));
+    const int m = int(std::floor(60 * (v - d)));
+    const int s = int(std::floor(3600 * (v - d) - 60 * m));
+    auto cero = [](int n, int w) {
+        std::string t = std::to_string(n);
+        return std::string(size_t(w) - std::min<size_t>(size_t(w), t.size()), '0') + t;
+    };
+    return cero(d, ancho_grados) + cero(m, 2) + cero(s, 2);
+}
+
+// Cusps, bodies and their three values of the chart the engine computed last.
+inline void copia_carta_calculada(Registro& r) {
+    const auto& m = engine::motor();
+    const int orden[6] = {1, 10, 2, 3, 11, 12};
+    for (int k = 0; k < 6; ++k) {
+        auto& c = r.cuspides[k];
+        separa(m.cuspides_calculadas[orden[k]], c[0], c[1], c[2], c[3]);
+    }
+    for (int b = 1; b <= 19; ++b) {
+        auto& c = r.cuerpos[b - 1];
+        const double l = m.posiciones[b][1];
+        c.marca = l < 0 ? '-' : '+';
+        separa(std::fabs(l), c.signo, c.grados, c.minutos, c.segundos);
+        c.casa = engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas);
+        for (int k = 0; k < 3; ++k)
+            r.valores[b - 1][k] = text::str_single(std::floor(m.posiciones[b][k + 2] * 1e5) / 1e5);
+    }
+}
 
 // Bodies 1..19 switched on in the body table of the orb file.
 inline void enciende_cuerpos() {

@@ -28,25 +28,6 @@ using namespace vt::drawing;
 
 namespace {
 
-// The record's degrees, minutes and seconds of a sign (seconds 1..60).
-void separa(double g, int& s, int& d, int& m, int& c) {
-    s = int(std::floor(g / 30)) + 1;
-    const double f = g - 30 * (s - 1);
-    d = int(std::floor(f));
-    m = int(std::floor(60 * (f - d)));
-    c = int(std::floor(60 * (60 * (f - d) - m))) + 1;
-}
-
-std::string dms(double v, int ancho_grados) {
-    const int d = int(std::floor(v));
-    const int m = int(std::floor(60 * (v - d)));
-    const int s = int(std::floor(3600 * (v - d) - 60 * m));
-    auto cero = [](int n, int w) {
-        std::string t = std::to_string(n);
-        return std::string(size_t(w) - std::min<size_t>(size_t(w), t.size()), '0') + t;
-    };
-    return cero(d, ancho_grados) + cero(m, 2) + cero(s, 2);
-}
 
 class RuedaImagen : public prueba::EntornoCarta {
 protected:
@@ -94,24 +75,11 @@ protected:
 
         prueba::Registro r;
         r.nombre = mo.nombre;
-        r.fecha_hora = std::to_string(mo.anio) + dms(mo.mes, 2).substr(0, 2) + dms(mo.dia, 2).substr(0, 2) +
-                       dms(mo.horas, 2).substr(0, 2) + dms(mo.minutos, 2).substr(0, 2) + "00";
-        r.latitud = (mo.lat < 0 ? "-" : "+") + dms(std::fabs(mo.lat), 2);
-        r.longitud = (mo.lon_este > 0 ? "-" : "+") + dms(std::fabs(mo.lon_este), 3);
-        const int orden[6] = {1, 10, 2, 3, 11, 12};
-        for (int k = 0; k < 6; ++k) {
-            auto& c = r.cuspides[k];
-            separa(m.cuspides_calculadas[orden[k]], c[0], c[1], c[2], c[3]);
-        }
-        for (int b = 1; b <= 19; ++b) {
-            auto& c = r.cuerpos[b - 1];
-            const double l = m.posiciones[b][1];
-            c.marca = l < 0 ? '-' : '+';
-            separa(std::fabs(l), c.signo, c.grados, c.minutos, c.segundos);
-            c.casa = vt::engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas);
-            for (int k = 0; k < 3; ++k)
-                r.valores[b - 1][k] = vt::text::str_single(std::floor(m.posiciones[b][k + 2] * 1e5) / 1e5);
-        }
+        r.fecha_hora = std::to_string(mo.anio) + prueba::dms(mo.mes, 2).substr(0, 2) + prueba::dms(mo.dia, 2).substr(0, 2) +
+                       prueba::dms(mo.horas, 2).substr(0, 2) + prueba::dms(mo.minutos, 2).substr(0, 2) + "00";
+        r.latitud = (mo.lat < 0 ? "-" : "+") + prueba::dms(std::fabs(mo.lat), 2);
+        r.longitud = (mo.lon_este > 0 ? "-" : "+") + prueba::dms(std::fabs(mo.lon_este), 3);
+        prueba::copia_carta_calculada(r);
         r.etiqueta = "REFERENCE PLACE";
         return r.linea();
     }
