@@ -3,20 +3,19 @@
 #include "app/estado.hpp"
 #include "app/listado.hpp"
 #include "app/registro.hpp"
-#include "engine/casas.hpp"
-#include "engine/cuerpos.hpp"
+#include "engine/carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_calendario.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
-#include "engine/tiempo.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::app {
@@ -24,38 +23,6 @@ namespace vt::app {
 namespace {
 
 using engine::motor;
-
-// The frame of one instant as tiempo_sideral leaves it.
-struct Instante {
-    double dia = 0, mes = 0, anio = 0, hora = 0, longitud = 0;
-    double juliano_0h = 0, fraccion = 0, oblicuidad_positiva = 0, tsh = 0, desplazamiento = 0;
-};
-
-void marco(Instante& t) {
-    auto& m = motor();
-    engine::tiempo_sideral(t.dia, t.mes, t.anio, t.hora, t.longitud, m.latitud, m.oblicuidad,
-                           m.ramc, t.juliano_0h, t.fraccion, m.nodo_medio, t.oblicuidad_positiva,
-                           t.tsh, t.desplazamiento);
-}
-
-void casas(Instante& t, double ramc) {
-    auto& m = motor();
-    double hora = t.hora;
-    engine::calcula_casas(t.dia, t.mes, t.anio, hora, t.longitud, m.latitud, ramc, m.oblicuidad,
-                          t.tsh, t.desplazamiento);
-    for (int i = 1; i <= 12; ++i) {
-        double& c = m.cuspides_calculadas[i];
-        if (c > 360) c -= 360;
-        if (c < 0) c += 360;
-    }
-}
-
-void cuerpo(Instante& t, int codigo) {
-    auto& m = motor();
-    engine::calcula_cuerpo(t.dia, t.mes, t.anio, t.hora, t.juliano_0h, t.fraccion, codigo,
-                           m.nodo_medio, m.ascension_recta, m.declinacion, t.oblicuidad_positiva,
-                           t.desplazamiento);
-}
 
 double hora_decimal(const std::string& hora) {
     const auto h = engine::lee_hora(hora);
@@ -65,26 +32,21 @@ double hora_decimal(const std::string& hora) {
 // Daily motion of the Midheaven (row 15): its longitude the day before,
 // taken from that day's own cusps, less today's, folded into (-180, 180] so
 // that a pass through 0 degrees does not show as a whole turn.
-void movimiento_medio_cielo(Instante& hoy) {
-    auto& m = motor();
-    double guardadas[21];
-    std::copy(std::begin(m.cuspides_calculadas), std::end(m.cuspides_calculadas), guardadas);
-
-    Instante ayer = hoy;
+double movimiento_medio_cielo(const engine::EntradaCarta& hoy, const engine::Carta& carta) {
+    engine::EntradaCarta ayer = hoy;
     ayer.dia = hoy.dia - 1;
-    marco(ayer);
-    casas(ayer, m.ramc);
-    cuerpo(ayer, 14);
-    const double anterior = std::fabs(m.posiciones[15][1]);
-
-    std::copy(std::begin(guardadas), std::end(guardadas), m.cuspides_calculadas);
-    marco(hoy);
-    cuerpo(hoy, 14);
-    double d = anterior - std::fabs(m.posiciones[15][1]);
+    const auto& m = motor();
+    const double anterior =
+        std::fabs(engine::calcula_cuspides(ayer, m.sistema_casas, m.zodiaco).cuspides[10]);
+    double d = anterior - std::fabs(carta.posiciones[15][1]);
     if (d > 180) d -= 360;
     if (d <= -180) d += 360;
-    m.posiciones[15][3] = d;
-    cuerpo(hoy, 1);
+    return d;
+}
+
+// Rows of the chart the orb table asks for.
+int filas_calculadas() {
+    return std::min(settings::ajustes().n_cuerpos, engine::n_codigos_cuerpo);
 }
 
 void linea(platform::Surface* s, const std::string& texto) {
@@ -110,17 +72,19 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
     linea(s, " Latitude = " + lat30);
     linea(s, " Longitude= " + lon30);
 
-    Instante t;
-    engine::convierte_coordenadas(lat30, lon30, m.latitud, t.longitud);
+    engine::EntradaCarta t;
+    engine::convierte_coordenadas(lat30, lon30, t.latitud, t.longitud);
     const auto f = engine::prepara_fecha_carta(fecha30);
     t.dia = f.dia;
     t.mes = f.mes;
     t.anio = f.anio;
     t.hora = hora_decimal(hora30);
 
-    marco(t);
-    casas(t, m.ramc);
-    marco(t);
+    const engine::Carta carta = engine::calcula_carta(t);
+    const int filas = filas_calculadas();
+    engine::publica_carta(carta, filas);
+    if (filas >= 15) m.posiciones[15][3] = movimiento_medio_cielo(t, carta);
+
     linea(s, " Sid Time = " + texto_grados(m.ramc / 15));
     linea(s, "");
     linea(s, " " + m.sistema_casas);
@@ -131,11 +95,8 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
     linea(s, "");
     linea(s, " " + m.texto_zodiaco);
 
-    for (int i = 1; i <= a.n_cuerpos && i <= engine::n_codigos_cuerpo; ++i) {
-        cuerpo(t, i - 1);
+    for (int i = 1; i <= filas; ++i)
         if (a.tabla_cuerpos[i][0] == 1) convierte_4(i, m.posiciones[i][1], m.cuspides_calculadas);
-    }
-    if (a.n_cuerpos >= 15) movimiento_medio_cielo(t);
 }
 
 void momento_universal(std::string& fecha_ut, std::string& hora_ut) {
@@ -173,19 +134,16 @@ void Carta_Local() {
     if (e.lat_local.empty()) e.lat_local = sj.lat_cli;
     if (e.lon_local.empty()) e.lon_local = sj.lon_cli;
 
-    Instante t;
-    engine::convierte_coordenadas(e.lat_local, e.lon_local, m.latitud, t.longitud);
+    engine::EntradaCarta t;
+    engine::convierte_coordenadas(e.lat_local, e.lon_local, t.latitud, t.longitud);
     const auto f = engine::prepara_fecha_carta(fecha_ut);
     t.dia = f.dia;
     t.mes = f.mes;
     t.anio = f.anio;
     t.hora = hora_decimal(hora_ut);
+    t.ramc_casas = ramc_local(t.longitud);
 
-    marco(t);
-    casas(t, ramc_local(t.longitud));
-    marco(t);
-    for (int b = 1; b <= settings::ajustes().n_cuerpos && b <= engine::n_codigos_cuerpo; ++b)
-        cuerpo(t, b - 1);
+    engine::publica_carta(engine::calcula_carta(t), filas_calculadas());
     m.tipo_carta = "LOCAL";
     grab_tempN("datos.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
                sj.rotulo_natal);

@@ -4,13 +4,12 @@
 #include <cstdlib>
 
 #include "data/clientes_estado.hpp"
+#include "engine/carta.hpp"
 #include "engine/casas.hpp"
-#include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_calendario.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
-#include "engine/tiempo.hpp"
 #include "platform/database.hpp"
 
 namespace vt::data {
@@ -55,47 +54,35 @@ void convi(double gg1, double& sgg1, double& ggg1, double& mgg1, double& segg1) 
     segg1 = std::floor(60 * (60 * (d - ggg1) - mgg1)) + 1;
 }
 
-void computa(const std::string&, std::string& fecha30, const std::string& hora30, const std::string& lat30,
-             const std::string& lon30) {
-    engine::EstadoMotor& m = engine::motor();
-    double longitud = 0;
-    engine::convierte_coordenadas(lat30, lon30, m.latitud, longitud);
-    engine::FechaNumeros f = engine::prepara_fecha_carta(fecha30);
-    engine::HoraNumeros h = engine::lee_hora(hora30);
-    double hora = h.horas + h.minutos / 60 + h.segundos / 3600;
-
-    engine::MarcoTiempo t;
-    auto marco = [&] {
-        engine::tiempo_sideral(f.dia, f.mes, f.anio, hora, longitud, m.latitud, m.oblicuidad, m.ramc,
-                               t.juliano_0h, t.fraccion_efemerides, m.nodo_medio, t.oblicuidad_positiva,
-                               t.tiempo_sideral_horas, t.desplazamiento_sideral);
-    };
-    marco();
-    engine::calcula_casas(f.dia, f.mes, f.anio, hora, longitud, m.latitud, m.ramc, m.oblicuidad,
-                          t.tiempo_sideral_horas, t.desplazamiento_sideral);
-    double* c = m.cuspides_calculadas;
+engine::Carta computa(const std::string&, std::string& fecha30, const std::string& hora30,
+                      const std::string& lat30, const std::string& lon30) {
+    engine::EntradaCarta e;
+    engine::convierte_coordenadas(lat30, lon30, e.latitud, e.longitud);
+    const engine::FechaNumeros f = engine::prepara_fecha_carta(fecha30);
+    const engine::HoraNumeros h = engine::lee_hora(hora30);
+    e.dia = f.dia;
+    e.mes = f.mes;
+    e.anio = f.anio;
+    e.hora = h.horas + h.minutos / 60 + h.segundos / 3600;
+    const engine::Carta carta = engine::calcula_carta(e);
+    const double* c = carta.cuspides;
     for (int i = 1; i <= 6; ++i) {
         double tam = std::fabs(c[i + 1] - c[i]);
         clientes().casas_aux[i] = tam > 180 ? 360 - tam : tam;
     }
-    marco();
-    for (int codigo = 0; codigo <= 10; ++codigo)
-        engine::calcula_cuerpo(f.dia, f.mes, f.anio, hora, t.juliano_0h, t.fraccion_efemerides, codigo,
-                               m.nodo_medio, m.ascension_recta, m.declinacion, t.oblicuidad_positiva,
-                               t.desplazamiento_sideral);
+    return carta;
 }
 
-void acomoda(std::string& parcial) {
-    const engine::EstadoMotor& m = engine::motor();
+void acomoda(const engine::Carta& carta, std::string& parcial) {
     NumeracionRadix radix;
     parcial.clear();
     for (int b = 1; b <= 11; ++b) {
-        double lambda = std::fabs(m.posiciones[b][1]);
+        double lambda = std::fabs(carta.posiciones[b][1]);
         parcial += grados_texto(lambda);
-        parcial += engine::dos_con_blanco(engine::casa_de_posicion(lambda, m.cuspides_calculadas));
-        parcial += m.posiciones[b][1] < 0 ? "R" : " ";
+        parcial += engine::dos_con_blanco(engine::casa_de_posicion(lambda, carta.cuspides));
+        parcial += carta.posiciones[b][1] < 0 ? "R" : " ";
     }
-    for (int i : orden_cuspides) parcial += grados_texto(m.cuspides_calculadas[i]);
+    for (int i : orden_cuspides) parcial += grados_texto(carta.cuspides[i]);
 }
 
 std::string cache_de_nacimiento(const std::string& fecha_local, const std::string& hora_local,
@@ -103,9 +90,8 @@ std::string cache_de_nacimiento(const std::string& fecha_local, const std::strin
                                 const std::string& lon_cli) {
     std::string fecha = fecha_local, hora = hora_local, zona = gmt;
     engine::hora_universal(fecha, hora, zona, fecha, hora);
-    computa(std::string(), fecha, hora, lat_cli, lon_cli);
     std::string cache;
-    acomoda(cache);
+    acomoda(computa(std::string(), fecha, hora, lat_cli, lon_cli), cache);
     return cache;
 }
 

@@ -22,6 +22,8 @@
 // longitude is negative (retrograde) or a blank. A cusp block is the first
 // eight characters of a body block. Houses always count forward from the
 // radix cusps, whatever chart kind is on display.
+#include "engine/carta.hpp"
+
 #include <string>
 
 namespace vt::platform {
@@ -35,16 +37,16 @@ namespace vt::data {
 // 30 gives 1, 29, 59, 60.
 void convi(double gg1, double& sgg1, double& ggg1, double& mgg1, double& segg1);
 
-// Computes the chart of a universal moment and place into the engine's
-// shared positions (rows 1..11), cusps 1..12 and clientes().casas_aux, with
-// the house system and zodiac in force. `fecha30` is "dd/mm/yyyy" with its
+// The chart of a universal moment and place, with the house system and
+// zodiac in force; the house sizes go to clientes().casas_aux and the
+// engine's shared arrays are left alone. `fecha30` is "dd/mm/yyyy" with its
 // calendar letter at 11; it is prepared like every chart date and replaced
 // by the date actually computed. `lat30` carries its leading blank.
-void computa(const std::string& nom30, std::string& fecha30, const std::string& hora30,
-             const std::string& lat30, const std::string& lon30);
+engine::Carta computa(const std::string& nom30, std::string& fecha30, const std::string& hora30,
+                      const std::string& lat30, const std::string& lon30);
 
-// The 169-character cache text of the chart computa left.
-void acomoda(std::string& parcial);
+// The 169-character cache text of a chart.
+void acomoda(const engine::Carta& carta, std::string& parcial);
 
 // The cache of a local birth moment: converts it to universal time, runs
 // computa and acomoda, and leaves the subject's texts as they were.

@@ -63,8 +63,18 @@ struct Entrada {
     double ramc, r, eps, tan_lat;
 };
 
+// Where a system leaves its working values: motor()'s arrays for
+// calcula_casas, scratch for a chart computed as a value.
+struct Trabajo {
+    double* ascension_oblicua;
+    double* altura_polo;
+    double* ascension_oblicua_rad;
+    double* hora_sideral_cuspides;
+    std::string* contador_texto;  // null: not kept
+};
+
 // Cusps 1..3 and 10..12 of each system into c[].
-void casas_equal(const Entrada& e, double* c, EstadoMotor& m) {
+void casas_equal(const Entrada& e, double* c, const Trabajo& m) {
     const double a = punto_oblicuo(e.ramc + 90, e.tan_lat, e.eps, m.ascension_oblicua_rad[16]);
     m.ascension_oblicua[16] = e.ramc + 90;
     m.altura_polo[16] = e.tan_lat;
@@ -135,7 +145,7 @@ void casas_placidus(const Entrada& e, double* c) {
     c[3] = opuesto(h3);
 }
 
-void casas_topocentric(const Entrada& e, double* c, EstadoMotor& m) {
+void casas_topocentric(const Entrada& e, double* c, const Trabajo& m) {
     const double polos[6] = {0, e.tan_lat / 3, 2 * e.tan_lat / 3, e.tan_lat, 2 * e.tan_lat / 3,
                              e.tan_lat / 3};
     const int cuspide[6] = {10, 11, 12, 1, 2, 3};
@@ -154,7 +164,7 @@ double ascendente_koch(double h, const Entrada& e) {
            rad_a_grad;
 }
 
-void casas_koch(const Entrada& entrada, double* c, EstadoMotor& m) {
+void casas_koch(const Entrada& entrada, double* c, const Trabajo& m) {
     Entrada e = entrada;
     if (e.tan_lat == 0) e.tan_lat = std::tan(1e-7);
 
@@ -188,7 +198,7 @@ void casas_koch(const Entrada& entrada, double* c, EstadoMotor& m) {
     };
     const Paso pasos[4] = {{-2, 11, 10}, {-1, 12, 11}, {1, 2, 1}, {2, 3, 2}};
     for (const Paso& p : pasos) {
-        m.contador_texto = std::to_string(p.k);
+        if (m.contador_texto) *m.contador_texto = std::to_string(p.k);
         const double h = e.r + p.k * semiarco / 3;
         double l = ascendente_koch(h, e);
         const double anterior = c[p.anterior];
@@ -202,7 +212,7 @@ void casas_koch(const Entrada& entrada, double* c, EstadoMotor& m) {
 
 void casas_koch1(const Entrada& entrada, double* c, const double& dia, const double& mes,
                  const double& año, double& hora, const double& longitud,
-                 double tiempo_sideral_horas, EstadoMotor& m) {
+                 double tiempo_sideral_horas, const Trabajo& m) {
     Entrada e = entrada;
     if (hora == 0) hora = 1e-6;
 
@@ -268,34 +278,30 @@ void casas_ecuatorial(const Entrada& e, double* c) {
 
 bool sistema_casas_conocido(const std::string& nombre) { return sistema_de(nombre).has_value(); }
 
-void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
-                   const double& longitud, const double& latitud, const double& ramc,
-                   double& oblicuidad, const double& tiempo_sideral_horas,
-                   const double& desplazamiento_sideral) {
-    EstadoMotor& m = motor();
-    const std::optional<Sistema> sistema = sistema_de(m.sistema_casas);
+namespace {
+
+// Cusps 1..12 of one system into c[1..12]; `eps` is |ε|.
+void cuspides_sistema(const std::string& sistema_casas, const std::string& zodiaco,
+                      double nodo_medio, const double& dia, const double& mes, const double& año,
+                      double& hora, const double& longitud, const double& latitud, double ramc,
+                      double eps, double tsh, double desplazamiento, const Trabajo& w,
+                      double (&c)[13]) {
+    const std::optional<Sistema> sistema = sistema_de(sistema_casas);
     if (!sistema)
-        throw std::invalid_argument("unknown house system \"" + m.sistema_casas + "\"");
+        throw std::invalid_argument("unknown house system \"" + sistema_casas + "\"");
 
     double phi = sexa_a_radianes(std::fabs(latitud));
     if (latitud < 0) phi = -phi;
-    const Entrada e{ramc, ramc * grad_a_rad, std::fabs(oblicuidad), std::tan(phi)};
-    const double tsh = tiempo_sideral_horas;
-    const double desplazamiento = desplazamiento_sideral;
+    const Entrada e{ramc, ramc * grad_a_rad, eps, std::tan(phi)};
 
-    // Work on a copy so that the array is left whole if anything throws.
-    double c[13] = {};
     switch (*sistema) {
-    case Sistema::equal: casas_equal(e, c, m); break;
+    case Sistema::equal: casas_equal(e, c, w); break;
     case Sistema::placidus: casas_placidus(e, c); break;
-    case Sistema::topocentric: casas_topocentric(e, c, m); break;
-    case Sistema::koch: casas_koch(e, c, m); break;
-    case Sistema::koch1:
-        casas_koch1(e, c, dia, mes, año, hora, longitud, tsh, m);
-        break;
+    case Sistema::topocentric: casas_topocentric(e, c, w); break;
+    case Sistema::koch: casas_koch(e, c, w); break;
+    case Sistema::koch1: casas_koch1(e, c, dia, mes, año, hora, longitud, tsh, w); break;
     case Sistema::ecuatorial: casas_ecuatorial(e, c); break;
     }
-    if (*sistema != Sistema::koch) oblicuidad = std::fabs(oblicuidad);
 
     const int opuesta[6][2] = {{4, 10}, {5, 11}, {6, 12}, {7, 1}, {8, 2}, {9, 3}};
     for (const auto& o : opuesta) {
@@ -303,13 +309,43 @@ void calcula_casas(const double& dia, const double& mes, const double& año, dou
         if (c[o[0]] > 360) c[o[0]] -= 360;
     }
     for (int i = 1; i <= 12; ++i) {
-        if (m.zodiaco == "S")
+        if (zodiaco == "S")
             c[i] -= 360 - desplazamiento;
-        else if (m.zodiaco == "D")
-            c[i] -= m.nodo_medio;
+        else if (zodiaco == "D")
+            c[i] -= nodo_medio;
         if (c[i] < 0) c[i] += 360;
-        m.cuspides_calculadas[i] = c[i];
     }
+}
+
+} // namespace
+
+void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
+                   const double& longitud, const double& latitud, const double& ramc,
+                   double& oblicuidad, const double& tiempo_sideral_horas,
+                   const double& desplazamiento_sideral) {
+    EstadoMotor& m = motor();
+    const Trabajo w{m.ascension_oblicua, m.altura_polo, m.ascension_oblicua_rad,
+                    m.hora_sideral_cuspides, &m.contador_texto};
+    // Work on a copy so that the array is left whole if anything throws.
+    double c[13] = {};
+    cuspides_sistema(m.sistema_casas, m.zodiaco, m.nodo_medio, dia, mes, año, hora, longitud,
+                     latitud, ramc, std::fabs(oblicuidad), tiempo_sideral_horas,
+                     desplazamiento_sideral, w, c);
+    if (m.sistema_casas != "KOCH") oblicuidad = std::fabs(oblicuidad);
+    for (int i = 1; i <= 12; ++i) m.cuspides_calculadas[i] = c[i];
+}
+
+void cuspides_carta(const std::string& sistema_casas, const std::string& zodiaco,
+                    double nodo_medio, double dia, double mes, double año, double hora,
+                    double longitud, double latitud, double ramc, double eps,
+                    double tiempo_sideral_horas, double desplazamiento_sideral,
+                    double (&cuspides)[13]) {
+    double ao[61], polo[61], ao_rad[61], hs[61];
+    const Trabajo w{ao, polo, ao_rad, hs, nullptr};
+    double c[13] = {};
+    cuspides_sistema(sistema_casas, zodiaco, nodo_medio, dia, mes, año, hora, longitud, latitud,
+                     ramc, std::fabs(eps), tiempo_sideral_horas, desplazamiento_sideral, w, c);
+    for (int i = 1; i <= 12; ++i) cuspides[i] = c[i];
 }
 
 namespace {

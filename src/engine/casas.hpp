@@ -30,6 +30,15 @@ void calcula_casas(const double& dia, const double& mes, const double& año, dou
                    double& oblicuidad, const double& tiempo_sideral_horas,
                    const double& desplazamiento_sideral);
 
+// The cusps calcula_casas finds, for a system and zodiac given by name, into
+// cuspides[1..12], touching no module state (the chart as a value).
+// `nodo_medio` serves the draconic zodiac; `eps` in radians, either sign.
+void cuspides_carta(const std::string& sistema_casas, const std::string& zodiaco,
+                    double nodo_medio, double dia, double mes, double año, double hora,
+                    double longitud, double latitud, double ramc, double eps,
+                    double tiempo_sideral_horas, double desplazamiento_sideral,
+                    double (&cuspides)[13]);
+
 // House 1..12 of a longitude among cusps 1..12 of `tabla_cuspides` (indexed
 // from 1), forward for every chart kind but motor().tipo_carta == "NODAL".
 // A house starts at its cusp (included) and ends before the next; anything

@@ -122,15 +122,24 @@ double jde_de(double dia, double mes, double año, double hora) {
 
 } // namespace
 
-void nodo_verdadero(const double& dia, const double& mes, const double& año, const double& hora) {
+namespace {
+
+// The true node's line, negated while it moves backwards.
+double nodo_verdadero_con_signo(double dia, double mes, double año, double hora) {
     // The Moon 0.1 h on serves both passes: three instants, not four.
     const Aparente luna_0 = aparente(1, jde_de(dia, mes, año, hora));
     const Aparente luna_01 = aparente(1, jde_de(dia, mes, año, hora + 0.1));
     const Aparente luna_1 = aparente(1, jde_de(dia, mes, año, hora + 1));
     const double n1 = linea_nodos(luna_0, luna_01);
     const double n2 = linea_nodos(luna_1, luna_01);
+    return n1 > n2 ? -n1 : n1;
+}
+
+} // namespace
+
+void nodo_verdadero(const double& dia, const double& mes, const double& año, const double& hora) {
     double* fila = motor().posiciones[11];
-    fila[1] = n1 > n2 ? -n1 : n1;
+    fila[1] = nodo_verdadero_con_signo(dia, mes, año, hora);
     fila[2] = 0;
 }
 
@@ -156,17 +165,13 @@ void vertice(const double& latitud, const double& ramc, const double& oblicuidad
     longitud_vertice = v;
 }
 
-void calcula_cuerpo(const double& dia, const double& mes, const double& año, const double& hora,
-                    const double& juliano_0h, const double& fraccion_efemerides,
-                    const int& codigo_cuerpo, const double& nodo_medio,
-                    double (&ascension_recta)[61], double (&declinacion)[61],
-                    const double& oblicuidad_positiva, const double& desplazamiento_sideral) {
-    const int codigo = codigo_cuerpo;
+void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, double hora,
+                    double juliano_0h, double fraccion_efemerides, int codigo, double nodo_medio,
+                    double oblicuidad_positiva, double desplazamiento_sideral) {
     if (codigo < 0 || codigo >= n_codigos_cuerpo)
         throw std::out_of_range("body code " + std::to_string(codigo) + " outside 0..18");
 
-    EstadoMotor& m = motor();
-    const std::string& zodiaco = m.zodiaco;
+    const std::string& zodiaco = *m.zodiaco;
     const double eps = oblicuidad_positiva;
     const double desplazamiento = desplazamiento_sideral;
     double* fila = m.posiciones[codigo + 1];
@@ -187,8 +192,9 @@ void calcula_cuerpo(const double& dia, const double& mes, const double& año, co
         lon_ecuatorial = p.longitud;
         lat_ecuatorial = p.latitud;
     } else if (codigo <= 11) {
-        nodo_verdadero(dia, mes, año, hora);
         double* norte = m.posiciones[11];
+        norte[1] = nodo_verdadero_con_signo(dia, mes, año, hora);
+        norte[2] = 0;
         const bool retrograda = norte[1] < 0;
         double n = std::fabs(norte[1]);
         if (std::fabs(n - nodo_medio) > 10) {
@@ -216,13 +222,13 @@ void calcula_cuerpo(const double& dia, const double& mes, const double& año, co
         fila[3] = movimiento_nodo_medio;
         lon_ecuatorial = l;
     } else if (codigo <= 15) {
-        fila[1] = m.cuspides_calculadas[codigo == 14 ? 10 : 1];
+        fila[1] = m.cuspides[codigo == 14 ? 10 : 1];
         fila[2] = 0;
         lon_ecuatorial = fila[1];
     } else if (codigo <= 17) {
         const double sol = std::fabs(m.posiciones[1][1]);
         const double luna = std::fabs(m.posiciones[2][1]);
-        double p = m.cuspides_calculadas[1] + (codigo == 16 ? luna - sol : sol - luna);
+        double p = m.cuspides[1] + (codigo == 16 ? luna - sol : sol - luna);
         if (p > 360) p -= 360;
         if (p < 0) p += 360;
         fila[1] = p;
@@ -235,7 +241,20 @@ void calcula_cuerpo(const double& dia, const double& mes, const double& año, co
         lon_ecuatorial = v;
     }
 
-    ecuatoriales(lon_ecuatorial, lat_ecuatorial, eps, ascension_recta[codigo], declinacion[codigo]);
+    ecuatoriales(lon_ecuatorial, lat_ecuatorial, eps, m.ascension_recta[codigo],
+                 m.declinacion[codigo]);
+}
+
+void calcula_cuerpo(const double& dia, const double& mes, const double& año, const double& hora,
+                    const double& juliano_0h, const double& fraccion_efemerides,
+                    const int& codigo_cuerpo, const double& nodo_medio,
+                    double (&ascension_recta)[61], double (&declinacion)[61],
+                    const double& oblicuidad_positiva, const double& desplazamiento_sideral) {
+    EstadoMotor& m = motor();
+    const FilasCarta filas{m.posiciones, ascension_recta, declinacion, m.cuspides_calculadas,
+                           m.latitud, m.ramc, &m.zodiaco};
+    calcula_cuerpo(filas, dia, mes, año, hora, juliano_0h, fraccion_efemerides, codigo_cuerpo,
+                   nodo_medio, oblicuidad_positiva, desplazamiento_sideral);
 }
 
 } // namespace vt::engine

@@ -13,9 +13,29 @@
 // and 1 before them. A code outside 0..18 writes nothing and throws
 // std::out_of_range.
 
+#include <string>
+
 namespace vt::engine {
 
 inline constexpr int n_codigos_cuerpo = 19;
+
+// The chart a body is computed into: rows of positions (code + 1, columns
+// 1-4), right ascension and declination by code, and what codes 14-18 read
+// (cusps 1..12, packed latitude, RAMC) and the zodiac name.
+struct FilasCarta {
+    double (*posiciones)[7];
+    double* ascension_recta;
+    double* declinacion;
+    const double* cuspides;
+    double latitud;
+    double ramc;
+    const std::string* zodiaco;
+};
+
+// One code into that chart; motor() is not touched.
+void calcula_cuerpo(const FilasCarta& carta, double dia, double mes, double año, double hora,
+                    double juliano_0h, double fraccion_efemerides, int codigo, double nodo_medio,
+                    double oblicuidad_positiva, double desplazamiento_sideral);
 
 void calcula_cuerpo(const double& dia, const double& mes, const double& año, const double& hora,
                     const double& juliano_0h, const double& fraccion_efemerides,

@@ -28,18 +28,20 @@ TEST(Convi, SplitsALongitudeWithSecondsFromOneToSixty) {
 }
 
 // Cusps 30 degrees apart with cusp 8 at 90: 93.5 lies in house 8.
-void cuspides_de_prueba() {
-    for (int i = 1; i <= 12; ++i) engine::motor().cuspides_calculadas[i] = std::fmod(90 + (i - 8) * 30 + 720, 360);
+engine::Carta carta_de_prueba() {
+    engine::Carta c;
+    for (int i = 1; i <= 12; ++i) c.cuspides[i] = std::fmod(90 + (i - 8) * 30 + 720, 360);
+    return c;
 }
 
 TEST(Acomoda, WritesBodyBlocksWithHouseAndRetrogradeMark) {
     engine::motor() = engine::EstadoMotor{};
-    cuspides_de_prueba();
-    for (int b = 1; b <= 11; ++b) engine::motor().posiciones[b][1] = 93.5;
-    engine::motor().posiciones[2][1] = -93.5;
-    engine::motor().posiciones[11][1] = 0;
+    engine::Carta c = carta_de_prueba();
+    for (int b = 1; b <= 11; ++b) c.posiciones[b][1] = 93.5;
+    c.posiciones[2][1] = -93.5;
+    c.posiciones[11][1] = 0;
     std::string cache;
-    acomoda(cache);
+    acomoda(c, cache);
     ASSERT_EQ(cache.size(), 169u);
     EXPECT_EQ(cache.substr(0, 11), " 4 330 1 8 ");
     EXPECT_EQ(cache.substr(11, 11), " 4 330 1 8R");
@@ -50,11 +52,11 @@ TEST(Acomoda, WritesBodyBlocksWithHouseAndRetrogradeMark) {
 
 TEST(Acomoda, CountsHousesForwardWhileANodalChartIsOnDisplay) {
     engine::motor() = engine::EstadoMotor{};
-    cuspides_de_prueba();
-    engine::motor().posiciones[1][1] = 93.5;
+    engine::Carta c = carta_de_prueba();
+    c.posiciones[1][1] = 93.5;
     engine::motor().tipo_carta = "NODAL";
     std::string cache;
-    acomoda(cache);
+    acomoda(c, cache);
     EXPECT_EQ(cache.substr(8, 2), " 8");
     EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
 }
@@ -62,14 +64,13 @@ TEST(Acomoda, CountsHousesForwardWhileANodalChartIsOnDisplay) {
 TEST(Computa, PreparesAJulianDateLikeEveryChartPath) {
     engine::motor() = engine::EstadoMotor{};
     std::string juliana = "01/01/1900J", gregoriana = "13/01/1900G";
-    computa("", juliana, "12:00:00", " 47.22.00 N", "008.33.00 E");
-    double sol_juliana = engine::motor().posiciones[1][1];
+    const engine::Carta c_juliana = computa("", juliana, "12:00:00", " 47.22.00 N", "008.33.00 E");
     std::string cache_juliana;
-    acomoda(cache_juliana);
-    computa("", gregoriana, "12:00:00", " 47.22.00 N", "008.33.00 E");
+    acomoda(c_juliana, cache_juliana);
+    const engine::Carta c_gregoriana = computa("", gregoriana, "12:00:00", " 47.22.00 N", "008.33.00 E");
     std::string cache_gregoriana;
-    acomoda(cache_gregoriana);
-    EXPECT_DOUBLE_EQ(engine::motor().posiciones[1][1], sol_juliana);
+    acomoda(c_gregoriana, cache_gregoriana);
+    EXPECT_DOUBLE_EQ(c_gregoriana.posiciones[1][1], c_juliana.posiciones[1][1]);
     EXPECT_EQ(cache_juliana, cache_gregoriana);
     // Before the reform a Gregorian date, in either case of its letter, is
     // computed as the Julian date of that day; 1582 from October on is not.
@@ -84,10 +85,8 @@ TEST(Computa, PreparesAJulianDateLikeEveryChartPath) {
     };
     for (const Caso& c : casos) {
         std::string g = c.gregoriana, j = c.juliana, cg, cj;
-        computa("", g, "12:00:00", " 47.22.00 N", "008.33.00 E");
-        acomoda(cg);
-        computa("", j, "12:00:00", " 47.22.00 N", "008.33.00 E");
-        acomoda(cj);
+        acomoda(computa("", g, "12:00:00", " 47.22.00 N", "008.33.00 E"), cg);
+        acomoda(computa("", j, "12:00:00", " 47.22.00 N", "008.33.00 E"), cj);
         EXPECT_EQ(cg == cj, c.igual) << c.gregoriana << " " << c.juliana;
     }
     EXPECT_EQ(cache_gregoriana.size(), 169u);
@@ -95,6 +94,24 @@ TEST(Computa, PreparesAJulianDateLikeEveryChartPath) {
         EXPECT_GT(clientes().casas_aux[i], 0);
         EXPECT_LE(clientes().casas_aux[i], 180);
     }
+}
+
+TEST(CacheDeNacimiento, LeavesTheChartOnDisplayAlone) {
+    engine::motor() = engine::EstadoMotor{};
+    auto& m = engine::motor();
+    m.posiciones[1][1] = 123.25;
+    m.posiciones[11][1] = -45.5;
+    m.cuspides_calculadas[10] = 271;
+    m.ramc = 12;
+    m.oblicuidad = -0.4;
+    const std::string cache =
+        cache_de_nacimiento("15/06/1975G", "23:30:00", "+02:00", " 40.24.00 N", "003.41.00 W");
+    EXPECT_EQ(cache.size(), 169u);
+    EXPECT_EQ(m.posiciones[1][1], 123.25);
+    EXPECT_EQ(m.posiciones[11][1], -45.5);
+    EXPECT_EQ(m.cuspides_calculadas[10], 271);
+    EXPECT_EQ(m.ramc, 12);
+    EXPECT_EQ(m.oblicuidad, -0.4);
 }
 
 } // namespace
