@@ -38,7 +38,7 @@ const Miembro kPapel{true, 1.0, 0.12, 8, 2.0, 10, 1.2, 0.4, 0.5};
 
 bool opcion(int i) { return settings::ajustes().opciones_dibujo[i] == 1; }
 
-void radial(Surface& s, double angulo, double desde, double hasta, std::optional<Color> c = {}) {
+void radial(Surface& s, double angulo, double desde, double hasta, const std::optional<Color>& c = {}) {
     const auto& k = drawing::contexto();
     const double a = angulo / k.grados_por_radian;
     s.line(k.centro_x + desde * std::cos(a), k.centro_y + desde * std::sin(a),
@@ -189,7 +189,7 @@ void rueda(const Miembro& m, Surface& s) {
     casas(m, s);
     if (m.papel) drawing::pr_zonas_casas();
     else drawing::zonas_casas();
-    k.presentacion_multiple = "S";
+    k.presentacion_multiple.assign(1, 'S');
     if (m.papel) drawing::pr_traza_aspectos(a.cadena_vacia, e.pos_planetas);
     else drawing::traza_aspectos(a.cadena_vacia, e.pos_planetas);
     // The aspect search may cut its own count to the Huber points; the page

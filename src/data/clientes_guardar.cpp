@@ -178,7 +178,7 @@ Registro arma_registro(const EntradaCliente& e, Guardado op) {
         r.atributos = !e.atributo_elegido || e.atributo.empty() ? "*" : e.atributo;
     else
         r.atributos = e.atributo;
-    r.tipo = e.tipo == 1 ? "F" : e.tipo == 2 ? "*" : "M";
+    r.tipo.assign(1, e.tipo == 1 ? 'F' : e.tipo == 2 ? '*' : 'M');
     // A calendar letter typed after the date names the calendar.
     char letra = e.fecha.size() > 10 ? e.fecha[10] : ' ';
     r.cale = letra == 'G' || letra == 'J' ? std::string(1, letra) : e.juliano ? "J" : "G";

@@ -35,7 +35,7 @@ const Miembro kPapel{true, 1.8, -2};
 double gpr() { return contexto().grados_por_radian; }
 
 void radial(Surface& s, const GeometriaCarta& g, double angulo, double desde, double hasta,
-            std::optional<Color> c) {
+            const std::optional<Color>& c) {
     const double a = angulo / gpr();
     s.line(g.centro_x + desde * std::cos(a), g.centro_y + desde * std::sin(a),
            g.centro_x + hasta * std::cos(a), g.centro_y + hasta * std::sin(a), c);
@@ -56,7 +56,7 @@ void zodiaco(const Miembro& m, Surface& s, const GeometriaCarta& g, std::optiona
     }
 }
 
-void graduacion(const Miembro& m, Surface& s, const GeometriaCarta& g, std::optional<Color> c) {
+void graduacion(const Miembro& m, Surface& s, const GeometriaCarta& g, const std::optional<Color>& c) {
     const double u = g.unidad;
     for (int k = 1; k <= 360; ++k) {
         const double a = angulo_dibujo(g, k);

@@ -69,7 +69,7 @@ std::tm ahora() {
 }
 
 std::string dos(int n) {
-    char b[8];
+    char b[12];  // room for any int
     std::snprintf(b, sizeof b, "%02d", n);
     return b;
 }

@@ -111,7 +111,7 @@ std::optional<FalloCaja> guarda_confi_1(const ValoresConfi1& v) {
     for (std::size_t i = 0; i < valores.size(); ++i) *valores[i] = text::val(v.cajas[i]) / cajas_valor()[i].factor;
     for (int i = 0; i < kCasillas; ++i) {
         const bool marcada = v.casillas[static_cast<std::size_t>(i)];
-        if (std::string* s = ajuste_casilla(a, i)) *s = marcada ? "S" : "N";
+        if (std::string* s = ajuste_casilla(a, i)) s->assign(1, marcada ? 'S' : 'N');
         else a.opciones_dibujo[i] = marcada ? 1 : 0;
     }
     return std::nullopt;

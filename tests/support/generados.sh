@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs every generator on a copy of its sources and checks that the
+# committed outputs are exactly what the sources give today.
+set -euo pipefail
+src="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp -r "$src/scripts" "$src/data" "$tmp/"
+mkdir -p "$tmp/src/engine"
+
+python3 "$tmp/scripts/gen-series"
+python3 "$tmp/scripts/gen-glyphs" > /dev/null
+sh "$tmp/scripts/gen-idioma"
+
+status=0
+for f in src/engine/series_vfp79.inc data/files/numer.fnt data/files/sign-std.fnt \
+         data/files/sign-hub.fnt data/db/idiomaVT.mdb.sql; do
+  if ! cmp -s "$src/$f" "$tmp/$f"; then
+    echo "$f differs from what its generator writes from its sources:"
+    diff "$src/$f" "$tmp/$f" | head -n 20 || true
+    status=1
+  fi
+done
+exit $status
