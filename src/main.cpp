@@ -5,6 +5,7 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
+#include "energy/ui/frm_balance1.hpp"
 #include "drawing/glifos.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     vt::app::ui::prepara_vista_previa();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
+    vt::energy::ui::instala_ventana_balance();
 
     vt::settings::ui::Frmportada portada;
     portada.show();
