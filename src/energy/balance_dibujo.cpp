@@ -4,6 +4,8 @@
 #include "platform/surface.hpp"
 #include "settings/estado.hpp"
 
+#include <algorithm>
+
 namespace vt::energy {
 namespace {
 
@@ -270,6 +272,9 @@ void titulo_pagina(Surface& s, const std::string& titulo, double columna_cabecer
     s.set_font_size(15);
     s.move_to(10 * u, 10 * u);
     s.print(titulo);
+    // A title longer than the space before the header pushes the header
+    // right rather than running into the client's name.
+    columna_cabecera = std::max(columna_cabecera, 10 * u + s.text_width(titulo) + 10 * u);
     s.set_font_size(10);
     s.set_current_y(10 * u);
     std::string l[4];

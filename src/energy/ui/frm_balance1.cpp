@@ -20,6 +20,7 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::energy::ui {
@@ -190,11 +191,10 @@ void FrmBalance1::Form_Activate() {
     registra();
     parametros();
 
-    // The positions panel lists the eleven points scored here, in the
-    // panel's own pixels, houses by the radix rule.
+    // The positions panel lists the eleven points scored here, houses by
+    // the radix rule, its rows spaced to fit the boxes whatever the screen.
     auto& ctx = drawing::contexto();
-    ctx.escala_x = surface().pixel_width() / 640.0;
-    ctx.escala_y = surface().pixel_height() / 480.0;
+    ctx.escala_y = std::min(picPos_->height(), piccas_->height()) / 140.0;
     drawing::tabla_posiciones(11, engine::ReglaCasas::Radix);
 
     const std::string& tipo = tipo_balance();
@@ -230,6 +230,10 @@ void FrmBalance1::parametros() {
     for (int i = 1; i <= 12; ++i) e.cuspides[i] = std::fabs(m.cuspides_natal[i]);
     const double sw = canvas()->width(), sh = canvas()->height();
     Label10_->setGeometry(int(0.01 * sw), int(0.001 * sh), int(0.253 * sw), int(0.101 * sh));
+    // The frames open just below the totals table, which grows with the window.
+    const double bajo_tabla = 150 * inner_height_twips() / 480;
+    en_twips(Frame2_, 30, std::max(2655.0, bajo_tabla), 9030, 5550);
+    en_twips(Frame1_, 9105, std::max(2550.0, bajo_tabla), 2535, 5700);
 }
 
 void FrmBalance1::conteo_dinamico() {

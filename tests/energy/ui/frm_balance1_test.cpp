@@ -8,6 +8,7 @@
 #include "drawing/carta_estado.hpp"
 #include "energy/balance_dibujo.hpp"
 #include "energy/ui/frm_balance1.hpp"
+#include "drawing/carta_carga.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
@@ -21,6 +22,9 @@ class VentanaBalance : public charts::prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
+        const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
+        std::copy(std::begin(pesos), std::end(pesos), settings::ajustes().peso_planetas);
+        drawing::carga_datos_carta("datos.tmp", 1);
         auto& m = engine::motor();
         // The natal chart as the calculation window leaves it.
         for (int i = 1; i <= 19; ++i)
