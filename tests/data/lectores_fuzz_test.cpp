@@ -4,7 +4,7 @@
 // UndefinedBehaviorSanitizer (test_lectores_sanitizados).
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,7 +15,10 @@
 namespace vt::data {
 namespace {
 
-using Reloj = std::chrono::steady_clock;
+// Processor time, so that a loaded machine does not fail the bound.
+struct Reloj {
+    static double now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+};
 
 // The lines of a text by the readers' rule, written independently: a line
 // ends at CR LF, CR or LF.
@@ -149,7 +152,7 @@ void lee_ternivox(const std::string& t) {
 
 TEST(LectoresFuzz, SeededMutationsAndRandomBytes) {
     std::mt19937 g(20261217);
-    auto limite = std::chrono::milliseconds(200);
+    const double limite = 0.2;  // seconds
     for (int i = 0; i < 100000; ++i) {
         const bool aaf_primero = i % 2 == 0;
         std::string t;
@@ -170,7 +173,7 @@ TEST(LectoresFuzz, ReadingIsLinearInTheInput) {
     const auto inicio = Reloj::now();
     lee_aaf(t);
     lee_ternivox(t);
-    EXPECT_LT(Reloj::now() - inicio, std::chrono::seconds(2));
+    EXPECT_LT(Reloj::now() - inicio, 2.0);
 }
 
 } // namespace
