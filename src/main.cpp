@@ -6,8 +6,9 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
-#include "energy/ui/frm_balance1.hpp"
 #include "drawing/glifos.hpp"
+#include "energy/ui/frm_balance1.hpp"
+#include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
     vt::energy::ui::instala_ventana_balance();
+    vt::figures::ui::instala_ventanas_figuras();
 
     vt::settings::ui::Frmportada portada;
     portada.show();
