@@ -1,11 +1,14 @@
 // Vantorell: the constant start state, the cover window, the start routine
 // behind its Start button, and the main window that start opens.
 #include "app/preferencias.hpp"
+#include "app/ui/comandos_archivo.hpp"
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "drawing/glifos.hpp"
+#include "energy/ui/frm_balance1.hpp"
+#include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
@@ -58,8 +61,11 @@ int main(int argc, char** argv) {
     vt::settings::ui::instala_fuentes_ventanas();
     vt::platform::ui::install_print_targets();
     vt::app::ui::prepara_vista_previa();
+    vt::app::ui::instala_comandos_archivo();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
+    vt::energy::ui::instala_ventana_balance();
+    vt::figures::ui::instala_ventanas_figuras();
 
     vt::settings::ui::Frmportada portada;
     portada.show();

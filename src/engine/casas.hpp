@@ -46,4 +46,10 @@ void cuspides_carta(const std::string& sistema_casas, const std::string& zodiaco
 void casa_de_posicion(const double& longitud, const double* tabla_cuspides, int& casa);
 int casa_de_posicion(double longitud, const double* tabla_cuspides);
 
+// The same with the rule named by the caller, for callers whose cusps do not
+// follow the chart kind on display (natal cusps scored from a nodal window).
+// Nodal: cusps run backwards, house i - 1 lies from cusp i to cusp i - 1.
+enum class ReglaCasas { Radix, Nodal };
+int casa_de_posicion(double longitud, const double* tabla_cuspides, ReglaCasas regla);
+
 } // namespace vt::engine
