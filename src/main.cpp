@@ -8,6 +8,8 @@
 #include "data/clientes_ganchos.hpp"
 #include "forecast/tecnicas.hpp"
 #include "drawing/glifos.hpp"
+#include "energy/ui/frm_balance1.hpp"
+#include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     vt::app::ui::instala_comandos_archivo();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
+    vt::energy::ui::instala_ventana_balance();
+    vt::figures::ui::instala_ventanas_figuras();
 
     vt::settings::ui::Frmportada portada;
     portada.show();
