@@ -7,6 +7,8 @@
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "drawing/glifos.hpp"
+#include "energy/ui/frm_balance1.hpp"
+#include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "research/ui/investiga.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     vt::research::ui::instala_investiga();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
+    vt::energy::ui::instala_ventana_balance();
+    vt::figures::ui::instala_ventanas_figuras();
 
     vt::settings::ui::Frmportada portada;
     portada.show();
