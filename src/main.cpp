@@ -7,6 +7,7 @@
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "drawing/glifos.hpp"
+#include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     vt::app::ui::instala_comandos_archivo();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
+    vt::figures::ui::instala_ventanas_figuras();
 
     vt::settings::ui::Frmportada portada;
     portada.show();
