@@ -30,7 +30,8 @@ std::string rotulo_anio_ultimas(const std::string& fecha_cli, int casa) {
     return t.size() > 2 ? t.substr(t.size() - 2) : t;
 }
 
-void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const AnilloAnios& p, const double* cusp) {
+void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const ParametrosAnios& p, const double* cusp,
+                   int direccion) {
     const auto& a = settings::ajustes();
     const double R = g.radio_carta;
     // The angle unit the last glyph left, as every wheel step reads it.
@@ -46,10 +47,12 @@ void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const AnilloAn
     if (p.tam_una_vez) s.set_font_size(p.tam_rotulo);
     for (int i = 1; i <= 12; ++i) {
         const int siguiente = i == 12 ? 1 : i + 1;
-        double ang = 180 - cusp[i] - g.giro_carta;
+        // A mirrored wheel draws cusp i at 180 + cusp + giro and measures its
+        // houses backwards, so the ticks run towards the next cusp either way.
+        double ang = direccion == 1 ? 180 - cusp[i] - g.giro_carta : 180 + (cusp[i] + g.giro_carta);
         if (ang < 0) ang += 360;
         if (ang > 360) ang -= 360;
-        double tam = cusp[siguiente] - cusp[i];
+        double tam = direccion * (cusp[siguiente] - cusp[i]);
         if (tam < 0) tam += 360;
         const double paso = tam / 6;
         for (int k = 1; k <= 5; ++k) {
@@ -69,19 +72,21 @@ void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const AnilloAn
     }
 }
 
-const AnilloAnios anios_ventana{7, false, 2.5, 0.6, false};
-const AnilloAnios anios_papel{7, false, 2, 0.6, false};
-const AnilloAnios anios_bolsillo{6, true, 1.5, 0.4, true};
-const AnilloAnios anios_bolsillo_papel{7, false, 1.5, 0.4, true};
+const ParametrosAnios anios_ventana{7, false, 2.5, 0.6, false};
+const ParametrosAnios anios_papel{7, false, 2, 0.6, false};
+const ParametrosAnios anios_bolsillo{6, true, 1.5, 0.4, true};
+const ParametrosAnios anios_bolsillo_papel{7, false, 1.5, 0.4, true};
 
-void numeros_casas() {
-    if (auto* s = contexto().superficie) numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides);
+void numeros_casas(int direccion) {
+    if (auto* s = contexto().superficie)
+        numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides, direccion);
 }
-void numeros_casas_pic() {
-    if (auto* s = contexto().superficie_pic) numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides);
+void numeros_casas_pic(int direccion) {
+    if (auto* s = contexto().superficie_pic)
+        numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides, direccion);
 }
-void pr_numeros_casas() {
-    numeros_casas(platform::superficie_impresion(), geometria_papel(), anios_papel, carta().cuspides);
+void pr_numeros_casas(int direccion) {
+    numeros_casas(platform::superficie_impresion(), geometria_papel(), anios_papel, carta().cuspides, direccion);
 }
 
 } // namespace vt::drawing

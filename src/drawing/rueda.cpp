@@ -432,7 +432,7 @@ struct Composicion {
             planetas(*p.anillo_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
             break;
         case Paso::anios:
-            if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides);
+            if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides, p.direccion);
             break;
         case Paso::fin: break;
         }

@@ -120,7 +120,7 @@ struct ParametrosRueda {
 
     const MiembroAnillo* anillo = &drawing::anillo_ventana;
     const MiembroAnillo* anillo_2 = &drawing::anillo_exterior;  // the outer chart's ring
-    const AnilloAnios* anios = &drawing::anios_ventana;
+    const ParametrosAnios* anios = &drawing::anios_ventana;
     bool aspectos_varias_ruedas = false;  // the aspect lines as on a surface of several wheels
 
     TituloPagina titulo;
