@@ -417,7 +417,7 @@ struct Composicion {
             casas_de(datos.cuspides_2, g.radio_medio, g.radio_signos);
             break;
         case Paso::zonas:
-            if (datos.zonas) zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas);
+            if (datos.zonas) zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion);
             break;
         case Paso::aspectos:
             traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas);

@@ -18,9 +18,10 @@ constexpr double kBajo = 0.618034;
 constexpr int kGlifoInversion = 30;
 constexpr int kGlifoBajo = 31;
 
-void marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double r, int codigo, double f) {
+void marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double r, int codigo, double f,
+           int direccion) {
     const double gpr = contexto().grados_por_radian;
-    const double theta = 180 - lon - g.giro_carta;
+    const double theta = direccion == 1 ? 180 - lon - g.giro_carta : 180 + (lon + g.giro_carta);
     const double x = g.centro_x + r * std::cos(theta / gpr);
     const double y = g.centro_y + r * std::sin(theta / gpr);
     const double escalas[3][2] = {{0.6, 1.2}, {0.4, 0.9}, {0.2, 0.4}};
@@ -34,29 +35,33 @@ void marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double r,
 
 } // namespace
 
-void calcula_zonas(const double* cuspides) {
+void calcula_zonas(const double* cuspides, int direccion) {
     auto& e = carta();
     for (int i = 1; i <= 12; ++i) {
         const int siguiente = i == 12 ? 1 : i + 1;
         double t = std::fabs(cuspides[siguiente] - cuspides[i]);
         if (t > 180) t = 360 - t;
         e.tamanio_casa[i] = t;
-        e.punto_inversion[i] = cuspides[i] + kInversion * t;
-        if (e.punto_inversion[i] > 360) e.punto_inversion[i] -= 360;
-        e.punto_bajo[i] = cuspides[i] + kBajo * t;
-        if (e.punto_bajo[i] > 360) e.punto_bajo[i] -= 360;
+        // A mirrored wheel's house runs backwards from its cusp.
+        e.punto_inversion[i] = cuspides[i] + direccion * kInversion * t;
+        e.punto_bajo[i] = cuspides[i] + direccion * kBajo * t;
+        for (double* p : {&e.punto_inversion[i], &e.punto_bajo[i]}) {
+            if (*p > 360) *p -= 360;
+            if (*p < 0) *p += 360;
+        }
     }
 }
 
-void zonas_casas(Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides, bool varias_ruedas) {
+void zonas_casas(Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides, bool varias_ruedas,
+                 int direccion) {
     s.set_draw_width(en_papel(d) ? 3 : 1);
-    calcula_zonas(cuspides);
+    calcula_zonas(cuspides, direccion);
     const double f = d != Destino::imagen && varias_ruedas ? 0.7 : 1;
     const double fuera = en_papel(d) ? 3 * g.unidad : 3;
     const auto& e = carta();
     for (int i = 1; i <= 12; ++i) {
-        marca(s, d, g, e.punto_inversion[i], g.radio_carta + fuera, kGlifoInversion, f);
-        marca(s, d, g, e.punto_bajo[i], g.radio_carta, kGlifoBajo, f);
+        marca(s, d, g, e.punto_inversion[i], g.radio_carta + fuera, kGlifoInversion, f, direccion);
+        marca(s, d, g, e.punto_bajo[i], g.radio_carta, kGlifoBajo, f, direccion);
     }
     s.set_draw_width(1);
 }
@@ -65,16 +70,19 @@ namespace {
 bool varias() { return contexto().presentacion_multiple == "S"; }
 } // namespace
 
-void zonas_casas() {
-    if (Surface* s = contexto().superficie) zonas_casas(*s, Destino::ventana, geometria_actual(), carta().cuspides, varias());
-    else calcula_zonas(carta().cuspides);
+void zonas_casas(int direccion) {
+    if (Surface* s = contexto().superficie)
+        zonas_casas(*s, Destino::ventana, geometria_actual(), carta().cuspides, varias(), direccion);
+    else calcula_zonas(carta().cuspides, direccion);
 }
-void zonas_casas_pic() {
-    if (Surface* s = contexto().superficie_pic) zonas_casas(*s, Destino::imagen, geometria_actual(), carta().cuspides, false);
-    else calcula_zonas(carta().cuspides);
+void zonas_casas_pic(int direccion) {
+    if (Surface* s = contexto().superficie_pic)
+        zonas_casas(*s, Destino::imagen, geometria_actual(), carta().cuspides, false, direccion);
+    else calcula_zonas(carta().cuspides, direccion);
 }
-void pr_zonas_casas() {
-    zonas_casas(platform::superficie_impresion(), destino_papel(), geometria_papel(), carta().cuspides, varias());
+void pr_zonas_casas(int direccion) {
+    zonas_casas(platform::superficie_impresion(), destino_papel(), geometria_papel(), carta().cuspides, varias(),
+                direccion);
 }
 
 } // namespace vt::drawing

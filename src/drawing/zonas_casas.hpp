@@ -20,14 +20,18 @@ namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
 
+// direccion -1: a mirrored wheel (nodal), whose house i runs backwards from
+// cusp i: its points lie at cusp - 0.381966 and - 0.618034 of the house, and
+// the marks stand at 180 + longitude + giro_carta, still pointing outwards.
+
 // The computation alone, from cusps 1..12 of `cuspides`.
-void calcula_zonas(const double* cuspides);
+void calcula_zonas(const double* cuspides, int direccion = 1);
 
 void zonas_casas(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides,
-                 bool varias_ruedas);
+                 bool varias_ruedas, int direccion = 1);
 
-void zonas_casas();
-void zonas_casas_pic();
-void pr_zonas_casas();
+void zonas_casas(int direccion = 1);
+void zonas_casas_pic(int direccion = 1);
+void pr_zonas_casas(int direccion = 1);
 
 } // namespace vt::drawing
