@@ -55,6 +55,28 @@ void linea(platform::Surface* s, const std::string& texto) {
 
 } // namespace
 
+double cuspide_en_circulo(double c) {
+    if (c > 360) c -= 360;
+    if (c < 0) c += 360;
+    return c;
+}
+
+void calcula_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
+                     const std::string& lon30) {
+    engine::EntradaCarta t;
+    engine::convierte_coordenadas(lat30, lon30, t.latitud, t.longitud);
+    const auto f = engine::prepara_fecha_carta(fecha30);
+    t.dia = f.dia;
+    t.mes = f.mes;
+    t.anio = f.anio;
+    t.hora = hora_decimal(hora30);
+
+    const engine::Carta carta = engine::calcula_carta(t);
+    const int filas = filas_calculadas();
+    engine::publica_carta(carta, filas);
+    if (filas >= 15) motor().posiciones[15][3] = movimiento_medio_cielo(t, carta);
+}
+
 void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,
              const std::string& lat30, const std::string& lon30) {
     auto& m = motor();
@@ -72,18 +94,7 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
     linea(s, " Latitude = " + lat30);
     linea(s, " Longitude= " + lon30);
 
-    engine::EntradaCarta t;
-    engine::convierte_coordenadas(lat30, lon30, t.latitud, t.longitud);
-    const auto f = engine::prepara_fecha_carta(fecha30);
-    t.dia = f.dia;
-    t.mes = f.mes;
-    t.anio = f.anio;
-    t.hora = hora_decimal(hora30);
-
-    const engine::Carta carta = engine::calcula_carta(t);
-    const int filas = filas_calculadas();
-    engine::publica_carta(carta, filas);
-    if (filas >= 15) m.posiciones[15][3] = movimiento_medio_cielo(t, carta);
+    calcula_momento(fecha30, hora30, lat30, lon30);
 
     linea(s, " Sid Time = " + texto_grados(m.ramc / 15));
     linea(s, "");
@@ -94,8 +105,7 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
     }
     linea(s, "");
     linea(s, " " + m.texto_zodiaco);
-
-    for (int i = 1; i <= filas; ++i)
+    for (int i = 1; i <= a.n_cuerpos && i <= engine::n_codigos_cuerpo; ++i)
         if (a.tabla_cuerpos[i][0] == 1) convierte_4(i, m.posiciones[i][1], m.cuspides_calculadas);
 }
 
