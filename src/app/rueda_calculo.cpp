@@ -15,7 +15,7 @@ namespace vt::app {
 bool grafica_W(platform::Surface& s) {
     const auto& a = settings::ajustes();
     auto& c = drawing::carta();
-    c.muestra_anios = a.opciones_dibujo[8] == 1 ? "S" : "N";
+    c.muestra_anios.assign(1, a.opciones_dibujo[8] == 1 ? 'S' : 'N');
 
     try {
         if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada)
