@@ -245,7 +245,9 @@ void PanelLugar::list3_Click() {
         if (std::optional<std::string> g = b.gmt_de_zona(zona_pais)) gmt_zona = *g;
     } catch (const DatabaseError&) {
     }
-    cajas.caja[v_.caja_gmt] = gmt_zona;
+    // Before any zone difference was found (no atlas) the box keeps what the
+    // form showed, so a stored client's difference is not blanked.
+    if (!gmt_zona.empty()) cajas.caja[v_.caja_gmt] = gmt_zona;
 }
 
 void PanelLugar::escribe_ciudad(bool nueva) {

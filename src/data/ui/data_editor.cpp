@@ -268,7 +268,7 @@ void Data::pon_texto(int index, const std::string& t) {
 void Data::Form_Activate() {
     set_pointer(platform::ui::Pointer::Hourglass);
     panel_->corre([](PanelLugar& p) {
-        p.mapa_inicial = "S";
+        p.mapa_inicial.assign(1, 'S');
         p.mapa.visible = false;
         p.llena_listas();
     });

@@ -60,6 +60,9 @@ Lugares::Lugares() {
 }
 
 void Lugares::Form_Activate() {
+    // Hiding the window can hand the activation back to it; a hidden atlas
+    // keeps what it shows.
+    if (!shown()) return;
     const settings::EstadoAjustes& a = settings::ajustes();
     set_caption(textos(400));
     Command7->setText(q(textos(4)));

@@ -13,6 +13,14 @@ namespace {
 
 std::string textos(int n) { return settings::ajustes().textos[n]; }
 
+// The edit line shows `texto`; when the list holds it, as its current entry,
+// so that leaving the edit line does not count as a fresh choice.
+void muestra(QComboBox* c, const QString& texto) {
+    const int i = texto.isEmpty() ? -1 : c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (c->currentIndex() != i) c->setCurrentIndex(i);
+    if (c->currentText() != texto) c->setCurrentText(texto);
+}
+
 void llena(QComboBox* c, const std::vector<std::string>& filas) {
     const QSignalBlocker b(c);
     const QString texto = c->currentText();
@@ -22,12 +30,12 @@ void llena(QComboBox* c, const std::vector<std::string>& filas) {
     for (const std::string& f : filas) l << q(f);
     c->addItems(l);
     c->setCurrentIndex(-1);
-    c->setCurrentText(texto);
+    muestra(c, texto);
 }
 
 void pon_texto(QComboBox* c, const std::string& t) {
     const QSignalBlocker b(c);
-    if (c->currentText() != q(t)) c->setCurrentText(q(t));
+    muestra(c, q(t));
 }
 
 int pixeles(double twips) { return static_cast<int>(std::lround(twips / platform::ui::screen_twips_per_pixel())); }

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
@@ -17,6 +16,7 @@
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "settings/estado.hpp"
+#include "settings/idioma.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::data::ui {
@@ -31,15 +31,7 @@ protected:
         CarpetaTemporal::SetUp();
         settings::EstadoAjustes& a = settings::ajustes();
         // The real English texts, so the pictures read as the program does.
-        const char* datos = std::getenv("VT_TEST_DATA");
-        std::ifstream in(std::string(datos ? datos : ".") + "/../../data/language/textos.tsv");
-        std::string linea;
-        while (std::getline(in, linea)) {
-            const std::size_t t1 = linea.find('\t'), t2 = linea.find('\t', t1 + 1);
-            if (t1 == std::string::npos || !std::isdigit(static_cast<unsigned char>(linea[0]))) continue;
-            const int n = std::stoi(linea.substr(0, t1));
-            if (n >= 0 && n <= 1800) a.textos[n] = text::utf8_to_cp1252(linea.substr(t1 + 1, t2 - t1 - 1));
-        }
+        settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
         a.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
         a.ancho_pantalla = 19200;
