@@ -2,6 +2,7 @@
 // behind its Start button, and the main window that start opens.
 #include "app/estado.hpp"
 #include "app/preferencias.hpp"
+#include "app/ui/comandos_archivo.hpp"
 #include "app/ui/frmkalculo.hpp"
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
@@ -10,6 +11,8 @@
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
 #include "drawing/glifos.hpp"
+#include "energy/ui/frm_balance1.hpp"
+#include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -85,9 +88,12 @@ int main(int argc, char** argv) {
     vt::settings::ui::instala_fuentes_ventanas();
     vt::platform::ui::install_print_targets();
     vt::app::ui::prepara_vista_previa();
+    vt::app::ui::instala_comandos_archivo();
     instala_ganchos_ventanas();
     instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
+    vt::energy::ui::instala_ventana_balance();
+    vt::figures::ui::instala_ventanas_figuras();
 
     vt::settings::ui::Frmportada portada;
     portada.show();
