@@ -61,6 +61,7 @@ void instala_lugares() {
     vt::app::ui::instala_ventana("lugares", [] { lugares().show_window(); });
     vt::app::ui::instala_ventana("ubicacion", [] { ubicacion().show_window(); });
     instala_lugares_editor();
+    instala_zona_editor();
     auto& g = ganchos_lugares();
     g.en_reubicacion = [] { return vt::app::app().modo_reubica == "S"; };
     g.reubica = [](const vt::data::Reubicacion& r) {

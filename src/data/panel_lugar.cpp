@@ -198,11 +198,12 @@ void PanelLugar::DBCombo1_Click() {
     }
 }
 
-void PanelLugar::lee_horario(bool usa) {
-    if (ttnr_ciudad.empty()) return;
+void PanelLugar::lee_horario(bool usa, const std::string& ttnr) {
+    const std::string& n = ttnr.empty() ? ttnr_ciudad : ttnr;
+    if (n.empty()) return;
     try {
         BaseLugares b(ruta());
-        cajas.horario = b.horario(cod_pais_actual, ttnr_ciudad, usa);
+        cajas.horario = b.horario(cod_pais_actual, n, usa);
         cajas.horario_usa = usa;
         ++cajas.version_horario;
     } catch (const DatabaseError&) {

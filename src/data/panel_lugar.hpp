@@ -119,9 +119,9 @@ public:
     // and city chosen); `con_continente` also runs the continent choice.
     void muestra_lugar(const std::string& pais_texto, const std::string& ciudad, bool con_continente);
 
-    // The time table of the chosen city, read again (after a time-zone
-    // look-up or an edit of its rows).
-    void lee_horario(bool usa);
+    // The time table of the chosen city (or the table `ttnr` of its country,
+    // a linked one), read again after a time-zone look-up or an edit.
+    void lee_horario(bool usa, const std::string& ttnr = {});
 
     // The city row the panel stands on (-1 none: after a re-read until a
     // city is chosen). Change rewrites this one.

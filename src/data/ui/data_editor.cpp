@@ -11,6 +11,7 @@
 #include "data/clientes_tabla.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "data/ui/twips.hpp"
+#include "data/zona_horaria.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -122,7 +123,8 @@ Data::Data() {
     Label2 = new QLabel(pagina);
     Label2->setFrameShape(QFrame::Box);
     Label2->setWordWrap(true);
-    coloca(Label2, 120, 3000, 6400, 500);
+    coloca(Label2, 120, 2960, 6400, 620);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command12 = boton(pagina, 6700, 735, 1300, 450);
     Command7 = boton(pagina, 6700, 2085, 1300, 450);
     Command4 = boton(pagina, 6700, 1185, 1300, 450);
@@ -330,6 +332,7 @@ void Data::Form_Activate() {
     }
     SSCommand3->show();
     Command22->show();
+    Command22->setEnabled(static_cast<bool>(ganchos_editor().Command22));
     Calendar1->hide();
 
     // A blank form (or a record without names) starts from the home country.
@@ -401,8 +404,9 @@ void Data::SSTab1_Click() {
     if (tab == 0 || tab == 1)
         panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
     if (tab == 2) corre(ganchos_editor().Command11_Click);
+    // The row editor of the time table is not built yet: its buttons stay hidden.
     if (tab == 1)
-        for (QPushButton* b : Command2) b->setVisible(DBGrid2->isVisible());
+        for (QPushButton* b : Command2) b->hide();
 }
 
 void Data::Command11_Click() {
@@ -428,6 +432,36 @@ void Data::Command9_Click() {
     }
     DBGrid1->show();
     DBGrid1->raise();
+}
+
+void Data::Command22_Click() {
+    DBGrid1->hide();
+    panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
+    Label2->clear();
+    PanelLugar& p = panel_->panel();
+    const ConsultaHoraria c{cp(list3->currentText()), texto(2), cp(mehora->text()), texto(7), texto(5),
+                            p.cod_pais_actual, p.ttnr_ciudad, p.gmt_zona};
+    FuenteLugares fuente(p.ruta());
+    const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
+    if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
+    if (r.combo) Combo1->setCurrentText(q(*r.combo));
+    QString explicacion = q(r.label2);
+    explicacion.replace('\r', '\n');
+    Label2->setText(explicacion);
+    if (!r.muestra_grid) return;
+    panel_->corre([&](PanelLugar& x) { x.lee_horario(r.usa, r.ttnr_grid); });
+    DBGrid2->show();
+}
+
+void Data::Command14_Click() {
+    if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(5), gmt_guardado_))
+        Combo1->setCurrentText(q(*o));
+}
+
+void instala_zona_editor() {
+    GanchosEditor& g = ganchos_editor();
+    g.Command22 = [] { data_editor().Command22_Click(); };
+    g.Command14 = [] { data_editor().Command14_Click(); };
 }
 
 void instala_lugares_editor() {

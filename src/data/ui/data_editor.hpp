@@ -41,6 +41,8 @@ struct GanchosEditor {
 GanchosEditor& ganchos_editor();
 // Installs the place panel's handlers into GanchosEditor.
 void instala_lugares_editor();
+// Installs the time-zone look-up (Command22) and the offset split (Command14).
+void instala_zona_editor();
 
 class Data : public platform::ui::ChildWindow {
 public:
@@ -60,6 +62,8 @@ public:
     void SSTab1_Click();
     void Command11_Click();  // world map
     void Command9_Click();   // zones
+    void Command22_Click();  // time-zone history look-up
+    void Command14_Click();  // stored difference split into zone and offset
 
     PanelLugarUi& panel() { return *panel_; }
 

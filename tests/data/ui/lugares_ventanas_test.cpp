@@ -40,6 +40,7 @@ protected:
         principal->resize(1300, 700);
         principal->show();
         instala_lugares_editor();
+        instala_zona_editor();
         auto& g = ganchos_lugares();
         g.en_reubicacion = [this] { return reubica; };
         g.reubica = [this](const Reubicacion& r) {
@@ -154,6 +155,31 @@ TEST_F(VentanasLugar, ClientEditorPanelAndMapForMadridAndAUsCity) {
     d.Command9_Click();
     EXPECT_EQ(d.SSTab1->currentIndex(), 1);
     EXPECT_TRUE(d.DBGrid1->isVisible());
+    delete &data_editor();
+}
+
+TEST_F(VentanasLugar, TimeZoneLookUpForMadridInTheSummerOf1975) {
+    engine::sujeto().pais_ubic = "ES-Spain";
+    Data& d = data_editor();
+    d.show_window();
+    EXPECT_TRUE(d.Command22->isEnabled());
+    elige_ciudad(d.list3, "Madrid");
+    d.pon_texto(2, "01/07/1975");
+    d.mehora->setText("12:00:00");
+    d.Command22->click();
+    EXPECT_EQ(d.Combo1->currentText(), "-01:00");
+    EXPECT_TRUE(d.Label2->text().endsWith("-02:00"));
+    EXPECT_TRUE(d.DBGrid2->isVisibleTo(d.SSTab1->widget(1)));
+    foto("editor-madrid-1975-lookup");
+    d.SSTab1->setCurrentIndex(1);
+    EXPECT_GT(d.DBGrid2->rowCount(), 100);
+    EXPECT_EQ(d.DBGrid2->item(0, 1)->text(), "ES");
+    foto("editor-madrid-1975-table");
+    // Before the first row: local mean time of Madrid's longitude.
+    d.SSTab1->setCurrentIndex(0);
+    d.pon_texto(2, "01/07/1890");
+    d.Command22->click();
+    EXPECT_EQ(d.Combo1->currentText(), "+01:14");
     delete &data_editor();
 }
 
