@@ -1,5 +1,7 @@
 #include "charts/ui/abre.hpp"
 
+#include "charts/ui/frm_aspecto.hpp"
+
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/frm_draco.hpp"
 #include "charts/ui/frm_huber.hpp"
@@ -34,6 +36,8 @@ void instala_ventanas_carta() {
     app::ui::instala_ventana("frmLocal", abre_local);
     app::ui::instala_ventana("frmDraco", abre_draconica);
     app::ui::instala_ventana("Pocket", abre_bolsillo);
+    app::ui::instala_ventana("frmAspecto", [] { frm_aspecto().show_window(); });
+    app::ui::instala_ventana("frmAspecto2", [] { frm_aspecto2().show_window(); });
 }
 
 } // namespace vt::charts::ui
