@@ -7,6 +7,7 @@
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "drawing/glifos.hpp"
+#include "energy/ui/frm_balance1.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     vt::app::ui::instala_comandos_archivo();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
+    vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();
 
     vt::settings::ui::Frmportada portada;
