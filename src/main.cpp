@@ -10,6 +10,7 @@
 #include "energy/ui/frm_balance1.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
+#include "research/ui/investiga.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
 #include "settings/arranque.hpp"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     vt::platform::ui::install_print_targets();
     vt::app::ui::prepara_vista_previa();
     vt::app::ui::instala_comandos_archivo();
+    vt::research::ui::instala_investiga();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
     vt::energy::ui::instala_ventana_balance();
