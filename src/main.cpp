@@ -6,6 +6,7 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
+#include "forecast/tecnicas.hpp"
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
 #include "figures/ui/estructuras.hpp"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     vt::settings::Main();
     vt::drawing::instala_ganchos_glifos();
     vt::data::instala_ganchos_clientes();
+    vt::forecast::instala_ganchos_tecnicas();
     vt::settings::ui::instala_fuentes_ventanas();
     vt::platform::ui::install_print_targets();
     vt::app::ui::prepara_vista_previa();
