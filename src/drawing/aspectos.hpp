@@ -13,8 +13,13 @@
 // vt::settings::ajustes(), the wheel geometry of contexto() and tipo_carta of
 // vt::engine::motor(). A missing surface or an unwritable working folder
 // loses only that output; nothing here shows a message.
+#include "drawing/destino.hpp"
+#include "drawing/rueda_geometria.hpp"
+
 #include <functional>
 #include <string>
+
+namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
 
@@ -37,6 +42,15 @@ struct EstadoAspectos {
 };
 
 EstadoAspectos& aspectos();
+
+// Searches, rewrites the files and draws on `s` at the geometry `g` (its
+// unit on paper); `varias_ruedas`: several wheels share the surface.
+void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
+                    bool varias_ruedas);
+void traza_aspectos_comparada(platform::Surface& s, Destino d, const GeometriaCarta& g,
+                              const double* longitudes_1, const double* longitudes_2, double orbe_fijo);
+// The window's Good Will label, as the window members set it.
+void rotula_good_will();
 
 // `texto` is not read (callers pass cadena_vacia); `longitudes` holds points
 // 1..num_puntos in degrees (pos_planetas, or planetas_2).
