@@ -70,6 +70,12 @@ void glifo(Glifo f, double x, double y, int codigo, double tx, double ty) {
     f(x, y, a, codigo, tx, ty);
 }
 
+void glifo_en(Surface& s, double x, double y, int codigo, double tx, double ty) {
+    if (codigo <= 0) return;
+    double a = 0;
+    drawing::dibuja_glifo(s, drawing::Destino::imagen, x, y, a, codigo, tx, ty);
+}
+
 void texto(Surface& s, double x, double y, const std::string& t, double tam) {
     s.set_font_name(settings::ajustes().fuente_texto);
     s.set_font_size(tam);
@@ -190,7 +196,6 @@ VistaRejilla vista_rejilla() {
 Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const PuntosRejilla& p,
                     const std::vector<AspectoLista>& lista, const VistaRejilla& v) {
     auto& ctx = drawing::contexto();
-    ctx.superficie_pic = &s;
     ctx.escala_x = W / 640;
     ctx.escala_y = H / 480;
     const double ex = ctx.escala_x, ey = ctx.escala_y;
@@ -200,8 +205,8 @@ Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const Punt
     for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W + i * ac, 0.01 * H, 0.01 * W + i * ac, 0.01 * H + n * al);
     for (int i = 0; i <= n; ++i) s.line(0.01 * W, 0.01 * H + i * al, 0.01 * W + (n + 1) * ac, 0.01 * H + i * al);
     for (int k = 1; k <= n; ++k) {
-        glifo(drawing::dibuja_glifo_pic, 0.04 * W + k * ac, 0.025 * H, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
-        if (k >= 2) glifo(drawing::dibuja_glifo_pic, 0.035 * W, -0.025 * H + k * al, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
+        glifo_en(s, 0.04 * W + k * ac, 0.025 * H, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
+        if (k >= 2) glifo_en(s, 0.035 * W, -0.025 * H + k * al, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
     }
     const bool casa = v.tipo_carta == "HOUSE";
     for (int k = 2; k <= n; ++k) {
@@ -221,10 +226,10 @@ Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const Punt
         const int g = glifo_de_angulo(reg.par.angulo);
         r.cuenta(reg.par.angulo);
         if (!es_declinacion(reg.par.angulo)) {
-            glifo(drawing::dibuja_glifo_pic, X + 8 * ex, Y - 6.5 * ex, g, 1.4 * ex, 1.4 * ey);
+            glifo_en(s, X + 8 * ex, Y - 6.5 * ex, g, 1.4 * ex, 1.4 * ey);
             texto(s, X, Y, centesimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
         } else {
-            glifo(drawing::dibuja_glifo_pic, X + 20 * ex, Y - 9 * ex, g, ex, ey);
+            glifo_en(s, X + 20 * ex, Y - 9 * ex, g, ex, ey);
             texto(s, 30 * ex + c.columna * ac, -15 * ey + (c.fila + 1) * al,
                   decimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
         }
@@ -325,7 +330,6 @@ void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& list
 void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<AspectoComparado>& lista,
                  const VistaRejilla& v) {
     auto& ctx = drawing::contexto();
-    ctx.superficie_pic = &s;
     ctx.escala_x = W / 640;
     ctx.escala_y = H / 480;
     const double ex = ctx.escala_x, ey = ctx.escala_y;
@@ -336,8 +340,8 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
     for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W, 0.02 * H + i * al, 0.01 * W + (n + 1) * ac, 0.02 * H + i * al);
     for (int k = 1; k <= n; ++k) {
         const int b = p.activos[k - 1];
-        glifo(drawing::dibuja_glifo_pic, 0.04 * W + k * ac, 0.035 * H, 31 + b, 1.3 * ex, 1.3 * ey);
-        glifo(drawing::dibuja_glifo_pic, 0.045 * W, -0.015 * H + (k + 1) * al, 31 + b, 1.3 * ex, 1.3 * ey);
+        glifo_en(s, 0.04 * W + k * ac, 0.035 * H, 31 + b, 1.3 * ex, 1.3 * ey);
+        glifo_en(s, 0.045 * W, -0.015 * H + (k + 1) * al, 31 + b, 1.3 * ex, 1.3 * ey);
     }
     for (int k = 1; k <= n; ++k) {
         const int b = p.activos[k - 1];
@@ -354,11 +358,11 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
         const int g = glifo_de_angulo(reg.angulo);
         const std::string letra = letra_movimiento(reg.movimiento, compuesta);
         if (!es_declinacion(reg.angulo)) {
-            glifo(drawing::dibuja_glifo_pic, 16 * ex + c.columna * ac, 22 * ey + c.fila * al - 5 * ex, g, 1.3 * ex, 1.3 * ey);
+            glifo_en(s, 16 * ex + c.columna * ac, 22 * ey + c.fila * al - 5 * ex, g, 1.3 * ex, 1.3 * ey);
             texto(s, 8 * ex + c.columna * ac, 22 * ey + c.fila * al,
                   text::str_single(static_cast<double>(reg.desviacion) / 100) + letra, 8.25);
         } else {
-            glifo(drawing::dibuja_glifo_pic, 25 * ex + c.columna * ac, 22 * ey + c.fila * al - 9 * ex, g, ex, ey);
+            glifo_en(s, 25 * ex + c.columna * ac, 22 * ey + c.fila * al - 9 * ex, g, ex, ey);
             texto(s, 30 * ex + c.columna * ac, 8 * ey + c.fila * al,
                   text::str_single(static_cast<double>(reg.desviacion / 10) / 10) + letra, 8.25);
         }

@@ -81,10 +81,6 @@ void numeros_casas(int direccion) {
     if (auto* s = contexto().superficie)
         numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides, direccion);
 }
-void numeros_casas_pic(int direccion) {
-    if (auto* s = contexto().superficie_pic)
-        numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides, direccion);
-}
 void pr_numeros_casas(int direccion) {
     numeros_casas(platform::superficie_impresion(), geometria_papel(), anios_papel, carta().cuspides, direccion);
 }

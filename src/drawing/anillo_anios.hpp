@@ -7,7 +7,6 @@
 // it when their wheel shows years (the single-chart windows only in the
 // Huber mode).
 //   numeros_casas      the window
-//   numeros_casas_pic  the picture box
 //   pr_numeros_casas   the print target
 #include "drawing/rueda_geometria.hpp"
 
@@ -45,7 +44,6 @@ std::string rotulo_anio_ultimas(const std::string& fecha_nacimiento, int casa);
 // direccion: 1 for wheels drawn at 180 - longitude - giro_carta, -1 for the
 // mirrored ones (nodal) at 180 + longitude + giro_carta.
 void numeros_casas(int direccion = 1);
-void numeros_casas_pic(int direccion = 1);
 void pr_numeros_casas(int direccion = 1);
 
 } // namespace vt::drawing

@@ -64,7 +64,7 @@ void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon,
 platform::Surface* superficie_de(Destino d) {
     switch (d) {
     case Destino::ventana: return contexto().superficie;
-    case Destino::imagen: return contexto().superficie_pic;
+    case Destino::imagen: return nullptr;  // a picture box is always given
     default: return &platform::superficie_impresion();
     }
 }
@@ -150,9 +150,6 @@ void coloca(const MiembroAnillo& m, Destino d, double r1, double r2, double r3, 
 void coloca_planetas(double r1, double r2, double r3, int k, int dir) {
     coloca(anillo_ventana, Destino::ventana, r1, r2, r3, k, dir);
 }
-void coloca_planetas_pic(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_imagen, Destino::imagen, r1, r2, r3, k, dir);
-}
 void coloca_planetas_2(double r1, double r2, double r3, int k, int dir) {
     coloca(anillo_exterior, Destino::ventana, r1, r2, r3, k, dir);
 }
@@ -169,11 +166,11 @@ void pr_coloca_planetas_doble(double r1, double r2, double r3, int k, int dir) {
     coloca(anillo_papel_doble, destino_papel(), r1, r2, r3, k, dir);
 }
 
-void coloca_glifo_natal(int k, double escala) {
+void coloca_glifo_natal(platform::Surface& caja, int k, double escala) {
     auto& e = carta();
     auto& c = contexto();
-    platform::Surface* s = c.superficie_pic;
-    if (s) s->set_draw_width(1);
+    platform::Surface* s = &caja;
+    s->set_draw_width(1);
     e.radio_glifos[k] = 10;
     e.long_glifos[k] = e.pos_planetas[k];
     for (int j = 1; j < k; ++j) {
@@ -184,10 +181,10 @@ void coloca_glifo_natal(int k, double escala) {
     }
     const int codigo = int(settings::ajustes().tabla_cuerpos[k][1]);
     if (codigo == 13 || codigo == 14) return;
-    const double H = s ? s->scale_height() : 0;
+    const double H = s->scale_height();
     double x = e.radio_glifos[k], y = H - 10 * c.escala_y - escala * e.long_glifos[k], angulo = 0;
     double tam_x = 1.3 * c.escala_x;
-    dibuja_glifo_pic(x, y, angulo, glifo_cuerpo(codigo), tam_x, 1.3 * c.escala_y);
+    dibuja_glifo(caja, Destino::imagen, x, y, angulo, glifo_cuerpo(codigo), tam_x, 1.3 * c.escala_y);
 }
 
 } // namespace vt::drawing

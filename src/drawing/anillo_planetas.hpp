@@ -50,7 +50,6 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
                  int k, int dir);
 
 void coloca_planetas(double r1, double r2, double r3, int k, int dir);
-void coloca_planetas_pic(double r1, double r2, double r3, int k, int dir);
 void coloca_planetas_2(double r1, double r2, double r3, int k, int dir);
 void coloca_planetas_doble(double r1, double r2, double r3, int k, int dir);
 void pr_coloca_planetas(double r1, double r2, double r3, int k, int dir);
@@ -58,7 +57,7 @@ void pr_coloca_planetas_2(double r1, double r2, double r3, int k, int dir);
 void pr_coloca_planetas_doble(double r1, double r2, double r3, int k, int dir);
 
 // The natal column at the left edge of the horizontal transit graph, on the
-// picture box: `escala` is the graph's height per degree of longitude.
-void coloca_glifo_natal(int k, double escala);
+// picture box `caja`: `escala` is the graph's height per degree of longitude.
+void coloca_glifo_natal(platform::Surface& caja, int k, double escala);
 
 } // namespace vt::drawing

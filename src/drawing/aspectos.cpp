@@ -178,10 +178,6 @@ void traza_aspectos(const std::string&, const double* longitudes) {
     busca_y_traza(longitudes, Destino::ventana, contexto().superficie, geometria_actual(), varias());
 }
 
-void traza_aspectos_pic(const std::string&, const double* longitudes) {
-    busca_y_traza(longitudes, Destino::imagen, contexto().superficie_pic, geometria_actual(), varias());
-}
-
 void pr_traza_aspectos(const std::string&, const double* longitudes) {
     busca_y_traza(longitudes, destino_papel(), &platform::superficie_impresion(), geometria_papel(), varias());
 }

@@ -3,8 +3,7 @@
 // the aspect-list files in the working folder, draw the lines and the centre
 // disc. One member per target:
 //   traza_aspectos       the window (contexto().superficie)
-//   traza_aspectos_pic   the picture box (contexto().superficie_pic)
-//   pr_traza_aspectos    the print target chosen by destino_impresion
+//   pr_traza_aspectos    the page of the print command in progress
 // and the cross-aspects of a comparison wheel on the window and the print
 // target. The screen and print members write the same records, so a grid
 // opened after printing lists what the screen showed.
@@ -55,7 +54,6 @@ void rotula_good_will();
 // `texto` is not read (callers pass cadena_vacia); `longitudes` holds points
 // 1..num_puntos in degrees (pos_planetas, or planetas_2).
 void traza_aspectos(const std::string& texto, const double* longitudes);
-void traza_aspectos_pic(const std::string& texto, const double* longitudes);
 void pr_traza_aspectos(const std::string& texto, const double* longitudes);
 
 // Chart 1 (inner, pos_planetas) against chart 2 (outer, planetas_2), bodies

@@ -4,8 +4,7 @@
 // caller gives, with the pens of that kind of surface (Destino). The old
 // names stay as the window edge's wrappers:
 //   dibuja_glifo       the window in form_activo (contexto().superficie)
-//   dibuja_glifo_pic   the picture box in pic_activo (contexto().superficie_pic)
-//   pr_dibuja_glifo    the print target chosen by destino_impresion
+//   pr_dibuja_glifo    the page of the print command in progress
 // Signs are written as characters of the symbol font, map glyphs as
 // polylines of the sign map, bodies as the figures of glifos_figuras.hpp.
 //
@@ -59,7 +58,6 @@ void instala_ganchos_glifos();
 void dibuja_glifo(platform::Surface& s, Destino d, double& x, double& y, double& angulo, int codigo,
                   double& tam_x, double tam_y);
 void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
-void dibuja_glifo_pic(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
 void pr_dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
 
 } // namespace vt::drawing

@@ -210,10 +210,6 @@ void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_
     if (Surface* s = contexto().superficie) dibuja_glifo(*s, Destino::ventana, x, y, angulo, codigo, tam_x, tam_y);
 }
 
-void dibuja_glifo_pic(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
-    if (Surface* s = contexto().superficie_pic) dibuja_glifo(*s, Destino::imagen, x, y, angulo, codigo, tam_x, tam_y);
-}
-
 void pr_dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
     dibuja_glifo(vt::platform::superficie_impresion(), destino_papel(), x, y, angulo, codigo, tam_x, tam_y);
 }

@@ -75,11 +75,6 @@ void zonas_casas(int direccion) {
         zonas_casas(*s, Destino::ventana, geometria_actual(), carta().cuspides, varias(), direccion);
     else calcula_zonas(carta().cuspides, direccion);
 }
-void zonas_casas_pic(int direccion) {
-    if (Surface* s = contexto().superficie_pic)
-        zonas_casas(*s, Destino::imagen, geometria_actual(), carta().cuspides, false, direccion);
-    else calcula_zonas(carta().cuspides, direccion);
-}
 void pr_zonas_casas(int direccion) {
     zonas_casas(platform::superficie_impresion(), destino_papel(), geometria_papel(), carta().cuspides, varias(),
                 direccion);

@@ -10,7 +10,6 @@
 // (not in a picture box). The angle unit is the one the glyph routine left
 // in contexto(), as for every wheel step.
 //   zonas_casas      the window (contexto().superficie)
-//   zonas_casas_pic  the picture box
 //   pr_zonas_casas   the print target
 // They read carta().cuspides.
 #include "drawing/destino.hpp"
@@ -31,7 +30,6 @@ void zonas_casas(platform::Surface& s, Destino d, const GeometriaCarta& g, const
                  bool varias_ruedas, int direccion = 1);
 
 void zonas_casas(int direccion = 1);
-void zonas_casas_pic(int direccion = 1);
 void pr_zonas_casas(int direccion = 1);
 
 } // namespace vt::drawing

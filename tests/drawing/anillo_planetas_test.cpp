@@ -131,11 +131,10 @@ TEST_F(Anillo, PaperTicksInPrintUnits) {
 
 TEST_F(Anillo, NatalColumnSteps) {
     vt::platform::RecordingSurface caja(40, 400);
-    contexto().superficie_pic = &caja;
     carta().pos_planetas[1] = 100;
     carta().pos_planetas[2] = 105;
     carta().pos_planetas[3] = 108;
-    for (int k = 1; k <= 3; ++k) coloca_glifo_natal(k, 1);
+    for (int k = 1; k <= 3; ++k) coloca_glifo_natal(caja, k, 1);
     EXPECT_EQ(carta().radio_glifos[1], 10);
     EXPECT_EQ(carta().radio_glifos[2], 25);
     EXPECT_EQ(carta().radio_glifos[3], 40);

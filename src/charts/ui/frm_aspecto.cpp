@@ -69,7 +69,6 @@ VentanaRejilla::~VentanaRejilla() {
         c.superficie = nullptr;
         c.titulo_activo = nullptr;
     }
-    if (c.superficie_pic == &Pic_in2_->surface()) c.superficie_pic = nullptr;
 }
 
 QLabel* VentanaRejilla::rotulo(QWidget* padre, bool borde) {
@@ -92,7 +91,6 @@ void VentanaRejilla::registra() {
     app::ui::registra_activa(this);
     auto& c = drawing::contexto();
     c.superficie = &surface();
-    c.superficie_pic = &Pic_in2_->surface();
     c.titulo_activo = [this] { return caption(); };
 }
 
