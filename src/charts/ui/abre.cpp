@@ -1,5 +1,7 @@
 #include "charts/ui/abre.hpp"
 
+#include "charts/ui/frm_aspecto.hpp"
+
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/frm_derivada.hpp"
 #include "charts/ui/frm_draco.hpp"
@@ -41,6 +43,8 @@ void instala_ventanas_carta() {
     app::ui::instala_ventana("frmCasas", abre_casas);
     app::ui::instala_ventana("frmNodal", abre_nodal);
     app::ui::instala_ventana("Pocket", abre_bolsillo);
+    app::ui::instala_ventana("frmAspecto", [] { frm_aspecto().show_window(); });
+    app::ui::instala_ventana("frmAspecto2", [] { frm_aspecto2().show_window(); });
 }
 
 } // namespace vt::charts::ui
