@@ -164,12 +164,45 @@ double ramc_local(double longitud) {
     return r;
 }
 
+namespace {
+
+std::string nro_sujeto() { return text::str_double(engine::sujeto().nro_natal); }
+
+std::string datos_sujeto() {
+    const auto& sj = engine::sujeto();
+    return sj.nombre_cli + '|' + sj.fecha_cli + '|' + sj.hora_cli + '|' + sj.gmt_cli + '|' + sj.lat_cli + '|' +
+           sj.lon_cli;
+}
+
+} // namespace
+
+bool lugar_elegido_para_sujeto() { return app().local_elegido && app().local_nro == nro_sujeto(); }
+
+void elige_lugar_local(const std::string& lugar, const std::string& lat, const std::string& lon) {
+    auto& e = app();
+    e.lugar_actual = lugar;
+    e.lat_local = lat;
+    e.lon_local = lon;
+    e.local_elegido = true;
+    e.local_nro = nro_sujeto();
+    e.local_datos = datos_sujeto();
+}
+
 void Carta_Local() {
     auto& m = motor();
     auto& sj = engine::sujeto();
     auto& e = app();
     std::string fecha_ut, hora_ut;
     momento_universal(fecha_ut, hora_ut);
+    const std::string nro = nro_sujeto(), datos = datos_sujeto();
+    if (!lugar_elegido_para_sujeto() && (e.local_nro != nro || e.local_datos != datos)) {
+        e.lat_local.clear();
+        e.lon_local.clear();
+        if (e.local_elegido) e.lugar_actual = "NATAL LOCATION";
+        e.local_elegido = false;
+    }
+    e.local_nro = nro;
+    e.local_datos = datos;
     if (e.lat_local.empty()) e.lat_local = sj.lat_cli;
     if (e.lon_local.empty()) e.lon_local = sj.lon_cli;
 
