@@ -1,6 +1,7 @@
 // Vantorell: the constant start state, the cover window, the start routine
 // behind its Start button, and the main window that start opens.
 #include "app/preferencias.hpp"
+#include "app/ui/comandos_archivo.hpp"
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     vt::settings::ui::instala_fuentes_ventanas();
     vt::platform::ui::install_print_targets();
     vt::app::ui::prepara_vista_previa();
+    vt::app::ui::instala_comandos_archivo();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
 

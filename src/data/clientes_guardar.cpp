@@ -205,6 +205,10 @@ std::string suma_gmt(const std::string& gmt, const std::string& extra) {
     return buf;
 }
 
+double juliano_registro(const std::string& fecha, const std::string& hora) {
+    return juliano_de(fecha, hora_decimal(hora_escrita(hora)));
+}
+
 std::string hora_escrita(const std::string& hora) {
     engine::HoraNumeros h = partes_hora(hora);
     char buf[32];

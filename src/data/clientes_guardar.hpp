@@ -60,4 +60,8 @@ std::string suma_gmt(const std::string& gmt, const std::string& extra);
 // colons ("9:35" gives 09:35:00), by position when there is no colon.
 std::string hora_escrita(const std::string& hora);
 
+// `Juliano` of a record as the editor stores it: the Julian day of the
+// local date "dd/mm/yyyy" at the local time.
+double juliano_registro(const std::string& fecha, const std::string& hora);
+
 } // namespace vt::data

@@ -483,6 +483,68 @@ void Database::drop_table(std::string_view table) {
     exec(c, "DROP TABLE " + quote_identifier(checked(c, table)));
 }
 
+void Database::rename_table(std::string_view table, const std::string& new_name) {
+    Connection& c = open_conn(conn_);
+    const std::string old_name = checked(c, table);
+    if (new_name.empty()) fail(c, "a table needs a name");
+    if (auto other = table_named(c, new_name); other && *other != old_name)
+        fail(c, "table \"" + new_name + "\" already exists");
+    const TableDef def = definition(c, old_name);
+    std::vector<std::string> stored;
+    {
+        Statement s(c, "PRAGMA index_list(" + quote_identifier(old_name) + ")");
+        while (s.step())
+            if (s.column(3).as_text() == "c") stored.push_back(s.column(1).as_text());
+    }
+    Transaction t(*this);
+    exec(c, "ALTER TABLE " + quote_identifier(old_name) + " RENAME TO " + quote_identifier(new_name));
+    // Index names carry their table's name: give them the new one.
+    const std::string prefix = old_name + ".";
+    for (const std::string& st : stored) {
+        if (st.size() <= prefix.size() || !same_name(st.substr(0, prefix.size()), prefix)) continue;
+        const std::string name = st.substr(prefix.size());
+        auto ix = std::find_if(def.indexes.begin(), def.indexes.end(),
+                               [&](const IndexDef& i) { return same_name(i.name, name); });
+        if (ix == def.indexes.end()) continue;
+        exec(c, "DROP INDEX " + quote_identifier(st));
+        exec(c, std::string(ix->unique || ix->primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                    quote_identifier(stored_index_name(new_name, ix->name)) + " ON " +
+                    quote_identifier(new_name) + " (" + list_names(ix->fields) + ")");
+    }
+    t.commit();
+}
+
+void Database::copy_to(const std::string& path) const {
+    const Connection& c = open_conn(conn_);
+    const std::string partial = path + ".vt-part";
+    std::error_code ec;
+    std::filesystem::remove(partial, ec);
+    sqlite3* target = nullptr;
+    const std::string p8 = utf8(partial);
+    int rc = sqlite3_open_v2(p8.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string why;
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(target, "main", c.db, "main");
+        if (!b) {
+            why = sqlite3_errmsg(target);
+        } else {
+            rc = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE) why = sqlite3_errstr(rc);
+        }
+    } else {
+        why = target ? sqlite3_errmsg(target) : sqlite3_errstr(rc);
+    }
+    if (sqlite3_close(target) != SQLITE_OK && why.empty()) why = "the copy could not be closed";
+    if (why.empty()) {
+        std::filesystem::rename(partial, path, ec);
+        if (!ec) return;
+        why = ec.message();
+    }
+    std::filesystem::remove(partial, ec);
+    throw DatabaseError("Cannot copy the database " + c.path + " to " + path + ": " + why);
+}
+
 long long Database::execute(const std::string& sql, const std::vector<Value>& params) {
     const Connection& c = open_conn(conn_);
     Statement s(c, sql);

@@ -177,6 +177,14 @@ public:
     // as it was.
     void create_table(const TableDef& def);
     void drop_table(std::string_view table);
+    // Gives the table (any case) the new name, its indexes with it; fails
+    // when the name is taken by another table.
+    void rename_table(std::string_view table, const std::string& new_name);
+
+    // Copies the whole open database into the file `path` (replacing it):
+    // written to "<path>.vt-part" first and renamed only when complete, so
+    // a failed copy leaves `path` as it was. Throws DatabaseError.
+    void copy_to(const std::string& path) const;
 
     // A table recordset over every row of the table, in stored order,
     // positioned on the first row.

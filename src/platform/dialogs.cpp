@@ -34,4 +34,28 @@ std::string ScriptedDialogs::input(const std::string& prompt, const std::string&
     return s;
 }
 
+std::string Dialogs::open_file(const std::string&, const std::string&, const std::string&) { return {}; }
+std::string Dialogs::save_file(const std::string&, const std::string&, const std::string&, const std::string&) {
+    return {};
+}
+
+std::string ScriptedDialogs::next_file(const std::string& title, const std::string& folder,
+                                       const std::string& name) {
+    calls.push_back({false, folder, title, name, Buttons::OkCancel, Icon::None, true});
+    if (files.empty()) return {};
+    std::string s = files.front();
+    files.pop_front();
+    return s;
+}
+
+std::string ScriptedDialogs::open_file(const std::string& title, const std::string& folder,
+                                       const std::string& name) {
+    return next_file(title, folder, name);
+}
+
+std::string ScriptedDialogs::save_file(const std::string& title, const std::string& folder,
+                                       const std::string& name, const std::string&) {
+    return next_file(title, folder, name);
+}
+
 } // namespace vt::platform

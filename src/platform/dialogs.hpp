@@ -23,6 +23,14 @@ public:
     // Returns the typed answer; an empty answer means Cancel.
     virtual std::string input(const std::string& prompt, const std::string& title,
                               const std::string& proposed) = 0;
+    // File dialogs: the chosen path, or "" when cancelled. `name` presets the
+    // file-name box ("*.mdb"). The save dialog asks nothing about an existing
+    // file: callers ask. `extension` (without ".") is added to a name typed
+    // without one; empty adds nothing.
+    virtual std::string open_file(const std::string& title, const std::string& folder,
+                                  const std::string& name);
+    virtual std::string save_file(const std::string& title, const std::string& folder,
+                                  const std::string& name, const std::string& extension);
 };
 
 // The dialogs in force. Until something is installed, a ScriptedDialogs with
@@ -40,15 +48,24 @@ public:
         std::string proposed;
         Buttons buttons;
         Icon icon;
+        bool is_file = false;
     };
     std::deque<Answer> answers;       // for message(); empty: Ok or Yes
     std::deque<std::string> inputs;   // for input(); empty: "" (Cancel)
+    std::deque<std::string> files;    // for open_file()/save_file(); empty: ""
     std::vector<Call> calls;
 
     Answer message(const std::string& text, Buttons buttons, Icon icon,
                    const std::string& title) override;
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& proposed) override;
+    std::string open_file(const std::string& title, const std::string& folder,
+                          const std::string& name) override;
+    std::string save_file(const std::string& title, const std::string& folder, const std::string& name,
+                          const std::string& extension) override;
+
+private:
+    std::string next_file(const std::string& title, const std::string& folder, const std::string& name);
 };
 
 // Installs a dialogs object for the lifetime of the guard (tests).

@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> mensajes() const {
         std::vector<std::string> r;
         for (const auto& c : dialogos.calls)
-            if (!c.is_input) r.push_back(c.text);
+            if (!c.is_input && !c.is_file) r.push_back(c.text);
         return r;
     }
     long filas(const std::string& tabla, const std::string& ruta = {}) {

@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
 #include "data/clientes_lista.hpp"
 #include "data/grupo.hpp"
+#include "data/selector.hpp"
 #include "data/ui/data_editor.hpp"
 #include "data/ui/twips.hpp"
 #include "engine/sujeto.hpp"
@@ -108,6 +110,11 @@ FrmDatos::FrmDatos() {
     Picprog = new QWidget(this);
     coloca(Picprog, 4185, 1935, 3975, 1695);
     Picprog->setAutoFillBackground(true);
+    {
+        QPalette gris = Picprog->palette();
+        gris.setColor(QPalette::Window, QColor(224, 224, 224));
+        Picprog->setPalette(gris);
+    }
     Picprog_lineas = new QLabel(Picprog);
     coloca(Picprog_lineas, 0, 0, 3975, 1150);
     Picprog_lineas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -126,13 +133,38 @@ FrmDatos::FrmDatos() {
     };
     pf.barra = [this](int minimo, int maximo, int valor) {
         PB1->setRange(minimo, std::max(minimo, maximo));
-        if (valor >= minimo && valor <= maximo) PB1->setValue(valor);
+        // A short estimate keeps the bar full rather than empty.
+        PB1->setValue(std::clamp(valor, minimo, std::max(minimo, maximo)));
     };
     pf.oculta = [this] { Picprog->hide(); };
     pf.reloj = [this](bool ocupado) { set_pointer(ocupado ? platform::ui::Pointer::Hourglass : platform::ui::Pointer::Default); };
+
+    Selector& sel = selector();
+    sel.libera = [this] {
+        QSignalBlocker bloqueo(DBList1);
+        DBList1->clear();
+        labeldato->clear();
+        publica_seleccion();
+    };
+    sel.lista = [this](const std::vector<std::string>& tablas) {
+        QSignalBlocker bloqueo(listtablas);
+        const QString antes = listtablas->currentText();
+        listtablas->clear();
+        for (const std::string& t : tablas) listtablas->addItem(q(t));
+        listtablas->setCurrentIndex(antes.isEmpty() ? -1 : listtablas->findText(antes, Qt::MatchFixedString));
+    };
+    sel.texto_tabla = [this] { return cp(listtablas->currentText()); };
+    sel.fija_texto_tabla = [this](const std::string& t) {
+        QSignalBlocker bloqueo(listtablas);
+        listtablas->setCurrentIndex(t.empty() ? -1 : listtablas->findText(q(t), Qt::MatchFixedString));
+    };
+    sel.activa = [this] { Form_Activate(); };
 }
 
-FrmDatos::~FrmDatos() { progreso_formato() = ProgresoFormato{}; }
+FrmDatos::~FrmDatos() {
+    progreso_formato() = ProgresoFormato{};
+    selector() = Selector{};
+}
 
 void FrmDatos::publica_seleccion() {
     EstadoClientes& c = clientes();

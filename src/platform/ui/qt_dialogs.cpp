@@ -3,6 +3,7 @@
 #include "platform/text.hpp"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -83,6 +84,35 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     box.activateWindow();
     if (box.exec() != QDialog::Accepted) return {};
     return vt::text::utf8_to_cp1252(box.textValue().toStdString());
+}
+
+namespace {
+
+std::string file_dialog(QWidget* parent, bool save, const std::string& title, const std::string& folder,
+                        const std::string& name, const std::string& extension) {
+    QFileDialog d(parent_or_active(parent), title_of(title), utf(folder));
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!extension.empty()) d.setDefaultSuffix(utf(extension));
+    const std::string::size_type dot = name.rfind('.');
+    if (name.rfind("*.", 0) == 0 && dot != std::string::npos)
+        d.setNameFilters({utf(name), QStringLiteral("*")});
+    else
+        d.selectFile(utf(name));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return vt::text::utf8_to_cp1252(d.selectedFiles().first().toStdString());
+}
+
+} // namespace
+
+std::string QtDialogs::open_file(const std::string& title, const std::string& folder, const std::string& name) {
+    return file_dialog(parent_, false, title, folder, name, {});
+}
+
+std::string QtDialogs::save_file(const std::string& title, const std::string& folder, const std::string& name,
+                                 const std::string& extension) {
+    return file_dialog(parent_, true, title, folder, name, extension);
 }
 
 } // namespace vt::platform::ui

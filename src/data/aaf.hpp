@@ -1,0 +1,79 @@
+#pragma once
+// The AAF exchange file: a writer and a reader over Windows-1252 bytes.
+// Plain C++ with no other dependency; the field checks the reader runs are
+// injected, so that prompts can be scripted.
+//
+// A record is a head line "#A93:" + surname, first name, type, date with
+// its calendar letter ("05.03.1950g"), time, city, country; a coordinates
+// line "#B93:*," + latitude ("47N22:00"), longitude ("008E32:00"), zone
+// ("01hw00": hours, "hw" west / "he" east, minutes) + ",0"; optional
+// "#CWORD:" attributes, "#COM:" comments and "#SUB1_EV:" event lines; an
+// empty line. Lines end in CR LF.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/lineas_archivo.hpp"
+
+namespace vt::data::aaf {
+
+// One client as the file carries it; the date is "dd/mm/yyyy", the calendar
+// letter "G" or "J", the time "hh:mm:ss", the zone "+hh:mm" (+ west).
+struct FichaAaf {
+    std::string apellido, nombre, tipo, fecha, cale, hora, ciudad, pais;
+    std::string latitud, longitud, gmt;
+    std::string atributos, comentarios, evento;
+};
+
+// The lines of one record. Empty date, time, coordinates, zone or type are
+// written as "*" (a field with no value); free texts that would break the
+// record are mended and `cambiado` tells: a comma in head fields 1 to 6
+// becomes ";" and a line break (CR LF, CR or LF) a blank.
+struct Escrito {
+    std::string texto;
+    bool cambiado = false;
+};
+Escrito escribe(const FichaAaf& f);
+
+// The checks a read record goes through: each gets the text in the form
+// the reader built and leaves it in its checked form, or returns false
+// (the user gave up at the prompt), which refuses the record. `fecha` gets
+// "dd/mm/yyyy" + letter and gives the same form back.
+struct Comprobaciones {
+    std::function<bool(std::string&)> fecha, hora, latitud, longitud, gmt;
+    // Called as soon as a head line is split.
+    std::function<void(const std::string& nombre, const std::string& apellido)> cabecera;
+};
+
+enum class Rechazo {
+    Ninguno,
+    AntesDeCristo,  // a "-" in the date
+    Cabecera,       // a head line with fewer than six commas
+    Coordenadas,    // no coordinates line, or one with fewer than four fields
+    Fecha,
+    Hora,
+    Latitud,
+    Longitud,
+    Zona,  // the user gave up at a check's prompt
+};
+
+struct LeidoAaf {
+    FichaAaf ficha;
+    int linea = 0;  // of the head line
+    Rechazo rechazo = Rechazo::Ninguno;
+    std::string fecha_escrita;  // the date as the file gives it
+};
+
+// Reads record after record; refused records come out too, with their
+// reason, and the reader goes on after the record.
+class LectorAaf {
+public:
+    LectorAaf(std::string_view bytes, Comprobaciones comprobaciones);
+    bool siguiente(LeidoAaf& leido);
+
+private:
+    LineasArchivo lineas_;
+    Comprobaciones c_;
+};
+
+} // namespace vt::data::aaf

@@ -1,0 +1,299 @@
+#include "data/bases_clientes.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "data/clientes_estado.hpp"
+#include "data/clientes_formato.hpp"
+#include "data/clientes_tabla.hpp"
+#include "data/importa_access.hpp"
+#include "data/selector.hpp"
+#include "platform/database.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::data {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Buttons;
+using platform::Database;
+using platform::Icon;
+
+Selector& selector() {
+    static Selector s;
+    return s;
+}
+
+namespace {
+
+void libera_selector() {
+    if (selector().libera) selector().libera();
+}
+void activa_selector() {
+    if (selector().activa) selector().activa();
+}
+std::string texto_tabla() { return selector().texto_tabla ? selector().texto_tabla() : std::string(); }
+void fija_texto_tabla(const std::string& t) {
+    if (selector().fija_texto_tabla) selector().fija_texto_tabla(t);
+}
+
+void aviso(const std::string& texto) { platform::dialogs().message(texto, Buttons::Ok, Icon::Exclamation, ""); }
+
+// The hourglass for the life of the command.
+class Reloj {
+public:
+    Reloj() { pon(true); }
+    ~Reloj() { pon(false); }
+    Reloj(const Reloj&) = delete;
+    Reloj& operator=(const Reloj&) = delete;
+
+private:
+    static void pon(bool ocupado) {
+        if (progreso_formato().reloj) progreso_formato().reloj(ocupado);
+    }
+};
+
+bool tiene_control(const std::string& t) {
+    return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+}
+
+bool mismo_archivo(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
+}
+
+std::optional<std::string> listada(const std::vector<std::string>& tablas, const std::string& nombre) {
+    const std::string m = text::to_upper(nombre);
+    for (const std::string& t : tablas)
+        if (t == m) return t;
+    return std::nullopt;
+}
+
+void nueva_base() {
+    settings::EstadoAjustes& a = settings::ajustes();
+    const std::string tabla_previa = a.tabla_clientes;
+    a.tabla_clientes.clear();
+    libera_selector();
+    const std::string respuesta = platform::dialogs().input(a.textos[1500], "", "");
+    if (respuesta.empty()) return;
+    auto vuelve = [&](const std::string& por_que) {
+        aviso(por_que);
+        a.tabla_clientes = tabla_previa;
+        activa_selector();
+    };
+    if (auto mal = nombre_base_rechazado(respuesta)) return vuelve(*mal);
+    const std::string ruta = a.ruta_bases + con_extension_mdb(respuesta);
+    std::error_code ec;
+    if (fs::exists(ruta, ec))
+        return vuelve("A file called " + ruta + " exists already: choose another name for the new database.");
+    try {
+        fs::create_directories(a.ruta_bases, ec);
+        Database::create(ruta).close();
+    } catch (const platform::DatabaseError& e) {
+        return vuelve(std::string("The new database could not be created: ") + e.what());
+    }
+    a.base_actual = ruta;
+    activa_selector();
+}
+
+void abre_base() {
+    settings::EstadoAjustes& a = settings::ajustes();
+    const std::string elegido = platform::dialogs().open_file("Name of File to Open", a.ruta_bases, "*.mdb");
+    if (elegido.empty() || elegido == "*.mdb") return;
+    if (!es_archivo_access(elegido)) {
+        try {
+            Database::open(elegido, Database::Access::ReadOnly).table_names();
+        } catch (const platform::DatabaseError& e) {
+            aviso(elegido + " cannot be opened as a client database: " + e.what());
+            return;
+        }
+    }
+    std::optional<std::string> ruta = abre_base_clientes(elegido);
+    if (!ruta) return;  // told already
+    a.base_actual = *ruta;
+    std::vector<std::string> tablas = lista_tablas();
+    a.tabla_clientes = tablas.empty() ? std::string() : tablas.front();
+    fija_texto_tabla(a.tabla_clientes);
+    clientes().base_abierta.clear();
+    activa_selector();
+}
+
+void guarda_como() {
+    settings::EstadoAjustes& a = settings::ajustes();
+    const std::string elegido =
+        platform::dialogs().save_file("Save Database As...", a.ruta_bases, "*.mdb", "");
+    if (elegido.empty() || elegido == "*.mdb") return;
+    const std::string destino = con_extension_mdb(elegido);
+    if (mismo_archivo(destino, a.base_actual)) {
+        aviso(destino + " is the database in use: choose another name for the copy.");
+        return;
+    }
+    std::error_code ec;
+    if (fs::exists(destino, ec) &&
+        platform::dialogs().message(destino + " exists already. Replace it?", Buttons::YesNo, Icon::Question,
+                                    "Save Database As...") != Answer::Yes)
+        return;
+    libera_selector();
+    try {
+        Database::open(a.base_actual, Database::Access::ReadOnly).copy_to(destino);
+    } catch (const platform::DatabaseError& e) {
+        aviso(std::string("The database could not be copied: ") + e.what());
+        activa_selector();
+        return;
+    }
+    a.base_actual = destino;
+    activa_selector();
+}
+
+void nueva_tabla() {
+    const std::string respuesta = platform::dialogs().input("Define Name for Client Table", "", "");
+    if (respuesta.empty()) return;
+    const std::string nombre = nombre_nueva_tabla(respuesta);
+    if (auto mal = nombre_tabla_rechazado(nombre)) return aviso(*mal);
+    const std::string& base = settings::ajustes().base_actual;
+    if (auto igual = listada(tablas_listadas(base), nombre)) {
+        platform::dialogs().message("Already Existes a Table called : " + *igual, Buttons::Ok, Icon::None, "");
+        return;
+    }
+    try {
+        crea_tabla_clientes(base, nombre);
+    } catch (const platform::DatabaseError& e) {
+        aviso(std::string("The table could not be created: ") + e.what());
+        return;
+    }
+    lista_tablas();
+}
+
+void elimina_tabla() {
+    settings::EstadoAjustes& a = settings::ajustes();
+    const std::string respuesta =
+        platform::dialogs().input("Define Name of Client Table to Elimiante", "", texto_tabla());
+    if (respuesta.empty()) return;
+    const std::string nombre = text::to_upper(respuesta);
+    if (!listada(tablas_listadas(a.base_actual), respuesta)) {
+        platform::dialogs().message("Table " + nombre + "   does not exist", Buttons::Ok, Icon::None, "");
+        return;
+    }
+    if (platform::dialogs().message("Confirm Elimiantion of Table " + nombre, Buttons::OkCancel, Icon::Critical,
+                                    "") != Answer::Ok)
+        return;
+    fija_texto_tabla("");
+    libera_selector();
+    try {
+        Database db = Database::open(a.base_actual);
+        db.drop_table(respuesta);
+    } catch (const platform::DatabaseError& e) {
+        aviso(std::string("The table could not be eliminated: ") + e.what());
+    }
+    std::vector<std::string> tablas = lista_tablas();
+    a.tabla_clientes = tablas.empty() ? std::string() : tablas.front();
+    fija_texto_tabla(a.tabla_clientes);
+    activa_selector();
+}
+
+void renombra_tabla() {
+    settings::EstadoAjustes& a = settings::ajustes();
+    libera_selector();
+    const std::string propuesta = text::to_lower(texto_tabla());
+    const std::string viejo = platform::dialogs().input(" ", "Define Name for Client Table to Rename", propuesta);
+    if (viejo.empty()) return activa_selector();
+    const std::string escrito = platform::dialogs().input(" ", "Define NEW Name for Client Table", propuesta);
+    if (escrito.empty()) return activa_selector();
+    const std::string nuevo = nombre_nueva_tabla(escrito);
+    const std::vector<std::string> tablas = tablas_listadas(a.base_actual);
+    auto rehusa = [&](const std::string& texto) {
+        platform::dialogs().message(texto, Buttons::Ok, Icon::None, "");
+        activa_selector();
+    };
+    if (!listada(tablas, viejo)) return rehusa("Table " + text::to_upper(viejo) + "   does not exist");
+    if (auto mal = nombre_tabla_rechazado(nuevo)) {
+        aviso(*mal);
+        return activa_selector();
+    }
+    if (auto otra = listada(tablas, nuevo); otra && *otra != text::to_upper(viejo))
+        return rehusa("Already Existes a Table called : " + *otra);
+    try {
+        Database db = Database::open(a.base_actual);
+        db.rename_table(viejo, nuevo);
+    } catch (const platform::DatabaseError& e) {
+        aviso(std::string("The table could not be renamed: ") + e.what());
+        return activa_selector();
+    }
+    lista_tablas();
+    a.tabla_clientes = text::to_upper(nuevo);
+    fija_texto_tabla(a.tabla_clientes);
+    activa_selector();
+}
+
+} // namespace
+
+std::vector<std::string> tablas_listadas(const std::string& ruta) {
+    std::vector<std::string> r;
+    try {
+        Database db = Database::open(ruta, Database::Access::ReadOnly);
+        for (const std::string& t : db.table_names())
+            if (!tabla_de_sistema(t)) r.push_back(text::to_upper(t));
+    } catch (const platform::DatabaseError&) {
+    }
+    return r;
+}
+
+std::vector<std::string> lista_tablas() {
+    std::vector<std::string> r = tablas_listadas(settings::ajustes().base_actual);
+    if (selector().lista) selector().lista(r);
+    return r;
+}
+
+std::string nombre_nueva_tabla(const std::string& escrito) {
+    std::string r = escrito;
+    std::replace(r.begin(), r.end(), ' ', '_');
+    return r;
+}
+
+std::optional<std::string> nombre_tabla_rechazado(const std::string& nombre) {
+    if (nombre.empty()) return "A client table needs a name.";
+    if (tiene_control(nombre)) return "A table name cannot hold control characters.";
+    const std::string m = text::to_upper(nombre);
+    for (const char* reservado : {"TBTEM", "MSYS", "SQLITE_"})
+        if (m.rfind(reservado, 0) == 0)
+            return "The name " + nombre + " is reserved for the program's own tables: choose another.";
+    return std::nullopt;
+}
+
+std::optional<std::string> nombre_base_rechazado(const std::string& nombre) {
+    if (nombre.empty()) return "A database needs a name.";
+    if (tiene_control(nombre)) return "A database name cannot hold control characters.";
+    if (nombre.find('/') != std::string::npos || nombre.find('\\') != std::string::npos ||
+        nombre.find(':') != std::string::npos)
+        return "A database name cannot hold a folder: " + nombre;
+    if (nombre == "." || nombre == "..") return "The name " + nombre + " cannot be a database name.";
+    return std::nullopt;
+}
+
+std::string con_extension_mdb(const std::string& nombre) {
+    if (nombre.size() >= 4 && text::to_lower(nombre.substr(nombre.size() - 4)) == ".mdb") return nombre;
+    return nombre + ".mdb";
+}
+
+void ar37_Click(int indice) {
+    switch (indice) {
+    case 0: return nueva_base();
+    case 1: return abre_base();
+    case 2: return guarda_como();
+    default: return;
+    }
+}
+
+void tb37_Click(int indice) {
+    Reloj reloj;
+    switch (indice) {
+    case 0: return nueva_tabla();
+    case 1: return elimina_tabla();
+    case 2: return renombra_tabla();
+    default: return;
+    }
+}
+
+} // namespace vt::data

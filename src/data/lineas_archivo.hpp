@@ -1,0 +1,40 @@
+#pragma once
+// Lines of an exchange file: a line ends at CR LF, a lone CR or a lone LF
+// (files come from many programs). Plain C++, no other dependency.
+#include <cstddef>
+#include <string_view>
+
+namespace vt::data {
+
+class LineasArchivo {
+public:
+    explicit LineasArchivo(std::string_view bytes) : bytes_(bytes) {}
+    // The next line without its end, and its 1-based number; false at the
+    // end of the text.
+    bool siguiente(std::string_view& linea, int& numero) {
+        if (pos_ >= bytes_.size()) return false;
+        std::size_t fin = pos_;
+        while (fin < bytes_.size() && bytes_[fin] != '\r' && bytes_[fin] != '\n') ++fin;
+        linea = bytes_.substr(pos_, fin - pos_);
+        if (fin < bytes_.size()) {
+            if (bytes_[fin] == '\r' && fin + 1 < bytes_.size() && bytes_[fin + 1] == '\n') ++fin;
+            ++fin;
+        }
+        pos_ = fin;
+        numero = ++numero_;
+        return true;
+    }
+    // Looks at the next line without taking it.
+    bool mira(std::string_view& linea) const {
+        LineasArchivo copia = *this;
+        int n = 0;
+        return copia.siguiente(linea, n);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    int numero_ = 0;
+};
+
+} // namespace vt::data

@@ -1,0 +1,296 @@
+// Every wheel of the program, drawn for two fixed charts on recording
+// surfaces and compared primitive for primitive with the recordings kept in
+// tests/data/ruedas. A change that moves, adds or drops one stroke of any
+// wheel shows here. VT_GRABA_RUEDAS=1 writes the recordings anew (only for a
+// change of the drawing that is meant).
+#include "charts/entorno.hpp"
+
+#include "app/rueda_calculo.hpp"
+#include "charts/bolsillo_cabecera.hpp"
+#include "charts/bolsillo_rueda.hpp"
+#include "charts/draconica.hpp"
+#include "charts/radix.hpp"
+#include "drawing/comparada.hpp"
+#include "drawing/glifos.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/rueda_radix.hpp"
+#include "drawing/tablas_carta.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace vt::charts {
+namespace {
+
+using platform::Primitive;
+using platform::RecordingSurface;
+
+// Numbers to nine significant digits: what a surface can tell apart, and
+// steady against the last bit of a reordered sum.
+std::string n(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", v == 0 ? 0.0 : v);
+    return b;
+}
+
+std::string linea(const Primitive& p) {
+    static const char* nombres[] = {"line", "box", "point", "ellipse", "text",
+                                    "text_px", "clear", "picture", "save"};
+    std::ostringstream o;
+    o << nombres[int(p.kind)] << " " << n(p.x1) << " " << n(p.y1);
+    switch (p.kind) {
+    case Primitive::Kind::Line:
+    case Primitive::Kind::Box: o << " " << n(p.x2) << " " << n(p.y2) << (p.filled ? " BF" : ""); break;
+    case Primitive::Kind::Ellipse:
+        o << " r=" << n(p.r) << " a=" << n(p.aspect);
+        if (!p.full) o << " arc " << n(p.start) << " " << n(p.end) << " " << p.pie_start << p.pie_end;
+        break;
+    case Primitive::Kind::Text:
+        o << " \"" << p.text << "\" " << p.font.name << " " << n(p.font.size) << (p.font.bold ? " b" : "")
+          << (p.font.italic ? " i" : "");
+        break;
+    case Primitive::Kind::TextPixels:
+        o << " \"" << p.text << "\" " << p.device_font.face << " h=" << p.device_font.height
+          << " e=" << p.device_font.escapement;
+        break;
+    default:
+        if (!p.text.empty()) o << " " << p.text;
+    }
+    o << " c=" << p.pen.color << " w=" << p.pen.width << " s=" << int(p.pen.style)
+      << " f=" << int(p.pen.fill_style) << "/" << p.pen.fill_color;
+    return o.str();
+}
+
+std::string grabacion(const std::vector<std::pair<std::string, const RecordingSurface*>>& superficies) {
+    std::string t;
+    for (const auto& [nombre, s] : superficies) {
+        t += "# " + nombre + "\n";
+        for (const auto& p : s->log) t += linea(p) + "\n";
+    }
+    return t;
+}
+
+// Two charts: unequal houses with a crowded stellium, and a chart whose
+// Ascendant lies late in a sign with the bodies spread out.
+prueba::Registro carta_a() {
+    prueba::Registro r;
+    r.nombre = "Ana Prueba";
+    const int cusp[6][4] = {{8, 14, 22, 31}, {5, 2, 10, 1}, {9, 12, 40, 1},
+                            {10, 18, 5, 1},  {6, 1, 59, 1}, {7, 5, 30, 1}};
+    for (int k = 0; k < 6; ++k)
+        for (int j = 0; j < 4; ++j) r.cuspides[k][j] = cusp[k][j];
+    const int lugares[19][2] = {{12, 25}, {1, 3},  {12, 28}, {11, 20}, {12, 27}, {4, 10}, {9, 2},
+                                {7, 18},  {9, 9},  {7, 1},   {3, 14},  {9, 14}, {6, 6},  {2, 22},
+                                {12, 26}, {1, 1},  {5, 17},  {8, 29},  {10, 10}};
+    for (int b = 0; b < 19; ++b) {
+        r.cuerpos[b].signo = lugares[b][0];
+        r.cuerpos[b].grados = lugares[b][1];
+        r.cuerpos[b].minutos = (7 * b) % 60;
+        r.cuerpos[b].casa = b % 12 + 1;
+    }
+    r.cuerpos[3].marca = '-';
+    return r;
+}
+
+prueba::Registro carta_b() {
+    prueba::Registro r;
+    r.nombre = "Bruno Ensayo";
+    r.fecha_hora = "19620704063000";
+    r.latitud = "+465700";
+    r.longitud = "+0072600";
+    r.etiqueta = "BERN";
+    const int cusp[6][4] = {{4, 28, 40, 1}, {2, 2, 2, 1}, {5, 24, 0, 1},
+                            {6, 26, 13, 1}, {3, 1, 20, 1}, {4, 2, 45, 1}};
+    for (int k = 0; k < 6; ++k)
+        for (int j = 0; j < 4; ++j) r.cuspides[k][j] = cusp[k][j];
+    for (int b = 0; b < 19; ++b) {
+        r.cuerpos[b].signo = (5 * b) % 12 + 1;
+        r.cuerpos[b].grados = (11 * b + 3) % 30;
+        r.cuerpos[b].minutos = (13 * b) % 60;
+        r.cuerpos[b].casa = (5 * b) % 12 + 1;
+    }
+    return r;
+}
+
+struct Caso {
+    const char* carta;
+    const char* rueda;
+};
+
+class RuedasGrabadas : public prueba::EntornoVentana, public ::testing::WithParamInterface<Caso> {
+protected:
+    void SetUp() override {
+        EntornoVentana::SetUp();
+        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+        auto& a = settings::ajustes();
+        a.version_programa = "6.97";
+        a.lineas_consejero[1] = "Counsel One";
+        a.muestra_consejero = "S";
+        a.paleta_colores[1] = platform::rgb(200, 0, 0);
+        a.paleta_colores[2] = platform::rgb(0, 0, 200);
+        for (int k = 1; k <= 15; ++k) a.tabla_aspectos[k][2] = k % 2 + 1;
+        for (int b = 1; b <= 19; ++b) {
+            a.tabla_cuerpos[b][2] = b % 2 + 1;
+            a.tabla_cuerpos_sinastria[b][0] = 1;
+        }
+        const bool primera = std::string(GetParam().carta) == "a";
+        if (primera) {
+            for (int i = 0; i <= 8; ++i) a.opciones_dibujo[i] = 1;
+            drawing::aspectos().modo_huber = "S";
+            drawing::carta().muestra_anios = "S";
+        }
+        carga(primera ? carta_a() : carta_b());
+        engine::sujeto().nombre_cli = primera ? "Ana Prueba" : "Bruno Ensayo";
+        engine::sujeto().fecha_cli = primera ? "16/03/1990" : "04/07/1962";
+        auto& k = drawing::contexto();
+        k.titulo_activo = [] { return std::string("RADIX Chart for someone"); };
+        k.pic_pos = &pos;
+        k.pic_cas = &cas;
+        k.pic_datos = &datos;
+        k.superficie_pic = &pos;
+        ventana.set_font_name("MS Sans Serif");
+    }
+
+    void pagina(RecordingSurface& s, bool vertical) {
+        s.set_scale(0, 0, vertical ? 12000 : 18000, vertical ? 18000 : 12000);
+        platform::impresion().destino_impresion = &s == &lienzo ? "S" : "P";
+    }
+
+    std::string dibuja(const std::string& rueda) {
+        using Sup = std::vector<std::pair<std::string, const RecordingSurface*>>;
+        const Sup ventanas{{"window", &ventana}, {"positions", &pos}, {"cusps", &cas}, {"zones", &datos}};
+        if (rueda == "radix_window") {
+            copia_rueda();
+            drawing::grafica_radix(marco_radix(ventana.scale_width(), ventana.scale_height()));
+            drawing::tabla_zonas_casas();
+            return grabacion(ventanas);
+        }
+        if (rueda == "radix_portrait" || rueda == "radix_landscape" || rueda == "radix_printer") {
+            copia_rueda();
+            const bool vertical = rueda == "radix_portrait";
+            RecordingSurface& s = rueda == "radix_printer" ? impresora : lienzo;
+            pagina(s, vertical);
+            if (vertical) {
+                drawing::pr_grafica_radix_vertical();
+                pr_titulo_carta();
+            } else {
+                drawing::pr_grafica_radix();
+                pr_titulo_carta();
+                drawing::pr_tablas();
+            }
+            drawing::pie_pagina_pr();
+            return grabacion({{"page", &s}});
+        }
+        if (rueda == "draconic_window") {
+            transforma_draconica();
+            drawing::grafica_radix(marco_draconica(ventana.scale_width(), ventana.scale_height()));
+            return grabacion(ventanas);
+        }
+        if (rueda == "draconic_page") {
+            transforma_draconica();
+            pagina(lienzo, false);
+            drawing::pr_grafica_radix();
+            drawing::pr_tablas();
+            pr_titulo_draconica();
+            drawing::pie_pagina_pr();
+            return grabacion({{"page", &lienzo}});
+        }
+        if (rueda == "comparison_window" || rueda == "comparison_page") {
+            auto& e = drawing::carta();
+            copia_rueda();
+            for (int h = 1; h <= 12; ++h) e.cuspides_2[h] = std::fmod(e.cuspides[h] + 47, 360);
+            for (int b = 1; b <= 19; ++b) e.planetas_2[b] = std::fmod(e.pos_planetas[b] + 101, 360);
+            if (rueda == "comparison_window") {
+                drawing::GeometriaCarta m;
+                m.centro_x = ventana.scale_width() / 1.7;
+                m.centro_y = ventana.scale_height() / 2.08;
+                m.radio_carta = 0.6 * ventana.scale_width() / 2;
+                m.escala_x = ventana.scale_width() / 640;
+                m.escala_y = ventana.scale_height() / 480;
+                drawing::grafica_comparada(m, 2);
+                return grabacion(ventanas);
+            }
+            pagina(lienzo, false);
+            drawing::pr_grafica_comparada(2);
+            return grabacion({{"page", &lienzo}});
+        }
+        if (rueda == "pocket_window") {
+            parametros_rp(ventana);
+            grafica_rp();
+            texto_pocket();
+            drawing::pie_pagina();
+            return grabacion(ventanas);
+        }
+        if (rueda == "pocket_page") {
+            pagina(lienzo, false);
+            pr_parametros_rp();
+            pr_grafica_rp();
+            pr_texto_huca();
+            drawing::pie_pagina_pr();
+            return grabacion({{"page", &lienzo}});
+        }
+        if (rueda == "calculation_wheel") {
+            RecordingSurface panel(480, 480);
+            app::grafica_W(panel);
+            return grabacion({{"panel", &panel}});
+        }
+        ADD_FAILURE() << "no such wheel " << rueda;
+        return {};
+    }
+
+    RecordingSurface pos{200, 300}, cas{200, 300}, datos{260, 300};
+};
+
+TEST_P(RuedasGrabadas, DrawsAsRecorded) {
+    if (std::string(GetParam().rueda) == "radix_printer") {
+        impresora = RecordingSurface(6600, 5100, 2.4);
+        impresora.set_scale_mode(platform::ScaleMode::Twips);
+    }
+    const std::string hoy = dibuja(GetParam().rueda);
+    ASSERT_FALSE(hoy.empty());
+    const char* datos_prueba = std::getenv("VT_TEST_DATA");
+    ASSERT_TRUE(datos_prueba);
+    const std::string archivo =
+        std::string(datos_prueba) + "/ruedas/" + GetParam().carta + "_" + GetParam().rueda + ".txt";
+    if (const char* graba = std::getenv("VT_GRABA_RUEDAS"); graba && std::string(graba) == "1") {
+        std::ofstream(archivo, std::ios::binary) << hoy;
+        return;
+    }
+    std::ifstream f(archivo, std::ios::binary);
+    ASSERT_TRUE(f) << archivo;
+    std::stringstream guardada;
+    guardada << f.rdbuf();
+    if (guardada.str() == hoy) return;
+    // The first primitive that differs says more than the whole listing.
+    std::istringstream a(guardada.str()), b(hoy);
+    std::string la, lb;
+    int n = 0;
+    while (true) {
+        const bool ha = bool(std::getline(a, la)), hb = bool(std::getline(b, lb));
+        ++n;
+        if (!ha && !hb) break;
+        if (!ha || !hb || la != lb) {
+            ADD_FAILURE() << archivo << " line " << n << "\nrecorded: " << (ha ? la : "(end)")
+                          << "\ndrawn:    " << (hb ? lb : "(end)");
+            break;
+        }
+    }
+}
+
+std::vector<Caso> casos() {
+    std::vector<Caso> v;
+    for (const char* c : {"a", "b"})
+        for (const char* r : {"radix_window", "radix_portrait", "radix_landscape", "radix_printer",
+                              "draconic_window", "draconic_page", "comparison_window", "comparison_page",
+                              "pocket_window", "pocket_page", "calculation_wheel"})
+            v.push_back({c, r});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Todas, RuedasGrabadas, ::testing::ValuesIn(casos()),
+                         [](const auto& i) { return std::string(i.param.carta) + "_" + i.param.rueda; });
+
+} // namespace
+} // namespace vt::charts

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/aaf.hpp"
+#include "data/ternivox.hpp"
+
+namespace vt::data {
+namespace {
+
+using aaf::FichaAaf;
+using aaf::LectorAaf;
+using aaf::LeidoAaf;
+using aaf::Rechazo;
+
+FichaAaf ficha_zurich() {
+    FichaAaf f;
+    f.apellido = "Keller";
+    f.nombre = "Anna";
+    f.tipo = "F";
+    f.fecha = "05/03/1950";
+    f.cale = "G";
+    f.hora = "14:30:00";
+    f.ciudad = "Zurich";
+    f.pais = "CH-Switzerland";
+    f.latitud = "47.22.00 N";
+    f.longitud = "008.32.00 E";
+    f.gmt = "+01:00";
+    f.atributos = "*";
+    f.comentarios = "*";
+    f.evento = "*";
+    return f;
+}
+
+std::vector<LeidoAaf> lee(const std::string& bytes, aaf::Comprobaciones c = {}) {
+    std::vector<LeidoAaf> r;
+    LectorAaf lector(bytes, std::move(c));
+    LeidoAaf l;
+    while (lector.siguiente(l)) r.push_back(l);
+    return r;
+}
+
+TEST(EscrituraAaf, FieldsByPositionAndOptionalLines) {
+    FichaAaf f = ficha_zurich();
+    f.tipo = "";
+    EXPECT_EQ(aaf::escribe(f).texto,
+              "#A93:Keller,Anna,*,05.03.1950g,14:30:00,Zurich,CH-Switzerland\r\n"
+              "#B93:*,47N22:00,008E32:00,01hw00,0\r\n\r\n");
+    f.gmt = "-03:30";
+    f.latitud = "33.52.00 S";
+    f.longitud = "151.12.30 W";
+    f.cale = "J";
+    f.atributos = "artist";
+    f.comentarios = "met 2001";
+    f.evento = "";
+    EXPECT_EQ(aaf::escribe(f).texto,
+              "#A93:Keller,Anna,*,05.03.1950j,14:30:00,Zurich,CH-Switzerland\r\n"
+              "#B93:*,33S52:00,151W12:30,03he30,0\r\n#CWORD:artist\r\n#COM:met 2001\r\n\r\n");
+    f.evento = "wedding";
+    EXPECT_NE(aaf::escribe(f).texto.find("#SUB1_EV:wedding\r\n\r\n"), std::string::npos);
+}
+
+TEST(EscrituraAaf, MissingValuesAndUnsafeTexts) {
+    FichaAaf f = ficha_zurich();
+    f.fecha = f.hora = f.latitud = f.longitud = f.gmt = "";
+    const aaf::Escrito vacio = aaf::escribe(f);
+    EXPECT_EQ(vacio.texto.substr(0, vacio.texto.find("\r\n\r\n")),
+              "#A93:Keller,Anna,F,*,*,Zurich,CH-Switzerland\r\n#B93:*,*,*,*,0");
+    EXPECT_FALSE(vacio.cambiado);
+
+    f = ficha_zurich();
+    f.ciudad = "Zurich, Altstadt";
+    f.pais = "CH, Schweiz";
+    f.comentarios = "line one\r\nline two\nthree";
+    const aaf::Escrito e = aaf::escribe(f);
+    EXPECT_TRUE(e.cambiado);
+    EXPECT_NE(e.texto.find(",Zurich; Altstadt,CH, Schweiz\r\n"), std::string::npos);
+    EXPECT_NE(e.texto.find("#COM:line one line two three\r\n"), std::string::npos);
+    // Read back, the city stays whole.
+    std::vector<LeidoAaf> r = lee(e.texto);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].ficha.ciudad, "Zurich; Altstadt");
+    EXPECT_EQ(r[0].ficha.pais, "CH, Schweiz");
+}
+
+TEST(LecturaAaf, ConversionsBeforeTheChecks) {
+    std::vector<std::string> vistos;
+    aaf::Comprobaciones c;
+    auto apunta = [&](std::string& t) {
+        vistos.push_back(t);
+        return true;
+    };
+    c.fecha = c.hora = c.latitud = c.longitud = c.gmt = apunta;
+    std::vector<LeidoAaf> r = lee("#A93:Keller,Anna,F,05.03.1950,9:05,Zurich,CH\r\n#B93:*,47n22,8e32:15,03he30,0\r\n\r\n"
+                                  "#A93:Roth,Ben,M,01.01.2000j,*,Bern,CH\r\n#B93:*,*,*,*,0\r\n",
+                                  c);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"05/03/1950G", "9:05", "47.22 N", "8.32.15 E", "-03:30",
+                                                "01/01/2000J", "*"}));
+    EXPECT_EQ(r[0].ficha.fecha, "05/03/1950");
+    EXPECT_EQ(r[0].ficha.cale, "G");
+    EXPECT_EQ(r[1].ficha.cale, "J");
+    // "*" coordinates and zone are taken without a check.
+    EXPECT_EQ(r[1].ficha.latitud, "00:00:00 N");
+    EXPECT_EQ(r[1].ficha.longitud, "000:00:00 E");
+    EXPECT_EQ(r[1].ficha.gmt, "+00:00");
+    EXPECT_EQ(r[1].linea, 4);
+}
+
+TEST(LecturaAaf, RefusedRecordsNameTheirLineAndTheNextOneIsRead) {
+    const std::string archivo =
+        "Title line without a hash\r\n"
+        "\r\n"
+        "#A93:Old,Cato,M,05.03.-044g,12:00:00,Rome,IT\r\n"  // 3: before Christ
+        "#B93:*,*,*,*,0\r\n"
+        "#COM:skipped\r\n"
+        "\r\n"
+        "#A93:Short,Head,M,01.01.2000g\r\n"  // 7: fewer than six commas
+        "#B93:*,*,*,*,0\r\n"
+        "\r\n"
+        "#A93:No,Coords,M,01.01.2000g,12:00:00,X,Y\r\n"  // 10: no coordinates line
+        "\r\n"
+        "#A93:Few,Fields,M,01.01.2000g,12:00:00,X,Y\r\n"  // 12: three fields only
+        "#B93:*,*,*\r\n"
+        "\r\n"
+        "#A93:Good,One,F,02.02.2002g,12:00:00,X,Y\r\n"  // 15
+        "#B93:*,*,*,*,0\r\n"
+        "\r\n"
+        "#A93:Last,Cut,F,02.02.2002g,12:00:00,X,Y";  // 18: file ends after the head
+    std::vector<LeidoAaf> r = lee(archivo);
+    ASSERT_EQ(r.size(), 6u);
+    const Rechazo esperado[] = {Rechazo::AntesDeCristo, Rechazo::Cabecera, Rechazo::Coordenadas,
+                                Rechazo::Coordenadas, Rechazo::Ninguno, Rechazo::Coordenadas};
+    const int lineas[] = {3, 7, 10, 12, 15, 18};
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].rechazo, esperado[i]) << i;
+        EXPECT_EQ(r[i].linea, lineas[i]) << i;
+    }
+    EXPECT_EQ(r[0].fecha_escrita, "05.03.-044g");
+    EXPECT_EQ(r[4].ficha.apellido, "Good");
+    // Nothing of a refused head leaks into the next record.
+    EXPECT_EQ(r[4].ficha.comentarios, "*");
+}
+
+TEST(LecturaAaf, GivingUpAtAPromptRefusesTheRecord) {
+    aaf::Comprobaciones c;
+    c.hora = [](std::string& t) { return t != "bad"; };
+    std::vector<LeidoAaf> r = lee("#A93:A,B,M,01.01.2000g,bad,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n"
+                                  "#A93:C,D,M,01.01.2000g,10:00:00,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n",
+                                  c);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].rechazo, Rechazo::Hora);
+    EXPECT_EQ(r[1].rechazo, Rechazo::Ninguno);
+}
+
+TEST(LecturaAaf, LineEndsAndComments) {
+    // LF, CR LF and lone CR all end lines.
+    for (const char* fin : {"\n", "\r\n", "\r"}) {
+        const std::string f = std::string("#A93:A,B,M,01.01.2000g,10:00:00,X,Y") + fin + "#B93:*,*,*,*,0" + fin +
+                              "#COM:first" + fin + "#COM:second" + fin + "#XYZ other" + fin + "#cword:w" + fin +
+                              "#sub1_ev:e" + fin + fin + "#A93:C,D,M,01.01.2000g,10:00:00,X,Y" + fin +
+                              "#B93:*,*,*,*,0" + fin + fin;
+        std::vector<LeidoAaf> r = lee(f);
+        ASSERT_EQ(r.size(), 2u) << fin;
+        EXPECT_EQ(r[0].ficha.comentarios, "first - second - XYZ other");
+        EXPECT_EQ(r[0].ficha.atributos, "w");
+        EXPECT_EQ(r[0].ficha.evento, "e");
+        EXPECT_EQ(r[1].ficha.atributos, "*");
+    }
+}
+
+TEST(LecturaAaf, RoundTripOfFiveRecords) {
+    std::vector<FichaAaf> fichas;
+    for (int i = 0; i < 5; ++i) {
+        FichaAaf f = ficha_zurich();
+        f.apellido += std::to_string(i);
+        f.comentarios = i % 2 ? "note " + std::to_string(i) : "*";
+        f.atributos = i == 2 ? "teacher" : "*";
+        f.evento = i == 3 ? "moved" : "*";
+        f.gmt = i == 4 ? "-05:30" : "+01:00";
+        fichas.push_back(f);
+    }
+    std::string archivo;
+    for (const FichaAaf& f : fichas) archivo += aaf::escribe(f).texto;
+    std::vector<LeidoAaf> r = lee(archivo);
+    ASSERT_EQ(r.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const FichaAaf& a = fichas[static_cast<std::size_t>(i)];
+        const FichaAaf& b = r[static_cast<std::size_t>(i)].ficha;
+        EXPECT_EQ(b.apellido, a.apellido);
+        EXPECT_EQ(b.nombre, a.nombre);
+        EXPECT_EQ(b.tipo, a.tipo);
+        EXPECT_EQ(b.fecha, a.fecha);
+        EXPECT_EQ(b.cale, a.cale);
+        EXPECT_EQ(b.hora, a.hora);
+        EXPECT_EQ(b.ciudad, a.ciudad);
+        EXPECT_EQ(b.pais, a.pais);
+        EXPECT_EQ(b.latitud, a.latitud);
+        EXPECT_EQ(b.longitud, a.longitud);
+        EXPECT_EQ(b.gmt, a.gmt);
+        EXPECT_EQ(b.atributos, a.atributos);
+        EXPECT_EQ(b.comentarios, a.comentarios);
+        EXPECT_EQ(b.evento, a.evento);
+    }
+}
+
+// A Ternivox line from its fields at their columns.
+std::string linea_ternivox(const std::string& apellido, const std::string& nombre, const std::string& fecha,
+                           const std::string& hora, const std::string& zona_h, const std::string& zona_m,
+                           const std::string& ciudad, const std::string& lat, const std::string& lon) {
+    std::string l(190, ' ');
+    auto pon = [&](std::size_t col, const std::string& t) { l.replace(col - 1, t.size(), t); };
+    pon(1, apellido);
+    pon(31, nombre);
+    pon(53, "EVENT");
+    pon(74, "ATTR");
+    pon(96, fecha.substr(0, 2));
+    pon(99, fecha.substr(3, 2));
+    pon(102, fecha.substr(6));
+    pon(107, hora.substr(0, 2));
+    pon(110, hora.substr(3, 2));
+    pon(112, zona_h);
+    pon(116, zona_m);
+    pon(121, "ESP");
+    pon(125, ciudad);
+    pon(157, lat.substr(0, 2));
+    pon(160, lat.substr(3, 2));
+    pon(163, lat.substr(6, 1));
+    pon(165, lon.substr(0, 3));
+    pon(169, lon.substr(4, 2));
+    pon(172, lon.substr(7, 1));
+    pon(178, "comment 10");
+    return l;
+}
+
+TEST(Ternivox, ZonesTurnedRound) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"-05", "+ 5:00"}, {"+01", "- 1:00"}, {"+10", "-10:30"}, {"000", "- 0:00"}, {"-12", "+12:00"}, {"abc", "- 0:00"}};
+    for (auto [horas, esperado] : casos) {
+        const std::string minutos = std::string(horas) == "+10" ? "30" : "00";
+        EXPECT_EQ(ternivox::zona(horas, minutos), esperado) << horas;
+    }
+}
+
+TEST(Ternivox, ColumnsCutAndTrimmed) {
+    const std::string ciudad = "SANTA CRUZ DE TENERIFE NORTH";  // 28: cut to 25
+    ternivox::FichaTernivox f = ternivox::lee_linea(
+        linea_ternivox("GARCIA LOPEZ", std::string(20, ' '), "05/11/1960", "14:30", "+01", "00", ciudad,
+                       "40/25/N", "003/42/W"));
+    EXPECT_EQ(f.apellido, "GARCIA LOPEZ");
+    EXPECT_EQ(f.nombre, " ");
+    EXPECT_EQ(f.fecha, "05/11/1960");
+    EXPECT_EQ(f.hora, "14:30:00");
+    EXPECT_EQ(f.gmt, "- 1:00");
+    EXPECT_EQ(f.latitud, "40.25.00 N");
+    EXPECT_EQ(f.longitud, "003.42.00 W");
+    EXPECT_EQ(f.ciudad, "SANTA CRUZ DE TENERIFE NO");
+    EXPECT_EQ(f.pais, "ESP");
+    EXPECT_EQ(f.evento, "EVENT" + std::string(15, ' '));
+    EXPECT_EQ(f.comentario, "comment 10");
+    // A town whose 25th character is a blank is trimmed after the cut.
+    EXPECT_EQ(ternivox::lee_linea(linea_ternivox("A", "B", "01/01/2000", "10:00", "000", "00",
+                                                 "LAS PALMAS DE GRAN CANAR  IA", "40/25/N", "003/42/W"))
+                  .ciudad,
+              "LAS PALMAS DE GRAN CANAR");
+}
+
+TEST(Ternivox, HeaderBlankLinesAndRefusals) {
+    const std::string ok = linea_ternivox("A", "B", "01/01/2000", "10:00", "000", "00", "X", "40/25/N", "003/42/W");
+    const std::string archivo = "HEADER\n" + ok + "\n   \n" +
+                                linea_ternivox("C", "D", "01/01/-044", "10:00", "000", "00", "X", "40/25/N", "003/42/W") +
+                                "\r\n" +
+                                linea_ternivox("E", "F", "31/02/2000", "10:00", "000", "00", "X", "40/25/N", "003/42/W") +
+                                "\r" +
+                                linea_ternivox("G", "H", "01/01/2000", "25:00", "000", "00", "X", "40/25/N", "003/42/W") +
+                                "\r\n" + ok;
+    ternivox::LectorTernivox lector(archivo);
+    ternivox::LeidoTernivox l;
+    std::vector<std::pair<int, ternivox::Rechazo>> r;
+    while (lector.siguiente(l)) r.emplace_back(l.linea, l.rechazo);
+    using R = ternivox::Rechazo;
+    EXPECT_EQ(r, (std::vector<std::pair<int, R>>{
+                     {2, R::Ninguno}, {4, R::AntesDeCristo}, {5, R::Fecha}, {6, R::Hora}, {7, R::Ninguno}}));
+}
+
+} // namespace
+} // namespace vt::data

@@ -1,0 +1,180 @@
+// Both exchange-file readers on seeded mutations of valid files and on
+// random bytes: no crash, no hang, every refusal names a line that holds
+// the record's start. Built a second time under AddressSanitizer and
+// UndefinedBehaviorSanitizer (test_lectores_sanitizados).
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/aaf.hpp"
+#include "data/ternivox.hpp"
+
+namespace vt::data {
+namespace {
+
+// Processor time, so that a loaded machine does not fail the bound.
+struct Reloj {
+    static double now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+};
+
+// The lines of a text by the readers' rule, written independently: a line
+// ends at CR LF, CR or LF.
+std::vector<std::string> lineas(const std::string& t) {
+    std::vector<std::string> r;
+    std::string actual;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' || t[i] == '\n') {
+            if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+            r.push_back(actual);
+            actual.clear();
+        } else {
+            actual += t[i];
+        }
+    }
+    if (!actual.empty()) r.push_back(actual);
+    return r;
+}
+
+std::string aaf_valido(std::mt19937& g) {
+    std::string t;
+    const int n = 1 + static_cast<int>(g() % 5);
+    for (int i = 0; i < n; ++i) {
+        aaf::FichaAaf f;
+        f.apellido = "Surname" + std::to_string(g() % 100);
+        f.nombre = "Given";
+        f.tipo = g() % 2 ? "M" : "";
+        f.fecha = "0" + std::to_string(1 + g() % 9) + "/03/19" + std::to_string(10 + g() % 90);
+        f.cale = g() % 2 ? "G" : "J";
+        f.hora = "12:3" + std::to_string(g() % 10) + ":00";
+        f.ciudad = "Town";
+        f.pais = "CH-Switzerland";
+        f.latitud = "47.22.00 N";
+        f.longitud = "008.32.00 E";
+        f.gmt = g() % 2 ? "+01:00" : "-03:30";
+        f.atributos = g() % 2 ? "*" : "attr";
+        f.comentarios = g() % 2 ? "*" : "note, with comma";
+        f.evento = g() % 2 ? "*" : "event";
+        t += aaf::escribe(f).texto;
+    }
+    return t;
+}
+
+std::string ternivox_valido(std::mt19937& g) {
+    std::string t = "HEADER LINE\r\n";
+    const int n = 1 + static_cast<int>(g() % 5);
+    for (int i = 0; i < n; ++i) {
+        std::string l(187, ' ');
+        auto pon = [&](std::size_t col, const std::string& s) { l.replace(col - 1, s.size(), s); };
+        pon(1, "SURNAME");
+        pon(31, "GIVEN");
+        pon(96, "05/11/1960");
+        pon(107, "14:30-05 00");
+        pon(121, "USA NEW YORK");
+        pon(157, "40 43 N 074 00 W");
+        t += l + (g() % 3 ? "\r\n" : "\n");
+    }
+    return t;
+}
+
+std::string muta(std::string t, std::mt19937& g) {
+    static const char especiales[] = {',', '\r', '\n', '#', '-', '*', 'H', 'h', '"', ':', '.', 'N', 'E', ' ', '\0'};
+    const int pasos = 1 + static_cast<int>(g() % 8);
+    for (int p = 0; p < pasos; ++p) {
+        const std::size_t n = t.size();
+        const std::size_t i = n ? g() % n : 0;
+        switch (g() % 6) {
+        case 0:
+            if (n) t[i] = static_cast<char>(g());
+            break;
+        case 1: t.insert(i, 1, especiales[g() % sizeof especiales]); break;
+        case 2:
+            if (n) t.erase(i, 1 + g() % 40);
+            break;
+        case 3:
+            if (n) t.insert(i, t.substr(i, 1 + g() % 80));
+            break;
+        case 4: t.resize(i); break;
+        default:
+            if (n) t[i] = especiales[g() % sizeof especiales];
+            break;
+        }
+    }
+    return t;
+}
+
+std::string al_azar(std::mt19937& g) {
+    std::string t(g() % 600, '\0');
+    for (char& c : t) c = static_cast<char>(g());
+    return t;
+}
+
+// Checks that accept or refuse by the text alone.
+aaf::Comprobaciones comprobaciones() {
+    aaf::Comprobaciones c;
+    auto prueba = [](std::string& t) {
+        if (t.size() > 40) return false;
+        t += "!";
+        return true;
+    };
+    c.fecha = c.hora = c.latitud = c.longitud = c.gmt = prueba;
+    c.cabecera = [](const std::string&, const std::string&) {};
+    return c;
+}
+
+void lee_aaf(const std::string& t) {
+    const std::vector<std::string> ls = lineas(t);
+    aaf::LectorAaf lector(t, comprobaciones());
+    aaf::LeidoAaf l;
+    int previa = 0;
+    while (lector.siguiente(l)) {
+        ASSERT_GT(l.linea, previa);
+        ASSERT_LE(l.linea, static_cast<int>(ls.size()));
+        ASSERT_EQ(ls[static_cast<std::size_t>(l.linea - 1)].substr(0, 1), "#");
+        previa = l.linea;
+    }
+}
+
+void lee_ternivox(const std::string& t) {
+    const std::vector<std::string> ls = lineas(t);
+    ternivox::LectorTernivox lector(t);
+    ternivox::LeidoTernivox l;
+    int previa = 1;
+    while (lector.siguiente(l)) {
+        ASSERT_GT(l.linea, previa);
+        ASSERT_LE(l.linea, static_cast<int>(ls.size()));
+        ASSERT_NE(ls[static_cast<std::size_t>(l.linea - 1)].find_first_not_of(" \t"), std::string::npos);
+        previa = l.linea;
+    }
+}
+
+TEST(LectoresFuzz, SeededMutationsAndRandomBytes) {
+    std::mt19937 g(20261217);
+    const double limite = 0.2;  // seconds
+    for (int i = 0; i < 100000; ++i) {
+        const bool aaf_primero = i % 2 == 0;
+        std::string t;
+        if (i % 10 == 9) t = al_azar(g);
+        else t = muta(aaf_primero ? aaf_valido(g) : ternivox_valido(g), g);
+        const auto inicio = Reloj::now();
+        lee_aaf(t);
+        lee_ternivox(t);
+        ASSERT_LT(Reloj::now() - inicio, limite) << "input " << i;
+        if (HasFatalFailure()) FAIL() << "input " << i;
+    }
+}
+
+TEST(LectoresFuzz, ReadingIsLinearInTheInput) {
+    // Long lines of commas, many empty lines and an unclosed record.
+    std::string t = "#" + std::string(200000, ',') + "\r\n#B93:" + std::string(200000, ',') + "\n";
+    for (int i = 0; i < 100000; ++i) t += i % 2 ? "\r" : "#COM:x\n";
+    const auto inicio = Reloj::now();
+    lee_aaf(t);
+    lee_ternivox(t);
+    EXPECT_LT(Reloj::now() - inicio, 2.0);
+}
+
+} // namespace
+} // namespace vt::data

@@ -1,0 +1,104 @@
+// The picker kept in step by the File commands: its table box after a new
+// table and an import, and its progress panel while the import runs.
+// With VT_CAPTURAS naming a folder, pictures of the panel and of the picker
+// afterwards are saved there.
+#include "data/clientes_entorno.hpp"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <cstdlib>
+
+#include "data/bases_clientes.hpp"
+#include "data/clientes_formato.hpp"
+#include "data/intercambio.hpp"
+#include "data/ui/frm_datos.hpp"
+#include "platform/textfile.hpp"
+
+namespace vt::data::prueba {
+namespace {
+
+using ui::FrmDatos;
+
+class IntercambioVentana : public Entorno {
+protected:
+    void SetUp() override {
+        Entorno::SetUp();
+        settings::ajustes().tabla_clientes = "Clients";
+        settings::ajustes().ruta_bases = raiz;
+        settings::ajustes().fuente_texto = "DejaVu Sans Mono";
+    }
+    void TearDown() override {
+        delete &ui::frm_datos();
+        Entorno::TearDown();
+    }
+    static void captura(QWidget* w, const char* nombre) {
+        if (const char* carpeta = std::getenv("VT_CAPTURAS")) w->grab().save(QString(carpeta) + "/" + nombre);
+    }
+};
+
+TEST_F(IntercambioVentana, ImportShowsItsProgressAndListsTheNewTable) {
+    FrmDatos& f = ui::frm_datos();
+    f.resize(720, 560);
+    f.show_window();
+    f.Form_Activate();
+    ASSERT_EQ(f.listtablas->currentText(), "Clients");
+
+    std::string archivo;
+    const char* nombres[] = {"Keller,Anna", "Roth,Ben", "Meier,Clara"};
+    for (const char* n : nombres)
+        archivo += std::string("#A93:") + n + ",F,05.03.1950g,14:30:00,Zurich,CH-Switzerland\r\n"
+                                                "#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n";
+    text::write_file(raiz + "in.aaf", archivo);
+
+    // The picker's own panel, looked at while the first record is read.
+    std::vector<std::string> lineas_vistas;
+    bool visible = false;
+    const auto propio = progreso_formato().muestra;
+    progreso_formato().muestra = [&](const std::vector<std::string>& lineas) {
+        propio(lineas);
+        if (lineas.size() == 6 && lineas[4] == "Importing Record  1") {
+            visible = f.Picprog->isVisible();
+            lineas_vistas = lineas;
+            captura(&f, "importacion-progreso.png");
+        }
+    };
+    dialogos.inputs = {"from aaf"};
+    dialogos.files = {raiz + "in.aaf"};
+    aa37_Click(1);
+    progreso_formato().muestra = propio;
+
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(lineas_vistas[0], "Vantorell is Importing..... Please Wait");
+    EXPECT_EQ(lineas_vistas[5], "Ben, Roth");
+    EXPECT_FALSE(f.Picprog->isVisible());
+    ASSERT_EQ(f.listtablas->count(), 2);
+    EXPECT_EQ(f.listtablas->itemText(1), "FROM_AAF");
+    // The picker stays on its table.
+    EXPECT_EQ(f.listtablas->currentText(), "CLIENTS");
+    EXPECT_EQ(settings::ajustes().tabla_clientes, "Clients");
+
+    // Choosing the new table lists its clients.
+    f.listtablas->setCurrentIndex(1);
+    f.ListTablas_Click();
+    ASSERT_EQ(f.DBList1->count(), 3);
+    EXPECT_EQ(f.DBList1->item(0)->text(), "KELLER, ANNA");
+    f.DBList1->setCurrentRow(0);
+    f.DBList1_Click();
+    QApplication::processEvents();
+    captura(&f, "selector-tras-importar.png");
+}
+
+TEST_F(IntercambioVentana, EliminatingTheOnlyTableEmptiesThePicker) {
+    FrmDatos& f = ui::frm_datos();
+    f.show_window();
+    f.Form_Activate();
+    dialogos.inputs = {"clients"};
+    tb37_Click(1);
+    EXPECT_EQ(f.listtablas->count(), 0);
+    EXPECT_EQ(f.DBList1->count(), 0);
+    EXPECT_EQ(settings::ajustes().tabla_clientes, "");
+}
+
+} // namespace
+} // namespace vt::data::prueba
