@@ -3,6 +3,7 @@
 #include "app/estado.hpp"
 #include "app/listado.hpp"
 #include "app/registro.hpp"
+#include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
@@ -127,6 +128,13 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
     for (int i = 1; i <= 12; ++i) {
         std::string etiqueta = text::str_single(i);
         convierte_3(etiqueta, m.cuspides_calculadas[i]);
+    }
+    // Beyond the polar circles the cusps are the held limits: said once, in
+    // lines short enough for the listing's frame.
+    if (engine::cuspides_son_limites(m.sistema_casas, engine::sexa_a_decimal(m.latitud),
+                                     std::fabs(m.oblicuidad) * engine::rad_a_grad)) {
+        linea(s, " Cusps not defined at");
+        linea(s, " this latitude: limits");
     }
     linea(s, "");
     linea(s, " " + m.texto_zodiaco);

@@ -268,6 +268,12 @@ void casas_ecuatorial(const Entrada& e, double* c) {
 
 bool sistema_casas_conocido(const std::string& nombre) { return sistema_de(nombre).has_value(); }
 
+bool cuspides_son_limites(const std::string& sistema, double latitud, double oblicuidad) {
+    const std::optional<Sistema> s = sistema_de(sistema);
+    if (!s || (*s != Sistema::koch && *s != Sistema::koch1 && *s != Sistema::placidus)) return false;
+    return std::fabs(latitud) + std::fabs(oblicuidad) > 90;
+}
+
 void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
                    const double& longitud, const double& latitud, const double& ramc,
                    double& oblicuidad, const double& tiempo_sideral_horas,

@@ -2,6 +2,7 @@
 
 #include "app/listado.hpp"
 #include "app/registro.hpp"
+#include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/tiempo.hpp"
 #include "entorno.hpp"
@@ -125,6 +126,29 @@ TEST_F(Calculo, EachClientsLocalChartTakesItsOwnBirthPlace) {
     EXPECT_EQ(tromso.lon, app().lon_local);
     EXPECT_EQ("NATAL LOCATION", app().lugar_actual);
     EXPECT_NEAR(mc(bern.este), local(bern), 0.05);
+}
+
+TEST_F(Calculo, TheListingSaysOnceWhenCuspsAreTheHeldLimits) {
+    struct Caso {
+        const char *lat, *sistema;
+        bool aviso;
+    } casos[] = {{" 69.39.00 N", "KOCH", true},     {" 69.39.00 S", "PLACIDUS", true},
+                 {" 46.57.00 N", "KOCH", false},    {" 69.39.00 N", "EQUAL", false},
+                 {" 66.00.00 N", "PLACIDUS", false}};
+    for (const Caso& c : casos) {
+        platform::RecordingSurface s(300, 1200);
+        listado() = Listado{&s, 300};
+        cliente();
+        engine::sujeto().lat_cli = c.lat;
+        engine::motor().sistema_casas = c.sistema;
+        natal();
+        int avisos = 0;
+        for (const auto& t : s.of_kind(platform::Primitive::Kind::Text))
+            avisos += t.text.find("not defined") != std::string::npos;
+        EXPECT_EQ(avisos, c.aviso ? 1 : 0) << c.lat << " " << c.sistema;
+    }
+    EXPECT_TRUE(engine::cuspides_son_limites("KOCH1", -67, 23.44));
+    EXPECT_FALSE(engine::cuspides_son_limites("TOPOCENTRIC", 80, 23.44));
 }
 
 TEST_F(Calculo, HouseSystemAndZodiacInForceReachTheRecord) {

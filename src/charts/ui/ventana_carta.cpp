@@ -7,6 +7,9 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda_radix.hpp"
+#include "engine/angulos.hpp"
+#include "engine/casas.hpp"
+#include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
 #include "settings/estado.hpp"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -56,6 +60,9 @@ VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
     picPos_ = caja(Frame1_);
     piccas_ = caja(Frame1_);
     Picture1_ = caja(Frame1_);
+    aviso_casas_ = new QLabel(q(engine::aviso_cuspides_limite), Frame1_);
+    aviso_casas_->setWordWrap(true);
+    aviso_casas_->hide();
 
     laborbe_ = new QLabel(this);
     QFont negrita = laborbe_->font();
@@ -200,6 +207,20 @@ void VentanaCarta::cabecera() {
     Label10_->setText(q(t));
     Label10_->show();
     Label10_->raise();
+
+    // Under the cusp box, once, when the chart's cusps are the held limits.
+    const std::string& lugar = drawing::carta().lugar_texto;  // "N 47.22.00/E 008.33.00"
+    const double lat = lugar.size() > 3 ? text::val(lugar.substr(2, 2)) + text::val(lugar.substr(5, 2)) / 60 : 0;
+    const auto& m = engine::motor();
+    const double eps = m.oblicuidad != 0 ? std::fabs(m.oblicuidad) * engine::rad_a_grad : 23.44;
+    const bool limites = engine::cuspides_son_limites(m.sistema_casas, lat, eps);
+    if (limites) {
+        const QRect c = piccas_->geometry();
+        aviso_casas_->setGeometry(c.x(), c.y() + c.height() + 2, std::max(c.width(), 120),
+                                  aviso_casas_->heightForWidth(std::max(c.width(), 120)));
+        aviso_casas_->raise();
+    }
+    aviso_casas_->setVisible(limites);
 }
 
 void VentanaCarta::prepara_sub_ventana(QAction* a, const char* nombre) {

@@ -298,6 +298,11 @@ void Data::Form_Activate() {
     }
     SSCommand3->show();
     Command22->show();
+    // The zone history and the world map belong to windows not built yet:
+    // their controls stay disabled until those install their handlers.
+    Command22->setEnabled(static_cast<bool>(ganchos_editor().Command22));
+    SSTab1->setTabEnabled(1, static_cast<bool>(ganchos_editor().Command22));
+    SSTab1->setTabEnabled(2, static_cast<bool>(ganchos_editor().Command11_Click));
     Calendar1->hide();
 
     // A blank form (or a record without names) starts from the home country.

@@ -11,6 +11,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
 #include "data/clientes_lista.hpp"
+#include "data/clientes_tabla.hpp"
 #include "data/grupo.hpp"
 #include "data/selector.hpp"
 #include "data/ui/data_editor.hpp"
@@ -230,8 +231,8 @@ void FrmDatos::Form_Activate() {
         if (clientes().base_abierta != "N") {
             clientes().base_abierta = "N";
             labeldato->clear();
-        } else if (engine::sujeto().nro_natal != 0) {
-            elige_nro(std::to_string(static_cast<long long>(engine::sujeto().nro_natal)));
+        } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0) {
+            elige_nro(std::to_string(*clave));
         }
     }
     publica_seleccion();

@@ -329,6 +329,22 @@ TEST_F(Ventanas, AfterASaveThePickerSummaryShowsTheWrittenRecord) {
     EXPECT_TRUE(f.labeldato->text().contains("Garc\u00EDa")) << f.labeldato->text().toStdString();
 }
 
+TEST_F(Ventanas, ControlsOfWindowsNotBuiltYetAreDisabled) {
+    Data& d = abierto();
+    d.show_window();
+    EXPECT_FALSE(d.Command22->isEnabled());
+    EXPECT_FALSE(d.SSTab1->isTabEnabled(1));
+    EXPECT_FALSE(d.SSTab1->isTabEnabled(2));
+    bool zona = false;
+    ui::ganchos_editor().Command22 = [&] { zona = true; };
+    d.Form_Activate();
+    EXPECT_TRUE(d.Command22->isEnabled());
+    EXPECT_TRUE(d.SSTab1->isTabEnabled(1));
+    d.Command22->click();
+    ui::ganchos_editor() = ui::GanchosEditor{};
+    EXPECT_TRUE(zona);
+}
+
 TEST_F(Ventanas, TheCalendarClosesOnEscapeUnchangedAndOnEnterWithTheDate) {
     Data& d = abierto();
     d.show_window();
