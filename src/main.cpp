@@ -6,8 +6,12 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
+#include "forecast/tecnicas.hpp"
 #include "drawing/glifos.hpp"
+#include "energy/ui/frm_balance1.hpp"
+#include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
+#include "research/ui/investiga.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
 #include "settings/arranque.hpp"
@@ -58,12 +62,16 @@ int main(int argc, char** argv) {
     vt::settings::Main();
     vt::drawing::instala_ganchos_glifos();
     vt::data::instala_ganchos_clientes();
+    vt::forecast::instala_ganchos_tecnicas();
     vt::settings::ui::instala_fuentes_ventanas();
     vt::platform::ui::install_print_targets();
     vt::app::ui::prepara_vista_previa();
     vt::app::ui::instala_comandos_archivo();
+    vt::research::ui::instala_investiga();
     instala_ganchos_ventanas();
     vt::charts::ui::instala_ventanas_carta();
+    vt::energy::ui::instala_ventana_balance();
+    vt::figures::ui::instala_ventanas_figuras();
 
     vt::settings::ui::Frmportada portada;
     portada.show();

@@ -44,11 +44,7 @@ void casas(Instante& t, double ramc) {
     double hora = t.hora;
     engine::calcula_casas(t.dia, t.mes, t.anio, hora, t.longitud, m.latitud, ramc, m.oblicuidad,
                           t.tsh, t.desplazamiento);
-    for (int i = 1; i <= 12; ++i) {
-        double& c = m.cuspides_calculadas[i];
-        if (c > 360) c -= 360;
-        if (c < 0) c += 360;
-    }
+    for (int i = 1; i <= 12; ++i) m.cuspides_calculadas[i] = cuspide_en_circulo(m.cuspides_calculadas[i]);
 }
 
 void cuerpo(Instante& t, int codigo) {
@@ -94,6 +90,31 @@ void linea(platform::Surface* s, const std::string& texto) {
 
 } // namespace
 
+double cuspide_en_circulo(double c) {
+    if (c > 360) c -= 360;
+    if (c < 0) c += 360;
+    return c;
+}
+
+void calcula_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
+                     const std::string& lon30) {
+    auto& m = motor();
+    Instante t;
+    engine::convierte_coordenadas(lat30, lon30, m.latitud, t.longitud);
+    const auto f = engine::prepara_fecha_carta(fecha30);
+    t.dia = f.dia;
+    t.mes = f.mes;
+    t.anio = f.anio;
+    t.hora = hora_decimal(hora30);
+
+    marco(t);
+    casas(t, m.ramc);
+    marco(t);
+    const int n = settings::ajustes().n_cuerpos;
+    for (int i = 1; i <= n && i <= engine::n_codigos_cuerpo; ++i) cuerpo(t, i - 1);
+    if (n >= 15) movimiento_medio_cielo(t);
+}
+
 void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,
              const std::string& lat30, const std::string& lon30) {
     auto& m = motor();
@@ -111,17 +132,8 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
     linea(s, " Latitude = " + lat30);
     linea(s, " Longitude= " + lon30);
 
-    Instante t;
-    engine::convierte_coordenadas(lat30, lon30, m.latitud, t.longitud);
-    const auto f = engine::prepara_fecha_carta(fecha30);
-    t.dia = f.dia;
-    t.mes = f.mes;
-    t.anio = f.anio;
-    t.hora = hora_decimal(hora30);
+    calcula_momento(fecha30, hora30, lat30, lon30);
 
-    marco(t);
-    casas(t, m.ramc);
-    marco(t);
     linea(s, " Sid Time = " + texto_grados(m.ramc / 15));
     linea(s, "");
     linea(s, " " + m.sistema_casas);
@@ -138,12 +150,8 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
     }
     linea(s, "");
     linea(s, " " + m.texto_zodiaco);
-
-    for (int i = 1; i <= a.n_cuerpos && i <= engine::n_codigos_cuerpo; ++i) {
-        cuerpo(t, i - 1);
+    for (int i = 1; i <= a.n_cuerpos && i <= engine::n_codigos_cuerpo; ++i)
         if (a.tabla_cuerpos[i][0] == 1) convierte_4(i, m.posiciones[i][1], m.cuspides_calculadas);
-    }
-    if (a.n_cuerpos >= 15) movimiento_medio_cielo(t);
 }
 
 void momento_universal(std::string& fecha_ut, std::string& hora_ut) {

@@ -11,8 +11,16 @@
 namespace vt::app {
 
 // Chart for a universal date (calendar letter in place 11), universal time
-// and place; lists it on listado() when that has a surface. `fecha30` is
-// rewritten as the computation's calendar prepared it.
+// and place into motor(): time frame, cusps 1..12 in [0, 360], bodies and
+// the Midheaven's daily motion. `fecha30` is rewritten as the computation's
+// calendar prepared it. Lists nothing.
+void calcula_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
+                     const std::string& lon30);
+
+// A cusp brought into [0, 360] by one turn at most (360 itself stays).
+double cuspide_en_circulo(double c);
+
+// The same computation, listed on listado() when that has a surface.
 void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,
              const std::string& lat30, const std::string& lon30);
 

@@ -53,12 +53,23 @@ void convierte_1(double gg1, int& sgg1, int& ggg1, int& mgg1, int& segg1) {
     segg1 = static_cast<int>(std::floor(60 * (60 * (f - ggg1) - mgg1))) + 1;
 }
 
+PartesSexagesimales partes_sexagesimales(double jkl) {
+    // Counting whole seconds once keeps 0.1 h from losing a second to the
+    // binary fraction; the tolerance is far below the second shown.
+    const double total = std::floor((jkl + 1e-7) * 3600);
+    const double enteros = std::floor(total / 3600);
+    const double resto = total - 3600 * enteros;
+    PartesSexagesimales p;
+    p.enteros = static_cast<int>(enteros);
+    p.minutos = static_cast<int>(std::floor(resto / 60));
+    p.segundos = static_cast<int>(resto - 60.0 * p.minutos);
+    return p;
+}
+
 std::string texto_grados(double jkl) {
-    const int d = static_cast<int>(std::floor(jkl));
-    const int m = static_cast<int>(std::floor(60 * (jkl - d)));
-    const int s = static_cast<int>(std::floor(3600 * ((jkl - d) - m / 60.0)));
-    return dos_cifras_con_blanco(d) + " " + dos_cifras_con_blanco(m) + "'" +
-           dos_cifras_con_blanco(s);
+    const auto p = partes_sexagesimales(jkl);
+    return dos_cifras_con_blanco(p.enteros) + " " + dos_cifras_con_blanco(p.minutos) + "'" +
+           dos_cifras_con_blanco(p.segundos);
 }
 
 void grados(double jkl) { app().texto_formato = texto_grados(jkl); }

@@ -21,7 +21,17 @@ namespace vt::app {
 // seconds are cut and then raised by 1, so they run 1..60.
 void convierte_1(double gg1, int& sgg1, int& ggg1, int& mgg1, int& segg1);
 
-// Degrees (or hours), minutes and seconds, each cut: " 5 30' 0" for 5.5.
+// Whole degrees (or hours), minutes and seconds of a value, each cut. A
+// value within 1e-7 below a whole second counts as that second, so an exact
+// input such as 10.1 h gives 10 h 6 min 0 s, not 5 min 59 s.
+struct PartesSexagesimales {
+    int enteros = 0;
+    int minutos = 0;
+    int segundos = 0;
+};
+PartesSexagesimales partes_sexagesimales(double jkl);
+
+// Those parts, each with a blank before a single digit: " 5 30' 0" for 5.5.
 // grados() leaves the text in app().texto_formato.
 std::string texto_grados(double jkl);
 void grados(double jkl);

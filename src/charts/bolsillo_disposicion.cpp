@@ -1,5 +1,7 @@
 #include "charts/bolsillo_disposicion.hpp"
 
+#include "charts/espacio_casas.hpp"
+
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
@@ -33,32 +35,19 @@ EstadoBolsillo& bolsillo() {
     return e;
 }
 
-double posicion_casa(double longitud, int casa, const double* cuspides, const double* anchos) {
-    if (casa < 1 || casa > 12 || anchos[casa] <= 0) return 0;
-    double d = longitud - cuspides[casa];
-    if (d < 0) d += 360;
-    double p = 30 * (casa - 1) + 30 * d / anchos[casa];
-    if (p > 360) p -= 360;
-    return p;
-}
-
 void parametros_rp(platform::Surface& ventana) {
     auto& c = drawing::carta();
     auto& b = bolsillo();
     copia_arrays();
-    for (int i = 1; i <= 12; ++i) {
-        const int siguiente = i == 12 ? 1 : i + 1;
-        double t = c.carta_cuspides[siguiente][5] - c.carta_cuspides[i][5];
-        if (t < 0) t += 360;
-        b.tamanio_casa_cs[i] = t;
-        b.escala_casa[i] = t / 30;
-    }
     double cusp[13];
     for (int i = 1; i <= 12; ++i) cusp[i] = c.carta_cuspides[i][5];
+    const EspacioCasas e = espacio_casas(cusp);
+    for (int i = 1; i <= 12; ++i) {
+        b.tamanio_casa_cs[i] = e.tamanio_casa_cs[i];
+        b.escala_casa[i] = e.escala_casa[i];
+    }
     const int n = std::min(b.n_puntos, 60);
-    for (int p = 1; p <= n; ++p)
-        c.planetas_2[p] = posicion_casa(c.carta_cuerpos[p][6], int(c.carta_cuerpos[p][5]), cusp,
-                                        b.tamanio_casa_cs);
+    for (int p = 1; p <= n; ++p) c.planetas_2[p] = e.posicion(c.carta_cuerpos[p][6], int(c.carta_cuerpos[p][5]));
     marco(ventana.scale_width(), ventana.scale_height(), 2.04, 0.54);
 }
 

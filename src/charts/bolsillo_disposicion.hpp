@@ -1,8 +1,8 @@
 #pragma once
 // Layout of the pocket wheel for its target: the wheel arrays from the
 // loaded chart, the scales, centre and outer radius, and (on the window)
-// each house's width and every point's house-space position, which the
-// positions tables show.
+// each house's width and every point's house-space position (espacio_casas),
+// which the positions tables show.
 namespace vt::platform { class Surface; }
 
 namespace vt::charts {
@@ -16,10 +16,6 @@ struct EstadoBolsillo {
 };
 
 EstadoBolsillo& bolsillo();
-
-// 30 (house - 1) + the distance past the house's cusp scaled to a house of
-// 30 degrees; 0 for a house outside 1..12 or of width 0.
-double posicion_casa(double longitud, int casa, const double* cuspides, const double* anchos);
 
 // Window: centre (0.21 W, H / 2.04), R = W / 4 * 0.54, scales W / 2560, H / 480.
 void parametros_rp(platform::Surface& ventana);

@@ -13,7 +13,7 @@
 namespace vt::drawing {
 namespace {
 
-void anillo(platform::Surface* s, double factor_rotulo) {
+void anillo(platform::Surface* s, double factor_rotulo, int direccion) {
     if (!s) return;
     const auto& c = contexto();
     const auto& a = settings::ajustes();
@@ -28,10 +28,12 @@ void anillo(platform::Surface* s, double factor_rotulo) {
     s->set_font_bold(false);
     for (int i = 1; i <= 12; ++i) {
         const int siguiente = i == 12 ? 1 : i + 1;
-        double ang = 180 - cusp[i] - c.giro_carta;
+        // A mirrored wheel draws cusp i at 180 + cusp + giro and measures its
+        // houses backwards, so the ticks run towards the next cusp either way.
+        double ang = 180 - direccion * (cusp[i] + c.giro_carta);
         if (ang < 0) ang += 360;
         if (ang > 360) ang -= 360;
-        double tam = cusp[siguiente] - cusp[i];
+        double tam = direccion * (cusp[siguiente] - cusp[i]);
         if (tam < 0) tam += 360;
         const double paso = tam / 6;
         for (int k = 1; k <= 5; ++k) {
@@ -61,8 +63,8 @@ std::string rotulo_anio(const std::string& fecha, int casa) {
     return v.size() > 2 ? v.substr(2, 2) : std::string();
 }
 
-void numeros_casas() { anillo(contexto().superficie, 2.5); }
-void numeros_casas_pic() { anillo(contexto().superficie_pic, 2.5); }
-void pr_numeros_casas() { anillo(&platform::superficie_impresion(), 2); }
+void numeros_casas(int direccion) { anillo(contexto().superficie, 2.5, direccion); }
+void numeros_casas_pic(int direccion) { anillo(contexto().superficie_pic, 2.5, direccion); }
+void pr_numeros_casas(int direccion) { anillo(&platform::superficie_impresion(), 2, direccion); }
 
 } // namespace vt::drawing

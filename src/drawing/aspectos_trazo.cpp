@@ -14,7 +14,6 @@ using platform::Surface;
 constexpr int kNodo = 11;
 constexpr int kMaxPunto = 60;
 constexpr double kInicioAbanico = 0.2;
-constexpr double kPasoAbanico = 0.05;
 // Keeps the arctangent finite for a vertical chord.
 constexpr double kDenominadorNulo = -0.00000001;
 
@@ -104,7 +103,7 @@ bool estilo_de_codigo(double codigo, DrawStyle& estilo) {
 void dibuja_banda(Surface& s, const ParametrosTrazo& p, double pos_a, double pos_b, Color c) {
     const GeometriaRueda& g = p.geometria;
     s.set_draw_width(1);
-    for (double t = kInicioAbanico; t <= p.margen; t += kPasoAbanico)
+    for (double t = kInicioAbanico; t <= p.margen; t += (p.paso_abanico > 0 ? p.paso_abanico : 0.05))
         linea(s, lugar(g, pos_a, g.radio_aspectos - t), lugar(g, pos_b, g.radio_aspectos - t), c);
     s.set_draw_width(1);
 }
@@ -113,7 +112,7 @@ void dibuja_cuna(Surface& s, const ParametrosTrazo& p, double pos_a, double pos_
     const GeometriaRueda& g = p.geometria;
     const Punto punta = lugar(g, pos_b, g.radio_aspectos - kInicioAbanico);
     s.set_draw_width(1);
-    for (double t = kInicioAbanico; t <= p.margen; t += kPasoAbanico)
+    for (double t = kInicioAbanico; t <= p.margen; t += (p.paso_abanico > 0 ? p.paso_abanico : 0.05))
         linea(s, lugar(g, pos_a, g.radio_aspectos - t), punta, c);
     s.set_draw_width(1);
 }

@@ -72,12 +72,15 @@ std::string con_marca(int i) {
     return texto_posicion(carta().pos_planetas[i]) + (retro ? "R" : " ");
 }
 
-int casa_de(int i) {
+int casa_de(int i, engine::ReglaCasas regla) {
     auto& e = carta();
-    int casa = 0;
-    engine::casa_de_posicion(e.pos_planetas[i], e.cuspides, casa);
+    const int casa = engine::casa_de_posicion(e.pos_planetas[i], e.cuspides, regla);
     e.casa_planetas[i] = casa;
     return casa;
+}
+
+engine::ReglaCasas regla_en_curso() {
+    return engine::motor().tipo_carta == "NODAL" ? engine::ReglaCasas::Nodal : engine::ReglaCasas::Radix;
 }
 
 void casa_en_color(Surface& s, int casa) {
@@ -103,7 +106,9 @@ std::string texto_posicion(double lon) {
     return dos_caracteres(long(d)) + "\xB0" + dos_caracteres(long(m)) + "'" + dos_caracteres(long(c));
 }
 
-void tabla_posiciones() {
+void tabla_posiciones() { tabla_posiciones(fija_num_puntos(), regla_en_curso()); }
+
+void tabla_posiciones(int n, engine::ReglaCasas regla) {
     const auto& a = settings::ajustes();
     const auto& c = contexto();
     const auto& e = carta();
@@ -115,7 +120,6 @@ void tabla_posiciones() {
         if (c.pic_cas) muestra(*c.pic_cas);
         s.move_to(1, 1);
         s.print_continue(recorta(engine::motor().texto_zodiaco));
-        const int n = fija_num_puntos();
         int fila = 0;
         for (int i = 1; i <= n; ++i) {
             if (a.tabla_cuerpos[i][0] != 1) continue;
@@ -126,13 +130,12 @@ void tabla_posiciones() {
             s.move_to(20, y);
             s.print_continue(con_marca(i));
             glifo_signo(s, e.pos_planetas[i], " ");
-            casa_en_color(s, casa_de(i));
+            casa_en_color(s, casa_de(i, regla));
         }
     } else {
         // No box to write into: the houses are still what later windows read.
-        const int n = fija_num_puntos();
         for (int i = 1; i <= n; ++i)
-            if (a.tabla_cuerpos[i][0] == 1) casa_de(i);
+            if (a.tabla_cuerpos[i][0] == 1) casa_de(i, regla);
     }
     if (Surface* p = c.pic_cas) {
         Surface& s = *p;
@@ -193,7 +196,7 @@ void pr_tablas() {
         s.move_to(x0 + c.escala_x * 20, y);
         s.print_continue(con_marca(i));
         glifo_signo(s, e.pos_planetas[i], "", 8, 9);
-        const int casa = casa_de(i);
+        const int casa = casa_de(i, regla_en_curso());
         s.move_to(x0 + 70 * u, y);
         casa_en_color(s, casa);
     }

@@ -10,6 +10,8 @@
 // font (body i: 191 + i, sign s: 239 + s) in their palette and element
 // colours. The positions tables set num_puntos (11 in the Huber mode, else
 // n_cuerpos) and carta().casa_planetas of every listed body.
+#include "engine/casas.hpp"
+
 #include <string>
 
 namespace vt::drawing {
@@ -20,6 +22,9 @@ std::string dos_caracteres(long n);
 std::string texto_posicion(double longitud);
 
 void tabla_posiciones();
+// The same for points 1..n only, whatever the mode, with the houses found
+// by the rule given rather than by the chart kind on display.
+void tabla_posiciones(int n, engine::ReglaCasas regla);
 void tabla_zonas_casas();
 void pr_tablas();
 

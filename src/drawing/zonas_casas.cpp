@@ -20,9 +20,9 @@ enum class Destino { ventana, imagen, impresion };
 
 using Glifo = void (*)(double&, double&, double&, int, double&, double);
 
-void marca(Glifo dibuja, double lon, double r, int codigo, double f) {
+void marca(Glifo dibuja, double lon, double r, int codigo, double f, int direccion) {
     const auto& c = contexto();
-    const double theta = 180 - lon - c.giro_carta;
+    const double theta = 180 - direccion * (lon + c.giro_carta);
     const double x = c.centro_x + r * std::cos(theta / c.grados_por_radian);
     const double y = c.centro_y + r * std::sin(theta / c.grados_por_radian);
     const double escalas[3][2] = {{0.6, 1.2}, {0.4, 0.9}, {0.2, 0.4}};
@@ -34,13 +34,13 @@ void marca(Glifo dibuja, double lon, double r, int codigo, double f) {
     }
 }
 
-void zonas(Destino destino) {
+void zonas(Destino destino, int direccion) {
     auto& c = contexto();
     platform::Surface* s = destino == Destino::ventana  ? c.superficie
                            : destino == Destino::imagen ? c.superficie_pic
                                                         : &platform::superficie_impresion();
     if (s) s->set_draw_width(destino == Destino::impresion ? 3 : 1);
-    calcula_zonas(carta().cuspides);
+    calcula_zonas(carta().cuspides, direccion);
 
     const double f = destino != Destino::imagen && c.presentacion_multiple == "S" ? 0.7 : 1;
     const Glifo dibuja = destino == Destino::ventana  ? dibuja_glifo
@@ -49,30 +49,33 @@ void zonas(Destino destino) {
     const double fuera = destino == Destino::impresion ? 3 * c.unidad_impresion : 3;
     const auto& e = carta();
     for (int i = 1; i <= 12; ++i) {
-        marca(dibuja, e.punto_inversion[i], c.radio_carta + fuera, kGlifoInversion, f);
-        marca(dibuja, e.punto_bajo[i], c.radio_carta, kGlifoBajo, f);
+        marca(dibuja, e.punto_inversion[i], c.radio_carta + fuera, kGlifoInversion, f, direccion);
+        marca(dibuja, e.punto_bajo[i], c.radio_carta, kGlifoBajo, f, direccion);
     }
     if (s) s->set_draw_width(1);
 }
 
 } // namespace
 
-void calcula_zonas(const double* cuspides) {
+void calcula_zonas(const double* cuspides, int direccion) {
     auto& e = carta();
     for (int i = 1; i <= 12; ++i) {
         const int siguiente = i == 12 ? 1 : i + 1;
         double t = std::fabs(cuspides[siguiente] - cuspides[i]);
         if (t > 180) t = 360 - t;
         e.tamanio_casa[i] = t;
-        e.punto_inversion[i] = cuspides[i] + kInversion * t;
-        if (e.punto_inversion[i] > 360) e.punto_inversion[i] -= 360;
-        e.punto_bajo[i] = cuspides[i] + kBajo * t;
-        if (e.punto_bajo[i] > 360) e.punto_bajo[i] -= 360;
+        // A mirrored wheel's house runs backwards from its cusp.
+        e.punto_inversion[i] = cuspides[i] + direccion * kInversion * t;
+        e.punto_bajo[i] = cuspides[i] + direccion * kBajo * t;
+        for (double* p : {&e.punto_inversion[i], &e.punto_bajo[i]}) {
+            if (*p > 360) *p -= 360;
+            if (*p < 0) *p += 360;
+        }
     }
 }
 
-void zonas_casas() { zonas(Destino::ventana); }
-void zonas_casas_pic() { zonas(Destino::imagen); }
-void pr_zonas_casas() { zonas(Destino::impresion); }
+void zonas_casas(int direccion) { zonas(Destino::ventana, direccion); }
+void zonas_casas_pic(int direccion) { zonas(Destino::imagen, direccion); }
+void pr_zonas_casas(int direccion) { zonas(Destino::impresion, direccion); }
 
 } // namespace vt::drawing

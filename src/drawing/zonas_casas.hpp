@@ -11,11 +11,15 @@
 // They read carta().cuspides and the geometry in contexto().
 namespace vt::drawing {
 
-// The computation alone, from cusps 1..12 of `cuspides`.
-void calcula_zonas(const double* cuspides);
+// direccion -1: a mirrored wheel (nodal), whose house i runs backwards from
+// cusp i: its points lie at cusp - 0.381966 and - 0.618034 of the house, and
+// the marks stand at 180 + longitude + giro_carta, still pointing outwards.
 
-void zonas_casas();
-void zonas_casas_pic();
-void pr_zonas_casas();
+// The computation alone, from cusps 1..12 of `cuspides`.
+void calcula_zonas(const double* cuspides, int direccion = 1);
+
+void zonas_casas(int direccion = 1);
+void zonas_casas_pic(int direccion = 1);
+void pr_zonas_casas(int direccion = 1);
 
 } // namespace vt::drawing

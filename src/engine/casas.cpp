@@ -330,22 +330,20 @@ bool en_casa(double longitud, double a, double b) {
 
 } // namespace
 
-void casa_de_posicion(const double& longitud, const double* tabla_cuspides, int& casa) {
-    const double lon = longitud;
-    if (motor().tipo_carta == "NODAL") {
+int casa_de_posicion(double longitud, const double* tabla_cuspides, ReglaCasas regla) {
+    if (regla == ReglaCasas::Nodal) {
         for (int i = 2; i <= 12; ++i)
-            if (en_casa(lon, tabla_cuspides[i], tabla_cuspides[i - 1])) {
-                casa = i - 1;
-                return;
-            }
+            if (en_casa(longitud, tabla_cuspides[i], tabla_cuspides[i - 1])) return i - 1;
     } else {
         for (int i = 1; i <= 11; ++i)
-            if (en_casa(lon, tabla_cuspides[i], tabla_cuspides[i + 1])) {
-                casa = i;
-                return;
-            }
+            if (en_casa(longitud, tabla_cuspides[i], tabla_cuspides[i + 1])) return i;
     }
-    casa = 12;
+    return 12;
+}
+
+void casa_de_posicion(const double& longitud, const double* tabla_cuspides, int& casa) {
+    casa = casa_de_posicion(longitud, tabla_cuspides,
+                            motor().tipo_carta == "NODAL" ? ReglaCasas::Nodal : ReglaCasas::Radix);
 }
 
 int casa_de_posicion(double longitud, const double* tabla_cuspides) {

@@ -47,4 +47,10 @@ void calcula_casas(const double& dia, const double& mes, const double& año, dou
 void casa_de_posicion(const double& longitud, const double* tabla_cuspides, int& casa);
 int casa_de_posicion(double longitud, const double* tabla_cuspides);
 
+// The same with the rule named by the caller, for callers whose cusps do not
+// follow the chart kind on display (natal cusps scored from a nodal window).
+// Nodal: cusps run backwards, house i - 1 lies from cusp i to cusp i - 1.
+enum class ReglaCasas { Radix, Nodal };
+int casa_de_posicion(double longitud, const double* tabla_cuspides, ReglaCasas regla);
+
 } // namespace vt::engine

@@ -22,4 +22,11 @@ std::string nombre_modelo(const std::string& en);
 bool carga_modelos(const std::string& ruta_base, bool nuevas, bool incompletas,
                    ModelosFiguras& modelos, std::string& error);
 
+// The same rows with another name: the column of the interface language
+// (`sp` for "SP", `en` for "EN", `ge` for "GE", compared exactly), the whole
+// entry trimmed, its two-character figure number included. Any other
+// language code leaves every name empty.
+bool carga_modelos_idioma(const std::string& ruta_base, bool nuevas, bool incompletas,
+                          const std::string& codigo_idioma, ModelosFiguras& modelos, std::string& error);
+
 } // namespace vt::figures

@@ -52,7 +52,8 @@ struct EstadoAjustes {
     std::string lineas_consejero[5];    // 1..4, at most 25 characters each
     std::string calculo_pendiente;      // "S" at start
     std::string modo_c;                 // "N"
-    std::string modo_d_dir;             // "S"
+    std::string modo_d_dir;             // "S" direct primary directions, "N" converse
+    std::string fecha_prog;             // target date of the directions, "dd/mm/yyyy"
     std::string analisis_eventos;       // "N"
     double divisiones_trazo = 0;        // 50
     double paso_trazo = 0;              // 1.6

@@ -1,6 +1,7 @@
 #include "charts/entorno.hpp"
 
 #include "charts/bolsillo_disposicion.hpp"
+#include "charts/espacio_casas.hpp"
 
 namespace vt::charts {
 namespace {
@@ -9,20 +10,17 @@ class DisposicionBolsillo : public prueba::EntornoVentana {};
 using prueba::Registro;
 
 TEST(PosicionCasa, HouseSpaceOfAPoint) {
-    double cusp[13], ancho[13];
-    for (int i = 1; i <= 12; ++i) {
-        cusp[i] = 20 + 30 * (i - 1);  // house 12 from 350 to 20
-        ancho[i] = 30;
-    }
+    double cusp[13];
+    for (int i = 1; i <= 12; ++i) cusp[i] = 20 + 30 * (i - 1);  // house 12 from 350 to 20
+    const EspacioCasas e = espacio_casas(cusp);
     struct Caso {
         double lon;
         int casa;
         double esperado;
     } casos[] = {{110, 4, 90}, {120, 4, 100}, {5, 12, 345}, {350, 12, 330},
-                 {25, 12, 5},   // past the end of its recorded house 12: back by 360
-                 {50, 0, 0}};   // no house, no position
-    for (const auto& c : casos)
-        EXPECT_NEAR(posicion_casa(c.lon, c.casa, cusp, ancho), c.esperado, 1e-9) << c.lon;
+                 {25, 12, 5},   // past the end of its recorded house 12: the house holding it
+                 {50, 0, 30}};  // no recorded house: the house holding it
+    for (const auto& c : casos) EXPECT_NEAR(e.posicion(c.lon, c.casa), c.esperado, 1e-9) << c.lon;
 }
 
 TEST_F(DisposicionBolsillo, PreviewLayoutOfThePocketWheel) {

@@ -114,3 +114,29 @@ TEST_F(AnilloAnios, PaperLabelsCloser) {
 }
 
 } // namespace
+
+TEST_F(AnilloAnios, MirroredWheelMeasuresHousesBackwards) {
+    vt::engine::sujeto().fecha_cli = "01/01/1990G";
+    auto& c = contexto();
+    for (double nodo : {0.0, 10.0, 355.0}) {
+        ventana.log.clear();
+        auto& cusp = carta().cuspides;
+        for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(nodo - 30 * (h - 1) + 720, 360);
+        c.giro_carta = -cusp[1];
+        numeros_casas(-1);
+        const auto rayas = ventana.of_kind(K::Line);
+        ASSERT_EQ(rayas.size(), 60u);
+        // House 1 at screen angles 175 .. 155, whatever the node.
+        for (int k = 1; k <= 5; ++k) {
+            const double a = (180 - 5.0 * k) / c.grados_por_radian;
+            EXPECT_NEAR(rayas[size_t(k - 1)].x1, 320 + 204 * std::cos(a), 0.01) << nodo << " " << k;
+            EXPECT_NEAR(rayas[size_t(k - 1)].y1, 240 + 204 * std::sin(a), 0.01) << nodo << " " << k;
+        }
+        const auto textos = ventana.of_kind(K::Text);
+        ASSERT_EQ(textos.size(), 12u);
+        EXPECT_EQ(textos[0].text, "94");
+        EXPECT_EQ(textos[1].text, "00");
+        EXPECT_EQ(textos[2].text, "06");
+        EXPECT_EQ(textos[11].text, "60");
+    }
+}

@@ -148,3 +148,34 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
 }
 
 } // namespace
+
+TEST_F(Zonas, MirroredWheelMeasuresEachHouseBackFromItsCusp) {
+    for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(10 - 30.0 * (h - 1) + 720, 360);
+    calcula_zonas(cusp, -1);
+    EXPECT_NEAR(carta().punto_inversion[1], 358.541, 1e-3);
+    EXPECT_NEAR(carta().punto_bajo[1], 351.459, 1e-3);
+    EXPECT_NEAR(carta().punto_inversion[2], 340 - 11.45898, 1e-4);
+    EXPECT_DOUBLE_EQ(carta().tamanio_casa[1], 30);
+    // Radix and house wheels are unchanged.
+    calcula_zonas(cusp);
+    EXPECT_NEAR(carta().punto_inversion[2], 340 + 11.45898, 1e-4);
+
+    vt::platform::RecordingSurface ventana;
+    prueba::rueda_en(ventana, 320, 240, 200);
+    auto& c = contexto();
+    c.giro_carta = -10;
+    c.grados_por_radian = 180 / 3.141597;
+    for (int h = 1; h <= 12; ++h) carta().cuspides[h] = cusp[h];
+    auto& mapas = glifos();
+    mapas = MapasGlifos{};
+    mapas.puntos_signos[30] = mapas.puntos_signos[31] = 2;
+    mapas.glifos_signos[30][2][2] = 1;
+    mapas.glifos_signos[31][2][1] = 1;
+    zonas_casas(-1);
+    const auto rayas = ventana.of_kind(K::Line);
+    ASSERT_EQ(rayas.size(), 12u * 2 * 3);
+    // House 1's Invert Point at screen angle 180 + 358.541 - 10, left of the centre.
+    const double a = (180 + 358.541 - 10) / c.grados_por_radian;
+    EXPECT_NEAR(rayas[0].x1, 320 + 203 * std::cos(a), 0.05);
+    EXPECT_NEAR(rayas[0].y1, 240 + 203 * std::sin(a), 0.05);
+}

@@ -19,6 +19,8 @@ void muestra(platform::ui::ChildWindow& w) {
 
 } // namespace
 
+void abre_ventana(platform::ui::ChildWindow& w) { muestra(w); }
+
 void abre_radix() { muestra(frm_huber()); }
 void abre_local() { muestra(frm_local()); }
 void abre_draconica() { muestra(frm_draco()); }

@@ -7,7 +7,13 @@
 //   abre_bolsillo   "&Pocket Chart"
 // instala_ventanas_carta registers them under the names the calculation
 // window opens by ("frmHuber", "frmLocal", "frmDraco", "Pocket").
+#include "platform/ui/child_window.hpp"
+
 namespace vt::charts::ui {
+
+// Shows a child window; one already in front is activated again, as every
+// opening redraws it.
+void abre_ventana(platform::ui::ChildWindow& w);
 
 void abre_radix();
 void abre_local();

@@ -37,11 +37,19 @@ std::string texto_imprimiendo(int indice, const std::string& dispositivo) {
 }
 
 bool comando_imprimir(ChildWindow& window, int indice, const std::function<void()>& dibuja) {
+    return comando_imprimir(window, indice, dibuja, {});
+}
+
+void nueva_pagina_impresora() { impresora().new_page(); }
+
+bool comando_imprimir(ChildWindow& window, int indice, const std::function<void()>& dibuja,
+                      const std::string& pregunta) {
     impresion().destino_impresion = "P";
     PrinterSurface& printer = impresora();
-    const Answer a = dialogs().message(
-        texto_imprimiendo(indice, vt::text::utf8_to_cp1252(printer.device_name())),
-        Buttons::OkCancel, Icon::Information, "");
+    const std::string dispositivo = vt::text::utf8_to_cp1252(printer.device_name());
+    const Answer a = dialogs().message(pregunta.empty() ? texto_imprimiendo(indice, dispositivo)
+                                                        : pregunta + " \r" + dispositivo,
+                                       Buttons::OkCancel, Icon::Information, "");
     if (a == Answer::Cancel) return false;
     window.set_pointer(Pointer::Icon, folders().ruta_programa + "print.ico");
     printer.set_orientation(indice == 1 ? 1 : 2);

@@ -27,6 +27,13 @@ std::string comando_vista_previa(ChildWindow& window, int indice, const std::fun
 
 // Returns whether the page was sent (false when the prompt was cancelled).
 bool comando_imprimir(ChildWindow& window, int indice, const std::function<void()>& dibuja);
+// The same with the window's own prompt: `pregunta`, a blank, a carriage
+// return and the device name.
+bool comando_imprimir(ChildWindow& window, int indice, const std::function<void()>& dibuja,
+                      const std::string& pregunta);
+// Inside a Printer command's drawing: ends the page, so that one document
+// holds several pages.
+void nueva_pagina_impresora();
 
 // The prompt text of the Printer command for an index.
 std::string texto_imprimiendo(int indice, const std::string& dispositivo);

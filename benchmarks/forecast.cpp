@@ -1,0 +1,168 @@
+// The dated techniques against one whole chart (time frame, house cusps,
+// codes 0..18, as bench_engine's BM_Carta) as their unit. Each search also
+// reports its passes or body evaluations.
+#include "app/calculo.hpp"
+#include "engine/casas.hpp"
+#include "engine/cuerpos.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "engine/tiempo.hpp"
+#include "forecast/diaria.hpp"
+#include "forecast/direcciones.hpp"
+#include "forecast/retornos.hpp"
+#include "settings/estado.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace vt;
+
+namespace {
+
+void prepara() {
+    static bool hecho = false;
+    if (hecho) return;
+    hecho = true;
+    char plantilla[] = "/tmp/vt-bench-forecast-XXXXXX";
+    const std::string raiz = std::string(mkdtemp(plantilla)) + "/";
+    auto& a = settings::ajustes();
+    a.ruta_temp = raiz;
+    a.n_cuerpos = 19;
+    for (int i = 1; i <= 19; ++i) {
+        a.tabla_cuerpos[i][0] = 1;
+        a.tabla_cuerpos[i][1] = i;
+    }
+    a.modo_c = "N";
+    a.modo_d_dir = "S";
+    a.analisis_eventos = "N";
+    a.con_relocacion = "N";
+    a.corrige_precesion = "N";
+    a.fecha_prog = "01/01/2020";
+    auto& m = engine::motor();
+    m.sistema_casas = "KOCH";
+    m.zodiaco = "T";
+    auto& s = engine::sujeto();
+    s.nombre_cli = "HUBER BRUNO";
+    s.fecha_cli = "17/03/1987G";
+    s.hora_cli = "09:15:00";
+    s.gmt_cli = "-01:00";
+    s.lat_cli = " 47.22.30 N";
+    s.lon_cli = "008.30.00 E";
+    app::natal();
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(settings::ajustes().ruta_temp, ec);
+    });
+}
+
+void BM_Carta(benchmark::State& state) {
+    engine::EstadoMotor& m = engine::motor();
+    m.latitud = 47.2230;
+    m.sistema_casas = "KOCH";
+    double dia = 17, mes = 3, anio = 1987, hora = 9.25, lon = -8.5;
+    double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
+    for (auto _ : state) {
+        engine::tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0,
+                               frac, m.nodo_medio, eps, tsh, desp);
+        engine::calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh,
+                              desp);
+        for (int c = 0; c < engine::n_codigos_cuerpo; ++c)
+            engine::calcula_cuerpo(dia, mes, anio, hora, j0, frac, c, m.nodo_medio,
+                                   m.ascension_recta, m.declinacion, eps, desp);
+        benchmark::DoNotOptimize(m.posiciones);
+    }
+}
+BENCHMARK(BM_Carta);
+
+void BM_Diaria(benchmark::State& state) {
+    prepara();
+    for (auto _ : state) {
+        std::string fecha = "05/03/1998G", gmt = "+01:00", lat, lon;
+        benchmark::DoNotOptimize(forecast::calcula_diaria(fecha, "12:00:00", gmt, lat, lon));
+    }
+}
+BENCHMARK(BM_Diaria);
+
+void BM_Horaria(benchmark::State& state) {
+    prepara();
+    int probadas = 0;
+    for (auto _ : state) {
+        std::string fecha = "21/06/2020G", hora = "12:00:00", lat, lon;
+        benchmark::DoNotOptimize(forecast::calcula_horaria(fecha, hora, "-02:00", lat, lon));
+        probadas = forecast::salida_puesta(21, 6, 2020, -2, engine::sujeto().lat_cli,
+                                           engine::sujeto().lon_cli)
+                       .horas_probadas;
+    }
+    state.counters["frames"] = probadas;
+}
+BENCHMARK(BM_Horaria)->Unit(benchmark::kMillisecond);
+
+void BM_Solar(benchmark::State& state) {
+    prepara();
+    const int edad = static_cast<int>(state.range(0));
+    forecast::CuentaBusqueda c;
+    for (auto _ : state) benchmark::DoNotOptimize(forecast::calcula_solar(edad, &c));
+    state.counters["passes"] = c.pasos;
+}
+BENCHMARK(BM_Solar)->Arg(0)->Arg(1)->Arg(30)->Arg(90)->Arg(-30);
+
+void BM_Lunar(benchmark::State& state) {
+    prepara();
+    forecast::CuentaBusqueda c;
+    for (auto _ : state) benchmark::DoNotOptimize(forecast::calcula_lunar("10/01/2000G", &c));
+    state.counters["trials"] = c.pasos;
+}
+BENCHMARK(BM_Lunar);
+
+void BM_RevolucionHallada(benchmark::State& state) {
+    prepara();
+    const int m = static_cast<int>(state.range(0));
+    forecast::CuentaBusqueda c;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(forecast::calcula_revolucion(m, "01/06/2010G", &c));
+    state.counters["walk"] = c.pasos;
+    state.counters["evaluations"] = c.evaluaciones;
+}
+BENCHMARK(BM_RevolucionHallada)->Arg(3)->Arg(4)->Arg(5);
+
+// The longest search that finds nothing: Mars computed at every step, a
+// target it never reaches, bracketing to its 400-day bound.
+void BM_RevolucionNoHallada(benchmark::State& state) {
+    prepara();
+    auto& m = engine::motor();
+    int evaluaciones = 0;
+    for (auto _ : state) {
+        const auto x = forecast::busca_cruce(100, [&](double t) {
+            const double e = std::floor(t);
+            const double h = 24 * (t - e);
+            const auto f = engine::marco_tiempo(1 + e, 1, 2010, h, 0);
+            const int codigo = 4;
+            engine::calcula_cuerpo(1 + e, 1, 2010, h, f.juliano_0h, f.fraccion_efemerides, codigo,
+                                   f.nodo_medio, m.ascension_recta, m.declinacion,
+                                   f.oblicuidad_positiva, f.desplazamiento_sideral);
+            benchmark::DoNotOptimize(m.posiciones[5][1]);
+            return 97.0;
+        });
+        evaluaciones = x.evaluaciones;
+    }
+    state.counters["evaluations"] = evaluaciones;
+}
+BENCHMARK(BM_RevolucionNoHallada);
+
+void BM_DiaPorAnio(benchmark::State& state) {
+    prepara();
+    for (auto _ : state) benchmark::DoNotOptimize(forecast::secundarias_formas(0));
+}
+BENCHMARK(BM_DiaPorAnio);
+
+void BM_Primarias(benchmark::State& state) {
+    prepara();
+    for (auto _ : state) benchmark::DoNotOptimize(forecast::direcciones("16/03/1997"));
+}
+BENCHMARK(BM_Primarias);
+
+} // namespace

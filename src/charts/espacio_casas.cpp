@@ -1,0 +1,90 @@
+#include "charts/espacio_casas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt::charts {
+namespace {
+
+int siguiente(int h) { return h == 12 ? 1 : h + 1; }
+
+} // namespace
+
+double en_circulo(double g) {
+    g = std::fmod(g, 360.0);
+    if (g < 0) g += 360;
+    return g >= 360 ? 0 : g;
+}
+
+EspacioCasas espacio_casas(const double* L) {
+    EspacioCasas e;
+    for (int h = 1; h <= 12; ++h) {
+        e.zodiaco[h] = L[h];
+        e.cuspides[h] = 30.0 * (h - 1);
+    }
+    for (int h = 1; h <= 12; ++h) {
+        double t = L[siguiente(h)] - L[h];
+        if (t < 0) t += 360;
+        e.tamanio_casa_cs[h] = t;
+        e.escala_casa[h] = t / 30;
+    }
+    // Each sign beginning: in pass A the part of a house across 0 before
+    // 360, in pass B the part after 0.
+    for (int k = 1; k <= 12; ++k) {
+        const double b = 30.0 * (k - 1);
+        for (int i = 1; i <= 12; ++i) {
+            const int j = siguiente(i);
+            const double hasta = L[i] > L[j] ? L[j] + 360 : L[j];
+            if (L[i] <= b && b < hasta) e.casa_inicio_signo[k] = i;
+        }
+        for (int i = 1; i <= 12; ++i) {
+            const int j = siguiente(i);
+            const double desde = L[i] > L[j] ? L[i] - 360 : L[i];
+            if (desde <= b && b < L[j]) e.casa_inicio_signo[k] = i;
+        }
+        if (e.casa_inicio_signo[k] == 0) e.casa_inicio_signo[k] = 12;
+        const int h = e.casa_inicio_signo[k];
+        double d = b - L[h];
+        if (d < 0) d += 360;
+        e.signos_en_casas[k] = e.escala_casa[h] > 0 ? 30.0 * (h - 1) + d / e.escala_casa[h] : 30.0 * (h - 1);
+    }
+    return e;
+}
+
+int EspacioCasas::casa_de(double lon) const {
+    for (int i = 1; i <= 12; ++i) {
+        const int j = siguiente(i);
+        const double a = zodiaco[i], b = zodiaco[j];
+        if (b < a ? (a <= lon || lon < b) : (a <= lon && lon < b)) return i;
+    }
+    return 12;
+}
+
+double EspacioCasas::posicion(double lon, int casa) const {
+    auto distancia = [&](int h) {
+        double d = lon - zodiaco[h];
+        if (d < 0) d += 360;
+        return d;
+    };
+    if (casa < 1 || casa > 12 || distancia(casa) > tamanio_casa_cs[casa]) casa = casa_de(lon);
+    const double t = tamanio_casa_cs[casa];
+    double p = 30.0 * (casa - 1) + (t > 0 ? 30 * distancia(casa) / t : 0);
+    if (p > 360) p -= 360;
+    return p;
+}
+
+MarcoNodal marco_nodal(const double* lon, int n, double ascendente) {
+    MarcoNodal m;
+    n = std::clamp(n, 0, 60);
+    for (int i = 1; i <= n; ++i) m.pos_planetas[i] = lon[i];
+    m.pos_planetas[11] = ascendente;
+    m.cuspides[1] = en_circulo(lon[11]);
+    for (int i = 1; i <= 11; ++i) {
+        double c = m.cuspides[i] - 30;
+        if (c < 0) c += 360;
+        m.cuspides[i + 1] = c;
+    }
+    return m;
+}
+
+} // namespace vt::charts

@@ -1,0 +1,251 @@
+#include "figures/detalle.hpp"
+
+#include <cmath>
+
+#include "drawing/aspectos.hpp"
+#include "drawing/aspectos_busqueda.hpp"
+#include "drawing/aspectos_trazo.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "engine/estado.hpp"
+#include "figures/estado.hpp"
+#include "platform/folders.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::figures {
+namespace {
+
+using drawing::AspectoLista;
+using drawing::AspectoPar;
+
+int campo(const std::string& t, size_t desde) {
+    if (desde >= t.size()) return 0;
+    return static_cast<int>(text::val(t.substr(desde, 3)));
+}
+
+void marca(Miembros& m, int p) {
+    if (p >= 1 && p <= 11) m[p] = true;
+}
+
+std::vector<AspectoPar> busca_con(const double (*cuerpos)[4], int num_puntos, const double* longitudes) {
+    auto& a = settings::ajustes();
+    drawing::TablasOrbes t{a.tabla_aspectos, cuerpos, a.tabla_orbes, a.n_aspectos};
+    drawing::CartaBusqueda c{longitudes, drawing::aspectos().carta_lat_vel, num_puntos};
+    return drawing::busca_pares(c, t);
+}
+
+std::vector<AspectoPar> pares_de(const Miembros& m, bool prueba_cuerpo, const double* longitudes) {
+    auto& a = settings::ajustes();
+    double solo[61][4];
+    for (int i = 0; i <= 60; ++i)
+        for (int k = 0; k < 4; ++k) solo[i][k] = a.tabla_cuerpos[i][k];
+    for (int i = 0; i <= 60; ++i) {
+        const bool miembro = i <= 11 && m[i];
+        solo[i][0] = miembro && (!prueba_cuerpo || a.tabla_cuerpos[i][0] != 0) ? 1 : 0;
+    }
+    const int n = a.n_cuerpos;
+    std::vector<AspectoPar> r;
+    for (const AspectoPar& p : busca_con(solo, n, longitudes))
+        if (p.angulo != drawing::kCodigoLatitud) r.push_back(p);
+    // Latitude pairs of every body switched on, members or not.
+    for (const AspectoPar& p : busca_con(a.tabla_cuerpos, 0, longitudes)) r.push_back(p);
+    return r;
+}
+
+void tres_pasos(const Miembros& m, bool prueba_cuerpo, const double* paux) {
+    auto& asp = drawing::aspectos();
+    asp.color_trazo = platform::rgb(255, 255, 255);
+    asp.num_puntos = settings::ajustes().n_cuerpos;
+    const std::string& carpeta = platform::folders().ruta_temp;
+    drawing::escribe_pares(carpeta + kArchivoParesFigura, pares_de(m, prueba_cuerpo, paux));
+    drawing::escribe_lista(carpeta + kArchivoListaFigura,
+                           filtra_pares_figura(drawing::lee_pares(carpeta + kArchivoParesFigura)));
+    dibuja_aspectos_figura(drawing::lee_lista(carpeta + kArchivoListaFigura));
+}
+
+double signo(double v) { return (v > 0) - (v < 0); }
+
+} // namespace
+
+Miembros miembros_figura(const std::string& f) {
+    Miembros m{};
+    for (size_t desde : {2u, 5u, 8u, 11u}) marca(m, campo(f, desde));
+    return m;
+}
+
+Miembros miembros_cadena(const std::string& f) {
+    Miembros m{};
+    const int n = f.size() >= 3 ? static_cast<int>(text::val(f.substr(1, 2))) : 0;
+    for (int k = 0; k < 2 * n && k < 22; ++k) marca(m, campo(f, 3 + 3 * static_cast<size_t>(k)));
+    return m;
+}
+
+std::vector<AspectoPar> pares_figura(const Miembros& m, const double* longitudes) {
+    return pares_de(m, true, longitudes);
+}
+
+std::vector<AspectoLista> filtra_pares_figura(const std::vector<AspectoPar>& pares) {
+    const auto& a = settings::ajustes();
+    std::vector<AspectoLista> out;
+    long long fuerza = 0;
+    for (const AspectoPar& p : pares) {
+        if (p.punto_a < 0 || p.punto_a > 60 || p.punto_b < 0 || p.punto_b > 60) continue;
+        const double d = p.desviacion / 10000.0;
+        if (p.angulo == drawing::kCodigoLatitud) {
+            if (a.tabla_aspectos[drawing::kFilaLatitudes][0] == 0) continue;
+            if (d > a.tabla_orbes[p.punto_a][16]) continue;
+            AspectoPar r = p;
+            const bool mismo = (p.pos_a >= 0) == (p.pos_b >= 0);
+            r.angulo = mismo ? drawing::kParalelo : drawing::kContraparalelo;
+            out.push_back({0, 0, r, fuerza});
+            continue;
+        }
+        const int k = drawing::clase_de_angulo(p.angulo);
+        if (k < 1 || k > 15) continue;  // no orb for this angle
+        const double oa = a.tabla_orbes[p.punto_a][k], ob = a.tabla_orbes[p.punto_b][k];
+        fuerza = oa > 0 ? static_cast<long long>(std::floor(100 * (oa - d) / oa)) : (d == 0 ? 100 : 0);
+        if (d <= oa && d <= ob) {
+            out.push_back({1, 1, p, fuerza});
+        } else if (d <= oa) {
+            out.push_back({1, 2, p, fuerza});
+        } else if (d <= ob) {
+            AspectoPar r = p;
+            std::swap(r.punto_a, r.punto_b);
+            std::swap(r.pos_a, r.pos_b);
+            out.push_back({1, 2, r, fuerza});
+        } else if (d <= a.factor_orbe * oa) {
+            out.push_back({3, 1, p, fuerza});
+        }
+    }
+    return out;
+}
+
+void dibuja_aspectos_figura(const std::vector<AspectoLista>& lista) {
+    const auto& a = settings::ajustes();
+    const auto& ctx = drawing::contexto();
+    platform::Surface* s = ctx.superficie;
+    if (!s) return;
+    drawing::ParametrosTrazo p;
+    p.geometria = {ctx.centro_x, ctx.centro_y, ctx.radio_aspectos, ctx.radio_centro, ctx.giro_carta,
+                   ctx.grados_por_radian, ctx.pi_dibujo, engine::motor().tipo_carta == "NODAL"};
+    p.margen = 7;
+    p.paso_abanico = 0.25;
+    p.ancho_discontinuo = static_cast<int>(2 * a.ancho_debil + 0.5);
+    p.divisiones_trazo = a.divisiones_trazo > 0 ? a.divisiones_trazo : 50;
+    p.paso_trazo = a.paso_trazo > 0 ? a.paso_trazo : 1.6;
+    p.aspectos = a.tabla_aspectos;
+    p.n_aspectos = a.n_aspectos;
+    p.cuerpos = a.tabla_cuerpos;
+    p.paleta = a.paleta_colores;
+    p.color_trazo = platform::rgb(255, 255, 255);
+    p.color_negro = static_cast<platform::Color>(a.color_negro);
+    const double r = ctx.radio_aspectos - 7;
+    const double w = 0.6 * a.ancho_fuerte;
+    platform::Color color = 0;
+    auto oculto = [&](int q) {
+        if (q < 1 || q > 60) return true;
+        if (a.asp_transpersonales == "N" && q >= 8 && q <= 10) return true;
+        if (a.asp_nodo_lunar == "N" && q == 11) return true;
+        return a.tabla_cuerpos[q][0] == 0;
+    };
+    for (const AspectoLista& reg : lista) {
+        const AspectoPar& q = reg.par;
+        if (q.angulo == drawing::kParalelo || q.angulo == drawing::kContraparalelo) continue;
+        if (oculto(q.punto_a) || oculto(q.punto_b)) continue;
+        for (int f = 1; f <= a.n_aspectos && f <= 18; ++f)
+            if (a.tabla_aspectos[f][1] == q.angulo) {
+                const int n = static_cast<int>(a.tabla_aspectos[f][2]);
+                color = n >= 0 && n <= 60 ? static_cast<platform::Color>(a.paleta_colores[n]) : 0;
+                platform::DrawStyle estilo;
+                if (drawing::estilo_de_codigo(a.tabla_aspectos[f][3], estilo)) s->set_draw_style(estilo);
+            }
+        const drawing::Punto pa = drawing::lugar(p.geometria, static_cast<double>(q.pos_a), r);
+        const drawing::Punto pb = drawing::lugar(p.geometria, static_cast<double>(q.pos_b), r);
+        const bool una_orbe = reg.tipo == 2 && q.punto_b != 11;
+        if (q.angulo == 0) {
+            if (una_orbe) drawing::dibuja_cuna(*s, p, static_cast<double>(q.pos_a), static_cast<double>(q.pos_b), color);
+            else drawing::dibuja_banda(*s, p, static_cast<double>(q.pos_a), static_cast<double>(q.pos_b), color);
+        } else if (reg.clase == 3) {
+            drawing::dibuja_good_will(*s, pa, pb, color);
+        } else if (una_orbe) {
+            drawing::dibuja_media_discontinua(*s, p, pa, pb, color);
+        } else {
+            s->set_draw_width(1);
+            drawing::dibuja_huso(*s, p, pa, pb, w, color);
+        }
+    }
+    drawing::dibuja_disco_central(*s, p);
+}
+
+void aspectos_cr(const std::string&, const double* paux) {
+    tres_pasos(miembros_figura(estado_figuras().figura_detalle), true, paux);
+}
+
+void aspectos_cr_link(const std::string&, const double* paux) {
+    tres_pasos(miembros_cadena(estado_figuras().figura_detalle), false, paux);
+}
+
+void planetas_cr(double kini, double kfin, double kbas, int m, int sihj) {
+    auto& ctx = drawing::contexto();
+    auto& c = drawing::carta();
+    const auto& a = settings::ajustes();
+    platform::Surface* s = ctx.superficie;
+    if (!s || m < 1 || m > 60) return;
+    const double gpr = ctx.grados_por_radian;
+    auto punto = [&](double r, double ang) {
+        return drawing::Punto{std::floor(r * std::cos(ang / gpr) + ctx.centro_x),
+                              std::floor(r * std::sin(ang / gpr) + ctx.centro_y)};
+    };
+    const double verdadero = 180 - c.pos_planetas[m] * sihj - ctx.giro_carta * sihj;
+    auto tick = [&](double r1, double r2) {
+        const drawing::Punto p1 = punto(r1, verdadero), p2 = punto(r2, verdadero);
+        s->line(p1.x, p1.y, p2.x, p2.y);
+    };
+    tick(ctx.radio_signos - 4, ctx.radio_signos + 4);
+    tick(ctx.radio_carta - 4, ctx.radio_carta + 4);
+    tick(ctx.radio_aspectos, ctx.radio_aspectos - 7);
+
+    c.radio_glifos[m] = kbas;
+    c.long_glifos[m] = c.pos_planetas[m];
+    const double paso = std::floor(kfin * 0.01);
+    const double tam = (kfin - kini) / 3;
+    const double limite = kfin - (kbas - kini) / 3;
+    ctx.grados_por_radian = 180 / ctx.pi_dibujo;
+    int choques = 0;
+    for (int i = 1; i < m; ++i) {
+        if (a.tabla_cuerpos[i][0] == 0) continue;
+        double d = std::fabs(c.long_glifos[i] - c.long_glifos[m]);
+        if (d > 180) d = 360 - d;
+        const double dr = d / ctx.grados_por_radian;
+        while (true) {
+            const double dist = std::hypot(std::cos(dr) * c.radio_glifos[m] - c.radio_glifos[i],
+                                           std::sin(dr) * c.radio_glifos[m]);
+            if (dist >= tam) break;
+            if (++choques > 2000) break;
+            if (paso <= 0) break;  // a wheel too small to push the glyph out
+            c.radio_glifos[m] += paso;
+            if (c.radio_glifos[m] > limite) {
+                c.long_glifos[m] -= 2 * signo(c.long_glifos[i] - c.long_glifos[m]);
+                c.radio_glifos[m] = kbas;
+                i = 0;
+                break;
+            }
+            if (std::fabs(c.long_glifos[m] - c.pos_planetas[m]) > 10) {
+                c.long_glifos[m] += 2 * signo(c.long_glifos[i] - c.long_glifos[m]);
+                c.radio_glifos[m] = kbas;
+                i = 0;
+                break;
+            }
+        }
+    }
+    if (c.long_glifos[m] > 360) c.long_glifos[m] -= 360;
+    else if (c.long_glifos[m] < 0) c.long_glifos[m] += 360;
+    const double codigo = a.tabla_cuerpos[m][1];
+    if (codigo == 13 || codigo == 14) return;
+    const drawing::Punto centro = punto(c.radio_glifos[m], 180 - c.long_glifos[m] * sihj - ctx.giro_carta * sihj);
+    s->circle(centro.x, centro.y, ctx.radio_signos / 14, static_cast<platform::Color>(a.color_negro));
+}
+
+} // namespace vt::figures

@@ -1,0 +1,45 @@
+#pragma once
+// The aspects of the figures shown on the figure detail window, found afresh
+// among the figure's points: the raw pairs (salidk.d), the pairs within orbs
+// (salidak.d) and their lines over the wheel; and the mark of an unaspected
+// planet. The window draws the wheel first; these routines draw over it on
+// the surface in contexto().superficie with the wheel's geometry.
+#include "drawing/aspectos_archivos.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vt::figures {
+
+inline constexpr const char* kArchivoParesFigura = "salidk.d";
+inline constexpr const char* kArchivoListaFigura = "salidak.d";
+
+using Miembros = std::array<bool, 12>;  // points 0..11
+
+// Points of a figure: fields at characters 3, 6, 9 and 12 of figura_detalle.
+Miembros miembros_figura(const std::string& figura_detalle);
+// Points of a linked chain: the count in characters 2-3, then two fields a
+// link from character 4. Numbers above 11 are no members.
+Miembros miembros_cadena(const std::string& figura_detalle);
+
+// Pass 1: every switched-on aspect of every pair of members (bodies switched
+// on), then the latitude pairs of the bodies 1 to 10 switched on.
+std::vector<drawing::AspectoPar> pares_figura(const Miembros& m, const double* longitudes);
+// Pass 2: the pairs within orbs. An orb of 0 gives strength 100 for an exact
+// aspect and 0 otherwise; an angle with no orb column is dropped.
+std::vector<drawing::AspectoLista> filtra_pares_figura(const std::vector<drawing::AspectoPar>& pares);
+
+// The three passes: writes both working files of ruta_temp and draws.
+// `aspfile` is not read.
+void aspectos_cr(const std::string& aspfile, const double* paux);
+void aspectos_cr_link(const std::string& aspfile, const double* paux);
+
+// Pass 3 alone, over records already filtered.
+void dibuja_aspectos_figura(const std::vector<drawing::AspectoLista>& lista);
+
+// The mark of unaspected planet m: ticks at its true position and a circle
+// around its glyph, replaying the wheel's crowding rule (divisor 3).
+void planetas_cr(double kini, double kfin, double kbas, int m, int sihj);
+
+} // namespace vt::figures

@@ -1,0 +1,20 @@
+#pragma once
+// The wheel of the figure detail window: its frame (dimensiona_carta) and
+// the wheel itself (grafica_W), drawn by the one wheel composer with the
+// detail window's row, in the nodal direction for a nodal chart.
+#include "drawing/rueda_geometria.hpp"
+
+namespace vt::platform { class Surface; }
+
+namespace vt::figures {
+
+// Frame and rings for an inner area of W x H pixels, installed in
+// contexto(): scales W / 580 and H / 400, centre (W / 1.6, H / 2),
+// R = 0.83 H / 2, rings Int(R x the profile's ratios), centre circle
+// Int(0.09 R), turned by minus cusp 1.
+drawing::GeometriaCarta rueda_detalle_geometria(double W, double H);
+
+// Every point switched on in the body table, on the frame installed last.
+void dibuja_rueda_detalle(platform::Surface& s);
+
+} // namespace vt::figures

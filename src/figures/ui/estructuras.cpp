@@ -1,0 +1,357 @@
+#include "figures/ui/estructuras.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "figures/estado.hpp"
+#include "figures/modelos.hpp"
+#include "figures/ui/frm_carta_r.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/preview_window.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "platform/ui/printer_surface.hpp"
+#include "settings/estado.hpp"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <cstdio>
+
+namespace vt::figures::ui {
+namespace {
+
+using platform::ui::Pointer;
+using platform::ui::SurfaceWidget;
+
+QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+
+// A figure box: answers clicks; its name label does not.
+class CajaFigura : public SurfaceWidget {
+public:
+    CajaFigura(QWidget* padre, std::function<void()> al_pulsar) : SurfaceWidget(padre), pulsar_(std::move(al_pulsar)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && pulsar_) pulsar_();
+    }
+
+private:
+    std::function<void()> pulsar_;
+};
+
+class RotuloCaja : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+QPointer<ESTRUCTURAS> g_ventana;
+
+} // namespace
+
+ESTRUCTURAS::ESTRUCTURAS() {
+    set_fixed_frame(true);
+    set_caption("Aspect Figures");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    surface().set_back_color(platform::rgb(255, 255, 255));
+    surface().set_font_name("MS Sans Serif");
+    surface().set_font_size(8.25);
+    surface().set_font_bold(true);
+
+    auto& m = menus();
+    QMenu* opciones = m.add_menu("&Options");
+    in36_ = std::make_unique<platform::ui::MenuArray>([this](int i) { in36_Click(i); });
+    in36_->add(opciones, 1, "&Include New 16 Four Cornered Figures");
+    in36_->add(opciones, 2, "Include Incomplete Four Cornerd Figures");
+    lin36_ = platform::ui::add_entry(opciones, "Linear Figures Linked", [this] { lin36_Click(); });
+    lin36_->setCheckable(true);
+    m.add_command("&Complete Chart", [this] { co36_Click(); });
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(0); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(0); });
+    m.add_command("&Quit", [this] { asalir_Click(); });
+
+    Label10_ = new QLabel(this);
+    Label10_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label10_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Command2_ = new QPushButton(QStringLiteral("&Previous"), this);
+    Command1_ = new QPushButton(QStringLiteral("&Next"), this);
+    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    Command2_->setGeometry(int(2325 / tpp), int(1110 / tpp), int(1515 / tpp), int(345 / tpp));
+    Command1_->setGeometry(int(2325 / tpp), int(1575 / tpp), int(1515 / tpp), int(345 / tpp));
+    Command1_->hide();
+    Command2_->hide();
+    set_pointer(Pointer::Hourglass);
+}
+
+ESTRUCTURAS::~ESTRUCTURAS() {
+    auto& c = drawing::contexto();
+    if (c.superficie == &surface()) {
+        c.superficie = nullptr;
+        c.superficie_pic = nullptr;
+        c.titulo_activo = nullptr;
+    }
+}
+
+SurfaceWidget* ESTRUCTURAS::Picture3(int k) const {
+    return k >= 0 && k < static_cast<int>(cajas_.size()) ? cajas_[k] : nullptr;
+}
+
+QLabel* ESTRUCTURAS::Label1(int k) const {
+    return k >= 0 && k < static_cast<int>(rotulos_.size()) ? rotulos_[k] : nullptr;
+}
+
+bool ESTRUCTURAS::linked_checked() const { return lin36_->isChecked(); }
+
+void ESTRUCTURAS::registra() {
+    app::ui::registra_activa(this);
+    auto& c = drawing::contexto();
+    c.superficie = &surface();
+    c.titulo_activo = [this] { return caption(); };
+}
+
+void ESTRUCTURAS::Form_Activate() {
+    auto& a = settings::ajustes();
+    platform::impresion().pagina_previa = 1;
+    const double alto = app::app().alto_ventana;
+    if (a.ancho_pantalla > 0 && alto > 0) place_twips(0, 0, a.ancho_pantalla, alto);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    canvas()->setGeometry(rect());
+    surface().clear();
+    Command1_->hide();
+    Command2_->hide();
+    in36_->set_checked(1, a.incluye_16_nuevas == "S");
+    in36_->set_checked(2, a.incluye_incompletas == "S");
+    lin36_->setChecked(a.lineales_enlazadas == "S");
+    registra();
+    set_caption("ASPECT FIGURES for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
+    if (drawing::aspectos().modo_huber == "S") {
+        auto& s = surface();
+        const platform::Font guardada = s.font();
+        s.set_font_name("Arial");
+        s.set_font_size(13);
+        s.set_font_italic(true);
+        s.set_font_bold(false);
+        s.move_to(0.05 * s.scale_width(), 0.12 * s.scale_height());
+        s.print("Huber");
+        s.move_to(0.05 * s.scale_width(), 0.15 * s.scale_height());
+        s.print("Method");
+        s.set_font_name(guardada.name);
+        s.set_font_size(guardada.size);
+        s.set_font_italic(guardada.italic);
+        s.set_font_bold(guardada.bold);
+    }
+    set_pointer(Pointer::Hourglass);
+    Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
+    carga_modelos_figuras();
+    coloca_cuadros();
+    recalcula();
+    drawing::pie_pagina();
+    set_pointer(Pointer::Default);
+}
+
+void ESTRUCTURAS::carga_modelos_figuras() {
+    const auto& a = settings::ajustes();
+    std::string error;
+    if (!carga_modelos(a.ruta_datos + "idiomaVT.mdb", a.incluye_16_nuevas == "S", a.incluye_incompletas == "S",
+                       modelos_, error) &&
+        !aviso_base_) {
+        aviso_base_ = true;
+        platform::dialogs().message(
+            "The figure models of the language database cannot be read, so no four-cornered figures or "
+            "triangles can be recognised; linear figures and unaspected points are still shown.\r" + error,
+            platform::Buttons::Ok, platform::Icon::Exclamation, "");
+    }
+}
+
+void ESTRUCTURAS::caja_en_celda(int k) {
+    const int sw = canvas()->width(), sh = canvas()->height();
+    const int w = sw / 6, h = sh / 4;
+    SurfaceWidget* c = cajas_[k];
+    c->setGeometry(columna_de_caja(k) * w, fila_de_caja(k) * h, w, h);
+    QLabel* l = rotulos_[k];
+    l->setGeometry(0, int(0.87 * h), int(0.95 * w), int(0.13 * h));
+}
+
+void ESTRUCTURAS::coloca_cuadros() {
+    auto& ctx = drawing::contexto();
+    const int sw = canvas()->width(), sh = canvas()->height();
+    ctx.escala_x = sw / 640.0;
+    ctx.escala_y = sh / 480.0;
+    for (size_t k = 0; k < cajas_.size(); ++k) caja_en_celda(static_cast<int>(k));
+    Label10_->setGeometry(int(0.01 * sw), int(0.001 * sh), int(0.35 * sw), int(0.101 * sh));
+}
+
+void ESTRUCTURAS::recalcula() {
+    lee_aspectos(matriz_, platform::folders().ruta_temp + drawing::kArchivoLista);
+    EntradaFiguras e;
+    e.matriz = &matriz_;
+    e.modelos = &modelos_;
+    e.pos_planetas = drawing::carta().pos_planetas;
+    e.cuspide_1 = drawing::carta().cuspides[1];
+    e.textos = textos_figuras();
+    figuras_ = reconoce_figuras(e);
+    figuras_cajas();
+}
+
+void ESTRUCTURAS::figuras_cajas() {
+    entradas_ = entradas_figuras(figuras_, lin36_->isChecked());
+    const int n = static_cast<int>(entradas_.size());
+    // Boxes grow with the figures; the ones beyond stay hidden.
+    while (static_cast<int>(cajas_.size()) < n) {
+        const int k = static_cast<int>(cajas_.size());
+        auto* c = new CajaFigura(this, [this, k] { Picture3_Click(k); });
+        c->set_back_color(platform::rgb(255, 255, 255));
+        c->surface().set_font_name("MS Sans Serif");
+        c->surface().set_font_size(8.25);
+        QPixmap icono;
+        if (icono.load(QString::fromStdString(platform::folders().ruta_programa + "carta.ico")))
+            c->setCursor(QCursor(icono));
+        auto* l = new RotuloCaja(c);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(true);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        l->setPalette(p);
+        QFont f(QString::fromStdString(settings::ajustes().fuente_texto), 7);
+        f.setBold(false);
+        l->setFont(f);
+        cajas_.push_back(c);
+        rotulos_.push_back(l);
+        caja_en_celda(k);
+    }
+    for (auto* c : cajas_) {
+        c->surface().clear();
+        c->hide();
+    }
+    Command1_->hide();
+    Command2_->hide();
+    const VistaFiguras v = vista_actual(matriz_);
+    for (int k = 0; k < n; ++k) {
+        cajas_[k]->resize(cajas_[k]->size());
+        dibuja_caja(cajas_[k]->surface(), entradas_[k], k + 1, v);
+        rotulos_[k]->setText(q(text::to_upper(entradas_[k].rotulo)));
+    }
+    if (n > kFigurasPorPagina) {
+        Command1_->show();
+        Command2_->show();
+        Command1_->raise();
+        Command2_->raise();
+    }
+    muestra_pagina(1);
+}
+
+void ESTRUCTURAS::muestra_pagina(int pagina) {
+    const int n = static_cast<int>(entradas_.size());
+    const int ultima = paginas_figuras(n);
+    pagina_ = std::max(1, std::min(pagina, ultima));
+    for (int k = 0; k < static_cast<int>(cajas_.size()); ++k)
+        cajas_[k]->setVisible(k < n && pagina_de_caja(k) == pagina_);
+    Command1_->setEnabled(pagina_ < ultima);
+    Command2_->setEnabled(pagina_ > 1);
+}
+
+void ESTRUCTURAS::Command1_Click() { muestra_pagina(pagina_ + 1); }
+void ESTRUCTURAS::Command2_Click() { muestra_pagina(pagina_ - 1); }
+
+void ESTRUCTURAS::in36_Click(int indice) {
+    if (indice != 1 && indice != 2) return;
+    auto& a = settings::ajustes();
+    in36_->set_checked(indice, !in36_->checked(indice));
+    a.incluye_16_nuevas = in36_->checked(1) ? "S" : "N";
+    a.incluye_incompletas = in36_->checked(2) ? "S" : "N";
+    registra();
+    set_pointer(Pointer::Hourglass);
+    Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
+    carga_modelos_figuras();
+    recalcula();
+    drawing::pie_pagina();
+    set_pointer(Pointer::Default);
+}
+
+void ESTRUCTURAS::lin36_Click() {
+    // The action toggles its own check mark.
+    settings::ajustes().lineales_enlazadas = lin36_->isChecked() ? "S" : "N";
+    recalcula();
+    drawing::pie_pagina();
+}
+
+void ESTRUCTURAS::co36_Click() {
+    estado_figuras().figura_detalle = "TODOS";
+    frm_carta_r().abre_completa();
+}
+
+void ESTRUCTURAS::Picture3_Click(int k) {
+    if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
+    estado_figuras().figura_detalle = texto_detalle(entradas_[k], k, settings::ajustes().nombres_orbe);
+    frm_carta_r().abre_figura();
+}
+
+void ESTRUCTURAS::asalir_Click() {
+    if (hay_frm_carta_r()) frm_carta_r().limpia_y_oculta();
+    quit();
+}
+
+bool ESTRUCTURAS::Form_Unload() {
+    asalir_Click();
+    return true;
+}
+
+void ESTRUCTURAS::dibuja_pagina(int pagina) {
+    pr_figuras(entradas_, pagina, vista_actual(matriz_));
+    pr_titulo_figuras(pagina, drawing::carta().encabezado_carta);
+    drawing::pie_pagina_pr_informe();
+}
+
+void ESTRUCTURAS::ap37_Click(int) {
+    auto& imp = platform::impresion();
+    const int paginas = paginas_figuras(static_cast<int>(entradas_.size()));
+    // One prompt; every page after the first follows on a new sheet.
+    platform::ui::comando_imprimir(*this, 0, [&] {
+        for (int p = 1; p <= paginas; ++p) {
+            imp.pagina_previa = p;
+            if (p > 1) platform::ui::impresora().new_page();
+            dibuja_pagina(p);
+        }
+    });
+}
+
+void ESTRUCTURAS::vp36_Click(int) {
+    auto& imp = platform::impresion();
+    const int paginas = paginas_figuras(static_cast<int>(entradas_.size()));
+    imp.pagina_previa = std::max(1, std::min(imp.pagina_previa, paginas));
+    const int pagina = imp.pagina_previa;
+    platform::ui::comando_vista_previa(*this, 0, [&] { dibuja_pagina(pagina); });
+    auto& vp = platform::ui::vista_previa();
+    vp.next_button()->setVisible(pagina < paginas);
+    vp.previous_button()->setVisible(pagina > 1);
+}
+
+ESTRUCTURAS& estructuras() {
+    if (!g_ventana) g_ventana = new ESTRUCTURAS();
+    return *g_ventana;
+}
+
+void instala_ventanas_figuras() {
+    app::ui::instala_ventana("ESTRUCTURAS", [] { estructuras().show_window(); });
+}
+
+} // namespace vt::figures::ui

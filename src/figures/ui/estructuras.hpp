@@ -1,0 +1,83 @@
+#pragma once
+// ESTRUCTURAS, "Aspect Figures": the figures of the chart a chart window
+// drew last, one small wheel per figure in boxes on a 6 x 4 grid, 22 to a
+// page; options for the model tables and linked linear figures; a click on a
+// box (or "&Complete Chart") opens the figure detail window; printed and
+// previewed pages of the same figures.
+#include "figures/cajas.hpp"
+#include "figures/reconoce.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/surface_window.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+#include <vector>
+
+namespace vt::figures::ui {
+
+class ESTRUCTURAS : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+public:
+    ESTRUCTURAS();
+    ~ESTRUCTURAS() override;
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+
+    void in36_Click(int indice);  // the two model-table options
+    void lin36_Click();           // Linear Figures Linked
+    void co36_Click();            // Complete Chart
+    void Picture3_Click(int k);   // a figure box
+    void Command1_Click();        // Next
+    void Command2_Click();        // Previous
+    void asalir_Click();          // Quit
+    void ap37_Click(int indice) override;
+    void vp36_Click(int indice) override;
+
+    // For tests and the screenshot harness.
+    const Figuras& figuras() const { return figuras_; }
+    const std::vector<EntradaFigura>& entradas() const { return entradas_; }
+    int pagina_cajas() const { return pagina_; }
+    platform::ui::SurfaceWidget* Picture3(int k) const;
+    QLabel* Label1(int k) const;
+    QLabel* Label10() const { return Label10_; }
+    QPushButton* Command1() const { return Command1_; }
+    QPushButton* Command2() const { return Command2_; }
+    bool linked_checked() const;
+
+private:
+    void carga_modelos_figuras();
+    void coloca_cuadros();
+    void recalcula();     // matrix, recognition, boxes
+    void figuras_cajas(); // draws every box, first page on view
+    void muestra_pagina(int pagina);
+    void caja_en_celda(int k);
+    void registra();
+    void dibuja_pagina(int pagina);
+
+    std::unique_ptr<platform::ui::MenuArray> in36_;
+    QAction* lin36_ = nullptr;
+    QLabel* Label10_;
+    QPushButton* Command1_;
+    QPushButton* Command2_;
+    std::vector<platform::ui::SurfaceWidget*> cajas_;
+    std::vector<QLabel*> rotulos_;
+
+    ModelosFiguras modelos_;
+    MatrizAspectos matriz_;
+    Figuras figuras_;
+    std::vector<EntradaFigura> entradas_;
+    int pagina_ = 1;
+    bool aviso_base_ = false;  // the unreadable database was reported
+};
+
+ESTRUCTURAS& estructuras();
+
+// Installs the figures and detail windows under their names, so that the
+// chart windows' "Aspect &Figures" entries are enabled.
+void instala_ventanas_figuras();
+
+} // namespace vt::figures::ui

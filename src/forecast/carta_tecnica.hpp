@@ -1,0 +1,72 @@
+#pragma once
+// The chart of a technique moment as a value, and the small pieces every
+// dated technique shares: the date and time texts, the month lengths of a
+// year, the place a dated chart is cast for, and writing a chart as record 1
+// of datos.tmp.
+//
+// A technique computes first and writes after: computing leaves the engine's
+// shared tables as it found them, so a failed search, or a caller that only
+// wants the values (the technique aspect list wants both forms), never
+// leaves a half-written chart behind.
+#include <string>
+
+namespace vt::forecast {
+
+struct CartaTecnica {
+    // As the engine's tables: row code + 1, columns 1..4; cusps 1..12.
+    double posiciones[61][7] = {};
+    double cuspides[21] = {};
+    double ascension_recta[61] = {};
+    double declinacion[61] = {};
+    double latitud = 0;     // packed degrees, south negative
+    double ramc = 0;
+    double oblicuidad = 0;
+    double nodo_medio = 0;
+
+    // The record's texts.
+    std::string nombre, fecha, hora, lat, lon, rotulo;
+};
+
+// A chart, or why there is none.
+struct ResultadoCarta {
+    CartaTecnica carta;
+    std::string motivo;
+    bool ok() const { return motivo.empty(); }
+};
+
+// Chart of a universal date (letter "G"/"J" in place 11 optional), time
+// "hh:mm:ss" and place texts in the client forms. The date goes through the
+// one chart-date preparation: a "G" date before the reform comes back in
+// `fecha30` as its Julian date without a letter. The name is not read.
+CartaTecnica arranca_N(const std::string& nom30, std::string& fecha30, const std::string& hora30,
+                       const std::string& lat30, const std::string& lon30);
+
+// Day and month with a blank before a single digit, then the year's digits
+// with its sign when negative: " 5/ 3/1998", " 1/ 1/998", " 1/ 1/-5".
+std::string forma_fecha(double g1, double m1, double s1);
+// Hours, minutes and seconds, each cut, a blank before a single digit:
+// " 9:30: 0". The same parts as the listing's degrees.
+std::string forma_hora(double jkl);
+
+// Month lengths of a year (Gregorian rule for every year) into
+// engine::fechas().dias_mes_anio.
+void dia_mes(double yn);
+// Days of a month of a year under the same rule, touching no shared value.
+int dias_del_mes(int mes, double anio);
+
+// Decimal hours of a "hh:mm:ss" text.
+double hora_decimal(const std::string& hora);
+
+// Place of a dated chart: the relocation place when relocation is on, else
+// the selected event's place while event analysis is on, else the radix.
+void lugar_tecnica(std::string& lat, std::string& lon);
+
+// Copies the chart into the engine's shared tables, where the windows read
+// it, and writes it as the only record of datos.tmp. Throws
+// vt::platform::FileError when the file cannot be written.
+void escribe_carta(const CartaTecnica& c);
+
+// The name of body row 3..11 for messages (the planet-name texts).
+std::string nombre_cuerpo(int fila);
+
+} // namespace vt::forecast

@@ -1,0 +1,244 @@
+#include "forecast/diaria.hpp"
+
+#include "app/estado.hpp"
+#include "app/registro.hpp"
+#include "charts/estado.hpp"
+#include "engine/angulos.hpp"
+#include "engine/cuerpos.hpp"
+#include "engine/estado.hpp"
+#include "engine/fechas_aritmetica.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/fechas_universal.hpp"
+#include "engine/sujeto.hpp"
+#include "engine/tiempo.hpp"
+#include "forecast/guarda_motor.hpp"
+#include "settings/estado.hpp"
+
+#include <cmath>
+
+namespace vt::forecast {
+
+namespace {
+
+using engine::grad_a_rad;
+using engine::rad_a_grad;
+using engine::valor_pi;
+
+bool eventos_activos() {
+    const auto& a = settings::ajustes().analisis_eventos;
+    return !a.empty() && a != "N";
+}
+
+// Relocation or radix place, for the charts that take the event's place
+// only while event analysis is on.
+void lugar_sin_eventos(std::string& lat, std::string& lon) {
+    if (eventos_activos()) return;
+    if (settings::ajustes().con_relocacion == "S") {
+        lat = app::app().lat_local;
+        lon = app::app().lon_local;
+    } else {
+        lat = engine::sujeto().lat_cli;
+        lon = engine::sujeto().lon_cli;
+    }
+}
+
+std::string parte(double v) {
+    const long long n = static_cast<long long>(v);
+    const std::string s = std::to_string(n);
+    return n >= 0 && n < 10 ? " " + s : s;
+}
+
+std::string texto(int n) {
+    return n >= 0 && n <= 1800 ? settings::ajustes().textos[n] : std::string();
+}
+
+// Horizon point (cusp 1) of a time frame, in the tropical frame.
+double punto_horizonte(double ramc, double oblicuidad, double phi) {
+    const double eps = std::fabs(oblicuidad);
+    const double theta = ramc * grad_a_rad;
+    double a = std::atan(std::tan(theta) / std::cos(eps));
+    if (theta > valor_pi / 2 && theta <= 3 * valor_pi / 2) a += valor_pi;
+    const double c10 = a * rad_a_grad;
+    double c1 = std::atan(-std::cos(theta) /
+                          (std::sin(theta) * std::cos(eps) + std::sin(eps) * std::tan(phi))) *
+                rad_a_grad;
+    if (c1 < c10 && c10 - c1 < 180) c1 += 180;
+    if (c1 > 360) c1 -= 360;
+    if (c1 < 0) c1 += 360;
+    return c1;
+}
+
+// First local hour desde + k/1000 (k = 0 .. pasos) whose horizon point lies
+// within 0.05 degree of `objetivo`; the hour past the scan when none does.
+double explora(double dia, double mes, double anio, double z, double longitud, double phi,
+               double objetivo, double desde, int pasos, int& probadas) {
+    for (int k = 0; k <= pasos; ++k) {
+        const double x = desde + k / 1000.0;
+        const auto f = engine::marco_tiempo(dia, mes, anio, x + z, longitud);
+        ++probadas;
+        if (std::fabs(punto_horizonte(f.ramc, f.oblicuidad, phi) - objetivo) < 0.05) return x;
+    }
+    return desde + (pasos + 1) / 1000.0;
+}
+
+} // namespace
+
+double zona_horas(const std::string& dgmt) {
+    const double h = engine::campo_numerico(dgmt, 2, 2) + engine::campo_numerico(dgmt, 5, 2) / 60;
+    return !dgmt.empty() && dgmt[0] == '+' ? h : -h;
+}
+
+SalidaPuesta salida_puesta(double dia, double mes, double anio, double z, const std::string& lat,
+                           const std::string& lon) {
+    double latitud = 0, longitud = 0;
+    engine::convierte_coordenadas(lat, lon, latitud, longitud);
+    double phi = engine::sexa_a_radianes(std::fabs(latitud));
+    if (latitud < 0) phi = -phi;
+
+    // The Sun at 10 h universal time, tropical like the horizon it is
+    // compared with.
+    double sol = 0;
+    {
+        GuardaMotor guarda;
+        auto& m = engine::motor();
+        m.zodiaco = "T";
+        const double diez = 10.0;
+        const auto f = engine::marco_tiempo(dia, mes, anio, diez, longitud);
+        const int codigo = 0;
+        engine::calcula_cuerpo(dia, mes, anio, diez, f.juliano_0h, f.fraccion_efemerides, codigo,
+                               f.nodo_medio, m.ascension_recta, m.declinacion,
+                               f.oblicuidad_positiva, f.desplazamiento_sideral);
+        sol = std::fabs(m.posiciones[1][1]);
+    }
+    double ocaso = sol + 180;
+    if (ocaso > 360) ocaso -= 360;
+
+    SalidaPuesta r;
+    r.salida = explora(dia, mes, anio, z, longitud, phi, sol, 3, 11000, r.horas_probadas);
+    r.puesta = explora(dia, mes, anio, z, longitud, phi, ocaso, 12, 12000, r.horas_probadas);
+    return r;
+}
+
+int codigo_dia(double dia, double mes, double anio) {
+    double n = 0;
+    engine::diferencia_fechas(30, 12, 1899, dia, mes, anio, n);
+    int w = static_cast<int>(std::floor(7 * (n / 7 - std::floor(n / 7)) + 0.1));
+    return w == 7 ? 0 : w;
+}
+
+void horas_planetarias(double r, double (&h)[25]) {
+    const double noche = (r - 1) / 6;
+    const double dia = (13 - r) / 6;
+    h[0] = 0;
+    h[1] = 1;
+    for (int i = 2; i <= 24; ++i) h[i] = h[i - 1] + (i >= 8 && i <= 19 ? dia : noche);
+}
+
+int regente_hora(int w, int i) {
+    static const int secuencia[7] = {6, 4, 2, 0, 5, 3, 1};
+    static const int desfase[7] = {4, 0, 3, 6, 2, 5, 1};  // by day code 0..6
+    const int entrada = i + desfase[((w % 7) + 7) % 7];
+    return secuencia[(entrada - 1) % 7];
+}
+
+int hora_planetaria(double t, const double (&h)[25]) {
+    for (int i = 1; i <= 24; ++i)
+        if (t < h[i]) return i - 1 < 1 ? 24 : i - 1;
+    return 24;
+}
+
+int texto_regente(int codigo) {
+    static const int textos[7] = {703, 701, 702, 837, 835, 838, 836};
+    return textos[((codigo % 7) + 7) % 7];
+}
+
+std::string rellena(const std::string& s, size_t ancho) {
+    return s.size() >= ancho ? s : s + std::string(ancho - s.size(), ' ');
+}
+
+void entra_sale(const std::string& fecha30, const std::string& hora30, const std::string& lat30,
+                const std::string& lon30, const std::string& dgmt31, std::string (&lineas)[5]) {
+    const auto f = engine::lee_fecha(fecha30);
+    const double z = zona_horas(dgmt31);
+    const SalidaPuesta sp = salida_puesta(f.dia, f.mes, f.anio, z, lat30, lon30);
+
+    const std::string local = "(" + texto(1201) + ") : ";
+    lineas[1] = rellena(texto(1125), 12) + local + app::texto_grados(sp.salida);
+    lineas[2] = rellena(texto(1126), 12) + local + app::texto_grados(sp.puesta);
+
+    auto& e = engine::fechas();
+    e.dia_interes = f.dia;
+    e.mes_interes = f.mes;
+    e.anio_interes = engine::campo_numerico(fecha30, 7, 5);
+    const int w = codigo_dia(e.dia_interes, e.mes_interes, e.anio_interes);
+    lineas[3] = rellena(texto(1215), 20) + " : " + texto(texto_regente(w));
+
+    double h[25];
+    horas_planetarias(sp.salida, h);
+    const int k = hora_planetaria(hora_decimal(hora30) - z, h);
+    lineas[4] = rellena(texto(1216), 20) + " : " + texto(texto_regente(regente_hora(w, k)));
+}
+
+CartaTecnica calcula_diaria(std::string& fechadia, const std::string& hora_eve,
+                            std::string& dgmtdia, std::string& latdia, std::string& londia) {
+    const auto& sj = engine::sujeto();
+    std::string hora_ut = sj.hora_cli;
+    engine::hora_universal(fechadia, hora_ut, dgmtdia, fechadia, hora_ut);
+
+    const double u = hora_decimal(hora_ut);
+    const double t = hora_decimal(hora_eve);
+    double dia = engine::campo_numerico(fechadia, 1, 2);
+    double mes = engine::campo_numerico(fechadia, 4, 2);
+    double anio = engine::campo_numerico(fechadia, 7, 5);
+    const char letra = fechadia.empty() ? ' ' : fechadia.back();
+    if (t < u) {
+        dia -= 1;
+        if (dia < 1) {
+            mes -= 1;
+            if (mes < 1) {
+                mes = 12;
+                anio -= 1;
+            }
+            // The month's own length: 1 March 2000 goes back to 29 February.
+            dia = dias_del_mes(static_cast<int>(mes), anio);
+        }
+    }
+    std::string y = std::to_string(static_cast<long long>(anio));
+    if (y.size() < 4) y = std::string(4 - y.size(), ' ') + y;
+    fechadia = parte(dia) + "/" + parte(mes) + "/" + y + letra;
+
+    lugar_sin_eventos(latdia, londia);
+    CartaTecnica c = arranca_N(sj.nombre_cli, fechadia, hora_ut, latdia, londia);
+    c.nombre = "D(" + fechadia + ") " + sj.nombre_cli;
+    c.rotulo = sj.rotulo_natal;
+    return c;
+}
+
+void diaria(std::string& fechadia, const std::string& hora_eve, std::string& dgmtdia,
+            std::string& latdia, std::string& londia) {
+    escribe_carta(calcula_diaria(fechadia, hora_eve, dgmtdia, latdia, londia));
+}
+
+Horaria calcula_horaria(std::string& fechahor, std::string& horahor, const std::string& dgmthor,
+                        std::string& lathor, std::string& lonhor) {
+    const auto& sj = engine::sujeto();
+    std::string zona = dgmthor;
+    engine::hora_universal(fechahor, horahor, zona, fechahor, horahor);
+    lugar_sin_eventos(lathor, lonhor);
+    Horaria h;
+    h.carta = arranca_N("", fechahor, horahor, lathor, lonhor);
+    h.carta.nombre = "H(" + fechahor + ") " + sj.nombre_cli;
+    h.carta.rotulo = sj.rotulo_natal;
+    entra_sale(fechahor, horahor, lathor, lonhor, dgmthor, h.lineas);
+    return h;
+}
+
+void horaria(std::string& fechahor, std::string& horahor, const std::string& dgmthor,
+             std::string& lathor, std::string& lonhor) {
+    const Horaria h = calcula_horaria(fechahor, horahor, dgmthor, lathor, lonhor);
+    escribe_carta(h.carta);
+    auto& v = charts::ventanas_carta();
+    for (int i = 0; i <= 4; ++i) v.lineas_entra_sale[i] = h.lineas[i];
+}
+
+} // namespace vt::forecast

@@ -1,0 +1,286 @@
+#include "forecast/retornos.hpp"
+
+#include "engine/cuerpos.hpp"
+#include "engine/estado.hpp"
+#include "engine/fechas_aritmetica.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/fechas_universal.hpp"
+#include "engine/sujeto.hpp"
+#include "engine/tiempo.hpp"
+#include "forecast/guarda_motor.hpp"
+#include "settings/estado.hpp"
+
+#include <cmath>
+
+namespace vt::forecast {
+
+namespace {
+
+// A trial instant: date numbers and decimal hours of universal time.
+struct Instante {
+    double dia = 0, mes = 0, anio = 0, hora = 0;
+};
+
+void dia_siguiente(Instante& t) {
+    t.dia += 1;
+    if (t.dia > dias_del_mes(static_cast<int>(t.mes), t.anio)) {
+        t.dia = 1;
+        t.mes += 1;
+        if (t.mes > 12) {
+            t.mes = 1;
+            t.anio += 1;
+        }
+    }
+}
+
+void dia_anterior(Instante& t) {
+    t.dia -= 1;
+    if (t.dia < 1) {
+        t.mes -= 1;
+        if (t.mes < 1) {
+            t.mes = 12;
+            t.anio -= 1;
+        }
+        t.dia = dias_del_mes(static_cast<int>(t.mes), t.anio);
+    }
+}
+
+// Day within its month, hour within 0..24 (exactly 24 stays).
+void normaliza(Instante& t) {
+    for (int guarda = 0; guarda < 12; ++guarda) {
+        const int largo = dias_del_mes(static_cast<int>(t.mes), t.anio);
+        if (largo == 0 || t.dia <= largo) break;
+        t.dia -= largo;
+        t.mes += 1;
+        if (t.mes > 12) {
+            t.mes = 1;
+            t.anio += 1;
+        }
+    }
+    while (t.hora > 24) {
+        t.hora -= 24;
+        dia_siguiente(t);
+    }
+    while (t.hora < 0) {
+        t.hora += 24;
+        dia_anterior(t);
+    }
+}
+
+// Longitude of body `codigo` at an instant (the engine's row, sign and
+// all) and the sidereal reference value of its date. The caller keeps the
+// engine's state.
+double longitud_cuerpo(double dia, double mes, double anio, double hora, int codigo,
+                       double& referencia) {
+    auto& m = engine::motor();
+    const auto f = engine::marco_tiempo(dia, mes, anio, hora, 0);
+    engine::calcula_cuerpo(dia, mes, anio, hora, f.juliano_0h, f.fraccion_efemerides, codigo,
+                           f.nodo_medio, m.ascension_recta, m.declinacion, f.oblicuidad_positiva,
+                           f.desplazamiento_sideral);
+    referencia = f.desplazamiento_sideral;
+    return m.posiciones[codigo + 1][1];
+}
+
+// Reference value of the birth date, for the precession since birth.
+double referencia_nacimiento() {
+    const auto& sj = engine::sujeto();
+    const auto n = engine::lee_fecha(sj.fecha_cli);
+    return engine::marco_tiempo(n.dia, n.mes, n.anio, hora_decimal(sj.hora_cli), 0)
+        .desplazamiento_sideral;
+}
+
+bool con_precesion() { return settings::ajustes().corrige_precesion == "S"; }
+bool converso() { return settings::ajustes().modo_c == "S"; }
+
+std::string digitos(long long n) { return std::to_string(n < 0 ? -n : n); }
+
+// The chart of a found instant at the technique's place.
+CartaTecnica carta_de(const Instante& t, const std::string& nombre) {
+    std::string fecha = forma_fecha(t.dia, t.mes, t.anio);
+    const std::string hora = forma_hora(t.hora);
+    std::string lat, lon;
+    lugar_tecnica(lat, lon);
+    CartaTecnica c = arranca_N(nombre, fecha, hora, lat, lon);
+    c.nombre = nombre;
+    c.rotulo = " ";
+    return c;
+}
+
+} // namespace
+
+bool ru_conversa(double dn, double mn, double yn, double di, double mi, double yi, double& dc,
+                 double& mc, double& yc, std::string& motivo) {
+    double n = 0;
+    engine::diferencia_fechas(dn, mn, yn, di, mi, yi, n);
+    double d = 0, m = 0, y = 0;
+    if (n >= 0)
+        engine::resta_dias(dn, mn, yn, n, d, m, y);
+    else
+        engine::suma_dias(dn, mn, yn, -n, d, m, y);
+    if (y < 0) {
+        motivo = "The converse date lies before the year 0: choose a later date.";
+        return false;
+    }
+    dc = d;
+    mc = m;
+    yc = y;
+    return true;
+}
+
+ResultadoCarta calcula_lunar(const std::string& fechalun, CuentaBusqueda* cuenta) {
+    ResultadoCarta r;
+    const auto& sj = engine::sujeto();
+    const double p0 = referencia_nacimiento();
+    const double natal = std::fabs(engine::motor().posiciones_natal[2][1]);
+
+    const auto f = engine::lee_fecha(fechalun);
+    Instante t{f.dia, f.mes, f.anio, 0};
+    if (converso()) {
+        const auto n = engine::lee_fecha(sj.fecha_cli);
+        if (!ru_conversa(n.dia, n.mes, n.anio, f.dia, f.mes, f.anio, t.dia, t.mes, t.anio,
+                         r.motivo))
+            return r;
+    }
+    // Start 25 days earlier at 0 h.
+    dia_mes(t.anio);
+    t.dia -= 25;
+    if (t.dia < 1) {
+        t.mes -= 1;
+        if (t.mes < 1) {
+            t.mes = 12;
+            t.anio -= 1;
+        }
+        t.dia += dias_del_mes(static_cast<int>(t.mes), t.anio);
+    }
+
+    CuentaBusqueda c;
+    bool hallado = false;
+    {
+        GuardaMotor guarda;
+        for (c.pasos = 1; c.pasos <= max_pasos_lunar; ++c.pasos) {
+            double p = 0;
+            double l = std::fabs(longitud_cuerpo(t.dia, t.mes, t.anio, t.hora, 1, p));
+            ++c.evaluaciones;
+            if (con_precesion()) l += p - p0;
+            double d = natal - l;
+            while (d < 0) d += 360;
+            if (d <= 0.0001) {
+                hallado = true;
+                break;
+            }
+            if (d > 16) {
+                // A day step past the month's end lands on the 1st.
+                t.dia += std::floor(d / 16);
+                if (t.dia > dias_del_mes(static_cast<int>(t.mes), t.anio)) {
+                    t.dia = 1;
+                    t.mes += 1;
+                    if (t.mes > 12) {
+                        t.mes = 1;
+                        t.anio += 1;
+                    }
+                }
+            } else {
+                t.hora += d;  // the Moon covers a little over half a degree an hour
+                while (t.hora > 24) {
+                    t.hora -= 24;
+                    dia_siguiente(t);
+                }
+            }
+        }
+    }
+    if (cuenta) *cuenta = c;
+    if (!hallado) {
+        r.motivo = sin_retorno_lunar;
+        return r;
+    }
+    dia_mes(t.anio);
+    r.carta = carta_de(t, (converso() ? "RLC(" : "RLD(") + fechalun + ") " + sj.nombre_cli);
+    return r;
+}
+
+ResultadoCarta calcula_solar(int edad, CuentaBusqueda* cuenta) {
+    ResultadoCarta r;
+    const auto& sj = engine::sujeto();
+    const double p0 = referencia_nacimiento();
+    const double natal = std::fabs(engine::motor().posiciones_natal[1][1]);
+    const auto n = engine::lee_fecha(sj.fecha_cli);
+    Instante t{n.dia, n.mes, n.anio + edad, hora_decimal(sj.hora_cli)};
+
+    CuentaBusqueda c;
+    bool hallado = false;
+    {
+        GuardaMotor guarda;
+        for (c.pasos = 1; c.pasos <= max_pasos_solar; ++c.pasos) {
+            normaliza(t);
+            double p = 0;
+            double l = std::fabs(longitud_cuerpo(t.dia, t.mes, t.anio, t.hora, 0, p));
+            ++c.evaluaciones;
+            if (con_precesion()) l += p - p0;
+            const double d = detalle::diferencia_con_signo(natal, l);
+            t.hora += 24 * d;  // a degree a day
+            if (std::fabs(d) <= 0.00005) {
+                hallado = true;
+                break;
+            }
+        }
+    }
+    if (cuenta) *cuenta = c;
+    if (!hallado) {
+        r.motivo = sin_retorno_solar;
+        return r;
+    }
+    normaliza(t);
+    dia_mes(t.anio);
+    engine::fechas().anio_nac = t.anio;
+    const std::string prefijo = converso() ? "RSC(" : "RSD(";
+    r.carta = carta_de(t, prefijo + digitos(edad) + ") " + sj.nombre_cli);
+    return r;
+}
+
+ResultadoCarta calcula_revolucion(int m, const std::string& fecharev, CuentaBusqueda* cuenta) {
+    ResultadoCarta r;
+    if (m < 3 || m > 5) {
+        r.motivo = "No return is computed for body " + std::to_string(m) + ".";
+        return r;
+    }
+    const auto& sj = engine::sujeto();
+    const double p0 = referencia_nacimiento();
+    const double natal = std::fabs(engine::motor().posiciones_natal[m][1]);
+    const bool precesion = con_precesion();
+
+    const auto f = engine::lee_fecha(fecharev);
+    Instante inicio;
+    engine::resta_dias(f.dia, f.mes, f.anio, m == 5 ? 600 : 365, inicio.dia, inicio.mes,
+                       inicio.anio);
+
+    Cruce x;
+    {
+        GuardaMotor guarda;
+        x = busca_cruce(natal, [&](double dias) {
+            const double entero = std::floor(dias);
+            double p = 0;
+            double l = std::fabs(longitud_cuerpo(inicio.dia + entero, inicio.mes, inicio.anio,
+                                                 24 * (dias - entero), m - 1, p));
+            if (precesion) l += p - p0;
+            return l;
+        });
+    }
+    if (cuenta) *cuenta = {x.pasos_camino, x.evaluaciones};
+    if (!x.hallado) {
+        r.motivo = "No " + nombre_cuerpo(m) + " return found within " +
+                   std::to_string(static_cast<int>(max_dias_cruce)) + " days of the search near " +
+                   fecharev + ".";
+        return r;
+    }
+    const double entero = std::floor(x.t);
+    Instante t;
+    engine::suma_dias(inicio.dia, inicio.mes, inicio.anio, entero, t.dia, t.mes, t.anio);
+    t.hora = 24 * (x.t - entero);
+    normaliza(t);
+    dia_mes(t.anio);
+    const std::string codigo = settings::ajustes().codigos_cuerpos[m][1];
+    r.carta = carta_de(t, "RET " + codigo + " " + sj.nombre_cli);
+    return r;
+}
+
+} // namespace vt::forecast

@@ -1,0 +1,127 @@
+#include "research/guarda.hpp"
+
+#include <filesystem>
+
+#include "data/bases_clientes.hpp"
+#include "data/clientes_tabla.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+#include "research/estado.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::research {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Buttons;
+using platform::Database;
+using platform::Icon;
+
+namespace {
+
+void aviso(const std::string& t) { platform::dialogs().message(t, Buttons::Ok, Icon::None, ""); }
+
+struct Progreso {
+    Progreso() {
+        auto& p = progreso_investigacion();
+        const auto& t = settings::ajustes().textos;
+        if (p.reloj) p.reloj(true);
+        if (p.muestra) p.muestra({" " + t[326], " " + t[1165]});
+        paso(5);
+    }
+    ~Progreso() {
+        auto& p = progreso_investigacion();
+        if (p.oculta) p.oculta();
+        if (p.reloj) p.reloj(false);
+    }
+    Progreso(const Progreso&) = delete;
+    Progreso& operator=(const Progreso&) = delete;
+    static void paso(int v) {
+        if (progreso_investigacion().barra) progreso_investigacion().barra(v);
+    }
+};
+
+} // namespace
+
+long copia_resultado(const std::string& origen, const std::string& consulta,
+                     const std::vector<platform::Value>& valores, const std::string& destino,
+                     const std::string& tabla) {
+    platform::Recordset filas = Database::open(origen, Database::Access::ReadOnly).query(consulta, valores);
+    Database db = Database::open(destino);
+    platform::Transaction tx(db);
+    if (std::optional<std::string> existe = db.find_table(tabla)) {
+        if (!data::formato_actual(db.table_def(*existe)))
+            throw platform::DatabaseError("the table " + *existe + " is not a client table");
+    } else {
+        platform::TableDef def = data::registro_cliente();
+        def.name = tabla;
+        db.create_table(def);
+    }
+    platform::Recordset rs = db.open_table(tabla);
+    Progreso::paso(25);
+    long n = 0;
+    for (; !filas.eof(); filas.move_next(), ++n) {
+        rs.add_new();
+        for (const auto& f : data::registro_cliente().fields) {
+            const std::string& c = f.name;
+            if (c == "Nro" || c == "NOMAP" || c == "APNOM" || !filas.has_field(c)) continue;
+            rs.set(c, filas.value(c));
+        }
+        if (!filas.is_null("Nombre") && !filas.is_null("Apellido")) {
+            const std::string nombre = text::to_upper(filas.text("Nombre"));
+            const std::string apellido = text::to_upper(filas.text("Apellido"));
+            rs.set("NOMAP", nombre + " " + apellido);
+            rs.set("APNOM", apellido + ", " + nombre);
+        }
+        rs.update();
+    }
+    Progreso::paso(65);
+    tx.commit();
+    Progreso::paso(100);
+    return n;
+}
+
+void guarda_resultado() {
+    EstadoInvestigacion& e = investigacion();
+    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& t = a.textos;
+    if (e.consulta_busqueda.empty() || e.total_resultado <= 0) return aviso(t[904]);
+
+    std::string destino = e.base_investigacion;
+    bool creado = false;
+    if (platform::dialogs().message(t[905] + " " + e.base_investigacion, Buttons::YesNo, Icon::Question, "") !=
+        Answer::Yes) {
+        std::string elegido = platform::dialogs().save_file(t[906], a.ruta_bases, "*.mdb", "");
+        if (elegido.empty() || elegido == "*.mdb") return;
+        if (elegido.size() < 4 || elegido.substr(elegido.size() - 4) != ".mdb") elegido += ".mdb";
+        destino = elegido;
+        std::error_code ec;
+        if (!fs::exists(destino, ec)) {
+            try {
+                Database::create(destino).close();
+                creado = true;
+            } catch (const platform::DatabaseError& err) {
+                return aviso(std::string("The database for the result could not be created: ") + err.what());
+            }
+        }
+    }
+    auto deshaz = [&](const std::string& por_que) {
+        if (creado) {
+            std::error_code ec;
+            fs::remove(destino, ec);
+        }
+        aviso(por_que);
+    };
+    const std::string respuesta = platform::dialogs().input(t[923], "", t[924]);
+    if (respuesta.empty()) return deshaz("No table name was given: the result was not saved.");
+    const std::string tabla = data::nombre_nueva_tabla(respuesta);
+    if (auto mal = data::nombre_tabla_rechazado(tabla)) return deshaz(*mal);
+    try {
+        Progreso progreso;
+        copia_resultado(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, destino, tabla);
+    } catch (const platform::DatabaseError& err) {
+        deshaz(std::string("The result was not saved: ") + err.what());
+    }
+}
+
+} // namespace vt::research

@@ -1,0 +1,731 @@
+#include "research/ui/investiga.hpp"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "app/estado.hpp"
+#include "app/ui/mdibase.hpp"
+#include "app/ui/ventanas.hpp"
+#include "data/importa_access.hpp"
+#include "data/ui/frm_datos.hpp"
+#include "data/ui/twips.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/ui/preview_window.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "research/estado.hpp"
+#include "research/guarda.hpp"
+#include "research/listas.hpp"
+#include "research/reporte.hpp"
+#include "research/trabajo.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::research::ui {
+
+using data::ui::coloca;
+using data::ui::cp;
+using data::ui::q;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+QPointer<Investiga> instancia;
+
+class EnDialogo {
+public:
+    explicit EnDialogo(int& n) : n_(n) { ++n_; }
+    ~EnDialogo() { --n_; }
+    EnDialogo(const EnDialogo&) = delete;
+    EnDialogo& operator=(const EnDialogo&) = delete;
+
+private:
+    int& n_;
+};
+
+const std::string& texto(int n) { return settings::ajustes().textos[n]; }
+
+const char* const campos_orden[] = {"Nombre", "Apellido", "Juliano"};
+
+// Grid columns 0..13: caption text and width in twips.
+const int captions_grid[] = {303, 304, 1014, 352, 0, 353, 357, 358, 359, 355, 356, 354, 362, 363};
+const int anchos_grid[] = {1800, 1800, 400, 1200, 400, 1000, 800, 1300, 1300, 1300, 1300, 1300, 1300, 1300};
+
+// Pane rows: field, caption text, label and box of the database pane, of
+// the result pane (-1: none).
+struct FilaPanel {
+    const char* campo;
+    int texto;
+    int etiqueta[2];
+    int caja[2];
+};
+const FilaPanel filas_panel[] = {
+    {"Nombre", 303, {0, 29}, {0, 33}},       {"Apellido", 304, {8, 38}, {6, 35}},
+    {"Hora", 353, {2, 31}, {9, 36}},         {"Tipo", 1014, {57, 59}, {56, 59}},
+    {"Fecha", 234, {1, 30}, {60, 62}},       {"Cale", 0, {-1, -1}, {61, 63}},
+    {"Gmt", 357, {3, 32}, {3, 32}},          {"Ciudad", 355, {4, 33}, {1, 31}},
+    {"Pais", 356, {7, 37}, {2, 34}},         {"Latitud", 358, {5, 34}, {4, 30}},
+    {"Longitud", 359, {6, 36}, {5, 29}},     {"Atributos", 354, {10, 28}, {8, 27}},
+    {"Evento", 363, {56, 58}, {55, 58}},     {"Comentarios", 362, {9, 35}, {7, 28}},
+    {"SO", 701, {11, 39}, {10, 37}},         {"LU", 702, {12, 40}, {11, 38}},
+    {"ME", 835, {13, 41}, {12, 39}},         {"VE", 836, {14, 42}, {13, 40}},
+    {"MA", 837, {15, 43}, {14, 41}},         {"JU", 838, {16, 44}, {15, 42}},
+    {"SA", 703, {17, 45}, {16, 43}},         {"UR", 840, {18, 46}, {17, 44}},
+    {"NE", 841, {19, 47}, {18, 45}},         {"PL", 842, {20, 48}, {19, 46}},
+    {"TN", 946, {21, 49}, {20, 47}},         {"SCasas", 0, {-1, -1}, {54, 57}},
+    {"C1", -1, {22, 50}, {21, 48}},          {"C10", -10, {23, 51}, {22, 49}},
+    {"C2", -2, {24, 52}, {23, 50}},          {"C3", -3, {25, 53}, {24, 51}},
+    {"C11", -11, {26, 54}, {25, 52}},        {"C12", -12, {27, 55}, {26, 53}},
+};
+
+int columna_de(const platform::ui::DatabaseTableModel* m, const char* campo) {
+    const auto& f = m->fields();
+    for (std::size_t i = 0; i < f.size(); ++i)
+        if (text::to_lower(f[i].name) == text::to_lower(campo)) return static_cast<int>(i);
+    return -1;
+}
+
+// Criterion pages: caption text of each of the 16 tabs.
+const int paginas_busqueda[] = {1010, 1011, 1012, 1102, 1014, 355, 234, 303, 304, 362, 1091, 1103, 1013, 1104, 1105, 453};
+
+} // namespace
+
+Investiga& investiga() { return platform::ui::load_window(instancia); }
+
+void instala_investiga() {
+    app::ui::instala_ventana("Investiga", [] { investiga().show_window(); });
+}
+
+Investiga::Investiga() {
+    set_caption("Investigaci\xF3n");
+    setAutoFillBackground(true);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->addTab(new QWidget, QString());
+    SSTab1->addTab(new QWidget, QString());
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+    QWidget* tab0 = SSTab1->widget(0);
+    QWidget* tab1 = SSTab1->widget(1);
+
+    Data1 = new platform::ui::DatabaseTableModel(this);
+    Data2 = new platform::ui::DatabaseTableModel(this);
+    DBG1 = new QTableView(tab0);
+    DBG2 = new QTableView(tab1);
+    for (auto [g, d] : {std::pair{DBG1, Data1}, std::pair{DBG2, Data2}}) {
+        g->setModel(d);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->verticalHeader()->setDefaultSectionSize(18);
+    }
+
+    Label2 = new QLabel(tab0);
+    Label20 = new QLabel(tab0);
+    Frame2 = new QGroupBox(q(texto(302)), tab0);
+    Label18 = new QLabel(tab1);
+    Label3 = new QLabel(tab1);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Command9 = new QPushButton(q(texto(1101)), tab1);
+    Frame4 = new QGroupBox(q(texto(302)), tab1);
+    const int orden[] = {303, 304, 234};
+    for (int i = 0; i < 3; ++i) {
+        Option2[i] = new QRadioButton(q(texto(orden[i])), Frame2);
+        Option1[i] = new QRadioButton(q(texto(orden[i])), Frame4);
+        connect(Option2[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+    Option2[0]->setChecked(true);
+    Option1[0]->setChecked(true);
+
+    Picture1 = new QWidget(tab0);
+    Picture2 = new QWidget(tab1);
+    Command4 = new QPushButton(q(texto(1100)), Picture1);
+    Command3 = new QPushButton(q(texto(1100)), Picture2);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    Picture1->hide();
+    Picture2->hide();
+
+    construye_paneles();
+    construye_busqueda();
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        Frame5->show();
+        Frame5->raise();
+    });
+
+    Picprog = new QWidget(this);
+    Picprog->setAutoFillBackground(true);
+    {
+        QPalette p = Picprog->palette();
+        p.setColor(QPalette::Window, QColor(192, 192, 192));
+        Picprog->setPalette(p);
+    }
+    Picprog_lineas = new QLabel(Picprog);
+    QFont negrita = Picprog_lineas->font();
+    negrita.setBold(true);
+    Picprog_lineas->setFont(negrita);
+    Picprog_lineas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PB1 = new QProgressBar(Picprog);
+    PB1->setRange(0, 100);
+    coloca(Picprog_lineas, 60, 60, 4545, 700);
+    coloca(PB1, 120, 795, 4365, 375);
+    Picprog->hide();
+
+    auto& p = progreso_investigacion();
+    p.muestra = [this](const std::vector<std::string>& l) { progreso(l, PB1->value()); };
+    p.barra = [this](int v) {
+        PB1->setValue(std::clamp(v, 0, 100));
+        QApplication::processEvents();
+    };
+    p.oculta = [this] { fin_progreso(); };
+    p.reloj = [this](bool b) { set_pointer(b ? platform::ui::Pointer::Hourglass : platform::ui::Pointer::Default); };
+
+    construye_menus();
+    SSTab1->hide();
+}
+
+Investiga::~Investiga() { progreso_investigacion() = ProgresoInvestigacion{}; }
+
+void Investiga::construye_menus() {
+    using platform::ui::add_entry;
+    auto& bar = menus();
+    QMenu* archivo = bar.add_menu(texto(50));
+    add_entry(archivo, texto(52), [this] { ar34_Click(0); });
+    ar34_1 = add_entry(archivo, texto(1059), [this] { ar34_Click(1); });
+    platform::ui::add_separator(archivo);
+    add_entry(archivo, texto(517), [this] { sa36_Click(); });
+    bu36 = bar.add_command(texto(1060), [this] {
+        Frame5->show();
+        Frame5->raise();
+    });
+    QMenu* sistemas = bar.add_menu(texto(88));
+    sif36 = sistemas->menuAction();
+    for (int k = 0; k <= 6; ++k) {
+        if (k == 3 || k == 4) continue;
+        // The batch recomputation comes with the research search.
+        add_entry(sistemas, texto(89 + k), [] {})->setEnabled(false);
+    }
+    QMenu* figuras = bar.add_menu(texto(1061));
+    act36 = figuras->menuAction();
+    QMenu* opciones = figuras->addMenu(platform::ui::caption_text(texto(500)));
+    for (int i = 1; i <= 2; ++i) {
+        in37[i] = add_entry(opciones, texto(669 + i), [this, i] { in37_Click(i); });
+        in37[i]->setCheckable(true);
+    }
+    platform::ui::add_separator(figuras);
+    add_entry(figuras, texto(1062), [] {})->setEnabled(false);
+    QMenu* imprime = bar.add_menu(texto(512));
+    ap35 = imprime->menuAction();
+    add_entry(imprime, texto(540), [this] { ap37_Click(0); });
+    platform::ui::add_separator(imprime);
+    add_entry(imprime, texto(541), [this] {
+        platform::impresion().pagina_previa = std::max(1, platform::impresion().pagina_previa);
+        vp36_Click(0);
+    });
+    platform::ui::add_separator(imprime);
+    add_entry(imprime, texto(78), [] {
+        if (app::ui::mdibase()) app::ui::muestra_ventana("ci36");
+    })->setEnabled(app::ui::ventana_instalada("ci36"));
+    bar.add_command(texto(517), [this] { sa35_Click(); });
+}
+
+void Investiga::construye_paneles() {
+    QGroupBox* marcos[2] = {new QGroupBox(SSTab1->widget(0)), new QGroupBox(SSTab1->widget(1))};
+    Frame1 = marcos[0];
+    Frame3 = marcos[1];
+    for (auto& l : Label1) l = nullptr;
+    for (auto& t : Text3) t = nullptr;
+    for (int p = 0; p < 2; ++p) {
+        for (const FilaPanel& f : filas_panel) {
+            if (f.etiqueta[p] >= 0) {
+                const std::string c = f.texto < 0 ? std::to_string(-f.texto) : texto(f.texto);
+                Label1[f.etiqueta[p]] = new QLabel(q(c), marcos[p]);
+            }
+            QLineEdit* caja = new QLineEdit(marcos[p]);
+            caja->setEnabled(false);
+            caja->setStyleSheet(p == 0 ? "background-color: rgb(224, 224, 224); color: black;"
+                                       : "background-color: rgb(255, 255, 255); color: black;");
+            Text3[f.caja[p]] = caja;
+        }
+    }
+    Command2 = new QPushButton(q(texto(1099)), Frame1);
+    Command1 = new QPushButton(q(texto(1099)), Frame3);
+    // The record chart comes with the research search.
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+
+    mapa1_ = std::make_unique<QDataWidgetMapper>();
+    mapa2_ = std::make_unique<QDataWidgetMapper>();
+    mapa1_->setModel(Data1);
+    mapa2_->setModel(Data2);
+    connect(DBG1->selectionModel(), &QItemSelectionModel::currentRowChanged, mapa1_.get(),
+            [this](const QModelIndex& i) { mapa1_->setCurrentIndex(i.row()); });
+    connect(DBG2->selectionModel(), &QItemSelectionModel::currentRowChanged, mapa2_.get(),
+            [this](const QModelIndex& i) { mapa2_->setCurrentIndex(i.row()); });
+}
+
+void Investiga::construye_busqueda() {
+    Frame5 = new QGroupBox(q(texto(1098)), this);
+    SSTab2 = new QTabWidget(Frame5);
+    for (auto& c : Combo) c = nullptr;
+    for (auto& b : SSCommand) b = nullptr;
+    // Lists of each page, by their form numbers.
+    const std::vector<std::vector<int>> listas = {{1, 2},   {3, 4},         {5},           {8, 9, 10},
+                                                  {6},      {7},            {},            {27},
+                                                  {28},     {29},           {11},          {12, 13, 14},
+                                                  {15, 16}, {17},           {19, 18, 20},  {22, 21, 23, 24}};
+    const int botones[] = {1, 2, 3, 10, 4, 6, 5, 8, 9, 7, 11, 12, 13, 16, 17, 18};
+    for (int p = 0; p < 16; ++p) {
+        auto* pagina = new QWidget;
+        SSTab2->addTab(pagina, q(texto(paginas_busqueda[p])));
+        int x = 300;
+        for (int n : listas[static_cast<std::size_t>(p)]) {
+            Combo[n] = new QComboBox(pagina);
+            Combo[n]->setEditable(n == 7 || n >= 27);
+            coloca(Combo[n], x, 700, 2400, 330);
+            x += 2550;
+            if (x > 7000) x = 300;
+        }
+        SSCommand[botones[p]] = new QPushButton(q(texto(1080)), pagina);
+        // The criteria are added by the research search.
+        SSCommand[botones[p]]->setEnabled(false);
+    }
+    List1 = new QListWidget(Frame5);
+    Option3[0] = new QRadioButton(q(texto(1096)), Frame5);
+    Option3[1] = new QRadioButton(q(texto(1097)), Frame5);
+    Option3[0]->setChecked(true);
+    SSCommand[14] = new QPushButton(q(texto(1093)), Frame5);
+    SSCommand[14]->setEnabled(false);
+    auto* command8 = new QPushButton(q(texto(1094)), Frame5);
+    command8->setEnabled(false);
+    auto* command7 = new QPushButton(q(texto(1095)), Frame5);
+    connect(command7, &QPushButton::clicked, List1, &QListWidget::clear);
+    SSCommand[15] = new QPushButton(q(texto(5)), Frame5);
+    connect(SSCommand[15], &QPushButton::clicked, Frame5, &QWidget::hide);
+    coloca(SSTab2, 75, 225, 8160, 4440);
+    coloca(List1, 150, 5040, 6225, 1035);
+    coloca(Option3[0], 555, 6570, 1665, 450);
+    coloca(Option3[1], 3075, 6600, 1500, 405);
+    coloca(SSCommand[14], 6510, 5070, 1700, 600);
+    coloca(command8, 6510, 5730, 1700, 600);
+    coloca(command7, 6510, 6375, 1700, 600);
+    coloca(SSCommand[15], 6510, 7080, 1700, 600);
+    Frame5->hide();
+}
+
+void Investiga::llena_listas() {
+    EstadoInvestigacion& e = investigacion();
+    llena_vocabulario(e);
+    std::string error;
+    if (!carga_modelos_investigacion(e, error))
+        platform::dialogs().message("The aspect-figure models could not be read: " + error, Buttons::Ok,
+                                    Icon::Exclamation, "");
+    const ListasCriterio l = listas_criterio(e);
+    List1->clear();
+    for (int n = 1; n <= 24; ++n)
+        if (Combo[n]) Combo[n]->clear();
+    auto llena = [this](std::initializer_list<int> combos, const std::vector<std::string>& items) {
+        for (int n : combos)
+            for (const std::string& s : items) Combo[n]->addItem(q(s));
+    };
+    llena({1, 3, 8, 10, 12, 19}, l.cuerpos);
+    llena({11}, l.retrogrados);
+    llena({2, 16, 17}, l.signos);
+    llena({4, 18, 14, 15}, l.casas);
+    llena({9, 13}, l.aspectos);
+    llena({22}, l.tipos_figura);
+    llena({20}, l.puntos);
+    for (int n = 1; n <= 24; ++n)
+        if (Combo[n]) Combo[n]->setCurrentIndex(-1);
+    for (int n : {21, 23, 24}) Combo[n]->hide();
+}
+
+void Investiga::coloca_panel(QGroupBox* marco, const int* etiqueta, const int* caja, QPushButton* boton) {
+    const double w = marco->width() * platform::ui::screen_twips_per_pixel();
+    const double h = marco->height() * platform::ui::screen_twips_per_pixel();
+    const double alto = 0.025 * h, hueco = 0.0025 * h;
+    double y = 0.02 * h;
+    auto fila = [&](int l, int c, double ancho_l, double ancho_c, double alto_l = 0, double alto_c = 0, double x0 = 0.02) {
+        if (l >= 0) coloca(Label1[l], x0 * w, y, ancho_l * w, alto_l ? alto_l : alto);
+        coloca(Text3[c], (x0 + ancho_l + 0.02) * w, y, ancho_c * w, alto_c ? alto_c : alto);
+        y += std::max(alto_l ? alto_l : alto, alto_c ? alto_c : alto) + hueco;
+    };
+    // Rows as in filas_panel: 0 Nombre, 1 Apellido, 2 Hora, 3 Tipo, 4 Fecha,
+    // 5 Cale, 6 Gmt, 7 Ciudad, 8 Pais, 9 Latitud, 10 Longitud, 11 Atributos,
+    // 12 Evento, 13 Comentarios, 14..24 bodies, 25 SCasas, 26..31 cusps.
+    fila(etiqueta[0], caja[0], 0.25, 0.65);
+    fila(etiqueta[1], caja[1], 0.25, 0.65);
+    coloca(Label1[etiqueta[2]], 0.02 * w, y, 0.36 * w, alto);
+    coloca(Text3[caja[2]], 0.40 * w, y, 0.3 * w, alto);
+    coloca(Label1[etiqueta[3]], 0.72 * w, y, 0.1 * w, alto);
+    coloca(Text3[caja[3]], 0.84 * w, y, 0.1 * w, alto);
+    y += alto + hueco;
+    coloca(Label1[etiqueta[4]], 0.02 * w, y, 0.4 * w, 0.05 * h);
+    coloca(Label1[etiqueta[6]], 0.515 * w, y, 0.4 * w, 0.05 * h);
+    y += 0.05 * h + hueco;
+    coloca(Text3[caja[4]], 0.02 * w, y, 0.4 * w, alto);
+    coloca(Text3[caja[5]], 0.42 * w, y, 0.075 * w, alto);
+    coloca(Text3[caja[6]], 0.515 * w, y, 0.4 * w, alto);
+    y += alto + hueco;
+    fila(etiqueta[7], caja[7], 0.25, 0.65);
+    fila(etiqueta[8], caja[8], 0.25, 0.65);
+    fila(etiqueta[9], caja[9], 0.35, 0.365, 0.05 * h);
+    fila(etiqueta[10], caja[10], 0.35, 0.365, 0.05 * h);
+    fila(etiqueta[11], caja[11], 0.225, 0.7);
+    fila(etiqueta[12], caja[12], 0.225, 0.7);
+    fila(etiqueta[13], caja[13], 0.225, 0.7, 0, 0.05 * h);
+    for (int k = 0; k < 11; ++k) {
+        const double y_fila = y;
+        fila(etiqueta[14 + k], caja[14 + k], 0.18, 0.365, k == 10 ? 0.05 * h : 0, 0, 0.01);
+        if (k == 10) y = y_fila + alto + hueco;
+        if (k == 0) coloca(Text3[caja[25]], 0.595 * w, y_fila, 0.375 * w, alto);
+        if (k >= 1 && k <= 6) {
+            coloca(Label1[etiqueta[25 + k]], 0.595 * w, y_fila, 0.05 * w, alto);
+            coloca(Text3[caja[25 + k]], 0.665 * w, y_fila, 0.275 * w, alto);
+        }
+    }
+    coloca(boton, 0.6 * w, 0.885 * h, boton == Command2 ? 1320 : 1350, 795);
+}
+
+void Investiga::coloca_controles() {
+    const settings::EstadoAjustes& a = settings::ajustes();
+    const double W = a.ancho_pantalla > 0 ? a.ancho_pantalla : width() * platform::ui::screen_twips_per_pixel();
+    const double H = app::app().alto_ventana > 0 ? app::app().alto_ventana
+                                                  : height() * platform::ui::screen_twips_per_pixel();
+    place_twips(0, 0, W, H);
+    coloca(SSTab1, 0, 0, W, H);
+    for (QTableView* g : {DBG1, DBG2}) coloca(g, 0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H);
+    for (QGroupBox* f : {Frame1, Frame3}) coloca(f, 0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H);
+    for (QWidget* p : {Picture1, Picture2}) coloca(p, 0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H);
+    coloca(Frame5, 0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H);
+    coloca(Picprog, (W - 4665) / 2, 4830, 4665, 1320);
+    coloca(Label20, 135, 435, 2130, 570);
+    coloca(Label2, 3930, 960, 4080, 630);
+    coloca(Frame2, 165, 975, 3330, 660);
+    coloca(Label18, 90, 450, 2130, 570);
+    coloca(Label3, 3990, 450, 4230, 1125);
+    coloca(Command9, 2280, 570, 1650, 390);
+    coloca(Frame4, 120, 1080, 3330, 630);
+    const double x2[] = {60, 1110, 2205}, w2[] = {1050, 1125, 1065};
+    const double x1[] = {45, 1140, 2205}, w1[] = {1050, 885, 1065};
+    for (int i = 0; i < 3; ++i) {
+        coloca(Option2[i], x2[i], 195, w2[i], 315);
+        coloca(Option1[i], x1[i], i == 2 ? 180 : 195, w1[i], 315);
+    }
+    coloca(Command4, 90, 75, 900, 375);
+    coloca(Command3, 90, 75, 900, 375);
+    QFont fuente(q(a.fuente_texto));
+    fuente.setPointSizeF(8.25);
+    fuente.setBold(false);
+    for (QLineEdit* t : Text3)
+        if (t) t->setFont(fuente);
+    int e[2][32], c[2][32];
+    for (int p = 0; p < 2; ++p)
+        for (int i = 0; i < 32; ++i) {
+            e[p][i] = filas_panel[i].etiqueta[p];
+            c[p][i] = filas_panel[i].caja[p];
+        }
+    coloca_panel(Frame1, e[0], c[0], Command2);
+    coloca_panel(Frame3, e[1], c[1], Command1);
+    const double ancho_tab = SSTab2->width() * platform::ui::screen_twips_per_pixel();
+    const double alto_tab = SSTab2->height() * platform::ui::screen_twips_per_pixel();
+    for (QPushButton* b : SSCommand)
+        if (b && b->parentWidget() != Frame5)
+            coloca(b, 0.75 * ancho_tab, 0.75 * alto_tab - 400, 0.18 * ancho_tab, 0.15 * alto_tab);
+}
+
+void Investiga::progreso(const std::vector<std::string>& lineas, int valor) {
+    std::string t;
+    for (const std::string& l : lineas) t += (t.empty() ? "" : "\n") + l;
+    Picprog_lineas->setText(q(t));
+    PB1->setValue(valor);
+    Picprog->raise();
+    Picprog->show();
+    QApplication::processEvents();
+}
+
+void Investiga::fin_progreso() {
+    PB1->setValue(100);
+    Picprog->hide();
+}
+
+void Investiga::columnas(QTableView* grid, platform::ui::DatabaseTableModel* datos, int ocultas_hasta) {
+    const double t = platform::ui::screen_twips_per_pixel();
+    for (int c = 0; c < datos->columnCount(); ++c) {
+        grid->setColumnHidden(c, c >= 14 && c <= ocultas_hasta);
+        if (c < 14) {
+            datos->set_caption(c, captions_grid[c] ? q(texto(captions_grid[c])) : QString());
+            grid->setColumnWidth(c, static_cast<int>(anchos_grid[c] / t));
+        }
+    }
+}
+
+void Investiga::Form_Activate() {
+    // A message box of this window's own commands takes the activation away
+    // and gives it back: that is no new activation.
+    if (en_dialogo_ > 0) return;
+    const settings::EstadoAjustes& a = settings::ajustes();
+    EstadoInvestigacion& e = investigacion();
+    if (app::ui::mdibase())
+        app::ui::mdibase()->set_caption(a.version_programa + "- " + a.base_actual + "  -  " + texto(1063) + " " +
+                                        a.base_actual);
+    SSTab2->setCurrentIndex(0);
+    app::ui::registra_activa(this);
+    for (QAction* m : {bu36, sif36, act36, ar34_1, ap35}) m->setVisible(false);
+    coloca_controles();
+    in37[1]->setChecked(a.incluye_16_nuevas == "S");
+    in37[2]->setChecked(a.incluye_incompletas == "S");
+    SSTab1->hide();
+    Frame5->hide();
+    {
+        QSignalBlocker b(SSTab1);
+        const bool era_1 = SSTab1->currentIndex() == 1;
+        SSTab1->setCurrentIndex(0);
+        if (era_1) SSTab1_Click();
+    }
+    SSTab1->setTabText(0, q(texto(1064)));
+    const bool cambia_trabajo = !Option2[0]->isChecked(), cambia_resultado = !Option1[0]->isChecked();
+    e.campo_orden_trabajo = e.campo_orden_resultado = "nombre";
+    Option2[0]->setChecked(true);
+    Option1[0]->setChecked(true);
+    if (cambia_trabajo) Option2_Click(0);
+    if (cambia_resultado) Option1_Click(0);
+    llena_listas();
+    set_pointer(platform::ui::Pointer::Default);
+    // The question comes once the activation is over, so that leaving at
+    // its Cancel does not run inside the showing of the window.
+    if (!pregunta_pendiente_) {
+        pregunta_pendiente_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pregunta_pendiente_ = false;
+            if (shown()) ar34_Click(0);
+        });
+    }
+}
+
+bool Investiga::Form_Unload() {
+    sa36_Click();
+    return true;
+}
+
+void Investiga::SSTab1_Click() {
+    const bool cero = SSTab1->currentIndex() == 0;
+    for (QWidget* w : {static_cast<QWidget*>(DBG1), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label20),
+                       static_cast<QWidget*>(Frame2)})
+        w->setVisible(cero);
+    for (QWidget* w : {static_cast<QWidget*>(DBG2), static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Frame4),
+                       static_cast<QWidget*>(Command9), static_cast<QWidget*>(Label18), static_cast<QWidget*>(Label3)})
+        w->setVisible(!cero);
+    (cero ? Picture2 : Picture1)->hide();
+}
+
+void Investiga::Command3_Click() {
+    Picture2->hide();
+    Command3->hide();
+    Command9->show();
+}
+
+void Investiga::Command4_Click() {
+    Picture1->hide();
+    Command4->hide();
+}
+
+void Investiga::in37_Click(int indice) {
+    settings::ajustes().incluye_16_nuevas = in37[1]->isChecked() ? "S" : "N";
+    settings::ajustes().incluye_incompletas = in37[2]->isChecked() ? "S" : "N";
+}
+
+void Investiga::ar34_Click(int indice) {
+    EnDialogo dialogo(en_dialogo_);
+    if (indice == 1) return guarda_resultado();
+    const settings::EstadoAjustes& a = settings::ajustes();
+    EstadoInvestigacion& e = investigacion();
+    set_pointer(platform::ui::Pointer::Hourglass);
+    const Answer r = platform::dialogs().message(texto(891) + " " + a.base_actual + "\r" + texto(902),
+                                                 Buttons::YesNoCancel, Icon::Information, "");
+    if (r == Answer::Cancel) return sa36_Click();
+    std::string elegida = a.base_actual;
+    if (r == Answer::No) {
+        elegida = platform::dialogs().open_file(texto(903), a.ruta_bases, "*.mdb");
+        if (elegida.empty() || elegida == "*.mdb") return set_pointer(platform::ui::Pointer::Default);
+    }
+    std::string por_que;
+    std::error_code ec;
+    if (!std::filesystem::exists(elegida, ec)) por_que = "the file does not exist";
+    else if (data::es_archivo_access(elegida))
+        por_que = "it is an old Access database; open it once from the File menu to convert it";
+    else {
+        try {
+            platform::Database::open(elegida, platform::Database::Access::ReadOnly).table_names();
+        } catch (const platform::DatabaseError& err) {
+            por_que = err.what();
+        }
+    }
+    if (!por_que.empty()) {
+        set_pointer(platform::ui::Pointer::Default);
+        platform::dialogs().message(elegida + " cannot be researched: " + por_que, Buttons::Ok, Icon::Exclamation, "");
+        return;
+    }
+    e.base_investigacion = elegida;
+    Frame5->hide();
+    progreso({texto(326), texto(893)}, 5);
+    {
+        QSignalBlocker b(SSTab1);
+        SSTab1->setTabText(1, QString());
+        SSTab1->setCurrentIndex(0);
+    }
+    SSTab1_Click();
+    PB1->setValue(15);
+    abre();
+    SSTab1->show();
+    fin_progreso();
+    for (QAction* m : {bu36, sif36, act36, ar34_1}) m->setVisible(true);
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void Investiga::abre() {
+    EstadoInvestigacion& e = investigacion();
+    Data1->release();
+    Data2->release();
+    set_pointer(platform::ui::Pointer::Hourglass);
+    Label2->setText(q(e.base_investigacion));
+    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2), static_cast<QWidget*>(DBG1)})
+        w->show();
+    ResultadoTrabajo r = reconstruye_trabajo(e.base_investigacion, [this](std::size_t hechas, std::size_t todas) {
+        PB1->setValue(15 + static_cast<int>(85 * hechas / std::max<std::size_t>(todas, 1)));
+        QApplication::processEvents();
+    });
+    e.tabla_trabajo = "TBTEM";
+    if (r.hecho) {
+        try {
+            Data1->set_source(e.base_investigacion, "TBTEM", "", {},
+                              platform::quoted_from_list(e.campo_orden_trabajo, {"Nombre", "Apellido", "Juliano"}));
+        } catch (const platform::DatabaseError&) {
+        }
+        e.total_trabajo = Data1->rowCount();
+        Label20->setText(q(texto(1015) + "  " + std::to_string(e.total_trabajo)));
+        columnas(DBG1, Data1, 31);
+        mapa1_->clearMapping();
+        for (const FilaPanel& f : filas_panel)
+            if (int c = columna_de(Data1, f.campo); c >= 0) mapa1_->addMapping(Text3[f.caja[0]], c);
+        if (Data1->rowCount() > 0) DBG1->selectRow(0);
+        mapa1_->toFirst();
+    }
+    Label2->setText(q(e.base_investigacion + " - " + e.tabla_trabajo));
+    if (!e.condicion_busqueda.empty()) enlaza_resultado(false);
+    set_pointer(platform::ui::Pointer::Default);
+    if (!r.hecho)
+        platform::dialogs().message(e.base_investigacion + " cannot be researched: " + r.error, Buttons::Ok,
+                                    Icon::Exclamation, "");
+    else if (!r.omitidas.empty())
+        platform::dialogs().message(mensaje_omitidas(r.omitidas), Buttons::Ok, Icon::Information, "");
+}
+
+void Investiga::enlaza_resultado(bool solo_14) {
+    EstadoInvestigacion& e = investigacion();
+    if (e.condicion_busqueda.empty()) return;
+    e.consulta_busqueda = consulta_resultado(e.condicion_busqueda, e.campo_orden_resultado);
+    try {
+        Data2->set_source(e.base_investigacion, "TBTEM", e.condicion_busqueda, e.valores_busqueda,
+                          platform::quoted_from_list(e.campo_orden_resultado, {"Nombre", "Apellido", "Juliano"}));
+    } catch (const platform::DatabaseError&) {
+        return;
+    }
+    columnas(DBG2, Data2, solo_14 ? 49 : 31);
+    mapa2_->clearMapping();
+    for (const FilaPanel& f : filas_panel)
+        if (int c = columna_de(Data2, f.campo); c >= 0) mapa2_->addMapping(Text3[f.caja[1]], c);
+    if (Data2->rowCount() > 0) DBG2->selectRow(0);
+    mapa2_->toFirst();
+}
+
+void Investiga::Option1_Click(int indice) {
+    EstadoInvestigacion& e = investigacion();
+    set_pointer(platform::ui::Pointer::Hourglass);
+    e.campo_orden_resultado = campos_orden[indice];
+    if (!e.condicion_busqueda.empty()) {
+        progreso({texto(326)}, 5);
+        enlaza_resultado(true);
+        fin_progreso();
+    }
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void Investiga::Option2_Click(int indice) {
+    EstadoInvestigacion& e = investigacion();
+    e.campo_orden_trabajo = campos_orden[indice];
+    if (!Data1->bound() && e.base_investigacion.empty()) return;
+    progreso({texto(326), texto(1065)}, 5);
+    try {
+        Data1->set_source(e.base_investigacion, "TBTEM", "", {},
+                          platform::quoted_from_list(e.campo_orden_trabajo, {"Nombre", "Apellido", "Juliano"}));
+        columnas(DBG1, Data1, 31);
+        if (Data1->rowCount() > 0) DBG1->selectRow(0);
+        mapa1_->toFirst();
+    } catch (const platform::DatabaseError&) {
+    }
+    fin_progreso();
+}
+
+void Investiga::sa36_Click() {
+    SSTab1->hide();
+    Data1->release();
+    Data2->release();
+    if (app::ui::mdibase()) app::ui::mdibase()->set_caption("");
+    data::ui::frm_datos().show_window();
+    quit();
+}
+
+void Investiga::sa35_Click() {
+    sa36_Click();
+    if (app::ui::mdibase()) app::ui::mdibase()->set_caption("");
+}
+
+void Investiga::ap37_Click(int) {
+    EnDialogo dialogo(en_dialogo_);
+    const EstadoInvestigacion& e = investigacion();
+    const int n = paginas_reporte(e.total_resultado);
+    platform::ui::comando_imprimir(
+        *this, 0,
+        [&] {
+            for (int p = 1; p <= n; ++p) {
+                if (p > 1) platform::ui::nueva_pagina_impresora();
+                long primer = 0, fin = 0;
+                rango_pagina(p, e.total_resultado, primer, fin);
+                std::vector<FilaReporte> filas;
+                try {
+                    filas = filas_reporte(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, primer, fin);
+                } catch (const platform::DatabaseError&) {
+                }
+                pr_reporte(filas, primer, p, e.texto_criterios);
+            }
+        },
+        texto(450));
+}
+
+void Investiga::vp36_Click(int) {
+    const EstadoInvestigacion& e = investigacion();
+    const int n = paginas_reporte(e.total_resultado);
+    int& p = platform::impresion().pagina_previa;
+    p = std::clamp(p, 1, n);
+    platform::ui::comando_vista_previa(*this, 0, [&] {
+        long primer = 0, fin = 0;
+        rango_pagina(p, e.total_resultado, primer, fin);
+        std::vector<FilaReporte> filas;
+        try {
+            filas = filas_reporte(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, primer, fin);
+        } catch (const platform::DatabaseError&) {
+        }
+        pr_reporte(filas, primer, p, e.texto_criterios);
+    });
+    platform::ui::PreviewWindow& v = platform::ui::vista_previa();
+    v.next_button()->setVisible(p < n);
+    v.previous_button()->setVisible(p > 1);
+}
+
+} // namespace vt::research::ui

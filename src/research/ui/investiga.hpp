@@ -1,0 +1,121 @@
+#pragma once
+// The research window Investiga: a client database merged into the work
+// table, shown in the database grid with its detail pane; the last search
+// result in the result grid with its pane; ordering, saving the result,
+// printing and previewing the result list. The search pages are built and
+// filled here; the search itself and the batch recomputations come with
+// the research search (their controls stay disabled until then).
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <memory>
+#include <string>
+
+#include "platform/print_target.hpp"
+#include "platform/ui/child_window.hpp"
+#include "platform/ui/database_table_model.hpp"
+
+namespace vt::research::ui {
+
+class Investiga : public platform::ui::ChildWindow, public platform::PreviewClient {
+public:
+    Investiga();
+    ~Investiga() override;
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+    void ap37_Click(int indice) override;
+    void vp36_Click(int indice) override;
+
+    void ar34_Click(int indice);
+    void sa36_Click();
+    void sa35_Click();
+    void SSTab1_Click();
+    void Option1_Click(int indice);
+    void Option2_Click(int indice);
+    void Command3_Click();
+    void Command4_Click();
+    void in37_Click(int indice);
+
+    // The work table rebuilt and shown (abre and abre_1 are one routine):
+    // both grids release it first; the result grid then runs its last
+    // statement again.
+    void abre();
+    // The result grid on the last search's condition and order.
+    void enlaza_resultado(bool solo_14);
+
+    // Controls, by their form names.
+    QTabWidget* SSTab1;
+    QTableView* DBG1;
+    QTableView* DBG2;
+    platform::ui::DatabaseTableModel* Data1;
+    platform::ui::DatabaseTableModel* Data2;
+    QGroupBox* Frame1;
+    QGroupBox* Frame3;
+    QLabel* Label1[60];
+    QLineEdit* Text3[64];
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QGroupBox* Frame2;
+    QGroupBox* Frame4;
+    QRadioButton* Option1[3];
+    QRadioButton* Option2[3];
+    QLabel* Label2;
+    QLabel* Label20;
+    QLabel* Label18;
+    QLabel* Label3;
+    QPushButton* Command9;
+    QWidget* Picture1;
+    QWidget* Picture2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QGroupBox* Frame5;
+    QTabWidget* SSTab2;
+    QComboBox* Combo[30];
+    QListWidget* List1;
+    QRadioButton* Option3[2];
+    QPushButton* SSCommand[19];
+    QWidget* Picprog;
+    QLabel* Picprog_lineas;
+    QProgressBar* PB1;
+
+    // Menus whose visibility the window changes.
+    QAction* ar34_1 = nullptr;
+    QAction* bu36 = nullptr;
+    QAction* sif36 = nullptr;
+    QAction* act36 = nullptr;
+    QAction* ap35 = nullptr;
+    QAction* in37[3] = {};
+
+private:
+    void construye_menus();
+    void construye_paneles();
+    void construye_busqueda();
+    void coloca_controles();
+    void coloca_panel(QGroupBox* marco, const int* etiquetas, const int* cajas, QPushButton* boton);
+    void llena_listas();
+    void columnas(QTableView* grid, platform::ui::DatabaseTableModel* datos, int ocultas_hasta);
+    void progreso(const std::vector<std::string>& lineas, int valor);
+    void fin_progreso();
+
+    std::unique_ptr<QDataWidgetMapper> mapa1_, mapa2_;
+    bool pregunta_pendiente_ = false;
+    int en_dialogo_ = 0;
+};
+
+Investiga& investiga();
+
+// Installs the window as "Investiga" for the main window's Research menu.
+void instala_investiga();
+
+} // namespace vt::research::ui

@@ -1,0 +1,77 @@
+// The house and nodal charts on the chart record loaded: wheel arrays from
+// the shared transforms, the zones that follow them, and the page's title.
+#include "charts/entorno.hpp"
+
+#include "charts/casas_nodal.hpp"
+#include "drawing/carta_estado.hpp"
+#include "platform/print_target.hpp"
+#include "settings/estado.hpp"
+
+#include <cmath>
+
+namespace vt::charts {
+namespace {
+
+class CasasNodal : public prueba::EntornoVentana {};
+using prueba::Registro;
+using platform::Primitive;
+
+TEST_F(CasasNodal, HouseChartArraysFromTheRecord) {
+    Registro r;
+    carga(r);
+    const auto& c = drawing::carta();
+    double L[13];
+    for (int h = 1; h <= 12; ++h) L[h] = c.carta_cuspides[h][5];
+    const EspacioCasas e = carta_en_espacio_casas(19);
+    for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(c.cuspides[h], 30.0 * (h - 1));
+    for (int i = 1; i <= 19; ++i) {
+        EXPECT_DOUBLE_EQ(c.pos_planetas[i], e.posicion(c.carta_cuerpos[i][6], int(c.carta_cuerpos[i][5]))) << i;
+        EXPECT_GE(c.pos_planetas[i], 0);
+        EXPECT_LE(c.pos_planetas[i], 360);
+    }
+    for (int h = 1; h <= 12; ++h) {
+        EXPECT_NEAR(c.punto_inversion[h], 30.0 * (h - 1) + 11.45898, 1e-5);
+        EXPECT_NEAR(c.punto_bajo[h], 30.0 * (h - 1) + 18.54102, 1e-5);
+    }
+}
+
+TEST_F(CasasNodal, NodalArraysKeepTheBodiesAndEveryPoint) {
+    Registro r;
+    carga(r);
+    auto& c = drawing::carta();
+    for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = -1;  // stale values of another wheel
+    carta_en_marco_nodal(19);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(c.pos_planetas[i], c.carta_cuerpos[i][6]);
+    EXPECT_EQ(c.pos_planetas[11], c.carta_cuspides[1][5]);
+    for (int i = 12; i <= 19; ++i) EXPECT_EQ(c.pos_planetas[i], c.carta_cuerpos[i][6]) << i;
+    const double nodo = c.carta_cuerpos[11][6];
+    EXPECT_DOUBLE_EQ(c.cuspides[1], nodo);
+    EXPECT_NEAR(c.cuspides[2], std::fmod(nodo - 30 + 360, 360), 1e-9);
+    double ip = nodo - 11.45898;
+    if (ip < 0) ip += 360;
+    EXPECT_NEAR(c.punto_inversion[1], ip, 1e-5);
+}
+
+TEST_F(CasasNodal, PageTitleBlock) {
+    Registro r;
+    r.nombre = "A NAME LONGER THAN TWENTY-SEVEN LETTERS";
+    carga(r);
+    for (double factor : {1.0, 1.1}) {
+        settings::ajustes().factor_orbe = factor;
+        platform::RecordingSurface s(1200, 800);
+        s.set_scale(0, 0, 18000, 12000);
+        texto_pagina_carta(s, "Nodal Chart", 25);
+        const auto t = s.of_kind(Primitive::Kind::Text);
+        ASSERT_GE(t.size(), 5u);
+        EXPECT_EQ(t[0].text, "Nodal Chart");
+        EXPECT_DOUBLE_EQ(t[0].x1, 1000);
+        EXPECT_DOUBLE_EQ(t[0].y1, 500);
+        EXPECT_EQ(t[1].text.size(), 27u);
+        EXPECT_DOUBLE_EQ(t[1].x1, 1000);
+        EXPECT_DOUBLE_EQ(t[1].y1, 1000);
+        EXPECT_EQ(t.back().text == "Good Will Aspects", factor == 1.1);
+    }
+}
+
+} // namespace
+} // namespace vt::charts

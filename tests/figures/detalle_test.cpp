@@ -1,0 +1,147 @@
+#include "figures/detalle.hpp"
+#include "figures/rueda_detalle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "platform/recording_surface.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::figures {
+namespace {
+
+using drawing::AspectoLista;
+using drawing::AspectoPar;
+
+class AspectosFigura : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& a = settings::ajustes();
+        a = settings::EstadoAjustes{};
+        a.n_cuerpos = 19;
+        a.n_aspectos = 15;
+        const double angulos[16] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
+        for (int k = 1; k <= 15; ++k) {
+            a.tabla_aspectos[k][0] = 1;
+            a.tabla_aspectos[k][1] = angulos[k];
+            a.tabla_aspectos[k][2] = 2;
+            a.tabla_aspectos[k][3] = 1;
+        }
+        for (int b = 1; b <= 19; ++b) {
+            a.tabla_cuerpos[b][0] = 1;
+            for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 3;
+        }
+        a.factor_orbe = 1;
+        drawing::aspectos() = drawing::EstadoAspectos{};
+    }
+    static bool hay(const std::vector<AspectoPar>& v, int a, double ang, int b) {
+        return std::any_of(v.begin(), v.end(), [&](const AspectoPar& p) {
+            return p.punto_a == a && p.angulo == ang && p.punto_b == b;
+        });
+    }
+    double lon[61] = {};
+};
+
+TEST_F(AspectosFigura, MembersOfFiguresAndChains) {
+    Miembros m = miembros_cadena("L 2  1  5  5  7        3LINEAR LINKED 1");
+    for (int p = 0; p <= 11; ++p) EXPECT_EQ(m[p], p == 1 || p == 5 || p == 7) << p;
+    EXPECT_EQ(miembros_cadena("L 0  1  5"), Miembros{});
+    EXPECT_EQ(miembros_cadena("Lxx  1  5"), Miembros{});
+    m = miembros_figura("C   1  2  3 12      1Kite");
+    EXPECT_TRUE(m[1] && m[2] && m[3]);
+    EXPECT_FALSE(m[11]);
+    EXPECT_EQ(miembros_figura("TODOS"), Miembros{});
+}
+
+TEST_F(AspectosFigura, EveryPairOfTheMembersIsSearched) {
+    lon[1] = 0;
+    lon[5] = 120;
+    lon[7] = 240;
+    lon[3] = 90;
+    const auto pares = pares_figura(miembros_cadena("L 2  1  5  5  7"), lon);
+    EXPECT_TRUE(hay(pares, 1, 120, 7));  // no link of the chain, still a pair
+    EXPECT_TRUE(hay(pares, 1, 0, 5));
+    EXPECT_FALSE(hay(pares, 1, 90, 3));  // not a member
+    EXPECT_EQ(std::count_if(pares.begin(), pares.end(), [](const AspectoPar& p) { return p.angulo == 999; }), 45);
+    const auto lista = filtra_pares_figura(pares);
+    EXPECT_TRUE(std::any_of(lista.begin(), lista.end(), [](const AspectoLista& r) {
+        return r.par.punto_a == 1 && r.par.punto_b == 7 && r.par.angulo == 120 && r.clase == 1;
+    }));
+    for (const auto& r : lista) EXPECT_NE(r.clase, 3);  // factor 1: no Good Will line
+}
+
+TEST_F(AspectosFigura, FilterByOrbs) {
+    auto& a = settings::ajustes();
+    auto par = [](int x, double ang, int y, double desvio) {
+        return AspectoPar{x, ang, y, static_cast<long long>(desvio * 10000), 0, 0, 0};
+    };
+    a.tabla_orbes[2][10] = 1;  // Moon's trine orb
+    a.tabla_orbes[4][10] = 0;  // Venus's trine orb
+    std::vector<AspectoPar> pares = {par(1, 120, 2, 2), par(2, 120, 3, 2), par(4, 120, 5, 0),
+                                     par(4, 120, 6, 1), par(1, 37, 2, 0)};
+    auto lista = filtra_pares_figura(pares);
+    ASSERT_EQ(lista.size(), 4u);
+    EXPECT_EQ(lista[0].tipo, 2);  // only the Sun's orb reaches it
+    EXPECT_EQ(lista[0].par.punto_a, 1);
+    EXPECT_EQ(lista[1].tipo, 2);  // only the second point's: written the other way round
+    EXPECT_EQ(lista[1].par.punto_a, 3);
+    EXPECT_EQ(lista[1].par.punto_b, 2);
+    EXPECT_EQ(lista[2].fuerza, 100);  // an orb of 0 and an exact aspect
+    EXPECT_EQ(lista[3].fuerza, 0);    // an orb of 0: the other point's orb admits it
+    EXPECT_EQ(lista[3].par.punto_a, 6);
+    // 37 degrees has no orb column: dropped.
+
+    a.factor_orbe = 1.1;
+    lista = filtra_pares_figura({par(1, 90, 2, 3.2)});
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].clase, 3);
+}
+
+TEST_F(AspectosFigura, DetailWheelFrame) {
+    auto& a = settings::ajustes();
+    a.razon_aspectos = 0.615;
+    a.razon_planetas = 0.655;
+    a.razon_signos = 0.83;
+    drawing::carta().cuspides[1] = 33;
+    const auto g = rueda_detalle_geometria(580, 400);
+    EXPECT_DOUBLE_EQ(g.radio_carta, 166);
+    EXPECT_DOUBLE_EQ(g.centro_y, 200);
+    EXPECT_DOUBLE_EQ(g.centro_x, 580 / 1.6);
+    EXPECT_DOUBLE_EQ(g.radio_centro, 14);
+    EXPECT_DOUBLE_EQ(g.radio_aspectos, 102);
+    EXPECT_DOUBLE_EQ(g.radio_planetas, 108);
+    EXPECT_DOUBLE_EQ(g.radio_signos, 137);
+    EXPECT_DOUBLE_EQ(g.giro_carta, -33);
+    EXPECT_DOUBLE_EQ(drawing::contexto().escala_x, 1);
+}
+
+TEST_F(AspectosFigura, UnaspectedPlanetMark) {
+    platform::RecordingSurface s(580, 400);
+    auto& ctx = drawing::contexto();
+    ctx.superficie = &s;
+    auto& a = settings::ajustes();
+    a.razon_aspectos = 0.615;
+    a.razon_planetas = 0.655;
+    a.razon_signos = 0.83;
+    rueda_detalle_geometria(580, 400);
+    auto& c = drawing::carta();
+    c.pos_planetas[1] = 90;
+    planetas_cr(ctx.radio_aspectos, ctx.radio_signos, ctx.radio_planetas, 1, 1);
+    EXPECT_EQ(s.of_kind(platform::Primitive::Kind::Line).size(), 3u);
+    const auto circulos = s.of_kind(platform::Primitive::Kind::Ellipse);
+    ASSERT_EQ(circulos.size(), 1u);
+    EXPECT_DOUBLE_EQ(c.radio_glifos[1], ctx.radio_planetas);  // the Sun is never pushed
+    // A body drawn without a glyph: ticks only.
+    a.tabla_cuerpos[2][1] = 13;
+    s.log.clear();
+    planetas_cr(ctx.radio_aspectos, ctx.radio_signos, ctx.radio_planetas, 2, -1);
+    EXPECT_TRUE(s.of_kind(platform::Primitive::Kind::Ellipse).empty());
+    ctx.superficie = nullptr;
+}
+
+} // namespace
+} // namespace vt::figures

@@ -1,0 +1,198 @@
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "charts/ui/frm_huber.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/aspectos_archivos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "figures/estado.hpp"
+#include "figures/ui/estructuras.hpp"
+#include "figures/ui/frm_carta_r.hpp"
+#include "platform/ui/preview_window.hpp"
+#include "settings/idioma.hpp"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vt::figures::ui {
+namespace {
+
+class VentanaFiguras : public charts::prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        auto& a = settings::ajustes();
+        a.ruta_datos = VT_SUPPLIED_DIR "/";
+        a.incluye_16_nuevas = a.incluye_incompletas = a.lineales_enlazadas = "N";
+        settings::carga_textos(a.ruta_datos + "idiomaVT.mdb");
+        settings::carga_nombres_figuras(a.ruta_datos + "idiomaVT.mdb");
+        a.nombres_orbe[1] = "Sun";
+        a.nombres_orbe[5] = "Mars";
+        instala_ventanas_figuras();
+        drawing::aspectos().modo_huber = "S";
+        engine::motor().tipo_carta = "RADIX";
+    }
+    void TearDown() override {
+        if (hay_frm_carta_r()) delete &frm_carta_r();
+        delete &estructuras();
+        EntornoUi::TearDown();
+    }
+
+    // The radix window, then its "Aspect &Figures" entry.
+    ESTRUCTURAS& abre() {
+        charts::ui::abre_radix();
+        QCoreApplication::processEvents();
+        auto& huber = charts::ui::frm_huber();
+        EXPECT_TRUE(huber.estru()->isEnabled());
+        huber.estru()->trigger();
+        QCoreApplication::processEvents();
+        return estructuras();
+    }
+
+    // A chart with every point on the 30-degree grid: all 55 pairs aspected.
+    void carta_densa() {
+        auto& c = drawing::carta();
+        std::vector<drawing::AspectoLista> lista;
+        for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = 30 * (i - 1);
+        for (int i = 1; i <= 11; ++i)
+            for (int j = i + 1; j <= 11; ++j) {
+                double d = std::abs(c.pos_planetas[i] - c.pos_planetas[j]);
+                if (d > 180) d = 360 - d;
+                drawing::AspectoLista r;
+                r.clase = r.tipo = 1;
+                r.par = {i, d, j, 0, 0, 0, 0};
+                lista.push_back(r);
+            }
+        drawing::escribe_lista(carpeta + "salida.d", lista);
+    }
+
+    static void guarda(QWidget* w, const char* nombre) {
+        if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) {
+            QWidget* marco = w->parentWidget() ? w->parentWidget() : w;
+            marco->grab().save(QString::fromStdString(std::string(dir) + "/" + nombre));
+        }
+    }
+};
+
+TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
+    ESTRUCTURAS& w = abre();
+    EXPECT_EQ(w.caption(), "ASPECT FIGURES for RADIX Chart of Reference Client");
+    EXPECT_EQ(app::ui::form_activo(), &w);
+    EXPECT_EQ(settings::ajustes().calculo_pendiente, "S");
+    const int n = static_cast<int>(w.entradas().size());
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(n, w.figuras().total(false));
+    EXPECT_FALSE(w.Picture3(0)->isHidden());
+    EXPECT_EQ(w.Label1(0)->text().toStdString(), text::to_upper(w.entradas()[0].rotulo));
+    EXPECT_GT(tinta(w.Picture3(0)->surface().area_image()), 100);
+    // Box 0 stands in the third cell of the top row.
+    EXPECT_EQ(w.Picture3(0)->x(), 2 * (w.canvas()->width() / 6));
+    EXPECT_EQ(w.Picture3(0)->y(), 0);
+    EXPECT_TRUE(w.Command1()->isHidden() == (n <= 22));
+    guarda(&w, "figuras-radix.png");
+}
+
+TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
+    charts::ui::abre_radix();
+    QCoreApplication::processEvents();
+    carta_densa();  // in place of the list the radix window wrote
+    estructuras().show_window();
+    QCoreApplication::processEvents();
+    ESTRUCTURAS& w = estructuras();
+    const int n = static_cast<int>(w.entradas().size());
+    ASSERT_GT(n, 22);
+    EXPECT_FALSE(w.Command1()->isHidden());
+    EXPECT_FALSE(w.Picture3(21)->isHidden());
+    EXPECT_TRUE(w.Picture3(22)->isHidden());
+    guarda(&w, "figuras-pagina1.png");
+    w.Command1_Click();
+    EXPECT_EQ(w.pagina_cajas(), 2);
+    EXPECT_TRUE(w.Picture3(0)->isHidden());
+    EXPECT_FALSE(w.Picture3(22)->isHidden());
+    EXPECT_EQ(w.Picture3(22)->x(), 2 * (w.canvas()->width() / 6));
+    guarda(&w, "figuras-pagina2.png");
+    w.Command2_Click();
+    EXPECT_EQ(w.pagina_cajas(), 1);
+
+    // Preview: page 2 on demand, marked as a part.
+    platform::impresion().pagina_previa = 2;
+    w.vp36_Click(0);
+    auto& vp = platform::ui::vista_previa();
+    EXPECT_FALSE(vp.previous_button()->isHidden());
+    const int antes = platform::impresion().nro_imagen;
+    vp.SSCommand6_Click();
+    EXPECT_EQ(platform::impresion().pagina_previa, 1);
+    EXPECT_EQ(platform::impresion().nro_imagen, antes + 1);
+    EXPECT_TRUE(vp.previous_button()->isHidden());
+    EXPECT_FALSE(vp.next_button()->isHidden());
+    if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) {
+        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
+            .save(QString::fromStdString(std::string(dir) + "/figuras-previa1.png"));
+        vp.SSCommand5_Click();
+        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
+            .save(QString::fromStdString(std::string(dir) + "/figuras-previa2.png"));
+    }
+
+    // Printer: Cancel prints nothing; OK prints every page after one prompt.
+    const std::string pdf = platform::ui::impresora().pdf_file();
+    std::filesystem::remove(pdf);
+    dialogos.answers = {platform::Answer::Cancel};
+    w.ap37_Click(0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
+    w.ap37_Click(0);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::string(dir) + "/figuras.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(VentanaFiguras, DetailOfTwoTrianglesAndOfTheCompleteChart) {
+    charts::ui::abre_radix();
+    QCoreApplication::processEvents();
+    // Two grand trines: Sun, Mars, Neptune and Moon, Jupiter, Pluto.
+    auto& c = drawing::carta();
+    const double pos[12] = {0, 10, 100, 200, 300, 130, 220, 260, 290, 250, 340, 50};
+    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = pos[i];
+    std::vector<drawing::AspectoLista> lista;
+    for (auto [a, b] : {std::pair{1, 5}, {5, 9}, {1, 9}, {2, 6}, {6, 10}, {2, 10}}) {
+        drawing::AspectoLista r;
+        r.clase = r.tipo = 1;
+        r.par = {a, 120, b, 0, 0, 0, 0};
+        lista.push_back(r);
+    }
+    drawing::escribe_lista(carpeta + "salida.d", lista);
+    estructuras().show_window();
+    QCoreApplication::processEvents();
+    ESTRUCTURAS& w = estructuras();
+    ASSERT_GE(w.figuras().triangulos.size(), 2u);
+    const int t = 0;
+    w.co36_Click();
+    QCoreApplication::processEvents();
+    frmCarta_r& d = frm_carta_r();
+    EXPECT_EQ(d.Label1()->text().toStdString(), "Complete Chart");
+    EXPECT_EQ(estado_figuras().figura_detalle, "TODOS");
+    EXPECT_GT(tinta(d.surface().area_image()), 1000);
+    w.Picture3_Click(t);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.Label1()->text().toStdString(), "Figures Included\n  1-LARGE TALENT TRIANGLE");
+    w.Picture3_Click(t + 1);
+    QCoreApplication::processEvents();
+    const std::string lista_dos = "Figures Included\n  1-LARGE TALENT TRIANGLE\n  2-LARGE TALENT TRIANGLE";
+    EXPECT_EQ(d.Label1()->text().toStdString(), lista_dos);
+    // Returning to the window appends nothing.
+    d.Form_Activate();
+    EXPECT_EQ(d.Label1()->text().toStdString(), lista_dos);
+    // The figure's own aspects were found afresh among its points.
+    const auto propios = drawing::lee_lista(carpeta + "salidak.d");
+    EXPECT_TRUE(std::any_of(propios.begin(), propios.end(), [](const drawing::AspectoLista& r) {
+        return r.par.punto_a == 2 && r.par.punto_b == 6 && r.par.angulo == 120;
+    }));
+    guarda(&d, "detalle.png");
+    w.asalir_Click();
+    EXPECT_TRUE(d.Label1()->text().isEmpty());
+}
+
+} // namespace
+} // namespace vt::figures::ui

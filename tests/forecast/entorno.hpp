@@ -1,0 +1,70 @@
+#pragma once
+// A clean state for the technique computations: a temporary program folder,
+// a standard orb table of 19 bodies, the texts the techniques name, and a
+// client whose radix is computed as the calculation window leaves it.
+#include "support/carpeta_temporal.hpp"
+
+#include "app/calculo.hpp"
+#include "app/estado.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace vt::forecast::prueba {
+
+class Entorno : public vt::prueba::CarpetaTemporal {
+protected:
+    Entorno() : CarpetaTemporal("forecast") {}
+
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        app::app() = app::EstadoApp{};
+        engine::fechas() = engine::EstadoFechas{};
+        auto& a = settings::ajustes();
+        a.n_cuerpos = 19;
+        for (int i = 1; i <= 19; ++i) {
+            a.tabla_cuerpos[i][0] = 1;
+            a.tabla_cuerpos[i][1] = i;
+        }
+        a.codigos_cuerpos[3][1] = "c";
+        a.codigos_cuerpos[4][1] = "d";
+        a.codigos_cuerpos[5][1] = "e";
+        a.modo_c = "N";
+        a.modo_d_dir = "S";
+        a.analisis_eventos = "N";
+        a.con_relocacion = "N";
+        a.corrige_precesion = "N";
+        const std::pair<int, const char*> textos[] = {
+            {701, "Sun"},     {702, "Moon"},         {703, "Saturn"},    {835, "Mercury"},
+            {836, "Venus"},   {837, "Mars"},         {838, "Jupiter"},   {1125, "Sunrise     "},
+            {1126, "Sunset      "}, {1201, "local time"}, {1215, "Ruler of the day    "},
+            {1216, "Ruler of the hour   "}};
+        for (const auto& [n, t] : textos) a.textos[n] = t;
+    }
+
+    // A client born in Vienna; the radix computed and kept as natal.
+    void cliente(const std::string& fecha = "17/03/1987G", const std::string& hora = "09:15:00",
+                 const std::string& gmt = "-01:00") {
+        auto& s = engine::sujeto();
+        s.nombre_cli = "HUBER BRUNO";
+        s.fecha_cli = fecha;
+        s.hora_cli = hora;
+        s.gmt_cli = gmt;
+        s.lat_cli = " 48.13.00 N";
+        s.lon_cli = "016.22.00 E";
+        s.rotulo_natal = "[LT:09:15:00-Wien/AT]";
+        app::natal();
+    }
+
+    std::string temp(const std::string& nombre) { return settings::ajustes().ruta_temp + nombre; }
+    std::string datos() {
+        return std::filesystem::exists(temp("datos.tmp")) ? text::read_file(temp("datos.tmp"))
+                                                          : std::string();
+    }
+};
+
+} // namespace vt::forecast::prueba
