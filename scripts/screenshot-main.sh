@@ -28,13 +28,16 @@ export DISPLAY="$display" HOME="$home" QT_QPA_PLATFORM=xcb
 "$build/vantorell" > "$home/program.log" 2>&1 &
 program_pid=$!
 
-# The cover: its Start button is the default one.
+# The cover takes the whole screen; its Start button sits at the lower right
+# (0.85, 0.91 of the screen, as the cover places it).
 xdotool search --sync --onlyvisible --name "for Windows" > /dev/null
 sleep 1
-xdotool key --clearmodifiers Return
+width="${size%x*}"
+height="${size#*x}"
+xdotool mousemove "$((width * 8485 / 10000))" "$((height * 9128 / 10000))" click 1
 # The main window, maximised, then a moment for it to paint.
 for _ in $(seq 1 40); do
-  if xdotool search --onlyvisible --name "VANTORELL|Vantorell" 2> /dev/null | grep -q .; then break; fi
+  if xdotool search --onlyvisible --name "DATA ENTRY|Vantorell [0-9]" 2> /dev/null | grep -q .; then break; fi
   sleep 0.25
 done
 sleep 2

@@ -60,8 +60,15 @@ VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
     picPos_ = caja(Frame1_);
     piccas_ = caja(Frame1_);
     Picture1_ = caja(Frame1_);
-    aviso_casas_ = new QLabel(q(engine::aviso_cuspides_limite), Frame1_);
-    aviso_casas_->setWordWrap(true);
+    // Beside the frame's title, where no box of the panel lies.
+    aviso_casas_ = new QLabel(QStringLiteral("Cusps not defined at this latitude: limits shown"), Frame1_);
+    aviso_casas_->setToolTip(q(engine::aviso_cuspides_limite));
+    QFont chica = aviso_casas_->font();
+    chica.setPointSizeF(7.5);
+    aviso_casas_->setFont(chica);
+    QPalette rojo = aviso_casas_->palette();
+    rojo.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
+    aviso_casas_->setPalette(rojo);
     aviso_casas_->hide();
 
     laborbe_ = new QLabel(this);
@@ -215,9 +222,8 @@ void VentanaCarta::cabecera() {
     const double eps = m.oblicuidad != 0 ? std::fabs(m.oblicuidad) * engine::rad_a_grad : 23.44;
     const bool limites = engine::cuspides_son_limites(m.sistema_casas, lat, eps);
     if (limites) {
-        const QRect c = piccas_->geometry();
-        aviso_casas_->setGeometry(c.x(), c.y() + c.height() + 2, std::max(c.width(), 120),
-                                  aviso_casas_->heightForWidth(std::max(c.width(), 120)));
+        aviso_casas_->adjustSize();
+        aviso_casas_->move(std::max(40, Frame1_->width() - aviso_casas_->width() - 4), 1);
         aviso_casas_->raise();
     }
     aviso_casas_->setVisible(limites);

@@ -147,7 +147,7 @@ Data::Data() {
     // coordinates show their pattern before any error does.
     const QString signo_zona = QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)");
     Text3[5]->setToolTip(signo_zona);
-    Text3[5]->setPlaceholderText(QString::fromUtf8("+ west / \u2212 east"));
+    Text3[5]->setPlaceholderText(QString::fromUtf8("+W / \u2212E"));
     findChild<QLabel*>("Label1_3")->setToolTip(signo_zona);
     Text3[6]->setPlaceholderText(QStringLiteral("46.57.00 N"));
     Text3[7]->setPlaceholderText(QStringLiteral("007.26.00 E"));
