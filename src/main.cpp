@@ -1,20 +1,26 @@
 // Vantorell: the constant start state, the cover window, the start routine
 // behind its Start button, and the main window that start opens.
+#include "app/estado.hpp"
 #include "app/preferencias.hpp"
 #include "app/ui/comandos_archivo.hpp"
+#include "app/ui/frmkalculo.hpp"
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "data/clientes_ganchos.hpp"
+#include "data/ui/data_editor.hpp"
+#include "data/ui/lugares.hpp"
 #include "forecast/tecnicas.hpp"
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/text.hpp"
 #include "research/ui/investiga.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
 #include "settings/arranque.hpp"
+#include "settings/estado.hpp"
 #include "settings/ganchos.hpp"
 #include "settings/ui/portada.hpp"
 
@@ -48,6 +54,28 @@ void instala_ganchos_ventanas() {
     };
 }
 
+// The atlas and home windows live below the app layer: their menu entries
+// and the relocation place reach them through these.
+void instala_lugares() {
+    using namespace vt::data::ui;
+    vt::app::ui::instala_ventana("lugares", [] { lugares().show_window(); });
+    vt::app::ui::instala_ventana("ubicacion", [] { ubicacion().show_window(); });
+    instala_lugares_editor();
+    instala_zona_editor();
+    auto& g = ganchos_lugares();
+    g.en_reubicacion = [] { return vt::app::app().modo_reubica == "S"; };
+    g.reubica = [](const vt::data::Reubicacion& r) {
+        auto& e = vt::app::app();
+        e.lat_local = r.lat_local;
+        e.lon_local = r.lon_local;
+        e.lugar_actual = r.lugar_actual;
+        if (QAction* a = vt::app::ui::frm_kalculo().lo46_1())
+            a->setText(QString::fromStdString(vt::text::cp1252_to_utf8(vt::settings::ajustes().textos[261] + ": " + e.lugar_actual)));
+        e.modo_reubica = "N";
+    };
+    g.cancela_reubicacion = [] { vt::app::app().modo_reubica = "N"; };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +97,7 @@ int main(int argc, char** argv) {
     vt::app::ui::instala_comandos_archivo();
     vt::research::ui::instala_investiga();
     instala_ganchos_ventanas();
+    instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
     vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();

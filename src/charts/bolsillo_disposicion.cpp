@@ -4,6 +4,7 @@
 
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/rueda.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 
@@ -19,13 +20,9 @@ void copia_arrays() {
     for (int b = 1; b <= n; ++b) c.pos_planetas[b] = c.carta_cuerpos[b][6];
 }
 
-void marco(double W, double H, double divisor_y, double factor_r) {
-    auto& c = drawing::contexto();
-    c.escala_x = W / 640 / 4;
-    c.escala_y = H / 480;
-    c.centro_x = 0.21 * W;
-    c.centro_y = H / divisor_y;
-    c.radio_carta = W / 4 * factor_r;
+// The frame goes into contexto(), where the wheel and the tables after it read it.
+void marco(const drawing::ParametrosRueda& fila, double W, double H) {
+    drawing::instala(drawing::marco_rueda(fila.marco, W, H));
 }
 
 } // namespace
@@ -48,14 +45,13 @@ void parametros_rp(platform::Surface& ventana) {
     }
     const int n = std::min(b.n_puntos, 60);
     for (int p = 1; p <= n; ++p) c.planetas_2[p] = e.posicion(c.carta_cuerpos[p][6], int(c.carta_cuerpos[p][5]));
-    marco(ventana.scale_width(), ventana.scale_height(), 2.04, 0.54);
+    marco(drawing::rueda_bolsillo_ventana, ventana.scale_width(), ventana.scale_height());
 }
 
 void pr_parametros_rp() {
     platform::Surface& s = platform::superficie_impresion();
     copia_arrays();
-    marco(s.scale_width(), s.scale_height(), 2.05, 0.55);
-    drawing::contexto().unidad_impresion = 12.5;
+    marco(drawing::rueda_bolsillo_papel, s.scale_width(), s.scale_height());
 }
 
 } // namespace vt::charts

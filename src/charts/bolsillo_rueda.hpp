@@ -5,7 +5,7 @@
 // point of the page that the orb file switches on, and the year ring when
 // muestra_anios is "S". Both run after their layout (bolsillo_disposicion).
 //   grafica_rp     the window in contexto().superficie, cleared first
-//   pr_grafica_rp  the print target chosen by destino_impresion
+//   pr_grafica_rp  the page of the print command in progress
 namespace vt::charts {
 
 void grafica_rp();

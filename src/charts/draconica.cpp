@@ -2,7 +2,7 @@
 
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
-#include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
@@ -35,37 +35,12 @@ void transforma_draconica() {
 }
 
 drawing::GeometriaCarta marco_draconica(double SW, double SH) {
-    drawing::GeometriaCarta g;
-    g.escala_x = float(SW / 640);
-    g.escala_y = float(SH / 480);
-    g.centro_x = SW / 1.6;
-    g.centro_y = SH / 2.05;
-    g.radio_carta = SW / 2 * 0.57;
-    return g;
+    return drawing::marco_rueda(drawing::rueda_draconica_ventana.marco, SW, SH);
 }
 
 void pr_titulo_draconica() {
-    platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
-    const double u = drawing::contexto().unidad_impresion;
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(10 * u, 20 * u);
-    s.print("Draconic Chart");
-    s.set_font_size(10);
-    s.set_current_y(40 * u);
-    std::string l[4];
-    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (const auto& linea : l) {
-        s.set_current_x(10 * u);
-        s.print(linea);
-    }
-    s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
-        s.set_current_x(10 * u);
-        s.print("Good Will Aspects");
-    }
+    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_draconica_papel.titulo,
+                           drawing::contexto().unidad_impresion, engine::motor().tipo_carta, std::string());
 }
 
 } // namespace vt::charts

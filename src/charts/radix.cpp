@@ -3,7 +3,7 @@
 #include "app/estado.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
-#include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -49,13 +49,7 @@ std::string titulo_radix(const std::string& tipo, const std::string& nombre,
 }
 
 drawing::GeometriaCarta marco_radix(double SW, double SH) {
-    drawing::GeometriaCarta g;
-    g.escala_x = float(SW / 640);
-    g.escala_y = float(SH / 480);
-    g.centro_x = SW / 1.57;
-    g.centro_y = SH / 2.05;
-    g.radio_carta = SW / 2 * 0.55;
-    return g;
+    return drawing::marco_rueda(drawing::rueda_radix_ventana.marco, SW, SH);
 }
 
 void copia_rueda() {
@@ -66,33 +60,8 @@ void copia_rueda() {
 }
 
 void pr_titulo_carta() {
-    platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
-    const std::string& tipo = engine::motor().tipo_carta;
-    const double u = drawing::contexto().unidad_impresion;
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(40 * u, 20 * u);
-    s.print(tipo + " Chart");
-    if (tipo == "LOCAL") {
-        s.set_font_size(9);
-        s.move_to(40 * u, 32 * u);
-        s.print("Relocated on " + app::app().lugar_actual);
-    }
-    s.set_font_size(10);
-    s.set_current_y(40 * u);
-    std::string l[4];
-    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (const auto& linea : l) {
-        s.set_current_x(40 * u);
-        s.print(linea);
-    }
-    s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
-        s.set_current_x(40 * u);
-        s.print("Good Will Aspects");
-    }
+    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_radix_apaisada.titulo,
+                           drawing::contexto().unidad_impresion, engine::motor().tipo_carta, app::app().lugar_actual);
 }
 
 } // namespace vt::charts

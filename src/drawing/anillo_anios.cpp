@@ -5,6 +5,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
+#include "platform/text.hpp"
 #include "settings/estado.hpp"
 
 #include <cctype>
@@ -12,46 +13,6 @@
 
 namespace vt::drawing {
 namespace {
-
-void anillo(platform::Surface* s, double factor_rotulo, int direccion) {
-    if (!s) return;
-    const auto& c = contexto();
-    const auto& a = settings::ajustes();
-    const auto& cusp = carta().cuspides;
-    const double R = c.radio_carta;
-    const auto en = [&](double ang, double r) {
-        const double t = ang / c.grados_por_radian;
-        return std::pair{c.centro_x + r * std::cos(t), c.centro_y + r * std::sin(t)};
-    };
-    s->set_draw_width(1);
-    s->set_font_name(a.fuente_texto);
-    s->set_font_bold(false);
-    for (int i = 1; i <= 12; ++i) {
-        const int siguiente = i == 12 ? 1 : i + 1;
-        // A mirrored wheel draws cusp i at 180 + cusp + giro and measures its
-        // houses backwards, so the ticks run towards the next cusp either way.
-        double ang = 180 - direccion * (cusp[i] + c.giro_carta);
-        if (ang < 0) ang += 360;
-        if (ang > 360) ang -= 360;
-        double tam = direccion * (cusp[siguiente] - cusp[i]);
-        if (tam < 0) tam += 360;
-        const double paso = tam / 6;
-        for (int k = 1; k <= 5; ++k) {
-            double phi = ang - k * paso;
-            if (phi < 0) phi += 360;
-            if (phi > 360) phi -= 360;
-            const auto [x1, y1] = en(phi, 1.02 * R);
-            const auto [x2, y2] = en(phi, 1.04 * R);
-            s->line(x1, y1, x2, y2, platform::Color(a.color_fuego));
-            if (k != 4) continue;
-            s->set_font_size(7);
-            const double f = s->font_size();
-            const auto [x, y] = en(phi, R + factor_rotulo * f * c.escala_y);
-            s->move_to(x - 0.6 * f * c.escala_y, y - 0.6 * f * c.escala_y);
-            s->print_continue(rotulo_anio(engine::sujeto().fecha_cli, i));
-        }
-    }
-}
 
 } // namespace
 
@@ -63,8 +24,65 @@ std::string rotulo_anio(const std::string& fecha, int casa) {
     return v.size() > 2 ? v.substr(2, 2) : std::string();
 }
 
-void numeros_casas(int direccion) { anillo(contexto().superficie, 2.5, direccion); }
-void numeros_casas_pic(int direccion) { anillo(contexto().superficie_pic, 2.5, direccion); }
-void pr_numeros_casas(int direccion) { anillo(&platform::superficie_impresion(), 2, direccion); }
+std::string rotulo_anio_ultimas(const std::string& fecha_cli, int casa) {
+    const long anio = fecha_cli.size() > 6 ? long(text::val(fecha_cli.substr(6))) : 0;
+    const std::string t = std::to_string(anio + 4 + 6 * (casa - 1));
+    return t.size() > 2 ? t.substr(t.size() - 2) : t;
+}
+
+void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const ParametrosAnios& p, const double* cusp,
+                   int direccion) {
+    const auto& a = settings::ajustes();
+    const double R = g.radio_carta;
+    // The angle unit the last glyph left, as every wheel step reads it.
+    const double gpr = contexto().grados_por_radian;
+    const auto en = [&](double ang, double r) {
+        const double t = ang / gpr;
+        return std::pair{g.centro_x + r * std::cos(t), g.centro_y + r * std::sin(t)};
+    };
+    const std::string& fecha = engine::sujeto().fecha_cli;
+    s.set_draw_width(1);
+    s.set_font_name(a.fuente_texto);
+    s.set_font_bold(false);
+    if (p.tam_una_vez) s.set_font_size(p.tam_rotulo);
+    for (int i = 1; i <= 12; ++i) {
+        const int siguiente = i == 12 ? 1 : i + 1;
+        // A mirrored wheel draws cusp i at 180 + cusp + giro and measures its
+        // houses backwards, so the ticks run towards the next cusp either way.
+        double ang = direccion == 1 ? 180 - cusp[i] - g.giro_carta : 180 + (cusp[i] + g.giro_carta);
+        if (ang < 0) ang += 360;
+        if (ang > 360) ang -= 360;
+        double tam = direccion * (cusp[siguiente] - cusp[i]);
+        if (tam < 0) tam += 360;
+        const double paso = tam / 6;
+        for (int k = 1; k <= 5; ++k) {
+            double phi = ang - k * paso;
+            if (phi < 0) phi += 360;
+            if (phi > 360) phi -= 360;
+            const auto [x1, y1] = en(phi, 1.02 * R);
+            const auto [x2, y2] = en(phi, 1.04 * R);
+            s.line(x1, y1, x2, y2, platform::Color(a.color_fuego));
+            if (k != 4) continue;
+            if (!p.tam_una_vez) s.set_font_size(p.tam_rotulo);
+            const double f = s.font_size();
+            const auto [x, y] = en(phi, R + g.escala_y * (p.factor_rotulo * f));
+            s.move_to(x - g.escala_y * (p.desplaza * f), y - g.escala_y * (p.desplaza * f));
+            s.print_continue(p.ultimas_cifras ? rotulo_anio_ultimas(fecha, i) : rotulo_anio(fecha, i));
+        }
+    }
+}
+
+const ParametrosAnios anios_ventana{7, false, 2.5, 0.6, false};
+const ParametrosAnios anios_papel{7, false, 2, 0.6, false};
+const ParametrosAnios anios_bolsillo{6, true, 1.5, 0.4, true};
+const ParametrosAnios anios_bolsillo_papel{7, false, 1.5, 0.4, true};
+
+void numeros_casas(int direccion) {
+    if (auto* s = contexto().superficie)
+        numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides, direccion);
+}
+void pr_numeros_casas(int direccion) {
+    numeros_casas(platform::superficie_impresion(), geometria_papel(), anios_papel, carta().cuspides, direccion);
+}
 
 } // namespace vt::drawing

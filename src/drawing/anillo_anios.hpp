@@ -7,20 +7,43 @@
 // it when their wheel shows years (the single-chart windows only in the
 // Huber mode).
 //   numeros_casas      the window
-//   numeros_casas_pic  the picture box
 //   pr_numeros_casas   the print target
+#include "drawing/rueda_geometria.hpp"
+
 #include <string>
 
+namespace vt::platform { class Surface; }
+
 namespace vt::drawing {
+
+// What the year rings of the wheels do differently.
+struct ParametrosAnios {
+    double tam_rotulo = 7;         // font size of the labels
+    bool tam_una_vez = false;      // set before the ring, not before each label
+    double factor_rotulo = 2.5;    // label radius: R + factor * size * escala_y
+    double desplaza = 0.6;         // label's shift left and up, times size * escala_y
+    bool ultimas_cifras = false;   // label: the year's last two digits (else its third and fourth)
+};
+
+extern const ParametrosAnios anios_ventana;
+extern const ParametrosAnios anios_papel;
+extern const ParametrosAnios anios_bolsillo;
+extern const ParametrosAnios anios_bolsillo_papel;
+
+// direccion: 1 for wheels drawn at 180 - longitude - giro_carta, -1 for the
+// mirrored ones (nodal) at 180 + longitude + giro_carta.
+void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const ParametrosAnios& p,
+                   const double* cuspides, int direccion = 1);
 
 // Label of house i for a birth date "dd/mm/yyyy...": the third and fourth
 // characters of Y + 4 + 6 (i - 1), so years below 1000 give one digit or none.
 std::string rotulo_anio(const std::string& fecha_nacimiento, int casa);
+// The pocket chart's label: the last two digits of that year.
+std::string rotulo_anio_ultimas(const std::string& fecha_nacimiento, int casa);
 
 // direccion: 1 for wheels drawn at 180 - longitude - giro_carta, -1 for the
 // mirrored ones (nodal) at 180 + longitude + giro_carta.
 void numeros_casas(int direccion = 1);
-void numeros_casas_pic(int direccion = 1);
 void pr_numeros_casas(int direccion = 1);
 
 } // namespace vt::drawing

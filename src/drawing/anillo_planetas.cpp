@@ -13,15 +13,15 @@
 
 namespace vt::drawing {
 
-using Destino = MiembroAnillo::Destino;
-
-const MiembroAnillo anillo_ventana{Destino::ventana, false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 1.5};
-const MiembroAnillo anillo_imagen{Destino::imagen, false, 4, 10, 1, 0.01, 3.3, 2000, 1.6, 1.6};
-const MiembroAnillo anillo_exterior{Destino::ventana, true, 2, 10, 1, 0.01, 2.5, 2000, 1.5, 1.5};
-const MiembroAnillo anillo_doble{Destino::ventana, false, 2, 7, 1.01, 0.02, 3.2, 200, 4.5, 1.15};
-const MiembroAnillo anillo_papel{Destino::impresion, false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 1.5};
-const MiembroAnillo anillo_papel_exterior{Destino::impresion, true, 2, 10, 1, 0.01, 2.5, 2000, 1.5, 1.5};
-const MiembroAnillo anillo_papel_doble{Destino::impresion, false, 2, 7, 1.01, 0.02, 3.5, 200, 4.5, 1.15};
+const MiembroAnillo anillo_ventana{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 1.5};
+const MiembroAnillo anillo_imagen{false, 4, 10, 1, 0.01, 3.3, 2000, 1.6, 1.6};
+const MiembroAnillo anillo_exterior{true, 2, 10, 1, 0.01, 2.5, 2000, 1.5, 1.5};
+const MiembroAnillo anillo_doble{false, 2, 7, 1.01, 0.02, 3.2, 200, 4.5, 1.15};
+const MiembroAnillo anillo_papel{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 1.5};
+const MiembroAnillo anillo_papel_exterior{true, 2, 10, 1, 0.01, 2.5, 2000, 1.5, 1.5};
+const MiembroAnillo anillo_papel_doble{false, 2, 7, 1.01, 0.02, 3.5, 200, 4.5, 1.15};
+const MiembroAnillo anillo_bolsillo{false, 2, 5, 1, 0.02, 3.2, 200, 3, 1.3, true, true};
+const MiembroAnillo anillo_bolsillo_papel{false, 2, 5, 1, 0.02, 3.5, 200, 3, 1.3, true, true};
 
 namespace {
 
@@ -35,9 +35,9 @@ double arco(double desde, double hasta) {
     return d;
 }
 
-void marcas(const MiembroAnillo& m, platform::Surface& s, double lon, int dir) {
+void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon, int dir) {
     const auto& c = contexto();
-    const bool papel = m.destino == Destino::impresion;
+    const bool papel = en_papel(d);
     const double u = papel ? c.unidad_impresion : 1;
     const double a = (180 - dir * lon - dir * c.giro_carta) / c.grados_por_radian;
     const double cs = std::cos(a), sn = std::sin(a);
@@ -45,8 +45,14 @@ void marcas(const MiembroAnillo& m, platform::Surface& s, double lon, int dir) {
     if (papel) {
         s.set_draw_width(1);
         color = platform::Color(settings::ajustes().color_negro);
+        s.set_fore_color(*color);
     }
     const auto raya = [&](double desde, double hasta) {
+        if (m.marcas_enteras) {
+            s.line(std::floor(desde * cs + c.centro_x), std::floor(desde * sn + c.centro_y),
+                   std::floor(hasta * cs + c.centro_x), std::floor(hasta * sn + c.centro_y), color);
+            return;
+        }
         s.line(c.centro_x + desde * cs, c.centro_y + desde * sn, c.centro_x + hasta * cs,
                c.centro_y + hasta * sn, color);
     };
@@ -55,29 +61,17 @@ void marcas(const MiembroAnillo& m, platform::Surface& s, double lon, int dir) {
     raya(c.radio_aspectos, c.radio_aspectos - m.marca_dentro * u);
 }
 
-void glifo(const MiembroAnillo& m, double x, double y, int codigo) {
-    const auto& c = contexto();
-    double angulo = 0, tam_x = m.factor_x * c.escala_x;
-    const double tam_y = m.factor_y * c.escala_y;
-    switch (m.destino) {
-    case Destino::ventana: dibuja_glifo(x, y, angulo, codigo, tam_x, tam_y); break;
-    case Destino::imagen: dibuja_glifo_pic(x, y, angulo, codigo, tam_x, tam_y); break;
-    case Destino::impresion: pr_dibuja_glifo(x, y, angulo, codigo, tam_x, tam_y); break;
-    }
-}
-
-platform::Surface* superficie_de(const MiembroAnillo& m) {
-    switch (m.destino) {
+platform::Surface* superficie_de(Destino d) {
+    switch (d) {
     case Destino::ventana: return contexto().superficie;
-    case Destino::imagen: return contexto().superficie_pic;
-    case Destino::impresion: return &platform::superficie_impresion();
+    case Destino::imagen: return nullptr;  // a picture box is always given
+    default: return &platform::superficie_impresion();
     }
-    return nullptr;
 }
 
 } // namespace
 
-int coloca_punto(const MiembroAnillo& m, platform::Surface* s, double r1, double r2, double r3,
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double r1, double r2, double r3,
                  int k, int dir) {
     auto& c = contexto();
     auto& e = carta();
@@ -85,10 +79,8 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface* s, double r1, double
     const double lambda = m.exterior ? e.planetas_2[k] : e.pos_planetas[k];
     const platform::Color negro = platform::Color(settings::ajustes().color_negro);
 
-    if (s) {
-        if (m.exterior) s->set_fore_color(negro);
-        marcas(m, *s, lambda, dir);
-    }
+    if (m.exterior) s.set_fore_color(negro);
+    marcas(m, s, d, lambda, dir);
 
     double& rk = e.radio_glifos[k];
     double& lk = e.long_glifos[k];
@@ -115,7 +107,8 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface* s, double r1, double
             if (dist >= hueco) break;
             if (++intentos > m.intentos) break;
             rk += paso;
-            const double lado = signo_de(arco(lk, e.long_glifos[j]));
+            const double lado =
+                m.lado_directo ? signo_de(e.long_glifos[j] - lk) : signo_de(arco(lk, e.long_glifos[j]));
             if (rk > limite) {
                 // The band is full here: step away from the glyph in the way.
                 lk -= 2 * lado;
@@ -139,37 +132,45 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface* s, double r1, double
     const int codigo = int(cuerpos[k][1]);
     if (codigo != 13 && codigo != 14) {
         const double a = (180 - dir * lk - dir * c.giro_carta) / c.grados_por_radian;
-        glifo(m, std::floor(rk * std::cos(a) + c.centro_x), std::floor(rk * std::sin(a) + c.centro_y),
-              glifo_cuerpo(codigo));
+        double x = std::floor(rk * std::cos(a) + c.centro_x), y = std::floor(rk * std::sin(a) + c.centro_y);
+        double angulo = 0, tam_x = m.factor_x * c.escala_x;
+        dibuja_glifo(s, d, x, y, angulo, glifo_cuerpo(codigo), tam_x, m.factor_y * c.escala_y);
     }
-    if (s && m.destino == Destino::impresion) s->set_draw_width(1);
-    if (s && m.exterior) s->set_fore_color(negro);
+    if (en_papel(d)) s.set_draw_width(1);
+    if (m.exterior) s.set_fore_color(negro);
     return intentos;
 }
 
 namespace {
-void coloca(const MiembroAnillo& m, double r1, double r2, double r3, int k, int dir) {
-    coloca_punto(m, superficie_de(m), r1, r2, r3, k, dir);
+void coloca(const MiembroAnillo& m, Destino d, double r1, double r2, double r3, int k, int dir) {
+    if (platform::Surface* s = superficie_de(d)) coloca_punto(m, *s, d, r1, r2, r3, k, dir);
 }
 } // namespace
 
-void coloca_planetas(double r1, double r2, double r3, int k, int dir) { coloca(anillo_ventana, r1, r2, r3, k, dir); }
-void coloca_planetas_pic(double r1, double r2, double r3, int k, int dir) { coloca(anillo_imagen, r1, r2, r3, k, dir); }
-void coloca_planetas_2(double r1, double r2, double r3, int k, int dir) { coloca(anillo_exterior, r1, r2, r3, k, dir); }
-void coloca_planetas_doble(double r1, double r2, double r3, int k, int dir) { coloca(anillo_doble, r1, r2, r3, k, dir); }
-void pr_coloca_planetas(double r1, double r2, double r3, int k, int dir) { coloca(anillo_papel, r1, r2, r3, k, dir); }
+void coloca_planetas(double r1, double r2, double r3, int k, int dir) {
+    coloca(anillo_ventana, Destino::ventana, r1, r2, r3, k, dir);
+}
+void coloca_planetas_2(double r1, double r2, double r3, int k, int dir) {
+    coloca(anillo_exterior, Destino::ventana, r1, r2, r3, k, dir);
+}
+void coloca_planetas_doble(double r1, double r2, double r3, int k, int dir) {
+    coloca(anillo_doble, Destino::ventana, r1, r2, r3, k, dir);
+}
+void pr_coloca_planetas(double r1, double r2, double r3, int k, int dir) {
+    coloca(anillo_papel, destino_papel(), r1, r2, r3, k, dir);
+}
 void pr_coloca_planetas_2(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_papel_exterior, r1, r2, r3, k, dir);
+    coloca(anillo_papel_exterior, destino_papel(), r1, r2, r3, k, dir);
 }
 void pr_coloca_planetas_doble(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_papel_doble, r1, r2, r3, k, dir);
+    coloca(anillo_papel_doble, destino_papel(), r1, r2, r3, k, dir);
 }
 
-void coloca_glifo_natal(int k, double escala) {
+void coloca_glifo_natal(platform::Surface& caja, int k, double escala) {
     auto& e = carta();
     auto& c = contexto();
-    platform::Surface* s = c.superficie_pic;
-    if (s) s->set_draw_width(1);
+    platform::Surface* s = &caja;
+    s->set_draw_width(1);
     e.radio_glifos[k] = 10;
     e.long_glifos[k] = e.pos_planetas[k];
     for (int j = 1; j < k; ++j) {
@@ -180,10 +181,10 @@ void coloca_glifo_natal(int k, double escala) {
     }
     const int codigo = int(settings::ajustes().tabla_cuerpos[k][1]);
     if (codigo == 13 || codigo == 14) return;
-    const double H = s ? s->scale_height() : 0;
+    const double H = s->scale_height();
     double x = e.radio_glifos[k], y = H - 10 * c.escala_y - escala * e.long_glifos[k], angulo = 0;
     double tam_x = 1.3 * c.escala_x;
-    dibuja_glifo_pic(x, y, angulo, glifo_cuerpo(codigo), tam_x, 1.3 * c.escala_y);
+    dibuja_glifo(caja, Destino::imagen, x, y, angulo, glifo_cuerpo(codigo), tam_x, 1.3 * c.escala_y);
 }
 
 } // namespace vt::drawing

@@ -11,13 +11,15 @@
 // clockwise (radix, house charts), -1 clockwise (nodal charts). Points are
 // placed in ascending order, earlier points switched on in tabla_cuerpos
 // having been placed on the same wheel before.
+#include "drawing/destino.hpp"
+
 namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
 
-// What one member does differently.
+// What one planet ring does differently (the surface and its kind come from
+// the caller: on paper the ticks are in print units and color_negro).
 struct MiembroAnillo {
-    enum class Destino { ventana, imagen, impresion } destino = Destino::ventana;
     bool exterior = false;      // reads planetas_2; colour color_negro first
     double marca_fuera = 2;     // tick half-length across the signs and outer circles
     double marca_dentro = 10;   // tick length inward from the aspect circle
@@ -26,6 +28,8 @@ struct MiembroAnillo {
     double divisor = 3.3;       // minimum gap = (r2 - r1) / divisor
     int intentos = 2000;
     double factor_x = 1.5, factor_y = 1.5;  // glyph size, times escala_x / escala_y
+    bool marcas_enteras = false;  // tick ends on whole units, like the glyphs
+    bool lado_directo = false;    // steps sideways by the plain difference, not the shorter arc
 };
 
 extern const MiembroAnillo anillo_ventana;
@@ -35,15 +39,17 @@ extern const MiembroAnillo anillo_doble;
 extern const MiembroAnillo anillo_papel;
 extern const MiembroAnillo anillo_papel_exterior;
 extern const MiembroAnillo anillo_papel_doble;
+// The pocket wheel's ring, on the window and on paper.
+extern const MiembroAnillo anillo_bolsillo;
+extern const MiembroAnillo anillo_bolsillo_papel;
 
-// Places point k (ticks on `s` when given, the glyph on the member's own
-// target) and returns the attempts counted (radial steps and sideways moves
-// together; above the member's limit when it ran out).
-int coloca_punto(const MiembroAnillo& m, platform::Surface* s, double r1, double r2, double r3,
+// Places point k, ticks and glyph on `s`, and returns the attempts counted
+// (radial steps and sideways moves together; above the member's limit when
+// it ran out).
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double r1, double r2, double r3,
                  int k, int dir);
 
 void coloca_planetas(double r1, double r2, double r3, int k, int dir);
-void coloca_planetas_pic(double r1, double r2, double r3, int k, int dir);
 void coloca_planetas_2(double r1, double r2, double r3, int k, int dir);
 void coloca_planetas_doble(double r1, double r2, double r3, int k, int dir);
 void pr_coloca_planetas(double r1, double r2, double r3, int k, int dir);
@@ -51,7 +57,7 @@ void pr_coloca_planetas_2(double r1, double r2, double r3, int k, int dir);
 void pr_coloca_planetas_doble(double r1, double r2, double r3, int k, int dir);
 
 // The natal column at the left edge of the horizontal transit graph, on the
-// picture box: `escala` is the graph's height per degree of longitude.
-void coloca_glifo_natal(int k, double escala);
+// picture box `caja`: `escala` is the graph's height per degree of longitude.
+void coloca_glifo_natal(platform::Surface& caja, int k, double escala);
 
 } // namespace vt::drawing

@@ -26,7 +26,6 @@ constexpr int kMaxAspectos = 18;
 constexpr double kFactorGoodWill = 1.1;
 const platform::Color kBlanco = platform::rgb(255, 255, 255);
 
-enum class Destino { Ventana, Imagen, Impresion };
 
 // Empty when there is no working folder yet: the files are then skipped.
 std::string ruta_trabajo(const char* nombre) {
@@ -51,12 +50,14 @@ TablasOrbes tablas_sinastria() {
 }
 
 // Geometry, colours and filters common to every member.
-ParametrosTrazo parametros_comunes(const TablasOrbes& t) {
+// The angle unit is the one the glyph routine left in contexto(), as for
+// every wheel step.
+ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g) {
     const auto& a = settings::ajustes();
     const auto& c = contexto();
     ParametrosTrazo p;
-    p.geometria = {c.centro_x,     c.centro_y,          c.radio_aspectos, c.radio_centro,
-                   c.giro_carta,   c.grados_por_radian, c.pi_dibujo,
+    p.geometria = {g.centro_x,     g.centro_y,          g.radio_aspectos, g.radio_centro,
+                   g.giro_carta,   c.grados_por_radian, c.pi_dibujo,
                    engine::motor().tipo_carta == "NODAL"};
     p.divisiones_trazo = a.divisiones_trazo;
     p.paso_trazo = a.paso_trazo;
@@ -71,27 +72,26 @@ ParametrosTrazo parametros_comunes(const TablasOrbes& t) {
     return p;
 }
 
-ParametrosTrazo parametros_carta(Destino destino) {
+ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool varias_ruedas) {
     const auto& a = settings::ajustes();
-    const auto& c = contexto();
-    ParametrosTrazo p = parametros_comunes(tablas_radix());
-    const bool una_rueda = c.presentacion_multiple == "N";
+    ParametrosTrazo p = parametros_comunes(tablas_radix(), g);
+    const bool una_rueda = !varias_ruedas;
     const int ancho_pantalla = int(std::floor(2 * a.ancho_debil + 0.5));
     switch (destino) {
-    case Destino::Ventana:
-    case Destino::Imagen:
-        p.margen = una_rueda ? 10 : (destino == Destino::Ventana ? 7 : 5);
+    case Destino::ventana:
+    case Destino::imagen:
+        p.margen = una_rueda ? 10 : (destino == Destino::ventana ? 7 : 5);
         p.factor_ancho = 0.8 * a.ancho_fuerte;
         p.ancho_discontinuo = ancho_pantalla;
         break;
-    case Destino::Impresion: {
-        const double u = c.unidad_impresion;
+    case Destino::impresora:
+    case Destino::previa: {
+        const double u = g.unidad;
         p.margen = u * (una_rueda ? 10 : 7);
         p.factor_repetido = una_rueda ? 1 : 0.8;
         p.factor_ancho = u * 0.7 * a.ancho_fuerte * p.factor_repetido;
-        p.ancho_discontinuo = platform::impresion().destino_impresion == "S"
-                                  ? ancho_pantalla
-                                  : int(std::floor(6 * a.ancho_debil + 0.5));
+        p.ancho_discontinuo = destino == Destino::previa ? ancho_pantalla
+                                                         : int(std::floor(6 * a.ancho_debil + 0.5));
         // On paper a point whose conjunction orb is 0 draws no line; its
         // records stay in the files.
         p.orbes_conjuncion = a.tabla_orbes;
@@ -101,11 +101,12 @@ ParametrosTrazo parametros_carta(Destino destino) {
     return p;
 }
 
-void busca_y_traza(const double* longitudes, Destino destino, Surface* s) {
+void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
+                   bool varias_ruedas) {
     auto& est = aspectos();
     const auto& a = settings::ajustes();
     const std::string lista = ruta_trabajo(kArchivoLista);
-    if (destino == Destino::Impresion) escribe_lista(lista, {});
+    if (en_papel(destino)) escribe_lista(lista, {});
 
     est.color_trazo = kBlanco;
     const double factor = a.factor_orbe;
@@ -117,11 +118,11 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s) {
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual);
     escribe_lista(lista, registros);
 
-    if (s) dibuja_lista(*s, registros, parametros_carta(destino));
+    if (s) dibuja_lista(*s, registros, parametros_carta(destino, g, varias_ruedas));
 }
 
 void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fijo, bool impresion,
-                             Surface* s) {
+                             Surface* s, const GeometriaCarta& g) {
     auto& est = aspectos();
     const auto& a = settings::ajustes();
     est.color_trazo = kBlanco;
@@ -134,8 +135,8 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
     escribe_comparados(ruta_trabajo(kArchivoComparado), registros);
     if (!s) return;
 
-    ParametrosTrazo p = parametros_comunes(tablas_sinastria());
-    const double escala = impresion ? contexto().escala_x : 1;
+    ParametrosTrazo p = parametros_comunes(tablas_sinastria(), g);
+    const double escala = impresion ? g.escala_x : 1;
     p.margen = impresion ? 8 * escala : 10;
     p.factor_ancho = 0.8 * a.ancho_fuerte * escala;
     p.estilo_por_codigo = !impresion;
@@ -149,32 +150,46 @@ EstadoAspectos& aspectos() {
     return e;
 }
 
-void traza_aspectos(const std::string&, const double* longitudes) {
+namespace {
+bool varias() { return contexto().presentacion_multiple == "S"; }
+} // namespace
+
+void rotula_good_will() {
     auto& est = aspectos();
     if (est.rotulo_good_will) {
         est.rotulo_good_will(settings::ajustes().factor_orbe == kFactorGoodWill
                                  ? "Good Will Aspects"
                                  : std::string(17, ' '));
     }
-    busca_y_traza(longitudes, Destino::Ventana, contexto().superficie);
 }
 
-void traza_aspectos_pic(const std::string&, const double* longitudes) {
-    busca_y_traza(longitudes, Destino::Imagen, contexto().superficie_pic);
+void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
+                    bool varias_ruedas) {
+    busca_y_traza(longitudes, d, &s, g, varias_ruedas);
+}
+
+void traza_aspectos_comparada(Surface& s, Destino d, const GeometriaCarta& g, const double* l1,
+                              const double* l2, double orbe_fijo) {
+    busca_y_traza_comparada(l1, l2, orbe_fijo, en_papel(d), &s, g);
+}
+
+void traza_aspectos(const std::string&, const double* longitudes) {
+    rotula_good_will();
+    busca_y_traza(longitudes, Destino::ventana, contexto().superficie, geometria_actual(), varias());
 }
 
 void pr_traza_aspectos(const std::string&, const double* longitudes) {
-    busca_y_traza(longitudes, Destino::Impresion, &platform::superficie_impresion());
+    busca_y_traza(longitudes, destino_papel(), &platform::superficie_impresion(), geometria_papel(), varias());
 }
 
 void traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
                               double orbe_fijo) {
-    busca_y_traza_comparada(l1, l2, orbe_fijo, false, contexto().superficie);
+    busca_y_traza_comparada(l1, l2, orbe_fijo, false, contexto().superficie, geometria_actual());
 }
 
 void pr_traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
                                  double orbe_fijo) {
-    busca_y_traza_comparada(l1, l2, orbe_fijo, true, &platform::superficie_impresion());
+    busca_y_traza_comparada(l1, l2, orbe_fijo, true, &platform::superficie_impresion(), geometria_papel());
 }
 
 } // namespace vt::drawing

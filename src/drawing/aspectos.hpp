@@ -3,8 +3,7 @@
 // the aspect-list files in the working folder, draw the lines and the centre
 // disc. One member per target:
 //   traza_aspectos       the window (contexto().superficie)
-//   traza_aspectos_pic   the picture box (contexto().superficie_pic)
-//   pr_traza_aspectos    the print target chosen by destino_impresion
+//   pr_traza_aspectos    the page of the print command in progress
 // and the cross-aspects of a comparison wheel on the window and the print
 // target. The screen and print members write the same records, so a grid
 // opened after printing lists what the screen showed.
@@ -13,8 +12,13 @@
 // vt::settings::ajustes(), the wheel geometry of contexto() and tipo_carta of
 // vt::engine::motor(). A missing surface or an unwritable working folder
 // loses only that output; nothing here shows a message.
+#include "drawing/destino.hpp"
+#include "drawing/rueda_geometria.hpp"
+
 #include <functional>
 #include <string>
+
+namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
 
@@ -38,10 +42,18 @@ struct EstadoAspectos {
 
 EstadoAspectos& aspectos();
 
+// Searches, rewrites the files and draws on `s` at the geometry `g` (its
+// unit on paper); `varias_ruedas`: several wheels share the surface.
+void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
+                    bool varias_ruedas);
+void traza_aspectos_comparada(platform::Surface& s, Destino d, const GeometriaCarta& g,
+                              const double* longitudes_1, const double* longitudes_2, double orbe_fijo);
+// The window's Good Will label, as the window members set it.
+void rotula_good_will();
+
 // `texto` is not read (callers pass cadena_vacia); `longitudes` holds points
 // 1..num_puntos in degrees (pos_planetas, or planetas_2).
 void traza_aspectos(const std::string& texto, const double* longitudes);
-void traza_aspectos_pic(const std::string& texto, const double* longitudes);
 void pr_traza_aspectos(const std::string& texto, const double* longitudes);
 
 // Chart 1 (inner, pos_planetas) against chart 2 (outer, planetas_2), bodies

@@ -18,7 +18,6 @@ struct ContextoDibujo {
     double escala_x = 1;     // drawing width / 640
     double escala_y = 1;     // drawing height / 480
 
-    vt::platform::Surface* superficie_pic = nullptr;  // the picture box in pic_activo
     double radio_aspectos = 0;      // the aspect circle; its lines end inside it
     double pi_dibujo = 3.141597;    // the wheels' own value; glyph calls reset it
     double grados_por_radian = 180 / 3.141597;

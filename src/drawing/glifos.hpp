@@ -1,9 +1,10 @@
 #pragma once
 // The glyph font: the vector glyph maps loaded from the program folder and
-// the one routine that draws any symbol by its glyph code, in three members:
+// the one routine that draws any symbol by its glyph code on the surface its
+// caller gives, with the pens of that kind of surface (Destino). The old
+// names stay as the window edge's wrappers:
 //   dibuja_glifo       the window in form_activo (contexto().superficie)
-//   dibuja_glifo_pic   the picture box in pic_activo (contexto().superficie_pic)
-//   pr_dibuja_glifo    the print target chosen by destino_impresion
+//   pr_dibuja_glifo    the page of the print command in progress
 // Signs are written as characters of the symbol font, map glyphs as
 // polylines of the sign map, bodies as the figures of glifos_figuras.hpp.
 //
@@ -14,7 +15,11 @@
 // The window and picture-box members end at a failing step (no surface, a
 // sign cell of 0, an index outside the tables); the print member skips the
 // failing step and goes on.
+#include "drawing/destino.hpp"
+
 #include <string>
+
+namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
 
@@ -52,8 +57,9 @@ void instala_ganchos_glifos();
 // on the target. Written back: codes above 31 leave tam_x * 0.95 in tam_x;
 // signs leave 360 - angulo in angulo and the position the character was
 // written at in x and y. Callers pass fresh variables for each glyph.
+void dibuja_glifo(platform::Surface& s, Destino d, double& x, double& y, double& angulo, int codigo,
+                  double& tam_x, double tam_y);
 void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
-void dibuja_glifo_pic(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
 void pr_dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
 
 } // namespace vt::drawing

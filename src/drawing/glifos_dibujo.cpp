@@ -201,17 +201,17 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
 
 } // namespace
 
-void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
-    dibuja({contexto().superficie, true, false, false}, x, y, angulo, codigo, tam_x, tam_y);
+void dibuja_glifo(Surface& s, Destino d, double& x, double& y, double& angulo, int codigo, double& tam_x,
+                  double tam_y) {
+    dibuja({&s, d == Destino::ventana, en_papel(d), d == Destino::previa}, x, y, angulo, codigo, tam_x, tam_y);
 }
 
-void dibuja_glifo_pic(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
-    dibuja({contexto().superficie_pic, false, false, false}, x, y, angulo, codigo, tam_x, tam_y);
+void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
+    if (Surface* s = contexto().superficie) dibuja_glifo(*s, Destino::ventana, x, y, angulo, codigo, tam_x, tam_y);
 }
 
 void pr_dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
-    const bool previa = vt::platform::impresion().destino_impresion == "S";
-    dibuja({&vt::platform::superficie_impresion(), false, true, previa}, x, y, angulo, codigo, tam_x, tam_y);
+    dibuja_glifo(vt::platform::superficie_impresion(), destino_papel(), x, y, angulo, codigo, tam_x, tam_y);
 }
 
 } // namespace vt::drawing

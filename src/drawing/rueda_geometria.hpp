@@ -33,21 +33,13 @@ struct PuntoRueda {
 double angulo_dibujo(const GeometriaCarta& g, double lon);
 PuntoRueda punto_en(const GeometriaCarta& g, double angulo, double r);
 
-// The single-chart rings for the window's centre, R and scales: the
-// profile's ring ratios, giro_carta from cusp 1.
-GeometriaCarta anillos_radix(GeometriaCarta marco, double cuspide_1);
-// The pages: portrait (W / 2, H / 2, R = 0.75 W / 2, scales W / 480, H / 640)
-// and landscape (W / 1.8, H / 2.08, R = 0.54 W / 2, scales W / 640, H / 480).
-GeometriaCarta pagina_vertical(double W, double H, double cuspide_1);
-GeometriaCarta pagina_apaisada(double W, double H, double cuspide_1);
-// The comparison wheel's fixed rings for the window's centre, R and scales.
-GeometriaCarta anillos_comparada(GeometriaCarta marco, double cuspide_1);
-// Its page: (SW / 1.7, SH / 2.08), R = 0.6 SW / 2.
-GeometriaCarta pagina_comparada(double SW, double SH, double cuspide_1);
+// The frames and rings of each wheel are rows of the wheel composer
+// (drawing/rueda.hpp).
 
 // Into contexto(); on paper (unidad > 1) also unidad_impresion.
 void instala(const GeometriaCarta& g);
-// What contexto() holds now.
+// What contexto() holds now; on paper with its print unit.
 GeometriaCarta geometria_actual();
+GeometriaCarta geometria_papel();
 
 } // namespace vt::drawing

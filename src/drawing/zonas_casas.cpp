@@ -11,48 +11,26 @@
 namespace vt::drawing {
 namespace {
 
+using platform::Surface;
+
 constexpr double kInversion = 0.381966;
 constexpr double kBajo = 0.618034;
 constexpr int kGlifoInversion = 30;
 constexpr int kGlifoBajo = 31;
 
-enum class Destino { ventana, imagen, impresion };
-
-using Glifo = void (*)(double&, double&, double&, int, double&, double);
-
-void marca(Glifo dibuja, double lon, double r, int codigo, double f, int direccion) {
-    const auto& c = contexto();
-    const double theta = 180 - direccion * (lon + c.giro_carta);
-    const double x = c.centro_x + r * std::cos(theta / c.grados_por_radian);
-    const double y = c.centro_y + r * std::sin(theta / c.grados_por_radian);
+void marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double r, int codigo, double f,
+           int direccion) {
+    const double gpr = contexto().grados_por_radian;
+    const double theta = direccion == 1 ? 180 - lon - g.giro_carta : 180 + (lon + g.giro_carta);
+    const double x = g.centro_x + r * std::cos(theta / gpr);
+    const double y = g.centro_y + r * std::sin(theta / gpr);
     const double escalas[3][2] = {{0.6, 1.2}, {0.4, 0.9}, {0.2, 0.4}};
     for (const auto& e : escalas) {
         // Fresh variables: the glyph routine writes back into its arguments.
         double gx = x, gy = y, angulo = theta + 90;
-        double tam_x = e[0] * contexto().escala_x / f;
-        dibuja(gx, gy, angulo, codigo, tam_x, e[1] * contexto().escala_y * f);
+        double tam_x = e[0] * g.escala_x / f;
+        dibuja_glifo(s, d, gx, gy, angulo, codigo, tam_x, e[1] * g.escala_y * f);
     }
-}
-
-void zonas(Destino destino, int direccion) {
-    auto& c = contexto();
-    platform::Surface* s = destino == Destino::ventana  ? c.superficie
-                           : destino == Destino::imagen ? c.superficie_pic
-                                                        : &platform::superficie_impresion();
-    if (s) s->set_draw_width(destino == Destino::impresion ? 3 : 1);
-    calcula_zonas(carta().cuspides, direccion);
-
-    const double f = destino != Destino::imagen && c.presentacion_multiple == "S" ? 0.7 : 1;
-    const Glifo dibuja = destino == Destino::ventana  ? dibuja_glifo
-                         : destino == Destino::imagen ? dibuja_glifo_pic
-                                                      : pr_dibuja_glifo;
-    const double fuera = destino == Destino::impresion ? 3 * c.unidad_impresion : 3;
-    const auto& e = carta();
-    for (int i = 1; i <= 12; ++i) {
-        marca(dibuja, e.punto_inversion[i], c.radio_carta + fuera, kGlifoInversion, f, direccion);
-        marca(dibuja, e.punto_bajo[i], c.radio_carta, kGlifoBajo, f, direccion);
-    }
-    if (s) s->set_draw_width(1);
 }
 
 } // namespace
@@ -74,8 +52,32 @@ void calcula_zonas(const double* cuspides, int direccion) {
     }
 }
 
-void zonas_casas(int direccion) { zonas(Destino::ventana, direccion); }
-void zonas_casas_pic(int direccion) { zonas(Destino::imagen, direccion); }
-void pr_zonas_casas(int direccion) { zonas(Destino::impresion, direccion); }
+void zonas_casas(Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides, bool varias_ruedas,
+                 int direccion) {
+    s.set_draw_width(en_papel(d) ? 3 : 1);
+    calcula_zonas(cuspides, direccion);
+    const double f = d != Destino::imagen && varias_ruedas ? 0.7 : 1;
+    const double fuera = en_papel(d) ? 3 * g.unidad : 3;
+    const auto& e = carta();
+    for (int i = 1; i <= 12; ++i) {
+        marca(s, d, g, e.punto_inversion[i], g.radio_carta + fuera, kGlifoInversion, f, direccion);
+        marca(s, d, g, e.punto_bajo[i], g.radio_carta, kGlifoBajo, f, direccion);
+    }
+    s.set_draw_width(1);
+}
+
+namespace {
+bool varias() { return contexto().presentacion_multiple == "S"; }
+} // namespace
+
+void zonas_casas(int direccion) {
+    if (Surface* s = contexto().superficie)
+        zonas_casas(*s, Destino::ventana, geometria_actual(), carta().cuspides, varias(), direccion);
+    else calcula_zonas(carta().cuspides, direccion);
+}
+void pr_zonas_casas(int direccion) {
+    zonas_casas(platform::superficie_impresion(), destino_papel(), geometria_papel(), carta().cuspides, varias(),
+                direccion);
+}
 
 } // namespace vt::drawing

@@ -163,7 +163,6 @@ Color color_de_codigo(const VistaFiguras& v, double codigo) {
 
 void dibuja_caja(Surface& caja, const EntradaFigura& e, int numero, const VistaFiguras& v) {
     auto& ctx = drawing::contexto();
-    ctx.superficie_pic = &caja;
     const double sw = caja.scale_width(), sh = caja.scale_height();
     ctx.escala_x = sw / 640;
     ctx.escala_y = sh / 480;
@@ -177,7 +176,7 @@ void dibuja_caja(Surface& caja, const EntradaFigura& e, int numero, const VistaF
         double x = std::floor(rr.cx + rr.radio_planetas * std::cos(t));
         double y = std::floor(rr.cy + rr.radio_planetas * std::sin(t));
         double ang = 0, tx = 1.5;
-        drawing::dibuja_glifo_pic(x, y, ang, p + 31, tx, 1.5);
+        drawing::dibuja_glifo(caja, drawing::Destino::imagen, x, y, ang, p + 31, tx, 1.5);
         fija_contexto(rr.cx, rr.cy, rr.radio, rr.radio_planetas, v);
     });
 }

@@ -58,8 +58,7 @@ platform::Color color_de_codigo(const VistaFiguras& v, double codigo);
 
 // One screen box: clears it (unless `sobre` keeps what is drawn, for the
 // further links of a chain), prints its running number and draws the small
-// wheel. Glyphs go through the picture-box member of the glyph font, so the
-// box becomes contexto().superficie_pic.
+// wheel. Glyphs are drawn on the box with the picture-box pens.
 void dibuja_caja(platform::Surface& caja, const EntradaFigura& e, int numero, const VistaFiguras& v);
 
 // The figures of page `pagina` (from 1) on the print target; then the title

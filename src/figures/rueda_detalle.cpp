@@ -2,6 +2,7 @@
 
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/rueda.hpp"
 
 namespace vt::figures {
 
@@ -12,7 +13,7 @@ drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
     g.centro_x = W / 1.6;
     g.centro_y = H / 2;
     g.radio_carta = H / 2 * 0.83;
-    g = drawing::anillos_radix(g, drawing::carta().cuspides[1]);
+    g = drawing::anillos_rueda(drawing::rueda_radix_ventana.anillos, g, drawing::carta().cuspides[1]);
     drawing::instala(g);
     return g;
 }

@@ -160,8 +160,8 @@ Speculum speculum(double latitud, double ramc, const double (&ascension_recta)[6
         const double hh = alfa - theta;
         const double ad_seno = std::tan(phi) * std::tan(delta);
         if (!(std::fabs(ad_seno) < 1)) {
-            s.motivo = sin_direcciones(k);
-            return s;
+            if (s.motivo.empty()) s.motivo = sin_direcciones(k);
+            continue;
         }
         const double h =
             std::asin(std::cos(phi) * std::cos(delta) * std::cos(hh) + std::sin(phi) * std::sin(delta));
@@ -188,13 +188,14 @@ Speculum speculum(double latitud, double ramc, const double (&ascension_recta)[6
         if (alfa > dos_pi) alfa -= dos_pi;
         const double q = std::tan(delta) * std::tan(p);
         if (!(std::fabs(q) < 1)) {
-            s.motivo = sin_direcciones(k);
-            return s;
+            if (s.motivo.empty()) s.motivo = sin_direcciones(k);
+            continue;
         }
         const double adp = std::asin(q);
         f.oriental = std::sin(hh) > 0;
         double o = f.oriental ? alfa - adp : alfa + adp;
         if (o > dos_pi) o -= dos_pi;
+        f.definida = true;
         f.altura = h * rad_a_grad;
         f.distancia_meridiano = md * rad_a_grad;
         f.semiarco = sa * rad_a_grad;

@@ -25,6 +25,7 @@ ResultadoCarta calcula_secundarias(int indice);
 // --- Speculum ----------------------------------------------------------------
 
 struct FilaSpeculum {
+    bool definida = false;         // false: the body has no semi-arc or no pole here
     double altura = 0;             // degrees
     double distancia_meridiano = 0;  // MD, degrees
     double semiarco = 0;           // SA, degrees
@@ -36,7 +37,7 @@ struct FilaSpeculum {
 
 struct Speculum {
     FilaSpeculum filas[13];        // bodies 1..12
-    std::string motivo;            // why a body has none; empty when all do
+    std::string motivo;            // why the first undefined body has none; empty when all do
     bool ok() const { return motivo.empty(); }
 };
 
@@ -44,7 +45,8 @@ struct Speculum {
 // for a packed latitude (south negative) and RAMC in degrees. A body on the
 // meridian has MD 0 on its own half's meridian and 180 on the other; a body
 // on the horizon takes its diurnal semi-arc; a body that never rises or
-// sets, or whose pole leaves no oblique ascension, fails the speculum.
+// sets, or whose pole leaves no oblique ascension, is left undefined (the
+// other rows are computed) and names the speculum's failure.
 Speculum speculum(double latitud, double ramc, const double (&ascension_recta)[61],
                   const double (&declinacion)[61]);
 

@@ -15,6 +15,8 @@ EstadoImpresion& impresion() {
     return estado;
 }
 
+bool impresion_en_previa() { return impresion().destino_impresion == "S"; }
+
 Surface& superficie_impresion() {
     auto& e = impresion();
     const auto& hook = e.destino_impresion == "S" ? e.lienzo_previa : e.impresora;

@@ -27,6 +27,8 @@ EstadoImpresion& impresion();
 
 // The preview canvas when `destino_impresion` is exactly "S", else the printer.
 Surface& superficie_impresion();
+// Whether that is the preview canvas.
+bool impresion_en_previa();
 
 // Page-file names: ruta_temp + "tmp_" + n + ".bmp" (a separator is put
 // between when the folder does not end with one).

@@ -26,8 +26,11 @@ struct EstadoInvestigacion {
     std::string consulta_busqueda;
     long total_resultado = 0;
     std::string texto_criterios;
-    // Each criteria line's condition, at its line's position (1..10).
+    // The criteria list: each line's text, and its condition with its
+    // values at the line's position (1..10).
+    std::vector<std::string> lineas_criterio;
     std::string criterios_sql[11];
+    std::vector<platform::Value> valores_sql[11];
 
     // Vocabulary of the criterion pages, 1-based (element 0 unused).
     std::string nombres_cuerpos_inv[21];

@@ -1,6 +1,7 @@
 #include "charts/entorno.hpp"
 
-#include "charts/bolsillo_anios.hpp"
+#include "drawing/anillo_anios.hpp"
+#include "drawing/rueda_geometria.hpp"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ TEST(RotuloAnioBolsillo, LastTwoDigitsOfTheYear) {
         const char* esperado;
     } casos[] = {{"12/05/1996G", 1, "00"}, {"12/05/1996G", 2, "06"}, {"12/05/1996G", 12, "66"},
                  {"12/05/0001J", 1, "5"}, {"12/05/2001G", 1, "05"}};
-    for (const auto& c : casos) EXPECT_EQ(rotulo_anio_bolsillo(c.fecha, c.casa), c.esperado) << c.fecha;
+    for (const auto& c : casos) EXPECT_EQ(drawing::rotulo_anio_ultimas(c.fecha, c.casa), c.esperado) << c.fecha;
 }
 
 class AniosBolsillo : public prueba::EntornoVentana {
@@ -45,7 +46,7 @@ protected:
 };
 
 TEST_F(AniosBolsillo, HouseTwelveAcrossAriesGetsTicksEveryFiveDegrees) {
-    graf_anios_nat();
+    drawing::numeros_casas(ventana, drawing::geometria_actual(), drawing::anios_bolsillo, drawing::carta().cuspides);
     const auto lineas = ventana.of_kind(platform::Primitive::Kind::Line);
     ASSERT_EQ(lineas.size(), 60u);
     const double esperadas[5] = {355, 0, 5, 10, 15};
@@ -61,7 +62,8 @@ TEST_F(AniosBolsillo, HouseTwelveAcrossAriesGetsTicksEveryFiveDegrees) {
 TEST_F(AniosBolsillo, PrintLabelsStandFurtherOut) {
     platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 18000, 12000);
-    pr_graf_anios_nat();
+    drawing::numeros_casas(lienzo, drawing::geometria_papel(), drawing::anios_bolsillo_papel,
+                           drawing::carta().cuspides);
     const auto t = lienzo.of_kind(platform::Primitive::Kind::Text);
     ASSERT_EQ(t.size(), 12u);
     EXPECT_DOUBLE_EQ(t[0].font.size, lienzo.font_size());  // size 7 as the canvas renders it

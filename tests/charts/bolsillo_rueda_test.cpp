@@ -36,7 +36,9 @@ TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
     for (const char* r : {"AC", "IC", "DC", "MC", "2", "3", "5", "6", "8", "9", "11", "12"})
         EXPECT_TRUE(contiene(t, r)) << r;
     EXPECT_FALSE(contiene(t, "1"));
-    EXPECT_EQ(c.presentacion_multiple, "S");
+    // The wheel's own way of drawing its aspects does not leak into the
+    // next wheel of another window.
+    EXPECT_EQ(c.presentacion_multiple, "N");
     EXPECT_DOUBLE_EQ(c.radio_planetas, std::floor(c.radio_carta * 1.01 * 0.655));
 }
 

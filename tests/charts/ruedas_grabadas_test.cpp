@@ -149,7 +149,6 @@ protected:
         k.pic_pos = &pos;
         k.pic_cas = &cas;
         k.pic_datos = &datos;
-        k.superficie_pic = &pos;
         ventana.set_font_name("MS Sans Serif");
     }
 

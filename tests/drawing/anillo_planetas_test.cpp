@@ -29,7 +29,7 @@ protected:
         std::vector<int> intentos;
         for (size_t i = 0; i < longitudes.size(); ++i) carta().pos_planetas[i + 1] = longitudes[i];
         for (size_t i = 0; i < longitudes.size(); ++i)
-            intentos.push_back(coloca_punto(anillo_ventana, &ventana, 184, 249, 196, int(i + 1), dir));
+            intentos.push_back(coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, int(i + 1), dir));
         return intentos;
     }
     vt::platform::RecordingSurface ventana;
@@ -90,7 +90,7 @@ TEST_F(Anillo, SwitchedOffPointIsNotTested) {
     carta().long_glifos[1] = 100;
     cuerpos[1][0] = 0;
     carta().pos_planetas[2] = 100;
-    EXPECT_EQ(coloca_punto(anillo_ventana, &ventana, 184, 249, 196, 2, 1), 0);
+    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 2, 1), 0);
     EXPECT_EQ(carta().radio_glifos[2], 196);
 }
 
@@ -98,10 +98,10 @@ TEST_F(Anillo, PointWithoutGlyphKeepsTicksAndPlace) {
     auto& cuerpos = vt::settings::ajustes().tabla_cuerpos;
     cuerpos[1][1] = 13;
     carta().pos_planetas[1] = 100;
-    coloca_punto(anillo_ventana, &ventana, 184, 249, 196, 1, 1);
+    coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 1, 1);
     EXPECT_EQ(ventana.log.size(), 3u) << ventana.describe_all();
     carta().pos_planetas[2] = 101;
-    EXPECT_EQ(coloca_punto(anillo_ventana, &ventana, 184, 249, 196, 2, 1), 10);
+    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 2, 1), 10);
     EXPECT_GT(ventana.log.size(), 6u);
 }
 
@@ -111,7 +111,7 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
     for (int dir : {1, -1}) {
         ventana.log.clear();
         carta().pos_planetas[1] = 90;
-        coloca_punto(anillo_ventana, &ventana, 184, 249, 196, 1, dir);
+        coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 1, dir);
         const Primitive& t = ventana.log.at(0);
         EXPECT_NEAR(t.x1, 400, 0.01);  // the wheels' pi is a little above pi
         EXPECT_NEAR(t.y1, 400 + dir * 247, 1e-2);
@@ -122,7 +122,7 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
 TEST_F(Anillo, PaperTicksInPrintUnits) {
     contexto().unidad_impresion = 25;
     carta().pos_planetas[1] = 180;  // straight right of the centre
-    coloca_punto(anillo_papel, &impresora, 184, 249, 196, 1, 1);
+    coloca_punto(anillo_papel, impresora, Destino::impresora, 184, 249, 196, 1, 1);
     const Primitive& t = impresora.log.at(2);  // inward from the aspect circle
     EXPECT_NEAR(t.x1, 400 + 184, 1e-6);
     EXPECT_NEAR(t.x2, 400 + 184 - 250, 1e-6);
@@ -131,11 +131,10 @@ TEST_F(Anillo, PaperTicksInPrintUnits) {
 
 TEST_F(Anillo, NatalColumnSteps) {
     vt::platform::RecordingSurface caja(40, 400);
-    contexto().superficie_pic = &caja;
     carta().pos_planetas[1] = 100;
     carta().pos_planetas[2] = 105;
     carta().pos_planetas[3] = 108;
-    for (int k = 1; k <= 3; ++k) coloca_glifo_natal(k, 1);
+    for (int k = 1; k <= 3; ++k) coloca_glifo_natal(caja, k, 1);
     EXPECT_EQ(carta().radio_glifos[1], 10);
     EXPECT_EQ(carta().radio_glifos[2], 25);
     EXPECT_EQ(carta().radio_glifos[3], 40);

@@ -73,7 +73,6 @@ protected:
         c.radio_centro = 8;
         c.presentacion_multiple = "N";
         c.superficie = &ventana;
-        c.superficie_pic = &imagen;
         auto& imp = vt::platform::impresion();
         imp.destino_impresion = "P";
         imp.impresora = [this]() -> Surface& { return papel; };
@@ -155,7 +154,7 @@ TEST_F(AspectosProcedimientos, GoodWillLabelOnTheWindowOnly) {
     traza_aspectos("", lon);
     vt::settings::ajustes().factor_orbe = 1;
     traza_aspectos("", lon);
-    traza_aspectos_pic("", lon);
+    traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
     pr_traza_aspectos("", lon);
     EXPECT_EQ(rotulos, (std::vector<std::string>{"Good Will Aspects", std::string(17, ' ')}));
 }
@@ -168,14 +167,14 @@ TEST_F(AspectosProcedimientos, HuberModeSearchesElevenPoints) {
         lon[b] = 17.3 * b;
     }
     aspectos().modo_huber = "S";
-    traza_aspectos_pic("", lon);
+    traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
     EXPECT_EQ(aspectos().num_puntos, 11);
     const auto pares = lee_pares(archivo("salid.d"));
     EXPECT_EQ(pares.size(), 55 * 15 + 45u);
     for (const auto& p : pares) EXPECT_LE(p.punto_b, p.angulo == 999 ? 10 : 11);
 
     aspectos().modo_huber = "N";
-    traza_aspectos_pic("", lon);
+    traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
     EXPECT_EQ(aspectos().num_puntos, 19);
     EXPECT_EQ(lee_pares(archivo("salid.d")).size(), 171 * 15 + 45u);
 }
@@ -265,7 +264,7 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
         RecordingSurface* s = nullptr;
         switch (c.m) {
         case Ventana: s = &ventana; traza_aspectos("", lon); break;
-        case Imagen: s = &imagen; traza_aspectos_pic("", lon); break;
+        case Imagen: s = &imagen; traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S"); break;
         case Papel:
             s = &papel;
             vt::platform::impresion().destino_impresion = "P";

@@ -39,7 +39,6 @@ protected:
         for (int i = 1; i <= 16; ++i) a.paleta_colores[i] = 0x010101 * i;
         glifos() = MapasGlifos{};
         contexto().superficie = &ventana;
-        contexto().superficie_pic = &caja;
         auto& imp = vt::platform::impresion();
         imp.impresora = [this]() -> vt::platform::Surface& { return impresora; };
         imp.lienzo_previa = [this]() -> vt::platform::Surface& { return previa; };
@@ -47,7 +46,6 @@ protected:
     }
     void TearDown() override {
         contexto().superficie = nullptr;
-        contexto().superficie_pic = nullptr;
         vt::platform::impresion().impresora = nullptr;
         vt::platform::impresion().lienzo_previa = nullptr;
     }
@@ -229,10 +227,10 @@ TEST_F(DibujoGlifo, BodyShrinksTheCallersSizeAndTakesItsBodyColour) {
 
 TEST_F(DibujoGlifo, FiguresAreDrawnWithoutAnyMapLoadedAndNeverTurn) {
     double x = 10, y = 10, a0 = 0, a90 = 90, t0 = 1, t1 = 1;
-    dibuja_glifo_pic(x, y, a0, 40, t0, 1);
+    dibuja_glifo(caja, Destino::imagen, x, y, a0, 40, t0, 1);
     const std::string recto = caja.describe_all();
     caja.log.clear();
-    dibuja_glifo_pic(x, y, a90, 40, t1, 0);
+    dibuja_glifo(caja, Destino::imagen, x, y, a90, 40, t1, 0);
     EXPECT_FALSE(recto.empty());
     EXPECT_EQ(caja.describe_all(), recto);
     EXPECT_TRUE(ventana.log.empty());

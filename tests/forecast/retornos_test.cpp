@@ -177,6 +177,11 @@ TEST(Cruce, GivesUpAtItsBounds) {
     const Cruce a = busca_cruce(100, [](double) { return 97.0; });
     EXPECT_FALSE(a.hallado);
     EXPECT_EQ(a.evaluaciones, 1 + 1 + static_cast<int>(max_dias_cruce));
+    // A jump across the longitude with no crossing to close in on: the
+    // refinement ends after its steps.
+    const Cruce s = busca_cruce(100, [](double t) { return t < 10.5 ? 99.0 : 101.0; });
+    EXPECT_FALSE(s.hallado);
+    EXPECT_EQ(s.evaluaciones, 1 + 1 + 11 + max_pasos_refino);
     // Standing still far away: the walk ends after its passes.
     const Cruce b = busca_cruce(100, [](double) { return 200.0; });
     EXPECT_FALSE(b.hallado);

@@ -93,7 +93,6 @@ void Pocket::registra() {
     app::ui::registra_activa(this);
     auto& c = drawing::contexto();
     c.superficie = &surface();
-    c.superficie_pic = nullptr;
     c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
     c.muestra_caja = nullptr;
     c.coloca_rotulo_orbes = nullptr;

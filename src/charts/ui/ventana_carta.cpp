@@ -91,7 +91,6 @@ VentanaCarta::~VentanaCarta() {
     auto& c = drawing::contexto();
     if (c.superficie == &surface()) {
         c.superficie = nullptr;
-        c.superficie_pic = nullptr;
         c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
         c.muestra_caja = nullptr;
         c.coloca_rotulo_orbes = nullptr;
@@ -113,7 +112,6 @@ void VentanaCarta::registra() {
     app::ui::registra_activa(this);
     auto& c = drawing::contexto();
     c.superficie = &surface();
-    c.superficie_pic = &picPos_->surface();
     c.pic_pos = &picPos_->surface();
     c.pic_cas = &piccas_->surface();
     c.pic_datos = &Picture1_->surface();

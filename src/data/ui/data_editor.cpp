@@ -11,6 +11,7 @@
 #include "data/clientes_tabla.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "data/ui/twips.hpp"
+#include "data/zona_horaria.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -124,7 +125,8 @@ Data::Data() {
     Label2 = new QLabel(pagina);
     Label2->setFrameShape(QFrame::Box);
     Label2->setWordWrap(true);
-    coloca(Label2, 120, 3000, 6400, 500);
+    coloca(Label2, 120, 2960, 6400, 620);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command12 = boton(pagina, 6700, 735, 1300, 450);
     Command7 = boton(pagina, 6700, 2085, 1300, 450);
     Command4 = boton(pagina, 6700, 1185, 1300, 450);
@@ -154,22 +156,57 @@ Data::Data() {
     Command22 = boton(pagina, 6700, y + 400, 1300, 450);
     connect(Command22, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command22); });
 
-    // Table, attribute and comments.
-    etiqueta(pagina, 120, y + 1300, 1500)->setObjectName("Label40");
-    Combo3 = new QComboBox(pagina);
-    coloca(Combo3, 1700, y + 1280, 2300, 315);
-    etiqueta(pagina, 4100, y + 1300, 1000)->setObjectName("Label1_10");
-    Combo5 = new QComboBox(pagina);
-    coloca(Combo5, 5200, y + 1280, 2300, 315);
-    etiqueta(pagina, 120, y + 1700, 1500)->setObjectName("Label1_9");
-    Text3_8 = new QPlainTextEdit(pagina);
-    coloca(Text3_8, 1700, y + 1700, 5800, 800);
+    // The place panel's buttons.
+    Command13 = boton(pagina, 120, y + 1230, 1000, 400);
+    Command15 = boton(pagina, 1170, y + 1230, 1000, 400);
+    Command8 = boton(pagina, 2220, y + 1230, 1000, 400);
+    Command9 = boton(pagina, 3270, y + 1230, 1000, 400);
+    Command11 = boton(pagina, 4320, y + 1230, 1000, 400);
+    SSCommand1 = boton(pagina, 5370, y + 1230, 1300, 400);
 
+    // Table, attribute and comments.
+    etiqueta(pagina, 120, y + 1750, 1500)->setObjectName("Label40");
+    Combo3 = new QComboBox(pagina);
+    coloca(Combo3, 1700, y + 1730, 2300, 315);
+    etiqueta(pagina, 4100, y + 1750, 1000)->setObjectName("Label1_10");
+    Combo5 = new QComboBox(pagina);
+    coloca(Combo5, 5200, y + 1730, 2300, 315);
+    etiqueta(pagina, 120, y + 2150, 1500)->setObjectName("Label1_9");
+    Text3_8 = new QPlainTextEdit(pagina);
+    coloca(Text3_8, 1700, y + 2150, 5800, 600);
+
+    // Time table and zones (tab 1), world map (tab 2).
+    DBGrid2 = new QTableWidget(zonas);
+    coloca(DBGrid2, 120, 120, 8300, 5600);
     for (int i = 0; i < 4; ++i) {
         Command2[i] = boton(zonas, 120 + 1400 * i, 5900, 1300, 450);
         Command2[i]->setText(QStringList{"Edit Record", "Copy Record", "Paste Record", "Delete Record"}[i]);
         Command2[i]->hide();
     }
+    QWidget* mapa = SSTab1->widget(2);
+    Label6 = new QLabel(mapa);
+    Label6->setFrameShape(QFrame::Box);
+    coloca(Label6, 300, 700, 3345, 330);
+    ControlesPanel c;
+    c.DBCombo2 = DBCombo2;
+    c.DBCombo1 = DBCombo1;
+    c.list3 = list3;
+    c.Text1 = Text1;
+    for (int i = 0; i < 8; ++i) c.Text3[i] = Text3[i];
+    c.Label2 = Label2;
+    c.Label6 = Label6;
+    c.DBGrid2 = DBGrid2;
+    c.DBGrid1 = DBGrid1 = new QTableWidget(zonas);
+    coloca(DBGrid1, 120, 120, 4500, 5600);
+    c.Command13 = Command13;
+    c.Command15 = Command15;
+    c.Command8 = Command8;
+    c.Command11 = Command11;
+    c.SSCommand1 = SSCommand1;
+    c.pagina_mapa = mapa;
+    panel_ = new PanelLugarUi(this, FormaPanel::Data, c);
+    connect(Command11, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command11_Click); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
 
     Command10 = boton(this, 6885, 7050, 1770, 585);
 
@@ -222,6 +259,8 @@ void Data::Form_Load() {
     SSCommand3->setText(q(textos(1119)));
     Command6->setText(q(textos(1522)));
     Command22->setText(q(textos(365)));
+    pon_textos_panel(SSTab1->widget(0), panel_->controles(), FormaPanel::Data);
+    Command9->setText(q(textos(406)));
     SSTab1->setTabText(0, q(textos(517)));
     SSTab1->setTabText(1, q(textos(1546)));
     SSTab1->setTabText(2, q(textos(1547)));
@@ -244,6 +283,11 @@ void Data::Form_Activate() {
     // Coming back to an edit of the client still highlighted keeps the edit.
     if (cambios_sin_guardar() && c.tabla_elegida == tabla_cargada_ && c.nro_elegido == nro_cargado_) return;
     set_pointer(platform::ui::Pointer::Hourglass);
+    panel_->corre([](PanelLugar& p) {
+        p.mapa_inicial.assign(1, 'S');
+        p.mapa.visible = false;
+        p.llena_listas();
+    });
     const settings::EstadoAjustes& a = settings::ajustes();
     for (int i = 0; i <= 8; ++i) pon_texto(i, "");
     Combo1->setCurrentText("");
@@ -286,8 +330,11 @@ void Data::Form_Activate() {
         DBCombo2->setCurrentText("");
         list3->setCurrentText(q(r->ciudad));
         if (r->con_pais) {
-            corre(ganchos_editor().DBCombo1_Click);
-            corre(ganchos_editor().list3_Click);
+            const std::string pais = r->pais_codigo + "-" + r->pais_nombre;
+            panel_->corre([&](PanelLugar& p) {
+                p.muestra_lugar(pais, r->ciudad, false);
+                p.llena_listas();
+            });
             corre(ganchos_editor().Command14);
         }
     } else {
@@ -309,9 +356,10 @@ void Data::Form_Activate() {
     const std::string& casa = engine::sujeto().pais_ubic;
     const std::size_t guion = casa.find('-');
     if (recorta(texto(0)).empty() && recorta(texto(1)).empty() && guion != std::string::npos) {
-        Text1->setText(q(casa.substr(0, guion)));
-        DBCombo1->setCurrentText(q(casa.substr(guion + 1)));
-        corre(ganchos_editor().DBCombo1_Click);
+        panel_->corre([&](PanelLugar& p) {
+            p.muestra_lugar(casa, "", false);
+            p.llena_listas();
+        });
     }
 
     QSignalBlocker bloqueo(Combo3);
@@ -425,9 +473,74 @@ void Data::SSCommand3_Click() {
 
 void Data::SSTab1_Click() {
     const int tab = SSTab1->currentIndex();
+    if (tab == 0 || tab == 1)
+        panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
     if (tab == 2) corre(ganchos_editor().Command11_Click);
+    // The row editor of the time table is not built yet: its buttons stay hidden.
     if (tab == 1)
-        for (QPushButton* b : Command2) b->hide();  // the time table shows only after a zone look-up
+        for (QPushButton* b : Command2) b->hide();
+}
+
+void Data::Command11_Click() {
+    // Showing the tab runs the tab handler, which comes back here.
+    if (SSTab1->currentIndex() != 2) {
+        SSTab1->setCurrentIndex(2);
+        return;
+    }
+    Label6->setText(Text1->text() + "-" + Text3[3]->text() + "-" + DBCombo1->currentText());
+    DBGrid2->hide();
+    panel_->corre([](PanelLugar& p) { p.Command11_Click(); });
+}
+
+void Data::Command9_Click() {
+    SSTab1->setCurrentIndex(1);
+    DBGrid2->hide();
+    panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
+    if (!panel_->llena_zonas()) {
+        platform::dialogs().message("The places database cannot be read, so the zones cannot be shown.", platform::Buttons::Ok,
+                                    platform::Icon::Exclamation, "");
+        DBGrid1->hide();
+        return;
+    }
+    DBGrid1->show();
+    DBGrid1->raise();
+}
+
+void Data::Command22_Click() {
+    DBGrid1->hide();
+    panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
+    Label2->clear();
+    PanelLugar& p = panel_->panel();
+    const ConsultaHoraria c{cp(list3->currentText()), texto(2), cp(mehora->text()), texto(7), texto(5),
+                            p.cod_pais_actual, p.ttnr_ciudad, p.gmt_zona};
+    FuenteLugares fuente(p.ruta());
+    const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
+    if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
+    if (r.combo) Combo1->setCurrentText(q(*r.combo));
+    QString explicacion = q(r.label2);
+    explicacion.replace('\r', '\n');
+    Label2->setText(explicacion);
+    if (!r.muestra_grid) return;
+    panel_->corre([&](PanelLugar& x) { x.lee_horario(r.usa, r.ttnr_grid); });
+    DBGrid2->show();
+}
+
+void Data::Command14_Click() {
+    if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(5), gmt_guardado_))
+        Combo1->setCurrentText(q(*o));
+}
+
+void instala_zona_editor() {
+    GanchosEditor& g = ganchos_editor();
+    g.Command22 = [] { data_editor().Command22_Click(); };
+    g.Command14 = [] { data_editor().Command14_Click(); };
+}
+
+void instala_lugares_editor() {
+    GanchosEditor& g = ganchos_editor();
+    g.DBCombo1_Click = [] { data_editor().panel().corre([](PanelLugar& p) { p.DBCombo1_Click(); }); };
+    g.list3_Click = [] { data_editor().panel().corre([](PanelLugar& p) { p.list3_Click(); }); };
+    g.Command11_Click = [] { data_editor().Command11_Click(); };
 }
 
 // --- Saves --------------------------------------------------------------------

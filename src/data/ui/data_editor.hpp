@@ -5,10 +5,11 @@
 // copy in another table (choosing a table in Combo3); Delete, Clear, Close
 // and the calendar button.
 //
-// The place look-ups (continent, country and city lists) and the zone
-// history belong to the atlas and time-zone windows; until those install
-// their handlers here, the place boxes take typed text and the country code
-// box is editable.
+// The place panel (continent, country and city lists, the city buttons, the
+// time-table and zones grids and the world map) is the atlas's widget set;
+// its country, city and map handlers reach the editor through GanchosEditor,
+// installed by instala_lugares_editor(). The zone history belongs to the
+// time-zone look-up, which installs Command22 and Command14.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "data/clientes_guardar.hpp"
+#include "data/ui/panel_lugar_ui.hpp"
 #include "engine/ui/vtcalendar_widget.hpp"
 #include "platform/ui/child_window.hpp"
 
@@ -37,6 +39,10 @@ struct GanchosEditor {
     std::function<void()> Command11_Click; // world map
 };
 GanchosEditor& ganchos_editor();
+// Installs the place panel's handlers into GanchosEditor.
+void instala_lugares_editor();
+// Installs the time-zone look-up (Command22) and the offset split (Command14).
+void instala_zona_editor();
 
 class Data : public platform::ui::ChildWindow {
 public:
@@ -63,6 +69,12 @@ public:
     void Text3_LostFocus(int index);
     void SSCommand3_Click();
     void SSTab1_Click();
+    void Command11_Click();  // world map
+    void Command9_Click();   // zones
+    void Command22_Click();  // time-zone history look-up
+    void Command14_Click();  // stored difference split into zone and offset
+
+    PanelLugarUi& panel() { return *panel_; }
 
     // The zone difference of the loaded record, for the extra-offset
     // look-up ("00:00" when a record with an atlas country stores none).
@@ -89,6 +101,10 @@ public:
     QComboBox* Combo5;
     QPushButton *Command4, *Command5, *Command7, *Command10, *Command12, *Command6, *SSCommand3, *Command22;
     QPushButton* Command2[4];
+    QPushButton *Command13, *Command15, *Command8, *Command9, *Command11, *SSCommand1;
+    QTableWidget* DBGrid2;
+    QTableWidget* DBGrid1;
+    QLabel* Label6;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -107,6 +123,7 @@ private:
     // The entry as loaded or last saved, and the record it came from.
     std::string firma_cargada_;
     std::string tabla_cargada_, nro_cargado_;
+    PanelLugarUi* panel_ = nullptr;
 };
 
 // The loaded editor (loaded on first use).

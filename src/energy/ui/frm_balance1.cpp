@@ -138,7 +138,6 @@ FrmBalance1::~FrmBalance1() {
     auto& c = drawing::contexto();
     if (c.superficie == &surface()) {
         c.superficie = nullptr;
-        c.superficie_pic = nullptr;
         c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
         c.muestra_caja = nullptr;
         c.titulo_activo = nullptr;
@@ -149,7 +148,6 @@ void FrmBalance1::registra() {
     app::ui::registra_activa(this);
     auto& c = drawing::contexto();
     c.superficie = &surface();
-    c.superficie_pic = &picPos_->surface();
     c.pic_pos = &picPos_->surface();
     c.pic_cas = &piccas_->surface();
     c.pic_datos = nullptr;

@@ -105,7 +105,6 @@ ESTRUCTURAS::~ESTRUCTURAS() {
     auto& c = drawing::contexto();
     if (c.superficie == &surface()) {
         c.superficie = nullptr;
-        c.superficie_pic = nullptr;
         c.titulo_activo = nullptr;
     }
 }

@@ -13,11 +13,13 @@
 #include "data/importa_access.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "data/ui/twips.hpp"
+#include "engine/fechas_validacion.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "research/estado.hpp"
+#include "research/busqueda.hpp"
 #include "research/guarda.hpp"
 #include "research/listas.hpp"
 #include "research/reporte.hpp"
@@ -89,6 +91,10 @@ int columna_de(const platform::ui::DatabaseTableModel* m, const char* campo) {
         if (text::to_lower(f[i].name) == text::to_lower(campo)) return static_cast<int>(i);
     return -1;
 }
+
+// The pages whose criteria are built: attributes, kind, city, dates,
+// name, surname, comments.
+bool paginas_texto(int p) { return p == 2 || p == 4 || p == 5 || p == 6 || p == 7 || p == 8 || p == 9; }
 
 // Criterion pages: caption text of each of the 16 tabs.
 const int paginas_busqueda[] = {1010, 1011, 1012, 1102, 1014, 355, 234, 303, 304, 362, 1091, 1103, 1013, 1104, 1105, 453};
@@ -271,6 +277,7 @@ void Investiga::construye_paneles() {
 
 void Investiga::construye_busqueda() {
     Frame5 = new QGroupBox(q(texto(1098)), this);
+    Frame5->setAutoFillBackground(true);  // it lies over the grid
     SSTab2 = new QTabWidget(Frame5);
     for (auto& c : Combo) c = nullptr;
     for (auto& b : SSCommand) b = nullptr;
@@ -292,19 +299,40 @@ void Investiga::construye_busqueda() {
             if (x > 7000) x = 300;
         }
         SSCommand[botones[p]] = new QPushButton(q(texto(1080)), pagina);
-        // The criteria are added by the research search.
-        SSCommand[botones[p]]->setEnabled(false);
+        if (paginas_texto(p)) {
+            connect(SSCommand[botones[p]], &QPushButton::clicked, this, [this, p] { agrega_de_pagina(p); });
+        } else {
+            // These criteria are not built yet.
+            SSCommand[botones[p]]->setEnabled(false);
+        }
     }
+    // Value lists of the text pages, and the date boxes.
+    const int pagina_valores[] = {2, 4, 5, 7, 8, 9};
+    for (int i = 0; i < 6; ++i) {
+        CommandValores[i] = new QPushButton(q(texto(1083)), SSTab2->widget(pagina_valores[i]));
+        coloca(CommandValores[i], 300, 1300, 1800, 400);
+        connect(CommandValores[i], &QPushButton::clicked, this, [this, i] { llena_valores(i); });
+    }
+    Text7 = new QLineEdit(SSTab2->widget(6));
+    Text8 = new QLineEdit(SSTab2->widget(6));
+    coloca(Text7, 2300, 700, 1800, 330);
+    coloca(Text8, 2300, 1300, 1800, 330);
+    for (QLineEdit* caja : {Text7, Text8})
+        connect(caja, &QLineEdit::editingFinished, this, [caja] {
+            std::string t = cp(caja->text()), r;
+            if (t.empty()) return;
+            caja->setText(engine::verifica_fecha(t, r) ? q(r) : QString());
+        });
     List1 = new QListWidget(Frame5);
     Option3[0] = new QRadioButton(q(texto(1096)), Frame5);
     Option3[1] = new QRadioButton(q(texto(1097)), Frame5);
     Option3[0]->setChecked(true);
     SSCommand[14] = new QPushButton(q(texto(1093)), Frame5);
-    SSCommand[14]->setEnabled(false);
+    connect(SSCommand[14], &QPushButton::clicked, this, [this] { SSCommand14_Click(); });
     auto* command8 = new QPushButton(q(texto(1094)), Frame5);
-    command8->setEnabled(false);
+    connect(command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     auto* command7 = new QPushButton(q(texto(1095)), Frame5);
-    connect(command7, &QPushButton::clicked, List1, &QListWidget::clear);
+    connect(command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     SSCommand[15] = new QPushButton(q(texto(5)), Frame5);
     connect(SSCommand[15], &QPushButton::clicked, Frame5, &QWidget::hide);
     coloca(SSTab2, 75, 225, 8160, 4440);
@@ -327,6 +355,7 @@ void Investiga::llena_listas() {
                                     Icon::Exclamation, "");
     const ListasCriterio l = listas_criterio(e);
     List1->clear();
+    e.lineas_criterio.clear();
     for (int n = 1; n <= 24; ++n)
         if (Combo[n]) Combo[n]->clear();
     auto llena = [this](std::initializer_list<int> combos, const std::vector<std::string>& items) {
@@ -726,6 +755,87 @@ void Investiga::vp36_Click(int) {
     platform::ui::PreviewWindow& v = platform::ui::vista_previa();
     v.next_button()->setVisible(p < n);
     v.previous_button()->setVisible(p > 1);
+}
+
+void Investiga::agrega_de_pagina(int pagina) {
+    EstadoInvestigacion& e = investigacion();
+    auto texto_de = [this](int n) { return Combo[n] ? cp(Combo[n]->currentText()) : std::string(); };
+    std::optional<Criterio> c;
+    Conectores formas;
+    switch (pagina) {
+    case 2: c = criterio_igual(0, texto_de(5)); formas = conectores_de_igual(0); break;
+    case 4: c = criterio_igual(1, texto_de(6)); break;
+    case 5: c = criterio_igual(2, texto_de(7)); break;
+    case 6: c = criterio_fechas(cp(Text7->text()), cp(Text8->text())); break;
+    case 7: c = criterio_prefijo(0, texto_de(27)); break;
+    case 8: c = criterio_prefijo(1, texto_de(28)); break;
+    case 9: c = criterio_prefijo(2, texto_de(29)); formas = conectores_de_prefijo(2); break;
+    default: return;
+    }
+    if (!c) return;
+    if (!agrega_criterio(e, *c, Option3[1]->isChecked(), formas)) {
+        platform::dialogs().message("The criteria list holds " + std::to_string(max_criterios) +
+                                        " criteria: remove one before adding another.",
+                                    Buttons::Ok, Icon::Exclamation, "");
+        return;
+    }
+    List1->addItem(q(e.lineas_criterio.back()));
+}
+
+void Investiga::Command7_Click() {
+    List1->clear();
+    investigacion().lineas_criterio.clear();
+}
+
+void Investiga::Command8_Click() {
+    EstadoInvestigacion& e = investigacion();
+    const int k = List1->currentRow() + 1;
+    quita_criterio(e, List1->currentItem() ? k : 0);
+    List1->clear();
+    for (const std::string& l : e.lineas_criterio) List1->addItem(q(l));
+}
+
+void Investiga::SSCommand14_Click() {
+    EstadoInvestigacion& e = investigacion();
+    if (e.lineas_criterio.empty()) return;
+    ar34_1->setVisible(true);
+    ap35->setVisible(true);
+    platform::impresion().pagina_previa = 1;
+    progreso({texto(326), texto(1067)}, 5);
+    set_pointer(platform::ui::Pointer::Hourglass);
+    SSTab1->setCurrentIndex(1);
+    SSTab1_Click();
+    SSTab1->setTabText(1, q(texto(1068)));
+    const Busqueda b = arma_busqueda(e);
+    e.condicion_busqueda = b.condicion;
+    e.valores_busqueda = b.valores;
+    e.texto_criterios = b.texto;
+    std::string panel = b.panel;
+    for (char& ch : panel)
+        if (ch == '\r') ch = '\n';
+    Label3->setText(q(panel));
+    PB1->setValue(10);
+    enlaza_resultado(false);
+    e.total_resultado = Data2->rowCount();
+    Label18->setText(q(texto(1069) + "  " + std::to_string(e.total_resultado)));
+    Frame5->hide();
+    fin_progreso();
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void Investiga::llena_valores(int cual) {
+    static const char* const campos[] = {"Atributos", "Tipo", "Ciudad", "Nombre", "Apellido", "Comentarios"};
+    static const int combos[] = {5, 6, 7, 27, 28, 29};
+    QComboBox* combo = Combo[combos[cual]];
+    combo->clear();
+    set_pointer(platform::ui::Pointer::Hourglass);
+    try {
+        for (const std::string& v : valores_distintos(investigacion().base_investigacion, campos[cual]))
+            combo->addItem(q(v));
+    } catch (const platform::DatabaseError&) {
+    }
+    combo->setCurrentIndex(-1);
+    set_pointer(platform::ui::Pointer::Default);
 }
 
 } // namespace vt::research::ui

@@ -46,6 +46,15 @@ public:
     void Command3_Click();
     void Command4_Click();
     void in37_Click(int indice);
+    // The search: a criterion button of page `pagina`, the remove and
+    // clear buttons, the run.
+    void agrega_de_pagina(int pagina);
+    void Command7_Click();
+    void Command8_Click();
+    void SSCommand14_Click();
+    // Value list of a text page (0 attributes, 1 kind, 2 city, 3 name,
+    // 4 surname, 5 comments).
+    void llena_valores(int cual);
 
     // The work table rebuilt and shown (abre and abre_1 are one routine):
     // both grids release it first; the result grid then runs its last
@@ -85,6 +94,9 @@ public:
     QListWidget* List1;
     QRadioButton* Option3[2];
     QPushButton* SSCommand[19];
+    QPushButton* CommandValores[6];
+    QLineEdit* Text7;
+    QLineEdit* Text8;
     QWidget* Picprog;
     QLabel* Picprog_lineas;
     QProgressBar* PB1;

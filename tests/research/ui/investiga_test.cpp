@@ -276,6 +276,19 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.DBG1->selectRow(2);
     QApplication::processEvents();
     captura(principal, "investiga-base.png");
+    v.Frame5->show();
+    v.Frame5->raise();
+    v.SSTab2->setCurrentIndex(8);
+    v.llena_valores(4);
+    v.Combo[28]->setEditText("Kel");
+    v.agrega_de_pagina(8);
+    v.Combo[7]->setEditText("Zurich");
+    v.agrega_de_pagina(5);
+    QApplication::processEvents();
+    captura(principal, "investiga-busqueda.png");
+    v.SSCommand14_Click();
+    QApplication::processEvents();
+    captura(principal, "investiga-busqueda-resultado.png");
     EstadoInvestigacion& e = investigacion();
     e.condicion_busqueda = "(\"Apellido\" = ?)";
     e.valores_busqueda = {platform::Value("keller")};
@@ -303,6 +316,36 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     if (std::filesystem::exists(pdf))
         std::filesystem::copy_file(pdf, std::string(carpeta) + "/investiga-lista.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(VentanaInvestiga, SearchFromTheTextPages) {
+    Investiga& v = abierta();
+    v.llena_valores(4);
+    ASSERT_EQ(v.Combo[28]->count(), 2);  // "*" and Keller, once each
+    v.llena_valores(4);
+    EXPECT_EQ(v.Combo[28]->count(), 2);
+    v.Combo[28]->setEditText("kel");
+    v.agrega_de_pagina(8);
+    v.Combo[7]->setEditText("zurich");
+    v.agrega_de_pagina(5);
+    ASSERT_EQ(v.List1->count(), 2);
+    EXPECT_EQ(v.List1->item(0)->text().toStdString(), "(T304 = kel");
+    EXPECT_EQ(v.List1->item(1)->text().toStdString(), "And T355 = zurich");
+    v.SSCommand14_Click();
+    EXPECT_EQ(v.Label18->text().toStdString(), "T1069  13");
+    EXPECT_EQ(investigacion().total_resultado, 13);
+    EXPECT_EQ(v.SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(v.ap35->isVisible());
+    EXPECT_FALSE(v.Frame5->isVisible());
+    EXPECT_EQ(v.Label3->text().toStdString(), "(T304 = kel\nAnd T355 = zurich)");
+    // Removing the first line: the next one begins with "(".
+    v.List1->setCurrentRow(0);
+    v.Command8_Click();
+    ASSERT_EQ(v.List1->count(), 1);
+    EXPECT_EQ(v.List1->item(0)->text().toStdString(), "(T355 = zurich");
+    EXPECT_TRUE(investigacion().condicion_busqueda.empty());
+    v.SSCommand14_Click();
+    EXPECT_EQ(investigacion().total_resultado, 25);
 }
 
 } // namespace

@@ -1,0 +1,150 @@
+#include "data/lugares_base.hpp"
+
+namespace vt::data {
+
+using platform::Database;
+using platform::DatabaseError;
+using platform::Recordset;
+using platform::Value;
+
+namespace {
+
+std::string columna(const char* raiz, const std::string& idioma) {
+    const std::string base = raiz;
+    return platform::quoted_from_list(base + idioma_atlas(idioma),
+                                      {base + "sp", base + "en", base + "ge"});
+}
+
+FilaPais pais_de(const Recordset& r, const std::string& idioma) {
+    const std::string i = idioma_atlas(idioma);
+    const std::string sufijo = i == "SP" ? "sp" : i == "GE" ? "ge" : "en";
+    return {r.text("cod_pais"), r.text("tzone"), r.text("continente_" + sufijo), r.text("pais_" + sufijo)};
+}
+
+std::optional<std::string> texto_o_nada(const Recordset& r, const char* campo) {
+    if (r.is_null(campo)) return std::nullopt;
+    return r.text(campo);
+}
+
+} // namespace
+
+std::string idioma_atlas(const std::string& codigo_idioma) {
+    if (codigo_idioma == "SP" || codigo_idioma == "GE") return codigo_idioma;
+    return "EN";
+}
+
+BaseLugares::BaseLugares(const std::string& path) : db_(Database::open(path)) {}
+
+std::vector<std::string> BaseLugares::continentes(const std::string& idioma) {
+    const std::string c = columna("continente_", idioma);
+    std::vector<std::string> r;
+    for (Recordset rs = db_.query("SELECT DISTINCT " + c + " FROM count_n"); !rs.eof(); rs.move_next())
+        r.push_back(rs.value(0).as_text());
+    return r;
+}
+
+std::vector<FilaPais> BaseLugares::paises(const std::string& idioma, const std::string& continente) {
+    std::vector<FilaPais> r;
+    Recordset rs = db_.query("SELECT * FROM count_n WHERE " + columna("continente_", idioma) + " = ? ORDER BY " +
+                                 columna("pais_", idioma),
+                             {continente});
+    for (; !rs.eof(); rs.move_next()) r.push_back(pais_de(rs, idioma));
+    return r;
+}
+
+std::optional<FilaPais> BaseLugares::pais_por_nombre(const std::string& idioma, const std::string& nombre) {
+    Recordset rs = db_.query("SELECT * FROM count_n WHERE " + columna("pais_", idioma) + " = ? ORDER BY rowid", {nombre});
+    for (; !rs.eof(); rs.move_next()) {
+        FilaPais p = pais_de(rs, idioma);
+        if (p.pais == nombre) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<FilaPais> BaseLugares::pais_por_codigo(const std::string& idioma, const std::string& codigo) {
+    Recordset rs = db_.query("SELECT * FROM count_n WHERE cod_pais = ? ORDER BY rowid", {codigo});
+    for (; !rs.eof(); rs.move_next()) {
+        FilaPais p = pais_de(rs, idioma);
+        if (p.cod_pais == codigo) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BaseLugares::tabla_ciudades(const std::string& codigo) {
+    if (codigo.empty() || !pais_por_codigo("EN", codigo)) return std::nullopt;
+    std::optional<std::string> t = db_.find_table(codigo);
+    if (!t) return std::nullopt;
+    return platform::quote_identifier(*t);
+}
+
+std::string BaseLugares::tabla_o_falla(const std::string& codigo) {
+    std::optional<std::string> t = tabla_ciudades(codigo);
+    if (!t) throw DatabaseError("The places database has no city table for the country code '" + codigo + "'.");
+    return *t;
+}
+
+std::vector<FilaCiudad> BaseLugares::ciudades(const std::string& codigo) {
+    std::vector<FilaCiudad> r;
+    Recordset rs = db_.query("SELECT rowid AS id, ciudad, latitud, longitud, tabla FROM " + tabla_o_falla(codigo) +
+                             " ORDER BY Ciudad, rowid");
+    for (; !rs.eof(); rs.move_next())
+        r.push_back({rs.integer("id"), rs.text("ciudad"), texto_o_nada(rs, "latitud"), texto_o_nada(rs, "longitud"),
+                     texto_o_nada(rs, "tabla")});
+    return r;
+}
+
+std::optional<std::string> BaseLugares::zona_de_tabla(const std::string& codigo, const std::string& tabla) {
+    Recordset rs = db_.query("SELECT cod_pais, tabla, zona FROM zone ORDER BY rowid");
+    for (; !rs.eof(); rs.move_next())
+        if (rs.text("cod_pais") == codigo && rs.text("tabla") == tabla) return rs.text("zona");
+    return std::nullopt;
+}
+
+std::optional<std::string> BaseLugares::gmt_de_zona(const std::string& zona) {
+    Recordset rs = db_.query("SELECT tzone, gmt FROM zones WHERE tzone = ? ORDER BY rowid", {zona});
+    for (; !rs.eof(); rs.move_next())
+        if (rs.text("tzone") == zona && !rs.is_null("gmt")) return rs.text("gmt");
+    return std::nullopt;
+}
+
+std::vector<FilaHoraria> BaseLugares::horario(const std::string& codigo, const std::string& ttnr, bool usa) {
+    std::vector<FilaHoraria> r;
+    Recordset rs = db_.query(std::string("SELECT rowid AS id, * FROM ") + (usa ? "time_tableUSA" : "time_table") +
+                                 " WHERE cod_pais = ? AND ttnr = ? ORDER BY intervalo, rowid",
+                             {codigo, ttnr});
+    for (; !rs.eof(); rs.move_next()) {
+        if (rs.text("cod_pais") != codigo || rs.text("ttnr") != ttnr) continue;
+        r.push_back({rs.integer("id"), rs.text("continente"), rs.text("cod_pais"), rs.text("ttnr"), rs.integer("intervalo"),
+                     rs.integer("a\xF1o"), rs.integer("mes"), rs.integer("dia"), rs.text("hora"), rs.text("zona")});
+    }
+    return r;
+}
+
+namespace {
+std::vector<Value> valores(const DatosCiudad& d) {
+    return {d.cod_pais, d.ciudad, d.continente, d.tabla, d.latitud, d.longitud};
+}
+} // namespace
+
+long long BaseLugares::agrega_ciudad(const std::string& codigo, const DatosCiudad& d) {
+    db_.execute("INSERT INTO " + tabla_o_falla(codigo) +
+                    " (cod_pais, ciudad, continente, tabla, latitud, longitud) VALUES (?,?,?,?,?,?)",
+                valores(d));
+    return db_.query("SELECT last_insert_rowid()").value(0).as_integer();
+}
+
+void BaseLugares::cambia_ciudad(const std::string& codigo, long long id, const DatosCiudad& d) {
+    std::vector<Value> v = valores(d);
+    v.emplace_back(id);
+    if (db_.execute("UPDATE " + tabla_o_falla(codigo) +
+                        " SET cod_pais = ?, ciudad = ?, continente = ?, tabla = ?, latitud = ?, longitud = ? WHERE rowid = ?",
+                    v) != 1)
+        throw DatabaseError("The city to change is no longer in the places database.");
+}
+
+void BaseLugares::borra_ciudad(const std::string& codigo, long long id) {
+    if (db_.execute("DELETE FROM " + tabla_o_falla(codigo) + " WHERE rowid = ?", {id}) != 1)
+        throw DatabaseError("The city to delete is no longer in the places database.");
+}
+
+} // namespace vt::data

@@ -1,0 +1,86 @@
+#pragma once
+// The places database Lugar_MS.mdb as the place panel reads and writes it:
+// continents and countries in the columns of one language, a country's city
+// table, the zone of a time table, the difference of a zone, the rows of a
+// time table, and the city rows the panel adds, changes and deletes.
+//
+// Names from data never reach SQL as text: the language picks its columns
+// from a fixed list (SP, EN, GE; any other code reads English), a country
+// code names a city table only once count_n and the real tables hold it, and
+// every value is a bound parameter. Look-ups by name compare exactly, letter
+// case included, in code; the columns themselves sort without regard to case
+// (Ávila with A).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/database.hpp"
+
+namespace vt::data {
+
+// "SP", "EN" or "GE"; anything else reads as "EN".
+std::string idioma_atlas(const std::string& codigo_idioma);
+
+struct FilaPais {
+    std::string cod_pais;
+    std::string tzone;       // as stored, blanks included
+    std::string continente;  // of the language asked for
+    std::string pais;
+};
+
+struct FilaCiudad {
+    long long id = 0;  // rowid, the record the panel stands on
+    std::string ciudad;
+    // Absent when the field holds no value: the panel then keeps its box.
+    std::optional<std::string> latitud, longitud, tabla;
+};
+
+// One row of time_table or time_tableUSA, the nine columns in grid order.
+struct FilaHoraria {
+    long long id = 0;
+    std::string continente, cod_pais, ttnr;
+    long long intervalo = 0, anio = 0, mes = 0, dia = 0;
+    std::string hora, zona;
+};
+
+// The six fields the panel writes into a city row.
+struct DatosCiudad {
+    std::string cod_pais, ciudad, continente, tabla, latitud, longitud;
+};
+
+// Every failure throws platform::DatabaseError; the panel's steps catch it.
+class BaseLugares {
+public:
+    explicit BaseLugares(const std::string& path);
+
+    std::vector<std::string> continentes(const std::string& idioma);
+    std::vector<FilaPais> paises(const std::string& idioma, const std::string& continente);
+    std::optional<FilaPais> pais_por_nombre(const std::string& idioma, const std::string& nombre);
+    std::optional<FilaPais> pais_por_codigo(const std::string& idioma, const std::string& codigo);
+
+    // The quoted city table of a country code, when count_n and the tables
+    // both hold it.
+    std::optional<std::string> tabla_ciudades(const std::string& codigo);
+    // The country's cities in order of name; throws when it has no table.
+    std::vector<FilaCiudad> ciudades(const std::string& codigo);
+
+    // zona of the first row of `zone` for the country and table number.
+    std::optional<std::string> zona_de_tabla(const std::string& codigo, const std::string& tabla);
+    // gmt of the zone in `zones`.
+    std::optional<std::string> gmt_de_zona(const std::string& zona);
+
+    // Rows of a time table in order of intervalo; `usa` reads time_tableUSA.
+    std::vector<FilaHoraria> horario(const std::string& codigo, const std::string& ttnr, bool usa = false);
+
+    long long agrega_ciudad(const std::string& codigo, const DatosCiudad& d);
+    void cambia_ciudad(const std::string& codigo, long long id, const DatosCiudad& d);
+    void borra_ciudad(const std::string& codigo, long long id);
+
+    platform::Database& db() { return db_; }
+
+private:
+    std::string tabla_o_falla(const std::string& codigo);
+    platform::Database db_;
+};
+
+} // namespace vt::data

@@ -1,0 +1,194 @@
+#include "data/ui/lugares.hpp"
+
+#include "data/ui/twips.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::data::ui {
+
+namespace {
+
+QPointer<Lugares> instancia_lugares;
+QPointer<Ubicacion> instancia_ubicacion;
+QPointer<Ubicacion> origen;
+
+std::string textos(int n) { return settings::ajustes().textos[n]; }
+
+void fondo(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 255));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+bool reubicando() {
+    const auto& g = ganchos_lugares();
+    return g.en_reubicacion && g.en_reubicacion();
+}
+
+} // namespace
+
+GanchosLugares& ganchos_lugares() {
+    static GanchosLugares g;
+    return g;
+}
+
+Lugares& lugares() { return platform::ui::load_window(instancia_lugares); }
+Ubicacion& ubicacion() { return platform::ui::load_window(instancia_ubicacion); }
+Ubicacion* form_origen() { return origen; }
+
+// --- lugares -------------------------------------------------------------------------
+
+Lugares::Lugares() {
+    fondo(this);
+    set_fixed_frame(true);
+    menus().add_menu("");
+    ControlesPanel c = crea_panel_lugar(this, this, FormaPanel::Lugares, 100, 150);
+    Command9 = new QPushButton(this);
+    coloca(Command9, 100, 2050, 1300, 420);
+    Command7 = new QPushButton(this);
+    coloca(Command7, 6285, 2550, 1200, 720);
+    Command6 = new QPushButton(this);
+    coloca(Command6, 7575, 2550, 1200, 720);
+    panel_ = new PanelLugarUi(this, FormaPanel::Lugares, c);
+    connect(c.DBCombo1, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.DBCombo1_Click(); }); });
+    connect(c.list3, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.list3_Click(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+}
+
+void Lugares::Form_Activate() {
+    // Hiding the window can hand the activation back to it; a hidden atlas
+    // keeps what it shows.
+    if (!shown()) return;
+    const settings::EstadoAjustes& a = settings::ajustes();
+    set_caption(textos(400));
+    Command7->setText(q(textos(4)));
+    Command6->setText(q(textos(5)));
+    Command9->setText(q(textos(406)));
+    pon_textos_panel(this, panel_->controles(), FormaPanel::Lugares);
+    panel_->controles().DBGrid1->hide();
+    std::string pais, ciudad;
+    if (reubicando()) {
+        pais = engine::sujeto().pais_ubic;
+        ciudad = engine::sujeto().ciudad_ubic;
+    } else if (Ubicacion* u = form_origen()) {
+        pais = cp(u->Text3[2]->text());
+        ciudad = cp(u->Text3[1]->text());
+    }
+    panel_->corre([&](PanelLugar& p) { arranca_atlas(p, pais, ciudad); });
+    place_twips(0, a.ancho_pantalla - 9400, 9400, 7800);
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void Lugares::Command7_Click() {
+    panel_->lee();
+    PanelLugar& p = panel_->panel();
+    if (p.cajas.ciudad.empty()) return;
+    if (reubicando()) {
+        if (std::optional<Reubicacion> r = reubicacion_elegida(p); r && ganchos_lugares().reubica) ganchos_lugares().reubica(*r);
+    } else if (Ubicacion* u = form_origen()) {
+        if (std::optional<std::array<std::string, 5>> c = lugar_para_casa(p))
+            for (int i = 0; i < 5; ++i) u->Text3[i + 1]->setText(q((*c)[static_cast<std::size_t>(i)]));
+    }
+    quit();
+}
+
+void Lugares::Command6_Click() {
+    if (ganchos_lugares().cancela_reubicacion) ganchos_lugares().cancela_reubicacion();
+    quit();
+}
+
+bool Lugares::Form_Unload() {
+    Command6_Click();
+    return true;
+}
+
+void Lugares::Command9_Click() {
+    QTableWidget* g = panel_->controles().DBGrid1;
+    if (g->isVisible()) {
+        Command9->setText(q(textos(406)));
+        g->hide();
+        return;
+    }
+    Command9->setText(q(textos(407)));
+    if (!panel_->llena_zonas()) {
+        platform::dialogs().message("The places database cannot be read, so the zones cannot be shown.", platform::Buttons::Ok,
+                                    platform::Icon::Exclamation, "");
+        Command9->setText(q(textos(406)));
+        return;
+    }
+    coloca(g, 5000, 3450, 4215, 3945);
+    g->show();
+    g->raise();
+}
+
+// --- ubicacion ------------------------------------------------------------------------
+
+Ubicacion::Ubicacion() {
+    fondo(this);
+    set_fixed_frame(true);
+    menus().add_menu(" ");
+    const double cajas[6][3] = {{0, 0, 0}, {1305, 165, 2805}, {1305, 630, 2805}, {1305, 1080, 1455}, {1305, 1575, 1335}, {4560, 1560, 1335}};
+    for (int i = 1; i <= 5; ++i) {
+        Text3[i] = new QLineEdit(this);
+        coloca(Text3[i], cajas[i][0], cajas[i][1], cajas[i][2], 375);
+    }
+    Text3[1]->setMaxLength(25);
+    Text3[2]->setMaxLength(25);
+    const struct {
+        double x, y, w, h;
+        int texto;
+    } etiquetas[] = {{10, 225, 1250, 330, 355}, {10, 615, 1250, 300, 356}, {10, 1005, 1250, 495, 357}, {10, 1476, 1250, 492, 358},
+                     {3255, 1530, 1245, 495, 359}};
+    for (const auto& e : etiquetas) {
+        auto* l = new QLabel(q(textos(e.texto)), this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        coloca(l, e.x, e.y, e.w - 60, e.h);
+    }
+    Command3 = new QPushButton(q(textos(364)), this);
+    coloca(Command3, 4245, 150, 1605, 870);
+    Command5 = new QPushButton(q(textos(4)), this);
+    coloca(Command5, 648, 2208, 1515, 576);
+    Command6 = new QPushButton(q(textos(5)), this);
+    coloca(Command6, 3645, 2205, 1515, 612);
+    set_caption(textos(880));
+    place_twips(0, settings::ajustes().ancho_pantalla / 3.8, 6200, 3500);
+    const engine::SujetoCarta& s = engine::sujeto();
+    const std::string* casa[] = {&s.ciudad_ubic, &s.pais_ubic, &s.dgmt_ubic, &s.lat_ubic, &s.lon_ubic};
+    for (int i = 0; i < 5; ++i) Text3[i + 1]->setText(q(*casa[i]));
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+}
+
+void Ubicacion::Command5_Click() {
+    std::array<std::string, 5> c;
+    for (int i = 0; i < 5; ++i) c[static_cast<std::size_t>(i)] = cp(Text3[i + 1]->text());
+    int foco = 0;
+    const bool hecho = acepta_casa(c, foco);
+    for (int i = 3; i <= 5; ++i) Text3[i]->setText(q(c[static_cast<std::size_t>(i - 1)]));
+    if (!hecho) {
+        if (foco > 0) Text3[foco]->setFocus();
+        return;
+    }
+    quit();
+}
+
+void Ubicacion::Command6_Click() { quit(); }
+
+bool Ubicacion::Form_Unload() {
+    quit();
+    return false;
+}
+
+void Ubicacion::Command3_Click() {
+    set_pointer(platform::ui::Pointer::Hourglass);
+    origen = this;
+    lugares().show_window();
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+} // namespace vt::data::ui

@@ -1,0 +1,220 @@
+#include "data/ui/panel_lugar_ui.hpp"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+#include "data/ui/twips.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::data::ui {
+
+namespace {
+
+std::string textos(int n) { return settings::ajustes().textos[n]; }
+
+// The edit line shows `texto`; when the list holds it, as its current entry,
+// so that leaving the edit line does not count as a fresh choice.
+void muestra(QComboBox* c, const QString& texto) {
+    const int i = texto.isEmpty() ? -1 : c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (c->currentIndex() != i) c->setCurrentIndex(i);
+    if (c->currentText() != texto) c->setCurrentText(texto);
+}
+
+void llena(QComboBox* c, const std::vector<std::string>& filas) {
+    const QSignalBlocker b(c);
+    const QString texto = c->currentText();
+    c->clear();
+    QStringList l;
+    l.reserve(static_cast<int>(filas.size()));
+    for (const std::string& f : filas) l << q(f);
+    c->addItems(l);
+    c->setCurrentIndex(-1);
+    muestra(c, texto);
+}
+
+void pon_texto(QComboBox* c, const std::string& t) {
+    const QSignalBlocker b(c);
+    muestra(c, q(t));
+}
+
+int pixeles(double twips) { return static_cast<int>(std::lround(twips / platform::ui::screen_twips_per_pixel())); }
+
+void columnas(QTableWidget* g, const std::vector<std::pair<int, int>>& cols) {
+    g->setColumnCount(static_cast<int>(cols.size()));
+    QStringList t;
+    for (const auto& [texto, ancho] : cols) t << q(textos(texto));
+    g->setHorizontalHeaderLabels(t);
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i) g->setColumnWidth(i, pixeles(cols[static_cast<std::size_t>(i)].second));
+    g->verticalHeader()->setDefaultSectionSize(pixeles(255));
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+} // namespace
+
+PanelLugarUi::PanelLugarUi(QObject* dueno, FormaPanel forma, const ControlesPanel& c) : QObject(dueno), p_(forma), c_(c) {
+    if (c_.Text1) c_.Text1->setReadOnly(true);
+    if (c_.Text3[p_.forma().caja_ciudad]) c_.Text3[p_.forma().caja_ciudad]->setMaxLength(25);
+    if (c_.pagina_mapa) {
+        mapa_ = new MapaMundo(c_.pagina_mapa, p_.mapa, p_.forma().k);
+        mapa_->refresca();
+    }
+    if (c_.DBGrid2) columnas(c_.DBGrid2, {{1413, 1400}, {1414, 700}, {1415, 600}, {1416, 600}, {817, 600}, {816, 600}, {814, 600}, {813, 600}, {1410, 900}});
+    if (c_.DBGrid1) {
+        columnas(c_.DBGrid1, {{1410, 600}, {1411, forma == FormaPanel::Lugares ? 2350 : 3000}, {1151, 700}});
+        c_.DBGrid1->hide();
+    }
+    auto con = [this](QPushButton* b, void (PanelLugar::*h)()) {
+        if (b) connect(b, &QPushButton::clicked, this, [this, h] { corre([h](PanelLugar& p) { (p.*h)(); }); });
+    };
+    if (c_.DBCombo2) connect(c_.DBCombo2, &QComboBox::activated, this, [this] { corre([](PanelLugar& p) { p.DBCombo2_Click(); }); });
+    con(c_.Command13, &PanelLugar::Command13_Click);
+    con(c_.Command15, &PanelLugar::Command15_Click);
+    con(c_.Command8, &PanelLugar::Command8_Click);
+    con(c_.SSCommand1, &PanelLugar::SSCommand1_Click);
+}
+
+void PanelLugarUi::lee() {
+    CajasPanel& k = p_.cajas;
+    if (c_.DBCombo2) k.continente = cp(c_.DBCombo2->currentText());
+    if (c_.DBCombo1) k.pais = cp(c_.DBCombo1->currentText());
+    if (c_.list3) k.ciudad = cp(c_.list3->currentText());
+    if (c_.Text1) k.codigo = cp(c_.Text1->text());
+    const VinculoPanel& v = p_.forma();
+    for (int i : {v.caja_ciudad, v.caja_tabla, v.caja_gmt, v.caja_lat, v.caja_lon})
+        if (c_.Text3[i]) k.caja[i] = cp(c_.Text3[i]->text());
+    if (c_.Label2) k.label2 = cp(c_.Label2->text());
+    k.foco = -1;
+}
+
+void PanelLugarUi::escribe() {
+    CajasPanel& k = p_.cajas;
+    if (k.version_listas != version_listas_) {
+        if (c_.DBCombo2) llena(c_.DBCombo2, k.continentes);
+        if (c_.DBCombo1) llena(c_.DBCombo1, k.paises);
+        if (c_.list3) llena(c_.list3, k.ciudades);
+        version_listas_ = k.version_listas;
+    }
+    if (c_.DBCombo2) pon_texto(c_.DBCombo2, k.continente);
+    if (c_.DBCombo1) pon_texto(c_.DBCombo1, k.pais);
+    if (c_.list3) pon_texto(c_.list3, k.ciudad);
+    if (c_.Text1) c_.Text1->setText(q(k.codigo));
+    const VinculoPanel& v = p_.forma();
+    for (int i : {v.caja_ciudad, v.caja_tabla, v.caja_gmt, v.caja_lat, v.caja_lon})
+        if (c_.Text3[i] && c_.Text3[i]->text() != q(k.caja[i])) c_.Text3[i]->setText(q(k.caja[i]));
+    if (c_.Label2) c_.Label2->setText(q(k.label2));
+    if (c_.DBGrid2 && k.version_horario != version_horario_) {
+        c_.DBGrid2->setRowCount(static_cast<int>(k.horario.size()));
+        for (int r = 0; r < static_cast<int>(k.horario.size()); ++r) {
+            const FilaHoraria& f = k.horario[static_cast<std::size_t>(r)];
+            const std::string celdas[9] = {f.continente, f.cod_pais, f.ttnr, std::to_string(f.intervalo), std::to_string(f.anio),
+                                           std::to_string(f.mes), std::to_string(f.dia), f.hora, f.zona};
+            for (int col = 0; col < 9; ++col) c_.DBGrid2->setItem(r, col, new QTableWidgetItem(q(celdas[col])));
+        }
+        version_horario_ = k.version_horario;
+    }
+    if (k.foco >= 0 && c_.Text3[k.foco]) c_.Text3[k.foco]->setFocus();
+    if (mapa_) mapa_->refresca();
+}
+
+void PanelLugarUi::corre(const std::function<void(PanelLugar&)>& f) {
+    if (dentro_) {  // a handler run from inside another works on the same copy
+        f(p_);
+        return;
+    }
+    dentro_ = true;
+    lee();
+    f(p_);
+    escribe();
+    dentro_ = false;
+}
+
+bool PanelLugarUi::llena_zonas() {
+    if (!c_.DBGrid1) return false;
+    try {
+        BaseLugares b(p_.ruta());
+        platform::Recordset r = b.db().query("SELECT tzone, descripcion, gmt FROM zones ORDER BY rowid");
+        c_.DBGrid1->setRowCount(0);
+        for (int fila = 0; !r.eof(); r.move_next(), ++fila) {
+            c_.DBGrid1->insertRow(fila);
+            for (int col = 0; col < 3; ++col) c_.DBGrid1->setItem(fila, col, new QTableWidgetItem(q(r.value(col).as_text())));
+        }
+        return true;
+    } catch (const platform::DatabaseError&) {
+        return false;
+    }
+}
+
+ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPanel forma, double x, double y) {
+    ControlesPanel c;
+    const VinculoPanel v = vinculo(forma);
+    auto etiqueta = [&](const char* nombre, double ex, double ey, double w) {
+        auto* l = new QLabel(pagina);
+        l->setObjectName(nombre);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        coloca(l, ex, ey, w, 315);
+    };
+    auto combo = [&](double cx, double cy, double w) {
+        auto* b = new QComboBox(pagina);
+        b->setEditable(true);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        b->setMaxVisibleItems(16);
+        coloca(b, cx, cy, w, 315);
+        return b;
+    };
+    auto caja = [&](int i, double cx, double cy, double w) {
+        c.Text3[i] = new QLineEdit(pagina);
+        coloca(c.Text3[i], cx, cy, w, 315);
+    };
+    auto boton = [&](double bx, double by, double w) {
+        auto* b = new QPushButton(pagina);
+        coloca(b, bx, by, w, 420);
+        return b;
+    };
+    etiqueta("Label1_12", x, y, 1300);
+    c.DBCombo2 = combo(x + 1400, y, 2700);
+    etiqueta("Label1_7", x, y + 420, 1300);
+    c.DBCombo1 = combo(x + 1400, y + 420, 2700);
+    c.Text1 = new QLineEdit(pagina);
+    coloca(c.Text1, x + 4200, y + 420, 650, 315);
+    etiqueta("Label1_11", x, y + 840, 1300);
+    c.list3 = combo(x + 1400, y + 840, 2700);
+    const double bx = x + 4950;
+    etiqueta("Label1_4", bx, y, 1250);
+    caja(v.caja_ciudad, bx + 1300, y, 2700);
+    etiqueta("Label5_0", bx, y + 420, 1200);
+    caja(v.caja_tabla, bx + 1300, y + 420, 700);
+    etiqueta("Label1_3", bx, y + 840, 1200);
+    caja(v.caja_gmt, bx + 1300, y + 840, 1000);
+    etiqueta("Label1_5", bx, y + 1260, 1200);
+    caja(v.caja_lat, bx + 1300, y + 1260, 1400);
+    etiqueta("Label1_6", bx, y + 1680, 1200);
+    caja(v.caja_lon, bx + 1300, y + 1680, 1400);
+    c.Command13 = boton(x, y + 1400, 1300);
+    c.Command15 = boton(x + 1400, y + 1400, 1300);
+    c.Command8 = boton(x + 2800, y + 1400, 1300);
+    if (forma != FormaPanel::Lugares) {
+        c.Command11 = boton(x, y + 1900, 1300);
+        c.SSCommand1 = boton(x + 1400, y + 1900, 1300);
+    }
+    c.DBGrid1 = new QTableWidget(pagina_mapa ? pagina_mapa : pagina);
+    coloca(c.DBGrid1, 5000, 3450, 4215, 3945);
+    c.pagina_mapa = pagina_mapa;
+    return c;
+}
+
+void pon_textos_panel(QWidget* pagina, const ControlesPanel& c, FormaPanel forma) {
+    const std::pair<const char*, int> etiquetas[] = {{"Label1_12", 1413}, {"Label1_7", 356}, {"Label1_11", 1543},
+                                                      {"Label1_4", forma == FormaPanel::DataEve || forma == FormaPanel::DataPar ? 355 : 1544},
+                                                      {"Label5_0", 1415}, {"Label1_3", 357}, {"Label1_5", 358}, {"Label1_6", 359}};
+    for (const auto& [nombre, n] : etiquetas)
+        if (auto* l = pagina->findChild<QLabel*>(nombre)) l->setText(q(textos(n)));
+    if (c.Command13) c.Command13->setText(q(textos(367)));
+    if (c.Command15) c.Command15->setText(q(textos(370)));
+    if (c.Command8) c.Command8->setText(q(textos(401)));
+    if (c.Command11) c.Command11->setText(q(textos(404)));
+    if (c.SSCommand1) c.SSCommand1->setText(q(textos(98)));
+}
+
+} // namespace vt::data::ui

@@ -1,0 +1,69 @@
+#pragma once
+// The Qt side of the place panel, one widget set for every form that
+// carries it: it binds the form's lists, boxes, grids, buttons and world
+// map to a PanelLugar, copies the widgets into the panel's CajasPanel
+// before each handler and back after it, and connects the controls' clicks
+// to the handlers. The host creates the widgets where its layout wants them
+// (crea_panel_lugar puts the standard set on two pages) and keeps its own
+// handlers around the panel's (activation, tab clicks).
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <functional>
+
+#include "data/panel_lugar.hpp"
+#include "data/ui/mapa_mundo.hpp"
+
+namespace vt::data::ui {
+
+struct ControlesPanel {
+    QComboBox* DBCombo2 = nullptr;  // continents
+    QComboBox* DBCombo1 = nullptr;  // countries
+    QComboBox* list3 = nullptr;     // cities
+    QLineEdit* Text1 = nullptr;     // country code, read-only
+    QLineEdit* Text3[12] = {};      // the form's box array; the panel uses its binding's five
+    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;       // title line above the map
+    QTableWidget* DBGrid2 = nullptr;  // time table (none on the atlas window)
+    QTableWidget* DBGrid1 = nullptr;  // zones
+    QPushButton *Command13 = nullptr, *Command15 = nullptr, *Command8 = nullptr, *Command11 = nullptr,
+                *SSCommand1 = nullptr;
+    QWidget* pagina_mapa = nullptr;   // parent of the map and its bars
+};
+
+class PanelLugarUi : public QObject {
+public:
+    PanelLugarUi(QObject* dueno, FormaPanel forma, const ControlesPanel& c);
+
+    PanelLugar& panel() { return p_; }
+    const ControlesPanel& controles() const { return c_; }
+    MapaMundo* mapa() const { return mapa_; }
+
+    // Runs a handler between the copies in and out.
+    void corre(const std::function<void(PanelLugar&)>& f);
+    void lee();
+    void escribe();
+
+    // The zones grid filled from `zones` (false when the database is missing).
+    bool llena_zonas();
+
+private:
+    PanelLugar p_;
+    ControlesPanel c_;
+    MapaMundo* mapa_ = nullptr;
+    int version_listas_ = -1, version_horario_ = -1;
+    bool dentro_ = false;
+};
+
+// The standard controls: lists and boxes on `pagina` from (x, y) in twips,
+// in the order of the atlas window's layout; the map on `pagina_mapa`.
+ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPanel forma, double x, double y);
+
+// Captions of the panel's labels and buttons from the language texts.
+void pon_textos_panel(QWidget* pagina, const ControlesPanel& c, FormaPanel forma);
+
+} // namespace vt::data::ui

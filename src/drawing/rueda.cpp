@@ -1,0 +1,506 @@
+#include "drawing/rueda.hpp"
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/glifos.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/zonas_casas.hpp"
+#include "platform/surface.hpp"
+#include "settings/estado.hpp"
+
+#include <cmath>
+#include <exception>
+#include <optional>
+
+namespace vt::drawing {
+
+namespace {
+
+using platform::Color;
+using platform::Surface;
+
+constexpr double kPiRueda = 3.141597;
+constexpr double kUnidadPapel = 25;
+
+using P = Paso;
+using C = Circulo;
+
+ParametrosRueda radix_ventana() {
+    ParametrosRueda p;
+    p.marco = {1, 1.57, 2.05, 2, 0.55, 640, 480, true, 1};
+    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas,
+                          P::aspectos, P::planetas, P::anios};
+    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    p.sigue_tras_fallo = true;
+    return p;
+}
+
+ParametrosRueda radix_papel(MarcoRueda marco) {
+    ParametrosRueda p = radix_ventana();
+    p.marco = marco;
+    p.sigue_tras_fallo = false;
+    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+    p.marca_signos_10 = -2;
+    p.marca_cuspide = 23;
+    p.tam_rotulo = 15;
+    p.rho_rotulo = 1.4;
+    p.kx_rotulo = 0.3;
+    p.anillo = &anillo_papel;
+    p.anillo_2 = &anillo_papel_exterior;
+    p.anios = &anios_papel;
+    return p;
+}
+
+ParametrosRueda draconica(ParametrosRueda p) {
+    p.titulo = {10, "Draconic Chart", false};
+    return p;
+}
+
+ParametrosRueda comparada_ventana() {
+    ParametrosRueda p;
+    p.marco = {1, 1.7, 2.08, 2, 0.6, 640, 480, false, 1};
+    p.anillos = {false, 0.08, 0.52, 0.57, 0.88, 0.72, 0.76, 1};
+    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas,
+                          P::planetas, P::aspectos_cruzados, P::planetas_exteriores};
+    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    const Circulo circulos[] = {C::centro, C::aspectos, C::medio, C::signos, C::carta};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.circulos_por_opcion = false;
+    p.graduacion_por_opcion = false;
+    p.rho_signo = 0.09;
+    p.signo_x = 3;
+    p.signo_y = 3;
+    p.ancho_signo = 1;
+    return p;
+}
+
+ParametrosRueda comparada_papel() {
+    ParametrosRueda p = comparada_ventana();
+    p.marco.unidad = kUnidadPapel;
+    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+    p.signo_y = 1.8;
+    p.marca_signos_10 = -2;
+    p.anillo = &anillo_papel;
+    p.anillo_2 = &anillo_papel_exterior;
+    return p;
+}
+
+ParametrosRueda bolsillo_ventana() {
+    ParametrosRueda p;
+    p.marco = {0.21, 1, 2.04, 4, 0.54, 2560, 480, false, 1};
+    p.anillos.factor_planetas = 1.01;
+    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas,
+                          P::zonas,    P::aspectos, P::planetas, P::anios};
+    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    p.circulos_en_negro = true;
+    p.rho_signo = 0.125;
+    p.signo_x = 6.5;
+    p.signo_y = 2.5;
+    p.ancho_signo = 2;
+    p.marca_cuspide = 22;
+    p.tam_rotulo = 8;
+    p.rho_rotulo = 1.5;
+    p.kx_rotulo = 0.6;
+    p.ky_rotulo = 0.6;
+    p.giro_rotulo = 4.51;
+    p.rotulo_por_escala_y = true;
+    p.terminal_ac[0] = 4;
+    p.terminal_ac[1] = 1.8;
+    p.terminal_ic[0] = 8;
+    p.terminal_ic[1] = 1.8;
+    p.anillo = &anillo_bolsillo;
+    p.anios = &anios_bolsillo;
+    p.aspectos_varias_ruedas = true;
+    return p;
+}
+
+ParametrosRueda bolsillo_papel() {
+    ParametrosRueda p = bolsillo_ventana();
+    p.marco = {0.21, 1, 2.05, 4, 0.55, 2560, 480, false, 12.5};
+    p.anillos.factor_planetas = 1;
+    const Circulo circulos[] = {C::carta, C::signos, C::aspectos, C::centro};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.graduacion_en_negro = true;
+    p.rho_signo = 0.12;
+    p.signo_x = 8;
+    p.signo_y = 2;
+    p.ancho_signo = 0;
+    p.glifos_antes_que_lineas = true;
+    p.marca_signos_10 = -2;
+    p.marca_cuspide = 80;
+    p.marca_por_escala = true;
+    p.tam_rotulo = 10;
+    p.rho_rotulo = 1.2;
+    p.kx_rotulo = 0.4;
+    p.ky_rotulo = 0.5;
+    p.anillo = &anillo_bolsillo_papel;
+    p.anios = &anios_bolsillo_papel;
+    return p;
+}
+
+ParametrosRueda calculo() {
+    ParametrosRueda p = radix_ventana();
+    p.marco = {1, 2, 2.05, 2.45, 1, 480, 480, false, 1};
+    const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.sigue_tras_fallo = false;
+    p.ancho_signo = 1;
+    p.rho_rotulo = 1.8;
+    p.kx_rotulo = 0.6;
+    p.ky_rotulo = 0.6;
+    p.restaura_pluma = true;
+    p.anillo = &anillo_imagen;
+    return p;
+}
+
+} // namespace
+
+const ParametrosRueda rueda_radix_ventana = radix_ventana();
+const ParametrosRueda rueda_radix_vertical = radix_papel({1, 2, 2, 2, 0.75, 480, 640, false, kUnidadPapel});
+const ParametrosRueda rueda_radix_apaisada = radix_papel({1, 1.8, 2.08, 2, 0.54, 640, 480, false, kUnidadPapel});
+const ParametrosRueda rueda_draconica_ventana = [] {
+    ParametrosRueda p = draconica(radix_ventana());
+    p.marco = {1, 1.6, 2.05, 2, 0.57, 640, 480, true, 1};
+    return p;
+}();
+const ParametrosRueda rueda_draconica_papel = draconica(rueda_radix_apaisada);
+const ParametrosRueda rueda_comparada_ventana = comparada_ventana();
+const ParametrosRueda rueda_comparada_papel = comparada_papel();
+const ParametrosRueda rueda_bolsillo_ventana = bolsillo_ventana();
+const ParametrosRueda rueda_bolsillo_papel = bolsillo_papel();
+const ParametrosRueda rueda_calculo = calculo();
+
+GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H) {
+    GeometriaCarta g;
+    const double ex = W / m.escala_x_entre, ey = H / m.escala_y_entre;
+    g.escala_x = m.escalas_simples ? double(static_cast<float>(ex)) : ex;
+    g.escala_y = m.escalas_simples ? double(static_cast<float>(ey)) : ey;
+    g.centro_x = W * m.centro_x_por / m.centro_x_entre;
+    g.centro_y = H / m.centro_y_entre;
+    g.radio_carta = W / m.radio_entre * m.radio_por;
+    g.unidad = m.unidad;
+    return g;
+}
+
+GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta g, double cuspide_1) {
+    const auto& aj = settings::ajustes();
+    const double R = g.radio_carta;
+    const double asp = a.del_perfil ? aj.razon_aspectos : a.aspectos;
+    const double pla = a.del_perfil ? aj.razon_planetas : a.planetas;
+    const double sig = a.del_perfil ? aj.razon_signos : a.signos;
+    g.radio_centro = std::floor(R * a.centro);
+    g.radio_aspectos = std::floor(R * asp);
+    g.radio_planetas = std::floor(R * (a.factor_planetas * pla));
+    g.radio_signos = std::floor(R * sig);
+    if (a.medio > 0) g.radio_medio = std::floor(R * a.medio);
+    if (a.planetas_2 > 0) g.radio_planetas_2 = std::floor(R * a.planetas_2);
+    g.pi_dibujo = kPiRueda;
+    g.grados_por_radian = 180 / kPiRueda;
+    g.giro_carta = -cuspide_1;
+    return g;
+}
+
+GeometriaCarta geometria_rueda(const ParametrosRueda& p, double W, double H, double cuspide_1) {
+    return anillos_rueda(p.anillos, marco_rueda(p.marco, W, H), cuspide_1);
+}
+
+namespace {
+
+// One wheel being drawn: the surface, its kind, the geometry, the row and the data.
+struct Composicion {
+    Surface& s;
+    Destino d;
+    const GeometriaCarta& g;
+    const ParametrosRueda& p;
+    const DatosRueda& datos;
+
+    bool opcion(int i) const { return datos.opciones && datos.opciones[i] == 1; }
+    double gpr() const { return g.grados_por_radian; }
+    // Drawing angle of a longitude, and of a degree of the graduation.
+    double angulo(double lon) const {
+        return p.direccion == 1 ? 180 - lon - g.giro_carta : 180 + lon + g.giro_carta;
+    }
+    double angulo_grado(double d) const {
+        return p.direccion == 1 ? 180 - (d + g.giro_carta) : 180 + (d + g.giro_carta);
+    }
+    std::optional<Color> negro(bool si) const {
+        return si ? std::optional<Color>(Color(settings::ajustes().color_negro)) : std::nullopt;
+    }
+    void radial(double angulo, double desde, double hasta, std::optional<Color> c) const {
+        const double a = angulo / gpr();
+        const double cs = std::cos(a), sn = std::sin(a);
+        s.line(g.centro_x + desde * cs, g.centro_y + desde * sn, g.centro_x + hasta * cs,
+               g.centro_y + hasta * sn, c);
+    }
+    double radio(Circulo c) const {
+        switch (c) {
+        case Circulo::centro: return g.radio_centro;
+        case Circulo::aspectos: return g.radio_aspectos;
+        case Circulo::medio: return g.radio_medio;
+        case Circulo::signos: return g.radio_signos;
+        case Circulo::carta: return g.radio_carta;
+        default: return 0;
+        }
+    }
+
+    void circulos() const {
+        const auto c = negro(p.circulos_en_negro);
+        for (Circulo k : p.circulos) {
+            if (k == Circulo::ninguno) break;
+            if (p.circulos_por_opcion) {
+                if (k == Circulo::aspectos && !opcion(0)) continue;
+                if (k == Circulo::signos && !opcion(1)) continue;
+                if (k == Circulo::carta && !opcion(2)) continue;
+            }
+            s.circle(g.centro_x, g.centro_y, radio(k), c);
+        }
+    }
+
+    // Boundary i's drawing angle and the middle of sign i, as a
+    // counter-clockwise angle with y up.
+    double linea_signo(int i) const {
+        if (!datos.inicio_signos && p.direccion == 1) return 270 - (30 * i + g.giro_carta);
+        // Boundary i is the beginning of sign i - 2, as the lines of the 30-degree ring run.
+        const int signo = (i + 9) % 12 + 1;
+        return angulo(inicio(signo));
+    }
+    double inicio(int signo) const {
+        return datos.inicio_signos ? datos.inicio_signos[signo] : 30.0 * (signo - 1);
+    }
+    double medio_signo(int i) const {
+        if (!datos.inicio_signos && p.direccion == 1) return 165 + 30 * i + g.giro_carta;
+        const double a = inicio(i), b = inicio(i % 12 + 1);
+        double ancho = b - a;
+        if (ancho <= 0) ancho += 360;
+        return -angulo(a + ancho / 2);
+    }
+    void glifo_signo(int i) const {
+        const double theta = medio_signo(i);
+        const double rg = g.radio_signos + p.rho_signo * g.radio_carta;
+        double x = g.centro_x + std::floor(rg * std::cos(theta / gpr()));
+        double y = g.centro_y - std::floor(rg * std::sin(theta / gpr()));
+        double giro = 90 - theta, tam_x = p.signo_x * g.escala_x;
+        if (p.ancho_signo > 0) s.set_draw_width(p.ancho_signo);
+        dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signo_y * g.escala_y);
+        s.set_draw_width(1);
+    }
+    void signos() const {
+        const auto c = negro(p.signos_en_negro);
+        if (p.glifos_antes_que_lineas) {
+            for (int i = 1; i <= 12; ++i) glifo_signo(i);
+            for (int i = 1; i <= 12; ++i) radial(linea_signo(i), g.radio_signos, g.radio_carta, c);
+            return;
+        }
+        for (int i = 1; i <= 12; ++i) {
+            radial(linea_signo(i), g.radio_signos, g.radio_carta, c);
+            glifo_signo(i);
+        }
+    }
+
+    void graduacion() const {
+        const auto c = negro(p.graduacion_en_negro);
+        const double u = g.unidad;
+        const bool asp = p.graduacion_por_opcion ? opcion(3) : true;
+        const bool sig = p.graduacion_por_opcion ? opcion(4) : true;
+        const bool car = p.graduacion_por_opcion && opcion(5);
+        for (int k = 1; k <= 360; ++k) {
+            const double a = angulo_grado(k);
+            const bool diez = k % 10 == 0, cinco = k % 5 == 0;
+            if (asp) {
+                const double r = g.radio_aspectos;
+                if (diez) radial(a, r - 2 * u, r + 4 * u, c);
+                else if (cinco) radial(a, r - 1 * u, r + 3 * u, c);
+                else radial(a, r, r + 2 * u, c);
+            }
+            if (sig) {
+                const double r = g.radio_signos;
+                if (diez) radial(a, r + p.marca_signos_10 * u, r + 5 * u, c);
+                else if (cinco) radial(a, r - 1 * u, r + 4 * u, c);
+                else radial(a, r, r + 3 * u, c);
+            }
+            if (car) {
+                const double r = g.radio_carta;
+                if (diez) radial(a, r - 2 * u, r + 5 * u, c);
+                else if (cinco) radial(a, r - 1 * u, r + 4 * u, c);
+                else radial(a, r, r + 3 * u, c);
+            }
+        }
+    }
+
+    // The axis terminal of cusps 1, 4, 7 and 10 at the end of its mark.
+    void terminal(int h, double a, double r) const {
+        int codigo = 0;
+        double giro = 0;
+        const double* f = p.terminal_ac;
+        switch (h) {
+        case 1: codigo = 9; giro = a + 180; break;
+        case 4: codigo = 10; giro = a - 90; f = p.terminal_ic; break;
+        case 7: codigo = 11; giro = a; break;
+        case 10: codigo = 12; giro = a - 270; f = p.terminal_ic; break;
+        default: return;
+        }
+        double x = g.centro_x + r * std::cos(a / gpr());
+        double y = g.centro_y + r * std::sin(a / gpr());
+        double tam_x = f[0] * g.escala_x;
+        dibuja_glifo(s, d, x, y, giro, codigo, tam_x, f[1] * g.escala_y);
+    }
+
+    void casas() const {
+        const auto& a = settings::ajustes();
+        const Color fuego = Color(a.color_fuego), negro = Color(a.color_negro);
+        const char* const ejes[13] = {"", "AC", "", "", "IC", "", "", "DC", "", "", "MC", "", ""};
+        const platform::Font guardada = s.font();
+        const double esc = p.rotulo_por_escala_y ? g.escala_y : g.escala_x;
+        const double R = g.radio_carta;
+        for (int h = 1; h <= 12; ++h) {
+            const double ang = angulo(datos.cuspides[h]);
+            const bool eje = h == 1 || h == 4 || h == 7 || h == 10;
+            const double fin = R + p.marca_cuspide * (p.marca_por_escala ? g.escala_x : g.unidad);
+            radial(ang, R, fin, eje ? fuego : negro);
+
+            s.set_font_name(a.fuente_texto);
+            s.set_font_bold(false);
+            s.set_font_size(p.tam_rotulo);
+            const double S = s.font_size();
+            const double rho = R + p.rho_rotulo * esc * S;
+            const double x = g.centro_x + rho * std::cos((ang - p.giro_rotulo) / gpr()) - p.kx_rotulo * esc * S;
+            const double y = g.centro_y + rho * std::sin((ang - p.giro_rotulo) / gpr()) - p.ky_rotulo * esc * S;
+            if (eje && opcion(6)) terminal(h, ang, fin);
+            const Color antes = s.fore_color();
+            s.set_fore_color(eje ? fuego : negro);
+            s.move_to(x, y);
+            s.print_continue(eje ? std::string(ejes[h]) : std::to_string(h));
+            if (p.restaura_pluma) s.set_fore_color(antes);
+        }
+        if (p.restaura_pluma) {
+            s.set_font_name(guardada.name);
+            s.set_font_size(guardada.size);
+        }
+    }
+
+    // One chart's house lines from `desde` to `hasta`, numbers just inside `hasta`.
+    void casas_de(const double* cusp, double desde, double hasta) const {
+        const auto& a = settings::ajustes();
+        const Color fuego = Color(a.color_fuego), negro = Color(a.color_negro);
+        for (int h = 1; h <= 12; ++h) {
+            const double ang = angulo(cusp[h]);
+            radial(ang, desde, hasta, h == 1 || h == 4 || h == 7 || h == 10 ? fuego : negro);
+            s.set_font_name(a.fuente_texto);
+            s.set_font_size(p.tam_numero_dos_cartas);
+            s.set_font_bold(false);
+            const double F = s.font_size();
+            const double rn = hasta - g.escala_x * F;
+            s.move_to(g.centro_x + rn * std::cos((ang - 4) / gpr()) - g.escala_x * F / 2,
+                      g.centro_y + rn * std::sin((ang - 4) / gpr()) - g.escala_x * F / 2);
+            s.set_fore_color(negro);
+            s.print_continue(std::to_string(h));
+        }
+    }
+
+    void planetas(const MiembroAnillo& m, double r1, double r2, double r3) const {
+        for (int i = 1; i <= datos.n_puntos; ++i) {
+            if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
+            coloca_punto(m, s, d, r1, r2, r3, i, p.direccion);
+        }
+    }
+
+    void paso(Paso k) const {
+        const bool dos = p.anillo_2 && g.radio_medio > 0;
+        switch (k) {
+        case Paso::circulos: circulos(); break;
+        case Paso::signos: signos(); break;
+        case Paso::graduacion: graduacion(); break;
+        case Paso::casas: casas(); break;
+        case Paso::casas_dos_cartas:
+            casas_de(datos.cuspides, g.radio_aspectos, g.radio_medio);
+            casas_de(datos.cuspides_2, g.radio_medio, g.radio_signos);
+            break;
+        case Paso::zonas:
+            if (datos.zonas) zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion);
+            break;
+        case Paso::aspectos:
+            traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas);
+            break;
+        case Paso::aspectos_cruzados:
+            traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);
+            break;
+        case Paso::planetas:
+            planetas(*p.anillo, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos, g.radio_planetas);
+            break;
+        case Paso::planetas_exteriores:
+            planetas(*p.anillo_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
+            break;
+        case Paso::anios:
+            if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides, p.direccion);
+            break;
+        case Paso::fin: break;
+        }
+    }
+};
+
+} // namespace
+
+void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
+                  const DatosRueda& datos) {
+    instala(g);
+    s.set_draw_width(1);
+    s.set_draw_style(platform::DrawStyle::Solid);
+    const Composicion c{s, d, g, p, datos};
+    for (Paso k : p.pasos) {
+        if (k == Paso::fin) break;
+        if (!p.sigue_tras_fallo) {
+            c.paso(k);
+            continue;
+        }
+        try {
+            c.paso(k);
+        } catch (const std::exception&) {
+            // The window shows what it could draw.
+        }
+    }
+}
+
+DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
+    auto& e = carta();
+    DatosRueda d;
+    d.posiciones = e.pos_planetas;
+    d.cuspides = e.cuspides;
+    d.posiciones_2 = e.planetas_2;
+    d.cuspides_2 = e.cuspides_2;
+    d.n_puntos = n_puntos;
+    d.interruptores = interruptores;
+    d.opciones = settings::ajustes().opciones_dibujo;
+    d.varias_ruedas = contexto().presentacion_multiple == "S";
+    return d;
+}
+
+void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
+                   const std::string& lugar) {
+    const auto& a = settings::ajustes();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_size(15);
+    s.move_to(t.x * u, 20 * u);
+    s.print(t.texto ? std::string(t.texto) : tipo + " Chart");
+    if (t.reubicada && tipo == "LOCAL") {
+        s.set_font_size(9);
+        s.move_to(t.x * u, 32 * u);
+        s.print("Relocated on " + lugar);
+    }
+    s.set_font_size(10);
+    s.set_current_y(40 * u);
+    std::string l[4];
+    separa_encabezado(carta().encabezado_carta, l[0], l[1], l[2], l[3]);
+    for (const auto& linea : l) {
+        s.set_current_x(t.x * u);
+        s.print(linea);
+    }
+    s.set_font_size(9);
+    if (a.factor_orbe == 1.1) {
+        s.set_current_x(t.x * u);
+        s.print("Good Will Aspects");
+    }
+}
+
+} // namespace vt::drawing

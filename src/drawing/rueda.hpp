@@ -1,0 +1,179 @@
+#pragma once
+// The one wheel composer. Every chart wheel of the program, on every kind of
+// surface, is dibuja_rueda with a row of ParametrosRueda: plain data saying
+// where the wheel stands in its area, its rings, the order of its steps and
+// the sizes, pens and glyph factors that differ between wheels.
+//
+// dibuja_rueda draws on the surface it is given and nothing else: it neither
+// clears it nor writes the signature, the title, the footer or the side
+// tables (the window or page does), so several wheels can share one page.
+// It installs the geometry in contexto() for the ring, zone, aspect and year
+// routines it calls, and leaves it there.
+//
+// Adding a wheel (the house, nodal, age-point, two-chart... windows):
+//   1. Add a row: copy the nearest one below (rueda_radix_ventana for a
+//      window, rueda_radix_apaisada for a page) into the window's own file or
+//      here, and change only the fields that differ: `marco` for where it
+//      stands, `anillos` for its rings, `pasos` for the steps it draws (and
+//      their order), `direccion` = -1 for a wheel whose longitudes run
+//      clockwise (nodal charts).
+//   2. Fill a DatosRueda with the longitudes it shows; `inicio_signos` gives
+//      the sign beginnings of a wheel whose signs are not every 30 degrees
+//      (house charts).
+//   3. In the window: g = geometria_rueda(fila, W, H, cusp 1); clear the
+//      surface, dibuja_rueda(s, destino, g, fila, datos), then the window's
+//      own tables, title (titulo_pagina with fila.titulo) and footer. Keep g:
+//      it is the geometry of every redraw and of clicks on the wheel.
+// A new kind of step (a ring no wheel has yet) is a new Paso and one case in
+// dibuja_rueda, never a second composer.
+#include "drawing/anillo_anios.hpp"
+#include "drawing/anillo_planetas.hpp"
+#include "drawing/destino.hpp"
+#include "drawing/rueda_geometria.hpp"
+
+#include <string>
+
+namespace vt::platform { class Surface; }
+
+namespace vt::drawing {
+
+// Where a wheel stands in a drawing area of W x H units:
+// centre (W * centro_x_por / centro_x_entre, H / centro_y_entre),
+// R = W / radio_entre * radio_por, scales W / escala_x_entre, H / escala_y_entre.
+struct MarcoRueda {
+    double centro_x_por = 1, centro_x_entre = 2;
+    double centro_y_entre = 2;
+    double radio_entre = 2, radio_por = 1;
+    double escala_x_entre = 640, escala_y_entre = 480;
+    bool escalas_simples = false;  // the scales in single precision (the chart windows)
+    double unidad = 1;             // print units per window pixel: 1 on a window
+};
+
+// The rings as fractions of R: the profile's ratios (aspects, planets,
+// signs) or fixed ones; the planet ring's factor applies to either.
+struct AnillosRueda {
+    bool del_perfil = true;
+    double centro = 0.09;
+    double aspectos = 0, planetas = 0, signos = 0;  // when not del_perfil
+    double medio = 0, planetas_2 = 0;               // two-chart wheels
+    double factor_planetas = 1;
+};
+
+// The steps a wheel can draw, in the order its row lists them.
+enum class Paso {
+    fin,
+    circulos,            // the circles of `circulos`
+    signos,              // sign boundaries and glyphs
+    graduacion,          // the degree ticks
+    casas,               // cusp marks, axis terminals, "AC" "IC" "DC" "MC" and house numbers
+    casas_dos_cartas,    // both charts' house lines, numbers inside their bands
+    zonas,               // house-zone marks (when DatosRueda::zonas)
+    aspectos,            // aspect lines of the chart
+    aspectos_cruzados,   // aspects between the two charts
+    planetas,            // the planet ring (inner chart)
+    planetas_exteriores, // the outer chart's planet ring
+    anios,               // the age-point year ring (when DatosRueda::anios)
+};
+
+enum class Circulo { ninguno, centro, aspectos, medio, signos, carta };
+
+// The heading of a printed page: at x = 40 or 10 print units; the fixed
+// text, or the chart kind + " Chart" (and "Relocated on" for a local chart).
+struct TituloPagina {
+    double x = 40;
+    const char* texto = nullptr;
+    bool reubicada = true;
+};
+
+struct ParametrosRueda {
+    MarcoRueda marco;
+    AnillosRueda anillos;
+    Paso pasos[12] = {};
+    bool sigue_tras_fallo = false;  // the window goes on past a failing step
+    int direccion = 1;              // -1: longitudes clockwise
+
+    // Pens: lines in color_negro rather than the surface's fore colour.
+    bool circulos_en_negro = false, signos_en_negro = false, graduacion_en_negro = false;
+
+    Circulo circulos[6] = {Circulo::centro, Circulo::aspectos, Circulo::signos, Circulo::carta};
+    bool circulos_por_opcion = true;  // drawing options 0..2 switch the aspect, sign and outer circles
+
+    // Sign glyphs: radius radio_signos + rho_signo * R, size factors.
+    double rho_signo = 0.12, signo_x = 3.5, signo_y = 2.9;
+    int ancho_signo = 0;              // pen width before each glyph (0: as it is)
+    bool glifos_antes_que_lineas = false;
+
+    bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always
+    double marca_signos_10 = 0;         // inner end of the ten-degree tick on the sign circle
+
+    // Cusp marks from R to R + marca_cuspide units (or times escala_x).
+    double marca_cuspide = 25;
+    bool marca_por_escala = false;
+    // Labels: font size, radius R + rho * size, shift left kx, up ky (times
+    // escala_x, or escala_y), at the cusp's angle less giro_rotulo degrees.
+    double tam_rotulo = 12, rho_rotulo = 1.6, kx_rotulo = 0.5, ky_rotulo = 0.5, giro_rotulo = 4;
+    bool rotulo_por_escala_y = false;
+    bool restaura_pluma = false;  // the labels leave the surface's font and colour as they were
+    // Axis terminals: size factors of AC/DC and of IC/MC.
+    double terminal_ac[2] = {2, 6}, terminal_ic[2] = {5, 3};
+    double tam_numero_dos_cartas = 8;
+
+    const MiembroAnillo* anillo = &drawing::anillo_ventana;
+    const MiembroAnillo* anillo_2 = &drawing::anillo_exterior;  // the outer chart's ring
+    const ParametrosAnios* anios = &drawing::anios_ventana;
+    bool aspectos_varias_ruedas = false;  // the aspect lines as on a surface of several wheels
+
+    TituloPagina titulo;
+};
+
+// What one wheel shows. Longitudes are indexed from 1. The planet and zone
+// routines still read carta()'s arrays: pass those.
+struct DatosRueda {
+    const double* posiciones = nullptr;
+    const double* cuspides = nullptr;
+    const double* posiciones_2 = nullptr;  // two-chart wheels
+    const double* cuspides_2 = nullptr;
+    // Longitudes where signs 1..12 begin ([1]..[12]); none: every 30 degrees.
+    const double* inicio_signos = nullptr;
+    int n_puntos = 0;
+    const double (*interruptores)[4] = nullptr;  // [i][0] == 1: point i is placed
+    const int* opciones = nullptr;               // the drawing options 0..8
+    bool zonas = false;
+    bool anios = false;
+    bool varias_ruedas = false;  // several wheels share the surface
+    double orbe = 0;             // two-chart wheels: the fixed orb
+};
+
+// The rows of today's wheels.
+extern const ParametrosRueda rueda_radix_ventana;
+extern const ParametrosRueda rueda_radix_vertical;
+extern const ParametrosRueda rueda_radix_apaisada;
+extern const ParametrosRueda rueda_draconica_ventana;
+extern const ParametrosRueda rueda_draconica_papel;
+extern const ParametrosRueda rueda_comparada_ventana;
+extern const ParametrosRueda rueda_comparada_papel;
+extern const ParametrosRueda rueda_bolsillo_ventana;
+extern const ParametrosRueda rueda_bolsillo_papel;
+extern const ParametrosRueda rueda_calculo;
+
+// Centre, R, scales and unit of the row's frame in an area of W x H.
+GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H);
+// The rings and rotation of the row's wheel about a frame.
+GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta marco, double cuspide_1);
+// Both.
+GeometriaCarta geometria_rueda(const ParametrosRueda& p, double W, double H, double cuspide_1);
+
+// The chart on display (carta()): its longitudes, the drawing options and
+// whether several wheels share the surface; zones, years and orb unset.
+DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]);
+
+void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
+                  const DatosRueda& datos);
+
+// The page heading of a single-chart page: the title, the chart header's
+// four lines, "Good Will Aspects" when the orb factor is 1.1. `u` is the
+// page's print unit.
+void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
+                   const std::string& lugar);
+
+} // namespace vt::drawing

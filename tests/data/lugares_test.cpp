@@ -1,0 +1,438 @@
+// The places database and the place panel: coordinates, map geometry, the
+// generated atlas's invariants, and the panel's handlers on a sample atlas.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "data/lugares_atlas.hpp"
+#include "data/lugares_base.hpp"
+#include "data/panel_lugar.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/database.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+#include "support/carpeta_temporal.hpp"
+
+namespace vt::data {
+namespace {
+
+using platform::Database;
+
+const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string mundo = std::string(VT_SUPPLIED_DIR) + "/Lugar_MS.mdb";
+
+TEST(CoordenadasLugar, DecimalDegreesReadByPosition) {
+    struct Caso {
+        const char* texto;
+        bool latitud;
+        double grados;
+    };
+    const Caso casos[] = {
+        {"40.25.30 S", true, -40.425},        {"40.25.30s", true, -40.425},      {"51.30.00N", true, 51.5},
+        {"48.51.00 N", true, 48.85},          {"33.52.00  S", true, -(33 + 52 / 60.0)},
+        {"33.52.00S ", true, 33 + 52 / 60.0},  // the letter neither at 10 nor last
+        {"", true, 0},                        {"122.25.09 W", false, -(122 + 25 / 60.0 + 9 / 3600.0)},
+        {"058.22.00 W", false, -(58 + 22 / 60.0)}, {"058.22.00W", false, -(58 + 22 / 60.0)},
+        {"003.42.00 E", false, 3.7},          {"", false, 0},
+    };
+    for (const Caso& c : casos) {
+        const double d = c.latitud ? lat_decimal_de(c.texto) : lon_decimal_de(c.texto);
+        EXPECT_NEAR(d, c.grados, 1e-9) << '"' << c.texto << '"';
+    }
+}
+
+TEST(Mapa, SetUpOfBothViewportWidths) {
+    struct Caso {
+        double ancho;
+        BarraMapa h, v;
+    };
+    const Caso casos[] = {{7452, {0, 22356, 4471, 447, 0}, {0, 11178, 2235, 223, 0}},
+                          {6555, {0, 19665, 3933, 393, 0}, {0, 9832, 1966, 196, 0}}};
+    for (const Caso& c : casos) {
+        EstadoMapa m;
+        m.vista_w = c.ancho;
+        prepara_mapa(m);
+        EXPECT_EQ(m.vista_h, c.ancho / 2);
+        EXPECT_EQ(m.plano_w, c.ancho * 4);
+        EXPECT_EQ(std::tie(m.h.max, m.h.large, m.h.small), std::tie(c.h.max, c.h.large, c.h.small)) << c.ancho;
+        EXPECT_EQ(std::tie(m.v.max, m.v.large, m.v.small), std::tie(c.v.max, c.v.large, c.v.small)) << c.ancho;
+    }
+}
+
+TEST(Mapa, MarkerPointsOfTheWorkedExamples) {
+    struct Caso {
+        double lat, lon, w, h, k, x, y;
+    };
+    const Caso casos[] = {{51.5, 0, 29808, 14904, 106, 13845.8, 4901.1}, {0, 0, 29808, 14904, 106, 13845.8, 9490.9},
+                          {-30, 0, 29808, 14904, 106, 13845.8, 11981.0}, {51.5, 0, 26220, 13110, 93.5, 12179.2, 4299.9},
+                          {0, -180, 29808, 14904, 106, -1058.2, 9490.9}};
+    for (const Caso& c : casos) {
+        const PuntoMapa p = punto_mapa(c.lat, c.lon, c.w, c.h, c.k);
+        EXPECT_NEAR(p.x, c.x, 0.05) << c.lat << " " << c.lon;
+        EXPECT_NEAR(p.y, c.y, 0.05) << c.lat << " " << c.lon;
+    }
+}
+
+TEST(Mapa, AMovedViewEndsAtNineTenthsAndAStillOneStays) {
+    PanelLugar p(FormaPanel::Data);
+    prepara_mapa(p.mapa);
+    p.mapa_inicial = "S";
+    p.lat_decimal = 40.4;
+    p.lon_decimal = -3.7;
+    p.coloca_en_plano();
+    const double desfase = p.mapa.vista_w / 3 - p.mapa.punto_x;
+    EXPECT_NEAR(p.mapa.plano_x, 0.9 * desfase, 1.0);
+    EXPECT_EQ(p.mapa.plano_x, -p.mapa.h.value);
+    EXPECT_NEAR(p.mapa.anillo_x, p.mapa.punto_x - 270 / 4.0, 1e-9);
+
+    // Before any activation the view follows only moves past 5 or 10 degrees.
+    PanelLugar q(FormaPanel::Data);
+    prepara_mapa(q.mapa);
+    q.lat_decimal = 5;
+    q.coloca_en_plano();
+    EXPECT_EQ(q.mapa.h.value, 0);
+    q.lat_decimal = 10.01;
+    q.coloca_en_plano();
+    EXPECT_NE(q.mapa.v.value, 0);
+}
+
+// --- The generated atlas ---------------------------------------------------------
+
+void comprueba_invariantes(const std::string& path) {
+    SCOPED_TRACE(path);
+    Database db = Database::open(path, Database::Access::ReadOnly);
+    std::set<std::string> zonas;
+    for (auto r = db.query("SELECT tzone FROM zones"); !r.eof(); r.move_next()) zonas.insert(r.text("tzone"));
+    std::map<std::pair<std::string, std::string>, std::string> estandar;  // (country, table) -> zone
+    for (auto r = db.query("SELECT * FROM zone"); !r.eof(); r.move_next()) {
+        EXPECT_TRUE(zonas.count(r.text("zona")));
+        estandar[{r.text("cod_pais"), r.text("tabla")}] = r.text("zona");
+    }
+    auto minutos_este = [](const std::string& z) {
+        if (z == "GMT") return 0;
+        const int m = std::stoi(z.substr(1, 2)) * 60 + std::stoi(z.substr(3, 2));
+        return z[0] == 'E' ? m : -m;
+    };
+    std::set<std::string> codigos;
+    for (auto r = db.query("SELECT * FROM count_n"); !r.eof(); r.move_next()) {
+        const std::string c = r.text("cod_pais");
+        codigos.insert(c);
+        EXPECT_TRUE(zonas.count(r.text("tzone"))) << c;
+        for (const char* l : {"pais_sp", "pais_en", "pais_ge"}) EXPECT_LE(c.size() + 1 + r.text(l).size(), 25u) << c;
+        ASSERT_TRUE(db.find_table(c)) << c;
+        std::set<std::string> nombres;
+        for (auto k = db.query("SELECT ciudad, tabla FROM " + db.quoted_table(c)); !k.eof(); k.move_next()) {
+            const std::string n = k.text("ciudad");
+            EXPECT_LE(n.size(), 25u) << n;
+            EXPECT_TRUE(nombres.insert(n).second) << c << " " << n;
+            EXPECT_TRUE(estandar.count({c, k.text("tabla")})) << c << " " << n;
+        }
+    }
+    for (const char* tabla : {"time_table", "time_tableUSA"}) {
+        std::string clave;
+        double antes = 0;
+        bool ultimo = false;
+        for (auto r = db.query(std::string("SELECT * FROM ") + tabla + " ORDER BY cod_pais, ttnr, intervalo"); !r.eof(); r.move_next()) {
+            const std::string k = r.text("cod_pais") + "/" + r.text("ttnr");
+            const double momento = ((r.number("a\xF1o") * 100 + r.number("mes")) * 100 + r.number("dia")) * 10000 + r.number("hora");
+            if (k == clave) {
+                EXPECT_FALSE(ultimo) << k << ": a row after 9999";
+                EXPECT_GT(momento, antes) << k;
+            }
+            ultimo = r.integer("intervalo") == 9999;
+            clave = k;
+            antes = momento;
+            const std::string z = r.text("zona");
+            const std::string s = estandar[{r.text("cod_pais"), r.text("ttnr")}];
+            if (z == "DST") {
+                EXPECT_EQ(std::string(tabla), "time_tableUSA");
+            } else {
+                EXPECT_TRUE(zonas.count(z)) << k << " " << z;
+                if (std::string(tabla) == "time_tableUSA") {
+                    EXPECT_NE(minutos_este(z), minutos_este(s) + 60) << k;
+                }
+            }
+        }
+    }
+    // US rows read the same moments in both tables; DST stands exactly for S + 60.
+    auto usa = db.query("SELECT u.zona AS u, t.zona AS t, z.zona AS s FROM time_tableUSA u JOIN time_table t ON "
+                        "t.cod_pais = u.cod_pais AND t.ttnr = u.ttnr AND t.intervalo = u.intervalo "
+                        "JOIN zone z ON z.cod_pais = u.cod_pais AND z.tabla = u.ttnr");
+    long n = 0;
+    for (; !usa.eof(); usa.move_next(), ++n) {
+        if (usa.text("u") == "DST") {
+            EXPECT_EQ(minutos_este(usa.text("t")), minutos_este(usa.text("s")) + 60);
+        } else {
+            EXPECT_EQ(usa.text("u"), usa.text("t"));
+        }
+    }
+    EXPECT_GT(n, 0);
+    EXPECT_FALSE(db.query("SELECT valor FROM atlas_info WHERE clave = 'tzdata'").eof());
+}
+
+TEST(AtlasGenerado, SampleAndWorldKeepTheirInvariants) {
+    comprueba_invariantes(muestra);
+    comprueba_invariantes(mundo);
+}
+
+TEST(AtlasGenerado, KnownRowsOfMadridAndNewYork) {
+    BaseLugares b(muestra);
+    std::vector<FilaHoraria> madrid = b.horario("ES", "1");
+    ASSERT_FALSE(madrid.empty());
+    EXPECT_EQ(std::tie(madrid[0].anio, madrid[0].mes, madrid[0].dia), std::make_tuple(1900LL, 12LL, 31LL));
+    EXPECT_EQ(madrid[0].hora, "2345");
+    EXPECT_EQ(b.zona_de_tabla("ES", "1"), "E0100");
+    EXPECT_EQ(b.gmt_de_zona("E0100"), "-01:00");
+    EXPECT_EQ(b.gmt_de_zona("W0500"), "+05:00");
+    EXPECT_EQ(b.gmt_de_zona("GMT"), "+00:00");
+    std::vector<FilaHoraria> ny = b.horario("USNY", "1", true);
+    ASSERT_GT(ny.size(), 2u);
+    EXPECT_EQ(ny[1].zona, "DST");
+    // A state named like a country is told apart.
+    EXPECT_TRUE(BaseLugares(mundo).pais_por_nombre("EN", "Georgia (USA)"));
+    EXPECT_EQ(b.pais_por_codigo("SP", "USNY")->continente, "Estados Unidos");
+}
+
+// --- The panel on a copy of the sample ---------------------------------------------
+
+class Panel : public vt::prueba::CarpetaTemporal {
+protected:
+    Panel() : CarpetaTemporal("lugares") {}
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        settings::EstadoAjustes& a = settings::ajustes();
+        for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
+        a.codigo_idioma = "EN";
+        a.archivo_atlas = "Lugar_MS.mdb";
+        std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
+    }
+    std::vector<std::string> mensajes() const {
+        std::vector<std::string> r;
+        for (const auto& c : dialogos.calls) r.push_back(c.text);
+        return r;
+    }
+    // Continent, country and city chosen as a user would.
+    void elige(PanelLugar& p, const std::string& continente, const std::string& pais, const std::string& ciudad) {
+        p.cajas.continente = continente;
+        p.DBCombo2_Click();
+        p.cajas.pais = pais;
+        p.DBCombo1_Click();
+        p.cajas.ciudad = ciudad;
+        p.list3_Click();
+    }
+};
+
+TEST_F(Panel, ChoosingMadridFillsTheBoxesZoneTableAndMarker) {
+    PanelLugar p(FormaPanel::Data);
+    p.llena_listas();
+    EXPECT_NE(std::find(p.cajas.continentes.begin(), p.cajas.continentes.end(), "Europe"), p.cajas.continentes.end());
+    elige(p, "Europe", "Spain", "Madrid");
+    EXPECT_EQ(p.cod_pais_actual, "ES");
+    EXPECT_EQ(p.cajas.codigo, "ES");
+    EXPECT_EQ(p.cajas.caja[3], "Madrid");
+    EXPECT_EQ(p.cajas.caja[5], "-01:00");
+    EXPECT_EQ(p.cajas.caja[6].substr(0, 5), "40.24");
+    EXPECT_EQ(p.cajas.caja[6].back(), 'N');
+    EXPECT_EQ(p.cajas.caja[7].back(), 'W');
+    EXPECT_EQ(p.ttnr_ciudad, "1");
+    EXPECT_NEAR(p.lat_decimal, 40.416, 0.01);
+    EXPECT_FALSE(p.cajas.horario.empty());  // the grid fills at the city choice
+    EXPECT_TRUE(p.mapa.marcador);
+
+    // Letter case counts: the boxes stay, only the zone is renewed.
+    p.cajas.caja[3] = "kept";
+    p.cajas.ciudad = "madrid";
+    p.list3_Click();
+    EXPECT_EQ(p.cajas.caja[3], "kept");
+    EXPECT_EQ(p.fila_actual(), -1);
+}
+
+TEST_F(Panel, AvilaSortsWithATablesInAndToAndNamesWithAQuote) {
+    PanelLugar p(FormaPanel::Lugares);
+    elige(p, "Europe", "Spain", "\xC1vila");
+    EXPECT_EQ(p.cajas.caja[3], "\xC1vila");
+    const std::vector<std::string>& c = p.cajas.ciudades;
+    const auto i = std::find(c.begin(), c.end(), "\xC1vila") - c.begin();
+    ASSERT_LT(i, static_cast<long>(c.size()));
+    EXPECT_EQ(text::to_upper(c[static_cast<std::size_t>(i - 1)]).substr(0, 1), "A");
+    EXPECT_EQ(text::to_upper(c[static_cast<std::size_t>(i + 1)]).substr(0, 1), "A");
+
+    for (const char* codigo : {"IN", "TO"}) {
+        BaseLugares b(raiz + "Lugar_MS.mdb");
+        EXPECT_FALSE(b.ciudades(codigo).empty()) << codigo;
+    }
+    BaseLugares b(raiz + "Lugar_MS.mdb");
+    std::string con_comilla;
+    for (const FilaCiudad& f : b.ciudades("GB"))
+        if (f.ciudad.find('\'') != std::string::npos) con_comilla = f.ciudad;
+    ASSERT_FALSE(con_comilla.empty());
+    PanelLugar q(FormaPanel::Lugares);
+    elige(q, "Europe", "United Kingdom", con_comilla);
+    EXPECT_EQ(q.cajas.caja[3], con_comilla);
+    // A code that names no country never reaches SQL.
+    EXPECT_FALSE(b.tabla_ciudades("ES; DROP TABLE ES"));
+    EXPECT_FALSE(b.tabla_ciudades("zone"));
+}
+
+TEST_F(Panel, ChangeRewritesTheChosenCityWithCheckedCoordinates) {
+    PanelLugar p(FormaPanel::Data);
+    elige(p, "Europe", "Spain", "Madrid");
+    p.cajas.caja[6] = "45.3 n";
+    p.cajas.caja[7] = "8.5 w";
+    p.Command13_Click();
+    EXPECT_EQ(p.cajas.caja[6], "45.03.00 N");
+    EXPECT_EQ(p.cajas.caja[7], "008.05.00 W");
+    BaseLugares b(raiz + "Lugar_MS.mdb");
+    const std::vector<FilaCiudad> ciudades = b.ciudades("ES");
+    const auto madrid = std::find_if(ciudades.begin(), ciudades.end(), [](const FilaCiudad& f) { return f.ciudad == "Madrid"; });
+    ASSERT_NE(madrid, ciudades.end());
+    EXPECT_EQ(madrid->latitud, "45.03.00 N");
+    EXPECT_EQ(madrid->longitud, "008.05.00 W");
+    EXPECT_NE(ciudades.front().latitud, "45.03.00 N");
+    // The written city stays the one Change works on.
+    EXPECT_EQ(p.filas()[static_cast<std::size_t>(p.fila_actual())].ciudad, "Madrid");
+}
+
+TEST_F(Panel, ChangeAndAddStopWithoutWriting) {
+    PanelLugar p(FormaPanel::Lugares);
+    elige(p, "Europe", "Spain", "Madrid");
+    const std::vector<FilaCiudad> antes = BaseLugares(raiz + "Lugar_MS.mdb").ciudades("ES");
+
+    p.cajas.caja[6] = "   ";  // blank latitude: text 379, longitude unread
+    p.cajas.caja[7] = "bad";
+    p.Command13_Click();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"T379"});
+    EXPECT_EQ(p.cajas.foco, 6);
+    EXPECT_EQ(p.cajas.caja[7], "bad");
+
+    // A latitude whose re-prompt is left empty writes nothing, even though
+    // an earlier check left a value behind.
+    engine::fechas().lat_verificada = "11.11.11 N";
+    p.cajas.caja[6] = "99.99";
+    p.Command15_Click();
+    EXPECT_EQ(p.cajas.caja[6], "99.99");
+
+    // After a country re-read Change asks for a city first.
+    p.cajas.pais = "Spain";
+    p.DBCombo1_Click();
+    p.cajas.caja[3] = "Madrid";
+    p.cajas.caja[6] = "40.00.00 N";
+    p.cajas.caja[7] = "003.00.00 W";
+    dialogos.calls.clear();
+    p.Command13_Click();
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text.rfind("Choose", 0), 0u);
+
+    const std::vector<FilaCiudad> despues = BaseLugares(raiz + "Lugar_MS.mdb").ciudades("ES");
+    ASSERT_EQ(despues.size(), antes.size());
+    for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(despues[i].latitud, antes[i].latitud);
+}
+
+TEST_F(Panel, ARefusedSaveOrDeletionIsTold) {
+    {
+        Database db = Database::open(raiz + "Lugar_MS.mdb");
+        db.execute("CREATE TRIGGER no_add BEFORE INSERT ON ES BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+        db.execute("CREATE TRIGGER no_del BEFORE DELETE ON ES BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    }
+    PanelLugar p(FormaPanel::Lugares);
+    elige(p, "Europe", "Spain", "Madrid");
+    p.cajas.caja[3] = "Newtown";
+    p.Command15_Click();
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text.rfind("The city was not saved", 0), 0u);
+    dialogos.calls.clear();
+    p.cajas.ciudad = "Madrid";
+    p.list3_Click();
+    p.Command8_Click();
+    ASSERT_EQ(dialogos.calls.size(), 2u);
+    EXPECT_EQ(dialogos.calls[1].text.rfind("The city was not deleted", 0), 0u);
+}
+
+TEST_F(Panel, DeleteNamesAndRemovesTheChosenCityAndShowsTheFirstWithItsZone) {
+    PanelLugar p(FormaPanel::Data);
+    elige(p, "Europe", "Spain", "Santa Cruz de Tenerife");
+    EXPECT_EQ(p.cajas.caja[5], "+00:00");
+    p.cajas.caja[3] = "Typed over";
+    p.Command8_Click();
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text, "T1548 Santa Cruz de Tenerife");
+    BaseLugares b(raiz + "Lugar_MS.mdb");
+    for (const FilaCiudad& f : b.ciudades("ES")) EXPECT_NE(f.ciudad, "Santa Cruz de Tenerife");
+    // The first city of the list is shown with its own zone.
+    EXPECT_EQ(p.cajas.caja[3], p.filas().front().ciudad);
+    EXPECT_EQ(p.cajas.caja[5], "-01:00");
+
+    // Nothing chosen since the re-read: nothing is asked, nothing deleted.
+    p.cajas.pais = "Spain";
+    p.DBCombo1_Click();
+    dialogos.calls.clear();
+    const std::size_t n = b.ciudades("ES").size();
+    p.Command8_Click();
+    for (const auto& c : dialogos.calls) EXPECT_EQ(c.text.find("T1548"), std::string::npos);
+    EXPECT_EQ(b.ciudades("ES").size(), n);
+}
+
+TEST_F(Panel, AtlasStartsOnThePlaceOfEitherModeAndHandsItBack) {
+    PanelLugar p(FormaPanel::Lugares);
+    arranca_atlas(p, "US-New York-x", "New York City");  // only the first "-" splits
+    EXPECT_EQ(p.cod_pais_actual, "US");
+
+    PanelLugar q(FormaPanel::Lugares);
+    arranca_atlas(q, "ES-Spain", "Madrid");
+    EXPECT_EQ(q.cajas.continente, "Europe");
+    EXPECT_EQ(q.cajas.pais, "Spain");
+    EXPECT_EQ(q.cajas.caja[3], "Madrid");
+    EXPECT_EQ(q.mapa.h.max, 22356);
+    EXPECT_FALSE(q.cajas.paises.empty());
+    q.cajas.codigo = "ES  ";
+    const std::optional<Reubicacion> r = reubicacion_elegida(q);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->lat_local, " " + q.cajas.caja[6]);
+    EXPECT_EQ(r->lon_local, q.cajas.caja[7]);
+    EXPECT_EQ(r->lugar_actual, "Madrid, ES");
+    q.cajas.codigo = "ES";
+    const auto casa = lugar_para_casa(q);
+    ASSERT_TRUE(casa);
+    EXPECT_EQ((*casa)[1], "ES-Spain");
+    EXPECT_EQ((*casa)[2], "-01:00");
+
+    PanelLugar u(FormaPanel::Lugares);
+    arranca_atlas(u, "USNY-New York", "New York City");
+    EXPECT_EQ(u.cajas.continente, "United States");
+    EXPECT_EQ(u.cajas.caja[5], "+05:00");
+
+    PanelLugar vacio(FormaPanel::Lugares);
+    arranca_atlas(vacio, "-Spain", "Madrid");
+    EXPECT_TRUE(vacio.cajas.pais.empty());
+    EXPECT_FALSE(reubicacion_elegida(vacio));
+}
+
+TEST_F(Panel, HomeButtonAndHomeAcceptCheckEverythingBeforeStoring) {
+    engine::SujetoCarta& s = engine::sujeto();
+    s.ciudad_ubic = "Madrid";
+    s.pais_ubic = "ES-Spain";
+    PanelLugar p(FormaPanel::DataEve);
+    p.SSCommand1_Click();
+    EXPECT_EQ(p.cajas.continente, "Europe");
+    EXPECT_EQ(p.cajas.caja[1], "Madrid");
+    EXPECT_EQ(p.cajas.caja[3], "-01:00");
+
+    std::array<std::string, 5> cajas{"Here", "ES-Spain", "-01:00", " ", "003.00.00 W"};
+    int foco = 0;
+    EXPECT_FALSE(acepta_casa(cajas, foco));
+    EXPECT_EQ(foco, 4);
+    EXPECT_EQ(s.ciudad_ubic, "Madrid");  // nothing stored
+    EXPECT_EQ(mensajes().back(), "T379");
+    cajas[3] = "40.3 n";
+    EXPECT_TRUE(acepta_casa(cajas, foco));
+    EXPECT_EQ(s.ciudad_ubic, "Here");
+    EXPECT_EQ(s.lat_ubic, "40.03.00 N");
+    EXPECT_EQ(cajas[3], "40.03.00 N");
+}
+
+} // namespace
+} // namespace vt::data

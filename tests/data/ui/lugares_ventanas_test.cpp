@@ -1,0 +1,187 @@
+// The atlas window, the home-location window and the client editor's place
+// panel on a sample atlas. With VT_SCREENSHOT_DIR set the tests also keep
+// pictures of the windows there (run them on a real display for those).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/ui/data_editor.hpp"
+#include "data/ui/lugares.hpp"
+#include "data/ui/twips.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "settings/estado.hpp"
+#include "settings/idioma.hpp"
+#include "support/carpeta_temporal.hpp"
+
+namespace vt::data::ui {
+namespace {
+
+const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
+
+class VentanasLugar : public vt::prueba::CarpetaTemporal {
+protected:
+    VentanasLugar() : CarpetaTemporal("lugares-ui") {}
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        settings::EstadoAjustes& a = settings::ajustes();
+        // The real English texts, so the pictures read as the program does.
+        settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+        a.codigo_idioma = "EN";
+        a.archivo_atlas = "Lugar_MS.mdb";
+        a.ancho_pantalla = 19200;
+        std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
+        principal = std::make_unique<platform::ui::MainWindow>();
+        principal->resize(1300, 700);
+        principal->show();
+        instala_lugares_editor();
+        instala_zona_editor();
+        auto& g = ganchos_lugares();
+        g.en_reubicacion = [this] { return reubica; };
+        g.reubica = [this](const Reubicacion& r) {
+            elegida = r;
+            reubica = false;
+        };
+        g.cancela_reubicacion = [this] { reubica = false; };
+    }
+    void TearDown() override {
+        ganchos_lugares() = GanchosLugares{};
+        ganchos_editor() = GanchosEditor{};
+        principal.reset();
+        CarpetaTemporal::TearDown();
+    }
+    void foto(const std::string& nombre) {
+        QApplication::processEvents();
+        if (const char* d = std::getenv("VT_SCREENSHOT_DIR"))
+            principal->grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");
+    }
+    void elige_ciudad(QComboBox* lista, const std::string& ciudad) {
+        lista->setCurrentText(q(ciudad));
+        emit lista->activated(lista->currentIndex());
+    }
+
+    std::unique_ptr<platform::ui::MainWindow> principal;
+    bool reubica = false;
+    std::optional<Reubicacion> elegida;
+};
+
+TEST_F(VentanasLugar, HomeWindowBorrowsAPlaceFromTheAtlas) {
+    Ubicacion& u = ubicacion();
+    u.show_window();
+    u.Text3[1]->setText("Madrid");
+    u.Text3[2]->setText("ES-Spain");
+    u.Command3_Click();
+    Lugares& l = lugares();
+    EXPECT_EQ(l.frame()->geometry().x(), static_cast<int>(std::lround(9800 / platform::ui::screen_twips_per_pixel())));
+    const ControlesPanel& c = l.panel().controles();
+    EXPECT_EQ(c.DBCombo2->currentText(), "Europe");
+    EXPECT_EQ(c.DBCombo1->currentText(), "Spain");
+    EXPECT_EQ(c.Text3[3]->text(), "Madrid");
+    EXPECT_EQ(c.Text3[5]->text(), "-01:00");
+    EXPECT_TRUE(l.panel().mapa()->isVisible());
+    EXPECT_GT(c.list3->count(), 1000);
+    foto("lugares-madrid");
+    l.Command9_Click();
+    EXPECT_TRUE(c.DBGrid1->isVisible());
+    EXPECT_EQ(l.Command9->text(), "Hide &Zones");
+    foto("lugares-zones");
+    l.Command9_Click();
+    l.Command7_Click();
+    EXPECT_TRUE(l.isHidden() || !l.frame()->isVisible());
+    EXPECT_EQ(u.Text3[2]->text(), "ES-Spain");
+    EXPECT_EQ(u.Text3[3]->text(), "-01:00");
+    EXPECT_EQ(u.Text3[4]->text().right(1), "N");
+    u.Command5_Click();
+    EXPECT_EQ(engine::sujeto().ciudad_ubic, "Madrid");
+    EXPECT_EQ(engine::sujeto().dgmt_ubic.substr(0, 1), "-");
+    delete &lugares();
+    delete &ubicacion();
+}
+
+TEST_F(VentanasLugar, RelocationStartsOnTheHomePlaceAndHandsTheChoiceBack) {
+    engine::SujetoCarta& s = engine::sujeto();
+    s.ciudad_ubic = "New York City";
+    s.pais_ubic = "USNY-New York";
+    reubica = true;
+    Lugares& l = lugares();
+    l.show_window();
+    const ControlesPanel& c = l.panel().controles();
+    EXPECT_EQ(c.DBCombo2->currentText(), "United States");
+    EXPECT_EQ(c.Text3[3]->text(), "New York City");
+    EXPECT_EQ(c.Text3[5]->text(), "+05:00");
+    foto("lugares-new-york");
+    l.Command7_Click();
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->lugar_actual, "New York City, USNY");
+    EXPECT_EQ(elegida->lat_local, " " + cp(c.Text3[6]->text()));
+    EXPECT_FALSE(reubica);
+    delete &lugares();
+}
+
+TEST_F(VentanasLugar, ClientEditorPanelAndMapForMadridAndAUsCity) {
+    engine::sujeto().pais_ubic = "ES-Spain";
+    Data& d = data_editor();
+    d.show_window();
+    EXPECT_EQ(d.Text1->text(), "ES");
+    EXPECT_TRUE(d.Text1->isReadOnly());
+    elige_ciudad(d.list3, "Madrid");
+    EXPECT_EQ(d.Text3[3]->text(), "Madrid");
+    EXPECT_EQ(d.Text3[5]->text(), "-01:00");
+    EXPECT_GT(d.DBGrid2->rowCount(), 100);
+    foto("editor-madrid-place");
+    d.SSTab1->setCurrentIndex(2);
+    EXPECT_TRUE(d.panel().mapa()->isVisible());
+    EXPECT_EQ(d.Label6->text(), "ES-Madrid-Spain");
+    foto("editor-madrid-map");
+    d.SSTab1->setCurrentIndex(0);
+    EXPECT_FALSE(d.panel().mapa()->isVisible());
+
+    d.DBCombo2->setCurrentText("United States");
+    emit d.DBCombo2->activated(0);
+    EXPECT_TRUE(d.DBCombo1->currentText().isEmpty());
+    d.DBCombo1->setCurrentText("New York");
+    emit d.DBCombo1->activated(0);
+    elige_ciudad(d.list3, "Buffalo");
+    EXPECT_EQ(d.Text1->text(), "USNY");
+    EXPECT_EQ(d.Text3[5]->text(), "+05:00");
+    d.SSTab1->setCurrentIndex(2);
+    foto("editor-buffalo-map");
+    d.SSTab1->setCurrentIndex(0);
+    d.Command9_Click();
+    EXPECT_EQ(d.SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(d.DBGrid1->isVisible());
+    delete &data_editor();
+}
+
+TEST_F(VentanasLugar, TimeZoneLookUpForMadridInTheSummerOf1975) {
+    engine::sujeto().pais_ubic = "ES-Spain";
+    Data& d = data_editor();
+    d.show_window();
+    EXPECT_TRUE(d.Command22->isEnabled());
+    elige_ciudad(d.list3, "Madrid");
+    d.pon_texto(2, "01/07/1975");
+    d.mehora->setText("12:00:00");
+    d.Command22->click();
+    EXPECT_EQ(d.Combo1->currentText(), "-01:00");
+    EXPECT_TRUE(d.Label2->text().endsWith("-02:00"));
+    EXPECT_TRUE(d.DBGrid2->isVisibleTo(d.SSTab1->widget(1)));
+    foto("editor-madrid-1975-lookup");
+    d.SSTab1->setCurrentIndex(1);
+    EXPECT_GT(d.DBGrid2->rowCount(), 100);
+    EXPECT_EQ(d.DBGrid2->item(0, 1)->text(), "ES");
+    foto("editor-madrid-1975-table");
+    // Before the first row: local mean time of Madrid's longitude.
+    d.SSTab1->setCurrentIndex(0);
+    d.pon_texto(2, "01/07/1890");
+    d.Command22->click();
+    EXPECT_EQ(d.Combo1->currentText(), "+01:14");
+    delete &data_editor();
+}
+
+} // namespace
+} // namespace vt::data::ui

@@ -1,0 +1,99 @@
+// The wheel composer: several wheels share a surface, and the direction and
+// sign-ring fields that the house and nodal charts use.
+#include "drawing/rueda.hpp"
+
+#include "carta_comun.hpp"
+
+#include <cmath>
+
+using namespace vt::drawing;
+using vt::platform::Primitive;
+using K = Primitive::Kind;
+
+namespace {
+
+class Compositor : public prueba::EntornoCarta {
+protected:
+    void SetUp() override {
+        EntornoCarta::SetUp();
+        auto& e = carta();
+        for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
+        for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
+        prueba::enciende_cuerpos();
+        for (int i = 0; i <= 6; ++i) vt::settings::ajustes().opciones_dibujo[i] = 1;
+    }
+    DatosRueda datos() const { return datos_carta(19, vt::settings::ajustes().tabla_cuerpos); }
+
+    // Lines from radius r1 to r2 about (cx, cy).
+    static int radiales(const vt::platform::RecordingSurface& s, double cx, double cy, double r1, double r2) {
+        int n = 0;
+        for (const auto& p : s.of_kind(K::Line)) {
+            const double a = std::hypot(p.x1 - cx, p.y1 - cy), b = std::hypot(p.x2 - cx, p.y2 - cy);
+            if (std::fabs(a - r1) < 1e-6 && std::fabs(b - r2) < 1e-6) ++n;
+        }
+        return n;
+    }
+
+    vt::platform::RecordingSurface hoja{1200, 600};
+};
+
+TEST_F(Compositor, TwoWheelsShareOneSurface) {
+    const GeometriaCarta izquierda = geometria_rueda(rueda_radix_ventana, 600, 600, carta().cuspides[1]);
+    GeometriaCarta derecha = izquierda;
+    derecha.centro_x += 600;
+    dibuja_rueda(hoja, Destino::ventana, izquierda, rueda_radix_ventana, datos());
+    const size_t primera = hoja.log.size();
+    dibuja_rueda(hoja, Destino::ventana, derecha, rueda_radix_ventana, datos());
+
+    EXPECT_TRUE(hoja.of_kind(K::Clear).empty());
+    EXPECT_EQ(hoja.log.size(), 2 * primera);  // the same wheel twice, nothing lost
+    for (const GeometriaCarta* g : {&izquierda, static_cast<const GeometriaCarta*>(&derecha)}) {
+        SCOPED_TRACE(g->centro_x);
+        int circulos = 0;
+        for (const auto& p : hoja.of_kind(K::Ellipse))
+            if (p.full && p.x1 == g->centro_x && p.y1 == g->centro_y) ++circulos;
+        EXPECT_EQ(circulos, 5);  // centre, aspects, signs, outer, the aspect lines' centre disc
+        EXPECT_EQ(radiales(hoja, g->centro_x, g->centro_y, g->radio_signos, g->radio_carta), 12);
+        for (const char* eje : {"AC", "IC", "DC", "MC"}) {
+            int n = 0;
+            for (const auto& t : prueba::textos(hoja, eje))
+                if ((t.x1 > 600) == (g->centro_x > 600)) ++n;
+            EXPECT_EQ(n, 1) << eje;
+        }
+    }
+}
+
+TEST_F(Compositor, DirectionAndSignBeginnings) {
+    // House 4's cusp (100 degrees) stands below the centre on a wheel that
+    // runs counter-clockwise, above it on a mirrored one.
+    for (int direccion : {1, -1}) {
+        SCOPED_TRACE(direccion);
+        ParametrosRueda fila = rueda_radix_ventana;
+        fila.direccion = direccion;
+        hoja.log.clear();
+        const GeometriaCarta g = geometria_rueda(fila, 600, 600, carta().cuspides[1]);
+        dibuja_rueda(hoja, Destino::ventana, g, fila, datos());
+        const auto ic = prueba::textos(hoja, "IC");
+        ASSERT_EQ(ic.size(), 1u);
+        EXPECT_EQ(ic[0].y1 > g.centro_y, direccion == 1);
+    }
+
+    // Unequal signs: each boundary at the beginning the table gives.
+    double inicio[13] = {0};
+    for (int s = 1; s <= 12; ++s) inicio[s] = 20 * (s - 1) + (s > 6 ? 120 : 0);
+    DatosRueda d = datos();
+    d.inicio_signos = inicio;
+    hoja.log.clear();
+    const GeometriaCarta g = geometria_rueda(rueda_radix_ventana, 600, 600, carta().cuspides[1]);
+    dibuja_rueda(hoja, Destino::ventana, g, rueda_radix_ventana, d);
+    for (int s = 1; s <= 12; ++s) {
+        const double a = (180 - inicio[s] - g.giro_carta) / g.grados_por_radian;
+        const double x = g.centro_x + g.radio_carta * std::cos(a), y = g.centro_y + g.radio_carta * std::sin(a);
+        bool hay = false;
+        for (const auto& p : hoja.of_kind(K::Line))
+            if (std::fabs(p.x2 - x) < 1e-6 && std::fabs(p.y2 - y) < 1e-6) hay = true;
+        EXPECT_TRUE(hay) << s;
+    }
+}
+
+} // namespace
