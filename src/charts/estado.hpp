@@ -10,6 +10,10 @@ struct EstadoVentanasCarta {
     std::string tecnica;               // name of the technique chosen last; "" none
     std::string lineas_entra_sale[5];  // 1..4, written by the horary chart
     std::string tipo_balance;          // "CD", "BE" or "RI"
+    // Captions of the two charts of a comparison window, for the
+    // comparative aspect grid.
+    std::string rotulo_carta_1;
+    std::string rotulo_carta_2;
 };
 
 EstadoVentanasCarta& ventanas_carta();

@@ -9,6 +9,7 @@
 #include "platform/surface.hpp"
 #include "settings/estado.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -281,6 +282,13 @@ struct Composicion {
         double x = g.centro_x + std::floor(rg * std::cos(theta / gpr()));
         double y = g.centro_y - std::floor(rg * std::sin(theta / gpr()));
         double giro = 90 - theta, tam_x = p.signo_x * g.escala_x;
+        if (p.signo_por_anchura) {
+            // Half the sign's span, held to 11..16, sizes the glyph across.
+            double ancho = inicio(i % 12 + 1) - inicio(i);
+            if (ancho < 0) ancho += 360;
+            const double h = std::clamp(ancho / 2, 11.0, 16.0);
+            tam_x = g.escala_x * 7 * h / 30;
+        }
         if (p.ancho_signo > 0) s.set_draw_width(p.ancho_signo);
         dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signo_y * g.escala_y);
         s.set_draw_width(1);

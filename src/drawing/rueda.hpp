@@ -101,6 +101,9 @@ struct ParametrosRueda {
     // Sign glyphs: radius radio_signos + rho_signo * R, size factors.
     double rho_signo = 0.12, signo_x = 3.5, signo_y = 2.9;
     int ancho_signo = 0;              // pen width before each glyph (0: as it is)
+    // House charts: the glyph's width follows half its sign's span in house
+    // space, held to 11..16 degrees (escala_x * 7 * h / 30).
+    bool signo_por_anchura = false;
     bool glifos_antes_que_lineas = false;
 
     bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always

@@ -1,10 +1,46 @@
 #include "figures/rueda_detalle.hpp"
 
+#include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
+#include "engine/estado.hpp"
+#include "settings/estado.hpp"
 
 namespace vt::figures {
+namespace {
+
+using drawing::Paso;
+
+// The detail window's row of the wheel composer. Its frame comes from
+// rueda_detalle_geometria (R follows the height), so `marco` is not used.
+drawing::ParametrosRueda fila_detalle(bool nodal) {
+    drawing::ParametrosRueda p;
+    const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
+                          Paso::zonas,    Paso::anios,  Paso::planetas};
+    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    p.sigue_tras_fallo = true;
+    p.direccion = nodal ? -1 : 1;  // a nodal chart: the whole wheel clockwise
+    p.rho_signo = 0.12;
+    p.signo_x = 3;
+    p.signo_y = 2.9;
+    p.ancho_signo = 2;
+    p.marca_cuspide = 25;
+    p.tam_rotulo = 10;
+    p.rho_rotulo = 1.7;
+    p.kx_rotulo = 0.6;
+    p.ky_rotulo = 0.6;
+    p.giro_rotulo = 4;
+    p.terminal_ac[0] = 2;
+    p.terminal_ac[1] = 6;
+    p.terminal_ic[0] = 5;
+    p.terminal_ic[1] = 3;
+    return p;
+}
+
+drawing::GeometriaCarta g_detalle;
+
+} // namespace
 
 drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
     drawing::GeometriaCarta g;
@@ -13,13 +49,20 @@ drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
     g.centro_x = W / 1.6;
     g.centro_y = H / 2;
     g.radio_carta = H / 2 * 0.83;
-    g = drawing::anillos_rueda(drawing::rueda_radix_ventana.anillos, g, drawing::carta().cuspides[1]);
+    g = drawing::anillos_rueda(fila_detalle(false).anillos, g, drawing::carta().cuspides[1]);
     drawing::instala(g);
+    g_detalle = g;
     return g;
 }
 
-void dibuja_rueda_detalle(platform::Surface&) {
-    // The detail window's row of the wheel composer comes with the composer.
+void dibuja_rueda_detalle(platform::Surface& s) {
+    const auto& a = settings::ajustes();
+    const bool nodal = engine::motor().tipo_carta == "NODAL";
+    drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
+    datos.zonas = true;
+    datos.anios = drawing::carta().muestra_anios == "S" && drawing::aspectos().modo_huber == "S";
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, g_detalle, fila_detalle(nodal), datos);
+    drawing::instala(g_detalle);
 }
 
 } // namespace vt::figures

@@ -20,8 +20,6 @@ TEST_F(CasasNodal, HouseChartArraysFromTheRecord) {
     Registro r;
     carga(r);
     const auto& c = drawing::carta();
-    double L[13];
-    for (int h = 1; h <= 12; ++h) L[h] = c.carta_cuspides[h][5];
     const EspacioCasas e = carta_en_espacio_casas(19);
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(c.cuspides[h], 30.0 * (h - 1));
     for (int i = 1; i <= 19; ++i) {

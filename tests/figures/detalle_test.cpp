@@ -8,6 +8,8 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/glifos.hpp"
+#include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
 #include "settings/estado.hpp"
 
@@ -117,6 +119,38 @@ TEST_F(AspectosFigura, DetailWheelFrame) {
     EXPECT_DOUBLE_EQ(g.radio_signos, 137);
     EXPECT_DOUBLE_EQ(g.giro_carta, -33);
     EXPECT_DOUBLE_EQ(drawing::contexto().escala_x, 1);
+}
+
+TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
+    auto& a = settings::ajustes();
+    a.razon_aspectos = 0.615;
+    a.razon_planetas = 0.655;
+    a.razon_signos = 0.83;
+    a.fuente_simbolos = "Zodgly";
+    drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+    auto& c = drawing::carta();
+    c.cuspides[1] = 0;
+    for (int i = 1; i <= 12; ++i) c.cuspides[i] = 30 * (i - 1);
+    auto aries = [&](const char* tipo) {
+        engine::motor().tipo_carta = tipo;
+        platform::RecordingSurface s(580, 400);
+        drawing::contexto().superficie = &s;
+        rueda_detalle_geometria(580, 400);
+        dibuja_rueda_detalle(s);
+        drawing::contexto().superficie = nullptr;
+        for (const auto& p : s.log)
+            if ((p.kind == platform::Primitive::Kind::Text || p.kind == platform::Primitive::Kind::TextPixels) &&
+                p.text == "2")
+                return p;
+        return platform::Primitive{};
+    };
+    const auto radix = aries("RADIX"), nodal = aries("NODAL");
+    ASSERT_FALSE(radix.text.empty());
+    ASSERT_FALSE(nodal.text.empty());
+    // House 2 below the left in a radix, above it in a nodal chart, as the
+    // points are.
+    EXPECT_GT(radix.y1, 200);
+    EXPECT_LT(nodal.y1, 200);
 }
 
 TEST_F(AspectosFigura, UnaspectedPlanetMark) {

@@ -1,6 +1,9 @@
 #include "charts/ui/abre.hpp"
 
+#include "charts/ui/frm_aspecto.hpp"
+
 #include "app/ui/ventanas.hpp"
+#include "charts/ui/frm_derivada.hpp"
 #include "charts/ui/frm_draco.hpp"
 #include "charts/ui/frm_huber.hpp"
 #include "charts/ui/pocket.hpp"
@@ -24,6 +27,8 @@ void abre_ventana(platform::ui::ChildWindow& w) { muestra(w); }
 void abre_radix() { muestra(frm_huber()); }
 void abre_local() { muestra(frm_local()); }
 void abre_draconica() { muestra(frm_draco()); }
+void abre_casas() { muestra(frm_casas()); }
+void abre_nodal() { muestra(frm_nodal()); }
 
 void abre_bolsillo() {
     Pocket& p = pocket();
@@ -35,7 +40,11 @@ void instala_ventanas_carta() {
     app::ui::instala_ventana("frmHuber", abre_radix);
     app::ui::instala_ventana("frmLocal", abre_local);
     app::ui::instala_ventana("frmDraco", abre_draconica);
+    app::ui::instala_ventana("frmCasas", abre_casas);
+    app::ui::instala_ventana("frmNodal", abre_nodal);
     app::ui::instala_ventana("Pocket", abre_bolsillo);
+    app::ui::instala_ventana("frmAspecto", [] { frm_aspecto().show_window(); });
+    app::ui::instala_ventana("frmAspecto2", [] { frm_aspecto2().show_window(); });
 }
 
 } // namespace vt::charts::ui

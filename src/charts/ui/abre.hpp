@@ -5,8 +5,11 @@
 //   abre_local      "Local &Chart", after the relocated record is written
 //   abre_draconica  "&Draconic Chart"
 //   abre_bolsillo   "&Pocket Chart"
+//   abre_casas      "House &Chart"
+//   abre_nodal      "Nodal &Chart"
 // instala_ventanas_carta registers them under the names the calculation
-// window opens by ("frmHuber", "frmLocal", "frmDraco", "Pocket").
+// window opens by ("frmHuber", "frmLocal", "frmDraco", "Pocket", "frmCasas",
+// "frmNodal").
 #include "platform/ui/child_window.hpp"
 
 namespace vt::charts::ui {
@@ -18,6 +21,8 @@ void abre_ventana(platform::ui::ChildWindow& w);
 void abre_radix();
 void abre_local();
 void abre_draconica();
+void abre_casas();
+void abre_nodal();
 void abre_bolsillo();
 
 void instala_ventanas_carta();

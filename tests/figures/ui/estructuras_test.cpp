@@ -92,6 +92,17 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     EXPECT_EQ(w.Picture3(0)->y(), 0);
     EXPECT_TRUE(w.Command1()->isHidden() == (n <= 22));
     guarda(&w, "figuras-radix.png");
+
+    // Three figures of the real chart on the detail wheel, one after another.
+    ASSERT_GE(n, 3);
+    for (int k = 0; k < 3; ++k) {
+        w.Picture3_Click(k);
+        QCoreApplication::processEvents();
+    }
+    const std::string lista = frm_carta_r().Label1()->text().toStdString();
+    EXPECT_EQ(std::count(lista.begin(), lista.end(), '\n'), 3);
+    EXPECT_GT(tinta(frm_carta_r().surface().area_image()), 5000);
+    guarda(&frm_carta_r(), "detalle-real.png");
 }
 
 TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {

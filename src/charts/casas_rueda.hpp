@@ -1,0 +1,20 @@
+#pragma once
+// The house and nodal wheels as rows of the one wheel composer: the radix
+// rows with the house chart's sign ring (sign beginnings in house space) or
+// the nodal chart's mirrored direction, for the window and both pages.
+#include "charts/casas_paneles.hpp"
+#include "charts/espacio_casas.hpp"
+#include "drawing/rueda.hpp"
+
+namespace vt::charts {
+
+const drawing::ParametrosRueda& rueda_ventana(bool nodal);
+const drawing::ParametrosRueda& rueda_papel(bool nodal, bool vertical);
+
+// What the wheel shows: the chart on display's arrays, with the house
+// chart's sign beginnings; zones always, years by muestra_anios.
+drawing::DatosRueda datos_rueda(bool nodal, const EspacioCasas& espacio);
+// The house chart's panels from the same arrays.
+DatosPanelCasas datos_panel(const EspacioCasas& espacio);
+
+} // namespace vt::charts

@@ -1,0 +1,432 @@
+#include "charts/rejilla.hpp"
+
+#include <cmath>
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/glifos.hpp"
+#include "drawing/pagina.hpp"
+#include "engine/angulos.hpp"
+#include "engine/estado.hpp"
+#include "platform/print_target.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::charts {
+namespace {
+
+using drawing::AspectoComparado;
+using drawing::AspectoLista;
+using platform::Color;
+using platform::Surface;
+
+std::string dos(int v) { return v < 10 ? " " + std::to_string(v) : std::to_string(v); }
+
+Color color_elemento(int signo) {
+    const auto& a = settings::ajustes();
+    switch ((signo - 1) % 4) {
+    case 0: return static_cast<Color>(a.color_fuego);
+    case 1: return static_cast<Color>(a.color_tierra);
+    case 2: return static_cast<Color>(a.color_aire);
+    default: return static_cast<Color>(a.color_agua);
+    }
+}
+
+// Degrees, the sign (or the house of a house chart) in its element colour,
+// minutes and "R" for a retrograde point; ends the line.
+void escribe_posicion(Surface& s, double x, double y, double lon, const std::string& marca, bool casa,
+                      double tam) {
+    const auto& a = settings::ajustes();
+    double signo = 0, grados_signo = 0, grados = 0, minutos = 0, segundos = 0;
+    engine::separa_grados(lon, signo, grados_signo, grados, minutos, segundos);
+    const int sg = std::max(1, std::min(12, static_cast<int>(signo)));
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(tam);
+    s.set_fore_color(0);
+    s.move_to(x, y);
+    s.print_continue(dos(static_cast<int>(grados)));
+    s.set_fore_color(color_elemento(sg));
+    if (casa) {
+        s.print_continue(dos(sg));
+    } else {
+        s.set_font_name(a.fuente_simbolos);
+        s.print_continue(std::string(1, static_cast<char>(239 + sg)));
+        s.set_font_name(a.fuente_texto);
+    }
+    s.set_fore_color(0);
+    s.print(dos(static_cast<int>(minutos)) + (marca == "r" ? "R" : " "));
+}
+
+std::string marca_de(const VistaRejilla& v, int b) {
+    return v.marcas_movimiento && b >= 0 && b <= 60 ? v.marcas_movimiento[b] : std::string();
+}
+
+using Glifo = void (*)(double&, double&, double&, int, double&, double);
+
+void glifo(Glifo f, double x, double y, int codigo, double tx, double ty) {
+    if (codigo <= 0) return;
+    double a = 0;
+    f(x, y, a, codigo, tx, ty);
+}
+
+void glifo_en(Surface& s, double x, double y, int codigo, double tx, double ty) {
+    if (codigo <= 0) return;
+    double a = 0;
+    drawing::dibuja_glifo(s, drawing::Destino::imagen, x, y, a, codigo, tx, ty);
+}
+
+void texto(Surface& s, double x, double y, const std::string& t, double tam) {
+    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_size(tam);
+    s.set_fore_color(0);
+    s.move_to(x, y);
+    s.print(t);
+}
+
+void escribe_recuento(Surface& s, const Recuento& r, double x, double y, double tam, const std::string& sangria) {
+    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_size(tam);
+    s.set_fore_color(0);
+    s.move_to(x, y);
+    auto num = [](int n) { return text::str_single_field(n); };
+    const std::string pie = std::string(21, ' ');
+    s.print(sangria + "ASPECTS" + pie.substr(0, 14) + "APPROX.");
+    s.set_current_x(x);
+    s.print(sangria + std::string(21, ' ') + "HARMONIC");
+    s.set_current_x(x);
+    s.print(sangria + std::string(21, ' ') + "PROPORTION");
+    s.set_current_x(x);
+    s.print(sangria + "--------------------------------");
+    s.set_current_x(x);
+    s.print(sangria + "Yellow    = " + num(r.amarillo));
+    const std::pair<const char*, std::pair<int, int>> filas[3] = {
+        {"Green     = ", {r.verde, r.verde_armonico()}},
+        {"Red       = ", {r.rojo, r.rojo_armonico()}},
+        {"Blue      = ", {r.azul, r.azul_armonico()}}};
+    for (const auto& f : filas) {
+        s.set_current_x(x);
+        s.print_continue(sangria + f.first + num(f.second.first));
+        s.tab(30);
+        s.print(num(f.second.second));
+    }
+}
+
+} // namespace
+
+PuntosRejilla puntos_rejilla(int n_puntos, const double (*interruptores)[4]) {
+    PuntosRejilla p;
+    for (int b = 1; b <= n_puntos && b <= 60; ++b)
+        if (interruptores && interruptores[b][0] == 1) {
+            p.activos.push_back(b);
+            p.ordinal[b] = p.n();
+        }
+    return p;
+}
+
+int glifo_de_angulo(double angulo) {
+    static const double angulos[17] = {15, 75, 105, 165, 0, 30, 45, 60, 72, 90, 120, 135, 144, 150, 180, 888, 999};
+    for (int i = 0; i < 17; ++i)
+        if (angulo == angulos[i]) return 13 + i;
+    return 0;
+}
+
+bool celda_lista(const PuntosRejilla& p, const AspectoLista& r, Celda& c) {
+    const int a = r.par.punto_a, b = r.par.punto_b;
+    if (a < 1 || a > 60 || b < 1 || b > 60 || !p.ordinal[a] || !p.ordinal[b]) return false;
+    const int oa = p.ordinal[a], ob = p.ordinal[b];
+    if (oa == ob) return false;
+    c.columna = std::min(oa, ob);
+    c.fila = std::max(oa, ob) - 1;
+    return true;
+}
+
+bool celda_comparado(const PuntosRejilla& p, const AspectoComparado& r, Celda& c) {
+    const int a = r.cuerpo_1, b = r.cuerpo_2;
+    if (a < 1 || a > 60 || b < 1 || b > 60 || !p.ordinal[a] || !p.ordinal[b]) return false;
+    c.columna = p.ordinal[a];
+    c.fila = p.ordinal[b];
+    return true;
+}
+
+std::string letra_movimiento(int movimiento, bool compuesta) {
+    if (compuesta) return {};
+    return movimiento == 0 ? "A" : movimiento == 1 ? "S" : "";
+}
+
+std::string marcas_lista(const AspectoLista& r, bool compuesta) {
+    if (es_declinacion(r.par.angulo)) return letra_movimiento(r.par.movimiento, compuesta);
+    std::string m;
+    if (r.clase == 1) m += " ";
+    else if (r.clase == 3) m += "G";
+    if (r.tipo == 2) m += (r.par.punto_a == 11 || r.par.punto_b == 11) ? " " : "#";
+    else if (r.tipo == 1) m += " ";
+    return m + letra_movimiento(r.par.movimiento, compuesta);
+}
+
+std::string centesimas(long long v) { return text::str_single(static_cast<double>(v / 100) / 100); }
+std::string decimas(long long v) { return text::str_single(static_cast<double>(v / 1000) / 10); }
+
+int Recuento::verde_armonico() const { return 2 * (verde + rojo + azul) / 12; }
+int Recuento::rojo_armonico() const { return 4 * (verde + rojo + azul) / 12; }
+int Recuento::azul_armonico() const {
+    const int t = verde + rojo + azul;
+    const int b = 6 * t / 12;
+    return verde_armonico() + rojo_armonico() + b < t ? b + 1 : b;
+}
+void Recuento::cuenta(double angulo) {
+    if (angulo == 0) ++amarillo;
+    else if (angulo == 30 || angulo == 150) ++verde;
+    else if (angulo == 90 || angulo == 180) ++rojo;
+    else if (angulo == 60 || angulo == 120) ++azul;
+}
+
+VistaRejilla vista_rejilla() {
+    VistaRejilla v;
+    v.posiciones = drawing::carta().pos_planetas;
+    v.posiciones_2 = drawing::carta().planetas_2;
+    static std::string marcas[61];
+    for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes().codigos_cuerpos[b][2];
+    v.marcas_movimiento = marcas;
+    v.tipo_carta = engine::motor().tipo_carta;
+    v.huber = drawing::aspectos().modo_huber == "S";
+    return v;
+}
+
+Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const PuntosRejilla& p,
+                    const std::vector<AspectoLista>& lista, const VistaRejilla& v) {
+    auto& ctx = drawing::contexto();
+    ctx.escala_x = W / 640;
+    ctx.escala_y = H / 480;
+    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double ac = 0.06 * W, al = 0.049 * H;
+    const int n = p.n();
+    s.set_draw_width(1);
+    for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W + i * ac, 0.01 * H, 0.01 * W + i * ac, 0.01 * H + n * al);
+    for (int i = 0; i <= n; ++i) s.line(0.01 * W, 0.01 * H + i * al, 0.01 * W + (n + 1) * ac, 0.01 * H + i * al);
+    for (int k = 1; k <= n; ++k) {
+        glifo_en(s, 0.04 * W + k * ac, 0.025 * H, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
+        if (k >= 2) glifo_en(s, 0.035 * W, -0.025 * H + k * al, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
+    }
+    const bool casa = v.tipo_carta == "HOUSE";
+    for (int k = 2; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        escribe_posicion(s, 0.013 * W, -0.01 * H + k * al, v.posiciones[b], marca_de(v, b), casa, 8);
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        escribe_posicion(s, 0.01 * W + k * ac, 0.038 * H, v.posiciones[b], marca_de(v, b), casa, 8);
+    }
+    Recuento r;
+    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    for (const AspectoLista& reg : lista) {
+        Celda c;
+        if (!celda_lista(p, reg, c)) continue;
+        const double X = 8 * ex + c.columna * ac, Y = -5 * ey + (c.fila + 1) * al;
+        const int g = glifo_de_angulo(reg.par.angulo);
+        r.cuenta(reg.par.angulo);
+        if (!es_declinacion(reg.par.angulo)) {
+            glifo_en(s, X + 8 * ex, Y - 6.5 * ex, g, 1.4 * ex, 1.4 * ey);
+            texto(s, X, Y, centesimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
+        } else {
+            glifo_en(s, X + 20 * ex, Y - 9 * ex, g, ex, ey);
+            texto(s, 30 * ex + c.columna * ac, -15 * ey + (c.fila + 1) * al,
+                  decimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
+        }
+    }
+    if (v.huber && ventana) {
+        escribe_recuento(*ventana, r, 0, 0.75 * H, 7 * ex, "  ");
+        const platform::Font f = ventana->font();
+        ventana->set_font_name("Arial");
+        ventana->set_font_size(13);
+        ventana->set_font_bold(true);
+        ventana->set_font_italic(true);
+        ventana->move_to(0.9 * W, 0.001 * H);
+        ventana->print("Huber");
+        ventana->move_to(0.9 * W, 0.03 * H);
+        ventana->print("Method");
+        ventana->set_font_name(f.name);
+        ventana->set_font_size(f.size);
+        ventana->set_font_bold(f.bold);
+        ventana->set_font_italic(f.italic);
+    }
+    return r;
+}
+
+double ancho_celda_pagina(double SW, double margen_izq, int n) {
+    const double normal = 0.052 * SW;
+    const double cabe = (SW - 2 * margen_izq - 0.01 * SW) / (n + 1);
+    return std::min(normal, cabe);
+}
+
+void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& lista, const VistaRejilla& v,
+                   const std::string& encabezado) {
+    Surface& s = platform::superficie_impresion();
+    auto& ctx = drawing::contexto();
+    const double SW = s.scale_width(), SH = s.scale_height();
+    ctx.escala_x = SW / 640;
+    ctx.escala_y = SH / 480;
+    ctx.unidad_impresion = 25;
+    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double m = 15 * ex;
+    const int n = p.n();
+    const double ac = ancho_celda_pagina(SW, m, n), al = 0.038 * SH;
+    const Color negro = static_cast<Color>(settings::ajustes().color_negro);
+    s.set_font_italic(false);
+    for (int i = 0; i <= n + 1; ++i)
+        s.line(m + 0.01 * SW + i * ac, 0.12 * SH, m + 0.01 * SW + i * ac, 0.12 * SH + n * al, negro);
+    for (int i = 0; i <= n; ++i)
+        s.line(m + 0.01 * SW, 0.12 * SH + i * al, m + 0.01 * SW + (n + 1) * ac, 0.12 * SH + i * al, negro);
+    for (int k = 1; k <= n; ++k) {
+        glifo(drawing::pr_dibuja_glifo, m + 0.03 * SW + k * ac, 0.132 * SH, 31 + p.activos[k - 1], ex, ey);
+        if (k >= 2) glifo(drawing::pr_dibuja_glifo, m + 0.03 * SW, 0.092 * SH + k * al, 31 + p.activos[k - 1], ex, ey);
+    }
+    const bool casa = v.tipo_carta == "HOUSE";
+    for (int k = 2; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        escribe_posicion(s, m + 0.012 * SW, 0.1035 * SH + k * al, v.posiciones[b], marca_de(v, b), casa, 7);
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        escribe_posicion(s, m + 0.012 * SW + k * ac, 0.141 * SH, v.posiciones[b], marca_de(v, b), casa, 7);
+    }
+    Recuento r;
+    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    for (const AspectoLista& reg : lista) {
+        Celda c;
+        if (!celda_lista(p, reg, c)) continue;
+        const double X = m + 8 * ex + c.columna * ac, Y = 52 * ey + (c.fila + 1) * al;
+        const int g = glifo_de_angulo(reg.par.angulo);
+        r.cuenta(reg.par.angulo);
+        if (!es_declinacion(reg.par.angulo)) {
+            glifo(drawing::pr_dibuja_glifo, X + 7 * ex, Y - 6.5 * ex, g, ex, ey);
+            texto(s, m + 7.1 * ex + c.columna * ac, 50 * ey + (c.fila + 1) * al,
+                  decimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
+        } else {
+            glifo(drawing::pr_dibuja_glifo, X + 20 * ex, Y - 9 * ex, g, 0.8 * ex, 0.8 * ey);
+            texto(s, m + 24 * ex + c.columna * ac, 40 * ey + (c.fila + 1) * al,
+                  decimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
+        }
+    }
+    if (v.huber) escribe_recuento(s, r, 0, 0.78 * SH, 12, "    ");
+    const double u = ctx.unidad_impresion;
+    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_size(15);
+    s.set_fore_color(0);
+    s.move_to(20 * u, 20 * u);
+    s.print("Aspects Grid for " + v.tipo_carta + " chart ");
+    s.set_font_size(10);
+    std::string l1, l2, l3, l4;
+    drawing::separa_encabezado(encabezado, l1, l2, l3, l4);
+    s.move_to(300 * u, 18 * u);
+    for (const std::string* l : {&l1, &l2, &l3, &l4}) {
+        s.set_current_x(300 * u);
+        s.print(*l);
+    }
+    s.set_font_size(9);
+}
+
+void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<AspectoComparado>& lista,
+                 const VistaRejilla& v) {
+    auto& ctx = drawing::contexto();
+    ctx.escala_x = W / 640;
+    ctx.escala_y = H / 480;
+    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double ac = 0.06 * W, al = 0.05 * H;
+    const int n = p.n();
+    s.set_draw_width(1);
+    for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W + i * ac, 0.02 * H, 0.01 * W + i * ac, 0.02 * H + (n + 1) * al);
+    for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W, 0.02 * H + i * al, 0.01 * W + (n + 1) * ac, 0.02 * H + i * al);
+    for (int k = 1; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        glifo_en(s, 0.04 * W + k * ac, 0.035 * H, 31 + b, 1.3 * ex, 1.3 * ey);
+        glifo_en(s, 0.045 * W, -0.015 * H + (k + 1) * al, 31 + b, 1.3 * ex, 1.3 * ey);
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        escribe_posicion(s, 0.015 * W, -0.001 * H + (k + 1) * al, v.posiciones_2[b], marca_de(v, b), false, 8.25);
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        escribe_posicion(s, 0.013 * W + k * ac, 0.05 * H, v.posiciones[b], marca_de(v, b), false, 8.25);
+    }
+    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    for (const AspectoComparado& reg : lista) {
+        Celda c;
+        if (!celda_comparado(p, reg, c)) continue;
+        const int g = glifo_de_angulo(reg.angulo);
+        const std::string letra = letra_movimiento(reg.movimiento, compuesta);
+        if (!es_declinacion(reg.angulo)) {
+            glifo_en(s, 16 * ex + c.columna * ac, 22 * ey + c.fila * al - 5 * ex, g, 1.3 * ex, 1.3 * ey);
+            texto(s, 8 * ex + c.columna * ac, 22 * ey + c.fila * al,
+                  text::str_single(static_cast<double>(reg.desviacion) / 100) + letra, 8.25);
+        } else {
+            glifo_en(s, 25 * ex + c.columna * ac, 22 * ey + c.fila * al - 9 * ex, g, ex, ey);
+            texto(s, 30 * ex + c.columna * ac, 8 * ey + c.fila * al,
+                  text::str_single(static_cast<double>(reg.desviacion / 10) / 10) + letra, 8.25);
+        }
+    }
+}
+
+void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<AspectoComparado>& lista, const VistaRejilla& v,
+                    const std::string& rotulo_1, const std::string& rotulo_2) {
+    Surface& s = platform::superficie_impresion();
+    auto& ctx = drawing::contexto();
+    const double W = s.scale_width(), H = s.scale_height();
+    ctx.escala_x = W / 640;
+    ctx.escala_y = H / 480;
+    ctx.unidad_impresion = 25;
+    const double ex = ctx.escala_x, ey = ctx.escala_y, u = ctx.unidad_impresion;
+    s.set_font_italic(false);
+    const double ac = 0.042 * W, al = 0.0375 * H;
+    const int n = p.n();
+    const Color negro = static_cast<Color>(settings::ajustes().color_negro);
+    for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W + i * ac, 0.12 * H, 0.01 * W + i * ac, 0.12 * H + (n + 1) * al, negro);
+    for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W, 0.12 * H + i * al, 0.01 * W + (n + 1) * ac, 0.12 * H + i * al, negro);
+    for (int k = 1; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        glifo(drawing::pr_dibuja_glifo, 0.03 * W + k * ac, 0.132 * H, 31 + b, ex, ey);
+        glifo(drawing::pr_dibuja_glifo, 0.03 * W, 0.092 * H + (k + 1) * al, 31 + b, ex, ey);
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int b = p.activos[k - 1];
+        escribe_posicion(s, 0.012 * W, 0.1035 * H + (k + 1) * al, v.posiciones_2[b], marca_de(v, b), false, 7);
+        escribe_posicion(s, 0.012 * W + k * ac, 0.141 * H, v.posiciones[b], marca_de(v, b), false, 7);
+    }
+    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    for (const AspectoComparado& reg : lista) {
+        Celda c;
+        if (!celda_comparado(p, reg, c)) continue;
+        const int r = 1 + c.fila;
+        const int g = glifo_de_angulo(reg.angulo);
+        const std::string valor = text::str_single(static_cast<double>(reg.desviacion / 10) / 10) +
+                                  letra_movimiento(reg.movimiento, compuesta);
+        if (!es_declinacion(reg.angulo)) {
+            glifo(drawing::pr_dibuja_glifo, 15 * ex + c.columna * ac, 52 * ey + r * al - 8 * ex, g, ex, ey);
+            texto(s, 10 * ex + c.columna * ac, 50 * ey + r * al, valor, 7);
+        } else {
+            glifo(drawing::pr_dibuja_glifo, 27 * ex + c.columna * ac, 52 * ey + r * al - 12 * ex, g, ex, ey);
+            texto(s, 7.7 * ex + c.columna * ac, 50 * ey + r * al, valor, 7);
+        }
+    }
+    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_size(15);
+    s.set_fore_color(0);
+    s.move_to(10 * u, 20 * u);
+    s.print("Comparative Aspects Grid");
+    s.set_font_size(10);
+    auto bloque = [&](const std::string& rotulo, double x) {
+        std::string l1, l2, l3, l4;
+        drawing::separa_encabezado(rotulo, l1, l2, l3, l4);
+        s.move_to(x, 20 * u);
+        for (const std::string* l : {&l1, &l2, &l3, &l4}) {
+            s.set_current_x(x);
+            s.print(*l);
+        }
+    };
+    bloque(rotulo_1, 200 * u);
+    if (!rotulo_2.empty()) bloque(rotulo_2, 420 * u);
+}
+
+} // namespace vt::charts

@@ -1,0 +1,118 @@
+// The house and nodal chart windows on the reference chart: captions, chart
+// kinds, the options, panels and pages, and the nodal balance entry.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "charts/ui/frm_derivada.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "engine/estado.hpp"
+#include "platform/print_target.hpp"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <cstdlib>
+
+namespace vt::charts::ui {
+namespace {
+
+class VentanasDerivadas : public prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        instala_ventanas_carta();
+        drawing::aspectos().modo_huber = "S";
+    }
+};
+
+TEST_F(VentanasDerivadas, HouseChartKindCaptionAndArrays) {
+    app::ui::muestra_ventana("frmCasas");
+    FrmDerivada& w = frm_casas();
+    EXPECT_EQ(w.caption(), "House Chart for Reference Client");
+    EXPECT_EQ(engine::motor().tipo_carta, "HOUSE");
+    for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(drawing::carta().cuspides[h], 30.0 * (h - 1));
+    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_FALSE(w.aspe()->isEnabled());
+}
+
+TEST_F(VentanasDerivadas, NodalChartKindCaptionAndBalanceEntry) {
+    app::ui::muestra_ventana("frmNodal");
+    FrmDerivada& w = frm_nodal();
+    EXPECT_EQ(w.caption(), "Nodal Chart for Reference Client");
+    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    ASSERT_TRUE(w.bk37());
+    EXPECT_FALSE(w.bk37()->at(2)->isVisible());
+    EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().carta_cuerpos[11][6]);
+}
+
+TEST_F(VentanasDerivadas, HuberModeOffProjectsEveryPoint) {
+    drawing::aspectos().modo_huber = "N";
+    app::ui::muestra_ventana("frmNodal");
+    EXPECT_EQ(drawing::aspectos().num_puntos, settings::ajustes().n_cuerpos);
+    for (int i = 12; i <= settings::ajustes().n_cuerpos; ++i)
+        EXPECT_EQ(drawing::carta().pos_planetas[i], drawing::carta().carta_cuerpos[i][6]);
+}
+
+TEST_F(VentanasDerivadas, OptionsWriteTheProfileAndYears) {
+    app::ui::muestra_ventana("frmCasas");
+    FrmDerivada& w = frm_casas();
+    w.op_Click(4);
+    EXPECT_EQ(settings::ajustes().opciones_dibujo[8], 1);
+    EXPECT_EQ(drawing::carta().muestra_anios, "S");
+    w.op_Click(3);
+    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 0);
+    EXPECT_TRUE(w.Frame1()->isHidden());
+}
+
+TEST_F(VentanasDerivadas, PagesPromptsAndPreviews) {
+    for (bool nodal : {false, true}) {
+        app::ui::muestra_ventana(nodal ? "frmNodal" : "frmCasas");
+        FrmDerivada& w = nodal ? frm_nodal() : frm_casas();
+        const int n = platform::impresion().nro_imagen;
+        w.vp36_Click(1);
+        w.vp36_Click(2);
+        EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
+        EXPECT_TRUE(existe("tmp_" + std::to_string(n + 2) + ".bmp"));
+        EXPECT_EQ(platform::impresion().tipo_pagina, "H");
+        dialogos.calls.clear();
+        dialogos.answers = {platform::Answer::Cancel};
+        w.ap37_Click(1);
+        ASSERT_EQ(dialogos.calls.size(), 1u);
+        EXPECT_EQ(dialogos.calls[0].text.rfind("Printing Portrait in \r", 0), 0u);
+        EXPECT_EQ(platform::impresion().destino_impresion, "P");
+        // The window's own frame is back after the pages.
+        EXPECT_DOUBLE_EQ(w.geometria().centro_x, w.surface().scale_width() / 1.57);
+    }
+}
+
+} // namespace
+} // namespace vt::charts::ui
+
+namespace vt::charts::ui {
+namespace {
+
+// Pictures for a person to look at; only when VT_CAPTURAS names a folder.
+TEST_F(VentanasDerivadas, Capturas) {
+    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
+    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    const std::string salida = std::string(carpeta_salida) + "/";
+    settings::ajustes().opciones_dibujo[8] = 1;
+    principal.resize(1280, 800);
+    for (bool nodal : {false, true}) {
+        const std::string nombre = nodal ? "nodal" : "casas";
+        app::ui::muestra_ventana(nodal ? "frmNodal" : "frmCasas");
+        FrmDerivada& w = nodal ? frm_nodal() : frm_casas();
+        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+        principal.grab().save(QString::fromStdString(salida + nombre + "_ventana.png"));
+        for (int i : {1, 2}) {
+            w.vp36_Click(i);
+            const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+            QImage(QString::fromStdString(bmp))
+                .save(QString::fromStdString(salida + nombre + (i == 1 ? "_vertical.png" : "_apaisada.png")));
+        }
+    }
+}
+
+} // namespace
+} // namespace vt::charts::ui
