@@ -33,7 +33,7 @@ TEST_F(VentanasDerivadas, HouseChartKindCaptionAndArrays) {
     EXPECT_EQ(engine::motor().tipo_carta, "HOUSE");
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(drawing::carta().cuspides[h], 30.0 * (h - 1));
     EXPECT_GT(tinta(w.surface().area_image()), 10000);
-    EXPECT_FALSE(w.aspe()->isEnabled());
+    EXPECT_TRUE(w.aspe()->isEnabled());  // the aspect grid is installed
 }
 
 TEST_F(VentanasDerivadas, NodalChartKindCaptionAndBalanceEntry) {
