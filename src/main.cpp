@@ -80,6 +80,8 @@ void instala_lugares() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Titles and untitled message boxes name the program, never the binary.
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantorell"));
     // Qt takes the environment's locale; numbers in files always use ".".
     std::setlocale(LC_NUMERIC, "C");
     vt::platform::ui::QtDialogs dialogos;

@@ -3,7 +3,10 @@
 #include "app/estado.hpp"
 #include "app/listado.hpp"
 #include "app/registro.hpp"
+#include "engine/angulos.hpp"
 #include "engine/carta.hpp"
+#include "engine/casas.hpp"
+#include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_calendario.hpp"
 #include "engine/fechas_texto.hpp"
@@ -103,6 +106,13 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
         std::string etiqueta = text::str_single(i);
         convierte_3(etiqueta, m.cuspides_calculadas[i]);
     }
+    // Beyond the polar circles the cusps are the held limits: said once, in
+    // lines short enough for the listing's frame.
+    if (engine::cuspides_son_limites(m.sistema_casas, engine::sexa_a_decimal(m.latitud),
+                                     std::fabs(m.oblicuidad) * engine::rad_a_grad)) {
+        linea(s, " Cusps not defined at");
+        linea(s, " this latitude: limits");
+    }
     linea(s, "");
     linea(s, " " + m.texto_zodiaco);
     for (int i = 1; i <= a.n_cuerpos && i <= engine::n_codigos_cuerpo; ++i)
@@ -135,12 +145,45 @@ double ramc_local(double longitud) {
     return r;
 }
 
+namespace {
+
+std::string nro_sujeto() { return text::str_double(engine::sujeto().nro_natal); }
+
+std::string datos_sujeto() {
+    const auto& sj = engine::sujeto();
+    return sj.nombre_cli + '|' + sj.fecha_cli + '|' + sj.hora_cli + '|' + sj.gmt_cli + '|' + sj.lat_cli + '|' +
+           sj.lon_cli;
+}
+
+} // namespace
+
+bool lugar_elegido_para_sujeto() { return app().local_elegido && app().local_nro == nro_sujeto(); }
+
+void elige_lugar_local(const std::string& lugar, const std::string& lat, const std::string& lon) {
+    auto& e = app();
+    e.lugar_actual = lugar;
+    e.lat_local = lat;
+    e.lon_local = lon;
+    e.local_elegido = true;
+    e.local_nro = nro_sujeto();
+    e.local_datos = datos_sujeto();
+}
+
 void Carta_Local() {
     auto& m = motor();
     auto& sj = engine::sujeto();
     auto& e = app();
     std::string fecha_ut, hora_ut;
     momento_universal(fecha_ut, hora_ut);
+    const std::string nro = nro_sujeto(), datos = datos_sujeto();
+    if (!lugar_elegido_para_sujeto() && (e.local_nro != nro || e.local_datos != datos)) {
+        e.lat_local.clear();
+        e.lon_local.clear();
+        if (e.local_elegido) e.lugar_actual = "NATAL LOCATION";
+        e.local_elegido = false;
+    }
+    e.local_nro = nro;
+    e.local_datos = datos;
     if (e.lat_local.empty()) e.lat_local = sj.lat_cli;
     if (e.lon_local.empty()) e.lon_local = sj.lon_cli;
 

@@ -36,6 +36,12 @@ void natal();
 // birth place when none was chosen), written to datos.tmp as "LOCAL".
 void Carta_Local();
 
+// The place accepted in the atlas becomes the relocation place of the
+// current chart subject; a new client drops it.
+void elige_lugar_local(const std::string& lugar, const std::string& lat, const std::string& lon);
+// True while the relocation place was chosen for the current chart subject.
+bool lugar_elegido_para_sujeto();
+
 // Right ascension of the Midheaven of the local chart for a longitude in
 // decimal degrees, east negative: the east longitude in [0, 360).
 double ramc_local(double longitud);

@@ -250,6 +250,7 @@ void kdatos() {
     e.lugar_actual.clear();
     e.lat_local.clear();
     e.lon_local.clear();
+    e.local_elegido = false;
 }
 
 } // namespace vt::app

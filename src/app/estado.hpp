@@ -20,6 +20,12 @@ struct EstadoApp {
     std::string lat_local;
     std::string lon_local;
     std::string modo_reubica;        // "S": the atlas was opened to relocate
+    // The chart subject the place belongs to (client key, then its birth
+    // data), and whether the user chose it (kept while that client stays)
+    // or it is the birth place (dropped as soon as the subject changes).
+    std::string local_nro;
+    std::string local_datos;
+    bool local_elegido = false;
 
     std::string fecha_definida;      // "N": the dated window asks its date
     std::string fechas_nodal;        // "S": age-point dates of the nodal chart

@@ -43,10 +43,6 @@ void sk37_pasos() {
                           [&] { settings::graba_perfil(a.archivo_perfil); });
     settings::restaura_formato_fecha();
     escribe_con_reintento("config.txt", [] { settings::graba_config(); });
-    try {
-        if (settings::ganchos().libera_base_clientes) settings::ganchos().libera_base_clientes();
-    } catch (const std::exception&) {
-    }
     settings::borra_archivos_trabajo();
     settings::cierra_formularios();
     // Hiding the windows activates the ones behind them, and an activation

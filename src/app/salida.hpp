@@ -1,6 +1,7 @@
 #pragma once
-// Quit: the user's settings into the profile and config.txt, the client
-// database released, the working files deleted, every window closed. A
+// Quit: the user's settings into the profile and config.txt, the working
+// files deleted, every window closed (no database is held open between
+// actions, so there is none to release). A
 // profile or config.txt that cannot be written is reported, with the offer
 // to try again, so the settings are never lost without the user knowing.
 #include <string>

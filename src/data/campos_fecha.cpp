@@ -12,7 +12,9 @@ std::optional<double> serial_de_texto(std::string_view texto) { return platform:
 std::optional<double> serial_de(const platform::Value& v) {
     if (v.kind() == platform::Value::Kind::Text) return serial_de_texto(v.as_text());
     if (v.is_null()) return std::nullopt;
-    return v.as_real();
+    const double s = v.as_real();
+    if (!platform::serial_in_range(s)) return std::nullopt;  // damaged: no date
+    return s;
 }
 
 std::string hhmmss(double serial) {

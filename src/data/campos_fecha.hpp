@@ -14,7 +14,8 @@ namespace vt::data {
 // no date.
 std::optional<double> serial_de_texto(std::string_view texto);
 // The serial date of a stored value: a number as it is, a text read as
-// above; nullopt for null or unreadable text.
+// above; nullopt for null, unreadable text or a number out of the dates'
+// range (1e300, inf: a damaged value).
 std::optional<double> serial_de(const platform::Value& v);
 
 // "hh:mm:ss" of the time of day of a serial date.

@@ -22,6 +22,12 @@ using platform::Database;
 namespace {
 
 std::string hora_texto(const platform::Recordset& r) {
+    const platform::Value v = r.value("Hora");
+    if (v.kind() != platform::Value::Kind::Text && !v.is_null()) {
+        // A stored number no time can be (1e300, inf) shows as no time.
+        std::optional<double> s = serial_de(v);
+        return s ? hhmmss(*s) : std::string();
+    }
     std::string t = r.text("Hora");
     if (std::optional<double> s = serial_de_texto(t)) return hhmmss(*s);
     return t;
@@ -38,7 +44,8 @@ std::optional<RegistroEditor> lee_registro(const std::string& ruta, const std::s
         Database db = Database::open(ruta, Database::Access::ReadOnly);
         platform::Recordset r = db.open_table(db.checked_table(tabla));
         r.set_index("Ind_nro");
-        if (!r.seek({platform::Value(static_cast<long long>(text::val(nro)))})) return std::nullopt;
+        const std::optional<long long> clave = clave_de(nro);
+        if (!clave || !r.seek({platform::Value(*clave)})) return std::nullopt;
         RegistroEditor e;
         e.apellido = sin_asterisco(r.text("Apellido"));
         e.nombre = sin_asterisco(r.text("Nombre"));
@@ -97,7 +104,8 @@ bool borra_cliente(const std::string& ruta, const std::string& tabla, const std:
         Database db = Database::open(ruta);
         platform::Recordset r = db.open_table(db.checked_table(tabla));
         r.set_index("Ind_nro");
-        if (r.seek({platform::Value(static_cast<long long>(text::val(nro)))})) r.delete_current();
+        const std::optional<long long> clave = clave_de(nro);
+        if (clave && r.seek({platform::Value(*clave)})) r.delete_current();
     } catch (const platform::DatabaseError&) {
     }
     return true;

@@ -25,6 +25,10 @@ std::string ultima_copia;
 const char* const campos_iguales[] = {"Cale", "Gmt", "Latitud", "Longitud", "Ciudad", "Pais", "Atributos",
                                       "Comentarios", "Tipo", "Evento", "figu"};
 
+void corte(const char* paso) {
+    if (punto_de_corte()) punto_de_corte()(paso);
+}
+
 void muestra(const std::vector<std::string>& lineas) {
     if (progreso_formato().muestra) progreso_formato().muestra(lineas);
 }
@@ -120,6 +124,11 @@ void reconstruye(const std::string& nombre_base, const std::string& trabajo) {
 
 } // namespace
 
+std::function<void(const char* paso)>& punto_de_corte() {
+    static std::function<void(const char*)> f;
+    return f;
+}
+
 ProgresoFormato& progreso_formato() {
     static ProgresoFormato p;
     return p;
@@ -162,13 +171,15 @@ bool Cambio_formato(const std::string& nombre_base) {
     try {
         reconstruye(nombre_base, trabajo);
         std::string copia = nombre_libre(nombre_base, ".bak");
-        fs::rename(nombre_base, copia);
-        try {
-            fs::rename(trabajo, nombre_base);
-        } catch (const fs::filesystem_error&) {
-            fs::rename(copia, nombre_base);
-            throw;
-        }
+        // The original stays under its name until the new file replaces it
+        // in one rename: a stop at any moment leaves a whole database there.
+        corte("copia");
+        std::error_code ec;
+        fs::create_hard_link(nombre_base, copia, ec);
+        if (ec) fs::copy_file(nombre_base, copia);
+        corte("cambio");
+        fs::rename(trabajo, nombre_base);
+        corte("hecho");
         ultima_copia = copia;
     } catch (const std::exception& e) {
         fallo = e.what();

@@ -9,10 +9,11 @@
 // database: every client table in the current layout under its proper-case
 // name, every old field carried over (keys kept), the chart cache computed
 // afresh; other tables are copied as they are, and the "MSys" tables are
-// left out. Only when the new file is whole is the original renamed to a
-// backup ("<name>.bak", numbered when taken) and the new file put in its
-// place; any failure removes the new file, leaves the original unchanged
-// and is told.
+// left out. Only when the new file is whole is the original kept as a
+// backup ("<name>.bak", numbered when taken; a hard link, or a copy) and
+// the new file renamed over it in one step, so the database is never
+// missing; any failure removes the new file, leaves the original unchanged
+// and is told. The work file is "<name>.nuevo" (numbered when taken).
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct ProgresoFormato {
     std::function<void(bool ocupado)> reloj;  // hourglass pointer
 };
 ProgresoFormato& progreso_formato();
+
+// Called before each file step of the swap ("copia", "cambio") and after
+// it ("hecho"); tests stop the process there.
+std::function<void(const char* paso)>& punto_de_corte();
 
 // Whether the database holds a client table of the old format; the number
 // of fields of the first one in `campos`.

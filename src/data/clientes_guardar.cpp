@@ -1,5 +1,7 @@
 #include "data/clientes_guardar.hpp"
 
+#include <limits>
+
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -237,12 +239,22 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
         platform::Transaction tx(db);
         if (operacion == Guardado::Modificar) {
             rs.set_index("Ind_nro");
-            if (!rs.seek({platform::Value(static_cast<long long>(text::val(nro)))})) {
+            const std::optional<long long> clave = clave_de(nro);
+            if (!clave || !rs.seek({platform::Value(*clave)})) {
                 avisa(aviso_no_encontrado);
                 return res;
             }
             rs.edit();
         } else {
+            // The database gives the next key after the highest; at the
+            // largest key there is none, and SQLite would only say "full".
+            platform::Recordset alto = db.query("SELECT MAX(\"Nro\") AS alto FROM " + db.quoted_table(tabla));
+            if (!alto.eof() && !alto.is_null("alto") &&
+                alto.integer("alto") == std::numeric_limits<long long>::max()) {
+                avisa("No client can be added to the table " + tabla + ": its highest client number, " +
+                      alto.text("alto") + ", is the largest a key can hold.\r\nStore the client in another table.");
+                return res;
+            }
             rs.add_new();
         }
         rs.set("Nombre", r.nombre);

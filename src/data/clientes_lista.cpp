@@ -22,7 +22,8 @@ std::string hora_de(const platform::Recordset& r, const char* campo) {
     platform::Value v = r.value(campo);
     if (v.is_null()) return {};
     std::optional<double> serial = serial_de(v);
-    if (!serial) return v.as_text();
+    // A number no time can be (1e300) is damage: no time rather than a wrong one.
+    if (!serial) return v.kind() == platform::Value::Kind::Text ? v.as_text() : std::string();
     return hhmmss(*serial);
 }
 
@@ -112,7 +113,8 @@ std::string publica_cliente(const std::string& ruta, const std::string& tabla, c
         Database db = Database::open(ruta, Database::Access::ReadOnly);
         platform::Recordset r = db.open_table(db.checked_table(tabla));
         r.set_index("Ind_nro");
-        if (!nro.empty() && r.seek({platform::Value(static_cast<long long>(text::val(nro)))})) {
+        const std::optional<long long> clave = clave_de(nro);
+        if (clave && r.seek({platform::Value(*clave)})) {
             bool por_nombre = campo_orden_valido(settings::ajustes().campo_orden) == "NOMAP";
             s.nombre_cli = r.text(por_nombre ? "NOMAP" : "APNOM");
             s.fecha_cli = fecha_de(r) + r.text("Cale");

@@ -1,5 +1,9 @@
 #include "data/clientes_tabla.hpp"
 
+#include <cmath>
+
+#include <charconv>
+
 #include <algorithm>
 #include <cctype>
 
@@ -60,6 +64,24 @@ void crea_tabla_clientes(const std::string& ruta, const std::string& tabla) {
     platform::TableDef def = registro_cliente();
     def.name = tabla;
     db.create_table(def);
+}
+
+std::optional<long long> clave_de(std::string_view nro) {
+    const std::string t = recorta(nro);
+    const char* b = t.data();
+    const char* e = t.data() + t.size();
+    if (b != e && *b == '+') ++b;
+    long long v = 0;
+    auto [fin, err] = std::from_chars(b, e, v);
+    if (b == e || err != std::errc() || fin != e) return std::nullopt;
+    return v;
+}
+
+std::optional<long long> clave_de(double nro) {
+    // 2^63 is exact as a double: below it every whole value converts.
+    if (!(nro >= -9223372036854775808.0 && nro < 9223372036854775808.0) || nro != std::floor(nro))
+        return std::nullopt;
+    return static_cast<long long>(nro);
 }
 
 void fija_clave(platform::Database& db, const std::string& tabla, long long asignada, long long deseada) {

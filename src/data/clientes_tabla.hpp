@@ -30,6 +30,7 @@
 //
 // Names are matched without regard to case everywhere (the database layer
 // folds them).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,12 @@ std::string nombre_propio(std::string_view texto);
 
 // Blanks trimmed at both ends.
 std::string recorta(std::string_view texto);
+
+// The record key a text names (blanks trimmed, whole digits with an
+// optional sign, within the 64-bit range), or nullopt: no key, a damaged one.
+std::optional<long long> clave_de(std::string_view nro);
+// The key a number names (nro_natal, read from a profile), or nullopt.
+std::optional<long long> clave_de(double nro);
 
 // "*" read as empty.
 std::string sin_asterisco(const std::string& texto);

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <cerrno>
 #include <cstring>
@@ -17,55 +21,81 @@
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 
-extern char** environ;
-
 namespace vt::data {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-struct Salida {
-    int codigo = -1;
-    std::string out, err;
-};
+namespace detalle {
 
 // Runs a program found on PATH with the given arguments and collects what
-// it writes.
-Salida ejecuta(const std::vector<std::string>& argumentos) {
+// it writes, within the limits: past its time, its memory or its output it
+// is killed with its process group and Salida::excedido says which.
+Salida ejecuta(const std::vector<std::string>& argumentos, const Limites& limites) {
     int po[2], pe[2];
-    if (pipe(po) != 0) throw ErrorAccess(std::string("cannot start ") + argumentos[0] + ": " + std::strerror(errno));
-    if (pipe(pe) != 0) {
+    if (pipe2(po, O_CLOEXEC) != 0)
+        throw ErrorAccess(std::string("cannot start ") + argumentos[0] + ": " + std::strerror(errno));
+    if (pipe2(pe, O_CLOEXEC) != 0) {
         close(po[0]);
         close(po[1]);
         throw ErrorAccess(std::string("cannot start ") + argumentos[0] + ": " + std::strerror(errno));
     }
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_adddup2(&acciones, po[1], 1);
-    posix_spawn_file_actions_adddup2(&acciones, pe[1], 2);
-    posix_spawn_file_actions_addclose(&acciones, po[0]);
-    posix_spawn_file_actions_addclose(&acciones, pe[0]);
     std::vector<char*> argv;
     for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    int r = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acciones);
+    // A pipe to tell the parent that exec failed (closed on exec).
+    int px[2];
+    if (pipe2(px, O_CLOEXEC) != 0) {
+        for (int f : {po[0], po[1], pe[0], pe[1]}) close(f);
+        throw ErrorAccess(std::string("cannot start ") + argumentos[0] + ": " + std::strerror(errno));
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls until exec.
+        setpgid(0, 0);
+        rlimit memoria{limites.memoria, limites.memoria};
+        setrlimit(RLIMIT_AS, &memoria);
+        dup2(po[1], 1);
+        dup2(pe[1], 2);
+        execvp(argv[0], argv.data());
+        const int e = errno;
+        ssize_t ignorado = write(px[1], &e, sizeof e);
+        (void)ignorado;
+        _exit(127);
+    }
     close(po[1]);
     close(pe[1]);
-    if (r != 0) {
+    close(px[1]);
+    if (pid < 0) {
+        const int e = errno;
+        for (int f : {po[0], pe[0], px[0]}) close(f);
+        throw ErrorAccess(std::string("cannot start ") + argumentos[0] + ": " + std::strerror(e));
+    }
+    int error_exec = 0;
+    const bool sin_exec = read(px[0], &error_exec, sizeof error_exec) == sizeof error_exec;
+    close(px[0]);
+    if (sin_exec) {
         close(po[0]);
         close(pe[0]);
-        throw ErrorAccess("cannot run " + argumentos[0] + " (package mdbtools): " + std::strerror(r));
+        waitpid(pid, nullptr, 0);
+        throw ErrorAccess("cannot run " + argumentos[0] + " (package mdbtools): " + std::strerror(error_exec));
     }
+    setpgid(pid, pid);  // also from here, whichever side runs first
+
     Salida s;
     pollfd fds[2] = {{po[0], POLLIN, 0}, {pe[0], POLLIN, 0}};
     std::string* destino[2] = {&s.out, &s.err};
     int abiertos = 2;
     char buf[65536];
-    while (abiertos > 0) {
-        if (poll(fds, 2, -1) < 0) {
+    const auto fin = std::chrono::steady_clock::now() +
+                     std::chrono::milliseconds(static_cast<long long>(limites.segundos * 1000));
+    while (abiertos > 0 && !s.excedido) {
+        const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+        if (queda.count() <= 0) {
+            s.excedido = "time";
+            break;
+        }
+        const int r = poll(fds, 2, static_cast<int>(std::min<long long>(queda.count(), 1000)));
+        if (r < 0) {
             if (errno == EINTR) continue;
             break;
         }
@@ -74,6 +104,7 @@ Salida ejecuta(const std::vector<std::string>& argumentos) {
             ssize_t n = read(fds[i].fd, buf, sizeof buf);
             if (n > 0) {
                 destino[i]->append(buf, static_cast<std::size_t>(n));
+                if (s.out.size() + s.err.size() > limites.salida) s.excedido = "output";
             } else if (n == 0 || errno != EINTR) {
                 close(fds[i].fd);
                 fds[i].fd = -1;
@@ -81,11 +112,35 @@ Salida ejecuta(const std::vector<std::string>& argumentos) {
             }
         }
     }
+    for (pollfd& f : fds)
+        if (f.fd >= 0) close(f.fd);
+    if (s.excedido) kill(-pid, SIGKILL);
     int estado = 0;
     while (waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
     }
     s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    // Killed by the memory limit: an allocation failed and it died of it.
+    if (!s.excedido && WIFSIGNALED(estado)) s.excedido = "memory";
     return s;
+}
+
+Limites limites_para(const std::string& ruta) {
+    std::error_code ec;
+    const double mb = static_cast<double>(fs::file_size(ruta, ec)) / (1024 * 1024);
+    Limites l;
+    l.segundos = 10 + (ec ? 0 : mb);
+    l.salida = std::max<std::size_t>(64u << 20, ec ? 0 : static_cast<std::size_t>(40 * mb) << 20);
+    return l;
+}
+
+} // namespace detalle
+
+namespace {
+
+using detalle::Salida;
+
+Salida ejecuta(const std::vector<std::string>& argumentos, const std::string& ruta) {
+    return detalle::ejecuta(argumentos, detalle::limites_para(ruta));
 }
 
 std::string primera_linea(const std::string& t) {
@@ -95,6 +150,9 @@ std::string primera_linea(const std::string& t) {
 }
 
 [[noreturn]] void danado(const std::string& ruta, const Salida& s) {
+    if (s.excedido)
+        throw ErrorAccess("The Access file " + ruta + " is damaged and could not be read (its reader went past its " +
+                          s.excedido + " limit and was stopped).");
     std::string motivo = primera_linea(s.err);
     throw ErrorAccess("The Access database " + ruta + " cannot be read; it may be damaged" +
                       (motivo.empty() ? std::string(".") : ": " + text::utf8_to_cp1252(motivo)));
@@ -165,8 +223,8 @@ bool es_archivo_access(const std::string& ruta) {
 std::vector<TablaAccess> lee_access(const std::string& ruta) {
     if (!es_archivo_access(ruta)) throw ErrorAccess("The file " + ruta + " is not an Access database.");
     // "--" ends the options: neither a file nor a table name is read as one.
-    Salida lista = ejecuta({"mdb-tables", "-1", "--", ruta});
-    if (lista.codigo != 0) danado(ruta, lista);
+    Salida lista = ejecuta({"mdb-tables", "-1", "--", ruta}, ruta);
+    if (lista.codigo != 0 || lista.excedido) danado(ruta, lista);
     std::vector<TablaAccess> tablas;
     std::size_t a = 0;
     while (a < lista.out.size()) {
@@ -178,8 +236,9 @@ std::vector<TablaAccess> lee_access(const std::string& ruta) {
         if (nombre.empty()) continue;
         if (recorta(nombre).empty()) danado(ruta, lista);
         Salida datos = ejecuta({"mdb-export", "-b", "strip", "-D", "%d/%m/%Y %H:%M:%S", "-T",
-                                "%d/%m/%Y %H:%M:%S", "--", ruta, nombre});
-        if (datos.codigo != 0) danado(ruta, datos);
+                                "%d/%m/%Y %H:%M:%S", "--", ruta, nombre},
+                               ruta);
+        if (datos.codigo != 0 || datos.excedido) danado(ruta, datos);
         auto filas = lee_csv(datos.out);
         TablaAccess t;
         t.nombre = text::utf8_to_cp1252(nombre);
@@ -224,7 +283,9 @@ void vuelca_tabla(const std::string& ruta_sqlite, const TablaAccess& tabla) {
             }
         }
         r.update();
-        if (clave) fija_clave(db, tabla.nombre, r.integer("Nro"), static_cast<long long>(text::val(*clave)));
+        if (clave)
+            if (std::optional<long long> deseada = clave_de(*clave))
+                fija_clave(db, tabla.nombre, r.integer("Nro"), *deseada);
     }
     tx.commit();
 }

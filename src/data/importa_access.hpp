@@ -11,6 +11,9 @@
 // dates and times as "dd/mm/yyyy hh:mm:ss", binary columns left out.
 #include <optional>
 #include <stdexcept>
+#include <sys/resource.h>
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,7 +42,22 @@ std::vector<TablaAccess> lee_access(const std::string& ruta);
 // texts, for the upgrade to map.
 namespace detalle {
 void vuelca_tabla(const std::string& ruta_sqlite, const TablaAccess& tabla);
-}
+
+// A damaged file can make the mdbtools readers run without end and take
+// all memory: each runs in its own process group within these bounds.
+struct Limites {
+    double segundos = 10;             // 10 s + 1 s per MB of the file
+    rlim_t memoria = rlim_t(1) << 30;  // address space, bytes
+    std::size_t salida = 64u << 20;   // bytes of output kept
+};
+struct Salida {
+    int codigo = -1;
+    std::string out, err;
+    const char* excedido = nullptr;  // "time", "memory" or "output" when stopped
+};
+Salida ejecuta(const std::vector<std::string>& argumentos, const Limites& limites);
+Limites limites_para(const std::string& ruta);
+} // namespace detalle
 
 // Imports the Access file into a new database beside it ("<name>_vt.mdb",
 // numbered when taken) and returns its path. The new file appears only when

@@ -3,7 +3,9 @@
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 namespace vt::drawing {
 namespace {
@@ -43,27 +45,54 @@ std::vector<double> numeros(const std::string& linea) {
     return out;
 }
 
+// A value converted only when the type holds it (truncated as the old
+// runtime did); a huge, infinite or NaN value marks the line as damaged.
+struct Danado {};
+
+template <class T>
+T entero(double v) {
+    // The bounds are powers of two, so both compare exactly as doubles.
+    const double bajo = static_cast<double>(std::numeric_limits<T>::min());
+    const double alto = -bajo;
+    if (!(v > bajo - 1 && v < alto)) throw Danado{};
+    return static_cast<T>(v);
+}
+
+double real(double v) {
+    if (!std::isfinite(v)) throw Danado{};
+    return v;
+}
+
 template <class Registro, class Desde>
 std::vector<Registro> lee(const std::string& ruta, size_t n_campos, Desde desde) {
     std::vector<Registro> out;
-    std::ifstream f(ruta, std::ios::binary);
-    std::string linea;
-    while (std::getline(f, linea)) {
+    std::string bytes;
+    try {
+        bytes = vt::text::read_file(ruta);
+    } catch (const vt::platform::FileError&) {
+        return out;  // missing, or no file at all in its place: no records
+    }
+    for (const std::string& linea : vt::text::split_lines(bytes)) {
         const auto v = numeros(linea);
-        if (v.size() >= n_campos) out.push_back(desde(v.data()));
+        if (v.size() < n_campos) continue;
+        try {
+            out.push_back(desde(v.data()));
+        } catch (const Danado&) {
+            // A damaged line is passed over like a short one.
+        }
     }
     return out;
 }
 
 AspectoPar par_desde(const double* v) {
     AspectoPar r;
-    r.punto_a = int(v[0]);
-    r.angulo = v[1];
-    r.punto_b = int(v[2]);
-    r.desviacion = (long long)v[3];
-    r.pos_a = (long long)v[4];
-    r.pos_b = (long long)v[5];
-    r.movimiento = int(v[6]);
+    r.punto_a = entero<int>(v[0]);
+    r.angulo = real(v[1]);
+    r.punto_b = entero<int>(v[2]);
+    r.desviacion = entero<long long>(v[3]);
+    r.pos_a = entero<long long>(v[4]);
+    r.pos_b = entero<long long>(v[5]);
+    r.movimiento = entero<int>(v[6]);
     return r;
 }
 
@@ -102,10 +131,10 @@ std::vector<AspectoPar> lee_pares(const std::string& ruta) {
 std::vector<AspectoLista> lee_lista(const std::string& ruta) {
     return lee<AspectoLista>(ruta, 10, [](const double* v) {
         AspectoLista r;
-        r.clase = int(v[0]);
-        r.tipo = int(v[1]);
+        r.clase = entero<int>(v[0]);
+        r.tipo = entero<int>(v[1]);
         r.par = par_desde(v + 2);
-        r.fuerza = (long long)v[9];
+        r.fuerza = entero<long long>(v[9]);
         return r;
     });
 }
@@ -113,14 +142,14 @@ std::vector<AspectoLista> lee_lista(const std::string& ruta) {
 std::vector<AspectoComparado> lee_comparados(const std::string& ruta) {
     return lee<AspectoComparado>(ruta, 8, [](const double* v) {
         AspectoComparado r;
-        r.cuerpo_1 = int(v[0]);
-        r.angulo = v[1];
-        r.cuerpo_2 = int(v[2]);
-        r.desviacion = (long long)v[3];
-        r.pos_1 = (long long)v[4];
-        r.pos_2 = (long long)v[5];
-        r.movimiento = int(v[6]);
-        r.fuerza = (long long)v[7];
+        r.cuerpo_1 = entero<int>(v[0]);
+        r.angulo = real(v[1]);
+        r.cuerpo_2 = entero<int>(v[2]);
+        r.desviacion = entero<long long>(v[3]);
+        r.pos_1 = entero<long long>(v[4]);
+        r.pos_2 = entero<long long>(v[5]);
+        r.movimiento = entero<int>(v[6]);
+        r.fuerza = entero<long long>(v[7]);
         return r;
     });
 }

@@ -79,8 +79,9 @@ bool escribe_pares(const std::string& ruta, const std::vector<AspectoPar>& regis
 bool escribe_lista(const std::string& ruta, const std::vector<AspectoLista>& registros);
 bool escribe_comparados(const std::string& ruta, const std::vector<AspectoComparado>& registros);
 
-// Tolerant readers: a missing file reads as no records, a line with too few
-// numbers is passed over.
+// Tolerant readers: a missing file (or a folder in its place) reads as no
+// records; a line with too few numbers, or one a field's type cannot hold,
+// is passed over.
 std::vector<AspectoPar> lee_pares(const std::string& ruta);
 std::vector<AspectoLista> lee_lista(const std::string& ruta);
 std::vector<AspectoComparado> lee_comparados(const std::string& ruta);

@@ -43,7 +43,9 @@ MapasGlifos& glifos();
 // Reads ruta_programa + "numer.fnt", then "sign-hub.fnt" when estilo_glifos
 // is exactly "hub", else "sign-std.fnt". Overwrites only the entries the files
 // reach. Throws vt::platform::FileError naming the file and the step at the
-// first failure; everything stored before it stays.
+// first failure; everything stored before it stays. A folder in a file's
+// place, a file of more than a few hundred KB or a value out of range (a
+// count beyond a million, a coordinate beyond ±10000) fails.
 void carga_glifos();
 // The same from another folder (ending in a separator).
 void carga_glifos_de(const std::string& carpeta, const std::string& estilo);

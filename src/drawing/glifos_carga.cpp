@@ -22,12 +22,12 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 #include <optional>
 
 #include "platform/errors.hpp"
 #include "platform/folders.hpp"
+#include "platform/textfile.hpp"
 #include "settings/estado.hpp"
 #include "settings/ganchos.hpp"
 
@@ -152,9 +152,12 @@ private:
 
 LectorMapa abre(const std::string& carpeta, const std::string& nombre) {
     const std::string ruta = vt::platform::file_in_folder(carpeta, nombre);
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw FileError("glyph map " + nombre + ": cannot open " + ruta);
-    std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string datos;
+    try {
+        datos = text::read_file(ruta, text::settings_file_limit);
+    } catch (const FileError& e) {
+        throw FileError("glyph map " + nombre + ": " + e.what());
+    }
     return LectorMapa(std::move(datos), nombre);
 }
 
@@ -163,19 +166,36 @@ int indice(LectorMapa& l, double v, const char* que) {
     return static_cast<int>(v);
 }
 
+// A point count far beyond any glyph (4294967296) is a damaged value, never
+// stored; a count just above 100 ends the load at point 101, as it always did.
+double cuenta_puntos(LectorMapa& l) {
+    const double n = l.cuenta("point count");
+    if (!(std::fabs(n) <= 1e6)) l.falla("a point count out of range");
+    return n;
+}
+
+// Glyph points lie within a few units of the origin; a huge value is damage
+// that would overflow the drawing's pixel arithmetic.
+constexpr double kMaxCoordenada = 1e4;
+
+double coordenada(LectorMapa& l, double v) {
+    if (!(std::fabs(v) <= kMaxCoordenada)) l.falla("a point coordinate out of range");
+    return v;
+}
+
 void lee_numeros(LectorMapa l) {
     MapasGlifos& m = glifos();
     const double n = l.cuenta("glyph count");
     l.campo();
     for (double g = 0; g <= n; ++g) {
         const int gi = indice(l, g, "glyph");
-        const double puntos = l.cuenta("point count");
+        const double puntos = cuenta_puntos(l);
         m.puntos_numeros[gi] = puntos;
-        m.codigos_numeros[gi] = l.valor();
+        m.codigos_numeros[gi] = coordenada(l, l.valor());
         for (double p = 0; p <= puntos; ++p) {
             const int pi = indice(l, p, "point");
-            m.glifos_numeros[gi][pi][1] = l.valor();
-            m.glifos_numeros[gi][pi][2] = l.valor();
+            m.glifos_numeros[gi][pi][1] = coordenada(l, l.valor());
+            m.glifos_numeros[gi][pi][2] = coordenada(l, l.valor());
         }
     }
 }
@@ -187,15 +207,15 @@ void lee_signos(LectorMapa l) {
     l.fin_de_linea();
     for (double g = 1; g <= n; ++g) {
         const int gi = indice(l, g, "glyph");
-        const double puntos = l.cuenta("point count");
+        const double puntos = cuenta_puntos(l);
         m.puntos_signos[gi] = puntos;
-        m.codigos_signos[gi] = l.valor();
+        m.codigos_signos[gi] = coordenada(l, l.valor());
         l.fin_de_linea();
         const std::string linea = l.linea();
         for (double p = 0; p <= puntos; ++p) {
             const int pi = indice(l, p, "point");
-            m.glifos_signos[gi][pi][1] = campo_15(linea, 30 * static_cast<size_t>(pi));
-            m.glifos_signos[gi][pi][2] = campo_15(linea, 30 * static_cast<size_t>(pi) + 15);
+            m.glifos_signos[gi][pi][1] = coordenada(l, campo_15(linea, 30 * static_cast<size_t>(pi)));
+            m.glifos_signos[gi][pi][2] = coordenada(l, campo_15(linea, 30 * static_cast<size_t>(pi) + 15));
         }
     }
 }

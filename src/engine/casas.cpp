@@ -278,6 +278,12 @@ void casas_ecuatorial(const Entrada& e, double* c) {
 
 bool sistema_casas_conocido(const std::string& nombre) { return sistema_de(nombre).has_value(); }
 
+bool cuspides_son_limites(const std::string& sistema, double latitud, double oblicuidad) {
+    const std::optional<Sistema> s = sistema_de(sistema);
+    if (!s || (*s != Sistema::koch && *s != Sistema::koch1 && *s != Sistema::placidus)) return false;
+    return std::fabs(latitud) + std::fabs(oblicuidad) > 90;
+}
+
 namespace {
 
 // Cusps 1..12 of one system into c[1..12]; `eps` is |ε|.

@@ -25,6 +25,16 @@ namespace vt::engine {
 // True for the names calcula_casas accepts.
 bool sistema_casas_conocido(const std::string& nombre);
 
+// True where the system's cusps are not defined and calcula_casas gives the
+// held limits instead: KOCH, KOCH1 and PLACIDUS where |latitude| plus the
+// obliquity pass 90 degrees (beyond the polar circles). Both in decimal
+// degrees.
+bool cuspides_son_limites(const std::string& sistema, double latitud, double oblicuidad);
+
+// The words the listing and the chart's data panel show for it.
+inline constexpr const char* aviso_cuspides_limite =
+    "Cusps of this house system are not defined at this latitude: the limits are shown.";
+
 void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
                    const double& longitud, const double& latitud, const double& ramc,
                    double& oblicuidad, const double& tiempo_sideral_horas,

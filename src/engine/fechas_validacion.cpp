@@ -22,11 +22,16 @@ using Prueba = std::function<bool(const std::string&)>;
 // Tests the text, and on failure asks again with the proposed answer until an
 // answer passes (true) or is empty (false, text emptied). The proposed answer
 // is a copy: the text may be the very variable it came from.
+// `con_texto`: the prompt offers the failing text itself, so the user corrects
+// what was typed (a date) instead of confirming a proposal by mistake.
 bool pide_hasta_valido(std::string& texto, const std::string propuesto, const std::string& prompt,
-                       const std::string& titulo, const Prueba& prueba) {
+                       const std::string& titulo, const Prueba& prueba, bool con_texto = false,
+                       const std::string* aviso = nullptr) {
     if (texto.empty()) texto = propuesto;
     while (!prueba(texto)) {
-        std::string respuesta = vt::platform::dialogs().input(prompt, titulo, propuesto);
+        // The reason, when the test knows one the pattern does not show.
+        const std::string pregunta = aviso && !aviso->empty() ? *aviso + "\r" + prompt : prompt;
+        std::string respuesta = vt::platform::dialogs().input(pregunta, titulo, con_texto ? texto : propuesto);
         if (respuesta.empty()) {
             texto.clear();
             return false;
@@ -76,6 +81,9 @@ char quita_letra(std::string& texto) {
 // the split is done, also when the range test then fails.
 std::optional<FechaNumeros> analiza_fecha(std::string texto) {
     quita_letra(texto);
+    // Digits, the separators and blanks only: the lenient number reading
+    // would take "1x/03/19ab" as 01/03/0019.
+    if (texto.find_first_not_of("0123456789/- ") != std::string::npos) return std::nullopt;
     std::string recortado = sin_blancos_extremos(texto);
     if (recortado.size() == 8 && texto.find('/') == std::string::npos && texto.size() >= 8)
         texto = texto.substr(0, 2) + "/" + texto.substr(2, 2) + "/" + texto.substr(4, 4);
@@ -113,7 +121,7 @@ bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) 
         if (r) f = *r;
         return r.has_value();
     };
-    if (!pide_hasta_valido(texto, fechas().fecha_hoy, prompt_fecha(), titulo_fecha(), prueba))
+    if (!pide_hasta_valido(texto, fechas().fecha_hoy, prompt_fecha(), titulo_fecha(), prueba, true))
         return false;
     std::string escrito = dos_con_cero(f.dia) + "/" + dos_con_cero(f.mes) + "/" + con_ceros(f.anio, 4);
     if (letra) escrito += letra;
@@ -143,11 +151,15 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
     const double grados_max = es_latitud ? 90 : 180;
     Sexagesimal s;
     char hemisferio = 0;
+    std::string aviso;
     Prueba prueba = [&](const std::string& t) {
+        aviso.clear();
         if (t.size() < 2 || t.size() > largo_max || !tiene_digito(t)) return false;
         hemisferio = mayuscula(t.back());
         if (letras.find(hemisferio) == std::string_view::npos) return false;
         std::optional<Sexagesimal> r = tres_campos(t, ".");
+        if (r && r->a > grados_max)
+            aviso = es_latitud ? "A latitude cannot be above 90\xB0." : "A longitude cannot be above 180\xB0.";
         if (!r || !entero_entre(r->a, 0, grados_max) || !entero_entre(r->b, 0, 60) ||
             !entero_entre(r->c, 0, 60))
             return false;
@@ -156,8 +168,10 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
     };
     const std::string propuesto = es_latitud ? sujeto().lat_ubic : sujeto().lon_ubic;
     bool ok = es_latitud
-                  ? pide_hasta_valido(texto, propuesto, "<dd.mm.ss <N/S>>", "Verify Latitude Data", prueba)
-                  : pide_hasta_valido(texto, propuesto, "<ddd.mm.ss <E/W>>", "Verify Longitude Data", prueba);
+                  ? pide_hasta_valido(texto, propuesto, "<dd.mm.ss <N/S>>", "Verify Latitude Data", prueba,
+                                      false, &aviso)
+                  : pide_hasta_valido(texto, propuesto, "<ddd.mm.ss <E/W>>", "Verify Longitude Data", prueba,
+                                      false, &aviso);
     if (!ok) return false;
     resultado = con_ceros(s.a, es_latitud ? 2 : 3) + "." + dos_con_cero(s.b) + "." + dos_con_cero(s.c) +
                 " " + hemisferio;
@@ -198,6 +212,9 @@ bool verifica_hora(std::string& texto, std::string& resultado) {
     return true;
 }
 
+// "+" is west of Greenwich: the opposite of what most people type.
+constexpr const char prompt_gmt[] = "<+/- hh:mm>\r+ west / - east of Greenwich";
+
 bool verifica_gmt(std::string& texto, std::string& resultado) {
     char signo = '+';
     double horas = 0, minutos = 0;
@@ -211,7 +228,7 @@ bool verifica_gmt(std::string& texto, std::string& resultado) {
         minutos = piezas.size() == 2 ? vt::text::val(piezas[1]) : 0;
         return entero_entre(horas, 0, 24) && entero_entre(minutos, 0, 60);
     };
-    if (!pide_hasta_valido(texto, sujeto().dgmt_ubic, "<+/- hh:mm>", "Verify Diff. GMT Data", prueba))
+    if (!pide_hasta_valido(texto, sujeto().dgmt_ubic, prompt_gmt, "Verify Diff. GMT Data", prueba))
         return false;
     resultado = signo + dos_con_blanco(horas) + ":" + dos_con_blanco(minutos);
     return true;

@@ -7,7 +7,12 @@
 // pass one variable for both. An empty text is first replaced by the
 // routine's proposed answer (fechas().fecha_hoy / hora_actual, the home
 // location's dgmt_ubic / lat_ubic / lon_ubic), which is also what the prompt
-// offers, never the failing text.
+// offers; the date prompts offer the failing text instead, so that keys
+// typed on into the prompt never store today's date by mistake.
+//
+// A date holds digits, "/", "-", blanks and at most one calendar letter at
+// its end; any other character fails. A latitude above 90 or a longitude
+// above 180 degrees is named in its prompt above the pattern.
 //
 // Returns true when the result was written. On an empty answer it returns
 // false, the text is empty and the result keeps its earlier value: a caller

@@ -1,5 +1,7 @@
 #include "platform/date_serial.hpp"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -80,7 +82,18 @@ double date_serial(const DateParts& p) {
     return days < 0 ? days - time : days + time;
 }
 
+namespace {
+
+double lowest_serial() { return static_cast<double>(days_from_civil(100, 1, 1) - kEpoch) - 0.999988; }
+double highest_serial() { return static_cast<double>(days_from_civil(9999, 12, 31) - kEpoch) + 0.999988; }
+
+} // namespace
+
+bool serial_in_range(double serial) { return serial >= lowest_serial() && serial <= highest_serial(); }
+
 DateParts date_parts(double serial) {
+    if (std::isnan(serial)) serial = 0;
+    serial = std::clamp(serial, lowest_serial(), highest_serial());
     long long days = static_cast<long long>(std::trunc(serial));
     long long seconds = std::llround(std::fabs(serial - static_cast<double>(days)) * 86400.0);
     if (seconds >= 86400) {

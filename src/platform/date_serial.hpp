@@ -21,7 +21,11 @@ long long days_from_civil(long long y, int m, int d);
 void civil_from_days(long long z, int& y, int& m, int& d);
 
 double date_serial(const DateParts& parts);
-// Rounded to the nearest second.
+// True for a finite serial within years 100 to 9999; anything else read
+// from a file or a database is a damaged value.
+bool serial_in_range(double serial);
+// Rounded to the nearest second. A serial out of range is taken at the
+// nearest end of the range (NaN as 0), never converted past it.
 DateParts date_parts(double serial);
 
 // Text forms: "hh:mm:ss" for a time of day alone (whole part 0),

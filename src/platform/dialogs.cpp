@@ -20,7 +20,9 @@ Answer ScriptedDialogs::message(const std::string& text, Buttons buttons, Icon i
         answers.pop_front();
         return a;
     }
-    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel
+               ? Answer::Yes
+               : Answer::Ok;
 }
 
 std::string ScriptedDialogs::input(const std::string& prompt, const std::string& title,

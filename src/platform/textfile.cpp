@@ -27,12 +27,36 @@ constexpr size_t kZone = 14;
 
 } // namespace
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError("Cannot read the file " + path + ": " + std::strerror(errno));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError("Cannot read the file " + path);
-    return bytes;
+std::string read_file(const std::string& path, size_t limit) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status))
+        throw FileError("Cannot read the file " + path + ": " +
+                        (ec ? ec.message() : std::string("No such file or directory")));
+    if (!std::filesystem::is_regular_file(status))
+        throw FileError("Cannot read the file " + path + ": it is not a file");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && limit != no_size_limit && size > limit)
+        throw FileError("The file " + path + " is damaged: it is far larger than its format allows");
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw FileError("Cannot read the file " + path + ": " + std::strerror(errno));
+        std::string bytes;
+        char buffer[65536];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+            bytes.append(buffer, static_cast<size_t>(in.gcount()));
+            // A file that grows while it is read is held to the same bound.
+            if (limit != no_size_limit && bytes.size() > limit)
+                throw FileError("The file " + path + " is damaged: it is far larger than its format allows");
+        }
+        if (in.bad()) throw FileError("Cannot read the file " + path);
+        return bytes;
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // Stream failures ("Is a directory" and the like) are file errors too.
+        throw FileError("Cannot read the file " + path + ": " + e.what());
+    }
 }
 
 namespace {

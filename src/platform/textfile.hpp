@@ -22,9 +22,15 @@
 
 namespace vt::text {
 
+// Bytes no file of the program's own settings formats comes near (the
+// largest, a glyph map, holds some 15 KB).
+inline constexpr size_t settings_file_limit = 512 * 1024;
+inline constexpr size_t no_size_limit = static_cast<size_t>(-1);
+
 // The whole file as bytes; throws vt::platform::FileError naming the file
-// and the reason when it cannot be read.
-std::string read_file(const std::string& path);
+// and the reason when it cannot be read, is no regular file (a folder in
+// its place) or holds more than `limit` bytes (a damaged file).
+std::string read_file(const std::string& path, size_t limit = no_size_limit);
 // Replaces the file with `bytes`; throws FileError when it cannot.
 void write_file(const std::string& path, std::string_view bytes);
 

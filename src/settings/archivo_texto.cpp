@@ -4,10 +4,11 @@
 
 namespace vt::settings::archivo {
 
-std::optional<std::string> lee(const std::string& ruta) {
+std::optional<std::string> lee(const std::string& ruta, std::string* motivo) {
     try {
-        return text::read_file(ruta);
-    } catch (const platform::FileError&) {
+        return text::read_file(ruta, text::settings_file_limit);
+    } catch (const platform::FileError& e) {
+        if (motivo) *motivo = e.what();
         return std::nullopt;
     }
 }

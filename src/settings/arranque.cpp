@@ -13,6 +13,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/errors.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "settings/archivo_texto.hpp"
@@ -90,7 +91,78 @@ bool archivo_de_trabajo(const std::string& nombre) {
     return false;
 }
 
+// Damaged files noted since the program began, told once at the end of the start.
+std::vector<std::string>& archivos_danados() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+// The file's name leads: a reader's reason that already names it is kept whole.
+std::string con_nombre(const std::string& ruta, const std::string& motivo) {
+    return motivo.find(ruta) != std::string::npos ? motivo : ruta + ": " + motivo;
+}
+
+void avisa_archivos_danados() {
+    std::vector<std::string>& v = archivos_danados();
+    if (v.empty()) return;
+    std::string t = "These files could not be read; the program goes on without them:";
+    for (const std::string& l : v) t += "\r\n\r\n" + l;
+    v.clear();
+    platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
+}
+
+// What an interrupted update of the client database left in its folder:
+// the original kept as "clients.mdb.bak<n>" (newest first), then the
+// rebuilt "clients.mdb.nuevo<n>", perhaps half-made.
+std::vector<std::string> restos_de_actualizacion(const std::string& carpeta) {
+    std::vector<std::pair<int, fs::path>> r;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(carpeta, ec)) {
+        std::error_code ec2;
+        if (!e.is_regular_file(ec2)) continue;
+        const std::string n = text::to_lower(e.path().filename().string());
+        if (n.rfind("clients.mdb.bak", 0) == 0) r.emplace_back(0, e.path());
+        else if (n.rfind("clients.mdb.nuevo", 0) == 0) r.emplace_back(1, e.path());
+    }
+    auto hora = [](const fs::path& p) {
+        std::error_code e;
+        return fs::last_write_time(p, e);
+    };
+    std::sort(r.begin(), r.end(), [&](const auto& x, const auto& y) {
+        return x.first != y.first ? x.first < y.first : hora(x.second) > hora(y.second);
+    });
+    std::vector<std::string> out;
+    for (const auto& [clase, p] : r) out.push_back(p.string());
+    return out;
+}
+
 } // namespace
+
+void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar) {
+    archivos_danados().push_back(que + "\r\n  " + en_su_lugar + ".");
+}
+
+bool restaura_base_clientes() {
+    const EstadoAjustes& a = ajustes();
+    if (a.ruta_bases.empty() || existe(a.ruta_bases, "clients.mdb")) return true;
+    const std::vector<std::string> restos = restos_de_actualizacion(a.ruta_bases);
+    if (restos.empty()) return true;
+    const std::string viva = en(a.ruta_bases, "clients.mdb");
+    const platform::Answer r = platform::dialogs().message(
+        "The client database " + viva + " is missing, but " + restos.front() +
+            " is there: an update of the database was interrupted.\r\n\r\n"
+            "Restore the client database from it?\r\n"
+            "(No: the program starts without the client database and leaves the files as they are.)",
+        platform::Buttons::YesNo, platform::Icon::Question, "Vantorell");
+    if (r != platform::Answer::Yes) return false;
+    std::error_code ec;
+    fs::copy_file(restos.front(), viva, ec);
+    if (!ec) return true;
+    platform::dialogs().message("The client database could not be restored from " + restos.front() + ":\r\n" +
+                                    ec.message(),
+                                platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
+    return false;
+}
 
 void Main(const std::string& raiz, const std::string& suministrados) {
     EstadoAjustes& a = ajustes();
@@ -123,7 +195,12 @@ void Main(const std::string& raiz, const std::string& suministrados) {
     a.ruta_temp = f.ruta_temp;
     a.ruta_datos = f.ruta_datos;
 
-    paso([&] { carga_textos(en(a.ruta_datos, "idiomaVT.mdb")); });
+    paso([&] {
+        const std::string ruta = en(a.ruta_datos, "idiomaVT.mdb");
+        if (!carga_textos(ruta))
+            anota_archivo_danado(ruta + ": the language database cannot be read",
+                                 "the captions and messages it holds stay empty");
+    });
     paso([&] { carga_nombres_figuras(en(a.ruta_datos, "idiomaVT.mdb")); });
     engine::fechas().texto_idioma = [](int n) {
         return n >= 0 && n <= 1800 ? ajustes().textos[n] : std::string();
@@ -143,9 +220,10 @@ std::string sufijo_semillas() {
     return s;
 }
 
-void crea_semillas() {
+void crea_semillas(bool base_clientes) {
     for (const Semilla& s : semillas()) {
         if (s.viva == "default.ts" || existe(s.carpeta, s.viva) || existe(s.carpeta, s.semilla)) continue;
+        if (s.viva == "clients.mdb" && !base_clientes) continue;
         paso([&] {
             std::string ruta = en(s.carpeta, s.semilla);
             platform::Database::create(ruta).close();
@@ -155,7 +233,7 @@ void crea_semillas() {
     }
 }
 
-void instala_semillas() {
+void instala_semillas(bool base_clientes) {
     const EstadoAjustes& a = ajustes();
     const std::vector<Semilla> lista = semillas();
     std::string motivo;
@@ -179,7 +257,7 @@ void instala_semillas() {
                                     platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
     }
     for (const Semilla& s : lista) {
-        if (existe(s.carpeta, s.viva)) continue;
+        if (existe(s.carpeta, s.viva) || (s.viva == "clients.mdb" && !base_clientes)) continue;
         auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
         std::error_code ec;
         if (!ruta || !fs::copy_file(*ruta, en(s.carpeta, s.viva), ec) || ec) return;
@@ -192,9 +270,17 @@ bool arranca_programa() {
     engine::EstadoMotor& m = engine::motor();
     a.archivo_atlas = "Lugar_MS.mdb";
     paso([&] { lee_consejero(en(a.ruta_programa, "nombre.nom")); });
-    paso([] { crea_semillas(); });
-    paso([] { instala_semillas(); });
-    paso([&] { lee_perfil(a.archivo_perfil); });
+    bool base_clientes = true;
+    paso([&] { base_clientes = restaura_base_clientes(); });
+    paso([&] { crea_semillas(base_clientes); });
+    paso([&] { instala_semillas(base_clientes); });
+    paso([&] {
+        std::string dano;
+        lee_perfil(a.archivo_perfil, &dano);
+        if (!dano.empty())
+            anota_archivo_danado(con_nombre(en(a.ruta_programa, a.archivo_perfil), dano),
+                                 "the settings it does not give keep their defaults");
+    });
 
     std::tm t = ahora();
     engine::fechas().fecha_hoy = dos(t.tm_mday) + "/" + dos(t.tm_mon + 1) + "/" + std::to_string(t.tm_year + 1900);
@@ -252,8 +338,13 @@ bool arranca_programa() {
     paso([&] { lee_orbes(en(a.ruta_programa, "orbe.dm")); });
     if (!instala_fuente_simbolos()) return false;
     paso([] {
-        if (ganchos().carga_glifos) ganchos().carga_glifos();
+        try {
+            if (ganchos().carga_glifos) ganchos().carga_glifos();
+        } catch (const platform::FileError& e) {
+            anota_archivo_danado(e.what(), "the glyphs it did not give are not drawn");
+        }
     });
+    paso([] { avisa_archivos_danados(); });
     paso([] {
         if (ganchos().muestra_ventana_principal) ganchos().muestra_ventana_principal();
     });
@@ -267,19 +358,6 @@ void cierra_formularios() {
     paso([] {
         if (ganchos().cierra_formularios) ganchos().cierra_formularios();
     });
-}
-
-void pasos_salida() {
-    EstadoAjustes& a = ajustes();
-    a.base_perfil = a.base_actual;
-    paso([&] { graba_perfil(a.archivo_perfil); });
-    restaura_formato_fecha();
-    paso([] { graba_config(); });
-    paso([] {
-        if (ganchos().libera_base_clientes) ganchos().libera_base_clientes();
-    });
-    borra_archivos_trabajo();
-    cierra_formularios();
 }
 
 void borra_archivos_trabajo() {

@@ -6,8 +6,8 @@
 //   arranca_programa()  the cover's Start button: counsellor lines, seeds,
 //                       profile and its start rules, temp.mdb, orb file,
 //                       fonts, glyph maps, main window
-//   pasos_salida()      the main window's Quit: profile, CONFIG.TXT,
-//                       working files, windows; the caller then ends
+//   Quit                app::sk37_pasos (app/salida.hpp), which uses
+//                       borra_archivos_trabajo and cierra_formularios here
 //
 // Calls into the layers above go through ganchos(). Every step passes over
 // a failure of the step before, as the start always did; the only stop is a
@@ -32,16 +32,32 @@ std::string sufijo_semillas();
 // brought them). Otherwise each seed is copied only where its live file
 // does not exist, then deleted; a client database that exists but cannot
 // be opened is reported and left as it is.
-void instala_semillas();
+// `base_clientes` false: the client database is neither seeded nor copied
+// (an interrupted update's copies wait to be restored).
+void instala_semillas(bool base_clientes = true);
 
 // Creates the database seeds through the database layer where neither the
 // live file nor its seed exists (a first start): an empty client database
 // with the client table "Clients", and an empty events database.
-void crea_semillas();
+void crea_semillas(bool base_clientes = true);
+
+// With cl_bases/clients.mdb missing but a copy an interrupted update left
+// beside it ("clients.mdb.bak<n>", else "clients.mdb.nuevo<n>"), says so
+// and offers to restore it (copied, the left files kept). False when the
+// user declined or the copy failed: no empty database may then be put in
+// its place. True otherwise.
+bool restaura_base_clientes();
 
 // The start routine. Returns false when the program must end (a required
-// font is missing; the message has been shown).
+// font is missing; the message has been shown). Every file that was there
+// but could not be read (profile, glyph maps, language database,
+// CONFIG.TXT) is named at its end in one message, with what is used
+// instead.
 bool arranca_programa();
+
+// Notes a damaged file for that message: `que` names the file and what is
+// wrong with it, `en_su_lugar` what the program uses instead.
+void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar);
 
 // The short-date format is the program's own on Linux: nothing of the
 // user's system is changed, so both are kept for their place in the start
@@ -52,11 +68,6 @@ void restaura_formato_fecha();
 // Hides and unloads every loaded window (through the window layer's hook).
 void cierra_formularios();
 
-// The Quit steps before the program ends: profile, date format,
-// config.txt, the client window's database, the working files of ruta_temp
-// (*.tmp, *.d, TEMP.MDB, preview pages tmp_<n>.bmp) and orbe.dm, windows.
-// Every failure is passed over.
-void pasos_salida();
 // The working-file part of Quit: "*.tmp", "*.d", "TEMP.MDB" and the preview
 // pages "tmp_<n>.bmp" of ruta_temp (which show clients' data), and orbe.dm.
 void borra_archivos_trabajo();

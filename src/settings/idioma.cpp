@@ -34,19 +34,23 @@ void lee_filas(const std::string& ruta_base, const char* tabla, const std::vecto
 
 } // namespace
 
-void carga_textos(const std::string& ruta_base) {
+bool carga_textos(const std::string& ruta_base) {
+    int leidos = 0;
     try {
         platform::Database db = platform::Database::open(ruta_base, platform::Database::Access::ReadOnly);
         platform::Recordset rs = db.open_table("idioma");
         for (; !rs.eof(); rs.move_next()) {
             if (rs.is_null("numero") || rs.is_null("en")) continue;
             double n = std::floor(rs.number("numero"));
-            if (n < 0 || n > 1800) continue;
+            if (!(n >= 0 && n <= 1800)) continue;
             ajustes().textos[static_cast<int>(n)] = archivo::sin_blancos(rs.text("en"));
+            ++leidos;
         }
     } catch (const platform::DatabaseError&) {
         // Without the language database the texts stay empty.
+        return false;
     }
+    return leidos > 0;
 }
 
 void carga_nombres_figuras(const std::string& ruta_base) {

@@ -11,7 +11,9 @@ namespace vt::settings {
 // = "en" without surrounding blanks, for numbers 0..1800; rows with a null
 // number or text, or a number outside the range, change nothing; a later
 // row wins over an earlier one of the same number.
-void carga_textos(const std::string& ruta_base);
+// False when the database cannot be read or holds no text at all (the
+// texts then stay as they were).
+bool carga_textos(const std::string& ruta_base);
 
 // Entry 1075 from row 12 of "model-c"; 1079, 1076, 1077, 1078 from rows 13,
 // 15, 17, 19 of "model-t": each field "en" from its fourth character on,

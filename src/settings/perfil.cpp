@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "engine/estado.hpp"
@@ -97,12 +98,20 @@ std::string nombre_dentro(const std::string& carpeta, const std::string& nombre)
 
 } // namespace
 
-bool lee_perfil(const std::string& archivo) {
+bool lee_perfil(const std::string& archivo, std::string* dano) {
     EstadoAjustes& a = ajustes();
     std::string nombre = nombre_dentro(a.ruta_programa, archivo);
     if (nombre.empty()) return false;
-    auto bytes = archivo::lee(platform::file_in_folder(a.ruta_programa, nombre));
-    if (!bytes) return false;
+    std::string motivo;
+    auto bytes = archivo::lee(platform::file_in_folder(a.ruta_programa, nombre), &motivo);
+    if (!bytes) {
+        if (dano) *dano = motivo;
+        return false;
+    }
+    std::string danos;
+    auto anota = [&](const std::string& que) {
+        if (danos.empty()) danos = que;
+    };
 
     // Settings stored scaled are read into `x` and taken over only when
     // the file reached them.
@@ -118,18 +127,26 @@ bool lee_perfil(const std::string& archivo) {
                     lector.text();
                 } else {
                     double v = lector.number();
+                    // A value its setting cannot hold is damage: the setting keeps its value.
+                    const double r = std::nearbyint(v);
+                    if (!std::isfinite(v) || ((c.entero || c.largo) && !(std::fabs(r) <= 2147483647.0))) {
+                        anota("a number out of range");
+                        continue;
+                    }
                     if (c.real) {
                         *c.real = v;
                         leidos.push_back(c.real);
                     }
-                    if (c.entero) *c.entero = static_cast<int>(std::nearbyint(v));
-                    if (c.largo) *c.largo = std::lround(v);
+                    if (c.entero) *c.entero = static_cast<int>(r);
+                    if (c.largo) *c.largo = static_cast<long>(r);
                 }
             }
         }
     } catch (const platform::FileError&) {
         // A profile that ends early: the settings not reached keep their values.
+        anota("it ends before its last setting");
     }
+    if (dano) *dano = danos;
     auto leido = [&](const double& v) { return std::find(leidos.begin(), leidos.end(), &v) != leidos.end(); };
 
     std::string& zodiaco = engine::motor().texto_zodiaco;
@@ -176,10 +193,15 @@ void graba_perfil(const std::string& archivo) {
     text::write_file(ruta, out);
 }
 
-std::string perfil_de_config() {
+std::string perfil_de_config(std::string* dano) {
     const EstadoAjustes& a = ajustes();
     std::string nombre;
-    if (auto bytes = archivo::lee(platform::file_in_folder(a.ruta_programa, "CONFIG.TXT"))) {
+    const std::string ruta = platform::file_in_folder(a.ruta_programa, "CONFIG.TXT");
+    std::string motivo;
+    auto bytes = archivo::lee(ruta, &motivo);
+    std::error_code ec;
+    if (!bytes && dano && std::filesystem::exists(ruta, ec)) *dano = motivo;
+    if (bytes) {
         try {
             text::FieldReader lector(std::move(*bytes));
             nombre = nombre_dentro(a.ruta_programa, lector.text());

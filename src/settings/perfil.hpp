@@ -34,8 +34,10 @@ namespace vt::settings {
 // settings, then scales the line widths (/10) and ring ratios (/1000) it
 // read. The orb file name and the database path are kept inside their
 // folders. Returns false, with nothing changed, when the file cannot be
-// read.
-bool lee_perfil(const std::string& archivo);
+// read. `dano`, when given, receives what was wrong with a file that exists
+// (it cannot be read, is too large, ends early, holds a number out of
+// range: that setting keeps its value), empty for a sound file.
+bool lee_perfil(const std::string& archivo, std::string* dano = nullptr);
 
 // Writes the settings to ruta_programa + archivo, replacing it. Throws
 // vt::platform::FileError when the name or the file cannot be used.
@@ -43,8 +45,9 @@ void graba_perfil(const std::string& archivo);
 
 // The profile named by the first field of CONFIG.TXT in ruta_programa
 // (letter case ignored), reduced to a base name; "Default.ts" without the
-// file or its field.
-std::string perfil_de_config();
+// file or its field. `dano`, when given, receives why a CONFIG.TXT that is
+// there could not be read (empty otherwise).
+std::string perfil_de_config(std::string* dano = nullptr);
 
 // Writes ruta_programa + "config.txt": one line, archivo_perfil. Throws
 // vt::platform::FileError.

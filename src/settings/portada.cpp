@@ -1,5 +1,7 @@
 #include "settings/portada.hpp"
 
+#include "settings/arranque.hpp"
+
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
@@ -30,7 +32,9 @@ void carga_portada(int ancho_px, float ancho_twips, double twips_por_pixel_y) {
     }
     if (!texto.empty())
         platform::dialogs().message(texto, platform::Buttons::Ok, platform::Icon::Information, "Vantorell");
-    a.archivo_perfil = perfil_de_config();
+    std::string dano;
+    a.archivo_perfil = perfil_de_config(&dano);
+    if (!dano.empty()) anota_archivo_danado(dano, "the profile Default.ts is used");
 }
 
 } // namespace vt::settings

@@ -2,6 +2,7 @@
 
 #include "app/listado.hpp"
 #include "app/registro.hpp"
+#include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/tiempo.hpp"
 #include "entorno.hpp"
@@ -74,6 +75,80 @@ TEST_F(Calculo, MidheavenDailyMotionComesFromThePreviousDaysCusps) {
         EXPECT_LT(v, -0.5) << fecha;
         EXPECT_GT(v, -1.5) << fecha;
     }
+}
+
+TEST_F(Calculo, EachClientsLocalChartTakesItsOwnBirthPlace) {
+    struct Lugar {
+        double nro;
+        const char *lat, *lon;
+        double este;  // east longitude, degrees
+    } bern{1, " 46.57.00 N", "007.26.00 E", 7 + 26 / 60.0}, tromso{2, " 69.39.00 N", "018.57.00 E", 18.95};
+    auto local = [&](const Lugar& l) {
+        cliente();
+        engine::sujeto().nro_natal = l.nro;
+        engine::sujeto().lat_cli = l.lat;
+        engine::sujeto().lon_cli = l.lon;
+        Carta_Local();
+        return engine::motor().cuspides_calculadas[10];
+    };
+    // The Midheaven of a right ascension equal to the east longitude.
+    auto mc = [](double ramc) {
+        const double r = ramc * M_PI / 180, eps = 23.44 * M_PI / 180;
+        return std::atan2(std::sin(r), std::cos(r) * std::cos(eps)) * 180 / M_PI;
+    };
+    for (bool bern_primero : {true, false}) {
+        app() = EstadoApp{};
+        const Lugar& a = bern_primero ? bern : tromso;
+        const Lugar& b = bern_primero ? tromso : bern;
+        EXPECT_NEAR(mc(a.este), local(a), 0.05) << a.lat;
+        EXPECT_NEAR(mc(b.este), local(b), 0.05) << b.lat;
+        EXPECT_EQ(b.lat, app().lat_local);
+        EXPECT_EQ(b.lon, app().lon_local);
+    }
+
+    // The same client with a changed birth place is a new subject too.
+    local(bern);
+    engine::sujeto().lon_cli = "018.57.00 E";
+    Carta_Local();
+    EXPECT_EQ("018.57.00 E", app().lon_local);
+
+    // A chosen place stays with its client, also when its record changes,
+    // and goes with the next client.
+    local(bern);
+    elige_lugar_local("LONDON, GB", " 51.30.00 N", "000.10.00 W");
+    Carta_Local();
+    EXPECT_NEAR(mc(360 - 10 / 60.0), engine::motor().cuspides_calculadas[10] - 360, 0.05);
+    engine::sujeto().hora_cli = "10:00:00";
+    Carta_Local();
+    EXPECT_EQ("000.10.00 W", app().lon_local);
+    EXPECT_EQ("LONDON, GB", app().lugar_actual);
+    EXPECT_NEAR(mc(tromso.este), local(tromso), 0.05);
+    EXPECT_EQ(tromso.lon, app().lon_local);
+    EXPECT_EQ("NATAL LOCATION", app().lugar_actual);
+    EXPECT_NEAR(mc(bern.este), local(bern), 0.05);
+}
+
+TEST_F(Calculo, TheListingSaysOnceWhenCuspsAreTheHeldLimits) {
+    struct Caso {
+        const char *lat, *sistema;
+        bool aviso;
+    } casos[] = {{" 69.39.00 N", "KOCH", true},     {" 69.39.00 S", "PLACIDUS", true},
+                 {" 46.57.00 N", "KOCH", false},    {" 69.39.00 N", "EQUAL", false},
+                 {" 66.00.00 N", "PLACIDUS", false}};
+    for (const Caso& c : casos) {
+        platform::RecordingSurface s(300, 1200);
+        listado() = Listado{&s, 300};
+        cliente();
+        engine::sujeto().lat_cli = c.lat;
+        engine::motor().sistema_casas = c.sistema;
+        natal();
+        int avisos = 0;
+        for (const auto& t : s.of_kind(platform::Primitive::Kind::Text))
+            avisos += t.text.find("not defined") != std::string::npos;
+        EXPECT_EQ(avisos, c.aviso ? 1 : 0) << c.lat << " " << c.sistema;
+    }
+    EXPECT_TRUE(engine::cuspides_son_limites("KOCH1", -67, 23.44));
+    EXPECT_FALSE(engine::cuspides_son_limites("TOPOCENTRIC", 80, 23.44));
 }
 
 TEST_F(Calculo, HouseSystemAndZodiacInForceReachTheRecord) {

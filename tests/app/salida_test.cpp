@@ -13,10 +13,11 @@ protected:
     void SetUp() override {
         Entorno::SetUp();
         settings::ajustes().archivo_perfil = "Mine.ts";
-        for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "TEMP.MDB", "tmp_1.bmp",
+        for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "SALIDA2.D", "TEMP.MDB", "tmp_1.bmp",
                               "tmp_x.bmp", "notes.txt"})
             text::write_file(temp(f), "x");
         text::write_file(raiz + "orbe.dm", "x");
+        text::write_file(raiz + "outside.d", "outside the working folder");
     }
 };
 
@@ -31,9 +32,10 @@ TEST_F(Salida, WritesTheSettingsAndDeletesOnlyWorkingFiles) {
     EXPECT_EQ(" 1.1,", perfil[0].substr(0, 5));
     EXPECT_EQ("Mine.ts", text::read_lines(raiz + "config.txt").front());
     // Preview pages show clients' data: they go with the other working files.
-    for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "TEMP.MDB", "tmp_1.bmp"})
+    for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "SALIDA2.D", "TEMP.MDB", "tmp_1.bmp"})
         EXPECT_FALSE(existe(temp(f))) << f;
     EXPECT_FALSE(existe(raiz + "orbe.dm"));
+    EXPECT_TRUE(existe(raiz + "outside.d"));
     EXPECT_TRUE(existe(temp("tmp_x.bmp")));
     EXPECT_TRUE(existe(temp("notes.txt")));
 

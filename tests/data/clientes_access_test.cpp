@@ -1,5 +1,6 @@
 #include "clientes_entorno.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -60,6 +61,67 @@ TEST_F(Access, ADamagedFileIsReportedAndNothingIsCreated) {
     EXPECT_EQ(text::read_file(ruta), antes);
     EXPECT_FALSE(fs::exists(raiz + "clients_old_vt.mdb"));
     EXPECT_FALSE(fs::exists(raiz + "clients_old_vt.mdb.parcial"));
+}
+
+TEST_F(Access, TruncatedOrByteDamagedCopiesEndWithinTheLimitAndLeaveNothing) {
+    const std::string sana = copia("sana.mdb");
+    const std::string bytes = text::read_file(sana);
+    struct Caso {
+        const char* que;
+        std::string contenido;
+    } casos[] = {{"truncated", bytes.substr(0, bytes.size() / 3)},
+                 {"byte flipped", [&] {
+                      std::string b = bytes;
+                      b[b.size() / 2] = static_cast<char>(b[b.size() / 2] ^ 0xFF);
+                      return b;
+                  }()}};
+    for (const Caso& c : casos) {
+        dialogos.calls.clear();
+        const std::string ruta = raiz + "damaged.mdb";
+        text::write_file(ruta, c.contenido);
+        const auto inicio = std::chrono::steady_clock::now();
+        const auto r = abre_base_clientes(ruta);
+        const double segundos =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        EXPECT_LT(segundos, detalle::limites_para(ruta).segundos * 2 + 5) << c.que;
+        EXPECT_FALSE(fs::exists(raiz + "damaged_vt.mdb.parcial")) << c.que;
+        if (!r) {
+            EXPECT_FALSE(fs::exists(raiz + "damaged_vt.mdb")) << c.que;
+            ASSERT_EQ(mensajes().size(), 1u) << c.que;
+            EXPECT_NE(mensajes()[0].find("damaged"), std::string::npos) << mensajes()[0];
+        } else {
+            fs::remove(*r);  // damage in bytes the reader does not need may still read
+        }
+    }
+}
+
+TEST(AccessLimites, AHelperPastItsTimeOrOutputIsStopped) {
+    struct Caso {
+        std::vector<std::string> orden;
+        detalle::Limites limites;
+        const char* excedido;
+    } casos[] = {
+        {{"sleep", "60"}, {1, detalle::Limites{}.memoria, 1u << 20}, "time"},
+        {{"yes"}, {30, detalle::Limites{}.memoria, 1u << 20}, "output"},
+        {{"sh", "-c", "echo done"}, detalle::Limites{}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        const auto inicio = std::chrono::steady_clock::now();
+        const detalle::Salida s = detalle::ejecuta(c.orden, c.limites);
+        const double segundos =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        EXPECT_LT(segundos, c.limites.segundos + 5) << c.orden[0];
+        if (c.excedido) {
+            ASSERT_NE(s.excedido, nullptr) << c.orden[0];
+            EXPECT_STREQ(s.excedido, c.excedido);
+            EXPECT_LE(s.out.size(), c.limites.salida + (64u << 10));
+        } else {
+            EXPECT_EQ(s.excedido, nullptr);
+            EXPECT_EQ(s.codigo, 0);
+            EXPECT_EQ(s.out, "done\n");
+        }
+    }
+    EXPECT_THROW(detalle::ejecuta({"vt-no-such-program"}, detalle::Limites{}), ErrorAccess);
 }
 
 // Rows as the reader yields them: every value a text, dates with a time,

@@ -1,9 +1,12 @@
 #include "clientes_entorno.hpp"
 
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/clientes_formato.hpp"
 #include "platform/textfile.hpp"
+#include "settings/arranque.hpp"
 
 namespace vt::data::prueba {
 namespace {
@@ -55,6 +58,57 @@ protected:
         return ruta;
     }
 };
+
+TEST_F(Formato, AStopAtAnyStepOfTheSwapLeavesEveryClientInPlace) {
+    settings::ajustes().ruta_bases = raiz;
+    for (const char* paso : {"copia", "cambio", "hecho"}) {
+        std::filesystem::remove(base);
+        std::filesystem::rename(base_antigua(), base);
+        const pid_t hijo = fork();
+        ASSERT_NE(hijo, -1);
+        if (hijo == 0) {
+            const std::string donde = paso;
+            punto_de_corte() = [&](const char* p) {
+                if (donde == p) _exit(0);  // as a kill: no clean-up runs
+            };
+            Cambio_formato(base);
+            _exit(3);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << paso;
+        // The next start finds the database whole: nothing to restore, no question.
+        dialogos.calls.clear();
+        EXPECT_TRUE(settings::restaura_base_clientes()) << paso;
+        EXPECT_TRUE(dialogos.calls.empty()) << paso;
+        ASSERT_TRUE(std::filesystem::exists(base)) << paso;
+        EXPECT_EQ(filas("CLIENTES VIEJOS"), 3) << paso;  // old or new layout, every client
+        for (const auto& e : std::filesystem::directory_iterator(raiz))
+            if (e.path().filename().string().rfind("clients.mdb.", 0) == 0) std::filesystem::remove(e.path());
+    }
+}
+
+TEST_F(Formato, AMissingDatabaseBesideItsBackupIsOfferedBackNeverEmptied) {
+    // What the earlier two-rename swap left when stopped between its renames.
+    settings::ajustes().ruta_bases = raiz;
+    std::filesystem::rename(base_antigua(), base + ".bak");
+    text::write_file(base + ".nuevo", "half");
+    std::filesystem::remove(base);
+
+    dialogos.answers = {platform::Answer::No};
+    EXPECT_FALSE(settings::restaura_base_clientes());
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_NE(dialogos.calls[0].text.find(base + ".bak"), std::string::npos) << dialogos.calls[0].text;
+    // Declined: no empty database is seeded or installed in its place.
+    settings::crea_semillas(false);
+    settings::instala_semillas(false);
+    EXPECT_FALSE(std::filesystem::exists(base));
+
+    dialogos.answers = {platform::Answer::Yes};
+    EXPECT_TRUE(settings::restaura_base_clientes());
+    EXPECT_EQ(filas("CLIENTES VIEJOS"), 3);
+    EXPECT_TRUE(std::filesystem::exists(base + ".bak")) << "the left copy stays";
+}
 
 TEST_F(Formato, ACurrentDatabaseIsLeftAloneSilently) {
     EXPECT_FALSE(verifica_formato(base));

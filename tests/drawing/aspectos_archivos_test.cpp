@@ -80,5 +80,23 @@ TEST(AspectosArchivos, ReadersAreTolerant) {
     EXPECT_EQ(lista[0], (AspectoLista{1, 1, kCuadratura, 50}));
     EXPECT_EQ(lista[1], (AspectoLista{0, 0, kLatitud, -930}));
     EXPECT_TRUE(lee_lista(temporal("no_existe.d")).empty());
+    std::filesystem::create_directory(temporal("carpeta.d"));
+    EXPECT_TRUE(lee_lista(temporal("carpeta.d")).empty());
     EXPECT_FALSE(escribe_lista("/nonexistent-folder/salida.d", {}));
 }
+
+TEST(AspectosArchivos, NumbersTheFieldsCannotHoldMarkTheLineDamaged) {
+    const std::string ruta = temporal("danado.d");
+    for (const char* malo : {"4294967296", "-4294967296", "99999999999999999999999"}) {
+        {
+            std::ofstream f(ruta, std::ios::binary);
+            f << "1 90 3 25000 100000 1025000 1 50 9 9\r\n"
+              << std::string(malo) + " 90 3 25000 100000 1025000 1 50 9 9\r\n"
+              << "1 90 3 25000 100000 " + std::string(malo) + "0000000000 1 50 9 9\r\n";
+        }
+        EXPECT_EQ(lee_pares(ruta).size(), 1u) << malo;
+        EXPECT_EQ(lee_comparados(ruta).size(), 1u) << malo;
+        EXPECT_EQ(lee_lista(ruta).size(), 1u) << malo;
+    }
+}
+

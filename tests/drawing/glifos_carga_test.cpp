@@ -218,4 +218,37 @@ TEST_F(CargaGlifos, LoaderReadsFromTheProgramFolderWithTheSettingsStyle) {
     EXPECT_EQ(glifos().glifos_signos[1][1][1], 4);
 }
 
+TEST_F(CargaGlifos, DamagedMapsAreFileErrorsNamingEachFile) {
+    const std::string numeros_sanos = "0, 0\r\n1, 0\r\n1, 2, 3, 4\r\n";
+    const std::string signos_sanos = "1 0\r\n" + glifo_signo(1, 0, campo(1, 1) + campo(1, 1));
+    struct Caso {
+        const char* que;
+        std::string numeros, signos;  // "/" makes a folder of that name
+        std::vector<const char*> nombrados;
+    } casos[] = {
+        {"folder", "/", signos_sanos, {"numer.fnt"}},
+        {"sign folder", numeros_sanos, "/", {"sign-std.fnt"}},
+        {"truncated", "0, 0\r\n1", signos_sanos, {"numer.fnt"}},
+        {"huge count", numeros_sanos, "1 0\r\n4294967296 0\r\n" + campo(1, 1) + "\r\n", {"sign-std.fnt"}},
+        {"huge point", "0, 0\r\n0, 0\r\n1e300, 1\r\n", signos_sanos, {"numer.fnt"}},
+        {"inf count", numeros_sanos, "1 0\r\ninf 0\r\n" + campo(1, 1) + "\r\n", {"sign-std.fnt"}},
+        {"oversized", std::string(600 * 1024, ' '), signos_sanos, {"numer.fnt"}},
+    };
+    for (const Caso& c : casos) {
+        fs::remove_all(carpeta);
+        fs::create_directories(carpeta);
+        for (auto [nombre, bytes] : {std::pair{"numer.fnt", &c.numeros}, std::pair{"sign-std.fnt", &c.signos}}) {
+            if (*bytes == "/") fs::create_directory(carpeta / nombre);
+            else escribe(nombre, *bytes);
+        }
+        try {
+            carga_glifos_de(dir(), "std");
+            ADD_FAILURE() << c.que;
+        } catch (const vt::platform::FileError& e) {
+            for (const char* n : c.nombrados) EXPECT_NE(std::string(e.what()).find(n), std::string::npos) << c.que;
+        }
+        EXPECT_LE(glifos().puntos_signos[1], 100) << c.que;
+    }
+}
+
 } // namespace

@@ -74,8 +74,11 @@ TEST_F(Validadores, Fechas) {
           {"29/02/1500J", nullptr}, {"31/04/2001", nullptr}, {"5/13/2001", nullptr},
           {"0/1/2001", nullptr}, {"1/1/12345", "01/01/12345G"}, {"1/2/3/2001", "01/02/2001G"},
           {"1/2", nullptr}, {"1.5/3/2001", nullptr}, {"1-3-1990", nullptr}, {"1/2/3/4/2001", nullptr});
+    // Letters other than one calendar letter at the end are no date.
     TABLA(verifica_fecha_datos, {"01031990", "01/03/1990"}, {"24/1/85", "24/01/0085"},
-          {"24011985g", "24/01/1985G"});
+          {"24011985g", "24/01/1985G"}, {"1x/03/19ab", nullptr}, {"15/0a/1975", nullptr},
+          {"15/03/1975jj", nullptr}, {"15/03/1975 j", "15/03/1975J"}, {"J15/03/1975", nullptr},
+          {"15031975", "15/03/1975"}, {"15/3/1975j", "15/03/1975J"}, {"5-3-75", "05/03/0075"});
 }
 
 TEST_F(Validadores, HorasZonasYCoordenadas) {
@@ -99,16 +102,17 @@ TEST_F(Validadores, PideDeNuevoConSuTituloYPatron) {
         const char* invalido;
         const char* valido;
         const char* esperado;
-        std::string prompt, titulo, propuesto;
+        std::string prompt, titulo, propuesto, aviso;
     };
     const Prompt casos[] = {
-        {verifica_hora, "25:00", "7:05", " 7: 5: 0", "<hh:mm:ss>", "Verify Time Data", "18:30:05"},
-        {verifica_gmt, "+30", "-2", "- 2: 0", "<+/- hh:mm>", "Verify Diff. GMT Data", "- 1: 0"},
+        {verifica_hora, "25:00", "7:05", " 7: 5: 0", "<hh:mm:ss>", "Verify Time Data", "18:30:05", ""},
+        {verifica_gmt, "+30", "-2", "- 2: 0", "<+/- hh:mm>\r+ west / - east of Greenwich", "Verify Diff. GMT Data", "- 1: 0", ""},
         {verifica_latitud, "95.00 N", "5.7S", "05.07.00 S", "<dd.mm.ss <N/S>>", "Verify Latitude Data",
-         "40.25.00 N"},
+         "40.25.00 N", "A latitude cannot be above 90\xB0.\r"},
         {verifica_longitud, "8.40", "8.40 e", "008.40.00 E", "<ddd.mm.ss <E/W>>",
-         "Verify Longitude Data", "003.42.00 W"},
-        {verifica_fecha, "31/04/2001", "30/4/2001", "30/04/2001G", "T1295 \rT925", "T926", "16/12/2026"},
+         "Verify Longitude Data", "003.42.00 W", ""},
+        // The date prompt offers what was typed (empty here: the failing text).
+        {verifica_fecha, "31/04/2001", "30/4/2001", "30/04/2001G", "T1295 \rT925", "T926", "", ""},
     };
     for (const Prompt& c : casos) {
         dialogos.calls.clear();
@@ -116,12 +120,32 @@ TEST_F(Validadores, PideDeNuevoConSuTituloYPatron) {
         EXPECT_EQ(corre(c.v, c.invalido, {"nada", c.valido}, &ok), c.esperado) << c.prompt;
         EXPECT_TRUE(ok);
         ASSERT_EQ(dialogos.calls.size(), 2u) << c.prompt;
-        for (const auto& call : dialogos.calls) {
+        const std::string fallidos[] = {c.invalido, "nada"};
+        for (size_t i = 0; i < 2; ++i) {
+            const auto& call = dialogos.calls[i];
             EXPECT_TRUE(call.is_input);
-            EXPECT_EQ(call.text, c.prompt);
             EXPECT_EQ(call.title, c.titulo);
-            EXPECT_EQ(call.proposed, c.propuesto);  // never the failing text
+            EXPECT_EQ(call.proposed, c.propuesto.empty() ? fallidos[i] : c.propuesto);
+            // An out-of-range degree is named above the pattern.
+            EXPECT_EQ(call.text, (i == 0 ? c.aviso : std::string()) + c.prompt);
         }
+    }
+}
+
+TEST_F(Validadores, GradosFueraDeRangoSeNombran) {
+    const struct {
+        Validador v;
+        const char* texto;
+        const char* aviso;
+    } casos[] = {{verifica_latitud, "91.00.00 N", "A latitude cannot be above 90\xB0.\r"},
+                 {verifica_longitud, "181.00.00 E", "A longitude cannot be above 180\xB0.\r"},
+                 {verifica_latitud, "45.61.00 N", ""}};
+    for (const auto& c : casos) {
+        dialogos.calls.clear();
+        corre(c.v, c.texto, {});
+        ASSERT_EQ(dialogos.calls.size(), 1u);
+        EXPECT_EQ(dialogos.calls[0].text.rfind(c.aviso, 0), 0u) << c.texto;
+        EXPECT_EQ(dialogos.calls[0].text.find("above") != std::string::npos, *c.aviso != 0) << c.texto;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace vt::platform;
 
 TEST(DateSerial, DayCountFrom30December1899) {
@@ -33,3 +35,22 @@ TEST(DateSerial, ParseRefusesImpossibleDatesAndTimes) {
                             "01/01/2000 25:00"})
         EXPECT_FALSE(parse_date_text(bad)) << bad;
 }
+
+namespace {
+
+TEST(DateSerial, ValuesBeyondTheDatesAreOutOfRangeAndConvertSafely) {
+    using vt::platform::date_parts;
+    using vt::platform::serial_in_range;
+    for (double s : {0.0, 0.5, -1.25, 2958465.5, -657434.0}) EXPECT_TRUE(serial_in_range(s)) << s;
+    for (double s : {1e300, -1e300, 4294967296.0 * 1000, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_FALSE(serial_in_range(s)) << s;
+        const vt::platform::DateParts p = date_parts(s);  // clamped, never past the range
+        EXPECT_GE(p.year, 100);
+        EXPECT_LE(p.year, 9999);
+        EXPECT_GE(p.minute, 0);
+        EXPECT_GE(p.second, 0);
+    }
+}
+
+} // namespace

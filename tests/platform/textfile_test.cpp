@@ -70,6 +70,29 @@ TEST(TextFile, MissingFileNamesTheFile) {
     }
 }
 
+TEST(TextFile, AFolderOrAnOversizedFileIsAFileErrorNamingIt) {
+    vt::testing::TempDir dir;
+    const std::string carpeta = dir / "CONFIG.TXT";
+    std::filesystem::create_directory(carpeta);
+    const std::string grande = dir / "big.ts";
+    write_file(grande, std::string(2000, 'x'));
+    struct Caso {
+        std::string ruta;
+        size_t limite;
+        const char* motivo;
+    } casos[] = {{carpeta, no_size_limit, "not a file"}, {grande, 1000, "damaged"}};
+    for (const Caso& c : casos) {
+        try {
+            read_file(c.ruta, c.limite);
+            ADD_FAILURE() << c.ruta;
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.ruta), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(read_file(grande, 2000).size(), 2000u);  // at the limit it reads
+}
+
 TEST(TextFile, LinesEndAtCrLfOrLf) {
     EXPECT_EQ(split_lines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(split_lines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));

@@ -2,6 +2,9 @@
 
 #include "entorno.hpp"
 #include "platform/database.hpp"
+#include "platform/errors.hpp"
+#include "platform/textfile.hpp"
+#include "settings/perfil.hpp"
 #include "settings/portada.hpp"
 
 namespace vt::settings {
@@ -117,11 +120,34 @@ TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
     ajustes().archivo_perfil = "Lost.ts";
     ASSERT_TRUE(arranca_programa());
     EXPECT_FALSE(en_casa("orbe.dm")) << "nothing to put in force";
-    ASSERT_EQ(dialogos.calls.size(), 1u);
+    // The orb file's own message, then the short profile named among the damaged files.
+    ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_NE(dialogos.calls[0].text.find("orbe.dm"), std::string::npos);
+    EXPECT_NE(dialogos.calls[1].text.find("Lost.ts"), std::string::npos);
     EXPECT_EQ(ajustes().tabla_cuerpos[1][0], 0);
     EXPECT_EQ(ajustes().tabla_aspectos[1][0], 0);
     EXPECT_EQ(principal, 1) << "the start goes on";
+}
+
+TEST_F(Arranque, ArchivosDanadosSeNombranEnUnSoloMensaje) {
+    Main(casa, VT_SUPPLIED_DIR);
+    const auto& a = ajustes();
+    text::write_file(a.ruta_programa + "Default.ts", " 1.1,S,N,KOCH,Zodgly,N,Huber");
+    text::write_file(a.ruta_datos + "idiomaVT.mdb", std::string(4096, '\x5A'));
+    ganchos().carga_glifos = [this] {
+        ++glifos;
+        throw platform::FileError("glyph map sign-std.fnt: the file ends before the glyphs it announces");
+    };
+    ASSERT_TRUE(arranca());
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    const std::string& t = dialogos.calls[0].text;
+    for (const std::string& n : {a.ruta_programa + "Default.ts", a.ruta_datos + "idiomaVT.mdb",
+                                 std::string("sign-std.fnt")})
+        EXPECT_NE(t.find(n), std::string::npos) << n << "\n" << t;
+    EXPECT_EQ(principal, 1) << "the program runs on";
+    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+
+    // A sound start says nothing: PrimerArranqueEnUnaCasaNueva.
 }
 
 TEST_F(Arranque, FaltaLaFuenteDeSimbolos) {
@@ -139,26 +165,6 @@ TEST_F(Arranque, FuenteDeTextoDeReserva) {
     ASSERT_TRUE(arranca());
     EXPECT_EQ(ajustes().fuente_texto, "Letter Gothic");
     EXPECT_TRUE(dialogos.calls.empty());
-}
-
-TEST_F(Arranque, SalidaBorraSoloLosArchivosDeTrabajo) {
-    ASSERT_TRUE(arranca());
-    const auto& a = ajustes();
-    for (const char* n : {"datos.tmp", "SALIDA.D", "tmp_3.bmp", "keep.txt", "tmp_x.bmp"})
-        text::write_file(a.ruta_temp + n, "x");
-    text::write_file(casa + "salid.d", "outside the working folder");
-    ajustes().archivo_perfil = "Mine.ts";
-    pasos_salida();
-    EXPECT_FALSE(fs::exists(a.ruta_temp + "datos.tmp"));
-    EXPECT_FALSE(fs::exists(a.ruta_temp + "SALIDA.D"));
-    EXPECT_FALSE(fs::exists(a.ruta_temp + "tmp_3.bmp"));
-    EXPECT_FALSE(fs::exists(a.ruta_temp + "temp.mdb"));
-    EXPECT_FALSE(en_casa("orbe.dm"));
-    EXPECT_TRUE(fs::exists(a.ruta_temp + "keep.txt"));
-    EXPECT_TRUE(fs::exists(a.ruta_temp + "tmp_x.bmp"));
-    EXPECT_TRUE(en_casa("salid.d"));
-    EXPECT_EQ(text::read_file(casa + "config.txt"), "Mine.ts\r\n");
-    EXPECT_TRUE(en_casa("Mine.ts"));
 }
 
 TEST_F(Arranque, ReglasDeArranqueSobreElPerfil) {

@@ -2,6 +2,9 @@
 
 #include "entorno.hpp"
 
+#include <filesystem>
+#include <vector>
+
 namespace vt::settings {
 namespace {
 
@@ -80,6 +83,51 @@ TEST_F(Perfil, PerfilCortoDejaLoNoLeido) {
     EXPECT_EQ(ajustes().tabla_clientes, "previous");
     EXPECT_DOUBLE_EQ(ajustes().razon_signos, 0.9) << "unread ratios are not scaled again";
     EXPECT_FALSE(lee_perfil("missing.ts"));
+}
+
+TEST_F(Perfil, DanosDelArchivoSeNombranYNoseConviertenFueraDeRango) {
+    // A sound profile as the program writes it, then damaged copies.
+    ajustes().opciones_dibujo[3] = 5;
+    ajustes().color_fuego = 255;
+    graba_perfil("sano.ts");
+    std::string dano = "x";
+    ASSERT_TRUE(lee_perfil("sano.ts", &dano));
+    EXPECT_EQ(dano, "");
+    std::string linea = text::read_lines(raiz + "sano.ts")[0];
+    std::vector<std::string> campos;
+    for (std::size_t i = 0, j; i <= linea.size(); i = j + 1) {
+        j = linea.find(',', i);
+        if (j == std::string::npos) j = linea.size();
+        campos.push_back(linea.substr(i, j - i));
+    }
+    const std::string lineas_2_3 = text::read_file(raiz + "sano.ts").substr(linea.size());
+    for (const char* malo : {"4294967296", "-4294967296", "99999999999999999999"}) {
+        std::vector<std::string> c = campos;
+        c[12] = malo;  // opciones_dibujo[3]
+        std::string l;
+        for (std::size_t i = 0; i < c.size(); ++i) l += (i ? "," : "") + c[i];
+        escribe("malo.ts", l + lineas_2_3);
+        ajustes().opciones_dibujo[3] = 5;
+        ASSERT_TRUE(lee_perfil("malo.ts", &dano));
+        EXPECT_EQ(dano, "a number out of range") << malo;
+        EXPECT_EQ(ajustes().opciones_dibujo[3], 5) << "the setting keeps its value";
+        EXPECT_EQ(ajustes().color_fuego, 255) << "later fields are still read";
+    }
+    escribe("corto.ts", text::read_file(raiz + "sano.ts").substr(0, 40));
+    ASSERT_TRUE(lee_perfil("corto.ts", &dano));
+    EXPECT_EQ(dano, "it ends before its last setting");
+
+    std::filesystem::create_directory(raiz + "carpeta.ts");
+    EXPECT_FALSE(lee_perfil("carpeta.ts", &dano));
+    EXPECT_NE(dano.find(raiz + "carpeta.ts"), std::string::npos) << dano;
+    escribe("enorme.ts", std::string(text::settings_file_limit + 1, ','));
+    EXPECT_FALSE(lee_perfil("enorme.ts", &dano));
+    EXPECT_NE(dano.find("damaged"), std::string::npos) << dano;
+
+    // CONFIG.TXT as a folder: the default profile, and why.
+    std::filesystem::create_directory(raiz + "CONFIG.TXT");
+    EXPECT_EQ(perfil_de_config(&dano), "Default.ts");
+    EXPECT_NE(dano.find("CONFIG.TXT"), std::string::npos) << dano;
 }
 
 TEST_F(Perfil, ConfigTxt) {

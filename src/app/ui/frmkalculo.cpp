@@ -22,6 +22,7 @@
 #include <QKeySequence>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::app::ui {
@@ -265,10 +266,13 @@ void FRMKalculo::prepara_listado() {
     // The listing surface takes its size once; later computations only
     // clear it (it used to grow at each one).
     if (!dispuesto_) {
-        Picture1_->setGeometry(0, 0, Pic_ex1_->width() + 10, 1000);
+        // Room for every row (about 50 lines, each some 0.064 x the frame
+        // width at the listing's font), so the node rows after Pluto are
+        // reachable on a wide screen too.
+        Picture1_->setGeometry(0, 0, Pic_ex1_->width() + 10, std::max(1000, int(3.4 * Pic_ex1_->width())));
         dispuesto_ = true;
     }
-    VScroll1_->setVisible(app().cuerpos_activos >= 18);
+    VScroll1_->setVisible(app().cuerpos_activos >= 18 || Picture1_->height() > Pic_ex1_->height());
     VScroll1_->setGeometry(Pic_ex1_->x() + Pic_ex1_->width(), Pic_ex1_->y(),
                            VScroll1_->sizeHint().width(), Pic_ex1_->height());
     VScroll1_->setMaximum(std::max(0, Picture1_->height() - Pic_ex1_->height()));

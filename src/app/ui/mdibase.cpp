@@ -1,5 +1,6 @@
 #include "app/ui/mdibase.hpp"
 
+#include "app/calculo.hpp"
 #include "app/estado.hpp"
 #include "app/preferencias.hpp"
 #include "app/salida.hpp"
@@ -7,6 +8,7 @@
 #include "app/ui/ventanas.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/grupo.hpp"
+#include "data/ui/data_editor.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "drawing/glifos.hpp"
 #include "platform/dialogs.hpp"
@@ -186,7 +188,7 @@ void MDIBASE::calc_Click() {
         aviso_sin_cliente();
         return;
     }
-    app().lugar_actual = "NATAL LOCATION";
+    if (!lugar_elegido_para_sujeto()) app().lugar_actual = "NATAL LOCATION";
     settings::ajustes().calculo_pendiente = "S";
     auto& k = frm_kalculo();
     k.Label11()->clear();
@@ -272,6 +274,7 @@ void MDIBASE::ay36_Click(int indice) {
 
 void MDIBASE::sk37_Click() {
     if (saliendo_) return;
+    if (!data::ui::editor_puede_perder_cambios()) return;  // Cancel: the program goes on
     saliendo_ = true;
     sk37_pasos();
     if (termina) termina();
@@ -279,7 +282,8 @@ void MDIBASE::sk37_Click() {
 
 void MDIBASE::closeEvent(QCloseEvent* e) {
     if (!saliendo_) sk37_Click();
-    e->accept();
+    if (saliendo_) e->accept();
+    else e->ignore();
 }
 
 } // namespace vt::app::ui

@@ -7,6 +7,9 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda_radix.hpp"
+#include "engine/angulos.hpp"
+#include "engine/casas.hpp"
+#include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
 #include "settings/estado.hpp"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -56,6 +60,16 @@ VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
     picPos_ = caja(Frame1_);
     piccas_ = caja(Frame1_);
     Picture1_ = caja(Frame1_);
+    // Beside the frame's title, where no box of the panel lies.
+    aviso_casas_ = new QLabel(QStringLiteral("Cusps not defined at this latitude: limits shown"), Frame1_);
+    aviso_casas_->setToolTip(q(engine::aviso_cuspides_limite));
+    QFont chica = aviso_casas_->font();
+    chica.setPointSizeF(7.5);
+    aviso_casas_->setFont(chica);
+    QPalette rojo = aviso_casas_->palette();
+    rojo.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
+    aviso_casas_->setPalette(rojo);
+    aviso_casas_->hide();
 
     laborbe_ = new QLabel(this);
     QFont negrita = laborbe_->font();
@@ -198,6 +212,19 @@ void VentanaCarta::cabecera() {
     Label10_->setText(q(t));
     Label10_->show();
     Label10_->raise();
+
+    // Under the cusp box, once, when the chart's cusps are the held limits.
+    const std::string& lugar = drawing::carta().lugar_texto;  // "N 47.22.00/E 008.33.00"
+    const double lat = lugar.size() > 3 ? text::val(lugar.substr(2, 2)) + text::val(lugar.substr(5, 2)) / 60 : 0;
+    const auto& m = engine::motor();
+    const double eps = m.oblicuidad != 0 ? std::fabs(m.oblicuidad) * engine::rad_a_grad : 23.44;
+    const bool limites = engine::cuspides_son_limites(m.sistema_casas, lat, eps);
+    if (limites) {
+        aviso_casas_->adjustSize();
+        aviso_casas_->move(std::max(40, Frame1_->width() - aviso_casas_->width() - 4), 1);
+        aviso_casas_->raise();
+    }
+    aviso_casas_->setVisible(limites);
 }
 
 void VentanaCarta::prepara_sub_ventana(QAction* a, const char* nombre) {

@@ -79,6 +79,7 @@ private:
     QLabel* laborbe_;
     QLabel* labelgood_;
     QLabel* Label10_;
+    QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
 };
 
 // The captions of a two-state flag.

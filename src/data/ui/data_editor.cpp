@@ -60,6 +60,8 @@ GanchosEditor& ganchos_editor() {
 
 Data& data_editor() { return platform::ui::load_window(instancia); }
 
+bool editor_puede_perder_cambios() { return !instancia || instancia->puede_perder_cambios(); }
+
 // --- Construction -------------------------------------------------------------
 
 Data::Data() {
@@ -143,6 +145,14 @@ Data::Data() {
     Text3[6] = caja(pagina, 1700, y + 800, 1500);
     etiqueta(pagina, 3400, y + 800, 1200)->setObjectName("Label1_6");
     Text3[7] = caja(pagina, 4700, y + 800, 1500);
+    // The zone's sign is the opposite of what most people type; the
+    // coordinates show their pattern before any error does.
+    const QString signo_zona = QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)");
+    Text3[5]->setToolTip(signo_zona);
+    Text3[5]->setPlaceholderText(QString::fromUtf8("+W / \u2212E"));
+    findChild<QLabel*>("Label1_3")->setToolTip(signo_zona);
+    Text3[6]->setPlaceholderText(QStringLiteral("46.57.00 N"));
+    Text3[7]->setPlaceholderText(QStringLiteral("007.26.00 E"));
     Command22 = boton(pagina, 6700, y + 400, 1300, 450);
     connect(Command22, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command22); });
 
@@ -210,6 +220,7 @@ Data::Data() {
     setTabOrder(Text3[2], mehora);
     setTabOrder(mehora, list3);
     for (int i = 0; i < 8; ++i) Text3[i]->installEventFilter(this);
+    Calendar1->installEventFilter(this);
     mehora->installEventFilter(this);
 
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -221,7 +232,7 @@ Data::Data() {
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
     connect(Calendar1, &engine::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
-    connect(Calendar1, &engine::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1->hide(); });
+    connect(Calendar1, &engine::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1_Acepta(); });
     connect(Calendar1, &engine::ui::VTCalendarWidget::lostFocus, this, [this] { Calendar1->hide(); });
 
     Form_Load();
@@ -268,6 +279,9 @@ void Data::pon_texto(int index, const std::string& t) {
 // --- Activation ----------------------------------------------------------------
 
 void Data::Form_Activate() {
+    const EstadoClientes& c = clientes();
+    // Coming back to an edit of the client still highlighted keeps the edit.
+    if (cambios_sin_guardar() && c.tabla_elegida == tabla_cargada_ && c.nro_elegido == nro_cargado_) return;
     set_pointer(platform::ui::Pointer::Hourglass);
     panel_->corre([](PanelLugar& p) {
         p.mapa_inicial.assign(1, 'S');
@@ -289,7 +303,6 @@ void Data::Form_Activate() {
         Combo5->addItem(q(t));
     Combo5->setCurrentIndex(Combo5->count() > 0 ? 0 : -1);
 
-    const EstadoClientes& c = clientes();
     if (std::optional<RegistroEditor> r = lee_registro(a.base_actual, c.tabla_elegida, c.nro_elegido)) {
         pon_texto(0, r->apellido);
         pon_texto(1, r->nombre);
@@ -332,7 +345,11 @@ void Data::Form_Activate() {
     }
     SSCommand3->show();
     Command22->show();
+    // The zone history and the world map belong to windows not built yet:
+    // their controls stay disabled until those install their handlers.
     Command22->setEnabled(static_cast<bool>(ganchos_editor().Command22));
+    SSTab1->setTabEnabled(1, static_cast<bool>(ganchos_editor().Command22));
+    SSTab1->setTabEnabled(2, static_cast<bool>(ganchos_editor().Command11_Click));
     Calendar1->hide();
 
     // A blank form (or a record without names) starts from the home country.
@@ -349,12 +366,61 @@ void Data::Form_Activate() {
     Combo3->clear();
     for (const std::string& t : tablas_para_copia(a.base_actual)) Combo3->addItem(q(t));
     Combo3->setCurrentIndex(Combo3->findText(q(c.tabla_elegida), Qt::MatchFixedString));
+    tabla_cargada_ = c.tabla_elegida;
+    nro_cargado_ = c.nro_elegido;
+    firma_cargada_ = firma();
     set_pointer(platform::ui::Pointer::Default);
+}
+
+bool Data::Form_Unload() { return puede_perder_cambios(); }
+
+std::string Data::firma() const {
+    const EntradaCliente e = entrada();
+    std::string f;
+    for (const std::string* t : {&e.apellido, &e.nombre, &e.fecha, &e.hora, &e.gmt, &e.extra, &e.latitud,
+                                 &e.longitud, &e.ciudad, &e.pais_codigo, &e.pais_nombre, &e.atributo,
+                                 &e.comentarios})
+        f += *t + '\x1f';
+    return f + std::to_string(e.juliano) + std::to_string(e.tipo) + std::to_string(e.atributo_elegido);
+}
+
+bool Data::cambios_sin_guardar() const { return shown() && !firma_cargada_.empty() && firma() != firma_cargada_; }
+
+bool Data::puede_perder_cambios() {
+    if (!cambios_sin_guardar()) return true;
+    const platform::Answer r = platform::dialogs().message(
+        "The changes to this client have not been saved.\r\n\r\n"
+        "Save them, discard them, or cancel to go on editing?",
+        platform::Buttons::SaveDiscardCancel, platform::Icon::Question, caption());
+    if (r == platform::Answer::No) {
+        firma_cargada_ = firma();  // dropped: the next activation loads afresh
+        return true;
+    }
+    if (r == platform::Answer::Yes &&
+        guarda(nro_cargado_.empty() ? Guardado::Agregar : Guardado::Modificar, tabla_cargada_, nro_cargado_))
+        return true;
+    show_window();  // Cancel, or a save the checks refused: the edit stays in view
+    return false;
 }
 
 // --- Entry handlers ---------------------------------------------------------------
 
 bool Data::eventFilter(QObject* o, QEvent* e) {
+    if (o == Calendar1 && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Escape) {
+            // Closed unchanged: the box gets back what it had when the picker opened.
+            pon_texto(2, fecha_antes_calendario_);
+            Calendar1->hide();
+            Text3[2]->setFocus();
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            Calendar1_Acepta();
+            return true;
+        }
+        return false;
+    }
     if (o == mehora && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) list3->setFocus();
@@ -391,6 +457,12 @@ void Data::Calendar1_Click() {
         platform::dialogs().message(textos(372), platform::Buttons::Ok, platform::Icon::None, "");
         Calendar1->hide();
     }
+}
+
+void Data::Calendar1_Acepta() {
+    Calendar1_Click();
+    Calendar1->hide();
+    Text3[2]->setFocus();
 }
 
 void Data::SSCommand3_Click() {
@@ -513,17 +585,15 @@ void Data::enfoca(Campo campo) {
     }
 }
 
-void Data::guarda(Guardado operacion) {
+bool Data::guarda(Guardado operacion, const std::string& tabla, const std::string& nro) {
     set_pointer(platform::ui::Pointer::Hourglass);
     EntradaCliente e = entrada();
     if (operacion != Guardado::Copiar) {
         corre(ganchos_editor().Command14);
         corre(ganchos_editor().Command22);
     }
-    const EstadoClientes& c = clientes();
-    const std::string tabla = operacion == Guardado::Copiar ? cp(Combo3->currentText()) : c.tabla_elegida;
     ResultadoGuardado r = guarda_cliente(e, operacion, settings::ajustes().base_actual, tabla,
-                                         operacion == Guardado::Modificar ? c.nro_elegido : std::string());
+                                         operacion == Guardado::Modificar ? nro : std::string());
     validando_ = true;
     pon_texto(2, e.fecha);
     pon_texto(5, e.gmt);
@@ -533,24 +603,32 @@ void Data::guarda(Guardado operacion) {
     set_pointer(platform::ui::Pointer::Default);
     if (!r.guardado) {
         enfoca(r.foco);
-        return;
+        return false;
     }
-    if (operacion == Guardado::Copiar) return;
+    if (operacion == Guardado::Copiar) return true;
+    firma_cargada_ = firma();
+    tabla_cargada_ = tabla;
+    nro_cargado_ = r.nro;
     FrmDatos& picker = frm_datos();
     picker.enlaza_lista();
-    // The written record itself, not the first client that shares its key.
+    // The written record itself, not the first client that shares its key,
+    // and its summary, not the one shown before.
     picker.elige_nro(r.nro);
-    Command10_Click();
+    picker.DBList1_Click();
+    quit();
     picker.setFocus();
+    return true;
 }
 
-void Data::Command4_Click() { guarda(Guardado::Agregar); }
-void Data::Command5_Click() { guarda(Guardado::Modificar); }
-void Data::Combo3_Click() { guarda(Guardado::Copiar); }
+void Data::Command4_Click() { guarda(Guardado::Agregar, clientes().tabla_elegida, {}); }
+void Data::Command5_Click() { guarda(Guardado::Modificar, clientes().tabla_elegida, clientes().nro_elegido); }
+void Data::Combo3_Click() { guarda(Guardado::Copiar, cp(Combo3->currentText()), {}); }
 
 // --- Other commands --------------------------------------------------------------
 
-void Data::Command10_Click() { quit(); }
+void Data::Command10_Click() {
+    if (puede_perder_cambios()) quit();
+}
 
 void Data::Command12_Click() {
     DBCombo2->setCurrentText("");
@@ -564,6 +642,7 @@ void Data::Command12_Click() {
     Option1[0]->setChecked(true);
     Option3[0]->setChecked(true);
     mehora->clear();
+    nro_cargado_.clear();  // a cleared form is a new client: its save adds
 }
 
 void Data::Command7_Click() {
@@ -572,7 +651,7 @@ void Data::Command7_Click() {
     FrmDatos& picker = frm_datos();
     picker.labeldato->clear();
     picker.enlaza_lista();
-    Command10_Click();
+    quit();
     picker.setFocus();
 }
 
@@ -583,7 +662,13 @@ void Data::Command6_Click() {
         Calendar1->model().Value(engine::CalDate{p.year, p.month, p.day});
     } catch (const std::exception&) {
     }
-    Calendar1->setVisible(Calendar1->isHidden());
+    if (Calendar1->isHidden()) {
+        fecha_antes_calendario_ = texto(2);
+        Calendar1->show();
+        Calendar1->setFocus();
+    } else {
+        Calendar1->hide();
+    }
 }
 
 } // namespace vt::data::ui

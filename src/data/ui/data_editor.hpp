@@ -49,6 +49,14 @@ public:
     Data();
 
     void Form_Activate() override;
+    bool Form_Unload() override;
+
+    // True when the shown editor holds changes not yet saved.
+    bool cambios_sin_guardar() const;
+    // Before the editor loses its entry (another client, Close, Quit): with
+    // unsaved changes asks save, discard or cancel. False on Cancel or a
+    // failed save: the editor stays, with the edit.
+    bool puede_perder_cambios();
     void Command4_Click();  // Add
     void Command5_Click();  // Modify
     void Combo3_Click();    // Store in table
@@ -57,6 +65,7 @@ public:
     void Command12_Click(); // Clear
     void Command6_Click();  // calendar button
     void Calendar1_Click();
+    void Calendar1_Acepta();  // Enter or a double click: the date taken, the picker closed
     void Text3_LostFocus(int index);
     void SSCommand3_Click();
     void SSTab1_Click();
@@ -103,16 +112,23 @@ protected:
 private:
     void Form_Load();
     EntradaCliente entrada() const;
-    void guarda(Guardado operacion);
+    std::string firma() const;
+    bool guarda(Guardado operacion, const std::string& tabla, const std::string& nro);
     void enfoca(Campo campo);
 
     std::string tag_[9];
     bool validando_ = false;
     std::string gmt_guardado_;
+    std::string fecha_antes_calendario_;  // the date box when the picker opened (Escape)
+    // The entry as loaded or last saved, and the record it came from.
+    std::string firma_cargada_;
+    std::string tabla_cargada_, nro_cargado_;
     PanelLugarUi* panel_ = nullptr;
 };
 
 // The loaded editor (loaded on first use).
 Data& data_editor();
+// Data::puede_perder_cambios of the loaded editor; true when none is loaded.
+bool editor_puede_perder_cambios();
 
 } // namespace vt::data::ui

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
 #include "data/clientes_lista.hpp"
+#include "data/clientes_tabla.hpp"
 #include "data/grupo.hpp"
 #include "data/selector.hpp"
 #include "data/ui/data_editor.hpp"
@@ -69,6 +72,9 @@ FrmDatos::FrmDatos() {
     connect(DBList1, &QListWidget::itemClicked, this, [this] { DBList1_Click(); });
     connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { DBList1_DblClick(); });
     connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { publica_seleccion(); });
+    // Another client is chosen only once the editor's unsaved changes are dealt with.
+    DBList1->viewport()->installEventFilter(this);
+    DBList1->installEventFilter(this);
 
     auto* marco = new QGroupBox("Sort By...", this);
     coloca(marco, 50, 3510, 4100, 525);
@@ -225,8 +231,8 @@ void FrmDatos::Form_Activate() {
         if (clientes().base_abierta != "N") {
             clientes().base_abierta = "N";
             labeldato->clear();
-        } else if (engine::sujeto().nro_natal != 0) {
-            elige_nro(std::to_string(static_cast<long long>(engine::sujeto().nro_natal)));
+        } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0) {
+            elige_nro(std::to_string(*clave));
         }
     }
     publica_seleccion();
@@ -251,7 +257,29 @@ void FrmDatos::DBList1_DblClick() {
     if (ganchos_selector().calc_Click) ganchos_selector().calc_Click();
 }
 
+bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
+    bool cambia = false;
+    if (o == DBList1->viewport() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+        QListWidgetItem* fila = DBList1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        cambia = fila && fila != DBList1->currentItem();
+    } else if (o == DBList1 && e->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        case Qt::Key_Home: case Qt::Key_End: cambia = true; break;
+        default: cambia = !static_cast<QKeyEvent*>(e)->text().isEmpty(); break;  // keyboard search
+        }
+    }
+    if (cambia && !editor_puede_perder_cambios()) return true;
+    return ChildWindow::eventFilter(o, e);
+}
+
 void FrmDatos::ListTablas_Click() {
+    if (!editor_puede_perder_cambios()) {
+        QSignalBlocker bloqueo(listtablas);
+        listtablas->setCurrentIndex(listtablas->findText(q(settings::ajustes().tabla_clientes), Qt::MatchFixedString));
+        return;
+    }
     set_pointer(platform::ui::Pointer::Hourglass);
     settings::ajustes().tabla_clientes = cp(listtablas->currentText());
     enlaza_lista();

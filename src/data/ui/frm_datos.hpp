@@ -64,6 +64,9 @@ public:
     QLabel* Picprog_lineas;
     QProgressBar* PB1;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void publica_seleccion();
     void muestra_carpeta();

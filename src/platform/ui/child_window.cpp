@@ -95,9 +95,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiAre
 }
 
 MainWindow::~MainWindow() {
-    // The children go after this object: no more menu swaps or activations.
+    // The children go after this object: no more menu swaps or activations,
+    // and no child's destroyed signal may reach this object once it is gone.
     closing_ = true;
     area_->disconnect(this);
+    for (QMdiSubWindow* sub : area_->subWindowList()) sub->disconnect(this);
     if (g_main == this) g_main = nullptr;
 }
 

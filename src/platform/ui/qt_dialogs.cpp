@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace vt::platform::ui {
 
@@ -19,7 +22,7 @@ QString utf(const std::string& cp1252) {
 }
 
 QString title_of(const std::string& title) {
-    return title.empty() ? QApplication::applicationName() : utf(title);
+    return title.empty() ? QApplication::applicationDisplayName() : utf(title);
 }
 
 QWidget* parent_or_active(QWidget* parent) {
@@ -47,10 +50,16 @@ Answer QtDialogs::message(const std::string& text, Buttons buttons, Icon icon,
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case Buttons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return Answer::Yes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
     default:
         // Escape on a box without Cancel.
@@ -60,11 +69,21 @@ Answer QtDialogs::message(const std::string& text, Buttons buttons, Icon icon,
 
 std::string QtDialogs::input(const std::string& prompt, const std::string& title,
                              const std::string& proposed) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent_or_active(parent_), title_of(title),
-                                                 utf(prompt), QLineEdit::Normal, utf(proposed), &ok);
-    if (!ok) return {};
-    return vt::text::utf8_to_cp1252(answer.toStdString());
+    QInputDialog box(parent_or_active(parent_));
+    box.setWindowTitle(title_of(title));
+    box.setLabelText(utf(prompt));
+    box.setTextValue(utf(proposed));
+    // Wide enough for its whole title, so it is seen as the window the keys
+    // now go to; raised and active for the same reason.
+    const int title_width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                .horizontalAdvance(box.windowTitle());
+    box.setMinimumWidth(std::max(box.minimumSizeHint().width(), title_width + 160));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    if (box.exec() != QDialog::Accepted) return {};
+    return vt::text::utf8_to_cp1252(box.textValue().toStdString());
 }
 
 namespace {

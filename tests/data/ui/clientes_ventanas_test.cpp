@@ -2,6 +2,8 @@
 #include "data/clientes_entorno.hpp"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "data/clientes_guardar.hpp"
 #include "data/ui/data_editor.hpp"
@@ -229,6 +231,147 @@ TEST_F(Ventanas, EntryHandlersShapeNamesAndDates) {
     EXPECT_EQ(d.texto(2), "");
     EXPECT_TRUE(d.Option1[0]->isChecked());
     EXPECT_TRUE(d.Option3[0]->isChecked());
+}
+
+// A press on another row of the picker, as the mouse gives it.
+bool pulsa_fila(FrmDatos& f, int fila) {
+    QWidget* v = f.DBList1->viewport();
+    const QPointF p = f.DBList1->visualItemRect(f.DBList1->item(fila)).center();
+    QMouseEvent pulsa(QEvent::MouseButtonPress, p, v->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(v, &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, p, v->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(v, &suelta);
+    return f.DBList1->currentRow() == fila;
+}
+
+TEST_F(Ventanas, AnEditIsNeverDroppedWithoutAsking) {
+    for (const char* n : {"Ana", "Bea"}) {
+        EntradaCliente e = nacido_en_buenos_aires("Perez", n);
+        ASSERT_TRUE(guarda_cliente(e, Guardado::Agregar, base, "Clients").guardado);
+    }
+    FrmDatos& f = elegido();
+    f.show_window();
+    f.Form_Activate();
+    ASSERT_EQ(f.DBList1->count(), 2);
+    Data& d = abierto();
+    auto edita = [&] {
+        elige_fila(f, 0);
+        d.show_window();
+        d.Form_Activate();
+        ASSERT_EQ(d.texto(1), "Ana");
+        d.pon_texto(8, "an edit");
+        dialogos.calls.clear();
+    };
+    auto comentario = [&](const char* nombre) {
+        Database db = Database::open(base);
+        return db.query("SELECT Comentarios FROM Clients WHERE Nombre = '" + std::string(nombre) + "'")
+            .text("Comentarios");
+    };
+
+    // Cancel: the editor stays with the edit, the other client is not chosen.
+    edita();
+    dialogos.answers = {platform::Answer::Cancel};
+    EXPECT_FALSE(pulsa_fila(f, 1));
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].buttons, platform::Buttons::SaveDiscardCancel);
+    EXPECT_FALSE(d.isHidden());
+    d.Form_Activate();  // coming back to it keeps the edit
+    EXPECT_EQ(d.texto(8), "an edit");
+    EXPECT_TRUE(d.cambios_sin_guardar());
+
+    // Discard: the other client is chosen and the edit is gone.
+    dialogos.answers = {platform::Answer::No};
+    EXPECT_TRUE(pulsa_fila(f, 1));
+    d.Form_Activate();
+    EXPECT_EQ(d.texto(1), "Bea");
+    EXPECT_NE(comentario("Ana"), "an edit");
+
+    // Save: stored over the client that was edited, then the other is chosen.
+    edita();
+    dialogos.answers = {platform::Answer::Yes};
+    EXPECT_TRUE(pulsa_fila(f, 1));
+    EXPECT_EQ(comentario("Ana"), "an edit");
+    EXPECT_EQ(filas("Clients"), 2);
+
+    // Close and Quit ask too; no edit, no question.
+    edita();
+    d.pon_texto(8, "another edit");
+    dialogos.answers = {platform::Answer::Cancel};
+    d.Command10_Click();
+    EXPECT_FALSE(d.isHidden());
+    dialogos.answers = {platform::Answer::Cancel};
+    EXPECT_FALSE(ui::editor_puede_perder_cambios());  // what Quit asks
+    EXPECT_EQ(dialogos.calls.size(), 2u);
+    dialogos.answers = {platform::Answer::No};
+    d.Command10_Click();
+    EXPECT_TRUE(d.isHidden());
+    dialogos.calls.clear();
+    EXPECT_TRUE(ui::editor_puede_perder_cambios());
+    EXPECT_TRUE(dialogos.calls.empty());
+}
+
+TEST_F(Ventanas, AfterASaveThePickerSummaryShowsTheWrittenRecord) {
+    EntradaCliente e = nacido_en_buenos_aires("Perez", "Juan");
+    ASSERT_TRUE(guarda_cliente(e, Guardado::Agregar, base, "Clients").guardado);
+    FrmDatos& f = elegido();
+    f.Form_Activate();
+    elige_fila(f, 0);
+    Data& d = abierto();
+    d.show_window();
+    d.mehora->setText("09:15:00");
+    d.Command5_Click();
+    EXPECT_TRUE(f.labeldato->text().contains("Local Time: 09:15:00")) << f.labeldato->text().toStdString();
+    d.show_window();
+    teclea(d);
+    d.Command4_Click();
+    EXPECT_TRUE(f.labeldato->text().contains("Garc\u00EDa")) << f.labeldato->text().toStdString();
+}
+
+TEST_F(Ventanas, ControlsOfWindowsNotBuiltYetAreDisabled) {
+    Data& d = abierto();
+    d.show_window();
+    EXPECT_FALSE(d.Command22->isEnabled());
+    EXPECT_FALSE(d.SSTab1->isTabEnabled(1));
+    EXPECT_FALSE(d.SSTab1->isTabEnabled(2));
+    bool zona = false;
+    ui::ganchos_editor().Command22 = [&] { zona = true; };
+    d.Form_Activate();
+    EXPECT_TRUE(d.Command22->isEnabled());
+    EXPECT_TRUE(d.SSTab1->isTabEnabled(1));
+    d.Command22->click();
+    ui::ganchos_editor() = ui::GanchosEditor{};
+    EXPECT_TRUE(zona);
+}
+
+TEST_F(Ventanas, TheCalendarClosesOnEscapeUnchangedAndOnEnterWithTheDate) {
+    Data& d = abierto();
+    d.show_window();
+    auto tecla = [&](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(d.Calendar1, &e);
+    };
+    d.pon_texto(2, "12/03/1975");
+    d.Command6_Click();
+    d.Calendar1->model().Value(engine::CalDate{2001, 4, 3});
+    d.Calendar1_Click();
+    EXPECT_EQ(d.texto(2), "03/04/2001");
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(d.Calendar1->isHidden());
+    EXPECT_EQ(d.texto(2), "12/03/1975");
+
+    d.Command6_Click();
+    d.Calendar1->model().Value(engine::CalDate{2001, 4, 5});
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(d.Calendar1->isHidden());
+    EXPECT_EQ(d.texto(2), "05/04/2001");
+
+    d.Command6_Click();
+    d.Calendar1->model().Value(engine::CalDate{2002, 6, 7});
+    emit d.Calendar1->doubleClicked();
+    EXPECT_TRUE(d.Calendar1->isHidden());
+    EXPECT_EQ(d.texto(2), "07/06/2002");
 }
 
 TEST_F(Ventanas, DeleteAsksAndClosesTheEditorOnlyWhenAnswered) {

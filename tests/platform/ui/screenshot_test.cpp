@@ -1,4 +1,4 @@
-// The demo behind scripts/screenshot-main.sh: a main window with one child
+// The window layer on screen: a main window with one child
 // window and its drawing. VT_SCREENSHOT names the PNG to keep.
 #include "platform/ui/demo.hpp"
 

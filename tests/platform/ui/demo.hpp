@@ -1,6 +1,7 @@
 #pragma once
 // A main window holding one child window with its own menus and a drawing,
-// for a screenshot that shows the window layer at work.
+// for the window-layer test that checks a screenshot of it (a fixture of the
+// tests, not part of the program).
 #include <string>
 
 namespace vt::platform::ui {
