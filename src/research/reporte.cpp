@@ -52,12 +52,10 @@ std::vector<FilaReporte> filas_reporte(const std::string& base, const std::strin
     return filas;
 }
 
-void pr_reporte(const std::vector<FilaReporte>& filas, long primer_registro, int numero_pagina,
-                const std::string& texto_criterios) {
+void reporte(platform::Surface& s, const std::vector<FilaReporte>& filas, long primer_registro, int numero_pagina,
+             const std::string& texto_criterios) {
     const settings::EstadoAjustes& a = settings::ajustes();
     const auto& t = a.textos;
-    platform::Surface& s = platform::superficie_impresion();
-    if (platform::impresion().destino_impresion == "S") s.clear();
     const double w = s.scale_width() - 900;
     const platform::Color negro(a.color_negro);
 

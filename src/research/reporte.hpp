@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/database.hpp"
+#include "platform/surface.hpp"
 
 namespace vt::research {
 
@@ -26,8 +27,9 @@ std::vector<FilaReporte> filas_reporte(const std::string& base, const std::strin
 
 // Draws one page: title with the page number, the criteria, the ruled
 // table with one row per record (position `primer_registro` first), and
-// the page frame once when the page has rows.
-void pr_reporte(const std::vector<FilaReporte>& filas, long primer_registro, int numero_pagina,
-                const std::string& texto_criterios);
+// the page frame once when the page has rows, on `s` (a preview page is
+// cleared by the caller first).
+void reporte(platform::Surface& s, const std::vector<FilaReporte>& filas, long primer_registro, int numero_pagina,
+             const std::string& texto_criterios);
 
 } // namespace vt::research

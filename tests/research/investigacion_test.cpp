@@ -320,7 +320,7 @@ protected:
 };
 
 TEST_F(Impresion, FullPageLayout) {
-    pr_reporte(filas(40), 0, 1, "(T1014 = F");
+    reporte(superficie, filas(40), 0, 1, "(T1014 = F");
     const double w = 18000 - 900;
     const auto textos = de(platform::Primitive::Kind::Text);
     ASSERT_GE(textos.size(), 2u);
@@ -367,7 +367,7 @@ TEST_F(Impresion, FullPageLayout) {
 }
 
 TEST_F(Impresion, SecondPageStartsAtPositionForty) {
-    pr_reporte(filas(1), 40, 2, "");
+    reporte(superficie, filas(1), 40, 2, "");
     const auto textos = de(platform::Primitive::Kind::Text);
     EXPECT_EQ(textos[0].text, "T1561 - 2");
     bool hay = false;

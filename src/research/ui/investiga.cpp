@@ -16,6 +16,7 @@
 #include "engine/fechas_validacion.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
+#include "platform/print_target.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "research/estado.hpp"
@@ -98,6 +99,13 @@ bool paginas_texto(int p) { return p == 2 || p == 4 || p == 5 || p == 6 || p == 
 
 // Criterion pages: caption text of each of the 16 tabs.
 const int paginas_busqueda[] = {1010, 1011, 1012, 1102, 1014, 355, 234, 303, 304, 362, 1091, 1103, 1013, 1104, 1105, 453};
+
+// The result page on the print target; a preview page starts blank.
+void pr_reporte(const std::vector<FilaReporte>& filas, long primer, int pagina, const std::string& criterios) {
+    platform::Surface& s = platform::superficie_impresion();
+    if (platform::impresion().destino_impresion == "S") s.clear();
+    reporte(s, filas, primer, pagina, criterios);
+}
 
 } // namespace
 
