@@ -23,6 +23,7 @@
 #include "settings/estado.hpp"
 #include "settings/ganchos.hpp"
 #include "settings/ui/portada.hpp"
+#include "tables/ui/ventana_texto.hpp"
 
 #include <QApplication>
 #include <clocale>
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     vt::charts::ui::instala_ventanas_carta();
     vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();
+    vt::tables::ui::instala_ventanas_tablas();
 
     vt::settings::ui::Frmportada portada;
     portada.show();

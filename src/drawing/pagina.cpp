@@ -46,9 +46,8 @@ struct Disposicion {
     double firma_x;       // fraction of the width
 };
 
-void marco_impresion(const Disposicion& d) {
+void marco_impresion(Surface& s, const Disposicion& d) {
     const auto& a = vt::settings::ajustes();
-    Surface& s = vt::platform::superficie_impresion();
     const double W = s.scale_width(), H = s.scale_height();
 
     s.set_font_name(a.fuente_texto);
@@ -115,9 +114,10 @@ void firma_metodo() {
     guardada.restaura();
 }
 
-void pie_pagina_pr() { marco_impresion({0.87, 0.96, 13, 0.88}); }
-void pie_pagina_pr_doble() { marco_impresion({0.05, 0.3, 0, 0.7}); }
-void pie_pagina_pr_informe() { marco_impresion({0.05, 1.0, 13, 0.7}); }
+void pie_pagina_pr(Surface& s) { marco_impresion(s, {0.87, 0.96, 13, 0.88}); }
+void pie_pagina_pr() { pie_pagina_pr(vt::platform::superficie_impresion()); }
+void pie_pagina_pr_doble() { marco_impresion(vt::platform::superficie_impresion(), {0.05, 0.3, 0, 0.7}); }
+void pie_pagina_pr_informe() { marco_impresion(vt::platform::superficie_impresion(), {0.05, 1.0, 13, 0.7}); }
 
 void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
                        std::string& linea3, std::string& linea4) {

@@ -12,11 +12,15 @@
 // caption begins "Composite Radix Chart" (exact case).
 #include <string>
 
+namespace vt::platform { class Surface; }
+
 namespace vt::drawing {
 
 void pie_pagina();
 void firma_metodo();
 void pie_pagina_pr();
+// The same on the page its caller draws.
+void pie_pagina_pr(vt::platform::Surface& s);
 void pie_pagina_pr_doble();
 void pie_pagina_pr_informe();
 

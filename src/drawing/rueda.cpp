@@ -155,6 +155,21 @@ ParametrosRueda calculo() {
     return p;
 }
 
+// The harmonic chart window: R from the height, a wider scale, no zones
+// or years, the labels 0.6 of their size back from their point.
+ParametrosRueda armonica_ventana() {
+    ParametrosRueda p;
+    p.marco = {1, 2, 2.05, 2, 0.83, 680, 480, true, 1, true};
+    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas, P::aspectos, P::planetas};
+    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.ancho_signo = 2;
+    p.kx_rotulo = 0.6;
+    p.ky_rotulo = 0.6;
+    return p;
+}
+
 } // namespace
 
 const ParametrosRueda rueda_radix_ventana = radix_ventana();
@@ -171,15 +186,23 @@ const ParametrosRueda rueda_comparada_papel = comparada_papel();
 const ParametrosRueda rueda_bolsillo_ventana = bolsillo_ventana();
 const ParametrosRueda rueda_bolsillo_papel = bolsillo_papel();
 const ParametrosRueda rueda_calculo = calculo();
+const ParametrosRueda rueda_armonica_ventana = armonica_ventana();
 
 GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H) {
     GeometriaCarta g;
     const double ex = W / m.escala_x_entre, ey = H / m.escala_y_entre;
-    g.escala_x = m.escalas_simples ? double(static_cast<float>(ex)) : ex;
-    g.escala_y = m.escalas_simples ? double(static_cast<float>(ey)) : ey;
+    if (m.escalas_simples) {
+        // Through memory: GCC 12 at -O2 folds the float round trip away here.
+        volatile float sx = static_cast<float>(ex), sy = static_cast<float>(ey);
+        g.escala_x = sx;
+        g.escala_y = sy;
+    } else {
+        g.escala_x = ex;
+        g.escala_y = ey;
+    }
     g.centro_x = W * m.centro_x_por / m.centro_x_entre;
     g.centro_y = H / m.centro_y_entre;
-    g.radio_carta = W / m.radio_entre * m.radio_por;
+    g.radio_carta = (m.radio_de_alto ? H : W) / m.radio_entre * m.radio_por;
     g.unidad = m.unidad;
     return g;
 }

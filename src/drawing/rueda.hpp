@@ -39,7 +39,8 @@ namespace vt::drawing {
 
 // Where a wheel stands in a drawing area of W x H units:
 // centre (W * centro_x_por / centro_x_entre, H / centro_y_entre),
-// R = W / radio_entre * radio_por, scales W / escala_x_entre, H / escala_y_entre.
+// R = W / radio_entre * radio_por (H for radio_de_alto), scales W / escala_x_entre,
+// H / escala_y_entre.
 struct MarcoRueda {
     double centro_x_por = 1, centro_x_entre = 2;
     double centro_y_entre = 2;
@@ -47,6 +48,7 @@ struct MarcoRueda {
     double escala_x_entre = 640, escala_y_entre = 480;
     bool escalas_simples = false;  // the scales in single precision (the chart windows)
     double unidad = 1;             // print units per window pixel: 1 on a window
+    bool radio_de_alto = false;    // R from the height (the harmonic chart)
 };
 
 // The rings as fractions of R: the profile's ratios (aspects, planets,
@@ -158,6 +160,7 @@ extern const ParametrosRueda rueda_comparada_papel;
 extern const ParametrosRueda rueda_bolsillo_ventana;
 extern const ParametrosRueda rueda_bolsillo_papel;
 extern const ParametrosRueda rueda_calculo;
+extern const ParametrosRueda rueda_armonica_ventana;
 
 // Centre, R, scales and unit of the row's frame in an area of W x H.
 GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H);

@@ -120,6 +120,24 @@ std::string join_lines(const std::vector<std::string>& lines) {
 
 std::vector<std::string> read_lines(const std::string& path) { return split_lines(read_file(path)); }
 
+std::vector<std::string> split_lines_cr(std::string_view bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const size_t fin = bytes.find_first_of("\r\n", start);
+        if (fin == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, fin - start));
+        start = fin + 1;
+        if (bytes[fin] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+std::vector<std::string> read_lines_cr(const std::string& path) { return split_lines_cr(read_file(path)); }
+
 void write_lines(const std::string& path, const std::vector<std::string>& lines) {
     write_file(path, join_lines(lines));
 }

@@ -41,6 +41,9 @@ std::vector<std::string> split_lines(std::string_view bytes);
 std::string join_lines(const std::vector<std::string>& lines);
 
 std::vector<std::string> read_lines(const std::string& path);
+// The same where a lone CR also ends a line ("X\r\r\n" is "X" and "").
+std::vector<std::string> split_lines_cr(std::string_view bytes);
+std::vector<std::string> read_lines_cr(const std::string& path);
 void write_lines(const std::string& path, const std::vector<std::string>& lines);
 
 // Sequential reading of a file's bytes as `Input #` and `Line Input` did.

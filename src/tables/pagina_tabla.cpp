@@ -3,19 +3,46 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "platform/text.hpp"
 #include "settings/estado.hpp"
-#include "tables/escritura.hpp"
-#include "tables/partes_arabes.hpp"
+#include "tables/lunaciones.hpp"
+#include "tables/mensajes_luna.hpp"
+#include "tables/sabianos.hpp"
+#include "tables/tablas_texto.hpp"
 
 namespace vt::tables {
 
 namespace {
 
 constexpr double unidad = 25;
+
+using Rutina = void (*)(platform::Surface&, bool);
+
+struct Tabla {
+    const char* codigo;
+    const char* titulo;
+    Rutina pagina;
+};
+
+const Tabla tablas_texto[] = {
+    {"DAT", "Text Data", datos_texto},
+    {"SPE", "Speculum", speculo},
+    {"CAR", "Harmonics", armonicas},
+    {"PME", "Midpoints", puntos_medios},
+    {"PAR", "Arabic Parts", partes_arab},
+    {"SFP", "Fixed Stars Positions", nullptr},
+    {"SFA", "Fixed Star to Radix Aspects", nullptr},
+    {"MLU", "Moon's Messages", mensaje_luna},
+    {"SAB", "Sabian Symbols", pr_sabianos},
+    {"LUN", "Lunation", lunacion_tabla},
+};
+
+const Tabla* busca(const std::string& codigo) {
+    for (const auto& t : tablas_texto)
+        if (codigo == t.codigo) return &t;
+    return nullptr;
+}
 
 } // namespace
 
@@ -25,41 +52,11 @@ EstadoTablas& tablas() {
 }
 
 std::string titulo_tabla(const std::string& codigo) {
-    static const std::pair<const char*, const char*> titulos[] = {
-        {"DAT", "Text Data"}, {"SPE", "Speculum"},     {"CAR", "Harmonics"},
-        {"PME", "Midpoints"}, {"PAR", "Arabic Parts"}, {"SFP", "Fixed Stars Positions"},
-        {"SFA", "Fixed Star to Radix Aspects"},         {"MLU", "Moon's Messages"},
-        {"SAB", "Sabian Symbols"},                      {"LUN", "Lunation"}};
-    for (const auto& [c, t] : titulos)
-        if (codigo == c) return t;
-    return "";
+    const Tabla* t = busca(codigo);
+    return t ? t->titulo : "";
 }
 
-void pr_partes_arab(platform::Surface& s) {
-    auto& e = tablas();
-    e.x_impresion = 10 * unidad;
-    s.set_current_x(e.x_impresion);
-    s.print("");
-    ParteArabe partes[23];
-    partes_natales(partes);
-    const double* cuspides = engine::motor().cuspides_natal;
-    FormaEscritura forma;
-    forma.tras_glifo = " ";
-    forma.casa_coloreada = false;  // black on paper
-    forma.avance_casa = 10;
-    for (int i = 1; i <= 22; ++i) {
-        s.set_current_x(e.x_impresion);
-        s.print_continue(text::str_single(i) + " ");
-        s.tab(15);
-        s.print_continue(partes[i].nombre);
-        s.tab(32);
-        escribe_posicion(s, posicion_parte(partes[i].longitud, cuspides), forma);
-        s.print("");
-    }
-}
-
-void aprint(const std::string& codigo) {
-    platform::Surface& s = platform::superficie_impresion();
+void pagina_tabla(platform::Surface& s, const std::string& codigo) {
     const auto& a = settings::ajustes();
     s.set_font_name("Arial");
     s.print("  ");
@@ -67,7 +64,7 @@ void aprint(const std::string& codigo) {
 
     auto& huber = drawing::aspectos().modo_huber;
     const std::string antes = huber;
-    huber = "N";
+    huber.assign(1, 'N');
 
     auto& e = tablas();
     e.x_impresion = 10 * unidad;
@@ -85,16 +82,17 @@ void aprint(const std::string& codigo) {
     e.x_impresion = 200 * unidad;
     e.y_impresion = 20 * unidad;
     s.move_to(e.x_impresion, e.y_impresion);
-    const std::string titulo = titulo_tabla(codigo);
-    if (!titulo.empty()) {
-        s.print(titulo);
+    if (const Tabla* t = busca(codigo)) {
+        s.print(t->titulo);
         s.set_font_size(9);
         e.y_impresion = 60 * unidad;
         s.set_current_y(e.y_impresion);
-        if (codigo == "PAR") pr_partes_arab(s);
+        if (t->pagina) t->pagina(s, true);
     }
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
     huber = antes;
 }
+
+void aprint(const std::string& codigo) { pagina_tabla(platform::superficie_impresion(), codigo); }
 
 } // namespace vt::tables

@@ -181,7 +181,13 @@ void FRMKalculo::construye_menus() {
     sin_ventana(estrellas, "&Positions");
     sin_ventana(estrellas, "&Aspects to Radix");
     QMenu* sabianos = otras->addMenu(platform::ui::caption_text("&Sabian Symbols"));
-    for (const char* c : {"Degree", "Planets", "Oracle"}) sin_ventana(sabianos, c);
+    // Each opens the Sabian window in its mode once that window is installed.
+    const char* const modos[] = {"Degree", "Planets", "Oracle"};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string ventana = "gr37(" + std::to_string(i) + ")";
+        QAction* a = platform::ui::add_entry(sabianos, modos[i - 1], [ventana] { muestra_ventana(ventana); });
+        con_ventana_.push_back({a, ventana});
+    }
     for (QMenu* m : {estrellas, sabianos})
         connect(m, &QMenu::aboutToShow, this, [] { pasos_comunes(Menu::va5); });
 

@@ -1,0 +1,36 @@
+#pragma once
+// The harmonic chart of the harmonics window: the harmonic number the user
+// asks for, and the chart it makes from the harmonics listed last (bodies
+// at their harmonic longitudes without the retrograde sign, among the natal
+// cusps). The chart window keeps its own copy and installs it before every
+// drawing, so another window's chart never shows under its caption.
+#include <optional>
+#include <string>
+
+namespace vt::tables {
+
+// The answer to the harmonic prompt: empty, not a number, below `minimo`
+// (1 for Draw Chart, 2 for Compare Charts; 0 and below always) or above 18
+// give nothing; else the number rounded, a half to the even neighbour
+// (nothing when that is 0).
+std::optional<int> numero_armonico(const std::string& respuesta, int minimo);
+
+// "HARMONIC " and n with its leading blank ("HARMONIC  5").
+std::string tipo_armonico(int n);
+
+struct CartaArmonica {
+    int numero = 0;
+    std::string tipo_carta;
+    double pos_planetas[61] = {};
+    double cuspides[21] = {};
+};
+// Harmonic n from tablas().tabla_armonicos and the natal cusps.
+CartaArmonica carta_armonica(int n);
+// Puts it on display: pos_planetas, cuspides and tipo_carta.
+void instala_carta(const CartaArmonica& c);
+
+// Compare Charts: the radix inside, harmonic n outside, both with the
+// natal cusps, the outer caption "Harmonic " and n; tipo_carta stays.
+void prepara_comparacion(int n);
+
+} // namespace vt::tables

@@ -1,0 +1,220 @@
+#include "tables/lunaciones.hpp"
+
+#include "engine/cuerpos.hpp"
+#include "engine/estado.hpp"
+#include "engine/tiempo.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+#include "tables/pagina_tabla.hpp"
+#include "tables/tablas_texto.hpp"
+
+#include <cmath>
+
+namespace vt::tables {
+
+namespace {
+
+constexpr double unidad = 25;
+constexpr double limite_eclipse = 1.2;
+const double objetivos[4] = {360, 90, 180, 270};
+
+// Elongation still to go, folded into (-180, 180].
+double distancia(double objetivo, const Evaluacion& e) {
+    double b = std::fmod(objetivo + e.sol - e.luna, 360.0);
+    if (b <= -180) b += 360;
+    if (b > 180) b -= 360;
+    return b;
+}
+
+// One carry of the day step into the next month.
+void lleva_dia(MomentoFase& t) {
+    const int largo = dias_del_mes(int(t.m), int(t.y));
+    if (t.d > largo) {
+        t.d -= largo;
+        t.m += 1;
+        if (t.m > 12) {
+            t.m = 1;
+            t.y += 1;
+        }
+    }
+}
+
+std::string numero(double v) { return text::str_single(v); }
+std::string numero_relleno(double v) { return (v < 10 ? " " : "") + text::str_single(v); }
+
+} // namespace
+
+Evaluacion evaluacion_motor(double d, double m, double y, double hora) {
+    auto& mo = engine::motor();
+    double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
+    const double lon = 0;
+    engine::tiempo_sideral(d, m, y, hora, lon, mo.latitud, mo.oblicuidad, mo.ramc, j0, frac, mo.nodo_medio,
+                           eps, tsh, desp);
+    for (int codigo : {0, 1})
+        engine::calcula_cuerpo(d, m, y, hora, j0, frac, codigo, mo.nodo_medio, mo.ascension_recta, mo.declinacion,
+                               eps, desp);
+    return {std::fabs(mo.posiciones[1][1]), std::fabs(mo.posiciones[2][1]), mo.posiciones[2][2]};
+}
+
+int dias_del_mes(int m, int y) {
+    static const int dias[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12) return 31;
+    const bool bisiesto = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return m == 2 && bisiesto ? 29 : dias[m];
+}
+
+bool busca_fase(MomentoFase& t, double objetivo, const EvaluaFase& evalua, Evaluacion& e, int& evaluaciones,
+                int limite) {
+    for (int i = 0; i < limite; ++i) {
+        const double H = t.h + t.n / 60 + t.s / 3600;
+        e = evalua(t.d, t.m, t.y, H);
+        ++evaluaciones;
+        const double D = distancia(objetivo, e);
+        double k = std::floor(D / 13);
+        if (std::fabs(k) > 1) {
+            t.d += k;
+            t.h = t.n = t.s = 0;
+            lleva_dia(t);
+            continue;
+        }
+        k = std::floor(2 * D);
+        if (std::fabs(k) > 1) {
+            t.h += k;
+            t.n = 0;
+            continue;
+        }
+        k = std::floor(120 * D);
+        if (std::fabs(k) > 1) {
+            t.n += k;
+            continue;
+        }
+        k = std::floor(7200 * D);
+        if (std::fabs(k) > 1) {
+            t.s += k;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+void normaliza(MomentoFase& t) {
+    auto lleva = [](double& menor, double& mayor, double base) {
+        while (menor >= base) menor -= base, mayor += 1;
+        while (menor < 0) menor += base, mayor -= 1;
+    };
+    lleva(t.s, t.n, 60);
+    lleva(t.n, t.h, 60);
+    lleva(t.h, t.d, 24);
+    while (t.d > dias_del_mes(int(t.m), int(t.y))) {
+        t.d -= dias_del_mes(int(t.m), int(t.y));
+        if (++t.m > 12) t.m = 1, t.y += 1;
+    }
+    while (t.d < 1) {
+        if (--t.m < 1) t.m = 12, t.y -= 1;
+        t.d += dias_del_mes(int(t.m), int(t.y));
+    }
+}
+
+ListaFases lista_fases(int d, int m, int y, const EvaluaFase& evalua) {
+    ListaFases l;
+    MomentoFase t{double(d), double(m), double(y), 0, 0, 0};
+    int fase = 0, nuevas = 0;
+    while (true) {
+        Evaluacion e;
+        int cuenta = 0;
+        const bool hallada = busca_fase(t, objetivos[fase], evalua, e, cuenta);
+        l.evaluaciones += cuenta;
+        if (cuenta > l.evaluaciones_maximas) l.evaluaciones_maximas = cuenta;
+        normaliza(t);
+        if (!hallada) {
+            l.error = "The " + nombre_fase(fase, false) + " phase after" + texto_fecha_fase(t, false) +
+                      " was not found: the lunation list ends here.";
+            break;
+        }
+        LineaFase f;
+        f.fase = fase;
+        f.momento = t;
+        f.e = e;
+        f.eclipse = (fase == 0 || fase == 2) && std::fabs(e.latitud_luna) < limite_eclipse;
+        l.lineas.push_back(f);
+        if (fase == 0 && ++nuevas == 13) break;
+        fase = (fase + 1) % 4;
+        t.d += 5;
+        lleva_dia(t);
+        t.h = t.n = t.s = 0;
+    }
+    return l;
+}
+
+std::string nombre_fase(int fase, bool efemerides) {
+    static const char* const cortos[4] = {"NEW", "CRESCENT", "FULL", "WANING"};
+    static const char* const largos[4] = {"NEW      ", "CRESCENT ", "FULL     ", "WANING   "};
+    return (efemerides ? largos : cortos)[fase & 3];
+}
+
+std::string texto_fecha_fase(const MomentoFase& t, bool ef) {
+    auto f = ef ? numero_relleno : numero;
+    return f(t.d) + "/" + f(t.m) + "/" + numero(t.y);
+}
+
+std::string texto_hora_fase(const MomentoFase& t, bool ef) {
+    auto f = ef ? numero_relleno : numero;
+    return f(t.h) + ":" + f(t.n) + ":" + f(t.s);
+}
+
+void lunacion(platform::Surface& s, bool papel, const std::string& fecha) {
+    const auto& a = settings::ajustes();
+    s.set_font_name(a.fuente_texto);
+    if (papel) {
+        s.set_font_size(8);
+        tablas().x_impresion = 10 * unidad;
+    } else {
+        s.clear();
+    }
+    if (fecha.size() < 10) return;
+    const int d = int(text::val(fecha.substr(0, 2))), m = int(text::val(fecha.substr(3, 2)));
+    const int y = int(text::val(fecha.substr(6, 4)));
+    if (d < 1 || m < 1 || m > 12 || d > dias_del_mes(m, y)) return;
+
+    const MomentoFase inicio{double(d), double(m), double(y), 0, 0, 0};
+    if (papel) s.set_current_x(tablas().x_impresion);
+    s.print("Lunation and Eclipse Starting " + texto_fecha_fase(inicio, false) + "  at O Hs with Moon NEW");
+    s.print("");
+    const ListaFases l = lista_fases(d, m, y, evaluacion_motor);
+    const platform::Color colores[4] = {platform::Color(a.color_fuego), platform::Color(a.color_negro),
+                                        platform::Color(a.color_tierra), platform::Color(a.color_negro)};
+    // The natal cusps: the search overwrites the engine's own.
+    const double* cuspides = engine::motor().cuspides_natal;
+    for (const LineaFase& f : l.lineas) {
+        s.set_current_y(s.current_y() - (papel ? 5 : 2.5));
+        s.set_fore_color(colores[f.fase]);
+        if (papel) s.set_current_x(tablas().x_impresion);
+        const double zona = s.average_char_width() * 14;
+        auto siguiente_zona = [&] {
+            const double x = s.current_x() - s.scale_left();
+            const int col = int(std::floor(x / zona + 1e-9)) + 1;
+            s.tab(col * 14 + 1);
+        };
+        s.print_continue(nombre_fase(f.fase, false));
+        siguiente_zona();
+        s.print_continue(texto_fecha_fase(f.momento, false));
+        siguiente_zona();
+        s.print_continue(texto_hora_fase(f.momento, false));
+        s.tab(papel ? 45 : 47);
+        convierte_5(s, f.e.luna, cuspides, papel);
+        if (f.eclipse) {
+            s.tab(papel ? 62 : 67);
+            s.print_continue(f.fase == 0 ? "Solar Eclipse" : "Lunar Eclipse");
+        }
+        s.print("");
+    }
+    s.set_fore_color(platform::Color(a.color_negro));
+    if (!l.error.empty()) s.print(l.error);
+}
+
+void lunacion_tabla(platform::Surface& s, bool papel) { lunacion(s, papel, tablas().fecha_tabla); }
+
+} // namespace vt::tables

@@ -1,0 +1,165 @@
+#include "tables/sabianos.hpp"
+
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado.hpp"
+#include "tables/pagina_tabla.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+namespace vt::tables {
+
+namespace {
+
+constexpr double unidad = 25;
+const char CR = '\r';
+
+std::string desde_quinto(const std::string& l) { return l.size() > 4 ? l.substr(4) : ""; }
+
+std::string recorta(const std::string& t) {
+    const auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+std::string numero(double v) { return text::str_single(v); }
+
+} // namespace
+
+bool lee_sabiano(int fase, RegistroSabiano& r, std::string& error) {
+    const std::string carpeta = settings::ajustes().ruta_programa;
+    const std::string ruta = carpeta + "sabia.txt";
+    std::vector<std::string> l;
+    try {
+        l = text::read_lines_cr(ruta);
+    } catch (const std::exception&) {
+        error = "The Sabian symbols file sabia.txt was not found in " + carpeta;
+        return false;
+    }
+    if (fase < 1 || fase > 360 || l.size() < size_t(3 * fase)) {
+        error = "The Sabian symbols file sabia.txt in " + carpeta + " ends before phase " +
+                std::to_string(fase);
+        return false;
+    }
+    r.simbolo = desde_quinto(l[3 * fase - 3]);
+    r.nota = desde_quinto(l[3 * fase - 2]);
+    r.palabra = desde_quinto(l[3 * fase - 1]);
+    return true;
+}
+
+bool grado_tecleado(const std::string& respuesta, double& grado) {
+    const char* p = respuesta.c_str();
+    while (*p == ' ') ++p;
+    char* fin = nullptr;
+    const double v = std::strtod(p, &fin);
+    if (fin == p || !std::isfinite(v)) return false;
+    grado = v;
+    return true;
+}
+
+TablaSabiana sabianos(int modo, int punto, double grado) {
+    const auto& a = settings::ajustes();
+    const auto& m = engine::motor();
+    const std::string& nombre = engine::sujeto().nombre_cli;
+    TablaSabiana t;
+    RegistroSabiano r;
+    auto mayus = [](const std::string& x) { return text::to_upper(x); };
+
+    if (modo == 1 || modo == 2) {
+        double d = 0;
+        if (modo == 1) {
+            t.titulo = "Sabian Symbol for degree " + numero(grado);
+            d = std::floor(grado);
+        } else {
+            t.titulo = "Sabian Symbol for Planets in Chart RADIX of " + nombre;
+            t.puntos = true;
+            const std::string etiqueta = recorta(a.nombres_cuerpos[punto]);
+            t.etiquetas[0] = etiqueta + "\n\n";
+            t.items.push_back(t.titulo);
+            t.items.push_back(etiqueta + CR + CR);
+            d = std::floor(std::fabs(m.posiciones_natal[punto][1]));
+        }
+        if (modo == 1) t.items.push_back(t.titulo);
+        const int fase = int(d) + 1;
+        if (!lee_sabiano(fase, r, t.error)) return t;
+        const std::string fase_t = "PHASE: " + numero(fase) + "   SYMBOL";
+        t.etiquetas[0] += fase_t + "\n" + mayus(r.simbolo);
+        t.etiquetas[1] = "KEY NOTE\n" + r.nota;
+        t.etiquetas[2] = "KEY WORD\n" + r.palabra;
+        t.items.push_back(modo == 2 ? fase_t + CR : fase_t);
+        t.items.push_back(mayus(r.simbolo));
+        t.items.push_back("KEY NOTE");
+        t.items.push_back(mayus(r.nota));
+        t.items.push_back(std::string("KEY WORD") + CR);
+        t.items.push_back(mayus(r.palabra));
+    } else {
+        t.oraculo = true;
+        t.titulo = "Sabian Oracle for RADIX de " + nombre;
+        t.items.push_back(t.titulo);
+        static const std::pair<const char*, int> preguntas[] = {
+            {"\xBFWhat is the purpose?", 1},
+            {"\xBFHow can be achived?", 4},
+            {"\xBFWhere is going to conduct to me?", 7},
+            {"\xBFWhy I have to do that?", 10}};
+        for (int q = 0; q < 4; ++q) {
+            std::string& e = t.etiquetas[3 + q / 2];
+            const auto& [pregunta, cuspide] = preguntas[q];
+            e += q % 2 == 0 ? std::string(pregunta) + "\n" : "\n" + std::string(pregunta) + "\n";
+            t.items.push_back(std::string(pregunta) + CR);
+            const int fase = int(std::floor(m.cuspides_natal[cuspide])) + 1;
+            if (!lee_sabiano(fase, r, t.error)) return t;
+            const std::string fase_t = "PHASE : " + numero(fase) + "  SYMBOL";
+            e += "\n" + fase_t + "\n" + mayus(r.simbolo) + "\n" + r.nota + "\nKEY WORD : " + r.palabra + "\n";
+            t.items.push_back(fase_t + CR + mayus(r.simbolo));
+            t.items.push_back(r.nota);
+            t.items.push_back("KEY WORD : " + r.palabra + CR);
+            if (q < 3) t.items.push_back("");
+        }
+    }
+    try {
+        text::write_lines(a.ruta_temp + "sabia.tmp", t.items);
+    } catch (const std::exception& e) {
+        t.error = e.what();
+    }
+    return t;
+}
+
+std::vector<std::string> lineas_sabianas(const std::vector<std::string>& lineas) {
+    std::vector<std::string> r;
+    for (const std::string& bruta : lineas) {
+        const std::string l = recorta(bruta);
+        if (l.size() <= 110) {
+            r.push_back(l);
+            continue;
+        }
+        size_t k = l.find(' ', 110);  // position 111 on
+        if (k == std::string::npos || k >= 130) k = 109;  // no blank: cut at 110
+        r.push_back(l.substr(0, k + 1));
+        r.push_back(l.substr(k + 1));
+    }
+    return r;
+}
+
+void pr_sabianos(platform::Surface& s, bool) {
+    tablas().x_impresion = 10 * unidad;
+    s.set_current_x(tablas().x_impresion);
+    s.print("");
+    std::vector<std::string> l;
+    try {
+        l = text::read_lines_cr(settings::ajustes().ruta_temp + "sabia.tmp");
+    } catch (const std::exception&) {
+        return;  // no table shown yet
+    }
+    for (const std::string& x : lineas_sabianas(l)) {
+        s.set_current_x(tablas().x_impresion);
+        s.print(x);
+    }
+}
+
+} // namespace vt::tables

@@ -1,0 +1,192 @@
+#include "tables/ui/ventana_texto.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/frmkalculo.hpp"
+#include "app/ui/ventanas.hpp"
+#include "platform/folders.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado.hpp"
+#include "engine/fechas_validacion.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "tables/lunaciones.hpp"
+#include "tables/mensajes_luna.hpp"
+#include "tables/pagina_tabla.hpp"
+#include "tables/tablas_texto.hpp"
+#include "tables/ui/frm_carta1.hpp"
+#include "tables/ui/s_sabianos.hpp"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QPointer>
+
+#include <map>
+
+namespace vt::tables::ui {
+
+namespace {
+
+using platform::ui::MenuArray;
+using platform::ui::SurfaceWidget;
+
+} // namespace
+
+const FilaVentanaTexto fila_valor_texto = {
+    "Valor_texto", "Radix Data", true, 8.25, {{"pictexto", 11130, 7050, 60, 105}, {}}, true};
+const FilaVentanaTexto fila_especulo = {
+    "Especulo", "Speculum", false, 9, {{"Pictexto_spe", 8685, 5235, 1335, 1440}, {}}, false};
+const FilaVentanaTexto fila_armonica = {
+    "armonica", "Harmonic Charts", false, 8.25, {{"pictexto_ara", 12240, 8532, 0, 36}, {}}, false};
+const FilaVentanaTexto fila_puntos_med = {
+    "Puntos_med", "Midpoints", false, 8.25, {{"pictexto_med", 11145, 9270, 528, -12}, {}}, false};
+const FilaVentanaTexto fila_partes_ar = {
+    "Partes_Ar", "Arabic Parts", false, 9, {{"pictexto_ara", 5220, 5730, 2625, 1005}, {}}, false};
+const FilaVentanaTexto fila_lunaciones = {
+    "Lunaciones", "Lunation", true, 8.25, {{"pictexto_lun", 9795, 8025, 984, 12}, {}}, false};
+const FilaVentanaTexto fila_sabianos = {"S_sabianos", "Sabian Symbol", true, 9.75, {{}, {}}, false};
+const FilaVentanaTexto fila_mensaje_lu = {
+    "Mensaje_lu", "Moon's Messages", true, 8.25, {{"pictexto_lun", 9795, 7965, 1170, 105}, {}}, false};
+
+VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
+                           const std::function<void(platform::ui::MenuBar&)>& antes_de_imprimir)
+    : fila_(fila) {
+    set_fixed_frame(true);
+    set_caption(fila.caption);
+    setAutoFillBackground(true);
+
+    Image1_ = new QLabel(this);
+    Image1_->setScaledContents(true);
+    Image1_->setPixmap(QPixmap(QString::fromStdString(platform::folders().ruta_programa + "fondo_tabla.xpm")));
+    Image1_->lower();
+
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    for (int i = 0; i < 2; ++i) {
+        const CajaTexto& c = fila.cajas[i];
+        if (!c.nombre) continue;
+        auto* w = new SurfaceWidget(this);
+        w->setObjectName(QString::fromLatin1(c.nombre));
+        w->setCursor(Qt::ArrowCursor);
+        w->setGeometry(int(c.izquierda / tpp), int(c.arriba / tpp), int(c.ancho / tpp), int(c.alto / tpp));
+        w->set_back_color(platform::rgb(255, 255, 255));
+        auto& s = w->surface();
+        s.set_font_name("Arial");
+        s.set_font_size(fila.tamanio_fuente);
+        s.clear();
+        cajas_[i] = w;
+    }
+
+    auto& m = menus();
+    if (antes_de_imprimir) antes_de_imprimir(m);
+    // The "&Print" title only opens its menu (it never prints by itself).
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    m.add_command("&Quit", [this] { sa35_Click(); });
+
+    coloca_ventana();
+    app::ui::registra_activa(this);
+}
+
+VentanaTexto::~VentanaTexto() = default;
+
+void VentanaTexto::coloca_ventana() {
+    const double ancho = settings::ajustes().ancho_pantalla;
+    const double alto = app::app().alto_ventana;
+    if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
+}
+
+void VentanaTexto::resizeEvent(QResizeEvent* e) {
+    ChildWindow::resizeEvent(e);
+    Image1_->setGeometry(rect());
+}
+
+void VentanaTexto::Form_Activate() {
+    coloca_ventana();
+    app::ui::registra_activa(this);
+}
+
+bool VentanaTexto::Form_Unload() {
+    if (fila_.muestra_calculo_al_cerrar) app::ui::frm_kalculo().show_window();
+    return true;
+}
+
+void VentanaTexto::ap37_Click(int) {
+    const std::string codigo = codigo_;
+    platform::ui::comando_imprimir(*this, 0, [codigo] { aprint(codigo); });
+}
+
+void VentanaTexto::vp36_Click(int) {
+    const std::string codigo = codigo_;
+    platform::ui::comando_vista_previa(*this, 0, [codigo] { aprint(codigo); });
+}
+
+void VentanaTexto::sa35_Click() {
+    quit();
+    app::ui::frm_kalculo().show_window();
+}
+
+void VentanaTexto::muestra_tabla(int caja, const std::string& codigo,
+                                 const std::function<void(platform::Surface&)>& escribe) {
+    show_window();
+    codigo_ = codigo;
+    for (int i = 0; i < 2; ++i)
+        if (cajas_[i]) cajas_[i]->setVisible(i == caja);
+    SurfaceWidget* w = cajas_[caja];
+    if (!w) return;
+    w->raise();
+    const std::string c = caption_tabla(codigo);
+    if (!c.empty()) set_caption(c);
+    set_pointer(platform::ui::Pointer::Hourglass);
+    escribe(w->surface());
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+VentanaTexto& ventana_texto(const FilaVentanaTexto& fila) {
+    static std::map<const FilaVentanaTexto*, QPointer<VentanaTexto>> cargadas;
+    QPointer<VentanaTexto>& w = cargadas[&fila];
+    if (!w) {
+        if (&fila == &fila_armonica) w = new VentanaTexto(fila, menus_armonica);
+        else w = new VentanaTexto(fila);
+    }
+    return *w;
+}
+
+void instala_ventanas_tablas() {
+    struct Entrada {
+        const FilaVentanaTexto* fila;
+        const char* codigo;
+        void (*rutina)(platform::Surface&, bool);
+    };
+    static const Entrada entradas[] = {
+        {&fila_valor_texto, "DAT", datos_texto}, {&fila_especulo, "SPE", speculo},
+        {&fila_armonica, "CAR", armonicas},      {&fila_puntos_med, "PME", puntos_medios},
+        {&fila_partes_ar, "PAR", partes_arab},   {&fila_mensaje_lu, "MLU", mensaje_luna},
+    };
+    for (const Entrada& e : entradas)
+        app::ui::instala_ventana(e.fila->nombre, [e] {
+            if (std::string(e.codigo) == "DAT") app::app().tipo_texto = "DAT";
+            ventana_texto(*e.fila).muestra_tabla(0, e.codigo, [e](platform::Surface& s) { e.rutina(s, false); });
+        });
+    app::ui::instala_ventana(fila_lunaciones.nombre, [] {
+        ventana_texto(fila_lunaciones).muestra_tabla(0, "LUN", [](platform::Surface& s) {
+            s.set_font_name(settings::ajustes().fuente_texto);
+            s.clear();
+            // The date typed last stays for the page, even an empty one.
+            std::string& f = tablas().fecha_tabla;
+            f = platform::dialogs().input("<dd/mm/yyyy>", "Date for Lunation", engine::fechas().fecha_hoy);
+            if (f.empty()) return;
+            std::string dato = f;
+            if (!engine::verifica_fecha(dato, f) || f.empty()) {
+                f.clear();
+                return;
+            }
+            lunacion(s, false, f);
+        });
+    });
+    instala_carta_armonica();
+    instala_sabianos();
+}
+
+} // namespace vt::tables::ui

@@ -1,0 +1,92 @@
+#pragma once
+// The one frame of every text-table window: design picture boxes (white,
+// pixels, persistent drawing) over the stretched background picture Image1,
+// the menus "&Print" (Printer, Pre&view) and "&Quit", placement at the top
+// left with the child-window size and registration as form_activo at load
+// and at every activation. Each table window is a row of FilaVentanaTexto;
+// muestra_tabla shows the window and writes its table into one of its boxes.
+// Printer and Preview lay out the page of the window's own table.
+#include "platform/print_target.hpp"
+#include "platform/ui/child_window.hpp"
+#include "platform/ui/image_surface.hpp"
+
+#include <QLabel>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vt::platform::ui { class MenuArray; }
+
+namespace vt::tables::ui {
+
+struct CajaTexto {
+    const char* nombre = nullptr;  // none: no such box
+    double ancho = 0, alto = 0, izquierda = 0, arriba = 0;  // twips
+};
+
+struct FilaVentanaTexto {
+    const char* nombre;    // the window's name ("Valor_texto")
+    const char* caption;   // design caption
+    bool dialogo;          // fixed dialog border (else fixed single)
+    double tamanio_fuente; // design font, Arial
+    CajaTexto cajas[2];
+    bool muestra_calculo_al_cerrar;  // the close box shows the calculation window
+};
+
+// The rows of the tables built so far.
+extern const FilaVentanaTexto fila_valor_texto;
+extern const FilaVentanaTexto fila_especulo;
+extern const FilaVentanaTexto fila_armonica;
+extern const FilaVentanaTexto fila_puntos_med;
+extern const FilaVentanaTexto fila_partes_ar;
+extern const FilaVentanaTexto fila_lunaciones;
+extern const FilaVentanaTexto fila_mensaje_lu;
+extern const FilaVentanaTexto fila_sabianos;
+
+class VentanaTexto : public platform::ui::ChildWindow, public platform::PreviewClient {
+public:
+    // `antes_de_imprimir` adds the window's own menus before "&Print".
+    explicit VentanaTexto(const FilaVentanaTexto& fila,
+                          const std::function<void(platform::ui::MenuBar&)>& antes_de_imprimir = {});
+    ~VentanaTexto() override;
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+    // Printer and Preview of the page of the table shown last here.
+    void ap37_Click(int indice = 0) override;
+    void vp36_Click(int indice = 0) override;
+    void sa35_Click();
+
+    // Shows the window, shows box `caja` (hiding the other), makes `codigo`
+    // the window's table, sets the caption of the table and writes the table
+    // with `escribe` into the box.
+    void muestra_tabla(int caja, const std::string& codigo,
+                       const std::function<void(platform::Surface&)>& escribe);
+
+    // The table the window's Printer and Preview lay out (a window without
+    // boxes writes its table into controls of its own).
+    void fija_codigo(const std::string& codigo) { codigo_ = codigo; }
+
+    platform::ui::SurfaceWidget* caja(int i) const { return cajas_[i]; }
+    const std::string& codigo() const { return codigo_; }
+    QLabel* Image1() const { return Image1_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void coloca_ventana();
+    const FilaVentanaTexto& fila_;
+    QLabel* Image1_;
+    platform::ui::SurfaceWidget* cajas_[2] = {nullptr, nullptr};
+    std::string codigo_;
+};
+
+// The loaded window of a row (loaded on first use).
+VentanaTexto& ventana_texto(const FilaVentanaTexto& fila);
+
+// Installs the table windows of the calculation window's menus.
+void instala_ventanas_tablas();
+
+} // namespace vt::tables::ui

@@ -1,0 +1,149 @@
+// The text-table windows and the harmonic chart window on the reference
+// chart: show functions, Printer and Preview of the window's own table, the
+// preview's Print call-back, and the harmonic chart's own state.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "drawing/carta_estado.hpp"
+#include "engine/estado.hpp"
+#include "platform/print_target.hpp"
+#include "tables/pagina_tabla.hpp"
+#include "tables/ui/frm_carta1.hpp"
+#include "tables/ui/ventana_texto.hpp"
+
+#include <QMenu>
+
+#include <cmath>
+#include <filesystem>
+
+namespace vt::tables::ui {
+namespace {
+
+class VentanasTablas : public charts::prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        auto& m = engine::motor();
+        for (int i = 1; i <= 19; ++i)
+            for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
+        for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
+        auto& s = engine::sujeto();
+        s.hora_cli = "22:52:00";
+        s.gmt_cli = "+01:00";
+        s.lat_cli = " 08.15.22 S";
+        s.lon_cli = "022.51.34 W";
+        charts::ui::instala_ventanas_carta();
+        instala_ventanas_tablas();
+    }
+    std::string pagina(int n) const { return platform::archivo_pagina(carpeta, n); }
+};
+
+TEST_F(VentanasTablas, EveryTableWindowShowsItsTable) {
+    const std::tuple<const char*, const FilaVentanaTexto*, const char*> casos[] = {
+        {"Valor_texto", &fila_valor_texto, " RADIX Data  TROPIC    for  Reference Client"},
+        {"Especulo", &fila_especulo, "Speculum for Reference Client"},
+        {"armonica", &fila_armonica, "Harmonics for Reference Client"},
+        {"Puntos_med", &fila_puntos_med, "Midpoints for Reference Client"},
+        {"Partes_Ar", &fila_partes_ar, "Arabic Parts for Reference Client"},
+    };
+    for (const auto& [nombre, fila, caption] : casos) {
+        ASSERT_TRUE(app::ui::muestra_ventana(nombre)) << nombre;
+        VentanaTexto& w = ventana_texto(*fila);
+        EXPECT_TRUE(w.shown()) << nombre;
+        EXPECT_EQ(w.caption(), caption);
+        EXPECT_GT(tinta(w.caja(0)->surface().area_image()), 500) << nombre;
+        EXPECT_EQ(app::ui::form_activo(), &w) << nombre;
+    }
+}
+
+TEST_F(VentanasTablas, PreviewWritesTheNextPageAndPrintReachesTheTableWindow) {
+    ASSERT_TRUE(app::ui::muestra_ventana("Partes_Ar"));
+    VentanaTexto& w = ventana_texto(fila_partes_ar);
+    const int antes = platform::impresion().nro_imagen;
+    w.vp36_Click();
+    EXPECT_EQ(platform::impresion().nro_imagen, antes + 1);
+    EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
+    EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+
+    // Quit, then the table opened again from another window's turn.
+    w.quit();
+    EXPECT_FALSE(w.shown());
+    ASSERT_TRUE(app::ui::muestra_ventana("Especulo"));
+    ASSERT_TRUE(app::ui::muestra_ventana("Partes_Ar"));
+    dialogos.answers.push_back(platform::Answer::Cancel);
+    const size_t llamadas = dialogos.calls.size();
+    EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
+    ASSERT_EQ(dialogos.calls.size(), llamadas + 1);
+    EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
+    EXPECT_EQ(platform::impresion().destino_impresion, "P");  // Cancel leaves "P"
+}
+
+TEST_F(VentanasTablas, EachWindowPrintsItsOwnTableAndThePrintTitleDoesNothing) {
+    ASSERT_TRUE(app::ui::muestra_ventana("Partes_Ar"));
+    VentanaTexto& partes = ventana_texto(fila_partes_ar);
+    ASSERT_TRUE(app::ui::muestra_ventana("Puntos_med"));  // opened last
+    EXPECT_EQ(partes.codigo(), "PAR");
+
+    const size_t llamadas = dialogos.calls.size();
+    for (QAction* a : partes.menus().actions())
+        if (a->menu()) emit a->menu()->aboutToShow();
+    EXPECT_EQ(dialogos.calls.size(), llamadas);  // opening "&Print" asks nothing, prints nothing
+}
+
+TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
+    dialogos.inputs.push_back("1/3/2015");
+    ASSERT_TRUE(app::ui::muestra_ventana("Lunaciones"));
+    VentanaTexto& w = ventana_texto(fila_lunaciones);
+    EXPECT_EQ(w.caption(), "Lunation for Reference Client");
+    EXPECT_EQ(dialogos.calls.back().title, "Date for Lunation");
+    EXPECT_EQ(tablas().fecha_tabla, "01/03/2015G");
+    EXPECT_GT(tinta(w.caja(0)->surface().area_image()), 2000);
+    const int antes = platform::impresion().nro_imagen;
+    w.vp36_Click();
+    EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
+
+    // An empty answer: the caption, an empty box, an empty date for the page.
+    ASSERT_TRUE(app::ui::muestra_ventana("Lunaciones"));
+    EXPECT_EQ(tablas().fecha_tabla, "");
+    EXPECT_EQ(tinta(w.caja(0)->surface().area_image()), 0);
+}
+
+TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
+    ASSERT_TRUE(app::ui::muestra_ventana("armonica"));
+    dialogos.inputs.push_back("4.5");
+    gr37_Click();
+    FrmCarta1& c = frm_carta1();
+    ASSERT_TRUE(c.shown());
+    EXPECT_EQ(c.caption(), "HARMONIC  4 Chart For Reference Client");
+    EXPECT_EQ(dialogos.calls.back().text, "Define Harmonic Number to Graph");
+    EXPECT_EQ(dialogos.calls.back().proposed, "1");
+    const double sol = std::fabs(tablas().tabla_armonicos[1][4]);
+    EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[1], sol);
+    EXPECT_GT(tinta(c.surface().area_image()), 5000);
+
+    // Another chart window takes the shared chart meanwhile.
+    drawing::carta().pos_planetas[1] = 0;
+    drawing::carta().cuspides[1] = 0;
+    engine::motor().tipo_carta = "NODAL";
+    c.op_Click(1);
+    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[1], sol);
+    EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], engine::motor().cuspides_natal[1]);
+    EXPECT_EQ(engine::motor().tipo_carta, "HARMONIC  4");
+
+    // Answers that change nothing.
+    for (const char* r : {"0", "19", "-3", "x", ""}) {
+        dialogos.inputs.push_back(r);
+        gr37_Click();
+        EXPECT_EQ(c.carta().numero, 4) << r;
+    }
+
+    engine::motor().tipo_carta = "NODAL";
+    const int antes = platform::impresion().nro_imagen;
+    c.vp36_Click();
+    EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
+    EXPECT_EQ(app::app().fecha_definida, "S");
+}
+
+} // namespace
+} // namespace vt::tables::ui
