@@ -276,10 +276,13 @@ void puntos_medios(Surface& s, bool papel) {
     if (papel) tablas().x_impresion = 10 * unidad;
     const TablasMedios t = medios_natales();
     if (!papel) s.clear();
+    bool primera = true;
     for (const std::string& l : lineas_medios(t, papel)) {
         double sube = 2;
         if (papel) sube = l.rfind("TABLE ", 0) == 0 ? 10 : l.empty() ? 4 : 4.3;
-        s.set_current_y(s.current_y() - sube);
+        // The box starts above the window's edge: its first title stays whole.
+        if (!(primera && !papel)) s.set_current_y(s.current_y() - sube);
+        primera = false;
         linea(s, papel, l);
     }
 }

@@ -1,0 +1,102 @@
+// Pictures of the table windows, the harmonic chart and their preview pages
+// for a person to look at, and the printed pages. Runs only when
+// VT_CAPTURAS names a folder to keep them in.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "platform/print_target.hpp"
+#include "platform/textfile.hpp"
+#include "tables/pagina_tabla.hpp"
+#include "tables/ui/frm_carta1.hpp"
+#include "tables/ui/s_sabianos.hpp"
+#include "tables/ui/ventana_texto.hpp"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vt::tables::ui {
+namespace {
+
+class CapturasTablas : public charts::prueba::EntornoUi {};
+
+TEST_F(CapturasTablas, TablesChartAndPages) {
+    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
+    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    const std::string salida = std::string(carpeta_salida) + "/";
+    auto& m = engine::motor();
+    for (int i = 1; i <= 19; ++i)
+        for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
+    for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
+    auto& s = engine::sujeto();
+    s.hora_cli = "22:52:00";
+    s.gmt_cli = "+01:00";
+    s.lat_cli = " 08.15.22 S";
+    s.lon_cli = "022.51.34 W";
+    drawing::carta().encabezado_carta = "Reference Client\r21/ 1/1980 22:52\rRecife\r[LT:22:52:00]";
+    // The program folder of this run: the supplied files and placeholder
+    // Sabian records (the real texts are not supplied).
+    auto& a = settings::ajustes();
+    static const char* const nombres[17] = {
+        "",            "SUN        ", "MOON       ", "MERCURY    ", "VENUS      ", "MARS       ",
+        "JUPITER    ", "SATURN     ", "URANUS     ", "NEPTUNE    ", "PLUTO      ", "TNN T NOD N",
+        "TNS T NOD S", "MNN M NOD N", "MNS M NOD S", " MC",         " AC"};
+    for (int i = 1; i <= 16; ++i) a.nombres_cuerpos[i] = nombres[i];
+    s.rotulo_natal = "[LT:22:52:00-Recife/BR]";
+    const std::string programa = carpeta + "programa/";
+    std::filesystem::create_directories(programa);
+    for (const auto& f : std::filesystem::directory_iterator(VT_SUPPLIED_DIR))
+        if (f.is_regular_file()) std::filesystem::copy_file(f.path(), programa + f.path().filename().string());
+    std::string sab;
+    for (int p = 1; p <= 360; ++p)
+        for (const char* k : {"placeholder symbol ", "placeholder key note ", "placeholder key word "})
+            sab += "    " + std::string(k) + std::to_string(p) + "\r\n";
+    text::write_file(programa + "sabia.txt", sab);
+    a.ruta_programa = programa;
+    platform::folders().ruta_programa = programa;
+    charts::ui::instala_ventanas_carta();
+    instala_ventanas_tablas();
+    principal.resize(1280, 900);
+
+    auto foto = [&](const std::string& nombre) {
+        for (int k = 0; k < 10; ++k) QApplication::processEvents();
+        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+    };
+    auto previa = [&](platform::PreviewClient& w, const std::string& nombre) {
+        w.vp36_Click(0);
+        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "previa_" + nombre + ".png"));
+        dialogos.answers = {platform::Answer::Ok};
+        w.ap37_Click(0);
+    };
+    const std::pair<const char*, const FilaVentanaTexto*> tablas_[] = {
+        {"Valor_texto", &fila_valor_texto}, {"Especulo", &fila_especulo}, {"armonica", &fila_armonica},
+        {"Puntos_med", &fila_puntos_med},   {"Partes_Ar", &fila_partes_ar}, {"Mensaje_lu", &fila_mensaje_lu},
+        {"Lunaciones", &fila_lunaciones}};
+    for (const auto& [nombre, fila] : tablas_) {
+        dialogos.inputs = {"01/03/2015"};
+        app::ui::muestra_ventana(nombre);
+        foto(nombre);
+        previa(ventana_texto(*fila), nombre);
+    }
+    app::ui::muestra_ventana("armonica");
+    dialogos.inputs = {"5"};
+    gr37_Click();
+    foto("frmCarta1");
+    previa(frm_carta1(), "frmCarta1");
+    for (int i = 1; i <= 3; ++i) {
+        dialogos.inputs = {"12"};
+        app::ui::muestra_ventana("gr37(" + std::to_string(i) + ")");
+        foto("S_sabianos_" + std::to_string(i));
+    }
+    previa(s_sabianos(), "S_sabianos");
+    for (const auto& f : std::filesystem::directory_iterator(carpeta))
+        if (f.path().extension() == ".pdf")
+            std::filesystem::copy_file(f.path(), salida + f.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace
+} // namespace vt::tables::ui
