@@ -90,7 +90,8 @@ FrmPedad1& frm_pedad1();
 // the events store installs where it keeps it.
 std::function<std::string()>& grupo_eventos_pe();
 
-// Installs the window under "frmpedad1" for the calculation window.
+// Installs the age-point windows under "frmpedad1" and "frmPedre" for the
+// calculation window.
 void instala_ventanas_pe();
 
 } // namespace vt::agepoint::ui
