@@ -14,19 +14,17 @@ namespace vt::agepoint {
 const ParametrosMarcaEvento marca_evento_ventana{};
 const ParametrosMarcaEvento marca_evento_papel{25, 30, false, 0.5, 10};
 
-namespace {
-
-bool es_digito(char c) { return c >= '0' && c <= '9'; }
-
-} // namespace
-
 std::optional<double> edad_evento(const MomentoPe& nacimiento, const std::string& fecha) {
-    if (fecha.size() < 10 || !es_digito(fecha[0]) || !es_digito(fecha[3]) || !es_digito(fecha[6])) return std::nullopt;
-    std::string a = fecha_momento(nacimiento), b = fecha.substr(0, 10);
-    if (fecha.size() > 10 && (fecha[10] == 'G' || fecha[10] == 'J')) b += fecha[10];
+    const auto ev = lee_fecha_evento(fecha);
+    if (!ev) return std::nullopt;
+    MomentoPe m;
+    m.dia = ev->fecha.dia;
+    m.mes = ev->fecha.mes;
+    m.anio = ev->fecha.anio;
+    m.letra = ev->letra;
+    std::string a = fecha_momento(nacimiento), b = fecha_momento(m);
     const auto n = engine::prepara_fecha_carta(a);
     const auto f = engine::prepara_fecha_carta(b);
-    if (f.mes < 1 || f.mes > 12 || f.dia < 1 || f.dia > 31) return std::nullopt;
     double d = edad_en_dias({n.dia, n.mes, n.anio}, {f.dia, f.mes, f.anio});
     if (d > dias_ciclo_pe) d -= dias_ciclo_pe * std::ceil((d - dias_ciclo_pe) / dias_ciclo_pe);
     return d;

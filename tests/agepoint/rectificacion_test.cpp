@@ -46,6 +46,7 @@ TEST(Rectificacion, EdadDeCadaEvento) {
     EXPECT_EQ(edad_evento(nac, "22/01/2052").value(), 1);
     EXPECT_EQ(edad_evento(nac, "27/01/2124").value(), 5);  // two cycles on
     for (const char* mala : {"", "sin fecha", "99/99/2000"}) EXPECT_FALSE(edad_evento(nac, mala)) << mala;
+    EXPECT_EQ(edad_evento(nac, "22/01/ 1980").value(), 1);  // as the store may keep it
     // A Julian birth after 1582 counts against a Gregorian event in one calendar.
     const MomentoPe juliano{1, 1, 1700, 12, 0, 'J'};
     EXPECT_EQ(edad_evento(juliano, "12/01/1700").value(), 1);

@@ -4,6 +4,7 @@
 #include "agepoint/ui/frm_pedre.hpp"
 #include "agepoint/ui/panel_hora.hpp"
 #include "app/estado.hpp"
+#include "data/eventos_estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
@@ -49,7 +50,7 @@ const char* const kTitulo = "Age Point Progression";
 } // namespace
 
 std::function<std::string()>& grupo_eventos_pe() {
-    static std::function<std::string()> f = [] { return std::string(); };
+    static std::function<std::string()> f = [] { return data::eventos().grupo_eventos; };
     return f;
 }
 
@@ -249,12 +250,13 @@ void FrmPedad1::prepara_pe(bool primera) {
 bool FrmPedad1::toma_fecha_pe() {
     auto& f = engine::fechas();
     const auto& s = engine::sujeto();
+    const auto fecha = lee_fecha_evento(s.fecha_evento);
     const bool con_evento = settings::ajustes().analisis_eventos == "S" && s.indice_evento >= 0 &&
-                            s.indice_evento < int(eventos_.size()) && s.fecha_evento.size() >= 10;
+                            s.indice_evento < int(eventos_.size()) && fecha;
     if (con_evento) {
-        f.dia_interes = text::val(s.fecha_evento.substr(0, 2));
-        f.mes_interes = text::val(s.fecha_evento.substr(3, 2));
-        f.anio_interes = text::val(s.fecha_evento.substr(6, 4));
+        f.dia_interes = fecha->fecha.dia;
+        f.mes_interes = fecha->fecha.mes;
+        f.anio_interes = fecha->fecha.anio;
     } else if (!engine::pide_fecha_interes()) {
         progresion_ = {};
         return false;

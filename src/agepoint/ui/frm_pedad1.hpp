@@ -86,8 +86,8 @@ private:
 
 FrmPedad1& frm_pedad1();
 
-// The current event group (a table of eventos.mdb) the event list reads;
-// the events store installs where it keeps it.
+// The current event group (a table of eventos.mdb) the event lists read:
+// the events store's by default.
 std::function<std::string()>& grupo_eventos_pe();
 
 // Installs the age-point windows under "frmpedad1" and "frmPedre" for the

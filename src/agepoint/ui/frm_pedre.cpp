@@ -47,7 +47,7 @@ constexpr double kAlturaLinea = 11;  // pixels of the event list
 // The year of the group's latest event, for the printed age scale.
 double anio_ultimo(const std::vector<data::EventoLeido>& ev) {
     for (auto it = ev.rbegin(); it != ev.rend(); ++it)
-        if (it->fecha.size() >= 10) return text::val(it->fecha.substr(6, 4));
+        if (const auto f = lee_fecha_evento(it->fecha)) return f->fecha.anio;
     return 0;
 }
 
@@ -239,14 +239,16 @@ void FrmPedre::eventos_pe() {
     for (int i = 0; i < n; ++i) {
         const auto& ev = eventos_[size_t(i)];
         const std::string celdas[8] = {text::str_single(i + 1), ev.nombre, ev.fecha, ev.hora, ev.gmt,
-                                       " " + ev.latitud, ev.longitud, ""};
+                                       " " + ev.latitud, ev.longitud,
+                                       ev.ciudad + ", " + ev.pais};
         for (int k = 0; k < 8; ++k) Grid1_->setItem(i, k, new QTableWidgetItem(q(celdas[k])));
         const auto edad = edad_evento(nacimiento_, ev.fecha);
         if (!edad) continue;  // no readable date: no age point
         edades_[size_t(i)] = *edad;
-        f.dia_interes = text::val(ev.fecha.substr(0, 2));
-        f.mes_interes = text::val(ev.fecha.substr(3, 2));
-        f.anio_interes = text::val(ev.fecha.substr(6, 4));
+        const Fecha dia = lee_fecha_evento(ev.fecha)->fecha;
+        f.dia_interes = dia.dia;
+        f.mes_interes = dia.mes;
+        f.anio_interes = dia.anio;
         s.set_draw_style(platform::DrawStyle::Solid);
         EventoPe e{i + 1, *edad, orbe_pe_, op_->checked(1), c.cuspides, c.pos_planetas,
                    drawing::aspectos().num_puntos, tablas_ajustes(), platform::folders().ruta_temp};

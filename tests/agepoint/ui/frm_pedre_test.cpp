@@ -35,14 +35,16 @@ protected:
         platform::folders().ruta_programa = carpeta;
         settings::ajustes().ruta_programa = carpeta;
         settings::ajustes().analisis_eventos = "S";
+        grupo_original = grupo_eventos_pe();
         grupo_eventos_pe() = [] { return std::string("Familia"); };
         instala_ventanas_pe();
     }
     void TearDown() override {
         frm_pedre().quit();
-        grupo_eventos_pe() = [] { return std::string(); };
+        grupo_eventos_pe() = grupo_original;
         EntornoUi::TearDown();
     }
+    std::function<std::string()> grupo_original;
     void eventos(const std::vector<data::prueba::EventoPrueba>& e) {
         std::filesystem::remove(carpeta + "eventos.mdb");
         data::prueba::crea_eventos(carpeta + "eventos.mdb", "Familia", e);
