@@ -8,6 +8,7 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "clicks/ui/frmclick.hpp"
+#include "tables/ui/informe_ventana.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
     vt::clicks::ui::instala_ventana_clicks();
+    vt::tables::ui::instala_ventanas_informe();
     vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();
 
