@@ -1,10 +1,10 @@
 #pragma once
 // The research window Investiga: a client database merged into the work
 // table, shown in the database grid with its detail pane; the last search
-// result in the result grid with its pane; ordering, saving the result,
-// printing and previewing the result list. The search pages are built and
-// filled here; the search itself and the batch recomputations come with
-// the research search (their controls stay disabled until then).
+// result in the result grid with its pane; the search frame with its
+// sixteen criterion pages; ordering, saving the result, printing and
+// previewing the result list; the batch recomputations of house cusps and
+// figure codes; the chart wheel of the record in either pane.
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QGroupBox>
