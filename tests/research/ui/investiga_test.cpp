@@ -35,6 +35,8 @@
 #include "research/ui/investiga.hpp"
 #include "settings/estado.hpp"
 #include "settings/idioma.hpp"
+#include "settings/orbes.hpp"
+#include "data/cache_carta.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::research {
@@ -546,6 +548,37 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     const char* carpeta = std::getenv("VT_CAPTURAS");
     if (!carpeta) GTEST_SKIP() << "VT_CAPTURAS not set";
     settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+    settings::EstadoAjustes& a = settings::ajustes();
+    settings::lee_orbes(std::string(VT_SUPPLIED_DIR) + "/Huber.orb");
+    a.razon_aspectos = 0.615;
+    a.razon_planetas = 0.655;
+    a.razon_signos = 0.83;
+    for (int i = 0; i <= 6; ++i) a.opciones_dibujo[i] = 1;
+    // Clients with their charts computed as the record editor stores them.
+    {
+        data::crea_tabla_clientes(base, "Real");
+        Database db = Database::open(base);
+        platform::Recordset r = db.open_table("Real");
+        const char* clientes[][7] = {
+            {"Anna", "Berger", "12/04/1962", "06:45:00", "-01:00", "47.22.00 N", "008.32.00 E"},
+            {"Luis", "Ortega", "29/02/1948", "23:10:00", "-01:00", "40.24.00 N", "003.41.00 W"},
+            {"Mara", "Keller", "03/11/1985", "14:05:00", "+03:00", "34.36.00 S", "058.27.00 W"},
+        };
+        for (auto& c : clientes) {
+            r.add_new();
+            r.set("Nombre", c[0]);
+            r.set("Apellido", c[1]);
+            r.set("Fecha", c[2]);
+            r.set("Cale", "G");
+            r.set("Hora", c[3]);
+            r.set("Gmt", c[4]);
+            r.set("Latitud", c[5]);
+            r.set("Longitud", c[6]);
+            r.set("Ciudad", "Real");
+            data::guarda_cache(r, data::cache_de_nacimiento(c[2], c[3], c[4], std::string(" ") + c[5], c[6]));
+            r.update();
+        }
+    }
     Investiga& v = abierta();
     v.DBG1->selectRow(2);
     QApplication::processEvents();
@@ -564,13 +597,13 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     QApplication::processEvents();
     captura(principal, "investiga-busqueda-resultado.png");
     EstadoInvestigacion& e = investigacion();
-    e.condicion_busqueda = "(\"Apellido\" = ?)";
-    e.valores_busqueda = {platform::Value("keller")};
-    e.texto_criterios = "(" + settings::ajustes().textos[304] + " = Keller";
+    e.condicion_busqueda = "(\"Ciudad\" = ?)";
+    e.valores_busqueda = {platform::Value("Real")};
+    e.texto_criterios = "(" + settings::ajustes().textos[355] + " = Real";
     v.enlaza_resultado(false);
     e.total_resultado = v.Data2->rowCount();
     v.SSTab1->setCurrentIndex(1);
-    v.DBG2->selectRow(1);
+    v.DBG2->selectRow(0);
     QApplication::processEvents();
     captura(principal, "investiga-resultado.png");
     v.Command1_Click();
