@@ -4,6 +4,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
+#include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "platform/surface.hpp"
@@ -342,10 +343,10 @@ struct Composicion {
         double giro = 0;
         const double* f = p.terminal_ac;
         switch (h) {
-        case 1: codigo = 9; giro = a + 180; break;
-        case 4: codigo = 10; giro = a - 90; f = p.terminal_ic; break;
-        case 7: codigo = 11; giro = a; break;
-        case 10: codigo = 12; giro = a - 270; f = p.terminal_ic; break;
+        case 1: codigo = kTerminalAc; giro = a + 180; break;
+        case 4: codigo = kTerminalIc; giro = a - 90; f = p.terminal_ic; break;
+        case 7: codigo = kTerminalDc; giro = a; break;
+        case 10: codigo = kTerminalMc; giro = a - 270; f = p.terminal_ic; break;
         default: return;
         }
         double x = g.centro_x + r * std::cos(a / gpr());
