@@ -6,7 +6,9 @@
 #include "engine/series.hpp"
 #include "engine/tiempo.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +24,12 @@ struct Geocentrica {
     double latitud = 0;   // degrees
     double distancia = 0; // AU
 };
+
+Geocentrica a_geocentrica(const Vector3& b) {
+    const double xy = std::sqrt(b.x * b.x + b.y * b.y);
+    return {angulo_completo(b.x, b.y) / grad_a_rad, std::atan(b.z / xy) * rad_a_grad,
+            std::sqrt(xy * xy + b.z * b.z)};
+}
 
 // Geometric geocentric position of body 0..9 at an ephemeris date; the
 // arguments and T of that instant are handed back for the nutation.
@@ -41,9 +49,7 @@ Geocentrica geocentrica(int codigo, double jde, ArgumentosInstante& a, double& t
             b = {s.x + p.x, s.y + p.y, s.z + p.z};
         }
     }
-    const double xy = std::sqrt(b.x * b.x + b.y * b.y);
-    return {angulo_completo(b.x, b.y) / grad_a_rad, std::atan(b.z / xy) * rad_a_grad,
-            std::sqrt(xy * xy + b.z * b.z)};
+    return a_geocentrica(b);
 }
 
 struct Aparente {
@@ -53,15 +59,9 @@ struct Aparente {
     double v_latitud = 0;
 };
 
-Aparente aparente(int codigo, double jde) {
-    ArgumentosInstante a1, a2;
-    double t1 = 0, t2 = 0;
-    const Geocentrica g1 = geocentrica(codigo, jde - paso_dias, a1, t1);
-    const Geocentrica g2 = geocentrica(codigo, jde, a2, t2);
-
-    const double dpsi = ((-17.23 - 0.02 * t2) * std::sin(a2[N_Mo]) - 1.27 * std::sin(2 * a2[L_Su]) +
-                         0.21 * std::sin(2 * a2[N_Mo]) - 0.2 * std::sin(2 * a2[L_Mo])) /
-                        3600;
+// From the geometric positions 0.01 day apart and the nutation in longitude
+// (degrees) of the later one.
+Aparente aparente(const Geocentrica& g1, const Geocentrica& g2, double dpsi) {
     double l1 = g1.longitud + dpsi;
     double l2 = g2.longitud + dpsi;
     if (std::fabs(l2 - l1) > 300 && l2 < l1) l2 += 360;
@@ -73,6 +73,126 @@ Aparente aparente(int codigo, double jde) {
     r.longitud = l2 - g2.distancia * r.v_longitud / luz_ua_por_dia;
     r.latitud = g2.latitud - g2.distancia * r.v_latitud / luz_ua_por_dia;
     return r;
+}
+
+Aparente aparente_tabla(int codigo, double jde) {
+    ArgumentosInstante a1, a2;
+    double t1 = 0, t2 = 0;
+    const Geocentrica g1 = geocentrica(codigo, jde - paso_dias, a1, t1);
+    const Geocentrica g2 = geocentrica(codigo, jde, a2, t2);
+    const double dpsi = ((-17.23 - 0.02 * t2) * std::sin(a2[N_Mo]) - 1.27 * std::sin(2 * a2[L_Su]) +
+                         0.21 * std::sin(2 * a2[N_Mo]) - 0.2 * std::sin(2 * a2[L_Mo])) /
+                        3600;
+    return aparente(g1, g2, dpsi);
+}
+
+// The generated series. The instants of one call share their fundamental
+// arguments up to a small step, so each argument gets one sine and cosine at
+// a reference instant and every instant is turned from it through the step
+// between their day counts, taken exactly as the table path takes them.
+
+double revoluciones(int k, double d) {
+    const auto r = [d](int i) {
+        return argumentos_fundamentales[i][1] + argumentos_fundamentales[i][2] * d;
+    };
+    if (k == D_Mo) return r(L_Mo) - r(L_Su);
+    if (k == N_Mo) return r(L_Mo) - r(F_Mo);
+    return r(k);
+}
+
+double ritmo(int k) {
+    const auto r = [](int i) { return argumentos_fundamentales[i][2]; };
+    if (k == D_Mo) return r(L_Mo) - r(L_Su);
+    if (k == N_Mo) return r(L_Mo) - r(F_Mo);
+    return r(k);
+}
+
+double angulo(int k, double d) { return revoluciones_a_radianes(revoluciones(k, d)); }
+
+constexpr std::uint64_t filas_nutacion = (1ull << N_Mo) | (1ull << L_Su) | (1ull << L_Mo);
+
+std::uint64_t filas_aparente(int codigo) {
+    std::uint64_t f = filas_nutacion;
+    if (codigo != 1) f |= filas_serie(0);
+    if (codigo >= 1 && codigo <= 8) f |= filas_serie(codigo);
+    return f;
+}
+
+void giros_en(std::uint64_t filas, double d, Giros& g) {
+    for (; filas; filas &= filas - 1) {
+        const int k = std::countr_zero(filas);
+        const double a = angulo(k, d);
+        g.s[k] = std::sin(a);
+        g.c[k] = std::cos(a);
+    }
+}
+
+// The steps stay below 0.02 rad (an hour of the Moon's fastest argument),
+// where these series are exact to the last bit.
+void gira(const Giros& de, std::uint64_t filas, double dias, Giros& a) {
+    for (; filas; filas &= filas - 1) {
+        const int k = std::countr_zero(filas);
+        const double x = dos_pi * ritmo(k) * dias;
+        const double x2 = x * x;
+        const double cx =
+            1 - x2 * (1.0 / 2 - x2 * (1.0 / 24 - x2 * (1.0 / 720 - x2 * (1.0 / 40320))));
+        const double sx =
+            x * (1 - x2 * (1.0 / 6 - x2 * (1.0 / 120 - x2 * (1.0 / 5040 - x2 * (1.0 / 362880)))));
+        a.c[k] = de.c[k] * cx - de.s[k] * sx;
+        a.s[k] = de.s[k] * cx + de.c[k] * sx;
+    }
+}
+
+Geocentrica geocentrica_generada(int codigo, double d, const Giros& g) {
+    const double t = d / 36525 + 1;
+    const auto serie = [&](int c) { return serie_generada(c, g, angulo(fila_longitud_media(c), d), t); };
+    Vector3 b;
+    if (codigo == 1) {
+        b = a_vector(serie(1));
+    } else {
+        const Vector3 s = a_vector(serie(0));
+        b = s;
+        if (codigo >= 2) {
+            const Vector3 p = codigo == 9 ? posicion_pluton(t) : a_vector(serie(codigo));
+            b = {s.x + p.x, s.y + p.y, s.z + p.z};
+        }
+    }
+    return a_geocentrica(b);
+}
+
+// The apparent position at `jde` from the arguments `ref` of day count
+// `d_ref` (rows `filas`).
+Aparente aparente_generada(int codigo, double jde, const Giros& ref, double d_ref,
+                           std::uint64_t filas) {
+    const double d1 = (jde - paso_dias) - 2451545;
+    const double d2 = jde - 2451545;
+    Giros g1, g2_girado;
+    gira(ref, filas, d1 - d_ref, g1);
+    const Giros* g2 = &ref;
+    if (d2 != d_ref) {
+        gira(ref, filas, d2 - d_ref, g2_girado);
+        g2 = &g2_girado;
+    }
+    const Geocentrica p1 = geocentrica_generada(codigo, d1, g1);
+    const Geocentrica p2 = geocentrica_generada(codigo, d2, *g2);
+    const double t2 = d2 / 36525 + 1;
+    const auto doble = [g2](int k) { return 2 * g2->s[k] * g2->c[k]; };  // sin 2x
+    const double dpsi = ((-17.23 - 0.02 * t2) * g2->s[N_Mo] - 1.27 * doble(L_Su) +
+                         0.21 * doble(N_Mo) - 0.2 * doble(L_Mo)) /
+                        3600;
+    return aparente(p1, p2, dpsi);
+}
+
+Aparente aparente_generada(int codigo, double jde) {
+    const std::uint64_t filas = filas_aparente(codigo);
+    const double d = jde - 2451545;
+    Giros g;
+    giros_en(filas, d, g);
+    return aparente_generada(codigo, jde, g, d, filas);
+}
+
+Aparente aparente(int codigo, double jde, Evaluador ev) {
+    return ev == Evaluador::tabla ? aparente_tabla(codigo, jde) : aparente_generada(codigo, jde);
 }
 
 double al_circulo(double x) {
@@ -125,11 +245,24 @@ double jde_de(double dia, double mes, double año, double hora) {
 namespace {
 
 // The true node's line, negated while it moves backwards.
-double nodo_verdadero_con_signo(double dia, double mes, double año, double hora) {
+double nodo_verdadero_con_signo(double dia, double mes, double año, double hora, Evaluador ev) {
     // The Moon 0.1 h on serves both passes: three instants, not four.
-    const Aparente luna_0 = aparente(1, jde_de(dia, mes, año, hora));
-    const Aparente luna_01 = aparente(1, jde_de(dia, mes, año, hora + 0.1));
-    const Aparente luna_1 = aparente(1, jde_de(dia, mes, año, hora + 1));
+    Aparente luna_0, luna_01, luna_1;
+    if (ev == Evaluador::tabla) {
+        luna_0 = aparente_tabla(1, jde_de(dia, mes, año, hora));
+        luna_01 = aparente_tabla(1, jde_de(dia, mes, año, hora + 0.1));
+        luna_1 = aparente_tabla(1, jde_de(dia, mes, año, hora + 1));
+    } else {
+        // All six Moon instants from the arguments of the first.
+        const double jde_0 = fecha_efemerides(dia, mes, año, hora);
+        const std::uint64_t filas = filas_aparente(1);
+        const double d = jde_0 - 2451545;
+        Giros g;
+        giros_en(filas, d, g);
+        luna_0 = aparente_generada(1, jde_0, g, d, filas);
+        luna_01 = aparente_generada(1, fecha_efemerides(dia, mes, año, hora + 0.1), g, d, filas);
+        luna_1 = aparente_generada(1, fecha_efemerides(dia, mes, año, hora + 1), g, d, filas);
+    }
     const double n1 = linea_nodos(luna_0, luna_01);
     const double n2 = linea_nodos(luna_1, luna_01);
     return n1 > n2 ? -n1 : n1;
@@ -139,7 +272,7 @@ double nodo_verdadero_con_signo(double dia, double mes, double año, double hora
 
 void nodo_verdadero(const double& dia, const double& mes, const double& año, const double& hora) {
     double* fila = motor().posiciones[11];
-    fila[1] = nodo_verdadero_con_signo(dia, mes, año, hora);
+    fila[1] = nodo_verdadero_con_signo(dia, mes, año, hora, Evaluador::generado);
     fila[2] = 0;
 }
 
@@ -167,7 +300,7 @@ void vertice(const double& latitud, const double& ramc, const double& oblicuidad
 
 void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, double hora,
                     double juliano_0h, double fraccion_efemerides, int codigo, double nodo_medio,
-                    double oblicuidad_positiva, double desplazamiento_sideral) {
+                    double oblicuidad_positiva, double desplazamiento_sideral, Evaluador ev) {
     if (codigo < 0 || codigo >= n_codigos_cuerpo)
         throw std::out_of_range("body code " + std::to_string(codigo) + " outside 0..18");
 
@@ -178,7 +311,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, do
     double lon_ecuatorial = 0, lat_ecuatorial = 0;
 
     if (codigo <= 9) {
-        const Aparente p = aparente(codigo, juliano_0h + fraccion_efemerides);
+        const Aparente p = aparente(codigo, juliano_0h + fraccion_efemerides, ev);
         double lz = p.longitud;
         if (zodiaco == "S")
             lz -= 360 - desplazamiento;
@@ -193,7 +326,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, do
         lat_ecuatorial = p.latitud;
     } else if (codigo <= 11) {
         double* norte = m.posiciones[11];
-        norte[1] = nodo_verdadero_con_signo(dia, mes, año, hora);
+        norte[1] = nodo_verdadero_con_signo(dia, mes, año, hora, ev);
         norte[2] = 0;
         const bool retrograda = norte[1] < 0;
         double n = std::fabs(norte[1]);
