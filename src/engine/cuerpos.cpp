@@ -127,37 +127,81 @@ void giros_en(std::uint64_t filas, double d, Giros& g) {
     }
 }
 
-// The steps stay below 0.02 rad (an hour of the Moon's fastest argument),
-// where these series are exact to the last bit.
+// Cosine and sine of a small angle, |x| ≤ 0.02 (an hour of the Moon's
+// fastest argument), where these series are exact to the last bit.
+inline void giro_pequeno(double x, double& c, double& s) {
+    const double x2 = x * x;
+    c = 1 - x2 * (1.0 / 2 - x2 * (1.0 / 24 - x2 * (1.0 / 720 - x2 * (1.0 / 40320))));
+    s = x * (1 - x2 * (1.0 / 6 - x2 * (1.0 / 120 - x2 * (1.0 / 5040 - x2 * (1.0 / 362880)))));
+}
+
 void gira(const Giros& de, std::uint64_t filas, double dias, Giros& a) {
     for (; filas; filas &= filas - 1) {
         const int k = std::countr_zero(filas);
-        const double x = dos_pi * ritmo(k) * dias;
-        const double x2 = x * x;
-        const double cx =
-            1 - x2 * (1.0 / 2 - x2 * (1.0 / 24 - x2 * (1.0 / 720 - x2 * (1.0 / 40320))));
-        const double sx =
-            x * (1 - x2 * (1.0 / 6 - x2 * (1.0 / 120 - x2 * (1.0 / 5040 - x2 * (1.0 / 362880)))));
+        double cx, sx;
+        giro_pequeno(dos_pi * ritmo(k) * dias, cx, sx);
         a.c[k] = de.c[k] * cx - de.s[k] * sx;
         a.s[k] = de.s[k] * cx + de.c[k] * sx;
     }
 }
 
-Geocentrica geocentrica_generada(int codigo, double d, const Giros& g) {
-    const double t = d / 36525 + 1;
-    const auto serie = [&](int c) { return serie_generada(c, g, angulo(fila_longitud_media(c), d), t); };
-    Vector3 b;
+// Cosines and sines of a position's longitude and latitude.
+struct Direccion {
+    double cl, sl, cb, sb;
+};
+
+Direccion direccion(const Esfericas& p) {
+    return {std::cos(p.longitud), std::sin(p.longitud), std::cos(p.latitud), std::sin(p.latitud)};
+}
+
+// The direction of q from that of p, 0.01 day away, turned through their
+// difference; directly when the longitude wrapped between them.
+Direccion direccion_cercana(const Direccion& u, const Esfericas& p, const Esfericas& q) {
+    const double dl = q.longitud - p.longitud, db = q.latitud - p.latitud;
+    if (std::fabs(dl) > 0.02 || std::fabs(db) > 0.02) return direccion(q);
+    double cl, sl, cb, sb;
+    giro_pequeno(dl, cl, sl);
+    giro_pequeno(db, cb, sb);
+    return {u.cl * cl - u.sl * sl, u.sl * cl + u.cl * sl, u.cb * cb - u.sb * sb,
+            u.sb * cb + u.cb * sb};
+}
+
+// As a_vector does it.
+Vector3 vector(const Esfericas& p, const Direccion& u) {
+    return {p.distancia * u.cb * u.cl, p.distancia * u.cb * u.sl, p.distancia * u.sb};
+}
+
+// Geometric geocentric positions of code 0..9 at d1 and at d2, 0.01 day on.
+void geocentricas_generadas(int codigo, double d1, const Giros& g1, double d2, const Giros& g2,
+                            Geocentrica& p1, Geocentrica& p2) {
+    const double t1 = d1 / 36525 + 1, t2 = d2 / 36525 + 1;
+    const auto par = [&](int c, Vector3& v1, Vector3& v2) {
+        const int l = fila_longitud_media(c);
+        const Esfericas e2 = serie_generada(c, g2, angulo(l, d2), t2);
+        const Esfericas e1 = serie_generada(c, g1, angulo(l, d1), t1);
+        const Direccion u2 = direccion(e2);
+        v2 = vector(e2, u2);
+        v1 = vector(e1, direccion_cercana(u2, e2, e1));
+    };
+    Vector3 b1, b2;
     if (codigo == 1) {
-        b = a_vector(serie(1));
+        par(1, b1, b2);
     } else {
-        const Vector3 s = a_vector(serie(0));
-        b = s;
+        par(0, b1, b2);
         if (codigo >= 2) {
-            const Vector3 p = codigo == 9 ? posicion_pluton(t) : a_vector(serie(codigo));
-            b = {s.x + p.x, s.y + p.y, s.z + p.z};
+            Vector3 q1, q2;
+            if (codigo == 9) {
+                q1 = posicion_pluton(t1);
+                q2 = posicion_pluton(t2);
+            } else {
+                par(codigo, q1, q2);
+            }
+            b1 = {b1.x + q1.x, b1.y + q1.y, b1.z + q1.z};
+            b2 = {b2.x + q2.x, b2.y + q2.y, b2.z + q2.z};
         }
     }
-    return a_geocentrica(b);
+    p1 = a_geocentrica(b1);
+    p2 = a_geocentrica(b2);
 }
 
 // The apparent position at `jde` from the arguments `ref` of day count
@@ -173,8 +217,8 @@ Aparente aparente_generada(int codigo, double jde, const Giros& ref, double d_re
         gira(ref, filas, d2 - d_ref, g2_girado);
         g2 = &g2_girado;
     }
-    const Geocentrica p1 = geocentrica_generada(codigo, d1, g1);
-    const Geocentrica p2 = geocentrica_generada(codigo, d2, *g2);
+    Geocentrica p1, p2;
+    geocentricas_generadas(codigo, d1, g1, d2, *g2, p1, p2);
     const double t2 = d2 / 36525 + 1;
     const auto doble = [g2](int k) { return 2 * g2->s[k] * g2->c[k]; };  // sin 2x
     const double dpsi = ((-17.23 - 0.02 * t2) * g2->s[N_Mo] - 1.27 * doble(L_Su) +
@@ -210,11 +254,13 @@ double zodiaco_puntos(double l, const std::string& zodiaco, double desplazamient
 }
 
 void ecuatoriales(double lon, double lat, double eps, double& alfa, double& delta) {
-    const double x = coseno_grados(lat) * coseno_grados(lon);
-    const double y0 = coseno_grados(lat) * seno_grados(lon);
+    const double cb = coseno_grados(lat);
+    const double x = cb * coseno_grados(lon);
+    const double y0 = cb * seno_grados(lon);
     const double z0 = seno_grados(lat);
-    const double y = y0 * std::cos(eps) - z0 * std::sin(eps);
-    const double z = y0 * std::sin(eps) + z0 * std::cos(eps);
+    const double ce = std::cos(eps), se = std::sin(eps);
+    const double y = y0 * ce - z0 * se;
+    const double z = y0 * se + z0 * ce;
     alfa = angulo_completo(x, y) / grad_a_rad;
     delta = std::atan(z / std::sqrt(x * x + y * y)) / grad_a_rad;
 }

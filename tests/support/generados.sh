@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # Runs every generator on a copy of its sources and checks that the
 # committed outputs are exactly what the sources give today.
-set -euo pipefail
-src="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$src/scripts" "$src/data" "$tmp/"
-mkdir -p "$tmp/src/engine"
+source "$(dirname "$0")/copia_fuentes.sh" "$1"
 
 python3 "$tmp/scripts/gen-series"
 python3 "$tmp/scripts/gen-glyphs" > /dev/null

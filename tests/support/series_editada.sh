@@ -2,12 +2,7 @@
 # A changed row of the series table changes the generated engine code, and
 # only where that row lands: the Moon's largest longitude term, edited in a
 # copy of the table, moves its one line of the generated sum.
-set -euo pipefail
-src="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$src/scripts" "$src/data" "$tmp/"
-mkdir -p "$tmp/src/engine"
+source "$(dirname "$0")/copia_fuentes.sh" "$1"
 table="$tmp/data/ephemeris/vfp79-series.tsv"
 code="$tmp/src/engine/series_vfp79_codigo.inc"
 
