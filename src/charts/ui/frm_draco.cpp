@@ -57,6 +57,7 @@ void FrmDraco::Form_Activate() {
     rotulo_orbes();
     redibuja();
     Picture1()->hide();
+    apila_datos();
     prepara_sub_ventana(aspe_, "frmAspecto");
     for (int i = 1; i <= 2; ++i)
         if (QAction* b = bal_->at(i)) prepara_sub_ventana(b, "frmBalance1");
