@@ -1,5 +1,6 @@
 // Vantorell: the constant start state, the cover window, the start routine
 // behind its Start button, and the main window that start opens.
+#include "agepoint/ui/frm_pedad1.hpp"
 #include "app/estado.hpp"
 #include "app/preferencias.hpp"
 #include "app/ui/comandos_archivo.hpp"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     instala_ganchos_ventanas();
     instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
+    vt::agepoint::ui::instala_ventanas_pe();
     vt::clicks::ui::instala_ventana_clicks();
     vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();

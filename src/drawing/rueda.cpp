@@ -441,6 +441,7 @@ struct Composicion {
             const double x = g.centro_x + rho * std::cos((ang - p.giro_rotulo) / gpr()) - p.kx_rotulo * esc * S;
             const double y = g.centro_y + rho * std::sin((ang - p.giro_rotulo) / gpr()) - p.ky_rotulo * esc * S;
             if (eje && opcion(6)) terminal(h, ang, fin);
+            if (!p.rotulos_casas) continue;
             const Color antes = s.fore_color();
             s.set_fore_color(eje ? fuego : negro);
             s.move_to(x, y);

@@ -144,6 +144,7 @@ struct ParametrosRueda {
     // escala_x, or escala_y), at the cusp's angle less giro_rotulo degrees.
     double tam_rotulo = 12, rho_rotulo = 1.6, kx_rotulo = 0.5, ky_rotulo = 0.5, giro_rotulo = 4;
     bool rotulo_por_escala_y = false;
+    bool rotulos_casas = true;    // false: the cusp marks and axis terminals only (age-point wheels)
     bool restaura_pluma = false;  // the labels leave the surface's font and colour as they were
     // Axis terminals: size factors of AC/DC and of IC/MC.
     double terminal_ac[2] = {2, 6}, terminal_ic[2] = {5, 3};
