@@ -8,6 +8,7 @@
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
+#include "clicks/ui/click_ind.hpp"
 #include "clicks/ui/frmclick.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "data/ui/data_editor.hpp"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     vt::charts::ui::instala_ventanas_carta();
     vt::agepoint::ui::instala_ventanas_pe();
     vt::clicks::ui::instala_ventana_clicks();
+    vt::clicks::ui::instala_ventanas_individuales();
     vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();
 

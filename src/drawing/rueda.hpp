@@ -131,8 +131,10 @@ struct ParametrosRueda {
     bool signo_por_anchura = false;
     double signo_anchura_min = 11, signo_anchura_max = 16, signo_anchura_factor = 7;
     bool glifos_antes_que_lineas = false;
-    // The clicks wheel's bands: glyphs at the band's inner edge + rho * centro_x.
+    // The clicks wheel's bands: glyphs at the band's inner edge + rho * centro_x;
+    // the outer band's glyph height factor when it differs (0: signo_y).
     double rho_banda_centro = 0.035;
+    double signo_y_exterior = 0;
 
     bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always
     double marca_signos_10 = 0;         // inner end of the ten-degree tick on the sign circle

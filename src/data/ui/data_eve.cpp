@@ -473,35 +473,11 @@ void DataEve::Command11_Click() {
 
 void DataEve::Command9_Click() {
     SSTab1->setCurrentIndex(1);
-    DBGrid2->hide();
-    panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    if (!panel_->llena_zonas()) {
-        platform::dialogs().message("The places database cannot be read, so the zones cannot be shown.", platform::Buttons::Ok,
-                                    platform::Icon::Exclamation, "");
-        DBGrid1->hide();
-        return;
-    }
-    DBGrid1->show();
-    DBGrid1->raise();
+    panel_->muestra_zonas();
 }
 
 void DataEve::Command22_Click() {
-    DBGrid1->hide();
-    panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    Label2->clear();
-    PanelLugar& p = panel_->panel();
-    const ConsultaHoraria c{cp(list3->currentText()), texto(6), cp(mehora->text()), texto(5), texto(3),
-                            p.cod_pais_actual, p.ttnr_ciudad, p.gmt_zona};
-    FuenteLugares fuente(p.ruta());
-    const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
-    if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
-    if (r.combo) Combo1->setCurrentText(q(*r.combo));
-    QString explicacion = q(r.label2);
-    explicacion.replace('\r', '\n');
-    Label2->setText(explicacion);
-    if (!r.muestra_grid) return;
-    panel_->corre([&](PanelLugar& x) { x.lee_horario(r.usa, r.ttnr_grid); });
-    DBGrid2->show();
+    panel_->consulta_zona(texto(6), cp(mehora->text()), Combo1);
 }
 
 void DataEve::Command14_Click() {

@@ -3,7 +3,10 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include "data/clientes_estado.hpp"
 #include "data/ui/twips.hpp"
+#include "data/zona_horaria.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "settings/estado.hpp"
 
@@ -158,6 +161,38 @@ bool PanelLugarUi::llena_zonas() {
     } catch (const platform::DatabaseError&) {
         return false;
     }
+}
+
+void PanelLugarUi::muestra_zonas() {
+    if (c_.DBGrid2) c_.DBGrid2->hide();
+    corre([](PanelLugar& p) { p.mapa.visible = false; });
+    if (!llena_zonas()) {
+        platform::dialogs().message("The places database cannot be read, so the zones cannot be shown.", platform::Buttons::Ok,
+                                    platform::Icon::Exclamation, "");
+        if (c_.DBGrid1) c_.DBGrid1->hide();
+        return;
+    }
+    c_.DBGrid1->show();
+    c_.DBGrid1->raise();
+}
+
+void PanelLugarUi::consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1) {
+    if (c_.DBGrid1) c_.DBGrid1->hide();
+    corre([](PanelLugar& p) { p.mapa.visible = false; });
+    if (c_.Label2) c_.Label2->clear();
+    const VinculoPanel& v = p_.forma();
+    const ConsultaHoraria c{cp(c_.list3->currentText()), fecha, hora, cp(c_.Text3[v.caja_lon]->text()),
+                            cp(c_.Text3[v.caja_gmt]->text()), p_.cod_pais_actual, p_.ttnr_ciudad, p_.gmt_zona};
+    FuenteLugares fuente(p_.ruta());
+    const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
+    if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
+    if (r.combo && Combo1) Combo1->setCurrentText(q(*r.combo));
+    QString explicacion = q(r.label2);
+    explicacion.replace('\r', '\n');
+    if (c_.Label2) c_.Label2->setText(explicacion);
+    if (!r.muestra_grid) return;
+    corre([&](PanelLugar& x) { x.lee_horario(r.usa, r.ttnr_grid); });
+    if (c_.DBGrid2) c_.DBGrid2->show();
 }
 
 ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPanel forma, double x, double y) {

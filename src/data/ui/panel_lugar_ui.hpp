@@ -57,6 +57,14 @@ public:
 
     // The zones grid filled from `zones` (false when the database is missing).
     bool llena_zonas();
+    // The zones button after the host turned to the grids' page: DBGrid2
+    // and the map hidden, DBGrid1 filled and shown, or a missing places
+    // database told with DBGrid1 left hidden.
+    void muestra_zonas();
+    // The zone-history look-up on the host's date and time and the panel's
+    // city list, longitude and GMT box: `Combo1` takes the proposal, Label2
+    // the explanation, DBGrid2 the rows read; hora_aux is left for the saves.
+    void consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1);
 
 private:
     PanelLugar p_;
