@@ -52,12 +52,12 @@ void FrmDraco::Form_Activate() {
     set_pointer(Pointer::Hourglass);
     carga_carta(*op_);
     transforma();
+    apila_datos();  // before the boxes are written, so no row is drawn clipped
     cabecera();
     registra();
     rotulo_orbes();
     redibuja();
     Picture1()->hide();
-    apila_datos();
     prepara_sub_ventana(aspe_, "frmAspecto");
     for (int i = 1; i <= 2; ++i)
         if (QAction* b = bal_->at(i)) prepara_sub_ventana(b, "frmBalance1");

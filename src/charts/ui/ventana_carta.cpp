@@ -147,7 +147,7 @@ void VentanaCarta::apila_datos() {
         {picPos_, alto_para(filas_pos, 8)}, {piccas_, alto_para(12, 5)}, {Picture1_, alto_para(12, 5)}};
     int bajo = 0;
     for (const auto& c : cajas) {
-        if (c.caja->isHidden() && c.caja != picPos_) continue;
+        if (c.caja == Picture1_ && c.caja->isHidden()) continue;  // the zones box of the Huber mode
         QRect r = c.caja->geometry();
         if (r.top() < bajo) r.moveTop(bajo);
         if (r.height() < c.alto) r.setHeight(c.alto);
