@@ -47,13 +47,7 @@ FrmDerivada::FrmDerivada(bool nodal) : VentanaCarta(nodal ? "Nodal Chart" : "Hou
     estru_ = m.add_command("Aspect &Figures", [this] { estru_Click(); });
 
     QMenu* imprimir = m.add_menu("&Print");
-    ap37_ = std::make_unique<MenuArray>([this](int i) { ap37_Click(i); });
-    vp36_ = std::make_unique<MenuArray>([this](int i) { vp36_Click(i); });
-    ap37_->add(imprimir, 1, "Printer - &Portrait");
-    ap37_->add(imprimir, 2, "Printer - &Landscape");
-    platform::ui::add_separator(imprimir);
-    vp36_->add(imprimir, 1, "Preview - P&ortrait");
-    vp36_->add(imprimir, 2, "Preview - L&andscape");
+    agrega_impresion(imprimir);
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
@@ -182,16 +176,6 @@ void FrmDerivada::pagina(int indice) {
         else pr_posiciones_cas(s, datos_panel(espacio_), g.escala_x, g.escala_y, g.unidad);
     }
     drawing::pie_pagina_pr();
-}
-
-void FrmDerivada::ap37_Click(int indice) {
-    if (indice != 1 && indice != 2) return;
-    en_pagina([&] { platform::ui::comando_imprimir(*this, indice, [&] { pagina(indice); }); });
-}
-
-void FrmDerivada::vp36_Click(int indice) {
-    if (indice != 1 && indice != 2) return;
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, indice, [&] { pagina(indice); }); });
 }
 
 FrmDerivada& frm_casas() {

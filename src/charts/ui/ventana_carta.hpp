@@ -15,6 +15,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vt::charts::ui {
@@ -33,6 +34,9 @@ public:
     QLabel* Label10() const { return Label10_; }
     // The frame the window draws its wheel in.
     const drawing::GeometriaCarta& geometria() const { return marco_; }
+    // Printer and Preview, 1 portrait, 2 landscape (see agrega_impresion).
+    void ap37_Click(int indice) override;
+    void vp36_Click(int indice) override;
 
 protected:
     // Top left of the main window's client area, the child-window size.
@@ -44,6 +48,10 @@ protected:
     // Runs a Printer or Preview page and puts the window's frame back in
     // the drawing context afterwards.
     void en_pagina(const std::function<void()>& pagina);
+    // The Print menu of the windows with a portrait (1) and a landscape (2)
+    // page: Printer and Preview of each, drawn by pagina(indice).
+    void agrega_impresion(QMenu* imprimir);
+    virtual void pagina(int indice) {}
 
     double SW() const;   // inner width, pixels
     double SH() const;
@@ -72,6 +80,8 @@ protected:
     drawing::GeometriaCarta marco_;
 
 private:
+    std::unique_ptr<platform::ui::MenuArray> ap37_;
+    std::unique_ptr<platform::ui::MenuArray> vp36_;
     QFrame* Frame1_;
     platform::ui::SurfaceWidget* picPos_;
     platform::ui::SurfaceWidget* piccas_;
