@@ -21,7 +21,7 @@ namespace {
 using platform::Color;
 using platform::Surface;
 
-constexpr double kPiRueda = 3.141597;
+constexpr double kPiRueda = pi_rueda;
 constexpr double kUnidadPapel = 25;
 
 using P = Paso;

@@ -7,7 +7,7 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
 #include "tables/escritura.hpp"
 #include "tables/partes_arabes.hpp"
 
@@ -60,7 +60,7 @@ void pr_partes_arab(platform::Surface& s) {
 
 void aprint(const std::string& codigo) {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name("Arial");
     s.print("  ");
     s.set_font_name(a.fuente_texto);
@@ -93,7 +93,7 @@ void aprint(const std::string& codigo) {
         s.set_current_y(e.y_impresion);
         if (codigo == "PAR") pr_partes_arab(s);
     }
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
     huber = antes;
 }
 

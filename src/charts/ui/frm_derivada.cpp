@@ -15,8 +15,9 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QPointer>
 
@@ -52,7 +53,7 @@ FrmDerivada::FrmDerivada(bool nodal) : VentanaCarta(nodal ? "Nodal Chart" : "Hou
 }
 
 void FrmDerivada::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     auto& e = drawing::carta();
     coloca_ventana();
     sigue_opcion_datos(*op_);
@@ -123,13 +124,13 @@ void FrmDerivada::op_Click(int indice) {
     op_->set_checked(indice, !op_->checked(indice));
     if (indice == 4) {
         const bool si = op_->checked(4);
-        settings::ajustes().opciones_dibujo[8] = si ? 1 : 0;
+        settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si_no(si);
         grafica();
         drawing::pie_pagina();
         return;
     }
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     switch (indice) {
     case 1: a.asp_transpersonales = si_no(op_->checked(1)); break;
     case 2: a.asp_nodo_lunar = si_no(op_->checked(2)); break;
@@ -152,7 +153,7 @@ void FrmDerivada::bk37_Click(int indice) {
 void FrmDerivada::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
 
 void FrmDerivada::estru_Click() {
-    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     muestra_sub_ventana("ESTRUCTURAS");
 }
 
