@@ -1,5 +1,8 @@
 // One whole chart as the calculation window computes it (time frame, house
-// cusps, codes 0..18), and each code on its own.
+// cusps, codes 0..18), each code on its own and each house system, with
+// the generated series code and with the table-driven evaluator it replaced
+// (argument 0 generated, 1 tables) in the same run.
+#include "engine/carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
@@ -21,10 +24,11 @@ struct Marco {
                        m.nodo_medio, eps, tsh, desp);
         calcula_casas(dia, mes, año, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
     }
-    void codigo(int c) {
+    void codigo(int c, Evaluador ev) {
         EstadoMotor& m = motor();
-        calcula_cuerpo(dia, mes, año, hora, j0, frac, c, m.nodo_medio, m.ascension_recta,
-                       m.declinacion, eps, desp);
+        const FilasCarta filas{m.posiciones, m.ascension_recta, m.declinacion,
+                               m.cuspides_calculadas, m.latitud, m.ramc, &m.zodiaco};
+        calcula_cuerpo(filas, dia, mes, año, hora, j0, frac, c, m.nodo_medio, eps, desp, ev);
     }
 };
 
@@ -35,29 +39,52 @@ void inicia(const char* sistema) {
     m.zodiaco = "T";
 }
 
+Evaluador evaluador(const benchmark::State& state, int argumento) {
+    const Evaluador ev = state.range(argumento) ? Evaluador::tabla : Evaluador::generado;
+    return ev;
+}
+
+const char* nombre(Evaluador ev) { return ev == Evaluador::tabla ? "tables" : "generated"; }
+
 void BM_Carta(benchmark::State& state) {
     inicia("KOCH");
+    const Evaluador ev = evaluador(state, 0);
+    state.SetLabel(nombre(ev));
     Marco f;
     for (auto _ : state) {
         f.prepara();
-        for (int c = 0; c < n_codigos_cuerpo; ++c) f.codigo(c);
+        for (int c = 0; c < n_codigos_cuerpo; ++c) f.codigo(c, ev);
         benchmark::DoNotOptimize(motor().posiciones);
     }
 }
-BENCHMARK(BM_Carta);
+BENCHMARK(BM_Carta)->Arg(0)->Arg(1);
+
+// The chart as a value, as the batch callers take it.
+void BM_CalculaCarta(benchmark::State& state) {
+    const Evaluador ev = evaluador(state, 0);
+    state.SetLabel(nombre(ev));
+    const EntradaCarta e{17, 3, 1987, 9.25, -8.5, 47.2230, {}};
+    for (auto _ : state) {
+        Carta c = calcula_carta(e, "KOCH", "T", ev);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_CalculaCarta)->Arg(0)->Arg(1);
 
 void BM_Codigo(benchmark::State& state) {
     inicia("KOCH");
+    const Evaluador ev = evaluador(state, 1);
+    state.SetLabel(nombre(ev));
     Marco f;
     f.prepara();
-    for (int c = 0; c < n_codigos_cuerpo; ++c) f.codigo(c);
+    for (int c = 0; c < n_codigos_cuerpo; ++c) f.codigo(c, ev);
     const int codigo = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        f.codigo(codigo);
+        f.codigo(codigo, ev);
         benchmark::DoNotOptimize(motor().posiciones);
     }
 }
-BENCHMARK(BM_Codigo)->DenseRange(0, n_codigos_cuerpo - 1);
+BENCHMARK(BM_Codigo)->ArgsProduct({benchmark::CreateDenseRange(0, n_codigos_cuerpo - 1, 1), {0, 1}});
 
 void BM_Casas(benchmark::State& state) {
     static const char* const sistemas[] = {"KOCH", "KOCH1", "TOPOCENTRIC", "PLACIDUS",

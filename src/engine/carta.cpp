@@ -28,14 +28,14 @@ Carta calcula_cuspides(const EntradaCarta& e, const std::string& sistema_casas,
 }
 
 Carta calcula_carta(const EntradaCarta& e, const std::string& sistema_casas,
-                    const std::string& zodiaco) {
+                    const std::string& zodiaco, Evaluador ev) {
     Carta c = calcula_cuspides(e, sistema_casas, zodiaco);
     const MarcoTiempo& f = c.marco;
     const FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,
                            c.latitud,    c.ramc,            &zodiaco};
     for (int codigo = 0; codigo < n_codigos_cuerpo; ++codigo)
         calcula_cuerpo(filas, e.dia, e.mes, e.anio, e.hora, f.juliano_0h, f.fraccion_efemerides,
-                       codigo, f.nodo_medio, f.oblicuidad_positiva, f.desplazamiento_sideral);
+                       codigo, f.nodo_medio, f.oblicuidad_positiva, f.desplazamiento_sideral, ev);
     return c;
 }
 

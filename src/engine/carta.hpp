@@ -40,7 +40,7 @@ struct Carta {
 // An unknown house system throws std::invalid_argument.
 Carta calcula_carta(const EntradaCarta& entrada);
 Carta calcula_carta(const EntradaCarta& entrada, const std::string& sistema_casas,
-                    const std::string& zodiaco);
+                    const std::string& zodiaco, Evaluador evaluador = Evaluador::generado);
 // The frame and cusps only; posiciones and the equatorial arrays stay zero.
 Carta calcula_cuspides(const EntradaCarta& entrada, const std::string& sistema_casas,
                        const std::string& zodiaco);

@@ -99,8 +99,9 @@ double iteracion_placidus(const Entrada& e, double f, double inicio, int sentido
     double h = inicio;
     if (h > dos_pi) h -= dos_pi;
     double h2 = h;
+    const double tan_eps = std::tan(e.eps);
     for (int i = 0; i < max_iteraciones; ++i) {
-        const double a = -std::sin(h) * std::tan(e.eps) * e.tan_lat;
+        const double a = -std::sin(h) * tan_eps * e.tan_lat;
         h2 = e.r + sentido * f * arco_coseno_semiarco(a);
         if (h2 > dos_pi) h2 -= dos_pi;
         if (std::fabs(diferencia_rad(h2, h)) <= 1e-6) break;

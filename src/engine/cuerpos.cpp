@@ -6,7 +6,9 @@
 #include "engine/series.hpp"
 #include "engine/tiempo.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +24,12 @@ struct Geocentrica {
     double latitud = 0;   // degrees
     double distancia = 0; // AU
 };
+
+Geocentrica a_geocentrica(const Vector3& b) {
+    const double xy = std::sqrt(b.x * b.x + b.y * b.y);
+    return {angulo_completo(b.x, b.y) / grad_a_rad, std::atan(b.z / xy) * rad_a_grad,
+            std::sqrt(xy * xy + b.z * b.z)};
+}
 
 // Geometric geocentric position of body 0..9 at an ephemeris date; the
 // arguments and T of that instant are handed back for the nutation.
@@ -41,9 +49,7 @@ Geocentrica geocentrica(int codigo, double jde, ArgumentosInstante& a, double& t
             b = {s.x + p.x, s.y + p.y, s.z + p.z};
         }
     }
-    const double xy = std::sqrt(b.x * b.x + b.y * b.y);
-    return {angulo_completo(b.x, b.y) / grad_a_rad, std::atan(b.z / xy) * rad_a_grad,
-            std::sqrt(xy * xy + b.z * b.z)};
+    return a_geocentrica(b);
 }
 
 struct Aparente {
@@ -53,15 +59,9 @@ struct Aparente {
     double v_latitud = 0;
 };
 
-Aparente aparente(int codigo, double jde) {
-    ArgumentosInstante a1, a2;
-    double t1 = 0, t2 = 0;
-    const Geocentrica g1 = geocentrica(codigo, jde - paso_dias, a1, t1);
-    const Geocentrica g2 = geocentrica(codigo, jde, a2, t2);
-
-    const double dpsi = ((-17.23 - 0.02 * t2) * std::sin(a2[N_Mo]) - 1.27 * std::sin(2 * a2[L_Su]) +
-                         0.21 * std::sin(2 * a2[N_Mo]) - 0.2 * std::sin(2 * a2[L_Mo])) /
-                        3600;
+// From the geometric positions 0.01 day apart and the nutation in longitude
+// (degrees) of the later one.
+Aparente aparente(const Geocentrica& g1, const Geocentrica& g2, double dpsi) {
     double l1 = g1.longitud + dpsi;
     double l2 = g2.longitud + dpsi;
     if (std::fabs(l2 - l1) > 300 && l2 < l1) l2 += 360;
@@ -73,6 +73,170 @@ Aparente aparente(int codigo, double jde) {
     r.longitud = l2 - g2.distancia * r.v_longitud / luz_ua_por_dia;
     r.latitud = g2.latitud - g2.distancia * r.v_latitud / luz_ua_por_dia;
     return r;
+}
+
+Aparente aparente_tabla(int codigo, double jde) {
+    ArgumentosInstante a1, a2;
+    double t1 = 0, t2 = 0;
+    const Geocentrica g1 = geocentrica(codigo, jde - paso_dias, a1, t1);
+    const Geocentrica g2 = geocentrica(codigo, jde, a2, t2);
+    const double dpsi = ((-17.23 - 0.02 * t2) * std::sin(a2[N_Mo]) - 1.27 * std::sin(2 * a2[L_Su]) +
+                         0.21 * std::sin(2 * a2[N_Mo]) - 0.2 * std::sin(2 * a2[L_Mo])) /
+                        3600;
+    return aparente(g1, g2, dpsi);
+}
+
+// The generated series. The instants of one call share their fundamental
+// arguments up to a small step, so each argument gets one sine and cosine at
+// a reference instant and every instant is turned from it through the step
+// between their day counts, taken exactly as the table path takes them.
+
+double revoluciones(int k, double d) {
+    const auto r = [d](int i) {
+        return argumentos_fundamentales[i][1] + argumentos_fundamentales[i][2] * d;
+    };
+    if (k == D_Mo) return r(L_Mo) - r(L_Su);
+    if (k == N_Mo) return r(L_Mo) - r(F_Mo);
+    return r(k);
+}
+
+double ritmo(int k) {
+    const auto r = [](int i) { return argumentos_fundamentales[i][2]; };
+    if (k == D_Mo) return r(L_Mo) - r(L_Su);
+    if (k == N_Mo) return r(L_Mo) - r(F_Mo);
+    return r(k);
+}
+
+double angulo(int k, double d) { return revoluciones_a_radianes(revoluciones(k, d)); }
+
+constexpr std::uint64_t filas_nutacion = (1ull << N_Mo) | (1ull << L_Su) | (1ull << L_Mo);
+
+std::uint64_t filas_aparente(int codigo) {
+    std::uint64_t f = filas_nutacion;
+    if (codigo != 1) f |= filas_serie(0);
+    if (codigo >= 1 && codigo <= 8) f |= filas_serie(codigo);
+    return f;
+}
+
+void giros_en(std::uint64_t filas, double d, Giros& g) {
+    for (; filas; filas &= filas - 1) {
+        const int k = std::countr_zero(filas);
+        const double a = angulo(k, d);
+        g.s[k] = std::sin(a);
+        g.c[k] = std::cos(a);
+    }
+}
+
+// Cosine and sine of a small angle, |x| ≤ 0.02 (an hour of the Moon's
+// fastest argument), where these series are exact to the last bit.
+void giro_pequeno(double x, double& c, double& s) {
+    const double x2 = x * x;
+    c = 1 - x2 * (1.0 / 2 - x2 * (1.0 / 24 - x2 * (1.0 / 720 - x2 * (1.0 / 40320))));
+    s = x * (1 - x2 * (1.0 / 6 - x2 * (1.0 / 120 - x2 * (1.0 / 5040 - x2 * (1.0 / 362880)))));
+}
+
+void gira(const Giros& de, std::uint64_t filas, double dias, Giros& a) {
+    for (; filas; filas &= filas - 1) {
+        const int k = std::countr_zero(filas);
+        double cx, sx;
+        giro_pequeno(dos_pi * ritmo(k) * dias, cx, sx);
+        a.c[k] = de.c[k] * cx - de.s[k] * sx;
+        a.s[k] = de.s[k] * cx + de.c[k] * sx;
+    }
+}
+
+// Cosines and sines of a position's longitude and latitude.
+struct Direccion {
+    double cl, sl, cb, sb;
+};
+
+Direccion direccion(const Esfericas& p) {
+    return {std::cos(p.longitud), std::sin(p.longitud), std::cos(p.latitud), std::sin(p.latitud)};
+}
+
+// The direction of q from that of p, 0.01 day away, turned through their
+// difference; directly when the longitude wrapped between them.
+Direccion direccion_cercana(const Direccion& u, const Esfericas& p, const Esfericas& q) {
+    const double dl = q.longitud - p.longitud, db = q.latitud - p.latitud;
+    if (std::fabs(dl) > 0.02 || std::fabs(db) > 0.02) return direccion(q);
+    double cl, sl, cb, sb;
+    giro_pequeno(dl, cl, sl);
+    giro_pequeno(db, cb, sb);
+    return {u.cl * cl - u.sl * sl, u.sl * cl + u.cl * sl, u.cb * cb - u.sb * sb,
+            u.sb * cb + u.cb * sb};
+}
+
+// As a_vector does it.
+Vector3 vector(const Esfericas& p, const Direccion& u) {
+    return {p.distancia * u.cb * u.cl, p.distancia * u.cb * u.sl, p.distancia * u.sb};
+}
+
+// Geometric geocentric positions of code 0..9 at d1 and at d2, 0.01 day on.
+void geocentricas_generadas(int codigo, double d1, const Giros& g1, double d2, const Giros& g2,
+                            Geocentrica& p1, Geocentrica& p2) {
+    const double t1 = d1 / 36525 + 1, t2 = d2 / 36525 + 1;
+    const auto par = [&](int c, Vector3& v1, Vector3& v2) {
+        const int l = fila_longitud_media(c);
+        const Esfericas e2 = serie_generada(c, g2, angulo(l, d2), t2);
+        const Esfericas e1 = serie_generada(c, g1, angulo(l, d1), t1);
+        const Direccion u2 = direccion(e2);
+        v2 = vector(e2, u2);
+        v1 = vector(e1, direccion_cercana(u2, e2, e1));
+    };
+    Vector3 b1, b2;
+    if (codigo == 1) {
+        par(1, b1, b2);
+    } else {
+        par(0, b1, b2);
+        if (codigo >= 2) {
+            Vector3 q1, q2;
+            if (codigo == 9) {
+                q1 = posicion_pluton(t1);
+                q2 = posicion_pluton(t2);
+            } else {
+                par(codigo, q1, q2);
+            }
+            b1 = {b1.x + q1.x, b1.y + q1.y, b1.z + q1.z};
+            b2 = {b2.x + q2.x, b2.y + q2.y, b2.z + q2.z};
+        }
+    }
+    p1 = a_geocentrica(b1);
+    p2 = a_geocentrica(b2);
+}
+
+// The apparent position at `jde` from the arguments `ref` of day count
+// `d_ref` (rows `filas`).
+Aparente aparente_generada(int codigo, double jde, const Giros& ref, double d_ref,
+                           std::uint64_t filas) {
+    const double d1 = (jde - paso_dias) - 2451545;
+    const double d2 = jde - 2451545;
+    Giros g1, g2_girado;
+    gira(ref, filas, d1 - d_ref, g1);
+    const Giros* g2 = &ref;
+    if (d2 != d_ref) {
+        gira(ref, filas, d2 - d_ref, g2_girado);
+        g2 = &g2_girado;
+    }
+    Geocentrica p1, p2;
+    geocentricas_generadas(codigo, d1, g1, d2, *g2, p1, p2);
+    const double t2 = d2 / 36525 + 1;
+    const auto doble = [g2](int k) { return 2 * g2->s[k] * g2->c[k]; };  // sin 2x
+    const double dpsi = ((-17.23 - 0.02 * t2) * g2->s[N_Mo] - 1.27 * doble(L_Su) +
+                         0.21 * doble(N_Mo) - 0.2 * doble(L_Mo)) /
+                        3600;
+    return aparente(p1, p2, dpsi);
+}
+
+Aparente aparente_generada(int codigo, double jde) {
+    const std::uint64_t filas = filas_aparente(codigo);
+    const double d = jde - 2451545;
+    Giros g;
+    giros_en(filas, d, g);
+    return aparente_generada(codigo, jde, g, d, filas);
+}
+
+Aparente aparente(int codigo, double jde, Evaluador ev) {
+    return ev == Evaluador::tabla ? aparente_tabla(codigo, jde) : aparente_generada(codigo, jde);
 }
 
 double al_circulo(double x) {
@@ -90,11 +254,13 @@ double zodiaco_puntos(double l, const std::string& zodiaco, double desplazamient
 }
 
 void ecuatoriales(double lon, double lat, double eps, double& alfa, double& delta) {
-    const double x = coseno_grados(lat) * coseno_grados(lon);
-    const double y0 = coseno_grados(lat) * seno_grados(lon);
+    const double cb = coseno_grados(lat);
+    const double x = cb * coseno_grados(lon);
+    const double y0 = cb * seno_grados(lon);
     const double z0 = seno_grados(lat);
-    const double y = y0 * std::cos(eps) - z0 * std::sin(eps);
-    const double z = y0 * std::sin(eps) + z0 * std::cos(eps);
+    const double ce = std::cos(eps), se = std::sin(eps);
+    const double y = y0 * ce - z0 * se;
+    const double z = y0 * se + z0 * ce;
     alfa = angulo_completo(x, y) / grad_a_rad;
     delta = std::atan(z / std::sqrt(x * x + y * y)) / grad_a_rad;
 }
@@ -125,11 +291,24 @@ double jde_de(double dia, double mes, double año, double hora) {
 namespace {
 
 // The true node's line, negated while it moves backwards.
-double nodo_verdadero_con_signo(double dia, double mes, double año, double hora) {
+double nodo_verdadero_con_signo(double dia, double mes, double año, double hora, Evaluador ev) {
     // The Moon 0.1 h on serves both passes: three instants, not four.
-    const Aparente luna_0 = aparente(1, jde_de(dia, mes, año, hora));
-    const Aparente luna_01 = aparente(1, jde_de(dia, mes, año, hora + 0.1));
-    const Aparente luna_1 = aparente(1, jde_de(dia, mes, año, hora + 1));
+    Aparente luna_0, luna_01, luna_1;
+    if (ev == Evaluador::tabla) {
+        luna_0 = aparente_tabla(1, jde_de(dia, mes, año, hora));
+        luna_01 = aparente_tabla(1, jde_de(dia, mes, año, hora + 0.1));
+        luna_1 = aparente_tabla(1, jde_de(dia, mes, año, hora + 1));
+    } else {
+        // All six Moon instants from the arguments of the first.
+        const double jde_0 = fecha_efemerides(dia, mes, año, hora);
+        const std::uint64_t filas = filas_aparente(1);
+        const double d = jde_0 - 2451545;
+        Giros g;
+        giros_en(filas, d, g);
+        luna_0 = aparente_generada(1, jde_0, g, d, filas);
+        luna_01 = aparente_generada(1, fecha_efemerides(dia, mes, año, hora + 0.1), g, d, filas);
+        luna_1 = aparente_generada(1, fecha_efemerides(dia, mes, año, hora + 1), g, d, filas);
+    }
     const double n1 = linea_nodos(luna_0, luna_01);
     const double n2 = linea_nodos(luna_1, luna_01);
     return n1 > n2 ? -n1 : n1;
@@ -139,7 +318,7 @@ double nodo_verdadero_con_signo(double dia, double mes, double año, double hora
 
 void nodo_verdadero(const double& dia, const double& mes, const double& año, const double& hora) {
     double* fila = motor().posiciones[11];
-    fila[1] = nodo_verdadero_con_signo(dia, mes, año, hora);
+    fila[1] = nodo_verdadero_con_signo(dia, mes, año, hora, Evaluador::generado);
     fila[2] = 0;
 }
 
@@ -167,7 +346,7 @@ void vertice(const double& latitud, const double& ramc, const double& oblicuidad
 
 void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, double hora,
                     double juliano_0h, double fraccion_efemerides, int codigo, double nodo_medio,
-                    double oblicuidad_positiva, double desplazamiento_sideral) {
+                    double oblicuidad_positiva, double desplazamiento_sideral, Evaluador ev) {
     if (codigo < 0 || codigo >= n_codigos_cuerpo)
         throw std::out_of_range("body code " + std::to_string(codigo) + " outside 0..18");
 
@@ -178,7 +357,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, do
     double lon_ecuatorial = 0, lat_ecuatorial = 0;
 
     if (codigo <= 9) {
-        const Aparente p = aparente(codigo, juliano_0h + fraccion_efemerides);
+        const Aparente p = aparente(codigo, juliano_0h + fraccion_efemerides, ev);
         double lz = p.longitud;
         if (zodiaco == "S")
             lz -= 360 - desplazamiento;
@@ -193,7 +372,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, do
         lat_ecuatorial = p.latitud;
     } else if (codigo <= 11) {
         double* norte = m.posiciones[11];
-        norte[1] = nodo_verdadero_con_signo(dia, mes, año, hora);
+        norte[1] = nodo_verdadero_con_signo(dia, mes, año, hora, ev);
         norte[2] = 0;
         const bool retrograda = norte[1] < 0;
         double n = std::fabs(norte[1]);

@@ -32,10 +32,15 @@ struct FilasCarta {
     const std::string* zodiaco;
 };
 
+// How the position series are summed: by the generated straight-line code,
+// or by walking the term tables (slower; kept to check the generated code).
+enum class Evaluador { generado, tabla };
+
 // One code into that chart; motor() is not touched.
 void calcula_cuerpo(const FilasCarta& carta, double dia, double mes, double año, double hora,
                     double juliano_0h, double fraccion_efemerides, int codigo, double nodo_medio,
-                    double oblicuidad_positiva, double desplazamiento_sideral);
+                    double oblicuidad_positiva, double desplazamiento_sideral,
+                    Evaluador evaluador = Evaluador::generado);
 
 void calcula_cuerpo(const double& dia, const double& mes, const double& año, const double& hora,
                     const double& juliano_0h, const double& fraccion_efemerides,

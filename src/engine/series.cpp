@@ -37,6 +37,7 @@ struct Serie {
 };
 
 #include "engine/series_vfp79.inc"
+#include "engine/series_vfp79_codigo.inc"
 
 double suma(const Serie& serie, const ArgumentosInstante& a, const double (&pot)[3]) {
     double seno[max_argumentos_serie], coseno[max_argumentos_serie];
@@ -103,6 +104,44 @@ Esfericas serie_planeta(int codigo, const ArgumentosInstante& a, double t) {
     p.latitud = rad_por_segundo * suma(s.latitud, a, pot);
     p.distancia = suma(s.distancia, a, pot) / 100000;
     return p;
+}
+
+Esfericas serie_generada(int codigo, const Giros& g, double longitud_media, double t) {
+    double r[3];
+    switch (codigo) {
+    case 0: suma_sun(g, t, r); break;
+    case 1: suma_moon(g, t, r); break;
+    case 2: suma_mercury(g, t, r); break;
+    case 3: suma_venus(g, t, r); break;
+    case 4: suma_mars(g, t, r); break;
+    case 5: suma_jupiter(g, t, r); break;
+    case 6: suma_saturn(g, t, r); break;
+    case 7: suma_uranus(g, t, r); break;
+    default: suma_neptune(g, t, r); break;
+    }
+    Esfericas p;
+    p.longitud = longitud_media + rad_por_segundo * r[0];
+    if (codigo == 0) {
+        p.distancia = r[2] / 100000;
+    } else if (codigo == 1) {
+        p.latitud = rad_por_segundo * r[1];
+        p.distancia = r[2] / 23454.6 / 100000;
+    } else {
+        p.latitud = rad_por_segundo * r[1];
+        p.distancia = r[2] / 100000;
+    }
+    return p;
+}
+
+std::uint64_t filas_serie(int codigo) {
+    static constexpr std::uint64_t filas[] = {filas_sun,     filas_moon,    filas_mercury,
+                                              filas_venus,   filas_mars,    filas_jupiter,
+                                              filas_saturn,  filas_uranus,  filas_neptune};
+    return filas[codigo];
+}
+
+int fila_longitud_media(int codigo) {
+    return codigo == 0 ? L_Su : codigo == 1 ? L_Mo : series_planetas[codigo - 2].longitud_media;
 }
 
 Vector3 a_vector(const Esfericas& p) {

@@ -10,6 +10,8 @@
 // from 1900.0. Angles are radians, distances AU. Nothing is kept.
 #include "engine/argumentos.hpp"
 
+#include <cstdint>
+
 namespace vt::engine {
 
 struct Vector3 {
@@ -34,5 +36,22 @@ Vector3 posicion_pluton(double t);
 Vector3 correccion_pluton(double t);
 
 Vector3 a_vector(const Esfericas& p);
+
+// Cosine and sine of the fundamental arguments of one instant. Only the rows
+// a series reads (filas_serie) need be filled.
+struct Giros {
+    double c[n_argumentos];
+    double s[n_argumentos];
+};
+
+// The same series of code 0 (Sun), 1 (Moon) or 2..8 (Mercury..Neptune) as
+// generated straight-line code: one sine and cosine per fundamental
+// argument instead of one per term, the same terms added in the same order.
+// `longitud_media` is the body's mean longitude of that instant (radians).
+Esfericas serie_generada(int codigo, const Giros& g, double longitud_media, double t);
+// Bit k set: the series of that code reads row k of the arguments.
+std::uint64_t filas_serie(int codigo);
+// Row of the mean longitude code 1..8 adds to its series.
+int fila_longitud_media(int codigo);
 
 } // namespace vt::engine

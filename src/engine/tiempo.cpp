@@ -80,6 +80,11 @@ MarcoTiempo marco_tiempo(double dia, double mes, double año, double hora, doubl
     return f;
 }
 
+double fecha_efemerides(double dia, double mes, double año, double hora) {
+    const double n = numero_dia(dia, mes, año);
+    return (n - 0.5) + (hora / 24 + delta_t_segundos(n - 2415020) / 86400);
+}
+
 void tiempo_sideral(const double& dia, const double& mes, const double& año, const double& hora,
                     const double& longitud, const double& /*latitud*/, double& oblicuidad,
                     double& ramc, double& juliano_0h, double& fraccion_efemerides,

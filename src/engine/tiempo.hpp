@@ -44,5 +44,7 @@ struct MarcoTiempo {
     double desplazamiento_sideral = 0;
 };
 MarcoTiempo marco_tiempo(double dia, double mes, double año, double hora, double longitud);
+// juliano_0h + fraccion_efemerides of that frame, without the rest of it.
+double fecha_efemerides(double dia, double mes, double año, double hora);
 
 } // namespace vt::engine
