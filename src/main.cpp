@@ -7,6 +7,7 @@
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
+#include "clicks/ui/frmclick.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     instala_ganchos_ventanas();
     instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
+    vt::clicks::ui::instala_ventana_clicks();
     vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();
 

@@ -87,4 +87,20 @@ MarcoNodal marco_nodal(const double* lon, int n, double ascendente) {
     return m;
 }
 
+NodalRueda nodal_en_rueda(const double* lon, double nodo, double ascendente) {
+    // One turn in either direction; 0 and 360 themselves stay.
+    auto envuelve = [](double g) { return g < 0 ? g + 360 : (g > 360 ? g - 360 : g); };
+    NodalRueda n;
+    for (int i = 1; i <= 10; ++i) n.pos_planetas[i] = envuelve(360 - (lon[i] - nodo));
+    n.pos_planetas[11] = envuelve(360 - (ascendente - nodo));
+    const double sigma = envuelve(150 - nodo);
+    for (int h = 1; h <= 12; ++h) n.cuspides[h] = 30.0 * (h - 1);
+    for (int k = 1; k <= 12; ++k) {
+        double b = n.cuspides[13 - k] - sigma;
+        if (b < 0) b += 360;
+        n.signos_en_casas[k] = b;
+    }
+    return n;
+}
+
 } // namespace vt::charts

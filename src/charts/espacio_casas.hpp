@@ -15,6 +15,11 @@
 // Ascendant, cusp 1 the node and each next cusp lies 30 degrees back:
 //     MarcoNodal n = marco_nodal(lon, n_puntos, ascendente);  // lon 1..n
 //
+// Nodal chart in wheel space (the clicks charts, where every house is 30
+// degrees and cusp 1 lies at 0): the zodiac mirrored about the node,
+// point i at 360 - (lon - node), point 11 the Ascendant's place:
+//     NodalRueda n = nodal_en_rueda(lon, nodo, ascendente);  // lon 1..10
+//
 // Arrays are indexed from 1; the results are values, nothing shared is written.
 namespace vt::charts {
 
@@ -45,6 +50,16 @@ struct MarcoNodal {
 
 // lon: record longitudes 1..n_puntos (n_puntos up to 60; body 11 the node).
 MarcoNodal marco_nodal(const double* lon, int n_puntos, double ascendente);
+
+struct NodalRueda {
+    double pos_planetas[12] = {};     // 1..11, in (0, 360]: a point on the node is 360
+    double cuspides[13] = {};         // 0, 30, ..., 330
+    // Border k, node - 30 k + 210 in 0..360: the arc from border k up to
+    // border k + 1 (330 degrees) has the middle of sign k at its middle.
+    double signos_en_casas[13] = {};
+};
+
+NodalRueda nodal_en_rueda(const double* lon, double nodo, double ascendente);
 
 // Into [0, 360).
 double en_circulo(double grados);

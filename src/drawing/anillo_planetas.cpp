@@ -22,6 +22,10 @@ const MiembroAnillo anillo_papel_exterior{true, 2, 10, 1, 0.01, 2.5, 2000, 1.5, 
 const MiembroAnillo anillo_papel_doble{false, 2, 7, 1.01, 0.02, 3.5, 200, 4.5, 1.15};
 const MiembroAnillo anillo_bolsillo{false, 2, 5, 1, 0.02, 3.2, 200, 3, 1.3, true, true};
 const MiembroAnillo anillo_bolsillo_papel{false, 2, 5, 1, 0.02, 3.5, 200, 3, 1.3, true, true};
+const MiembroAnillo anillo_clicks{false, 4, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
+const MiembroAnillo anillo_clicks_exterior{true, 4, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
+const MiembroAnillo anillo_clicks_papel{false, 2, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
+const MiembroAnillo anillo_clicks_papel_exterior{true, 2, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
 
 namespace {
 
@@ -57,7 +61,7 @@ void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon,
                c.centro_y + hasta * sn, color);
     };
     raya(c.radio_signos - m.marca_fuera * u, c.radio_signos + m.marca_fuera * u);
-    raya(c.radio_carta - m.marca_fuera * u, c.radio_carta + m.marca_fuera * u);
+    if (m.marca_carta) raya(c.radio_carta - m.marca_fuera * u, c.radio_carta + m.marca_fuera * u);
     raya(c.radio_aspectos, c.radio_aspectos - m.marca_dentro * u);
 }
 
@@ -130,11 +134,12 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
     if (lk < 0) lk += 360;
 
     const int codigo = int(cuerpos[k][1]);
-    if (codigo != 13 && codigo != 14) {
+    if (m.glifo_por_punto || (codigo != 13 && codigo != 14)) {
         const double a = (180 - dir * lk - dir * c.giro_carta) / c.grados_por_radian;
         double x = std::floor(rk * std::cos(a) + c.centro_x), y = std::floor(rk * std::sin(a) + c.centro_y);
         double angulo = 0, tam_x = m.factor_x * c.escala_x;
-        dibuja_glifo(s, d, x, y, angulo, glifo_cuerpo(codigo), tam_x, m.factor_y * c.escala_y);
+        dibuja_glifo(s, d, x, y, angulo, m.glifo_por_punto ? glifo_cuerpo(k) : glifo_cuerpo(codigo), tam_x,
+                     m.factor_y * c.escala_y);
     }
     if (en_papel(d)) s.set_draw_width(1);
     if (m.exterior) s.set_fore_color(negro);

@@ -30,6 +30,8 @@ struct MiembroAnillo {
     double factor_x = 1.5, factor_y = 1.5;  // glyph size, times escala_x / escala_y
     bool marcas_enteras = false;  // tick ends on whole units, like the glyphs
     bool lado_directo = false;    // steps sideways by the plain difference, not the shorter arc
+    bool marca_carta = true;      // a tick across the outer circle too
+    bool glifo_por_punto = false; // glyph 31 + the point's number (not its body code)
 };
 
 extern const MiembroAnillo anillo_ventana;
@@ -42,6 +44,11 @@ extern const MiembroAnillo anillo_papel_doble;
 // The pocket wheel's ring, on the window and on paper.
 extern const MiembroAnillo anillo_bolsillo;
 extern const MiembroAnillo anillo_bolsillo_papel;
+// The clicks wheel's two persons, on the window and on paper.
+extern const MiembroAnillo anillo_clicks;
+extern const MiembroAnillo anillo_clicks_exterior;
+extern const MiembroAnillo anillo_clicks_papel;
+extern const MiembroAnillo anillo_clicks_papel_exterior;
 
 // Places point k, ticks and glyph on `s`, and returns the attempts counted
 // (radial steps and sideways moves together; above the member's limit when

@@ -53,13 +53,13 @@ TablasOrbes tablas_sinastria() {
 // Geometry, colours and filters common to every member.
 // The angle unit is the one the glyph routine left in contexto(), as for
 // every wheel step.
-ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g) {
+ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, int direccion = 0) {
     const auto& a = settings::ajustes();
     const auto& c = contexto();
     ParametrosTrazo p;
     p.geometria = {g.centro_x,     g.centro_y,          g.radio_aspectos, g.radio_centro,
                    g.giro_carta,   c.grados_por_radian, c.pi_dibujo,
-                   engine::motor().tipo_carta == "NODAL"};
+                   direccion == 0 ? engine::motor().tipo_carta == "NODAL" : direccion < 0};
     p.divisiones_trazo = a.divisiones_trazo;
     p.paso_trazo = a.paso_trazo;
     p.aspectos = t.aspectos;
@@ -73,9 +73,9 @@ ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g
     return p;
 }
 
-ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool varias_ruedas) {
+ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool varias_ruedas, int direccion) {
     const auto& a = settings::ajustes();
-    ParametrosTrazo p = parametros_comunes(tablas_radix(), g);
+    ParametrosTrazo p = parametros_comunes(tablas_radix(), g, direccion);
     const bool una_rueda = !varias_ruedas;
     const int ancho_pantalla = int(std::floor(2 * a.ancho_debil + 0.5));
     switch (destino) {
@@ -103,7 +103,7 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
 }
 
 void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
-                   bool varias_ruedas) {
+                   bool varias_ruedas, int direccion = 0) {
     auto& est = aspectos();
     const auto& a = settings::ajustes();
     const std::string lista = ruta_trabajo(kArchivoLista);
@@ -119,7 +119,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual);
     escribe_lista(lista, registros);
 
-    if (s) dibuja_lista(*s, registros, parametros_carta(destino, g, varias_ruedas));
+    if (s) dibuja_lista(*s, registros, parametros_carta(destino, g, varias_ruedas, direccion));
 }
 
 void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fijo, bool impresion,
@@ -165,8 +165,8 @@ void rotula_good_will() {
 }
 
 void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas) {
-    busca_y_traza(longitudes, d, &s, g, varias_ruedas);
+                    bool varias_ruedas, int direccion) {
+    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion);
 }
 
 void traza_aspectos_comparada(Surface& s, Destino d, const GeometriaCarta& g, const double* l1,

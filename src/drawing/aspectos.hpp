@@ -44,8 +44,10 @@ EstadoAspectos& aspectos();
 
 // Searches, rewrites the files and draws on `s` at the geometry `g` (its
 // unit on paper); `varias_ruedas`: several wheels share the surface.
+// `direccion`: the wheel's own direction (1 counter-clockwise, -1 mirrored);
+// 0 takes it from tipo_carta ("NODAL" mirrors).
 void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas);
+                    bool varias_ruedas, int direccion = 0);
 void traza_aspectos_comparada(platform::Surface& s, Destino d, const GeometriaCarta& g,
                               const double* longitudes_1, const double* longitudes_2, double orbe_fijo);
 // The window's Good Will label, as the window members set it.

@@ -112,6 +112,14 @@ std::string linea_comparado(const AspectoComparado& r) {
                      double(r.pos_1), double(r.pos_2), double(r.movimiento), double(r.fuerza)});
 }
 
+std::string linea_click(const AspectoClick& r) {
+    std::string l;
+    for (double v : {double(r.punto_1), r.angulo, double(r.punto_2), double(r.desviacion), double(r.pos_1),
+                     double(r.pos_2), double(r.fuerza)})
+        l += vt::text::str_double_field(v);
+    return l + "\r\n";
+}
+
 bool escribe_pares(const std::string& ruta, const std::vector<AspectoPar>& registros) {
     return escribe(ruta, registros, linea_par);
 }
@@ -122,6 +130,10 @@ bool escribe_lista(const std::string& ruta, const std::vector<AspectoLista>& reg
 
 bool escribe_comparados(const std::string& ruta, const std::vector<AspectoComparado>& registros) {
     return escribe(ruta, registros, linea_comparado);
+}
+
+bool escribe_clicks(const std::string& ruta, const std::vector<AspectoClick>& registros) {
+    return escribe(ruta, registros, linea_click);
 }
 
 std::vector<AspectoPar> lee_pares(const std::string& ruta) {
@@ -150,6 +162,20 @@ std::vector<AspectoComparado> lee_comparados(const std::string& ruta) {
         r.pos_2 = entero<long long>(v[5]);
         r.movimiento = entero<int>(v[6]);
         r.fuerza = entero<long long>(v[7]);
+        return r;
+    });
+}
+
+std::vector<AspectoClick> lee_clicks(const std::string& ruta) {
+    return lee<AspectoClick>(ruta, 7, [](const double* v) {
+        AspectoClick r;
+        r.punto_1 = entero<int>(v[0]);
+        r.angulo = real(v[1]);
+        r.punto_2 = entero<int>(v[2]);
+        r.desviacion = entero<long long>(v[3]);
+        r.pos_1 = entero<long long>(v[4]);
+        r.pos_2 = entero<long long>(v[5]);
+        r.fuerza = entero<long long>(v[6]);
         return r;
     });
 }

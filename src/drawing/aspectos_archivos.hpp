@@ -26,6 +26,13 @@
 //     3 body of chart 2   4 Int(100 * deviation)
 //     5 Int(10000 * value of chart 1)   6 Int(10000 * value of chart 2)
 //     7 motion flag   8 strength in percent
+//
+//   salida_cli.d  aspecto_click, 7 fields (the clicks charts' contacts),
+//   written one number straight after the other (" 1  0  3 "), no zones
+//     1 point of person I   2 angle   3 point of person O
+//     4 Int(100 * deviation)
+//     5 Int(10000 * position of I's point)   6 the same of O's point
+//     7 strength in percent
 #include <string>
 #include <vector>
 
@@ -65,6 +72,18 @@ struct AspectoComparado {
     bool operator==(const AspectoComparado&) const = default;
 };
 
+struct AspectoClick {
+    int punto_1 = 0;
+    double angulo = 0;
+    int punto_2 = 0;
+    long long desviacion = 0;  // 100ths of a degree
+    long long pos_1 = 0;       // 10000ths of a degree
+    long long pos_2 = 0;
+    long long fuerza = 0;
+    bool operator==(const AspectoClick&) const = default;
+};
+
+inline constexpr const char* kArchivoClicks = "salida_cli.d";
 inline constexpr const char* kArchivoPares = "salid.d";
 inline constexpr const char* kArchivoLista = "salida.d";
 inline constexpr const char* kArchivoComparado = "salida1.d";
@@ -73,11 +92,13 @@ inline constexpr const char* kArchivoComparado = "salida1.d";
 std::string linea_par(const AspectoPar& r);
 std::string linea_lista(const AspectoLista& r);
 std::string linea_comparado(const AspectoComparado& r);
+std::string linea_click(const AspectoClick& r);
 
 // Rewrite the whole file; false when it cannot be written.
 bool escribe_pares(const std::string& ruta, const std::vector<AspectoPar>& registros);
 bool escribe_lista(const std::string& ruta, const std::vector<AspectoLista>& registros);
 bool escribe_comparados(const std::string& ruta, const std::vector<AspectoComparado>& registros);
+bool escribe_clicks(const std::string& ruta, const std::vector<AspectoClick>& registros);
 
 // Tolerant readers: a missing file (or a folder in its place) reads as no
 // records; a line with too few numbers, or one a field's type cannot hold,
@@ -85,5 +106,6 @@ bool escribe_comparados(const std::string& ruta, const std::vector<AspectoCompar
 std::vector<AspectoPar> lee_pares(const std::string& ruta);
 std::vector<AspectoLista> lee_lista(const std::string& ruta);
 std::vector<AspectoComparado> lee_comparados(const std::string& ruta);
+std::vector<AspectoClick> lee_clicks(const std::string& ruta);
 
 } // namespace vt::drawing

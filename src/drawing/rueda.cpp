@@ -155,6 +155,56 @@ ParametrosRueda calculo() {
     return p;
 }
 
+// Two persons on one wheel (the clicks chart): person I's points inside the
+// signs circle, person O's outside it, then person I's signs and person O's
+// in two bands; cusps and numbers are person I's, shared by both.
+ParametrosRueda clicks_ventana() {
+    ParametrosRueda p;
+    p.marco = {1, 1.6, 2.05, 2, 0.62, 640, 480, false, 1};
+    p.anillos = {false, 0.08, 0.45, 0.495, 0.63, 0, 0.675, 1, 0.8, 0.9};
+    const Paso pasos[] = {P::circulos,       P::signos_banda,           P::graduacion_bandas,
+                          P::casas_banda,    P::planetas,               P::aspectos_propios,
+                          P::giro_exterior,  P::signos_banda_exterior,  P::planetas_banda_exterior,
+                          P::aspectos_propios_exteriores, P::contactos};
+    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    p.sigue_tras_fallo = true;
+    const Circulo circulos[] = {C::centro, C::carta, C::aspectos, C::signos};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.circulos_por_opcion = false;
+    p.signo_x = 2.5;
+    p.signo_y = 2.5;
+    p.ancho_signo = 1;
+    p.signo_anchura_max = 15;
+    p.signo_anchura_factor = 5;
+    p.tam_numero_dos_cartas = 8;
+    p.desplaza_numero_dos_cartas = 0.6;
+    p.anillo = &anillo_clicks;
+    p.anillo_2 = &anillo_clicks_exterior;
+    p.anios = nullptr;
+    return p;
+}
+
+// On paper the wheel is drawn in another order, in black, with the
+// graduation last and the outer circle over it.
+ParametrosRueda clicks_papel() {
+    ParametrosRueda p = clicks_ventana();
+    p.marco = {1, 1.72, 2.08, 2, 0.6, 640, 480, false, kUnidadPapel};
+    const Paso pasos[] = {P::circulos,     P::signos_banda,          P::casas_banda,
+                          P::planetas,     P::aspectos_propios,      P::giro_exterior,
+                          P::signos_banda_exterior, P::aspectos_propios_exteriores, P::contactos,
+                          P::planetas_banda_exterior, P::graduacion_bandas, P::circulo_exterior};
+    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < std::size(pasos) ? pasos[i] : P::fin;
+    p.sigue_tras_fallo = false;
+    const Circulo circulos[] = {C::centro, C::carta, C::signos, C::aspectos};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+    p.signo_y = 2.2;
+    p.ancho_signo = 3;
+    p.anillo = &anillo_clicks_papel;
+    p.anillo_2 = &anillo_clicks_papel_exterior;
+    return p;
+}
+
 } // namespace
 
 const ParametrosRueda rueda_radix_ventana = radix_ventana();
@@ -171,6 +221,8 @@ const ParametrosRueda rueda_comparada_papel = comparada_papel();
 const ParametrosRueda rueda_bolsillo_ventana = bolsillo_ventana();
 const ParametrosRueda rueda_bolsillo_papel = bolsillo_papel();
 const ParametrosRueda rueda_calculo = calculo();
+const ParametrosRueda rueda_clicks_ventana = clicks_ventana();
+const ParametrosRueda rueda_clicks_papel = clicks_papel();
 
 GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H) {
     GeometriaCarta g;
@@ -196,6 +248,8 @@ GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta g, double cus
     g.radio_signos = std::floor(R * sig);
     if (a.medio > 0) g.radio_medio = std::floor(R * a.medio);
     if (a.planetas_2 > 0) g.radio_planetas_2 = std::floor(R * a.planetas_2);
+    if (a.banda_1 > 0) g.radio_banda_1 = std::floor(R * a.banda_1);
+    if (a.banda_2 > 0) g.radio_banda_2 = std::floor(R * a.banda_2);
     g.pi_dibujo = kPiRueda;
     g.grados_por_radian = 180 / kPiRueda;
     g.giro_carta = -cuspide_1;
@@ -212,7 +266,7 @@ namespace {
 struct Composicion {
     Surface& s;
     Destino d;
-    const GeometriaCarta& g;
+    mutable GeometriaCarta g;  // person O's rotation replaces person I's midway
     const ParametrosRueda& p;
     const DatosRueda& datos;
 
@@ -286,8 +340,8 @@ struct Composicion {
             // Half the sign's span, held to 11..16, sizes the glyph across.
             double ancho = inicio(i % 12 + 1) - inicio(i);
             if (ancho < 0) ancho += 360;
-            const double h = std::clamp(ancho / 2, 11.0, 16.0);
-            tam_x = g.escala_x * 7 * h / 30;
+            const double h = std::clamp(ancho / 2, p.signo_anchura_min, p.signo_anchura_max);
+            tam_x = g.escala_x * p.signo_anchura_factor * h / 30;
         }
         if (p.ancho_signo > 0) s.set_draw_width(p.ancho_signo);
         dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signo_y * g.escala_y);
@@ -399,11 +453,60 @@ struct Composicion {
             s.set_font_bold(false);
             const double F = s.font_size();
             const double rn = hasta - g.escala_x * F;
-            s.move_to(g.centro_x + rn * std::cos((ang - 4) / gpr()) - g.escala_x * F / 2,
-                      g.centro_y + rn * std::sin((ang - 4) / gpr()) - g.escala_x * F / 2);
+            const double k = p.desplaza_numero_dos_cartas * g.escala_x * F;
+            s.move_to(g.centro_x + rn * std::cos((ang - 4) / gpr()) - k,
+                      g.centro_y + rn * std::sin((ang - 4) / gpr()) - k);
             s.set_fore_color(negro);
             s.print_continue(std::to_string(h));
         }
+    }
+
+    // One person's band of sign glyphs between ra and rb, from its sign
+    // borders: a border line at each, the glyph half-way to the next one.
+    void banda_signos(const double* borde, bool estirados, double ra, double rb) const {
+        const auto c = negro(p.signos_en_negro);
+        for (int k = 1; k <= 12; ++k) {
+            radial(angulo(borde[k]), rb, ra, c);
+            double w = (k < 12 ? borde[k + 1] : borde[1]) - borde[k];
+            if (w < 0) w += 360;
+            w /= 2;
+            const double m = 180 + (borde[k] + g.giro_carta + w);
+            const double h = std::clamp(w, p.signo_anchura_min, p.signo_anchura_max);
+            double tam_x = estirados ? g.escala_x * p.signo_anchura_factor * h / 30 : p.signo_x * g.escala_x;
+            const double rg = ra + p.rho_banda_centro * g.centro_x;
+            double x = g.centro_x + std::floor(rg * std::cos(m / gpr()));
+            double y = g.centro_y - std::floor(rg * std::sin(m / gpr()));
+            double giro = 90 - m;
+            if (p.ancho_signo > 0) s.set_draw_width(p.ancho_signo);
+            dibuja_glifo(s, d, x, y, giro, k, tam_x, p.signo_y * g.escala_y);
+            s.set_draw_width(1);
+        }
+    }
+
+    // Degree ticks on the two band circles, the outer ones a unit longer.
+    void graduacion_bandas() const {
+        const auto c = negro(p.graduacion_en_negro);
+        const double u = g.unidad, r8 = g.radio_banda_1, r9 = g.radio_banda_2;
+        for (int k = 1; k <= 360; ++k) {
+            const double a = angulo_grado(k);
+            if (k % 10 == 0) {
+                radial(a, r8 - 2 * u, r8 + 4 * u, c);
+                radial(a, r9 - 2 * u, r9 + 5 * u, c);
+            } else if (k % 5 == 0) {
+                radial(a, r8 - 1 * u, r8 + 3 * u, c);
+                radial(a, r9 - 1 * u, r9 + 4 * u, c);
+            } else {
+                radial(a, r8, r8 + 2 * u, c);
+                radial(a, r9, r9 + 3 * u, c);
+            }
+        }
+    }
+
+    void aspectos_propios(const double* lon) const {
+        if (!datos.aspectos_propios || !lon) return;
+        if (!en_papel(d)) rotula_good_will();
+        // Drawn the way this wheel runs, whatever chart kind another window left.
+        traza_aspectos(s, d, g, lon, datos.varias_ruedas || p.aspectos_varias_ruedas, p.direccion);
     }
 
     void planetas(const MiembroAnillo& m, double r1, double r2, double r3) const {
@@ -441,6 +544,31 @@ struct Composicion {
             break;
         case Paso::anios:
             if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides, p.direccion);
+            break;
+        case Paso::signos_banda:
+            if (datos.inicio_signos)
+                banda_signos(datos.inicio_signos, datos.signos_estirados, g.radio_banda_1, g.radio_banda_2);
+            break;
+        case Paso::signos_banda_exterior:
+            if (datos.inicio_signos_2)
+                banda_signos(datos.inicio_signos_2, datos.signos_estirados_2, g.radio_banda_2, g.radio_carta);
+            break;
+        case Paso::graduacion_bandas: graduacion_bandas(); break;
+        case Paso::casas_banda: casas_de(datos.cuspides, g.radio_aspectos, g.radio_banda_1); break;
+        case Paso::planetas_banda_exterior:
+            planetas(*p.anillo_2, g.radio_signos, g.radio_banda_1, g.radio_planetas_2);
+            break;
+        case Paso::aspectos_propios: aspectos_propios(datos.posiciones); break;
+        case Paso::aspectos_propios_exteriores: aspectos_propios(datos.posiciones_2); break;
+        case Paso::contactos:
+            if (datos.contactos) datos.contactos(s, d, g);
+            break;
+        case Paso::giro_exterior:
+            if (datos.cuspides_2) g.giro_carta = -datos.cuspides_2[1];
+            instala(g);
+            break;
+        case Paso::circulo_exterior:
+            s.circle(g.centro_x, g.centro_y, g.radio_carta, Color(settings::ajustes().color_negro));
             break;
         case Paso::fin: break;
         }

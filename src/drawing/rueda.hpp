@@ -31,6 +31,7 @@
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
+#include <functional>
 #include <string>
 
 namespace vt::platform { class Surface; }
@@ -57,6 +58,7 @@ struct AnillosRueda {
     double aspectos = 0, planetas = 0, signos = 0;  // when not del_perfil
     double medio = 0, planetas_2 = 0;               // two-chart wheels
     double factor_planetas = 1;
+    double banda_1 = 0, banda_2 = 0;                // the clicks wheel's two sign bands
 };
 
 // The steps a wheel can draw, in the order its row lists them.
@@ -73,6 +75,17 @@ enum class Paso {
     planetas,            // the planet ring (inner chart)
     planetas_exteriores, // the outer chart's planet ring
     anios,               // the age-point year ring (when DatosRueda::anios)
+    // The clicks wheel: two persons on one wheel, person I inside.
+    signos_banda,             // person I's sign band, banda_1 to banda_2
+    signos_banda_exterior,    // person O's, banda_2 to R
+    graduacion_bandas,        // the degree ticks on banda_1 and banda_2
+    casas_banda,              // person I's cusps from banda_1 in to the aspect circle, numbers
+    planetas_banda_exterior,  // person O's points between the signs circle and banda_1
+    aspectos_propios,         // person I's own aspects (when DatosRueda::aspectos_propios)
+    aspectos_propios_exteriores,
+    contactos,                // DatosRueda::contactos, the contacts between the persons
+    giro_exterior,            // the rotation of person O (minus its cusp 1) from here on
+    circulo_exterior,         // the outer circle once more, in color_negro
 };
 
 enum class Circulo { ninguno, centro, aspectos, medio, signos, carta };
@@ -88,7 +101,7 @@ struct TituloPagina {
 struct ParametrosRueda {
     MarcoRueda marco;
     AnillosRueda anillos;
-    Paso pasos[12] = {};
+    Paso pasos[14] = {};
     bool sigue_tras_fallo = false;  // the window goes on past a failing step
     int direccion = 1;              // -1: longitudes clockwise
 
@@ -104,7 +117,10 @@ struct ParametrosRueda {
     // House charts: the glyph's width follows half its sign's span in house
     // space, held to 11..16 degrees (escala_x * 7 * h / 30).
     bool signo_por_anchura = false;
+    double signo_anchura_min = 11, signo_anchura_max = 16, signo_anchura_factor = 7;
     bool glifos_antes_que_lineas = false;
+    // The clicks wheel's bands: glyphs at the band's inner edge + rho * centro_x.
+    double rho_banda_centro = 0.035;
 
     bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always
     double marca_signos_10 = 0;         // inner end of the ten-degree tick on the sign circle
@@ -120,6 +136,7 @@ struct ParametrosRueda {
     // Axis terminals: size factors of AC/DC and of IC/MC.
     double terminal_ac[2] = {2, 6}, terminal_ic[2] = {5, 3};
     double tam_numero_dos_cartas = 8;
+    double desplaza_numero_dos_cartas = 0.5;  // left and up, times escala_x * size
 
     const MiembroAnillo* anillo = &drawing::anillo_ventana;
     const MiembroAnillo* anillo_2 = &drawing::anillo_exterior;  // the outer chart's ring
@@ -145,6 +162,13 @@ struct DatosRueda {
     bool anios = false;
     bool varias_ruedas = false;  // several wheels share the surface
     double orbe = 0;             // two-chart wheels: the fixed orb
+    // The clicks wheel: person O's sign borders, whether each person is a
+    // house chart (its glyph widths follow its signs' spans), whether each
+    // person's own aspects are drawn, and the contacts between them.
+    const double* inicio_signos_2 = nullptr;
+    bool signos_estirados = false, signos_estirados_2 = false;
+    bool aspectos_propios = false;
+    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;
 };
 
 // The rows of today's wheels.
@@ -158,6 +182,8 @@ extern const ParametrosRueda rueda_comparada_papel;
 extern const ParametrosRueda rueda_bolsillo_ventana;
 extern const ParametrosRueda rueda_bolsillo_papel;
 extern const ParametrosRueda rueda_calculo;
+extern const ParametrosRueda rueda_clicks_ventana;
+extern const ParametrosRueda rueda_clicks_papel;
 
 // Centre, R, scales and unit of the row's frame in an area of W x H.
 GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H);

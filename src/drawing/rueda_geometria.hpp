@@ -25,6 +25,8 @@ struct GeometriaCarta {
     double radio_signos = 0;
     double radio_medio = 0;        // comparison wheel: between the two rings
     double radio_planetas_2 = 0;   // comparison wheel: first try of the outer glyphs
+    double radio_banda_1 = 0;      // clicks wheel: inner edge of the sign bands
+    double radio_banda_2 = 0;      // clicks wheel: between the two sign bands
     double giro_carta = 0;         // minus cusp 1
     double unidad = 1;             // 1 on a window, 25 on paper
     double pi_dibujo = pi_rueda;

@@ -129,7 +129,7 @@ void giros_en(std::uint64_t filas, double d, Giros& g) {
 
 // Cosine and sine of a small angle, |x| ≤ 0.02 (an hour of the Moon's
 // fastest argument), where these series are exact to the last bit.
-void giro_pequeno(double x, double& c, double& s) {
+inline void giro_pequeno(double x, double& c, double& s) {
     const double x2 = x * x;
     c = 1 - x2 * (1.0 / 2 - x2 * (1.0 / 24 - x2 * (1.0 / 720 - x2 * (1.0 / 40320))));
     s = x * (1 - x2 * (1.0 / 6 - x2 * (1.0 / 120 - x2 * (1.0 / 5040 - x2 * (1.0 / 362880)))));

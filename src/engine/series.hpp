@@ -51,7 +51,7 @@ struct Giros {
 Esfericas serie_generada(int codigo, const Giros& g, double longitud_media, double t);
 // Bit k set: the series of that code reads row k of the arguments.
 std::uint64_t filas_serie(int codigo);
-// Row of the mean longitude code 1..8 adds to its series.
+// Row of the mean longitude code 0..8 adds to its series.
 int fila_longitud_media(int codigo);
 
 } // namespace vt::engine

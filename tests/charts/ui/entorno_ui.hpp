@@ -32,6 +32,13 @@
 
 namespace vt::charts::prueba {
 
+// A birth moment in universal time and its place (degrees, east negative).
+struct Momento {
+    double dia = 21, mes = 1, anio = 1980, hora = 21 + 52 / 60.0;
+    double lat = -8.2562, lon_este = -22.8596;
+    std::string fecha_hora = "19800121215200";  // yyyymmddhhmmss
+};
+
 class EntornoUi : public drawing::prueba::EntornoCarta {
 protected:
     void SetUp() override {
@@ -72,14 +79,15 @@ protected:
     }
 
     // The chart record of the reference moment, as the calculation window writes it.
-    static std::string registro(const std::string& nombre, const std::string& etiqueta = "[LT:22:52:00]") {
+    static std::string registro(const std::string& nombre, const std::string& etiqueta = "[LT:22:52:00]",
+                                const Momento& mo = {}) {
         auto& m = engine::motor();
         m.sistema_casas = "KOCH";
         m.zodiaco = "T";
-        const double lat = -8.2562, lon_este = -22.8596;
+        const double lat = mo.lat, lon_este = mo.lon_este;
         const double packed = engine::decimal_a_sexa4(std::fabs(lat));
         m.latitud = lat < 0 ? -packed : packed;
-        double dia = 21, mes = 1, anio = 1980, hora = 21 + 52 / 60.0, lon = -lon_este;
+        double dia = mo.dia, mes = mo.mes, anio = mo.anio, hora = mo.hora, lon = -lon_este;
         double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
         engine::tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
                                m.nodo_medio, eps, tsh, desp);
@@ -89,9 +97,9 @@ protected:
                                    m.declinacion, eps, desp);
         drawing::prueba::Registro r;
         r.nombre = nombre;
-        r.fecha_hora = "19800121215200";
-        r.latitud = "-" + drawing::prueba::dms(-lat, 2);
-        r.longitud = "+" + drawing::prueba::dms(-lon_este, 3);
+        r.fecha_hora = mo.fecha_hora;
+        r.latitud = (lat < 0 ? "-" : "+") + drawing::prueba::dms(std::fabs(lat), 2);
+        r.longitud = (lon_este < 0 ? "+" : "-") + drawing::prueba::dms(std::fabs(lon_este), 3);
         drawing::prueba::copia_carta_calculada(r);
         r.etiqueta = etiqueta;
         return r.linea();

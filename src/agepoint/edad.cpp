@@ -1,0 +1,149 @@
+#include "agepoint/edad.hpp"
+
+#include "engine/fechas_aritmetica.hpp"
+#include "platform/text.hpp"
+
+#include <cmath>
+
+namespace vt::agepoint {
+
+double pliega(double d) {
+    d = std::fmod(d, 360.0);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+double tamanio_casa_pe(const double* c, int h) {
+    const double t = (h == 12 ? c[1] : c[h + 1]) - c[h];
+    return t < 0 ? t + 360 : t;
+}
+
+double edad_ciclo(double x) {
+    x = std::fmod(x, dias_ciclo_pe);
+    if (x < 0) x += dias_ciclo_pe;
+    if (x >= dias_ciclo_pe) x = 0;  // a tiny negative age rounds up to the cycle
+    return x;
+}
+
+int casa_temperamental(int paso) {
+    static const int orden[12] = {1, 5, 9, 10, 2, 6, 7, 11, 3, 4, 8, 12};
+    return orden[paso < 0 ? 0 : paso > 11 ? 11 : paso];
+}
+
+namespace {
+
+// Cusp of house h plus the part f of its size, within 0..360.
+double en_casa(const double* c, int h, double f) {
+    double p = c[h] + f * tamanio_casa_pe(c, h);
+    if (p > 360) p -= 360;
+    return p;
+}
+
+// Step k (0..11) and the part f of it already travelled.
+void paso_de(double edad, int& k, double& f) {
+    const double r = edad_ciclo(edad) / dias_casa_pe;
+    k = static_cast<int>(std::floor(r));
+    if (k > 11) k = 11;
+    f = r - k;
+}
+
+} // namespace
+
+double pe_natal(const double* c, double edad) {
+    int k;
+    double f;
+    paso_de(edad, k, f);
+    return en_casa(c, k + 1, f);
+}
+
+double pe_temperamental(const double* c, double edad) {
+    int k;
+    double f;
+    paso_de(edad, k, f);
+    return en_casa(c, casa_temperamental(k), f);
+}
+
+double pe_nodal(double nodo, double edad) {
+    if (edad < 0) edad += dias_ciclo_pe;
+    double n = std::fmod(nodo - edad * grados_dia_nodal, 360.0);
+    if (n < 0) n += 360;
+    if (n >= 360) n -= 360;
+    return n;
+}
+
+VentanaPe orbe_pe_natal(const double* c, double edad, double orbe) {
+    VentanaPe v;
+    v.punto = pe_natal(c, edad);
+    const double atras = pliega(pe_natal(c, edad - 1) - v.punto);
+    const double adelante = pliega(pe_natal(c, edad + 1) - v.punto);
+    v.bajo = v.punto + factor_atras * orbe * atras;
+    v.alto = v.punto + orbe * adelante;
+    return v;
+}
+
+VentanaPe orbe_pe_nodal(double nodo, double edad, double orbe) {
+    VentanaPe v;
+    v.punto = pe_nodal(nodo, edad);
+    const double adelante = pliega(pe_nodal(nodo, edad + 1) - v.punto);
+    const double atras = pliega(pe_nodal(nodo, edad - 1) - v.punto);
+    v.bajo = v.punto + orbe * adelante;
+    v.alto = v.punto + factor_atras * orbe * atras;
+    return v;
+}
+
+VentanaPe orbe_pe_temperamental(double punto, const VentanaPe& natal) {
+    return {punto, punto - (natal.punto - natal.bajo), punto + (natal.alto - natal.punto)};
+}
+
+double eje_encuentro(const double* c, double nodo) {
+    // House by house, the natal point advancing linearly in its house.
+    for (int k = 0; k < 12; ++k) {
+        const double base = c[k + 1], tam = tamanio_casa_pe(c, k + 1);
+        const int desde = k == 0 ? 1 : static_cast<int>(std::ceil(k * dias_casa_pe));
+        const int hasta = k == 11 ? static_cast<int>(dias_ciclo_pe) - 1
+                                  : static_cast<int>(std::ceil((k + 1) * dias_casa_pe)) - 1;
+        for (int i = desde; i <= hasta; ++i) {
+            double ap = base + (i / dias_casa_pe - k) * tam;
+            if (ap > 360) ap -= 360;
+            double n = nodo - i * grados_dia_nodal;
+            if (n < 0) n += 360;
+            if (std::fabs(n - ap) < umbral_encuentro) return ap;
+        }
+    }
+    // Day 26298, met or not, is cusp 1 again.
+    return c[1] > 360 ? c[1] - 360 : c[1];
+}
+
+Fecha fecha_de_registro(const std::string& f) {
+    Fecha r;
+    r.anio = text::val(f.substr(0, 4));
+    if (f.size() > 4) r.mes = text::val(f.substr(4, 2));
+    if (f.size() > 6) r.dia = text::val(f.substr(6, 2));
+    return r;
+}
+
+double edad_en_dias(const Fecha& n, const Fecha& f) {
+    double dias = 0;
+    engine::diferencia_fechas(n.dia, n.mes, n.anio, f.dia, f.mes, f.anio, dias);
+    return dias;
+}
+
+Fecha fecha_progresion(const Fecha& interes, double edad_dias, double edad_interes) {
+    const double d = edad_dias - edad_interes;
+    Fecha r;
+    if (d < 0) engine::resta_dias(interes.dia, interes.mes, interes.anio, -d, r.dia, r.mes, r.anio);
+    else engine::suma_dias(interes.dia, interes.mes, interes.anio, d, r.dia, r.mes, r.anio);
+    return r;
+}
+
+PuntosPe calcula_pe(const EntradaPe& e) {
+    PuntosPe p;
+    p.natal = orbe_pe_natal(e.cuspides, e.edad_dias, e.orbe_dias);
+    p.nodal = orbe_pe_nodal(e.nodo, e.edad_dias, e.orbe_dias);
+    p.temperamental = orbe_pe_temperamental(pe_temperamental(e.cuspides, e.edad_dias), p.natal);
+    if (e.eje) p.eje = eje_encuentro(e.cuspides, e.nodo);
+    return p;
+}
+
+} // namespace vt::agepoint

@@ -1,0 +1,37 @@
+#pragma once
+// The universal birth moment of an age-point window and its shift by
+// minutes (the rectification tool), with the cusps of the shifted moment.
+#include <string>
+
+namespace vt::agepoint {
+
+struct MomentoPe {
+    double dia = 0, mes = 0, anio = 0;
+    double hora = 0;    // 0..23
+    double minuto = 0;  // 0 up to 60, seconds as a fraction
+    char letra = ' ';   // calendar letter of the date, "G", "J" or blank
+};
+
+// The universal moment of a local birth (copies of the texts are
+// converted; the caller's stay as they were).
+MomentoPe momento_universal(const std::string& fecha_cli, const std::string& hora_cli,
+                            const std::string& gmt_cli);
+
+// Shifts that the panel refuses: not a finite number, or beyond 10^6 minutes.
+inline constexpr double max_minutos_pe = 1e6;
+bool desplazamiento_valido(double minutos);
+
+// Moves the moment by `minutos`, carrying completely into hours, days,
+// months and years. False, and the moment unchanged, for a refused shift.
+bool desplaza_minutos(MomentoPe& m, double minutos);
+
+// The cusps 1..12 (each in 0..360) of the moment at the place of the
+// texts, with the house system and zodiac in force; the moment's frame is
+// published to the engine (latitude, RAMC, obliquity, mean node, cusps).
+void cuspides_momento(const MomentoPe& m, const std::string& lat_cli, const std::string& lon_cli,
+                      double* cuspides);
+
+// "dd/mm/yyyy" + letter of the moment's date, as the chart paths take it.
+std::string fecha_momento(const MomentoPe& m);
+
+} // namespace vt::agepoint

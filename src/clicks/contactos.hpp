@@ -1,0 +1,75 @@
+#pragma once
+// The one contact search of the two-person charts: every point of person I
+// against every point of person O for every aspect the radix aspect table
+// switches on, in the wheel positions the charts are drawn at (house or
+// nodal space, not the zodiac). The records go to salida_cli.d, rewritten
+// and read back within the call; of them a clicks chart draws the
+// conjunctions (a band of short chords inside the aspect circle) and the
+// oppositions (a spindle as wide as the contact is strong), each with a
+// black tick at both ends, then the white centre disc.
+//
+// What the clicks windows draw differently is a row of FilaClicks (the
+// target's length and width units, stroke counts, the multiple-wheel
+// reduction, the Good Will label) plus the ego-planet filter of the window.
+#include "drawing/aspectos_archivos.hpp"
+#include "drawing/aspectos_busqueda.hpp"
+#include "drawing/destino.hpp"
+#include "drawing/rueda_geometria.hpp"
+
+#include <vector>
+
+namespace vt::platform { class Surface; }
+
+namespace vt::clicks {
+
+// What a length of the row is counted in.
+enum class Unidad {
+    pixel,             // the window's own units
+    escala_x,          // times the target's width / 640
+    unidad_impresion,  // times the print unit (25 on paper)
+};
+
+struct FilaClicks {
+    Unidad longitudes = Unidad::pixel;  // ticks, strokes and the opposition inset
+    double tic = 10;                    // tick inward from the aspect circle at each end
+    double trazos = 10;                 // conjunction strokes, one unit apart; opposition inset
+    // Spindle half-width: ancho * ancho_fuerte * (1, 0.8, 0.5, 0.2 by strength) * unit.
+    double ancho = 0.8;
+    Unidad unidad_ancho = Unidad::pixel;
+    bool sigue_multiple = false;        // x 0.6 and 7 strokes while presentacion_multiple is "S"
+    bool rotula_good_will = true;       // the window's labelgood (screen only)
+    bool todos_los_angulos = false;     // every contact drawn, solid (not just 0 and 180)
+};
+
+// The clicks chart window: on the screen, and on the printer or preview.
+extern const FilaClicks clicks_ventana;
+extern const FilaClicks clicks_papel;
+
+// The ego planets' filter of the individual clicks and integration charts:
+// S1 the Sun, Moon and Saturn of person I; S2 of both; S3 those and the
+// node of both; S4 as S3 with the conjunctions exempt.
+enum class FiltroEgo { ninguno, S1, S2, S3, S4 };
+bool pasa_filtro(FiltroEgo f, int punto_1, int punto_2, double angulo);
+
+// The records in search order: by I's point, aspect row, O's point.
+// orb = factor * the larger orb of the two points for the aspect; strength
+// Int(100 (orb - |d - A|) / orb); an orb of 0 admits only the exact aspect,
+// at strength 100. `orbe_actual` receives the orb of the last pair tested.
+std::vector<drawing::AspectoClick> busca_clicks(const double* puntos_1, const double* puntos_2, int n_puntos,
+                                                const drawing::TablasOrbes& t, double factor_orbe,
+                                                double& orbe_actual);
+
+// The figures of the records on `s` about the wheel `g` (its aspect and
+// centre circles, rotation, scales and print unit); `multiple`: several
+// wheels share the surface.
+void dibuja_clicks(platform::Surface& s, const drawing::GeometriaCarta& g,
+                   const std::vector<drawing::AspectoClick>& registros, const FilaClicks& fila, bool multiple,
+                   FiltroEgo filtro = FiltroEgo::ninguno);
+
+// The whole call: Good Will label (by the row), search over points
+// 1..num_puntos with the radix tables, salida_cli.d rewritten and read back,
+// figures drawn. An unwritable working folder costs the file, not the figures.
+void aspectos_cli(platform::Surface& s, const drawing::GeometriaCarta& g, const double* puntos_1,
+                  const double* puntos_2, const FilaClicks& fila, FiltroEgo filtro = FiltroEgo::ninguno);
+
+} // namespace vt::clicks

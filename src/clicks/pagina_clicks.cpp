@@ -1,0 +1,146 @@
+#include "clicks/pagina_clicks.hpp"
+
+#include "drawing/pagina.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "engine/angulos.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+#include <algorithm>
+
+namespace vt::clicks {
+
+using platform::Color;
+using platform::Surface;
+
+namespace {
+
+constexpr int kMaxPuntos = 60;
+
+Color color_sector(int n) {
+    const auto& a = settings::ajustes();
+    const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
+    return Color(n >= 1 && n <= 12 ? colores[(n - 1) % 4] : a.color_negro);
+}
+
+// The point's label at the current position: its glyph in its colour, or
+// its code; a blank after it, then the text font in black again.
+void rotulo_punto(Surface& s, int i) {
+    const auto& a = settings::ajustes();
+    if (a.texto_con_simbolos == "S") {
+        s.set_font_name(a.fuente_simbolos);
+        const int c = int(a.tabla_cuerpos[i][2]);
+        if (c >= 0 && c <= kMaxPuntos) s.set_fore_color(Color(a.paleta_colores[c]));
+        s.print_continue(std::string(1, char(191 + i)) + " ");
+    } else {
+        s.set_font_name(a.fuente_texto);
+        s.set_fore_color(Color(a.color_negro));
+        s.print_continue(a.codigos_cuerpos[i][1] + " ");
+    }
+    s.set_font_name(a.fuente_texto);
+    s.set_fore_color(Color(a.color_negro));
+}
+
+bool retro(const PersonaClicks& p, int i) { return p.marcas && p.marcas[i] == "r"; }
+
+std::string recorta(const std::string& t) {
+    const auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// Header lines at x, from the current line on.
+void cabecera(Surface& s, const std::string& rotulo, double x) {
+    std::string l[4];
+    drawing::separa_encabezado(rotulo, l[0], l[1], l[2], l[3]);
+    for (const std::string& t : l) {
+        s.set_current_x(x);
+        s.print(t);
+    }
+}
+
+void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, double paso) {
+    const auto& a = settings::ajustes();
+    int k = 0;
+    for (int i = 1; i <= std::min(n, kMaxPuntos); ++i) {
+        if (a.tabla_cuerpos[i][0] != 1) continue;
+        ++k;
+        s.move_to(x, y0 + paso * k);
+        rotulo_punto(s, i);
+        int sector = 0;
+        s.print_continue(posicion_sector(p.puntos[i], retro(p, i), sector) + "  ");
+        s.set_fore_color(color_sector(sector));
+        s.print(text::str_double_field(sector));
+        s.set_fore_color(Color(a.color_negro));
+    }
+}
+
+} // namespace
+
+std::string posicion_sector(double pos, bool r, int& sector) {
+    double n = 0, g = 0, d = 0, m = 0, c = 0;
+    engine::separa_grados(pos, n, g, d, m, c);
+    sector = int(n) == 13 ? 1 : int(n);
+    return drawing::texto_posicion(pos) + (r ? "R" : " ");
+}
+
+void posiciones_cli(Surface& caja, const PersonaClicks& p, int n, double ey) {
+    const auto& a = settings::ajustes();
+    caja.clear();
+    caja.set_font_name(a.fuente_texto);
+    caja.set_fore_color(Color(a.color_negro));
+    caja.print(" HOUSE");
+    int k = 0;
+    for (int i = 1; i <= std::min(n, kMaxPuntos); ++i) {
+        if (a.tabla_cuerpos[i][0] != 1) continue;
+        ++k;
+        caja.move_to(1, ey * 5 + ey * 10 * k);
+        rotulo_punto(caja, i);
+        int sector = 0;
+        caja.print_continue(posicion_sector(p.puntos[i], retro(p, i), sector) + " ");
+        caja.set_fore_color(color_sector(sector));
+        caja.print(std::to_string(sector));
+        caja.set_fore_color(Color(a.color_negro));
+    }
+}
+
+void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool superpuesta, int n, double u,
+              double ey) {
+    const auto& a = settings::ajustes();
+    const double x = 10 * u;
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_fore_color(Color(a.color_negro));
+    s.set_font_size(15);
+    s.move_to(x, 20 * u);
+    s.print(superpuesta ? "Overlapping of Charts" : "Clicks Chart");
+
+    s.set_font_size(10);
+    s.set_current_y(35 * u);
+    cabecera(s, i.rotulo, x);
+    s.set_font_size(9);
+    if (a.factor_orbe == 1.1) {
+        s.set_current_x(x);
+        s.print("Good Will Aspects");
+    }
+    s.set_current_x(x);
+    s.print(i.casas ? " Radix House" : " Nodal House");
+    lista(s, i, n, x, 80 * u, 8 * ey);
+
+    s.set_font_size(10);
+    s.set_current_y(190 * u);
+    cabecera(s, o.rotulo, x);
+    s.set_font_size(9);
+    s.set_current_x(x);
+    s.print(o.casas ? " Radix House " : " Nodal House");
+    lista(s, o, n, x, 230 * u, 8 * ey);
+}
+
+std::string titulo_clicks(bool superpuesta, const std::string& n1, const std::string& n2) {
+    auto nombre = [](const std::string& n) { return text::to_upper(recorta(n.substr(0, 25))); };
+    return std::string(superpuesta ? "Overlapping of Charts for " : "Clicks Chart for ") + nombre(n1) + " and " +
+           nombre(n2);
+}
+
+} // namespace vt::clicks

@@ -1,0 +1,61 @@
+#include "clicks/transformas.hpp"
+
+#include "charts/espacio_casas.hpp"
+#include "drawing/carta_estado.hpp"
+
+namespace vt::clicks {
+
+namespace {
+constexpr int kPuntos = 11;
+} // namespace
+
+EstadoTransformas& transformas() {
+    static EstadoTransformas e;
+    return e;
+}
+
+Persona persona_1() {
+    auto& c = drawing::carta();
+    return {c.pos_planetas, c.cuspides, transformas().signos_en_casas_1};
+}
+
+Persona persona_2() {
+    auto& c = drawing::carta();
+    return {c.planetas_2, c.cuspides_2, transformas().signos_en_casas_2};
+}
+
+void carta_casas(const Persona& p) {
+    const auto& c = drawing::carta();
+    auto& t = transformas();
+    double L[13] = {};
+    for (int h = 1; h <= 12; ++h) L[h] = c.carta_cuspides[h][5];
+    const charts::EspacioCasas e = charts::espacio_casas(L);
+    for (int h = 1; h <= 12; ++h) {
+        p.cuspides[h] = e.cuspides[h];
+        p.signos[h] = e.signos_en_casas[h];
+        t.tamanio_casa_cs[h] = e.tamanio_casa_cs[h];
+        t.escala_casa[h] = e.escala_casa[h];
+        t.cuspides_cs[h] = L[h];
+        t.casa_de_signo[h] = e.casa_inicio_signo[h];
+    }
+    for (int i = 1; i <= kPuntos; ++i) p.puntos[i] = e.posicion(c.carta_cuerpos[i][6], int(c.carta_cuerpos[i][5]));
+}
+
+void carta_nodal(const Persona& p) {
+    const auto& c = drawing::carta();
+    double lon[11] = {};
+    for (int i = 1; i <= 10; ++i) lon[i] = c.carta_cuerpos[i][6];
+    const charts::NodalRueda n = charts::nodal_en_rueda(lon, c.carta_cuerpos[11][6], c.carta_cuspides[1][5]);
+    for (int h = 1; h <= 12; ++h) {
+        p.cuspides[h] = n.cuspides[h];
+        p.signos[h] = n.signos_en_casas[h];
+    }
+    for (int i = 1; i <= kPuntos; ++i) p.puntos[i] = n.pos_planetas[i];
+}
+
+void carta_casas_1() { carta_casas(persona_1()); }
+void carta_casas_2() { carta_casas(persona_2()); }
+void carta_nodal_1() { carta_nodal(persona_1()); }
+void carta_nodal_2() { carta_nodal(persona_2()); }
+
+} // namespace vt::clicks

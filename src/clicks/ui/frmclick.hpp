@@ -1,0 +1,88 @@
+#pragma once
+// The clicks chart window Frmclick: the two clients of datos-do.tmp on one
+// wheel, person I inside and person O outside, each as a house chart or a
+// nodal chart ("&Chart Type"), with the clicks between them (superpuesta
+// "N") or each one's own aspects ("S", the overlapping chart), a positions
+// box per person, and one landscape page for printer and preview.
+#include "clicks/contactos.hpp"
+#include "clicks/pagina_clicks.hpp"
+#include "drawing/rueda.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/surface_window.hpp"
+
+#include <QLabel>
+
+#include <memory>
+#include <string>
+
+namespace vt::clicks::ui {
+
+inline constexpr const char* aviso_un_cliente = "It isn't possible doing a Group Analysis with just ONE Client";
+
+class Frmclick : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+public:
+    Frmclick();
+    ~Frmclick() override;
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+
+    void tf2_Click(int indice);
+    void ksalir_Click();
+    void ap37_Click(int indice = 0) override;
+    void vp36_Click(int indice = 0) override;
+    void graf_cli();
+
+    int tipo_cartas() const { return tipo_cartas_; }
+    QLabel* Label2() const { return Label2_; }
+    QLabel* Label3() const { return Label3_; }
+    QLabel* Label1(int i) const { return i == 0 ? Label1_0_ : Label1_2_; }
+    QLabel* laborbe() const { return laborbe_; }
+    QLabel* labelgood() const { return labelgood_; }
+    platform::ui::SurfaceWidget* picPos1() const { return picPos1_; }
+    platform::ui::SurfaceWidget* picpos2() const { return picpos2_; }
+    platform::ui::MenuArray& tf2() { return *tf2_; }
+    const std::string& rotulo_cli_1() const { return rotulo_cli_1_; }
+    const std::string& rotulo_cli_2() const { return rotulo_cli_2_; }
+    // The wheel drawn last on the window.
+    const drawing::GeometriaCarta& geometria() const { return marco_; }
+
+private:
+    void registra();
+    void coloca_controles();
+    void posiciones_cli();
+    bool casas_1() const { return tipo_cartas_ == 1 || tipo_cartas_ == 2; }
+    bool casas_2() const { return tipo_cartas_ == 1 || tipo_cartas_ == 3; }
+    PersonaClicks persona(int n) const;
+    drawing::DatosRueda datos(const clicks::FilaClicks& fila) const;
+    void pr_graf_cli();
+    void pagina();
+    double SW();
+    double SH();
+
+    int tipo_cartas_ = 0;  // kept from one opening to the next
+    bool cargada_ = false;  // both persons are on the wheel
+    std::string rotulo_cli_1_, rotulo_cli_2_;
+    std::string marcas_1_[61], marcas_2_[61];
+    drawing::GeometriaCarta marco_;
+
+    QLabel* Label2_;
+    QLabel* Label1_0_;
+    QLabel* Label3_;
+    QLabel* Label1_2_;
+    QLabel* laborbe_;
+    QLabel* labelgood_;
+    platform::ui::SurfaceWidget* picPos1_;
+    platform::ui::SurfaceWidget* picpos2_;
+    std::unique_ptr<platform::ui::MenuArray> tf2_;
+};
+
+Frmclick& frmclick();
+
+// Registers the window as "Frmclick", which enables the calculation
+// window's "Clicks Chart" and "Overlapping Chart".
+void instala_ventana_clicks();
+
+} // namespace vt::clicks::ui

@@ -1,0 +1,161 @@
+// The age-point aspects: which points a window reaches, salida-e.d as
+// written and read back, their lines, and the position line.
+#include <gtest/gtest.h>
+
+#include "agepoint/aspectos_pe.hpp"
+#include "platform/recording_surface.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vt::agepoint {
+namespace {
+
+using platform::Primitive;
+
+class AspectosPe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char plantilla[] = "/tmp/vt-pe-XXXXXX";
+        carpeta = std::string(mkdtemp(plantilla)) + "/";
+        settings::ajustes() = settings::EstadoAjustes{};
+        auto& a = settings::ajustes();
+        a.n_aspectos = 15;
+        const double angulos[16] = {0, 0, 30, 45, 60, 72, 90, 120, 135, 144, 150, 180, 0, 0, 0, 90};
+        for (int r = 1; r <= 15; ++r) {
+            a.tabla_aspectos[r][1] = angulos[r];
+            a.tabla_aspectos[r][2] = r;
+            a.paleta_colores[r] = 1000 + r;
+        }
+        a.tabla_aspectos[1][0] = 1;
+        for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
+        a.color_fuego = 0x0000FF;
+        a.fuente_texto = "Letter Gothic";
+        a.fuente_simbolos = "Zodgly";
+        for (double& p : puntos) p = 250;  // away from every window below
+    }
+    void TearDown() override { std::filesystem::remove_all(carpeta); }
+    void enciende(int fila) { settings::ajustes().tabla_aspectos[fila][0] = 1; }
+
+    std::string carpeta;
+    double puntos[61] = {};
+};
+
+TEST_F(AspectosPe, VentanaCruzando0AriesYFilasAnchas) {
+    // Age point 359.9 reaching 0.2 ahead: a point at 0.05 is a hit.
+    puntos[3] = 0.05;
+    auto t = tablas_ajustes();
+    const auto h = busca_aspectos_pe(puntos, 11, t, {359.9, 359.7, 360.1});
+    ASSERT_EQ(h.size(), 2u);  // a conjunction: two equal records
+    EXPECT_EQ(h[0], h[1]);
+    EXPECT_EQ(h[0].cuerpo, 3);
+
+    // Reaches 0.63 behind and 1.0 ahead: 0.945 and 1.5 for rows 1 and 15,
+    // unchanged for the others.
+    const VentanaPe v{100, 99.37, 101};
+    struct Caso {
+        int fila;
+        double lon;
+        bool hit;
+    } casos[] = {
+        {1, 101.49, true}, {1, 101.51, false}, {1, 99.06, true}, {1, 99.05, false},
+        {15, 11.49, true}, {15, 11.51, false}, {15, 189.06, true}, {15, 189.05, false},
+        {6, 10.99, true},  {6, 11.01, false},  {6, 189.38, true}, {6, 189.36, false},
+    };
+    for (const auto& k : casos) {
+                for (int r = 1; r <= 15; ++r) settings::ajustes().tabla_aspectos[r][0] = r == k.fila;
+        for (double& p : puntos) p = 250;
+        puntos[2] = k.lon;
+        const auto r = busca_aspectos_pe(puntos, 11, tablas_ajustes(), v);
+        EXPECT_EQ(!r.empty(), k.hit) << "row " << k.fila << " at " << k.lon;
+    }
+}
+
+TEST_F(AspectosPe, SoloPuntosDibujadosYEncendidos) {
+    enciende(6);
+    settings::ajustes().tabla_aspectos[1][0] = 0;
+    puntos[4] = 10;       // square from 100
+    puntos[12] = 190;     // a point the wheel does not show
+    puntos[5] = 10;
+    settings::ajustes().tabla_cuerpos[5][0] = 0;  // switched off
+    const auto h = busca_aspectos_pe(puntos, 11, tablas_ajustes(), {100, 99, 101});
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].cuerpo, 4);
+    EXPECT_EQ(busca_aspectos_pe(puntos, 12, tablas_ajustes(), {100, 99, 101}).size(), 2u);
+    settings::ajustes().tabla_aspectos[6][0] = 0;
+    settings::ajustes().tabla_aspectos[15][0] = 0;
+    EXPECT_TRUE(busca_aspectos_pe(puntos, 11, tablas_ajustes(), {100, 99, 101}).empty());
+}
+
+TEST_F(AspectosPe, SalidaEEnZonasYDeVuelta) {
+    const std::vector<ImpactoPe> h = {{90, 4, 100.12345, 10.5}, {0, 11, 359.99, 0.00004}};
+    escribe_salida_e(carpeta + "salida-e.d", h);
+    const std::string bytes = text::read_file(carpeta + "salida-e.d");
+    const auto lineas = text::split_lines(bytes);
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(bytes.find("\r\n"), lineas[0].size());
+    const char* campos[6] = {" 1 ", " 90 ", " 4 ", " 9000 ", " 1001234 ", " 105000 "};
+    for (int k = 0; k < 6; ++k) {
+        const std::string c = campos[k];
+        EXPECT_EQ(lineas[0].substr(14 * k, c.size()), c) << k;
+    }
+    const auto r = lee_salida_e(carpeta + "salida-e.d");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].cuerpo, 4);
+    EXPECT_DOUBLE_EQ(r[0].angulo, 90);
+    EXPECT_NEAR(r[0].pe, 100.1234, 1e-9);
+    EXPECT_NEAR(r[1].lon, 0, 1e-9);
+    // Free form: fields split over lines read alike; a damaged record ends it.
+    text::write_file(carpeta + "libre.d", " 1 90\r\n 4 9000 1000000\r\n 20000\r\n 1 x");
+    const auto l = lee_salida_e(carpeta + "libre.d");
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_DOUBLE_EQ(l[0].lon, 2);
+    EXPECT_TRUE(lee_salida_e(carpeta + "no-existe.d").empty());
+}
+
+TEST_F(AspectosPe, LineasEnElColorDeLaUltimaFilaDelAngulo) {
+    enciende(6);
+    enciende(15);  // both rows hold 90: the later row's colour
+    puntos[4] = 10;
+    platform::RecordingSurface s;
+    drawing::GeometriaCarta g;
+    g.centro_x = 320;
+    g.centro_y = 240;
+    g.radio_aspectos = 120;
+    g.radio_centro = 20;
+    aspectos_pe(s, g, puntos, 11, {100, 99, 101}, tablas_ajustes(), carpeta);
+    EXPECT_TRUE(std::filesystem::exists(carpeta + "salida-e.d"));
+    int guiones = 0;
+    for (const auto& p : s.of_kind(Primitive::Kind::Line))
+        if (p.pen.style == platform::DrawStyle::DashDot) {
+            ++guiones;
+            EXPECT_EQ(p.pen.color, 1015);
+        }
+    EXPECT_EQ(guiones, 2);  // rows 6 and 15 both hit
+    const auto discos = s.of_kind(Primitive::Kind::Ellipse);
+    ASSERT_EQ(discos.size(), 1u);
+    EXPECT_EQ(discos[0].pen.fill_style, platform::FillStyle::Solid);
+    EXPECT_EQ(s.fill_style(), platform::FillStyle::Transparent);
+}
+
+TEST_F(AspectosPe, LineaDePosicion) {
+    const LineaPe l = texto_linea_pe("NATAL AP", 120 + 3 + 5 / 3600.0);
+    EXPECT_EQ(l.texto, "NATAL AP  3  0.0 ");
+    EXPECT_EQ(l.signo, 5);
+    EXPECT_EQ(texto_linea_pe("TEMP. AP", 15 + 23 / 60.0 + 31 / 3600.0).texto, "TEMP. AP 15 23.5 ");
+
+    platform::RecordingSurface s;
+    linea_pe(s, "NODAL AP", 123.0014, 1, 16);
+    const auto t = s.of_kind(Primitive::Kind::Text);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_DOUBLE_EQ(t[0].x1, 1);
+    EXPECT_DOUBLE_EQ(t[0].y1, 16);
+    EXPECT_EQ(t[1].text, std::string(1, char(244)));
+    EXPECT_EQ(t[1].font.name, "Zodgly");
+    EXPECT_EQ(t[1].pen.color, 0x0000FF);
+}
+
+} // namespace
+} // namespace vt::agepoint

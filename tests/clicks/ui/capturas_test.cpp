@@ -1,0 +1,40 @@
+// Pictures of the clicks chart window in both modes and several chart types
+// for two computed clients, with their preview pages, for a person to look
+// at. Runs only when VT_CAPTURAS names a folder to keep them in.
+#include "clicks/ui/entorno_clicks_ui.hpp"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdlib>
+
+namespace vt::clicks::ui {
+namespace {
+
+class CapturasClicks : public prueba::EntornoClicksUi {};
+
+TEST_F(CapturasClicks, DosModosEnVariasCombinaciones) {
+    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
+    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    const std::string salida = std::string(carpeta_salida) + "/";
+    principal.resize(1280, 800);
+    struct Caso {
+        const char* modo;
+        int tipo;  // menu index
+    };
+    for (const Caso& c : {Caso{"N", 0}, Caso{"N", 2}, Caso{"S", 1}, Caso{"S", 3}}) {
+        abre(c.modo);
+        Frmclick& w = frmclick();
+        w.tf2_Click(c.tipo);
+        for (int k = 0; k < 10; ++k) QApplication::processEvents();
+        const std::string nombre = std::string(c.modo[0] == 'N' ? "clicks_" : "superpuesta_") +
+                                   std::to_string(c.tipo + 1);
+        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+        w.vp36_Click();
+        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "previa_" + nombre + ".png"));
+    }
+}
+
+} // namespace
+} // namespace vt::clicks::ui
