@@ -1,5 +1,6 @@
 // Vantorell: the constant start state, the cover window, the start routine
 // behind its Start button, and the main window that start opens.
+#include "agepoint/ui/frm_pedad1.hpp"
 #include "app/estado.hpp"
 #include "app/preferencias.hpp"
 #include "app/ui/comandos_archivo.hpp"
@@ -7,6 +8,7 @@
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
+#include "clicks/ui/click_ind.hpp"
 #include "clicks/ui/frmclick.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "data/ui/data_editor.hpp"
@@ -100,7 +102,9 @@ int main(int argc, char** argv) {
     instala_ganchos_ventanas();
     instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
+    vt::agepoint::ui::instala_ventanas_pe();
     vt::clicks::ui::instala_ventana_clicks();
+    vt::clicks::ui::instala_ventanas_individuales();
     vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();
 

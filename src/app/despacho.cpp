@@ -144,6 +144,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
     case M::na46:
         if (indice == 0 || indice == 7) tipo("NATAL");
         if (indice == 4 || indice == 5) e.fecha_definida = "N";
+        if (indice == 4) tipo("RADIX");  // not the kind a local chart left
         if (indice == 6) e.fechas_nodal = "N";
         break;
     case M::ca46:
@@ -197,7 +198,10 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         if (indice == 1) e.superpuesta = "S";
         break;
     case M::sin37: case M::sin38: huber("S"); break;
-    case M::en46: case M::pe34: case M::tr34: case M::listado: break;
+    case M::pe34:
+        if (indice == 1) tipo("RADIX");
+        break;
+    case M::en46: case M::tr34: case M::listado: break;
     }
     return std::string(en->ventana);
 }

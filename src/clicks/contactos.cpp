@@ -20,6 +20,10 @@ using platform::Surface;
 
 const FilaClicks clicks_ventana{};
 const FilaClicks clicks_papel{Unidad::escala_x, 10, 10, 0.5, Unidad::escala_x, false, false, false};
+const FilaClicks clicks_individual{Unidad::pixel, 10, 10, 0.8, Unidad::pixel, false, true, false, true};
+const FilaClicks clicks_individual_papel{Unidad::escala_x, 10, 10, 0.7, Unidad::escala_x, false, false, false, true};
+const FilaClicks clicks_integracion{Unidad::pixel, 10, 10, 0.8, Unidad::pixel, false, true, true, true};
+const FilaClicks clicks_integracion_papel{Unidad::escala_x, 7, 7, 0.7, Unidad::escala_x, false, false, true, true};
 
 namespace {
 
@@ -124,7 +128,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
             const int nc = int(color);
             const Color col = nc >= 0 && nc <= kMaxPuntos ? Color(aj.paleta_colores[nc]) : 0;
             platform::DrawStyle ds;
-            if (fila.todos_los_angulos) s.set_draw_style(platform::DrawStyle::Solid);
+            if (fila.lineas_solidas) s.set_draw_style(platform::DrawStyle::Solid);
             else if (drawing::estilo_de_codigo(estilo, ds)) s.set_draw_style(ds);
 
             const double x1 = double(r.pos_1), x2 = double(r.pos_2);

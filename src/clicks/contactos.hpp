@@ -38,12 +38,19 @@ struct FilaClicks {
     Unidad unidad_ancho = Unidad::pixel;
     bool sigue_multiple = false;        // x 0.6 and 7 strokes while presentacion_multiple is "S"
     bool rotula_good_will = true;       // the window's labelgood (screen only)
-    bool todos_los_angulos = false;     // every contact drawn, solid (not just 0 and 180)
+    bool todos_los_angulos = false;     // every contact drawn (not just 0 and 180)
+    bool lineas_solidas = false;        // solid lines; else the aspect table's line style
 };
 
 // The clicks chart window: on the screen, and on the printer or preview.
 extern const FilaClicks clicks_ventana;
 extern const FilaClicks clicks_papel;
+// One client's house chart against its nodal chart: the individual clicks
+// and the integration charts, on the screen and on paper.
+extern const FilaClicks clicks_individual;
+extern const FilaClicks clicks_individual_papel;
+extern const FilaClicks clicks_integracion;
+extern const FilaClicks clicks_integracion_papel;
 
 // The ego planets' filter of the individual clicks and integration charts:
 // S1 the Sun, Moon and Saturn of person I; S2 of both; S3 those and the

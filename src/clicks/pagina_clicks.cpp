@@ -8,6 +8,7 @@
 #include "settings/estado.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vt::clicks {
 
@@ -85,12 +86,12 @@ std::string posicion_sector(double pos, bool r, int& sector) {
     return drawing::texto_posicion(pos) + (r ? "R" : " ");
 }
 
-void posiciones_cli(Surface& caja, const PersonaClicks& p, int n, double ey) {
+void posiciones_cli(Surface& caja, const PersonaClicks& p, int n, double ey, const char* titulo) {
     const auto& a = settings::ajustes();
     caja.clear();
     caja.set_font_name(a.fuente_texto);
     caja.set_fore_color(Color(a.color_negro));
-    caja.print(" HOUSE");
+    caja.print(titulo);
     int k = 0;
     for (int i = 1; i <= std::min(n, kMaxPuntos); ++i) {
         if (a.tabla_cuerpos[i][0] != 1) continue;
@@ -135,6 +136,32 @@ void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool s
     s.set_current_x(x);
     s.print(o.casas ? " Radix House " : " Nodal House");
     lista(s, o, n, x, 230 * u, 8 * ey);
+}
+
+void pr_texto_cli(Surface& s, const std::string& titulo, const std::string& encabezado, const PersonaClicks& casas,
+                  const PersonaClicks& nodal, int n, double u, double ey) {
+    const auto& a = settings::ajustes();
+    const double x = 10 * u;
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_fore_color(Color(a.color_negro));
+    s.set_font_size(15);
+    s.move_to(x, 20 * u);
+    s.print(titulo);
+    s.set_font_size(10);
+    s.set_current_y(40 * u);
+    cabecera(s, encabezado, x);
+    s.set_font_size(9);
+    if (a.factor_orbe == 1.1) {
+        s.set_current_x(x);
+        s.print("Good Will Aspects");
+    }
+    for (auto [p, y, rotulo] : {std::tuple{&casas, 90 * u, "Radix Data"}, std::tuple{&nodal, 210 * u, "Nodal Data"}}) {
+        s.move_to(x, y);
+        s.print(rotulo);
+        // The first row one line below the heading.
+        lista(s, *p, n, x, y + 8 * ey, 8 * ey);
+    }
 }
 
 std::string titulo_clicks(bool superpuesta, const std::string& n1, const std::string& n2) {

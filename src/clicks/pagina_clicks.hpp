@@ -23,7 +23,14 @@ std::string posicion_sector(double posicion, bool retrograda, int& sector);
 
 // The window's box: cleared, " HOUSE", then a row per shown point at
 // y = 5 escala_y + 10 escala_y k.
-void posiciones_cli(platform::Surface& caja, const PersonaClicks& p, int n_puntos, double escala_y);
+void posiciones_cli(platform::Surface& caja, const PersonaClicks& p, int n_puntos, double escala_y,
+                    const char* titulo = " HOUSE");
+
+// The individual clicks page: the title at (10u, 20u), the header's four
+// lines from 40u, "Good Will Aspects", "Radix Data" at 90u with the house
+// chart's rows at 90u + 8 escala_y (k + 1), "Nodal Data" at 210u likewise.
+void pr_texto_cli(platform::Surface& s, const std::string& titulo, const std::string& encabezado,
+                  const PersonaClicks& casas, const PersonaClicks& nodal, int n_puntos, double u, double escala_y);
 
 // The page's title block and both lists, from x = 10u: the title at 20u,
 // I's header from 35u, I's list at 80u + 8 k escala_y, O's header from 190u,

@@ -9,6 +9,7 @@
 #include "data/cache_carta.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
+#include "data/zona_horaria.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
 #include "engine/fechas_validacion.hpp"
@@ -65,18 +66,6 @@ engine::HoraNumeros partes_hora(const std::string& hora) {
     return {v[0], v[1], v[2]};
 }
 
-bool hora_plausible(const std::string& hora) {
-    if (hora.size() < 4) return false;
-    if (text::val(hora.substr(hora.size() - 2)) > 59) return false;
-    if (text::val(hora.substr(0, 2)) > 23) return false;
-    engine::HoraNumeros h = partes_hora(hora);
-    return h.horas <= 23 && h.minutos <= 59 && h.segundos <= 59;
-}
-
-double horas_con_signo(const std::string& zona) {
-    double s = !zona.empty() && zona[0] == '-' ? -1 : 1;
-    return s * (engine::campo_numerico(zona, 2, 2) + engine::campo_numerico(zona, 5, 2) / 60);
-}
 
 struct Fallo {
     std::string mensaje;
@@ -188,7 +177,7 @@ Registro arma_registro(const EntradaCliente& e, Guardado op) {
     r.fecha = e.fecha.substr(0, 10);
     r.hora = hora_escrita(e.hora);
     r.juliano = juliano_de(r.fecha, hora_decimal(r.hora));
-    r.gmt = op == Guardado::Copiar ? e.gmt : suma_gmt(e.gmt, e.extra);
+    r.gmt = op == Guardado::Copiar ? e.gmt : suma_zona(e.gmt, e.extra);
     r.latitud = e.latitud;
     r.longitud = e.longitud;
     r.nomap = compone_nomap(e.nombre, e.apellido);
@@ -198,14 +187,12 @@ Registro arma_registro(const EntradaCliente& e, Guardado op) {
 
 } // namespace
 
-std::string suma_gmt(const std::string& gmt, const std::string& extra) {
-    double s = horas_con_signo(gmt) + horas_con_signo(extra);
-    double a = std::fabs(s);
-    int h = static_cast<int>(a);
-    int m = static_cast<int>((a - h) * 60 + 0.001);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%c%02d:%02d", s < 0 ? '-' : '+', h, m);
-    return buf;
+bool hora_plausible(const std::string& hora) {
+    if (hora.size() < 4) return false;
+    if (text::val(hora.substr(hora.size() - 2)) > 59) return false;
+    if (text::val(hora.substr(0, 2)) > 23) return false;
+    engine::HoraNumeros h = partes_hora(hora);
+    return h.horas <= 23 && h.minutos <= 59 && h.segundos <= 59;
 }
 
 double juliano_registro(const std::string& fecha, const std::string& hora) {

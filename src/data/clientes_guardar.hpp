@@ -53,12 +53,13 @@ struct ResultadoGuardado {
 ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const std::string& ruta,
                                  const std::string& tabla, const std::string& nro = {});
 
-// Zone difference plus extra offset, "+hh:mm" / "-hh:mm" with zeros.
-std::string suma_gmt(const std::string& gmt, const std::string& extra);
-
 // The time box written as "hh:mm:ss": hours, minutes and seconds between
 // colons ("9:35" gives 09:35:00), by position when there is no colon.
 std::string hora_escrita(const std::string& hora);
+
+// A time the saves accept: at least four characters, the first two at most
+// 23 and the last two at most 59, hours, minutes and seconds of the day.
+bool hora_plausible(const std::string& hora);
 
 // `Juliano` of a record as the editor stores it: the Julian day of the
 // local date "dd/mm/yyyy" at the local time.

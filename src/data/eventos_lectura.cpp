@@ -1,5 +1,6 @@
 #include "data/eventos_lectura.hpp"
 
+#include "data/campos_fecha.hpp"
 #include "platform/database.hpp"
 #include "platform/errors.hpp"
 #include "platform/text.hpp"
@@ -13,27 +14,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The table's own spelling of a field, any case.
-std::optional<std::string> campo(const platform::TableDef& t, const std::string& nombre) {
+// The table's own field of that name, any case.
+const platform::FieldDef* campo(const platform::TableDef& t, const std::string& nombre) {
     const std::string buscado = text::to_lower(nombre);
     for (const auto& f : t.fields)
-        if (text::to_lower(f.name) == buscado) return f.name;
-    return std::nullopt;
+        if (text::to_lower(f.name) == buscado) return &f;
+    return nullptr;
 }
 
-std::string texto(const platform::Recordset& r, const std::optional<std::string>& f) {
-    return f ? r.text(*f) : std::string();
+std::string texto(const platform::Recordset& r, const platform::FieldDef* f) { return f ? r.text(f->name) : std::string(); }
+
+// A date field gives its date or its time of day; a text field is kept,
+// except that a time typed with a date before it keeps its time.
+std::string fecha_de(const platform::Recordset& r, const platform::FieldDef* f) {
+    if (!f || r.is_null(f->name)) return {};
+    if (f->type == platform::FieldType::DateTime) return ddmmyyyy(r.number(f->name));
+    return r.text(f->name);
 }
 
-// "dd/mm/yyyy hh:mm:ss" keeps its time; a time alone stays.
-std::string solo_hora(const std::string& t) {
-    const auto blanco = t.find(' ');
+std::string hora_de(const platform::Recordset& r, const platform::FieldDef* f) {
+    if (!f || r.is_null(f->name)) return {};
+    if (f->type == platform::FieldType::DateTime) return hhmmss(r.number(f->name));
+    const std::string t = r.text(f->name);
+    const auto blanco = t.rfind(' ');
     return blanco == std::string::npos ? t : t.substr(blanco + 1);
-}
-
-std::string solo_fecha(const std::string& t) {
-    const auto blanco = t.find(' ');
-    return blanco == std::string::npos ? t : t.substr(0, blanco);
 }
 
 } // namespace
@@ -50,26 +54,31 @@ std::vector<EventoLeido> lee_eventos(const std::string& archivo, const std::stri
     platform::Database db = platform::Database::open(archivo, platform::Database::Access::ReadOnly);
     const std::string tabla = db.checked_table(grupo);
     const platform::TableDef def = db.table_def(tabla);
-    const auto juliano = campo(def, "Juliano"), nro = campo(def, "Nro");
+    const auto* juliano = campo(def, "Juliano");
+    const auto* nro = campo(def, "Nro");
     std::string orden;
-    if (juliano) orden += platform::quote_identifier(*juliano);
-    if (nro) orden += (orden.empty() ? "" : ", ") + platform::quote_identifier(*nro);
+    if (juliano) orden += platform::quote_identifier(juliano->name);
+    if (nro) orden += (orden.empty() ? "" : ", ") + platform::quote_identifier(nro->name);
     std::string sql = "SELECT * FROM " + db.quoted_table(tabla);
     if (!orden.empty()) sql += " ORDER BY " + orden;
 
-    const auto nombre = campo(def, "nombre"), fecha = campo(def, "fecha"), hora = campo(def, "hora"),
-               gmt = campo(def, "gmt"), lat = campo(def, "latitud"), lon = campo(def, "longitud");
+    const auto *nombre = campo(def, "nombre"), *fecha = campo(def, "fecha"), *hora = campo(def, "hora"),
+               *gmt = campo(def, "gmt"), *lat = campo(def, "latitud"), *lon = campo(def, "longitud"),
+               *cale = campo(def, "cale"), *ciudad = campo(def, "ciudad"), *pais = campo(def, "pais");
     std::vector<EventoLeido> r;
     for (platform::Recordset rs = db.query(sql); !rs.eof(); rs.move_next()) {
         EventoLeido e;
         e.nombre = texto(rs, nombre);
-        e.fecha = solo_fecha(texto(rs, fecha));
-        e.hora = solo_hora(texto(rs, hora));
+        e.fecha = fecha_de(rs, fecha);
+        e.hora = hora_de(rs, hora);
         e.gmt = texto(rs, gmt);
         e.latitud = texto(rs, lat);
         e.longitud = texto(rs, lon);
-        if (juliano && !rs.is_null(*juliano)) e.juliano = rs.number(*juliano);
-        if (nro && !rs.is_null(*nro)) e.nro = rs.integer(*nro);
+        e.cale = texto(rs, cale);
+        e.ciudad = texto(rs, ciudad);
+        e.pais = texto(rs, pais);
+        if (juliano && !rs.is_null(juliano->name)) e.juliano = rs.number(juliano->name);
+        if (nro && !rs.is_null(nro->name)) e.nro = rs.integer(nro->name);
         r.push_back(std::move(e));
     }
     return r;

@@ -3,7 +3,8 @@
 // table of eventos.mdb in the program folder), in the order every event
 // list shows them, by ascending Juliano and then Nro. The age-point and
 // rectification windows read their event lists through it; the events
-// store builds on the same order.
+// store, the event window and the stored-event selector build on the same
+// order.
 //
 // The file is opened read-only and the group name reaches SQL only as the
 // checked spelling of one of the database's own tables. Field names are
@@ -15,11 +16,14 @@ namespace vt::data {
 
 struct EventoLeido {
     std::string nombre;
-    std::string fecha;     // "dd/mm/yyyy" (as stored, for a text field)
+    std::string fecha;     // as stored ("dd/mm/yyyy", "dd/mm/ yyyy", a letter behind); "dd/mm/yyyy" from a date field
     std::string hora;      // "hh:mm:ss"
     std::string gmt;
     std::string latitud;
     std::string longitud;
+    std::string cale;
+    std::string ciudad;
+    std::string pais;
     double juliano = 0;
     long long nro = 0;
 };

@@ -1,5 +1,7 @@
 #include "data/lugares_base.hpp"
 
+#include "platform/text.hpp"
+
 namespace vt::data {
 
 using platform::Database;
@@ -118,6 +120,67 @@ std::vector<FilaHoraria> BaseLugares::horario(const std::string& codigo, const s
                      rs.integer("a\xF1o"), rs.integer("mes"), rs.integer("dia"), rs.text("hora"), rs.text("zona")});
     }
     return r;
+}
+
+namespace {
+
+const char* const campos_horario[9] = {"continente", "cod_pais", "ttnr", "intervalo", "a\xF1o", "mes", "dia", "hora", "zona"};
+bool campo_numerico(int c) { return c >= 3 && c <= 6; }
+const char* tabla_horaria(bool usa) { return usa ? "time_tableUSA" : "time_table"; }
+
+// The number a text begins with, 0 when it begins with none.
+long long numero_inicial(const std::string& t) { return static_cast<long long>(text::val(t)); }
+
+} // namespace
+
+std::optional<std::array<std::optional<std::string>, 9>> BaseLugares::fila_horario(bool usa, long long id) {
+    Recordset rs = db_.query(std::string("SELECT * FROM ") + tabla_horaria(usa) + " WHERE rowid = ?", {id});
+    if (rs.eof()) return std::nullopt;
+    std::array<std::optional<std::string>, 9> r;
+    for (int c = 0; c < 9; ++c) r[c] = texto_o_nada(rs, campos_horario[c]);
+    return r;
+}
+
+void BaseLugares::agrega_horario(bool usa, const std::array<std::string, 9>& campos) {
+    Recordset rs = db_.open_table(tabla_horaria(usa));
+    rs.add_new();
+    for (int c = 0; c < 9; ++c) {
+        if (campo_numerico(c))
+            rs.set(campos_horario[c], numero_inicial(campos[c]));
+        else
+            rs.set(campos_horario[c], campos[c]);
+    }
+    rs.update();
+}
+
+void BaseLugares::cambia_horario(bool usa, long long id, int campo, const std::string& texto) {
+    if (campo < 0 || campo >= 9) throw DatabaseError("No field " + std::to_string(campo) + " in the time table.");
+    const std::string tabla = tabla_horaria(usa);
+    const std::string nombre = campos_horario[campo];
+    Value v = texto;
+    if (campo_numerico(campo)) {
+        const std::size_t a = texto.find_first_not_of(' '), b = texto.find_last_not_of(' ');
+        const std::string t = a == std::string::npos ? std::string() : texto.substr(a, b - a + 1);
+        std::size_t fin = 0;
+        long long n = 0;
+        try {
+            n = std::stoll(t, &fin);
+        } catch (const std::exception&) {
+            fin = 0;
+        }
+        if (t.empty() || fin != t.size()) throw DatabaseError("The field " + nombre + " of " + tabla + " takes a whole number.");
+        v = n;
+    } else {
+        for (const platform::FieldDef& f : db_.table_def(tabla).fields)
+            if (text::to_lower(f.name) == text::to_lower(nombre) && static_cast<int>(texto.size()) > f.size)
+                throw DatabaseError("The field " + nombre + " of " + tabla + " holds at most " + std::to_string(f.size) +
+                                    " characters.");
+    }
+    db_.execute("UPDATE " + tabla + " SET " + platform::quote_identifier(nombre) + " = ? WHERE rowid = ?", {v, id});
+}
+
+void BaseLugares::borra_horario(bool usa, long long id) {
+    db_.execute(std::string("DELETE FROM ") + tabla_horaria(usa) + " WHERE rowid = ?", {id});
 }
 
 namespace {

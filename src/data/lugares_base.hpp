@@ -10,6 +10,7 @@
 // every value is a bound parameter. Look-ups by name compare exactly, letter
 // case included, in code; the columns themselves sort without regard to case
 // (Ávila with A).
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ public:
 
     // Rows of a time table in order of intervalo; `usa` reads time_tableUSA.
     std::vector<FilaHoraria> horario(const std::string& codigo, const std::string& ttnr, bool usa = false);
+
+    // The time-table row editor, on time_table or time_tableUSA (`usa`):
+    // a row by its id as nine texts in grid order (none where a field holds
+    // no value), a new row (the numeric fields as the number each text
+    // begins with), one field changed, a row deleted. A text longer than its
+    // column, or no number for a numeric field, is refused (DatabaseError).
+    std::optional<std::array<std::optional<std::string>, 9>> fila_horario(bool usa, long long id);
+    void agrega_horario(bool usa, const std::array<std::string, 9>& campos);
+    void cambia_horario(bool usa, long long id, int campo, const std::string& texto);
+    void borra_horario(bool usa, long long id);
 
     long long agrega_ciudad(const std::string& codigo, const DatosCiudad& d);
     void cambia_ciudad(const std::string& codigo, long long id, const DatosCiudad& d);

@@ -201,10 +201,16 @@ void PanelLugar::DBCombo1_Click() {
 void PanelLugar::lee_horario(bool usa, const std::string& ttnr) {
     const std::string& n = ttnr.empty() ? ttnr_ciudad : ttnr;
     if (n.empty()) return;
+    data3 = {true, usa, cod_pais_actual, n};
+    relee_horario();
+}
+
+void PanelLugar::relee_horario() {
+    if (!data3.abierto) return;
     try {
         BaseLugares b(ruta());
-        cajas.horario = b.horario(cod_pais_actual, n, usa);
-        cajas.horario_usa = usa;
+        cajas.horario = b.horario(data3.codigo, data3.ttnr, data3.usa);
+        cajas.horario_usa = data3.usa;
         ++cajas.version_horario;
     } catch (const DatabaseError&) {
     }

@@ -122,6 +122,14 @@ public:
     // The time table of the chosen city (or the table `ttnr` of its country,
     // a linked one), read again after a time-zone look-up or an edit.
     void lee_horario(bool usa, const std::string& ttnr = {});
+    // Data3's record source, kept from the last lee_horario: which table and
+    // rows the time-table editor changes and reads again.
+    struct OrigenHorario {
+        bool abierto = false;
+        bool usa = false;
+        std::string codigo, ttnr;
+    } data3;
+    void relee_horario();
 
     // The city row the panel stands on (-1 none: after a re-read until a
     // city is chosen). Change rewrites this one.

@@ -62,6 +62,10 @@ std::string texto_zona(int minutos) {
     return std::string(minutos < 0 ? "-" : "+") + dos(a / 60) + ":" + dos(a % 60);
 }
 
+std::string suma_zona(const std::string& gmt, const std::string& extra) {
+    return texto_zona(minutos_zona(gmt) + minutos_zona(extra));
+}
+
 std::vector<FilaHoraria> FuenteLugares::filas(const std::string& codigo, const std::string& ttnr, bool usa) {
     return BaseLugares(ruta_).horario(codigo, ttnr, usa);
 }

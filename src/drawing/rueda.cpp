@@ -429,6 +429,7 @@ struct Composicion {
             const double x = g.centro_x + rho * std::cos((ang - p.giro_rotulo) / gpr()) - p.kx_rotulo * esc * S;
             const double y = g.centro_y + rho * std::sin((ang - p.giro_rotulo) / gpr()) - p.ky_rotulo * esc * S;
             if (eje && opcion(6)) terminal(h, ang, fin);
+            if (!p.rotulos_casas) continue;
             const Color antes = s.fore_color();
             s.set_fore_color(eje ? fuego : negro);
             s.move_to(x, y);
@@ -463,7 +464,7 @@ struct Composicion {
 
     // One person's band of sign glyphs between ra and rb, from its sign
     // borders: a border line at each, the glyph half-way to the next one.
-    void banda_signos(const double* borde, bool estirados, double ra, double rb) const {
+    void banda_signos(const double* borde, bool estirados, double ra, double rb, double alto) const {
         const auto c = negro(p.signos_en_negro);
         for (int k = 1; k <= 12; ++k) {
             radial(angulo(borde[k]), rb, ra, c);
@@ -478,7 +479,7 @@ struct Composicion {
             double y = g.centro_y - std::floor(rg * std::sin(m / gpr()));
             double giro = 90 - m;
             if (p.ancho_signo > 0) s.set_draw_width(p.ancho_signo);
-            dibuja_glifo(s, d, x, y, giro, k, tam_x, p.signo_y * g.escala_y);
+            dibuja_glifo(s, d, x, y, giro, k, tam_x, alto * g.escala_y);
             s.set_draw_width(1);
         }
     }
@@ -547,11 +548,12 @@ struct Composicion {
             break;
         case Paso::signos_banda:
             if (datos.inicio_signos)
-                banda_signos(datos.inicio_signos, datos.signos_estirados, g.radio_banda_1, g.radio_banda_2);
+                banda_signos(datos.inicio_signos, datos.signos_estirados, g.radio_banda_1, g.radio_banda_2, p.signo_y);
             break;
         case Paso::signos_banda_exterior:
             if (datos.inicio_signos_2)
-                banda_signos(datos.inicio_signos_2, datos.signos_estirados_2, g.radio_banda_2, g.radio_carta);
+                banda_signos(datos.inicio_signos_2, datos.signos_estirados_2, g.radio_banda_2, g.radio_carta,
+                             p.signo_y_exterior > 0 ? p.signo_y_exterior : p.signo_y);
             break;
         case Paso::graduacion_bandas: graduacion_bandas(); break;
         case Paso::casas_banda: casas_de(datos.cuspides, g.radio_aspectos, g.radio_banda_1); break;

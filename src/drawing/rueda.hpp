@@ -119,8 +119,10 @@ struct ParametrosRueda {
     bool signo_por_anchura = false;
     double signo_anchura_min = 11, signo_anchura_max = 16, signo_anchura_factor = 7;
     bool glifos_antes_que_lineas = false;
-    // The clicks wheel's bands: glyphs at the band's inner edge + rho * centro_x.
+    // The clicks wheel's bands: glyphs at the band's inner edge + rho * centro_x;
+    // the outer band's glyph height factor when it differs (0: signo_y).
     double rho_banda_centro = 0.035;
+    double signo_y_exterior = 0;
 
     bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always
     double marca_signos_10 = 0;         // inner end of the ten-degree tick on the sign circle
@@ -132,6 +134,7 @@ struct ParametrosRueda {
     // escala_x, or escala_y), at the cusp's angle less giro_rotulo degrees.
     double tam_rotulo = 12, rho_rotulo = 1.6, kx_rotulo = 0.5, ky_rotulo = 0.5, giro_rotulo = 4;
     bool rotulo_por_escala_y = false;
+    bool rotulos_casas = true;    // false: the cusp marks and axis terminals only (age-point wheels)
     bool restaura_pluma = false;  // the labels leave the surface's font and colour as they were
     // Axis terminals: size factors of AC/DC and of IC/MC.
     double terminal_ac[2] = {2, 6}, terminal_ic[2] = {5, 3};

@@ -60,16 +60,6 @@ TEST_F(Guardar, AddWritesTheRecordWithItsCacheAndPublishesTheSubject) {
     EXPECT_EQ(clientes().hora_aux, "14:30:00");
 }
 
-TEST(SumaGmt, AddsTheExtraOffsetInTheZeroPaddedForm) {
-    struct Caso {
-        const char *gmt, *extra, *resultado;
-    } casos[] = {
-        {"+05:00", "-01:00", "+04:00"}, {"+ 5: 0", "", "+05:00"},  {"-03:30", " 00:00", "-03:30"},
-        {"-02:30", "-01:00", "-03:30"}, {"+01:00", "-01:00", "+00:00"},
-    };
-    for (const Caso& c : casos) EXPECT_EQ(suma_gmt(c.gmt, c.extra), c.resultado) << c.gmt << c.extra;
-}
-
 TEST(HoraEscrita, ReadsThePiecesBetweenTheColons) {
     struct Caso {
         const char *tecleada, *escrita;

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "data/horario_editor.hpp"
 #include "data/lugares_atlas.hpp"
 #include "data/lugares_base.hpp"
 #include "data/panel_lugar.hpp"
@@ -432,6 +433,116 @@ TEST_F(Panel, HomeButtonAndHomeAcceptCheckEverythingBeforeStoring) {
     EXPECT_EQ(s.ciudad_ubic, "Here");
     EXPECT_EQ(s.lat_ubic, "40.03.00 N");
     EXPECT_EQ(cajas[3], "40.03.00 N");
+}
+
+// --- The time-table row editor ------------------------------------------------------
+
+std::array<std::string, 9> celdas(const PanelLugar& p, std::size_t fila) { return celdas_horario(p.cajas.horario.at(fila)); }
+
+TEST_F(Panel, TimeTableCopyPasteAndDeleteWriteTheShownTable) {
+    PanelLugar p(FormaPanel::Data);
+    RegistroCopiado copia;
+    // Nothing read yet: no record set, nothing changes.
+    EXPECT_FALSE(pega_registro(p, copia));
+    elige(p, "Europe", "Spain", "Madrid");
+    const std::size_t n = p.cajas.horario.size();
+    ASSERT_GT(n, 3u);
+    // Paste before any Copy would write an undated link row: nothing is added.
+    EXPECT_FALSE(pega_registro(p, copia));
+    EXPECT_EQ(p.cajas.horario.size(), n);
+
+    const std::array<std::string, 9> tercera = celdas(p, 2);
+    ASSERT_TRUE(copia_registro(p, 2, copia));
+    EXPECT_EQ(copia.campos, tercera);
+    ASSERT_TRUE(pega_registro(p, copia));
+    ASSERT_EQ(p.cajas.horario.size(), n + 1);
+    // The pasted row sits among the rows of equal intervalo, read back whole.
+    EXPECT_EQ(celdas(p, 2), tercera);
+    EXPECT_EQ(celdas(p, 3), tercera);
+    // One copy pastes any number of times.
+    ASSERT_TRUE(pega_registro(p, copia));
+    EXPECT_EQ(p.cajas.horario.size(), n + 2);
+
+    const long long borrada = p.cajas.horario[3].id;
+    ASSERT_TRUE(borra_registro(p, 3));
+    EXPECT_EQ(p.cajas.horario.size(), n + 1);
+    for (const FilaHoraria& f : p.cajas.horario) EXPECT_NE(f.id, borrada);
+    EXPECT_FALSE(borra_registro(p, static_cast<int>(n + 5)));  // no current row: nothing deleted
+    EXPECT_EQ(p.cajas.horario.size(), n + 1);
+    EXPECT_FALSE(copia_registro(p, -1, copia));                // the buffer is kept
+    EXPECT_EQ(copia.campos, tercera);
+
+    // A row copied here and pasted at another place keeps its own country
+    // and table: it is added, but not among the rows shown.
+    elige(p, "Europe", "United Kingdom", "London");
+    const std::size_t londres = p.cajas.horario.size();
+    ASSERT_TRUE(pega_registro(p, copia));
+    EXPECT_EQ(p.cajas.horario.size(), londres);
+    elige(p, "Europe", "Spain", "Madrid");
+    EXPECT_EQ(p.cajas.horario.size(), n + 2);
+}
+
+TEST_F(Panel, TimeTableCopyOfANullFieldEmptiesItsSlot) {
+    PanelLugar p(FormaPanel::Data);
+    elige(p, "Europe", "Spain", "Madrid");
+    RegistroCopiado copia;
+    ASSERT_TRUE(copia_registro(p, 1, copia));
+    ASSERT_FALSE(copia.campos[7].empty());
+    {
+        Database db = Database::open(raiz + "Lugar_MS.mdb");
+        db.execute("UPDATE time_table SET hora = NULL, zona = NULL WHERE rowid = ?", {p.cajas.horario[0].id});
+    }
+    p.relee_horario();
+    ASSERT_TRUE(copia_registro(p, 0, copia));
+    EXPECT_EQ(copia.campos[7], "");
+    EXPECT_EQ(copia.campos[8], "");
+    EXPECT_EQ(copia.campos[1], "ES");
+}
+
+TEST_F(Panel, TimeTableCellsChangeInPlaceOrAreRefused) {
+    PanelLugar p(FormaPanel::Data);
+    elige(p, "Europe", "Spain", "Madrid");
+    const long long id = p.cajas.horario[1].id;
+    EXPECT_EQ(cambia_celda(p, 1, 8, "CEST"), "");
+    EXPECT_EQ(cambia_celda(p, 1, 5, " 11 "), "");
+    EXPECT_EQ(p.cajas.horario[1].zona, "CEST");
+    EXPECT_EQ(p.cajas.horario[1].mes, 11);
+    const auto leida = BaseLugares(raiz + "Lugar_MS.mdb").fila_horario(false, id);
+    ASSERT_TRUE(leida);
+    EXPECT_EQ((*leida)[8], "CEST");
+    EXPECT_EQ((*leida)[5], "11");
+    // A numeric field takes only a whole number; a text no more than its column.
+    EXPECT_NE(cambia_celda(p, 1, 3, "abc"), "");
+    EXPECT_NE(cambia_celda(p, 1, 4, "19x"), "");
+    EXPECT_NE(cambia_celda(p, 1, 8, std::string(40, 'Z')), "");
+    EXPECT_NE(cambia_celda(p, 99999, 8, "CET"), "");
+    EXPECT_EQ(BaseLugares(raiz + "Lugar_MS.mdb").fila_horario(false, id), leida);
+}
+
+TEST_F(Panel, TimeTableEditorWritesTheTableTheRowsCameFrom) {
+    PanelLugar p(FormaPanel::Data);
+    elige(p, "United States", "New York", "New York City");
+    // The look-up of a US place reads time_tableUSA.
+    p.lee_horario(true);
+    ASSERT_TRUE(p.data3.usa);
+    ASSERT_FALSE(p.cajas.horario.empty());
+    RegistroCopiado copia;
+    ASSERT_TRUE(copia_registro(p, 0, copia));
+    auto cuenta = [&](const char* tabla) {
+        Database db = Database::open(raiz + "Lugar_MS.mdb");
+        return db.query(std::string("SELECT count(*) FROM ") + tabla).value(0).as_integer();
+    };
+    const long long usa = cuenta("time_tableUSA"), mundo_filas = cuenta("time_table");
+    ASSERT_TRUE(pega_registro(p, copia));
+    EXPECT_EQ(cuenta("time_tableUSA"), usa + 1);
+    EXPECT_EQ(cuenta("time_table"), mundo_filas);
+    // A later city choice points the editor at time_table, whatever the country.
+    p.cajas.ciudad = "Buffalo";
+    p.list3_Click();
+    EXPECT_FALSE(p.data3.usa);
+    ASSERT_TRUE(pega_registro(p, copia));
+    EXPECT_EQ(cuenta("time_table"), mundo_filas + 1);
+    EXPECT_EQ(cuenta("time_tableUSA"), usa + 1);
 }
 
 } // namespace

@@ -30,6 +30,19 @@ TEST(ZonaTexto, MinutesBothWays) {
     EXPECT_EQ(texto_zona(-720), "-12:00");
 }
 
+// The stored total of the client, event and request saves.
+TEST(ZonaTexto, DifferencePlusOffset) {
+    struct Caso {
+        const char *gmt, *extra, *total;
+    } casos[] = {
+        {"+05:00", "-01:00", "+04:00"}, {"+ 5: 0", "", "+05:00"},        {"-03:30", " 00:00", "-03:30"},
+        {"-02:30", "-01:00", "-03:30"}, {"+01:00", "-01:00", "+00:00"}, {"+00:30", "-01:00", "-00:30"},
+        {"+00:40", "+00:20", "+01:00"}, {"-00:00", "", "+00:00"},        {"+00:00", "-01:00", "-01:00"},
+        {"-00:30", " 00:00", "-00:30"}, {"+10:00", "+03:59", "+13:59"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(suma_zona(c.gmt, c.extra), c.total) << c.gmt << " " << c.extra;
+}
+
 TEST(ZonaTexto, OffsetOfAStoredRecord) {
     struct Caso {
         const char *registro, *caja, *combo;

@@ -9,6 +9,7 @@
 #include "app/ui/ventanas.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/grupo.hpp"
+#include "data/ui/data_eve.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
@@ -50,6 +51,30 @@ FRMKalculo::FRMKalculo() {
     fondo(this, Qt::white);
     construye_controles();
     construye_menus();
+    // The event window's two exits switch the analysis here.
+    data::ui::ganchos_eventos().analisis = [](bool on) {
+        FRMKalculo& k = frm_kalculo();
+        k.marca_analisis(on, true);
+        if (on) k.show_window();
+    };
+}
+
+void FRMKalculo::marca_analisis(bool on, bool etiqueta) {
+    sk6_->set_checked(0, on);
+    sk6_->set_checked(1, !on);
+    if (etiqueta || !on) Label2_->setVisible(on);
+    settings::ajustes().analisis_eventos = on ? "S" : "N";
+    // pe34(3) follows the switch once its window is installed.
+    refresca_entradas();
+}
+
+void FRMKalculo::sk6_Click(int indice) {
+    if (indice == 0) {
+        data::ui::data_eve().show_window();
+        marca_analisis(true, false);
+    } else {
+        marca_analisis(false, false);
+    }
 }
 
 void FRMKalculo::construye_controles() {
@@ -187,8 +212,11 @@ void FRMKalculo::construye_menus() {
 
     QMenu* pronos = bar.add_menu("&Forecast");
     QMenu* eventos = pronos->addMenu(platform::ui::caption_text("&Events Analysis"));
-    sin_ventana(eventos, "&Activate");
-    sin_ventana(eventos, "&Deactivate");
+    sk6_ = std::make_unique<MenuArray>([this](int i) { sk6_Click(i); });
+    sk6_->add(eventos, 0, "&Activate");
+    sk6_->add(eventos, 1, "&Deactivate");
+    sk6_->set_checked(0, false);
+    sk6_->set_checked(1, false);
     QMenu* secun = pronos->addMenu(platform::ui::caption_text("S&econdary Directions"));
     for (const char* c : {"&A Day for a Year", "&Solar Arc", "&Naibod Arc"}) sin_ventana(secun, c);
     sin_ventana(pronos, "Primar&y Directions");

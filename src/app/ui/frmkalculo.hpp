@@ -37,6 +37,13 @@ public:
     void menu_Click(Menu menu, int indice);
     void kdatos_Click();
     void ay36_Click(int indice);
+    // "&Events Analysis": 0 "&Activate" shows the event window, 1 "&Deactivate".
+    void sk6_Click(int indice);
+    // The check marks of sk6, the label (shown only when `etiqueta`, hidden
+    // whenever off), pe34(3) and analisis_eventos for the switch.
+    void marca_analisis(bool on, bool etiqueta);
+    platform::ui::MenuArray& sk6() { return *sk6_; }
+    QLabel* Label2() const { return Label2_; }
 
     // Group analysis.
     void Combo2_Click();
@@ -94,6 +101,7 @@ private:
     QToolBar* Toolbar1_;
 
     std::map<Menu, std::unique_ptr<platform::ui::MenuArray>> arrays_;
+    std::unique_ptr<platform::ui::MenuArray> sk6_;
     std::vector<std::pair<QAction*, std::string>> con_ventana_;  // entry, window
     std::vector<QAction*> sinastria_;
     bool sinastria_on_ = false;

@@ -11,6 +11,7 @@
 #include "data/clientes_tabla.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "data/ui/twips.hpp"
+#include "data/horario_editor.hpp"
 #include "data/zona_horaria.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -176,12 +177,13 @@ Data::Data() {
     coloca(Text3_8, 1700, y + 2150, 5800, 600);
 
     // Time table and zones (tab 1), world map (tab 2).
-    DBGrid2 = new QTableWidget(zonas);
+    DBGrid2 = new QTableView(zonas);
     coloca(DBGrid2, 120, 120, 8300, 5600);
     for (int i = 0; i < 4; ++i) {
         Command2[i] = boton(zonas, 120 + 1400 * i, 5900, 1300, 450);
         Command2[i]->setText(QStringList{"Edit Record", "Copy Record", "Paste Record", "Delete Record"}[i]);
         Command2[i]->hide();
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
     QWidget* mapa = SSTab1->widget(2);
     Label6 = new QLabel(mapa);
@@ -293,6 +295,8 @@ void Data::Form_Activate() {
     Combo1->setCurrentText("");
     Text3[0]->setFocus();
     SSTab1->setCurrentIndex(0);
+    DBGrid2->hide();
+    DBGrid1->hide();
     Label2->clear();
     Option1[0]->setChecked(true);
     Option3[0]->setChecked(true);
@@ -476,9 +480,34 @@ void Data::SSTab1_Click() {
     if (tab == 0 || tab == 1)
         panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
     if (tab == 2) corre(ganchos_editor().Command11_Click);
-    // The row editor of the time table is not built yet: its buttons stay hidden.
-    if (tab == 1)
-        for (QPushButton* b : Command2) b->hide();
+    if (tab == 1) {
+        // The grid is locked each time the tab opens; the buttons go with it.
+        panel_->horario()->permite_cambios(false);
+        const bool con_grid = !DBGrid2->isHidden();
+        for (QPushButton* b : Command2) b->setVisible(con_grid);
+    }
+}
+
+void Data::Command2_Click(int index) {
+    panel_->horario()->permite_cambios(true);
+    const int fila = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : -1;
+    switch (index) {
+    case 0:
+        DBGrid2->setFocus();
+        return;
+    case 1:
+        panel_->corre([&](PanelLugar& p) { copia_registro(p, fila, registro_copiado_); });
+        return;
+    case 2:
+        panel_->corre([&](PanelLugar& p) { pega_registro(p, registro_copiado_); });
+        break;
+    case 3:
+        panel_->corre([&](PanelLugar& p) { borra_registro(p, fila); });
+        break;
+    default:
+        return;
+    }
+    panel_->anchos_horario();
 }
 
 void Data::Command11_Click() {
@@ -494,35 +523,12 @@ void Data::Command11_Click() {
 
 void Data::Command9_Click() {
     SSTab1->setCurrentIndex(1);
-    DBGrid2->hide();
-    panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    if (!panel_->llena_zonas()) {
-        platform::dialogs().message("The places database cannot be read, so the zones cannot be shown.", platform::Buttons::Ok,
-                                    platform::Icon::Exclamation, "");
-        DBGrid1->hide();
-        return;
-    }
-    DBGrid1->show();
-    DBGrid1->raise();
+    for (QPushButton* b : Command2) b->hide();
+    panel_->muestra_zonas();
 }
 
 void Data::Command22_Click() {
-    DBGrid1->hide();
-    panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    Label2->clear();
-    PanelLugar& p = panel_->panel();
-    const ConsultaHoraria c{cp(list3->currentText()), texto(2), cp(mehora->text()), texto(7), texto(5),
-                            p.cod_pais_actual, p.ttnr_ciudad, p.gmt_zona};
-    FuenteLugares fuente(p.ruta());
-    const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
-    if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
-    if (r.combo) Combo1->setCurrentText(q(*r.combo));
-    QString explicacion = q(r.label2);
-    explicacion.replace('\r', '\n');
-    Label2->setText(explicacion);
-    if (!r.muestra_grid) return;
-    panel_->corre([&](PanelLugar& x) { x.lee_horario(r.usa, r.ttnr_grid); });
-    DBGrid2->show();
+    panel_->consulta_zona(texto(2), cp(mehora->text()), Combo1);
 }
 
 void Data::Command14_Click() {

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "data/clientes_guardar.hpp"
+#include "data/horario_editor.hpp"
 #include "data/ui/panel_lugar_ui.hpp"
 #include "engine/ui/vtcalendar_widget.hpp"
 #include "platform/ui/child_window.hpp"
@@ -71,6 +72,7 @@ public:
     void SSTab1_Click();
     void Command11_Click();  // world map
     void Command9_Click();   // zones
+    void Command2_Click(int index);  // time-table rows: Edit, Copy, Paste, Delete
     void Command22_Click();  // time-zone history look-up
     void Command14_Click();  // stored difference split into zone and offset
 
@@ -102,7 +104,7 @@ public:
     QPushButton *Command4, *Command5, *Command7, *Command10, *Command12, *Command6, *SSCommand3, *Command22;
     QPushButton* Command2[4];
     QPushButton *Command13, *Command15, *Command8, *Command9, *Command11, *SSCommand1;
-    QTableWidget* DBGrid2;
+    QTableView* DBGrid2;
     QTableWidget* DBGrid1;
     QLabel* Label6;
 
@@ -119,6 +121,7 @@ private:
     std::string tag_[9];
     bool validando_ = false;
     std::string gmt_guardado_;
+    RegistroCopiado registro_copiado_;
     std::string fecha_antes_calendario_;  // the date box when the picker opened (Escape)
     // The entry as loaded or last saved, and the record it came from.
     std::string firma_cargada_;

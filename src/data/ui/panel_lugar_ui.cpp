@@ -3,7 +3,10 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include "data/clientes_estado.hpp"
 #include "data/ui/twips.hpp"
+#include "data/zona_horaria.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "settings/estado_textos.hpp"
 
@@ -40,13 +43,21 @@ void pon_texto(QComboBox* c, const std::string& t) {
 
 int pixeles(double twips) { return static_cast<int>(std::lround(twips / platform::ui::screen_twips_per_pixel())); }
 
+void anchos(QTableView* g, const std::vector<int>& cols) {
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i) g->setColumnWidth(i, pixeles(cols[static_cast<std::size_t>(i)]));
+    g->verticalHeader()->setDefaultSectionSize(pixeles(255));
+}
+
 void columnas(QTableWidget* g, const std::vector<std::pair<int, int>>& cols) {
     g->setColumnCount(static_cast<int>(cols.size()));
     QStringList t;
-    for (const auto& [texto, ancho] : cols) t << q(textos(texto));
+    std::vector<int> w;
+    for (const auto& [texto, ancho] : cols) {
+        t << q(textos(texto));
+        w.push_back(ancho);
+    }
     g->setHorizontalHeaderLabels(t);
-    for (int i = 0; i < static_cast<int>(cols.size()); ++i) g->setColumnWidth(i, pixeles(cols[static_cast<std::size_t>(i)].second));
-    g->verticalHeader()->setDefaultSectionSize(pixeles(255));
+    anchos(g, w);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
@@ -60,7 +71,13 @@ PanelLugarUi::PanelLugarUi(QObject* dueno, FormaPanel forma, const ControlesPane
         mapa_ = new MapaMundo(c_.pagina_mapa, p_.mapa, p_.forma().k);
         mapa_->refresca();
     }
-    if (c_.DBGrid2) columnas(c_.DBGrid2, {{1413, 1400}, {1414, 700}, {1415, 600}, {1416, 600}, {817, 600}, {816, 600}, {814, 600}, {813, 600}, {1410, 900}});
+    if (c_.DBGrid2) {
+        horario_ = new ModeloHorario(this, p_);
+        c_.DBGrid2->setModel(horario_);
+        c_.DBGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed);
+        anchos_horario();
+    }
     if (c_.DBGrid1) {
         columnas(c_.DBGrid1, {{1410, 600}, {1411, forma == FormaPanel::Lugares ? 2350 : 3000}, {1151, 700}});
         c_.DBGrid1->hide();
@@ -104,14 +121,10 @@ void PanelLugarUi::escribe() {
     for (int i : {v.caja_ciudad, v.caja_tabla, v.caja_gmt, v.caja_lat, v.caja_lon})
         if (c_.Text3[i] && c_.Text3[i]->text() != q(k.caja[i])) c_.Text3[i]->setText(q(k.caja[i]));
     if (c_.Label2) c_.Label2->setText(q(k.label2));
-    if (c_.DBGrid2 && k.version_horario != version_horario_) {
-        c_.DBGrid2->setRowCount(static_cast<int>(k.horario.size()));
-        for (int r = 0; r < static_cast<int>(k.horario.size()); ++r) {
-            const FilaHoraria& f = k.horario[static_cast<std::size_t>(r)];
-            const std::string celdas[9] = {f.continente, f.cod_pais, f.ttnr, std::to_string(f.intervalo), std::to_string(f.anio),
-                                           std::to_string(f.mes), std::to_string(f.dia), f.hora, f.zona};
-            for (int col = 0; col < 9; ++col) c_.DBGrid2->setItem(r, col, new QTableWidgetItem(q(celdas[col])));
-        }
+    if (horario_ && k.version_horario != version_horario_) {
+        horario_->recarga();
+        if (horario_->rowCount() > 0) c_.DBGrid2->setCurrentIndex(horario_->index(0, 0));
+        c_.DBGrid2->scrollToTop();
         version_horario_ = k.version_horario;
     }
     if (k.foco >= 0 && c_.Text3[k.foco]) c_.Text3[k.foco]->setFocus();
@@ -130,6 +143,10 @@ void PanelLugarUi::corre(const std::function<void(PanelLugar&)>& f) {
     dentro_ = false;
 }
 
+void PanelLugarUi::anchos_horario() {
+    if (c_.DBGrid2) anchos(c_.DBGrid2, {1400, 700, 600, 600, 600, 600, 600, 600, 900});
+}
+
 bool PanelLugarUi::llena_zonas() {
     if (!c_.DBGrid1) return false;
     try {
@@ -144,6 +161,38 @@ bool PanelLugarUi::llena_zonas() {
     } catch (const platform::DatabaseError&) {
         return false;
     }
+}
+
+void PanelLugarUi::muestra_zonas() {
+    if (c_.DBGrid2) c_.DBGrid2->hide();
+    corre([](PanelLugar& p) { p.mapa.visible = false; });
+    if (!llena_zonas()) {
+        platform::dialogs().message("The places database cannot be read, so the zones cannot be shown.", platform::Buttons::Ok,
+                                    platform::Icon::Exclamation, "");
+        if (c_.DBGrid1) c_.DBGrid1->hide();
+        return;
+    }
+    c_.DBGrid1->show();
+    c_.DBGrid1->raise();
+}
+
+void PanelLugarUi::consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1) {
+    if (c_.DBGrid1) c_.DBGrid1->hide();
+    corre([](PanelLugar& p) { p.mapa.visible = false; });
+    if (c_.Label2) c_.Label2->clear();
+    const VinculoPanel& v = p_.forma();
+    const ConsultaHoraria c{cp(c_.list3->currentText()), fecha, hora, cp(c_.Text3[v.caja_lon]->text()),
+                            cp(c_.Text3[v.caja_gmt]->text()), p_.cod_pais_actual, p_.ttnr_ciudad, p_.gmt_zona};
+    FuenteLugares fuente(p_.ruta());
+    const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
+    if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
+    if (r.combo && Combo1) Combo1->setCurrentText(q(*r.combo));
+    QString explicacion = q(r.label2);
+    explicacion.replace('\r', '\n');
+    if (c_.Label2) c_.Label2->setText(explicacion);
+    if (!r.muestra_grid) return;
+    corre([&](PanelLugar& x) { x.lee_horario(r.usa, r.ttnr_grid); });
+    if (c_.DBGrid2) c_.DBGrid2->show();
 }
 
 ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPanel forma, double x, double y) {

@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <functional>
 
 #include "data/panel_lugar.hpp"
 #include "data/ui/mapa_mundo.hpp"
+#include "data/ui/modelo_horario.hpp"
 
 namespace vt::data::ui {
 
@@ -28,7 +30,7 @@ struct ControlesPanel {
     QLineEdit* Text3[12] = {};      // the form's box array; the panel uses its binding's five
     QLabel* Label2 = nullptr;
     QLabel* Label6 = nullptr;       // title line above the map
-    QTableWidget* DBGrid2 = nullptr;  // time table (none on the atlas window)
+    QTableView* DBGrid2 = nullptr;    // time table (none on the atlas window)
     QTableWidget* DBGrid1 = nullptr;  // zones
     QPushButton *Command13 = nullptr, *Command15 = nullptr, *Command8 = nullptr, *Command11 = nullptr,
                 *SSCommand1 = nullptr;
@@ -48,13 +50,27 @@ public:
     void lee();
     void escribe();
 
+    // DBGrid2's model (none without the grid).
+    ModeloHorario* horario() const { return horario_; }
+    // The nine column widths of DBGrid2 set again.
+    void anchos_horario();
+
     // The zones grid filled from `zones` (false when the database is missing).
     bool llena_zonas();
+    // The zones button after the host turned to the grids' page: DBGrid2
+    // and the map hidden, DBGrid1 filled and shown, or a missing places
+    // database told with DBGrid1 left hidden.
+    void muestra_zonas();
+    // The zone-history look-up on the host's date and time and the panel's
+    // city list, longitude and GMT box: `Combo1` takes the proposal, Label2
+    // the explanation, DBGrid2 the rows read; hora_aux is left for the saves.
+    void consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1);
 
 private:
     PanelLugar p_;
     ControlesPanel c_;
     MapaMundo* mapa_ = nullptr;
+    ModeloHorario* horario_ = nullptr;
     int version_listas_ = -1, version_horario_ = -1;
     bool dentro_ = false;
 };

@@ -3,6 +3,8 @@
 // at. Runs only when VT_CAPTURAS names a folder to keep them in.
 #include "clicks/ui/entorno_clicks_ui.hpp"
 
+#include "clicks/ui/click_ind.hpp"
+
 #include <QImage>
 #include <QPixmap>
 
@@ -29,6 +31,30 @@ TEST_F(CapturasClicks, DosModosEnVariasCombinaciones) {
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
         const std::string nombre = std::string(c.modo[0] == 'N' ? "clicks_" : "superpuesta_") +
                                    std::to_string(c.tipo + 1);
+        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+        w.vp36_Click();
+        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "previa_" + nombre + ".png"));
+    }
+}
+
+TEST_F(CapturasClicks, IndividualEIntegracion) {
+    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
+    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    const std::string salida = std::string(carpeta_salida) + "/";
+    principal.resize(1280, 800);
+    instala_ventanas_individuales();
+    struct Caso {
+        const char* ventana;
+        int filtro;  // menu index; -1 the window's own
+    };
+    for (const Caso& c : {Caso{"Click_ind", -1}, Caso{"Click_ind", 1}, Caso{"integra", -1}, Caso{"integra", 0}}) {
+        drawing::aspectos().modo_huber = "S";
+        app::ui::muestra_ventana(c.ventana);
+        ClickInd& w = std::string(c.ventana) == "integra" ? integra() : click_ind();
+        if (c.filtro >= 0) w.asp35_Click(c.filtro);
+        for (int k = 0; k < 10; ++k) QApplication::processEvents();
+        const std::string nombre = std::string(c.ventana) + "_" + std::to_string(c.filtro + 1);
         principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
         w.vp36_Click();
         const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);

@@ -12,6 +12,7 @@
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
 #include "data/ui/twips.hpp"
+#include "platform/database.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -132,7 +133,7 @@ TEST_F(VentanasLugar, ClientEditorPanelAndMapForMadridAndAUsCity) {
     elige_ciudad(d.list3, "Madrid");
     EXPECT_EQ(d.Text3[3]->text(), "Madrid");
     EXPECT_EQ(d.Text3[5]->text(), "-01:00");
-    EXPECT_GT(d.DBGrid2->rowCount(), 100);
+    EXPECT_GT(d.DBGrid2->model()->rowCount(), 100);
     foto("editor-madrid-place");
     d.SSTab1->setCurrentIndex(2);
     EXPECT_TRUE(d.panel().mapa()->isVisible());
@@ -172,8 +173,8 @@ TEST_F(VentanasLugar, TimeZoneLookUpForMadridInTheSummerOf1975) {
     EXPECT_TRUE(d.DBGrid2->isVisibleTo(d.SSTab1->widget(1)));
     foto("editor-madrid-1975-lookup");
     d.SSTab1->setCurrentIndex(1);
-    EXPECT_GT(d.DBGrid2->rowCount(), 100);
-    EXPECT_EQ(d.DBGrid2->item(0, 1)->text(), "ES");
+    EXPECT_GT(d.DBGrid2->model()->rowCount(), 100);
+    EXPECT_EQ(d.DBGrid2->model()->index(0, 1).data().toString(), "ES");
     foto("editor-madrid-1975-table");
     // Before the first row: local mean time of Madrid's longitude.
     d.SSTab1->setCurrentIndex(0);
@@ -181,6 +182,71 @@ TEST_F(VentanasLugar, TimeZoneLookUpForMadridInTheSummerOf1975) {
     d.Command22->click();
     EXPECT_EQ(d.Combo1->currentText(), "+01:14");
     delete &data_editor();
+}
+
+TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
+    engine::sujeto().pais_ubic = "ES-Spain";
+    Data& d = data_editor();
+    d.show_window();
+    elige_ciudad(d.list3, "Madrid");
+    d.pon_texto(2, "01/07/1975");
+    d.mehora->setText("12:00:00");
+    d.Command22->click();
+    QAbstractItemModel* m = d.DBGrid2->model();
+    const int n = m->rowCount();
+    auto fila = [&](int r) {
+        QStringList l;
+        for (int c = 0; c < 9; ++c) l << m->index(r, c).data().toString();
+        return l;
+    };
+    auto editable = [&] { return (m->flags(m->index(0, 8)) & Qt::ItemIsEditable) != 0; };
+
+    // The tab shows the buttons with the grid, and locks it.
+    d.SSTab1->setCurrentIndex(1);
+    for (QPushButton* b : d.Command2) EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(editable());
+    // Paste before any Copy adds nothing.
+    d.Command2[2]->click();
+    EXPECT_EQ(m->rowCount(), n);
+    EXPECT_TRUE(editable());  // every command unlocks the grid
+
+    d.DBGrid2->setCurrentIndex(m->index(4, 0));
+    const QStringList quinta = fila(4);
+    d.Command2[1]->click();
+    d.Command2[2]->click();
+    ASSERT_EQ(m->rowCount(), n + 1);
+    EXPECT_EQ(fila(4), quinta);
+    EXPECT_EQ(fila(5), quinta);
+    EXPECT_EQ(d.DBGrid2->currentIndex().row(), 0);
+    foto("editor-madrid-time-table-pasted");
+
+    d.DBGrid2->setCurrentIndex(m->index(5, 0));
+    d.Command2[3]->click();
+    EXPECT_EQ(m->rowCount(), n);
+    EXPECT_EQ(d.DBGrid2->currentIndex().row(), 0);
+
+    // In place, through the model, written to the table at once.
+    d.Command2[0]->click();
+    EXPECT_TRUE(d.DBGrid2->hasFocus() || !d.DBGrid2->window()->isActiveWindow());
+    ASSERT_TRUE(m->setData(m->index(0, 8), "ZZZZ"));
+    EXPECT_EQ(m->index(0, 8).data().toString(), "ZZZZ");
+    EXPECT_FALSE(m->setData(m->index(0, 3), "later"));  // refused and told
+    EXPECT_FALSE(dialogos.calls.empty());
+    d.SSTab1->setCurrentIndex(0);
+    d.SSTab1->setCurrentIndex(1);
+    EXPECT_FALSE(editable());
+    EXPECT_FALSE(m->setData(m->index(0, 8), "GMT"));
+
+    // The zones replace the rows and hide the buttons, also when the tab opens again.
+    d.Command9_Click();
+    for (QPushButton* b : d.Command2) EXPECT_FALSE(b->isVisible());
+    d.SSTab1->setCurrentIndex(0);
+    d.SSTab1->setCurrentIndex(1);
+    for (QPushButton* b : d.Command2) EXPECT_FALSE(b->isVisible());
+    delete &data_editor();
+
+    platform::Database db = platform::Database::open(raiz + "Lugar_MS.mdb");
+    EXPECT_EQ(db.query("SELECT count(*) FROM time_table WHERE cod_pais = 'ES' AND zona = 'ZZZZ'").value(0).as_integer(), 1);
 }
 
 } // namespace

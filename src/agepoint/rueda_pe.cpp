@@ -1,0 +1,149 @@
+#include "agepoint/rueda_pe.hpp"
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "platform/folders.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+#include <cmath>
+
+namespace vt::agepoint {
+
+namespace {
+
+using drawing::Circulo;
+using drawing::Paso;
+
+drawing::ParametrosRueda ventana() {
+    drawing::ParametrosRueda p;
+    p.marco = {1, 1.6, 2.03, 2, 0.53, 640, 480, true, 1};
+    const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
+                          Paso::zonas,    Paso::planetas, Paso::aspectos};
+    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    const Circulo circulos[] = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.sigue_tras_fallo = true;
+    p.marca_cuspide = 20;
+    p.rotulos_casas = false;
+    return p;
+}
+
+drawing::ParametrosRueda papel() {
+    drawing::ParametrosRueda p = ventana();
+    p.marco = {1, 1.8, 2.08, 2, 0.52, 640, 480, false, 25};
+    p.sigue_tras_fallo = false;
+    // The page's fore colour is black: every circle in black.
+    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+    p.ancho_signo = 3;
+    p.marca_signos_10 = -2;
+    p.anillo = &drawing::anillo_papel;
+    return p;
+}
+
+std::string entero(double n) {
+    std::string t = text::str_single(n);
+    return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
+}
+
+} // namespace
+
+const drawing::ParametrosRueda rueda_pe_ventana = ventana();
+const drawing::ParametrosRueda rueda_pe_papel = papel();
+
+void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+              bool aspectos_radix) {
+    drawing::ParametrosRueda fila = drawing::en_papel(d) ? rueda_pe_papel : rueda_pe_ventana;
+    if (!aspectos_radix)
+        for (auto& k : fila.pasos)
+            if (k == Paso::aspectos) k = Paso::fin;
+    drawing::DatosRueda datos =
+        drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes().tabla_cuerpos);
+    datos.zonas = true;
+    drawing::dibuja_rueda(s, d, g, fila, datos);
+}
+
+std::string texto_fecha(const Fecha& f, char sep) {
+    return entero(f.dia) + sep + entero(f.mes) + sep + entero(f.anio);
+}
+
+EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const OpcionesPe& o,
+                   const Fecha& interes, const LineasPe& lineas) {
+    auto& c = drawing::carta();
+    const auto& a = settings::ajustes();
+    const bool papel = g.unidad > 1;
+    EdadesPe r;
+    r.nacimiento = fecha_de_registro(c.fecha_carta);
+    r.edad_interes = edad_en_dias(r.nacimiento, interes);
+
+    DatosEdades anillo;
+    anillo.cuspides = c.cuspides;
+    anillo.tamanio = c.tamanio_casa;
+    anillo.anio_nac = r.nacimiento.anio;
+    anillo.edad_dias = r.edad_interes;
+    anillo.marca = papel ? platform::Color(a.color_negro) : s.fore_color();
+    anillo.edad = platform::Color(a.color_fuego);
+    anillo.cuspide = platform::Color(a.color_agua);
+    if (papel) s.set_draw_style(platform::DrawStyle::Solid);
+    graf_edades(s, g, edades_progresion, anillo);
+
+    DibujoPe d;
+    d.puntos = c.pos_planetas;
+    d.n_puntos = drawing::aspectos().num_puntos;
+    d.cuspides = c.cuspides;
+    d.nodo = c.pos_planetas[11];
+    d.edad_dias = r.edad_interes;
+    d.orbe_dias = o.orbe_dias;
+    d.nodal = o.nodal;
+    d.temperamental = o.temperamental;
+    d.eje = o.eje;
+    d.aspectos = o.aspectos;
+    d.tablas = tablas_ajustes();
+    d.carpeta = platform::folders().ruta_temp;
+    r.puntos = dibuja_pe(s, g, papel ? marcas_papel : marcas_ventana, d, lineas);
+    c.planetas_2[13] = r.puntos.natal.punto;
+    if (o.nodal) c.planetas_2[14] = r.puntos.nodal.punto;
+    if (o.temperamental) c.planetas_2[15] = r.puntos.temperamental.punto;
+    return r;
+}
+
+void encabezado_pe(platform::Surface& s, double u, const std::string& tipo, const std::string& lugar,
+                   double orbe, const Fecha& interes, const std::string* evento) {
+    const auto& a = settings::ajustes();
+    const bool local = tipo == "LOCAL";
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_size(15);
+    s.move_to(10 * u, 20 * u);
+    s.print(local ? "RADIX Chart with AGE POINT PROGRESSION " : "RADIX Chart with AGE POINT PROGRESSION");
+    if (local) {
+        s.set_font_size(9);
+        s.move_to(10 * u, 32 * u);
+        s.print("Relocated on " + lugar);
+    }
+    s.set_font_size(10);
+    s.set_current_y(40 * u);
+    std::string l[4];
+    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
+    for (const auto& linea : l) {
+        s.set_current_x(10 * u);
+        s.print(linea);
+    }
+    s.set_font_size(9);
+    if (a.factor_orbe == 1.1) {
+        s.set_current_x(10 * u);
+        s.print("Good Will Aspects");
+    }
+    s.set_current_x(10 * u);
+    s.print("AP ORB (Days) : " + text::str_single(orbe));
+    s.move_to(10 * u, 415 * u);
+    s.print("AGE POINT for " + texto_fecha(interes, '-'));
+    if (evento) {
+        s.set_current_x(10 * u);
+        s.print("Event " + *evento);
+    }
+}
+
+} // namespace vt::agepoint

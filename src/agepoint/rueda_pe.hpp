@@ -1,0 +1,53 @@
+#pragma once
+// The radix age-point wheel, on the window or on a page: the wheel of the
+// chart on display (a row of the wheel composer: cusp marks from R to
+// R + 20 with the axis terminals, no house numbers), the age ring, and the
+// age points for a date of interest with their aspects and position lines;
+// the page header of the printed chart.
+#include "agepoint/anillo_edades.hpp"
+#include "agepoint/edad.hpp"
+#include "agepoint/marcas_pe.hpp"
+#include "drawing/destino.hpp"
+#include "drawing/rueda.hpp"
+
+#include <string>
+
+namespace vt::agepoint {
+
+extern const drawing::ParametrosRueda rueda_pe_ventana;
+extern const drawing::ParametrosRueda rueda_pe_papel;
+
+// The wheel steps (circles to the radix aspects) of carta() on `s`.
+void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+              bool aspectos_radix);
+
+// What an age-point drawing takes from its window.
+struct OpcionesPe {
+    double orbe_dias = 165;
+    bool nodal = true, temperamental = false, eje = false, aspectos = true;
+};
+
+struct EdadesPe {
+    Fecha nacimiento;           // of the record on display
+    double edad_interes = 0;    // days from birth to the date of interest
+    PuntosPe puntos;
+};
+
+// The ring of ages and the age points of the date of interest on a wheel
+// just drawn (its house sizes in carta().tamanio_casa): birth from the
+// record, the ring, then the points, left in planetas_2 13, 14 and 15.
+// On paper (g.unidad > 1) the page's marks and ticks in black.
+EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const OpcionesPe& o,
+                   const Fecha& interes, const LineasPe& lineas);
+
+// "5-3-2004" / "5/3/2004": day, month and year without blanks or zeros.
+std::string texto_fecha(const Fecha& f, char separador);
+
+// The printed page's header at x = 10u: the title (and "Relocated on" for
+// a local chart), the chart header's four lines, "Good Will Aspects", the
+// orb, at 415u the age point's date and, with an event list, the event.
+void encabezado_pe(platform::Surface& s, double u, const std::string& tipo_carta,
+                   const std::string& lugar, double orbe_dias, const Fecha& interes,
+                   const std::string* evento);
+
+} // namespace vt::agepoint

@@ -1,0 +1,47 @@
+#include "clicks/rueda_individual.hpp"
+
+namespace vt::clicks {
+namespace {
+
+using drawing::MiembroAnillo;
+using drawing::ParametrosRueda;
+
+// The nodal chart's ring reads planetas_2, the house chart's pos_planetas.
+MiembroAnillo anillo(bool nodal, bool papel, int intentos) {
+    MiembroAnillo m = papel ? drawing::anillo_clicks_papel : drawing::anillo_clicks;
+    m.exterior = nodal;
+    m.intentos = intentos;
+    return m;
+}
+
+const MiembroAnillo nodal_ind = anillo(true, false, 200), casas_ind = anillo(false, false, 200);
+const MiembroAnillo nodal_int = anillo(true, false, 2000), casas_int = anillo(false, false, 2000);
+const MiembroAnillo nodal_ind_p = anillo(true, true, 200), casas_ind_p = anillo(false, true, 200);
+const MiembroAnillo nodal_int_p = anillo(true, true, 2000), casas_int_p = anillo(false, true, 2000);
+
+ParametrosRueda fila(bool integracion, bool papel) {
+    ParametrosRueda p = papel ? drawing::rueda_clicks_papel : drawing::rueda_clicks_ventana;
+    if (papel) {
+        p.marco = {1, 1.75, 2.08, 2, 0.6, 640, 480, false, 25};
+        p.ancho_signo = 0;  // the glyph routine sets its own pen on paper
+        p.signo_y = 2.5;
+        p.signo_y_exterior = integracion ? 2.2 : 2.5;
+        p.anillo = integracion ? &nodal_int_p : &nodal_ind_p;
+        p.anillo_2 = integracion ? &casas_int_p : &casas_ind_p;
+    } else {
+        p.marco = {1, 1.6, 2.03, 2, 0.62, 640, 480, true, 1};
+        p.anillo = integracion ? &nodal_int : &nodal_ind;
+        p.anillo_2 = integracion ? &casas_int : &casas_ind;
+    }
+    return p;
+}
+
+} // namespace
+
+const ParametrosRueda& rueda_individual(bool integracion, bool papel) {
+    static const ParametrosRueda filas[2][2] = {{fila(false, false), fila(false, true)},
+                                                {fila(true, false), fila(true, true)}};
+    return filas[integracion][papel];
+}
+
+} // namespace vt::clicks

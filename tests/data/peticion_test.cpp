@@ -1,0 +1,258 @@
+// The dated-chart request: checks with their message and focus, the zone
+// total, the place label, the solar-return age and the dispatch of the
+// eleven technique texts, through recording hooks.
+#include <gtest/gtest.h>
+
+#include "data/clientes_estado.hpp"
+#include "data/peticion.hpp"
+#include "data/zona_horaria.hpp"
+#include "engine/sujeto.hpp"
+#include "settings/estado.hpp"
+#include "support/carpeta_temporal.hpp"
+
+namespace vt::data {
+namespace {
+
+std::string T(int n) { return "T" + std::to_string(n); }
+
+class Peticion : public vt::prueba::CarpetaTemporal {
+protected:
+    Peticion() : CarpetaTemporal("peticion") {}
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        for (int n = 0; n <= 1800; ++n) settings::ajustes().textos[n] = T(n);
+        settings::ajustes().analisis_eventos = "N";
+        engine::sujeto().fecha_cli = "20/05/1960G";
+        engine::sujeto().rotulo_natal = "[natal]";
+        peticion() = EstadoPeticion{};
+        GanchosPeticion& g = ganchos_peticion();
+        g = GanchosPeticion{};
+        g.solar = [this](double a) { return anota("solar " + std::to_string(static_cast<int>(a))); };
+        g.lunar = [this](std::string& d) { return anota("lunar " + d); };
+        g.revolucion = [this](int f, std::string& d) { return anota("revolucion " + std::to_string(f) + " " + d); };
+        g.diaria = [this](std::string& d, std::string& h, std::string& z, std::string& la, std::string& lo) {
+            return anota("diaria " + d + " " + h + " " + z + " [" + la + "] [" + lo + "]");
+        };
+        g.horaria = [this](std::string& d, std::string& h, std::string& z, std::string& la, std::string& lo) {
+            return anota("horaria " + d + " " + h + " " + z + " [" + la + "] [" + lo + "]");
+        };
+        g.secundarias = [this](int m) { return anota("secundarias " + std::to_string(m) + " " + settings::ajustes().fecha_prog); };
+        g.dire = [this](std::string& d) { return anota("dire " + d + " " + settings::ajustes().modo_d_dir); };
+        g.muestra_carta = [this] { ++abiertas; };
+        g.reubica = [this](const std::string& la, const std::string& lo) { reubicada = la + "|" + lo; };
+    }
+    void TearDown() override {
+        ganchos_peticion() = GanchosPeticion{};
+        CarpetaTemporal::TearDown();
+    }
+    bool anota(const std::string& s) {
+        llamadas.push_back(s);
+        return !falla;
+    }
+    static EntradaPeticion entrada() {
+        EntradaPeticion e;
+        e.extra = " 00:00";
+        e.check4 = 1;
+        e.fecha = "10/05/2000";
+        e.hora = "10:00";
+        e.gmt = "-01:00";
+        e.latitud = "40.25.00 N";
+        e.longitud = "003.42.00 W";
+        e.ciudad = "Madrid";
+        e.codigo = "ES";
+        return e;
+    }
+    std::vector<std::string> llamadas;
+    bool falla = false;
+    int abiertas = 0;
+    std::string reubicada;
+};
+
+TEST_F(Peticion, ChecksInOrderWithMessageAndFocus) {
+    peticion().tecnica = T(1208);
+    struct Caso {
+        void (*cambia)(EntradaPeticion&);
+        const char* mensaje;
+        CampoPeticion foco;
+    } casos[] = {
+        {[](EntradaPeticion& e) { e.fecha.clear(); e.hora.clear(); }, "T371", CampoPeticion::Fecha},
+        {[](EntradaPeticion& e) { e.fecha = "1/1/5400"; }, "T377", CampoPeticion::Fecha},
+        {[](EntradaPeticion& e) { e.hora.clear(); e.gmt.clear(); }, "T376", CampoPeticion::Hora},
+        {[](EntradaPeticion& e) { e.hora = "9:5"; }, "T382", CampoPeticion::Hora},
+        {[](EntradaPeticion& e) { e.hora = "12:60"; }, "T382", CampoPeticion::Hora},
+        {[](EntradaPeticion& e) { e.hora = "24:00"; }, "T382", CampoPeticion::Hora},
+        {[](EntradaPeticion& e) { e.gmt = " "; e.latitud.clear(); }, "T378", CampoPeticion::Gmt},
+        {[](EntradaPeticion& e) { e.latitud = ""; e.longitud.clear(); }, "T379", CampoPeticion::Latitud},
+        {[](EntradaPeticion& e) { e.longitud = " "; }, "T380", CampoPeticion::Longitud},
+        // Emptied prompts: nothing from an earlier use goes on.
+        {[](EntradaPeticion& e) { e.fecha = "99/99/2000"; }, nullptr, CampoPeticion::Fecha},
+        {[](EntradaPeticion& e) { e.gmt = "+99:00"; }, nullptr, CampoPeticion::Gmt},
+        {[](EntradaPeticion& e) { e.latitud = "99.00.00 N"; }, nullptr, CampoPeticion::Latitud},
+    };
+    for (const Caso& c : casos) {
+        dialogos.calls.clear();
+        EntradaPeticion e = entrada();
+        c.cambia(e);
+        const ResultadoPeticion r = calcula_peticion(e);
+        EXPECT_FALSE(r.valida);
+        EXPECT_EQ(r.foco, c.foco) << (c.mensaje ? c.mensaje : "prompt");
+        if (c.mensaje) {
+            ASSERT_EQ(dialogos.calls.size(), 1u) << c.mensaje;
+            EXPECT_EQ(dialogos.calls[0].text, c.mensaje);
+        }
+    }
+    EXPECT_TRUE(llamadas.empty());
+    EXPECT_EQ(abiertas, 0);
+
+    EntradaPeticion e = entrada();
+    e.fecha = "24011985g";
+    e.hora = "23:59";
+    e.check3 = 2;  // greyed counts as clear
+    ASSERT_TRUE(calcula_peticion(e).valida);
+    EXPECT_EQ(e.fecha, "24/01/1985G");
+    EXPECT_EQ(clientes().hora_aux, "23:59:00");
+    EXPECT_EQ(settings::ajustes().modo_c, "N");
+    e = entrada();
+    e.fecha = "31/12/5399";
+    EXPECT_TRUE(calcula_peticion(e).valida);
+}
+
+TEST_F(Peticion, ZoneTotalPlaceLabelAndRelocation) {
+    peticion().tecnica = T(1208);
+    struct Caso {
+        const char *gmt, *extra, *total;
+    } casos[] = {{"+05:00", "-01:00", "+04:00"}, {"+00:00", "-01:00", "-01:00"}, {"-00:30", " 00:00", "-00:30"}};
+    for (const Caso& c : casos) {
+        llamadas.clear();
+        EntradaPeticion e = entrada();
+        e.gmt = c.gmt;
+        e.extra = c.extra;
+        ASSERT_TRUE(calcula_peticion(e).valida);
+        EXPECT_EQ(minutos_zona(e.gmt), minutos_zona(c.gmt));  // the box keeps the zone without the offset
+        EXPECT_EQ(engine::fechas().gmt_verificado, c.total);
+        ASSERT_EQ(llamadas.size(), 1u);
+        EXPECT_EQ(llamadas[0], std::string("diaria 10/05/2000G 10:00:00 ") + c.total + " [] []");
+    }
+    EXPECT_EQ(reubicada, " 40.25.00 N|003.42.00 W");
+
+    struct Rotulo {
+        const char *ciudad, *codigo;
+        bool relocacion;
+        const char* rotulo;
+    } rotulos[] = {
+        {"Madrid", "ES", true, "[HL:10:00:00-Madrid/ES]"},      {"Madrid", "", true, "[HL:10:00:00-Madrid]"},
+        {"", "ES", true, "[HL:10:00:00-ES]"},                   {"", "", true, "[HL:10:00:00]"},
+        {"San Fernando de Henares X", "ES", true, "[HL:10:00:00-San Fernando de Hena/ES]"},
+        {"Madrid", "ES", false, "[natal]"},
+    };
+    for (const Rotulo& r : rotulos)
+        EXPECT_EQ(rotulo_peticion(r.ciudad, r.codigo, "10:00:00", r.relocacion, "[natal]"), r.rotulo) << r.ciudad;
+
+    // Unticked: the typed place does not become the relocation place.
+    reubicada.clear();
+    EntradaPeticion e = entrada();
+    e.check4 = 0;
+    ASSERT_TRUE(calcula_peticion(e).valida);
+    EXPECT_EQ(reubicada, "");
+    EXPECT_EQ(peticion().rotulo_fecha, "[natal]");
+    EXPECT_EQ(settings::ajustes().con_relocacion, "N");
+}
+
+TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
+    struct Caso {
+        const char* fecha;
+        int edad;
+    } casos[] = {{"10/05/2000", 39}, {"30/04/2000", 39}, {"20/05/2000", 40}, {"21/05/2000", 40}};
+    for (const Caso& c : casos) EXPECT_EQ(edad_revolucion("20/05/1960G", c.fecha), c.edad) << c.fecha;
+
+    peticion().tecnica = T(701);
+    settings::ajustes().analisis_eventos = "S";
+    engine::sujeto().fecha_evento = "10/05/2000G";
+    EntradaPeticion e = entrada();
+    ASSERT_TRUE(calcula_peticion(e).valida);
+    EXPECT_EQ(llamadas.back(), "solar 39");
+    EXPECT_EQ(peticion().tipo_carta, "T1207-T701 (39) T1144");
+    // Without event analysis: whole 365.24-day years to the typed date.
+    settings::ajustes().analisis_eventos = "N";
+    e = entrada();
+    e.fecha = "19/05/2000";
+    e.check3 = 1;
+    ASSERT_TRUE(calcula_peticion(e).valida);
+    EXPECT_EQ(llamadas.back(), "solar -39");
+    EXPECT_EQ(peticion().tipo_carta, "T1207-T701 (39) T1145");
+}
+
+TEST_F(Peticion, DispatchOfTheElevenTechniques) {
+    struct Caso {
+        int tecnica, check3;
+        const char *llamada, *titulo;
+    } casos[] = {
+        {702, 0, "lunar 10/05/2000G", "T1207-T702 T1144"},
+        {702, 1, "lunar 10/05/2000G", "T1207-T702 T1145"},
+        {835, 0, "revolucion 3 10/05/2000G", "T1207-T835"},
+        {836, 0, "revolucion 4 10/05/2000G", "T1207-T836"},
+        {837, 1, "revolucion 5 10/05/2000G", "T1207-T837"},
+        {1209, 0, "horaria 10/05/2000G 10:00:00 -01:00 [] []", "T1209"},
+        {1211, 0, "secundarias 0 10/05/2000G", "T1211 T1144"},
+        {1212, 1, "secundarias 1 10/05/2000G", "T1212 T1145"},
+        {1213, 0, "secundarias 2 10/05/2000G", "T1213 T1144"},
+        {1214, 0, "dire 10/05/2000G S", "T1214 T1144"},
+        {1214, 1, "dire 10/05/2000G N", "T1214 T1145"},
+    };
+    for (const Caso& c : casos) {
+        llamadas.clear();
+        abiertas = 0;
+        peticion().tecnica = T(c.tecnica);
+        EntradaPeticion e = entrada();
+        e.check3 = c.check3;
+        const ResultadoPeticion r = calcula_peticion(e);
+        ASSERT_EQ(llamadas.size(), 1u) << c.tecnica;
+        EXPECT_EQ(llamadas[0], c.llamada);
+        EXPECT_EQ(peticion().tipo_carta, c.titulo);
+        EXPECT_TRUE(r.abierta);
+        EXPECT_EQ(abiertas, 1);
+    }
+
+    // Event analysis: the event's moment and place go to the daily chart.
+    settings::ajustes().analisis_eventos = "S";
+    engine::SujetoCarta& s = engine::sujeto();
+    s.fecha_evento = "01/02/1999";
+    s.hora_evento = "08:15:00";
+    s.gmt_evento = "+03:00";
+    s.lat_evento = " 10.00.00 N";
+    s.lon_evento = "020.00.00 E";
+    llamadas.clear();
+    peticion().tecnica = T(1208);
+    EntradaPeticion e = entrada();
+    calcula_peticion(e);
+    EXPECT_EQ(llamadas.back(), "diaria 01/02/1999G 08:15:00 +03:00 [ 10.00.00 N] [020.00.00 E]");
+    settings::ajustes().analisis_eventos = "N";
+
+    // An unknown technique and a failing computation are told; nothing opens.
+    for (const bool desconocida : {true, false}) {
+        abiertas = 0;
+        dialogos.calls.clear();
+        peticion().tecnica = desconocida ? "Progressions" : T(702);
+        falla = !desconocida;
+        e = entrada();
+        const ResultadoPeticion r = calcula_peticion(e);
+        EXPECT_TRUE(r.valida);
+        EXPECT_FALSE(r.abierta);
+        EXPECT_EQ(abiertas, 0);
+        ASSERT_EQ(dialogos.calls.size(), 1u);
+    }
+    // Without the computations installed a request computes and opens nothing.
+    falla = false;
+    ganchos_peticion() = GanchosPeticion{};
+    dialogos.calls.clear();
+    peticion().tecnica = T(1211);
+    e = entrada();
+    const ResultadoPeticion r = calcula_peticion(e);
+    EXPECT_TRUE(r.valida);
+    EXPECT_FALSE(r.abierta);
+    EXPECT_EQ(peticion().tipo_carta, "T1211 T1144");
+    EXPECT_TRUE(dialogos.calls.empty());
+}
+
+} // namespace
+} // namespace vt::data

@@ -1,0 +1,234 @@
+// The event window on a sample atlas and a fresh events database: groups,
+// entry and display of events with the place panel and the zone offset,
+// the summary, the exits that switch event analysis. With
+// VT_SCREENSHOT_DIR set the tests keep pictures of the window there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/eventos.hpp"
+#include "data/eventos_estado.hpp"
+#include "data/ui/data_eve.hpp"
+#include "data/ui/twips.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/database.hpp"
+#include "settings/estado.hpp"
+#include "settings/idioma.hpp"
+#include "support/carpeta_temporal.hpp"
+
+namespace vt::data::ui {
+namespace {
+
+const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
+
+std::string t(int n) { return settings::ajustes().textos[n]; }
+
+class VentanaEventos : public vt::prueba::CarpetaTemporal {
+protected:
+    VentanaEventos() : CarpetaTemporal("eventos-ui") {}
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        settings::EstadoAjustes& a = settings::ajustes();
+        settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+        a.codigo_idioma = "EN";
+        a.archivo_atlas = "Lugar_MS.mdb";
+        a.ancho_pantalla = 19200;
+        std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
+        const std::string ev = raiz + "eventos.mdb";
+        platform::Database::create(ev);
+        agrega_grupo(ev, "Amigos");
+        agrega_grupo(ev, "Familia");
+        {
+            platform::Database db = platform::Database::open(ev);
+            db.create_table({"MSysACEs", {{"x", platform::FieldType::Text, 5}}, {}});
+        }
+        eventos() = EstadoEventos{};
+        engine::fechas().fecha_hoy = "24/01/2001";
+        engine::fechas().hora_actual = "10:30:00";
+        principal = std::make_unique<platform::ui::MainWindow>();
+        principal->resize(1300, 760);
+        principal->show();
+        ganchos_eventos().analisis = [this](bool on) { cambios.push_back(on); };
+    }
+    void TearDown() override {
+        ganchos_eventos() = GanchosEventos{};
+        delete &data_eve();
+        principal.reset();
+        CarpetaTemporal::TearDown();
+    }
+    void foto(const std::string& nombre) {
+        QApplication::processEvents();
+        if (const char* d = std::getenv("VT_SCREENSHOT_DIR"))
+            principal->grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");
+    }
+    void elige(QComboBox* c, const std::string& texto) {
+        c->setCurrentText(q(texto));
+        emit c->activated(c->currentIndex());
+    }
+    void lugar(DataEve& w, const std::string& continente, const std::string& pais, const std::string& ciudad) {
+        elige(w.DBCombo2, continente);
+        elige(w.DBCombo1, pais);
+        elige(w.list3, ciudad);
+    }
+    void escribe(DataEve& w, const std::string& nombre, const std::string& fecha, const std::string& hora) {
+        w.pon_texto(0, nombre);
+        w.Text3_LostFocus(0);
+        w.pon_texto(6, fecha);
+        w.mehora->setText(q(hora));
+    }
+    void elige_evento(DataEve& w, int fila) {
+        w.List1->setCurrentRow(fila);
+        w.List1_Click();
+    }
+    QStringList lista(DataEve& w) {
+        QStringList l;
+        for (int i = 0; i < w.List1->count(); ++i) l << w.List1->item(i)->text().trimmed();
+        return l;
+    }
+
+    std::unique_ptr<platform::ui::MainWindow> principal;
+    std::vector<bool> cambios;
+};
+
+TEST_F(VentanaEventos, GroupsEventsAndTheSummary) {
+    DataEve& w = data_eve();
+    w.show_window();
+    // The first activation takes the first group; the engine's tables stay out.
+    ASSERT_EQ(w.listtablas->count(), 2);
+    EXPECT_EQ(w.listtablas->currentText(), "Amigos");
+    EXPECT_EQ(eventos().grupo_eventos, "Amigos");
+    EXPECT_EQ(w.Text3[0]->text(), " ");
+
+    dialogos.inputs = {"Mudanzas y viajes"};
+    w.Command24_Click();
+    EXPECT_EQ(w.listtablas->currentText(), "Mudanzas y viajes");
+    EXPECT_EQ(eventos().grupo_eventos, "Mudanzas y viajes");
+    EXPECT_EQ(w.List1->count(), 0);
+    dialogos.inputs = {"mudanzas y VIAJES"};
+    w.Command24_Click();
+    EXPECT_EQ(dialogos.calls.back().text, t(316) + " mudanzas y VIAJES");
+    EXPECT_EQ(w.listtablas->count(), 3);
+
+    // Two events of one day keep their order; Gmt is zone box + offset shown.
+    lugar(w, "Europe", "Spain", "Madrid");
+    escribe(w, "tarde en madrid", "24/01/2001", "18:00:00");
+    w.Combo1->setCurrentText("-01:00");
+    w.Command4_Click();
+    escribe(w, "ma\xF1" "ana", "24/01/2001", "06:00:00");
+    w.Combo1->setCurrentText(" 00:00");
+    w.Command4_Click();
+    EXPECT_EQ(lista(w), (QStringList{QString::fromUtf8("Mañana"), "Tarde En Madrid"}));
+    const std::vector<EventoLeido> ev = eventos_grupo(raiz + "eventos.mdb", "Mudanzas y viajes");
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_EQ(ev[1].gmt, "-02:00");
+    EXPECT_EQ(ev[1].pais, "ES-Spain");
+
+    // Showing the event splits the stored total again: -02:00 at a -01:00 city.
+    elige_evento(w, 1);
+    const engine::SujetoCarta& s = engine::sujeto();
+    EXPECT_EQ(s.nombre_evento, "Tarde En Madrid");
+    EXPECT_EQ(s.fecha_evento, "24/01/2001G");
+    EXPECT_EQ(s.lat_evento.front(), ' ');
+    EXPECT_EQ(w.Text3[3]->text(), "-01:00");
+    EXPECT_EQ(w.Combo1->currentText(), "-01:00");
+    EXPECT_EQ(w.Text1->text(), "ES");
+    EXPECT_EQ(w.DBCombo2->currentText(), "Europe");
+    EXPECT_TRUE(w.labeldato->text().startsWith("Tarde En Madrid\n24/01/2001G\n"));
+    foto("eventos-grupo-y-resumen");
+
+    // A change keeps the selection on the changed event at its new place.
+    w.pon_texto(6, "23/01/2001");
+    w.Command5_Click();
+    EXPECT_EQ(lista(w), (QStringList{"Tarde En Madrid", QString::fromUtf8("Mañana")}));
+    EXPECT_EQ(w.List1->currentRow(), 0);
+
+    w.SSTab1->setCurrentIndex(2);
+    foto("eventos-mapa");
+    EXPECT_TRUE(w.panel().mapa()->isVisible());
+    w.SSTab1->setCurrentIndex(0);
+
+    // Groups: the one in use is never deleted; letter case counts.
+    dialogos.inputs = {"Mudanzas y viajes"};
+    w.Command26_Click();
+    EXPECT_EQ(dialogos.calls.back().text, t(1460));
+    dialogos.inputs = {"amigos"};
+    w.Command26_Click();
+    EXPECT_EQ(dialogos.calls.back().text, "amigos  " + t(1461));
+    EXPECT_EQ(w.listtablas->count(), 3);
+}
+
+TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
+    const std::string ev = raiz + "eventos.mdb";
+    Evento e{"Viaje", "05/03/1999", "G", "12:00:00", "+03:00", "10.00.00 N", "020.00.00 E", " ", "*", 2451243.0};
+    agrega_evento(ev, "Familia", e);
+    e.nombre = "Boda";
+    e.fecha = "01/06/1980";
+    e.juliano = 2444392.0;
+    agrega_evento(ev, "Familia", e);
+    e.nombre = "Hijo";
+    e.fecha = "01/06/1990";
+    e.juliano = 2448044.0;
+    agrega_evento(ev, "Familia", e);
+    eventos().grupo_eventos = "Familia";
+    DataEve& w = data_eve();
+    w.show_window();
+    EXPECT_EQ(w.listtablas->currentText(), "Familia");  // the remembered group
+    ASSERT_EQ(lista(w), (QStringList{"Boda", "Hijo", "Viaje"}));
+    w.Combo1->setCurrentText("-01:00");
+    elige_evento(w, 2);
+    EXPECT_EQ(w.Text3[3]->text(), "+03:00");
+    EXPECT_EQ(w.Combo1->currentText(), "+00:00");  // not the offset of an earlier event
+    EXPECT_TRUE(w.Text1->text().isEmpty());
+
+    w.Command21_Click();
+    EXPECT_EQ(settings::ajustes().analisis_eventos, "S");
+    EXPECT_EQ(engine::sujeto().indice_evento, 2);
+    EXPECT_EQ(eventos().grupo_eventos, "Familia");
+    EXPECT_EQ(cambios, std::vector<bool>{true});
+    EXPECT_FALSE(w.shown());
+
+    w.show_window();
+    w.List1->setCurrentRow(-1);
+    w.Command21_Click();
+    EXPECT_EQ(engine::sujeto().indice_evento, 0);
+    w.show_window();
+    w.Command10_Click();
+    EXPECT_EQ(settings::ajustes().analisis_eventos, "N");
+    EXPECT_EQ(cambios, (std::vector<bool>{true, true, false}));
+
+    // A remembered group that is gone makes the first group current.
+    eventos().grupo_eventos = "Borrado";
+    w.show_window();
+    EXPECT_EQ(w.listtablas->currentText(), "Amigos");
+    EXPECT_EQ(eventos().grupo_eventos, "Amigos");
+}
+
+TEST_F(VentanaEventos, DateEntryFamily) {
+    DataEve& w = data_eve();
+    w.show_window();
+    struct Caso {
+        const char *escrito, *queda;
+    } casos[] = {{"24/1/85", "24/01/0085"}, {"24011985g", "24/01/1985G"}};
+    for (const Caso& c : casos) {
+        w.pon_texto(6, c.escrito);
+        w.Text3_LostFocus(6);
+        EXPECT_EQ(w.texto(6), c.queda);
+    }
+    w.pon_texto(6, "");
+    w.Text3_LostFocus(6);
+    EXPECT_EQ(dialogos.calls.back().text, t(371));
+    EXPECT_EQ(w.texto(6), "24/01/2001");
+    w.pon_texto(0, "cASA nUEVA-vieja");
+    w.Text3_LostFocus(0);
+    EXPECT_EQ(w.texto(0), "Casa Nueva-vieja");
+    w.Option3[1]->setChecked(true);
+    w.SSCommand3_Click();
+    EXPECT_TRUE(w.Option3[0]->isChecked());
+    EXPECT_EQ(w.mehora->text(), "10:30:00");
+}
+
+} // namespace
+} // namespace vt::data::ui
