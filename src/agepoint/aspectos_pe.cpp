@@ -142,10 +142,13 @@ LineaPe texto_linea_pe(const std::string& etiqueta, double punto) {
 }
 
 void linea_pe(Surface& s, const std::string& etiqueta, double punto, double x, double y) {
+    escribe_linea_pe(s, texto_linea_pe(etiqueta, punto), x, y);
+}
+
+void escribe_linea_pe(Surface& s, const LineaPe& l, double x, double y, double tam) {
     const auto& a = settings::ajustes();
-    const LineaPe l = texto_linea_pe(etiqueta, punto);
     s.set_font_name(a.fuente_texto);
-    s.set_font_size(9);
+    s.set_font_size(tam);
     s.move_to(x, y);
     s.print_continue(l.texto);
     const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};

@@ -69,5 +69,7 @@ LineaPe texto_linea_pe(const std::string& etiqueta, double punto);
 // Writes position line n (1..3) at (x, y): the text in fuente_texto 9, the
 // sign glyph (code 239 + sign) in fuente_simbolos in its element colour.
 void linea_pe(platform::Surface& s, const std::string& etiqueta, double punto, double x, double y);
+// A line already composed, in text size `tam`.
+void escribe_linea_pe(platform::Surface& s, const LineaPe& l, double x, double y, double tam = 9);
 
 } // namespace vt::agepoint

@@ -123,6 +123,18 @@ Fecha fecha_de_registro(const std::string& f) {
     return r;
 }
 
+std::optional<FechaEvento> lee_fecha_evento(const std::string& t) {
+    const auto a = t.find('/'), b = a == std::string::npos ? a : t.find('/', a + 1);
+    if (b == std::string::npos) return std::nullopt;
+    FechaEvento r;
+    r.fecha = {text::val(t.substr(0, a)), text::val(t.substr(a + 1, b - a - 1)), text::val(t.substr(b + 1, 6))};
+    for (char c : t.substr(b + 1))
+        if (c == 'G' || c == 'J') r.letra = c;
+    const Fecha& f = r.fecha;
+    if (f.dia < 1 || f.dia > 31 || f.mes < 1 || f.mes > 12 || f.anio == 0) return std::nullopt;
+    return r;
+}
+
 double edad_en_dias(const Fecha& n, const Fecha& f) {
     double dias = 0;
     engine::diferencia_fechas(n.dia, n.mes, n.anio, f.dia, f.mes, f.anio, dias);

@@ -10,6 +10,7 @@
 // back from the node at 5 degrees a year of 365.24 days. Motions and reaches
 // are signed differences folded into (-180, 180], so nothing jumps by a turn
 // where a point passes 0 degrees Aries.
+#include <optional>
 #include <string>
 
 namespace vt::agepoint {
@@ -56,6 +57,15 @@ double eje_encuentro(const double* cuspides, double nodo);
 
 // The birth date of a record date "yyyymmdd" (blank-padded month and day).
 Fecha fecha_de_registro(const std::string& fecha_carta);
+// A stored event date "dd/mm/yyyy" (also "dd/mm/ yyyy", a calendar letter
+// behind): day, month, year and the letter ('G', 'J' or blank); none when
+// it does not read as a date.
+struct FechaEvento {
+    Fecha fecha;
+    char letra = ' ';
+};
+std::optional<FechaEvento> lee_fecha_evento(const std::string& texto);
+
 // Whole days from birth to the date (negative before birth).
 double edad_en_dias(const Fecha& nacimiento, const Fecha& fecha);
 // The date of interest moved by edad_dias - edad_interes days.

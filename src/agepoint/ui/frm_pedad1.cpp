@@ -1,7 +1,10 @@
 #include "agepoint/ui/frm_pedad1.hpp"
 
 #include "agepoint/rueda_pe.hpp"
+#include "agepoint/ui/frm_pedre.hpp"
+#include "agepoint/ui/panel_hora.hpp"
 #include "app/estado.hpp"
+#include "data/eventos_estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
@@ -42,36 +45,12 @@ Fecha interes_compartido() {
     return {f.dia_interes, f.mes_interes, f.anio_interes};
 }
 
-// A typed number of minutes: the whole answer when it is a number (an
-// exponent too, so that "1e300" is seen for what it is), else its leading
-// number, else 0.
-double minutos_tecleados(const std::string& t) {
-    const auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return 0;
-    const std::string s = t.substr(a, t.find_last_not_of(' ') - a + 1);
-    char* fin = nullptr;
-    const double x = std::strtod(s.c_str(), &fin);
-    if (fin && *fin == '\0' && fin != s.c_str()) return x;
-    return text::val(s);
-}
-
-QPushButton* nuevo_boton(QWidget* padre, const char* nombre, const char* texto, std::function<void()> f) {
-    auto* b = new QPushButton(QString::fromLatin1(texto), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(30);
-    b->setMaximumWidth(texto[0] == '+' || texto[0] == '-' ? 34 : 120);
-    QObject::connect(b, &QPushButton::clicked, b, [f = std::move(f)] { f(); });
-    return b;
-}
-
 const char* const kTitulo = "Age Point Progression";
 
 } // namespace
 
 std::function<std::string()>& grupo_eventos_pe() {
-    static std::function<std::string()> f = [] { return std::string(); };
+    static std::function<std::string()> f = [] { return data::eventos().grupo_eventos; };
     return f;
 }
 
@@ -136,17 +115,9 @@ FrmPedad1::FrmPedad1() : VentanaCarta(kTitulo) {
     fechas->addWidget(nuevo_boton(Frame2_, "Command10", "O&THER", [this] { Command10_Click(); }), r, 0, 1, 3);
     Frame2_->hide();
 
-    Frame3_ = new QGroupBox(QStringLiteral("Time"), this);
-    auto* horas = new QGridLayout(Frame3_);
-    horas->setContentsMargins(4, 4, 4, 4);
-    horas->setSpacing(2);
-    horas->addWidget(new QLabel(QStringLiteral("MINUTE"), Frame3_), 0, 0);
-    horas->addWidget(nuevo_boton(Frame3_, "Command8", "+1", [this] { minuto(1); }), 0, 1);
-    horas->addWidget(nuevo_boton(Frame3_, "Command9", "-1", [this] { minuto(-1); }), 0, 2);
-    horas->addWidget(nuevo_boton(Frame3_, "Command7", "&OTHER", [this] { Command7_Click(); }), 1, 0, 1, 3);
-    Label9_ = new QLabel(Frame3_);
-    horas->addWidget(Label9_, 2, 0, 1, 3);
-    Frame3_->hide();
+    const PanelHora hora = crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { Command7_Click(); });
+    Frame3_ = hora.marco;
+    Label9_ = hora.rotulo;
 
     Combo1_ = new QComboBox(this);
     Combo1_->hide();
@@ -279,12 +250,13 @@ void FrmPedad1::prepara_pe(bool primera) {
 bool FrmPedad1::toma_fecha_pe() {
     auto& f = engine::fechas();
     const auto& s = engine::sujeto();
+    const auto fecha = lee_fecha_evento(s.fecha_evento);
     const bool con_evento = settings::ajustes().analisis_eventos == "S" && s.indice_evento >= 0 &&
-                            s.indice_evento < int(eventos_.size()) && s.fecha_evento.size() >= 10;
+                            s.indice_evento < int(eventos_.size()) && fecha;
     if (con_evento) {
-        f.dia_interes = text::val(s.fecha_evento.substr(0, 2));
-        f.mes_interes = text::val(s.fecha_evento.substr(3, 2));
-        f.anio_interes = text::val(s.fecha_evento.substr(6, 4));
+        f.dia_interes = fecha->fecha.dia;
+        f.mes_interes = fecha->fecha.mes;
+        f.anio_interes = fecha->fecha.anio;
     } else if (!engine::pide_fecha_interes()) {
         progresion_ = {};
         return false;
@@ -297,10 +269,7 @@ bool FrmPedad1::toma_fecha_pe() {
 }
 
 void FrmPedad1::grafica_pe() {
-    const auto n = [](double x) { return text::str_single(x); };
-    Label9_->setText(q(n(nacimiento_.dia) + "/" + n(nacimiento_.mes) + "/" + n(nacimiento_.anio) + "\n" +
-                       n(nacimiento_.hora) + ":" + n(std::floor(10 * nacimiento_.minuto) / 10)));
-    Frame3_->adjustSize();
+    rotula_hora(Label9_, nacimiento_);
     auto& c = drawing::carta();
     const drawing::GeometriaCarta g = drawing::anillos_rueda(rueda_pe_ventana.anillos, marco_, c.cuspides[1]);
     marco_ = g;
@@ -419,15 +388,10 @@ void FrmPedad1::minuto(int signo) {
 
 void FrmPedad1::Command7_Click() {
     app::app().fecha_definida = "S";
-    const double n = minutos_tecleados(
-        platform::dialogs().input("Define MINUTES <Forward + ; Backward -", "Change Time", ""));
-    if (!desplazamiento_valido(n)) {
-        platform::dialogs().message("A shift of at most 1000000 minutes forward or back, please.",
-                                    platform::Buttons::Ok, platform::Icon::Exclamation, "Change Time");
-        return;
-    }
+    const auto n = pide_minutos();
+    if (!n) return;
     copia_interes();
-    desplaza_minutos(nacimiento_, n);
+    desplaza_minutos(nacimiento_, *n);
     cuspides_hora();
     grafica_pe();
     drawing::tabla_posiciones();
@@ -500,6 +464,7 @@ FrmPedad1& frm_pedad1() {
 
 void instala_ventanas_pe() {
     app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });
+    app::ui::instala_ventana("frmPedre", [] { charts::ui::abre_ventana(frm_pedre()); });
 }
 
 } // namespace vt::agepoint::ui

@@ -86,11 +86,12 @@ private:
 
 FrmPedad1& frm_pedad1();
 
-// The current event group (a table of eventos.mdb) the event list reads;
-// the events store installs where it keeps it.
+// The current event group (a table of eventos.mdb) the event lists read:
+// the events store's by default.
 std::function<std::string()>& grupo_eventos_pe();
 
-// Installs the window under "frmpedad1" for the calculation window.
+// Installs the age-point windows under "frmpedad1" and "frmPedre" for the
+// calculation window.
 void instala_ventanas_pe();
 
 } // namespace vt::agepoint::ui

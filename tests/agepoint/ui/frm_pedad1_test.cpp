@@ -38,14 +38,16 @@ protected:
         engine::fechas().fecha_hoy = "17/12/2026";
         drawing::aspectos().modo_huber = "S";
         settings::ajustes().analisis_eventos = "N";
+        grupo_original = grupo_eventos_pe();
         grupo_eventos_pe() = [] { return std::string("Familia"); };
         instala_ventanas_pe();
     }
     void TearDown() override {
         frm_pedad1().quit();
-        grupo_eventos_pe() = [] { return std::string(); };
+        grupo_eventos_pe() = grupo_original;
         EntornoUi::TearDown();
     }
+    std::function<std::string()> grupo_original;
     // The calculation window's "Radix &Circular Age Progression", date answered.
     FrmPedad1& abre(const std::string& fecha = "05/03/2004") {
         dialogos.inputs.push_back(fecha);

@@ -1,0 +1,73 @@
+#include "agepoint/ui/panel_hora.hpp"
+
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/menus.hpp"
+
+#include <QGridLayout>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vt::agepoint::ui {
+
+QPushButton* nuevo_boton(QWidget* padre, const char* nombre, const char* texto, std::function<void()> f) {
+    auto* b = new QPushButton(QString::fromLatin1(texto), padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumWidth(30);
+    b->setMaximumWidth(texto[0] == '+' || texto[0] == '-' ? 34 : 120);
+    QObject::connect(b, &QPushButton::clicked, b, [f = std::move(f)] { f(); });
+    return b;
+}
+
+PanelHora crea_panel_hora(QWidget* padre, std::function<void(int)> minuto, std::function<void()> otro) {
+    PanelHora p;
+    p.marco = new QGroupBox(QStringLiteral("Time"), padre);
+    auto* horas = new QGridLayout(p.marco);
+    horas->setContentsMargins(4, 4, 4, 4);
+    horas->setSpacing(2);
+    horas->addWidget(new QLabel(QStringLiteral("MINUTE"), p.marco), 0, 0);
+    horas->addWidget(nuevo_boton(p.marco, "Command8", "+1", [minuto] { minuto(1); }), 0, 1);
+    horas->addWidget(nuevo_boton(p.marco, "Command9", "-1", [minuto] { minuto(-1); }), 0, 2);
+    horas->addWidget(nuevo_boton(p.marco, "Command7", "&OTHER", std::move(otro)), 1, 0, 1, 3);
+    p.rotulo = new QLabel(p.marco);
+    horas->addWidget(p.rotulo, 2, 0, 1, 3);
+    p.marco->hide();
+    return p;
+}
+
+void rotula_hora(QLabel* l, const MomentoPe& m) {
+    const auto n = [](double x) { return text::str_single(x); };
+    l->setText(platform::ui::caption_text(n(m.dia) + "/" + n(m.mes) + "/" + n(m.anio) + "\n" + n(m.hora) + ":" +
+                                          n(std::floor(10 * m.minuto) / 10)));
+    if (auto* marco = l->parentWidget()) marco->adjustSize();
+}
+
+namespace {
+
+// The whole answer when it is a number (an exponent too, so that "1e300"
+// is seen for what it is), else its leading number, else 0.
+double minutos_tecleados(const std::string& t) {
+    const auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return 0;
+    const std::string s = t.substr(a, t.find_last_not_of(' ') - a + 1);
+    char* fin = nullptr;
+    const double x = std::strtod(s.c_str(), &fin);
+    if (fin && *fin == '\0' && fin != s.c_str()) return x;
+    return text::val(s);
+}
+
+} // namespace
+
+std::optional<double> pide_minutos() {
+    const double n =
+        minutos_tecleados(platform::dialogs().input("Define MINUTES <Forward + ; Backward -", "Change Time", ""));
+    if (desplazamiento_valido(n)) return n;
+    platform::dialogs().message("A shift of at most 1000000 minutes forward or back, please.", platform::Buttons::Ok,
+                                platform::Icon::Exclamation, "Change Time");
+    return std::nullopt;
+}
+
+} // namespace vt::agepoint::ui

@@ -1,0 +1,33 @@
+#pragma once
+// The Time panel both age-point windows carry: "MINUTE" with "+1" and
+// "-1", "&OTHER" for a typed number of minutes, and Label9 with the shifted
+// universal birth moment; and the buttons of the panels.
+#include "agepoint/hora_pe.hpp"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <optional>
+
+namespace vt::agepoint::ui {
+
+QPushButton* nuevo_boton(QWidget* padre, const char* nombre, const char* texto, std::function<void()> f);
+
+struct PanelHora {
+    QGroupBox* marco = nullptr;  // Frame3
+    QLabel* rotulo = nullptr;    // Label9
+};
+// Buttons Command8 (+1), Command9 (-1) and Command7 (&OTHER).
+PanelHora crea_panel_hora(QWidget* padre, std::function<void(int)> minuto, std::function<void()> otro);
+
+// Label9: day/month/year, a line break, hour:minutes cut to tenths, each
+// number with the leading blank of the number-to-text form.
+void rotula_hora(QLabel* l, const MomentoPe& m);
+
+// The typed minutes of "&OTHER": the number of the answer (0 when none);
+// nullopt, after a message, for a shift that is refused.
+std::optional<double> pide_minutos();
+
+} // namespace vt::agepoint::ui

@@ -1,0 +1,166 @@
+// The rectification window: events in date order, their age points and
+// list, the Time panel, the orb, the scrolling list and the page.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "agepoint/ui/frm_pedad1.hpp"
+#include "agepoint/ui/frm_pedre.hpp"
+#include "app/despacho.hpp"
+#include "data/eventos_prueba.hpp"
+#include "drawing/carta_estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/print_target.hpp"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vt::agepoint::ui {
+namespace {
+
+std::string texto(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
+
+class VentanaPedre : public charts::prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        auto& s = engine::sujeto();
+        s.nombre_cli = "REFERENCE CLIENT";
+        s.hora_cli = "21:52:00";
+        s.gmt_cli = "+00:00";
+        s.lat_cli = " 08.15.22 S";
+        s.lon_cli = "022.51.34 W";
+        drawing::aspectos().modo_huber = "S";
+        platform::folders().ruta_programa = carpeta;
+        settings::ajustes().ruta_programa = carpeta;
+        settings::ajustes().analisis_eventos = "S";
+        grupo_original = grupo_eventos_pe();
+        grupo_eventos_pe() = [] { return std::string("Familia"); };
+        instala_ventanas_pe();
+    }
+    void TearDown() override {
+        frm_pedre().quit();
+        grupo_eventos_pe() = grupo_original;
+        EntornoUi::TearDown();
+    }
+    std::function<std::string()> grupo_original;
+    void eventos(const std::vector<data::prueba::EventoPrueba>& e) {
+        std::filesystem::remove(carpeta + "eventos.mdb");
+        data::prueba::crea_eventos(carpeta + "eventos.mdb", "Familia", e);
+    }
+    FrmPedre& abre() {
+        EXPECT_EQ(app::despacha(app::Menu::pe34, 3).value_or(""), "frmPedre");
+        EXPECT_TRUE(app::ui::muestra_ventana("frmPedre"));
+        return frm_pedre();
+    }
+    static double diferencia(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+};
+
+TEST_F(VentanaPedre, EventosEnOrdenDeFechaConSusPuntos) {
+    eventos({{1, "boda", "12/06/1990", 0.5, 2448055.5},
+             {2, "mudanza", "01/02/1970", 0.25, 2440618.5},
+             {3, "viaje", "30/09/1985", 0, 2446338.5}});
+    FrmPedre& w = abre();
+    EXPECT_EQ(w.caption(), "AGE POINT PROGRESSION for REFERENCE CLIENT");
+    EXPECT_EQ(texto(w.Labelped()), "AP Orb (Days):  165");
+    EXPECT_TRUE(w.Frame3()->isVisible());
+    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    ASSERT_EQ(w.Grid1()->rowCount(), 4);
+    EXPECT_EQ(w.Grid1()->item(0, 1)->text().toStdString(), "mudanza");
+    EXPECT_EQ(w.Grid1()->item(1, 1)->text().toStdString(), "viaje");
+    EXPECT_EQ(w.Grid1()->item(2, 1)->text().toStdString(), "boda");
+    EXPECT_EQ(w.Grid1()->item(0, 0)->text().toStdString(), " 1");
+    EXPECT_EQ(w.Grid1()->item(3, 0), nullptr);
+    // An event before birth counts back; the last one is in planetas_2(13).
+    EXPECT_LT(w.edades()[0], 0);
+    const auto& c = drawing::carta();
+    EXPECT_NEAR(c.planetas_2[13], pe_natal(c.cuspides, w.edades()[2]), 1e-9);
+    EXPECT_GT(tinta(w.lista()->surface().area_image()), 50);
+    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+}
+
+TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
+    eventos({{1, "boda", "12/06/1990", 0.5, 2448055.5}});
+    FrmPedre& w = abre();
+    const auto& c = drawing::carta();
+    w.findChild<QPushButton*>("Command8")->click();
+    EXPECT_EQ(w.nacimiento().minuto, 53);
+    EXPECT_GT(diferencia(c.cuspides[10], c.carta_cuspides[10][5]), 0.1);
+    w.findChild<QPushButton*>("Command9")->click();
+    for (int h = 1; h <= 12; ++h) EXPECT_LT(diferencia(c.cuspides[h], c.carta_cuspides[h][5]), 0.002) << h;
+    for (int i = 1; i <= 10; ++i) EXPECT_DOUBLE_EQ(c.pos_planetas[i], c.carta_cuerpos[i][6]);  // bodies stay
+
+    struct Caso {
+        const char* respuesta;
+        double orbe;
+    } casos[] = {{"0", 165}, {"", 165}, {"-30", -30}, {"100 days", 100}};
+    for (const auto& k : casos) {
+        dialogos.inputs.push_back(k.respuesta);
+        w.orpe36_Click();
+        EXPECT_EQ(w.orbe_pe(), k.orbe) << k.respuesta;
+    }
+    w.findChild<QPushButton*>("Command8")->click();
+    w.aclear_Click();
+    EXPECT_EQ(w.orbe_pe(), 100);
+    EXPECT_EQ(w.nacimiento().minuto, 53);
+    // A return with fecha_definida "S" keeps the shift; a fresh opening does not.
+    w.Form_Activate();
+    EXPECT_EQ(w.nacimiento().minuto, 53);
+    abre();
+    EXPECT_EQ(w.nacimiento().minuto, 52);
+    EXPECT_EQ(w.orbe_pe(), 165);
+    EXPECT_NE(texto(w.Label9()).find("21: 52"), std::string::npos);
+}
+
+TEST_F(VentanaPedre, ListaLargaSeDesplazaEnteraYPaginaDe26) {
+    std::vector<data::prueba::EventoPrueba> muchos;
+    static std::vector<std::string> fechas;
+    fechas.clear();
+    for (int i = 0; i < 30; ++i) fechas.push_back("01/01/" + std::to_string(1981 + i));
+    for (int i = 0; i < 30; ++i) muchos.push_back({i + 1, "evento", fechas[size_t(i)].c_str(), 0, 2444606.5 + 365.25 * i});
+    eventos(muchos);
+    FrmPedre& w = abre();
+    EXPECT_EQ(w.Grid1()->rowCount(), 31);
+    QScrollBar* barra = w.Pic_ex1()->verticalScrollBar();
+    EXPECT_EQ(barra->maximum(), w.lista()->height() - w.Pic_ex1()->viewport()->height());
+    EXPECT_GE(w.lista()->height(), 30 * 11);
+    w.vp36_Click(0);
+    w.vp36_Click(0);
+    EXPECT_EQ(platform::impresion().nro_imagen, 2);
+    EXPECT_TRUE(existe("tmp_2.bmp"));
+    EXPECT_EQ(app::app().fecha_definida, "S");
+}
+
+TEST_F(VentanaPedre, GrupoIlegible) {
+    grupo_eventos_pe() = [] { return std::string("Trabajo"); };
+    FrmPedre& w = abre();
+    int avisos = 0;
+    for (const auto& k : dialogos.calls) avisos += !k.is_input;
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(w.Grid1()->rowCount(), 1);
+    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+}
+
+TEST_F(VentanaPedre, Capturas) {
+    const char* salida_env = std::getenv("VT_CAPTURAS");
+    if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
+    const std::string salida = std::string(salida_env) + "/";
+    eventos({{1, "primer colegio", "01/09/1986", 0.4, 2446674.5}, {2, "mudanza", "15/03/1991", 0.3, 2448330.5},
+             {3, "bachillerato", "20/06/1998", 0.5, 2450984.5}, {4, "primer trabajo", "01/10/2002", 0.4, 2452548.5},
+             {5, "boda", "12/06/2005", 0.7, 2453533.5},         {6, "hija", "03/02/2008", 0.1, 2454499.5},
+             {7, "duelo", "28/11/2012", 0.6, 2456259.5},        {8, "viaje largo", "05/05/2018", 0.5, 2458243.5}});
+    principal.resize(1280, 800);
+    FrmPedre& w = abre();
+    for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+    principal.grab().save(QString::fromStdString(salida + "pedre_ventana.png"));
+    w.findChild<QPushButton*>("Command8")->click();
+    for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+    principal.grab().save(QString::fromStdString(salida + "pedre_mas_uno.png"));
+    w.vp36_Click(0);
+    QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
+        .save(QString::fromStdString(salida + "pedre_previa.png"));
+}
+
+} // namespace
+} // namespace vt::agepoint::ui
