@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -86,6 +87,11 @@ public:
         }
         }
         if (rc != SQLITE_OK) fail(conn_, sqlite3_errmsg(conn_.db));
+    }
+
+    void reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
     }
 
     // True while there is a row.
@@ -245,6 +251,75 @@ std::string quoted_from_list(std::string_view name, const std::vector<std::strin
 }
 
 // ---------------------------------------------------------------------------
+// SQL functions
+
+namespace {
+
+struct RegisteredFunction {
+    std::string name;
+    int arguments;
+    SqlFunction function;
+};
+
+// A deque: connections keep pointers to the entries.
+std::deque<RegisteredFunction>& registered_functions() {
+    static std::deque<RegisteredFunction> f;
+    return f;
+}
+
+Value value_of(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
+    case SQLITE_NULL: return Value();
+    default: return Value(cp1252(sqlite3_value_text(v), sqlite3_value_bytes(v)));
+    }
+}
+
+void call_function(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const SqlFunction f = static_cast<const RegisteredFunction*>(sqlite3_user_data(ctx))->function;
+    Value fixed[8];
+    std::vector<Value> more;
+    Value* args = fixed;
+    if (argc > 8) {
+        more.resize(static_cast<std::size_t>(argc));
+        args = more.data();
+    }
+    for (int i = 0; i < argc; ++i) args[i] = value_of(argv[i]);
+    const Value r = f(args, argc);
+    switch (r.kind()) {
+    case Value::Kind::Null: sqlite3_result_null(ctx); break;
+    case Value::Kind::Integer: sqlite3_result_int64(ctx, r.as_integer()); break;
+    case Value::Kind::Real: sqlite3_result_double(ctx, r.as_real()); break;
+    default: {
+        const std::string t = utf8(r.as_text());
+        sqlite3_result_text(ctx, t.c_str(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+bool install_functions(sqlite3* db) {
+    for (const RegisteredFunction& f : registered_functions())
+        if (sqlite3_create_function_v2(db, f.name.c_str(), f.arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                       const_cast<RegisteredFunction*>(&f), call_function, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void register_sql_function(const std::string& name, int arguments, SqlFunction function) {
+    auto& all = registered_functions();
+    for (RegisteredFunction& f : all)
+        if (same_name(f.name, name) && f.arguments == arguments) {
+            f.function = function;
+            return;
+        }
+    all.push_back({name, arguments, function});
+}
+
+// ---------------------------------------------------------------------------
 // Database
 
 namespace {
@@ -263,6 +338,7 @@ std::shared_ptr<Connection> connect(const std::string& path, int flags) {
     // and WHERE "x" = 'x' matches every row.
     sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     if (!install_nocase(c->db)) fail(*c, "cannot install the text order");
+    if (!install_functions(c->db)) fail(*c, "cannot install the program's SQL functions");
     return c;
 }
 
@@ -558,6 +634,53 @@ long long Database::execute(const std::string& sql, const std::vector<Value>& pa
     while (s.step()) {
     }
     return sqlite3_changes64(c.db);
+}
+
+struct PreparedStatement::Impl {
+    std::shared_ptr<Connection> conn;
+    std::unique_ptr<Statement> statement;
+};
+
+PreparedStatement::PreparedStatement() = default;
+PreparedStatement::~PreparedStatement() = default;
+PreparedStatement::PreparedStatement(PreparedStatement&&) noexcept = default;
+PreparedStatement& PreparedStatement::operator=(PreparedStatement&&) noexcept = default;
+
+PreparedStatement Database::prepare(const std::string& sql) {
+    const Connection& c = open_conn(conn_);
+    PreparedStatement p;
+    p.impl_ = std::make_unique<PreparedStatement::Impl>();
+    p.impl_->conn = conn_;
+    p.impl_->statement = std::make_unique<Statement>(c, sql);
+    return p;
+}
+
+long long PreparedStatement::run(const std::vector<Value>& params) {
+    if (!impl_) throw DatabaseError("the statement is not prepared");
+    Statement& s = *impl_->statement;
+    s.reset();
+    s.bind(params);
+    while (s.step()) {
+    }
+    const long long n = sqlite3_changes64(impl_->conn->db);
+    s.reset();
+    return n;
+}
+
+std::vector<std::vector<Value>> PreparedStatement::rows(const std::vector<Value>& params) {
+    if (!impl_) throw DatabaseError("the statement is not prepared");
+    Statement& s = *impl_->statement;
+    s.reset();
+    s.bind(params);
+    std::vector<std::vector<Value>> r;
+    while (s.step()) {
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(s.columns()));
+        for (int i = 0; i < s.columns(); ++i) row.push_back(s.column(i));
+        r.push_back(std::move(row));
+    }
+    s.reset();
+    return r;
 }
 
 sqlite3* Database::native_handle() const { return conn_ ? conn_->db : nullptr; }

@@ -133,8 +133,18 @@ std::string quote_identifier(std::string_view name);
 // case; throws DatabaseError when the name is not in the list.
 std::string quoted_from_list(std::string_view name, const std::vector<std::string>& allowed);
 
+// A deterministic SQL function: the same arguments always give the same
+// value. Arguments and result are Values (text in Windows-1252).
+using SqlFunction = Value (*)(const Value* arguments, int count);
+
+// Makes `name` with `arguments` arguments (-1: any number) known to every
+// connection opened from now on, the grid models' own included. Registering
+// a name again replaces its function for later connections.
+void register_sql_function(const std::string& name, int arguments, SqlFunction function);
+
 class Recordset;
 struct Connection;
+class PreparedStatement;
 
 class Database {
 public:
@@ -195,6 +205,8 @@ public:
     Recordset query(const std::string& sql, const std::vector<Value>& params = {});
     // Runs one statement with bound parameters; returns the rows changed.
     long long execute(const std::string& sql, const std::vector<Value>& params = {});
+    // One statement compiled once and run many times (a batch's UPDATE).
+    PreparedStatement prepare(const std::string& sql);
 
     // For tests and diagnostics (e.g. tracing the statements run).
     sqlite3* native_handle() const;
@@ -202,6 +214,24 @@ public:
 private:
     friend class Transaction;
     std::shared_ptr<Connection> conn_;
+};
+
+// A statement of one database compiled once. run() binds the values,
+// runs it to its end and returns the rows changed; rows() also returns the
+// rows it gives. The statement keeps its database's connection alive.
+class PreparedStatement {
+public:
+    PreparedStatement();
+    ~PreparedStatement();
+    PreparedStatement(PreparedStatement&&) noexcept;
+    PreparedStatement& operator=(PreparedStatement&&) noexcept;
+    long long run(const std::vector<Value>& params = {});
+    std::vector<std::vector<Value>> rows(const std::vector<Value>& params = {});
+
+private:
+    friend class Database;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // A multi-step change that either completes or leaves the file as it was:

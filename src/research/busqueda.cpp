@@ -29,8 +29,10 @@ double juliano_de(const std::string& f) {
 
 bool agrega_criterio(EstadoInvestigacion& e, const Criterio& c, bool con_o, const Conectores& formas) {
     if (e.lineas_criterio.size() >= static_cast<std::size_t>(max_criterios)) return false;
-    const std::string conector = e.lineas_criterio.empty() ? formas.primero : con_o ? formas.o : "And ";
-    e.lineas_criterio.push_back(conector + c.descripcion);
+    const bool primero = e.lineas_criterio.empty();
+    const std::string conector = primero ? formas.primero : con_o ? formas.o : "And ";
+    const std::string linea = primero && formas.primero_linea ? *formas.primero_linea : conector;
+    e.lineas_criterio.push_back(linea + c.descripcion + (!primero && !con_o ? formas.cola_and : ""));
     const std::size_t n = e.lineas_criterio.size();
     e.criterios_sql[n] = conector + "(" + c.condicion + ")";
     e.valores_sql[n] = c.valores;

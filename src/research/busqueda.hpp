@@ -25,6 +25,10 @@ struct Criterio {
 struct Conectores {
     std::string primero = "(";
     std::string o = ") Or (";
+    // The first line's own form when it differs from the condition's.
+    std::optional<std::string> primero_linea;
+    // Put after the line when its connector is "And ".
+    std::string cola_and;
 };
 
 // Appends the criterion; false (nothing added) when the list is full.

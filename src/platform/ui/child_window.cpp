@@ -111,6 +111,7 @@ void MainWindow::show_child(ChildWindow* w) {
         Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;
         if (!w->fixed_frame_) f |= Qt::WindowMinMaxButtonsHint;
+        if (w->borderless_) f = Qt::SubWindow | Qt::FramelessWindowHint;
         sub->setWindowFlags(f);
         sub->setWindowTitle(w->windowTitle());
         area_->addSubWindow(sub);

@@ -65,6 +65,9 @@ public:
 
     // No minimise and maximise buttons.
     void set_fixed_frame(bool fixed) { fixed_frame_ = fixed; }
+    // No border and no title bar (set before the first showing).
+    void set_borderless(bool borderless) { borderless_ = borderless; }
+    bool borderless() const { return borderless_; }
 
     QMdiSubWindow* frame() const { return frame_; }
 
@@ -77,6 +80,7 @@ private:
     QPointer<QMdiSubWindow> frame_;
     std::string caption_;
     bool fixed_frame_ = true;
+    bool borderless_ = false;
     QRect placed_;  // pixels, until the window has its frame
 };
 

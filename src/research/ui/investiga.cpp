@@ -1,6 +1,9 @@
 #include "research/ui/investiga.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QDate>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTimer>
@@ -13,6 +16,9 @@
 #include "data/importa_access.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "data/ui/twips.hpp"
+#include "data/clientes_editor.hpp"
+#include "data/clientes_tabla.hpp"
+#include "engine/ui/vtcalendar_widget.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -22,7 +28,10 @@
 #include "platform/ui/print_protocol.hpp"
 #include "research/estado.hpp"
 #include "research/busqueda.hpp"
+#include "research/criterios_carta.hpp"
 #include "research/guarda.hpp"
+#include "research/lotes.hpp"
+#include "research/rueda_registro.hpp"
 #include "research/listas.hpp"
 #include "research/reporte.hpp"
 #include "research/trabajo.hpp"
@@ -55,6 +64,10 @@ private:
 const std::string& texto(int n) { return settings::ajustes().textos[n]; }
 
 const char* const campos_orden[] = {"Nombre", "Apellido", "Juliano"};
+
+// The cusp boxes (C1, C10, C2, C3, C11, C12) of the two panes.
+const int cajas_cuspides_1[] = {21, 22, 23, 24, 25, 26};
+const int cajas_cuspides_2[] = {48, 49, 50, 51, 52, 53};
 
 // Grid columns 0..13: caption text and width in twips.
 const int captions_grid[] = {303, 304, 1014, 352, 0, 353, 357, 358, 359, 355, 356, 354, 362, 363};
@@ -94,9 +107,6 @@ int columna_de(const platform::ui::DatabaseTableModel* m, const char* campo) {
     return -1;
 }
 
-// The pages whose criteria are built: attributes, kind, city, dates,
-// name, surname, comments.
-bool paginas_texto(int p) { return p == 2 || p == 4 || p == 5 || p == 6 || p == 7 || p == 8 || p == 9; }
 
 // Criterion pages: caption text of each of the 16 tabs.
 const int paginas_busqueda[] = {1010, 1011, 1012, 1102, 1014, 355, 234, 303, 304, 362, 1091, 1103, 1013, 1104, 1105, 453};
@@ -118,6 +128,7 @@ void instala_investiga() {
 
 Investiga::Investiga() {
     set_caption("Investigaci\xF3n");
+    set_borderless(true);
     setAutoFillBackground(true);
 
     SSTab1 = new QTabWidget(this);
@@ -157,8 +168,8 @@ Investiga::Investiga() {
     Option2[0]->setChecked(true);
     Option1[0]->setChecked(true);
 
-    Picture1 = new QWidget(tab0);
-    Picture2 = new QWidget(tab1);
+    Picture1 = new platform::ui::SurfaceWidget(tab0);
+    Picture2 = new platform::ui::SurfaceWidget(tab1);
     Command4 = new QPushButton(q(texto(1100)), Picture1);
     Command3 = new QPushButton(q(texto(1100)), Picture2);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -221,9 +232,14 @@ void Investiga::construye_menus() {
     QMenu* sistemas = bar.add_menu(texto(88));
     sif36 = sistemas->menuAction();
     for (int k = 0; k <= 6; ++k) {
-        if (k == 3 || k == 4) continue;
-        // The batch recomputation comes with the research search.
-        add_entry(sistemas, texto(89 + k), [] {})->setEnabled(false);
+        // The handler sets the marks itself: the toggle of the click is undone.
+        sif37[k] = add_entry(sistemas, texto(89 + k), [this, k] {
+            sif37[k]->setChecked(!sif37[k]->isChecked());
+            sif37_Click(k);
+        });
+        sif37[k]->setCheckable(true);
+        // The house engine has no Campanus or Regiomontanus system.
+        sif37[k]->setVisible(sistema_de_entrada(k) != nullptr);
     }
     QMenu* figuras = bar.add_menu(texto(1061));
     act36 = figuras->menuAction();
@@ -233,7 +249,7 @@ void Investiga::construye_menus() {
         in37[i]->setCheckable(true);
     }
     platform::ui::add_separator(figuras);
-    add_entry(figuras, texto(1062), [] {})->setEnabled(false);
+    in36_3 = add_entry(figuras, texto(1062), [this] { in36_Click(3); });
     QMenu* imprime = bar.add_menu(texto(512));
     ap35 = imprime->menuAction();
     add_entry(imprime, texto(540), [this] { ap37_Click(0); });
@@ -270,9 +286,8 @@ void Investiga::construye_paneles() {
     }
     Command2 = new QPushButton(q(texto(1099)), Frame1);
     Command1 = new QPushButton(q(texto(1099)), Frame3);
-    // The record chart comes with the research search.
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     mapa1_ = std::make_unique<QDataWidgetMapper>();
     mapa2_ = std::make_unique<QDataWidgetMapper>();
@@ -307,14 +322,16 @@ void Investiga::construye_busqueda() {
             x += 2550;
             if (x > 7000) x = 300;
         }
-        SSCommand[botones[p]] = new QPushButton(q(texto(1080)), pagina);
-        if (paginas_texto(p)) {
-            connect(SSCommand[botones[p]], &QPushButton::clicked, this, [this, p] { agrega_de_pagina(p); });
-        } else {
-            // These criteria are not built yet.
-            SSCommand[botones[p]]->setEnabled(false);
-        }
+        // The criterion buttons lie on SSTab2 itself, so that their places
+        // are fractions of the tabbed page; each shows with its own tab.
+        SSCommand[botones[p]] = new QPushButton(q(texto(1080)), SSTab2);
+        SSCommand[botones[p]]->setVisible(p == 0);
+        connect(SSCommand[botones[p]], &QPushButton::clicked, this, [this, p] { agrega_de_pagina(p); });
     }
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this, botones](int actual) {
+        for (int p = 0; p < 16; ++p) SSCommand[botones[p]]->setVisible(p == actual);
+        SSCommand[botones[actual < 0 ? 0 : actual]]->raise();
+    });
     // Value lists of the text pages, and the date boxes.
     const int pagina_valores[] = {2, 4, 5, 7, 8, 9};
     for (int i = 0; i < 6; ++i) {
@@ -322,16 +339,50 @@ void Investiga::construye_busqueda() {
         coloca(CommandValores[i], 300, 1300, 1800, 400);
         connect(CommandValores[i], &QPushButton::clicked, this, [this, i] { llena_valores(i); });
     }
+    Text5 = new QLineEdit(QStringLiteral("2"), SSTab2->widget(11));
+    Text6 = new QLineEdit(QStringLiteral("2"), SSTab2->widget(14));
+    coloca(Text5, 300, 1300, 1200, 330);
+    coloca(Text6, 300, 1300, 1200, 330);
+    // The figure page: kinds, figures, points or directions.
+    Label21 = new QLabel(q(texto(691)), SSTab2->widget(15));
+    Label22 = new QLabel(q(texto(1086)), SSTab2->widget(15));
+    coloca(Combo[23], 300, 1500, 2400, 330);
+    coloca(Label21, 2850, 1500, 600, 330);
+    coloca(Combo[24], 3550, 1500, 2400, 330);
+    coloca(Label22, 300, 1150, 1500, 330);
+    coloca(Combo[21], 300, 1500, 5400, 330);
+    connect(Combo[22], &QComboBox::activated, this, [this](int) { Combo22_Click(); });
+    connect(Combo[21], &QComboBox::activated, this, [this](int) { Combo21_Click(); });
     Text7 = new QLineEdit(SSTab2->widget(6));
     Text8 = new QLineEdit(SSTab2->widget(6));
     coloca(Text7, 2300, 700, 1800, 330);
     coloca(Text8, 2300, 1300, 1800, 330);
-    for (QLineEdit* caja : {Text7, Text8})
-        connect(caja, &QLineEdit::editingFinished, this, [caja] {
-            std::string t = cp(caja->text()), r;
-            if (t.empty()) return;
-            caja->setText(engine::verifica_fecha(t, r) ? q(r) : QString());
-        });
+    for (QLineEdit* caja : {Text7, Text8}) caja->installEventFilter(this);
+    // The two date pickers on one spot of the date page, hidden until their
+    // button is pressed.
+    QWidget* fechas = SSTab2->widget(6);
+    Command14 = new QPushButton(q(texto(1522)), fechas);
+    Command15 = new QPushButton(q(texto(1522)), fechas);
+    coloca(Command14, 1125, 2535, 950, 465);
+    coloca(Command15, 1110, 3465, 950, 465);
+    for (int i = 0; i < 2; ++i) {
+        engine::ui::VTCalendarWidget*& c = i == 0 ? VTCalendar1 : VTCalendar2;
+        c = new engine::ui::VTCalendarWidget(fechas);
+        c->model().InitProperties();
+        c->model().Value(engine::CalDate{2001, 6, 3});
+        coloca(c, 4300, 300, 3630, 2700);
+        c->hide();
+        connect(c, &engine::ui::VTCalendarWidget::clicked, this, [this, i] { VTCalendar_Click(i); });
+        connect(c, &engine::ui::VTCalendarWidget::doubleClicked, c, &QWidget::hide);
+    }
+    connect(Command14, &QPushButton::clicked, this, [this] {
+        VTCalendar1->show();
+        VTCalendar1->raise();
+    });
+    connect(Command15, &QPushButton::clicked, this, [this] {
+        VTCalendar2->show();
+        VTCalendar2->raise();
+    });
     List1 = new QListWidget(Frame5);
     Option3[0] = new QRadioButton(q(texto(1096)), Frame5);
     Option3[1] = new QRadioButton(q(texto(1097)), Frame5);
@@ -381,6 +432,8 @@ void Investiga::llena_listas() {
     for (int n = 1; n <= 24; ++n)
         if (Combo[n]) Combo[n]->setCurrentIndex(-1);
     for (int n : {21, 23, 24}) Combo[n]->hide();
+    Label21->hide();
+    Label22->hide();
 }
 
 void Investiga::coloca_panel(QGroupBox* marco, const int* etiqueta, const int* caja, QPushButton* boton) {
@@ -473,8 +526,8 @@ void Investiga::coloca_controles() {
     const double ancho_tab = SSTab2->width() * platform::ui::screen_twips_per_pixel();
     const double alto_tab = SSTab2->height() * platform::ui::screen_twips_per_pixel();
     for (QPushButton* b : SSCommand)
-        if (b && b->parentWidget() != Frame5)
-            coloca(b, 0.75 * ancho_tab, 0.75 * alto_tab - 400, 0.18 * ancho_tab, 0.15 * alto_tab);
+        if (b && b->parentWidget() == SSTab2)
+            coloca(b, 0.75 * ancho_tab, 0.75 * alto_tab, 0.18 * ancho_tab, 0.15 * alto_tab);
 }
 
 void Investiga::progreso(const std::vector<std::string>& lineas, int valor) {
@@ -560,6 +613,35 @@ void Investiga::SSTab1_Click() {
                        static_cast<QWidget*>(Command9), static_cast<QWidget*>(Label18), static_cast<QWidget*>(Label3)})
         w->setVisible(!cero);
     (cero ? Picture2 : Picture1)->hide();
+}
+
+void Investiga::grafica_Z(int pane) {
+    const int* cusp = pane == 0 ? cajas_cuspides_1 : cajas_cuspides_2;
+    const int primero = pane == 0 ? 10 : 37;
+    std::string cuspides[6], puntos[11];
+    for (int k = 0; k < 6; ++k) cuspides[k] = cp(Text3[cusp[k]]->text());
+    for (int i = 0; i < 11; ++i) puntos[i] = cp(Text3[primero + i]->text());
+    const CartaRegistro c = carga_registro(cuspides, puntos);
+    platform::ui::SurfaceWidget* pic = pane == 0 ? Picture1 : Picture2;
+    pic->show();
+    pic->raise();
+    platform::ui::ImageSurface& s = pic->surface();
+    s.clear();
+    dibuja_registro(s, c, pic->width(), pic->height());
+    pic->update();
+}
+
+void Investiga::Command2_Click() {
+    grafica_Z(0);
+    Command4->show();
+    Command4->raise();
+}
+
+void Investiga::Command1_Click() {
+    Command3->show();
+    Command9->hide();
+    grafica_Z(1);
+    Command3->raise();
 }
 
 void Investiga::Command3_Click() {
@@ -767,11 +849,32 @@ void Investiga::vp36_Click(int) {
 }
 
 void Investiga::agrega_de_pagina(int pagina) {
-    EstadoInvestigacion& e = investigacion();
     auto texto_de = [this](int n) { return Combo[n] ? cp(Combo[n]->currentText()) : std::string(); };
+    // A list's choice by its position, from 1; 0 when nothing is chosen.
+    auto pos = [this](int n) { return Combo[n]->currentText().isEmpty() ? 0 : Combo[n]->currentIndex() + 1; };
     std::optional<Criterio> c;
     Conectores formas;
     switch (pagina) {
+    case 0: c = criterio_cuerpo_signo(pos(1), pos(2)); break;
+    case 1: c = criterio_cuerpo_casa(pos(3), pos(4)); break;
+    case 3: c = criterio_aspecto_cuerpos(pos(8), pos(9), pos(10)); break;
+    case 10:
+        c = criterio_retrogrado(pos(11) ? pos(11) + 2 : 0);
+        formas = conectores_de_retrogrado();
+        break;
+    case 11: c = criterio_aspecto_cuspide(pos(12), pos(13), pos(14), cp(Text5->text())); break;
+    case 12: c = criterio_cuspide_signo(pos(15), pos(16)); break;
+    case 13:
+        c = criterio_interceptados(pos(17));
+        formas = conectores_de_interceptados();
+        break;
+    case 14:
+        set_pointer(platform::ui::Pointer::Hourglass);
+        c = criterio_punto_casa(pos(18), pos(19), pos(20), cp(Text6->text()));
+        fin_progreso();
+        set_pointer(platform::ui::Pointer::Default);
+        break;
+    case 15: return SSCommand18_Click();
     case 2: c = criterio_igual(0, texto_de(5)); formas = conectores_de_igual(0); break;
     case 4: c = criterio_igual(1, texto_de(6)); break;
     case 5: c = criterio_igual(2, texto_de(7)); break;
@@ -781,14 +884,244 @@ void Investiga::agrega_de_pagina(int pagina) {
     case 9: c = criterio_prefijo(2, texto_de(29)); formas = conectores_de_prefijo(2); break;
     default: return;
     }
-    if (!c) return;
-    if (!agrega_criterio(e, *c, Option3[1]->isChecked(), formas)) {
+    if (c) agrega(*c, formas);
+}
+
+void Investiga::agrega(const Criterio& c, const Conectores& formas) {
+    EstadoInvestigacion& e = investigacion();
+    if (!agrega_criterio(e, c, Option3[1]->isChecked(), formas)) {
         platform::dialogs().message("The criteria list holds " + std::to_string(max_criterios) +
                                         " criteria: remove one before adding another.",
                                     Buttons::Ok, Icon::Exclamation, "");
         return;
     }
     List1->addItem(q(e.lineas_criterio.back()));
+}
+
+void Investiga::Combo22_Click() {
+    const EstadoInvestigacion& e = investigacion();
+    const std::string tipo = cp(Combo[22]->currentText());
+    auto puntos = [this, &e](QComboBox* c) {
+        c->clear();
+        for (int i = 1; i <= 11; ++i) c->addItem(q(e.nombres_cuerpos_inv[i]));
+        c->setCurrentIndex(-1);
+    };
+    if (tipo == texto(1072)) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Combo[21], Label21, Label22, Combo[24]}) w->hide();
+        Combo[23]->show();
+        puntos(Combo[23]);
+    } else if (tipo == texto(1073)) {
+        Combo[21]->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{Combo[23], Label21, Label22, Combo[24]}) w->show();
+        puntos(Combo[23]);
+        puntos(Combo[24]);
+    } else if (tipo == texto(1158) || tipo == texto(1071)) {
+        Combo[21]->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{Label21, Label22, Combo[24], Combo[23]}) w->hide();
+        Combo[21]->clear();
+        QFont f(q(settings::ajustes().fuente_texto));
+        Combo[21]->setFont(f);
+        const auto& filas = tipo == texto(1158) ? e.modelos.cuadrangulares : e.modelos.triangulos;
+        const std::string* ultimo = nullptr;
+        for (const figures::Modelo& m : filas) {
+            if (ultimo && m.nombre == *ultimo) continue;  // a run of one name gives one item
+            Combo[21]->addItem(q(item_figura(m.nombre)));
+            ultimo = &m.nombre;
+        }
+        Combo[21]->setCurrentIndex(-1);
+    }
+}
+
+void Investiga::Combo21_Click() {
+    const std::string item = cp(Combo[21]->currentText());
+    // The code closes the item (characters 41-42 for names up to 40).
+    const int codigo = item.size() >= 2 ? static_cast<int>(text::val(item.substr(item.size() - 2))) : 0;
+    Combo[23]->setVisible(codigo >= 69 && codigo <= 72);
+    Combo[23]->clear();
+    Combo[23]->addItem(q(texto(1159)));
+    Combo[23]->addItem(q(texto(1091)));
+    Combo[23]->setCurrentIndex(-1);
+}
+
+void Investiga::SSCommand18_Click() {
+    EnDialogo dialogo(en_dialogo_);
+    std::optional<bool> falta;
+    try {
+        falta = falta_codigo_figura(investigacion().base_investigacion);
+    } catch (const platform::DatabaseError& err) {
+        platform::dialogs().message(std::string("The work table cannot be read: ") + err.what(), Buttons::Ok,
+                                    Icon::Exclamation, "");
+        return;
+    }
+    if (!falta) {
+        platform::dialogs().message("The work table holds no records to search.", Buttons::Ok, Icon::Information, "");
+        return;
+    }
+    if (*falta) {
+        platform::dialogs().message(texto(909), Buttons::Ok, Icon::Information, "");
+        return;
+    }
+    const std::string tipo = cp(Combo[22]->currentText());
+    if (tipo.empty()) return;
+    const std::string figura = cp(Combo[21]->currentText()), punto = cp(Combo[23]->currentText()),
+                      otro = cp(Combo[24]->currentText());
+    const bool con_punto = !Combo[23]->isHidden();
+    auto codigo = [&] { return figura.substr(figura.size() >= 2 ? figura.size() - 2 : 0); };
+    auto nombre = [&] { return data::recorta(figura.substr(0, std::min<std::size_t>(39, figura.size()))); };
+    std::string entrada, descripcion;
+    if (tipo == texto(1158)) {
+        if (figura.empty()) return;
+        entrada = codigo() + " ";
+        descripcion = texto(1161) + " " + nombre();
+    } else if (tipo == texto(1071)) {
+        if (figura.empty() || (con_punto && punto.empty())) return;
+        const std::string letra = !con_punto ? " " : punto == texto(1159) ? "D" : punto == texto(1091) ? "R" : " ";
+        entrada = codigo() + letra;
+        descripcion = texto(1161) + " " + data::recorta(figura.substr(0, std::min<std::size_t>(39, figura.size())) +
+                                                        " " + (con_punto ? punto : std::string()));
+    } else if (tipo == texto(1072)) {
+        if (punto.empty()) return;
+        entrada = entrada_no_aspectado(Combo[23]->currentIndex() + 1);
+        descripcion = punto + " " + texto(1162);
+    } else if (tipo == texto(1073)) {
+        if (punto.empty() || otro.empty()) return;
+        if (Combo[23]->currentIndex() == Combo[24]->currentIndex()) {
+            platform::dialogs().message(texto(910), Buttons::Ok, Icon::Information, "");
+            set_pointer(platform::ui::Pointer::Default);
+            return;
+        }
+        entrada = entrada_lineal(Combo[23]->currentIndex() + 1, Combo[24]->currentIndex() + 1);
+        descripcion = texto(1074) + " " + punto + " " + texto(691) + " " + otro;
+    } else {
+        return;
+    }
+    if (auto c = criterio_figura(entrada, descripcion)) agrega(*c, {});
+}
+
+void Investiga::VTCalendar_Click(int cual) {
+    engine::ui::VTCalendarWidget* c = cual == 0 ? VTCalendar1 : VTCalendar2;
+    c->raise();
+    const engine::VTCalendar& m = c->model();
+    if (std::optional<std::string> f = data::fecha_elegida(m.Day(), m.Month(), m.Year())) {
+        (cual == 0 ? Text7 : Text8)->setText(q(*f));
+    } else {
+        EnDialogo dialogo(en_dialogo_);
+        platform::dialogs().message(texto(372), Buttons::Ok, Icon::None, "");
+        c->hide();
+    }
+}
+
+void Investiga::Text8_GotFocus() {
+    if (!Text8->text().isEmpty()) return;
+    const QDate hoy = QDate::currentDate();
+    Text8->setText(QString::asprintf("%02d/%02d/ %04d", hoy.day(), hoy.month(), hoy.year()));
+}
+
+void Investiga::fecha_LostFocus(QLineEdit* caja) {
+    if (en_fecha_) return;  // the message box of this box took the focus
+    en_fecha_ = true;
+    EnDialogo dialogo(en_dialogo_);
+    std::string t = cp(caja->text()), r;
+    if (t.empty()) {
+        platform::dialogs().message(texto(caja == Text7 ? 911 : 912), Buttons::Ok, Icon::None, "");
+        caja->setFocus(Qt::OtherFocusReason);
+    } else {
+        caja->setText(engine::verifica_fecha(t, r) ? q(r) : QString());
+    }
+    en_fecha_ = false;
+}
+
+bool Investiga::eventFilter(QObject* o, QEvent* e) {
+    if (o == Text8 && e->type() == QEvent::FocusIn) Text8_GotFocus();
+    if ((o == Text7 || o == Text8) && e->type() == QEvent::FocusOut) {
+        // Only the user's leaving counts: not a window or a box that comes
+        // in front, nor the page being hidden.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+            r == Qt::ShortcutFocusReason)
+            fecha_LostFocus(static_cast<QLineEdit*>(o));
+    }
+    return ChildWindow::eventFilter(o, e);
+}
+
+ProgresoLote Investiga::progreso_lote(int texto_linea, const std::string& sistema) {
+    Picprog->raise();
+    Picprog->show();
+    PB1->setValue(0);
+    auto reloj = std::make_shared<QElapsedTimer>();
+    reloj->start();
+    const long total = std::max(1L, investigacion().total_trabajo);
+    return [this, reloj, total, texto_linea, sistema](const std::string& tabla, const std::string& nombre, long hechos) {
+        // The box is drawn at most every 50 ms; the batch takes no input.
+        if (reloj->elapsed() < 50 && hechos < total) return;
+        reloj->restart();
+        const std::string l2 = texto_linea == 1066 ? texto(1066) + " " + sistema + " " + tabla
+                                                   : " " + texto(1164) + " " + tabla;
+        const std::string l1 = texto_linea == 1066 ? texto(326) : " " + texto(1163) + std::to_string(hechos);
+        Picprog_lineas->setText(q(l1 + "\n" + l2 + "\n" + (texto_linea == 1066 ? "" : " ") + nombre));
+        PB1->setValue(static_cast<int>(std::min(100L, 100 * hechos / total)));
+        Picprog->repaint();
+    };
+}
+
+void Investiga::fin_lote(const ResultadoLote& r) {
+    fin_progreso();
+    abre();
+    set_pointer(platform::ui::Pointer::Default);
+    std::string aviso = mensaje_no_leidos(r);
+    for (const std::string& f : r.fallidas) aviso += (aviso.empty() ? "" : "\r") + ("Passed over " + f);
+    if (!aviso.empty()) {
+        EnDialogo dialogo(en_dialogo_);
+        platform::dialogs().message(aviso, Buttons::Ok, Icon::Information, "");
+    }
+}
+
+void Investiga::sif37_Click(int indice) {
+    const char* sistema = sistema_de_entrada(indice);
+    if (!sistema) return;
+    {
+        EnDialogo dialogo(en_dialogo_);
+        if (platform::dialogs().message(texto(908), Buttons::YesNo, Icon::Information, "") != Answer::Yes) return;
+    }
+    sif37[indice]->setChecked(!sif37[indice]->isChecked());
+    const std::string nombre = texto(252 + indice);
+    if (nombre == sistema_recalculo) return;
+    sistema_recalculo = nombre;
+    for (int k = 0; k <= 6; ++k) sif37[k]->setChecked(texto(252 + k) == sistema_recalculo);
+    set_pointer(platform::ui::Pointer::Hourglass);
+    ResultadoLote r;
+    try {
+        r = recalcula_cuspides(investigacion().base_investigacion, sistema, nombre, progreso_lote(1066, nombre));
+    } catch (const platform::DatabaseError& e) {
+        r.fallidas.push_back(e.what());
+    }
+    fin_lote(r);
+}
+
+void Investiga::in36_Click(int indice) {
+    if (indice != 3) return;
+    {
+        EnDialogo dialogo(en_dialogo_);
+        if (platform::dialogs().message(texto(907), Buttons::YesNo, Icon::Information, "") != Answer::Yes) return;
+    }
+    figuras_act();
+}
+
+void Investiga::figuras_act() {
+    EstadoInvestigacion& e = investigacion();
+    set_pointer(platform::ui::Pointer::Hourglass);
+    std::string error;
+    ResultadoLote r;
+    if (!carga_modelos_investigacion(e, error)) {
+        r.fallidas.push_back("the aspect-figure models: " + error);
+        return fin_lote(r);
+    }
+    try {
+        r = codifica_figuras(e.base_investigacion, e.modelos, progreso_lote(1163, {}));
+    } catch (const platform::DatabaseError& err) {
+        r.fallidas.push_back(err.what());
+    }
+    fin_lote(r);
 }
 
 void Investiga::Command7_Click() {

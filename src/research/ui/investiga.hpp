@@ -1,10 +1,10 @@
 #pragma once
 // The research window Investiga: a client database merged into the work
 // table, shown in the database grid with its detail pane; the last search
-// result in the result grid with its pane; ordering, saving the result,
-// printing and previewing the result list. The search pages are built and
-// filled here; the search itself and the batch recomputations come with
-// the research search (their controls stay disabled until then).
+// result in the result grid with its pane; the search frame with its
+// sixteen criterion pages; ordering, saving the result, printing and
+// previewing the result list; the batch recomputations of house cusps and
+// figure codes; the chart wheel of the record in either pane.
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QGroupBox>
@@ -24,6 +24,13 @@
 #include "platform/print_target.hpp"
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/database_table_model.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "research/busqueda.hpp"
+#include "research/lotes.hpp"
+
+namespace vt::engine::ui {
+class VTCalendarWidget;
+}
 
 namespace vt::research::ui {
 
@@ -44,6 +51,10 @@ public:
     void Option1_Click(int indice);
     void Option2_Click(int indice);
     void Command3_Click();
+    // The record chart of the database pane, of the result pane.
+    void Command2_Click();
+    void Command1_Click();
+    void grafica_Z(int pane);
     void Command4_Click();
     void in37_Click(int indice);
     // The search: a criterion button of page `pagina`, the remove and
@@ -55,6 +66,19 @@ public:
     // Value list of a text page (0 attributes, 1 kind, 2 city, 3 name,
     // 4 surname, 5 comments).
     void llena_valores(int cual);
+    // The figure page: kind chosen, figure chosen, add.
+    void agrega(const Criterio& c, const Conectores& formas);
+    // The date page: a picker's click, the default of Text8, leaving a box.
+    void VTCalendar_Click(int cual);
+    void Text8_GotFocus();
+    void fecha_LostFocus(QLineEdit* caja);
+    // The batches: house cusps in the system of entry `indice`, figure codes.
+    void sif37_Click(int indice);
+    void in36_Click(int indice);
+    void figuras_act();
+    void Combo22_Click();
+    void Combo21_Click();
+    void SSCommand18_Click();
 
     // The work table rebuilt and shown (abre and abre_1 are one routine):
     // both grids release it first; the result grid then runs its last
@@ -84,8 +108,8 @@ public:
     QLabel* Label18;
     QLabel* Label3;
     QPushButton* Command9;
-    QWidget* Picture1;
-    QWidget* Picture2;
+    platform::ui::SurfaceWidget* Picture1;
+    platform::ui::SurfaceWidget* Picture2;
     QPushButton* Command3;
     QPushButton* Command4;
     QGroupBox* Frame5;
@@ -95,8 +119,16 @@ public:
     QRadioButton* Option3[2];
     QPushButton* SSCommand[19];
     QPushButton* CommandValores[6];
+    QLineEdit* Text5;  // orb of the aspect to a cusp
+    QLineEdit* Text6;  // orb of the low and invert points
     QLineEdit* Text7;
     QLineEdit* Text8;
+    QPushButton* Command14;
+    QPushButton* Command15;
+    engine::ui::VTCalendarWidget* VTCalendar1;
+    engine::ui::VTCalendarWidget* VTCalendar2;
+    QLabel* Label21;
+    QLabel* Label22;
     QWidget* Picprog;
     QLabel* Picprog_lineas;
     QProgressBar* PB1;
@@ -108,6 +140,10 @@ public:
     QAction* act36 = nullptr;
     QAction* ap35 = nullptr;
     QAction* in37[3] = {};
+    QAction* sif37[7] = {};
+    QAction* in36_3 = nullptr;
+    // The house system of the last recomputation in this window.
+    std::string sistema_recalculo;
 
 private:
     void construye_menus();
@@ -119,9 +155,13 @@ private:
     void columnas(QTableView* grid, platform::ui::DatabaseTableModel* datos, int ocultas_hasta);
     void progreso(const std::vector<std::string>& lineas, int valor);
     void fin_progreso();
+    ProgresoLote progreso_lote(int texto_linea, const std::string& sistema);
+    void fin_lote(const ResultadoLote& r);
 
     std::unique_ptr<QDataWidgetMapper> mapa1_, mapa2_;
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool pregunta_pendiente_ = false;
+    bool en_fecha_ = false;
     int en_dialogo_ = 0;
 };
 

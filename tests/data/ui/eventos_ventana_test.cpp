@@ -206,6 +206,22 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     EXPECT_EQ(eventos().grupo_eventos, "Amigos");
 }
 
+TEST_F(VentanaEventos, AnEmptyGroupListStillSwitchesOn) {
+    std::filesystem::remove(raiz + "eventos.mdb");
+    platform::Database::create(raiz + "eventos.mdb");
+    DataEve& w = data_eve();
+    w.show_window();
+    EXPECT_EQ(w.listtablas->count(), 0);
+    EXPECT_EQ(w.List1->count(), 0);
+    w.Command4_Click();  // no group chosen: nothing, no look-up, no message
+    EXPECT_TRUE(dialogos.calls.empty());
+    w.Command21_Click();
+    EXPECT_EQ(settings::ajustes().analisis_eventos, "S");
+    EXPECT_EQ(engine::sujeto().indice_evento, 0);
+    EXPECT_EQ(eventos().grupo_eventos, "");
+    EXPECT_EQ(cambios, std::vector<bool>{true});
+}
+
 TEST_F(VentanaEventos, DateEntryFamily) {
     DataEve& w = data_eve();
     w.show_window();

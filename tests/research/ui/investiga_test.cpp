@@ -24,13 +24,19 @@
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "platform/ui/image_surface.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
 #include "research/estado.hpp"
+#include "engine/estado.hpp"
+#include "engine/vtcalendar.hpp"
+#include "engine/ui/vtcalendar_widget.hpp"
 #include "research/trabajo.hpp"
 #include "research/ui/investiga.hpp"
 #include "settings/estado.hpp"
 #include "settings/idioma.hpp"
+#include "settings/orbes.hpp"
+#include "data/cache_carta.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::research {
@@ -267,11 +273,312 @@ TEST_F(VentanaInvestiga, TheOpenQuestionComesOncePerActivation) {
     EXPECT_TRUE(v.SSTab1->isVisible());
 }
 
+// Places from the screen width W and the child-window height H, the same
+// at a second activation; no title bar; the criterion buttons as fractions
+// of the tabbed page whatever the screen.
+TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
+    Investiga& v = abierta();
+    const double t = platform::ui::screen_twips_per_pixel();
+    const double W = settings::ajustes().ancho_pantalla, H = app::app().alto_ventana;
+    auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
+    auto rect = [&](double x, double y, double w, double h) { return QRect(px(x), px(y), px(w), px(h)); };
+    ASSERT_NE(v.frame(), nullptr);
+    EXPECT_TRUE(v.frame()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(v.frame()->geometry(), rect(0, 0, W, H));
+    EXPECT_EQ(v.geometry().size(), v.frame()->geometry().size());  // no border, no title bar
+    for (int vez = 0; vez < 2; ++vez) {
+        struct Caso {
+            QWidget* w;
+            QRect esperado;
+        };
+        const Caso casos[] = {
+            {v.SSTab1, rect(0, 0, W, H)},
+            {v.DBG1, rect(0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H)},
+            {v.DBG2, rect(0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H)},
+            {v.Frame1, rect(0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H)},
+            {v.Frame3, rect(0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H)},
+            {v.Picture1, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
+            {v.Picture2, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
+            {v.Frame5, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
+            {v.Picprog, rect((W - 4665) / 2, 4830, 4665, 1320)},
+            {v.Label20, rect(135, 435, 2130, 570)},
+            {v.SSTab2, rect(75, 225, 8160, 4440)},
+        };
+        for (const Caso& c : casos) EXPECT_EQ(c.w->geometry(), c.esperado) << c.w->metaObject()->className() << vez;
+        const double wt = v.SSTab2->width() * t, ht = v.SSTab2->height() * t;
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18}) {
+            ASSERT_EQ(v.SSCommand[n]->parentWidget(), v.SSTab2) << n;
+            EXPECT_EQ(v.SSCommand[n]->geometry(), rect(0.75 * wt, 0.75 * ht, 0.18 * wt, 0.15 * ht)) << n;
+        }
+        // Command1/2 follow their frames' new sizes.
+        const double fw = v.Frame1->width() * t, fh = v.Frame1->height() * t;
+        EXPECT_EQ(v.Command2->geometry(), rect(0.6 * fw, 0.885 * fh, 1320, 795));
+        // The panes and frames end above the bottom of the tabbed page.
+        EXPECT_LT(v.Frame1->geometry().bottom(), v.SSTab1->height());
+        // Whatever the user moved, the next activation places it again.
+        v.DBG1->setGeometry(1, 1, 50, 50);
+        v.Frame5->setGeometry(3, 3, 30, 30);
+        dialogos.answers = {Answer::Yes};
+        v.Form_Activate();
+        QApplication::processEvents();
+    }
+    // Only the current page's criterion button is seen.
+    v.Frame5->show();
+    v.SSTab2->setCurrentIndex(3);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.SSCommand[10]->isVisible());
+    EXPECT_FALSE(v.SSCommand[1]->isVisible());
+}
+
+
+// The chart criteria from their pages, with the window's lists.
+TEST_F(VentanaInvestiga, ChartCriteriaFromTheirPages) {
+    Investiga& v = abierta();
+    EstadoInvestigacion& e = investigacion();
+    v.Combo[1]->setCurrentIndex(0);  // Sun
+    v.Combo[2]->setCurrentIndex(11); // Pisces
+    v.agrega_de_pagina(0);
+    ASSERT_EQ(v.List1->count(), 1);
+    EXPECT_EQ(v.List1->item(0)->text().toStdString(), "(T701 T1081 T1031");
+    v.Combo[3]->setCurrentIndex(-1);  // nothing chosen: nothing added
+    v.Combo[4]->setCurrentIndex(2);
+    v.agrega_de_pagina(1);
+    EXPECT_EQ(v.List1->count(), 1);
+    v.Combo[11]->setCurrentIndex(5);  // Uranus, the list starting at Mercury
+    v.agrega_de_pagina(10);
+    EXPECT_EQ(v.List1->item(1)->text().toStdString(), "And T840 T1091");
+    v.SSCommand14_Click();
+    EXPECT_EQ(e.total_resultado, 25);  // every record: Sun in Pisces, Uranus retrograde
+
+    // The retrograde line as the first criterion carries no connector.
+    v.Command7_Click();
+    v.Combo[11]->setCurrentIndex(6);
+    v.agrega_de_pagina(10);
+    EXPECT_EQ(v.List1->item(0)->text().toStdString(), "T841 T1091");
+    // Sun (344.5) square Uranus (70.3): 274 degrees apart.
+    settings::ajustes().tabla_orbes[1][8] = 8;
+    v.Command7_Click();
+    v.Combo[8]->setCurrentIndex(0);
+    v.Combo[9]->setCurrentIndex(7);
+    v.Combo[10]->setCurrentIndex(7);
+    v.agrega_de_pagina(3);
+    v.SSCommand14_Click();
+    EXPECT_EQ(e.total_resultado, 25);
+    v.Combo[9]->setCurrentIndex(9);  // trine: none
+    v.agrega_de_pagina(3);
+    v.SSCommand14_Click();
+    EXPECT_EQ(e.total_resultado, 0);
+    // Cusp 7 opposite the stored cusp 1 (Libra): Aries.
+    v.Command7_Click();
+    v.Combo[15]->setCurrentIndex(6);
+    v.Combo[16]->setCurrentIndex(0);
+    v.agrega_de_pagina(12);
+    v.SSCommand14_Click();
+    EXPECT_EQ(e.total_resultado, 25);
+    // The orb boxes start at "2".
+    EXPECT_EQ(v.Text5->text().toStdString(), "2");
+    EXPECT_EQ(v.Text6->text().toStdString(), "2");
+}
+
+// The figure page: the codes must exist first; then the entries it builds.
+TEST_F(VentanaInvestiga, FigurePageAndTheFigureBatch) {
+    Investiga& v = abierta();
+    auto tipo = [&](int texto_tipo) {
+        v.Combo[22]->setCurrentIndex(v.Combo[22]->findText(QString::fromStdString("T" + std::to_string(texto_tipo))));
+        v.Combo22_Click();
+    };
+    tipo(1073);
+    v.Combo[23]->setCurrentIndex(0);
+    v.Combo[24]->setCurrentIndex(9);
+    dialogos.calls.clear();
+    v.SSCommand18_Click();
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text, "T909");  // no record has a figure code yet
+    EXPECT_EQ(v.List1->count(), 0);
+
+    dialogos.answers = {Answer::No};
+    v.in36_Click(3);
+    {
+        Database db = Database::open(base);
+        EXPECT_TRUE(db.query("SELECT \"figu\" FROM \"Clients\"").value(0).is_null());
+    }
+    dialogos.answers = {Answer::Yes};
+    v.in36_Click(3);
+    EXPECT_EQ(v.Label20->text().toStdString(), "T1015  25");
+    {
+        Database db = Database::open(base);
+        EXPECT_EQ(db.query("SELECT count(*) FROM \"Others\" WHERE \"figu\" IS NULL").value(0).as_integer(), 0);
+    }
+
+    tipo(1073);  // linear: Sun and Pluto
+    v.Combo[23]->setCurrentIndex(0);
+    v.Combo[24]->setCurrentIndex(9);
+    v.SSCommand18_Click();
+    ASSERT_EQ(v.List1->count(), 1);
+    EXPECT_EQ(investigacion().valores_sql[1][0].as_text(), "L1#");
+    EXPECT_EQ(v.List1->item(0)->text().toStdString(), "(T1074 T701 T691 T842");
+    v.Combo[24]->setCurrentIndex(0);  // the same point twice
+    dialogos.calls.clear();
+    v.SSCommand18_Click();
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text, "T910");
+    tipo(1072);  // unaspected Neptune
+    EXPECT_FALSE(v.Combo[24]->isVisibleTo(v.SSTab2->widget(15)));
+    v.Combo[23]->setCurrentIndex(8);
+    v.SSCommand18_Click();
+    EXPECT_EQ(investigacion().valores_sql[2][0].as_text(), "I 9");
+    tipo(1158);  // a four-cornered figure: its code and a blank
+    ASSERT_GT(v.Combo[21]->count(), 0);
+    const std::string item = v.Combo[21]->itemText(0).toStdString();
+    EXPECT_GE(item.size(), 42u);
+    v.Combo[21]->setCurrentIndex(0);
+    v.Combo21_Click();
+    v.SSCommand18_Click();
+    EXPECT_EQ(investigacion().valores_sql[3][0].as_text(), item.substr(item.size() - 2) + " ");
+    tipo(1071);  // a triangle with a direction
+    int con_direccion = -1;
+    for (int i = 0; i < v.Combo[21]->count() && con_direccion < 0; ++i) {
+        const std::string t = v.Combo[21]->itemText(i).toStdString();
+        const int codigo = std::stoi(t.substr(t.size() - 2));
+        if (codigo >= 69 && codigo <= 72) con_direccion = i;
+    }
+    ASSERT_GE(con_direccion, 0);
+    v.Combo[21]->setCurrentIndex(con_direccion);
+    v.Combo21_Click();
+    EXPECT_FALSE(v.Combo[23]->isHidden());
+    v.Combo[23]->setCurrentIndex(1);  // text 1091
+    v.SSCommand18_Click();
+    EXPECT_EQ(investigacion().valores_sql[4][0].as_text().substr(2), "R");
+    v.SSCommand14_Click();  // runs without error
+    EXPECT_GE(investigacion().total_resultado, 0);
+}
+
+TEST_F(VentanaInvestiga, DateBoxesAndPickers) {
+    Investiga& v = abierta();
+    v.Text8->clear();
+    v.Text8_GotFocus();
+    const QDate hoy = QDate::currentDate();
+    const std::string esperado = QString::asprintf("%02d/%02d/ %04d", hoy.day(), hoy.month(), hoy.year()).toStdString();
+    EXPECT_EQ(v.Text8->text().toStdString(), esperado);
+    v.fecha_LostFocus(v.Text8);
+    EXPECT_EQ(v.Text8->text().toStdString(), esperado.substr(0, 6) + esperado.substr(7) + "G");
+    dialogos.calls.clear();
+    v.Text7->clear();
+    v.fecha_LostFocus(v.Text7);
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text, "T911");
+    EXPECT_EQ(v.VTCalendar2->model().Year(), 2001);
+    v.Command15->click();
+    EXPECT_TRUE(v.VTCalendar2->isVisibleTo(v.SSTab2->widget(6)));
+    v.VTCalendar2->model().Value(engine::CalDate{1987, 3, 5});
+    v.VTCalendar_Click(1);
+    EXPECT_EQ(v.Text8->text().toStdString(), "05/03/1987");
+    v.VTCalendar1->model().Value(engine::CalDate{1987, 1, 1});
+    v.VTCalendar_Click(0);
+    EXPECT_EQ(v.Text7->text().toStdString(), "01/01/1987");
+    v.agrega_de_pagina(6);
+    ASSERT_EQ(v.List1->count(), 1);
+    v.SSCommand14_Click();
+    EXPECT_EQ(investigacion().total_resultado, 0);  // births of 1950
+}
+
+// The record chart of each pane, on its own tab's picture box.
+TEST_F(VentanaInvestiga, RecordChartOfEachPane) {
+    Investiga& v = abierta();
+    v.DBG1->selectRow(0);
+    QApplication::processEvents();
+    v.Command2->click();
+    EXPECT_TRUE(v.Picture1->isVisible());
+    EXPECT_TRUE(v.Command4->isVisible());
+    const QImage dibujo = v.Picture1->surface().area_image();
+    int oscuros = 0;
+    for (int y = 0; y < dibujo.height(); y += 2)
+        for (int x = 0; x < dibujo.width(); x += 2) oscuros += qGray(dibujo.pixel(x, y)) < 100;
+    EXPECT_GT(oscuros, 200);  // a wheel, not an empty box
+    v.Command4->click();
+    EXPECT_FALSE(v.Picture1->isVisible());
+    EstadoInvestigacion& e = investigacion();
+    e.condicion_busqueda = "(\"Nombre\" <> ?)";
+    e.valores_busqueda = {platform::Value("")};
+    v.enlaza_resultado(false);
+    v.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    v.Command1->click();
+    EXPECT_TRUE(v.Picture2->isVisible());
+    EXPECT_TRUE(v.Command3->isVisible());
+    EXPECT_FALSE(v.Command9->isVisible());
+    v.Command3->click();
+    EXPECT_TRUE(v.Command9->isVisible());
+}
+
+TEST_F(VentanaInvestiga, CuspBatchFromTheHouseSystemMenu) {
+    Investiga& v = abierta();
+    EXPECT_FALSE(v.sif37[3]->isVisible());
+    EXPECT_FALSE(v.sif37[4]->isVisible());
+    auto scasas = [&] {
+        Database db = Database::open(base);
+        return db.query("SELECT \"SCasas\" FROM \"Clients\" WHERE rowid = 1").text("SCasas");
+    };
+    dialogos.answers = {Answer::No};
+    v.sif37_Click(6);
+    EXPECT_FALSE(v.sif37[6]->isChecked());
+    EXPECT_EQ(scasas(), "");
+    engine::motor().sistema_casas = "KOCH";
+    dialogos.answers = {Answer::Yes};
+    v.sif37_Click(6);
+    EXPECT_TRUE(v.sif37[6]->isChecked());
+    EXPECT_EQ(scasas(), "T258");
+    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+    EXPECT_EQ(v.Label20->text().toStdString(), "T1015  25");
+    {
+        Database db = Database::open(base);
+        EXPECT_NEAR(db.query("SELECT \"Aux1\" FROM \"TBTEM\"").number("Aux1"), 30, 1e-4);
+        db.execute("UPDATE \"Clients\" SET \"SCasas\" = 'mark'");
+    }
+    // The entry of the last recomputation again: the mark toggles, nothing
+    // is recomputed.
+    dialogos.answers = {Answer::Yes};
+    v.sif37_Click(6);
+    EXPECT_FALSE(v.sif37[6]->isChecked());
+    EXPECT_EQ(scasas(), "mark");
+}
+
 // Pictures of both tabs and of a preview page, in the supplied wording.
 TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     const char* carpeta = std::getenv("VT_CAPTURAS");
     if (!carpeta) GTEST_SKIP() << "VT_CAPTURAS not set";
     settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+    settings::EstadoAjustes& a = settings::ajustes();
+    settings::lee_orbes(std::string(VT_SUPPLIED_DIR) + "/Huber.orb");
+    a.razon_aspectos = 0.615;
+    a.razon_planetas = 0.655;
+    a.razon_signos = 0.83;
+    for (int i = 0; i <= 6; ++i) a.opciones_dibujo[i] = 1;
+    // Clients with their charts computed as the record editor stores them.
+    {
+        data::crea_tabla_clientes(base, "Real");
+        Database db = Database::open(base);
+        platform::Recordset r = db.open_table("Real");
+        const char* clientes[][7] = {
+            {"Anna", "Berger", "12/04/1962", "06:45:00", "-01:00", "47.22.00 N", "008.32.00 E"},
+            {"Luis", "Ortega", "29/02/1948", "23:10:00", "-01:00", "40.24.00 N", "003.41.00 W"},
+            {"Mara", "Keller", "03/11/1985", "14:05:00", "+03:00", "34.36.00 S", "058.27.00 W"},
+        };
+        for (auto& c : clientes) {
+            r.add_new();
+            r.set("Nombre", c[0]);
+            r.set("Apellido", c[1]);
+            r.set("Fecha", c[2]);
+            r.set("Cale", "G");
+            r.set("Hora", c[3]);
+            r.set("Gmt", c[4]);
+            r.set("Latitud", c[5]);
+            r.set("Longitud", c[6]);
+            r.set("Ciudad", "Real");
+            data::guarda_cache(r, data::cache_de_nacimiento(c[2], c[3], c[4], std::string(" ") + c[5], c[6]));
+            r.update();
+        }
+    }
     Investiga& v = abierta();
     v.DBG1->selectRow(2);
     QApplication::processEvents();
@@ -290,15 +597,27 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     QApplication::processEvents();
     captura(principal, "investiga-busqueda-resultado.png");
     EstadoInvestigacion& e = investigacion();
-    e.condicion_busqueda = "(\"Apellido\" = ?)";
-    e.valores_busqueda = {platform::Value("keller")};
-    e.texto_criterios = "(" + settings::ajustes().textos[304] + " = Keller";
+    e.condicion_busqueda = "(\"Ciudad\" = ?)";
+    e.valores_busqueda = {platform::Value("Real")};
+    e.texto_criterios = "(" + settings::ajustes().textos[355] + " = Real";
     v.enlaza_resultado(false);
     e.total_resultado = v.Data2->rowCount();
     v.SSTab1->setCurrentIndex(1);
-    v.DBG2->selectRow(1);
+    v.DBG2->selectRow(0);
     QApplication::processEvents();
     captura(principal, "investiga-resultado.png");
+    v.Command1_Click();
+    QApplication::processEvents();
+    captura(principal, "investiga-carta-registro.png");
+    v.Command3_Click();
+    v.Frame5->show();
+    v.Frame5->raise();
+    for (int pagina : {3, 14, 15}) {
+        v.SSTab2->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        captura(principal, ("investiga-pagina-" + std::to_string(pagina) + ".png").c_str());
+    }
+    v.Frame5->hide();
     tabla("Many", 60, "C");
     dialogos.answers = {Answer::Yes};
     v.ar34_Click(0);

@@ -1,0 +1,340 @@
+#include "research/lotes.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "data/cache_carta.hpp"
+#include "data/campos_fecha.hpp"
+#include "data/clientes_tabla.hpp"
+#include "drawing/aspectos_busqueda.hpp"
+#include "engine/carta.hpp"
+#include "engine/casas.hpp"
+#include "engine/estado.hpp"
+#include "engine/fechas_calendario.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/fechas_universal.hpp"
+#include "engine/tiempo.hpp"
+#include "platform/database.hpp"
+#include "platform/text.hpp"
+#include "research/criterios_carta.hpp"
+#include "research/trabajo.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::research {
+
+namespace {
+
+using platform::Database;
+using platform::Value;
+
+const char* const campos_cuerpo[] = {"SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN"};
+const char* const campos_cuspide[] = {"C1", "C10", "C2", "C3", "C11", "C12"};
+const int orden_cuspides[] = {1, 10, 2, 3, 11, 12};
+
+// Rows are read in slices by rowid, so that a table of any size costs the
+// same memory.
+constexpr int kTramo = 2000;
+
+std::string q(const char* campo) { return platform::quote_identifier(campo); }
+
+bool digitos(const std::string& t, std::size_t a, std::size_t n) {
+    if (a + n > t.size()) return false;
+    for (std::size_t i = a; i < a + n; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    return true;
+}
+
+bool bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+
+// "dd/mm/yyyy" with a real day of a real month.
+bool fecha_legible(const std::string& f) {
+    if (f.size() < 10 || !digitos(f, 0, 2) || !digitos(f, 3, 2) || !digitos(f, 6, 4)) return false;
+    const int d = std::stoi(f.substr(0, 2)), m = std::stoi(f.substr(3, 2)), a = std::stoi(f.substr(6, 4));
+    static const int dias[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12 || d < 1 || d > dias[m]) return false;
+    return !(m == 2 && d == 29 && !bisiesto(a));
+}
+
+void no_leido(ResultadoLote& r, const std::string& tabla, const std::string& nombre) {
+    if (r.no_leidos++ == 0) r.primer_no_leido = tabla + ": " + nombre;
+}
+
+// Walks the client tables of `base`: for each, `trabaja` gets the database
+// and the table inside one transaction, committed when it returns.
+template <class F>
+void por_tablas(const std::string& base, ResultadoLote& r, F&& trabaja) {
+    Database db = Database::open(base);
+    for (const std::string& t : db.table_names()) {
+        if (tabla_excluida(t)) continue;
+        try {
+            platform::Transaction tx(db);
+            trabaja(db, t);
+            tx.commit();
+        } catch (const platform::DatabaseError& e) {
+            r.fallidas.push_back(t + ": " + e.what());
+        }
+    }
+}
+
+// Every row of `tabla` with `columnas`, slice by slice, rowid first.
+template <class F>
+void por_registros(Database& db, const std::string& tabla, const std::string& columnas, F&& cada) {
+    platform::PreparedStatement lee = db.prepare("SELECT rowid, " + columnas + " FROM " + db.quoted_table(tabla) +
+                                                 " WHERE rowid > ? ORDER BY rowid LIMIT " + std::to_string(kTramo));
+    long long ultimo = std::numeric_limits<long long>::min();
+    for (;;) {
+        const auto filas = lee.rows({Value(ultimo)});
+        for (const auto& f : filas) cada(f);
+        if (filas.size() < static_cast<std::size_t>(kTramo)) break;
+        ultimo = filas.back()[0].as_integer();
+    }
+}
+
+std::string texto_de(const Value& v) { return v.is_null() ? std::string() : v.as_text(); }
+
+std::string nombre_de(const Value& n, const Value& a) { return data::recorta(texto_de(n) + " " + texto_de(a)); }
+
+} // namespace
+
+std::string mensaje_no_leidos(const ResultadoLote& r) {
+    if (r.no_leidos == 0) return {};
+    return std::to_string(r.no_leidos) + (r.no_leidos == 1 ? " record" : " records") +
+           " could not be read and kept " + (r.no_leidos == 1 ? "its" : "their") +
+           " stored values where they could not be computed; the first is " + r.primer_no_leido + ".";
+}
+
+// --- House cusps -----------------------------------------------------------
+
+const char* sistema_de_entrada(int indice) {
+    static const char* const s[] = {"KOCH", "TOPOCENTRIC", "PLACIDUS", nullptr, nullptr, "ECUATORIAL", "EQUAL"};
+    return indice >= 0 && indice <= 6 ? s[indice] : nullptr;
+}
+
+std::string texto_cuspide(double longitud) {
+    double s, g, m, sg;
+    data::convi(longitud, s, g, m, sg);
+    return engine::dos_con_blanco(s) + engine::dos_con_blanco(g) + engine::dos_con_blanco(m) +
+           engine::dos_con_blanco(sg);
+}
+
+void tamanos_casas(const double* cuspides, double* tamanos) {
+    for (int i = 1; i <= 6; ++i) {
+        const double t = std::fabs(cuspides[i + 1] - cuspides[i]);
+        tamanos[i] = t > 180 ? 360 - t : t;
+    }
+}
+
+std::string con_casa(const std::string& p, const double* cuspides) {
+    bool hay = false;
+    const double l = longitud_texto(p, hay);
+    if (!hay || p.size() < 10) return p;
+    std::string r = p;
+    r.replace(8, 2, engine::dos_con_blanco(engine::casa_de_posicion(l, cuspides, engine::ReglaCasas::Radix)));
+    return r;
+}
+
+std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha_campo, const std::string& cale,
+                                                     const std::string& hora_campo, const std::string& gmt,
+                                                     const std::string& latitud, const std::string& longitud,
+                                                     const std::string& sistema, const std::string& zodiaco) {
+    if (!fecha_legible(fecha_campo) || hora_campo.empty() || latitud.empty() || longitud.empty())
+        return std::nullopt;
+    std::string fecha = fecha_campo.substr(0, 10) + cale, hora = hora_campo, zona = gmt;
+    engine::hora_universal(fecha, hora, zona, fecha, hora);
+    engine::EntradaCarta e;
+    engine::convierte_coordenadas(" " + latitud, longitud, e.latitud, e.longitud);
+    const engine::FechaNumeros f = engine::prepara_fecha_carta(fecha);
+    const engine::HoraNumeros h = engine::lee_hora(hora);
+    e.dia = f.dia;
+    e.mes = f.mes;
+    e.anio = f.anio;
+    e.hora = h.horas + h.minutos / 60 + h.segundos / 3600;
+    const engine::Carta c = engine::calcula_cuspides(e, sistema, zodiaco);
+    CuspidesRegistro r;
+    for (int i = 1; i <= 12; ++i) {
+        r.cuspides[i] = c.cuspides[i];
+        if (!std::isfinite(r.cuspides[i])) return std::nullopt;
+    }
+    tamanos_casas(r.cuspides, r.tamanos);
+    for (int i = 0; i < 6; ++i) r.textos[i] = texto_cuspide(r.cuspides[orden_cuspides[i]]);
+    return r;
+}
+
+ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sistema,
+                                 const std::string& nombre_sistema, const ProgresoLote& progreso) {
+    ResultadoLote r;
+    const std::string zodiaco = engine::motor().zodiaco;
+    std::string columnas = "Fecha, Cale, Hora, Gmt, Latitud, Longitud, Nombre, Apellido";
+    for (const char* c : campos_cuerpo) columnas += std::string(", ") + q(c);
+    std::string asigna = q("SCasas") + " = ?";
+    for (const char* c : campos_cuspide) asigna += ", " + q(c) + " = ?";
+    for (int i = 1; i <= 6; ++i) asigna += ", " + q(("Aux" + std::to_string(i)).c_str()) + " = ?";
+    for (const char* c : campos_cuerpo) asigna += ", " + q(c) + " = ?";
+    por_tablas(base, r, [&](Database& db, const std::string& tabla) {
+        platform::PreparedStatement escribe =
+            db.prepare("UPDATE " + db.quoted_table(tabla) + " SET " + asigna + " WHERE rowid = ?");
+        por_registros(db, tabla, columnas, [&](const std::vector<Value>& f) {
+            const std::string nombre = nombre_de(f[7], f[8]);
+            const std::optional<double> serial = data::serial_de(f[3]);
+            std::optional<CuspidesRegistro> c;
+            if (serial)
+                c = cuspides_de_registro(texto_de(f[1]), texto_de(f[2]), data::hhmmss(*serial), texto_de(f[4]),
+                                         texto_de(f[5]), texto_de(f[6]), sistema, zodiaco);
+            if (!c) {
+                no_leido(r, tabla, nombre);
+            } else {
+                std::vector<Value> v;
+                v.reserve(25);
+                v.emplace_back(nombre_sistema.substr(0, 20));
+                for (const std::string& t : c->textos) v.emplace_back(t);
+                for (int i = 1; i <= 6; ++i) v.emplace_back(c->tamanos[i]);
+                for (int b = 0; b < 11; ++b) {
+                    const Value& p = f[9 + static_cast<std::size_t>(b)];
+                    v.push_back(p.is_null() ? p : Value(con_casa(p.as_text(), c->cuspides)));
+                }
+                v.emplace_back(f[0]);
+                escribe.run(v);
+                ++r.hechos;
+            }
+            if (progreso) progreso(tabla, nombre, r.hechos);
+        });
+    });
+    return r;
+}
+
+// --- Aspect figures ----------------------------------------------------------
+
+void matriz_de_registro(const double* lon, figures::MatrizAspectos& m) {
+    const settings::EstadoAjustes& a = settings::ajustes();
+    m = figures::MatrizAspectos{};
+    for (int i = 1; i <= 11; ++i) {
+        if (a.tabla_cuerpos[i][0] == 0) continue;
+        for (int k = 1; k <= a.n_aspectos && k <= 18; ++k) {
+            if (a.tabla_aspectos[k][0] == 0) continue;
+            const double angulo = a.tabla_aspectos[k][1];
+            const int n = drawing::clase_de_angulo(angulo);
+            const double codigo = figures::codigo_aspecto(angulo);
+            for (int j = i + 1; j <= 11; ++j) {
+                if (a.tabla_cuerpos[j][0] == 0) continue;
+                double d = std::fabs(std::fabs(lon[i]) - std::fabs(lon[j]));
+                if (d >= 180) d = std::fabs(d - 360);
+                // The deviation is kept in hundredths of a degree, cut.
+                const double x = std::floor(100 * std::fabs(d - angulo)) / 100;
+                const double oa = n ? a.tabla_orbes[i][n] : 0, ob = n ? a.tabla_orbes[j][n] : 0;
+                const bool dentro = x <= oa || x <= ob || x <= a.factor_orbe * oa;
+                if (dentro && codigo != 0) m.celda[i][j] = m.celda[j][i] = codigo;
+            }
+        }
+    }
+}
+
+figures::Figuras figuras_de_registro(const std::string (&posiciones)[11], const std::string& c1,
+                                     const figures::ModelosFiguras& modelos) {
+    double lon[12] = {};
+    for (int p = 0; p < 11; ++p) {
+        bool hay = false;
+        lon[p + 1] = longitud_texto(posiciones[p], hay);
+        if (!hay) lon[p + 1] = 0;
+    }
+    bool hay = false;
+    double cuspide_1 = longitud_texto(c1, hay);
+    if (!hay) cuspide_1 = 0;
+    figures::MatrizAspectos m;
+    matriz_de_registro(lon, m);
+    figures::EntradaFiguras e;
+    e.matriz = &m;
+    e.modelos = &modelos;
+    e.pos_planetas = lon;
+    e.cuspide_1 = cuspide_1;
+    e.textos = figures::textos_figuras();
+    // Research's model names begin with their code and a blank.
+    e.compara = [](const std::string& nombre, const std::string& texto) {
+        const std::string n = nombre.size() > 3 ? nombre.substr(3) : std::string();
+        return text::to_upper(data::recorta(n)) == text::to_upper(data::recorta(texto));
+    };
+    return figures::reconoce_figuras(e);
+}
+
+std::string codigo_figu(const figures::Figuras& f) {
+    auto limpio = [](const std::string& t) { return text::to_upper(data::recorta(t)); };
+    auto pieza = [](const std::string& t, std::size_t a, std::size_t n) {
+        return a < t.size() ? t.substr(a, n) : std::string();
+    };
+    std::string r;
+    for (const figures::Figura& x : f.cuadrangulares) r += pieza(limpio(x.nombre), 0, 2) + " ";
+    for (const figures::Figura& x : f.triangulos) {
+        const std::string t = limpio(x.nombre);
+        const std::string fin = t.size() >= 3 ? t.substr(t.size() - 3) : std::string();
+        r += pieza(t, 0, 2) + (fin == "(D)" ? "D" : fin == "(R)" ? "R" : " ");
+    }
+    for (const std::string& x : f.lineales) {
+        const std::string t = limpio(x);
+        auto punto = [](double p) {
+            return p == 10 ? std::string("#") : p == 11 ? std::string("$") : std::to_string(static_cast<int>(p));
+        };
+        r += pieza(t, 0, 1) + punto(text::val(pieza(t, 3, 2))) + punto(text::val(pieza(t, 6, 2)));
+    }
+    for (const std::string& x : f.no_aspectados) {
+        const std::string t = limpio(x);
+        r += pieza(t, 0, 1) + pieza(t, 3, 2);
+    }
+    if (r.size() < 250) r.append(250 - r.size(), ' ');
+    return r.substr(0, 250);
+}
+
+std::optional<FechaLote> fecha_de_lote(const std::string& f) {
+    if (f.size() < 7 || !digitos(f, 0, 2) || !digitos(f, 3, 2)) return std::nullopt;
+    const std::string resto = f.substr(6, 5);
+    const std::string anio_txt = data::recorta(resto);
+    if (anio_txt.empty() || !digitos(anio_txt, 0, anio_txt.size())) return std::nullopt;
+    FechaLote r;
+    r.fecha = f;
+    double anio = text::val(resto);
+    if (anio < 100) {
+        anio += 1900;
+        r.fecha = f.substr(0, 2) + "/" + f.substr(3, 2) + "/19" + f.substr(6);
+    }
+    if (!fecha_legible(r.fecha)) return std::nullopt;
+    r.juliano = engine::dia_juliano_0h(text::val(f.substr(0, 2)), text::val(f.substr(3, 2)), anio);
+    return r;
+}
+
+ResultadoLote codifica_figuras(const std::string& base, const figures::ModelosFiguras& modelos,
+                               const ProgresoLote& progreso) {
+    ResultadoLote r;
+    std::string columnas = q("Fecha") + ", " + q("NOMAP") + ", " + q("C1");
+    for (const char* c : campos_cuerpo) columnas += std::string(", ") + q(c);
+    por_tablas(base, r, [&](Database& db, const std::string& tabla) {
+        const std::string t = db.quoted_table(tabla);
+        platform::PreparedStatement entero =
+            db.prepare("UPDATE " + t + " SET \"figu\" = ?, \"Fecha\" = ?, \"Juliano\" = ? WHERE rowid = ?");
+        platform::PreparedStatement solo_figu = db.prepare("UPDATE " + t + " SET \"figu\" = ? WHERE rowid = ?");
+        por_registros(db, tabla, columnas, [&](const std::vector<Value>& f) {
+            const std::string nombre = texto_de(f[2]);
+            std::string posiciones[11];
+            bool alguna = false;
+            for (int p = 0; p < 11; ++p) {
+                posiciones[p] = texto_de(f[4 + static_cast<std::size_t>(p)]);
+                bool hay = false;
+                longitud_texto(posiciones[p], hay);
+                alguna = alguna || hay;
+            }
+            // Without a cached chart there is nothing to code: eleven
+            // unaspected points would be a false answer.
+            const std::string figu =
+                alguna ? codigo_figu(figuras_de_registro(posiciones, texto_de(f[3]), modelos)) : std::string(250, ' ');
+            const std::optional<FechaLote> fecha = fecha_de_lote(texto_de(f[1]));
+            if (!alguna || !fecha) no_leido(r, tabla, nombre);
+            if (fecha)
+                entero.run({Value(figu), Value(fecha->fecha), Value(fecha->juliano), f[0]});
+            else
+                solo_figu.run({Value(figu), f[0]});
+            ++r.hechos;
+            if (progreso) progreso(tabla, nombre, r.hechos);
+        });
+    });
+    return r;
+}
+
+} // namespace vt::research

@@ -1,0 +1,130 @@
+#include "research/rueda_registro.hpp"
+
+#include <memory>
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/rueda.hpp"
+#include "engine/estado.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::research {
+
+namespace {
+
+using drawing::Circulo;
+using drawing::Paso;
+
+drawing::ParametrosRueda fila_registro() {
+    drawing::ParametrosRueda p;
+    p.marco = {1, 2, 2, 2.6, 1, 480, 480, true, 1};
+    const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
+                          Paso::zonas,    Paso::aspectos, Paso::planetas};
+    for (std::size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    const Circulo circulos[] = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
+    for (std::size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.sigue_tras_fallo = true;
+    p.rho_signo = 0.12;
+    p.signo_x = 3.05;
+    p.signo_y = 2.9;
+    p.ancho_signo = 1;
+    p.marca_cuspide = 45;
+    p.tam_rotulo = 12;
+    p.rho_rotulo = 2;
+    p.kx_rotulo = 0.5;
+    p.ky_rotulo = 0.5;
+    p.giro_rotulo = 3.51;
+    return p;
+}
+
+double pieza(const std::string& t, std::size_t a) { return a < t.size() ? text::val(t.substr(a, 2)) : 0; }
+
+// Everything the shared wheel routines read or leave behind, kept while the
+// record's wheel is drawn.
+struct EstadoGuardado {
+    std::unique_ptr<drawing::EstadoCarta> carta = std::make_unique<drawing::EstadoCarta>(drawing::carta());
+    std::unique_ptr<drawing::EstadoAspectos> aspectos =
+        std::make_unique<drawing::EstadoAspectos>(drawing::aspectos());
+    drawing::ContextoDibujo contexto = drawing::contexto();
+    std::string tipo_carta = engine::motor().tipo_carta;
+    std::string marcas[12];
+    EstadoGuardado() {
+        for (int i = 1; i <= 11; ++i) marcas[i] = settings::ajustes().codigos_cuerpos[i][2];
+    }
+    ~EstadoGuardado() {
+        drawing::carta() = *carta;
+        drawing::aspectos() = *aspectos;
+        drawing::contexto() = contexto;
+        engine::motor().tipo_carta = tipo_carta;
+        for (int i = 1; i <= 11; ++i) settings::ajustes().codigos_cuerpos[i][2] = marcas[i];
+    }
+    EstadoGuardado(const EstadoGuardado&) = delete;
+    EstadoGuardado& operator=(const EstadoGuardado&) = delete;
+};
+
+} // namespace
+
+double longitud_registro(double signo, double grados, double minutos, double segundos) {
+    return 30 * (signo - 1) + grados + 1.66666 * (minutos + 1.6666 * segundos / 100) / 100;
+}
+
+CartaRegistro carga_registro(const std::string (&cuspides)[6], const std::string (&puntos)[11]) {
+    CartaRegistro c;
+    const int casas[] = {1, 10, 2, 3, 11, 12};
+    const int opuestas[] = {7, 4, 8, 9, 5, 6};
+    for (int k = 0; k < 6; ++k) {
+        double* fila = c.carta_cuspides[casas[k]];
+        for (int j = 0; j < 4; ++j) fila[j + 1] = pieza(cuspides[k], 2 * static_cast<std::size_t>(j));
+        double* op = c.carta_cuspides[opuestas[k]];
+        op[1] = fila[1] > 6 ? fila[1] - 6 : fila[1] + 6;
+        for (int j = 2; j <= 4; ++j) op[j] = fila[j];
+    }
+    for (int h = 1; h <= 12; ++h) {
+        const double* f = c.carta_cuspides[h];
+        c.cuspides[h] = longitud_registro(f[1], f[2], f[3], f[4]);
+    }
+    for (int i = 1; i <= 11; ++i) {
+        const std::string& t = puntos[i - 1];
+        double* f = c.carta_cuerpos[i];
+        for (int j = 0; j < 5; ++j) f[j + 1] = pieza(t, 2 * static_cast<std::size_t>(j));
+        c.posiciones[i] = longitud_registro(f[1], f[2], f[3], f[4]);
+        if (t.size() >= 11) c.marcas[i] = t[10] == ' ' ? 'd' : t[10] == 'R' ? 'r' : 0;
+    }
+    return c;
+}
+
+drawing::GeometriaCarta geometria_registro(const CartaRegistro& c, double W, double H) {
+    return drawing::geometria_rueda(fila_registro(), W, H, c.cuspides[1]);
+}
+
+void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, double H) {
+    const EstadoGuardado guardado;
+    auto& ca = drawing::carta();
+    for (int h = 1; h <= 12; ++h) {
+        for (int j = 1; j <= 4; ++j) ca.carta_cuspides[h][j] = c.carta_cuspides[h][j];
+        ca.cuspides[h] = c.cuspides[h];
+    }
+    for (int i = 1; i <= 11; ++i) {
+        for (int j = 1; j <= 5; ++j) ca.carta_cuerpos[i][j] = c.carta_cuerpos[i][j];
+        ca.pos_planetas[i] = c.posiciones[i];
+        if (c.marcas[i]) settings::ajustes().codigos_cuerpos[i][2] = std::string(1, c.marcas[i]);
+    }
+    // Eleven points, counted forward, without motions or latitudes: the
+    // record has none, and nothing of the chart shown last may leak in.
+    auto& as = drawing::aspectos();
+    as.modo_huber = "S";
+    for (auto& fila : as.carta_lat_vel)
+        for (double& x : fila) x = 0;
+    engine::motor().tipo_carta = "RADIX";
+    const auto& a = settings::ajustes();
+    drawing::DatosRueda datos = drawing::datos_carta(11, a.tabla_cuerpos);
+    datos.zonas = true;
+    datos.varias_ruedas = false;
+    const drawing::GeometriaCarta g = geometria_registro(c, W, H);
+    drawing::contexto().superficie = &s;
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila_registro(), datos);
+}
+
+} // namespace vt::research

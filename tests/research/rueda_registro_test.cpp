@@ -1,0 +1,122 @@
+// The chart wheel of a research record, from its stored texts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/rueda_geometria.hpp"
+#include "engine/estado.hpp"
+#include "platform/recording_surface.hpp"
+#include "research/rueda_registro.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::research {
+namespace {
+
+const std::string sin_cuspides[6] = {};
+const std::string sin_puntos[11] = {};
+
+TEST(RuedaRegistro, LoadsCuspsAndPointsWithTheStoredFactors) {
+    struct Caso {
+        const char* c1;
+        double signo_7;
+    } casos[] = {{" 7123000", 1}, {" 6123000", 12}, {"12123000", 6}};
+    for (const Caso& k : casos) {
+        std::string c[6] = {k.c1, "", "", "", "", ""};
+        const CartaRegistro r = carga_registro(c, sin_puntos);
+        EXPECT_EQ(r.carta_cuspides[7][1], k.signo_7) << k.c1;
+        EXPECT_EQ(r.carta_cuspides[7][2], 12);
+        EXPECT_EQ(r.carta_cuspides[7][3], 30);
+    }
+    EXPECT_NEAR(longitud_registro(10, 5, 2, 0), 275.0333332, 1e-9);
+    std::string p[11] = {"10 5 2 0 4R", "1214301009 "};
+    const CartaRegistro r = carga_registro(sin_cuspides, p);
+    EXPECT_NEAR(r.posiciones[1], 275.0333332, 1e-9);
+    EXPECT_EQ(r.carta_cuerpos[1][5], 4);
+    EXPECT_EQ(r.marcas[1], 'r');
+    EXPECT_EQ(r.marcas[2], 'd');
+    EXPECT_EQ(r.marcas[3], 0);
+    // An empty pane: stored cusps and points at -30 (330), derived cusps at 150.
+    const CartaRegistro vacio = carga_registro(sin_cuspides, sin_puntos);
+    EXPECT_EQ(vacio.cuspides[1], -30);
+    EXPECT_EQ(vacio.cuspides[7], 150);
+    EXPECT_EQ(vacio.posiciones[5], -30);
+}
+
+TEST(RuedaRegistro, CuspOneAtNineOclockOnItsOwnFrame) {
+    std::string c[6] = {" 4 0 0 0", " 1 0 0 0", " 5 0 0 0", " 6 0 0 0", " 2 0 0 0", " 3 0 0 0"};
+    const CartaRegistro r = carga_registro(c, sin_puntos);
+    const drawing::GeometriaCarta g = geometria_registro(r, 520, 400);
+    EXPECT_NEAR(g.radio_carta, 520 / 2.6, 1e-9);
+    EXPECT_NEAR(g.escala_x, 520.0 / 480, 1e-6);
+    EXPECT_NEAR(g.escala_y, 400.0 / 480, 1e-6);
+    EXPECT_EQ(g.centro_x, 260);
+    EXPECT_EQ(g.centro_y, 200);
+    const drawing::PuntoRueda ac = drawing::punto_en(g, drawing::angulo_dibujo(g, r.cuspides[1]), g.radio_carta);
+    EXPECT_NEAR(ac.x, 260 - g.radio_carta, 1e-2);
+    EXPECT_NEAR(ac.y, 200, 1e-2);
+    const drawing::PuntoRueda mc = drawing::punto_en(g, drawing::angulo_dibujo(g, r.cuspides[10]), g.radio_carta);
+    EXPECT_LT(mc.y, 200);  // MC above
+}
+
+// What a chart window left behind stays as it was, and does not change the
+// record's wheel: the same strokes after a nodal chart of all bodies.
+TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
+    auto& a = settings::ajustes();
+    a.n_cuerpos = 19;
+    a.n_aspectos = 15;
+    a.razon_aspectos = 0.55;
+    a.razon_planetas = 0.7;
+    a.razon_signos = 0.82;
+    a.factor_orbe = 1;
+    const double ang[] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
+    for (int k = 1; k <= 15; ++k) {
+        a.tabla_aspectos[k][0] = 1;
+        a.tabla_aspectos[k][1] = ang[k];
+        a.tabla_aspectos[k][2] = 1;
+        a.tabla_aspectos[k][3] = 1;
+    }
+    for (int b = 1; b <= 19; ++b) {
+        a.tabla_cuerpos[b][0] = 1;
+        for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 6;
+    }
+    std::string c[6] = {" 4 0 0 0", " 1 0 0 0", " 5 0 0 0", " 6 0 0 0", " 2 0 0 0", " 3 0 0 0"};
+    std::string p[11] = {" 1 5 0 0 1 ", " 410 0 0 4 ", " 715 0 0 7 ", " 920 0 010 ", "1125 0 012 ",
+                         " 2 3 0 0 2 ", " 6 8 0 0 6 ", " 812 0 0 8 ", "1017 0 010 ", "1222 0 012 ", " 3 1 0 0 3R"};
+    const CartaRegistro r = carga_registro(c, p);
+    auto dibuja = [&] {
+        platform::RecordingSurface s(520, 400);
+        dibuja_registro(s, r, 520, 400);
+        std::vector<std::string> t;
+        for (const platform::Primitive& x : s.log) t.push_back(platform::describe(x));
+        return t;
+    };
+    engine::motor().tipo_carta = "RADIX";
+    drawing::aspectos().modo_huber = "S";
+    const auto limpio = dibuja();
+    ASSERT_FALSE(limpio.empty());
+
+    // A nodal chart of nineteen bodies on display, with motions.
+    engine::motor().tipo_carta = "NODAL";
+    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().carta_lat_vel[1][2] = 1.5;
+    for (int i = 1; i <= 19; ++i) drawing::carta().pos_planetas[i] = 7.5 * i;
+    drawing::carta().cuspides[1] = 123;
+    a.codigos_cuerpos[1][2] = "x";
+    drawing::contexto().radio_carta = 77;
+    const auto carta_antes = std::make_unique<drawing::EstadoCarta>(drawing::carta());
+    EXPECT_EQ(dibuja(), limpio);
+    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    EXPECT_EQ(drawing::aspectos().modo_huber, "N");
+    EXPECT_EQ(drawing::aspectos().carta_lat_vel[1][2], 1.5);
+    EXPECT_EQ(std::memcmp(drawing::carta().pos_planetas, carta_antes->pos_planetas, sizeof carta_antes->pos_planetas), 0);
+    EXPECT_EQ(drawing::carta().cuspides[1], 123);
+    EXPECT_EQ(a.codigos_cuerpos[1][2], "x");
+    EXPECT_EQ(drawing::contexto().radio_carta, 77);
+}
+
+} // namespace
+} // namespace vt::research
