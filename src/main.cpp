@@ -10,6 +10,7 @@
 #include "charts/ui/abre.hpp"
 #include "clicks/ui/click_ind.hpp"
 #include "clicks/ui/frmclick.hpp"
+#include "tables/ui/informe_ventana.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     vt::agepoint::ui::instala_ventanas_pe();
     vt::clicks::ui::instala_ventana_clicks();
     vt::clicks::ui::instala_ventanas_individuales();
+    vt::tables::ui::instala_ventanas_informe();
     vt::energy::ui::instala_ventana_balance();
     vt::figures::ui::instala_ventanas_figuras();
 

@@ -7,10 +7,6 @@
 namespace vt::energy {
 namespace {
 
-// The house-test bounds, as fractions of the house size.
-constexpr double f1 = 0.2060113, f2 = 0.41202267, f3 = 0.68470067, f4 = 0.745356,
-                 f5 = 0.872678, f6 = 0.9666666;
-
 int entero(double x) { return int(std::floor(x)); }
 
 bool en_grupo(int grupo, int n) {
@@ -46,7 +42,7 @@ std::string relleno(long n, int ancho) {
     return t;
 }
 
-void puntua_signos(const double* pos, const int* peso, ResultadoConteo& r) {
+void puntua_signos(const int* peso, const ReglasConteo& reglas, ResultadoConteo& r) {
     const int asc = r.datos_cuspides[1][1];
     int en_asc = 0;
     for (int p = 1; p <= n_puntos_conteo; ++p)
@@ -58,6 +54,7 @@ void puntua_signos(const double* pos, const int* peso, ResultadoConteo& r) {
         const int s = r.datos_puntos[p][1];
         const int d = r.datos_puntos[p][2];
         int q = peso[p];
+        if (reglas.bonus_antes_de_grados && s == asc) q += r.bonus_ascendente;
         if (d <= 1) q -= 3;
         else if (d >= 7 && d <= 17) q += 3;
         else if (d >= 27) q -= 3;
@@ -66,12 +63,13 @@ void puntua_signos(const double* pos, const int* peso, ResultadoConteo& r) {
         if (q == 1) h = 1;
         if (d == 0) r.puntos_signo[s == 1 ? 12 : s - 1] += h;
         if (d == 29) r.puntos_signo[s == 12 ? 1 : s + 1] += h;
-        if (s == asc) r.puntos_signo[s] += r.bonus_ascendente;
+        if (!reglas.bonus_antes_de_grados && s == asc) r.puntos_signo[s] += r.bonus_ascendente;
         aportes(antes, r.puntos_signo, r.aporte_signo[p], r.grupos_signo_punto[p]);
     }
 }
 
-void puntua_casas(const double* pos, const double* cuspides, const int* peso, ResultadoConteo& r) {
+void puntua_casas(const double* pos, const double* cuspides, const int* peso,
+                  const ReglasConteo& reglas, ResultadoConteo& r) {
     for (int p = 1; p <= n_puntos_conteo; ++p) {
         int antes[13];
         for (int n = 1; n <= 12; ++n) antes[n] = r.puntos_casa[n];
@@ -82,7 +80,7 @@ void puntua_casas(const double* pos, const double* cuspides, const int* peso, Re
         if (S < 0) S += 360;
         double d = pos[p] - cuspides[propia];
         if (d < 0) d += 360;
-        switch (prueba_distancia(d, S)) {
+        switch (prueba_distancia(d, S, reglas.factores)) {
         case 1: r.puntos_casa[propia] += b + bonus_casa(propia); break;
         case 2:
             r.puntos_casa[propia] += b + bonus_casa(siguiente);
@@ -180,7 +178,20 @@ int signo_de(double lon) {
     return 12;
 }
 
-int prueba_distancia(double d, double S) {
+const ReglasConteo& reglas_energia() {
+    static const ReglasConteo r;
+    return r;
+}
+
+const ReglasConteo& reglas_informe() {
+    static const ReglasConteo r{{0.206, 0.412, 0.6847, 0.745, 0.8727, 0.966}, true, false};
+    return r;
+}
+
+int prueba_distancia(double d, double S) { return prueba_distancia(d, S, reglas_energia().factores); }
+
+int prueba_distancia(double d, double S, const double* f) {
+    const double f1 = f[0], f2 = f[1], f3 = f[2], f4 = f[3], f5 = f[4], f6 = f[5];
     if (d < f1 * S) return 1;
     if (f5 * S <= d && d <= f6 * S) return 2;
     if (f4 * S <= d && d <= f5 * S) return 3;
@@ -215,6 +226,11 @@ std::string numero_impreso(long n) { return texto_str(n) + " "; }
 
 ResultadoConteo calcula_conteo(const double* pos, const double* cuspides, const int* peso,
                                 const PresentacionConteo& presentacion) {
+    return calcula_conteo(pos, cuspides, peso, presentacion, reglas_energia());
+}
+
+ResultadoConteo calcula_conteo(const double* pos, const double* cuspides, const int* peso,
+                                const PresentacionConteo& presentacion, const ReglasConteo& reglas) {
     ResultadoConteo r;
     for (int p = 1; p <= n_puntos_conteo; ++p) {
         const int s = signo_de(pos[p]);
@@ -230,15 +246,15 @@ ResultadoConteo calcula_conteo(const double* pos, const double* cuspides, const 
         r.datos_cuspides[c][2] = g;
         r.datos_cuspides[c][3] = entero(60 * (dentro - g));
     }
-    puntua_signos(pos, peso, r);
+    puntua_signos(peso, reglas, r);
     totales(r.puntos_signo, r.total_signo);
-    puntua_casas(pos, cuspides, peso, r);
+    puntua_casas(pos, cuspides, peso, reglas, r);
     totales(r.puntos_casa, r.total_casa);
     for (int g = 0; g <= n_grupos; ++g) r.diferencia[g] = r.total_casa[g] - r.total_signo[g];
     for (int c = 1; c <= 3; ++c) r.diferencia_cruz[c] = r.diferencia[c];
     for (int e = 1; e <= 4; ++e) r.diferencia_elemento[e] = r.diferencia[3 + e];
 
-    construye_sello(r, presentacion);
+    if (reglas.con_sello) construye_sello(r, presentacion);
     return r;
 }
 

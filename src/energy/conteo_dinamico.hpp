@@ -68,9 +68,23 @@ struct ResultadoConteo {
     std::vector<EntradaSello> negativas;
 };
 
+// What the energy tables and the chart reports count differently: the
+// house-band factors, and whether the Ascendant bonus joins the sign score
+// before the degree adjustment (so it is halved and spills with the rest)
+// or after it.
+struct ReglasConteo {
+    double factores[6] = {0.2060113, 0.41202267, 0.68470067, 0.745356, 0.872678, 0.9666666};
+    bool bonus_antes_de_grados = false;
+    bool con_sello = true;
+};
+const ReglasConteo& reglas_energia();
+const ReglasConteo& reglas_informe();
+
 // pos: longitudes 1..11; cuspides 1..12; peso: base points 1..11.
 ResultadoConteo calcula_conteo(const double* pos, const double* cuspides, const int* peso,
                                 const PresentacionConteo& presentacion);
+ResultadoConteo calcula_conteo(const double* pos, const double* cuspides, const int* peso,
+                                const PresentacionConteo& presentacion, const ReglasConteo& reglas);
 
 // The stamp lists of r from its differences and cusp data (the last steps
 // of the pass): both lists sorted, bands, headings and indents set.
@@ -81,6 +95,7 @@ int banda_sello(int total);
 // The house test (1..7) that a distance d from the cusp of a house of size S
 // meets; exposed because its bounds are exact.
 int prueba_distancia(double d, double S);
+int prueba_distancia(double d, double S, const double* factores);
 
 // Descending selection sort of valores 1..n, indices permuted with them
 // (filled 1..n first); of equal largest values the last one found goes first.

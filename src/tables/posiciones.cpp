@@ -54,6 +54,13 @@ int casa_radix(double l, const double* c) {
 
 } // namespace
 
+TextoPosicion grados_en_signo(double v) {
+    Partes p = parte(std::fabs(v));
+    const int k = signo_de(p);
+    if (!k) return {};
+    return {dms(p), k, 0};
+}
+
 int elemento(int n) { return ((n - 1) % 4 + 4) % 4; }
 
 std::string casa_tres(int casa) {

@@ -26,6 +26,10 @@ TextoPosicion posicion_radix(double v, const double* cuspides);
 // D "°" M "'" S and "R"/blank.
 TextoPosicion punto_casa(int casa, double v);
 
+// |v| as D "°" M "'" S, cut, with the sign it falls in (0 at 360 or past
+// it, then no text); the house is left 0.
+TextoPosicion grados_en_signo(double v);
+
 // A signed angle: "-" or a blank, the whole degrees in three characters on
 // screen (two, all digits from 100 up, on paper), "°", minutes "'", seconds.
 std::string texto_angulo(double x, bool papel);

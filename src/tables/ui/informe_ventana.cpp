@@ -1,0 +1,237 @@
+#include "tables/ui/informe_ventana.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/frmkalculo.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "engine/estado.hpp"
+#include "engine/fechas_universal.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado.hpp"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <QPointer>
+
+#include <exception>
+
+namespace vt::tables::ui {
+namespace {
+
+using platform::ui::Pointer;
+
+constexpr const char* kSinCarta = "There is no chart to report: calculate the client's chart first.";
+
+const char* prefijo(TipoInforme t) {
+    switch (t) {
+    case TipoInforme::Radix: return "Radix Report for ";
+    case TipoInforme::Local: return "Local Report for ";
+    case TipoInforme::Nodal: return "Nodal Report for ";
+    case TipoInforme::Casas: return "House Report for ";
+    }
+    return "";
+}
+
+} // namespace
+
+VentanaInforme::VentanaInforme(TipoInforme tipo) : tipo_(tipo) {
+    set_fixed_frame(true);
+    set_caption(titulo_informe(tipo));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    surface().set_back_color(platform::rgb(255, 255, 255));
+    auto& m = menus();
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    m.add_command("&Quit", [this] { sa35_Click(); });
+}
+
+VentanaInforme::~VentanaInforme() {
+    auto& c = drawing::contexto();
+    if (c.superficie == &surface()) {
+        c.superficie = nullptr;
+        c.titulo_activo = nullptr;
+    }
+}
+
+bool VentanaInforme::parametros() {
+    try {
+        if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    auto& c = drawing::carta();
+    auto& a = settings::ajustes();
+    double lon[12] = {}, cusp[13] = {};
+    int casa[12] = {};
+    for (int i = 1; i <= 11; ++i) {
+        lon[i] = c.carta_cuerpos[i][6];
+        casa[i] = int(c.carta_cuerpos[i][5]);
+    }
+    for (int h = 1; h <= 12; ++h) cusp[h] = c.carta_cuspides[h][5];
+    DatosInforme d;
+    d.tipo = tipo_;
+    d.puntos = puntos_informe(tipo_, lon, casa, cusp);
+    d.encabezado = c.encabezado_carta;
+    d.sistema_casas = engine::motor().sistema_casas;
+    for (int b = 1; b <= 11; ++b) d.marcas[b] = a.codigos_cuerpos[b][2];
+    d.rejilla = charts::puntos_rejilla(11, a.tabla_cuerpos);
+
+    // The header converts copies: the subject's local birth data stay as they are.
+    auto& s = engine::sujeto();
+    std::string fecha = s.fecha_cli, hora = s.hora_cli, zona = s.gmt_cli;
+    engine::hora_universal(fecha, hora, zona, d.fecha_universal, d.hora_universal);
+    d.latitud = s.lat_cli;
+    d.longitud = s.lon_cli;
+
+    // The point set and house values stay for the windows opened after it.
+    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = d.puntos.pos_planetas[i];
+    for (int h = 1; h <= 12; ++h) {
+        c.cuspides[h] = d.puntos.cuspides[h];
+        c.tamanio_casa[h] = d.puntos.tamanio_casa[h];
+        c.punto_inversion[h] = d.puntos.punto_inversion[h];
+        c.punto_bajo[h] = d.puntos.punto_bajo[h];
+    }
+
+    EntradaAspectos e;
+    e.puntos = d.puntos.pos_planetas;
+    e.cuerpos = a.tabla_cuerpos;
+    e.orbes = a.tabla_orbes;
+    e.aspectos = a.tabla_aspectos;
+    e.lat_vel = drawing::aspectos().carta_lat_vel;
+    e.n_aspectos = 15;
+    e.factor_orbe = a.factor_orbe;
+    ListaInforme l = aspectos_informe(e);
+    drawing::aspectos().orbe_actual = l.orbe_actual;
+    escribe_aspectos_informe(platform::folders().ruta_temp, l);
+    d.lista = std::move(l.lista);
+    datos_ = std::move(d);
+    set_caption(prefijo(tipo_) + s.nombre_cli);
+    return true;
+}
+
+bool VentanaInforme::sin_carta() {
+    platform::dialogs().message(kSinCarta, platform::Buttons::Ok, platform::Icon::Information,
+                                titulo_informe(tipo_));
+    return false;
+}
+
+void VentanaInforme::Form_Activate() {
+    auto& a = settings::ajustes();
+    const double ancho = a.ancho_pantalla, alto = app::app().alto_ventana;
+    if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    canvas()->setGeometry(rect());
+    app::ui::registra_activa(this);
+    auto& ctx = drawing::contexto();
+    ctx.superficie = &surface();
+    ctx.titulo_activo = [this] { return caption(); };
+
+    auto& s = surface();
+    s.clear();
+    s.move_to(0, 0);
+    set_pointer(Pointer::Hourglass);
+    s.set_font_size(8);
+    s.set_font_bold(false);
+    s.set_font_italic(false);
+    s.set_fore_color(platform::rgb(0, 0, 0));
+    s.set_draw_width(1);
+    cargado_ = parametros();
+    if (!cargado_) {
+        set_pointer(Pointer::Default);
+        sin_carta();
+        return;
+    }
+    ctx.escala_x = s.scale_width() / 640;
+    ctx.escala_y = s.scale_height() / 480;
+    posiciones_informe(s, drawing::Destino::ventana, datos_);
+    aspectos_informe_rejilla(s, drawing::Destino::ventana, datos_);
+    if (con_conteo(tipo_)) conteo_informe_tabla(s, drawing::Destino::ventana, datos_);
+    drawing::firma_metodo();
+    drawing::pie_pagina();
+    canvas()->update();
+    set_pointer(Pointer::Default);
+}
+
+void VentanaInforme::pagina() {
+    platform::Surface& s = platform::superficie_impresion();
+    pagina_informe(s, drawing::destino_papel(), datos_);
+    auto& ctx = drawing::contexto();
+    ctx.escala_x = s.scale_width() / 640;
+    ctx.escala_y = s.scale_height() / 480;
+}
+
+void VentanaInforme::ap37_Click(int) {
+    if (!cargado_) {
+        platform::impresion().destino_impresion = "P";
+        sin_carta();
+        return;
+    }
+    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+}
+
+void VentanaInforme::vp36_Click(int) {
+    if (!cargado_) {
+        platform::impresion().destino_impresion = "S";
+        sin_carta();
+        return;
+    }
+    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+}
+
+void VentanaInforme::sa35_Click() {
+    quit();
+    app::ui::frm_kalculo().show_window();
+}
+
+bool VentanaInforme::Form_Unload() {
+    app::ui::frm_kalculo().show_window();
+    return true;
+}
+
+namespace {
+
+VentanaInforme& ventana(QPointer<VentanaInforme>& w, TipoInforme t) {
+    if (!w) w = new VentanaInforme(t);
+    return *w;
+}
+
+} // namespace
+
+VentanaInforme& reporte_na() {
+    static QPointer<VentanaInforme> w;
+    return ventana(w, TipoInforme::Radix);
+}
+VentanaInforme& reporte_lo() {
+    static QPointer<VentanaInforme> w;
+    return ventana(w, TipoInforme::Local);
+}
+VentanaInforme& reporte_no() {
+    static QPointer<VentanaInforme> w;
+    return ventana(w, TipoInforme::Nodal);
+}
+VentanaInforme& reporte_ca() {
+    static QPointer<VentanaInforme> w;
+    return ventana(w, TipoInforme::Casas);
+}
+
+void instala_ventanas_informe() {
+    app::ui::instala_ventana("reporte_na", [] { charts::ui::abre_ventana(reporte_na()); });
+    app::ui::instala_ventana("reporte_lo", [] { charts::ui::abre_ventana(reporte_lo()); });
+    app::ui::instala_ventana("reporte_no", [] { charts::ui::abre_ventana(reporte_no()); });
+    app::ui::instala_ventana("reporte_ca", [] { charts::ui::abre_ventana(reporte_ca()); });
+}
+
+} // namespace vt::tables::ui

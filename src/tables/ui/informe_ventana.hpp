@@ -1,0 +1,47 @@
+#pragma once
+// The report windows reporte_na, reporte_lo, reporte_no and reporte_ca: one
+// window class with a kind. Every activation loads record 1 of datos.tmp,
+// builds the report's point set and aspect list (salid.d, salida.d) and draws
+// the page on itself; Printer and Preview draw the same page, with a title
+// block, from what the last activation left.
+#include "platform/print_target.hpp"
+#include "platform/ui/surface_window.hpp"
+#include "tables/informe_pagina.hpp"
+
+namespace vt::tables::ui {
+
+class VentanaInforme : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+public:
+    explicit VentanaInforme(TipoInforme tipo);
+    ~VentanaInforme() override;
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+    void ap37_Click(int indice = 0) override;
+    void vp36_Click(int indice = 0) override;
+    void sa35_Click();
+
+    TipoInforme tipo() const { return tipo_; }
+    bool cargado() const { return cargado_; }
+    const DatosInforme& datos() const { return datos_; }
+
+private:
+    // Record 1 of datos.tmp into the report's data; false when there is none.
+    bool parametros();
+    void pagina();
+    bool sin_carta();
+
+    TipoInforme tipo_;
+    bool cargado_ = false;
+    DatosInforme datos_;
+};
+
+VentanaInforme& reporte_na();
+VentanaInforme& reporte_lo();
+VentanaInforme& reporte_no();
+VentanaInforme& reporte_ca();
+
+// Registers the four windows, which enables the calculation window's report entries.
+void instala_ventanas_informe();
+
+} // namespace vt::tables::ui
