@@ -8,6 +8,7 @@
 #include "settings/estado.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 namespace vt::clicks {
@@ -61,7 +62,10 @@ void cabecera(Surface& s, const std::string& rotulo, double x) {
     }
 }
 
-void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, double paso) {
+// The shown points from y0 + paso on, each with its position and its sector
+// in the sector's colour; the page pads the sector as a number field, the
+// window's box packs it tighter.
+void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, double paso, bool papel = true) {
     const auto& a = settings::ajustes();
     int k = 0;
     for (int i = 1; i <= std::min(n, kMaxPuntos); ++i) {
@@ -70,10 +74,30 @@ void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, doubl
         s.move_to(x, y0 + paso * k);
         rotulo_punto(s, i);
         int sector = 0;
-        s.print_continue(posicion_sector(p.puntos[i], retro(p, i), sector) + "  ");
+        s.print_continue(posicion_sector(p.puntos[i], retro(p, i), sector) + (papel ? "  " : " "));
         s.set_fore_color(color_sector(sector));
-        s.print(text::str_double_field(sector));
+        s.print(papel ? text::str_double_field(sector) : std::to_string(sector));
         s.set_fore_color(Color(a.color_negro));
+    }
+}
+
+// The page's title, then the first header from y on and the good-will line under it.
+void titulo_y_cabecera(Surface& s, std::string_view titulo, const std::string& encabezado, double x, double u,
+                       double y) {
+    const auto& a = settings::ajustes();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_fore_color(Color(a.color_negro));
+    s.set_font_size(15);
+    s.move_to(x, 20 * u);
+    s.print(titulo);
+    s.set_font_size(10);
+    s.set_current_y(y);
+    cabecera(s, encabezado, x);
+    s.set_font_size(9);
+    if (a.factor_orbe == 1.1) {
+        s.set_current_x(x);
+        s.print("Good Will Aspects");
     }
 }
 
@@ -92,39 +116,13 @@ void posiciones_cli(Surface& caja, const PersonaClicks& p, int n, double ey, con
     caja.set_font_name(a.fuente_texto);
     caja.set_fore_color(Color(a.color_negro));
     caja.print(titulo);
-    int k = 0;
-    for (int i = 1; i <= std::min(n, kMaxPuntos); ++i) {
-        if (a.tabla_cuerpos[i][0] != 1) continue;
-        ++k;
-        caja.move_to(1, ey * 5 + ey * 10 * k);
-        rotulo_punto(caja, i);
-        int sector = 0;
-        caja.print_continue(posicion_sector(p.puntos[i], retro(p, i), sector) + " ");
-        caja.set_fore_color(color_sector(sector));
-        caja.print(std::to_string(sector));
-        caja.set_fore_color(Color(a.color_negro));
-    }
+    lista(caja, p, n, 1, ey * 5, ey * 10, false);
 }
 
 void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool superpuesta, int n, double u,
               double ey) {
-    const auto& a = settings::ajustes();
     const double x = 10 * u;
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    s.set_fore_color(Color(a.color_negro));
-    s.set_font_size(15);
-    s.move_to(x, 20 * u);
-    s.print(superpuesta ? "Overlapping of Charts" : "Clicks Chart");
-
-    s.set_font_size(10);
-    s.set_current_y(35 * u);
-    cabecera(s, i.rotulo, x);
-    s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
-        s.set_current_x(x);
-        s.print("Good Will Aspects");
-    }
+    titulo_y_cabecera(s, superpuesta ? "Overlapping of Charts" : "Clicks Chart", i.rotulo, x, u, 35 * u);
     s.set_current_x(x);
     s.print(i.casas ? " Radix House" : " Nodal House");
     lista(s, i, n, x, 80 * u, 8 * ey);
@@ -140,22 +138,8 @@ void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool s
 
 void pr_texto_cli(Surface& s, const std::string& titulo, const std::string& encabezado, const PersonaClicks& casas,
                   const PersonaClicks& nodal, int n, double u, double ey) {
-    const auto& a = settings::ajustes();
     const double x = 10 * u;
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    s.set_fore_color(Color(a.color_negro));
-    s.set_font_size(15);
-    s.move_to(x, 20 * u);
-    s.print(titulo);
-    s.set_font_size(10);
-    s.set_current_y(40 * u);
-    cabecera(s, encabezado, x);
-    s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
-        s.set_current_x(x);
-        s.print("Good Will Aspects");
-    }
+    titulo_y_cabecera(s, titulo, encabezado, x, u, 40 * u);
     for (auto [p, y, rotulo] : {std::tuple{&casas, 90 * u, "Radix Data"}, std::tuple{&nodal, 210 * u, "Nodal Data"}}) {
         s.move_to(x, y);
         s.print(rotulo);

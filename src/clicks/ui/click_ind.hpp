@@ -6,13 +6,7 @@
 // beside it; one landscape page for printer and preview. The two windows
 // differ only by the row of VarianteIndividual they hold.
 #include "clicks/contactos.hpp"
-#include "drawing/rueda.hpp"
-#include "platform/print_target.hpp"
-#include "platform/ui/image_surface.hpp"
-#include "platform/ui/menus.hpp"
-#include "platform/ui/surface_window.hpp"
-
-#include <QLabel>
+#include "clicks/ui/ventana_clicks.hpp"
 
 #include <memory>
 #include <string>
@@ -32,52 +26,35 @@ extern const VarianteIndividual variante_integra;
 
 inline constexpr const char* aviso_sin_carta = "There is no chart to show: calculate the client's chart first";
 
-class ClickInd : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+class ClickInd : public VentanaClicks {
 public:
     explicit ClickInd(const VarianteIndividual& v);
-    ~ClickInd() override;
 
     void Form_Activate() override;
-    bool Form_Unload() override;
 
     void asp35_Click(int indice);
-    void ksalir_Click();
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
     void graf_cli();
 
     FiltroEgo filtro_ego() const { return filtro_; }
     platform::ui::MenuArray& asp35() { return *asp35_; }
     QLabel* Label1() const { return Label1_; }
-    QLabel* laborbe() const { return laborbe_; }
-    QLabel* labelgood() const { return labelgood_; }
-    platform::ui::SurfaceWidget* picPos1() const { return picPos1_; }
-    platform::ui::SurfaceWidget* picpos2() const { return picpos2_; }
     const std::string& encabezado_cli() const { return encabezado_cli_; }
 
 private:
-    void registra();
     void acomoda_cli();
     void posiciones_cli();
     void pon_marcas();
     drawing::DatosRueda datos(bool papel) const;
-    void pagina();
-    double SW();
-    double SH();
+    void pagina() override;
+    void antes_de_vista_previa() override { conserva_filtro_ = true; }
 
     const VarianteIndividual& v_;
     FiltroEgo filtro_;
-    bool cargada_ = false;
     bool conserva_filtro_ = false;  // the activation after a preview keeps the filter
     std::string encabezado_cli_;
     std::string marcas_[61];
-    drawing::GeometriaCarta marco_;
 
     QLabel* Label1_;
-    QLabel* labelgood_;
-    QLabel* laborbe_;
-    platform::ui::SurfaceWidget* picPos1_;
-    platform::ui::SurfaceWidget* picpos2_;
     std::unique_ptr<platform::ui::MenuArray> asp35_;
 };
 

@@ -11,54 +11,25 @@
 #include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
-#include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "platform/ui/print_protocol.hpp"
 #include "settings/estado.hpp"
 
-#include <QCoreApplication>
-#include <QPalette>
 #include <QPointer>
 
-#include <cmath>
+#include <algorithm>
 #include <exception>
 
 namespace vt::clicks::ui {
 namespace {
 
 using platform::ui::Pointer;
-using platform::ui::SurfaceWidget;
 
 constexpr int kPuntos = 11;
 constexpr const char* kArchivoDos = "datos-do.tmp";
 
 QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
-
-QLabel* etiqueta(QWidget* padre, bool negrita) {
-    auto* l = new QLabel(padre);
-    QFont f = l->font();
-    f.setBold(negrita);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
-
-SurfaceWidget* caja(QWidget* padre) {
-    auto* c = new SurfaceWidget(padre);
-    c->set_back_color(platform::rgb(255, 255, 255));
-    c->surface().set_font_size(9);
-    return c;
-}
-
-// The header's lines one under another.
-QString lineas(std::string t) {
-    for (char& c : t)
-        if (c == '\r') c = '\n';
-    return q(t);
-}
 
 // Both records are there: the two clients the user chose, never another chart under their names.
 bool hay_registros(int r1, int r2) {
@@ -73,25 +44,12 @@ bool hay_registros(int r1, int r2) {
 
 } // namespace
 
-Frmclick::Frmclick() {
-    set_fixed_frame(true);
-    set_caption("Clicks Chart");
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    surface().set_back_color(platform::rgb(255, 255, 255));
-
+Frmclick::Frmclick() : VentanaClicks("Clicks Chart", aviso_un_cliente) {
     Label2_ = etiqueta(this, true);
     Label1_0_ = etiqueta(this, true);
     Label3_ = etiqueta(this, true);
     Label1_2_ = etiqueta(this, true);
-    picPos1_ = caja(this);
-    picpos2_ = caja(this);
-    laborbe_ = etiqueta(this, true);
-    laborbe_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    labelgood_ = etiqueta(this, false);
-    labelgood_->setText(QStringLiteral(" "));
+    crea_controles();
 
     auto& m = menus();
     tf2_ = std::make_unique<platform::ui::MenuArray>([this](int i) { tf2_Click(i); });
@@ -100,45 +58,14 @@ Frmclick::Frmclick() {
     tf2_->add(tipo, 1, "Radix Chart - Nodal Chart");
     tf2_->add(tipo, 2, "Nodal Chart - Radix Chart");
     tf2_->add(tipo, 3, "Nodal Chart - Nodal Chart");
-    QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
-    platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
-    m.add_command("&Quit", [this] { ksalir_Click(); });
-}
-
-Frmclick::~Frmclick() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-        drawing::aspectos().rotulo_good_will = nullptr;
-    }
-}
-
-double Frmclick::SW() { return surface().scale_width(); }
-double Frmclick::SH() { return surface().scale_height(); }
-
-void Frmclick::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
-    c.superficie = &surface();
-    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-    c.muestra_caja = nullptr;
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = nullptr;
-    c.titulo_activo = [this] { return caption(); };
-    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q(t)); };
+    anade_imprimir();
 }
 
 void Frmclick::Form_Activate() {
     auto& a = settings::ajustes();
     auto& c = drawing::carta();
     auto& app = app::app();
-    const double ancho = a.ancho_pantalla, alto = app.alto_ventana;
-    if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    canvas()->setGeometry(rect());
+    ajusta_ventana();
     registra();
     auto& ctx = drawing::contexto();
     ctx.escala_x = SW() / 640;
@@ -150,8 +77,7 @@ void Frmclick::Form_Activate() {
     if (tipo_cartas_ == 0) tipo_cartas_ = 1;
     set_pointer(Pointer::Hourglass);
 
-    laborbe_->setText(q("Orbs = " + text::to_upper(a.archivo_orbes)));
-    laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
+    rotulo_orbes();
     const double tpp = platform::ui::screen_twips_per_pixel();
     labelgood_->setGeometry(int(2783 / tpp), 0, int(0.2 * SW()), labelgood_->sizeHint().height());
     coloca_controles();
@@ -159,14 +85,11 @@ void Frmclick::Form_Activate() {
     const int r1 = int(text::val(app.cliente_1)), r2 = int(text::val(app.cliente_2));
     cargada_ = false;
     if (!hay_registros(r1, r2)) {
-        surface().clear();
-        picPos1_->surface().clear();
-        picpos2_->surface().clear();
+        vacia_cajas();
         for (QLabel* l : {Label2_, Label3_, Label1_0_, Label1_2_}) l->clear();
         set_caption("Clicks Chart");
         set_pointer(Pointer::Default);
-        platform::dialogs().message(aviso_un_cliente, platform::Buttons::Ok, platform::Icon::Exclamation,
-                                    caption());
+        avisa();
         return;
     }
 
@@ -204,17 +127,12 @@ void Frmclick::Form_Activate() {
 
 void Frmclick::coloca_controles() {
     const double w = SW(), h = SH();
-    auto en = [](QWidget* c, double top, double left, double ancho, double alto) {
-        c->setGeometry(int(std::lround(left)), int(std::lround(top)), int(std::lround(ancho)), int(std::lround(alto)));
-        c->show();
-        c->raise();
-    };
-    en(Label2_, 0.01 * h, 0.01 * w, 0.15 * w, 0.03 * h);
-    en(Label1_0_, 0.05 * h, 0.01 * w, 0.25 * w, 0.1 * h);
-    en(picPos1_, 0.15 * h, 0.01 * w, 0.2 * w, 0.33 * h);
-    en(Label3_, 0.51 * h, 0.01 * w, 0.15 * w, 0.03 * h);
-    en(Label1_2_, 0.55 * h, 0.01 * w, 0.25 * w, 0.1 * h);
-    en(picpos2_, 0.65 * h, 0.01 * w, 0.2 * w, 0.33 * h);
+    coloca(Label2_, 0.01 * h, 0.01 * w, 0.15 * w, 0.03 * h);
+    coloca(Label1_0_, 0.05 * h, 0.01 * w, 0.25 * w, 0.1 * h);
+    coloca(picPos1_, 0.15 * h, 0.01 * w, 0.2 * w, 0.33 * h);
+    coloca(Label3_, 0.51 * h, 0.01 * w, 0.15 * w, 0.03 * h);
+    coloca(Label1_2_, 0.55 * h, 0.01 * w, 0.25 * w, 0.1 * h);
+    coloca(picpos2_, 0.65 * h, 0.01 * w, 0.2 * w, 0.33 * h);
     laborbe_->raise();
     labelgood_->raise();
 }
@@ -227,12 +145,8 @@ PersonaClicks Frmclick::persona(int n) const {
 
 void Frmclick::posiciones_cli() {
     const double ey = drawing::contexto().escala_y;
-    for (auto [box, n] : {std::pair{picPos1_, 1}, std::pair{picpos2_, 2}}) {
-        box->surface().set_font_name(settings::ajustes().fuente_texto);
-        box->surface().set_font_size(9);
-        clicks::posiciones_cli(box->surface(), persona(n), kPuntos, ey);
-        box->update();
-    }
+    muestra_posiciones(picPos1_, persona(1), kPuntos, ey);
+    muestra_posiciones(picpos2_, persona(2), kPuntos, ey);
 }
 
 drawing::DatosRueda Frmclick::datos(const FilaClicks& fila) const {
@@ -255,29 +169,12 @@ drawing::DatosRueda Frmclick::datos(const FilaClicks& fila) const {
 }
 
 void Frmclick::graf_cli() {
-    if (!cargada_) return;
-    set_pointer(Pointer::Hourglass);
-    auto& s = surface();
-    s.set_draw_style(platform::DrawStyle::Solid);
-    s.clear();
-    drawing::firma_metodo();
-    s.set_font_name(settings::ajustes().fuente_texto);
-    s.set_font_size(8);
-    s.set_font_bold(false);
-    s.set_font_italic(false);
-    const drawing::ParametrosRueda& fila = drawing::rueda_clicks_ventana;
-    marco_ = drawing::geometria_rueda(fila, SW(), SH(), drawing::carta().cuspides[1]);
-    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos(clicks_ventana));
-    drawing::pie_pagina();
-    set_pointer(Pointer::Default);
+    dibuja_ventana(drawing::rueda_clicks_ventana, drawing::carta().cuspides[1],
+                   [this] { return datos(clicks_ventana); });
 }
 
 void Frmclick::pr_graf_cli() {
-    platform::Surface& s = platform::superficie_impresion();
-    const drawing::ParametrosRueda& fila = drawing::rueda_clicks_papel;
-    const drawing::GeometriaCarta g =
-        drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
-    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos(clicks_papel));
+    dibuja_papel(drawing::rueda_clicks_papel, drawing::carta().cuspides[1], [this] { return datos(clicks_papel); });
 }
 
 void Frmclick::pagina() {
@@ -292,34 +189,6 @@ void Frmclick::tf2_Click(int indice) {
     if (indice < 0 || indice > 3) return;
     tipo_cartas_ = indice + 1;
     Form_Activate();
-}
-
-void Frmclick::ksalir_Click() { quit(); }
-
-bool Frmclick::Form_Unload() {
-    ksalir_Click();
-    return true;
-}
-
-void Frmclick::ap37_Click(int) {
-    if (!cargada_) {
-        platform::impresion().destino_impresion = "P";
-        platform::dialogs().message(aviso_un_cliente, platform::Buttons::Ok, platform::Icon::Exclamation, caption());
-        return;
-    }
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
-    drawing::instala(marco_);
-}
-
-void Frmclick::vp36_Click(int) {
-    if (!cargada_) {
-        platform::impresion().destino_impresion = "S";
-        platform::dialogs().message(aviso_un_cliente, platform::Buttons::Ok, platform::Icon::Exclamation, caption());
-        return;
-    }
-    app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
-    drawing::instala(marco_);
 }
 
 Frmclick& frmclick() {

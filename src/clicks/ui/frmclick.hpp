@@ -6,13 +6,7 @@
 // box per person, and one landscape page for printer and preview.
 #include "clicks/contactos.hpp"
 #include "clicks/pagina_clicks.hpp"
-#include "drawing/rueda.hpp"
-#include "platform/print_target.hpp"
-#include "platform/ui/image_surface.hpp"
-#include "platform/ui/menus.hpp"
-#include "platform/ui/surface_window.hpp"
-
-#include <QLabel>
+#include "clicks/ui/ventana_clicks.hpp"
 
 #include <memory>
 #include <string>
@@ -21,28 +15,19 @@ namespace vt::clicks::ui {
 
 inline constexpr const char* aviso_un_cliente = "It isn't possible doing a Group Analysis with just ONE Client";
 
-class Frmclick : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+class Frmclick : public VentanaClicks {
 public:
     Frmclick();
-    ~Frmclick() override;
 
     void Form_Activate() override;
-    bool Form_Unload() override;
 
     void tf2_Click(int indice);
-    void ksalir_Click();
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
     void graf_cli();
 
     int tipo_cartas() const { return tipo_cartas_; }
     QLabel* Label2() const { return Label2_; }
     QLabel* Label3() const { return Label3_; }
     QLabel* Label1(int i) const { return i == 0 ? Label1_0_ : Label1_2_; }
-    QLabel* laborbe() const { return laborbe_; }
-    QLabel* labelgood() const { return labelgood_; }
-    platform::ui::SurfaceWidget* picPos1() const { return picPos1_; }
-    platform::ui::SurfaceWidget* picpos2() const { return picpos2_; }
     platform::ui::MenuArray& tf2() { return *tf2_; }
     const std::string& rotulo_cli_1() const { return rotulo_cli_1_; }
     const std::string& rotulo_cli_2() const { return rotulo_cli_2_; }
@@ -50,7 +35,6 @@ public:
     const drawing::GeometriaCarta& geometria() const { return marco_; }
 
 private:
-    void registra();
     void coloca_controles();
     void posiciones_cli();
     bool casas_1() const { return tipo_cartas_ == 1 || tipo_cartas_ == 2; }
@@ -58,24 +42,16 @@ private:
     PersonaClicks persona(int n) const;
     drawing::DatosRueda datos(const clicks::FilaClicks& fila) const;
     void pr_graf_cli();
-    void pagina();
-    double SW();
-    double SH();
+    void pagina() override;
 
     int tipo_cartas_ = 0;  // kept from one opening to the next
-    bool cargada_ = false;  // both persons are on the wheel
     std::string rotulo_cli_1_, rotulo_cli_2_;
     std::string marcas_1_[61], marcas_2_[61];
-    drawing::GeometriaCarta marco_;
 
     QLabel* Label2_;
     QLabel* Label1_0_;
     QLabel* Label3_;
     QLabel* Label1_2_;
-    QLabel* laborbe_;
-    QLabel* labelgood_;
-    platform::ui::SurfaceWidget* picPos1_;
-    platform::ui::SurfaceWidget* picpos2_;
     std::unique_ptr<platform::ui::MenuArray> tf2_;
 };
 

@@ -1,0 +1,195 @@
+#include "clicks/ui/ventana_clicks.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/destino.hpp"
+#include "drawing/pagina.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado.hpp"
+
+#include <QCoreApplication>
+#include <QPalette>
+
+#include <cmath>
+
+namespace vt::clicks::ui {
+namespace {
+
+using platform::ui::Pointer;
+using platform::ui::SurfaceWidget;
+
+QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+
+SurfaceWidget* caja(QWidget* padre) {
+    auto* c = new SurfaceWidget(padre);
+    c->set_back_color(platform::rgb(255, 255, 255));
+    c->surface().set_font_size(9);
+    return c;
+}
+
+} // namespace
+
+QLabel* etiqueta(QWidget* padre, bool negrita) {
+    auto* l = new QLabel(padre);
+    QFont f = l->font();
+    f.setBold(negrita);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QString lineas(std::string t) {
+    for (char& c : t)
+        if (c == '\r') c = '\n';
+    return q(t);
+}
+
+VentanaClicks::VentanaClicks(const char* caption, const char* aviso) : aviso_(aviso) {
+    set_fixed_frame(true);
+    set_caption(caption);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    surface().set_back_color(platform::rgb(255, 255, 255));
+}
+
+VentanaClicks::~VentanaClicks() {
+    auto& c = drawing::contexto();
+    if (c.superficie == &surface()) {
+        c.superficie = nullptr;
+        c.titulo_activo = nullptr;
+        drawing::aspectos().rotulo_good_will = nullptr;
+    }
+}
+
+void VentanaClicks::crea_controles() {
+    picPos1_ = caja(this);
+    picpos2_ = caja(this);
+    laborbe_ = etiqueta(this, true);
+    laborbe_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    labelgood_ = etiqueta(this, false);
+    labelgood_->setText(QStringLiteral(" "));
+}
+
+void VentanaClicks::anade_imprimir() {
+    auto& m = menus();
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    m.add_command("&Quit", [this] { ksalir_Click(); });
+}
+
+double VentanaClicks::SW() { return surface().scale_width(); }
+double VentanaClicks::SH() { return surface().scale_height(); }
+
+void VentanaClicks::ajusta_ventana() {
+    const double ancho = settings::ajustes().ancho_pantalla, alto = app::app().alto_ventana;
+    if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    canvas()->setGeometry(rect());
+}
+
+void VentanaClicks::registra() {
+    app::ui::registra_activa(this);
+    auto& c = drawing::contexto();
+    c.superficie = &surface();
+    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
+    c.muestra_caja = nullptr;
+    c.coloca_rotulo_orbes = nullptr;
+    c.rotulo_orbe = nullptr;
+    c.titulo_activo = [this] { return caption(); };
+    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q(t)); };
+}
+
+void VentanaClicks::rotulo_orbes() {
+    laborbe_->setText(q("Orbs = " + text::to_upper(settings::ajustes().archivo_orbes)));
+    laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
+}
+
+void VentanaClicks::avisa() {
+    platform::dialogs().message(aviso_, platform::Buttons::Ok, platform::Icon::Exclamation, caption());
+}
+
+void VentanaClicks::vacia_cajas() {
+    surface().clear();
+    picPos1_->surface().clear();
+    picpos2_->surface().clear();
+}
+
+void VentanaClicks::coloca(QWidget* c, double top, double left, double ancho, double alto) {
+    c->setGeometry(int(std::lround(left)), int(std::lround(top)), int(std::lround(ancho)), int(std::lround(alto)));
+    c->show();
+    c->raise();
+}
+
+void VentanaClicks::muestra_posiciones(SurfaceWidget* box, const PersonaClicks& p, int n, double ey,
+                                       const char* titulo) {
+    box->surface().set_font_name(settings::ajustes().fuente_texto);
+    box->surface().set_font_size(9);
+    clicks::posiciones_cli(box->surface(), p, n, ey, titulo);
+    box->update();
+}
+
+void VentanaClicks::dibuja_ventana(const drawing::ParametrosRueda& fila, double cuspide,
+                                   const std::function<drawing::DatosRueda()>& datos) {
+    if (!cargada_) return;
+    set_pointer(Pointer::Hourglass);
+    auto& s = surface();
+    s.set_draw_style(platform::DrawStyle::Solid);
+    s.clear();
+    drawing::firma_metodo();
+    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_size(8);
+    s.set_font_bold(false);
+    s.set_font_italic(false);
+    marco_ = drawing::geometria_rueda(fila, SW(), SH(), cuspide);
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos());
+    drawing::pie_pagina();
+    set_pointer(Pointer::Default);
+}
+
+drawing::GeometriaCarta VentanaClicks::dibuja_papel(const drawing::ParametrosRueda& fila, double cuspide,
+                                                    const std::function<drawing::DatosRueda()>& datos) {
+    platform::Surface& s = platform::superficie_impresion();
+    const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cuspide);
+    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos());
+    return g;
+}
+
+void VentanaClicks::ksalir_Click() { quit(); }
+
+bool VentanaClicks::Form_Unload() {
+    ksalir_Click();
+    return true;
+}
+
+void VentanaClicks::ap37_Click(int) {
+    if (!cargada_) {
+        platform::impresion().destino_impresion = "P";
+        avisa();
+        return;
+    }
+    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    drawing::instala(marco_);
+}
+
+void VentanaClicks::vp36_Click(int) {
+    if (!cargada_) {
+        platform::impresion().destino_impresion = "S";
+        avisa();
+        return;
+    }
+    app::app().fecha_definida = "S";
+    antes_de_vista_previa();
+    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    drawing::instala(marco_);
+}
+
+} // namespace vt::clicks::ui

@@ -1,0 +1,86 @@
+#pragma once
+// What the clicks windows have in common: a white fixed window with one wheel,
+// two positions boxes, the orbs and good-will labels, the "&Print" and "&Quit"
+// menus, and printer and preview commands that only warn while no chart is on
+// the wheel. Each window adds its own labels, menu, loading and page.
+#include "clicks/pagina_clicks.hpp"
+#include "drawing/rueda.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/surface_window.hpp"
+
+#include <QLabel>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace vt::clicks::ui {
+
+// A bold or plain label that lets the mouse through to the wheel.
+QLabel* etiqueta(QWidget* padre, bool negrita);
+
+// A chart header's lines one under another.
+QString lineas(std::string t);
+
+class VentanaClicks : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+public:
+    ~VentanaClicks() override;
+
+    bool Form_Unload() override;
+    void ksalir_Click();
+    void ap37_Click(int indice = 0) override;
+    void vp36_Click(int indice = 0) override;
+
+    QLabel* laborbe() const { return laborbe_; }
+    QLabel* labelgood() const { return labelgood_; }
+    platform::ui::SurfaceWidget* picPos1() const { return picPos1_; }
+    platform::ui::SurfaceWidget* picpos2() const { return picpos2_; }
+
+protected:
+    // `aviso` is the warning of a window with nothing on the wheel.
+    VentanaClicks(const char* caption, const char* aviso);
+
+    // The boxes and the two labels, made after the window's own labels.
+    void crea_controles();
+    // "&Print" and "&Quit", after the window's own menu.
+    void anade_imprimir();
+    // Sized as the settings say, the canvas filling it.
+    void ajusta_ventana();
+    // This window becomes the drawing target.
+    void registra();
+    void rotulo_orbes();
+    void avisa();
+    void vacia_cajas();
+    static void coloca(QWidget* c, double top, double left, double ancho, double alto);
+    // One person's positions in a box.
+    static void muestra_posiciones(platform::ui::SurfaceWidget* box, const PersonaClicks& p, int n, double ey,
+                                   const char* titulo = " HOUSE");
+
+    // The wheel on the window; `datos` is asked for once the frame is set.
+    void dibuja_ventana(const drawing::ParametrosRueda& fila, double cuspide,
+                        const std::function<drawing::DatosRueda()>& datos);
+    // The wheel on the printed page; returns its frame.
+    drawing::GeometriaCarta dibuja_papel(const drawing::ParametrosRueda& fila, double cuspide,
+                                         const std::function<drawing::DatosRueda()>& datos);
+
+    virtual void pagina() = 0;
+    virtual void antes_de_vista_previa() {}
+
+    double SW();
+    double SH();
+
+    bool cargada_ = false;
+    drawing::GeometriaCarta marco_;
+
+    QLabel* laborbe_ = nullptr;
+    QLabel* labelgood_ = nullptr;
+    platform::ui::SurfaceWidget* picPos1_ = nullptr;
+    platform::ui::SurfaceWidget* picpos2_ = nullptr;
+
+private:
+    const char* aviso_;
+};
+
+} // namespace vt::clicks::ui
