@@ -4,6 +4,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado.hpp"
@@ -35,7 +36,9 @@ void texto_pocket() {
     platform::Surface* s = drawing::contexto().superficie;
     if (!s) return;
     const auto& a = settings::ajustes();
-    const double W = s->scale_width(), H = s->scale_height();
+    // The card on the wheel's own area of the window.
+    const auto area = drawing::area_diseno(drawing::rueda_bolsillo_ventana.marco, s->scale_width(), s->scale_height());
+    const double W = area.ancho, H = area.alto;
     s->set_font_name(a.fuente_texto);
     letra_cabecera(*s);
     lineas(*s, 0.02 * W, 0.708 * H);

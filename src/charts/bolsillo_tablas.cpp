@@ -3,6 +3,7 @@
 #include "charts/bolsillo_disposicion.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/rueda.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -56,7 +57,11 @@ void tablas(const Disposicion& d, platform::Surface& s) {
     auto& e = drawing::carta();
     const auto& a = settings::ajustes();
     drawing::calcula_zonas(e.cuspides);
-    const double W = s.scale_width(), H = s.scale_height();
+    // On the window, the card's area (the wheel's); on paper, the page.
+    const auto area = d.papel ? drawing::AreaDiseno{0, 0, s.scale_width(), s.scale_height()}
+                              : drawing::area_diseno(drawing::rueda_bolsillo_ventana.marco, s.scale_width(),
+                                                     s.scale_height());
+    const double W = area.ancho, H = area.alto;
     k.escala_x = W / 640;
     k.escala_y = 8 * H / 480;
     const double u = k.escala_y;

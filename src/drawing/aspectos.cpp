@@ -96,6 +96,7 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
         // On paper a point whose conjunction orb is 0 draws no line; its
         // records stay in the files.
         p.orbes_conjuncion = a.tabla_orbes;
+        p.banda_solida = true;
         break;
     }
     }
@@ -141,6 +142,7 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
     p.margen = impresion ? 8 * escala : 10;
     p.factor_ancho = 0.8 * a.ancho_fuerte * escala;
     p.estilo_por_codigo = !impresion;
+    p.banda_solida = impresion;
     dibuja_comparados(*s, registros, p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "drawing/aspectos_busqueda.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::drawing {
@@ -100,21 +101,45 @@ bool estilo_de_codigo(double codigo, DrawStyle& estilo) {
     return true;
 }
 
+namespace {
+
+// The strokes of a band or wedge, at these distances inside the aspect
+// circle. On screen, hairlines paso_abanico apart; on paper about a dozen
+// strokes, each twice as wide as the step between them, the outer edges of
+// the first and last on the band's two sides.
+template <class F>
+void abanico(Surface& s, const ParametrosTrazo& p, F&& trazo) {
+    const double paso = p.paso_abanico > 0 ? p.paso_abanico : 0.05;
+    const double px = s.width_to_pixels(1);  // device pixels per unit
+    if (!p.banda_solida || !(px > 0)) {
+        s.set_draw_width(1);
+        for (double t = kInicioAbanico; t <= p.margen; t += paso) trazo(t);
+        s.set_draw_width(1);
+        return;
+    }
+    const double ancho_banda = p.margen - kInicioAbanico;
+    const int ancho = std::max(1, int(std::ceil(ancho_banda * px / 6)));
+    const double medio = std::min(ancho / (2 * px), ancho_banda / 2);
+    const double desde = kInicioAbanico + medio, hasta = p.margen - medio;
+    const int n = std::max(1, int(std::ceil((hasta - desde) / std::max(paso, ancho / (2 * px)))));
+    s.set_draw_width(ancho);
+    for (int k = 0; k <= n; ++k) trazo(desde + (hasta - desde) * k / n);
+    s.set_draw_width(1);
+}
+
+} // namespace
+
 void dibuja_banda(Surface& s, const ParametrosTrazo& p, double pos_a, double pos_b, Color c) {
     const GeometriaRueda& g = p.geometria;
-    s.set_draw_width(1);
-    for (double t = kInicioAbanico; t <= p.margen; t += (p.paso_abanico > 0 ? p.paso_abanico : 0.05))
+    abanico(s, p, [&](double t) {
         linea(s, lugar(g, pos_a, g.radio_aspectos - t), lugar(g, pos_b, g.radio_aspectos - t), c);
-    s.set_draw_width(1);
+    });
 }
 
 void dibuja_cuna(Surface& s, const ParametrosTrazo& p, double pos_a, double pos_b, Color c) {
     const GeometriaRueda& g = p.geometria;
     const Punto punta = lugar(g, pos_b, g.radio_aspectos - kInicioAbanico);
-    s.set_draw_width(1);
-    for (double t = kInicioAbanico; t <= p.margen; t += (p.paso_abanico > 0 ? p.paso_abanico : 0.05))
-        linea(s, lugar(g, pos_a, g.radio_aspectos - t), punta, c);
-    s.set_draw_width(1);
+    abanico(s, p, [&](double t) { linea(s, lugar(g, pos_a, g.radio_aspectos - t), punta, c); });
 }
 
 void dibuja_good_will(Surface& s, Punto a, Punto b, Color c) {
@@ -169,11 +194,22 @@ void dibuja_huso(Surface& s, const ParametrosTrazo& p, Punto a, Punto b, double 
     const Punto hombro_a{a.x + 0.25 * n * d.x, a.y + 0.25 * n * d.y};
     const Punto hombro_b{b.x - 0.25 * n * d.x, b.y - 0.25 * n * d.y};
     static constexpr double kDesplazamientos[9] = {0, 1, 0.25, 0.5, 0.75, -1, -0.25, -0.5, -0.75};
+    // Paper, solid lines: strokes wide enough to touch their neighbours,
+    // pulled in by half a pen so the spindle keeps its width (a styled line
+    // keeps its hairlines: a wide pen would draw it solid).
+    double ancho = w;
+    const double px = s.width_to_pixels(1);
+    if (p.banda_solida && px > 0 && std::fabs(w) * px > 4 && s.draw_style() == DrawStyle::Solid) {
+        const int pluma = int(std::ceil(0.3 * std::fabs(w) * px));
+        ancho = w * 0.85;
+        s.set_draw_width(pluma);
+    }
     for (double k : kDesplazamientos) {
-        linea(s, a, Punto{hombro_a.x + k * w * e.x, hombro_a.y + k * w * e.y}, c);
-        sigue(s, Punto{hombro_b.x + k * w * e.x, hombro_b.y + k * w * e.y}, c);
+        linea(s, a, Punto{hombro_a.x + k * ancho * e.x, hombro_a.y + k * ancho * e.y}, c);
+        sigue(s, Punto{hombro_b.x + k * ancho * e.x, hombro_b.y + k * ancho * e.y}, c);
         sigue(s, b, c);
     }
+    if (ancho != w) s.set_draw_width(1);
 }
 
 void dibuja_disco_central(Surface& s, const ParametrosTrazo& p) {

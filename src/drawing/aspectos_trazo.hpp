@@ -37,6 +37,9 @@ struct ParametrosTrazo {
     GeometriaRueda geometria;
     double margen = 10;             // the lines end this far inside the aspect circle
     double paso_abanico = 0.05;     // between the strokes of a conjunction band
+    // Paper: the band's strokes as wide as twice their spacing, so that it
+    // prints and zooms as one solid band, not a fan of hairlines.
+    bool banda_solida = false;
     double factor_ancho = 0;        // spindle half-width at strength 80..100
     double factor_repetido = 1;     // applied to the previous half-width outside 0..100
     int ancho_discontinuo = 1;      // pen width of the half-dashed line

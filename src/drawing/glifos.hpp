@@ -54,7 +54,7 @@ void carga_glifos_de(const std::string& carpeta, const std::string& estilo);
 void instala_ganchos_glifos();
 
 // (x, y) anchor in the target's units, y down; angulo in degrees, clockwise
-// on the target. Written back: codes above 31 leave tam_x * 0.95 in tam_x;
+// on the target. Written back: codes 32..50 leave tam_x * 0.95 in tam_x;
 // signs leave 360 - angulo in angulo and the position the character was
 // written at in x and y. Callers pass fresh variables for each glyph.
 void dibuja_glifo(platform::Surface& s, Destino d, double& x, double& y, double& angulo, int codigo,

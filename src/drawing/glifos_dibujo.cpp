@@ -171,13 +171,14 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
         Color color = 0;
         if (codigo == 30) color = color_de(a.color_ip);
         if (codigo == 31) color = color_de(a.color_lp);
+        if (es_terminal(codigo)) color = color_de(a.color_fuego);
         // The markers and marks have no angle: no row reaches them.
         if (const double angulo_codigo = angulo_glifo_aspecto(codigo); angulo_codigo >= 0) {
             for (int i = 1; i <= a.n_aspectos && i <= 18; ++i)
                 if (a.tabla_aspectos[i][1] == angulo_codigo)
                     paso(m, [&] { color = paleta(a.tabla_aspectos[i][2]); });
         }
-        if (codigo > 31) {
+        if (codigo > 31 && !es_terminal(codigo)) {
             paso(m, [&] { color = paleta(fila_cuerpo(codigo)); });
             tam_x = tam_x * 0.95;
         }

@@ -4,6 +4,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
+#include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "platform/surface.hpp"
@@ -22,6 +23,7 @@ using platform::Color;
 using platform::Surface;
 
 constexpr double kPiRueda = pi_rueda;
+constexpr double kPantalla = 640.0 / 480.0;  // the screen the windows were designed on
 constexpr double kUnidadPapel = 25;
 
 using P = Paso;
@@ -29,7 +31,7 @@ using C = Circulo;
 
 ParametrosRueda radix_ventana() {
     ParametrosRueda p;
-    p.marco = {1, 1.57, 2.05, 2, 0.55, 640, 480, true, 1};
+    p.marco = {1, 1.57, 2.05, 2, 0.55, 640, 480, true, 1, kPantalla};
     const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas,
                           P::aspectos, P::planetas, P::anios};
     for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
@@ -60,7 +62,7 @@ ParametrosRueda draconica(ParametrosRueda p) {
 
 ParametrosRueda comparada_ventana() {
     ParametrosRueda p;
-    p.marco = {1, 1.7, 2.08, 2, 0.6, 640, 480, false, 1};
+    p.marco = {1, 1.7, 2.08, 2, 0.6, 640, 480, false, 1, kPantalla};
     p.anillos = {false, 0.08, 0.52, 0.57, 0.88, 0.72, 0.76, 1};
     const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas,
                           P::planetas, P::aspectos_cruzados, P::planetas_exteriores};
@@ -79,6 +81,7 @@ ParametrosRueda comparada_ventana() {
 ParametrosRueda comparada_papel() {
     ParametrosRueda p = comparada_ventana();
     p.marco.unidad = kUnidadPapel;
+    p.marco.proporcion = 0;  // the page's own layout
     p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
     p.signo_y = 1.8;
     p.marca_signos_10 = -2;
@@ -89,7 +92,8 @@ ParametrosRueda comparada_papel() {
 
 ParametrosRueda bolsillo_ventana() {
     ParametrosRueda p;
-    p.marco = {0.21, 1, 2.04, 4, 0.54, 2560, 480, false, 1};
+    // At the left: the card's box and tables are laid out on the same area.
+    p.marco = {0.21, 1, 2.04, 4, 0.54, 2560, 480, false, 1, kPantalla, false};
     p.anillos.factor_planetas = 1.01;
     const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas,
                           P::zonas,    P::aspectos, P::planetas, P::anios};
@@ -212,7 +216,7 @@ const ParametrosRueda rueda_radix_vertical = radix_papel({1, 2, 2, 2, 0.75, 480,
 const ParametrosRueda rueda_radix_apaisada = radix_papel({1, 1.8, 2.08, 2, 0.54, 640, 480, false, kUnidadPapel});
 const ParametrosRueda rueda_draconica_ventana = [] {
     ParametrosRueda p = draconica(radix_ventana());
-    p.marco = {1, 1.6, 2.05, 2, 0.57, 640, 480, true, 1};
+    p.marco = {1, 1.6, 2.05, 2, 0.57, 640, 480, true, 1, kPantalla};
     return p;
 }();
 const ParametrosRueda rueda_draconica_papel = draconica(rueda_radix_apaisada);
@@ -224,13 +228,21 @@ const ParametrosRueda rueda_calculo = calculo();
 const ParametrosRueda rueda_clicks_ventana = clicks_ventana();
 const ParametrosRueda rueda_clicks_papel = clicks_papel();
 
-GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H) {
+AreaDiseno area_diseno(const MarcoRueda& m, double W, double H) {
+    if (!(m.proporcion > 0) || !(W > 0) || !(H > 0)) return {0, 0, W, H};
+    const double ancho = std::min(W, H * m.proporcion);
+    return {m.centrada ? (W - ancho) / 2 : 0, 0, ancho, ancho / m.proporcion};
+}
+
+GeometriaCarta marco_rueda(const MarcoRueda& m, double ancho_total, double alto_total) {
+    const AreaDiseno area = area_diseno(m, ancho_total, alto_total);
+    const double W = area.ancho, H = area.alto;
     GeometriaCarta g;
     const double ex = W / m.escala_x_entre, ey = H / m.escala_y_entre;
     g.escala_x = m.escalas_simples ? double(static_cast<float>(ex)) : ex;
     g.escala_y = m.escalas_simples ? double(static_cast<float>(ey)) : ey;
-    g.centro_x = W * m.centro_x_por / m.centro_x_entre;
-    g.centro_y = H / m.centro_y_entre;
+    g.centro_x = area.x + W * m.centro_x_por / m.centro_x_entre;
+    g.centro_y = area.y + H / m.centro_y_entre;
     g.radio_carta = W / m.radio_entre * m.radio_por;
     g.unidad = m.unidad;
     return g;
@@ -396,10 +408,10 @@ struct Composicion {
         double giro = 0;
         const double* f = p.terminal_ac;
         switch (h) {
-        case 1: codigo = 9; giro = a + 180; break;
-        case 4: codigo = 10; giro = a - 90; f = p.terminal_ic; break;
-        case 7: codigo = 11; giro = a; break;
-        case 10: codigo = 12; giro = a - 270; f = p.terminal_ic; break;
+        case 1: codigo = kTerminalAc; giro = a + 180; break;
+        case 4: codigo = kTerminalIc; giro = a - 90; f = p.terminal_ic; break;
+        case 7: codigo = kTerminalDc; giro = a; break;
+        case 10: codigo = kTerminalMc; giro = a - 270; f = p.terminal_ic; break;
         default: return;
         }
         double x = g.centro_x + r * std::cos(a / gpr());

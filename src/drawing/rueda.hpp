@@ -48,7 +48,19 @@ struct MarcoRueda {
     double escala_x_entre = 640, escala_y_entre = 480;
     bool escalas_simples = false;  // the scales in single precision (the chart windows)
     double unidad = 1;             // print units per window pixel: 1 on a window
+    // A window's wheel is laid out on the largest area of the design's
+    // proportions (width / height) inside the window, so that a wide or a
+    // small screen never pushes the MC or IC out of it; centred across when
+    // `centrada`, else at the left. 0: on the whole area (pages).
+    double proporcion = 0;
+    bool centrada = true;
 };
+
+// The part of a W x H area that a row's frame lays its wheel out on.
+struct AreaDiseno {
+    double x = 0, y = 0, ancho = 0, alto = 0;
+};
+AreaDiseno area_diseno(const MarcoRueda& m, double W, double H);
 
 // The rings as fractions of R: the profile's ratios (aspects, planets,
 // signs) or fixed ones; the planet ring's factor applies to either.

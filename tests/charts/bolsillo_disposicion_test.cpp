@@ -46,10 +46,11 @@ TEST_F(DisposicionBolsillo, WindowLayoutKeepsHouseWidthsAndHouseSpace) {
     carga(r);
     parametros_rp(ventana);
     const auto& c = drawing::contexto();
-    EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * 1000);
+    const double W = 700 * 4.0 / 3;  // the card's 4:3 area at the left of the 1000 x 700 window
+    EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * W);
     EXPECT_DOUBLE_EQ(c.centro_y, 700 / 2.04);
-    EXPECT_DOUBLE_EQ(c.radio_carta, 250 * 0.54);
-    EXPECT_DOUBLE_EQ(c.escala_x, 1000.0 / 2560);
+    EXPECT_DOUBLE_EQ(c.radio_carta, W / 4 * 0.54);
+    EXPECT_DOUBLE_EQ(c.escala_x, W / 2560);
     const auto& e = drawing::carta();
     EXPECT_NEAR(bolsillo().tamanio_casa_cs[1], e.carta_cuspides[2][5] - e.carta_cuspides[1][5], 1e-9);
     EXPECT_NEAR(e.planetas_2[1], 0, 1e-9);

@@ -58,7 +58,7 @@ TEST_F(TablasBolsillo, NoBodySwitchedOnLeavesTheAxesOnRowsOneAndTwo) {
     ASSERT_TRUE(ac && mc);
     EXPECT_DOUBLE_EQ(ac->y1, y0 + 2 * u + 1 * 1.05 * u);
     EXPECT_DOUBLE_EQ(mc->y1, y0 + 2 * u + 2 * 1.05 * u);
-    EXPECT_DOUBLE_EQ(ac->x1, 0.43 * 1000);
+    EXPECT_DOUBLE_EQ(ac->x1, 0.43 * 700 * 4 / 3);  // in the card's 4:3 area of the window
     EXPECT_EQ(primero(ventana, "P1  "), nullptr);
 }
 
@@ -100,7 +100,7 @@ TEST_F(TablasBolsillo, WindowHeaderAndFrame) {
     const auto p = ventana.of_kind(Primitive::Kind::Text);
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p[0].text, "ANA PRUEBA");
-    EXPECT_DOUBLE_EQ(p[0].x1, 0.02 * 1000);
+    EXPECT_DOUBLE_EQ(p[0].x1, 0.02 * 700 * 4 / 3);
     EXPECT_DOUBLE_EQ(p[0].y1, 0.708 * 700);
     const auto cajas = ventana.of_kind(Primitive::Kind::Box);
     ASSERT_EQ(cajas.size(), 1u);

@@ -29,12 +29,13 @@ TEST(TituloRadix, LocalChartNamesThePlace) {
 }
 
 TEST(MarcoRadix, CentreAndRadiusOfTheWindow) {
-    const auto g = marco_radix(1000, 700);
+    // A window of the design's proportions (a wider one: rueda_test).
+    const auto g = marco_radix(1000, 750);
     EXPECT_DOUBLE_EQ(g.centro_x, 1000 / 1.57);
-    EXPECT_DOUBLE_EQ(g.centro_y, 700 / 2.05);
+    EXPECT_DOUBLE_EQ(g.centro_y, 750 / 2.05);
     EXPECT_DOUBLE_EQ(g.radio_carta, 0.55 * 1000 / 2);
     EXPECT_FLOAT_EQ(g.escala_x, float(1000.0 / 640));
-    EXPECT_FLOAT_EQ(g.escala_y, float(700.0 / 480));
+    EXPECT_FLOAT_EQ(g.escala_y, float(750.0 / 480));
 }
 
 TEST_F(VentanaRadix, TechniqueRecordIsOneThatDiffersFromTheNatalRecord) {

@@ -253,11 +253,13 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
     contexto().radio_aspectos = 1000;
 
     enum Miembro { Ventana, Imagen, Papel, Previa };
-    struct Caso { Miembro m; const char* multiple; double margen; int ancho_trazos; double w; };
+    // On paper the spindle's strokes are wide pens standing 0.85 of its
+    // half-width out, so that their edges reach it and no gap shows.
+    struct Caso { Miembro m; const char* multiple; double margen; int ancho_trazos; double w; bool pluma_ancha; };
     const Caso casos[] = {
-        {Ventana, "N", 10, 3, 4},       {Ventana, "S", 7, 3, 4},
-        {Imagen, "S", 5, 3, 4},         {Papel, "N", 250, 8, 87.5},
-        {Papel, "S", 175, 8, 70},       {Previa, "N", 250, 3, 87.5},
+        {Ventana, "N", 10, 3, 4, false},         {Ventana, "S", 7, 3, 4, false},
+        {Imagen, "S", 5, 3, 4, false},           {Papel, "N", 250, 8, 87.5 * 0.85, true},
+        {Papel, "S", 175, 8, 70 * 0.85, true},   {Previa, "N", 250, 3, 87.5 * 0.85, true},
     };
     for (const auto& c : casos) {
         contexto().presentacion_multiple = c.multiple;
@@ -291,5 +293,6 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
                                 std::hypot(bx - ax, by - ay));
         }
         EXPECT_NEAR(w, c.w, 1e-2) << caso;
+        EXPECT_EQ(huso[0].pen.width > 1, c.pluma_ancha) << caso;
     }
 }

@@ -4,10 +4,12 @@
 #include "drawing/rueda_radix.hpp"
 
 #include "carta_comun.hpp"
+#include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace vt::drawing;
 using vt::platform::Primitive;
@@ -127,28 +129,103 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
     }));
 }
 
-TEST_F(Rueda, AxisTerminalsBeforeTheirLabels) {
-    // Sign codes 9 to 12 at the outer ends of the four axes, each drawn just
-    // before its axis label; the other cusps get none.
-    vt::settings::ajustes().opciones_dibujo[6] = 1;
-    grafica_radix(marco);
-    const char* ejes[4] = {"AC", "IC", "DC", "MC"};
-    for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE(ejes[k]);
-        const std::string glifo(1, char(caracter_signo(9 + k, false)));
-        const auto rotulo = std::find_if(ventana.log.begin(), ventana.log.end(),
-                                         [&](const Primitive& p) { return p.text == ejes[k]; });
-        ASSERT_NE(rotulo, ventana.log.end());
-        const auto antes = std::find_if(std::make_reverse_iterator(rotulo), ventana.log.rend(),
-                                        [](const Primitive& p) { return p.kind != K::Line; });
-        ASSERT_NE(antes, ventana.log.rend());
-        EXPECT_EQ(antes->text, glifo);
-        EXPECT_EQ(textos(ventana, glifo, K::TextPixels).size(), 2u);  // and its sign's own glyph
+// The strokes drawn between cusp h's mark and its label, read in the axis's
+// own frame: r along the axis from the centre, t across it.
+struct Terminal {
+    std::vector<std::pair<double, double>> puntos;  // (r, t) of every stroke end
+    bool en_fuego = true, sin_texto = true;
+};
+
+Terminal terminal_de(const vt::platform::RecordingSurface& s, const GeometriaCarta& g, double lon,
+                     const char* eje) {
+    Terminal t;
+    const auto rotulo = std::find_if(s.log.begin(), s.log.end(), [&](const Primitive& p) { return p.text == eje; });
+    if (rotulo == s.log.end()) return t;
+    // Back from the label to the cusp mark: the line that starts on the outer circle.
+    auto desde = rotulo;
+    while (desde != s.log.begin()) {
+        --desde;
+        if (desde->kind == K::Line && std::fabs(std::hypot(desde->x1 - g.centro_x, desde->y1 - g.centro_y) -
+                                                g.radio_carta) < 1e-6)
+            break;
     }
-    vt::settings::ajustes().opciones_dibujo[6] = 0;
-    ventana.log.clear();
-    grafica_radix(marco);
-    EXPECT_EQ(textos(ventana, std::string(1, char(caracter_signo(9, false))), K::TextPixels).size(), 1u);
+    const double a = (180 - lon - g.giro_carta) / g.grados_por_radian;
+    const double ux = std::cos(a), uy = std::sin(a);
+    for (auto p = desde + 1; p != rotulo; ++p) {
+        if (p->kind == K::Text || p->kind == K::TextPixels) t.sin_texto = false;
+        if (p->kind != K::Line) continue;
+        if (p->pen.color != vt::platform::Color(vt::settings::ajustes().color_fuego)) t.en_fuego = false;
+        for (auto [x, y] : {std::pair{p->x1, p->y1}, std::pair{p->x2, p->y2}}) {
+            const double dx = x - g.centro_x, dy = y - g.centro_y;
+            t.puntos.push_back({dx * ux + dy * uy, -dx * uy + dy * ux});
+        }
+    }
+    return t;
+}
+
+TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
+    // Option 6 on: at the outer end of each axis mark, an arrowhead pointing
+    // outward at AC and MC and a short bar across the axis at DC and IC, in
+    // color_fuego, between the mark and its label; no sign glyph among them,
+    // so only the twelve signs of the ring are written as characters.
+    carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+    vt::settings::ajustes().opciones_dibujo[6] = 1;
+    auto& e = carta();
+    e.cuspides[1] = 100;
+    e.cuspides[4] = 175;  // unequal quadrants: each terminal follows its own cusp
+    e.cuspides[7] = 280;
+    e.cuspides[10] = 5;
+    vt::platform::impresion().destino_impresion = "S";
+    lienzo.set_scale(0, 0, 18000, 12000);
+    struct Caso {
+        const char* nombre;
+        vt::platform::RecordingSurface* s;
+        std::function<GeometriaCarta()> dibuja;
+        double fin;  // the mark's outer end beyond R
+    } casos[] = {
+        {"window", &ventana, [&] { return grafica_radix(marco); }, 25},
+        {"landscape page", &lienzo, [] { return pr_grafica_radix(); }, 23 * 25},
+        {"portrait page", &lienzo, [&] {
+             lienzo.log.clear();
+             lienzo.set_scale(0, 0, 12000, 18000);
+             return pr_grafica_radix_vertical();
+         }, 23 * 25},
+    };
+    const struct { const char* eje; int h; bool flecha; } ejes[] = {
+        {"AC", 1, true}, {"IC", 4, false}, {"DC", 7, false}, {"MC", 10, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const GeometriaCarta g = c.dibuja();
+        const double px = g.escala_x;  // one window pixel on this surface
+        const double fin = g.radio_carta + c.fin;
+        for (const auto& ej : ejes) {
+            SCOPED_TRACE(ej.eje);
+            const Terminal t = terminal_de(*c.s, g, e.cuspides[ej.h], ej.eje);
+            ASSERT_GE(t.puntos.size(), 6u);
+            EXPECT_TRUE(t.en_fuego);
+            EXPECT_TRUE(t.sin_texto);
+            double rmin = 1e300, rmax = -1e300, tmin = 1e300, tmax = -1e300;
+            for (auto [r, tt] : t.puntos) {
+                rmin = std::min(rmin, r), rmax = std::max(rmax, r);
+                tmin = std::min(tmin, tt), tmax = std::max(tmax, tt);
+            }
+            EXPECT_NEAR(rmax, fin, 0.01 * px);           // it ends where the mark ends
+            EXPECT_NEAR(tmin, -tmax, 0.05 * px);         // centred on the axis
+            EXPECT_NEAR(tmax - tmin, 10 * px, 2 * px);   // about ten pixels across
+            if (ej.flecha) {
+                // Its point on the axis at the end, its base about 8 pixels in.
+                EXPECT_NEAR(rmax - rmin, 8 * px, 1.5 * px);
+                for (auto [r, tt] : t.puntos) {
+                    if (std::fabs(r - fin) < 0.01 * px) {
+                        EXPECT_NEAR(tt, 0, 0.05 * px);
+                    }
+                }
+            } else {
+                EXPECT_LT(rmax - rmin, 2 * px);  // a bar: thin along the axis
+            }
+        }
+        EXPECT_EQ(c.s->of_kind(K::TextPixels).size(), 12u);
+    }
 }
 
 TEST_F(Rueda, HuberModeZonesPointsAndYears) {

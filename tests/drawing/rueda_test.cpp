@@ -97,3 +97,45 @@ TEST_F(Compositor, DirectionAndSignBeginnings) {
 }
 
 } // namespace
+
+TEST(MarcoRueda, WindowWheelsTakeTheLargestAreaOfTheDesignsProportions) {
+    // On a 4:3 window the frame is the design's; wider or taller windows lay
+    // it out on the largest 4:3 area inside them, so the wheel with its cusp
+    // marks and labels (about R + 45 pixels) stays inside the window.
+    struct Caso {
+        double W, H, x0, ancho;
+    } casos[] = {
+        {640, 480, 0, 640}, {1000, 750, 0, 1000}, {1600, 900, 200, 1200}, {1366, 680, (1366 - 680 * 4.0 / 3) / 2, 680 * 4.0 / 3},
+        {1024, 680, (1024 - 680 * 4.0 / 3) / 2, 680 * 4.0 / 3}, {800, 900, 0, 800},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.W) + " x " + std::to_string(c.H));
+        const double alto = c.ancho * 3 / 4;
+        const GeometriaCarta g = marco_rueda(rueda_radix_ventana.marco, c.W, c.H);
+        EXPECT_NEAR(g.centro_x, c.x0 + c.ancho / 1.57, 1e-9);
+        EXPECT_NEAR(g.centro_y, alto / 2.05, 1e-9);
+        EXPECT_NEAR(g.radio_carta, 0.55 * c.ancho / 2, 1e-9);
+        EXPECT_NEAR(g.escala_x, c.ancho / 640, 1e-6);
+        EXPECT_NEAR(g.escala_y, alto / 480, 1e-6);
+        // Outside R: the cusp marks and labels, or (two-chart wheels) nothing.
+        const std::pair<const ParametrosRueda*, double> filas[] = {
+            {&rueda_radix_ventana, 45}, {&rueda_draconica_ventana, 45}, {&rueda_comparada_ventana, 0}};
+        for (auto [fila, fuera] : filas) {
+            const GeometriaCarta f = marco_rueda(fila->marco, c.W, c.H);
+            EXPECT_GE(f.centro_y - f.radio_carta - fuera, 0);
+            EXPECT_LE(f.centro_y + f.radio_carta + fuera, c.H);
+            EXPECT_LE(f.centro_x + f.radio_carta + fuera, c.W);
+        }
+        // The pocket card stands at the window's left, on the same area.
+        const AreaDiseno b = area_diseno(rueda_bolsillo_ventana.marco, c.W, c.H);
+        EXPECT_EQ(b.x, 0);
+        EXPECT_NEAR(b.ancho, c.ancho, 1e-9);
+    }
+    // Pages keep their own layout on the whole page.
+    for (const ParametrosRueda* fila : {&rueda_radix_apaisada, &rueda_radix_vertical, &rueda_draconica_papel,
+                                        &rueda_comparada_papel, &rueda_bolsillo_papel, &rueda_calculo}) {
+        const AreaDiseno a = area_diseno(fila->marco, 18000, 12000);
+        EXPECT_EQ(a.ancho, 18000);
+        EXPECT_EQ(a.alto, 12000);
+    }
+}

@@ -92,6 +92,7 @@ void FrmDerivada::parametros() {
     coloca_twips(picPos(), 0.02 * h, 0.01 * w, 0.2 * w, 0.27 * h);
     coloca_twips(piccas(), 0.29 * h, 0.01 * w, 0.2 * w, 0.275 * h);
     coloca_twips(Picture1(), 0.57 * h, 0.01 * w, 0.26 * w, 0.27 * h);
+    apila_datos();
 }
 
 void FrmDerivada::grafica() {

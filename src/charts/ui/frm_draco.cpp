@@ -51,6 +51,7 @@ void FrmDraco::Form_Activate() {
     set_pointer(Pointer::Hourglass);
     carga_carta(*op_);
     transforma();
+    apila_datos();  // before the boxes are written, so no row is drawn clipped
     cabecera();
     registra();
     rotulo_orbes();

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -53,16 +54,24 @@ VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
     blanco(this);
     surface().set_back_color(platform::rgb(255, 255, 255));
 
-    Frame1_ = new QFrame(this);
+    Frame1_ = new QScrollArea(this);
     Frame1_->setFrameShape(QFrame::Box);
+    Frame1_->setWidgetResizable(false);
     blanco(Frame1_);
-    auto* titulo = new QLabel(QStringLiteral("Data"), Frame1_);
+    blanco(Frame1_->viewport());
+    contenido_ = new QWidget;
+    blanco(contenido_);
+    Frame1_->setWidget(contenido_);
+    auto* titulo = new QLabel(QStringLiteral("Data"), contenido_);
     titulo->move(6, 0);
-    picPos_ = caja(Frame1_);
-    piccas_ = caja(Frame1_);
-    Picture1_ = caja(Frame1_);
+    picPos_ = caja(contenido_);
+    piccas_ = caja(contenido_);
+    Picture1_ = caja(contenido_);
+    for (QWidget* w : {static_cast<QWidget*>(picPos_), static_cast<QWidget*>(piccas_),
+                       static_cast<QWidget*>(Picture1_), Frame1_->viewport()})
+        w->installEventFilter(this);
     // Beside the frame's title, where no box of the panel lies.
-    aviso_casas_ = new QLabel(QStringLiteral("Cusps not defined at this latitude: limits shown"), Frame1_);
+    aviso_casas_ = new QLabel(QStringLiteral("Cusps not defined at this latitude: limits shown"), contenido_);
     aviso_casas_->setToolTip(q(engine::aviso_cuspides_limite));
     QFont chica = aviso_casas_->font();
     chica.setPointSizeF(7.5);
@@ -98,6 +107,55 @@ VentanaCarta::~VentanaCarta() {
         c.titulo_activo = nullptr;
         drawing::aspectos().rotulo_good_will = nullptr;
     }
+}
+
+bool VentanaCarta::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide: ajusta_contenido(); break;
+    default: break;
+    }
+    return platform::ui::SurfaceWindow::eventFilter(o, e);
+}
+
+void VentanaCarta::ajusta_contenido() {
+    int ancho = 0, alto = 0;
+    for (QWidget* w : {static_cast<QWidget*>(picPos_), static_cast<QWidget*>(piccas_),
+                       static_cast<QWidget*>(Picture1_)}) {
+        if (w->isHidden()) continue;
+        ancho = std::max(ancho, w->geometry().right() + 3);
+        alto = std::max(alto, w->geometry().bottom() + 3);
+    }
+    const QSize vista = Frame1_->maximumViewportSize();
+    const QSize nuevo(std::max(ancho, vista.width()), std::max(alto, vista.height()));
+    if (contenido_->size() != nuevo) contenido_->resize(nuevo);
+}
+
+void VentanaCarta::apila_datos() {
+    const auto& a = settings::ajustes();
+    const int puntos = drawing::aspectos().modo_huber == "S" ? 11 : std::min(a.n_cuerpos, 60);
+    int filas_pos = 0;
+    for (int i = 1; i <= puntos; ++i)
+        if (a.tabla_cuerpos[i][0] == 1) ++filas_pos;
+    // Rows stand escala_y * 10 apart below a first row at escala_y * 8 (the
+    // positions) or * 5 (the others), plus one line of their font.
+    const double ey = marco_.escala_y > 0 ? marco_.escala_y : SH() / 480;
+    const int linea = picPos_->fontMetrics().height() + 4;
+    auto alto_para = [&](int filas, double primera) { return int(std::ceil(ey * (primera + 10 * filas))) + linea; };
+    const struct { SurfaceWidget* caja; int alto; } cajas[] = {
+        {picPos_, alto_para(filas_pos, 8)}, {piccas_, alto_para(12, 5)}, {Picture1_, alto_para(12, 5)}};
+    int bajo = 0;
+    for (const auto& c : cajas) {
+        if (c.caja == Picture1_ && c.caja->isHidden()) continue;  // the zones box of the Huber mode
+        QRect r = c.caja->geometry();
+        if (r.top() < bajo) r.moveTop(bajo);
+        if (r.height() < c.alto) r.setHeight(c.alto);
+        if (r != c.caja->geometry()) c.caja->setGeometry(r);
+        bajo = r.bottom() + 2;
+    }
+    ajusta_contenido();
 }
 
 void VentanaCarta::coloca_ventana() {

@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     explicit VentanaCarta(const std::string& caption_diseno);
     ~VentanaCarta() override;
 
+    // The data panel: a framed scroll area whose boxes scroll when the
+    // window is too small for their rows.
     QFrame* Frame1() const { return Frame1_; }
     platform::ui::SurfaceWidget* picPos() const { return picPos_; }
     platform::ui::SurfaceWidget* piccas() const { return piccas_; }
@@ -77,12 +80,22 @@ protected:
     void prepara_sub_ventana(QAction* a, const char* nombre);
     static void muestra_sub_ventana(const char* nombre);
 
+    // After the panel's boxes are placed: each box grows to the rows it
+    // writes (a row per body on in the positions box, 12 in the others), the
+    // boxes below move down so none covers another, and the panel's content
+    // takes their extent (so its scroll bars show only when needed).
+    void apila_datos();
+
     drawing::GeometriaCarta marco_;
 
 private:
     std::unique_ptr<platform::ui::MenuArray> ap37_;
     std::unique_ptr<platform::ui::MenuArray> vp36_;
-    QFrame* Frame1_;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void ajusta_contenido();
+
+    QScrollArea* Frame1_;
+    QWidget* contenido_;
     platform::ui::SurfaceWidget* picPos_;
     platform::ui::SurfaceWidget* piccas_;
     platform::ui::SurfaceWidget* Picture1_;

@@ -17,10 +17,14 @@ namespace {
 
 constexpr double kDeg = 180.0 / M_PI;
 
+// Slanted lines, circles and glyph strokes are antialiased (the geometry
+// is the same, only the edges are smooth); boxes, points and lines along the
+// pixel grid stay crisp, as a grid or a frame should.
 struct PainterState {
-    explicit PainterState(QPainter* p) : p(p) {
+    explicit PainterState(QPainter* p, bool suave = true) : p(p) {
         p->save();
-        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setRenderHint(QPainter::Antialiasing, suave);
+        p->setRenderHint(QPainter::TextAntialiasing, true);
     }
     ~PainterState() { p->restore(); }
     QPainter* p;
@@ -67,15 +71,16 @@ QFont PainterSurface::qfont(const Font& f) const {
 void PainterSurface::do_line(double x1, double y1, double x2, double y2, const Pen& pen) {
     QPainter* p = painter();
     if (!p) return;
-    PainterState st(p);
+    const QPointF a(to_pixels_x(x1), to_pixels_y(y1)), b(to_pixels_x(x2), to_pixels_y(y2));
+    PainterState st(p, std::fabs(a.x() - b.x()) >= 0.5 && std::fabs(a.y() - b.y()) >= 0.5);
     p->setPen(qpen(pen));
-    p->drawLine(QPointF(to_pixels_x(x1), to_pixels_y(y1)), QPointF(to_pixels_x(x2), to_pixels_y(y2)));
+    p->drawLine(a, b);
 }
 
 void PainterSurface::do_box(double x1, double y1, double x2, double y2, const Pen& pen, bool filled) {
     QPainter* p = painter();
     if (!p) return;
-    PainterState st(p);
+    PainterState st(p, false);
     const QRectF r = QRectF(QPointF(to_pixels_x(x1), to_pixels_y(y1)),
                             QPointF(to_pixels_x(x2), to_pixels_y(y2))).normalized();
     p->setPen(qpen(pen));
@@ -86,7 +91,7 @@ void PainterSurface::do_box(double x1, double y1, double x2, double y2, const Pe
 void PainterSurface::do_point(double x, double y, const Pen& pen) {
     QPainter* p = painter();
     if (!p) return;
-    PainterState st(p);
+    PainterState st(p, false);
     const QPointF c(to_pixels_x(x), to_pixels_y(y));
     if (pen.width <= 1) {
         p->fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), to_qcolor(pen.color));

@@ -2,7 +2,8 @@
 // The surface primitives drawn with a QPainter, shared by the image-backed
 // surfaces (windows, picture boxes, the preview canvas) and the printer.
 // As on the old graphics interface, a styled pen wider than one pixel draws
-// solid, lines have round ends, and nothing is antialiased.
+// solid and lines have round ends. Slanted lines, circles and text are
+// antialiased; boxes, points and lines along the pixel grid are not.
 #include "platform/surface.hpp"
 
 #include <QFont>

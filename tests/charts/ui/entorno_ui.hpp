@@ -105,6 +105,17 @@ protected:
         return r.linea();
     }
 
+    // The window wheels' area: the largest 4:3 one inside the window,
+    // centred across (x0), from the top.
+    struct Area {
+        double x0, ancho, alto;
+    };
+    static Area area_rueda(platform::Surface& s, bool centrada = true) {
+        const double SW = s.scale_width(), SH = s.scale_height();
+        const double ancho = std::min(SW, SH * 4 / 3);
+        return {centrada ? (SW - ancho) / 2 : 0, ancho, ancho * 3 / 4};
+    }
+
     static int tinta(const QImage& img) {
         int n = 0;
         for (int y = 0; y < img.height(); ++y)

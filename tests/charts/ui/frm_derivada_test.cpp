@@ -82,7 +82,8 @@ TEST_F(VentanasDerivadas, PagesPromptsAndPreviews) {
         EXPECT_EQ(dialogos.calls[0].text.rfind("Printing Portrait in \r", 0), 0u);
         EXPECT_EQ(platform::impresion().destino_impresion, "P");
         // The window's own frame is back after the pages.
-        EXPECT_DOUBLE_EQ(w.geometria().centro_x, w.surface().scale_width() / 1.57);
+        const Area a = area_rueda(w.surface());
+        EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);
     }
 }
 

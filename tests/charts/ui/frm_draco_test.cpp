@@ -21,10 +21,10 @@ TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
     EXPECT_DOUBLE_EQ(c.pos_planetas[11], 0);
     const double nodo = c.carta_cuerpos[11][6];
     EXPECT_NEAR(c.pos_planetas[1], std::fmod(c.carta_cuerpos[1][6] - nodo + 360, 360), 1e-9);
-    const double SW = w.surface().scale_width(), SH = w.surface().scale_height();
-    EXPECT_DOUBLE_EQ(w.geometria().centro_x, SW / 1.6);
-    EXPECT_DOUBLE_EQ(w.geometria().centro_y, SH / 2.05);
-    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.57 * SW / 2);
+    const Area a = area_rueda(w.surface());
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.6);
+    EXPECT_DOUBLE_EQ(w.geometria().centro_y, a.alto / 2.05);
+    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.57 * a.ancho / 2);
     EXPECT_TRUE(w.Picture1()->isHidden());
     principal.grab().save("/tmp/vt_ventana_draconica.png");
     EXPECT_GT(tinta(w.surface().area_image()), 10000);

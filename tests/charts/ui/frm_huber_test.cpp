@@ -66,10 +66,10 @@ TEST_F(VentanaHuber, LocalCaptionEndsWithThePlace) {
 TEST_F(VentanaHuber, WheelFrameOfTheWindow) {
     abre_radix();
     FrmHuber& w = frm_huber();
-    const double SW = w.surface().scale_width(), SH = w.surface().scale_height();
-    EXPECT_DOUBLE_EQ(w.geometria().centro_x, SW / 1.57);
-    EXPECT_DOUBLE_EQ(w.geometria().centro_y, SH / 2.05);
-    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.55 * SW / 2);
+    const Area a = area_rueda(w.surface());
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);
+    EXPECT_DOUBLE_EQ(w.geometria().centro_y, a.alto / 2.05);
+    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.55 * a.ancho / 2);
     EXPECT_GT(tinta(w.surface().area_image()), 10000);
 }
 
@@ -141,13 +141,13 @@ TEST_F(VentanaHuber, PreviewPagesOpenAndPrintBack) {
 TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {
     abre_radix();
     FrmHuber& w = frm_huber();
-    const double SW = w.surface().scale_width();
+    const Area a = area_rueda(w.surface());
     w.vp36_Click(2);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, SW / 1.57);
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
     w.show_window();
     w.op_Click(2);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, SW / 1.57);
-    EXPECT_DOUBLE_EQ(drawing::contexto().radio_carta, 0.55 * SW / 2);
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
+    EXPECT_DOUBLE_EQ(drawing::contexto().radio_carta, 0.55 * a.ancho / 2);
     EXPECT_GT(tinta(w.surface().area_image()), 10000);
 }
 

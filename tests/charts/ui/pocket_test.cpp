@@ -51,7 +51,7 @@ TEST_F(VentanaPocket, YearOptionBecomesTheProfileDefault) {
 TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     abre_bolsillo();
     Pocket& w = pocket();
-    const double W = w.surface().scale_width();
+    const double W = area_rueda(w.surface(), false).ancho;  // the card's area, at the left
     const int n = platform::impresion().nro_imagen;
     w.vp36_Click();
     platform::ui::lienzo_previa().area_image().save("/tmp/vt_pagina_pocket.png");

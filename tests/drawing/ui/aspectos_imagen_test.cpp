@@ -7,6 +7,7 @@
 #include "platform/ui/image_surface.hpp"
 #include "settings/estado.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -78,7 +79,7 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     if (const char* png = std::getenv("VT_ASPECTOS_PNG")) img.save(png);
     // The disc: white inside, its black outline at the radius.
     EXPECT_EQ(QColor(img.pixel(320, 240)), QColor(Qt::white));
-    EXPECT_EQ(QColor(img.pixel(320 + 16, 240)), QColor(Qt::black));
+    EXPECT_LT(std::min(qGray(img.pixel(320 + 16, 240)), qGray(img.pixel(320 + 15, 240))), 160);  // antialiased edge
     int pintados = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)

@@ -85,10 +85,16 @@ void expect_matches_recording(ImageSurface& target) {
 
     // A pen wider than one pixel draws the dash-dot ring solid: blue all round.
     const double rr = target.width_to_pixels(e[0].r);
+    // (Its edges are antialiased: the bluest pixel within one of the ring.)
     for (double a : {0.3, 1.9, 3.5, 5.1}) {
-        const QRgb p = img.pixel(std::lround(cx + rr * std::cos(a)), std::lround(cy - rr * std::sin(a)));
-        EXPECT_GT(qBlue(p), 200) << a;
-        EXPECT_LT(qRed(p), 60) << a;
+        int rojo = 255, azul = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QRgb p = img.pixel(std::lround(cx + rr * std::cos(a)) + dx, std::lround(cy - rr * std::sin(a)) + dy);
+                if (qRed(p) < rojo) rojo = qRed(p), azul = qBlue(p);
+            }
+        EXPECT_GT(azul, 200) << a;
+        EXPECT_LT(rojo, 60) << a;
     }
 
     // Arc from 0 to pi/2: drawn above the centre (counter-clockwise on a
