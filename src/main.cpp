@@ -24,7 +24,7 @@
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
 #include "settings/arranque.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/ganchos.hpp"
 #include "settings/ui/portada.hpp"
 #include "tables/ui/ventana_texto.hpp"
@@ -75,7 +75,7 @@ void instala_lugares() {
         e.lon_local = r.lon_local;
         e.lugar_actual = r.lugar_actual;
         if (QAction* a = vt::app::ui::frm_kalculo().lo46_1())
-            a->setText(QString::fromStdString(vt::text::cp1252_to_utf8(vt::settings::ajustes().textos[261] + ": " + e.lugar_actual)));
+            a->setText(QString::fromStdString(vt::text::cp1252_to_utf8(vt::settings::ajustes_textos().textos[261] + ": " + e.lugar_actual)));
         e.modo_reubica = "N";
     };
     g.cancela_reubicacion = [] { vt::app::app().modo_reubica = "N"; };

@@ -7,7 +7,7 @@
 #include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::app {
 
@@ -249,8 +249,8 @@ const BotonBarra* boton(const std::string& clave) {
 
 void kdatos() {
     auto& e = app();
-    settings::ajustes().analisis_eventos = "N";
-    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     e.lugar_actual.clear();
     e.lat_local.clear();
     e.lon_local.clear();

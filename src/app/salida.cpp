@@ -5,7 +5,7 @@
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "settings/arranque.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/ganchos.hpp"
 #include "settings/perfil.hpp"
 
@@ -37,7 +37,7 @@ void escribe_con_reintento(const std::string& que, const std::function<void()>& 
 } // namespace
 
 void sk37_pasos() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     a.base_perfil = a.base_actual;
     escribe_con_reintento("The user profile " + a.archivo_perfil,
                           [&] { settings::graba_perfil(a.archivo_perfil); });

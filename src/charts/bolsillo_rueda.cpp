@@ -7,7 +7,7 @@
 #include "drawing/rueda.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ namespace {
 // Every point of the page that the orb file switches on, also in the Huber
 // mode (the aspect search may cut its own count to the Huber points).
 drawing::DatosRueda datos_bolsillo() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     drawing::DatosRueda d = drawing::datos_carta(std::min(bolsillo().n_puntos, 60), a.tabla_cuerpos);
     d.zonas = true;
     d.anios = drawing::carta().muestra_anios == "S";

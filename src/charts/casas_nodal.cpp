@@ -4,7 +4,8 @@
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ void carta_en_marco_nodal(int n) {
 }
 
 void texto_pagina_carta(platform::Surface& s, const std::string& titulo, double u) {
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
     s.move_to(40 * u, 20 * u);
@@ -48,7 +49,7 @@ void texto_pagina_carta(platform::Surface& s, const std::string& titulo, double 
         s.print(x);
     }
     s.set_font_size(9);
-    if (settings::ajustes().factor_orbe == 1.1) {
+    if (settings::ajustes_orbes().factor_orbe == 1.1) {
         s.set_current_x(40 * u);
         s.print("Good Will Aspects");
     }

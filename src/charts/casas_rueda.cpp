@@ -3,7 +3,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::charts {
 namespace {
@@ -39,7 +39,7 @@ const drawing::ParametrosRueda& rueda_papel(bool es_nodal, bool vertical) {
 }
 
 drawing::DatosRueda datos_rueda(bool es_nodal, const EspacioCasas& e) {
-    drawing::DatosRueda d = drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
     if (!es_nodal) d.inicio_signos = e.signos_en_casas;
     d.zonas = true;
     d.anios = drawing::carta().muestra_anios == "S";

@@ -6,7 +6,7 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::charts {
 namespace {
@@ -26,7 +26,7 @@ void transforma_draconica() {
     auto& c = drawing::carta();
     const double nodo = c.carta_cuerpos[kNodo][6];
     for (int h = 1; h <= 12; ++h) c.cuspides[h] = longitud_draconica(c.carta_cuspides[h][5], nodo);
-    const int n = settings::ajustes().n_cuerpos;
+    const int n = settings::ajustes_orbes().n_cuerpos;
     // The node itself comes out at 0 like every point on it, so its aspects
     // are drawn from where it stands.
     for (int b = 1; b <= n && b <= 60; ++b)

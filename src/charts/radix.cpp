@@ -9,7 +9,7 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <exception>
 
@@ -55,7 +55,7 @@ drawing::GeometriaCarta marco_radix(double SW, double SH) {
 void copia_rueda() {
     auto& c = drawing::carta();
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = c.carta_cuspides[i][5];
-    const int n = settings::ajustes().n_cuerpos;
+    const int n = settings::ajustes_orbes().n_cuerpos;
     for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
 }
 

@@ -10,6 +10,7 @@
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
 

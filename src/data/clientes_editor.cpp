@@ -13,7 +13,7 @@
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data {
 
@@ -97,7 +97,7 @@ std::vector<std::string> lista_atributos(const std::string& ruta_idioma) {
 bool borra_cliente(const std::string& ruta, const std::string& tabla, const std::string& nro,
                    const std::string& clave) {
     if (clave.empty()) return false;
-    platform::Answer a = platform::dialogs().message(settings::ajustes().textos[901] + " " + clave,
+    platform::Answer a = platform::dialogs().message(settings::ajustes_textos().textos[901] + " " + clave,
                                                      platform::Buttons::OkCancel, platform::Icon::Critical, "");
     if (a != platform::Answer::Ok) return false;
     try {

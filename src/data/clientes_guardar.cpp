@@ -18,7 +18,8 @@
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data {
 
@@ -36,7 +37,7 @@ const char* const aviso_comentarios = "The comments may have at most 150 charact
 void avisa(const std::string& texto) {
     platform::dialogs().message(texto, platform::Buttons::Ok, platform::Icon::None, "");
 }
-std::string texto_idioma(int n) { return settings::ajustes().textos[n]; }
+std::string texto_idioma(int n) { return settings::ajustes_textos().textos[n]; }
 
 bool vacio(const std::string& t) { return recorta(t).empty(); }
 
@@ -219,7 +220,7 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
         return res;
     }
     const Registro r = arma_registro(e, operacion);
-    const bool por_nombre = text::to_upper(settings::ajustes().campo_orden) == "NOMAP";
+    const bool por_nombre = text::to_upper(settings::ajustes_perfil().campo_orden) == "NOMAP";
     try {
         platform::Database db = platform::Database::open(ruta);
         platform::Recordset rs = db.open_table(db.checked_table(tabla));

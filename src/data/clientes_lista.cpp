@@ -8,7 +8,7 @@
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::data {
 
@@ -115,7 +115,7 @@ std::string publica_cliente(const std::string& ruta, const std::string& tabla, c
         r.set_index("Ind_nro");
         const std::optional<long long> clave = clave_de(nro);
         if (clave && r.seek({platform::Value(*clave)})) {
-            bool por_nombre = campo_orden_valido(settings::ajustes().campo_orden) == "NOMAP";
+            bool por_nombre = campo_orden_valido(settings::ajustes_perfil().campo_orden) == "NOMAP";
             s.nombre_cli = r.text(por_nombre ? "NOMAP" : "APNOM");
             s.fecha_cli = fecha_de(r) + r.text("Cale");
             s.hora_cli = hora_de(r, "Hora");
@@ -129,7 +129,7 @@ std::string publica_cliente(const std::string& ruta, const std::string& tabla, c
     }
     s.rotulo_natal = compone_rotulo(s.hora_cli, s.ciudad_cli, s.pais_cli);
     s.nro_natal = text::val(nro);
-    settings::ajustes().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = "N";
     return resumen_sujeto();
 }
 

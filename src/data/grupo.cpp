@@ -6,7 +6,6 @@
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
-#include "settings/estado.hpp"
 
 namespace vt::data {
 
@@ -37,7 +36,7 @@ Database abre_grupo() {
 
 void borra_datos_do() {
     std::error_code ec;
-    std::filesystem::remove(platform::file_in_folder(settings::ajustes().ruta_temp, "datos-do.tmp"), ec);
+    std::filesystem::remove(platform::file_in_folder(platform::folders().ruta_temp, "datos-do.tmp"), ec);
 }
 
 } // namespace
@@ -47,7 +46,7 @@ CarpetaGrupo& carpeta_grupo() {
     return carpeta;
 }
 
-std::string ruta_grupo() { return platform::file_in_folder(settings::ajustes().ruta_programa, "grupo.MDB"); }
+std::string ruta_grupo() { return platform::file_in_folder(platform::folders().ruta_programa, "grupo.MDB"); }
 
 void cambia_analisis_grupo() {
     CarpetaGrupo& c = carpeta_grupo();
@@ -58,7 +57,7 @@ void cambia_analisis_grupo() {
         return;
     }
     clientes().analisis_grupo = "S";
-    if (!settings::ajustes().ruta_temp.empty()) borra_datos_do();
+    if (!platform::folders().ruta_temp.empty()) borra_datos_do();
     c.visible = true;
     try {
         abre_grupo().execute("DELETE FROM \"grupo1\"");

@@ -4,7 +4,7 @@
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data {
 
@@ -23,7 +23,7 @@ void arranca_atlas(PanelLugar& p, const std::string& pais_texto, const std::stri
     if (!p.cod_pais_actual.empty()) {
         try {
             BaseLugares b(p.ruta());
-            const std::string idioma = settings::ajustes().codigo_idioma;
+            const std::string idioma = settings::ajustes_textos().codigo_idioma;
             if (std::optional<FilaPais> f = b.pais_por_codigo(idioma, p.cod_pais_actual)) c.continente = f->continente;
             c.codigo = p.cod_pais_actual;
             if (std::optional<FilaPais> f = b.pais_por_codigo(idioma, recorta(c.codigo))) {
@@ -64,7 +64,7 @@ std::optional<std::array<std::string, 5>> lugar_para_casa(const PanelLugar& p) {
 
 bool acepta_casa(std::array<std::string, 5>& cajas, int& foco) {
     engine::EstadoFechas& f = engine::fechas();
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const settings::AjustesTextos& a = settings::ajustes_textos();
     using Check = bool (*)(std::string&, std::string&);
     struct Paso {
         int caja;

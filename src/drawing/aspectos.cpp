@@ -7,6 +7,7 @@
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "settings/estado.hpp"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 // Coordinates are in the surface's units; they reach the surface as single
 // precision, all arithmetic before that is double.
 #include "drawing/aspectos_archivos.hpp"
+#include "drawing/rueda_geometria.hpp"
 #include "platform/surface.hpp"
 
 #include <vector>
@@ -20,8 +21,8 @@ struct GeometriaRueda {
     double radio_aspectos = 0;
     double radio_centro = 0;
     double giro_carta = 0;
-    double grados_por_radian = 180 / 3.141597;
-    double pi_dibujo = 3.141597;
+    double grados_por_radian = grados_por_radian_rueda;
+    double pi_dibujo = pi_rueda;
     bool nodal = false;  // longitudes advance clockwise
 };
 

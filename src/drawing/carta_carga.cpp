@@ -8,7 +8,7 @@
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ int febrero(double y) {
     return dias;
 }
 
-int n_cuerpos() { return std::clamp(settings::ajustes().n_cuerpos, 0, kMaxCuerpos); }
+int n_cuerpos() { return std::clamp(settings::ajustes_orbes().n_cuerpos, 0, kMaxCuerpos); }
 
 std::vector<std::string> lineas_de(const std::string& archivo) {
     const std::string ruta = platform::file_in_folder(platform::folders().ruta_temp, archivo);
@@ -131,7 +131,7 @@ void cuspides(EstadoCarta& c, const std::string& linea) {
 }
 
 void cuerpos(EstadoCarta& c, const std::string& linea, int n) {
-    auto& codigos = settings::ajustes().codigos_cuerpos;
+    auto& codigos = settings::ajustes_orbes().codigos_cuerpos;
     for (int b = 1; b <= n; ++b) {
         const size_t bloque = 115 + 13 * size_t(b - 1);
         const std::string marca = columnas(linea, bloque + 2, 1);

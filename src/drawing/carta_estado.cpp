@@ -1,7 +1,7 @@
 #include "drawing/carta_estado.hpp"
 
 #include "drawing/aspectos.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ int fija_num_puntos() {
     constexpr int kPuntosHuber = 11;
     constexpr int kMaxPuntos = 60;
     auto& a = aspectos();
-    a.num_puntos = a.modo_huber == "S" ? kPuntosHuber : std::min(settings::ajustes().n_cuerpos, kMaxPuntos);
+    a.num_puntos = a.modo_huber == "S" ? kPuntosHuber : std::min(settings::ajustes_orbes().n_cuerpos, kMaxPuntos);
     return a.num_puntos;
 }
 

@@ -46,9 +46,7 @@ struct EstadoCarta {
 
     // "Show Years" of the chart windows.
     std::string muestra_anios = "N";
-    // Records of the first and second chart in the two-chart file.
-    std::string cliente_1 = "1";
-    std::string cliente_2 = "2";
+    // The records of the two charts of a two-chart file are app().cliente_1/2.
 };
 
 EstadoCarta& carta();

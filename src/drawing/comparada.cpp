@@ -8,7 +8,7 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ using platform::Surface;
 constexpr int kMaxPuntos = 60;
 
 DatosRueda datos_comparada(double orbe) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     DatosRueda d = datos_carta(std::min(a.n_cuerpos, kMaxPuntos), a.tabla_cuerpos_sinastria);
     d.orbe = orbe;
     return d;
@@ -41,7 +41,7 @@ GeometriaCarta grafica_comparada(const GeometriaCarta& marco, double orbe) {
         return g;
     }
     dibuja_rueda(*s, Destino::ventana, g, rueda_comparada_ventana, datos_comparada(orbe));
-    pie_pagina();
+    pie_pagina(*s);
     return g;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The drawing context every wheel routine reads and leaves behind: where the
 // chart stands on the current surface and how it is turned and scaled.
+#include "drawing/rueda_geometria.hpp"
+
 #include <functional>
 #include <string>
 
@@ -19,8 +21,8 @@ struct ContextoDibujo {
     double escala_y = 1;     // drawing height / 480
 
     double radio_aspectos = 0;      // the aspect circle; its lines end inside it
-    double pi_dibujo = 3.141597;    // the wheels' own value; glyph calls reset it
-    double grados_por_radian = 180 / 3.141597;
+    double pi_dibujo = pi_rueda;    // glyph calls reset it
+    double grados_por_radian = grados_por_radian_rueda;
     double unidad_impresion = 25;   // print units per window pixel
     std::string presentacion_multiple = "N";  // "S": several wheels on the surface
     // Caption of the window in form_activo, installed by the window as it

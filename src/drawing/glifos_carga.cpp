@@ -28,7 +28,7 @@
 #include "platform/errors.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
 #include "settings/ganchos.hpp"
 
 namespace vt::drawing {
@@ -228,7 +228,7 @@ void carga_glifos_de(const std::string& carpeta, const std::string& estilo) {
 }
 
 void carga_glifos() {
-    carga_glifos_de(vt::platform::folders().ruta_programa, vt::settings::ajustes().estilo_glifos);
+    carga_glifos_de(vt::platform::folders().ruta_programa, vt::settings::ajustes_fuentes().estilo_glifos);
 }
 
 void instala_ganchos_glifos() {

@@ -11,6 +11,7 @@
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/glifos_figuras.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "settings/estado.hpp"
 
 namespace vt::drawing {
@@ -22,7 +23,7 @@ using vt::platform::Surface;
 
 constexpr Color kBlanco = vt::platform::rgb(255, 255, 255);
 constexpr double kPiMapa = 3.14159728;   // pi of the glyph routine's degrees per radian
-constexpr double kPiSigno = 3.141597;    // pi of the sign placement
+constexpr double kPiSigno = pi_rueda;    // pi of the sign placement
 
 struct Fallo {};
 

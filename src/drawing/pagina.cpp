@@ -3,6 +3,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "settings/estado.hpp"
 
 namespace vt::drawing {
@@ -84,40 +85,46 @@ void marco_impresion(Surface& s, const Disposicion& d) {
 
 } // namespace
 
-void pie_pagina() {
-    Surface* s = contexto().superficie;
-    if (!s) return;
-    FuenteGuardada guardada(*s);
-    s->set_font_name(vt::settings::ajustes().fuente_texto);
-    s->set_font_bold(false);
-    s->set_font_italic(false);
-    s->set_font_size(8);
+void pie_pagina(Surface& s) {
+    FuenteGuardada guardada(s);
+    s.set_font_name(vt::settings::ajustes().fuente_texto);
+    s.set_font_bold(false);
+    s.set_font_italic(false);
+    s.set_font_size(8);
     const std::string pie = texto_pie();
-    s->set_current_y(0.975 * s->scale_height());
-    s->set_current_x(s->scale_width() - s->font_size() * (static_cast<double>(pie.size()) - 1));
-    s->print(pie);
+    s.set_current_y(0.975 * s.scale_height());
+    s.set_current_x(s.scale_width() - s.font_size() * (static_cast<double>(pie.size()) - 1));
+    s.print(pie);
     guardada.restaura();
 }
 
-void firma_metodo() {
-    Surface* s = contexto().superficie;
-    if (!s || !lleva_firma()) return;
-    FuenteGuardada guardada(*s);
-    s->move_to(0.9 * s->scale_width(), 0.05 * s->scale_height());
-    s->set_font_name("Arial");
-    s->set_font_size(13);
-    s->set_font_bold(true);
-    s->set_font_italic(true);
-    s->print("Huber");
-    s->move_to(0.9 * s->scale_width(), 0.08 * s->scale_height());
-    s->print("Method");
+void firma_metodo(Surface& s) {
+    if (!lleva_firma()) return;
+    FuenteGuardada guardada(s);
+    s.move_to(0.9 * s.scale_width(), 0.05 * s.scale_height());
+    s.set_font_name("Arial");
+    s.set_font_size(13);
+    s.set_font_bold(true);
+    s.set_font_italic(true);
+    s.print("Huber");
+    s.move_to(0.9 * s.scale_width(), 0.08 * s.scale_height());
+    s.print("Method");
     guardada.restaura();
 }
 
 void pie_pagina_pr(Surface& s) { marco_impresion(s, {0.87, 0.96, 13, 0.88}); }
+void pie_pagina_pr_doble(Surface& s) { marco_impresion(s, {0.05, 0.3, 0, 0.7}); }
+void pie_pagina_pr_informe(Surface& s) { marco_impresion(s, {0.05, 1.0, 13, 0.7}); }
+
+void pie_pagina() {
+    if (Surface* s = contexto().superficie) pie_pagina(*s);
+}
+void firma_metodo() {
+    if (Surface* s = contexto().superficie) firma_metodo(*s);
+}
 void pie_pagina_pr() { pie_pagina_pr(vt::platform::superficie_impresion()); }
-void pie_pagina_pr_doble() { marco_impresion(vt::platform::superficie_impresion(), {0.05, 0.3, 0, 0.7}); }
-void pie_pagina_pr_informe() { marco_impresion(vt::platform::superficie_impresion(), {0.05, 1.0, 13, 0.7}); }
+void pie_pagina_pr_doble() { pie_pagina_pr_doble(vt::platform::superficie_impresion()); }
+void pie_pagina_pr_informe() { pie_pagina_pr_informe(vt::platform::superficie_impresion()); }
 
 void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
                        std::string& linea3, std::string& linea4) {

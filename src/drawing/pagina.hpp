@@ -10,11 +10,19 @@
 // multiples of the font size read back from it; on paper one unit is a twip.
 // The signature is left off when modo_huber is not "S" and on windows whose
 // caption begins "Composite Radix Chart" (exact case).
+// Each takes the surface it draws on; the overloads without one are the
+// windows' wrappers (contexto().superficie, superficie_impresion()).
 #include <string>
 
 namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
+
+void pie_pagina(vt::platform::Surface& s);
+void firma_metodo(vt::platform::Surface& s);
+void pie_pagina_pr(vt::platform::Surface& s);
+void pie_pagina_pr_doble(vt::platform::Surface& s);
+void pie_pagina_pr_informe(vt::platform::Surface& s);
 
 void pie_pagina();
 void firma_metodo();

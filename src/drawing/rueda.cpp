@@ -22,7 +22,7 @@ namespace {
 using platform::Color;
 using platform::Surface;
 
-constexpr double kPiRueda = 3.141597;
+constexpr double kPiRueda = pi_rueda;
 constexpr double kPantalla = 640.0 / 480.0;  // the screen the windows were designed on
 constexpr double kUnidadPapel = 25;
 

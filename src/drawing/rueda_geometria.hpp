@@ -7,6 +7,12 @@
 // contexto()) never moves the next screen drawing.
 namespace vt::drawing {
 
+// The wheels' own pi, rounded as the drawings have always used it (not the
+// engine's valor_pi): every wheel angle goes through it, so changing it moves
+// every primitive of every wheel.
+inline constexpr double pi_rueda = 3.141597;
+inline constexpr double grados_por_radian_rueda = 180 / pi_rueda;
+
 struct GeometriaCarta {
     double centro_x = 0;
     double centro_y = 0;
@@ -23,8 +29,8 @@ struct GeometriaCarta {
     double radio_banda_2 = 0;      // clicks wheel: between the two sign bands
     double giro_carta = 0;         // minus cusp 1
     double unidad = 1;             // 1 on a window, 25 on paper
-    double pi_dibujo = 3.141597;
-    double grados_por_radian = 180 / 3.141597;
+    double pi_dibujo = pi_rueda;
+    double grados_por_radian = grados_por_radian_rueda;
 };
 
 // Point at longitude `lon` and radius r: drawn at the angle

@@ -10,7 +10,7 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <exception>
 
@@ -25,7 +25,7 @@ DatosRueda datos_radix() {
     const auto& titulo = contexto().titulo_activo;
     const std::string caption = titulo ? titulo() : std::string();
     const bool huber = aspectos().modo_huber == "S";
-    DatosRueda d = datos_carta(fija_num_puntos(), settings::ajustes().tabla_cuerpos);
+    DatosRueda d = datos_carta(fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     d.zonas = huber && caption.substr(0, kCompuesta.size()) != kCompuesta;
     d.anios = huber && carta().muestra_anios == "S";
     return d;
@@ -76,11 +76,11 @@ GeometriaCarta grafica_radix(const GeometriaCarta& marco) {
         return g;
     }
     s->clear();
-    intenta([] { firma_metodo(); });
+    intenta([s] { firma_metodo(*s); });
     rotula_good_will();
     dibuja_rueda(*s, Destino::ventana, g, rueda_radix_ventana, datos_radix());
     intenta([] { tabla_posiciones(); });
-    intenta([] { pie_pagina(); });
+    intenta([s] { pie_pagina(*s); });
     return g;
 }
 

@@ -136,8 +136,8 @@ void VTCalendar::ReadProperties(const PropertyBag& bag) {
     });
     attempt([&] { day_name_font_ = std::make_shared<CalFont>(bag.ReadFont("DayNameFont", env_.own_font)); });
     attempt([&] { day_font_ = std::make_shared<CalFont>(bag.ReadFont("DayFont", env_.own_font)); });
-    attempt([&] { day_color_ = static_cast<Rgb>(bag.ReadInt("DayColor", 0)); });
-    attempt([&] { day_name_color_ = static_cast<Rgb>(bag.ReadInt("DayNameColor", 0)); });
+    attempt([&] { day_color_ = static_cast<Color>(bag.ReadInt("DayColor", 0)); });
+    attempt([&] { day_name_color_ = static_cast<Color>(bag.ReadInt("DayNameColor", 0)); });
     attempt([&] {
         const int f = bag.ReadInt("DayNameFormat", 1);
         if (f >= 0 && f <= 2) day_name_format_ = f;
@@ -315,12 +315,12 @@ void VTCalendar::Locked(bool fNew) {
     notify_children();
 }
 
-void VTCalendar::DayColor(Rgb NewVal) {
+void VTCalendar::DayColor(Color NewVal) {
     day_color_ = NewVal;
     Refresh();
 }
 
-void VTCalendar::DayNameColor(Rgb NewVal) {
+void VTCalendar::DayNameColor(Color NewVal) {
     day_name_color_ = NewVal;
     Refresh();
 }

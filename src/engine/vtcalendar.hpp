@@ -70,7 +70,7 @@ public:
     virtual void LostFocus() {}
     virtual bool CanPropertyChange(const std::string& name) { return true; }
     virtual void PropertyChanged(const std::string& name) {}
-    virtual Rgb BackColor() { return kSysBtnFace; }
+    virtual Color BackColor() { return kSysBtnFace; }
     virtual CalFont Font() { return {}; }
 };
 
@@ -160,10 +160,10 @@ public:
     void YearReadOnly(bool fNew);
     bool Locked() const { return locked_; }
     void Locked(bool fNew);
-    Rgb DayColor() const { return day_color_; }
-    void DayColor(Rgb NewVal);
-    Rgb DayNameColor() const { return day_name_color_; }
-    void DayNameColor(Rgb NewVal);
+    Color DayColor() const { return day_color_; }
+    void DayColor(Color NewVal);
+    Color DayNameColor() const { return day_name_color_; }
+    void DayNameColor(Color NewVal);
     // Area 0 header, 1 day names, 2 grid, 3 elsewhere; HitDate is set only
     // for area 2 and only when the cell's date lies inside the date range.
     void HitTest(int X, int Y, int& Area, CalDate& HitDate) const;
@@ -242,7 +242,7 @@ private:
     int start_of_week_ = 0;
     int day_name_format_ = 1;
     CalFontRef day_name_font_;
-    Rgb day_name_color_ = 0;
+    Color day_name_color_ = 0;
     bool show_buttons_ = true;
     bool month_read_only_ = false;
     bool year_read_only_ = false;
@@ -250,7 +250,7 @@ private:
     std::array<std::string, 13> masMonthNames;  // 1..12
     std::array<std::string, 8> masDayNames;     // 1 = Sunday .. 7
     CalFontRef day_font_;
-    Rgb day_color_ = 0;
+    Color day_color_ = 0;
     std::array<int, 32> maDayBold{};    // 1..31: 0 follow the font, -1 bold, 1 not bold
     std::array<int, 32> maDayItalic{};  // the same for italic
     int mcxCell = 0, mcyCell = 0;

@@ -7,7 +7,7 @@
 namespace vt::engine {
 namespace {
 
-constexpr Rgb kGrey = rgb(128, 128, 128);
+constexpr Color kGrey = rgb(128, 128, 128);
 // Font of the month list and the year box, also used to paint them when
 // they are read-only.
 const CalFont kChildFont{"MS Sans Serif", 8.25, true, false, false, false, 700, 0};

@@ -2,7 +2,7 @@
 
 namespace vt::engine {
 
-Rgb translate_color(Rgb color, SurfaceBackend& backend) {
+Color translate_color(Color color, SurfaceBackend& backend) {
     if (color & kSystemColorFlag) return backend.system_color(static_cast<int>(color & 0xFF));
     return color & 0xFFFFFF;
 }
@@ -20,7 +20,7 @@ void OffScreenDC::Initialize(int CtlWidth, int CtlHeight) {
     initialized_ = true;
 }
 
-void OffScreenDC::FillRect(int nLeft, int nTop, int nWidth, int nHeight, Rgb rgbColor,
+void OffScreenDC::FillRect(int nLeft, int nTop, int nWidth, int nHeight, Color rgbColor,
                            const std::string& sCaption, int CaptionAlign) {
     if (!initialized_) return;
     back_ = rgbColor;
@@ -51,7 +51,7 @@ void OffScreenDC::Draw3DRect(int nLeft, int nTop, int nWidth, int nHeight,
         highlight_ = backend_.system_color(20);
         shadow_ = backend_.system_color(16);
     }
-    Rgb outer = 0, inner = 0;
+    Color outer = 0, inner = 0;
     switch (Appearance) {
     case 0: outer = shadow_; inner = highlight_; break;
     case 1: outer = shadow_; inner = shadow_; break;

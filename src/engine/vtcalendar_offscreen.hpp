@@ -6,6 +6,8 @@
 // window library, a recorder in the tests). Colours are 0xBBGGRR with red in
 // the low byte; a colour with the top bit set names a system colour by its
 // index in the low byte.
+#include "platform/color.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,14 +37,12 @@ struct CalFont {
 };
 using CalFontRef = std::shared_ptr<CalFont>;
 
-using Rgb = std::uint32_t;
-inline constexpr Rgb rgb(int r, int g, int b) {
-    return static_cast<Rgb>(r) | static_cast<Rgb>(g) << 8 | static_cast<Rgb>(b) << 16;
-}
-inline constexpr Rgb kSystemColorFlag = 0x80000000u;
-inline constexpr Rgb kSysBtnFace = kSystemColorFlag | 15;
-inline constexpr Rgb kSysBtnShadow = kSystemColorFlag | 16;
-inline constexpr Rgb kSysBtnHighlight = kSystemColorFlag | 20;
+using platform::Color;
+using platform::rgb;
+inline constexpr Color kSystemColorFlag = static_cast<Color>(0x80000000u);
+inline constexpr Color kSysBtnFace = kSystemColorFlag | 15;
+inline constexpr Color kSysBtnShadow = kSystemColorFlag | 16;
+inline constexpr Color kSysBtnHighlight = kSystemColorFlag | 20;
 
 struct TextSize {
     int width = 0, height = 0;
@@ -56,16 +56,16 @@ public:
     virtual void create(int width, int height) = 0;
     virtual TextSize text_extent(const std::string& text, const CalFont& font) = 0;
     // Fills `box` with `back` and writes `text` at (x, y) cut at the box.
-    virtual void opaque_text(const CalRect& box, Rgb back, int x, int y, const std::string& text,
-                             Rgb fore, const CalFont* font) = 0;
+    virtual void opaque_text(const CalRect& box, Color back, int x, int y, const std::string& text,
+                             Color fore, const CalFont* font) = 0;
     // RGB value of a system colour index (button face 15, shadow 16, highlight 20).
-    virtual Rgb system_color(int index) = 0;
+    virtual Color system_color(int index) = 0;
     // Copies a rectangle of the surface to the same place on the screen.
     virtual void copy_to_screen(int left, int top, int width, int height) = 0;
 };
 
 // A system colour resolved to RGB through the backend.
-Rgb translate_color(Rgb color, SurfaceBackend& backend);
+Color translate_color(Color color, SurfaceBackend& backend);
 
 class OffScreenDC {
 public:
@@ -73,20 +73,20 @@ public:
     OffScreenDC(const OffScreenDC&) = delete;
     OffScreenDC& operator=(const OffScreenDC&) = delete;
 
-    Rgb BackColor() const { return back_; }
-    void BackColor(Rgb rgbNew) { back_ = rgbNew; }
-    Rgb TextColor() const { return text_; }
-    void TextColor(Rgb rgbNew) { text_ = rgbNew; }
+    Color BackColor() const { return back_; }
+    void BackColor(Color rgbNew) { back_ = rgbNew; }
+    Color TextColor() const { return text_; }
+    void TextColor(Color rgbNew) { text_ = rgbNew; }
     // Selects a copy of the font's attributes; no font changes nothing.
     void Font(const CalFont* NewFont);
-    Rgb ThreeDFaceColor() const { return face_; }
-    Rgb ThreeDHighlightColor() const { return highlight_; }
-    Rgb ThreeDShadowColor() const { return shadow_; }
+    Color ThreeDFaceColor() const { return face_; }
+    Color ThreeDHighlightColor() const { return highlight_; }
+    Color ThreeDShadowColor() const { return shadow_; }
 
     void Initialize(int CtlWidth, int CtlHeight);
     // CaptionAlign: 0 centred/middle, 1 left/middle, 2 right/middle, 3..5 the
     // same at the top, 6..8 at the bottom; other values place it as 0.
-    void FillRect(int nLeft, int nTop, int nWidth, int nHeight, Rgb rgbColor,
+    void FillRect(int nLeft, int nTop, int nWidth, int nHeight, Color rgbColor,
                   const std::string& sCaption, int CaptionAlign);
     // Appearance 0 raised, 1 flat, 2 sunken, 3 selected, other: black edges.
     void Draw3DRect(int nLeft, int nTop, int nWidth, int nHeight, const std::string& sCaption,
@@ -102,13 +102,13 @@ private:
     bool initialized_ = false;
     int mcxCtlWidth = 0;
     int mcyCtlHeight = 0;
-    Rgb back_ = 0xFFFFFF;
-    Rgb text_ = 0;
+    Color back_ = 0xFFFFFF;
+    Color text_ = 0;
     bool has_font_ = false;
     CalFont font_;
-    Rgb face_ = 0;
-    Rgb highlight_ = 0;
-    Rgb shadow_ = 0;
+    Color face_ = 0;
+    Color highlight_ = 0;
+    Color shadow_ = 0;
 };
 
 } // namespace vt::engine

@@ -8,6 +8,7 @@
 #include "drawing/pagina.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
 
@@ -35,7 +36,7 @@ struct Rueda {
 
 Rueda fija_contexto(double cx, double cy, double radio, double radio_planetas, const VistaFiguras& v) {
     auto& ctx = drawing::contexto();
-    ctx.pi_dibujo = 3.141597;
+    ctx.pi_dibujo = drawing::pi_rueda;
     ctx.grados_por_radian = 180 / ctx.pi_dibujo;
     ctx.radio_carta = radio;
     ctx.radio_planetas = radio_planetas;

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::figures {
 namespace {
@@ -174,7 +174,7 @@ void lee_aspectos(MatrizAspectos& m, const std::string& ruta_salida) {
 }
 
 TextosFiguras textos_figuras() {
-    const auto& t = settings::ajustes().textos;
+    const auto& t = settings::ajustes_textos().textos;
     return {t[1075], t[1076], t[1077], t[1078], t[1079], t[1088], t[1089]};
 }
 

@@ -5,7 +5,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::figures {
 namespace {
@@ -56,7 +56,7 @@ drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
 }
 
 void dibuja_rueda_detalle(platform::Surface& s) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const bool nodal = engine::motor().tipo_carta == "NODAL";
     drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
     datos.zonas = true;

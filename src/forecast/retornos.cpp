@@ -8,7 +8,8 @@
 #include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
 #include "forecast/guarda_motor.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -89,8 +90,8 @@ double referencia_nacimiento() {
         .desplazamiento_sideral;
 }
 
-bool con_precesion() { return settings::ajustes().corrige_precesion == "S"; }
-bool converso() { return settings::ajustes().modo_c == "S"; }
+bool con_precesion() { return settings::ajustes_perfil().corrige_precesion == "S"; }
+bool converso() { return settings::ajustes_perfil().modo_c == "S"; }
 
 std::string digitos(long long n) { return std::to_string(n < 0 ? -n : n); }
 
@@ -278,7 +279,7 @@ ResultadoCarta calcula_revolucion(int m, const std::string& fecharev, CuentaBusq
     t.hora = 24 * (x.t - entero);
     normaliza(t);
     dia_mes(t.anio);
-    const std::string codigo = settings::ajustes().codigos_cuerpos[m][1];
+    const std::string codigo = settings::ajustes_orbes().codigos_cuerpos[m][1];
     r.carta = carta_de(t, "RET " + codigo + " " + sj.nombre_cli);
     return r;
 }

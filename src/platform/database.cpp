@@ -52,9 +52,15 @@ public:
         if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK)
             fail(c, std::string(sqlite3_errmsg(c.db)) + " in \"" + sql_cp1252 + "\"");
         // Only one statement at a time: nothing can ride along after a ";".
+        // A refused statement is finalized here: the destructor does not run
+        // for a constructor that throws, and a statement left open would keep
+        // the connection alive after its close.
         for (; tail && *tail; ++tail)
-            if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';')
+            if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {
+                sqlite3_finalize(stmt_);
+                stmt_ = nullptr;
                 fail(c, "only one SQL statement may be run at a time");
+            }
         if (!stmt_) fail(c, "empty SQL statement");
     }
     ~Statement() { sqlite3_finalize(stmt_); }

@@ -4,7 +4,8 @@
 // its surface and draws; every print twin then asks superficie_impresion()
 // for the surface and draws on it. The window layer installs the two
 // surfaces (the system printer and the preview canvas).
-#include "platform/surface.hpp"
+// The surfaces themselves: platform/surface.hpp.
+namespace vt::platform { class Surface; }
 
 #include <functional>
 #include <string>

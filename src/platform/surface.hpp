@@ -13,6 +13,8 @@
 // Current position: after a line or box its end point, after a circle or arc
 // its centre, after a point the point, after text as the text rules below say.
 // Colours: RGB numbers r + 256 g + 65536 b. Text: Windows-1252 bytes.
+#include "platform/color.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -20,13 +22,6 @@
 #include <string_view>
 
 namespace vt::platform {
-
-using Color = std::int32_t;  // r + 256 g + 65536 b
-
-constexpr Color rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-constexpr int red_of(Color c) { return c & 0xFF; }
-constexpr int green_of(Color c) { return (c >> 8) & 0xFF; }
-constexpr int blue_of(Color c) { return (c >> 16) & 0xFF; }
 
 // ScaleMode numbers of the old runtime.
 enum class ScaleMode { User = 0, Twips = 1, Pixels = 3 };

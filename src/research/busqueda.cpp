@@ -5,13 +5,13 @@
 #include "data/clientes_tabla.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::research {
 
 namespace {
 
-const std::string& texto(int n) { return settings::ajustes().textos[n]; }
+const std::string& texto(int n) { return settings::ajustes_textos().textos[n]; }
 
 const char* const campos_igual[] = {"Atributos", "Tipo", "Ciudad"};
 const int etiquetas_igual[] = {1012, 1014, 355};

@@ -3,6 +3,7 @@
 #include "data/clientes_tabla.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "settings/estado.hpp"
 
 namespace vt::research {
@@ -83,7 +84,7 @@ void reporte(platform::Surface& s, const std::vector<FilaReporte>& filas, long p
         const std::vector<std::string> c = celdas(filas[static_cast<std::size_t>(k - 1)], primer_registro + k - 1);
         for (int col = 0; col < 11; ++col) escribe(s, 100 + fracciones[col] * w + 40, arriba + alto_fila * k + 20, c[col]);
     }
-    if (r > 0) drawing::pie_pagina_pr();
+    if (r > 0) drawing::pie_pagina_pr(s);
 }
 
 } // namespace vt::research

@@ -189,11 +189,6 @@ void Main(const std::string& raiz, const std::string& suministrados) {
     } catch (const std::exception& e) {
         platform::dialogs().message(e.what(), platform::Buttons::Ok, platform::Icon::Critical, "Vantorell");
     }
-    const platform::Folders& f = platform::folders();
-    a.ruta_programa = f.ruta_programa;
-    a.ruta_bases = f.ruta_bases;
-    a.ruta_temp = f.ruta_temp;
-    a.ruta_datos = f.ruta_datos;
 
     paso([&] {
         const std::string ruta = en(a.ruta_datos, "idiomaVT.mdb");

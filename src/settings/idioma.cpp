@@ -5,7 +5,7 @@
 
 #include "platform/database.hpp"
 #include "settings/archivo_texto.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::settings {
 namespace {
@@ -24,7 +24,7 @@ void lee_filas(const std::string& ruta_base, const char* tabla, const std::vecto
             if (f.fila > rs.record_count()) return;
             rs.move_to(f.fila - 1);
             std::string en = rs.text("en");
-            ajustes().textos[f.numero] = archivo::sin_blancos(en.size() > 3 ? en.substr(3) : std::string());
+            ajustes_textos().textos[f.numero] = archivo::sin_blancos(en.size() > 3 ? en.substr(3) : std::string());
         }
     } catch (const platform::DatabaseError&) {
         // The figure tables come with the aspect figures; until then the
@@ -43,7 +43,7 @@ bool carga_textos(const std::string& ruta_base) {
             if (rs.is_null("numero") || rs.is_null("en")) continue;
             double n = std::floor(rs.number("numero"));
             if (!(n >= 0 && n <= 1800)) continue;
-            ajustes().textos[static_cast<int>(n)] = archivo::sin_blancos(rs.text("en"));
+            ajustes_textos().textos[static_cast<int>(n)] = archivo::sin_blancos(rs.text("en"));
             ++leidos;
         }
     } catch (const platform::DatabaseError&) {

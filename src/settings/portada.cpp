@@ -4,12 +4,12 @@
 
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/perfil.hpp"
 
 namespace vt::settings {
 
-std::string titulo_portada() { return "Vantorell " + ajustes().version_programa + " - for Windows 95/98/NT"; }
+std::string titulo_portada() { return "Vantorell " + ajustes_perfil().version_programa + " - for Windows 95/98/NT"; }
 
 std::string texto_video(int ancho_px, int alto_px, int bits_color) {
     return "Present Video Configuration " + text::str_single(ancho_px) + "x" + text::str_single(alto_px) + "x" +
@@ -17,7 +17,7 @@ std::string texto_video(int ancho_px, int alto_px, int bits_color) {
 }
 
 void carga_portada(int ancho_px, float ancho_twips, double twips_por_pixel_y) {
-    EstadoAjustes& a = ajustes();
+    AjustesPerfil& a = ajustes_perfil();
     a.resolucion_x = ancho_px;
     a.ancho_pantalla = ancho_twips;
     std::string texto;

@@ -1,7 +1,7 @@
 #include "tables/armonicos.hpp"
 
 #include "engine/estado.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ double armonico(double longitud, int n) {
 }
 
 void calcula_armonicos(TablaArmonicos& tabla) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const auto& m = engine::motor();
     for (int n = 1; n <= 18; ++n)
         for (int b = 1; b <= a.n_cuerpos && b <= 60; ++b)

@@ -5,9 +5,13 @@
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
+#include "platform/text.hpp"
 #include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "tables/escritura.hpp"
 #include "tables/lunaciones.hpp"
 #include "tables/mensajes_luna.hpp"
+#include "tables/partes_arabes.hpp"
 #include "tables/sabianos.hpp"
 #include "tables/tablas_texto.hpp"
 

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         char plantilla[] = "/tmp/vt-pe-XXXXXX";
         carpeta = std::string(mkdtemp(plantilla)) + "/";
-        settings::ajustes() = settings::EstadoAjustes{};
+        settings::reinicia_estado();
         auto& a = settings::ajustes();
         a.n_aspectos = 15;
         const double angulos[16] = {0, 0, 30, 45, 60, 72, 90, 120, 135, 144, 150, 180, 0, 0, 0, 90};

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         char plantilla[] = "/tmp/vt-marcas-XXXXXX";
         carpeta = std::string(mkdtemp(plantilla)) + "/";
-        settings::ajustes() = settings::EstadoAjustes{};
+        settings::reinicia_estado();
         auto& a = settings::ajustes();
         a.color_agua = 0xFF0000;
         a.color_fuego = 0x0000FF;

@@ -27,10 +27,8 @@ protected:
         char plantilla[] = "/tmp/vt-app-XXXXXX";
         raiz = mkdtemp(plantilla);
         raiz += "/";
-        settings::ajustes() = settings::EstadoAjustes{};
+        settings::reinicia_estado();
         settings::ganchos() = settings::GanchosAjustes{};
-        engine::motor() = engine::EstadoMotor{};
-        engine::sujeto() = engine::SujetoCarta{};
         app() = EstadoApp{};
         listado() = Listado{};
         marcas() = MarcasMenu{};

@@ -5,7 +5,8 @@
 #include "charts/casas_nodal.hpp"
 #include "drawing/carta_estado.hpp"
 #include "platform/print_target.hpp"
-#include "settings/estado.hpp"
+#include "platform/surface.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ TEST_F(CasasNodal, PageTitleBlock) {
     r.nombre = "A NAME LONGER THAN TWENTY-SEVEN LETTERS";
     carga(r);
     for (double factor : {1.0, 1.1}) {
-        settings::ajustes().factor_orbe = factor;
+        settings::ajustes_orbes().factor_orbe = factor;
         platform::RecordingSurface s(1200, 800);
         s.set_scale(0, 0, 18000, 12000);
         texto_pagina_carta(s, "Nodal Chart", 25);

@@ -20,7 +20,7 @@ class PanelesCasas : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& a = vt::settings::ajustes();
-        a = vt::settings::EstadoAjustes{};
+        vt::settings::reinicia_estado();
         a.fuente_texto = "Letter Gothic";
         a.texto_con_simbolos = "N";
         for (int i = 1; i <= 11; ++i) {

@@ -32,7 +32,7 @@ class Rejilla : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& a = settings::ajustes();
-        a = settings::EstadoAjustes{};
+        settings::reinicia_estado();
         a.fuente_texto = "Lucida Sans Typewriter";
         a.fuente_simbolos = "Zodgly";
         a.color_fuego = platform::rgb(255, 0, 0);

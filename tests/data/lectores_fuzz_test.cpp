@@ -19,6 +19,13 @@ namespace {
 struct Reloj {
     static double now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 };
+// The limits catch a hang or a quadratic reader, not speed: under the
+// sanitizers every read runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kHolgura = 10;
+#else
+constexpr double kHolgura = 1;
+#endif
 
 // The lines of a text by the readers' rule, written independently: a line
 // ends at CR LF, CR or LF.
@@ -152,7 +159,7 @@ void lee_ternivox(const std::string& t) {
 
 TEST(LectoresFuzz, SeededMutationsAndRandomBytes) {
     std::mt19937 g(20261217);
-    const double limite = 0.2;  // seconds
+    const double limite = 0.2 * kHolgura;  // seconds
     for (int i = 0; i < 100000; ++i) {
         const bool aaf_primero = i % 2 == 0;
         std::string t;
@@ -173,7 +180,7 @@ TEST(LectoresFuzz, ReadingIsLinearInTheInput) {
     const auto inicio = Reloj::now();
     lee_aaf(t);
     lee_ternivox(t);
-    EXPECT_LT(Reloj::now() - inicio, 2.0);
+    EXPECT_LT(Reloj::now() - inicio, 2.0 * kHolgura);
 }
 
 } // namespace

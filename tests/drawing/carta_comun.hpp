@@ -144,11 +144,8 @@ protected:
     void SetUp() override {
         char plantilla[] = "/tmp/vt-carta-XXXXXX";
         carpeta = std::string(mkdtemp(plantilla)) + "/";
-        platform::folders() = platform::Folders{};
+        settings::reinicia_estado();
         platform::folders().ruta_temp = carpeta;
-        settings::ajustes() = settings::EstadoAjustes{};
-        engine::motor() = engine::EstadoMotor{};
-        engine::sujeto() = engine::SujetoCarta{};
         carta() = EstadoCarta{};
         contexto() = ContextoDibujo{};
         aspectos() = EstadoAspectos{};

@@ -11,7 +11,7 @@
 #include "drawing/glifos.hpp"
 #include "platform/errors.hpp"
 #include "platform/folders.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
 #include "settings/ganchos.hpp"
 
 namespace fs = std::filesystem;
@@ -211,10 +211,10 @@ TEST_F(CargaGlifos, LoaderReadsFromTheProgramFolderWithTheSettingsStyle) {
     escribe("sign-hub.fnt", "1 0\r\n" + glifo_signo(1, 0, campo(2, 2) + campo(4, 4)));
     const auto antes = vt::platform::folders();
     vt::platform::folders().ruta_programa = dir();
-    vt::settings::ajustes().estilo_glifos = "hub";
+    vt::settings::ajustes_fuentes().estilo_glifos = "hub";
     carga_glifos();
     vt::platform::folders() = antes;
-    vt::settings::ajustes().estilo_glifos.clear();
+    vt::settings::ajustes_fuentes().estilo_glifos.clear();
     EXPECT_EQ(glifos().glifos_signos[1][1][1], 4);
 }
 

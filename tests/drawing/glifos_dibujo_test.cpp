@@ -23,7 +23,7 @@ class DibujoGlifo : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& a = vt::settings::ajustes();
-        a = vt::settings::EstadoAjustes{};
+        vt::settings::reinicia_estado();
         a.color_fuego = kFuego;
         a.color_tierra = kTierra;
         a.color_aire = kAire;

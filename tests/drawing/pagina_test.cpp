@@ -23,7 +23,7 @@ class MarcoPagina : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& a = vt::settings::ajustes();
-        a = vt::settings::EstadoAjustes{};
+        vt::settings::reinicia_estado();
         a.version_programa = "6.97E";
         a.fuente_texto = "Letter Gothic";
         a.muestra_consejero = "S";

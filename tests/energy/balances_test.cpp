@@ -28,7 +28,7 @@ class Balances : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& a = vt::settings::ajustes();
-        a = vt::settings::EstadoAjustes{};
+        vt::settings::reinicia_estado();
         a.fuente_texto = "Letter Gothic";
         for (int b = 1; b <= 11; ++b) a.tabla_cuerpos[b][1] = b;
         // Houses 5 from 120, 11 from 350 across 0 to 20.

@@ -26,7 +26,7 @@ class Conteo : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& a = vt::settings::ajustes();
-        a = vt::settings::EstadoAjustes{};
+        vt::settings::reinicia_estado();
         a.fuente_texto = "Letter Gothic";
         a.fuente_simbolos = "Zodgly";
         a.color_fuego = vt::platform::rgb(255, 0, 0);

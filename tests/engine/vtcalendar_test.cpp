@@ -66,7 +66,7 @@ class RecordingBackend : public SurfaceBackend {
 public:
     struct Text {
         CalRect box;
-        Rgb back, fore;
+        Color back, fore;
         std::string text;
         bool bold;
     };
@@ -77,13 +77,13 @@ public:
     TextSize text_extent(const std::string& t, const CalFont&) override {
         return {6 * static_cast<int>(t.size()), 13};
     }
-    void opaque_text(const CalRect& box, Rgb back, int x, int y, const std::string& t, Rgb fore,
+    void opaque_text(const CalRect& box, Color back, int x, int y, const std::string& t, Color fore,
                      const CalFont* font) override {
         fills.push_back({box, back, fore, t, font && font->bold});
         last_x = x;
         last_y = y;
     }
-    Rgb system_color(int index) override {
+    Color system_color(int index) override {
         return index == 15 ? rgb(192, 192, 192) : index == 16 ? rgb(128, 128, 128) : rgb(255, 255, 255);
     }
     void copy_to_screen(int left, int top, int width, int height) override {
@@ -383,7 +383,7 @@ TEST_F(CalendarTest, February2009FromSundayFillsFourRowsThenGreyDaysOfMarch) {
     EXPECT_EQ(b.copied, (CalRect{0, 0, cal.width(), cal.height()}));  // the whole face at once
     const auto cells = grid_cells(b, cal);
     ASSERT_EQ(cells.size(), 42u);
-    const Rgb grey = rgb(128, 128, 128);
+    const Color grey = rgb(128, 128, 128);
     for (int i = 0; i < 42; ++i) {
         const bool february = i < 28;
         EXPECT_EQ(cells[i].text, std::to_string(february ? i + 1 : i - 27)) << i;

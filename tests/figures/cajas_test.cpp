@@ -7,7 +7,6 @@
 #include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
 
 namespace vt::figures {
 namespace {

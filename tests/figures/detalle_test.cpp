@@ -23,7 +23,7 @@ class AspectosFigura : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& a = settings::ajustes();
-        a = settings::EstadoAjustes{};
+        settings::reinicia_estado();
         a.n_cuerpos = 19;
         a.n_aspectos = 15;
         const double angulos[16] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};

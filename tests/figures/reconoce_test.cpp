@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "drawing/aspectos_archivos.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/idioma.hpp"
 #include <cstdlib>
 #include <cstring>
@@ -382,7 +382,7 @@ TEST(Catalogo, EveryCompleteShapeOnAnyPointsInEitherDirection) {
 }
 
 TEST(Catalogo, StartTextsNameTheSpecialFigures) {
-    auto& t = settings::ajustes().textos;
+    auto& t = settings::ajustes_textos().textos;
     settings::carga_nombres_figuras(kBase);
     EXPECT_EQ(t[1075], "Excitation Rectangle");
     EXPECT_EQ(t[1076], "Small Learning Triangle");

@@ -4,7 +4,7 @@
 #include "charts/estado.hpp"
 #include "engine/estado.hpp"
 #include "forecast/entorno.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +44,14 @@ TEST_F(Diaria, PlaceByRelocationOrRadixUnlessEventAnalysisIsOn) {
     cliente("17/03/1987G", "10:00:00", "+01:00");
     app::app().lat_local = " 40.24.00 N";
     app::app().lon_local = "003.41.00 W";
-    settings::ajustes().con_relocacion = "S";
+    settings::ajustes_perfil().con_relocacion = "S";
     std::string fecha = "05/03/1998G", gmt = "+01:00", lat, lon;
     const CartaTecnica r = calcula_diaria(fecha, "12:00:00", gmt, lat, lon);
     EXPECT_EQ(lat, " 40.24.00 N");
     EXPECT_EQ(r.lon, "003.41.00 W");
     EXPECT_EQ(gmt, "+00:00");
 
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     fecha = "05/03/1998G", gmt = "+01:00", lat = " 51.30.00 N", lon = "000.07.00 W";
     calcula_diaria(fecha, "12:00:00", gmt, lat, lon);
     EXPECT_EQ(lat, " 51.30.00 N");

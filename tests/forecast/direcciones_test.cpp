@@ -5,7 +5,7 @@
 #include "engine/fechas_texto.hpp"
 #include "engine/tiempo.hpp"
 #include "forecast/entorno.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         Entorno::SetUp();
         cliente("01/01/1990G", "12:00:00", "+00:00");
-        settings::ajustes().fecha_prog = "01/01/2020";
+        settings::ajustes_perfil().fecha_prog = "01/01/2020";
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(Secundarias, ADayForAYearProgressesFromTheUniversalBirth) {
     EXPECT_EQ(f.conversa.fecha, " 2/12/1989");
     EXPECT_EQ(f.conversa.hora, "12  1' 2");
 
-    settings::ajustes().fecha_prog = "01/01/1990";
+    settings::ajustes_perfil().fecha_prog = "01/01/1990";
     const FormasDirigidas r = secundarias_formas(0);
     EXPECT_EQ(r.directa.fecha, " 1/ 1/1990");
     EXPECT_EQ(r.directa.hora, "12  0' 0");
@@ -55,7 +55,7 @@ TEST_F(Secundarias, ArcsCountWholeDays) {
         double esperada = std::fmod(m.cuspides_natal[i] + solar.arco, 360.0);
         EXPECT_NEAR(solar.directa.cuspides[i], esperada, 1e-9) << i;
     }
-    settings::ajustes().fecha_prog = "01/01/1990";
+    settings::ajustes_perfil().fecha_prog = "01/01/1990";
     const FormasDirigidas cero = secundarias_formas(2);
     EXPECT_EQ(cero.arco, 0);
     for (int i = 1; i <= 19; ++i)
@@ -66,12 +66,12 @@ TEST_F(Secundarias, ConverseArcWrapsAndKeepsTheRetrogradeMark) {
     auto& m = engine::motor();
     m.posiciones_natal[3][1] = -10;
     m.posiciones_natal[4][1] = 10;
-    settings::ajustes().fecha_prog = "01/01/2020";
+    settings::ajustes_perfil().fecha_prog = "01/01/2020";
     const FormasDirigidas f = secundarias_formas(1);
     EXPECT_NEAR(f.conversa.posiciones[3][1], -(370 - f.arco), 1e-9);
     EXPECT_NEAR(f.conversa.posiciones[4][1], 370 - f.arco, 1e-9);
     EXPECT_NEAR(f.directa.posiciones[3][1], -(10 + f.arco), 1e-9);
-    settings::ajustes().modo_c = "S";
+    settings::ajustes_perfil().modo_c = "S";
     EXPECT_EQ(calcula_secundarias(1).carta.nombre, "Solar ARC(01/01/2020)-C");
 }
 

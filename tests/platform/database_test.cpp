@@ -254,6 +254,8 @@ TEST(Database, NamesFromDataAreCheckedBeforeAnySqlRuns) {
 
     // Stacked statements never run, and values only go in as parameters.
     EXPECT_THROW(db.query("SELECT 1; DROP TABLE Clientes"), DatabaseError);
+    // ... and the refused one is not left open on the connection.
+    EXPECT_EQ(sqlite3_next_stmt(db.native_handle(), nullptr), nullptr);
     EXPECT_THROW(db.query("SELECT * FROM clientes WHERE nombre = ?"), DatabaseError);
     Recordset rs = db.open_table("clientes");
     add(rs, "O'Brien\"; DROP TABLE x--");

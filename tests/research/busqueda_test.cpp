@@ -4,7 +4,7 @@
 #include "platform/database.hpp"
 #include "research/busqueda.hpp"
 #include "research/trabajo.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::research {
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         e = EstadoInvestigacion{};
-        for (int n = 0; n <= 1800; ++n) settings::ajustes().textos[n] = "T" + std::to_string(n);
+        for (int n = 0; n <= 1800; ++n) settings::ajustes_textos().textos[n] = "T" + std::to_string(n);
     }
     Criterio c(const std::string& n) { return Criterio{"D" + n, "C" + n, {Value(n)}}; }
     EstadoInvestigacion e;

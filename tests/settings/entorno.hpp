@@ -18,7 +18,6 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         ganchos() = GanchosAjustes{};
-        platform::folders() = platform::Folders{};
         ajustes().ruta_bases = raiz + "cl_bases/";
         std::filesystem::create_directories(ajustes().ruta_bases);
     }

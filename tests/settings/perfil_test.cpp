@@ -45,9 +45,7 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     EXPECT_EQ(l[1].substr(l[1].size() - 7), ", 16, 3");
     EXPECT_EQ(l[2], "\"Washington, D.C.\",,,38.53.00 N,, 615, 655, 830,EN,Clients,, 42");
 
-    ajustes() = EstadoAjustes{};
-    engine::motor() = engine::EstadoMotor{};
-    engine::sujeto() = engine::SujetoCarta{};
+    reinicia_estado();
     ajustes().ruta_programa = raiz;
     ajustes().ruta_bases = raiz + "cl_bases/";
     ASSERT_TRUE(lee_perfil("P.TS")) << "letter case of the name does not matter";

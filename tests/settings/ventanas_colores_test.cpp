@@ -108,7 +108,7 @@ TEST_F(VentanasColores, LosColoresGuardadosEnElPerfilVuelvenTrasReiniciar) {
     graba_perfil("p.ts");
 
     const std::string raiz_programa = ajustes().ruta_programa;
-    ajustes() = EstadoAjustes{};
+    reinicia_estado();
     ajustes().ruta_programa = raiz_programa;
     ASSERT_TRUE(lee_perfil("p.ts"));
     const ValoresConfi1 vuelta = valores_confi_1();

@@ -24,9 +24,7 @@ protected:
         std::string plantilla = "/tmp/vt-" + nombre_ + "-XXXXXX";
         raiz = mkdtemp(plantilla.data());
         raiz += "/";
-        settings::ajustes() = settings::EstadoAjustes{};
-        engine::motor() = engine::EstadoMotor{};
-        engine::sujeto() = engine::SujetoCarta{};
+        settings::reinicia_estado();
         settings::EstadoAjustes& a = settings::ajustes();
         a.ruta_programa = a.ruta_datos = raiz;
         a.ruta_temp = raiz + "temp/";

@@ -5,7 +5,6 @@
 #include "tables/posiciones.hpp"
 
 #include "engine/estado.hpp"
-#include "settings/estado.hpp"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,9 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QPointer>
 
@@ -47,18 +48,12 @@ FrmDerivada::FrmDerivada(bool nodal) : VentanaCarta(nodal ? "Nodal Chart" : "Hou
     estru_ = m.add_command("Aspect &Figures", [this] { estru_Click(); });
 
     QMenu* imprimir = m.add_menu("&Print");
-    ap37_ = std::make_unique<MenuArray>([this](int i) { ap37_Click(i); });
-    vp36_ = std::make_unique<MenuArray>([this](int i) { vp36_Click(i); });
-    ap37_->add(imprimir, 1, "Printer - &Portrait");
-    ap37_->add(imprimir, 2, "Printer - &Landscape");
-    platform::ui::add_separator(imprimir);
-    vp36_->add(imprimir, 1, "Preview - P&ortrait");
-    vp36_->add(imprimir, 2, "Preview - L&andscape");
+    agrega_impresion(imprimir);
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
 void FrmDerivada::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     auto& e = drawing::carta();
     coloca_ventana();
     sigue_opcion_datos(*op_);
@@ -130,13 +125,13 @@ void FrmDerivada::op_Click(int indice) {
     op_->set_checked(indice, !op_->checked(indice));
     if (indice == 4) {
         const bool si = op_->checked(4);
-        settings::ajustes().opciones_dibujo[8] = si ? 1 : 0;
+        settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si_no(si);
         grafica();
         drawing::pie_pagina();
         return;
     }
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     switch (indice) {
     case 1: a.asp_transpersonales = si_no(op_->checked(1)); break;
     case 2: a.asp_nodo_lunar = si_no(op_->checked(2)); break;
@@ -159,7 +154,7 @@ void FrmDerivada::bk37_Click(int indice) {
 void FrmDerivada::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
 
 void FrmDerivada::estru_Click() {
-    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     muestra_sub_ventana("ESTRUCTURAS");
 }
 
@@ -183,16 +178,6 @@ void FrmDerivada::pagina(int indice) {
         else pr_posiciones_cas(s, datos_panel(espacio_), g.escala_x, g.escala_y, g.unidad);
     }
     drawing::pie_pagina_pr();
-}
-
-void FrmDerivada::ap37_Click(int indice) {
-    if (indice != 1 && indice != 2) return;
-    en_pagina([&] { platform::ui::comando_imprimir(*this, indice, [&] { pagina(indice); }); });
-}
-
-void FrmDerivada::vp36_Click(int indice) {
-    if (indice != 1 && indice != 2) return;
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, indice, [&] { pagina(indice); }); });
 }
 
 FrmDerivada& frm_casas() {

@@ -25,8 +25,6 @@ public:
     void aspe_Click();
     void estru_Click();
     void salir_Click();
-    void ap37_Click(int indice) override;
-    void vp36_Click(int indice) override;
     // The whole window: wheel, panels and (Show Years) the year scale.
     void grafica();
 
@@ -40,14 +38,12 @@ public:
 private:
     void parametros();
     void paneles();
-    void pagina(int indice);
+    void pagina(int indice) override;
 
     bool nodal_;
     EspacioCasas espacio_;
     std::unique_ptr<platform::ui::MenuArray> op_;
     std::unique_ptr<platform::ui::MenuArray> bk37_;
-    std::unique_ptr<platform::ui::MenuArray> ap37_;
-    std::unique_ptr<platform::ui::MenuArray> vp36_;
     QAction* aspe_ = nullptr;
     QAction* estru_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "drawing/tablas_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
 
 #include <QPointer>
 

@@ -44,13 +44,7 @@ FrmHuber::FrmHuber(bool local) : VentanaCarta(local ? "Local Chart" : "Radix Cha
     estru_ = m.add_command("Aspect &Figures", [this] { estru_Click(); });
 
     QMenu* imprimir = m.add_menu("&Print");
-    ap37_ = std::make_unique<MenuArray>([this](int i) { ap37_Click(i); });
-    vp36_ = std::make_unique<MenuArray>([this](int i) { vp36_Click(i); });
-    ap37_->add(imprimir, 1, "Printer - &Portrait");
-    ap37_->add(imprimir, 2, "Printer - &Landscape");
-    platform::ui::add_separator(imprimir);
-    vp36_->add(imprimir, 1, "Preview - P&ortrait");
-    vp36_->add(imprimir, 2, "Preview - L&andscape");
+    agrega_impresion(imprimir);
     m.add_command("&Quit", [this] { salir_Click(); });
     set_pointer(Pointer::Hourglass);
 }
@@ -198,16 +192,6 @@ void FrmHuber::pagina(int indice) {
         if (op_->checked(3)) drawing::pr_tablas();
     }
     drawing::pie_pagina_pr();
-}
-
-void FrmHuber::ap37_Click(int indice) {
-    if (indice != 1 && indice != 2) return;
-    en_pagina([&] { platform::ui::comando_imprimir(*this, indice, [&] { pagina(indice); }); });
-}
-
-void FrmHuber::vp36_Click(int indice) {
-    if (indice != 1 && indice != 2) return;
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, indice, [&] { pagina(indice); }); });
 }
 
 FrmHuber& frm_huber() {

@@ -23,8 +23,6 @@ public:
     void cuadra_Click();
     void estru_Click();
     void salir_Click();
-    void ap37_Click(int indice) override;
-    void vp36_Click(int indice) override;
 
     platform::ui::MenuArray& op() { return *op_; }
     platform::ui::MenuArray& bk37() { return *bk37_; }
@@ -38,14 +36,12 @@ private:
     void paneles_por_modo();
     void lineas_horarias();
     void evento_horario();
-    void pagina(int indice);
+    void pagina(int indice) override;
 
     bool local_;
     bool huber_ = false;
     std::unique_ptr<platform::ui::MenuArray> op_;
     std::unique_ptr<platform::ui::MenuArray> bk37_;
-    std::unique_ptr<platform::ui::MenuArray> ap37_;
-    std::unique_ptr<platform::ui::MenuArray> vp36_;
     QAction* aspe_ = nullptr;
     QAction* cuadra_ = nullptr;
     QAction* estru_ = nullptr;

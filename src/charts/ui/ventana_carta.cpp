@@ -12,6 +12,7 @@
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
+#include "platform/ui/print_protocol.hpp"
 #include "settings/estado.hpp"
 
 #include <QAction>
@@ -188,6 +189,27 @@ void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }
 void VentanaCarta::en_pagina(const std::function<void()>& pagina) {
     pagina();
     drawing::instala(marco_);
+}
+
+void VentanaCarta::agrega_impresion(QMenu* imprimir) {
+    using platform::ui::MenuArray;
+    ap37_ = std::make_unique<MenuArray>([this](int i) { ap37_Click(i); });
+    vp36_ = std::make_unique<MenuArray>([this](int i) { vp36_Click(i); });
+    ap37_->add(imprimir, 1, "Printer - &Portrait");
+    ap37_->add(imprimir, 2, "Printer - &Landscape");
+    platform::ui::add_separator(imprimir);
+    vp36_->add(imprimir, 1, "Preview - P&ortrait");
+    vp36_->add(imprimir, 2, "Preview - L&andscape");
+}
+
+void VentanaCarta::ap37_Click(int indice) {
+    if (indice != 1 && indice != 2) return;
+    en_pagina([&] { platform::ui::comando_imprimir(*this, indice, [&] { pagina(indice); }); });
+}
+
+void VentanaCarta::vp36_Click(int indice) {
+    if (indice != 1 && indice != 2) return;
+    en_pagina([&] { platform::ui::comando_vista_previa(*this, indice, [&] { pagina(indice); }); });
 }
 
 double VentanaCarta::SW() const { return const_cast<VentanaCarta*>(this)->surface().scale_width(); }

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vt::charts::ui {
@@ -36,6 +37,9 @@ public:
     QLabel* Label10() const { return Label10_; }
     // The frame the window draws its wheel in.
     const drawing::GeometriaCarta& geometria() const { return marco_; }
+    // Printer and Preview, 1 portrait, 2 landscape (see agrega_impresion).
+    void ap37_Click(int indice) override;
+    void vp36_Click(int indice) override;
 
 protected:
     // Top left of the main window's client area, the child-window size.
@@ -47,6 +51,10 @@ protected:
     // Runs a Printer or Preview page and puts the window's frame back in
     // the drawing context afterwards.
     void en_pagina(const std::function<void()>& pagina);
+    // The Print menu of the windows with a portrait (1) and a landscape (2)
+    // page: Printer and Preview of each, drawn by pagina(indice).
+    void agrega_impresion(QMenu* imprimir);
+    virtual void pagina(int indice) {}
 
     double SW() const;   // inner width, pixels
     double SH() const;
@@ -81,6 +89,8 @@ protected:
     drawing::GeometriaCarta marco_;
 
 private:
+    std::unique_ptr<platform::ui::MenuArray> ap37_;
+    std::unique_ptr<platform::ui::MenuArray> vp36_;
     bool eventFilter(QObject* o, QEvent* e) override;
     void ajusta_contenido();
 

@@ -8,13 +8,13 @@
 #include "data/zona_horaria.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/image_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data::ui {
 
 namespace {
 
-std::string textos(int n) { return settings::ajustes().textos[n]; }
+std::string textos(int n) { return settings::ajustes_textos().textos[n]; }
 
 // The edit line shows `texto`; when the list holds it, as its current entry,
 // so that leaving the edit line does not count as a fresh choice.

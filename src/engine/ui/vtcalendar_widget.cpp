@@ -22,8 +22,8 @@ namespace {
 QString qs(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
 std::string cp(const QString& s) { return text::utf8_to_cp1252(s.toStdString()); }
 
-QColor to_qcolor(Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-Rgb to_rgb(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+QColor to_qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+Color to_rgb(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
 
 QFont to_qfont(const CalFont& f) {
     QFont q(qs(f.name));
@@ -92,7 +92,7 @@ public:
         const QFontMetrics fm(to_qfont(font));
         return {fm.horizontalAdvance(qs(t)), fm.height()};
     }
-    void opaque_text(const CalRect& box, Rgb back, int x, int y, const std::string& t, Rgb fore,
+    void opaque_text(const CalRect& box, Color back, int x, int y, const std::string& t, Color fore,
                      const CalFont* font) override {
         if (!painter_.isActive()) return;
         const QRect r(box.left, box.top, box.width(), box.height());
@@ -106,7 +106,7 @@ public:
         painter_.drawText(QPoint(x, y + QFontMetrics(f).ascent()), qs(t));
         painter_.restore();
     }
-    Rgb system_color(int index) override {
+    Color system_color(int index) override {
         const QPalette& pal = widget_.palette();
         switch (index) {
         case 16: return to_rgb(pal.color(QPalette::Dark));
@@ -194,7 +194,7 @@ public:
     void PropertyChanged(const std::string& name) override {
         if (w_.external_host_) w_.external_host_->PropertyChanged(name);
     }
-    Rgb BackColor() override {
+    Color BackColor() override {
         if (w_.external_host_) return w_.external_host_->BackColor();
         const QWidget* from = w_.parentWidget() ? w_.parentWidget() : &w_;
         return to_rgb(from->palette().color(QPalette::Window));

@@ -3,6 +3,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/preview_canvas.hpp"
 #include "platform/ui/preview_window.hpp"

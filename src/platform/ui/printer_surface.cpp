@@ -2,6 +2,7 @@
 
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 
 #include <QPageLayout>
 #include <QPrintDialog>

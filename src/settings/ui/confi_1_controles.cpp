@@ -7,7 +7,7 @@
 #include "platform/text.hpp"
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/image_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/ventanas_colores.hpp"
 
 namespace vt::settings::ui {
@@ -17,7 +17,7 @@ int px(double twips) { return static_cast<int>(std::lround(twips / platform::ui:
 QString texto_qt(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
 
 double ancho_ventana_twips() {
-    const double ancho = ajustes().ancho_pantalla;
+    const double ancho = ajustes_perfil().ancho_pantalla;
     return ancho > 0 ? ancho : 15000;
 }
 

@@ -8,6 +8,7 @@
 #include "data/clientes_estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/surface.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
 

@@ -27,7 +27,7 @@ class VistaGlifos : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         auto& a = vt::settings::ajustes();
-        a = vt::settings::EstadoAjustes{};
+        vt::settings::reinicia_estado();
         a.estilo_glifos = GetParam();
         a.fuente_simbolos = "Zodgly";
         a.contorno_pantalla = "N";

@@ -1,0 +1,68 @@
+#pragma once
+// The profile and chart options: what the user profile, the cover window and
+// the start routine set, and the options of the chart windows. Two-state
+// settings hold "S" or "N" (empty before the profile is read); texts are
+// Windows-1252 bytes; arrays are sized for the 1-based indices used
+// throughout (element 0 unused unless said otherwise).
+#include <string>
+
+namespace vt::settings {
+
+struct AjustesPerfil {
+    std::string version_programa;       // "6.97E", set once by Main
+
+    // Supplier's contact: ends the missing-font messages and the About text.
+    // Lines are separated by "\r\n".
+    std::string contacto_soporte;
+
+    // --- Set by the cover window -----------------------------------------
+    int resolucion_x = 0;               // pixels
+    float ancho_pantalla = 0;           // twips
+    std::string archivo_perfil;         // profile in use, in ruta_programa
+
+    // --- Set by the start routine ----------------------------------------
+    std::string archivo_atlas;          // "Lugar_MS.mdb"
+    std::string lineas_consejero[5];    // 1..4, at most 25 characters each
+    std::string calculo_pendiente;      // "S" at start
+    std::string modo_c;                 // "N"
+    std::string modo_d_dir;             // "S" direct primary directions, "N" converse
+    std::string fecha_prog;             // target date of the directions, "dd/mm/yyyy"
+    std::string analisis_eventos;       // "N"
+    double divisiones_trazo = 0;        // 50
+    double paso_trazo = 0;              // 1.6
+    std::string base_actual;            // path of the client database in use
+    std::string formato_fecha_usuario;  // saved short-date format (unused on Linux)
+
+    // --- User profile, line 1 (orb and font settings: estado_orbes.hpp,
+    // estado_fuentes.hpp) ----------------------------------------------------
+    std::string con_relocacion;         // always "N" after the start
+    std::string corrige_precesion;
+    std::string base_perfil;            // "." = ruta_programa + cl_bases/clients.mdb
+    // 0..8 the first nine check boxes of the graphic details, 9 and 10 kept
+    // as read; 1 on, 0 off.
+    int opciones_dibujo[61] = {};
+    std::string muestra_consejero;
+    std::string texto_con_simbolos;
+    std::string contorno_pantalla;
+    std::string contorno_impresion;
+    std::string incluye_16_nuevas;
+    std::string campo_orden;            // "APNOM" or "NOMAP"
+    std::string incluye_incompletas;
+    std::string reserva_perfil_28;      // kept as read
+    double reserva_perfil = 0;          // kept as read
+    std::string lineales_enlazadas;
+
+    // --- User profile, line 3 (the home location is in the engine) -------
+    double razon_aspectos = 0;          // ring radii as fractions of the
+    double razon_planetas = 0;          // wheel radius; 0.615, 0.655, 0.83
+    double razon_signos = 0;            // by default
+    std::string tabla_clientes;         // client table in use
+
+    // --- Options of the chart windows ------------------------------------
+    std::string asp_transpersonales;    // "N" hides aspects of bodies 8..10
+    std::string asp_nodo_lunar;         // "N" hides aspects of body 11
+};
+
+AjustesPerfil& ajustes_perfil();
+
+} // namespace vt::settings
