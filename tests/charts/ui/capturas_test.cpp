@@ -1,0 +1,64 @@
+// Pictures of the radix, draconic and pocket windows and their pages for a
+// person to look at; only when VT_CAPTURAS names a folder.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "charts/ui/frm_draco.hpp"
+#include "charts/ui/frm_huber.hpp"
+#include "charts/ui/pocket.hpp"
+#include "drawing/aspectos.hpp"
+#include "platform/print_target.hpp"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <cstdlib>
+#include <functional>
+
+namespace vt::charts::ui {
+namespace {
+
+class CapturasCartas : public prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        drawing::aspectos().modo_huber = "S";
+        engine::motor().tipo_carta = "NATAL";
+        pocket().ventana_datos = nullptr;
+        settings::ajustes().opciones_dibujo[8] = 1;
+        principal.resize(1280, 800);
+    }
+    void ventana(const std::string& nombre) {
+        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+        principal.grab().save(QString::fromStdString(salida + nombre + "_ventana.png"));
+    }
+    void pagina(const std::string& nombre, const std::function<void()>& vista_previa) {
+        vista_previa();
+        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + nombre + ".png"));
+    }
+    std::string salida;
+};
+
+TEST_F(CapturasCartas, RadixDraconicPocket) {
+    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
+    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    salida = std::string(carpeta_salida) + "/";
+
+    abre_radix();
+    ventana("radix");
+    pagina("radix_vertical", [] { frm_huber().vp36_Click(1); });
+    pagina("radix_apaisada", [] { frm_huber().vp36_Click(2); });
+    ventana("radix_despues");  // the window as it stands after its pages
+
+    abre_draconica();
+    ventana("draconica");
+    pagina("draconica_pagina", [] { frm_draco().vp36_Click(); });
+
+    abre_bolsillo();
+    ventana("bolsillo");
+    pagina("bolsillo_pagina", [] { pocket().vp36_Click(); });
+}
+
+} // namespace
+} // namespace vt::charts::ui
