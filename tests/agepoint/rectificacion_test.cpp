@@ -63,7 +63,7 @@ TEST(Rectificacion, LineaDeLaListaYNumero) {
 }
 
 TEST(Rectificacion, MarcaDelEventoYVentanaDeOrbe) {
-    settings::ajustes() = settings::EstadoAjustes{};
+    settings::reinicia_estado();
     settings::ajustes().color_tierra = 0x00FF00;
     double c[13];
     for (int h = 1; h <= 12; ++h) c[h] = 30.0 * (h - 1);
