@@ -120,6 +120,7 @@ void FrmHuber::paneles_por_modo() {
         coloca_twips(picPos(), 0.02 * h, 0.01 * w, 0.14 * w, 0.3 * h);
         coloca_twips(piccas(), 0.32 * h, 0.01 * w, 0.14 * w, 0.27 * h);
     }
+    if (!huber_) Picture1()->hide();  // before the panel is sized to its boxes
     apila_datos();
 }
 

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -146,7 +147,7 @@ void VentanaCarta::apila_datos() {
     auto alto_para = [&](int filas, double primera) { return int(std::ceil(ey * (primera + 10 * filas))) + linea; };
     const struct { SurfaceWidget* caja; int alto; } cajas[] = {
         {picPos_, alto_para(filas_pos, 8)}, {piccas_, alto_para(12, 5)}, {Picture1_, alto_para(12, 5)}};
-    int bajo = 0;
+    int bajo = 0, derecha = 0;
     for (const auto& c : cajas) {
         if (c.caja == Picture1_ && c.caja->isHidden()) continue;  // the zones box of the Huber mode
         QRect r = c.caja->geometry();
@@ -154,7 +155,17 @@ void VentanaCarta::apila_datos() {
         if (r.height() < c.alto) r.setHeight(c.alto);
         if (r != c.caja->geometry()) c.caja->setGeometry(r);
         bajo = r.bottom() + 2;
+        derecha = std::max(derecha, r.right() + 3);
     }
+    // The panel takes the height its boxes need as far as the window reaches
+    // below it, and scrolls only past that; with a vertical bar it widens by
+    // the bar so the rows need no horizontal one.
+    const int borde = 2 * Frame1_->frameWidth();
+    const int cabe = std::max(60, int(SH()) - Frame1_->y() - 2);
+    const int alto = std::min(bajo + 1 + borde, cabe);
+    const int barra = bajo + 1 + borde > cabe ? Frame1_->verticalScrollBar()->sizeHint().width() : 0;
+    const int ancho = std::max(Frame1_->width(), derecha + borde + barra);
+    if (Frame1_->height() != alto || Frame1_->width() != ancho) Frame1_->resize(ancho, alto);
     ajusta_contenido();
 }
 

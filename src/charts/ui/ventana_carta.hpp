@@ -83,7 +83,8 @@ protected:
     // After the panel's boxes are placed: each box grows to the rows it
     // writes (a row per body on in the positions box, 12 in the others), the
     // boxes below move down so none covers another, and the panel's content
-    // takes their extent (so its scroll bars show only when needed).
+    // takes their extent; the panel itself grows or shrinks to that extent
+    // within the window's height (so its scroll bars show only when needed).
     void apila_datos();
 
     drawing::GeometriaCarta marco_;

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace vt::charts::ui {
 namespace {
@@ -58,6 +59,21 @@ TEST_F(CapturasCartas, RadixDraconicPocket) {
     abre_bolsillo();
     ventana("bolsillo");
     pagina("bolsillo_pagina", [] { pocket().vp36_Click(); });
+
+    // The windows at the screen sizes counsellors use.
+    const std::string base = salida;
+    for (const auto& [ancho, alto] : {std::pair{1024, 768}, {1280, 800}, {1366, 768}, {1600, 1000}, {1920, 1080}}) {
+        principal.resize(ancho, alto);
+        settings::ajustes().ancho_pantalla = float(ancho * 15);
+        app::app().alto_ventana = (alto - 60) * 15;
+        salida = base + std::to_string(ancho) + "x" + std::to_string(alto) + "_";
+        abre_radix();
+        ventana("radix");
+        abre_draconica();
+        ventana("draconica");
+        abre_bolsillo();
+        ventana("bolsillo");
+    }
 }
 
 } // namespace

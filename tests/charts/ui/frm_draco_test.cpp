@@ -2,9 +2,17 @@
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_draco.hpp"
+#include "charts/ui/frm_huber.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <string>
+#include <utility>
 
 namespace vt::charts::ui {
 namespace {
@@ -67,6 +75,45 @@ TEST_F(VentanaDraco, OneLandscapePagePrintsBackWithoutIndex) {
     EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text.rfind("Printing in \r", 0), 0u);
+}
+
+// Every row the panel's boxes write lies inside its box, and every box inside
+// the panel's view without scrolling, on the screens counsellors use; the
+// panel stays inside the window.
+TEST_F(VentanaDraco, DataPanelShowsEveryRowAtCommonScreenSizes) {
+    drawing::aspectos().modo_huber = "N";
+    struct Caso {
+        const char* nombre;
+        void (*abre)();
+        VentanaCarta& (*ventana)();
+    };
+    const Caso casos[] = {
+        {"draconic", abre_draconica, [] () -> VentanaCarta& { return frm_draco(); }},
+        {"radix", abre_radix, [] () -> VentanaCarta& { return frm_huber(); }},
+    };
+    for (const auto& [ancho, alto] : {std::pair{1024, 768}, {1280, 800}, {1366, 768}, {1600, 1000}, {1920, 1080}}) {
+        principal.resize(ancho, alto);
+        settings::ajustes().ancho_pantalla = float(ancho * 15);
+        app::app().alto_ventana = (alto - 60) * 15;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(ancho) + "x" + std::to_string(alto));
+            c.abre();
+            VentanaCarta& w = c.ventana();
+            for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+            auto* marco = qobject_cast<QScrollArea*>(w.Frame1());
+            ASSERT_NE(marco, nullptr);
+            const QRect vista = marco->viewport()->rect();
+            for (platform::ui::SurfaceWidget* caja : {w.picPos(), w.piccas()}) {
+                auto& s = caja->surface();
+                EXPECT_LE(s.current_y() + s.text_height(), s.scale_height()) << "last row cut inside its box";
+                const QRect r = caja->geometry();
+                EXPECT_TRUE(vista.contains(QRect(r.topLeft(), r.size()))) << "box out of the panel's view";
+            }
+            EXPECT_FALSE(marco->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(marco->horizontalScrollBar()->isVisible());
+            EXPECT_LE(marco->geometry().bottom(), w.surface().scale_height());
+        }
+    }
 }
 
 } // namespace
