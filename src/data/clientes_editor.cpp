@@ -72,6 +72,10 @@ std::optional<RegistroEditor> lee_registro(const std::string& ruta, const std::s
             e.pais_nombre = pais;  // a country without atlas code is kept, not dropped on the next save
         }
         e.con_pais = !e.pais_codigo.empty();
+        e.apellido8 = sin_asterisco(r.value("Apellido").as_utf8());
+        e.nombre8 = sin_asterisco(r.value("Nombre").as_utf8());
+        e.ciudad8 = sin_asterisco(r.value("Ciudad").as_utf8());
+        e.comentarios8 = sin_asterisco(r.value("Comentarios").as_utf8());
         return e;
     } catch (const platform::DatabaseError&) {
         return std::nullopt;

@@ -20,6 +20,9 @@ struct RegistroEditor {
     std::string pais_codigo, pais_nombre;  // the stored country split at "-"
     bool con_pais = false;  // a country with an atlas code
     bool fija_calendario = false;  // year 1900 or later: the picker follows
+    // The free texts in UTF-8 as stored, with the characters Windows-1252
+    // cannot hold (the boxes show these).
+    std::string apellido8, nombre8, ciudad8, comentarios8;
 };
 
 // The record with key `nro` of `tabla`; nullopt when there is no such

@@ -6,6 +6,7 @@
 // The picker's selection (its current table and the highlighted client)
 // lives here too, so that the record editor, its saves and the calculation
 // window read one value instead of reaching into the picker window.
+#include <set>
 #include <string>
 
 namespace vt::data {
@@ -29,6 +30,9 @@ struct EstadoClientes {
     std::string tabla_elegida;
     std::string nro_elegido;
     std::string clave_elegida;
+
+    // Characters ("U+0159") the user was already told Windows-1252 cannot hold.
+    std::set<std::string> caracteres_avisados;
 };
 
 EstadoClientes& clientes();

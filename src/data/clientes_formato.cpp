@@ -56,10 +56,15 @@ void copia_registro(const platform::Recordset& viejo, platform::Recordset& nuevo
     auto tiene = [&](const char* c) { return viejo.has_field(c) && !viejo.is_null(c); };
     auto texto = [&](const char* c) { return tiene(c) ? viejo.text(c) : std::string(); };
     nuevo.add_new();
-    std::string nombre = nombre_propio(texto("Nombre"));
-    std::string apellido = nombre_propio(texto("Apellido"));
-    if (tiene("Nombre")) nuevo.set("Nombre", nombre);
-    if (tiene("Apellido")) nuevo.set("Apellido", apellido);
+    // A name Windows-1252 cannot hold is carried over byte for byte (its
+    // capitals as they are), and so are the list keys made of it.
+    const platform::Value nombre_v = tiene("Nombre") ? viejo.value("Nombre") : platform::Value();
+    const platform::Value apellido_v = tiene("Apellido") ? viejo.value("Apellido") : platform::Value();
+    const bool crudo = nombre_v.utf8() || apellido_v.utf8();
+    std::string nombre = nombre_v.utf8() ? nombre_v.as_text() : nombre_propio(texto("Nombre"));
+    std::string apellido = apellido_v.utf8() ? apellido_v.as_text() : nombre_propio(texto("Apellido"));
+    if (tiene("Nombre")) nuevo.set("Nombre", nombre_v.utf8() ? nombre_v : platform::Value(nombre));
+    if (tiene("Apellido")) nuevo.set("Apellido", apellido_v.utf8() ? apellido_v : platform::Value(apellido));
     std::string fecha = texto("Fecha");
     // The table refuses an empty date text, not a missing date: an old
     // record without a date is carried over without one.
@@ -73,8 +78,16 @@ void copia_registro(const platform::Recordset& viejo, platform::Recordset& nuevo
     if (tiene("Hora")) nuevo.set("Hora", hora);
     guarda_cache(nuevo, cache_de_nacimiento(fecha_ddmmyyyy(fecha) + texto("Cale"), hora, texto("Gmt"),
                                             " " + texto("Latitud"), texto("Longitud")));
-    nuevo.set("NOMAP", compone_nomap(nombre, apellido));
-    nuevo.set("APNOM", compone_apnom(nombre, apellido));
+    if (crudo) {
+        // The list keys made of the UTF-8 texts.
+        const std::string n8 = nombre_v.utf8() ? *nombre_v.utf8() : text::cp1252_to_utf8(nombre);
+        const std::string a8 = apellido_v.utf8() ? *apellido_v.utf8() : text::cp1252_to_utf8(apellido);
+        nuevo.set("NOMAP", platform::Value::from_utf8(compone_nomap(n8, a8)));
+        nuevo.set("APNOM", platform::Value::from_utf8(compone_apnom(n8, a8)));
+    } else {
+        nuevo.set("NOMAP", compone_nomap(nombre, apellido));
+        nuevo.set("APNOM", compone_apnom(nombre, apellido));
+    }
     nuevo.update();
     if (tiene("Nro")) fija_clave(db, tabla, nuevo.integer("Nro"), viejo.integer("Nro"));
 }

@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <sstream>
 
 #include "data/cache_carta.hpp"
 #include "data/clientes_estado.hpp"
@@ -154,10 +156,24 @@ struct Registro {
     std::string nombre, apellido, comentarios, ciudad, pais, atributos, tipo, cale, fecha, hora, gmt,
         latitud, longitud, nomap, apnom;
     double juliano = 0;
+    // The free texts and list keys as stored: from the editor's UTF-8 when
+    // it gave them (null values otherwise).
+    platform::Value nombre8, apellido8, comentarios8, ciudad8, nomap8, apnom8;
 };
+
+// A free text stored from its UTF-8: "*" for an empty box, as above.
+platform::Value libre8(const std::string& u8) { return u8.empty() ? platform::Value("*") : platform::Value::from_utf8(u8); }
 
 Registro arma_registro(const EntradaCliente& e, Guardado op) {
     Registro r;
+    if (const auto& u = e.utf8) {
+        r.nombre8 = libre8(u->nombre);
+        r.apellido8 = libre8(u->apellido);
+        r.comentarios8 = libre8(u->comentarios);
+        r.ciudad8 = libre8(u->ciudad);
+        r.nomap8 = platform::Value::from_utf8(compone_nomap(u->nombre, u->apellido));
+        r.apnom8 = platform::Value::from_utf8(compone_apnom(u->nombre, u->apellido));
+    }
     r.nombre = e.nombre.empty() ? "*" : e.nombre;
     r.apellido = e.apellido.empty() ? "*" : e.apellido;
     r.comentarios = e.comentarios.empty() ? "*" : e.comentarios;
@@ -186,6 +202,25 @@ Registro arma_registro(const EntradaCliente& e, Guardado op) {
 }
 
 } // namespace
+
+void avisa_fuera_de_1252(const std::vector<std::string>& textos8) {
+    std::string fuera, como;
+    auto& avisados = clientes().caracteres_avisados;
+    for (const std::string& t : textos8) {
+        std::istringstream todos(text::outside_cp1252(t));
+        bool nuevo = false;
+        for (std::string uno; todos >> uno;)
+            if (avisados.insert(uno).second) {
+                fuera += (fuera.empty() ? "" : " ") + uno;
+                nuevo = true;
+            }
+        if (nuevo) como += (como.empty() ? "\"" : ", \"") + text::utf8_to_cp1252(t) + "\"";
+    }
+    if (fuera.empty()) return;
+    avisa("Windows-1252, the character set of the chart files and pages, has no form for the characters " +
+          fuera + " of " + como + ".\r\nThe client database keeps them as typed; the chart files and pages show "
+          "\"?\" in their place.");
+}
 
 bool hora_plausible(const std::string& hora) {
     if (hora.size() < 4) return false;
@@ -245,12 +280,22 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
             }
             rs.add_new();
         }
-        rs.set("Nombre", r.nombre);
-        rs.set("Apellido", r.apellido);
-        rs.set("Comentarios", r.comentarios);
-        rs.set("Ciudad", r.ciudad);
-        rs.set("Pais", r.pais);
-        rs.set("Atributos", r.atributos);
+        // A modified record gets only the texts the user changed: a text the
+        // editor shows with "?" for characters Windows-1252 cannot hold keeps
+        // its stored bytes when it is saved unchanged.
+        // The editor's UTF-8 is stored as it stands.
+        const bool modifica = operacion == Guardado::Modificar;
+        auto texto = [&](const char* campo, const std::string& valor, const platform::Value& valor8 = {}) {
+            if (!valor8.is_null()) return rs.set(campo, valor8);
+            if (modifica && !rs.is_null(campo) && rs.text(campo) == valor) return;
+            rs.set(campo, valor);
+        };
+        texto("Nombre", r.nombre, r.nombre8);
+        texto("Apellido", r.apellido, r.apellido8);
+        texto("Comentarios", r.comentarios, r.comentarios8);
+        texto("Ciudad", r.ciudad, r.ciudad8);
+        texto("Pais", r.pais);
+        texto("Atributos", r.atributos);
         rs.set("Evento", "*");
         rs.set("Tipo", r.tipo);
         rs.set("Cale", r.cale);
@@ -260,8 +305,8 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
         rs.set("Gmt", r.gmt);
         rs.set("Latitud", r.latitud);
         rs.set("Longitud", r.longitud);
-        rs.set("NOMAP", r.nomap);
-        rs.set("APNOM", r.apnom);
+        texto("NOMAP", r.nomap, r.nomap8);
+        texto("APNOM", r.apnom, r.apnom8);
         guarda_cache(rs, cache_de_nacimiento(r.fecha + r.cale, r.hora, r.gmt, " " + r.latitud, r.longitud));
         rs.update();
         res.nro = rs.text("Nro");
@@ -272,6 +317,7 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
     }
 
     res.guardado = true;
+    if (const auto& u = e.utf8) avisa_fuera_de_1252({u->apellido, u->nombre, u->ciudad, u->comentarios});
     res.clave = por_nombre ? r.nomap : r.apnom;
     engine::SujetoCarta& s = engine::sujeto();
     s.nombre_cli = res.clave;

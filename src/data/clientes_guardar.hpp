@@ -9,7 +9,9 @@
 // that writes the record with its chart cache. A refusal of the database
 // rolls the record back and is told; the entry stays as the user typed it.
 // Only a committed save changes the chart subject.
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vt::data {
 
@@ -37,6 +39,13 @@ struct EntradaCliente {
     std::string atributo;     // Combo5
     bool atributo_elegido = true;  // Combo5 has a selected entry
     std::string comentarios;  // Text3(8)
+    // The free texts in UTF-8 as the editor's boxes hold them, when the
+    // caller has them: a save stores these, so a character Windows-1252
+    // cannot hold (the "?" of the fields above) is kept in the database.
+    struct Textos8 {
+        std::string apellido, nombre, ciudad, comentarios;
+    };
+    std::optional<Textos8> utf8;
 };
 
 struct ResultadoGuardado {
@@ -52,6 +61,11 @@ struct ResultadoGuardado {
 // shows them. Messages go through platform::dialogs().
 ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const std::string& ruta,
                                  const std::string& tabla, const std::string& nro = {});
+
+// Tells in one message which characters of these UTF-8 texts Windows-1252
+// cannot hold: the database keeps them, the chart files and pages show "?"
+// for them. Each character is told once a run; texts it holds say nothing.
+void avisa_fuera_de_1252(const std::vector<std::string>& textos8);
 
 // The time box written as "hh:mm:ss": hours, minutes and seconds between
 // colons ("9:35" gives 09:35:00), by position when there is no colon.

@@ -71,8 +71,10 @@ std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::s
         std::string orden = platform::quoted_from_list(campo_orden_valido(campo_orden), {"NOMAP", "APNOM"});
         platform::Recordset rs = db.query("SELECT * FROM " + db.quoted_table(tabla) + " ORDER BY " + orden +
                                           ", \"Nro\"");
-        for (; !rs.eof(); rs.move_next())
-            r.push_back({rs.text("Nro"), rs.text(campo_orden_valido(campo_orden))});
+        for (; !rs.eof(); rs.move_next()) {
+            const platform::Value clave = rs.value(campo_orden_valido(campo_orden));
+            r.push_back({rs.text("Nro"), clave.as_text(), clave.as_utf8()});
+        }
     } catch (const platform::DatabaseError&) {
         r.clear();
     }

@@ -27,6 +27,7 @@ std::string campo_orden_valido(const std::string& campo);
 struct ClienteListado {
     std::string nro;    // the key as text
     std::string clave;  // NOMAP or APNOM, as stored
+    std::string clave8;  // the same in UTF-8, for the list to show
 };
 
 // The clients of `tabla` ordered by the sort field (ties by key). Empty when

@@ -167,7 +167,7 @@ std::vector<std::vector<std::optional<std::string>>> lee_csv(const std::string& 
     bool citado = false, dentro = false, hay_campo = false;
     auto cierra_campo = [&] {
         if (citado || !campo.empty())
-            fila.push_back(text::utf8_to_cp1252(campo));
+            fila.push_back(campo);
         else
             fila.push_back(std::nullopt);
         campo.clear();
@@ -243,7 +243,7 @@ std::vector<TablaAccess> lee_access(const std::string& ruta) {
         TablaAccess t;
         t.nombre = text::utf8_to_cp1252(nombre);
         if (!filas.empty()) {
-            for (const auto& c : filas.front()) t.columnas.push_back(c.value_or(""));
+            for (const auto& c : filas.front()) t.columnas.push_back(text::utf8_to_cp1252(c.value_or("")));
             t.filas.assign(filas.begin() + 1, filas.end());
         }
         for (const auto& f : t.filas)
@@ -277,7 +277,7 @@ void vuelca_tabla(const std::string& ruta_sqlite, const TablaAccess& tabla) {
             if (clientes && misma(tabla.columnas[i], "Nro")) {
                 clave = fila[i];
             } else if (fila[i]) {
-                r.set(tabla.columnas[i], *fila[i]);
+                r.set(tabla.columnas[i], platform::Value::from_utf8(*fila[i]));
             } else {
                 r.set_null(tabla.columnas[i]);
             }

@@ -24,6 +24,8 @@ struct ErrorAccess : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Names in Windows-1252; the fields in UTF-8 as the file holds them, so that
+// a text Windows-1252 cannot hold is imported whole.
 struct TablaAccess {
     std::string nombre;
     std::vector<std::string> columnas;

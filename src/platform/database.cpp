@@ -81,7 +81,7 @@ public:
         case Value::Kind::Integer: rc = sqlite3_bind_int64(stmt_, index, v.as_integer()); break;
         case Value::Kind::Real: rc = sqlite3_bind_double(stmt_, index, v.as_real()); break;
         case Value::Kind::Text: {
-            const std::string s = utf8(v.as_text());
+            const std::string s = v.utf8() ? *v.utf8() : utf8(v.as_text());
             rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
             break;
         }
@@ -117,7 +117,12 @@ public:
         case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
         case SQLITE_FLOAT: return Value(sqlite3_column_double(stmt_, i));
         case SQLITE_NULL: return Value();
-        default: return Value(cp1252(sqlite3_column_text(stmt_, i), sqlite3_column_bytes(stmt_, i)));
+        default: {
+            const unsigned char* t = sqlite3_column_text(stmt_, i);
+            return t ? Value::from_utf8(std::string(reinterpret_cast<const char*>(t),
+                                                    static_cast<size_t>(sqlite3_column_bytes(stmt_, i))))
+                     : Value(std::string());
+        }
         }
     }
 
@@ -224,6 +229,16 @@ double Value::as_real() const {
     }
     return 0;
 }
+
+Value Value::from_utf8(std::string utf8) {
+    Value v(text::utf8_to_cp1252(utf8));
+    // Only a text that its Windows-1252 form would not give back keeps its bytes.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii && text::cp1252_to_utf8(v.text_) != utf8) v.utf8_ = std::move(utf8);
+    return v;
+}
+
+std::string Value::as_utf8() const { return utf8_.empty() ? text::cp1252_to_utf8(as_text()) : utf8_; }
 
 std::string Value::as_text() const {
     switch (kind_) {
@@ -797,7 +812,7 @@ struct Recordset::Impl {
     Value coerce(const FieldDef& f, const Value& v) const {
         if (v.is_null()) return v;
         switch (f.type) {
-        case FieldType::Text: return Value(v.as_text());
+        case FieldType::Text: return v.kind() == Value::Kind::Text ? v : Value(v.as_text());
         case FieldType::Long: return Value(v.as_integer());
         case FieldType::Single: return Value(static_cast<double>(static_cast<float>(v.as_real())));
         case FieldType::Double: return Value(v.as_real());

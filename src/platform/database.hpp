@@ -82,6 +82,16 @@ public:
     Value(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
     Value(std::string_view v) : kind_(Kind::Text), text_(v) {}
 
+    // A text that Windows-1252 cannot hold (CJK, emoji, an r with caron):
+    // as_text() gives its Windows-1252 form with "?" for each such character,
+    // and the value keeps the UTF-8 bytes, which it writes back unchanged.
+    // Texts read from the database come this way when they need to.
+    static Value from_utf8(std::string utf8);
+    // The UTF-8 bytes such a text keeps; nullptr for every other value.
+    const std::string* utf8() const { return utf8_.empty() ? nullptr : &utf8_; }
+    // The text in UTF-8: the kept bytes, else the Windows-1252 text converted.
+    std::string as_utf8() const;
+
     Kind kind() const { return kind_; }
     bool is_null() const { return kind_ == Kind::Null; }
     // Conversions: null reads 0 or ""; text reads as a number leniently
@@ -96,6 +106,7 @@ private:
     long long integer_ = 0;
     double real_ = 0;
     std::string text_;
+    std::string utf8_;  // only for a text outside Windows-1252
 };
 
 enum class FieldType { Text, Long, Single, Double, DateTime, Boolean };

@@ -120,6 +120,26 @@ std::string utf8_to_cp1252(std::string_view in) {
     return out;
 }
 
+std::string outside_cp1252(std::string_view in) {
+    std::string out;
+    size_t i = 0;
+    while (i < in.size()) {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        const size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        const std::string_view ch = in.substr(i, len);
+        i += len;
+        if (ch == "?" || utf8_to_cp1252(ch) != "?") continue;
+        char32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (size_t k = 1; k < ch.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "U+%04X", static_cast<unsigned>(cp));
+        if ((" " + out + " ").find(std::string(" ") + nombre + " ") != std::string::npos) continue;
+        if (!out.empty()) out += ' ';
+        out += nombre;
+    }
+    return out;
+}
+
 std::string str_single(double value) { return basic_str(static_cast<float>(value), 7); }
 std::string str_double(double value) { return basic_str(value, 15); }
 std::string str_single_field(double value) { return str_single(value) + " "; }

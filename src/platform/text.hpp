@@ -12,6 +12,10 @@ namespace vt::text {
 // survives a round trip. Characters with no Windows-1252 form become '?'.
 std::string cp1252_to_utf8(std::string_view bytes);
 std::string utf8_to_cp1252(std::string_view utf8);
+// The characters of a UTF-8 text that Windows-1252 cannot hold, each once,
+// in their order, named by code point between blanks ("U+0159 U+5F20"; ""
+// when it holds them all).
+std::string outside_cp1252(std::string_view utf8);
 
 // The standard number-to-text form: a leading blank when not negative, "." as
 // decimal point, no digit before the point below 1 (0.5 -> " .5"), at most

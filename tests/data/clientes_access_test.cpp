@@ -1,5 +1,6 @@
 #include "clientes_entorno.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +35,7 @@ TEST_F(Access, ReadsTheTablesOfAJetFile) {
     ASSERT_EQ(t.filas.size(), 3u);
     EXPECT_EQ(t.filas[1][1], "Angela");
     EXPECT_EQ(t.filas[1][3], "18/12/1988 00:00:00");
-    EXPECT_EQ(t.filas[2][1], "??");  // no Windows-1252 form
+    EXPECT_EQ(t.filas[2][1], "\xE5\xBC\xA0\xE4\xB8\x89");  // UTF-8: Windows-1252 has no form for it
 }
 
 TEST_F(Access, ImportsBesideTheOriginalWithoutTouchingIt) {
@@ -46,7 +47,11 @@ TEST_F(Access, ImportsBesideTheOriginalWithoutTouchingIt) {
     EXPECT_EQ(text::read_file(ruta), antes);
     Database db = Database::open(*nueva);
     EXPECT_EQ(db.table_names(), std::vector<std::string>{"Users"});
-    EXPECT_EQ(db.open_table("Users").record_count(), 3);
+    platform::Recordset usuarios = db.open_table("Users");
+    EXPECT_EQ(usuarios.record_count(), 3);
+    std::vector<std::string> nombres;
+    for (; !usuarios.eof(); usuarios.move_next()) nombres.push_back(usuarios.value("UserName").as_utf8());
+    EXPECT_NE(std::find(nombres.begin(), nombres.end(), "\xE5\xBC\xA0\xE4\xB8\x89"), nombres.end());  // not "??"
     EXPECT_TRUE(mensajes().empty());
     EXPECT_EQ(importa_access(ruta), raiz + "clients_old_vt2.mdb");
 }
@@ -124,8 +129,8 @@ TEST(AccessLimites, AHelperPastItsTimeOrOutputIsStopped) {
     EXPECT_THROW(detalle::ejecuta({"vt-no-such-program"}, detalle::Limites{}), ErrorAccess);
 }
 
-// Rows as the reader yields them: every value a text, dates with a time,
-// a null for an empty field.
+// Rows as the reader yields them: every value a text in UTF-8, dates with a
+// time, a null for an empty field.
 TablaAccess tabla_actual() {
     TablaAccess t;
     t.nombre = "Clients";
@@ -136,7 +141,7 @@ TablaAccess tabla_actual() {
             if (t.columnas[i] == text::to_lower(campo)) fila[i] = valor;
     };
     pon("nombre", "Ana");
-    pon("apellido", "Garc\xED" "a");
+    pon("apellido", "Garc\xC3\xAD" "a");
     pon("fecha", "15/03/1975");
     pon("cale", "G");
     pon("hora", "30/12/1899 14:30:00");

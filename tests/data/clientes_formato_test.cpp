@@ -148,6 +148,23 @@ TEST_F(Formato, AnOldDatabaseIsToldAndRebuiltWithEveryFieldAndKey) {
     EXPECT_FALSE(verifica_formato(ruta));
 }
 
+TEST_F(Formato, ANameWindows1252CannotHoldIsCarriedOverByteForByte) {
+    const std::string nombre = "Dvo\xC5\x99\xC3\xA1k \xE5\xBC\xA0\xE4\xB8\x89 \xF0\x9F\x98\x80";
+    std::string ruta = base_antigua();
+    Database::open(ruta).execute("UPDATE \"CLIENTES VIEJOS\" SET \"Nombre\" = ? WHERE \"Nro\" = 7",
+                                 {platform::Value::from_utf8(nombre)});
+    ASSERT_TRUE(verifica_formato(ruta));
+    Database db = Database::open(ruta);
+    platform::Recordset r = db.open_table("Clientes Viejos");
+    r.set_index("Ind_nro");
+    ASSERT_TRUE(r.seek({platform::Value(7)}));
+    EXPECT_EQ(r.value("Nombre").as_utf8(), nombre);
+    EXPECT_EQ(r.value("NOMAP").as_utf8(), nombre + " Garcia");
+    EXPECT_EQ(r.value("APNOM").as_utf8(), "Garcia, " + nombre);
+    ASSERT_TRUE(r.seek({platform::Value(3)}));  // the others as before
+    EXPECT_EQ(r.text("APNOM"), "Smith ");
+}
+
 TEST_F(Formato, AFailedRebuildKeepsTheOriginalAndTellsWhy) {
     std::string ruta = base_antigua(true);
     std::string original = text::read_file(ruta);

@@ -170,6 +170,54 @@ TEST_F(Guardar, ModifyKeepsTheKeyAndTheFigureCodes) {
     EXPECT_EQ(r.text("figu"), "K1");
 }
 
+TEST_F(Guardar, ANameOutsideWindows1252IsKeptThroughAddModifyAndReopen) {
+    // "Dvořák 张三 😀" typed in the editor: the database keeps its bytes, the
+    // chart subject (and so the chart record) gets "?" for what Windows-1252
+    // cannot hold, and the user is told so once.
+    const std::string nombre = "Dvo\xC5\x99\xC3\xA1k \xE5\xBC\xA0\xE4\xB8\x89 \xF0\x9F\x98\x80";
+    const std::string en_1252 = "Dvo?\xE1k ?? ?";
+    const std::string apellido = "Garc\xC3\xAD" "a";
+    auto crudo = [&](const char* campo) {
+        Database db = Database::open(base);
+        return registro(db, "1").value(campo).as_utf8();
+    };
+    EntradaCliente e = entrada();
+    e.nombre = en_1252;
+    e.utf8 = EntradaCliente::Textos8{apellido, nombre, "BUENOS AIRES", ""};
+    ResultadoGuardado g = guarda_cliente(e, Guardado::Agregar, base, "Clients");
+    ASSERT_TRUE(g.guardado);
+    ASSERT_EQ(g.nro, "1");
+    EXPECT_EQ(crudo("Nombre"), nombre);
+    EXPECT_EQ(crudo("APNOM"), apellido + ", " + nombre);
+    EXPECT_EQ(crudo("Apellido"), apellido);
+    EXPECT_EQ(engine::sujeto().nombre_cli, "Garc\xED" "a, " + en_1252);
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("U+0159 U+5F20 U+4E09 U+1F600"), std::string::npos) << mensajes()[0];
+    EXPECT_NE(mensajes()[0].find("\"" + en_1252 + "\""), std::string::npos);
+
+    // An unchanged Modify, from the editor's UTF-8 and from a caller that has
+    // only the Windows-1252 texts: the stored bytes stay, nothing is told again.
+    e.ciudad = "ROSARIO";
+    e.utf8->ciudad = "ROSARIO";
+    ASSERT_TRUE(guarda_cliente(e, Guardado::Modificar, base, "Clients", g.nro).guardado);
+    e.utf8.reset();
+    e.comentarios = "moved";
+    ASSERT_TRUE(guarda_cliente(e, Guardado::Modificar, base, "Clients", g.nro).guardado);
+    EXPECT_EQ(crudo("Nombre"), nombre);
+    EXPECT_EQ(crudo("APNOM"), apellido + ", " + nombre);
+    EXPECT_EQ(crudo("Ciudad"), "ROSARIO");
+    EXPECT_EQ(crudo("Comentarios"), "moved");
+    EXPECT_EQ(mensajes().size(), 1u);
+
+    // A real edit of such a name is stored even where the Windows-1252 forms
+    // are alike ("??" either way).
+    const std::string otro = "Dvo\xC5\x99\xC3\xA1k \xE6\x9D\x8E\xE5\x9B\x9B \xF0\x9F\x98\x80";
+    e.utf8 = EntradaCliente::Textos8{apellido, otro, "ROSARIO", "moved"};
+    ASSERT_TRUE(guarda_cliente(e, Guardado::Modificar, base, "Clients", g.nro).guardado);
+    EXPECT_EQ(crudo("Nombre"), otro);
+    EXPECT_EQ(mensajes().size(), 2u);
+}
+
 TEST_F(Guardar, ModifyWithoutAChosenClientIsRefused) {
     EntradaCliente e = entrada();
     EXPECT_FALSE(guarda_cliente(e, Guardado::Modificar, base, "Clients", "").guardado);

@@ -363,3 +363,51 @@ TEST(Database, PasswordIsASetting) {
     EXPECT_EQ(database_password(), "other");
     set_database_password(original);
 }
+
+TEST(Database, TextOutsideWindows1252KeepsItsBytes) {
+    // Read as "?" where Windows-1252 has no character, kept as UTF-8 and
+    // written back byte for byte: through an edit of another field, a copy
+    // of the row into another table and a reopen.
+    TempDir dir;
+    const std::string ruta = dir.path() + "/c.mdb";
+    const std::string nombre = "Dvo\xC5\x99\xC3\xA1k \xE5\xBC\xA0\xE4\xB8\x89 \xF0\x9F\x98\x80";  // UTF-8
+    {
+        Database db = Database::create(ruta);
+        db.create_table(clients());
+        db.create_table(clients("Otra"));
+        Recordset rs = db.open_table("Clientes");
+        rs.add_new();
+        rs.set("Nombre", Value::from_utf8(nombre));
+        rs.set("Fecha", "01/01/2000");
+        rs.update();
+    }
+    {
+        Database db = Database::open(ruta);
+        Recordset rs = db.open_table("Clientes");
+        EXPECT_EQ(rs.text("Nombre"), "Dvo?\xE1k ?? ?");  // Windows-1252 with "?"
+        ASSERT_NE(rs.value("Nombre").utf8(), nullptr);
+        rs.edit();
+        rs.set("Orden", 7);
+        rs.update();
+        Recordset otra = db.open_table("Otra");
+        otra.add_new();
+        otra.set("Nombre", rs.value("Nombre"));
+        otra.set("Fecha", rs.value("Fecha"));
+        otra.update();
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta.c_str(), &raw), SQLITE_OK);
+    for (const char* tabla : {"Clientes", "Otra"}) {
+        SCOPED_TRACE(tabla);
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = std::string("SELECT Nombre FROM \"") + tabla + "\"";
+        ASSERT_EQ(sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), nombre);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(raw);
+    // Texts Windows-1252 holds stay plain values.
+    EXPECT_EQ(Value::from_utf8("Garc\xC3\xAD" "a").utf8(), nullptr);
+    EXPECT_EQ(Value::from_utf8("Garc\xC3\xAD" "a").as_text(), "Garc\xED" "a");
+}

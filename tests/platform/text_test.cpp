@@ -43,3 +43,16 @@ TEST(Cp1252, RoundTripOfEveryByte) {
     EXPECT_EQ(cp1252_to_utf8("\xD1\xE9\xB0\x80"), "Ñé°€");
     EXPECT_EQ(utf8_to_cp1252("Ñé°€☉"), "\xD1\xE9\xB0\x80?");
 }
+
+TEST(Cp1252, CharactersItCannotHoldAreNamedOnce) {
+    const struct {
+        const char* utf8;
+        const char* fuera;
+    } casos[] = {
+        {"Garc\xC3\xAD" "a \xE2\x82\xAC ?", ""},                           // all held, a real "?" too
+        {"Dvo\xC5\x99\xC3\xA1k \xE5\xBC\xA0\xE4\xB8\x89 \xF0\x9F\x98\x80", "U+0159 U+5F20 U+4E09 U+1F600"},
+        {"\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87", "U+0141 U+017B U+0142 U+0107"},  // Ż is U+017B
+        {"\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9 \xD0\xB8", "U+0414 U+043C U+0438 U+0442 U+0440 U+0439"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(outside_cp1252(c.utf8), c.fuera) << c.utf8;
+}

@@ -14,6 +14,7 @@
 #include "data/horario_editor.hpp"
 #include "data/zona_horaria.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/text.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "settings/estado.hpp"
@@ -278,6 +279,16 @@ void Data::pon_texto(int index, const std::string& t) {
     else Text3[index]->setText(q(t));
 }
 
+std::string Data::texto8(int index) const {
+    return (index == 8 ? Text3_8->toPlainText() : Text3[index]->text()).toStdString();
+}
+
+void Data::pon_texto8(int index, const std::string& utf8) {
+    const QString t = QString::fromStdString(utf8);
+    if (index == 8) Text3_8->setPlainText(t);
+    else Text3[index]->setText(t);
+}
+
 // --- Activation ----------------------------------------------------------------
 
 void Data::Form_Activate() {
@@ -308,8 +319,8 @@ void Data::Form_Activate() {
     Combo5->setCurrentIndex(Combo5->count() > 0 ? 0 : -1);
 
     if (std::optional<RegistroEditor> r = lee_registro(a.base_actual, c.tabla_elegida, c.nro_elegido)) {
-        pon_texto(0, r->apellido);
-        pon_texto(1, r->nombre);
+        pon_texto8(0, r->apellido8);
+        pon_texto8(1, r->nombre8);
         pon_texto(2, r->fecha);
         if (r->fija_calendario) {
             try {
@@ -320,12 +331,12 @@ void Data::Form_Activate() {
         Option3[r->juliano ? 1 : 0]->setChecked(true);
         Option1[r->tipo]->setChecked(true);
         mehora->setText(q(r->hora));
-        pon_texto(8, r->comentarios);
+        pon_texto8(8, r->comentarios8);
         int i = Combo5->findText(q(r->atributo), Qt::MatchFixedString);
         Combo5->setCurrentIndex(i >= 0 ? i : (Combo5->count() > 0 ? 0 : -1));
         gmt_guardado_ = r->con_pais && r->gmt.empty() ? "00:00" : r->gmt;
         // Without the atlas, the place boxes come from the record too.
-        pon_texto(3, r->ciudad);
+        pon_texto8(3, r->ciudad8);
         pon_texto(5, r->gmt);
         pon_texto(6, r->latitud);
         pon_texto(7, r->longitud);
@@ -385,6 +396,9 @@ std::string Data::firma() const {
                                  &e.longitud, &e.ciudad, &e.pais_codigo, &e.pais_nombre, &e.atributo,
                                  &e.comentarios})
         f += *t + '\x1f';
+    // Two texts alike in Windows-1252 ("??") may still differ.
+    for (const std::string* t : {&e.utf8->apellido, &e.utf8->nombre, &e.utf8->ciudad, &e.utf8->comentarios})
+        f += *t + '\x1f';
     return f + std::to_string(e.juliano) + std::to_string(e.tipo) + std::to_string(e.atributo_elegido);
 }
 
@@ -439,7 +453,16 @@ bool Data::eventFilter(QObject* o, QEvent* e) {
 void Data::Text3_LostFocus(int index) {
     if ((index == 0 || index == 1) && tag_[index].empty()) {
         tag_[index] = std::to_string(Text3[index]->cursorPosition());
-        Text3[index]->setText(q(nombre_propio(texto(index))));
+        const QString t = Text3[index]->text();
+        if (text::outside_cp1252(t.toStdString()).empty()) {
+            Text3[index]->setText(q(nombre_propio(texto(index))));
+        } else {
+            // Capitals of a text Windows-1252 cannot hold, by the same rule.
+            QString r = t.toLower();
+            for (int k = 0; k < r.size(); ++k)
+                if (!r[k].isSpace() && (k == 0 || r[k - 1].isSpace())) r[k] = r[k].toUpper();
+            Text3[index]->setText(r);
+        }
         Text3[index]->setCursorPosition(std::stoi(tag_[index]));
         tag_[index].clear();
     } else if (index == 2 && !validando_) {
@@ -570,6 +593,7 @@ EntradaCliente Data::entrada() const {
     e.atributo = cp(Combo5->currentText());
     e.atributo_elegido = Combo5->currentIndex() >= 0;
     e.comentarios = texto(8);
+    e.utf8 = EntradaCliente::Textos8{texto8(0), texto8(1), texto8(3), texto8(8)};
     return e;
 }
 

@@ -85,6 +85,9 @@ public:
     // Text3(0..7) are line boxes; Text3(8), the comments, is multi-line.
     std::string texto(int index) const;
     void pon_texto(int index, const std::string& t);
+    // The same boxes in UTF-8, with characters Windows-1252 cannot hold.
+    std::string texto8(int index) const;
+    void pon_texto8(int index, const std::string& utf8);
 
     QTabWidget* SSTab1;
     QLineEdit* Text3[8];

@@ -10,6 +10,7 @@
 
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
+#include "data/clientes_guardar.hpp"
 #include "data/clientes_lista.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/grupo.hpp"
@@ -180,7 +181,7 @@ void FrmDatos::enlaza_lista() {
     DBList1->clear();
     const settings::EstadoAjustes& a = settings::ajustes();
     for (const ClienteListado& c : lista_clientes(a.base_actual, cp(listtablas->currentText()), a.campo_orden)) {
-        auto* fila = new QListWidgetItem(q(c.clave), DBList1);
+        auto* fila = new QListWidgetItem(QString::fromStdString(c.clave8), DBList1);
         fila->setData(rol_nro, q(c.nro));
     }
     DBList1->setCurrentRow(-1);
@@ -251,6 +252,8 @@ void FrmDatos::DBList1_Click() {
     for (char& ch : lineas)
         if (ch == '\r') ch = '\n';
     labeldato->setText(q(lineas));
+    // The chart of this client carries its name in Windows-1252.
+    if (QListWidgetItem* fila = DBList1->currentItem()) avisa_fuera_de_1252({fila->text().toStdString()});
 }
 
 void FrmDatos::DBList1_DblClick() {

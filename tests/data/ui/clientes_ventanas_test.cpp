@@ -91,6 +91,39 @@ TEST_F(Ventanas, AClientAddedModifiedAndStoredElsewhereIsListedReselectedAndCach
     EXPECT_EQ(r.text("Pais"), "AR-Argentina");
 }
 
+TEST_F(Ventanas, NamesWindows1252CannotHoldAreTypedListedAndKept) {
+    FrmDatos& f = elegido();
+    f.Form_Activate();
+    Data& d = abierto();
+    d.show_window();
+    teclea(d);
+    d.Text3[0]->setText(QString::fromUtf8("\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"));  // typed "żółć"
+    d.Text3_LostFocus(0);
+    EXPECT_EQ(d.Text3[0]->text(), QString::fromUtf8("\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87"));  // "Żółć"
+    d.Text3[1]->setText(QString::fromUtf8("\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9"));
+    d.Command4_Click();
+    ASSERT_EQ(mensajes().size(), 1u);  // told once, at the save
+    EXPECT_NE(mensajes()[0].find("U+017B U+0142 U+0107 U+0414"), std::string::npos) << mensajes()[0];
+    ASSERT_EQ(f.DBList1->count(), 1);
+    const QString clave = QString::fromUtf8("\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87, "
+                                            "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9");
+    EXPECT_EQ(f.DBList1->item(0)->text(), clave);
+    EXPECT_EQ(clientes().clave_elegida, "?\xF3??, ???????");  // the chart subject's Windows-1252 form
+
+    // The editor shows the stored texts whole; an edit of another box keeps them.
+    d.show_window();
+    EXPECT_EQ(d.Text3[1]->text().toStdString(), "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9");
+    d.pon_texto(3, "ROSARIO");
+    d.Command5_Click();
+    EXPECT_EQ(mensajes().size(), 1u);
+    Database db = Database::open(base);
+    platform::Recordset r = db.open_table("Clients");
+    EXPECT_EQ(r.value("APNOM").as_utf8(), clave.toStdString());
+    EXPECT_EQ(r.text("Ciudad"), "ROSARIO");
+    elige_fila(f, 0);  // choosing the client again tells nothing new
+    EXPECT_EQ(mensajes().size(), 1u);
+}
+
 TEST_F(Ventanas, ASaveSelectsTheWrittenRecordAmongClientsOfTheSameName) {
     FrmDatos& f = elegido();
     f.Form_Activate();
