@@ -1,4 +1,5 @@
 #include "charts/ui/abre.hpp"
+#include "charts/ui/frm_presentacion.hpp"
 
 #include "charts/ui/frm_aspecto.hpp"
 
@@ -45,6 +46,7 @@ void instala_ventanas_carta() {
     app::ui::instala_ventana("Pocket", abre_bolsillo);
     app::ui::instala_ventana("frmAspecto", [] { frm_aspecto().show_window(); });
     app::ui::instala_ventana("frmAspecto2", [] { frm_aspecto2().show_window(); });
+    instala_presentaciones();
 }
 
 } // namespace vt::charts::ui
