@@ -5,11 +5,15 @@
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/estado.hpp"
+#include "platform/folders.hpp"
 #include "platform/surface.hpp"
+#include "platform/textfile.hpp"
 #include "settings/estado.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <utility>
 
 namespace vt::charts {
 namespace {
@@ -116,8 +120,15 @@ ParametrosRueda triple_fila(bool papel, double centro_y) {
     return p;
 }
 
+// The two-client windows: the double presentations' wheels at H / 2 on
+// the window and H / 1.85 on paper.
+ParametrosRueda clientes(ParametrosRueda p, bool papel) {
+    p.marco.centro_y_entre = papel ? 1.85 : 2;
+    return p;
+}
+
 struct Filas {
-    ParametrosRueda f[7][2];
+    ParametrosRueda f[10][2];
 };
 
 const Filas& filas() {
@@ -135,6 +146,13 @@ const Filas& filas() {
             x.f[int(FilaMultiple::triple_radix)][papel] = triple_fila(pa, pa ? 0.66 : 0.68);
             x.f[int(FilaMultiple::triple_nodal)][papel] = nodal(triple_fila(pa, 0.3));
             x.f[int(FilaMultiple::triple_casas)][papel] = casas(triple_fila(pa, 0.3), pa ? 9 : 8.2, 15);
+            x.f[int(FilaMultiple::clientes_radix)][papel] = clientes(d, pa);
+            ParametrosRueda no = clientes(nodal(d), pa);
+            if (!pa) no.anios = &drawing::anios_doble_nodal;
+            x.f[int(FilaMultiple::clientes_nodal)][papel] = no;
+            ParametrosRueda ca = clientes(casas(d, 10, 16), pa);
+            if (pa) ca.marca_cuspide = 18;
+            x.f[int(FilaMultiple::clientes_casas)][papel] = ca;
         }
         return x;
     }();
@@ -224,6 +242,73 @@ const Presentacion triple{"frHuCaNo", "NODAL-RADIX-HOUSE", "Radix Chart, Nodal C
                            {TipoRueda::nodal, FilaMultiple::triple_nodal, 0.21, "NODAL", 0.1, 0.65},
                            {TipoRueda::radix, FilaMultiple::triple_radix, 0.5, "RADIX", 0.45, 0.25}},
                           true};
+
+const DobleClientes doble_radix_clientes{"frmdoble_na", "Double Radix Chart", "Double Radix Chart for ",
+                                         TipoRueda::radix, FilaMultiple::clientes_radix, "&Moon's Node Aspects",
+                                         false};
+const DobleClientes doble_nodal_clientes{"frmdoble_no", "Double Nodal Chart", "Double Nodal Chart for ",
+                                         TipoRueda::nodal, FilaMultiple::clientes_nodal, "Moon's Node Aspects", true};
+const DobleClientes doble_casas_clientes{"frmdoble_ca", "Double House Chart", "Double House Chart for ",
+                                         TipoRueda::casas, FilaMultiple::clientes_casas, "&Moon's Node Aspects",
+                                         true};
+
+std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const std::string& n2) {
+    const auto nombre = [](const std::string& n) {
+        std::string t = recorta(n.substr(0, std::min<size_t>(25, n.size())));
+        for (char& c : t)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return t;
+    };
+    return d.para + nombre(n1) + " and " + nombre(n2);
+}
+
+void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& r1, const std::string& r2,
+                    double u) {
+    const auto& a = settings::ajustes();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_bold(false);
+    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_font_size(15);
+    s.move_to(10 * u, 20 * u);
+    s.print(d.caption);
+    const bool good_will = a.factor_orbe == 1.1;
+    if (d.good_will_bajo_titulo) {
+        s.set_font_size(9);
+        if (good_will) {
+            s.set_current_x(10 * u);
+            s.print("Good Will Aspects");
+        }
+    }
+    const std::pair<const std::string*, double> bloques[2] = {{&r1, 120}, {&r2, 440}};
+    for (const auto& [rotulo, x] : bloques) {
+        s.set_font_size(10);
+        s.set_current_y(40 * u);
+        std::string l[4];
+        drawing::separa_encabezado(*rotulo, l[0], l[1], l[2], l[3]);
+        for (const std::string& t : l) {
+            s.set_current_x(x * u);
+            s.print(t);
+        }
+    }
+    if (!d.good_will_bajo_titulo) {
+        s.set_font_size(9);
+        if (good_will) {
+            s.move_to(10 * u, 60 * u);
+            s.print("Good Will Aspects");
+        }
+    }
+}
+
+bool hay_registros(const std::string& archivo, int r1, int r2) {
+    if (r1 < 1 || r2 < 1) return false;
+    try {
+        const auto l = text::read_lines(platform::file_in_folder(platform::folders().ruta_temp, archivo));
+        return int(l.size()) >= std::max(r1, r2);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 void texto_presentacion(platform::Surface& s, const Presentacion& p, double u) {
     const auto& a = settings::ajustes();

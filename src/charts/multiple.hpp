@@ -37,9 +37,12 @@ extern const drawing::MiembroAnillo anillo_triple;
 // The rows. `doble_*`: the two wheels of the double presentations (the
 // nodal one of "House Chart and Nodal Chart" with lower IC and MC marks);
 // `triple_*`: the three of the triple presentation.
+// `clientes_*`: the two-client windows' wheels (centre at H / 2, on paper
+// H / 1.85; the nodal window's screen years by the q R rule).
 enum class FilaMultiple {
     doble_radix, doble_nodal, doble_nodal_bajo, doble_casas,
     triple_radix, triple_nodal, triple_casas,
+    clientes_radix, clientes_nodal, clientes_casas,
 };
 const drawing::ParametrosRueda& rueda_multiple(FilaMultiple f, bool papel);
 
@@ -99,6 +102,40 @@ extern const Presentacion triple;        // frHuCaNo
 // factor 1.1, and the two wheels' titles at 60u. The triple: the three
 // titles under their wheels, the header's lines at 280u and the method stamp.
 void texto_presentacion(platform::Surface& s, const Presentacion& p, double u);
+
+// The two-client windows (frmdoble_na, frmdoble_no, frmdoble_ca): each
+// client's wheel of one kind, client I left and client O right, from the
+// records app().cliente_1 / cliente_2 of datos-do.tmp.
+struct DobleClientes {
+    const char* nombre;       // the window's name for the calculation window
+    const char* caption;      // the design caption, also the printed title
+    const char* para;         // the caption before the two names
+    TipoRueda tipo;
+    FilaMultiple fila;
+    const char* op2;          // the node-aspects entry's caption
+    bool good_will_bajo_titulo;  // else at (10u, 60u), after the headers
+};
+
+extern const DobleClientes doble_radix_clientes;  // frmdoble_na
+extern const DobleClientes doble_nodal_clientes;  // frmdoble_no
+extern const DobleClientes doble_casas_clientes;  // frmdoble_ca
+
+// Centre fractions of client I's and client O's wheel on the window and
+// printer, and on the preview canvas.
+inline constexpr double prop_clientes[2] = {0.248, 0.745};
+inline constexpr double prop_clientes_previa[2] = {0.255, 0.735};
+
+// The caption: prefix + each name's first 25 characters, trimmed, in capitals, joined by " and ".
+std::string titulo_clientes(const DobleClientes& d, const std::string& nombre_1, const std::string& nombre_2);
+
+// The page header: the title at (10u, 20u) in 15 points, client I's header
+// lines from (120u, 40u), client O's from (440u, 40u), in 10 points, and
+// "Good Will Aspects" at orb factor 1.1 where the window puts it.
+void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& rotulo_1,
+                    const std::string& rotulo_2, double u);
+
+// Whether records r1 and r2 (from 1) both exist in ruta_temp's `archivo`.
+bool hay_registros(const std::string& archivo, int r1, int r2);
 
 // "Nodal Chart" etc. for a kind.
 const char* titulo_rueda(TipoRueda t);

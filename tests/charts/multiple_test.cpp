@@ -87,6 +87,15 @@ const Fila filas[] = {
     {FilaMultiple::triple_nodal, true, TipoRueda::nodal, 0.3, 0.67 / 4, 9, 18, 10, 1, 0.4, 0.5, -2, -1, 1.02},
     {FilaMultiple::triple_casas, false, TipoRueda::casas, 0.3, 0.66 / 4, 8.2, 20, 9, 1.6, 0.6, 0.6, -2, 1, 1.02},
     {FilaMultiple::triple_casas, true, TipoRueda::casas, 0.3, 0.67 / 4, 9, 18, 10, 1, 0.4, 0.5, -2, 1, 1.02},
+    {FilaMultiple::clientes_radix, false, TipoRueda::radix, 0.5, 0.85 / 4, 10, 20, 10, 1.7, 0.6, 0.6, 0, 1, 1.01},
+    {FilaMultiple::clientes_radix, true, TipoRueda::radix, 1 / 1.85, 0.85 / 4, 10, 20, 12, 1.2, 0.4, 0.5, -2, 1,
+     1.01},
+    {FilaMultiple::clientes_nodal, false, TipoRueda::nodal, 0.5, 0.85 / 4, 10, 20, 10, 1.7, 0.6, 0.6, -2, -1, 1.01},
+    {FilaMultiple::clientes_nodal, true, TipoRueda::nodal, 1 / 1.85, 0.85 / 4, 10, 20, 12, 1.2, 0.4, 0.5, -2, -1,
+     1.01},
+    {FilaMultiple::clientes_casas, false, TipoRueda::casas, 0.5, 0.85 / 4, 10, 20, 10, 1.7, 0.6, 0.6, -2, 1, 1.01},
+    {FilaMultiple::clientes_casas, true, TipoRueda::casas, 1 / 1.85, 0.85 / 4, 10, 18, 12, 1.2, 0.4, 0.5, -2, 1,
+     1.01},
 };
 
 // The device height of a sign glyph tam_x wide.
@@ -188,6 +197,7 @@ TEST_F(RuedaMultiple, HouseWheelGlyphsFollowTheirSignsSpan) {
         {FilaMultiple::doble_casas, true, 10.0 * 11 / 15, 10.0 * 16 / 15, 10},
         {FilaMultiple::triple_casas, false, 8.2 * 11 / 15, 8.2, 8.2},
         {FilaMultiple::triple_casas, true, 9.0 * 11 / 15, 9, 9},
+        {FilaMultiple::clientes_casas, false, 10.0 * 11 / 15, 10.0 * 16 / 15, 10},
     };
     for (const Caso& c : casos) {
         RecordingSurface& s = c.papel ? papel : pantalla;
@@ -321,6 +331,40 @@ TEST_F(RuedaMultiple, PageHeaders) {
     EXPECT_TRUE(huber[0].font.italic);
     EXPECT_EQ(huber[0].x1, 340 * 25);
     EXPECT_EQ(drawing::prueba::textos(papel, "ANNA")[0].x1, 280 * 25);
+}
+
+TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
+    EXPECT_EQ(titulo_clientes(doble_casas_clientes, "Anna", "Peter"), "Double House Chart for ANNA and PETER");
+    EXPECT_EQ(titulo_clientes(doble_radix_clientes, "  Maximiliana Theodora von Habsburg", "x"),
+              "Double Radix Chart for MAXIMILIANA THEODORA VO and X");
+    settings::ajustes().factor_orbe = 1.1;
+    const std::string i = "(I)ANNA\r21/01/1952   GMT 21:52:00\rS 08.15\r[A]";
+    const std::string o = "PETER\r21/06/1987   GMT 21:52:00\rS 08.15\r[P]";
+    for (const DobleClientes* d : {&doble_radix_clientes, &doble_nodal_clientes}) {
+        papel.log.clear();
+        texto_clientes(papel, *d, i, o, 25);
+        const auto titulo = drawing::prueba::textos(papel, d->caption);
+        ASSERT_EQ(titulo.size(), 1u);
+        EXPECT_EQ(titulo[0].x1, 10 * 25);
+        EXPECT_EQ(titulo[0].y1, 20 * 25);
+        const auto ana = drawing::prueba::textos(papel, "(I)ANNA");
+        ASSERT_EQ(ana.size(), 1u);
+        EXPECT_EQ(ana[0].x1, 120 * 25);
+        EXPECT_EQ(ana[0].y1, 40 * 25);
+        const auto pedro = drawing::prueba::textos(papel, "PETER");
+        ASSERT_EQ(pedro.size(), 1u);
+        EXPECT_EQ(pedro[0].x1, 440 * 25);
+        EXPECT_EQ(pedro[0].y1, 40 * 25);
+        const auto gw = drawing::prueba::textos(papel, "Good Will Aspects");
+        ASSERT_EQ(gw.size(), 1u);
+        EXPECT_EQ(gw[0].x1, 10 * 25);
+        if (d->good_will_bajo_titulo) EXPECT_LT(gw[0].y1, 40 * 25);  // below the title
+        else EXPECT_EQ(gw[0].y1, 60 * 25);
+    }
+    settings::ajustes().factor_orbe = 1;
+    papel.log.clear();
+    texto_clientes(papel, doble_nodal_clientes, i, o, 25);
+    EXPECT_TRUE(drawing::prueba::textos(papel, "Good Will Aspects").empty());
 }
 
 } // namespace
