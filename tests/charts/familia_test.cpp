@@ -1,5 +1,6 @@
-// The family model's aspect search: what reaches salid.d and salida.d, and
-// the figures each record draws, on the window and on paper.
+// The family model: what its aspect search writes to salid.d and salida.d
+// and the figures each record draws, on the window and on paper; its wheel
+// rows against the radix rows, and what its wheel draws.
 #include "charts/entorno.hpp"
 
 #include "charts/familia.hpp"
@@ -7,7 +8,9 @@
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/aspectos_comun.hpp"
 #include "drawing/aspectos_trazo.hpp"
+#include "drawing/glifos.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::charts {
@@ -281,6 +284,118 @@ TEST_F(BusquedaFamilia, UnwritableFolderLosesTheFilesNotTheDrawing) {
     platform::folders().ruta_temp = carpeta + "missing/";
     aspectos_familia("", lon_);
     EXPECT_FALSE(ventana.of_kind(K::Line).empty());
+}
+
+} // namespace
+} // namespace vt::charts
+
+namespace vt::charts {
+namespace {
+
+using platform::Primitive;
+using K = Primitive::Kind;
+
+TEST(FilasFamilia, DifferFromTheRadixRowsOnlyInRingSearchAndPoints) {
+    struct Caso {
+        const drawing::ParametrosRueda* familia;
+        const drawing::ParametrosRueda* radix;
+        double grande, marca, rotulo, rho, kx;
+        int ancho;
+    } casos[] = {{&drawing::rueda_familia_ventana, &drawing::rueda_radix_ventana, 1.5 * 1.05, 25, 12, 1.6, 0.5, 2},
+                 {&drawing::rueda_familia_papel, &drawing::rueda_radix_apaisada, 1.5 * 1.5, 23, 15, 1.4, 0.3, 0}};
+    for (const auto& c : casos) {
+        const auto& f = *c.familia;
+        const auto& r = *c.radix;
+        SCOPED_TRACE(c.marca);
+        // Frame, signs, cusps and labels: the radix row's.
+        for (auto [a, b] : {std::pair{f.marco.centro_x_entre, r.marco.centro_x_entre},
+                            {f.marco.centro_y_entre, r.marco.centro_y_entre},
+                            {f.marco.radio_por, r.marco.radio_por},
+                            {f.marco.unidad, r.marco.unidad},
+                            {f.signo_x, 3.5},
+                            {f.signo_y, 2.9},
+                            {f.marca_cuspide, c.marca},
+                            {f.tam_rotulo, c.rotulo},
+                            {f.rho_rotulo, c.rho},
+                            {f.kx_rotulo, c.kx},
+                            {f.ky_rotulo, 0.5}})
+            EXPECT_EQ(a, b);
+        EXPECT_FALSE(f.rotulo_por_escala_y);
+        EXPECT_TRUE(std::equal(std::begin(f.pasos), std::end(f.pasos), std::begin(r.pasos)));
+        // What the family wheel changes.
+        EXPECT_EQ(f.anillos.planetas_tras, 1.025);
+        EXPECT_TRUE(f.aspectos_familia);
+        EXPECT_FALSE(r.aspectos_familia);
+        ASSERT_TRUE(f.anillo_familia);
+        EXPECT_DOUBLE_EQ(f.anillo_familia->factor_x, c.grande);
+        EXPECT_DOUBLE_EQ(f.anillo_familia->factor_y, c.grande);
+        EXPECT_DOUBLE_EQ(f.anillo->factor_x, 1.5);
+        EXPECT_TRUE(f.anillo_familia->glifo_de_alto && f.anillo->glifo_de_alto);
+        EXPECT_EQ(f.ancho_familia, c.ancho);
+        EXPECT_EQ(f.anios, nullptr);
+    }
+    EXPECT_STREQ(drawing::rueda_familia_papel.titulo.texto, "Family's Model");
+    EXPECT_EQ(drawing::rueda_familia_papel.titulo.x, 10);
+}
+
+class RuedaFamilia : public prueba::EntornoVentana {
+protected:
+    void SetUp() override {
+        EntornoVentana::SetUp();
+        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+        drawing::aspectos().modo_huber = "S";
+        for (int i = 0; i <= 6; ++i) settings::ajustes().opciones_dibujo[i] = 1;
+    }
+    void TearDown() override {
+        drawing::glifos() = drawing::MapasGlifos{};
+        EntornoVentana::TearDown();
+    }
+    drawing::GeometriaCarta dibuja(char casas) {
+        prueba::Registro r;
+        r.casas = casas;
+        carga(r);
+        parametros_familia();
+        ventana.log.clear();
+        return grafica_familia(marco_familia(ventana.scale_width(), ventana.scale_height()));
+    }
+    // Pen width of the tick across the signs circle at point i's longitude.
+    int ancho_marca(const drawing::GeometriaCarta& g, int i) const {
+        const double a = (180 - drawing::carta().pos_planetas[i] - g.giro_carta) / g.grados_por_radian;
+        const double x = g.centro_x + (g.radio_signos - 2) * std::cos(a), y = g.centro_y + (g.radio_signos - 2) * std::sin(a);
+        for (const auto& p : ventana.of_kind(K::Line))
+            if (std::fabs(p.x1 - x) < 1e-3 && std::fabs(p.y1 - y) < 1e-3) return p.pen.width;
+        return -1;
+    }
+};
+
+TEST_F(RuedaFamilia, RingFurtherOutAndTheFamilyPointsDrawnBold) {
+    const drawing::GeometriaCarta g = dibuja('K');
+    EXPECT_DOUBLE_EQ(g.radio_planetas, 1.025 * std::floor(g.radio_carta * 0.655));
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(ancho_marca(g, i), drawing::es_familia(i) ? 2 : 1) << i;
+    EXPECT_EQ(ventana.draw_width(), 1);
+    EXPECT_GE(drawing::carta().radio_glifos[1], g.radio_planetas);
+}
+
+TEST_F(RuedaFamilia, OtherHouseSystemsListTheirOwnZonesWithoutMarks) {
+    const auto koch = (dibuja('K'), ventana.log);
+    auto& c = drawing::carta();
+    for (int h = 1; h <= 12; ++h) c.punto_inversion[h] = c.punto_bajo[h] = 999;  // another chart's
+    dibuja('P');
+    EXPECT_EQ(engine::motor().sistema_casas, "PLACIDUS");
+    for (int h = 1; h <= 12; ++h) {
+        double t = std::fabs(c.cuspides[h % 12 + 1] - c.cuspides[h]);
+        if (t > 180) t = 360 - t;
+        EXPECT_NEAR(c.punto_inversion[h], std::fmod(c.cuspides[h] + 0.381966 * t, 360), 1e-9) << h;
+    }
+    // The same wheel with one run of primitives left out: the marks.
+    const auto& otro = ventana.log;
+    size_t antes = 0, despues = 0;
+    auto igual = [](const Primitive& a, const Primitive& b) { return platform::describe(a) == platform::describe(b); };
+    while (antes < otro.size() && igual(koch[antes], otro[antes])) ++antes;
+    while (despues < otro.size() - antes && igual(koch[koch.size() - 1 - despues], otro[otro.size() - 1 - despues]))
+        ++despues;
+    EXPECT_EQ(antes + despues, otro.size());
+    EXPECT_GE(koch.size() - otro.size(), 12u * 2 * 3);
 }
 
 } // namespace
