@@ -26,6 +26,12 @@ const MiembroAnillo anillo_clicks{false, 4, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, tr
 const MiembroAnillo anillo_clicks_exterior{true, 4, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
 const MiembroAnillo anillo_clicks_papel{false, 2, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
 const MiembroAnillo anillo_clicks_papel_exterior{true, 2, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
+const MiembroAnillo anillo_familia{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5 * 1.05, 1.5 * 1.05,
+                                   false, false, true, false, true};
+const MiembroAnillo anillo_familia_resto{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 1.5, false, false, true, false, true};
+const MiembroAnillo anillo_familia_papel{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5 * 1.5, 1.5 * 1.5,
+                                         false, false, true, false, true};
+const MiembroAnillo anillo_familia_papel_resto = anillo_familia_resto;
 
 namespace {
 
@@ -137,7 +143,7 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
     if (m.glifo_por_punto || (codigo != 13 && codigo != 14)) {
         const double a = (180 - dir * lk - dir * c.giro_carta) / c.grados_por_radian;
         double x = std::floor(rk * std::cos(a) + c.centro_x), y = std::floor(rk * std::sin(a) + c.centro_y);
-        double angulo = 0, tam_x = m.factor_x * c.escala_x;
+        double angulo = 0, tam_x = m.factor_x * (m.glifo_de_alto ? c.escala_y : c.escala_x);
         dibuja_glifo(s, d, x, y, angulo, m.glifo_por_punto ? glifo_cuerpo(k) : glifo_cuerpo(codigo), tam_x,
                      m.factor_y * c.escala_y);
     }

@@ -32,6 +32,7 @@ struct MiembroAnillo {
     bool lado_directo = false;    // steps sideways by the plain difference, not the shorter arc
     bool marca_carta = true;      // a tick across the outer circle too
     bool glifo_por_punto = false; // glyph 31 + the point's number (not its body code)
+    bool glifo_de_alto = false;   // the glyph's width from escala_y too (the family wheel)
 };
 
 extern const MiembroAnillo anillo_ventana;
@@ -49,6 +50,12 @@ extern const MiembroAnillo anillo_clicks;
 extern const MiembroAnillo anillo_clicks_exterior;
 extern const MiembroAnillo anillo_clicks_papel;
 extern const MiembroAnillo anillo_clicks_papel_exterior;
+// The family wheel: the Sun, the Moon and Saturn enlarged, every glyph
+// scaled alike across and up, on the window and on paper.
+extern const MiembroAnillo anillo_familia;
+extern const MiembroAnillo anillo_familia_resto;
+extern const MiembroAnillo anillo_familia_papel;
+extern const MiembroAnillo anillo_familia_papel_resto;
 
 // Places point k, ticks and glyph on `s`, and returns the attempts counted
 // (radial steps and sideways moves together; above the member's limit when

@@ -104,7 +104,7 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
 }
 
 void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
-                   bool varias_ruedas, int direccion = 0) {
+                   bool varias_ruedas, int direccion = 0, bool familia = false) {
     auto& est = aspectos();
     const auto& a = settings::ajustes();
     const std::string lista = ruta_trabajo(kArchivoLista);
@@ -117,7 +117,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
     const TablasOrbes t = tablas_radix();
     const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos}, t);
     escribe_pares(ruta_trabajo(kArchivoPares), pares);
-    const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual);
+    const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
     escribe_lista(lista, registros);
 
     if (s) dibuja_lista(*s, registros, parametros_carta(destino, g, varias_ruedas, direccion));
@@ -167,8 +167,8 @@ void rotula_good_will() {
 }
 
 void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas, int direccion) {
-    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion);
+                    bool varias_ruedas, int direccion, bool familia) {
+    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia);
 }
 
 void traza_aspectos_comparada(Surface& s, Destino d, const GeometriaCarta& g, const double* l1,

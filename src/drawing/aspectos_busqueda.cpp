@@ -88,15 +88,19 @@ std::vector<AspectoPar> busca_pares(const CartaBusqueda& c, const TablasOrbes& t
     return out;
 }
 
+bool es_familia(int punto) { return punto == 1 || punto == 2 || punto == 7; }
+
 std::vector<AspectoLista> clasifica_pares(const std::vector<AspectoPar>& pares,
                                           const TablasOrbes& t, double factor_orbe,
-                                          double& orbe_actual) {
+                                          double& orbe_actual, bool familia) {
     std::vector<AspectoLista> out;
     out.reserve(pares.size() / 8);  // the search keeps a small share of the pairs
     int k = 0;
     long long fuerza = 0;
     for (const AspectoPar& p : pares) {
+        if (familia && !es_familia(p.punto_a) && !es_familia(p.punto_b)) continue;
         if (const int clase = clase_de_angulo(p.angulo)) k = clase;
+        if (familia && (t.orbes[p.punto_a][1] == 0 || t.orbes[p.punto_b][1] == 0)) continue;
         const double desvio = p.desviacion / 10000.0;
         const double orbe_a = t.orbes[p.punto_a][k];
 

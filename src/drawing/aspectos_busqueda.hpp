@@ -48,9 +48,14 @@ std::vector<AspectoPar> busca_pares(const CartaBusqueda& carta, const TablasOrbe
 // Keeps what lies within the orbs, classifies it and adds the strength: the
 // salida.d records. `orbe_actual` receives the orb of the lower-numbered point
 // of the last record classified.
+// `familia`: the family model's list: only pairs with the Sun, the Moon or
+// Saturn, and no pair of a point whose conjunction orb is 0.
 std::vector<AspectoLista> clasifica_pares(const std::vector<AspectoPar>& pares,
                                           const TablasOrbes& t, double factor_orbe,
-                                          double& orbe_actual);
+                                          double& orbe_actual, bool familia = false);
+
+// The Sun, the Moon and Saturn.
+bool es_familia(int punto);
 
 struct CartasComparadas {
     const double* longitudes_1 = nullptr;    // bodies 1..n_cuerpos of chart 1

@@ -1,6 +1,7 @@
 #include "drawing/rueda.hpp"
 
 #include "drawing/aspectos.hpp"
+#include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
@@ -226,6 +227,19 @@ ParametrosRueda clicks_papel() {
     return p;
 }
 
+// The family model: the radix rows with a ring 2.5 % further out whose
+// Sun, Moon and Saturn are larger, and only their aspects.
+ParametrosRueda familia(ParametrosRueda p, bool papel) {
+    p.anillos.planetas_tras = 1.025;
+    p.aspectos_familia = true;
+    p.anillo = papel ? &anillo_familia_papel_resto : &anillo_familia_resto;
+    p.anillo_familia = papel ? &anillo_familia_papel : &anillo_familia;
+    p.ancho_familia = papel ? 0 : 2;
+    p.anios = nullptr;
+    p.titulo = {10, "Family's Model", false};
+    return p;
+}
+
 } // namespace
 
 const ParametrosRueda rueda_radix_ventana = radix_ventana();
@@ -245,6 +259,8 @@ const ParametrosRueda rueda_calculo = calculo();
 const ParametrosRueda rueda_armonica_ventana = armonica_ventana();
 const ParametrosRueda rueda_clicks_ventana = clicks_ventana();
 const ParametrosRueda rueda_clicks_papel = clicks_papel();
+const ParametrosRueda rueda_familia_ventana = familia(radix_ventana(), false);
+const ParametrosRueda rueda_familia_papel = familia(rueda_radix_apaisada, true);
 // The rays window shows the radix wheel beside its table; its page stands
 // further right than the radix page and draws its circles outside in.
 const ParametrosRueda rueda_rayos_ventana = radix_ventana();
@@ -324,7 +340,7 @@ GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta g, double cus
     const double sig = a.del_perfil ? aj.razon_signos : a.signos;
     g.radio_centro = std::floor(R * a.centro);
     g.radio_aspectos = std::floor(R * asp);
-    g.radio_planetas = std::floor(R * (a.factor_planetas * pla));
+    g.radio_planetas = std::floor(R * (a.factor_planetas * pla)) * a.planetas_tras;
     g.radio_signos = std::floor(R * sig);
     if (a.medio > 0) g.radio_medio = std::floor(R * a.medio);
     if (a.planetas_2 > 0) g.radio_planetas_2 = std::floor(R * a.planetas_2);
@@ -599,8 +615,11 @@ struct Composicion {
     void planetas(const MiembroAnillo& m, double r1, double r2, double r3) const {
         for (int i = 1; i <= datos.n_puntos; ++i) {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
-            coloca_punto(m, s, d, r1, r2, r3, i, p.direccion);
+            const bool realce = p.anillo_familia && es_familia(i);
+            if (p.anillo_familia && !en_papel(d)) s.set_draw_width(realce ? std::max(p.ancho_familia, 1) : 1);
+            coloca_punto(realce ? *p.anillo_familia : m, s, d, r1, r2, r3, i, p.direccion);
         }
+        if (p.anillo_familia) s.set_draw_width(1);
     }
 
     void paso(Paso k) const {
@@ -618,7 +637,8 @@ struct Composicion {
             if (datos.zonas) zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion);
             break;
         case Paso::aspectos:
-            traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas);
+            traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas, 0,
+                           p.aspectos_familia);
             break;
         case Paso::aspectos_cruzados:
             traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);

@@ -73,6 +73,7 @@ struct AnillosRueda {
     double medio = 0, planetas_2 = 0;               // two-chart wheels
     double factor_planetas = 1;
     double banda_1 = 0, banda_2 = 0;                // the clicks wheel's two sign bands
+    double planetas_tras = 1;  // the whole-number planet ring times this (the family wheel)
 };
 
 // The steps a wheel can draw, in the order its row lists them.
@@ -171,6 +172,12 @@ struct ParametrosRueda {
     const MiembroAnillo* anillo_2 = &drawing::anillo_exterior;  // the outer chart's ring
     const ParametrosAnios* anios = &drawing::anios_ventana;
     bool aspectos_varias_ruedas = false;  // the aspect lines as on a surface of several wheels
+    // The family wheel: its aspect list (the Sun, the Moon, Saturn), and
+    // those three points on their own ring member at their own pen width
+    // (0: as it is; the others at 1).
+    bool aspectos_familia = false;
+    const MiembroAnillo* anillo_familia = nullptr;
+    int ancho_familia = 0;
 
     TituloPagina titulo;
 };
@@ -215,6 +222,8 @@ extern const ParametrosRueda rueda_calculo;
 extern const ParametrosRueda rueda_armonica_ventana;
 extern const ParametrosRueda rueda_clicks_ventana;
 extern const ParametrosRueda rueda_clicks_papel;
+extern const ParametrosRueda rueda_familia_ventana;
+extern const ParametrosRueda rueda_familia_papel;
 extern const ParametrosRueda rueda_rayos_ventana;
 extern const ParametrosRueda rueda_rayos_papel;
 extern const ParametrosRueda rueda_radiacion_ventana;

@@ -9,6 +9,7 @@
 #include "charts/bolsillo_cabecera.hpp"
 #include "charts/bolsillo_rueda.hpp"
 #include "charts/draconica.hpp"
+#include "charts/familia.hpp"
 #include "charts/radix.hpp"
 #include "drawing/comparada.hpp"
 #include "drawing/glifos.hpp"
@@ -196,6 +197,20 @@ protected:
             drawing::pie_pagina_pr();
             return grabacion({{"page", &lienzo}});
         }
+        if (rueda == "family_window") {
+            parametros_familia();
+            grafica_familia(marco_familia(ventana.scale_width(), ventana.scale_height()));
+            return grabacion(ventanas);
+        }
+        if (rueda == "family_page") {
+            parametros_familia();
+            pagina(lienzo, false);
+            pr_grafica_familia();
+            pr_texto_familia();
+            drawing::pr_tablas();
+            drawing::pie_pagina_pr();
+            return grabacion({{"page", &lienzo}});
+        }
         if (rueda == "comparison_window" || rueda == "comparison_page") {
             auto& e = drawing::carta();
             copia_rueda();
@@ -283,7 +298,7 @@ std::vector<Caso> casos() {
     for (const char* c : {"a", "b"})
         for (const char* r : {"radix_window", "radix_portrait", "radix_landscape", "radix_printer",
                               "draconic_window", "draconic_page", "comparison_window", "comparison_page",
-                              "pocket_window", "pocket_page", "calculation_wheel"})
+                              "pocket_window", "pocket_page", "calculation_wheel", "family_window", "family_page"})
             v.push_back({c, r});
     return v;
 }

@@ -7,6 +7,7 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/frm_derivada.hpp"
 #include "charts/ui/frm_draco.hpp"
+#include "charts/ui/familia.hpp"
 #include "charts/ui/frm_huber.hpp"
 #include "charts/ui/pocket.hpp"
 #include "data/ui/frm_datos.hpp"
@@ -45,6 +46,7 @@ void instala_ventanas_carta() {
     app::ui::instala_ventana("frmCasas", abre_casas);
     app::ui::instala_ventana("frmNodal", abre_nodal);
     app::ui::instala_ventana("Pocket", abre_bolsillo);
+    app::ui::instala_ventana("familia", abre_familia);
     app::ui::instala_ventana("frmAspecto", [] { frm_aspecto().show_window(); });
     app::ui::instala_ventana("frmAspecto2", [] { frm_aspecto2().show_window(); });
     instala_presentaciones();

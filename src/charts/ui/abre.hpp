@@ -7,9 +7,10 @@
 //   abre_bolsillo   "&Pocket Chart"
 //   abre_casas      "House &Chart"
 //   abre_nodal      "Nodal &Chart"
+//   abre_familia    "&Family's Model" (charts/ui/familia.hpp)
 // instala_ventanas_carta registers them under the names the calculation
 // window opens by ("frmHuber", "frmLocal", "frmDraco", "Pocket", "frmCasas",
-// "frmNodal").
+// "frmNodal", "familia").
 #include "platform/ui/child_window.hpp"
 
 namespace vt::charts::ui {

@@ -47,7 +47,7 @@ protected:
     // form_activo and the drawing targets: this window, its boxes and labels.
     void registra();
     // The wheel on the window, in the window's own frame.
-    void redibuja();
+    virtual void redibuja();
     // Runs a Printer or Preview page and puts the window's frame back in
     // the drawing context afterwards.
     void en_pagina(const std::function<void()>& pagina);

@@ -1,0 +1,104 @@
+#include "charts/familia.hpp"
+
+#include "charts/radix.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "drawing/zonas_casas.hpp"
+#include "engine/estado.hpp"
+#include "platform/print_target.hpp"
+#include "platform/surface.hpp"
+#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+
+#include <exception>
+
+namespace vt::charts {
+namespace {
+
+using drawing::Destino;
+using drawing::GeometriaCarta;
+using platform::Surface;
+
+template <class F>
+void intenta(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+        // The window shows what it could draw.
+    }
+}
+
+} // namespace
+
+GeometriaCarta marco_familia(double SW, double SH) {
+    return drawing::marco_rueda(drawing::rueda_familia_ventana.marco, SW, SH);
+}
+
+void parametros_familia() {
+    drawing::fija_num_puntos();
+    copia_rueda();
+}
+
+drawing::DatosRueda datos_familia() {
+    drawing::DatosRueda d =
+        drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
+    // Every house system gets its own zones for the table; the marks are Koch's.
+    drawing::calcula_zonas(d.cuspides);
+    d.zonas = engine::motor().sistema_casas == "KOCH";
+    d.anios = false;
+    return d;
+}
+
+void aspectos_familia(const std::string&, const double* longitudes) {
+    auto& c = drawing::contexto();
+    drawing::rotula_good_will();
+    if (c.superficie)
+        drawing::traza_aspectos(*c.superficie, Destino::ventana, drawing::geometria_actual(), longitudes, false, 1,
+                                true);
+}
+
+void pr_aspectos_familia(const std::string&, const double* longitudes) {
+    drawing::traza_aspectos(platform::superficie_impresion(), drawing::destino_papel(), drawing::geometria_papel(),
+                            longitudes, false, 1, true);
+}
+
+GeometriaCarta grafica_familia(const GeometriaCarta& marco) {
+    auto& c = drawing::contexto();
+    const auto& fila = drawing::rueda_familia_ventana;
+    const GeometriaCarta g = drawing::anillos_rueda(fila.anillos, marco, drawing::carta().cuspides[1]);
+    Surface* s = c.superficie;
+    if (s && c.coloca_rotulo_orbes) c.coloca_rotulo_orbes(0.85 * s->scale_width());
+    if (!s) {
+        drawing::instala(g);
+        return g;
+    }
+    s->clear();
+    intenta([s] { drawing::firma_metodo(*s); });
+    drawing::rotula_good_will();
+    const drawing::DatosRueda d = datos_familia();
+    drawing::dibuja_rueda(*s, Destino::ventana, g, fila, d);
+    intenta([] { drawing::tabla_posiciones(); });
+    intenta([] { drawing::tabla_zonas_casas(); });
+    intenta([s] { drawing::pie_pagina(*s); });
+    return g;
+}
+
+GeometriaCarta pr_grafica_familia() {
+    const auto& fila = drawing::rueda_familia_papel;
+    Surface& s = platform::superficie_impresion();
+    s.set_font_italic(false);
+    const GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(),
+                                                      drawing::carta().cuspides[1]);
+    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos_familia());
+    return g;
+}
+
+void pr_texto_familia() {
+    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_familia_papel.titulo,
+                           drawing::contexto().unidad_impresion, "RADIX", "");
+}
+
+} // namespace vt::charts

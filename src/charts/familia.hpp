@@ -1,0 +1,39 @@
+#pragma once
+// The family model: the chart of datos.tmp with only the aspects in which
+// the Sun, the Moon or Saturn take part, those three points drawn larger.
+//   aspectos_familia     the family list on the window (salid.d, salida.d
+//                        rewritten, lines drawn), pr_aspectos_familia its
+//                        print twin: the same records on paper
+//   grafica_familia      the wheel on the window, then its three tables
+//   pr_grafica_familia   the wheel on the landscape page
+//   pr_texto_familia     the page's title block
+// The wheel is a row of dibuja_rueda (rueda_familia_ventana / _papel).
+#include "drawing/rueda.hpp"
+
+#include <string>
+
+namespace vt::charts {
+
+// The window's wheel in an inner area of SW x SH pixels: centre (SW / 1.57,
+// SH / 2.05), R = SW / 2 * 0.55, scales SW / 640 and SH / 480.
+drawing::GeometriaCarta marco_familia(double SW, double SH);
+
+// Cusps of the loaded chart and its points 1..num_puntos into the wheel.
+void parametros_familia();
+
+// What the family wheel shows: the Huber points switched on, the zones
+// always computed from the loaded chart (the table lists them) but marked
+// on the wheel only for Koch houses.
+drawing::DatosRueda datos_familia();
+
+// `texto` is not read; `longitudes` holds points 1..num_puntos.
+void aspectos_familia(const std::string& texto, const double* longitudes);
+void pr_aspectos_familia(const std::string& texto, const double* longitudes);
+
+// `marco`: the window's frame (rings and rotation are filled in). Returns
+// the geometry drawn with, which the window keeps for its redraws.
+drawing::GeometriaCarta grafica_familia(const drawing::GeometriaCarta& marco);
+drawing::GeometriaCarta pr_grafica_familia();
+void pr_texto_familia();
+
+} // namespace vt::charts

@@ -1,0 +1,132 @@
+#include "charts/ui/familia.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/familia.hpp"
+#include "charts/ui/abre.hpp"
+#include "charts/ui/frm_aspecto.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado.hpp"
+
+#include <QPointer>
+
+namespace vt::charts::ui {
+namespace {
+
+using platform::ui::MenuArray;
+using platform::ui::Pointer;
+
+} // namespace
+
+Familia::Familia() : VentanaCarta("Family's Model") {
+    auto& m = menus();
+    op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
+    QMenu* opciones = m.add_menu("&Options");
+    op_->add(opciones, 1, "&Transpersonal Planets Aspects");
+    op_->add(opciones, 2, "&Moon's Node Aspects");
+    op_->add(opciones, 3, "Show &Years");
+    op_->set_checked(1, true);
+    op_->set_checked(2, true);
+    op_->set_checked(3, false);
+    aspe_ = m.add_command("&Aspects Grid", [this] { aspe_Click(); });
+    estru_ = m.add_command("Aspect &Figures", [this] { estru_Click(); });
+
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    m.add_command("&Quit", [this] { salir_Click(); });
+}
+
+void Familia::Form_Activate() {
+    coloca_ventana();
+    // "Show Years" is this window's data switch, kept in the profile's
+    // "Show Planets / Houses Data".
+    sigue_opcion_datos(*op_);
+    drawing::fija_num_puntos();
+    set_caption("Family's Model for " + engine::sujeto().nombre_cli);
+    registra();
+    set_pointer(Pointer::Hourglass);
+    rotulo_orbes();
+    carga_carta(*op_);
+    parametros_familia();
+    cabecera();
+    engine::motor().tipo_carta = "RADIX";
+    redibuja();
+    prepara_sub_ventana(aspe_, "frmAspecto");
+    prepara_sub_ventana(estru_, "ESTRUCTURAS");
+    set_pointer(Pointer::Default);
+}
+
+void Familia::parametros_familia() {
+    charts::parametros_familia();
+    marco_ = marco_familia(SW(), SH());
+    const double sw = SW(), sh = SH(), w = W(), h = H();
+    coloca(Label10(), 0.001 * sh, 0.01 * sw, 0.253 * sw, 0.101 * sh);
+    coloca(labelgood(), 0.001 * sh, 0.3 * sw, 0.2 * sw, 0.023 * sh);
+    coloca(Frame1(), 0.11 * sh, 0.001 * sw, 0.28 * sw, 0.89 * sh);
+    coloca_twips(picPos(), 0.02 * h, 0.01 * w, 0.2 * w, 0.27 * h);
+    coloca_twips(piccas(), 0.29 * h, 0.01 * w, 0.2 * w, 0.27 * h);
+    coloca_twips(Picture1(), 0.57 * h, 0.01 * w, 0.26 * w, 0.27 * h);
+    Picture1()->show();
+    apila_datos();
+}
+
+// Always in the window's own frame: a page printed since then left its
+// centre, radius and scales in the drawing context.
+void Familia::redibuja() { marco_ = grafica_familia(marco_); }
+
+void Familia::op_Click(int indice) {
+    if (indice < 1 || indice > 3) return;
+    op_->set_checked(indice, !op_->checked(indice));
+    opcion_comun(*op_, indice);
+}
+
+void Familia::aspe_Click() {
+    if (!app::ui::ventana_instalada("frmAspecto")) return;
+    frm_aspecto().Label2()->setText(QString::fromStdString(engine::motor().tipo_carta));
+    muestra_sub_ventana("frmAspecto");
+}
+
+void Familia::estru_Click() {
+    settings::ajustes().calculo_pendiente = "S";
+    muestra_sub_ventana("ESTRUCTURAS");
+}
+
+void Familia::salir_Click() { quit(); }
+
+bool Familia::Form_Unload() {
+    salir_Click();
+    return true;
+}
+
+void Familia::pagina() {
+    pr_grafica_familia();
+    pr_texto_familia();
+    if (op_->checked(3)) drawing::pr_tablas();
+    drawing::pie_pagina_pr();
+}
+
+void Familia::ap37_Click(int) {
+    en_pagina([this] { platform::ui::comando_imprimir(*this, 0, [this] { pagina(); }); });
+}
+
+void Familia::vp36_Click(int) {
+    app::app().fecha_definida = "S";
+    en_pagina([this] { platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); }); });
+}
+
+Familia& familia() {
+    static QPointer<Familia> w;
+    if (!w) w = new Familia();
+    return *w;
+}
+
+void abre_familia() { abre_ventana(familia()); }
+
+} // namespace vt::charts::ui
