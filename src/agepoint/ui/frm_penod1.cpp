@@ -1,0 +1,138 @@
+#include "agepoint/ui/frm_penod1.hpp"
+
+#include "agepoint/marcas_pe.hpp"
+#include "agepoint/rueda_pe.hpp"
+#include "agepoint/ui/panel_hora.hpp"
+#include "charts/casas_nodal.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/print_target.hpp"
+#include "settings/estado.hpp"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace vt::agepoint::ui {
+
+namespace {
+
+DisenoPe diseno() {
+    DisenoPe d;
+    d.titulo = "NODAL AGE POINT PROGRESSION";
+    d.puntos = false;
+    return d;
+}
+
+OpcionesPe opciones(double orbe, bool aspectos, const ParametrosMarcasPe& marcas) {
+    OpcionesPe o;
+    o.orbe_dias = orbe;
+    o.aspectos = aspectos;
+    o.solo_nodal = true;
+    o.marcas = &marcas;
+    return o;
+}
+
+} // namespace
+
+FrmPenod1::FrmPenod1() : VentanaProgresion(diseno()) {
+    Picture1()->setParent(this);
+    Picture1()->show();
+}
+
+std::string FrmPenod1::titulo_activo() const {
+    return "NODAL AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
+}
+
+void FrmPenod1::marca_opciones(bool) {
+    op_->set_checked(1, true);
+    op_->set_checked(2, true);
+    op_->set_checked(3, false);
+    op_->set_checked(4, false);
+    op_->set_checked(5, settings::ajustes().opciones_dibujo[7] == 1);
+    engine::motor().tipo_carta = "NODAL";
+}
+
+void FrmPenod1::prepara(bool) {
+    charts::carta_en_marco_nodal(drawing::aspectos().num_puntos);
+    // While a shift is in force point 11 is the Ascendant of the panel's moment.
+    if (desplazado_) cuspides_hora();
+    marco_ = drawing::marco_rueda(rueda_pe_nodal_ventana.marco, SW(), SH());
+    coloca_controles();
+}
+
+void FrmPenod1::cuspides_hora() {
+    const auto& s = engine::sujeto();
+    double zodiaco[21] = {};
+    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, zodiaco);
+    drawing::carta().pos_planetas[11] = zodiaco[1];
+}
+
+void FrmPenod1::grafica_pe() {
+    rotula_hora(Label9_, nacimiento_);
+    auto& c = drawing::carta();
+    drawing::GeometriaCarta g = drawing::anillos_rueda(rueda_pe_nodal_ventana.anillos, marco_, c.cuspides[1]);
+    g.direccion = -1;
+    marco_ = g;
+    auto& s = surface();
+    s.clear();
+    auto intenta = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+            // The window shows what it could draw.
+        }
+    };
+    rueda_pe(s, drawing::Destino::ventana, g, rueda_pe_nodal_ventana, op_->checked(2));
+    intenta([] { drawing::rotula_good_will(); });
+    s.set_draw_style(platform::DrawStyle::Solid);
+    intenta([] { drawing::tabla_posiciones(); });
+
+    Picture1()->surface().clear();
+    Label5_->setText(QStringLiteral(" Progression DATE"));
+    const Fecha f = interes();
+    const EdadesPe r = edades_pe(s, g, opciones(orbe_dias_, op_->checked(1), marcas_nodal_ventana), f,
+                                 {&Picture1()->surface(), 1, 1, 15});
+    edad_interes_ = edad_dias_ = r.edad_interes;
+    muestra_progresion(f);
+    Picture1()->update();
+    intenta([] { drawing::pie_pagina(); });
+    drawing::instala(marco_);
+    s.set_draw_width(1);
+}
+
+void FrmPenod1::pagina_pe() {
+    platform::Surface& s = platform::superficie_impresion();
+    const auto& a = settings::ajustes();
+    auto& c = drawing::carta();
+    drawing::GeometriaCarta g =
+        drawing::geometria_rueda(rueda_pe_nodal_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
+    g.direccion = -1;
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(9);
+    s.set_font_italic(false);
+    rueda_pe(s, drawing::destino_papel(), g, rueda_pe_nodal_papel, op_->checked(2));
+    copia_interes();
+    const double u = g.unidad;
+    edades_pe(s, g, opciones(orbe_dias_, op_->checked(1), marcas_papel), progresion_, {&s, 10 * u, 430 * u, 9 * u});
+    if (op_->checked(5)) drawing::pr_tablas();
+    TextosEncabezadoPe t;
+    t.titulo = "Nodal Chart with Age Point Progression";
+    t.fecha = "NODAL AGE POINT for ";
+    std::string evento;
+    encabezado_pe(s, u, t, nullptr, orbe_dias_, progresion_, evento_pagina(evento));
+    drawing::pie_pagina_pr();
+}
+
+FrmPenod1& frm_penod1() {
+    static QPointer<FrmPenod1> w;
+    if (!w) w = new FrmPenod1();
+    return *w;
+}
+
+} // namespace vt::agepoint::ui
