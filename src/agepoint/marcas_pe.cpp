@@ -12,7 +12,7 @@ using platform::Surface;
 
 const ParametrosMarcasPe marcas_ventana{};
 const ParametrosMarcasPe marcas_papel{25, 25, 25, 25, 25, 35, 3, false, true, true};
-const ParametrosMarcasPe marcas_casas_ventana{35, 35, 35, 35, 38, 35, 3, true, true, false};
+const ParametrosMarcasPe marcas_casas_ventana{35, 35, 35, 35, 38, 35, 3, true, false, false};
 const ParametrosMarcasPe marcas_casas_papel{25, 25, 25, 25, 25, 25, 3, false, true, false};
 const ParametrosMarcasPe marcas_nodal_ventana{25, 25, 25, 25, 38, 35, 3, true, true, false};
 

@@ -26,7 +26,7 @@ struct ParametrosMarcasPe {
 };
 extern const ParametrosMarcasPe marcas_ventana;
 extern const ParametrosMarcasPe marcas_papel;
-extern const ParametrosMarcasPe marcas_casas_ventana;  // the house chart: the nodal dots in black, 3 wide
+extern const ParametrosMarcasPe marcas_casas_ventana;  // the house chart: the nodal dots 3 wide
 extern const ParametrosMarcasPe marcas_casas_papel;
 extern const ParametrosMarcasPe marcas_nodal_ventana;  // the nodal chart's point, 25 beyond the rings
 

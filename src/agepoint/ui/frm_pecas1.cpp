@@ -11,7 +11,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
-#include "drawing/tablas_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -143,7 +142,8 @@ void FrmPecas1::pagina_pe() {
     LineasPe lineas{&s, 10 * u, 420 * u, 9 * u};
     lineas.casa = true;
     edades_pe(s, g, o, progresion_, lineas);
-    if (op_->checked(5)) drawing::pr_tablas();
+    // The house chart's own listing is its Radix Data: the radix tables
+    // printed over it would make both unreadable.
     pr_texto_pe_casas(s, g.escala_x, g.escala_y, u);
     drawing::pie_pagina_pr();
 }
