@@ -42,11 +42,7 @@ std::string FrmPecas1::titulo_activo() const {
 }
 
 void FrmPecas1::marca_opciones(bool fecha_definida) {
-    pe35_->set_checked(1, true);
-    pe35_->set_checked(2, false);
-    pe35_->set_checked(3, false);
-    for (int i : {1, 2, 5}) op_->set_checked(i, true);
-    op_->set_checked(3, false);
+    marca_puntos();
     op_->set_checked(4, fecha_definida);
     engine::motor().tipo_carta = "HOUSE";
 }
@@ -68,22 +64,7 @@ void FrmPecas1::cuspides_hora() {
 }
 
 void FrmPecas1::grafica_pe() {
-    rotula_hora(Label9_, nacimiento_);
-    auto& c = drawing::carta();
-    const drawing::GeometriaCarta g = drawing::anillos_rueda(rueda_pe_casas_ventana.anillos, marco_, c.cuspides[1]);
-    marco_ = g;
-    auto& s = surface();
-    s.clear();
-    auto intenta = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-            // The window shows what it could draw.
-        }
-    };
-    rueda_pe(s, drawing::Destino::ventana, g, rueda_pe_casas_ventana, op_->checked(2), espacio_.signos_en_casas);
-    intenta([] { drawing::rotula_good_will(); });
-    s.set_draw_style(platform::DrawStyle::Solid);
+    const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_casas_ventana, 1, espacio_.signos_en_casas);
     charts::DatosPanelCasas t = charts::datos_panel(espacio_);
     t.titulo_signos = "SIGNS";
     t.x_signos = 1;
@@ -91,22 +72,13 @@ void FrmPecas1::grafica_pe() {
     charts::posiciones_cas(picPos()->surface(), piccas()->surface(), t, g.escala_y);
     picPos()->update();
     piccas()->update();
-
-    Picture1()->surface().clear();
     Label5_->setText(QStringLiteral(" Progression Date"));
-    OpcionesPe o{orbe_dias_, pe35_->checked(1), pe35_->checked(2), pe35_->checked(3), op_->checked(1)};
+    OpcionesPe o = opciones_pe();
     o.espacio_casas = true;
     o.marcas = &marcas_casas_ventana;
-    const Fecha f = interes();
-    LineasPe lineas{&Picture1()->surface(), 1, 1, 15};
+    LineasPe lineas{nullptr, 1, 1, 15};
     lineas.casa = true;
-    const EdadesPe r = edades_pe(s, g, o, f, lineas);
-    edad_interes_ = edad_dias_ = r.edad_interes;
-    muestra_progresion(f);
-    Picture1()->update();
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
-    s.set_draw_width(1);
+    puntos_ventana(g, o, lineas);
 }
 
 void FrmPecas1::pr_texto_pe_casas(platform::Surface& s, double ex, double ey, double u) {
@@ -123,20 +95,13 @@ void FrmPecas1::pr_texto_pe_casas(platform::Surface& s, double ex, double ey, do
 
 void FrmPecas1::pagina_pe() {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
-    auto& c = drawing::carta();
-    const drawing::GeometriaCarta g =
-        drawing::geometria_rueda(rueda_pe_casas_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    s.set_font_name(a.fuente_texto);
-    s.set_font_size(10);
-    s.set_font_italic(false);
-    rueda_pe(s, drawing::destino_papel(), g, rueda_pe_casas_papel, op_->checked(2), espacio_.signos_en_casas);
-    s.set_font_name(a.fuente_texto);
+    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_casas_papel, 10, 1, espacio_.signos_en_casas);
+    s.set_font_name(settings::ajustes().fuente_texto);
     s.set_font_size(10);
     const double u = g.unidad;
     copia_interes();
     pr_texto_pe_casas(s, g.escala_x, g.escala_y, u);
-    OpcionesPe o{orbe_dias_, pe35_->checked(1), pe35_->checked(2), pe35_->checked(3), op_->checked(1)};
+    OpcionesPe o = opciones_pe();
     o.espacio_casas = true;
     o.marcas = &marcas_casas_papel;
     LineasPe lineas{&s, 10 * u, 420 * u, 9 * u};

@@ -51,11 +51,7 @@ std::string FrmPedad1::titulo_activo() const {
 
 void FrmPedad1::marca_opciones(bool) {
     op_->set_enabled(4, engine::motor().tipo_carta != "LOCAL");
-    pe35_->set_checked(1, true);
-    pe35_->set_checked(2, false);
-    pe35_->set_checked(3, false);
-    for (int i : {1, 2, 5}) op_->set_checked(i, true);
-    op_->set_checked(3, false);
+    marca_puntos();
     op_->set_checked(4, false);
 }
 
@@ -70,51 +66,18 @@ void FrmPedad1::prepara(bool primera) {
 }
 
 void FrmPedad1::grafica_pe() {
-    rotula_hora(Label9_, nacimiento_);
-    auto& c = drawing::carta();
-    const drawing::GeometriaCarta g = drawing::anillos_rueda(rueda_pe_ventana.anillos, marco_, c.cuspides[1]);
-    marco_ = g;
-    auto& s = surface();
-    s.clear();
-    auto intenta = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-            // The window shows what it could draw.
-        }
-    };
-    rueda_pe(s, drawing::Destino::ventana, g, op_->checked(2));
-    intenta([] { drawing::rotula_good_will(); });
-    s.set_draw_style(platform::DrawStyle::Solid);
+    const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_ventana);
     intenta([] { drawing::tabla_posiciones(); });
-
-    Picture1()->surface().clear();
     Label5_->setText(QStringLiteral(" Progression Date"));
-    const OpcionesPe o{orbe_dias_, pe35_->checked(1), pe35_->checked(2), pe35_->checked(3), op_->checked(1)};
-    const Fecha f = interes();
-    const EdadesPe r = edades_pe(s, g, o, f, {&Picture1()->surface(), 1, 1, 15});
-    edad_interes_ = edad_dias_ = r.edad_interes;
-    muestra_progresion(f);
-    Picture1()->update();
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
-    s.set_draw_width(1);
+    puntos_ventana(g, opciones_pe(), {nullptr, 1, 1, 15});
 }
 
 void FrmPedad1::pagina_pe() {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
-    auto& c = drawing::carta();
-    const drawing::GeometriaCarta g =
-        drawing::geometria_rueda(rueda_pe_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    s.set_font_name(a.fuente_texto);
-    s.set_font_size(9);
-    s.set_font_italic(false);
-    rueda_pe(s, drawing::destino_papel(), g, op_->checked(2));
+    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_papel, 9);
     copia_interes();
-    const OpcionesPe o{orbe_dias_, pe35_->checked(1), pe35_->checked(2), pe35_->checked(3), op_->checked(1)};
     const double u = g.unidad;
-    edades_pe(s, g, o, progresion_, {&s, 10 * u, 430 * u, 9 * u});
+    edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
     if (op_->checked(5)) drawing::pr_tablas();
     std::string evento;
     encabezado_pe(s, u, engine::motor().tipo_carta, app::app().lugar_actual, orbe_dias_, progresion_,

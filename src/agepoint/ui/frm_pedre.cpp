@@ -144,26 +144,10 @@ void FrmPedre::prepara(bool primera) {
 }
 
 void FrmPedre::grafica_pe() {
-    rotula_hora(Label9_, nacimiento_);
-    auto& c = drawing::carta();
-    const drawing::GeometriaCarta g = drawing::anillos_rueda(rueda_pe_ventana.anillos, marco_, c.cuspides[1]);
-    marco_ = g;
-    auto& s = surface();
-    s.clear();
-    auto intenta = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-            // The window shows what it could draw.
-        }
-    };
-    rueda_pe(s, drawing::Destino::ventana, g, op_->checked(2));
-    intenta([] { drawing::rotula_good_will(); });
-    s.set_draw_style(platform::DrawStyle::Solid);
+    rueda_ventana(rueda_pe_ventana);
     intenta([] { drawing::tabla_posiciones(); });
     eventos_pe();
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
+    fin_ventana();
 }
 
 void FrmPedre::eventos_pe() {
@@ -218,11 +202,7 @@ void FrmPedre::pagina_pe() {
     platform::Surface& s = platform::superficie_impresion();
     const auto& a = settings::ajustes();
     auto& c = drawing::carta();
-    const drawing::GeometriaCarta g =
-        drawing::geometria_rueda(rueda_pe_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    rueda_pe(s, drawing::destino_papel(), g, op_->checked(2));
+    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_papel, 0);
 
     // The printed scale: the cycle holding the latest event's year, years only past the first.
     eventos_ = lee_grupo();

@@ -74,49 +74,15 @@ void FrmPenod1::cuspides_hora() {
 }
 
 void FrmPenod1::grafica_pe() {
-    rotula_hora(Label9_, nacimiento_);
-    auto& c = drawing::carta();
-    drawing::GeometriaCarta g = drawing::anillos_rueda(rueda_pe_nodal_ventana.anillos, marco_, c.cuspides[1]);
-    g.direccion = -1;
-    marco_ = g;
-    auto& s = surface();
-    s.clear();
-    auto intenta = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-            // The window shows what it could draw.
-        }
-    };
-    rueda_pe(s, drawing::Destino::ventana, g, rueda_pe_nodal_ventana, op_->checked(2));
-    intenta([] { drawing::rotula_good_will(); });
-    s.set_draw_style(platform::DrawStyle::Solid);
+    const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_nodal_ventana, -1);
     intenta([] { drawing::tabla_posiciones(); });
-
-    Picture1()->surface().clear();
     Label5_->setText(QStringLiteral(" Progression DATE"));
-    const Fecha f = interes();
-    const EdadesPe r = edades_pe(s, g, opciones(orbe_dias_, op_->checked(1), marcas_nodal_ventana), f,
-                                 {&Picture1()->surface(), 1, 1, 15});
-    edad_interes_ = edad_dias_ = r.edad_interes;
-    muestra_progresion(f);
-    Picture1()->update();
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
-    s.set_draw_width(1);
+    puntos_ventana(g, opciones(orbe_dias_, op_->checked(1), marcas_nodal_ventana), {nullptr, 1, 1, 15});
 }
 
 void FrmPenod1::pagina_pe() {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
-    auto& c = drawing::carta();
-    drawing::GeometriaCarta g =
-        drawing::geometria_rueda(rueda_pe_nodal_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    g.direccion = -1;
-    s.set_font_name(a.fuente_texto);
-    s.set_font_size(9);
-    s.set_font_italic(false);
-    rueda_pe(s, drawing::destino_papel(), g, rueda_pe_nodal_papel, op_->checked(2));
+    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_nodal_papel, 9, -1);
     copia_interes();
     const double u = g.unidad;
     edades_pe(s, g, opciones(orbe_dias_, op_->checked(1), marcas_papel), progresion_, {&s, 10 * u, 430 * u, 9 * u});

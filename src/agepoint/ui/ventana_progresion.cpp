@@ -15,6 +15,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
+#include "platform/print_target.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado.hpp"
@@ -183,6 +184,71 @@ void VentanaProgresion::primeros_valores() {
     desplazado_ = false;
     orbe_dias_ = 165;
     Labelped_->setText(q(diseno_.rotulo_orbe_inicial + text::str_single(orbe_dias_)));
+}
+
+void VentanaProgresion::intenta(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+        // The window shows what it could draw.
+    }
+}
+
+drawing::GeometriaCarta VentanaProgresion::rueda_ventana(const drawing::ParametrosRueda& fila, int direccion,
+                                                         const double* inicio_signos) {
+    rotula_hora(Label9_, nacimiento_);
+    drawing::GeometriaCarta g = drawing::anillos_rueda(fila.anillos, marco_, drawing::carta().cuspides[1]);
+    g.direccion = direccion;
+    marco_ = g;
+    auto& s = surface();
+    s.clear();
+    rueda_pe(s, drawing::Destino::ventana, g, fila, op_->checked(2), inicio_signos);
+    intenta([] { drawing::rotula_good_will(); });
+    s.set_draw_style(platform::DrawStyle::Solid);
+    return g;
+}
+
+void VentanaProgresion::puntos_ventana(const drawing::GeometriaCarta& g, const OpcionesPe& o, LineasPe lineas) {
+    Picture1()->surface().clear();
+    lineas.s = &Picture1()->surface();
+    const Fecha f = interes();
+    const EdadesPe r = edades_pe(surface(), g, o, f, lineas);
+    edad_interes_ = edad_dias_ = r.edad_interes;
+    muestra_progresion(f);
+    Picture1()->update();
+    fin_ventana();
+}
+
+void VentanaProgresion::fin_ventana() {
+    intenta([] { drawing::pie_pagina(); });
+    drawing::instala(marco_);
+    surface().set_draw_width(1);
+}
+
+drawing::GeometriaCarta VentanaProgresion::rueda_pagina(const drawing::ParametrosRueda& fila, double tam,
+                                                        int direccion, const double* inicio_signos) {
+    platform::Surface& s = platform::superficie_impresion();
+    const auto& a = settings::ajustes();
+    drawing::GeometriaCarta g =
+        drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
+    g.direccion = direccion;
+    s.set_font_name(a.fuente_texto);
+    if (tam > 0) s.set_font_size(tam);
+    s.set_font_italic(false);
+    rueda_pe(s, drawing::destino_papel(), g, fila, op_->checked(2), inicio_signos);
+    return g;
+}
+
+OpcionesPe VentanaProgresion::opciones_pe() const {
+    return {orbe_dias_, pe35_->checked(1), pe35_->checked(2), pe35_->checked(3), op_->checked(1)};
+}
+
+void VentanaProgresion::marca_puntos() {
+    pe35_->set_checked(1, true);
+    pe35_->set_checked(2, false);
+    pe35_->set_checked(3, false);
+    for (int i : {1, 2, 5}) op_->set_checked(i, true);
+    op_->set_checked(3, false);
 }
 
 void VentanaProgresion::coloca_controles() {

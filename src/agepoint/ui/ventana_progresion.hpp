@@ -8,6 +8,7 @@
 // time shift recomputes (cuspides_hora).
 #include "agepoint/edad.hpp"
 #include "agepoint/hora_pe.hpp"
+#include "agepoint/rueda_pe.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "data/eventos_lectura.hpp"
 #include "platform/ui/menus.hpp"
@@ -90,6 +91,27 @@ protected:
 
     // The panel's moment from the record (a copy of the subject's texts), orb 165.
     void primeros_valores();
+    // A redraw's wheel: Label9, the window's frame with the row's rings
+    // (clockwise for direccion -1), the cleared window, the wheel steps,
+    // the Good Will label; the line style left solid.
+    drawing::GeometriaCarta rueda_ventana(const drawing::ParametrosRueda& fila, int direccion = 1,
+                                          const double* inicio_signos = nullptr);
+    // The age points of the date of interest on that wheel, their lines in
+    // Picture1 and the progression date; then the footer and the frame.
+    void puntos_ventana(const drawing::GeometriaCarta& g, const OpcionesPe& o, LineasPe lineas);
+    // The footer and the window's frame back in the drawing context.
+    void fin_ventana();
+    // A page's wheel on the print target, in the text font of `tam` points
+    // (0: the size as it is).
+    drawing::GeometriaCarta rueda_pagina(const drawing::ParametrosRueda& fila, double tam, int direccion = 1,
+                                         const double* inicio_signos = nullptr);
+    // The orb, the Age Points ticks and "&Age Point Aspects".
+    OpcionesPe opciones_pe() const;
+    // The Age Points ticks of an activation: nodal point on, the rest off;
+    // options 1, 2 and 5 on, the Date panel off.
+    void marca_puntos();
+    // A drawing step that may fail: the window shows what it could draw.
+    static void intenta(const std::function<void()>& f);
     // The layout of the radix, house and nodal windows around Frame1.
     void coloca_controles();
     // The group's events in date order; the reason shown once per activation.
