@@ -16,7 +16,6 @@
 #include "platform/print_target.hpp"
 #include "settings/estado.hpp"
 
-#include <QPointer>
 
 #include <exception>
 
@@ -33,8 +32,6 @@ DisenoPe diseno() {
 } // namespace
 
 FrmPecas1::FrmPecas1() : VentanaProgresion(diseno()) {
-    Picture1()->setParent(this);
-    Picture1()->show();
 }
 
 std::string FrmPecas1::titulo_activo() const {
@@ -113,10 +110,6 @@ void FrmPecas1::pagina_pe() {
     drawing::pie_pagina_pr();
 }
 
-FrmPecas1& frm_pecas1() {
-    static QPointer<FrmPecas1> w;
-    if (!w) w = new FrmPecas1();
-    return *w;
-}
+FrmPecas1& frm_pecas1() { return ventana_unica<FrmPecas1>(); }
 
 } // namespace vt::agepoint::ui

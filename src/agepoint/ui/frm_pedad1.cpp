@@ -19,7 +19,6 @@
 #include "platform/print_target.hpp"
 #include "settings/estado.hpp"
 
-#include <QPointer>
 
 #include <exception>
 
@@ -38,9 +37,6 @@ DisenoPe diseno() {
 } // namespace
 
 FrmPedad1::FrmPedad1() : VentanaProgresion(diseno()) {
-    // The age-point box stands at the top of the window, not in the data frame.
-    Picture1()->setParent(this);
-    Picture1()->show();
 }
 
 std::string FrmPedad1::titulo_activo() const {
@@ -85,11 +81,7 @@ void FrmPedad1::pagina_pe() {
     drawing::pie_pagina_pr();
 }
 
-FrmPedad1& frm_pedad1() {
-    static QPointer<FrmPedad1> w;
-    if (!w) w = new FrmPedad1();
-    return *w;
-}
+FrmPedad1& frm_pedad1() { return ventana_unica<FrmPedad1>(); }
 
 void instala_ventanas_pe() {
     app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });

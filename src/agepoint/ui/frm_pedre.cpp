@@ -26,7 +26,6 @@
 #include "settings/estado.hpp"
 
 #include <QHeaderView>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +72,7 @@ DisenoPe diseno() {
     d.datos = "&Show Data";
     d.puntos = false;
     d.fechas = false;
+    d.caja_arriba = false;  // the data frame holds the two tables only
     return d;
 }
 
@@ -80,7 +80,6 @@ DisenoPe diseno() {
 
 FrmPedre::FrmPedre() : VentanaProgresion(diseno()) {
     op_->set_visible(3, false);
-    Picture1()->hide();  // the data frame holds the two tables only
 
     Grid1_ = new QTableWidget(1, 8, this);
     Grid1_->horizontalHeader()->hide();
@@ -313,10 +312,6 @@ void FrmPedre::pr_texto_pe(double u) {
     s.set_fore_color(0);
 }
 
-FrmPedre& frm_pedre() {
-    static QPointer<FrmPedre> w;
-    if (!w) w = new FrmPedre();
-    return *w;
-}
+FrmPedre& frm_pedre() { return ventana_unica<FrmPedre>(); }
 
 } // namespace vt::agepoint::ui

@@ -14,7 +14,6 @@
 #include "platform/print_target.hpp"
 #include "settings/estado.hpp"
 
-#include <QPointer>
 
 #include <exception>
 
@@ -41,8 +40,6 @@ OpcionesPe opciones(double orbe, bool aspectos, const ParametrosMarcasPe& marcas
 } // namespace
 
 FrmPenod1::FrmPenod1() : VentanaProgresion(diseno()) {
-    Picture1()->setParent(this);
-    Picture1()->show();
 }
 
 std::string FrmPenod1::titulo_activo() const {
@@ -95,10 +92,6 @@ void FrmPenod1::pagina_pe() {
     drawing::pie_pagina_pr();
 }
 
-FrmPenod1& frm_penod1() {
-    static QPointer<FrmPenod1> w;
-    if (!w) w = new FrmPenod1();
-    return *w;
-}
+FrmPenod1& frm_penod1() { return ventana_unica<FrmPenod1>(); }
 
 } // namespace vt::agepoint::ui

@@ -65,6 +65,13 @@ VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo)
     platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(0); });
     m.add_command("&Quit", [this] { salir_Click(); });
 
+    // The age-point box stands at the top of the window, not in the data frame.
+    if (d.caja_arriba) {
+        Picture1()->setParent(this);
+        Picture1()->show();
+    } else {
+        Picture1()->hide();
+    }
     Labelped_ = new QLabel(this);
     Label5_ = new QLabel(QStringLiteral(" Progression Date"), this);
     Label6_ = new QLabel(this);

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -34,6 +35,7 @@ struct DisenoPe {
     // rectification window, which shows every event at once).
     bool fechas = true;
     const char* rotulo_orbe_inicial = "AP Orb (Days): ";
+    bool caja_arriba = true;  // Picture1 (the position lines) at the top of the window
 };
 
 class VentanaProgresion : public charts::ui::VentanaCarta {
@@ -150,6 +152,14 @@ protected:
 private:
     void desplaza(double minutos);
 };
+
+// The one instance of a window, made at its first use.
+template <class Ventana>
+Ventana& ventana_unica() {
+    static QPointer<Ventana> w;
+    if (!w) w = new Ventana();
+    return *w;
+}
 
 // The current event group (a table of eventos.mdb) the event lists read:
 // the events store's by default.
