@@ -53,7 +53,7 @@ drawing::ParametrosRueda casas(bool en_papel) {
     p.signo_por_anchura = true;
     p.signo_y = 3.5;
     p.ancho_signo = en_papel ? 3 : 1;
-    if (!en_papel) p.marca_eje = 15;
+    if (!en_papel) p.largo_eje = 15;
     p.terminal_ic[0] = 1;
     p.terminal_ic[1] = 1.5;
     return p;
