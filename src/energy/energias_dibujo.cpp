@@ -163,6 +163,24 @@ void leyenda(Surface& s) {
 
 } // namespace
 
+void firma_huber(Surface& s, double x, double y_1, double y_2) {
+    const std::string cara = s.font_name();
+    const double tam = s.font_size();
+    const bool it = s.font_italic(), ne = s.font_bold();
+    s.set_font_name("Arial");
+    s.set_font_size(13);
+    s.set_font_bold(true);
+    s.set_font_italic(true);
+    s.move_to(x * s.scale_width(), y_1 * s.scale_height());
+    s.print("Huber");
+    s.move_to(x * s.scale_width(), y_2 * s.scale_height());
+    s.print("Method");
+    s.set_font_name(cara);
+    s.set_font_size(tam);
+    s.set_font_italic(it);
+    s.set_font_bold(ne);
+}
+
 const FormaEnergia energia_ventana{};
 const FormaEnergia energia_papel{true, 36, 420, 3, {410, 280, 130}, 9};
 const drawing::TituloPagina titulo_energia{10, "Energy Analysis", false, 35};
@@ -312,23 +330,7 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
     s.set_draw_width(1);
     s.move_to(1, H - 130 * ey);
     fuerza_personalidad(s, a.fuerza, f.papel, ex, ey);
-    if (!f.papel && firma) {
-        const std::string cara = s.font_name();
-        const double tam = s.font_size();
-        const bool it = s.font_italic(), ne = s.font_bold();
-        s.set_font_name("Arial");
-        s.set_font_size(13);
-        s.set_font_bold(true);
-        s.set_font_italic(true);
-        s.move_to(0.25 * W, 0.10 * H);
-        s.print("Huber");
-        s.move_to(0.25 * W, 0.13 * H);
-        s.print("Method");
-        s.set_font_name(cara);
-        s.set_font_size(tam);
-        s.set_font_italic(it);
-        s.set_font_bold(ne);
-    }
+    if (!f.papel && firma) firma_huber(s, 0.25, 0.10, 0.13);
     s.set_fill_color(negro());
     leyenda(s);
 }

@@ -52,6 +52,11 @@ extern const FormaEnergia energia_papel;
 void dibuja_energias(platform::Surface& s, drawing::Destino d, const FormaEnergia& f,
                      const AnalisisEnergia& a, bool firma);
 
+// The method signature of the energy and quadrant windows: "Huber" and
+// "Method" in Arial 13 bold italic at fractions of the surface, the font
+// put back after.
+void firma_huber(platform::Surface& s, double x, double y_1, double y_2);
+
 // The page's title block (drawing::titulo_pagina): "Energy Analysis", the
 // header's four lines from 35 units, "Good Will Aspects" under the Good Will
 // orb factor.

@@ -5,36 +5,21 @@
 // "Energy &Radiation" of the calculation window. The window keeps its own
 // wheel frame and points, and puts them back after a page.
 #include "drawing/rueda_geometria.hpp"
-#include "platform/print_target.hpp"
-#include "platform/ui/surface_window.hpp"
-
-#include <QLabel>
+#include "energy/ui/ventana_energia.hpp"
 
 namespace vt::energy::ui {
 
-class FrmRadiacion : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+class FrmRadiacion : public VentanaEnergia {
 public:
     FrmRadiacion();
-    ~FrmRadiacion() override;
-
     void Form_Activate() override;
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
-    void salir_Click();
-
-    QLabel* Label10() const { return Label10_; }
-    bool cargada() const { return cargada_; }
     const drawing::GeometriaCarta& marco() const { return marco_; }
 
 private:
-    void registra();
-    void prepara_radiacion();
-    void avisa();
     void pone_puntos();
-    void pagina();
+    void pagina() override;
+    void tras_pagina() override;
 
-    QLabel* Label10_;
-    bool cargada_ = false;
     drawing::GeometriaCarta marco_;
     double pos_[12] = {};
     double cusp_[13] = {};

@@ -28,8 +28,6 @@ namespace {
 
 using platform::ui::Pointer;
 
-constexpr const char* aviso = "There is no chart to show: calculate the client's chart first";
-
 drawing::DatosRueda datos(bool papel) {
     const bool huber = drawing::aspectos().modo_huber == "S";
     drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes().tabla_cuerpos);
@@ -41,68 +39,12 @@ drawing::DatosRueda datos(bool papel) {
 
 } // namespace
 
-FrmRayos::FrmRayos() {
-    set_fixed_frame(true);
-    set_caption("Personal Rays");
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    surface().set_back_color(platform::rgb(255, 255, 255));
-    auto& m = menus();
-    QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
-    platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
-    m.add_command("&Quit", [this] { sa35_Click(); });
-}
-
-FrmRayos::~FrmRayos() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-    }
-}
-
-void FrmRayos::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
-    c.superficie = &surface();
-    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-    c.muestra_caja = nullptr;
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = nullptr;
-    c.titulo_activo = [this] { return caption(); };
-}
-
-void FrmRayos::avisa() {
-    platform::dialogs().message(aviso, platform::Buttons::Ok, platform::Icon::Exclamation, caption());
-}
+FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
 
 void FrmRayos::Form_Activate() {
     const auto& a = settings::ajustes();
-    if (a.ancho_pantalla > 0 && app::app().alto_ventana > 0)
-        place_twips(0, 0, a.ancho_pantalla, app::app().alto_ventana);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    canvas()->setGeometry(rect());
-    registra();
+    if (!activa("Personal Rays for " + engine::sujeto().nombre_cli)) return;
     auto& s = surface();
-    s.set_scale_mode(platform::ScaleMode::Pixels);
-    s.set_font_name(a.fuente_texto);
-    set_caption("Personal Rays for " + engine::sujeto().nombre_cli);
-    s.clear();
-    set_pointer(Pointer::Hourglass);
-    cargada_ = false;
-    try {
-        cargada_ = drawing::carga_datos_carta("datos.tmp", 1) == drawing::ResultadoCarga::cargada;
-    } catch (const std::exception&) {
-    }
-    if (!cargada_) {
-        drawing::pie_pagina(s);
-        set_pointer(Pointer::Default);
-        return avisa();
-    }
     s.set_font_size(8);
     s.set_font_bold(false);
     parametros();
@@ -118,7 +60,7 @@ void FrmRayos::Form_Activate() {
     s.set_fore_color(platform::Color(a.color_negro));
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, drawing::rueda_rayos_ventana, datos(false));
     drawing::pie_pagina(s);
-    set_pointer(Pointer::Default);
+    set_pointer(platform::ui::Pointer::Default);
 }
 
 void FrmRayos::parametros() {
@@ -147,20 +89,10 @@ void FrmRayos::pagina() {
     drawing::pie_pagina_pr(s);
 }
 
-void FrmRayos::ap37_Click(int) {
-    if (!cargada_) return avisa();
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
-    drawing::instala(marco_);
-}
+void FrmRayos::tras_pagina() { drawing::instala(marco_); }
 
-void FrmRayos::vp36_Click(int) {
-    if (!cargada_) return avisa();
-    app::app().fecha_definida.assign(1, 'S');
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
-    drawing::instala(marco_);
-}
-
-void FrmRayos::sa35_Click() {
+// Quit also brings the calculation window forward.
+void FrmRayos::salir_Click() {
     quit();
     app::ui::frm_kalculo().show_window();
 }

@@ -6,34 +6,28 @@
 // back after a page.
 #include "drawing/rueda_geometria.hpp"
 #include "energy/rayos.hpp"
-#include "platform/print_target.hpp"
-#include "platform/ui/surface_window.hpp"
+#include "energy/ui/ventana_energia.hpp"
 
 namespace vt::energy::ui {
 
-class FrmRayos : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+class FrmRayos : public VentanaEnergia {
 public:
     FrmRayos();
-    ~FrmRayos() override;
 
     void Form_Activate() override;
     bool Form_Unload() override;
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
-    void sa35_Click();
+    void salir_Click() override;
+    void sa35_Click() { salir_Click(); }
 
-    bool cargada() const { return cargada_; }
     const Rayos& rayos() const { return rayos_; }
     const drawing::GeometriaCarta& marco() const { return marco_; }
 
 private:
-    void registra();
     void parametros();
-    void avisa();
     void pone_puntos();
-    void pagina();
+    void pagina() override;
+    void tras_pagina() override;
 
-    bool cargada_ = false;
     Rayos rayos_;
     drawing::GeometriaCarta marco_;
     double pos_[12] = {};

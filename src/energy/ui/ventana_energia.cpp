@@ -1,0 +1,126 @@
+#include "energy/ui/ventana_energia.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado.hpp"
+
+#include <QCoreApplication>
+#include <QPalette>
+
+#include <exception>
+
+namespace vt::energy::ui {
+
+using platform::ui::Pointer;
+
+QLabel* etiqueta_energia(QWidget* padre, Qt::Alignment al) {
+    auto* l = new QLabel(QStringLiteral(" "), padre);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(al | Qt::AlignTop);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+VentanaEnergia::VentanaEnergia(const char* caption) {
+    set_fixed_frame(true);
+    set_caption(caption);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    surface().set_back_color(platform::rgb(255, 255, 255));
+    Label10_ = etiqueta_energia(this, Qt::AlignLeft);
+    auto& m = menus();
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    m.add_command("&Quit", [this] { salir_Click(); });
+}
+
+VentanaEnergia::~VentanaEnergia() {
+    auto& c = drawing::contexto();
+    if (c.superficie == &surface()) {
+        c.superficie = nullptr;
+        c.titulo_activo = nullptr;
+    }
+}
+
+void VentanaEnergia::registra() {
+    app::ui::registra_activa(this);
+    auto& c = drawing::contexto();
+    c.superficie = &surface();
+    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
+    c.muestra_caja = nullptr;
+    c.coloca_rotulo_orbes = nullptr;
+    c.rotulo_orbe = nullptr;
+    c.titulo_activo = [this] { return caption(); };
+}
+
+bool VentanaEnergia::activa(const std::string& titulo) {
+    const auto& a = settings::ajustes();
+    if (a.ancho_pantalla > 0 && app::app().alto_ventana > 0)
+        place_twips(0, 0, a.ancho_pantalla, app::app().alto_ventana);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    canvas()->setGeometry(rect());
+    auto& s = surface();
+    s.set_scale_mode(platform::ScaleMode::Pixels);
+    s.clear();
+    set_caption(titulo);
+    set_pointer(Pointer::Hourglass);
+    registra();
+    s.set_font_name(a.fuente_texto);
+    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+    cargada_ = false;
+    try {
+        cargada_ = drawing::carga_datos_carta("datos.tmp", 1) == drawing::ResultadoCarga::cargada;
+    } catch (const std::exception&) {
+    }
+    if (cargada_) return true;
+    Label10_->setText(QStringLiteral(" "));
+    drawing::pie_pagina(s);
+    set_pointer(Pointer::Default);
+    avisa();
+    return false;
+}
+
+void VentanaEnergia::muestra_cabecera(double ancho) {
+    std::string cabeza = drawing::carta().encabezado_carta;
+    for (char& ch : cabeza)
+        if (ch == '\r') ch = '\n';
+    Label10_->setText(platform::ui::caption_text(cabeza));
+    const double sw = canvas()->width(), sh = canvas()->height();
+    Label10_->setGeometry(int(0.01 * sw), int(0.001 * sh), int(ancho * sw), int(0.101 * sh));
+    Label10_->raise();
+}
+
+void VentanaEnergia::avisa() {
+    platform::dialogs().message(aviso_sin_carta_energia, platform::Buttons::Ok, platform::Icon::Exclamation,
+                                caption());
+}
+
+void VentanaEnergia::ap37_Click(int) {
+    if (!cargada_) return avisa();
+    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    tras_pagina();
+}
+
+void VentanaEnergia::vp36_Click(int) {
+    if (!cargada_) return avisa();
+    if (define_fecha_) app::app().fecha_definida.assign(1, 'S');
+    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    tras_pagina();
+}
+
+} // namespace vt::energy::ui

@@ -1,0 +1,55 @@
+#pragma once
+// What the four Huber-method windows of the energy analysis share: a white
+// fixed window in pixels with the chart header in Label10, the Print and
+// Quit menus, registration as form_activo, record 1 of datos.tmp loaded at
+// every activation (or a message and nothing drawn), and the Printer and
+// Preview commands of one landscape page. Each window adds its drawing and
+// its page.
+#include "platform/print_target.hpp"
+#include "platform/ui/surface_window.hpp"
+
+#include <QLabel>
+
+#include <string>
+
+namespace vt::energy::ui {
+
+inline constexpr const char* aviso_sin_carta_energia =
+    "There is no chart to analyse: calculate the client's chart first";
+
+class VentanaEnergia : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+public:
+    ~VentanaEnergia() override;
+
+    void ap37_Click(int indice = 0) override;
+    void vp36_Click(int indice = 0) override;
+    virtual void salir_Click() { quit(); }
+
+    QLabel* Label10() const { return Label10_; }
+    bool cargada() const { return cargada_; }
+
+protected:
+    explicit VentanaEnergia(const char* caption);
+    // Place, clear, caption, hourglass, form_activo and the record. False (with
+    // the footer drawn, the pointer back and the message shown) without a chart.
+    bool activa(const std::string& caption);
+    void registra();
+    // Label10 holds the header, at the top left fraction of the window given.
+    void muestra_cabecera(double ancho = 0.253);
+    // The page, drawn on superficie_impresion(); then what the window puts back.
+    virtual void pagina() = 0;
+    virtual void tras_pagina() {}
+    // The Preview command also sets fecha_definida "S" (all but the quadrants).
+    bool define_fecha_ = true;
+
+    QLabel* Label10_;
+    bool cargada_ = false;
+
+private:
+    void avisa();
+};
+
+// A bold "MS Sans Serif" 8.25 label on the window.
+QLabel* etiqueta_energia(QWidget* padre, Qt::Alignment alineacion);
+
+} // namespace vt::energy::ui
