@@ -141,8 +141,10 @@ LineaPe texto_linea_pe(const std::string& etiqueta, double punto) {
     return l;
 }
 
-void linea_pe(Surface& s, const std::string& etiqueta, double punto, double x, double y) {
-    escribe_linea_pe(s, texto_linea_pe(etiqueta, punto), x, y);
+void linea_pe(Surface& s, const std::string& etiqueta, double punto, double x, double y, bool casa) {
+    LineaPe l = texto_linea_pe(etiqueta, punto);
+    l.numero = casa;
+    escribe_linea_pe(s, l, x, y);
 }
 
 void escribe_linea_pe(Surface& s, const LineaPe& l, double x, double y, double tam) {
@@ -152,9 +154,9 @@ void escribe_linea_pe(Surface& s, const LineaPe& l, double x, double y, double t
     s.move_to(x, y);
     s.print_continue(l.texto);
     const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
-    s.set_font_name(a.fuente_simbolos);
+    if (!l.numero) s.set_font_name(a.fuente_simbolos);
     s.set_fore_color(Color(colores[(l.signo - 1) % 4]));
-    s.print(std::string(1, char(239 + l.signo)));
+    s.print(l.numero ? std::to_string(l.signo) : std::string(1, char(239 + l.signo)));
     s.set_font_name(a.fuente_texto);
     s.set_fore_color(platform::rgb(0, 0, 0));
 }

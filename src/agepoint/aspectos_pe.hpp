@@ -64,11 +64,14 @@ void aspectos_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const d
 struct LineaPe {
     std::string texto;  // ends in a blank, before the sign glyph
     int signo = 1;
+    bool numero = false;  // the number (a house of the house chart) in text, not the glyph
 };
 LineaPe texto_linea_pe(const std::string& etiqueta, double punto);
 // Writes position line n (1..3) at (x, y): the text in fuente_texto 9, the
 // sign glyph (code 239 + sign) in fuente_simbolos in its element colour.
-void linea_pe(platform::Surface& s, const std::string& etiqueta, double punto, double x, double y);
+// With `casa` the house number in its element colour instead (house space).
+void linea_pe(platform::Surface& s, const std::string& etiqueta, double punto, double x, double y,
+              bool casa = false);
 // A line already composed, in text size `tam`.
 void escribe_linea_pe(platform::Surface& s, const LineaPe& l, double x, double y, double tam = 9);
 

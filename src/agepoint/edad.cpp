@@ -83,13 +83,41 @@ VentanaPe orbe_pe_natal(const double* c, double edad, double orbe) {
 }
 
 VentanaPe orbe_pe_nodal(double nodo, double edad, double orbe) {
+    // The point moves evenly: its speed, not the day before, gives the reach
+    // behind (on the day of birth the day before is a cycle back, 0.0038
+    // degrees off, which would shrink the window to a quarter).
     VentanaPe v;
     v.punto = pe_nodal(nodo, edad);
-    const double adelante = pliega(pe_nodal(nodo, edad + 1) - v.punto);
-    const double atras = pliega(pe_nodal(nodo, edad - 1) - v.punto);
-    v.bajo = v.punto + orbe * adelante;
-    v.alto = v.punto + factor_atras * orbe * atras;
+    v.bajo = v.punto - orbe * grados_dia_nodal;
+    v.alto = v.punto + factor_atras * orbe * grados_dia_nodal;
     return v;
+}
+
+double pe_natal_casas(double edad) {
+    if (edad < 0) edad += dias_ciclo_pe;
+    double p = std::fmod(edad * grados_dia_nodal, 360.0);
+    if (p < 0) p += 360;
+    return p;
+}
+
+VentanaPe orbe_pe_natal_casas(double edad, double orbe) {
+    VentanaPe v;
+    v.punto = pe_natal_casas(edad);
+    v.bajo = v.punto - factor_atras * orbe * grados_dia_nodal;
+    v.alto = v.punto + orbe * grados_dia_nodal;
+    return v;
+}
+
+double eje_encuentro_casas(double nodo) {
+    double n = 0;
+    for (int i = 1; i <= static_cast<int>(dias_ciclo_pe); ++i) {
+        n = i * grados_dia_nodal;
+        if (n > 360) n -= 360;
+        double o = nodo - i * grados_dia_nodal;
+        if (o < 0) o += 360;
+        if (std::fabs(n - o) < umbral_encuentro) return n;
+    }
+    return n;  // they always meet: they close in by 0.0274 degrees a day
 }
 
 VentanaPe orbe_pe_temperamental(double punto, const VentanaPe& natal) {
@@ -151,10 +179,11 @@ Fecha fecha_progresion(const Fecha& interes, double edad_dias, double edad_inter
 
 PuntosPe calcula_pe(const EntradaPe& e) {
     PuntosPe p;
-    p.natal = orbe_pe_natal(e.cuspides, e.edad_dias, e.orbe_dias);
+    p.natal = e.espacio_casas ? orbe_pe_natal_casas(e.edad_dias, e.orbe_dias)
+                              : orbe_pe_natal(e.cuspides, e.edad_dias, e.orbe_dias);
     p.nodal = orbe_pe_nodal(e.nodo, e.edad_dias, e.orbe_dias);
     p.temperamental = orbe_pe_temperamental(pe_temperamental(e.cuspides, e.edad_dias), p.natal);
-    if (e.eje) p.eje = eje_encuentro(e.cuspides, e.nodo);
+    if (e.eje) p.eje = e.espacio_casas ? eje_encuentro_casas(e.nodo) : eje_encuentro(e.cuspides, e.nodo);
     return p;
 }
 

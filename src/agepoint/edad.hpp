@@ -51,6 +51,15 @@ VentanaPe orbe_pe_nodal(double nodo, double edad, double orbe_dias);
 // The natal window's reaches moved onto the temperamental point.
 VentanaPe orbe_pe_temperamental(double punto, const VentanaPe& natal);
 
+// House space (every house 30 degrees, cusp 1 at 0): the natal point runs
+// evenly at 5 degrees a year of 365.24 days from cusp 1, a negative age
+// raised by one cycle once; its window reaches 0.63 of the orb's motion
+// behind and the whole ahead, at that speed.
+double pe_natal_casas(double edad);
+VentanaPe orbe_pe_natal_casas(double edad, double orbe_dias);
+// Where that natal point and the nodal one first meet (whole days 1..26298).
+double eje_encuentro_casas(double nodo);
+
 // Where the natal and the nodal point first meet (within 0.02 degrees of a
 // plain difference, whole days 1..26298); cusp 1 when they never do.
 double eje_encuentro(const double* cuspides, double nodo);
@@ -78,6 +87,7 @@ struct EntradaPe {
     double edad_dias = 0;
     double orbe_dias = 165;
     bool eje = false;
+    bool espacio_casas = false;  // the cusps are 0, 30, ..., 330 of a house chart
 };
 struct PuntosPe {
     VentanaPe natal, nodal, temperamental;

@@ -12,6 +12,9 @@ using platform::Surface;
 
 const ParametrosMarcasPe marcas_ventana{};
 const ParametrosMarcasPe marcas_papel{25, 25, 25, 25, 25, 35, 3, false, true, true};
+const ParametrosMarcasPe marcas_casas_ventana{35, 35, 35, 35, 38, 35, 3, true, false, false};
+const ParametrosMarcasPe marcas_casas_papel{25, 25, 25, 25, 25, 25, 3, false, true, false};
+const ParametrosMarcasPe marcas_nodal_ventana{25, 25, 25, 25, 38, 35, 3, true, true, false};
 
 namespace {
 
@@ -62,25 +65,28 @@ PuntosPe dibuja_pe(Surface& s, drawing::GeometriaCarta g, const ParametrosMarcas
     const double u = g.unidad;
     s.set_draw_style(platform::DrawStyle::Solid);
 
-    EntradaPe e{d.cuspides, d.nodo, d.edad_dias, d.orbe_dias, d.eje};
+    EntradaPe e{d.cuspides, d.nodo, d.edad_dias, d.orbe_dias, d.eje && !d.solo_nodal, d.espacio_casas};
     PuntosPe r = calcula_pe(e);
     const Marcas m{s, g, p};
     auto linea = [&](const char* etiqueta, double punto, int n) {
-        if (lineas.s) linea_pe(*lineas.s, etiqueta, punto, lineas.x, lineas.y + (n - 1) * lineas.dy);
+        if (lineas.s)
+            linea_pe(*lineas.s, etiqueta, punto, lineas.x, lineas.y + (n - 1) * lineas.dy, lineas.casa);
     };
     auto aspectos = [&](const VentanaPe& v) {
         if (d.aspectos) aspectos_pe(s, g, d.puntos, d.n_puntos, v, d.tablas, d.carpeta);
     };
 
-    // Natal.
-    const auto p1 = m.en(r.natal.punto, g.radio_planetas + p.natal * u, p.centros_enteros);
-    const auto p2 = m.en(r.natal.punto, g.radio_carta + p.natal_fin * u, false);
+    // Natal (the nodal chart's one point takes its mark).
+    const VentanaPe& principal = d.solo_nodal ? r.nodal : r.natal;
+    const auto p1 = m.en(principal.punto, g.radio_planetas + p.natal * u, p.centros_enteros);
+    const auto p2 = m.en(principal.punto, g.radio_carta + p.natal_fin * u, false);
     s.set_draw_width(1);
     s.line(p1.x, p1.y, p2.x, p2.y, kLineaNatal);
     m.circulos(p1, {10}, agua);
     m.cruz(p1, agua);
-    aspectos(r.natal);
-    linea("NATAL AP", r.natal.punto, 1);
+    aspectos(principal);
+    linea(d.solo_nodal ? "NODAL AP" : "NATAL AP", principal.punto, 1);
+    if (d.solo_nodal) return r;
 
     if (d.nodal) {
         if (p.nodal_regeometria) {

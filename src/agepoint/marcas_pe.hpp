@@ -26,6 +26,9 @@ struct ParametrosMarcasPe {
 };
 extern const ParametrosMarcasPe marcas_ventana;
 extern const ParametrosMarcasPe marcas_papel;
+extern const ParametrosMarcasPe marcas_casas_ventana;  // the house chart: the nodal dots 3 wide
+extern const ParametrosMarcasPe marcas_casas_papel;
+extern const ParametrosMarcasPe marcas_nodal_ventana;  // the nodal chart's point, 25 beyond the rings
 
 struct DibujoPe {
     const double* puntos = nullptr;    // the wheel's points, 1..n_puntos
@@ -35,6 +38,10 @@ struct DibujoPe {
     double edad_dias = 0;
     double orbe_dias = 165;
     bool nodal = true, temperamental = false, eje = false, aspectos = true;
+    bool espacio_casas = false;  // the house chart: cusps 0, 30, ..., 330 (see edad.hpp)
+    // The nodal chart: only the nodal point, with the natal point's mark
+    // and line, written as line 1.
+    bool solo_nodal = false;
     TablasPe tablas;
     std::string carpeta;  // working folder of salida-e.d
 };
@@ -43,6 +50,7 @@ struct DibujoPe {
 struct LineasPe {
     platform::Surface* s = nullptr;
     double x = 1, y = 1, dy = 15;
+    bool casa = false;  // the house number after the position (house space), not the sign
 };
 
 PuntosPe dibuja_pe(platform::Surface& s, drawing::GeometriaCarta g, const ParametrosMarcasPe& p,

@@ -48,21 +48,50 @@ std::string entero(double n) {
     return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }
 
+drawing::ParametrosRueda casas(bool en_papel) {
+    drawing::ParametrosRueda p = en_papel ? papel() : ventana();
+    p.signo_por_anchura = true;
+    p.signo_y = 3.5;
+    p.ancho_signo = en_papel ? 3 : 1;
+    if (!en_papel) p.largo_eje = 15;
+    p.terminal_ic[0] = 1;
+    p.terminal_ic[1] = 1.5;
+    return p;
+}
+
+drawing::ParametrosRueda nodal(bool en_papel) {
+    drawing::ParametrosRueda p = en_papel ? papel() : ventana();
+    p.direccion = -1;
+    p.ancho_signo = en_papel ? 5 : 2;
+    if (en_papel) p.marca_cuspide = 25;
+    return p;
+}
+
 } // namespace
 
 const drawing::ParametrosRueda rueda_pe_ventana = ventana();
 const drawing::ParametrosRueda rueda_pe_papel = papel();
+const drawing::ParametrosRueda rueda_pe_casas_ventana = casas(false);
+const drawing::ParametrosRueda rueda_pe_casas_papel = casas(true);
+const drawing::ParametrosRueda rueda_pe_nodal_ventana = nodal(false);
+const drawing::ParametrosRueda rueda_pe_nodal_papel = nodal(true);
 
 void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
-              bool aspectos_radix) {
-    drawing::ParametrosRueda fila = drawing::en_papel(d) ? rueda_pe_papel : rueda_pe_ventana;
+              const drawing::ParametrosRueda& fila_dada, bool aspectos_radix, const double* inicio_signos) {
+    drawing::ParametrosRueda fila = fila_dada;
     if (!aspectos_radix)
         for (auto& k : fila.pasos)
             if (k == Paso::aspectos) k = Paso::fin;
     drawing::DatosRueda datos =
         drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes().tabla_cuerpos);
     datos.zonas = true;
+    datos.inicio_signos = inicio_signos;
     drawing::dibuja_rueda(s, d, g, fila, datos);
+}
+
+void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+              bool aspectos_radix) {
+    rueda_pe(s, d, g, drawing::en_papel(d) ? rueda_pe_papel : rueda_pe_ventana, aspectos_radix);
 }
 
 std::string texto_fecha(const Fecha& f, char sep) {
@@ -93,7 +122,9 @@ EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const
     d.puntos = c.pos_planetas;
     d.n_puntos = drawing::aspectos().num_puntos;
     d.cuspides = c.cuspides;
-    d.nodo = c.pos_planetas[11];
+    d.nodo = o.solo_nodal ? c.cuspides[1] : c.pos_planetas[11];
+    d.espacio_casas = o.espacio_casas;
+    d.solo_nodal = o.solo_nodal;
     d.edad_dias = r.edad_interes;
     d.orbe_dias = o.orbe_dias;
     d.nodal = o.nodal;
@@ -102,7 +133,12 @@ EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const
     d.aspectos = o.aspectos;
     d.tablas = tablas_ajustes();
     d.carpeta = platform::folders().ruta_temp;
-    r.puntos = dibuja_pe(s, g, papel ? marcas_papel : marcas_ventana, d, lineas);
+    const ParametrosMarcasPe& marcas = o.marcas ? *o.marcas : papel ? marcas_papel : marcas_ventana;
+    r.puntos = dibuja_pe(s, g, marcas, d, lineas);
+    if (o.solo_nodal) {
+        c.planetas_2[13] = r.puntos.nodal.punto;
+        return r;
+    }
     c.planetas_2[13] = r.puntos.natal.punto;
     if (o.nodal) c.planetas_2[14] = r.puntos.nodal.punto;
     if (o.temperamental) c.planetas_2[15] = r.puntos.temperamental.punto;
@@ -111,17 +147,24 @@ EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const
 
 void encabezado_pe(platform::Surface& s, double u, const std::string& tipo, const std::string& lugar,
                    double orbe, const Fecha& interes, const std::string* evento) {
-    const auto& a = settings::ajustes();
     const bool local = tipo == "LOCAL";
+    TextosEncabezadoPe t;
+    t.titulo = local ? "RADIX Chart with AGE POINT PROGRESSION " : "RADIX Chart with AGE POINT PROGRESSION";
+    encabezado_pe(s, u, t, local ? &lugar : nullptr, orbe, interes, evento);
+}
+
+void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, const std::string* lugar,
+                   double orbe, const Fecha& interes, const std::string* evento) {
+    const auto& a = settings::ajustes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
     s.move_to(10 * u, 20 * u);
-    s.print(local ? "RADIX Chart with AGE POINT PROGRESSION " : "RADIX Chart with AGE POINT PROGRESSION");
-    if (local) {
+    s.print(t.titulo);
+    if (lugar) {
         s.set_font_size(9);
         s.move_to(10 * u, 32 * u);
-        s.print("Relocated on " + lugar);
+        s.print("Relocated on " + *lugar);
     }
     s.set_font_size(10);
     s.set_current_y(40 * u);
@@ -137,9 +180,9 @@ void encabezado_pe(platform::Surface& s, double u, const std::string& tipo, cons
         s.print("Good Will Aspects");
     }
     s.set_current_x(10 * u);
-    s.print("AP ORB (Days) : " + text::str_single(orbe));
-    s.move_to(10 * u, 415 * u);
-    s.print("AGE POINT for " + texto_fecha(interes, '-'));
+    s.print(t.orbe + text::str_single(orbe));
+    s.move_to(10 * u, t.y_fecha * u);
+    s.print(t.fecha + texto_fecha(interes, '-'));
     if (evento) {
         s.set_current_x(10 * u);
         s.print("Event " + *evento);

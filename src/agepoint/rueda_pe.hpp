@@ -16,15 +16,29 @@ namespace vt::agepoint {
 
 extern const drawing::ParametrosRueda rueda_pe_ventana;
 extern const drawing::ParametrosRueda rueda_pe_papel;
+// The house chart's: the sign ring over the stretched houses, the axes'
+// marks shorter on the window (15).
+extern const drawing::ParametrosRueda rueda_pe_casas_ventana;
+extern const drawing::ParametrosRueda rueda_pe_casas_papel;
+// The nodal chart's: clockwise from the node at cusp 1, marks to R + 20
+// (25 on paper).
+extern const drawing::ParametrosRueda rueda_pe_nodal_ventana;
+extern const drawing::ParametrosRueda rueda_pe_nodal_papel;
 
 // The wheel steps (circles to the radix aspects) of carta() on `s`.
 void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
               bool aspectos_radix);
+// The same with a row of its own; `inicio_signos` the sign beginnings of a house chart.
+void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+              const drawing::ParametrosRueda& fila, bool aspectos_radix, const double* inicio_signos = nullptr);
 
 // What an age-point drawing takes from its window.
 struct OpcionesPe {
     double orbe_dias = 165;
     bool nodal = true, temperamental = false, eje = false, aspectos = true;
+    bool espacio_casas = false;  // the house chart (its node is point 11, its lines give the house)
+    bool solo_nodal = false;     // the nodal chart: the node is cusp 1, only its point is drawn
+    const ParametrosMarcasPe* marcas = nullptr;  // none: the radix window's or page's
 };
 
 struct EdadesPe {
@@ -49,5 +63,15 @@ std::string texto_fecha(const Fecha& f, char separador);
 void encabezado_pe(platform::Surface& s, double u, const std::string& tipo_carta,
                    const std::string& lugar, double orbe_dias, const Fecha& interes,
                    const std::string* evento);
+// The same header with the texts of another age-point page; `lugar` writes
+// "Relocated on" under the title.
+struct TextosEncabezadoPe {
+    std::string titulo;
+    const char* orbe = "AP ORB (Days) : ";
+    double y_fecha = 415;  // times u
+    const char* fecha = "AGE POINT for ";
+};
+void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, const std::string* lugar,
+                   double orbe_dias, const Fecha& interes, const std::string* evento);
 
 } // namespace vt::agepoint

@@ -11,16 +11,29 @@
 
 namespace vt::charts {
 
-EspacioCasas carta_en_espacio_casas(int n) {
+namespace {
+
+EspacioCasas proyecta(int n, const double* L, bool casas_del_registro) {
     auto& c = drawing::carta();
-    double L[13];
-    for (int h = 1; h <= 12; ++h) L[h] = c.carta_cuspides[h][5];
     const EspacioCasas e = espacio_casas(L);
     for (int h = 1; h <= 12; ++h) c.cuspides[h] = e.cuspides[h];
     n = std::clamp(n, 0, 60);
-    for (int i = 1; i <= n; ++i) c.pos_planetas[i] = e.posicion(c.carta_cuerpos[i][6], int(c.carta_cuerpos[i][5]));
+    for (int i = 1; i <= n; ++i)
+        c.pos_planetas[i] = e.posicion(c.carta_cuerpos[i][6], casas_del_registro ? int(c.carta_cuerpos[i][5]) : 0);
     drawing::calcula_zonas(c.cuspides);
     return e;
+}
+
+} // namespace
+
+EspacioCasas carta_en_espacio_casas(int n) {
+    double L[13];
+    for (int h = 1; h <= 12; ++h) L[h] = drawing::carta().carta_cuspides[h][5];
+    return proyecta(n, L, true);
+}
+
+EspacioCasas carta_en_espacio_casas(int n, const double* cuspides_zodiaco) {
+    return proyecta(n, cuspides_zodiaco, false);
 }
 
 void carta_en_marco_nodal(int n) {

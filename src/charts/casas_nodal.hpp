@@ -15,6 +15,9 @@ namespace vt::charts {
 // (30 (h - 1) + 11.45898 and + 18.54102). Returns the frame for the sign
 // ring and the panels.
 EspacioCasas carta_en_espacio_casas(int n_puntos);
+// The same from other zodiacal cusps 1..12 (a shifted birth time): each
+// point goes into the house of the new cusps that holds it.
+EspacioCasas carta_en_espacio_casas(int n_puntos, const double* cuspides_zodiaco);
 
 // The nodal wheel: bodies at their longitudes (points past 11 too), point 11
 // the radix Ascendant, cusps back from the node; zones measured backwards.

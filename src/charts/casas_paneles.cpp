@@ -105,13 +105,13 @@ void posiciones_cas(Surface& p, Surface& k, const DatosPanelCasas& d, double ey)
     }
     k.clear();
     k.move_to(1, 1);
-    k.print("SIGN");
+    k.print(d.titulo_signos);
     for (int s = 1; s <= 12; ++s) {
-        k.move_to(5, ey * 5 + ey * 10 * s);
+        k.move_to(d.x_signos, ey * 5 + ey * 10 * s);
         glifo_signo(k, s);
         double w = 0;
         const int m = casa_signo(d.signos_en_casas[s], w);
-        k.print_continue(texto_espacio(w) + "  ");
+        k.print_continue(texto_espacio(w) + d.tras_signo);
         en_color(k, m, " " + std::to_string(m), true);
     }
 }

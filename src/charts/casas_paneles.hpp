@@ -18,6 +18,11 @@ struct DatosPanelCasas {
     const double* punto_inversion = nullptr;  // 1..12, house space
     const double* punto_bajo = nullptr;
     std::string cabecera;                     // tipo_carta + texto_zodiaco
+    // The signs table: its title, left edge and the blanks after each place
+    // (the house age-point window's: "SIGNS", 1, one blank).
+    const char* titulo_signos = "SIGN";
+    double x_signos = 5;
+    const char* tras_signo = "  ";
 };
 
 // House 1..12 of a house-space value (the very end of house 12 is house 1).

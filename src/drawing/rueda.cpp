@@ -519,7 +519,8 @@ struct Composicion {
         for (int h = 1; h <= 12; ++h) {
             const double ang = angulo(datos.cuspides[h]);
             const bool eje = h == 1 || h == 4 || h == 7 || h == 10;
-            const double fin = R + p.marca_cuspide * (p.marca_por_escala ? g.escala_x : g.unidad);
+            const double largo = eje && p.largo_eje > 0 ? p.largo_eje : p.marca_cuspide;
+            const double fin = R + largo * (p.marca_por_escala ? g.escala_x : g.unidad);
             radial(ang, R, fin, color_de(eje ? p.marca_eje : p.marca_casa));
 
             s.set_font_name(a.fuente_texto);

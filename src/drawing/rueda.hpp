@@ -153,6 +153,7 @@ struct ParametrosRueda {
 
     // Cusp marks from R to R + marca_cuspide units (or times escala_x).
     double marca_cuspide = 25;
+    double largo_eje = 0;  // the marks of cusps 1, 4, 7 and 10 when not 0 (shorter on a window)
     bool marca_por_escala = false;
     // Labels: font size, radius R + rho * size, shift left kx, up ky (times
     // escala_x, or escala_y), at the cusp's angle less giro_rotulo degrees.

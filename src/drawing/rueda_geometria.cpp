@@ -6,7 +6,9 @@
 
 namespace vt::drawing {
 
-double angulo_dibujo(const GeometriaCarta& g, double lon) { return 180 - lon - g.giro_carta; }
+double angulo_dibujo(const GeometriaCarta& g, double lon) {
+    return g.direccion < 0 ? 180 + lon + g.giro_carta : 180 - lon - g.giro_carta;
+}
 
 PuntoRueda punto_en(const GeometriaCarta& g, double angulo, double r) {
     const double a = angulo / g.grados_por_radian;

@@ -29,12 +29,14 @@ struct GeometriaCarta {
     double radio_banda_2 = 0;      // clicks wheel: between the two sign bands
     double giro_carta = 0;         // minus cusp 1
     double unidad = 1;             // 1 on a window, 25 on paper
+    int direccion = 1;             // -1: longitudes clockwise (nodal wheels), for angulo_dibujo
     double pi_dibujo = pi_rueda;
     double grados_por_radian = grados_por_radian_rueda;
 };
 
 // Point at longitude `lon` and radius r: drawn at the angle
-// 180 - lon - giro_carta, y growing downwards.
+// 180 - lon - giro_carta (180 + lon + giro_carta when direccion is -1),
+// y growing downwards.
 struct PuntoRueda {
     double x = 0, y = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "agepoint/aspectos_pe.hpp"
+#include "agepoint/edad.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado.hpp"
@@ -89,6 +90,30 @@ TEST_F(AspectosPe, SoloPuntosDibujadosYEncendidos) {
     EXPECT_TRUE(busca_aspectos_pe(puntos, 11, tablas_ajustes(), {100, 99, 101}).empty());
 }
 
+TEST_F(AspectosPe, VentanaDelEspacioDeCasas) {
+    // House chart, age point at 100 with the orb of 165 days.
+    const double dia = 100 / (5 / 365.24);
+    const VentanaPe v = orbe_pe_natal_casas(dia, 165);
+    EXPECT_NEAR(v.bajo, 98.5770, 5e-5);
+    EXPECT_NEAR(v.alto, 102.2588, 5e-5);
+    enciende(6);  // 90
+    puntos[7] = 10;
+    // Row 1's reach: 1.5 times each side (97.8654 .. 103.3882).
+    for (double lon : {97.87, 103.38}) {
+        puntos[2] = lon;
+        EXPECT_EQ(busca_aspectos_pe(puntos, 11, tablas_ajustes(), v).size(), 3u) << lon;
+    }
+    for (double lon : {97.86, 103.39}) {
+        puntos[2] = lon;
+        EXPECT_EQ(busca_aspectos_pe(puntos, 11, tablas_ajustes(), v).size(), 1u) << lon;
+    }
+    const auto h = busca_aspectos_pe(puntos, 11, tablas_ajustes(), {100, v.bajo, v.alto});
+    ASSERT_EQ(h.size(), 1u);
+    const std::string r = registro_salida_e(h[0]);
+    const char* campos[6] = {" 1 ", " 90 ", " 7 ", " 9000 ", " 1000000 ", " 100000 "};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(r.substr(14 * k, std::string(campos[k]).size()), campos[k]) << k;
+}
+
 TEST_F(AspectosPe, SalidaEEnZonasYDeVuelta) {
     const std::vector<ImpactoPe> h = {{90, 4, 100.12345, 10.5}, {0, 11, 359.99, 0.00004}};
     escribe_salida_e(carpeta + "salida-e.d", h);
@@ -155,6 +180,15 @@ TEST_F(AspectosPe, LineaDePosicion) {
     EXPECT_EQ(t[1].text, std::string(1, char(244)));
     EXPECT_EQ(t[1].font.name, "Zodgly");
     EXPECT_EQ(t[1].pen.color, 0x0000FF);
+
+    // House space: the house in text after the position (36.5: house 2).
+    platform::RecordingSurface c;
+    linea_pe(c, "NATAL AP", 36.5, 1, 1, true);
+    const auto u = c.of_kind(Primitive::Kind::Text);
+    ASSERT_EQ(u.size(), 2u);
+    EXPECT_EQ(u[0].text, "NATAL AP  6 30.0 ");
+    EXPECT_EQ(u[1].text, "2");
+    EXPECT_EQ(u[1].font.name, "Letter Gothic");
 }
 
 } // namespace

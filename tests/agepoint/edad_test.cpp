@@ -106,6 +106,35 @@ TEST(PuntoEdad, EjeDeEncuentro) {
     EXPECT_NEAR(eje_encuentro(g, 43), 34.4531143, 1e-6);  // met on day 624
 }
 
+// The house chart: the natal point runs evenly from cusp 1 at 0; the
+// temperamental keeps the temperament order over 30-degree houses; the
+// nodal window reaches by the point's speed even on the day of birth.
+TEST(PuntoEdad, EspacioDeCasasYVentanaNodal) {
+    const auto c = iguales();
+    struct Caso {
+        double dia, natal;
+    } casos[] = {{0, 0}, {26298, 0.0099}, {-1, 359.9962}, {10000, 136.8963}, {3652, 49.9945}};
+    for (const auto& k : casos) EXPECT_NEAR(pe_natal_casas(k.dia), k.natal, 5e-5) << k.dia;
+    const VentanaPe v = orbe_pe_natal_casas(0, 165);
+    EXPECT_NEAR(v.bajo, -1.4230, 5e-5);
+    EXPECT_NEAR(v.alto, 2.2588, 5e-5);
+    EXPECT_NEAR(pe_temperamental(c.data(), 2191.5), 120, 1e-9);
+    EXPECT_NEAR(pe_temperamental(c.data(), 8766), 30, 1e-9);
+    EXPECT_NEAR(pe_temperamental(c.data(), 26298), 0, 1e-9);
+    EXPECT_NEAR(eje_encuentro_casas(100), 49.9945, 5e-5);
+    EXPECT_NEAR(eje_encuentro_casas(250), 125, 0.01);
+    EntradaPe e{c.data(), 250, 10000, 165, true, true};
+    const PuntosPe p = calcula_pe(e);
+    EXPECT_NEAR(p.natal.punto, 136.8963, 5e-5);
+    EXPECT_NEAR(p.eje, eje_encuentro_casas(250), 1e-12);
+
+    // Nodal window at age 0 and the day before birth.
+    const VentanaPe n = orbe_pe_nodal(100, 0, 165);
+    EXPECT_NEAR(n.bajo, 100 - 2.2588, 5e-5);
+    EXPECT_NEAR(n.alto, 100 + 1.4230, 5e-5);
+    EXPECT_NEAR(pe_nodal(100, -1), 100.0038, 5e-5);
+}
+
 TEST(PuntoEdad, FechaDeProgresionYEdad) {
     struct Caso {
         double paso;

@@ -49,7 +49,9 @@ TEST_F(RuedaPe, WindowAndPageRowsDrawTheWholeSkeletonWithoutHouseNumbers) {
         drawing::DatosRueda d = drawing::datos_carta(19, settings::ajustes().tabla_cuerpos);
         drawing::dibuja_rueda(s, c.destino, g, *c.fila, d);
         EXPECT_GE(circulos(s, g, false), 2);
-        if (c.fila == &rueda_pe_papel) EXPECT_EQ(circulos(s, g, true), circulos(s, g, false));
+        if (c.fila == &rueda_pe_papel) {
+            EXPECT_EQ(circulos(s, g, true), circulos(s, g, false));
+        }
         EXPECT_FALSE(s.of_kind(K::Line).empty());
 
         // The same row with house numbers writes more texts: the row itself has none.

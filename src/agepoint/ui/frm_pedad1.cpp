@@ -1,470 +1,93 @@
 #include "agepoint/ui/frm_pedad1.hpp"
 
 #include "agepoint/rueda_pe.hpp"
+#include "agepoint/ui/frm_pecas1.hpp"
 #include "agepoint/ui/frm_pedre.hpp"
+#include "agepoint/ui/frm_penod1.hpp"
 #include "agepoint/ui/panel_hora.hpp"
 #include "app/estado.hpp"
-#include "data/eventos_estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/estado.hpp"
-#include "engine/fechas_interes.hpp"
 #include "engine/sujeto.hpp"
-#include "platform/dialogs.hpp"
-#include "platform/errors.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
-#include "platform/text.hpp"
-#include "platform/ui/print_protocol.hpp"
 #include "settings/estado.hpp"
 
-#include <QGridLayout>
-#include <QPointer>
 
-#include <cmath>
-#include <cstdlib>
 #include <exception>
 
 namespace vt::agepoint::ui {
 
 namespace {
 
-using platform::ui::MenuArray;
-using platform::ui::Pointer;
-
-QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
-
-Fecha interes_compartido() {
-    const auto& f = engine::fechas();
-    return {f.dia_interes, f.mes_interes, f.anio_interes};
+DisenoPe diseno() {
+    DisenoPe d;
+    d.titulo = "Age Point Progression";
+    d.limpiar = false;
+    d.rotulo_orbe_inicial = "Age Point ORB (Days): ";
+    return d;
 }
-
-const char* const kTitulo = "Age Point Progression";
 
 } // namespace
 
-std::function<std::string()>& grupo_eventos_pe() {
-    static std::function<std::string()> f = [] { return data::eventos().grupo_eventos; };
-    return f;
+FrmPedad1::FrmPedad1() : VentanaProgresion(diseno()) {
 }
 
-FrmPedad1::FrmPedad1() : VentanaCarta(kTitulo) {
-    auto& m = menus();
-    op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
-    QMenu* opciones = m.add_menu("&Options");
-    op_->add(opciones, 1, "&Age Point Aspects");
-    op_->add(opciones, 2, "&Radix Aspects");
-    op_->add(opciones, 3, "&Change Date Panel");
-    op_->add(opciones, 4, "Change &Time Panel");
-    op_->add(opciones, 5, "Radix &Data");
-    m.add_command("Age Point O&rb", [this] { orpe36_Click(); });
-    pe35_ = std::make_unique<MenuArray>([this](int i) { pe35_Click(i); });
-    QMenu* puntos = m.add_menu("Age Points");
-    pe35_->add(puntos, 1, "Nodal Age Point");
-    pe35_->add(puntos, 2, "Temperamental Age Point");
-    pe35_->add(puntos, 3, "Encounter Axis");
-    QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(0); });
-    platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(0); });
-    m.add_command("&Quit", [this] { salir_Click(); });
-
-    // The age-point box stands at the top of the window, not in the data frame.
-    Picture1()->setParent(this);
-    Picture1()->show();
-
-    Labelped_ = new QLabel(this);
-    Label5_ = new QLabel(QStringLiteral(" Progression Date"), this);
-    Label6_ = new QLabel(this);
-    QFont negrita = Label5_->font();
-    negrita.setBold(true);
-    for (QLabel* l : {Labelped_, Label5_, Label6_}) {
-        l->setFont(negrita);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    Label5_->hide();
-    Label6_->hide();
-
-    Frame2_ = new QGroupBox(QStringLiteral("Date"), this);
-    auto* fechas = new QGridLayout(Frame2_);
-    fechas->setContentsMargins(4, 4, 4, 4);
-    fechas->setSpacing(2);
-    struct Fila {
-        const char* rotulo;
-        const char* mas;
-        const char* menos;
-        int dias;
-    } filas[] = {{"DAY", "Command12", "Command11", 1},
-                 {"WEEK", "Command1", "Command2", 7},
-                 {"MONTH", "Command3", "Command4", 30},
-                 {"YEAR", "Command5", "Command6", 365}};
-    int r = 0;
-    for (const auto& f : filas) {
-        fechas->addWidget(new QLabel(QString::fromLatin1(f.rotulo), Frame2_), r, 0);
-        const int d = f.dias;
-        fechas->addWidget(nuevo_boton(Frame2_, f.mas, "+ 1", [this, d] { paso_fecha(d); }), r, 1);
-        fechas->addWidget(nuevo_boton(Frame2_, f.menos, "- 1", [this, d] { paso_fecha(-d); }), r, 2);
-        ++r;
-    }
-    fechas->addWidget(nuevo_boton(Frame2_, "Command10", "O&THER", [this] { Command10_Click(); }), r, 0, 1, 3);
-    Frame2_->hide();
-
-    const PanelHora hora = crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { Command7_Click(); });
-    Frame3_ = hora.marco;
-    Label9_ = hora.rotulo;
-
-    Combo1_ = new QComboBox(this);
-    Combo1_->hide();
-    QObject::connect(Combo1_, QOverload<int>::of(&QComboBox::activated), Combo1_,
-                     [this](int i) { Combo1_Click(i); });
-    set_pointer(Pointer::Hourglass);
-}
-
-QPushButton* FrmPedad1::boton(const char* nombre) const {
-    return findChild<QPushButton*>(QString::fromLatin1(nombre));
-}
-
-void FrmPedad1::Form_Activate() {
-    auto& a = settings::ajustes();
-    auto& e = app::app();
-    coloca_ventana();
-    set_pointer(Pointer::Hourglass);
-
-    Frame1()->setVisible(a.opciones_dibujo[7] == 1);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : a.n_cuerpos;
-
-    // An opening command's first activation sets the window up from the
-    // record, whatever event analysis does to fecha_definida below.
-    const bool primera = e.fecha_definida == "N";
-    if (a.analisis_eventos == "S") {
-        Combo1_->show();
-        lee_eventos();
-        e.fecha_definida = "S";
-    } else {
-        Combo1_->hide();
-    }
-
-    registra();
+std::string FrmPedad1::titulo_activo() const {
     const auto& motor = engine::motor();
     const std::string titulo = motor.tipo_carta + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
-    const bool local = motor.tipo_carta == "LOCAL";
-    set_caption(local ? titulo + " - Relocated on " + e.lugar_actual : titulo);
-    op_->set_enabled(4, !local);
-    Picture1()->surface().clear();
+    return motor.tipo_carta == "LOCAL" ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
+}
 
-    pe35_->set_checked(1, true);
-    pe35_->set_checked(2, false);
-    pe35_->set_checked(3, false);
-    op_->set_checked(1, true);
-    op_->set_checked(2, true);
-    op_->set_checked(3, false);
+void FrmPedad1::marca_opciones(bool) {
+    op_->set_enabled(4, engine::motor().tipo_carta != "LOCAL");
+    marca_puntos();
     op_->set_checked(4, false);
-    op_->set_checked(5, true);
-    Frame2_->hide();
-    Frame3_->hide();
-
-    rotulo_orbes();
-    coloca(laborbe(), 0.12 * SH(), 0.85 * SW(), 0.14 * SW(), laborbe()->sizeHint().height());
-    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    try {
-        drawing::carga_datos_carta("datos.tmp", 1);
-    } catch (const std::exception& ex) {
-        platform::dialogs().message(std::string("The chart cannot be read: ") + ex.what(), platform::Buttons::Ok,
-                                    platform::Icon::Exclamation, kTitulo);
-        set_pointer(Pointer::Default);
-        quit();
-        return;
-    }
-    prepara_pe(primera);
-    cabecera();
-
-    if (primera) {
-        surface().clear();
-        if (!toma_fecha_pe()) {
-            set_pointer(Pointer::Default);
-            quit();
-            return;
-        }
-    }
-    grafica_pe();
-    drawing::firma_metodo();
-    set_pointer(Pointer::Default);
 }
 
-void FrmPedad1::lee_eventos() {
-    eventos_.clear();
-    Combo1_->clear();
-    const std::string grupo = grupo_eventos_pe()();
-    try {
-        eventos_ = data::lee_eventos(data::archivo_eventos(platform::folders().ruta_programa), grupo);
-    } catch (const std::exception& ex) {
-        // Once per activation: the wheel goes on without events.
-        platform::dialogs().message("The events of the group \"" + grupo + "\" cannot be read:\r\n" + ex.what(),
-                                    platform::Buttons::Ok, platform::Icon::Exclamation, kTitulo);
-    }
-    for (const auto& ev : eventos_) Combo1_->addItem(q(text::to_upper(ev.nombre)));
-    const int i = engine::sujeto().indice_evento;
-    Combo1_->setCurrentIndex(i >= 0 && i < int(eventos_.size()) ? i : -1);
-}
-
-void FrmPedad1::prepara_pe(bool primera) {
+void FrmPedad1::prepara(bool primera) {
     auto& c = drawing::carta();
     const int n = drawing::aspectos().num_puntos;
     for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
-    if (primera) {
-        const auto& s = engine::sujeto();
-        nacimiento_ = momento_universal(s.fecha_cli, s.hora_cli, s.gmt_cli);
+    if (primera)
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
-        orbe_dias_ = 165;
-        Labelped_->setText(q("Age Point ORB (Days): " + text::str_single(orbe_dias_)));
-    }
     marco_ = drawing::marco_rueda(rueda_pe_ventana.marco, SW(), SH());
-
-    const double sw = SW(), sh = SH(), w = W(), h = H();
-    coloca(Label10(), 0.001 * sh, 0.01 * sw, 0.253 * sw, 0.101 * sh);
-    coloca(labelgood(), 0.05 * sh, 0.28 * sw, 0.2 * sw, 0.023 * sh);
-    coloca(Labelped_, 0.001 * sh, 0.28 * sw, 0.2 * sw, 0.023 * sh);
-    coloca(Label5_, 0.075 * sh, 0.28 * sw, 0.13 * sw, 0.023 * sh);
-    coloca(Label6_, 0.075 * sh, 0.41 * sw, 0.09 * sw, 0.023 * sh);
-    coloca(Frame1(), 0.25 * sh, 0.001 * sw, 0.16 * sw, 0.62 * sh);
-    coloca_twips(picPos(), 0.02 * h, 0.001 * w, 0.155 * w, 0.27 * h);
-    coloca_twips(piccas(), 0.29 * h, 0.001 * w, 0.155 * w, 0.275 * h);
-    coloca(Picture1(), 0.001 * sh, 0.5 * sw, 0.22 * sw, 48);
-    Frame2_->adjustSize();
-    Frame3_->adjustSize();
-    const int izquierda = Frame1()->x() + Frame1()->width();
-    Frame2_->move(izquierda, Frame1()->y());
-    Frame3_->move(izquierda, Frame2_->y() + Frame2_->height());
-    coloca(Combo1_, 0.16 * sh, 0.78 * sw, 0.22 * sw, Combo1_->sizeHint().height());
-    for (QWidget* wdg : {static_cast<QWidget*>(Frame2_), static_cast<QWidget*>(Frame3_),
-                         static_cast<QWidget*>(Combo1_), static_cast<QWidget*>(Picture1())})
-        wdg->raise();
-}
-
-bool FrmPedad1::toma_fecha_pe() {
-    auto& f = engine::fechas();
-    const auto& s = engine::sujeto();
-    const auto fecha = lee_fecha_evento(s.fecha_evento);
-    const bool con_evento = settings::ajustes().analisis_eventos == "S" && s.indice_evento >= 0 &&
-                            s.indice_evento < int(eventos_.size()) && fecha;
-    if (con_evento) {
-        f.dia_interes = fecha->fecha.dia;
-        f.mes_interes = fecha->fecha.mes;
-        f.anio_interes = fecha->fecha.anio;
-    } else if (!engine::pide_fecha_interes()) {
-        progresion_ = {};
-        return false;
-    }
-    progresion_ = interes_compartido();
-    Label5_->show();
-    Label6_->show();
-    Label6_->setText(q(texto_fecha(progresion_, '-')));
-    return true;
+    coloca_controles();
 }
 
 void FrmPedad1::grafica_pe() {
-    rotula_hora(Label9_, nacimiento_);
-    auto& c = drawing::carta();
-    const drawing::GeometriaCarta g = drawing::anillos_rueda(rueda_pe_ventana.anillos, marco_, c.cuspides[1]);
-    marco_ = g;
-    auto& s = surface();
-    s.clear();
-    auto intenta = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-            // The window shows what it could draw.
-        }
-    };
-    rueda_pe(s, drawing::Destino::ventana, g, op_->checked(2));
-    intenta([] { drawing::rotula_good_will(); });
-    s.set_draw_style(platform::DrawStyle::Solid);
+    const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_ventana);
     intenta([] { drawing::tabla_posiciones(); });
-
-    Picture1()->surface().clear();
     Label5_->setText(QStringLiteral(" Progression Date"));
-    const OpcionesPe o{orbe_dias_, pe35_->checked(1), pe35_->checked(2), pe35_->checked(3), op_->checked(1)};
-    const Fecha interes = interes_compartido();
-    const EdadesPe r = edades_pe(s, g, o, interes, {&Picture1()->surface(), 1, 1, 15});
-    edad_interes_ = edad_dias_ = r.edad_interes;
-    progresion_ = interes;
-    Label6_->setText(q(texto_fecha(progresion_, '/')));
-    Picture1()->update();
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
-    s.set_draw_width(1);
+    puntos_ventana(g, opciones_pe(), {nullptr, 1, 1, 15});
 }
 
-void FrmPedad1::copia_interes() {
-    auto& f = engine::fechas();
-    f.dia_interes = progresion_.dia;
-    f.mes_interes = progresion_.mes;
-    f.anio_interes = progresion_.anio;
-}
-
-void FrmPedad1::op_Click(int i) {
-    op_->set_checked(i, !op_->checked(i));
-    const bool si = op_->checked(i);
-    switch (i) {
-    case 1:
-    case 2:
-        copia_interes();
-        grafica_pe();
-        break;
-    case 3: Frame2_->setVisible(si); break;
-    case 4: Frame3_->setVisible(si); break;
-    case 5:
-        settings::ajustes().opciones_dibujo[7] = si ? 1 : 0;
-        Frame1()->setVisible(si);
-        break;
-    default: break;
-    }
-}
-
-void FrmPedad1::orpe36_Click() {
-    app::app().fecha_definida = "S";
-    const std::string t =
-        platform::dialogs().input("Age Point ORB in Days", "Define Orb in Days", text::str_single(orbe_dias_));
-    orbe_dias_ = text::val(t);
-    if (orbe_dias_ == 0 || !std::isfinite(orbe_dias_)) orbe_dias_ = 165;
-    Labelped_->setText(q("AP Orb (Days): " + text::str_single(orbe_dias_)));
-    copia_interes();
-    grafica_pe();
-    drawing::tabla_posiciones();
-}
-
-void FrmPedad1::pe35_Click(int i) {
-    pe35_->set_checked(i, !pe35_->checked(i));
-    copia_interes();
-    grafica_pe();
-}
-
-void FrmPedad1::aclear_Click() {
-    copia_interes();
-    grafica_pe();
-}
-
-void FrmPedad1::paso_fecha(int dias) {
-    set_pointer(Pointer::Hourglass);
-    // The age on display moves by the step from the unchanged date of interest.
-    progresion_ = fecha_progresion(interes_compartido(), edad_interes_ + dias, edad_interes_);
-    aclear_Click();
-    set_pointer(Pointer::Default);
-}
-
-void FrmPedad1::Command10_Click() {
-    const Fecha antes = progresion_;
-    if (!engine::pide_fecha_interes()) {
-        // No answer: the date on display stays.
-        progresion_ = antes;
-        copia_interes();
-        return;
-    }
-    progresion_ = interes_compartido();
-    set_pointer(Pointer::Hourglass);
-    aclear_Click();
-    set_pointer(Pointer::Default);
-}
-
-void FrmPedad1::cuspides_hora() {
-    const auto& s = engine::sujeto();
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, drawing::carta().cuspides);
-}
-
-void FrmPedad1::minuto(int signo) {
-    app::app().fecha_definida = "S";
-    copia_interes();
-    desplaza_minutos(nacimiento_, signo);
-    cuspides_hora();
-    grafica_pe();
-    drawing::tabla_posiciones();
-}
-
-void FrmPedad1::Command7_Click() {
-    app::app().fecha_definida = "S";
-    const auto n = pide_minutos();
-    if (!n) return;
-    copia_interes();
-    desplaza_minutos(nacimiento_, *n);
-    cuspides_hora();
-    grafica_pe();
-    drawing::tabla_posiciones();
-}
-
-void FrmPedad1::Combo1_Click(int indice) {
-    auto& s = engine::sujeto();
-    try {
-        eventos_ = data::lee_eventos(data::archivo_eventos(platform::folders().ruta_programa),
-                                     grupo_eventos_pe()());
-    } catch (const std::exception&) {
-        // The list the activation read stays.
-    }
-    s.indice_evento = indice;
-    if (indice < 0 || indice >= int(eventos_.size())) return;
-    const auto& ev = eventos_[size_t(indice)];
-    s.nombre_evento = text::to_upper(ev.nombre);
-    s.fecha_evento = ev.fecha;
-    s.hora_evento = ev.hora;
-    s.gmt_evento = ev.gmt;
-    s.lat_evento = " " + ev.latitud;
-    s.lon_evento = ev.longitud;
-    if (!toma_fecha_pe()) return;
-    grafica_pe();
-    drawing::firma_metodo();
-}
-
-void FrmPedad1::salir_Click() { quit(); }
-
-bool FrmPedad1::Form_Unload() {
-    salir_Click();
-    return false;
-}
-
-void FrmPedad1::pagina() {
+void FrmPedad1::pagina_pe() {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
-    auto& c = drawing::carta();
-    const drawing::GeometriaCarta g =
-        drawing::geometria_rueda(rueda_pe_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    s.set_font_name(a.fuente_texto);
-    s.set_font_size(9);
-    s.set_font_italic(false);
-    rueda_pe(s, drawing::destino_papel(), g, op_->checked(2));
+    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_papel, 9);
     copia_interes();
-    const OpcionesPe o{orbe_dias_, pe35_->checked(1), pe35_->checked(2), pe35_->checked(3), op_->checked(1)};
     const double u = g.unidad;
-    edades_pe(s, g, o, progresion_, {&s, 10 * u, 430 * u, 9 * u});
+    edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
     if (op_->checked(5)) drawing::pr_tablas();
-    const std::string evento = text::utf8_to_cp1252(Combo1_->currentText().toStdString());
+    std::string evento;
     encabezado_pe(s, u, engine::motor().tipo_carta, app::app().lugar_actual, orbe_dias_, progresion_,
-                  Combo1_->isVisibleTo(this) ? &evento : nullptr);
+                  evento_pagina(evento));
     drawing::pie_pagina_pr();
 }
 
-void FrmPedad1::ap37_Click(int) {
-    en_pagina([&] { platform::ui::comando_imprimir(*this, 0, [&] { pagina(); }); });
-}
-
-void FrmPedad1::vp36_Click(int) {
-    app::app().fecha_definida = "S";
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); }); });
-}
-
-FrmPedad1& frm_pedad1() {
-    static QPointer<FrmPedad1> w;
-    if (!w) w = new FrmPedad1();
-    return *w;
-}
+FrmPedad1& frm_pedad1() { return ventana_unica<FrmPedad1>(); }
 
 void instala_ventanas_pe() {
     app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });
     app::ui::instala_ventana("frmPedre", [] { charts::ui::abre_ventana(frm_pedre()); });
+    app::ui::instala_ventana("frmpecas1", [] { charts::ui::abre_ventana(frm_pecas1()); });
+    app::ui::instala_ventana("frmpenod1", [] { charts::ui::abre_ventana(frm_penod1()); });
 }
 
 } // namespace vt::agepoint::ui

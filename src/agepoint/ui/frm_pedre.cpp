@@ -26,7 +26,6 @@
 #include "settings/estado.hpp"
 
 #include <QHeaderView>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -64,29 +63,23 @@ std::string dos_ultimos(double x) {
 
 } // namespace
 
-FrmPedre::FrmPedre() : VentanaCarta("AGE POINT PROGRESSION For RECTIFICATION") {
-    auto& m = menus();
-    op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
-    QMenu* opciones = m.add_menu("&Options");
-    op_->add(opciones, 1, "&Age Point Aspects");
-    op_->add(opciones, 2, "&Planets Aspects");
-    op_->add(opciones, 3, "&Change Date Panel");
-    op_->add(opciones, 4, "Change &Time Panel");
-    op_->add(opciones, 5, "&Show Data");
-    op_->set_visible(3, false);
-    m.add_command("Age Point O&rb", [this] { orpe36_Click(); });
-    m.add_command("&Clear", [this] { aclear_Click(); });
-    QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(0); });
-    platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(0); });
-    m.add_command("&Quit", [this] { salir_Click(); });
+namespace {
 
-    Picture1()->hide();  // the data frame holds the two tables only
-    Labelped_ = new QLabel(this);
-    QFont negrita = Labelped_->font();
-    negrita.setBold(true);
-    Labelped_->setFont(negrita);
+DisenoPe diseno() {
+    DisenoPe d;
+    d.titulo = "AGE POINT PROGRESSION For RECTIFICATION";
+    d.aspectos_carta = "&Planets Aspects";
+    d.datos = "&Show Data";
+    d.puntos = false;
+    d.fechas = false;
+    d.caja_arriba = false;  // the data frame holds the two tables only
+    return d;
+}
+
+} // namespace
+
+FrmPedre::FrmPedre() : VentanaProgresion(diseno()) {
+    op_->set_visible(3, false);
 
     Grid1_ = new QTableWidget(1, 8, this);
     Grid1_->horizontalHeader()->hide();
@@ -110,59 +103,27 @@ FrmPedre::FrmPedre() : VentanaCarta("AGE POINT PROGRESSION For RECTIFICATION") {
     lista_->surface().set_font_name("Times New Roman");
     Pic_ex1_->setWidget(lista_);
 
-    const PanelHora hora = crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { Command7_Click(); });
-    Frame3_ = hora.marco;
-    Label9_ = hora.rotulo;
     QPalette amarillo = Frame3_->palette();
     amarillo.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
     Frame3_->setAutoFillBackground(true);
     Frame3_->setPalette(amarillo);
-    set_pointer(Pointer::Hourglass);
 }
 
-void FrmPedre::Form_Activate() {
-    auto& a = settings::ajustes();
-    auto& e = app::app();
-    coloca_ventana();
-    aviso_dado_ = false;
-    Frame1()->setVisible(a.opciones_dibujo[7] == 1);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : a.n_cuerpos;
-    set_caption("AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli);
-    lista_->surface().clear();
+std::string FrmPedre::titulo_activo() const { return "AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli; }
+
+void FrmPedre::marca_opciones(bool) {
     for (int i : {1, 2, 4, 5}) op_->set_checked(i, true);
-    registra();
-    Frame3_->setVisible(op_->checked(4));
     engine::motor().tipo_carta = "RADIX";
-    rotulo_orbes();
-    coloca(laborbe(), 0.12 * SH(), 0.85 * SW(), 0.14 * SW(), laborbe()->sizeHint().height());
-    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    try {
-        drawing::carga_datos_carta("datos.tmp", 1);
-    } catch (const std::exception& ex) {
-        platform::dialogs().message(std::string("The chart cannot be read: ") + ex.what(), platform::Buttons::Ok,
-                                    platform::Icon::Exclamation, "Rectification");
-        set_pointer(Pointer::Default);
-        quit();
-        return;
-    }
-    prepara_ventana_pe(e.fecha_definida == "N");
-    cabecera();
-    grafica_pe();
-    drawing::firma_metodo();
-    set_pointer(Pointer::Default);
 }
 
-void FrmPedre::prepara_ventana_pe(bool primera) {
+void FrmPedre::prepara(bool primera) {
     auto& c = drawing::carta();
+    lista_->surface().clear();
     const int n = drawing::aspectos().num_puntos;
     for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
     if (primera) {
-        const auto& s = engine::sujeto();
-        nacimiento_ = momento_universal(s.fecha_cli, s.hora_cli, s.gmt_cli);
         anio_nac_ = engine::fechas().anio_nac;  // the local birth year, as the conversion leaves it
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
-        orbe_pe_ = 165;
-        Labelped_->setText(q("AP Orb (Days): " + text::str_single(orbe_pe_)));
     }
     marco_ = drawing::marco_rueda(rueda_pe_ventana.marco, SW(), SH());
     const double sw = SW(), sh = SH(), w = W(), h = H();
@@ -181,40 +142,11 @@ void FrmPedre::prepara_ventana_pe(bool primera) {
         wdg->raise();
 }
 
-void FrmPedre::lee_eventos() {
-    const std::string grupo = grupo_eventos_pe()();
-    eventos_.clear();
-    try {
-        eventos_ = data::lee_eventos(data::archivo_eventos(platform::folders().ruta_programa), grupo);
-    } catch (const std::exception& ex) {
-        if (!aviso_dado_)
-            platform::dialogs().message("The events of the group \"" + grupo + "\" cannot be read:\r\n" + ex.what(),
-                                        platform::Buttons::Ok, platform::Icon::Exclamation, "Rectification");
-        aviso_dado_ = true;
-    }
-}
-
 void FrmPedre::grafica_pe() {
-    rotula_hora(Label9_, nacimiento_);
-    auto& c = drawing::carta();
-    const drawing::GeometriaCarta g = drawing::anillos_rueda(rueda_pe_ventana.anillos, marco_, c.cuspides[1]);
-    marco_ = g;
-    auto& s = surface();
-    s.clear();
-    auto intenta = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-            // The window shows what it could draw.
-        }
-    };
-    rueda_pe(s, drawing::Destino::ventana, g, op_->checked(2));
-    intenta([] { drawing::rotula_good_will(); });
-    s.set_draw_style(platform::DrawStyle::Solid);
+    rueda_ventana(rueda_pe_ventana);
     intenta([] { drawing::tabla_posiciones(); });
     eventos_pe();
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
+    fin_ventana();
 }
 
 void FrmPedre::eventos_pe() {
@@ -226,7 +158,7 @@ void FrmPedre::eventos_pe() {
                        platform::Color(a.color_fuego), platform::Color(a.color_agua)};
     graf_edades(s, g, edades_rectificacion, anillo);
 
-    lee_eventos();
+    eventos_ = lee_grupo();
     const int n = int(eventos_.size());
     lista_->resize(std::max(1, Pic_ex1_->viewport()->width()),
                    std::max(Pic_ex1_->viewport()->height(), int(kAlturaLinea * n + 4)));
@@ -250,7 +182,7 @@ void FrmPedre::eventos_pe() {
         f.mes_interes = dia.mes;
         f.anio_interes = dia.anio;
         s.set_draw_style(platform::DrawStyle::Solid);
-        EventoPe e{i + 1, *edad, orbe_pe_, op_->checked(1), c.cuspides, c.pos_planetas,
+        EventoPe e{i + 1, *edad, orbe_dias_, op_->checked(1), c.cuspides, c.pos_planetas,
                    drawing::aspectos().num_puntos, tablas_ajustes(), platform::folders().ruta_temp};
         const VentanaPe v = marca_pe_evento(s, g, marca_evento_ventana, e);
         c.planetas_2[13] = v.punto;
@@ -259,77 +191,20 @@ void FrmPedre::eventos_pe() {
     lista_->update();
 }
 
-void FrmPedre::op_Click(int i) {
-    op_->set_checked(i, !op_->checked(i));
-    const bool si = op_->checked(i);
-    switch (i) {
-    case 1:
-    case 2: aclear_Click(); break;
-    case 4: Frame3_->setVisible(si); break;
-    case 5:
-        settings::ajustes().opciones_dibujo[7] = si ? 1 : 0;
-        Frame1()->setVisible(si);
-        break;
-    default: break;
-    }
-}
-
-void FrmPedre::orpe36_Click() {
-    app::app().fecha_definida = "S";
-    const std::string t =
-        platform::dialogs().input("Age Point ORB in Days", "Define Orb in Days", text::str_single(orbe_pe_));
-    orbe_pe_ = text::val(t);
-    if (orbe_pe_ == 0 || !std::isfinite(orbe_pe_)) orbe_pe_ = 165;
-    Labelped_->setText(q("AP Orb (Days): " + text::str_single(orbe_pe_)));
-    grafica_pe();
-    drawing::tabla_posiciones();
-}
-
 void FrmPedre::aclear_Click() {
     auto& f = engine::fechas();
     f.dia_interes = f.mes_interes = f.anio_interes = 0;
     grafica_pe();
 }
 
-void FrmPedre::minuto(int signo) {
-    app::app().fecha_definida = "S";
-    desplaza_minutos(nacimiento_, signo);
-    const auto& s = engine::sujeto();
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, drawing::carta().cuspides);
-    grafica_pe();
-    drawing::tabla_posiciones();
-}
-
-void FrmPedre::Command7_Click() {
-    app::app().fecha_definida = "S";
-    const auto n = pide_minutos();
-    if (!n) return;
-    desplaza_minutos(nacimiento_, *n);
-    const auto& s = engine::sujeto();
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, drawing::carta().cuspides);
-    grafica_pe();
-    drawing::tabla_posiciones();
-}
-
-void FrmPedre::salir_Click() { quit(); }
-
-bool FrmPedre::Form_Unload() {
-    salir_Click();
-    return false;
-}
-
-void FrmPedre::pagina() {
+void FrmPedre::pagina_pe() {
     platform::Surface& s = platform::superficie_impresion();
     const auto& a = settings::ajustes();
     auto& c = drawing::carta();
-    const drawing::GeometriaCarta g =
-        drawing::geometria_rueda(rueda_pe_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    rueda_pe(s, drawing::destino_papel(), g, op_->checked(2));
+    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_papel, 0);
 
     // The printed scale: the cycle holding the latest event's year, years only past the first.
-    lee_eventos();
+    eventos_ = lee_grupo();
     ParametrosEdades escala = edades_rectificacion;
     escala.ciclo = CicloEdades::anio_interes;
     s.set_draw_style(platform::DrawStyle::Solid);
@@ -343,7 +218,7 @@ void FrmPedre::pagina() {
         const auto edad = edad_evento(nacimiento_, ev.fecha);
         if (!edad) continue;
         s.set_draw_style(platform::DrawStyle::Solid);
-        EventoPe e{i + 1, *edad, orbe_pe_, op_->checked(1), c.cuspides, c.pos_planetas,
+        EventoPe e{i + 1, *edad, orbe_dias_, op_->checked(1), c.cuspides, c.pos_planetas,
                    drawing::aspectos().num_puntos, tablas_ajustes(), platform::folders().ruta_temp};
         const VentanaPe v = marca_pe_evento(s, g, marca_evento_papel, e);
         std::string nombre = text::to_upper(ev.nombre).substr(0, 25);
@@ -378,7 +253,7 @@ void FrmPedre::pr_texto_pe(double u) {
         s.print("Good Will Aspects");
     }
     s.set_current_x(20 * u);
-    s.print("AP ORB (Days) : " + text::str_single(orbe_pe_));
+    s.print("AP ORB (Days) : " + text::str_single(orbe_dias_));
     s.set_font_size(7.5);
     s.move_to(10 * u, 272 * u);
     s.print("AGE POINT");
@@ -437,19 +312,6 @@ void FrmPedre::pr_texto_pe(double u) {
     s.set_fore_color(0);
 }
 
-void FrmPedre::ap37_Click(int) {
-    en_pagina([&] { platform::ui::comando_imprimir(*this, 0, [&] { pagina(); }); });
-}
-
-void FrmPedre::vp36_Click(int) {
-    app::app().fecha_definida = "S";
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); }); });
-}
-
-FrmPedre& frm_pedre() {
-    static QPointer<FrmPedre> w;
-    if (!w) w = new FrmPedre();
-    return *w;
-}
+FrmPedre& frm_pedre() { return ventana_unica<FrmPedre>(); }
 
 } // namespace vt::agepoint::ui

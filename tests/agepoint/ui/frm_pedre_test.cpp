@@ -3,16 +3,19 @@
 #include "charts/ui/entorno_ui.hpp"
 
 #include "agepoint/ui/frm_pedad1.hpp"
+#include "agepoint/rueda_pe.hpp"
 #include "agepoint/ui/frm_pedre.hpp"
 #include "app/despacho.hpp"
 #include "data/eventos_prueba.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
 
 #include <QCoreApplication>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -132,6 +135,64 @@ TEST_F(VentanaPedre, ListaLargaSeDesplazaEnteraYPaginaDe26) {
     EXPECT_EQ(app::app().fecha_definida, "S");
 }
 
+// The printed page: Show Data off leaves the title, header, orb line and
+// "AGE POINT" of the texts; the axis lines end 20 units (500) beyond R; and
+// the window draws in its own frame right after printing.
+TEST_F(VentanaPedre, PaginaImpresaSinDatosYMasUnoTrasImprimir) {
+    eventos({{1, "boda", "12/06/1990", 0.5, 2448055.5}, {2, "viaje", "30/09/1995", 0, 2449990.5}});
+    FrmPedre& w = abre();
+    const auto marco = w.geometria();
+    platform::RecordingSurface papel(1200, 800);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
+    auto textos = [&] {
+        std::vector<std::string> t;
+        for (const auto& p : papel.of_kind(platform::Primitive::Kind::Text)) t.push_back(p.text);
+        return t;
+    };
+    auto hay = [](const std::vector<std::string>& t, const std::string& s) {
+        return std::find(t.begin(), t.end(), s) != t.end();
+    };
+    dialogos.answers = {platform::Answer::Ok};
+    w.ap37_Click(0);
+    const auto con_datos = textos();
+    EXPECT_TRUE(hay(con_datos, "RADIX"));
+    EXPECT_TRUE(hay(con_datos, engine::motor().sistema_casas));
+
+    // Axis lines of the page wheel: from R out to R + 500.
+    const auto g = drawing::geometria_rueda(rueda_pe_papel, papel.scale_width(), papel.scale_height(),
+                                            drawing::carta().cuspides[1]);
+    int ejes = 0;
+    for (const auto& p : papel.of_kind(platform::Primitive::Kind::Line)) {
+        const double r1 = std::hypot(p.x1 - g.centro_x, p.y1 - g.centro_y);
+        const double r2 = std::hypot(p.x2 - g.centro_x, p.y2 - g.centro_y);
+        if (std::fabs(r1 - g.radio_carta) < 1 && std::fabs(r2 - (g.radio_carta + 500)) < 1) ++ejes;
+    }
+    EXPECT_GE(ejes, 4);
+
+    papel.log.clear();
+    w.op_Click(5);
+    ASSERT_FALSE(w.op().checked(5));
+    dialogos.answers = {platform::Answer::Ok};
+    w.ap37_Click(0);
+    const auto sin_datos = textos();
+    EXPECT_TRUE(hay(sin_datos, "Radix Chart with Age Progression"));
+    EXPECT_TRUE(hay(sin_datos, "AP ORB (Days) :  165"));
+    EXPECT_TRUE(hay(sin_datos, "AGE POINT"));
+    EXPECT_FALSE(hay(sin_datos, "RADIX"));
+    EXPECT_FALSE(hay(sin_datos, engine::motor().sistema_casas));
+    bool linea_evento = false;
+    for (const auto& t : sin_datos) linea_evento |= t.find("BODA") != std::string::npos;
+    EXPECT_TRUE(linea_evento);  // the events stay on the page
+    platform::impresion().impresora = nullptr;
+    platform::ui::install_print_targets();
+
+    w.surface().clear();
+    w.findChild<QPushButton*>("Command8")->click();
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, marco.centro_x);
+    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, marco.radio_carta);
+    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+}
+
 TEST_F(VentanaPedre, GrupoIlegible) {
     grupo_eventos_pe() = [] { return std::string("Trabajo"); };
     FrmPedre& w = abre();
@@ -160,6 +221,20 @@ TEST_F(VentanaPedre, Capturas) {
     w.vp36_Click(0);
     QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
         .save(QString::fromStdString(salida + "pedre_previa.png"));
+    // Printed pages (a PDF without a printer), with and without the data, then "+1" at once.
+    auto imprime = [&](const std::string& nombre) {
+        dialogos.answers = {platform::Answer::Ok};
+        w.ap37_Click(0);
+        const std::string pdf = platform::ui::impresora().pdf_file();
+        if (std::filesystem::exists(pdf))
+            std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
+    };
+    imprime("pedre_impresa.pdf");
+    w.op_Click(5);
+    imprime("pedre_impresa_sin_datos.pdf");
+    w.findChild<QPushButton*>("Command8")->click();
+    for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+    principal.grab().save(QString::fromStdString(salida + "pedre_tras_imprimir.png"));
 }
 
 } // namespace

@@ -1,0 +1,256 @@
+#include "agepoint/fechas_pe.hpp"
+
+#include "agepoint/edad.hpp"
+#include "engine/casas.hpp"
+#include "engine/fechas_aritmetica.hpp"
+#include "engine/tiempo.hpp"
+#include "platform/text.hpp"
+#include "platform/textfile.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace vt::agepoint {
+
+namespace {
+
+double mas_360(double x) { return x < 0 ? x + 360 : x; }
+
+// Step 3 of both conversions: the house of the distance, evenly within it.
+double dias_de_distancia(const double* t, double delta) {
+    for (int i = 2; i <= 13; ++i)
+        if (delta < t[i]) return dias_casa_pe * (i - 2) + dias_casa_pe * (delta - t[i - 1]) / (t[i] - t[i - 1]);
+    return 0;
+}
+
+const char* const kSignos[13] = {"", "Ari", "Tau", "Gem", "Can", "Leo", "Vir", "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"};
+
+struct AspectoLista {
+    const char* codigo;
+    double angulo;
+    bool dos;  // both points, + and -
+};
+const AspectoLista kAspectos[7] = {{"Con ", 0, false}, {"Ssx ", 30, true},  {"Sex ", 60, true},
+                                   {"Squ ", 90, true}, {"Tri ", 120, true}, {"Qcx ", 150, true},
+                                   {"Opp ", 180, false}};
+
+bool bisiesto(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// The birthday in year y: 29 February is the 28th in a common year.
+void cumple(int dia, int mes, int y, int& d, int& m) {
+    d = dia;
+    m = mes;
+    if (mes == 2 && dia == 29 && !bisiesto(y)) d = 28;
+}
+
+std::string casa3(int h) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%3d", h);
+    return b;
+}
+
+} // namespace
+
+double dias_de_longitud(const double* c, double lon) {
+    double t[14];
+    t[1] = 0;
+    t[13] = 360;
+    for (int i = 2; i <= 12; ++i) t[i] = mas_360(c[i] - c[1]);
+    return dias_de_distancia(t, mas_360(lon - c[1]));
+}
+
+double dias_de_longitud_nodal(const double* c, double lon) {
+    double t[14];
+    t[1] = 0;
+    t[13] = 360;
+    for (int i = 2; i <= 12; ++i) {
+        double x = mas_360(360 - (c[i] - c[1]));
+        if (x > 360) x -= 360;
+        t[i] = x;
+    }
+    double delta = mas_360(360 - (lon - c[1]));
+    if (delta >= 360) delta -= 360;
+    return dias_de_distancia(t, delta);
+}
+
+std::string fecha_lista(int dia, int mes, int anio) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%2d/%2d/%d", dia, mes, anio);
+    return b;
+}
+
+FechaListaPe fecha_juliana_lista(int dia, int mes, int anio) {
+    return {fecha_lista(dia, mes, anio), engine::dia_juliano_0h(dia, mes, anio)};
+}
+
+CrucesPe busca_cruces(const double* c, double nodo) {
+    int i = 1;
+    double a = 0;
+    for (; i <= static_cast<int>(dias_ciclo_pe); ++i) {
+        const double r = i / dias_casa_pe;
+        const int h = static_cast<int>(std::floor(r));
+        double s = h + 2 <= 12 ? c[h + 2] - c[h + 1] : h + 2 == 13 ? c[1] - c[12] : c[2] - c[1];
+        s = mas_360(s);
+        a = (h + 1 == 13 ? c[1] : c[h + 1]) + s * (r - h);
+        if (a > 360) a -= 360;
+        const double b = mas_360(nodo - i * grados_dia_nodal);
+        if (std::fabs(a - b) < umbral_encuentro) break;
+    }
+    CrucesPe k;
+    k.dias[0] = i;
+    k.dias[1] = i + dias_ciclo_pe / 2;
+    // The radix houses of the crossing and its opposite, whatever chart kind is on display.
+    double opuesto = a + 180;
+    if (opuesto > 360) opuesto -= 360;
+    k.casa[0] = engine::casa_de_posicion(a, c, engine::ReglaCasas::Radix);
+    k.casa[1] = engine::casa_de_posicion(opuesto, c, engine::ReglaCasas::Radix);
+    return k;
+}
+
+std::string banner_pe(int anio, int edad) {
+    char b[48];
+    if (edad == 0) std::snprintf(b, sizeof b, "*** %d   /  0 ***", anio);
+    else std::snprintf(b, sizeof b, "*** %d   / %2d ***", anio, edad);
+    std::string t = b;
+    if (t.size() < 19) t.resize(19, '*');
+    return t;
+}
+
+ListaPe lista_huber(const EntradaListaPe& e) {
+    const double* c = e.cuspides;
+    double puntos[17] = {};
+    for (int p = 1; p <= 16; ++p) puntos[p] = e.puntos[p];
+    if (e.nodal) {
+        puntos[14] = c[1];
+    } else {
+        puntos[15] = c[10];
+        puntos[16] = c[1];
+    }
+
+    // House zones.
+    double inversion[13], bajo[13];
+    for (int i = 1; i <= 12; ++i) {
+        double t = std::fabs((i == 12 ? c[1] : c[i + 1]) - c[i]);
+        if (t > 180) t = 360 - t;
+        const double k = e.nodal ? -1 : 1;
+        double ip = c[i] + k * 0.381966 * t, lp = c[i] + k * 0.618034 * t;
+        for (double* x : {&ip, &lp}) {
+            if (*x > 360) *x -= 360;
+            if (*x < 0) *x += 360;
+        }
+        inversion[i] = ip;
+        bajo[i] = lp;
+    }
+
+    struct Evento {
+        double clave;
+        std::string linea;
+    };
+    std::vector<Evento> ev;
+    auto dias_de = [&](double lon) { return e.nodal ? dias_de_longitud_nodal(c, lon) : dias_de_longitud(c, lon); };
+    auto fecha_de = [&](double dias, bool cumpleanos) {
+        double d = 0, m = 0, y = 0;
+        engine::suma_dias(e.dia, e.mes, e.anio, std::floor(dias), d, m, y);
+        if (!cumpleanos) return fecha_juliana_lista(int(d), int(m), int(y));
+        // The birthday nearest the computed date (a cusp passage can fall a day before it).
+        const double jd = engine::dia_juliano_0h(d, m, y);
+        FechaListaPe mejor;
+        double dist = 1e18;
+        for (int yy = int(y) - 1; yy <= int(y) + 1; ++yy) {
+            int bd = 0, bm = 0;
+            cumple(e.dia, e.mes, yy, bd, bm);
+            const FechaListaPe f = fecha_juliana_lista(bd, bm, yy);
+            if (std::fabs(f.juliano - jd) < dist) {
+                dist = std::fabs(f.juliano - jd);
+                mejor = f;
+            }
+        }
+        return mejor;
+    };
+    auto escribe = [&](double dias, bool cumpleanos, const std::string& codigo, const std::string& calificador) {
+        const FechaListaPe f = fecha_de(dias, cumpleanos);
+        const double clave = std::floor(100 * f.juliano) / 100;
+        std::string l = text::str_double_field(clave);
+        if (l.size() < 14) l.resize(14, ' ');
+        l += f.texto + "   " + codigo + calificador;
+        ev.push_back({clave, l});
+    };
+
+    for (int i = 1; i <= 12; ++i) {
+        escribe(dias_de(c[i]), true, "CP ", casa3(i));
+        escribe(dias_de(inversion[i]), false, "IP ", casa3(i));
+        escribe(dias_de(bajo[i]), false, "LP ", casa3(i));
+    }
+    for (int i = 1; i <= 12; ++i) escribe(dias_de(e.nodal ? 30.0 * i : 30.0 * (i - 1)), false, "IN ", kSignos[i]);
+    escribe(e.cruces.dias[0], false, "K1 ", casa3(e.cruces.casa[0]));
+    escribe(e.cruces.dias[1], false, "K2 ", casa3(e.cruces.casa[1]));
+    for (int p = 1; p <= (e.nodal ? 15 : 16); ++p) {
+        if (!e.nodal && (p == 12 || p == 13 || p == 14)) continue;
+        if (e.nodal && p != 14 && !(e.interruptores && e.interruptores[p][0] == 1)) continue;
+        const std::string etiqueta = e.nodal && p == 11 ? "MK" : e.etiquetas ? e.etiquetas[p] : "";
+        const bool eje = e.nodal ? p == 14 : p == 15 || p == 16;
+        for (const auto& a : kAspectos) {
+            const bool cumpleanos = eje && (a.angulo == 0 || a.angulo == 180);
+            double mas = puntos[p] + a.angulo;
+            if (mas > 360) mas -= 360;
+            escribe(dias_de(mas), cumpleanos, a.codigo, etiqueta);
+            if (!a.dos) continue;
+            double menos = puntos[p] - a.angulo;
+            if (menos < 0) menos += 360;
+            escribe(dias_de(menos), cumpleanos, a.codigo, etiqueta);
+        }
+    }
+
+    ListaPe l;
+    for (const auto& x : ev) l.eventos.push_back(x.linea);
+    // The keys as read back from the file, then the exchange sort.
+    std::vector<std::pair<double, size_t>> pares;
+    for (size_t i = 0; i < ev.size(); ++i) pares.push_back({text::val(ev[i].linea.substr(0, 13)), i});
+    for (size_t i = 0; i < pares.size(); ++i)
+        for (size_t j = i; j < pares.size(); ++j)
+            if (pares[i].first > pares[j].first) std::swap(pares[i], pares[j]);
+    l.celdas.push_back(banner_pe(e.anio, 0));
+    int k = 2;
+    for (const auto& [clave, i] : pares) {
+        if (clave >= std::floor(engine::dia_juliano_0h(e.dia, e.mes, e.anio + k))) {
+            l.celdas.push_back(banner_pe(e.anio + k, k));
+            k += 2;
+        }
+        l.celdas.push_back(ev[i].linea.substr(14));
+    }
+    return l;
+}
+
+int paginas_lista(size_t n, int por_pagina) {
+    return n == 0 ? 1 : static_cast<int>((n + size_t(por_pagina) - 1) / size_t(por_pagina));
+}
+
+std::vector<std::string> pagina_lista(const std::vector<std::string>& celdas, int filas, int por_pagina,
+                                      const char* const sep[4], int pagina) {
+    const size_t base = size_t(pagina) * size_t(por_pagina);
+    auto celda = [&](int k) {  // k from 1 within the page
+        if (k > por_pagina) return std::string();
+        const size_t i = base + size_t(k) - 1;
+        return i < celdas.size() ? celdas[i] : std::string();
+    };
+    std::vector<std::string> r;
+    for (int f = 1; f <= filas; ++f) {
+        std::string l = celda(f);
+        for (int c = 1; c <= 4; ++c) l += sep[c - 1] + celda(f + c * filas);
+        r.push_back(l);
+    }
+    return r;
+}
+
+int escribe_lista_huber(const std::string& carpeta, const ListaPe& l, bool) {
+    static const char* const sep[4] = {"   ", "   ", "    ", "    "};
+    text::write_file(carpeta + "salida_pe.tmp", text::join_lines(l.eventos));
+    text::write_file(carpeta + "sal_pe.tmp", text::join_lines(l.celdas));
+    const int n = paginas_lista(l.celdas.size(), 242);
+    for (int p = 0; p < n; ++p)
+        text::write_file(carpeta + "sal_p" + std::to_string(p + 1) + ".tmp",
+                         text::join_lines(pagina_lista(l.celdas, 49, 242, sep, p)));
+    return n;
+}
+
+} // namespace vt::agepoint

@@ -1,0 +1,16 @@
+#pragma once
+// The Radix Data block of the house age-point page: the points' places in
+// house space with the house they stand in, and where each sign begins,
+// at x = 10u from y = 100u (the signs from 210u).
+#include "charts/casas_paneles.hpp"
+
+namespace vt::platform { class Surface; }
+
+namespace vt::agepoint {
+
+// ex, ey: the page's scales (width / 640, height / 480); u its print unit.
+// The house of each point goes to casa_planetas (1..n) when given.
+void datos_pagina_casas(platform::Surface& s, const charts::DatosPanelCasas& d, const double* cuspides,
+                        double ex, double ey, double u, int* casa_planetas = nullptr);
+
+} // namespace vt::agepoint
