@@ -1,5 +1,7 @@
 #include "forecast/tecnicas.hpp"
 
+#include "app/estado.hpp"
+#include "data/peticion.hpp"
 #include "forecast/diaria.hpp"
 #include "forecast/direcciones.hpp"
 #include "forecast/retornos.hpp"
@@ -66,6 +68,11 @@ void instala_ganchos_tecnicas() {
     g.dire = dire;
     g.diaria = diaria_escrita;
     g.horaria = horaria_escrita;
+    // The typed place of a relocated request becomes the relocation place.
+    data::ganchos_peticion().reubica = [](const std::string& lat, const std::string& lon) {
+        app::app().lat_local = lat;
+        app::app().lon_local = lon;
+    };
 }
 
 } // namespace vt::forecast

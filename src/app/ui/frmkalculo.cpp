@@ -9,7 +9,9 @@
 #include "app/ui/ventanas.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/grupo.hpp"
+#include "data/peticion.hpp"
 #include "data/ui/data_eve.hpp"
+#include "data/ui/data_par.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
@@ -22,6 +24,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QPalette>
+#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -223,13 +226,29 @@ void FRMKalculo::construye_menus() {
     sk6_->add(eventos, 1, "&Deactivate");
     sk6_->set_checked(0, false);
     sk6_->set_checked(1, false);
+    // The dated techniques fill the request window and show it; enabled
+    // once the technique chart window is installed.
+    using data::MenuTecnica;
+    auto tecnica = [this](QMenu* dentro, const char* caption, MenuTecnica m) {
+        QAction* a = platform::ui::add_entry(dentro, caption, [m] {
+            const std::string ahora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString();
+            data::ui::data_par().abre(data::llenado_menu(m, ahora));
+        });
+        con_ventana_.push_back({a, "Carta_h"});
+    };
     QMenu* secun = pronos->addMenu(platform::ui::caption_text("S&econdary Directions"));
-    for (const char* c : {"&A Day for a Year", "&Solar Arc", "&Naibod Arc"}) sin_ventana(secun, c);
-    sin_ventana(pronos, "Primar&y Directions");
+    tecnica(secun, "&A Day for a Year", MenuTecnica::DiaPorAnio);
+    tecnica(secun, "&Solar Arc", MenuTecnica::ArcoSolar);
+    tecnica(secun, "&Naibod Arc", MenuTecnica::Naibod);
+    tecnica(pronos, "Primar&y Directions", MenuTecnica::Directas);
     QMenu* revo = pronos->addMenu(platform::ui::caption_text("&Returns"));
-    for (const char* c : {"&Solar", "&Lunar", "&Mercury", "&Venus", "Ma&rs"}) sin_ventana(revo, c);
-    sin_ventana(pronos, "&Daily Chart");
-    sin_ventana(pronos, "&Horary Chart");
+    tecnica(revo, "&Solar", MenuTecnica::Solar);
+    tecnica(revo, "&Lunar", MenuTecnica::Lunar);
+    tecnica(revo, "&Mercury", MenuTecnica::Mercurio);
+    tecnica(revo, "&Venus", MenuTecnica::Venus);
+    tecnica(revo, "Ma&rs", MenuTecnica::Marte);
+    tecnica(pronos, "&Daily Chart", MenuTecnica::Diaria);
+    tecnica(pronos, "&Horary Chart", MenuTecnica::Horaria);
     pronos->addSeparator();
     QMenu* pedad = submenu(pronos, Menu::pe34, "A&ge Progression (Huber Method)", Menu::pe34);
     pedad2_ = pedad->menuAction();
