@@ -20,7 +20,6 @@ struct EstadoPeticion {
     std::string tecnica;      // one of the eleven technique texts
     std::string fecha_aux;    // the validated date, "dd/mm/yyyy" + letter
     std::string rotulo_fecha; // place label of the dated chart
-    std::string tipo_carta;   // title of the technique chart (not the engine's house kind)
 };
 EstadoPeticion& peticion();
 

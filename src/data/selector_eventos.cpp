@@ -53,6 +53,7 @@ ListaSelector llena_selector(const std::string& ruta, const std::string& grupo, 
     try {
         for (const EventoLeido& e : lee_eventos(ruta, grupo)) r.entradas.push_back(nombre_de(e.nombre, forma));
     } catch (const platform::DatabaseError&) {
+        r.leida = false;
     }
     const int i = engine::sujeto().indice_evento;
     if (i >= 0 && i < static_cast<int>(r.entradas.size())) r.texto = r.entradas[static_cast<std::size_t>(i)];

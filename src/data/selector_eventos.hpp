@@ -21,6 +21,7 @@ enum class FormaNombre { Mayusculas, Recortado };
 struct ListaSelector {
     std::vector<std::string> entradas;
     std::string texto;  // the entry at indice_evento, empty when none
+    bool leida = true;  // false: the database or the group could not be read
 };
 
 // Fills the list from `grupo` of the events database at `ruta` and sets

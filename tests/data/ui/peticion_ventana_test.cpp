@@ -17,6 +17,7 @@
 #include "data/ui/data_par.hpp"
 #include "data/ui/twips.hpp"
 #include "data/zona_horaria.hpp"
+#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "settings/estado.hpp"
@@ -177,7 +178,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     EXPECT_EQ(w.Combo1->currentText(), "-01:00");
     EXPECT_FALSE(w.Label2->text().isEmpty());
     EXPECT_EQ(minutos_zona(w.texto(3)), -60);  // the box keeps the zone without the offset
-    EXPECT_EQ(peticion().tipo_carta, t(1208));
+    EXPECT_EQ(engine::motor().tipo_carta, t(1208));
     EXPECT_EQ(peticion().rotulo_fecha, "[HL:08:30:00-Madrid/ES]");
     EXPECT_EQ(abiertas, 1);
     EXPECT_FALSE(w.shown());
