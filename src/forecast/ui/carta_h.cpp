@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "app/par_cartas.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "data/eventos_estado.hpp"
@@ -12,7 +13,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/estado.hpp"
-#include "forecast/par_cartas.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -141,7 +141,7 @@ void CartaH::Combo1_Click() {
 
 void CartaH::con36_Click() {
     // The natal chart inside, the technique's outside.
-    if (const std::optional<std::string> error = escribe_par(platform::folders().ruta_temp, "datosn.tmp", "datos.tmp")) {
+    if (const std::optional<std::string> error = app::escribe_par(platform::folders().ruta_temp, "datosn.tmp", "datos.tmp")) {
         avisa(*error);
         return;
     }
