@@ -171,11 +171,6 @@ void FRMKalculo::construye_menus() {
         entradas(s, m);
         return s;
     };
-    auto sin_ventana = [](QMenu* dentro, const char* caption) {
-        QAction* a = dentro->addAction(platform::ui::caption_text(caption));
-        a->setEnabled(false);
-        return a;
-    };
 
     QMenu* huber = bar.add_menu("&Huber Method");
     submenu(huber, Menu::hu46, "&Radix Analysis", Menu::na46);
