@@ -8,6 +8,7 @@
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
+#include "charts/ui/comparacion_draconica.hpp"
 #include "clicks/ui/click_ind.hpp"
 #include "clicks/ui/frmclick.hpp"
 #include "tables/ui/informe_ventana.hpp"
@@ -19,6 +20,8 @@
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
 #include "energy/ui/frm_energia.hpp"
+#include "energy/ui/frm_cuadrante.hpp"
+#include "energy/ui/frm_radiacion.hpp"
 #include "energy/ui/frm_rayos.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
@@ -108,6 +111,7 @@ int main(int argc, char** argv) {
     instala_ganchos_ventanas();
     instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
+    vt::charts::ui::instala_ventana_com_td();
     vt::agepoint::ui::instala_ventanas_pe();
     vt::clicks::ui::instala_ventana_clicks();
     vt::clicks::ui::instala_ventanas_individuales();
@@ -115,6 +119,8 @@ int main(int argc, char** argv) {
     vt::energy::ui::instala_ventana_balance();
     vt::energy::ui::instala_ventana_energia();
     vt::energy::ui::instala_ventana_rayos();
+    vt::energy::ui::instala_ventana_radiacion();
+    vt::energy::ui::instala_ventana_cuadrante();
     vt::figures::ui::instala_ventanas_figuras();
     vt::tables::ui::instala_ventanas_tablas();
 
