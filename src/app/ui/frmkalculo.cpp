@@ -4,6 +4,7 @@
 #include "app/estado.hpp"
 #include "app/grupo_calculo.hpp"
 #include "app/listado.hpp"
+#include "app/par_cartas.hpp"
 #include "app/registro.hpp"
 #include "app/rueda_calculo.hpp"
 #include "app/ui/ventanas.hpp"
@@ -18,6 +19,7 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
 
@@ -248,6 +250,28 @@ void FRMKalculo::construye_menus() {
     tecnica(revo, "Ma&rs", MenuTecnica::Marte);
     tecnica(pronos, "&Daily Chart", MenuTecnica::Diaria);
     tecnica(pronos, "&Horary Chart", MenuTecnica::Horaria);
+    // The technique aspect list of the chart on show, and its orb.
+    QMenu* aspectos = pronos->addMenu(platform::ui::caption_text("&Aspects"));
+    for (const auto& [caption, ventana] : {std::pair{"&Show Aspects to Radix", "aspectos_tecnica"}, std::pair{"&Orb", "orbe_aspectos"}}) {
+        QAction* a = platform::ui::add_entry(aspectos, caption, [v = std::string(ventana)] { muestra_ventana(v); });
+        con_ventana_.push_back({a, ventana});
+    }
+    // Two charts of the working folder in the comparison window.
+    QMenu* graficas = pronos->addMenu(platform::ui::caption_text("&Charts"));
+    std::vector<QAction*> pares;
+    for (const app::ParCartas& p : app::pares_cartas)
+        pares.push_back(platform::ui::add_entry(graficas, p.caption, [&p] {
+            if (const std::optional<std::string> e = app::escribe_par(platform::folders().ruta_temp, p.primero, p.segundo)) {
+                platform::dialogs().message(*e, platform::Buttons::Ok, platform::Icon::None, "");
+                return;
+            }
+            muestra_ventana("frmComparar");
+        }));
+    connect(graficas, &QMenu::aboutToShow, this, [pares] {
+        const bool comparar = ventana_instalada("frmComparar");
+        for (std::size_t i = 0; i < pares.size(); ++i)
+            pares[i]->setEnabled(comparar && app::par_disponible(platform::folders().ruta_temp, app::pares_cartas[i]));
+    });
     pronos->addSeparator();
     QMenu* pedad = submenu(pronos, Menu::pe34, "A&ge Progression (Huber Method)", Menu::pe34);
     pedad2_ = pedad->menuAction();

@@ -1,5 +1,7 @@
 #include "forecast/ui/carta_h.hpp"
 
+#include "forecast/ui/listado_aspectos.hpp"
+
 #include <QPointer>
 
 #include "app/par_cartas.hpp"
@@ -150,6 +152,8 @@ void CartaH::con36_Click() {
 
 void instala_carta_h() {
     app::ui::instala_ventana("Carta_h", [] { charts::ui::abre_ventana(carta_h()); });
+    app::ui::instala_ventana("aspectos_tecnica", [] { muestra_aspectos_tecnica(); });
+    app::ui::instala_ventana("orbe_aspectos", pide_orbe);
     data::ganchos_peticion().muestra_carta = [] {
         CartaH& w = carta_h();
         w.toma_registro();

@@ -19,8 +19,10 @@
 #include "drawing/aspectos.hpp"
 #include "forecast/tecnicas.hpp"
 #include "forecast/ui/carta_h.hpp"
+#include "forecast/ui/listado_aspectos.hpp"
 #include "platform/database.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/idioma.hpp"
 
 namespace vt::forecast::ui {
@@ -49,6 +51,10 @@ protected:
         s.lat_cli = " 48.13.00 N";
         s.lon_cli = "016.22.00 E";
         s.rotulo_natal = "[LT:09:15:00-Wien/AT]";
+        const char* const nombres[] = {"", "SUN", "MOON", "MERCURY", "VENUS", "MARS", "JUPITER", "SATURN",
+                                       "URANUS", "NEPTUNE", "PLUTO", "TNN", "TNS", "MNN", "MNS", " MC", " AC",
+                                       " Vx", " FP", " SP"};
+        for (int i = 1; i <= 19; ++i) settings::ajustes_textos().nombres_cuerpos[i] = nombres[i];
         app::natal();
         natal_cliente = primera_linea("datosn.tmp");
         instala_ganchos_tecnicas();
@@ -250,6 +256,34 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     w.Combo1_Click();
     EXPECT_TRUE(llamadas.empty());
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
+}
+
+TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
+    dialogos.calls.clear();
+    EXPECT_FALSE(muestra_aspectos_tecnica());  // no technique chart yet
+    EXPECT_EQ(dialogos.calls.size(), 1u);
+    ASSERT_TRUE(pide(701).abierta);
+    const std::string registro = primera_linea("datos.tmp");
+    app::app().orbe_minutos = 5;
+    dialogos.inputs = {"90"};
+    pide_orbe();
+    EXPECT_EQ(app::app().orbe_minutos, 90);
+    ASSERT_TRUE(muestra_aspectos_tecnica());
+    // Direct and converse lists; datos.tmp, modo_c and the title as they were.
+    const auto d = text::read_lines(carpeta + "asped.tmp"), c = text::read_lines(carpeta + "aspec.tmp");
+    EXPECT_EQ(d[0], "ASPECTS  " + t(1207) + "-" + t(701) + " (14) " + t(1144) + " Orb =  1.5  Degrees");
+    EXPECT_GT(d.size(), 5u);
+    EXPECT_GT(c.size(), 5u);
+    EXPECT_EQ(primera_linea("datos.tmp"), registro);
+    EXPECT_EQ(settings::ajustes().modo_c, "N");
+    EXPECT_EQ(engine::motor().tipo_carta, t(701));
+    ListadoAspectos& l = listado_aspectos();
+    EXPECT_TRUE(l.shown());
+    EXPECT_TRUE(l.pictexto_asp->toPlainText().startsWith("ASPECTS"));
+    EXPECT_NE(l.pictexto_asp->toPlainText().indexOf("Radix - Direct"), -1);
+    EXPECT_EQ(l.com_sigue->isVisibleTo(&l), d.size() >= 40 || c.size() >= 40);
+    foto("carta-h-aspectos");
+    delete &l;
 }
 
 TEST_F(VentanaTecnica, AnEventsGroupThatCannotBeReadIsToldOnce) {
