@@ -16,6 +16,7 @@
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
 #include "forecast/tecnicas.hpp"
+#include "forecast/ui/carta_h.hpp"
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
 #include "energy/ui/frm_energia.hpp"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     vt::drawing::instala_ganchos_glifos();
     vt::data::instala_ganchos_clientes();
     vt::forecast::instala_ganchos_tecnicas();
+    vt::forecast::ui::instala_carta_h();
     vt::settings::ui::instala_fuentes_ventanas();
     vt::platform::ui::install_print_targets();
     vt::app::ui::prepara_vista_previa();

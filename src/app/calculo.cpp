@@ -1,5 +1,8 @@
 #include "app/calculo.hpp"
 
+#include "app/par_cartas.hpp"
+#include "platform/folders.hpp"
+
 #include "app/estado.hpp"
 #include "app/listado.hpp"
 #include "app/registro.hpp"
@@ -137,6 +140,8 @@ void natal() {
     for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
     grab_tempN("datosn.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
                sj.rotulo_natal);
+    // The technique charts of the former radix no longer pair with it.
+    borra_registros_tecnica(platform::folders().ruta_temp);
 }
 
 double ramc_local(double longitud) {

@@ -1,13 +1,13 @@
 #pragma once
 // Values the single-chart windows read that no lower layer keeps yet: the
-// technique chosen last in the calculation window, the horary chart's four
-// rising and setting lines, and the balance kind the Balance entries choose.
+// horary chart's four rising and setting lines, and the balance kind the
+// Balance entries choose. The technique chosen last is the request's
+// (data::peticion().tecnica).
 #include <string>
 
 namespace vt::charts {
 
 struct EstadoVentanasCarta {
-    std::string tecnica;               // name of the technique chosen last; "" none
     std::string lineas_entra_sale[5];  // 1..4, written by the horary chart
     std::string tipo_balance;          // "CD", "BE" or "RI"
     // Captions of the two charts of a comparison window, for the

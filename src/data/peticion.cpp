@@ -5,8 +5,10 @@
 #include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/clientes_tabla.hpp"
+#include "data/ganchos_tecnicas.hpp"
 #include "data/zona_horaria.hpp"
 #include "drawing/aspectos.hpp"
+#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_validacion.hpp"
@@ -38,13 +40,6 @@ std::optional<CampoPeticion> valida(std::string& caja, std::string& resultado, i
     caja = resultado = r;
     return std::nullopt;
 }
-
-// One row of the dispatch: runs the computation, returns the title; none
-// when the hook is missing (nothing computed).
-struct Despacho {
-    std::optional<std::string> titulo;
-    bool computada = false;
-};
 
 } // namespace
 
@@ -112,8 +107,32 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     if (e.check4 == 1 && g.reubica) g.reubica(" " + lat, lon);
     p.rotulo_fecha = rotulo_peticion(e.ciudad, e.codigo, hora_aux, e.check4 == 1, s.rotulo_natal);
 
-    // The dispatch.
-    const bool eventos = a.analisis_eventos == "S";
+    if (e.oculta) e.oculta();
+    const std::optional<DespachoTecnica> d = despacha_tecnica(p.tecnica, a.analisis_eventos == "S", hora_aux);
+    drawing::aspectos().modo_huber = "N";
+    a.calculo_pendiente = "N";
+    if (!d) {
+        avisa("The technique \"" + p.tecnica + "\" is not known, so no chart was computed.");
+        return r;
+    }
+    if (!d->instalada) return r;  // the computations are not installed: nothing to show
+    if (!d->resultado.hecho) {
+        avisa("The chart \"" + d->titulo + "\" could not be computed" +
+              (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));
+        return r;
+    }
+    if (g.muestra_carta) {
+        g.muestra_carta();
+        r.abierta = true;
+    }
+    return r;
+}
+
+std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool eventos, const std::string& hora_aux) {
+    settings::EstadoAjustes& a = settings::ajustes();
+    engine::SujetoCarta& s = engine::sujeto();
+    EstadoPeticion& p = peticion();
+    const GanchosTecnicas& g = ganchos_tecnicas();
     const bool directa = a.modo_c == "N";
     const std::string F = texto_idioma(directa ? 1144 : 1145);
     auto objetivo = [&] {
@@ -121,9 +140,8 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
         engine::verifica_fecha(d, d);
         return d;
     };
-    std::optional<std::string> titulo;
-    std::function<bool()> calculo;
-    const std::string& t = p.tecnica;
+    DespachoTecnica d;
+    std::function<ResultadoTecnica()> calculo;
     auto es = [&](int n) { return t == texto_idioma(n); };
     if (es(701)) {
         int A;
@@ -136,25 +154,18 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
             A = static_cast<int>(std::floor(dias / 365.24));
         }
         if (g.solar) calculo = [&, A] { return g.solar(directa ? A : -A); };
-        titulo = texto_idioma(1207) + "-" + texto_idioma(701) + " (" + std::to_string(A) + ") " + F;
+        d.titulo = texto_idioma(1207) + "-" + texto_idioma(701) + " (" + std::to_string(A) + ") " + F;
     } else if (es(702)) {
-        if (g.lunar) calculo = [&] {
-            std::string d = objetivo();
-            return g.lunar(d);
-        };
-        titulo = texto_idioma(1207) + "-" + texto_idioma(702) + " " + F;
+        if (g.lunar) calculo = [&] { return g.lunar(objetivo()); };
+        d.titulo = texto_idioma(1207) + "-" + texto_idioma(702) + " " + F;
     } else if (es(835) || es(836) || es(837)) {
         const int fila = es(835) ? 3 : es(836) ? 4 : 5;
-        if (g.revolucion) calculo = [&, fila] {
-            std::string d = objetivo();
-            return g.revolucion(fila, d);
-        };
-        titulo = texto_idioma(1207) + "-" + texto_idioma(fila == 3 ? 835 : fila == 4 ? 836 : 837);
+        if (g.revolucion) calculo = [&, fila] { return g.revolucion(fila, objetivo()); };
+        d.titulo = texto_idioma(1207) + "-" + texto_idioma(832 + fila);
     } else if (es(1208) || es(1209)) {
         const bool diaria = es(1208);
-        auto& h = diaria ? g.diaria : g.horaria;
-        if (h) calculo = [&, diaria] {
-            std::string d = objetivo(), hh, z, la, lo;
+        if (diaria ? static_cast<bool>(g.diaria) : static_cast<bool>(g.horaria)) calculo = [&, diaria] {
+            std::string f = objetivo(), hh, z, la, lo;
             if (eventos) {
                 hh = s.hora_evento;
                 z = s.gmt_evento;
@@ -165,46 +176,71 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
                 hh = diaria ? s.hora_evento : hora_aux;
                 z = engine::fechas().gmt_verificado;
             }
-            return h(d, hh, z, la, lo);
+            return diaria ? g.diaria(f, hh, z, la, lo) : g.horaria(f, hh, z, la, lo);
         };
-        titulo = texto_idioma(diaria ? 1208 : 1209);
+        d.titulo = texto_idioma(diaria ? 1208 : 1209);
     } else if (es(1211) || es(1212) || es(1213)) {
         const int modo = es(1211) ? 0 : es(1212) ? 1 : 2;
         a.fecha_prog = objetivo();
         if (g.secundarias) calculo = [&, modo] { return g.secundarias(modo); };
-        titulo = texto_idioma(1211 + modo) + " " + F;
+        d.titulo = texto_idioma(1211 + modo) + " " + F;
     } else if (es(1214)) {
         a.fecha_prog = objetivo();
         a.modo_d_dir = directa ? "S" : "N";
         if (g.dire) calculo = [&] { return g.dire(a.fecha_prog); };
-        titulo = texto_idioma(1214) + " " + F;
+        d.titulo = texto_idioma(1214) + " " + F;
+    } else {
+        return std::nullopt;
     }
-    if (!titulo) {
-        avisa("The technique \"" + t + "\" is not known, so no chart was computed.");
-        return r;
-    }
-    bool hecho = false;
-    std::string motivo;
+    d.instalada = static_cast<bool>(calculo);
     if (calculo) {
         try {
-            hecho = calculo();
+            d.resultado = calculo();
         } catch (const std::exception& x) {
-            motivo = x.what();
+            d.resultado = {false, x.what()};
         }
     }
-    p.tipo_carta = *titulo;
-    drawing::aspectos().modo_huber = "N";
-    a.calculo_pendiente = "N";
-    if (!calculo) return r;  // the computations are not installed: nothing to show
-    if (!hecho) {
-        avisa("The chart \"" + *titulo + "\" could not be computed" + (motivo.empty() ? "." : ": " + motivo));
-        return r;
+    // A failed computation keeps the title of the chart on show.
+    if (!d.instalada || d.resultado.hecho) engine::motor().tipo_carta = d.titulo;
+    return d;
+}
+
+LlenadoPeticion llenado_menu(MenuTecnica m, const std::string& ahora) {
+    const engine::SujetoCarta& s = engine::sujeto();
+    struct Fila {
+        int texto;
+        bool converse;
+        std::optional<bool> precesion;
+    };
+    static const std::pair<MenuTecnica, Fila> filas[] = {
+        {MenuTecnica::Diaria, {1208, false, false}},    {MenuTecnica::Horaria, {1209, false, false}},
+        {MenuTecnica::Directas, {1214, true, false}},   {MenuTecnica::Solar, {701, true, true}},
+        {MenuTecnica::Lunar, {702, true, true}},        {MenuTecnica::Mercurio, {835, false, std::nullopt}},
+        {MenuTecnica::Venus, {836, false, std::nullopt}}, {MenuTecnica::Marte, {837, false, std::nullopt}},
+        {MenuTecnica::DiaPorAnio, {1211, true, false}}, {MenuTecnica::ArcoSolar, {1212, true, false}},
+        {MenuTecnica::Naibod, {1213, true, false}}};
+    Fila f{};
+    for (const auto& [clave, fila] : filas)
+        if (clave == m) f = fila;
+    LlenadoPeticion l;
+    l.tecnica = texto_idioma(f.texto);
+    l.fecha = engine::fechas().fecha_hoy;
+    l.calendario = engine::campo_numerico(l.fecha, 7, 4) >= 999;
+    l.hora = m == MenuTecnica::Horaria ? ahora : s.hora_cli;
+    l.ciudad = s.ciudad_cli == "*" ? "" : s.ciudad_cli;
+    const std::string pais = s.pais_cli == "*" ? "" : s.pais_cli;
+    if (const std::size_t g = pais.find('-'); g != std::string::npos) {
+        l.pais = pais.substr(g + 1);
+        l.codigo = pais.substr(0, g);
+    } else {
+        l.pais = pais;
     }
-    if (g.muestra_carta) {
-        g.muestra_carta();
-        r.abierta = true;
-    }
-    return r;
+    l.gmt = s.gmt_cli;
+    l.latitud = s.lat_cli.empty() ? "" : s.lat_cli.substr(1);
+    l.longitud = s.lon_cli;
+    l.converse_activo = f.converse;
+    l.precesion_activa = f.precesion;
+    return l;
 }
 
 } // namespace vt::data

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "data/ganchos_tecnicas.hpp"
+
 namespace vt::data {
 
 // State of the request that the technique windows read.
@@ -18,19 +20,12 @@ struct EstadoPeticion {
     std::string tecnica;      // one of the eleven technique texts
     std::string fecha_aux;    // the validated date, "dd/mm/yyyy" + letter
     std::string rotulo_fecha; // place label of the dated chart
-    std::string tipo_carta;   // title of the technique chart (not the engine's house kind)
 };
 EstadoPeticion& peticion();
 
+// The computations are the technique hooks (ganchos_tecnicas); these are
+// the request's own calls out of the data layer.
 struct GanchosPeticion {
-    // Each returns false (or throws) when the computation failed.
-    std::function<bool(double edad)> solar;
-    std::function<bool(std::string& fecha)> lunar;
-    std::function<bool(int fila, std::string& fecha)> revolucion;
-    std::function<bool(std::string& fecha, std::string& hora, std::string& gmt, std::string& lat, std::string& lon)> diaria;
-    std::function<bool(std::string& fecha, std::string& hora, std::string& gmt, std::string& lat, std::string& lon)> horaria;
-    std::function<bool(int modo)> secundarias;
-    std::function<bool(std::string& fecha)> dire;
     std::function<void()> muestra_carta;  // Carta_h
     // The relocation place lat_local / lon_local, written only with Check4 ticked.
     std::function<void(const std::string& lat, const std::string& lon)> reubica;
@@ -49,6 +44,7 @@ struct EntradaPeticion {
     std::string latitud, longitud;   // Text3(4), Text3(5)
     std::string ciudad;              // Text3(1)
     std::string codigo;              // Text1
+    std::function<void()> oculta;    // hides the window once the boxes passed
 };
 
 struct ResultadoPeticion {
@@ -65,8 +61,46 @@ int edad_revolucion(const std::string& fecha_nacimiento, const std::string& fech
 std::string rotulo_peticion(const std::string& ciudad, const std::string& codigo, const std::string& hora,
                             bool relocacion, const std::string& rotulo_natal);
 
+// One row of the technique table run: the title written into tipo_carta
+// (only when the chart was computed, or when no computation is installed),
+// and what the computation reported.
+struct DespachoTecnica {
+    std::string titulo;
+    bool instalada = false;  // the technique's hook is installed
+    ResultadoTecnica resultado;
+};
+
+// The technique named by `tecnica` (one of the eleven texts, compared
+// exactly) prepared and run: the target date is fecha_evento with event
+// analysis, else fecha_aux; the daily and horary charts take the event's
+// moment and place, or hora_aux with gmt_verificado and the natal or
+// relocation place. None for an unknown text (nothing run, nothing changed).
+std::optional<DespachoTecnica> despacha_tecnica(const std::string& tecnica, bool eventos, const std::string& hora_aux);
+
 // Runs the request on `e` (its boxes take the normalised texts). Messages go
 // through platform::dialogs().
 ResultadoPeticion calcula_peticion(EntradaPeticion& e);
+
+// --- The Forecast menu entries that open the request window --------------------------
+
+enum class MenuTecnica { Diaria, Horaria, Directas, Solar, Lunar, Mercurio, Venus, Marte, DiaPorAnio, ArcoSolar, Naibod };
+
+// What one entry puts into the request window before showing it.
+struct LlenadoPeticion {
+    std::string tecnica;
+    std::string fecha;                    // Text3(10): today
+    bool calendario = false;              // the picker set to today (year 999 on)
+    std::string hora;                     // mehora: birth time, or now for the horary chart
+    std::string ciudad;                   // Text3(1) and list3; "*" is none
+    std::string pais;                     // DBCombo1: the name after the first "-", or the whole text
+    std::optional<std::string> codigo;    // Text1; kept (none) for a country without "-"
+    std::string gmt, latitud, longitud;   // Text3(3), (4) without the leading blank, (5)
+    bool converse_activo = false;         // Check3 enabled
+    std::optional<bool> precesion_activa; // Check2 enabled; none leaves it
+};
+
+// The fill of `m` from today's date and the chart subject's birth data;
+// `ahora` is the time of day "hh:mm:ss" for the horary chart.
+LlenadoPeticion llenado_menu(MenuTecnica m, const std::string& ahora);
 
 } // namespace vt::data

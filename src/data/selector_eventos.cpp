@@ -53,6 +53,7 @@ ListaSelector llena_selector(const std::string& ruta, const std::string& grupo, 
     try {
         for (const EventoLeido& e : lee_eventos(ruta, grupo)) r.entradas.push_back(nombre_de(e.nombre, forma));
     } catch (const platform::DatabaseError&) {
+        r.leida = false;
     }
     const int i = engine::sujeto().indice_evento;
     if (i >= 0 && i < static_cast<int>(r.entradas.size())) r.texto = r.entradas[static_cast<std::size_t>(i)];
@@ -61,7 +62,7 @@ ListaSelector llena_selector(const std::string& ruta, const std::string& grupo, 
 }
 
 bool elige_evento(const std::string& ruta, const std::string& grupo, int posicion, FormaNombre forma,
-                  const std::function<void()>& seguimiento) {
+                  const std::function<void()>& seguimiento, EventoLeido* leido) {
     std::vector<EventoLeido> ev;
     try {
         ev = lee_eventos(ruta, grupo);
@@ -72,6 +73,7 @@ bool elige_evento(const std::string& ruta, const std::string& grupo, int posicio
     if (posicion < 0 || posicion >= static_cast<int>(ev.size())) return false;
     engine::sujeto().indice_evento = posicion;
     pon_evento_elegido(ev[static_cast<std::size_t>(posicion)], forma);
+    if (leido) *leido = ev[static_cast<std::size_t>(posicion)];
     if (seguimiento) seguimiento();
     return true;
 }

@@ -21,6 +21,7 @@ enum class FormaNombre { Mayusculas, Recortado };
 struct ListaSelector {
     std::vector<std::string> entradas;
     std::string texto;  // the entry at indice_evento, empty when none
+    bool leida = true;  // false: the database or the group could not be read
 };
 
 // Fills the list from `grupo` of the events database at `ruta` and sets
@@ -30,9 +31,10 @@ ListaSelector llena_selector(const std::string& ruta, const std::string& grupo, 
 // The choice of the entry at `posicion`. Past the end of the group nothing
 // changes and the follow-up does not run; when the database cannot be read
 // the values keep what they held and the follow-up runs with them. Returns
-// whether an event was taken.
+// whether an event was taken; `leido` then receives its record (the host
+// needs its city and country text for the place part).
 bool elige_evento(const std::string& ruta, const std::string& grupo, int posicion, FormaNombre forma,
-                  const std::function<void()>& seguimiento = {});
+                  const std::function<void()>& seguimiento = {}, EventoLeido* leido = nullptr);
 
 // The selected-event values of one stored event: fecha_evento is its date
 // "dd/mm/yyyy" with its calendar letter at position 11 (a date that does not

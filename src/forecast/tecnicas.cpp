@@ -1,9 +1,15 @@
 #include "forecast/tecnicas.hpp"
 
+#include "app/estado.hpp"
+#include "app/par_cartas.hpp"
+#include "data/peticion.hpp"
 #include "forecast/diaria.hpp"
 #include "forecast/direcciones.hpp"
 #include "forecast/retornos.hpp"
 #include "platform/errors.hpp"
+#include "platform/folders.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado.hpp"
 
 namespace vt::forecast {
 
@@ -26,16 +32,39 @@ data::ResultadoTecnica escribe_resultado(const ResultadoCarta& c) {
     return escribe([&] { escribe_carta(c.carta); });
 }
 
+// The chart written also goes to the technique's own file, which the
+// chart-pair menu pairs.
+data::ResultadoTecnica con_archivo(data::ResultadoTecnica r, const char* archivo) {
+    if (r.hecho) app::guarda_registro_tecnica(platform::folders().ruta_temp, archivo);
+    return r;
+}
+
+const char* segun_sentido(const char* directa, const char* conversa) {
+    return settings::ajustes().modo_c == "N" ? directa : conversa;
+}
+
 } // namespace
 
-data::ResultadoTecnica solar(int edad) { return escribe_resultado(calcula_solar(edad)); }
+data::ResultadoTecnica solar(int edad) {
+    return con_archivo(escribe_resultado(calcula_solar(edad)), edad < 0 ? "datossc.tmp" : "datossd.tmp");
+}
 
 data::ResultadoTecnica lunar(const std::string& fechalun) {
-    return escribe_resultado(calcula_lunar(fechalun));
+    return con_archivo(escribe_resultado(calcula_lunar(fechalun)), segun_sentido("datosld.tmp", "datoslc.tmp"));
 }
 
 data::ResultadoTecnica revolucion(int m, const std::string& fecharev) {
-    return escribe_resultado(calcula_revolucion(m, fecharev));
+    const data::ResultadoTecnica r = con_archivo(escribe_resultado(calcula_revolucion(m, fecharev)), "datosrv.tmp");
+    // The planetary return pairs with the radix it was computed from.
+    if (r.hecho) {
+        try {
+            const std::string c = platform::folders().ruta_temp;
+            text::write_lines(platform::file_in_folder(c, "datossn.tmp"),
+                              text::read_lines(platform::file_in_folder(c, "datosn.tmp")));
+        } catch (const std::exception&) {
+        }
+    }
+    return r;
 }
 
 data::ResultadoTecnica secundarias(int indice) {
@@ -48,13 +77,13 @@ data::ResultadoTecnica dire(const std::string& fecha) {
 
 data::ResultadoTecnica diaria_escrita(std::string& fecha, const std::string& hora,
                                       std::string& gmt, std::string& lat, std::string& lon) {
-    return escribe([&] { diaria(fecha, hora, gmt, lat, lon); });
+    return con_archivo(escribe([&] { diaria(fecha, hora, gmt, lat, lon); }), "datosdi.tmp");
 }
 
 data::ResultadoTecnica horaria_escrita(std::string& fecha, std::string& hora,
                                        const std::string& gmt, std::string& lat,
                                        std::string& lon) {
-    return escribe([&] { horaria(fecha, hora, gmt, lat, lon); });
+    return con_archivo(escribe([&] { horaria(fecha, hora, gmt, lat, lon); }), "datosho.tmp");
 }
 
 void instala_ganchos_tecnicas() {
@@ -66,6 +95,11 @@ void instala_ganchos_tecnicas() {
     g.dire = dire;
     g.diaria = diaria_escrita;
     g.horaria = horaria_escrita;
+    // The typed place of a relocated request becomes the relocation place.
+    data::ganchos_peticion().reubica = [](const std::string& lat, const std::string& lon) {
+        app::app().lat_local = lat;
+        app::app().lon_local = lon;
+    };
 }
 
 } // namespace vt::forecast

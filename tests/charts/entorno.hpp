@@ -6,6 +6,7 @@
 
 #include "charts/bolsillo_disposicion.hpp"
 #include "charts/estado.hpp"
+#include "data/peticion.hpp"
 #include "app/estado.hpp"
 #include "drawing/carta_carga.hpp"
 
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         EntornoCarta::SetUp();
         ventanas_carta() = EstadoVentanasCarta{};
+        data::peticion() = data::EstadoPeticion{};
         app::app() = app::EstadoApp{};
         bolsillo() = EstadoBolsillo{};
         bolsillo().n_puntos = 19;

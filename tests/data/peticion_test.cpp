@@ -6,6 +6,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/peticion.hpp"
 #include "data/zona_horaria.hpp"
+#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "settings/estado.hpp"
 #include "support/carpeta_temporal.hpp"
@@ -25,29 +26,30 @@ protected:
         engine::sujeto().fecha_cli = "20/05/1960G";
         engine::sujeto().rotulo_natal = "[natal]";
         peticion() = EstadoPeticion{};
-        GanchosPeticion& g = ganchos_peticion();
-        g = GanchosPeticion{};
-        g.solar = [this](double a) { return anota("solar " + std::to_string(static_cast<int>(a))); };
-        g.lunar = [this](std::string& d) { return anota("lunar " + d); };
-        g.revolucion = [this](int f, std::string& d) { return anota("revolucion " + std::to_string(f) + " " + d); };
-        g.diaria = [this](std::string& d, std::string& h, std::string& z, std::string& la, std::string& lo) {
+        GanchosTecnicas& g = ganchos_tecnicas();
+        g = GanchosTecnicas{};
+        g.solar = [this](int a) { return anota("solar " + std::to_string(a)); };
+        g.lunar = [this](const std::string& d) { return anota("lunar " + d); };
+        g.revolucion = [this](int f, const std::string& d) { return anota("revolucion " + std::to_string(f) + " " + d); };
+        g.diaria = [this](std::string& d, const std::string& h, std::string& z, std::string& la, std::string& lo) {
             return anota("diaria " + d + " " + h + " " + z + " [" + la + "] [" + lo + "]");
         };
-        g.horaria = [this](std::string& d, std::string& h, std::string& z, std::string& la, std::string& lo) {
+        g.horaria = [this](std::string& d, std::string& h, const std::string& z, std::string& la, std::string& lo) {
             return anota("horaria " + d + " " + h + " " + z + " [" + la + "] [" + lo + "]");
         };
         g.secundarias = [this](int m) { return anota("secundarias " + std::to_string(m) + " " + settings::ajustes().fecha_prog); };
-        g.dire = [this](std::string& d) { return anota("dire " + d + " " + settings::ajustes().modo_d_dir); };
-        g.muestra_carta = [this] { ++abiertas; };
-        g.reubica = [this](const std::string& la, const std::string& lo) { reubicada = la + "|" + lo; };
+        g.dire = [this](const std::string& d) { return anota("dire " + d + " " + settings::ajustes().modo_d_dir); };
+        ganchos_peticion().muestra_carta = [this] { ++abiertas; };
+        ganchos_peticion().reubica = [this](const std::string& la, const std::string& lo) { reubicada = la + "|" + lo; };
     }
     void TearDown() override {
         ganchos_peticion() = GanchosPeticion{};
+        ganchos_tecnicas() = GanchosTecnicas{};
         CarpetaTemporal::TearDown();
     }
-    bool anota(const std::string& s) {
+    ResultadoTecnica anota(const std::string& s) {
         llamadas.push_back(s);
-        return !falla;
+        return {!falla, falla ? "no ephemeris" : ""};
     }
     static EntradaPeticion entrada() {
         EntradaPeticion e;
@@ -171,7 +173,7 @@ TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
     EntradaPeticion e = entrada();
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(llamadas.back(), "solar 39");
-    EXPECT_EQ(peticion().tipo_carta, "T1207-T701 (39) T1144");
+    EXPECT_EQ(engine::motor().tipo_carta, "T1207-T701 (39) T1144");
     // Without event analysis: whole 365.24-day years to the typed date.
     settings::ajustes().analisis_eventos = "N";
     e = entrada();
@@ -179,7 +181,7 @@ TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
     e.check3 = 1;
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(llamadas.back(), "solar -39");
-    EXPECT_EQ(peticion().tipo_carta, "T1207-T701 (39) T1145");
+    EXPECT_EQ(engine::motor().tipo_carta, "T1207-T701 (39) T1145");
 }
 
 TEST_F(Peticion, DispatchOfTheElevenTechniques) {
@@ -208,7 +210,7 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
         const ResultadoPeticion r = calcula_peticion(e);
         ASSERT_EQ(llamadas.size(), 1u) << c.tecnica;
         EXPECT_EQ(llamadas[0], c.llamada);
-        EXPECT_EQ(peticion().tipo_carta, c.titulo);
+        EXPECT_EQ(engine::motor().tipo_carta, c.titulo);
         EXPECT_TRUE(r.abierta);
         EXPECT_EQ(abiertas, 1);
     }
@@ -243,15 +245,64 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     }
     // Without the computations installed a request computes and opens nothing.
     falla = false;
-    ganchos_peticion() = GanchosPeticion{};
+    ganchos_tecnicas() = GanchosTecnicas{};
     dialogos.calls.clear();
     peticion().tecnica = T(1211);
     e = entrada();
     const ResultadoPeticion r = calcula_peticion(e);
     EXPECT_TRUE(r.valida);
     EXPECT_FALSE(r.abierta);
-    EXPECT_EQ(peticion().tipo_carta, "T1211 T1144");
+    EXPECT_EQ(engine::motor().tipo_carta, "T1211 T1144");
     EXPECT_TRUE(dialogos.calls.empty());
+}
+
+TEST_F(Peticion, WhatEachForecastEntryPutsIntoTheWindow) {
+    engine::SujetoCarta& s = engine::sujeto();
+    engine::fechas().fecha_hoy = "24/01/2001";
+    s.hora_cli = "08:30:00";
+    s.ciudad_cli = "Madrid";
+    s.pais_cli = "ES-Spain";
+    s.gmt_cli = "-01:00";
+    s.lat_cli = " 40.24.00 N";
+    s.lon_cli = "003.41.00 W";
+    struct Caso {
+        MenuTecnica m;
+        int tecnica;
+        const char* hora;
+        bool converse;
+        std::optional<bool> precesion;
+    } casos[] = {
+        {MenuTecnica::Diaria, 1208, "08:30:00", false, false},   {MenuTecnica::Horaria, 1209, "17:45:10", false, false},
+        {MenuTecnica::Directas, 1214, "08:30:00", true, false},  {MenuTecnica::Solar, 701, "08:30:00", true, true},
+        {MenuTecnica::Lunar, 702, "08:30:00", true, true},       {MenuTecnica::Mercurio, 835, "08:30:00", false, std::nullopt},
+        {MenuTecnica::Venus, 836, "08:30:00", false, std::nullopt}, {MenuTecnica::Marte, 837, "08:30:00", false, std::nullopt},
+        {MenuTecnica::DiaPorAnio, 1211, "08:30:00", true, false}, {MenuTecnica::ArcoSolar, 1212, "08:30:00", true, false},
+        {MenuTecnica::Naibod, 1213, "08:30:00", true, false},
+    };
+    for (const Caso& c : casos) {
+        const LlenadoPeticion l = llenado_menu(c.m, "17:45:10");
+        EXPECT_EQ(l.tecnica, T(c.tecnica));
+        EXPECT_EQ(l.hora, c.hora) << c.tecnica;
+        EXPECT_EQ(l.converse_activo, c.converse) << c.tecnica;
+        EXPECT_EQ(l.precesion_activa, c.precesion) << c.tecnica;
+        EXPECT_EQ(l.fecha, "24/01/2001");
+        EXPECT_TRUE(l.calendario);
+        EXPECT_EQ(l.pais, "Spain");
+        EXPECT_EQ(l.codigo, std::optional<std::string>("ES"));
+        EXPECT_EQ(l.latitud, "40.24.00 N");
+    }
+    // No city or country ("*"); a country without "-" goes whole and keeps the code box.
+    s.ciudad_cli = "*";
+    s.pais_cli = "*";
+    LlenadoPeticion l = llenado_menu(MenuTecnica::Diaria, "");
+    EXPECT_EQ(l.ciudad, "");
+    EXPECT_EQ(l.pais, "");
+    s.pais_cli = "Spain";
+    l = llenado_menu(MenuTecnica::Diaria, "");
+    EXPECT_EQ(l.pais, "Spain");
+    EXPECT_FALSE(l.codigo);
+    s.pais_cli = "-Spain";
+    EXPECT_EQ(llenado_menu(MenuTecnica::Diaria, "").codigo, std::optional<std::string>(""));
 }
 
 } // namespace

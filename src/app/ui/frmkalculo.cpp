@@ -4,24 +4,29 @@
 #include "app/estado.hpp"
 #include "app/grupo_calculo.hpp"
 #include "app/listado.hpp"
+#include "app/par_cartas.hpp"
 #include "app/registro.hpp"
 #include "app/rueda_calculo.hpp"
 #include "app/ui/ventanas.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/grupo.hpp"
+#include "data/peticion.hpp"
 #include "data/ui/data_eve.hpp"
+#include "data/ui/data_par.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
 
 #include <QEvent>
 #include <QKeySequence>
 #include <QPalette>
+#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -168,11 +173,6 @@ void FRMKalculo::construye_menus() {
         entradas(s, m);
         return s;
     };
-    auto sin_ventana = [](QMenu* dentro, const char* caption) {
-        QAction* a = dentro->addAction(platform::ui::caption_text(caption));
-        a->setEnabled(false);
-        return a;
-    };
 
     QMenu* huber = bar.add_menu("&Huber Method");
     submenu(huber, Menu::hu46, "&Radix Analysis", Menu::na46);
@@ -227,13 +227,51 @@ void FRMKalculo::construye_menus() {
     sk6_->add(eventos, 1, "&Deactivate");
     sk6_->set_checked(0, false);
     sk6_->set_checked(1, false);
+    // The dated techniques fill the request window and show it; enabled
+    // once the technique chart window is installed.
+    using data::MenuTecnica;
+    auto tecnica = [this](QMenu* dentro, const char* caption, MenuTecnica m) {
+        QAction* a = platform::ui::add_entry(dentro, caption, [m] {
+            const std::string ahora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString();
+            data::ui::data_par().abre(data::llenado_menu(m, ahora));
+        });
+        con_ventana_.push_back({a, "Carta_h"});
+    };
     QMenu* secun = pronos->addMenu(platform::ui::caption_text("S&econdary Directions"));
-    for (const char* c : {"&A Day for a Year", "&Solar Arc", "&Naibod Arc"}) sin_ventana(secun, c);
-    sin_ventana(pronos, "Primar&y Directions");
+    tecnica(secun, "&A Day for a Year", MenuTecnica::DiaPorAnio);
+    tecnica(secun, "&Solar Arc", MenuTecnica::ArcoSolar);
+    tecnica(secun, "&Naibod Arc", MenuTecnica::Naibod);
+    tecnica(pronos, "Primar&y Directions", MenuTecnica::Directas);
     QMenu* revo = pronos->addMenu(platform::ui::caption_text("&Returns"));
-    for (const char* c : {"&Solar", "&Lunar", "&Mercury", "&Venus", "Ma&rs"}) sin_ventana(revo, c);
-    sin_ventana(pronos, "&Daily Chart");
-    sin_ventana(pronos, "&Horary Chart");
+    tecnica(revo, "&Solar", MenuTecnica::Solar);
+    tecnica(revo, "&Lunar", MenuTecnica::Lunar);
+    tecnica(revo, "&Mercury", MenuTecnica::Mercurio);
+    tecnica(revo, "&Venus", MenuTecnica::Venus);
+    tecnica(revo, "Ma&rs", MenuTecnica::Marte);
+    tecnica(pronos, "&Daily Chart", MenuTecnica::Diaria);
+    tecnica(pronos, "&Horary Chart", MenuTecnica::Horaria);
+    // The technique aspect list of the chart on show, and its orb.
+    QMenu* aspectos = pronos->addMenu(platform::ui::caption_text("&Aspects"));
+    for (const auto& [caption, ventana] : {std::pair{"&Show Aspects to Radix", "aspectos_tecnica"}, std::pair{"&Orb", "orbe_aspectos"}}) {
+        QAction* a = platform::ui::add_entry(aspectos, caption, [v = std::string(ventana)] { muestra_ventana(v); });
+        con_ventana_.push_back({a, ventana});
+    }
+    // Two charts of the working folder in the comparison window.
+    QMenu* graficas = pronos->addMenu(platform::ui::caption_text("&Charts"));
+    std::vector<QAction*> pares;
+    for (const app::ParCartas& p : app::pares_cartas)
+        pares.push_back(platform::ui::add_entry(graficas, p.caption, [&p] {
+            if (const std::optional<std::string> e = app::escribe_par(platform::folders().ruta_temp, p.primero, p.segundo)) {
+                platform::dialogs().message(*e, platform::Buttons::Ok, platform::Icon::None, "");
+                return;
+            }
+            muestra_ventana("frmComparar");
+        }));
+    connect(graficas, &QMenu::aboutToShow, this, [pares] {
+        const bool comparar = ventana_instalada("frmComparar");
+        for (std::size_t i = 0; i < pares.size(); ++i)
+            pares[i]->setEnabled(comparar && app::par_disponible(platform::folders().ruta_temp, app::pares_cartas[i]));
+    });
     pronos->addSeparator();
     QMenu* pedad = submenu(pronos, Menu::pe34, "A&ge Progression (Huber Method)", Menu::pe34);
     pedad2_ = pedad->menuAction();

@@ -3,6 +3,7 @@
 #include "app/estado.hpp"
 #include "charts/estado.hpp"
 #include "charts/radix.hpp"
+#include "data/peticion.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
@@ -26,7 +27,8 @@ using platform::ui::Pointer;
 
 } // namespace
 
-FrmHuber::FrmHuber(bool local) : VentanaCarta(local ? "Local Chart" : "Radix Chart"), local_(local) {
+FrmHuber::FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir)
+    : VentanaCarta(local ? "Local Chart" : "Radix Chart"), local_(local) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
@@ -42,6 +44,7 @@ FrmHuber::FrmHuber(bool local) : VentanaCarta(local ? "Local Chart" : "Radix Cha
     bk37_->add(balance, 3, "Richard Idemon &Method");
     cuadra_ = m.add_command("&Dynamic Quadrants", [this] { cuadra_Click(); });
     estru_ = m.add_command("Aspect &Figures", [this] { estru_Click(); });
+    if (antes_de_imprimir) propia_ = antes_de_imprimir(m);
 
     QMenu* imprimir = m.add_menu("&Print");
     agrega_impresion(imprimir);
@@ -53,7 +56,6 @@ void FrmHuber::Form_Activate() {
     auto& a = settings::ajustes();
     auto& e = drawing::carta();
     auto& motor = engine::motor();
-    const auto& estado = ventanas_carta();
     if (!local_ && frame()) frame()->raise();
     coloca_ventana();
 
@@ -64,7 +66,7 @@ void FrmHuber::Form_Activate() {
 
     const std::string& ruta = platform::folders().ruta_temp;
     motor.tipo_carta = local_ ? tipo_carta_local(motor.tipo_carta)
-                              : tipo_carta_radix(estado.tecnica, registro_de_tecnica(ruta));
+                              : tipo_carta_radix(data::peticion().tecnica, registro_de_tecnica(ruta));
     a.calculo_pendiente = "N";
     registra();
     set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
@@ -126,8 +128,8 @@ void FrmHuber::paneles_por_modo() {
 
 void FrmHuber::lineas_horarias() {
     const auto& estado = ventanas_carta();
-    const std::string& horaria = settings::ajustes().textos[1209];
-    if (estado.tecnica.empty() || estado.tecnica != horaria) return;
+    const std::string& tecnica = data::peticion().tecnica;
+    if (tecnica.empty() || tecnica != settings::ajustes().textos[1209]) return;
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(marco_.escala_x, 420 * marco_.escala_y);
@@ -138,8 +140,12 @@ void FrmHuber::lineas_horarias() {
 }
 
 void FrmHuber::evento_horario() {
+    // The horary chart's record is named "H(", so a chart of the horary
+    // technique under event analysis counts as well as a "HORARY" header.
     const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
-    if (cabeza != "HORARY") return;
+    const bool horaria = settings::ajustes().analisis_eventos == "S" &&
+                         data::peticion().tecnica == settings::ajustes().textos[1209];
+    if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(280 * marco_.escala_x, marco_.escala_y);

@@ -6,13 +6,16 @@
 #include "charts/ui/ventana_carta.hpp"
 #include "platform/ui/menus.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace vt::charts::ui {
 
 class FrmHuber : public VentanaCarta {
 public:
-    explicit FrmHuber(bool local);
+    // `antes_de_imprimir` adds a window's own entry before "&Print" (the
+    // technique chart's comparison); it is kept as accion_propia().
+    explicit FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir = {});
 
     void Form_Activate() override;
     bool Form_Unload() override;
@@ -31,13 +34,18 @@ public:
     QAction* estru() const { return estru_; }
     bool local() const { return local_; }
 
-private:
+protected:
     void parametros_rueda();
     void paneles_por_modo();
+    // The horary chart's four rising and setting lines, and the question
+    // line (the event's name) of a horary chart.
     void lineas_horarias();
     void evento_horario();
     void pagina(int indice) override;
+    bool huber() const { return huber_; }
+    QAction* accion_propia() const { return propia_; }
 
+private:
     bool local_;
     bool huber_ = false;
     std::unique_ptr<platform::ui::MenuArray> op_;
@@ -45,6 +53,7 @@ private:
     QAction* aspe_ = nullptr;
     QAction* cuadra_ = nullptr;
     QAction* estru_ = nullptr;
+    QAction* propia_ = nullptr;
 };
 
 FrmHuber& frm_huber();

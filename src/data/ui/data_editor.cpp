@@ -10,6 +10,7 @@
 #include "data/clientes_lista.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/ui/frm_datos.hpp"
+#include "data/ui/controles.hpp"
 #include "data/ui/twips.hpp"
 #include "data/horario_editor.hpp"
 #include "data/zona_horaria.hpp"
@@ -28,29 +29,8 @@ namespace {
 
 QPointer<Data> instancia;
 
-std::string textos(int n) { return settings::ajustes().textos[n]; }
-
 void corre(const std::function<void()>& f) {
     if (f) f();
-}
-
-QPushButton* boton(QWidget* padre, double x, double y, double w, double h) {
-    auto* b = new QPushButton(padre);
-    coloca(b, x, y, w, h);
-    return b;
-}
-
-QLineEdit* caja(QWidget* padre, double x, double y, double w, int largo = 32767) {
-    auto* c = new QLineEdit(padre);
-    coloca(c, x, y, w, 315);
-    c->setMaxLength(largo);
-    return c;
-}
-
-QLabel* etiqueta(QWidget* padre, double x, double y, double w) {
-    auto* l = new QLabel(padre);
-    coloca(l, x, y, w, 255);
-    return l;
 }
 
 } // namespace
@@ -77,9 +57,9 @@ Data::Data() {
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
 
     // Person and birth data, the record buttons on the right.
-    etiqueta(pagina, 120, 120, 1500)->setObjectName("Label1_8");
+    etiqueta(pagina, "Label1_8", 120, 120, 1500, 255);
     Text3[0] = caja(pagina, 1700, 100, 4800, 25);
-    etiqueta(pagina, 120, 500, 1500)->setObjectName("Label1_0");
+    etiqueta(pagina, "Label1_0", 120, 500, 1500, 255);
     Text3[1] = caja(pagina, 1700, 480, 4800, 25);
     auto* tipo = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
@@ -87,7 +67,7 @@ Data::Data() {
         coloca(Option1[i], 1700 + 1300 * i, 860, 1250, 255);
         tipo->addButton(Option1[i]);
     }
-    etiqueta(pagina, 120, 1260, 1500)->setObjectName("Label1_1");
+    etiqueta(pagina, "Label1_1", 120, 1260, 1500, 255);
     Text3[2] = caja(pagina, 2100, 1240, 1500);
     Command6 = boton(pagina, 1080, 1635, 950, 465);
     auto* calendario = new QButtonGroup(this);
@@ -98,28 +78,28 @@ Data::Data() {
     calendario->addButton(Option3[0]);
     calendario->addButton(Option3[1]);
     Option3[0]->setChecked(true);
-    etiqueta(pagina, 2100, 1700, 1500)->setObjectName("Label1_2");
+    etiqueta(pagina, "Label1_2", 2100, 1700, 1500, 255);
     mehora = caja(pagina, 3600, 1680, 1200, 8);
     // Typed digits fill hh:mm:ss as the old masked box did, so "143000"
     // is 14:30:00 and never a time read by position.
     mehora->setInputMask("99:99:99;_");
     SSCommand3 = boton(pagina, 4900, 1660, 1600, 360);
-    etiqueta(pagina, 120, 2200, 1500)->setObjectName("Label1_12");
+    etiqueta(pagina, "Label1_12", 120, 2200, 1500, 255);
     DBCombo2 = new QComboBox(pagina);
     DBCombo2->setEditable(true);
     coloca(DBCombo2, 1700, 2180, 2300, 315);
-    etiqueta(pagina, 4100, 2200, 800)->setObjectName("Label1_7");
+    etiqueta(pagina, "Label1_7", 4100, 2200, 800, 255);
     Text1 = caja(pagina, 4900, 2180, 500, 8);
     DBCombo1 = new QComboBox(pagina);
     DBCombo1->setEditable(true);
     coloca(DBCombo1, 5450, 2180, 1100, 315);
-    etiqueta(pagina, 120, 2600, 1500)->setObjectName("Label1_11");
+    etiqueta(pagina, "Label1_11", 120, 2600, 1500, 255);
     list3 = new QComboBox(pagina);
     list3->setEditable(true);
     coloca(list3, 1700, 2580, 2300, 315);
     connect(list3, &QComboBox::activated, this, [] { corre(ganchos_editor().list3_Click); });
     connect(DBCombo1, &QComboBox::activated, this, [] { corre(ganchos_editor().DBCombo1_Click); });
-    etiqueta(pagina, 4100, 2600, 1000)->setObjectName("Label1_13");
+    etiqueta(pagina, "Label1_13", 4100, 2600, 1000, 255);
     Combo1 = new QComboBox(pagina);
     Combo1->setEditable(true);
     Combo1->addItems({" 00:00", "-01:00", "-02:00", "-03:00"});
@@ -136,16 +116,16 @@ Data::Data() {
 
     // Place data.
     const double y = 3600;
-    etiqueta(pagina, 120, y, 1500)->setObjectName("Label1_4");
+    etiqueta(pagina, "Label1_4", 120, y, 1500, 255);
     Text3[3] = caja(pagina, 1700, y, 2800, 25);
     Label2->setObjectName("Label2");
-    etiqueta(pagina, 4600, y, 1000)->setObjectName("Label5_0");
+    etiqueta(pagina, "Label5_0", 4600, y, 1000, 255);
     Text3[4] = caja(pagina, 5700, y, 800);
-    etiqueta(pagina, 120, y + 400, 1500)->setObjectName("Label1_3");
+    etiqueta(pagina, "Label1_3", 120, y + 400, 1500, 255);
     Text3[5] = caja(pagina, 1700, y + 400, 1200);
-    etiqueta(pagina, 120, y + 800, 1500)->setObjectName("Label1_5");
+    etiqueta(pagina, "Label1_5", 120, y + 800, 1500, 255);
     Text3[6] = caja(pagina, 1700, y + 800, 1500);
-    etiqueta(pagina, 3400, y + 800, 1200)->setObjectName("Label1_6");
+    etiqueta(pagina, "Label1_6", 3400, y + 800, 1200, 255);
     Text3[7] = caja(pagina, 4700, y + 800, 1500);
     // The zone's sign is the opposite of what most people type; the
     // coordinates show their pattern before any error does.
@@ -167,13 +147,13 @@ Data::Data() {
     SSCommand1 = boton(pagina, 5370, y + 1230, 1300, 400);
 
     // Table, attribute and comments.
-    etiqueta(pagina, 120, y + 1750, 1500)->setObjectName("Label40");
+    etiqueta(pagina, "Label40", 120, y + 1750, 1500, 255);
     Combo3 = new QComboBox(pagina);
     coloca(Combo3, 1700, y + 1730, 2300, 315);
-    etiqueta(pagina, 4100, y + 1750, 1000)->setObjectName("Label1_10");
+    etiqueta(pagina, "Label1_10", 4100, y + 1750, 1000, 255);
     Combo5 = new QComboBox(pagina);
     coloca(Combo5, 5200, y + 1730, 2300, 315);
-    etiqueta(pagina, 120, y + 2150, 1500)->setObjectName("Label1_9");
+    etiqueta(pagina, "Label1_9", 120, y + 2150, 1500, 255);
     Text3_8 = new QPlainTextEdit(pagina);
     coloca(Text3_8, 1700, y + 2150, 5800, 600);
 
@@ -232,6 +212,7 @@ Data::Data() {
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
     connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+    fecha_ = std::make_unique<FamiliaFecha>(Text3[2], mehora, Option3[0], Calendar1);
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
     connect(Calendar1, &engine::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
@@ -465,26 +446,12 @@ void Data::Text3_LostFocus(int index) {
         }
         Text3[index]->setCursorPosition(std::stoi(tag_[index]));
         tag_[index].clear();
-    } else if (index == 2 && !validando_) {
-        // The prompt takes the focus away again; one check at a time.
-        validando_ = true;
-        std::string t = texto(2);
-        normaliza_fecha_caja(t);
-        pon_texto(2, t);
-        validando_ = false;
+    } else if (index == 2) {
+        fecha_->sale(false);
     }
 }
 
-void Data::Calendar1_Click() {
-    Calendar1->raise();
-    const engine::VTCalendar& m = Calendar1->model();
-    if (std::optional<std::string> f = fecha_elegida(m.Day(), m.Month(), m.Year())) {
-        pon_texto(2, *f);
-    } else {
-        platform::dialogs().message(textos(372), platform::Buttons::Ok, platform::Icon::None, "");
-        Calendar1->hide();
-    }
-}
+void Data::Calendar1_Click() { fecha_->elige(); }
 
 void Data::Calendar1_Acepta() {
     Calendar1_Click();
@@ -492,11 +459,7 @@ void Data::Calendar1_Acepta() {
     Text3[2]->setFocus();
 }
 
-void Data::SSCommand3_Click() {
-    pon_texto(2, engine::fechas().fecha_hoy);
-    mehora->setText(q(engine::fechas().hora_actual));
-    Option3[0]->setChecked(true);
-}
+void Data::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy); }
 
 void Data::SSTab1_Click() {
     const int tab = SSTab1->currentIndex();
@@ -624,12 +587,12 @@ bool Data::guarda(Guardado operacion, const std::string& tabla, const std::strin
     }
     ResultadoGuardado r = guarda_cliente(e, operacion, settings::ajustes().base_actual, tabla,
                                          operacion == Guardado::Modificar ? nro : std::string());
-    validando_ = true;
+    fecha_->validando = true;
     pon_texto(2, e.fecha);
     pon_texto(5, e.gmt);
     pon_texto(6, e.latitud);
     pon_texto(7, e.longitud);
-    validando_ = false;
+    fecha_->validando = false;
     set_pointer(platform::ui::Pointer::Default);
     if (!r.guardado) {
         enfoca(r.foco);
@@ -686,19 +649,8 @@ void Data::Command7_Click() {
 }
 
 void Data::Command6_Click() {
-    Calendar1->raise();
-    platform::DateParts p = fecha_para_calendario(texto(2), engine::fechas().fecha_hoy);
-    try {
-        Calendar1->model().Value(engine::CalDate{p.year, p.month, p.day});
-    } catch (const std::exception&) {
-    }
-    if (Calendar1->isHidden()) {
-        fecha_antes_calendario_ = texto(2);
-        Calendar1->show();
-        Calendar1->setFocus();
-    } else {
-        Calendar1->hide();
-    }
+    if (Calendar1->isHidden()) fecha_antes_calendario_ = texto(2);
+    fecha_->calendario();
 }
 
 } // namespace vt::data::ui

@@ -20,7 +20,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "data/ui/controles.hpp"
+
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data/clientes_guardar.hpp"
@@ -122,7 +125,7 @@ private:
     void enfoca(Campo campo);
 
     std::string tag_[9];
-    bool validando_ = false;
+    std::unique_ptr<FamiliaFecha> fecha_;
     std::string gmt_guardado_;
     RegistroCopiado registro_copiado_;
     std::string fecha_antes_calendario_;  // the date box when the picker opened (Escape)

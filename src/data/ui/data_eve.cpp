@@ -11,6 +11,7 @@
 #include "data/clientes_tabla.hpp"
 #include "data/eventos_estado.hpp"
 #include "data/selector_eventos.hpp"
+#include "data/ui/controles.hpp"
 #include "data/ui/twips.hpp"
 #include "data/zona_horaria.hpp"
 #include "engine/fechas_texto.hpp"
@@ -27,38 +28,6 @@ namespace vt::data::ui {
 namespace {
 
 QPointer<DataEve> instancia;
-
-std::string textos(int n) { return settings::ajustes().textos[n]; }
-
-void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
-
-QPushButton* boton(QWidget* padre, double x, double y, double w, double h = 400) {
-    auto* b = new QPushButton(padre);
-    coloca(b, x, y, w, h);
-    return b;
-}
-
-QLineEdit* caja(QWidget* padre, double x, double y, double w, int largo = 32767) {
-    auto* c = new QLineEdit(padre);
-    coloca(c, x, y, w, 315);
-    c->setMaxLength(largo);
-    return c;
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, double x, double y, double w) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    coloca(l, x, y, w, 300);
-    return l;
-}
-
-QComboBox* combo(QWidget* padre, double x, double y, double w) {
-    auto* b = new QComboBox(padre);
-    b->setEditable(true);
-    b->setInsertPolicy(QComboBox::NoInsert);
-    coloca(b, x, y, w, 315);
-    return b;
-}
 
 } // namespace
 
@@ -220,6 +189,7 @@ DataEve::DataEve() {
         {Command22, &DataEve::Command22_Click}, {Command14, &DataEve::Command14_Click}, {Command6, &DataEve::Command6_Click},
         {SSCommand3, &DataEve::SSCommand3_Click}, {Command9, &DataEve::Command9_Click}, {Command11, &DataEve::Command11_Click}};
     for (const auto& [b, h] : botones) connect(b, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
+    fecha_ = std::make_unique<FamiliaFecha>(Text3[6], mehora, Option3[0], Calendar1);
     connect(Calendar1, &engine::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
     connect(Calendar1, &engine::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1->hide(); });
     connect(Calendar1, &engine::ui::VTCalendarWidget::lostFocus, this, [this] { Calendar1->hide(); });
@@ -384,29 +354,15 @@ bool DataEve::eventFilter(QObject* o, QEvent* e) {
 }
 
 void DataEve::Text3_GotFocus(int index) {
-    if (index == 6) {
-        if (Text3[6]->text().isEmpty()) pon_texto(6, engine::fechas().fecha_hoy.substr(0, 10));
-        Text3[6]->selectAll();
-    } else if (index == 0) {
-        pon_texto(0, nombre_propio(texto(0)));
-    }
+    if (index == 6) fecha_->entra();
+    if (index == 0) pon_texto(0, nombre_propio(texto(0)));
     Calendar1->hide();
 }
 
 void DataEve::Text3_LostFocus(int index) {
-    if (validando_) return;
+    if (fecha_->validando) return;
     if (index == 6) {
-        validando_ = true;
-        if (Text3[6]->text().isEmpty()) {
-            avisa(textos(371));
-            Text3[6]->setFocus();
-            Text3_GotFocus(6);
-        } else {
-            std::string t = texto(6);
-            normaliza_fecha_caja(t);
-            pon_texto(6, t);
-        }
-        validando_ = false;
+        fecha_->sale(true);
     } else if (index == 0 && tag0_.empty()) {
         tag0_ = std::to_string(Text3[0]->cursorPosition());
         pon_texto(0, nombre_propio(texto(0)));
@@ -422,39 +378,9 @@ void DataEve::Text3_LostFocus(int index) {
     }
 }
 
-void DataEve::Command6_Click() {
-    Calendar1->raise();
-    platform::DateParts p = fecha_para_calendario(recorta(texto(6)), engine::fechas().fecha_hoy);
-    try {
-        Calendar1->model().Value(engine::CalDate{p.year, p.month, p.day});
-    } catch (const std::exception&) {
-    }
-    if (Calendar1->isHidden()) {
-        Calendar1->show();
-        Calendar1->setFocus();
-    } else {
-        Calendar1->hide();
-    }
-}
-
-void DataEve::Calendar1_Click() {
-    Calendar1->raise();
-    const engine::VTCalendar& m = Calendar1->model();
-    if (std::optional<std::string> f = fecha_elegida(m.Day(), m.Month(), m.Year())) {
-        validando_ = true;
-        pon_texto(6, *f);
-        validando_ = false;
-    } else {
-        avisa(textos(372));
-        Calendar1->hide();
-    }
-}
-
-void DataEve::SSCommand3_Click() {
-    pon_texto(6, engine::fechas().fecha_hoy.substr(0, 10));
-    mehora->setText(q(engine::fechas().hora_actual));
-    Option3[0]->setChecked(true);
-}
+void DataEve::Command6_Click() { fecha_->calendario(); }
+void DataEve::Calendar1_Click() { fecha_->elige(); }
+void DataEve::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
 
 void DataEve::SSTab1_Click() {
     const int t = SSTab1->currentIndex();
@@ -532,14 +458,14 @@ void DataEve::guarda(int posicion) {
     EntradaEvento e = entrada();  // the offset shown before the click
     Command22_Click();
     set_pointer(platform::ui::Pointer::Hourglass);
-    validando_ = true;
+    fecha_->validando = true;
     const ResultadoEvento r = guarda_evento(e, archivo(), grupo, posicion);
     pon_texto(0, e.nombre);
     pon_texto(6, e.fecha);
     pon_texto(3, e.gmt);
     pon_texto(4, e.latitud);
     pon_texto(5, e.longitud);
-    validando_ = false;
+    fecha_->validando = false;
     set_pointer(platform::ui::Pointer::Default);
     if (!r.guardado) {
         enfoca(r.foco);
@@ -592,16 +518,16 @@ void DataEve::Command25_Click() {
         avisa(std::string("The events of this group cannot be read: ") + x.what());
         return;
     }
-    validando_ = true;
+    fecha_->validando = true;
     for (int i = 0; i < 7; ++i) pon_texto(i, "");
     mehora->clear();
-    validando_ = false;
+    fecha_->validando = false;
     if (k >= static_cast<int>(ev.size())) return;
     const EventoLeido& e = ev[static_cast<std::size_t>(k)];
-    validando_ = true;
+    fecha_->validando = true;
     pon_texto(0, recorta(e.nombre));
     pon_texto(6, e.fecha);
-    validando_ = false;
+    fecha_->validando = false;
     if (engine::campo_numerico(e.fecha, 7, 4) >= 100) {
         const platform::DateParts p = fecha_para_calendario(e.fecha.substr(0, 10), engine::fechas().fecha_hoy);
         try {

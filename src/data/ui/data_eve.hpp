@@ -21,9 +21,11 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data/eventos_entrada.hpp"
+#include "data/ui/controles.hpp"
 #include "data/ui/panel_lugar_ui.hpp"
 #include "engine/ui/vtcalendar_widget.hpp"
 #include "platform/ui/child_window.hpp"
@@ -105,7 +107,7 @@ private:
 
     std::string gmt_registro_;
     std::string tag0_;
-    bool validando_ = false;
+    std::unique_ptr<FamiliaFecha> fecha_;
     PanelLugarUi* panel_ = nullptr;
 };
 

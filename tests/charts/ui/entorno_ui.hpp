@@ -9,6 +9,7 @@
 #include "app/estado.hpp"
 #include "charts/bolsillo_disposicion.hpp"
 #include "charts/estado.hpp"
+#include "data/peticion.hpp"
 #include "drawing/glifos.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
@@ -56,6 +57,7 @@ protected:
         app::app() = app::EstadoApp{};
         app::app().alto_ventana = 11250;
         ventanas_carta() = EstadoVentanasCarta{};
+        data::peticion() = data::EstadoPeticion{};
         bolsillo() = EstadoBolsillo{};
         drawing::glifos() = drawing::MapasGlifos{};
         drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", a.estilo_glifos);

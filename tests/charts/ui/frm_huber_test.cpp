@@ -47,7 +47,7 @@ TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
 }
 
 TEST_F(VentanaHuber, TechniqueNameOnlyWhileTheFileHoldsATechniqueRecord) {
-    ventanas_carta().tecnica = "SOLAR RETURN";
+    data::peticion().tecnica = "SOLAR RETURN";
     abre_radix();
     EXPECT_EQ(frm_huber().caption(), "RADIX Chart for Reference Client");
     escribe("datos.tmp", {registro("Reference Client", "SOLAR RETURN 1990")});

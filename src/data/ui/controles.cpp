@@ -1,0 +1,105 @@
+#include "data/ui/controles.hpp"
+
+#include "data/clientes_editor.hpp"
+#include "data/clientes_tabla.hpp"
+#include "data/ui/twips.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::data::ui {
+
+QPushButton* boton(QWidget* padre, double x, double y, double w, double h) {
+    auto* b = new QPushButton(padre);
+    coloca(b, x, y, w, h);
+    return b;
+}
+
+QLineEdit* caja(QWidget* padre, double x, double y, double w, int largo) {
+    auto* c = new QLineEdit(padre);
+    coloca(c, x, y, w, 315);
+    c->setMaxLength(largo);
+    return c;
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, double x, double y, double w, double h) {
+    auto* l = new QLabel(padre);
+    if (nombre) l->setObjectName(nombre);
+    coloca(l, x, y, w, h);
+    return l;
+}
+
+QComboBox* combo(QWidget* padre, double x, double y, double w) {
+    auto* b = new QComboBox(padre);
+    b->setEditable(true);
+    b->setInsertPolicy(QComboBox::NoInsert);
+    coloca(b, x, y, w, 315);
+    return b;
+}
+
+std::string textos(int n) { return settings::ajustes().textos[n]; }
+
+void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
+
+std::string FamiliaFecha::texto() const { return cp(fecha_->text()); }
+
+void FamiliaFecha::entra() {
+    if (fecha_->text().isEmpty()) fecha_->setText(q(engine::fechas().fecha_hoy.substr(0, 10)));
+    fecha_->selectAll();
+    calendario_->hide();
+}
+
+void FamiliaFecha::sale(bool avisa_vacia) {
+    if (validando) return;
+    // The prompts take the focus away again; one check at a time.
+    validando = true;
+    if (fecha_->text().isEmpty()) {
+        if (avisa_vacia) {
+            avisa(textos(371));
+            fecha_->setFocus();
+            entra();
+        }
+    } else {
+        std::string t = texto();
+        normaliza_fecha_caja(t);
+        fecha_->setText(q(t));
+    }
+    validando = false;
+}
+
+void FamiliaFecha::calendario() {
+    calendario_->raise();
+    const platform::DateParts p = fecha_para_calendario(recorta(texto()), engine::fechas().fecha_hoy);
+    try {
+        calendario_->model().Value(engine::CalDate{p.year, p.month, p.day});
+    } catch (const std::exception&) {
+    }
+    if (calendario_->isHidden()) {
+        calendario_->show();
+        calendario_->setFocus();
+    } else {
+        calendario_->hide();
+    }
+}
+
+void FamiliaFecha::elige() {
+    calendario_->raise();
+    const engine::VTCalendar& m = calendario_->model();
+    if (std::optional<std::string> f = fecha_elegida(m.Day(), m.Month(), m.Year())) {
+        validando = true;
+        fecha_->setText(q(*f));
+        validando = false;
+    } else {
+        avisa(textos(372));
+        calendario_->hide();
+    }
+}
+
+void FamiliaFecha::ahora(const std::string& fecha_hoy) {
+    fecha_->setText(q(fecha_hoy));
+    hora_->setText(q(engine::fechas().hora_actual));
+    gregoriano_->setChecked(true);
+}
+
+} // namespace vt::data::ui

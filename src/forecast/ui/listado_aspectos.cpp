@@ -1,0 +1,144 @@
+#include "forecast/ui/listado_aspectos.hpp"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "app/estado.hpp"
+#include "data/clientes_estado.hpp"
+#include "data/peticion.hpp"
+#include "data/ui/twips.hpp"
+#include "engine/estado.hpp"
+#include "forecast/aspectos_tecnica.hpp"
+#include "forecast/ui/carta_h.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::forecast::ui {
+
+namespace {
+
+QPointer<ListadoAspectos> instancia;
+
+void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
+
+double declinacion(double lon, double lat, double eps) {
+    const double r = M_PI / 180;
+    return std::asin(std::sin(lat * r) * std::cos(eps) + std::cos(lat * r) * std::sin(eps) * std::sin(lon * r)) / r;
+}
+
+// A chart of the engine's tables as the list reads it: the declination
+// and its change over a day from longitude, latitude and their motions.
+TablaAspectos tabla(const double (&pos)[61][7], const double (&cusp)[21]) {
+    TablaAspectos t;
+    const double eps = std::fabs(engine::motor().oblicuidad) > 0 ? std::fabs(engine::motor().oblicuidad) : 23.44 * M_PI / 180;
+    const int n = std::min(settings::ajustes().n_cuerpos, 25);
+    for (int i = 1; i <= n; ++i) {
+        const double lon = std::fabs(pos[i][1]), lat = pos[i][2];
+        t.pos[i][1] = pos[i][1];
+        t.pos[i][2] = declinacion(lon, lat, eps);
+        t.pos[i][3] = pos[i][3];
+        t.pos[i][4] = declinacion(lon + pos[i][3], lat + pos[i][4], eps) - t.pos[i][2];
+    }
+    for (int c = 1; c <= 12; ++c) t.cusp[c] = cusp[c];
+    return t;
+}
+
+} // namespace
+
+ListadoAspectos& listado_aspectos() { return platform::ui::load_window(instancia); }
+
+ListadoAspectos::ListadoAspectos() {
+    set_caption("Aspects to Radix");
+    auto* l = new QVBoxLayout(this);
+    pictexto_asp = new QPlainTextEdit(this);
+    pictexto_asp->setReadOnly(true);
+    pictexto_asp->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont f(QStringLiteral("Courier New"), 8);
+    f.setStyleHint(QFont::TypeWriter);
+    pictexto_asp->setFont(f);
+    com_sigue = new QPushButton(QStringLiteral("&Next Page"), this);
+    l->addWidget(pictexto_asp);
+    l->addWidget(com_sigue);
+    connect(com_sigue, &QPushButton::clicked, this, [this] { com_si(); });
+    place_twips(0, 0, 12600, 9000);
+}
+
+void ListadoAspectos::fine_aspe(const std::vector<std::string>& lineas) {
+    lineas_ = lineas;
+    pagina_ = 0;
+    pictexto_asp->clear();
+    for (const std::string& s : pagina_listado(lineas_, 0)) pictexto_asp->appendPlainText(data::ui::q(s));
+    com_sigue->setVisible(hay_siguiente(lineas_));
+}
+
+void ListadoAspectos::com_si() {
+    const std::vector<std::string> p = pagina_listado(lineas_, pagina_ + 1);
+    if (p.empty()) return;
+    ++pagina_;
+    pictexto_asp->clear();
+    for (int i = 0; i < 2 && i < static_cast<int>(lineas_.size()); ++i) pictexto_asp->appendPlainText(data::ui::q(lineas_[i]));
+    for (const std::string& s : p) pictexto_asp->appendPlainText(data::ui::q(s));
+    com_sigue->setVisible(!pagina_listado(lineas_, pagina_ + 1).empty());
+}
+
+bool muestra_aspectos_tecnica() {
+    if (carta_h().registro().empty()) {
+        avisa("Show a technique chart first: the aspects are those of the chart on show.");
+        return false;
+    }
+    settings::EstadoAjustes& a = settings::ajustes();
+    engine::EstadoMotor& m = engine::motor();
+    const std::string tecnica = data::peticion().tecnica;
+    const std::string carpeta = platform::folders().ruta_temp;
+    const std::string datos = platform::file_in_folder(carpeta, "datos.tmp");
+    std::string antes;
+    try {
+        antes = text::read_file(datos);
+    } catch (const std::exception&) {
+    }
+    const std::string modo_c = a.modo_c, tipo_carta = m.tipo_carta;
+    const TipoLista tipo = tipo_lista(tecnica);
+    bool bien = true;
+    for (const bool directa : {true, false}) {
+        if (!directa && !con_conversa(tecnica)) {
+            text::write_lines(platform::file_in_folder(carpeta, "aspec.tmp"), {});
+            break;
+        }
+        a.modo_c = directa ? "N" : "S";
+        const std::optional<data::DespachoTecnica> d =
+            data::despacha_tecnica(tecnica, a.analisis_eventos == "S", data::clientes().hora_aux);
+        if (!d || !d->instalada || !d->resultado.hecho) {
+            avisa("The aspects of \"" + tecnica + "\" could not be listed: the chart was not computed" +
+                  (d && !d->resultado.motivo.empty() ? ": " + d->resultado.motivo : "."));
+            bien = false;
+            break;
+        }
+        TablaAspectos radix = tabla(m.posiciones_natal, m.cuspides_natal);
+        TablaAspectos tec = tabla(m.posiciones, m.cuspides_calculadas);
+        kal_aspectos(radix, tec, d->titulo, tipo.tipo, app::app().orbe_minutos > 0 ? app::app().orbe_minutos : 5,
+                     directa, carpeta);
+    }
+    a.modo_c = modo_c;
+    m.tipo_carta = tipo_carta;
+    try {
+        if (!antes.empty()) text::write_file(datos, antes);
+    } catch (const std::exception&) {
+    }
+    if (!bien) return false;
+    ListadoAspectos& w = listado_aspectos();
+    w.show_window();
+    w.fine_aspe(junta_listas(carpeta, tipo.cabecera));
+    return true;
+}
+
+void pide_orbe() {
+    int& orbe = app::app().orbe_minutos;
+    const std::string t = platform::dialogs().input("Orb in arc minutes", "", std::to_string(orbe));
+    orbe = orbe_escrito(t, orbe);
+}
+
+} // namespace vt::forecast::ui

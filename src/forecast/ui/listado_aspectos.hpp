@@ -1,0 +1,42 @@
+#pragma once
+// The technique aspect listing: the direct and converse lists side by
+// side, 40 lines to a page, with the next-page button com_sigue. Show
+// Aspects to Radix computes the technique chart on show for its date in
+// both forms, lists it against the radix and opens the listing.
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/child_window.hpp"
+
+namespace vt::forecast::ui {
+
+class ListadoAspectos : public platform::ui::ChildWindow {
+public:
+    ListadoAspectos();
+
+    // The first page of `lineas` (junta_listas).
+    void fine_aspe(const std::vector<std::string>& lineas);
+    // The next page.
+    void com_si();
+
+    QPlainTextEdit* pictexto_asp;
+    QPushButton* com_sigue;
+
+private:
+    std::vector<std::string> lineas_;
+    int pagina_ = 0;
+};
+
+ListadoAspectos& listado_aspectos();
+
+// "&Show Aspects to Radix": false (and told) when no technique chart is on
+// show or its technique cannot be computed; datos.tmp, modo_c and tipo_carta
+// are left as they were.
+bool muestra_aspectos_tecnica();
+// "&Orb": asks the orb in whole arc minutes; anything else keeps it.
+void pide_orbe();
+
+} // namespace vt::forecast::ui
