@@ -15,6 +15,7 @@
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
 #include "forecast/tecnicas.hpp"
+#include "forecast/ui/frm_transito.hpp"
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
 #include "figures/ui/estructuras.hpp"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
     vt::agepoint::ui::instala_ventanas_pe();
+    vt::forecast::ui::instala_ventana_transito();
     vt::clicks::ui::instala_ventana_clicks();
     vt::clicks::ui::instala_ventanas_individuales();
     vt::tables::ui::instala_ventanas_informe();
