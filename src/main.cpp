@@ -18,6 +18,7 @@
 #include "forecast/ui/frm_transito.hpp"
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
+#include "energy/ui/frm_energia.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     vt::clicks::ui::instala_ventanas_individuales();
     vt::tables::ui::instala_ventanas_informe();
     vt::energy::ui::instala_ventana_balance();
+    vt::energy::ui::instala_ventana_energia();
     vt::figures::ui::instala_ventanas_figuras();
     vt::tables::ui::instala_ventanas_tablas();
 

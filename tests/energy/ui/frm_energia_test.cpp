@@ -1,0 +1,122 @@
+// The Energy Analysis window on the reference chart: its caption, the drawing
+// it makes at every activation, the chart it will not invent, its pages.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "energy/ui/frm_energia.hpp"
+#include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vt::energy::ui {
+namespace {
+
+using platform::Primitive;
+
+class VentanaEnergia : public charts::prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        drawing::aspectos().modo_huber = "S";
+        instala_ventana_energia();
+    }
+    void TearDown() override {
+        platform::ui::install_print_targets();
+        EntornoUi::TearDown();
+    }
+    FrmEnergia& abre() {
+        app::ui::muestra_ventana("frmenergia");
+        return frm_energia();
+    }
+    static bool tiene(const platform::RecordingSurface& s, const std::string& t) {
+        for (const auto& p : s.of_kind(Primitive::Kind::Text))
+            if (p.text == t) return true;
+        return false;
+    }
+};
+
+TEST_F(VentanaEnergia, ActivationDrawsRecordOne) {
+    FrmEnergia& w = abre();
+    EXPECT_EQ(w.caption(), "Energy Analysis for Reference Client");
+    ASSERT_TRUE(w.cargada());
+    EXPECT_FALSE(w.Label10()->text().trimmed().isEmpty());
+    const auto& a = settings::ajustes();
+    size_t filas = 0;
+    for (int k = 1; k <= a.n_aspectos; ++k) filas += a.tabla_aspectos[k][0] != 0;
+    EXPECT_EQ(w.analisis().registros.size(), 55 * filas);
+    EXPECT_TRUE(existe("sal-ener.d"));
+    int total = 0;
+    for (int c = 1; c <= 3; ++c) total += w.analisis().fuerza.puntos[c][5];
+    EXPECT_EQ(total, 24);
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_GE(w.analisis().posiciones[i], 0);
+        EXPECT_LE(w.analisis().posiciones[i], 360);
+    }
+}
+
+TEST_F(VentanaEnergia, NoChartShowsAMessageAndPrintsNothing) {
+    std::filesystem::remove(carpeta + "datos.tmp");
+    FrmEnergia& w = abre();
+    EXPECT_FALSE(w.cargada());
+    ASSERT_FALSE(dialogos.calls.empty());
+    EXPECT_EQ(dialogos.calls.back().text, aviso_sin_carta_energia);
+    platform::RecordingSurface papel(1100, 850);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
+    dialogos.answers = {platform::Answer::Ok};
+    w.ap37_Click();
+    EXPECT_TRUE(papel.log.empty());
+    escribe("datos.tmp", {});
+    abre();
+    w.Form_Activate();
+    EXPECT_FALSE(w.cargada());
+}
+
+TEST_F(VentanaEnergia, PreviewsAndThePrintedPage) {
+    platform::impresion().nro_imagen = 0;
+    FrmEnergia& w = abre();
+    w.vp36_Click();
+    w.vp36_Click();
+    EXPECT_TRUE(existe("tmp_1.bmp"));
+    EXPECT_TRUE(existe("tmp_2.bmp"));
+    EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+
+    platform::RecordingSurface papel(1100, 850);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
+    dialogos.answers = {platform::Answer::Cancel};
+    w.ap37_Click();
+    EXPECT_TRUE(papel.log.empty());
+    dialogos.answers = {platform::Answer::Ok};
+    EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
+    EXPECT_TRUE(tiene(papel, "Energy Analysis"));
+    EXPECT_TRUE(tiene(papel, "Personality Planets Strenght"));
+    EXPECT_TRUE(tiene(papel, "REFERENCE CLIENT"));
+}
+
+// Pictures of the window and its preview page for a person to look at;
+// runs only when VT_CAPTURAS names a folder.
+TEST_F(VentanaEnergia, Pictures) {
+    const char* salida = std::getenv("VT_CAPTURAS");
+    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    principal.resize(1280, 800);
+    FrmEnergia& w = abre();
+    for (int k = 0; k < 10; ++k) QApplication::processEvents();
+    principal.grab().save(QString::fromStdString(std::string(salida) + "/energia_ventana.png"));
+    w.vp36_Click();
+    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/energia_previa.png"));
+    dialogos.answers = {platform::Answer::Ok};
+    w.ap37_Click();
+    for (const auto& f : std::filesystem::directory_iterator(carpeta))
+        if (f.path().extension() == ".pdf")
+            std::filesystem::copy_file(f.path(), std::string(salida) + "/energia.pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace
+} // namespace vt::energy::ui
