@@ -15,6 +15,7 @@
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
 #include "forecast/tecnicas.hpp"
+#include "forecast/ui/frm_thn.hpp"
 #include "forecast/ui/frm_transito.hpp"
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     vt::charts::ui::instala_ventanas_carta();
     vt::agepoint::ui::instala_ventanas_pe();
     vt::forecast::ui::instala_ventana_transito();
+    vt::forecast::ui::instala_ventana_thn();
     vt::clicks::ui::instala_ventana_clicks();
     vt::clicks::ui::instala_ventanas_individuales();
     vt::tables::ui::instala_ventanas_informe();
