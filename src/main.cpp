@@ -20,6 +20,7 @@
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
 #include "energy/ui/frm_energia.hpp"
+#include "energy/ui/frm_rayos.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     vt::tables::ui::instala_ventanas_informe();
     vt::energy::ui::instala_ventana_balance();
     vt::energy::ui::instala_ventana_energia();
+    vt::energy::ui::instala_ventana_rayos();
     vt::figures::ui::instala_ventanas_figuras();
     vt::tables::ui::instala_ventanas_tablas();
 

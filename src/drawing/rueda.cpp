@@ -244,6 +244,15 @@ const ParametrosRueda rueda_calculo = calculo();
 const ParametrosRueda rueda_armonica_ventana = armonica_ventana();
 const ParametrosRueda rueda_clicks_ventana = clicks_ventana();
 const ParametrosRueda rueda_clicks_papel = clicks_papel();
+// The rays window shows the radix wheel beside its table; its page stands
+// further right than the radix page and draws its circles outside in.
+const ParametrosRueda rueda_rayos_ventana = radix_ventana();
+const ParametrosRueda rueda_rayos_papel = [] {
+    ParametrosRueda p = radix_papel({1, 1.6, 2.08, 2, 0.54, 640, 480, false, kUnidadPapel});
+    const Circulo circulos[] = {C::carta, C::signos, C::aspectos, C::centro};
+    for (size_t i = 0; i < std::size(p.circulos); ++i) p.circulos[i] = i < std::size(circulos) ? circulos[i] : C::ninguno;
+    return p;
+}();
 
 AreaDiseno area_diseno(const MarcoRueda& m, double W, double H) {
     if (!(m.proporcion > 0) || !(W > 0) || !(H > 0)) return {0, 0, W, H};

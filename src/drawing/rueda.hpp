@@ -205,6 +205,8 @@ extern const ParametrosRueda rueda_calculo;
 extern const ParametrosRueda rueda_armonica_ventana;
 extern const ParametrosRueda rueda_clicks_ventana;
 extern const ParametrosRueda rueda_clicks_papel;
+extern const ParametrosRueda rueda_rayos_ventana;
+extern const ParametrosRueda rueda_rayos_papel;
 
 // Centre, R, scales and unit of the row's frame in an area of W x H.
 GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H);

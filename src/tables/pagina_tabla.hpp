@@ -4,6 +4,7 @@
 // footer. Coordinates are twips on the printer and on the preview canvas
 // alike. Each window passes its own table code.
 #include "tables/armonicos.hpp"
+#include "tables/estrellas.hpp"
 
 #include <string>
 
@@ -19,6 +20,7 @@ struct EstadoTablas {
     double y_impresion = 0;
     std::string fecha_tabla;
     TablaArmonicos tabla_armonicos = {};
+    TablaEstrellas tabla_estrellas;
 };
 EstadoTablas& tablas();
 

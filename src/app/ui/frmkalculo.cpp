@@ -203,8 +203,12 @@ void FRMKalculo::construye_menus() {
     otras->addSeparator();
     entradas(otras, Menu::va5);
     QMenu* estrellas = otras->addMenu(platform::ui::caption_text("&Fixed Stars"));
-    sin_ventana(estrellas, "&Positions");
-    sin_ventana(estrellas, "&Aspects to Radix");
+    const char* const tablas_estrellas[] = {"&Positions", "&Aspects to Radix"};
+    for (int i = 1; i <= 2; ++i) {
+        const std::string ventana = "es36(" + std::to_string(i) + ")";
+        QAction* a = platform::ui::add_entry(estrellas, tablas_estrellas[i - 1], [ventana] { muestra_ventana(ventana); });
+        con_ventana_.push_back({a, ventana});
+    }
     QMenu* sabianos = otras->addMenu(platform::ui::caption_text("&Sabian Symbols"));
     // Each opens the Sabian window in its mode once that window is installed.
     const char* const modos[] = {"Degree", "Planets", "Oracle"};

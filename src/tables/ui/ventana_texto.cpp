@@ -10,6 +10,7 @@
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
+#include "tables/estrellas.hpp"
 #include "tables/lunaciones.hpp"
 #include "tables/mensajes_luna.hpp"
 #include "tables/pagina_tabla.hpp"
@@ -45,6 +46,8 @@ const FilaVentanaTexto fila_partes_ar = {
 const FilaVentanaTexto fila_lunaciones = {
     "Lunaciones", "Lunation", true, 8.25, {{"pictexto_lun", 9795, 8025, 984, 12}, {}}, false};
 const FilaVentanaTexto fila_sabianos = {"S_sabianos", "Sabian Symbol", true, 9.75, {{}, {}}, false};
+const FilaVentanaTexto fila_estrellas = {"Estrellas", "Fixed Stars", false, 6.75,
+    {{"pictexto_est", 10860, 8925, 600, 15}, {"pictexto_asp", 11160, 8910, 480, -15}}, false};
 const FilaVentanaTexto fila_mensaje_lu = {
     "Mensaje_lu", "Moon's Messages", true, 8.25, {{"pictexto_lun", 9795, 7965, 1170, 105}, {}}, false};
 
@@ -153,6 +156,44 @@ VentanaTexto& ventana_texto(const FilaVentanaTexto& fila) {
     return *w;
 }
 
+void es36_Click(int indice) {
+    VentanaTexto& w = ventana_texto(fila_estrellas);
+    for (int i = 0; i < 2; ++i) {
+        platform::Surface& s = w.caja(i)->surface();
+        s.set_font_name(settings::ajustes().fuente_texto);
+        s.set_font_size(8);
+        s.clear();
+    }
+    if (indice == 1) {
+        // The date typed last stays for the page.
+        std::string& f = tablas().fecha_tabla;
+        f = platform::dialogs().input("<dd/mm/yyyy>", "Date for Fixed Stars", engine::fechas().fecha_hoy);
+        if (f.empty()) return;
+        std::string dato = f;
+        // An abandoned re-prompt ends the command too (never a table of day 0).
+        if (!engine::verifica_fecha(dato, f) || f.empty()) {
+            f.clear();
+            return;
+        }
+        app::app().tipo_texto = "SFP";
+        w.muestra_tabla(0, "SFP", [&f](platform::Surface& s) { estrellas_pos(s, false, f); });
+        w.set_caption(caption_estrellas_pos(f));
+        return;
+    }
+    app::app().tipo_texto = "SFA";
+    const std::string f = engine::sujeto().fecha_cli;
+    w.muestra_tabla(1, "SFA", [&w, &f](platform::Surface& s) {
+        estrellas_pos(w.caja(0)->surface(), false, f);
+        estrellas_asp(s, false, f);
+    });
+    w.set_caption("Fixed Star - Aspects to Radix of " + engine::sujeto().nombre_cli);
+}
+
+void instala_ventana_estrellas() {
+    for (int i = 1; i <= 2; ++i)
+        app::ui::instala_ventana("es36(" + std::to_string(i) + ")", [i] { es36_Click(i); });
+}
+
 void instala_ventanas_tablas() {
     struct Entrada {
         const FilaVentanaTexto* fila;
@@ -185,6 +226,7 @@ void instala_ventanas_tablas() {
             lunacion(s, false, f);
         });
     });
+    instala_ventana_estrellas();
     instala_carta_armonica();
     instala_sabianos();
 }

@@ -43,6 +43,7 @@ extern const FilaVentanaTexto fila_partes_ar;
 extern const FilaVentanaTexto fila_lunaciones;
 extern const FilaVentanaTexto fila_mensaje_lu;
 extern const FilaVentanaTexto fila_sabianos;
+extern const FilaVentanaTexto fila_estrellas;
 
 class VentanaTexto : public platform::ui::ChildWindow, public platform::PreviewClient {
 public:
@@ -85,6 +86,11 @@ private:
 
 // The loaded window of a row (loaded on first use).
 VentanaTexto& ventana_texto(const FilaVentanaTexto& fila);
+
+// The calculation window's "&Fixed Stars" entries: 1 positions for a typed
+// date, 2 aspects to the radix for the birth date.
+void es36_Click(int indice);
+void instala_ventana_estrellas();
 
 // Installs the table windows of the calculation window's menus.
 void instala_ventanas_tablas();

@@ -81,6 +81,12 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
         foto(nombre);
         previa(ventana_texto(*fila), nombre);
     }
+    for (int i = 1; i <= 2; ++i) {
+        dialogos.inputs = {"01/03/2015"};
+        app::ui::muestra_ventana("es36(" + std::to_string(i) + ")");
+        foto("Estrellas_" + std::to_string(i));
+        previa(ventana_texto(fila_estrellas), "Estrellas_" + std::to_string(i));
+    }
     app::ui::muestra_ventana("armonica");
     dialogos.inputs = {"5"};
     gr37_Click();

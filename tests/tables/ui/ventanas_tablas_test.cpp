@@ -108,6 +108,37 @@ TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
     EXPECT_EQ(tinta(w.caja(0)->surface().area_image()), 0);
 }
 
+TEST_F(VentanasTablas, FixedStarsShowOneBoxEachAndAnEmptyDateEndsTheCommand) {
+    if (!std::filesystem::exists(settings::ajustes().ruta_programa + "estrella.txt"))
+        GTEST_SKIP() << "no star catalogue built";
+    VentanaTexto& w = ventana_texto(fila_estrellas);
+    dialogos.inputs.push_back("");
+    ASSERT_TRUE(app::ui::muestra_ventana("es36(1)"));
+    EXPECT_EQ(dialogos.calls.back().title, "Date for Fixed Stars");
+    EXPECT_FALSE(w.shown());
+
+    dialogos.inputs.push_back("1/3/2015");
+    ASSERT_TRUE(app::ui::muestra_ventana("es36(1)"));
+    EXPECT_TRUE(w.shown());
+    EXPECT_EQ(w.caption(), "Position of Fixed Stars in Longitude and Latitude for 01/03/2015G");
+    EXPECT_EQ(w.codigo(), "SFP");
+    EXPECT_TRUE(w.caja(0)->isVisibleTo(&w));
+    EXPECT_FALSE(w.caja(1)->isVisibleTo(&w));
+    EXPECT_GT(tinta(w.caja(0)->surface().area_image()), 5000);
+
+    ASSERT_TRUE(app::ui::muestra_ventana("es36(2)"));
+    EXPECT_EQ(w.caption(), "Fixed Star - Aspects to Radix of Reference Client");
+    EXPECT_EQ(w.codigo(), "SFA");
+    EXPECT_FALSE(w.caja(0)->isVisibleTo(&w));
+    EXPECT_TRUE(w.caja(1)->isVisibleTo(&w));
+    EXPECT_GT(tinta(w.caja(1)->surface().area_image()), 2000);
+    EXPECT_TRUE(std::filesystem::exists(settings::ajustes().ruta_temp + "aspe-EST.tmp"));
+    EXPECT_EQ(tablas().tabla_estrellas.fecha, engine::sujeto().fecha_cli);  // carried to the birth date
+    const int antes = platform::impresion().nro_imagen;
+    w.vp36_Click();
+    EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
+}
+
 TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     ASSERT_TRUE(app::ui::muestra_ventana("armonica"));
     dialogos.inputs.push_back("4.5");

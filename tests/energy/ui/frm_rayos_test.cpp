@@ -1,0 +1,108 @@
+// The Personal Rays window on the reference chart: activation, the table
+// printed afresh from the top each time, its own frame after a page, the
+// one page frame for printer and preview.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "energy/ui/frm_rayos.hpp"
+#include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vt::energy::ui {
+namespace {
+
+using platform::Primitive;
+
+class VentanaRayos : public charts::prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        drawing::aspectos().modo_huber = "S";
+        instala_ventana_rayos();
+    }
+    void TearDown() override {
+        platform::ui::install_print_targets();
+        EntornoUi::TearDown();
+    }
+    FrmRayos& abre() {
+        app::ui::muestra_ventana("rayos");
+        return frm_rayos();
+    }
+    static std::vector<std::string> textos(const platform::RecordingSurface& s) {
+        std::vector<std::string> t;
+        for (const auto& p : s.of_kind(Primitive::Kind::Text)) t.push_back(p.text);
+        return t;
+    }
+};
+
+TEST_F(VentanaRayos, ActivationAndItsOwnFrameAfterAPage) {
+    FrmRayos& w = abre();
+    EXPECT_EQ(w.caption(), "Personal Rays for Reference Client");
+    ASSERT_TRUE(w.cargada());
+    for (int b : {1, 2, 7, 8, 9, 10}) {
+        EXPECT_GE(w.rayos().cuerpo[b], 1);
+        EXPECT_LE(w.rayos().cuerpo[b], 7);
+    }
+    const double cx = w.marco().centro_x;
+    platform::impresion().nro_imagen = 0;
+    w.vp36_Click();
+    w.vp36_Click();
+    EXPECT_TRUE(existe("tmp_1.bmp"));
+    EXPECT_TRUE(existe("tmp_2.bmp"));
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, cx);
+}
+
+// The printed page is the previewed page: both carry the chart frame.
+TEST_F(VentanaRayos, PrinterAndPreviewShareTheFrame) {
+    FrmRayos& w = abre();
+    platform::RecordingSurface impresa(1100, 850), previa(1100, 850);
+    impresa.set_scale(0, 0, 18000, 12000);
+    previa.set_scale(0, 0, 18000, 12000);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return impresa; };
+    dialogos.answers = {platform::Answer::Cancel};
+    w.ap37_Click();
+    EXPECT_TRUE(impresa.log.empty());
+    dialogos.answers = {platform::Answer::Ok};
+    w.ap37_Click();
+    const auto t = textos(impresa);
+    EXPECT_NE(std::find(t.begin(), t.end(), "Personal Rays"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), " Etheric Manas"), t.end());
+    platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return previa; };
+    w.vp36_Click();
+    EXPECT_EQ(textos(previa), t);
+}
+
+TEST_F(VentanaRayos, NoChart) {
+    std::filesystem::remove(carpeta + "datos.tmp");
+    FrmRayos& w = abre();
+    EXPECT_FALSE(w.cargada());
+    ASSERT_FALSE(dialogos.calls.empty());
+    platform::RecordingSurface papel(1100, 850);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
+    dialogos.answers = {platform::Answer::Ok};
+    w.ap37_Click();
+    EXPECT_TRUE(papel.log.empty());
+}
+
+TEST_F(VentanaRayos, Pictures) {
+    const char* salida = std::getenv("VT_CAPTURAS");
+    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    principal.resize(1280, 800);
+    FrmRayos& w = abre();
+    for (int k = 0; k < 10; ++k) QApplication::processEvents();
+    principal.grab().save(QString::fromStdString(std::string(salida) + "/rayos_ventana.png"));
+    w.vp36_Click();
+    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/rayos_previa.png"));
+}
+
+} // namespace
+} // namespace vt::energy::ui
