@@ -1,4 +1,5 @@
 #include "forecast/ui/frm_thn.hpp"
+#include "forecast/ui/lista_eventos.hpp"
 
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
@@ -42,8 +43,6 @@ const char* const kAspectos[n_cuerpos_horizontal + 1] = {
 const char* const kTipos[4] = {"Tropic-Tropic", "Tropic-Draconic", "Draconic-Tropic", "Draconic-Draconic"};
 const char* const kTextosTipo[4] = {"TROPIC - TROPIC", "TROPIC - DRACONIC", "DRACONIC - TROPIC",
                                     "DRACONIC - DRACONIC"};
-
-std::string ruta_eventos() { return data::archivo_eventos(platform::folders().ruta_programa); }
 
 platform::ui::SurfaceWidget* caja(QWidget* padre) {
     auto* c = new platform::ui::SurfaceWidget(padre);
@@ -100,20 +99,6 @@ FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits") {
                      [this](int i) { Combo1_Click(i); });
 }
 
-bool FrmThn::evento_elegido() const {
-    const int i = engine::sujeto().indice_evento;
-    return settings::ajustes().analisis_eventos == "S" && i >= 0 && i < n_eventos_;
-}
-
-void FrmThn::lee_eventos() {
-    const auto l = data::llena_selector(ruta_eventos(), data::eventos().grupo_eventos, data::FormaNombre::Mayusculas);
-    Combo1_->clear();
-    for (const auto& t : l.entradas) Combo1_->addItem(q(t));
-    n_eventos_ = int(l.entradas.size());
-    const int i = engine::sujeto().indice_evento;
-    Combo1_->setCurrentIndex(i >= 0 && i < n_eventos_ ? i : -1);
-}
-
 void FrmThn::Form_Activate() {
     auto& a = settings::ajustes();
     auto& e = app::app();
@@ -125,7 +110,7 @@ void FrmThn::Form_Activate() {
     retra_->setVisible(!eventos);
     avan_->setVisible(!eventos);
     peri_->setVisible(!eventos);
-    if (eventos) lee_eventos();
+    if (eventos) n_eventos_ = llena_lista_eventos(Combo1_);
     set_caption("HORIZONTAL Transits for " + sj.nombre_cli);
     draconico_ = false;
     registra();
@@ -176,7 +161,7 @@ bool FrmThn::define_periodo() {
     auto& e = app::app();
     if (e.mantiene_periodo == "S" && periodo_.anio_inicio != 0) return false;
     std::optional<Periodo> p;
-    if (evento_elegido()) {
+    if (evento_elegido(n_eventos_)) {
         p = periodo_de_evento(engine::sujeto().fecha_evento);
     } else {
         // Without an event chosen the period is asked, as without the list.
@@ -233,9 +218,8 @@ GraficaHorizontal FrmThn::grafica(double ex, double ey) const {
     for (int i = 0; i <= n_cuerpos_horizontal; ++i) g.transitos[i] = pp1_->checked(i);
     for (int i = 1; i <= 10; ++i)
         if (pp_->checked(i)) g.aspectos = i;
-    static std::string evento;
-    evento = engine::sujeto().fecha_evento;
-    g.fecha_evento = settings::ajustes().analisis_eventos == "S" && evento_elegido() ? &evento : nullptr;
+    evento_ = engine::sujeto().fecha_evento;
+    g.fecha_evento = evento_elegido(n_eventos_) ? &evento_ : nullptr;
     g.escala_x = ex;
     g.escala_y = ey;
     return g;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 
 #include <memory>
+#include <string>
 
 namespace vt::forecast::ui {
 
@@ -57,8 +58,6 @@ private:
     void radix_tropical();
     void graf_horizontal();
     GraficaHorizontal grafica(double ex, double ey) const;
-    void lee_eventos();
-    bool evento_elegido() const;
     void rotulos_periodo();
     void pagina();
 
@@ -82,6 +81,7 @@ private:
     double hora_natal_ = 0;
     agepoint::MomentoPe nacimiento_;
     int n_eventos_ = 0;
+    mutable std::string evento_;  // the marker's date, as the last drawing read it
 };
 
 FrmThn& frm_thn();

@@ -1,4 +1,5 @@
 #include "forecast/ui/frm_transito.hpp"
+#include "forecast/ui/lista_eventos.hpp"
 
 #include "agepoint/rueda_pe.hpp"
 #include "agepoint/ui/panel_hora.hpp"
@@ -24,7 +25,6 @@
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado.hpp"
 
-#include <QGridLayout>
 #include <QPointer>
 
 #include <cmath>
@@ -34,7 +34,6 @@ namespace vt::forecast::ui {
 
 namespace {
 
-using agepoint::ui::nuevo_boton;
 using platform::ui::MenuArray;
 using platform::ui::Pointer;
 
@@ -42,8 +41,6 @@ QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252)
 
 const char* const kCuerpos[n_transitos + 1] = {"All",     "Sun",    "Moon",   "Mercury", "Venus",  "Mars",
                                                "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto", "True Node"};
-
-std::string ruta_eventos() { return data::archivo_eventos(platform::folders().ruta_programa); }
 
 } // namespace
 
@@ -86,29 +83,7 @@ FrmTransito::FrmTransito() : VentanaCarta("TRANSIT") {
     Label5_->hide();
     Label6_->hide();
 
-    Frame2_ = new QGroupBox(QStringLiteral("Date"), this);
-    auto* fechas = new QGridLayout(Frame2_);
-    fechas->setContentsMargins(4, 4, 4, 4);
-    fechas->setSpacing(2);
-    struct Fila {
-        const char* rotulo;
-        const char* mas;
-        const char* menos;
-        int dias;
-    } filas[] = {{"DAY", "Command12", "Command11", 1},
-                 {"WEEK", "Command1", "Command2", 7},
-                 {"MONTH", "Command3", "Command4", 30},
-                 {"YEAR", "Command5", "Command6", 365}};
-    int r = 0;
-    for (const auto& f : filas) {
-        fechas->addWidget(new QLabel(QString::fromLatin1(f.rotulo), Frame2_), r, 0);
-        const int d = f.dias;
-        fechas->addWidget(nuevo_boton(Frame2_, f.mas, "+ 1", [this, d] { paso_fecha(d); }), r, 1);
-        fechas->addWidget(nuevo_boton(Frame2_, f.menos, "- 1", [this, d] { paso_fecha(-d); }), r, 2);
-        ++r;
-    }
-    fechas->addWidget(nuevo_boton(Frame2_, "Command10", "O&THER", [this] { Command10_Click(); }), r, 0, 1, 3);
-    Frame2_->hide();
+    Frame2_ = agepoint::ui::crea_panel_fecha(this, [this](int d) { paso_fecha(d); }, [this] { Command10_Click(); });
 
     const agepoint::ui::PanelHora hora =
         agepoint::ui::crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { Command7_Click(); });
@@ -126,11 +101,6 @@ QPushButton* FrmTransito::boton(const char* nombre) const {
     return findChild<QPushButton*>(QString::fromLatin1(nombre));
 }
 
-bool FrmTransito::evento_elegido() const {
-    const int i = engine::sujeto().indice_evento;
-    return settings::ajustes().analisis_eventos == "S" && i >= 0 && i < n_eventos_;
-}
-
 void FrmTransito::Form_Activate() {
     auto& a = settings::ajustes();
     auto& e = app::app();
@@ -139,9 +109,9 @@ void FrmTransito::Form_Activate() {
     surface().clear();
     if (a.analisis_eventos == "S") {
         Combo1_->show();
-        lee_eventos();
+        n_eventos_ = llena_lista_eventos(Combo1_);
         // Until an event is chosen the date is asked as without the list.
-        if (evento_elegido()) e.fecha_definida = "S";
+        if (evento_elegido(n_eventos_)) e.fecha_definida = "S";
     } else {
         Combo1_->hide();
     }
@@ -190,15 +160,6 @@ void FrmTransito::Form_Activate() {
     set_pointer(Pointer::Default);
 }
 
-void FrmTransito::lee_eventos() {
-    const auto l = data::llena_selector(ruta_eventos(), data::eventos().grupo_eventos, data::FormaNombre::Mayusculas);
-    Combo1_->clear();
-    for (const auto& t : l.entradas) Combo1_->addItem(q(t));
-    n_eventos_ = int(l.entradas.size());
-    const int i = engine::sujeto().indice_evento;
-    Combo1_->setCurrentIndex(i >= 0 && i < n_eventos_ ? i : -1);
-}
-
 void FrmTransito::radix_transito() {
     auto& c = drawing::carta();
     const auto& a = settings::ajustes();
@@ -233,7 +194,7 @@ void FrmTransito::radix_transito() {
 bool FrmTransito::define_fecha_transito() {
     auto& f = engine::fechas();
     const auto evento = agepoint::lee_fecha_evento(engine::sujeto().fecha_evento);
-    if (evento_elegido() && evento) {
+    if (evento_elegido(n_eventos_) && evento) {
         f.dia_interes = evento->fecha.dia;
         f.mes_interes = evento->fecha.mes;
         f.anio_interes = evento->fecha.anio;

@@ -65,8 +65,6 @@ private:
     void calcula_transitos();
     void copia_interes();
     void desplaza(double minutos);
-    void lee_eventos();
-    bool evento_elegido() const;
     OpcionesTransito opciones() const;
     TablaTransito tabla() const;
     void pagina();
