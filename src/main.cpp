@@ -20,6 +20,8 @@
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
 #include "energy/ui/frm_energia.hpp"
+#include "energy/ui/frm_cuadrante.hpp"
+#include "energy/ui/frm_radiacion.hpp"
 #include "energy/ui/frm_rayos.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/dialogs.hpp"
@@ -117,6 +119,8 @@ int main(int argc, char** argv) {
     vt::energy::ui::instala_ventana_balance();
     vt::energy::ui::instala_ventana_energia();
     vt::energy::ui::instala_ventana_rayos();
+    vt::energy::ui::instala_ventana_radiacion();
+    vt::energy::ui::instala_ventana_cuadrante();
     vt::figures::ui::instala_ventanas_figuras();
     vt::tables::ui::instala_ventanas_tablas();
 

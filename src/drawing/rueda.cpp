@@ -251,6 +251,42 @@ const ParametrosRueda rueda_rayos_papel = [] {
     ParametrosRueda p = radix_papel({1, 1.6, 2.08, 2, 0.54, 640, 480, false, kUnidadPapel});
     const Circulo circulos[] = {C::carta, C::signos, C::aspectos, C::centro};
     for (size_t i = 0; i < std::size(p.circulos); ++i) p.circulos[i] = i < std::size(circulos) ? circulos[i] : C::ninguno;
+    p.titulo = {10, "Personal Rays", false, 60, false};
+    return p;
+}();
+// The radiation wheel stands over its fan: no aspects, the cusps marked in
+// the air colour, a white disc over the inner ends of the rays.
+const ParametrosRueda rueda_radiacion_ventana = [] {
+    ParametrosRueda p;
+    p.marco = {1, 1.6, 2, 2, 0.5, 640, 480, true, 1};
+    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::planetas, P::disco_centro};
+    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    p.sigue_tras_fallo = true;
+    const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.ancho_signo = 2;
+    p.terminal_ac[0] = 1.5;
+    p.terminal_ac[1] = 4;
+    p.terminal_ic[0] = 2;
+    p.terminal_ic[1] = 2;
+    p.marca_eje = ColorRueda::negro;
+    p.marca_casa = ColorRueda::aire;
+    p.rotulo_eje = p.rotulo_casa = ColorRueda::aire;
+    p.negro_tras_rotulos = true;
+    p.titulo = {10, "Energy Radiation", false};
+    return p;
+}();
+const ParametrosRueda rueda_radiacion_papel = [] {
+    ParametrosRueda p = rueda_radiacion_ventana;
+    p.marco = {1, 2, 2, 2, 0.46, 640, 480, false, kUnidadPapel};
+    p.sigue_tras_fallo = false;
+    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+    p.ancho_signo = 3;
+    p.marca_signos_10 = -2;
+    p.tam_rotulo = 15;
+    p.rho_rotulo = 1.3;
+    p.negro_tras_rotulos = false;
+    p.anillo = &anillo_papel;
     return p;
 }();
 
@@ -459,9 +495,13 @@ struct Composicion {
         dibuja_glifo(s, d, x, y, giro, codigo, tam_x, f[1] * g.escala_y);
     }
 
+    static Color color_de(ColorRueda c) {
+        const auto& a = settings::ajustes();
+        return Color(c == ColorRueda::fuego ? a.color_fuego : c == ColorRueda::aire ? a.color_aire : a.color_negro);
+    }
+
     void casas() const {
         const auto& a = settings::ajustes();
-        const Color fuego = Color(a.color_fuego), negro = Color(a.color_negro);
         const char* const ejes[13] = {"", "AC", "", "", "IC", "", "", "DC", "", "", "MC", "", ""};
         const platform::Font guardada = s.font();
         const double esc = p.rotulo_por_escala_y ? g.escala_y : g.escala_x;
@@ -470,7 +510,7 @@ struct Composicion {
             const double ang = angulo(datos.cuspides[h]);
             const bool eje = h == 1 || h == 4 || h == 7 || h == 10;
             const double fin = R + p.marca_cuspide * (p.marca_por_escala ? g.escala_x : g.unidad);
-            radial(ang, R, fin, eje ? fuego : negro);
+            radial(ang, R, fin, color_de(eje ? p.marca_eje : p.marca_casa));
 
             s.set_font_name(a.fuente_texto);
             s.set_font_bold(false);
@@ -482,11 +522,12 @@ struct Composicion {
             if (eje && opcion(6)) terminal(h, ang, fin);
             if (!p.rotulos_casas) continue;
             const Color antes = s.fore_color();
-            s.set_fore_color(eje ? fuego : negro);
+            s.set_fore_color(color_de(eje ? p.rotulo_eje : p.rotulo_casa));
             s.move_to(x, y);
             s.print_continue(eje ? std::string(ejes[h]) : std::to_string(h));
             if (p.restaura_pluma) s.set_fore_color(antes);
         }
+        if (p.negro_tras_rotulos) s.set_fore_color(Color(a.color_negro));
         if (p.restaura_pluma) {
             s.set_font_name(guardada.name);
             s.set_font_size(guardada.size);
@@ -626,6 +667,12 @@ struct Composicion {
         case Paso::circulo_aspectos:
             s.circle(g.centro_x, g.centro_y, g.radio_aspectos, Color(settings::ajustes().color_negro));
             break;
+        case Paso::disco_centro:
+            s.set_draw_width(4);
+            for (double r = 0; r <= g.radio_centro - 3; r += 0.5)
+                s.circle(g.centro_x, g.centro_y, r, platform::rgb(255, 255, 255));
+            s.set_draw_width(1);
+            break;
         case Paso::fin: break;
         }
     }
@@ -681,7 +728,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
         s.print("Relocated on " + lugar);
     }
     s.set_font_size(10);
-    s.set_current_y(40 * u);
+    s.set_current_y(t.y_cabeza * u);
     std::string l[4];
     separa_encabezado(carta().encabezado_carta, l[0], l[1], l[2], l[3]);
     for (const auto& linea : l) {
@@ -689,7 +736,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
         s.print(linea);
     }
     s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
+    if (t.good_will && a.factor_orbe == 1.1) {
         s.set_current_x(t.x * u);
         s.print("Good Will Aspects");
     }

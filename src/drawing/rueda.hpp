@@ -101,6 +101,7 @@ enum class Paso {
     giro_exterior,            // the rotation of person O (minus its cusp 1) from here on
     circulo_exterior,         // the outer circle once more, in color_negro
     circulo_aspectos,         // the aspect circle once more, in color_negro, whatever the options
+    disco_centro,             // a white disc inside the centre circle, over what reaches the centre
 };
 
 enum class Circulo { ninguno, centro, aspectos, medio, signos, carta };
@@ -111,7 +112,12 @@ struct TituloPagina {
     double x = 40;
     const char* texto = nullptr;
     bool reubicada = true;
+    double y_cabeza = 40;    // the header's four lines from here (print units)
+    bool good_will = true;   // "Good Will Aspects" under the Good Will orb factor
 };
+
+// The colours of the cusp marks and labels by name of the user's colours.
+enum class ColorRueda { fuego, negro, aire };
 
 struct ParametrosRueda {
     MarcoRueda marco;
@@ -155,6 +161,9 @@ struct ParametrosRueda {
     bool restaura_pluma = false;  // the labels leave the surface's font and colour as they were
     // Axis terminals: size factors of AC/DC and of IC/MC.
     double terminal_ac[2] = {2, 6}, terminal_ic[2] = {5, 3};
+    ColorRueda marca_eje = ColorRueda::fuego, marca_casa = ColorRueda::negro;
+    ColorRueda rotulo_eje = ColorRueda::fuego, rotulo_casa = ColorRueda::negro;
+    bool negro_tras_rotulos = false;  // the fore colour black once the labels are written
     double tam_numero_dos_cartas = 8;
     double desplaza_numero_dos_cartas = 0.5;  // left and up, times escala_x * size
 
@@ -207,6 +216,8 @@ extern const ParametrosRueda rueda_clicks_ventana;
 extern const ParametrosRueda rueda_clicks_papel;
 extern const ParametrosRueda rueda_rayos_ventana;
 extern const ParametrosRueda rueda_rayos_papel;
+extern const ParametrosRueda rueda_radiacion_ventana;
+extern const ParametrosRueda rueda_radiacion_papel;
 
 // Centre, R, scales and unit of the row's frame in an area of W x H.
 GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H);

@@ -2,7 +2,6 @@
 
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
-#include "drawing/pagina.hpp"
 #include "energy/conteo_dinamico.hpp"
 #include "energy/energias.hpp"
 #include "platform/surface.hpp"
@@ -166,6 +165,7 @@ void leyenda(Surface& s) {
 
 const FormaEnergia energia_ventana{};
 const FormaEnergia energia_papel{true, 36, 420, 3, {410, 280, 130}, 9};
+const drawing::TituloPagina titulo_energia{10, "Energy Analysis", false, 35};
 
 AnalisisEnergia analiza_energia(const double* lon, const double* casas, const double* cusp,
                                 const std::string* marcas, const drawing::TablasOrbes& t) {
@@ -331,28 +331,6 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
     }
     s.set_fill_color(negro());
     leyenda(s);
-}
-
-void titulo_energia(Surface& s, const std::string& encabezado, bool good_will) {
-    const auto& aj = settings::ajustes();
-    s.set_font_name(aj.fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(10 * u, 20 * u);
-    s.print("Energy Analysis");
-    s.set_font_size(10);
-    s.move_to(10 * u, 35 * u);
-    std::string l[4];
-    drawing::separa_encabezado(encabezado, l[0], l[1], l[2], l[3]);
-    for (const auto& t : l) {
-        s.set_current_x(10 * u);
-        s.print(t);
-    }
-    s.set_font_size(9);
-    if (good_will) {
-        s.set_current_x(10 * u);
-        s.print("Good Will Aspects");
-    }
 }
 
 } // namespace vt::energy

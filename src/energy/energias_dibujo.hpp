@@ -5,6 +5,7 @@
 // tables and zone words stand).
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/destino.hpp"
+#include "drawing/rueda.hpp"
 #include "energy/fuerza.hpp"
 
 #include <string>
@@ -51,8 +52,9 @@ extern const FormaEnergia energia_papel;
 void dibuja_energias(platform::Surface& s, drawing::Destino d, const FormaEnergia& f,
                      const AnalisisEnergia& a, bool firma);
 
-// The page's title block: "Energy Analysis", the header's four lines and
-// "Good Will Aspects" under the Good Will orb factor.
-void titulo_energia(platform::Surface& s, const std::string& encabezado, bool good_will);
+// The page's title block (drawing::titulo_pagina): "Energy Analysis", the
+// header's four lines from 35 units, "Good Will Aspects" under the Good Will
+// orb factor.
+extern const drawing::TituloPagina titulo_energia;
 
 } // namespace vt::energy

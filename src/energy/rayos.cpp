@@ -1,6 +1,5 @@
 #include "energy/rayos.hpp"
 
-#include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado.hpp"
@@ -106,21 +105,6 @@ void tabla_rayos(platform::Surface& s, const Rayos& r, bool papel) {
         s.set_font_bold(false);
         s.print(std::string(papel ? f.rayo_papel : f.rayo_ventana) + (rayo ? text::str_single_field(rayo) : ""));
         s.print(std::string(" ") + nombre_rayo[rayo >= 1 && rayo <= 7 ? rayo : 0]);
-    }
-}
-
-void titulo_rayos(platform::Surface& s, const std::string& encabezado) {
-    s.set_font_name(settings::ajustes().fuente_texto);
-    s.move_to(250, 500);
-    s.set_font_size(15);
-    s.print("Personal Rays");
-    s.set_font_size(10);
-    s.set_current_y(1500);
-    std::string l[4];
-    drawing::separa_encabezado(encabezado, l[0], l[1], l[2], l[3]);
-    for (const auto& t : l) {
-        s.set_current_x(250);
-        s.print(t);
     }
 }
 

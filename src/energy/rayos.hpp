@@ -25,7 +25,4 @@ Rayos calcula_rayos(double ascendente, double medio_cielo, const double* lon);
 // (250, 2500), each line after the first at the left edge.
 void tabla_rayos(platform::Surface& s, const Rayos& r, bool papel);
 
-// The page's title block: "Personal Rays" and the header's four lines.
-void titulo_rayos(platform::Surface& s, const std::string& encabezado);
-
 } // namespace vt::energy

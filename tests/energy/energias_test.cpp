@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/aspectos_busqueda.hpp"
+#include "drawing/carta_estado.hpp"
 #include "energy/energias.hpp"
 #include "energy/energias_dibujo.hpp"
 #include "energy/fuerza.hpp"
@@ -290,7 +291,9 @@ TEST_F(Pagina, WindowRedrawIsTheSame) {
 TEST_F(Pagina, TitleBlock) {
     RecordingSurface s;
     s.set_scale(0, 0, 18000, 12000);
-    titulo_energia(s, "ANA\rdate\rplace\rlabel", true);
+    vt::drawing::carta().encabezado_carta = "ANA\rdate\rplace\rlabel";
+    vt::settings::ajustes().factor_orbe = 1.1;
+    vt::drawing::titulo_pagina(s, titulo_energia, 25, "RADIX", "");
     ASSERT_TRUE(texto(s, "Energy Analysis"));
     EXPECT_DOUBLE_EQ(texto(s, "Energy Analysis")->x1, 250);
     EXPECT_DOUBLE_EQ(texto(s, "Energy Analysis")->y1, 500);

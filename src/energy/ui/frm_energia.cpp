@@ -9,6 +9,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
+#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/menus.hpp"
@@ -145,7 +146,7 @@ void FrmEnergia::pagina() {
     const AnalisisEnergia a = analiza();
     guarda_sal_ener(settings::ajustes().ruta_temp + "sal-ener.d", a.registros);
     dibuja_energias(s, drawing::destino_papel(), energia_papel, a, false);
-    titulo_energia(s, drawing::carta().encabezado_carta, settings::ajustes().factor_orbe == 1.1);
+    drawing::titulo_pagina(s, titulo_energia, 25, engine::motor().tipo_carta, "");
     drawing::pie_pagina_pr_informe(s);
 }
 

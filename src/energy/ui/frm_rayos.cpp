@@ -142,7 +142,7 @@ void FrmRayos::pagina() {
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
     drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos(true));
     tabla_rayos(s, calcula_rayos(cusp_[1], cusp_[10], pos_), true);
-    titulo_rayos(s, drawing::carta().encabezado_carta);
+    drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
     // Printer and preview share one frame, so a page printed from the preview is the page shown.
     drawing::pie_pagina_pr(s);
 }

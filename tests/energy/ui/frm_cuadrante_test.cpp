@@ -1,0 +1,101 @@
+// The Dynamic Quadrants window on the reference chart: opened from the radix
+// window, its caption and labels, its pages, no chart, pictures.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "charts/ui/abre.hpp"
+#include "charts/ui/frm_huber.hpp"
+#include "drawing/aspectos.hpp"
+#include "energy/ui/frm_cuadrante.hpp"
+#include "engine/estado.hpp"
+#include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vt::energy::ui {
+namespace {
+
+using platform::Primitive;
+
+class VentanaCuadrante : public charts::prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        drawing::aspectos().modo_huber = "S";
+        engine::motor().tipo_carta = "RADIX";
+        instala_ventana_cuadrante();
+    }
+    void TearDown() override {
+        platform::ui::install_print_targets();
+        EntornoUi::TearDown();
+    }
+    FrmCuadrante& abre() {
+        app::ui::muestra_ventana("frmCuadrante");
+        return frm_cuadrante();
+    }
+};
+
+TEST_F(VentanaCuadrante, ActivationLabelsAndPages) {
+    FrmCuadrante& w = abre();
+    ASSERT_TRUE(w.cargada());
+    EXPECT_EQ(w.caption(), "Dynamic Quadrant for RADIX Chart of Reference Client");
+    EXPECT_TRUE(w.Label4()->text().startsWith(QStringLiteral("RADIX / ")));
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_GE(w.medidas().puntos[i].t, 0);
+        EXPECT_LT(w.medidas().puntos[i].t, 90);
+    }
+    platform::impresion().nro_imagen = 0;
+    w.vp36_Click();
+    w.vp36_Click();
+    EXPECT_TRUE(existe("tmp_1.bmp"));
+    EXPECT_TRUE(existe("tmp_2.bmp"));
+    platform::RecordingSurface papel(1100, 850);
+    papel.set_scale(0, 0, 18000, 12000);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
+    dialogos.answers = {platform::Answer::Cancel};
+    w.ap37_Click();
+    EXPECT_TRUE(papel.log.empty());
+    dialogos.answers = {platform::Answer::Ok};
+    w.ap37_Click();
+    bool titulo = false;
+    for (const auto& p : papel.of_kind(Primitive::Kind::Text)) titulo |= p.text == "Dynamic Quadrants for RADIX Chart";
+    EXPECT_TRUE(titulo);
+}
+
+TEST_F(VentanaCuadrante, RadixWindowEntryOpensIt) {
+    charts::ui::abre_radix();
+    charts::ui::FrmHuber& h = charts::ui::frm_huber();
+    ASSERT_TRUE(h.cuadra()->isEnabled());
+    h.cuadra_Click();
+    EXPECT_EQ(app::ui::form_activo(), &frm_cuadrante());
+}
+
+TEST_F(VentanaCuadrante, NoChart) {
+    std::filesystem::remove(carpeta + "datos.tmp");
+    FrmCuadrante& w = abre();
+    EXPECT_FALSE(w.cargada());
+    ASSERT_FALSE(dialogos.calls.empty());
+    platform::RecordingSurface papel(1100, 850);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
+    w.ap37_Click();
+    EXPECT_TRUE(papel.log.empty());
+}
+
+TEST_F(VentanaCuadrante, Pictures) {
+    const char* salida = std::getenv("VT_CAPTURAS");
+    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    principal.resize(1280, 800);
+    FrmCuadrante& w = abre();
+    for (int k = 0; k < 10; ++k) QApplication::processEvents();
+    principal.grab().save(QString::fromStdString(std::string(salida) + "/cuadrante_ventana.png"));
+    w.vp36_Click();
+    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/cuadrante_previa.png"));
+}
+
+} // namespace
+} // namespace vt::energy::ui

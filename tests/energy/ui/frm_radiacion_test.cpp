@@ -1,0 +1,92 @@
+// The Energy Radiation window on the reference chart: activation, its own
+// frame after a page, the page's texts, no chart, pictures.
+#include "charts/ui/entorno_ui.hpp"
+
+#include "drawing/aspectos.hpp"
+#include "drawing/contexto.hpp"
+#include "energy/ui/frm_radiacion.hpp"
+#include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vt::energy::ui {
+namespace {
+
+using platform::Primitive;
+
+class VentanaRadiacion : public charts::prueba::EntornoUi {
+protected:
+    void SetUp() override {
+        EntornoUi::SetUp();
+        drawing::aspectos().modo_huber = "S";
+        instala_ventana_radiacion();
+    }
+    void TearDown() override {
+        platform::ui::install_print_targets();
+        EntornoUi::TearDown();
+    }
+    FrmRadiacion& abre() {
+        app::ui::muestra_ventana("frmenergiaT");
+        return frm_radiacion();
+    }
+};
+
+TEST_F(VentanaRadiacion, ActivationPagesAndItsOwnFrame) {
+    FrmRadiacion& w = abre();
+    EXPECT_EQ(w.caption(), "Energy Radiation for Reference Client");
+    ASSERT_TRUE(w.cargada());
+    const double W = w.surface().scale_width(), H = w.surface().scale_height();
+    EXPECT_NEAR(w.marco().centro_x, W / 1.6, 1e-9);
+    EXPECT_NEAR(w.marco().centro_y, H / 2, 1e-9);
+    EXPECT_NEAR(w.marco().radio_carta, W / 4, 1e-9);
+    platform::impresion().nro_imagen = 0;
+    w.vp36_Click();
+    w.vp36_Click();
+    EXPECT_TRUE(existe("tmp_1.bmp"));
+    EXPECT_TRUE(existe("tmp_2.bmp"));
+    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, w.marco().centro_x);
+
+    platform::RecordingSurface papel(1100, 850);
+    papel.set_scale(0, 0, 18000, 12000);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
+    dialogos.answers = {platform::Answer::Cancel};
+    w.ap37_Click();
+    EXPECT_TRUE(papel.log.empty());
+    dialogos.answers = {platform::Answer::Ok};
+    w.ap37_Click();
+    bool titulo = false;
+    for (const auto& p : papel.of_kind(Primitive::Kind::Text)) titulo |= p.text == "Energy Radiation";
+    EXPECT_TRUE(titulo);
+}
+
+TEST_F(VentanaRadiacion, NoChart) {
+    std::filesystem::remove(carpeta + "datos.tmp");
+    FrmRadiacion& w = abre();
+    EXPECT_FALSE(w.cargada());
+    ASSERT_FALSE(dialogos.calls.empty());
+    platform::RecordingSurface papel(1100, 850);
+    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
+    w.vp36_Click();
+    w.ap37_Click();
+    EXPECT_TRUE(papel.log.empty());
+}
+
+TEST_F(VentanaRadiacion, Pictures) {
+    const char* salida = std::getenv("VT_CAPTURAS");
+    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    principal.resize(1280, 800);
+    FrmRadiacion& w = abre();
+    for (int k = 0; k < 10; ++k) QApplication::processEvents();
+    principal.grab().save(QString::fromStdString(std::string(salida) + "/radiacion_ventana.png"));
+    w.vp36_Click();
+    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/radiacion_previa.png"));
+}
+
+} // namespace
+} // namespace vt::energy::ui
