@@ -1,9 +1,12 @@
-// The year's lunation list (49 phases) against one whole chart as the unit:
+// The year's lunation list (49 phases) and the 49-day ephemeris against one
+// whole chart as the unit:
 // start dates spread from 1900 to 2050, with the engine evaluations each
 // phase took (mean and maximum) as counters.
 #include "engine/carta.hpp"
 #include "engine/estado.hpp"
+#include "tables/efemerides.hpp"
 #include "tables/lunaciones.hpp"
+#include "settings/estado.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -37,5 +40,17 @@ void BM_ListaLunaciones(benchmark::State& state) {
     state.counters["max_evaluations_of_a_phase"] = double(maximo);
 }
 BENCHMARK(BM_ListaLunaciones)->Unit(benchmark::kMillisecond);
+
+// The 49-day ephemeris table as texts (no widget): the days from the engine
+// and every cell.
+void BM_Efemerides49(benchmark::State& state) {
+    auto& a = vt::settings::ajustes();
+    for (int i = 1; i <= 11; ++i) a.tabla_cuerpos[i][0] = 1;
+    for (auto _ : state) {
+        const auto t = vt::tables::tabla_efemerides(vt::tables::calcula_efemerides("01/03/2015G", " 0: 0: 0", 49));
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_Efemerides49)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -165,6 +165,19 @@ std::string texto_hora_fase(const MomentoFase& t, bool ef) {
     return f(t.h) + ":" + f(t.n) + ":" + f(t.s);
 }
 
+platform::Color color_fase(int fase) {
+    const auto& a = settings::ajustes();
+    const long colores[4] = {a.color_fuego, a.color_negro, a.color_tierra, a.color_negro};
+    return platform::Color(colores[fase & 3]);
+}
+
+void siguiente_zona(platform::Surface& s) {
+    const double zona = s.average_char_width() * 14;
+    const double x = s.current_x() - s.scale_left();
+    const int col = int(std::floor(x / zona + 1e-9)) + 1;
+    s.tab(col * 14 + 1);
+}
+
 void lunacion(platform::Surface& s, bool papel, const std::string& fecha) {
     const auto& a = settings::ajustes();
     s.set_font_name(a.fuente_texto);
@@ -184,24 +197,16 @@ void lunacion(platform::Surface& s, bool papel, const std::string& fecha) {
     s.print("Lunation and Eclipse Starting " + texto_fecha_fase(inicio, false) + "  at O Hs with Moon NEW");
     s.print("");
     const ListaFases l = lista_fases(d, m, y, evaluacion_motor);
-    const platform::Color colores[4] = {platform::Color(a.color_fuego), platform::Color(a.color_negro),
-                                        platform::Color(a.color_tierra), platform::Color(a.color_negro)};
     // The natal cusps: the search overwrites the engine's own.
     const double* cuspides = engine::motor().cuspides_natal;
     for (const LineaFase& f : l.lineas) {
         s.set_current_y(s.current_y() - (papel ? 5 : 2.5));
-        s.set_fore_color(colores[f.fase]);
+        s.set_fore_color(color_fase(f.fase));
         if (papel) s.set_current_x(tablas().x_impresion);
-        const double zona = s.average_char_width() * 14;
-        auto siguiente_zona = [&] {
-            const double x = s.current_x() - s.scale_left();
-            const int col = int(std::floor(x / zona + 1e-9)) + 1;
-            s.tab(col * 14 + 1);
-        };
         s.print_continue(nombre_fase(f.fase, false));
-        siguiente_zona();
+        siguiente_zona(s);
         s.print_continue(texto_fecha_fase(f.momento, false));
-        siguiente_zona();
+        siguiente_zona(s);
         s.print_continue(texto_hora_fase(f.momento, false));
         s.tab(papel ? 45 : 47);
         convierte_5(s, f.e.luna, cuspides, papel);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/color.hpp"
+
 namespace vt::platform { class Surface; }
 
 namespace vt::tables {
@@ -63,6 +65,12 @@ std::string nombre_fase(int fase, bool efemerides);
 // " 5/ 3/ 1987" and " 14: 7: 9"; the ephemeris pads one more blank below 10.
 std::string texto_fecha_fase(const MomentoFase& t, bool efemerides);
 std::string texto_hora_fase(const MomentoFase& t, bool efemerides);
+
+// To the next print zone (columns 1, 15, 29 ... from the left edge).
+void siguiente_zona(platform::Surface& s);
+
+// The line colours of the phases: NEW fire, FULL earth, the quarters black.
+platform::Color color_fase(int fase);
 
 // The calculation window's table from `fecha` ("dd/mm/yyyy"...) on `s`:
 // the window form (cleared first) or the page form from the margin. An

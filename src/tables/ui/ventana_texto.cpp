@@ -16,6 +16,7 @@
 #include "tables/pagina_tabla.hpp"
 #include "tables/tablas_texto.hpp"
 #include "tables/ui/frm_carta1.hpp"
+#include "tables/ui/frm_efem.hpp"
 #include "tables/ui/s_sabianos.hpp"
 
 #include <QCoreApplication>
@@ -227,6 +228,7 @@ void instala_ventanas_tablas() {
         });
     });
     instala_ventana_estrellas();
+    instala_efemerides();
     instala_carta_armonica();
     instala_sabianos();
 }

@@ -8,6 +8,7 @@
 #include "platform/textfile.hpp"
 #include "tables/pagina_tabla.hpp"
 #include "tables/ui/frm_carta1.hpp"
+#include "tables/ui/frm_efem.hpp"
 #include "tables/ui/s_sabianos.hpp"
 #include "tables/ui/ventana_texto.hpp"
 
@@ -87,6 +88,25 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
         foto("Estrellas_" + std::to_string(i));
         previa(ventana_texto(fila_estrellas), "Estrellas_" + std::to_string(i));
     }
+    // The ephemeris: its grid and lunation list, and the printed page of each.
+    auto pdf = [&](const std::string& nombre) {
+        for (const auto& f : std::filesystem::directory_iterator(carpeta))
+            if (f.path().extension() == ".pdf")
+                std::filesystem::copy_file(f.path(), salida + nombre + ".pdf",
+                                           std::filesystem::copy_options::overwrite_existing);
+    };
+    dialogos.inputs = {"01/03/2015", "0:0:0", "49"};
+    app::ui::muestra_ventana("frmEfem");
+    foto("frmEfem_posiciones");
+    dialogos.answers = {platform::Answer::Ok};
+    frm_efem().Aprint_Click();
+    pdf("frmEfem_posiciones");
+    frm_efem().klun_Click();
+    foto("frmEfem_lunaciones");
+    dialogos.answers = {platform::Answer::Ok};
+    frm_efem().Aprint_Click();
+    pdf("frmEfem_lunaciones");
+    frm_efem().ksalir_Click();
     app::ui::muestra_ventana("armonica");
     dialogos.inputs = {"5"};
     gr37_Click();
