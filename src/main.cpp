@@ -8,7 +8,7 @@
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
-#include "charts/ui/comparacion_draconica.hpp"
+#include "charts/ui/comparacion.hpp"
 #include "clicks/ui/click_ind.hpp"
 #include "clicks/ui/frmclick.hpp"
 #include "tables/ui/informe_ventana.hpp"
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     instala_ganchos_ventanas();
     instala_lugares();
     vt::charts::ui::instala_ventanas_carta();
-    vt::charts::ui::instala_ventana_com_td();
+    vt::charts::ui::instala_ventanas_comparacion();
     vt::agepoint::ui::instala_ventanas_pe();
     vt::forecast::ui::instala_ventana_transito();
     vt::forecast::ui::instala_ventana_thn();

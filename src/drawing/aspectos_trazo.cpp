@@ -1,6 +1,7 @@
 #include "drawing/aspectos_trazo.hpp"
 
 #include "drawing/aspectos_busqueda.hpp"
+#include "platform/single.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ constexpr double kInicioAbanico = 0.2;
 // Keeps the arctangent finite for a vertical chord.
 constexpr double kDenominadorNulo = -0.00000001;
 
-double sp(double v) { return static_cast<float>(v); }
+double sp(double v) { return platform::round_to_single(v); }
 
 void linea(Surface& s, Punto a, Punto b, Color c) { s.line(sp(a.x), sp(a.y), sp(b.x), sp(b.y), c); }
 void sigue(Surface& s, Punto b, Color c) { s.line_to(sp(b.x), sp(b.y), c); }

@@ -7,6 +7,7 @@
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
+#include "platform/single.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado.hpp"
 
@@ -302,10 +303,8 @@ GeometriaCarta marco_rueda(const MarcoRueda& m, double ancho_total, double alto_
     GeometriaCarta g;
     const double ex = W / m.escala_x_entre, ey = H / m.escala_y_entre;
     if (m.escalas_simples) {
-        // Through memory: GCC 12 at -O2 folds the float round trip away here.
-        volatile float sx = static_cast<float>(ex), sy = static_cast<float>(ey);
-        g.escala_x = sx;
-        g.escala_y = sy;
+        g.escala_x = platform::round_to_single(ex);
+        g.escala_y = platform::round_to_single(ey);
     } else {
         g.escala_x = ex;
         g.escala_y = ey;

@@ -22,12 +22,13 @@ protected:
         for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
         drawing::prueba::enciende_cuerpos();
     }
-    // Circles about the wheel's centre (in the settings' black only, if asked).
+    // Circles about the wheel's centre (drawn at single precision; in the
+    // settings' black only, if asked).
     static int circulos(const platform::RecordingSurface& s, const drawing::GeometriaCarta& g,
                         bool solo_negros) {
         int n = 0;
         for (const auto& p : s.of_kind(K::Ellipse))
-            if (std::fabs(p.x1 - g.centro_x) < 1e-9 && std::fabs(p.y1 - g.centro_y) < 1e-9 &&
+            if (std::fabs(p.x1 - g.centro_x) < 1e-3 && std::fabs(p.y1 - g.centro_y) < 1e-3 &&
                 (!solo_negros || p.pen.color == platform::Color(settings::ajustes().color_negro)))
                 ++n;
         return n;

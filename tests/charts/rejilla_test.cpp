@@ -52,11 +52,12 @@ protected:
         for (const auto& p : s.of_kind(Primitive::Kind::Text)) t.push_back(p.text);
         return t;
     }
+    // Points into the surface's own log, so two finds stay valid together.
     static const Primitive* texto(const RecordingSurface& s, const std::string& t) {
-        static std::vector<Primitive> guardados;
-        guardados = s.of_kind(Primitive::Kind::Text);
-        auto it = std::find_if(guardados.begin(), guardados.end(), [&](const Primitive& p) { return p.text == t; });
-        return it == guardados.end() ? nullptr : &*it;
+        auto it = std::find_if(s.log.begin(), s.log.end(), [&](const Primitive& p) {
+            return p.kind == Primitive::Kind::Text && p.text == t;
+        });
+        return it == s.log.end() ? nullptr : &*it;
     }
     double cuerpos[61][4] = {};
     double pos[61] = {};

@@ -51,7 +51,9 @@ TEST_F(Compositor, TwoWheelsShareOneSurface) {
         SCOPED_TRACE(g->centro_x);
         int circulos = 0;
         for (const auto& p : hoja.of_kind(K::Ellipse))
-            if (p.full && p.x1 == g->centro_x && p.y1 == g->centro_y) ++circulos;
+            // some rings are drawn at single precision
+            if (p.full && std::fabs(p.x1 - g->centro_x) < 1e-3 && std::fabs(p.y1 - g->centro_y) < 1e-3)
+                ++circulos;
         EXPECT_EQ(circulos, 5);  // centre, aspects, signs, outer, the aspect lines' centre disc
         EXPECT_EQ(radiales(hoja, g->centro_x, g->centro_y, g->radio_signos, g->radio_carta), 12);
         for (const char* eje : {"AC", "IC", "DC", "MC"}) {

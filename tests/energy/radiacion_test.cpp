@@ -84,4 +84,42 @@ TEST(Radiacion, PageWheelAndItsCentreDisc) {
     EXPECT_EQ(c.back().pen.color, vt::platform::rgb(255, 255, 255));
 }
 
+// The window row: no aspect lines, the axis cusps marked black and the
+// others in the air colour, labels in the air colour, the rays row's
+// circles outside in on paper.
+TEST(Radiacion, WheelRowsOnTheRecordingSurface) {
+    using namespace vt::drawing;
+    vt::settings::reinicia_estado();
+    auto& a = vt::settings::ajustes();
+    a.razon_aspectos = 0.615, a.razon_planetas = 0.655, a.razon_signos = 0.83;
+    a.color_negro = vt::platform::rgb(0, 0, 0);
+    a.color_aire = vt::platform::rgb(200, 200, 0);
+    a.color_fuego = vt::platform::rgb(255, 0, 0);
+    a.fuente_texto = "Letter Gothic";
+    double cusp[13] = {}, pos[61] = {};
+    for (int h = 1; h <= 12; ++h) cusp[h] = 30.0 * (h - 1);
+    DatosRueda d;
+    d.cuspides = cusp;
+    d.posiciones = pos;
+    RecordingSurface s;
+    s.set_scale_mode(vt::platform::ScaleMode::Pixels);
+    ParametrosRueda solo_casas = rueda_radiacion_ventana;
+    solo_casas.pasos[0] = Paso::casas;
+    solo_casas.pasos[1] = Paso::fin;
+    const GeometriaCarta g = geometria_rueda(solo_casas, 640, 480, 0);
+    EXPECT_DOUBLE_EQ(g.centro_x, 400);
+    EXPECT_DOUBLE_EQ(g.centro_y, 240);
+    EXPECT_DOUBLE_EQ(g.radio_carta, 160);
+    dibuja_rueda(s, Destino::ventana, g, solo_casas, d);
+    const auto lineas = s.of_kind(Primitive::Kind::Line);
+    ASSERT_EQ(lineas.size(), 12u);
+    for (size_t h = 0; h < 12; ++h) {
+        const bool eje = h % 3 == 0;
+        EXPECT_EQ(lineas[h].pen.color, eje ? a.color_negro : a.color_aire) << h + 1;
+    }
+    for (const auto& t : s.of_kind(Primitive::Kind::Text)) EXPECT_EQ(t.pen.color, a.color_aire) << t.text;
+    EXPECT_EQ(s.fore_color(), a.color_negro);
+    for (Paso p : rueda_radiacion_ventana.pasos) EXPECT_NE(p, Paso::aspectos);
+}
+
 } // namespace
