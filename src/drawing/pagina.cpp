@@ -45,6 +45,7 @@ struct Disposicion {
     double pie_x_ancho;   // footer x: this fraction of the width ...
     double pie_x_letras;  // ... minus this many font sizes per footer character
     double firma_x;       // fraction of the width
+    double pie_y = 0.94;  // footer y, fraction of the height
 };
 
 void marco_impresion(Surface& s, const Disposicion& d) {
@@ -68,7 +69,7 @@ void marco_impresion(Surface& s, const Disposicion& d) {
     s.set_font_size(9);
     const std::string pie = texto_pie();
     const double F = s.font_size();
-    s.move_to(d.pie_x_ancho * W - d.pie_x_letras * F * static_cast<double>(pie.size()), 0.94 * H);
+    s.move_to(d.pie_x_ancho * W - d.pie_x_letras * F * static_cast<double>(pie.size()), d.pie_y * H);
     s.print(pie);
     s.set_font_italic(false);
     s.set_font_bold(false);
@@ -114,7 +115,8 @@ void firma_metodo(Surface& s) {
 
 void pie_pagina_pr(Surface& s) { marco_impresion(s, {0.87, 0.96, 13, 0.88}); }
 void pie_pagina_pr_doble(Surface& s) { marco_impresion(s, {0.05, 0.3, 0, 0.7}); }
-void pie_pagina_pr_informe(Surface& s) { marco_impresion(s, {0.05, 1.0, 13, 0.7}); }
+// Below the report's count table, whose last row reaches past 0.94 of the page.
+void pie_pagina_pr_informe(Surface& s) { marco_impresion(s, {0.05, 1.0, 13, 0.7, 0.97}); }
 
 void pie_pagina() {
     if (Surface* s = contexto().superficie) pie_pagina(*s);

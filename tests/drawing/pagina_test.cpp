@@ -82,13 +82,13 @@ TEST_F(MarcoPagina, CounsellorLinesAreRightAlignedAtAFixedPitch) {
 TEST_F(MarcoPagina, ThreeLayouts) {
     struct Caso {
         void (*marco)();
-        double consejero_y, pie_x, firma_x;
+        double consejero_y, pie_x, firma_x, pie_y;
     };
     const double W = 18000, H = 12000, F = 9, L = 29;
     const Caso casos[] = {
-        {pie_pagina_pr, 0.87 * H, 0.96 * W - 13 * F * L, 0.88 * W},
-        {pie_pagina_pr_doble, 0.05 * H, 0.3 * W, 0.7 * W},
-        {pie_pagina_pr_informe, 0.05 * H, W - 13 * F * L, 0.7 * W},
+        {pie_pagina_pr, 0.87 * H, 0.96 * W - 13 * F * L, 0.88 * W, 0.94 * H},
+        {pie_pagina_pr_doble, 0.05 * H, 0.3 * W, 0.7 * W, 0.94 * H},
+        {pie_pagina_pr_informe, 0.05 * H, W - 13 * F * L, 0.7 * W, 0.97 * H},
     };
     for (const Caso& c : casos) {
         previa.log.clear();
@@ -101,7 +101,7 @@ TEST_F(MarcoPagina, ThreeLayouts) {
         ASSERT_TRUE(a && pie && huber && method);
         EXPECT_DOUBLE_EQ(a->y1, c.consejero_y);
         EXPECT_DOUBLE_EQ(pie->x1, c.pie_x);
-        EXPECT_DOUBLE_EQ(pie->y1, 0.94 * H);
+        EXPECT_DOUBLE_EQ(pie->y1, c.pie_y);
         EXPECT_DOUBLE_EQ(huber->x1, c.firma_x);
         EXPECT_DOUBLE_EQ(huber->y1, 0.05 * H);
         EXPECT_DOUBLE_EQ(method->x1, c.firma_x);

@@ -1,6 +1,7 @@
 // The chart wheel of a research record, from its stored texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -98,6 +99,30 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
     drawing::aspectos().modo_huber = "S";
     const auto limpio = dibuja();
     ASSERT_FALSE(limpio.empty());
+
+    // The planets and the aspect lines (chords of the aspect circle) are
+    // there; with every body switched off in the orb file neither is (a
+    // table of switches left at 0 draws the bare wheel).
+    const drawing::GeometriaCarta g = geometria_registro(r, 520, 400);
+    auto cuenta = [&](int& primitivas, int& cuerdas) {
+        platform::RecordingSurface s(520, 400);
+        dibuja_registro(s, r, 520, 400);
+        primitivas = int(s.log.size());
+        cuerdas = 0;
+        auto radio = [&](double x, double y) { return std::hypot(x - g.centro_x, y - g.centro_y); };
+        for (const platform::Primitive& x : s.log)
+            if (x.kind == platform::Primitive::Kind::Line && radio(x.x1, x.y1) < g.radio_aspectos + 2 &&
+                radio(x.x2, x.y2) < g.radio_aspectos + 2 && std::hypot(x.x2 - x.x1, x.y2 - x.y1) > 20)
+                ++cuerdas;
+    };
+    int con = 0, cuerdas = 0, sin = 0, cuerdas_sin = 0;
+    cuenta(con, cuerdas);
+    for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 0;
+    cuenta(sin, cuerdas_sin);
+    for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
+    EXPECT_GT(cuerdas, 3);
+    EXPECT_EQ(cuerdas_sin, 0);
+    EXPECT_GE(con - sin - cuerdas, 11) << "one glyph at least for each of the eleven points";
 
     // A nodal chart of nineteen bodies on display, with motions.
     engine::motor().tipo_carta = "NODAL";

@@ -549,7 +549,13 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     if (!carpeta) GTEST_SKIP() << "VT_CAPTURAS not set";
     settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
     settings::EstadoAjustes& a = settings::ajustes();
-    settings::lee_orbes(std::string(VT_SUPPLIED_DIR) + "/Huber.orb");
+    // The counts the start-up sets before it reads the orb file: without
+    // them every body stays switched off and the record chart has no
+    // planets and no aspects.
+    a.n_cuerpos = 19;
+    a.n_aspectos = 15;
+    ASSERT_TRUE(settings::lee_orbes(std::string(VT_SUPPLIED_DIR) + "/Huber.orb"));
+    ASSERT_EQ(a.tabla_cuerpos[1][0], 1);
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;

@@ -9,6 +9,7 @@
 #include "tables/pagina_tabla.hpp"
 #include "tables/ui/frm_carta1.hpp"
 #include "tables/ui/frm_efem.hpp"
+#include "tables/ui/informe_ventana.hpp"
 #include "tables/ui/s_sabianos.hpp"
 #include "tables/ui/ventana_texto.hpp"
 
@@ -33,7 +34,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
     for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
     auto& s = engine::sujeto();
     s.hora_cli = "22:52:00";
-    s.gmt_cli = "+01:00";
+    s.gmt_cli = "-01:00";  // 22:52 local is the record's 21:52 UT
     s.lat_cli = " 08.15.22 S";
     s.lon_cli = "022.51.34 W";
     drawing::carta().encabezado_carta = "Reference Client\r21/ 1/1980 22:52\rRecife\r[LT:22:52:00]";
@@ -59,6 +60,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
     platform::folders().ruta_programa = programa;
     charts::ui::instala_ventanas_carta();
     instala_ventanas_tablas();
+    instala_ventanas_informe();
     principal.resize(1280, 900);
 
     auto foto = [&](const std::string& nombre) {
@@ -107,6 +109,16 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
     frm_efem().Aprint_Click();
     pdf("frmEfem_lunaciones");
     frm_efem().ksalir_Click();
+    // The four reports of the radix, local, nodal and house charts.
+    const std::pair<const char*, VentanaInforme& (*)()> informes[] = {
+        {"reporte_na", reporte_na}, {"reporte_lo", reporte_lo}, {"reporte_no", reporte_no}, {"reporte_ca", reporte_ca}};
+    for (const auto& [nombre, ventana] : informes) {
+        app::ui::muestra_ventana(nombre);
+        foto(nombre);
+        previa(ventana(), nombre);
+        pdf(nombre);
+        ventana().sa35_Click();
+    }
     app::ui::muestra_ventana("armonica");
     dialogos.inputs = {"5"};
     gr37_Click();
