@@ -30,8 +30,13 @@ std::string rotulo_anio_ultimas(const std::string& fecha_cli, int casa) {
     return t.size() > 2 ? t.substr(t.size() - 2) : t;
 }
 
+std::string fecha_de_registro(const std::string& f) {
+    const auto parte = [&](size_t desde, size_t n) { return f.size() > desde ? f.substr(desde, n) : std::string(); };
+    return parte(6, 2) + "/" + parte(4, 2) + "/" + parte(0, 4);
+}
+
 void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const ParametrosAnios& p, const double* cusp,
-                   int direccion) {
+                   int direccion, const std::string* fecha_rueda) {
     const auto& a = settings::ajustes();
     const double R = g.radio_carta;
     // The angle unit the last glyph left, as every wheel step reads it.
@@ -40,7 +45,7 @@ void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const Parametr
         const double t = ang / gpr;
         return std::pair{g.centro_x + r * std::cos(t), g.centro_y + r * std::sin(t)};
     };
-    const std::string& fecha = engine::sujeto().fecha_cli;
+    const std::string& fecha = fecha_rueda ? *fecha_rueda : engine::sujeto().fecha_cli;
     s.set_draw_width(1);
     s.set_font_name(a.fuente_texto);
     s.set_font_bold(false);
@@ -63,6 +68,14 @@ void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const Parametr
             const auto [x2, y2] = en(phi, 1.04 * R);
             s.line(x1, y1, x2, y2, platform::Color(a.color_fuego));
             if (k != 4) continue;
+            if (p.rotulo_en_q) {
+                const double q = 1.08 - 0.02 * std::cos(phi / gpr);
+                const auto [x, y] = en(phi, q * R);
+                s.move_to(x, y);
+                s.set_font_size(p.tam_rotulo);
+                s.print_continue(rotulo_anio(fecha, i));
+                continue;
+            }
             if (!p.tam_una_vez) s.set_font_size(p.tam_rotulo);
             const double f = s.font_size();
             const auto [x, y] = en(phi, R + g.escala_y * (p.factor_rotulo * f));
@@ -76,6 +89,8 @@ const ParametrosAnios anios_ventana{7, false, 2.5, 0.6, false};
 const ParametrosAnios anios_papel{7, false, 2, 0.6, false};
 const ParametrosAnios anios_bolsillo{6, true, 1.5, 0.4, true};
 const ParametrosAnios anios_bolsillo_papel{7, false, 1.5, 0.4, true};
+const ParametrosAnios anios_multiple{7, false, 1.5, 0.6, false};
+const ParametrosAnios anios_doble_nodal{7, false, 1.5, 0.6, false, true};
 
 void numeros_casas(int direccion) {
     if (auto* s = contexto().superficie)

@@ -23,17 +23,26 @@ struct ParametrosAnios {
     double factor_rotulo = 2.5;    // label radius: R + factor * size * escala_y
     double desplaza = 0.6;         // label's shift left and up, times size * escala_y
     bool ultimas_cifras = false;   // label: the year's last two digits (else its third and fourth)
+    // The label's corner at q R on the tick's angle t, q = 1.08 - 0.02 cos t,
+    // unshifted, the size set after the place (a two-client nodal window).
+    bool rotulo_en_q = false;
 };
 
 extern const ParametrosAnios anios_ventana;
 extern const ParametrosAnios anios_papel;
 extern const ParametrosAnios anios_bolsillo;
 extern const ParametrosAnios anios_bolsillo_papel;
+// The wheels of the multi-chart windows, on the window and on paper.
+extern const ParametrosAnios anios_multiple;
+extern const ParametrosAnios anios_doble_nodal;
 
 // direccion: 1 for wheels drawn at 180 - longitude - giro_carta, -1 for the
-// mirrored ones (nodal) at 180 + longitude + giro_carta.
+// mirrored ones (nodal) at 180 + longitude + giro_carta. `fecha`: the birth
+// date "dd/mm/yyyy" of the wheel's person (none: the client's fecha_cli).
 void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const ParametrosAnios& p,
-                   const double* cuspides, int direccion = 1);
+                   const double* cuspides, int direccion = 1, const std::string* fecha = nullptr);
+// "dd/mm/yyyy" from a record's "yyyymmdd".
+std::string fecha_de_registro(const std::string& fecha_carta);
 
 // Label of house i for a birth date "dd/mm/yyyy...": the third and fourth
 // characters of Y + 4 + 6 (i - 1), so years below 1000 give one digit or none.

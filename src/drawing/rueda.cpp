@@ -461,17 +461,18 @@ struct Composicion {
                 else if (cinco) radial(a, r - 1 * u, r + 3 * u, c);
                 else radial(a, r, r + 2 * u, c);
             }
+            const double x = p.marca_exterior_extra;
             if (sig) {
                 const double r = g.radio_signos;
-                if (diez) radial(a, r + p.marca_signos_10 * u, r + 5 * u, c);
-                else if (cinco) radial(a, r - 1 * u, r + 4 * u, c);
-                else radial(a, r, r + 3 * u, c);
+                if (diez) radial(a, r + p.marca_signos_10 * u, r + (4 + x) * u, c);
+                else if (cinco) radial(a, r - 1 * u, r + (3 + x) * u, c);
+                else radial(a, r, r + (2 + x) * u, c);
             }
             if (car) {
                 const double r = g.radio_carta;
-                if (diez) radial(a, r - 2 * u, r + 5 * u, c);
-                else if (cinco) radial(a, r - 1 * u, r + 4 * u, c);
-                else radial(a, r, r + 3 * u, c);
+                if (diez) radial(a, r - 2 * u, r + (4 + x) * u, c);
+                else if (cinco) radial(a, r - 1 * u, r + (3 + x) * u, c);
+                else radial(a, r, r + (2 + x) * u, c);
             }
         }
     }
@@ -635,7 +636,7 @@ struct Composicion {
             planetas(*p.anillo_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
             break;
         case Paso::anios:
-            if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides, p.direccion);
+            if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides, p.direccion, datos.fecha_anios);
             break;
         case Paso::signos_banda:
             if (datos.inicio_signos)

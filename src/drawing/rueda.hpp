@@ -149,6 +149,9 @@ struct ParametrosRueda {
 
     bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always
     double marca_signos_10 = 0;         // inner end of the ten-degree tick on the sign circle
+    // How much further out than the aspect circle's the ticks of the sign and
+    // outer circles reach (the multi-chart wheels: 0, all alike).
+    double marca_exterior_extra = 1;
 
     // Cusp marks from R to R + marca_cuspide units (or times escala_x).
     double marca_cuspide = 25;
@@ -189,6 +192,7 @@ struct DatosRueda {
     const int* opciones = nullptr;               // the drawing options 0..8
     bool zonas = false;
     bool anios = false;
+    const std::string* fecha_anios = nullptr;  // the year ring's birth date; none: the client's
     bool varias_ruedas = false;  // several wheels share the surface
     double orbe = 0;             // two-chart wheels: the fixed orb
     // The clicks wheel: person O's sign borders, whether each person is a

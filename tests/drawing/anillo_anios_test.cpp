@@ -140,3 +140,47 @@ TEST_F(AnilloAnios, MirroredWheelMeasuresHousesBackwards) {
         EXPECT_EQ(textos[11].text, "60");
     }
 }
+
+// The multi-chart wheels' ring: labels 1.5 sizes out, each wheel's own
+// birth date, and the two-client nodal window's q R rule.
+TEST_F(AnilloAnios, MultiChartRingPlacesLabelsAndTakesTheWheelsDate) {
+    auto& c = contexto();
+    auto& cusp = carta().cuspides;
+    cusp[1] = 10;
+    cusp[2] = 55;  // a 45-degree house: ticks every 7.5, its label 30 past the cusp
+    for (int h = 3; h <= 12; ++h) cusp[h] = 55 + 30.5 * (h - 2);
+    c.giro_carta = -10;
+    GeometriaCarta g = geometria_actual();
+    g.escala_y = 1;
+    vt::engine::sujeto().fecha_cli = "01/01/1900G";
+    const std::string nacido = fecha_de_registro("19600704");
+    EXPECT_EQ(nacido, "04/07/1960");
+    numeros_casas(ventana, g, anios_multiple, cusp, 1, &nacido);
+    const auto rayas = ventana.of_kind(K::Line);
+    ASSERT_EQ(rayas.size(), 60u);
+    for (int k = 1; k <= 5; ++k) {
+        const double a = (180 - 7.5 * k) / c.grados_por_radian;
+        EXPECT_NEAR(rayas[size_t(k - 1)].x1, 320 + 204 * std::cos(a), 1e-6) << k;
+    }
+    const auto textos = ventana.of_kind(K::Text);
+    ASSERT_EQ(textos.size(), 12u);
+    const char* anios[] = {"64", "70", "76", "82", "88", "94", "00", "06", "12", "18", "24", "30"};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(textos[size_t(i)].text, anios[i]) << i;
+    // escala_y 1: the point 1.5 fs outside R, the corner 0.6 fs left of and
+    // above it (fs 7: 10.5 and 4.2), fs the size the surface realised.
+    const double fs = textos[0].font.size;
+    EXPECT_NEAR(fs, 7, 0.5);
+    const double a = (180 - 30) / c.grados_por_radian;
+    EXPECT_NEAR(textos[0].x1, 320 + (200 + 1.5 * fs) * std::cos(a) - 0.6 * fs, 1e-9);
+    EXPECT_NEAR(textos[0].y1, 240 + (200 + 1.5 * fs) * std::sin(a) - 0.6 * fs, 1e-9);
+
+    // The q R rule: q = 1.08 - 0.02 cos t, no shift.
+    ventana.log.clear();
+    numeros_casas(ventana, g, anios_doble_nodal, cusp, 1, &nacido);
+    const auto q = ventana.of_kind(K::Text);
+    ASSERT_EQ(q.size(), 12u);
+    const double r = (1.08 - 0.02 * std::cos(a)) * 200;
+    EXPECT_NEAR(q[0].x1, 320 + r * std::cos(a), 1e-9);
+    EXPECT_NEAR(q[0].y1, 240 + r * std::sin(a), 1e-9);
+    EXPECT_EQ(q[0].text, "64");
+}

@@ -1,4 +1,6 @@
 #include "charts/ui/abre.hpp"
+#include "charts/ui/frm_presentacion.hpp"
+#include "charts/ui/frm_doble_clientes.hpp"
 
 #include "charts/ui/frm_aspecto.hpp"
 
@@ -45,6 +47,8 @@ void instala_ventanas_carta() {
     app::ui::instala_ventana("Pocket", abre_bolsillo);
     app::ui::instala_ventana("frmAspecto", [] { frm_aspecto().show_window(); });
     app::ui::instala_ventana("frmAspecto2", [] { frm_aspecto2().show_window(); });
+    instala_presentaciones();
+    instala_dobles_clientes();
 }
 
 } // namespace vt::charts::ui

@@ -1,0 +1,382 @@
+#include "charts/multiple.hpp"
+
+#include "charts/casas_nodal.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/zonas_casas.hpp"
+#include "engine/estado.hpp"
+#include "platform/folders.hpp"
+#include "platform/surface.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+namespace vt::charts {
+namespace {
+
+using drawing::Circulo;
+using drawing::ParametrosRueda;
+using drawing::Paso;
+
+constexpr double kPantalla = 640.0 / 480.0;  // the screen the windows were designed on
+constexpr double kUnidadPapel = 25;
+
+std::string recorta(const std::string& t) {
+    const size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+void pon_pasos(ParametrosRueda& p) {
+    const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
+                          Paso::zonas,    Paso::aspectos, Paso::planetas, Paso::anios};
+    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < std::size(pasos) ? pasos[i] : Paso::fin;
+}
+
+void circulos_papel(ParametrosRueda& p) {
+    const Circulo c[] = {Circulo::carta, Circulo::signos, Circulo::aspectos, Circulo::centro};
+    for (size_t i = 0; i < std::size(p.circulos); ++i) p.circulos[i] = i < std::size(c) ? c[i] : Circulo::ninguno;
+    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+}
+
+// The double presentations' radix wheel; the centre fraction is the member's.
+ParametrosRueda doble(bool papel) {
+    ParametrosRueda p;
+    // centre (prop W, H / 1.9), R = W / 4 * 0.85, scales W / 640 / 4 and H / 480
+    p.marco = {0.5, 1, 1.9, 4, 0.85, 2560, 480, true, 1, kPantalla};
+    pon_pasos(p);
+    p.sigue_tras_fallo = true;
+    p.rho_signo = 0.12;
+    p.signo_x = 10;
+    p.signo_y = 2.5;
+    p.ancho_signo = 1;
+    p.marca_signos_10 = 0;
+    p.marca_exterior_extra = 0;
+    p.marca_cuspide = 20;
+    p.tam_rotulo = 10;
+    p.rho_rotulo = 1.7;
+    p.kx_rotulo = p.ky_rotulo = 0.6;
+    p.giro_rotulo = 4;
+    p.rotulo_por_escala_y = true;
+    p.terminal_ac[0] = 4;
+    p.terminal_ac[1] = 1.8;
+    p.terminal_ic[0] = 8;
+    p.terminal_ic[1] = 1.8;
+    p.anillo = &drawing::anillo_doble;
+    p.anios = &drawing::anios_multiple;
+    if (papel) {
+        p.marco.unidad = kUnidadPapel;
+        p.marco.proporcion = 0;
+        p.sigue_tras_fallo = false;
+        circulos_papel(p);
+        p.signo_y = 2;
+        p.ancho_signo = 3;
+        p.marca_signos_10 = -2;
+        p.tam_rotulo = 12;
+        p.rho_rotulo = 1.2;
+        p.kx_rotulo = 0.4;
+        p.ky_rotulo = 0.5;
+        p.anillo = &drawing::anillo_papel_doble;
+    }
+    return p;
+}
+
+// The nodal and house wheels start the signs circle's ten-degree tick 2
+// inside on the window too; the double radix wheel on the circle.
+ParametrosRueda nodal(ParametrosRueda p) {
+    p.direccion = -1;
+    p.marca_signos_10 = -2;
+    return p;
+}
+
+// House space: the glyph's width follows half its sign's span, held to
+// [minimo, maximo], `ancho` E wide at a span of 30.
+ParametrosRueda casas(ParametrosRueda p, double ancho, double maximo) {
+    p.signo_por_anchura = true;
+    p.signo_anchura_min = 11;
+    p.signo_anchura_max = maximo;
+    p.signo_anchura_factor = 2 * ancho;  // E * h * ancho / 15
+    p.marca_signos_10 = -2;
+    return p;
+}
+
+// The triple presentation's radix wheel at `centro_y` of the height.
+ParametrosRueda triple_fila(bool papel, double centro_y) {
+    ParametrosRueda p = doble(papel);
+    p.marco.centro_y_entre = 1 / centro_y;
+    p.marco.radio_por = papel ? 0.67 : 0.66;
+    p.signo_x = papel ? 9 : 8.2;
+    p.signo_y = papel ? 1.8 : 2;
+    p.ancho_signo = papel ? 3 : 2;
+    p.marca_cuspide = papel ? 18 : 20;
+    p.tam_rotulo = papel ? 10 : 9;
+    p.rho_rotulo = papel ? 1 : 1.6;
+    p.marca_signos_10 = -2;
+    p.anillo = &anillo_triple;
+    return p;
+}
+
+// The two-client windows: the double presentations' wheels at H / 2 on
+// the window and H / 1.85 on paper.
+ParametrosRueda clientes(ParametrosRueda p, bool papel) {
+    p.marco.centro_y_entre = papel ? 1.85 : 2;
+    return p;
+}
+
+struct Filas {
+    ParametrosRueda f[10][2];
+};
+
+const Filas& filas() {
+    static const Filas t = [] {
+        Filas x;
+        for (int papel = 0; papel < 2; ++papel) {
+            const bool pa = papel == 1;
+            const ParametrosRueda d = doble(pa);
+            x.f[int(FilaMultiple::doble_radix)][papel] = d;
+            x.f[int(FilaMultiple::doble_nodal)][papel] = nodal(d);
+            ParametrosRueda bajo = nodal(d);
+            if (!pa) bajo.terminal_ic[1] = 1.6;
+            x.f[int(FilaMultiple::doble_nodal_bajo)][papel] = bajo;
+            x.f[int(FilaMultiple::doble_casas)][papel] = casas(d, 10, 16);
+            x.f[int(FilaMultiple::triple_radix)][papel] = triple_fila(pa, pa ? 0.66 : 0.68);
+            x.f[int(FilaMultiple::triple_nodal)][papel] = nodal(triple_fila(pa, 0.3));
+            x.f[int(FilaMultiple::triple_casas)][papel] = casas(triple_fila(pa, 0.3), pa ? 9 : 8.2, 15);
+            x.f[int(FilaMultiple::clientes_radix)][papel] = clientes(d, pa);
+            ParametrosRueda no = clientes(nodal(d), pa);
+            if (!pa) no.anios = &drawing::anios_doble_nodal;
+            x.f[int(FilaMultiple::clientes_nodal)][papel] = no;
+            ParametrosRueda ca = clientes(casas(d, 10, 16), pa);
+            if (pa) ca.marca_cuspide = 18;
+            x.f[int(FilaMultiple::clientes_casas)][papel] = ca;
+        }
+        return x;
+    }();
+    return t;
+}
+
+} // namespace
+
+const drawing::MiembroAnillo anillo_triple{false, 2, 7, 1.02, 0.03, 3.5, 2000, 4.05, 1.4, false, true};
+
+const char* tipo_carta_de(TipoRueda t) {
+    switch (t) {
+    case TipoRueda::nodal: return "NODAL";
+    case TipoRueda::casas: return "HOUSE";
+    default: return "RADIX";
+    }
+}
+
+const char* titulo_rueda(TipoRueda t) {
+    switch (t) {
+    case TipoRueda::nodal: return "Nodal Chart";
+    case TipoRueda::casas: return "House Chart";
+    default: return "Radix Chart";
+    }
+}
+
+const ParametrosRueda& rueda_multiple(FilaMultiple f, bool papel) { return filas().f[int(f)][papel ? 1 : 0]; }
+
+EspacioCasas prepara_rueda(TipoRueda t, int n) {
+    auto& c = drawing::carta();
+    n = std::clamp(n, 0, 60);
+    switch (t) {
+    case TipoRueda::casas: return carta_en_espacio_casas(n);
+    case TipoRueda::nodal: carta_en_marco_nodal(n); break;
+    case TipoRueda::radix:
+        for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
+        for (int i = 1; i <= n; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+        drawing::calcula_zonas(c.cuspides);
+        break;
+    }
+    double L[13];
+    for (int h = 1; h <= 12; ++h) L[h] = c.carta_cuspides[h][5];
+    return espacio_casas(L);
+}
+
+drawing::GeometriaCarta coloca_rueda(const ParametrosRueda& fila, double prop, double W, double H,
+                                     double cuspide_1) {
+    drawing::MarcoRueda m = fila.marco;
+    m.centro_x_por = prop;
+    m.centro_x_entre = 1;
+    return drawing::anillos_rueda(fila.anillos, drawing::marco_rueda(m, W, H), cuspide_1);
+}
+
+drawing::GeometriaCarta dibuja_miembro(platform::Surface& s, drawing::Destino d, TipoRueda t,
+                                       const ParametrosRueda& fila, double prop, const OpcionesMiembro& o) {
+    engine::motor().tipo_carta = tipo_carta_de(t);
+    const EspacioCasas e = prepara_rueda(t, o.n_puntos);
+    auto& c = drawing::carta();
+    const drawing::GeometriaCarta g = coloca_rueda(fila, prop, s.scale_width(), s.scale_height(), c.cuspides[1]);
+    drawing::DatosRueda datos = drawing::datos_carta(o.n_puntos, settings::ajustes().tabla_cuerpos);
+    if (t == TipoRueda::casas) datos.inicio_signos = e.signos_en_casas;
+    datos.zonas = true;
+    datos.varias_ruedas = true;
+    datos.anios = o.anios;
+    datos.fecha_anios = o.fecha;
+    drawing::dibuja_rueda(s, d, g, fila, datos);
+    return g;
+}
+
+// The doubles: Label1 over the first wheel, Label2 over the second, each
+// 0.2 of the width from 0.15 or 0.65; page titles at 140u (left wheel) and
+// 500u (right).
+const Presentacion radix_nodal{"frmHuNo", "Radix Chart and Nodal Chart", "Radix Chart and Nodal Chart for ", 2,
+                               {{TipoRueda::radix, FilaMultiple::doble_radix, 0.745, "RADIX", 0.65, 0.12},
+                                {TipoRueda::nodal, FilaMultiple::doble_nodal, 0.248, "NODAL", 0.15, 0.12}},
+                               false};
+const Presentacion radix_casas{"frmHuCa", "Radix Chart and House Chart", "Radix Chart and House Chart for ", 2,
+                               {{TipoRueda::radix, FilaMultiple::doble_radix, 0.248, "RADIX", 0.15, 0.12},
+                                {TipoRueda::casas, FilaMultiple::doble_casas, 0.745, "HOUSE", 0.65, 0.12}},
+                               false};
+const Presentacion casas_nodal{"frmCaNo", "House Chart and Nodal Chart", "House Chart and Nodal Chart for ", 2,
+                               {{TipoRueda::casas, FilaMultiple::doble_casas, 0.745, "HOUSE", 0.65, 0.12},
+                                {TipoRueda::nodal, FilaMultiple::doble_nodal_bajo, 0.248, "NODAL", 0.15, 0.12}},
+                               false};
+const Presentacion triple{"frHuCaNo", "NODAL-RADIX-HOUSE", "Radix Chart, Nodal Chart and House Chart for ", 3,
+                          {{TipoRueda::casas, FilaMultiple::triple_casas, 0.79, "HOUSE", 0.8, 0.65},
+                           {TipoRueda::nodal, FilaMultiple::triple_nodal, 0.21, "NODAL", 0.1, 0.65},
+                           {TipoRueda::radix, FilaMultiple::triple_radix, 0.5, "RADIX", 0.45, 0.25}},
+                          true};
+
+const DobleClientes doble_radix_clientes{"frmdoble_na", "Double Radix Chart", "Double Radix Chart for ",
+                                         TipoRueda::radix, FilaMultiple::clientes_radix, "&Moon's Node Aspects",
+                                         false};
+const DobleClientes doble_nodal_clientes{"frmdoble_no", "Double Nodal Chart", "Double Nodal Chart for ",
+                                         TipoRueda::nodal, FilaMultiple::clientes_nodal, "Moon's Node Aspects", true};
+const DobleClientes doble_casas_clientes{"frmdoble_ca", "Double House Chart", "Double House Chart for ",
+                                         TipoRueda::casas, FilaMultiple::clientes_casas, "&Moon's Node Aspects",
+                                         true};
+
+std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const std::string& n2) {
+    const auto nombre = [](const std::string& n) {
+        std::string t = recorta(n.substr(0, std::min<size_t>(25, n.size())));
+        for (char& c : t)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return t;
+    };
+    return d.para + nombre(n1) + " and " + nombre(n2);
+}
+
+void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& r1, const std::string& r2,
+                    double u) {
+    const auto& a = settings::ajustes();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_bold(false);
+    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_font_size(15);
+    s.move_to(10 * u, 20 * u);
+    s.print(d.caption);
+    const bool good_will = a.factor_orbe == 1.1;
+    if (d.good_will_bajo_titulo) {
+        s.set_font_size(9);
+        if (good_will) {
+            s.set_current_x(10 * u);
+            s.print("Good Will Aspects");
+        }
+    }
+    const std::pair<const std::string*, double> bloques[2] = {{&r1, 120}, {&r2, 440}};
+    for (const auto& [rotulo, x] : bloques) {
+        s.set_font_size(10);
+        s.set_current_y(40 * u);
+        std::string l[4];
+        drawing::separa_encabezado(*rotulo, l[0], l[1], l[2], l[3]);
+        for (const std::string& t : l) {
+            s.set_current_x(x * u);
+            s.print(t);
+        }
+    }
+    if (!d.good_will_bajo_titulo) {
+        s.set_font_size(9);
+        if (good_will) {
+            s.move_to(10 * u, 60 * u);
+            s.print("Good Will Aspects");
+        }
+    }
+}
+
+bool hay_registros(const std::string& archivo, int r1, int r2) {
+    if (r1 < 1 || r2 < 1) return false;
+    try {
+        const auto l = text::read_lines(platform::file_in_folder(platform::folders().ruta_temp, archivo));
+        return int(l.size()) >= std::max(r1, r2);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void texto_presentacion(platform::Surface& s, const Presentacion& p, double u) {
+    const auto& a = settings::ajustes();
+    const auto& c = drawing::carta();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_bold(false);
+    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_font_size(10);
+    if (!p.triple) {
+        const auto parte = [](const std::string& t, size_t desde, size_t n) {
+            return t.size() > desde ? t.substr(desde, n) : std::string();
+        };
+        const std::string& f = c.fecha_carta;
+        const std::string& h = c.hora_carta;
+        const std::string lineas[4] = {
+            recorta(c.nombre_carta.substr(0, std::min<size_t>(25, c.nombre_carta.size()))),
+            parte(f, 6, 2) + "/" + parte(f, 4, 2) + "/" + parte(f, 0, 4) + "   GMT " + parte(h, 0, 2) + ":" +
+                parte(h, 2, 2) + ":" + parte(h, 4, 2),
+            c.lugar_texto, ""};
+        s.set_current_y(20 * u);
+        for (const std::string& l : lineas) {
+            s.set_current_x(10 * u);
+            s.print(l);
+        }
+        s.set_font_size(9);
+        if (a.factor_orbe == 1.1) {
+            s.set_current_x(10 * u);
+            s.print("Good Will Aspects");
+        }
+        s.set_font_size(15);
+        for (int i = 0; i < p.n; ++i) {
+            const MiembroPresentacion& m = p.miembros[i];
+            s.move_to((m.prop < 0.5 ? 140 : 500) * u, 60 * u);
+            s.print(titulo_rueda(m.tipo));
+        }
+        s.set_font_size(9);
+        return;
+    }
+    s.move_to(70 * u, 300 * u);
+    s.print("Nodal Chart");
+    s.move_to(550 * u, 300 * u);
+    s.print("House Chart");
+    s.move_to(340 * u, 160 * u);
+    s.print("Radix Chart");
+    s.set_font_size(10);
+    s.set_current_y(20 * u);
+    std::string l[4];
+    drawing::separa_encabezado(c.encabezado_carta, l[0], l[1], l[2], l[3]);
+    for (int i = 0; i < 3; ++i) {
+        s.set_current_x(280 * u);
+        s.print(l[i]);
+    }
+    s.set_font_size(9);
+    s.set_current_x(280 * u);
+    s.print(l[3]);
+    if (a.factor_orbe == 1.1) {
+        s.set_current_x(280 * u);
+        s.print("Good Will Aspects");
+    }
+    s.set_font_name("Arial");
+    s.set_font_size(15);
+    s.set_font_italic(true);
+    s.move_to(340 * u, 100 * u);
+    s.print("Huber");
+    s.move_to(340 * u, 115 * u);
+    s.print("Method");
+    s.set_font_italic(false);
+}
+
+} // namespace vt::charts

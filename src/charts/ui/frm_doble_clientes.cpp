@@ -1,0 +1,117 @@
+#include "charts/ui/frm_doble_clientes.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+#include "drawing/anillo_anios.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "platform/print_target.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace vt::charts::ui {
+namespace {
+
+constexpr const char* kArchivoDos = "datos-do.tmp";
+
+} // namespace
+
+FrmDobleClientes::FrmDobleClientes(const DobleClientes& d) : VentanaMultiple(d.caption), d_(d) {
+    Label1_ = etiqueta(true, true);
+    Label2_ = etiqueta(true, true);
+    if (QAction* a = op().at(2)) a->setText(platform::ui::caption_text(d_.op2));
+}
+
+std::string FrmDobleClientes::titulo() const { return d_.caption; }
+
+std::string FrmDobleClientes::aviso() const {
+    return "It is not possible to perform a Group Analysis with just ONE Client";
+}
+
+bool FrmDobleClientes::carga_cliente(int i) {
+    try {
+        if (drawing::carga_datos_carta(kArchivoDos, registros_[i]) != drawing::ResultadoCarga::cargada) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    const auto& c = drawing::carta();
+    rotulos_[i] = c.encabezado_carta;
+    fechas_[i] = drawing::fecha_de_registro(c.fecha_carta);
+    nombres_[i] = c.nombre_carta;
+    return true;
+}
+
+bool FrmDobleClientes::carga() {
+    const auto& e = app::app();
+    registros_[0] = int(text::val(e.cliente_1));
+    registros_[1] = int(text::val(e.cliente_2));
+    if (!hay_registros(kArchivoDos, registros_[0], registros_[1])) {
+        Label1_->clear();
+        Label2_->clear();
+        return false;
+    }
+    return carga_cliente(0) && carga_cliente(1);
+}
+
+void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool papel, const double* prop) {
+    const drawing::ParametrosRueda& fila = rueda_multiple(d_.fila, papel);
+    for (int i = 0; i < 2; ++i) {
+        if (!carga_cliente(i)) return;
+        // The stamp with each wheel, at the same place.
+        if (!papel) drawing::firma_metodo();
+        OpcionesMiembro o;
+        o.anios = anios();
+        o.fecha = &fechas_[i];
+        marcos_[i] = dibuja_miembro(s, d, d_.tipo, fila, prop[i], o);
+    }
+}
+
+void FrmDobleClientes::grafica() {
+    auto& s = surface();
+    s.clear();
+    s.set_draw_style(platform::DrawStyle::Solid);
+    dibuja(s, drawing::Destino::ventana, false, prop_clientes);
+    set_caption(titulo_clientes(d_, nombres_[0], nombres_[1]));
+    coloca_en_area(Label1_, 0.13, 0.02, 0.25, 0.101);
+    coloca_en_area(Label2_, 0.62, 0.02, 0.25, 0.101);
+    coloca_en_area(labelgood(), 0.001, 0.001, 0.15, 0.023);
+    Label1_->setText(texto_etiqueta(rotulos_[0]));
+    Label2_->setText(texto_etiqueta(rotulos_[1]));
+}
+
+void FrmDobleClientes::pagina() {
+    platform::Surface& s = platform::superficie_impresion();
+    const bool previa = platform::impresion().destino_impresion == "S";
+    dibuja(s, drawing::destino_papel(), true, previa ? prop_clientes_previa : prop_clientes);
+    texto_clientes(s, d_, rotulos_[0], rotulos_[1], 25);
+    drawing::pie_pagina_pr();
+}
+
+namespace {
+
+QPointer<FrmDobleClientes> na, no, ca;
+
+FrmDobleClientes& ventana(QPointer<FrmDobleClientes>& w, const DobleClientes& d) {
+    if (!w) w = new FrmDobleClientes(d);
+    return *w;
+}
+
+} // namespace
+
+FrmDobleClientes& frm_doble_na() { return ventana(na, doble_radix_clientes); }
+FrmDobleClientes& frm_doble_no() { return ventana(no, doble_nodal_clientes); }
+FrmDobleClientes& frm_doble_ca() { return ventana(ca, doble_casas_clientes); }
+
+void instala_dobles_clientes() {
+    app::ui::instala_ventana("frmdoble_na", [] { abre_ventana(frm_doble_na()); });
+    app::ui::instala_ventana("frmdoble_no", [] { abre_ventana(frm_doble_no()); });
+    app::ui::instala_ventana("frmdoble_ca", [] { abre_ventana(frm_doble_ca()); });
+}
+
+} // namespace vt::charts::ui

@@ -1,0 +1,54 @@
+#pragma once
+// The Double Radix, Double Nodal and Double House Chart windows
+// (frmdoble_na, frmdoble_no, frmdoble_ca): one class, each window a
+// DobleClientes row. Client I's wheel left, client O's right, each loaded
+// from datos-do.tmp just before its wheel and carrying its own years.
+// Both records must exist, on screen, printer and preview alike.
+#include "charts/multiple.hpp"
+#include "charts/ui/ventana_multiple.hpp"
+
+#include <string>
+
+namespace vt::charts::ui {
+
+class FrmDobleClientes : public VentanaMultiple {
+public:
+    explicit FrmDobleClientes(const DobleClientes& d);
+
+    const DobleClientes& diseno() const { return d_; }
+    QLabel* Label1() const { return Label1_; }
+    QLabel* Label2() const { return Label2_; }
+    const drawing::GeometriaCarta& geometria(int i) const { return marcos_[i]; }
+    // Client I's and client O's header texts and birth dates, as last loaded.
+    const std::string& rotulo(int i) const { return rotulos_[i]; }
+    const std::string& fecha(int i) const { return fechas_[i]; }
+
+protected:
+    std::string titulo() const override;
+    bool carga() override;
+    std::string aviso() const override;
+    void grafica() override;
+    void pagina() override;
+
+private:
+    // Loads client i (0, 1); false when its record cannot be read.
+    bool carga_cliente(int i);
+    void dibuja(platform::Surface& s, drawing::Destino d, bool papel, const double* prop);
+
+    const DobleClientes& d_;
+    int registros_[2] = {};
+    std::string rotulos_[2], fechas_[2], nombres_[2];
+    drawing::GeometriaCarta marcos_[2];
+    QLabel* Label1_;
+    QLabel* Label2_;
+};
+
+FrmDobleClientes& frm_doble_na();
+FrmDobleClientes& frm_doble_no();
+FrmDobleClientes& frm_doble_ca();
+
+// Registers the three windows, which enables "Double Radix Chart",
+// "Double Nodal Chart" and "Double House Chart".
+void instala_dobles_clientes();
+
+} // namespace vt::charts::ui

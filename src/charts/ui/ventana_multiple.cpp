@@ -1,0 +1,219 @@
+#include "charts/ui/ventana_multiple.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/ventana_carta.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/text.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado.hpp"
+
+#include <QCoreApplication>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt::charts::ui {
+namespace {
+
+using platform::ui::MenuArray;
+using platform::ui::Pointer;
+
+constexpr double kPantalla = 640.0 / 480.0;
+
+QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+
+} // namespace
+
+QString texto_etiqueta(std::string t) {
+    for (char& c : t)
+        if (c == '\r') c = '\n';
+    return q(t);
+}
+
+VentanaMultiple::VentanaMultiple(const char* caption) {
+    set_fixed_frame(true);
+    set_caption(caption);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    surface().set_back_color(platform::rgb(255, 255, 255));
+
+    laborbe_ = etiqueta(true, false);
+    laborbe_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    labelgood_ = etiqueta(false, false);
+    labelgood_->setText(QStringLiteral(" "));
+    Label10_ = etiqueta(true, false);
+    Label10_->hide();
+
+    auto& m = menus();
+    op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
+    QMenu* opciones = m.add_menu("&Options");
+    op_->add(opciones, 1, "&Transpersonal Planets Aspects");
+    op_->add(opciones, 2, "&Moon's Node Aspects");
+    op_->add(opciones, 3, "Show &Years");
+    op_->set_checked(1, true);
+    op_->set_checked(2, true);
+    op_->set_checked(3, false);
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    m.add_command("&Quit", [this] { salir_Click(); });
+}
+
+VentanaMultiple::~VentanaMultiple() {
+    auto& c = drawing::contexto();
+    if (c.superficie == &surface()) {
+        c.superficie = nullptr;
+        c.titulo_activo = nullptr;
+        drawing::aspectos().rotulo_good_will = nullptr;
+    }
+}
+
+QLabel* VentanaMultiple::etiqueta(bool negrita, bool centrada) {
+    auto* l = new QLabel(this);
+    QFont f = l->font();
+    f.setBold(negrita);
+    l->setFont(f);
+    l->setAlignment(centrada ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setStyleSheet(QStringLiteral("background: white"));
+    return l;
+}
+
+double VentanaMultiple::SW() { return surface().scale_width(); }
+double VentanaMultiple::SH() { return surface().scale_height(); }
+
+VentanaMultiple::Area VentanaMultiple::area_de(double W, double H) {
+    if (!(W > 0) || !(H > 0)) return {0, 0, W, H};
+    const double ancho = std::min(W, H * kPantalla);
+    return {(W - ancho) / 2, 0, ancho, ancho / kPantalla};
+}
+
+void VentanaMultiple::coloca_en_area(QLabel* l, double x, double y, double ancho, double alto) {
+    const Area a = area_de(SW(), SH());
+    l->setGeometry(int(std::lround(a.x + x * a.ancho)), int(std::lround(a.y + y * a.alto)),
+                   int(std::lround(ancho * a.ancho)), int(std::lround(alto * a.alto)));
+    l->show();
+    l->raise();
+}
+
+void VentanaMultiple::cabecera(const std::string& encabezado) {
+    Label10_->setText(texto_etiqueta(encabezado));
+    Label10_->show();
+    Label10_->raise();
+}
+
+bool VentanaMultiple::anios() const { return op_->checked(3); }
+
+void VentanaMultiple::en_modo_huber(const std::function<void()>& dibuja) {
+    auto& a = drawing::aspectos();
+    const std::string antes = a.modo_huber;
+    a.modo_huber = "S";
+    a.num_puntos = 11;
+    try {
+        dibuja();
+    } catch (...) {
+        a.modo_huber = antes;
+        throw;
+    }
+    a.modo_huber = antes;
+}
+
+void VentanaMultiple::Form_Activate() {
+    auto& aj = settings::ajustes();
+    const double ancho = aj.ancho_pantalla, alto = app::app().alto_ventana;
+    if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    canvas()->setGeometry(rect());
+
+    op_->set_checked(3, aj.opciones_dibujo[8] == 1);
+    set_caption(titulo());
+    set_pointer(Pointer::Hourglass);
+    registra();
+    aj.asp_transpersonales = si_no(op_->checked(1));
+    aj.asp_nodo_lunar = si_no(op_->checked(2));
+    drawing::carta().muestra_anios = si_no(op_->checked(3));
+    laborbe_->setText(q("Orbs = " + text::to_upper(aj.archivo_orbes)));
+    laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
+    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+
+    cargada_ = carga();
+    if (!cargada_) {
+        surface().clear();
+        Label10_->hide();
+        set_pointer(Pointer::Default);
+        platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
+        return;
+    }
+    redibuja();
+    set_pointer(Pointer::Default);
+}
+
+void VentanaMultiple::registra() {
+    app::ui::registra_activa(this);
+    auto& c = drawing::contexto();
+    c.superficie = &surface();
+    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
+    c.muestra_caja = nullptr;
+    c.coloca_rotulo_orbes = nullptr;
+    c.rotulo_orbe = nullptr;
+    c.titulo_activo = [this] { return caption(); };
+    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q(t)); };
+}
+
+void VentanaMultiple::redibuja() {
+    // The title, footer and good-will label of this window, whichever drew last.
+    registra();
+    en_modo_huber([this] { grafica(); });
+    drawing::pie_pagina();
+}
+
+void VentanaMultiple::op_Click(int indice) {
+    if (indice < 1 || indice > 3) return;
+    op_->set_checked(indice, !op_->checked(indice));
+    auto& aj = settings::ajustes();
+    const bool si = op_->checked(indice);
+    if (indice == 1) aj.asp_transpersonales = si_no(si);
+    if (indice == 2) aj.asp_nodo_lunar = si_no(si);
+    if (indice == 3) {
+        drawing::carta().muestra_anios = si_no(si);
+        aj.opciones_dibujo[8] = si ? 1 : 0;
+    }
+    if (cargada_) redibuja();
+}
+
+void VentanaMultiple::ap37_Click(int) {
+    if (!cargada_) {
+        platform::impresion().destino_impresion = "P";
+        platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
+        return;
+    }
+    platform::ui::comando_imprimir(*this, 0, [this] { en_modo_huber([this] { pagina(); }); });
+}
+
+void VentanaMultiple::vp36_Click(int) {
+    if (!cargada_) {
+        platform::impresion().destino_impresion = "S";
+        platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
+        return;
+    }
+    app::app().fecha_definida = "S";
+    platform::ui::comando_vista_previa(*this, 0, [this] { en_modo_huber([this] { pagina(); }); });
+}
+
+void VentanaMultiple::salir_Click() { quit(); }
+
+bool VentanaMultiple::Form_Unload() {
+    salir_Click();
+    return true;
+}
+
+} // namespace vt::charts::ui
