@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
@@ -252,15 +253,29 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
 
     // Four-cornered candidates: every closed chain of four, each set of
     // points once, with its first chain in walk order.
+    // Neighbour sets as bits, walked in ascending order: the same chains in
+    // the same order as testing every cell, without the 11^4 cell reads.
+    unsigned sale[kPuntos + 1] = {}, entra[kPuntos + 1] = {};
+    for (int a = 1; a <= kPuntos; ++a)
+        for (int b = 1; b <= kPuntos; ++b)
+            if (b != a && m(a, b) != 0) {
+                sale[a] |= 1u << b;
+                entra[b] |= 1u << a;
+            }
+    auto siguiente = [](unsigned& bits) {
+        const int x = std::countr_zero(bits);
+        bits &= bits - 1;
+        return x;
+    };
     std::vector<std::array<int, 4>> candidatos;
     std::vector<bool> visto(1 << (kPuntos + 1), false);
     for (int a = 1; a <= kPuntos; ++a)
-        for (int b = 1; b <= kPuntos; ++b) {
-            if (b == a || m(a, b) == 0) continue;
-            for (int c = 1; c <= kPuntos; ++c) {
-                if (c == a || c == b || m(b, c) == 0) continue;
-                for (int d = 1; d <= kPuntos; ++d) {
-                    if (d == a || d == b || d == c || m(c, d) == 0 || m(d, a) == 0) continue;
+        for (unsigned bs = sale[a]; bs;) {
+            const int b = siguiente(bs);
+            for (unsigned cs = sale[b] & ~(1u << a); cs;) {
+                const int c = siguiente(cs);
+                for (unsigned ds = sale[c] & entra[a] & ~((1u << a) | (1u << b)); ds;) {
+                    const int d = siguiente(ds);
                     const int clave = (1 << a) | (1 << b) | (1 << c) | (1 << d);
                     if (visto[clave]) continue;
                     visto[clave] = true;
@@ -337,10 +352,10 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
     std::vector<std::array<int, 3>> retenidos;
     std::fill(visto.begin(), visto.end(), false);
     for (int a = 1; a <= kPuntos; ++a)
-        for (int b = 1; b <= kPuntos; ++b) {
-            if (b == a || m(a, b) == 0) continue;
-            for (int c = 1; c <= kPuntos; ++c) {
-                if (c == a || c == b || m(b, c) == 0 || m(c, a) == 0) continue;
+        for (unsigned bs = sale[a]; bs;) {
+            const int b = siguiente(bs);
+            for (unsigned cs = sale[b] & entra[a] & ~(1u << a); cs;) {
+                const int c = siguiente(cs);
                 const int clave = (1 << a) | (1 << b) | (1 << c);
                 if (visto[clave]) continue;
                 visto[clave] = true;

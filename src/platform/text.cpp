@@ -126,6 +126,17 @@ std::string str_single_field(double value) { return str_single(value) + " "; }
 std::string str_double_field(double value) { return str_double(value) + " "; }
 
 double val(std::string_view field) {
+    // Blanks and a few digits (the stored position fields): read directly.
+    {
+        long long n = 0;
+        bool plain = field.size() <= 15;
+        for (size_t k = 0; plain && k < field.size(); ++k) {
+            const char c = field[k];
+            if (c >= '0' && c <= '9') { n = n * 10 + (c - '0'); }
+            else plain = c == ' ' || c == '\t';
+        }
+        if (plain) return static_cast<double>(n);
+    }
     std::string compact;
     for (char c : field)
         if (c != ' ' && c != '\t') compact += c;

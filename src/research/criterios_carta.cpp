@@ -65,7 +65,7 @@ double longitud_texto(const std::string& p, bool& hay) {
     for (int i = 0; i < 4; ++i) {
         const std::size_t a = static_cast<std::size_t>(2 * i);
         if (a >= p.size()) break;
-        const std::string pieza = p.substr(a, 2);
+        const std::string_view pieza = std::string_view(p).substr(a, 2);
         for (char c : pieza)
             if (std::isdigit(static_cast<unsigned char>(c))) hay = true;
         piezas[i] = text::val(pieza);
