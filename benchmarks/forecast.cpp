@@ -10,6 +10,7 @@
 #include "forecast/diaria.hpp"
 #include "forecast/direcciones.hpp"
 #include "forecast/retornos.hpp"
+#include "forecast/transitos_horizontales.hpp"
 #include "settings/estado.hpp"
 
 #include <benchmark/benchmark.h>
@@ -166,3 +167,28 @@ void BM_Primarias(benchmark::State& state) {
 BENCHMARK(BM_Primarias);
 
 } // namespace
+
+// The horizontal transit sampling of 1, 3, 16 and 30 years; frames and body
+// evaluations per sample and in total as counters.
+void BM_MuestreaTransitos(benchmark::State& state) {
+    prepara();
+    vt::agepoint::MomentoPe n;
+    n.dia = 17;
+    n.mes = 3;
+    n.anio = 1987;
+    n.hora = 8;
+    n.minuto = 15;
+    const vt::forecast::Periodo p{2020, int(state.range(0))};
+    vt::forecast::Muestreo m;
+    for (auto _ : state) {
+        m = vt::forecast::muestrea_transitos(p, 9.25, n);
+        benchmark::DoNotOptimize(m);
+    }
+    const double muestras = double(m.tropicales.size());
+    state.counters["samples"] = muestras;
+    state.counters["frames"] = double(m.marcos);
+    state.counters["bodies"] = double(m.evaluaciones);
+    state.counters["frames_per_sample"] = double(m.marcos) / muestras;
+    state.counters["bodies_per_sample"] = double(m.evaluaciones) / muestras;
+}
+BENCHMARK(BM_MuestreaTransitos)->Arg(1)->Arg(3)->Arg(16)->Arg(30)->Unit(benchmark::kMicrosecond);

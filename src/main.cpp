@@ -17,6 +17,8 @@
 #include "data/ui/lugares.hpp"
 #include "forecast/tecnicas.hpp"
 #include "forecast/ui/carta_h.hpp"
+#include "forecast/ui/frm_thn.hpp"
+#include "forecast/ui/frm_transito.hpp"
 #include "drawing/glifos.hpp"
 #include "energy/ui/frm_balance1.hpp"
 #include "energy/ui/frm_energia.hpp"
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
     vt::charts::ui::instala_ventanas_carta();
     vt::charts::ui::instala_ventanas_comparacion();
     vt::agepoint::ui::instala_ventanas_pe();
+    vt::forecast::ui::instala_ventana_transito();
+    vt::forecast::ui::instala_ventana_thn();
     vt::clicks::ui::instala_ventana_clicks();
     vt::clicks::ui::instala_ventanas_individuales();
     vt::tables::ui::instala_ventanas_informe();

@@ -32,6 +32,14 @@ const MiembroAnillo anillo_familia_resto{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 
 const MiembroAnillo anillo_familia_papel{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5 * 1.5, 1.5 * 1.5,
                                          false, false, true, false, true};
 const MiembroAnillo anillo_familia_papel_resto = anillo_familia_resto;
+const MiembroAnillo anillo_transito{true, 2, 0, 1, 0.01, 3, 2000, 1.3, 1.4,
+                                    false, false, false, false, false, {-1, -1}, true};
+const MiembroAnillo anillo_transito_papel{true, 2, 0, 1, 0.001, 2.8, 2000, 1.3, 1.3,
+                                          false, false, false, false, false, {-1, -1}, true};
+const MiembroAnillo anillo_transito_radix{false, 4, 10, 1, 0.01, 3, 2000, 1.4, 1.4,
+                                          false, false, true, false, false, {15, 16}};
+const MiembroAnillo anillo_transito_radix_papel{false, 4, 10, 1, 0.01, 3, 2000, 1.4, 1.4,
+                                                false, false, true, false, false, {15, 16}};
 
 namespace {
 
@@ -45,7 +53,7 @@ double arco(double desde, double hasta) {
     return d;
 }
 
-void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon, int dir) {
+void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon, int dir, double r1) {
     const auto& c = contexto();
     const bool papel = en_papel(d);
     const double u = papel ? c.unidad_impresion : 1;
@@ -66,6 +74,11 @@ void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon,
         s.line(c.centro_x + desde * cs, c.centro_y + desde * sn, c.centro_x + hasta * cs,
                c.centro_y + hasta * sn, color);
     };
+    if (m.marca_unica) {
+        const double medio = m.marca_fuera * (papel ? c.escala_x : 1);
+        raya(r1 - medio, r1 + medio);
+        return;
+    }
     raya(c.radio_signos - m.marca_fuera * u, c.radio_signos + m.marca_fuera * u);
     if (m.marca_carta) raya(c.radio_carta - m.marca_fuera * u, c.radio_carta + m.marca_fuera * u);
     raya(c.radio_aspectos, c.radio_aspectos - m.marca_dentro * u);
@@ -81,6 +94,10 @@ platform::Surface* superficie_de(Destino d) {
 
 } // namespace
 
+LimitesAnillo limites_anillo(const MiembroAnillo& m, double r1, double r2, double r3) {
+    return {std::floor(r2 * m.paso), (r2 - r1) / m.divisor, r2 - (r3 - r1) / 3};
+}
+
 int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double r1, double r2, double r3,
                  int k, int dir) {
     auto& c = contexto();
@@ -90,15 +107,14 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
     const platform::Color negro = platform::Color(settings::ajustes().color_negro);
 
     if (m.exterior) s.set_fore_color(negro);
-    marcas(m, s, d, lambda, dir);
+    marcas(m, s, d, lambda, dir, r1);
 
     double& rk = e.radio_glifos[k];
     double& lk = e.long_glifos[k];
     rk = m.inicio * r3;
     lk = lambda;
-    const double paso = std::floor(r2 * m.paso);
-    const double hueco = (r2 - r1) / m.divisor;
-    const double limite = r2 - (r3 - r1) / 3;
+    const LimitesAnillo lim = limites_anillo(m, r1, r2, r3);
+    const double paso = lim.paso, hueco = lim.hueco, limite = lim.limite;
     c.grados_por_radian = 180 / c.pi_dibujo;
     int intentos = 0;
 
@@ -140,7 +156,7 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
     if (lk < 0) lk += 360;
 
     const int codigo = int(cuerpos[k][1]);
-    if (m.glifo_por_punto || (codigo != 13 && codigo != 14)) {
+    if (m.glifo_por_punto || (codigo != m.sin_glifo[0] && codigo != m.sin_glifo[1])) {
         const double a = (180 - dir * lk - dir * c.giro_carta) / c.grados_por_radian;
         double x = std::floor(rk * std::cos(a) + c.centro_x), y = std::floor(rk * std::sin(a) + c.centro_y);
         double angulo = 0, tam_x = m.factor_x * (m.glifo_de_alto ? c.escala_y : c.escala_x);

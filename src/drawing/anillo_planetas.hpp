@@ -33,7 +33,18 @@ struct MiembroAnillo {
     bool marca_carta = true;      // a tick across the outer circle too
     bool glifo_por_punto = false; // glyph 31 + the point's number (not its body code)
     bool glifo_de_alto = false;   // the glyph's width from escala_y too (the family wheel)
+    int sin_glifo[2] = {13, 14};  // body codes that get ticks and a place but no glyph
+    // One tick only, across r1 (the transit wheel's outer ring), marca_fuera
+    // each side (times escala_x on paper).
+    bool marca_unica = false;
 };
+
+// The crowding bounds of a ring: the radial step, the least distance
+// between two glyph centres and the outer limit of a climbing glyph.
+struct LimitesAnillo {
+    double paso = 0, hueco = 0, limite = 0;
+};
+LimitesAnillo limites_anillo(const MiembroAnillo& m, double r1, double r2, double r3);
 
 extern const MiembroAnillo anillo_ventana;
 extern const MiembroAnillo anillo_imagen;
@@ -56,6 +67,12 @@ extern const MiembroAnillo anillo_familia;
 extern const MiembroAnillo anillo_familia_resto;
 extern const MiembroAnillo anillo_familia_papel;
 extern const MiembroAnillo anillo_familia_papel_resto;
+// The transit wheel: the transiting bodies (planetas_2) outside the dotted
+// circle, the radix bodies inside it; on the window and on paper.
+extern const MiembroAnillo anillo_transito;
+extern const MiembroAnillo anillo_transito_papel;
+extern const MiembroAnillo anillo_transito_radix;
+extern const MiembroAnillo anillo_transito_radix_papel;
 
 // Places point k, ticks and glyph on `s`, and returns the attempts counted
 // (radial steps and sideways moves together; above the member's limit when

@@ -404,6 +404,12 @@ struct Composicion {
                 if (k == Circulo::signos && !opcion(1)) continue;
                 if (k == Circulo::carta && !opcion(2)) continue;
             }
+            if (k == Circulo::medio && p.estilo_medio != 0) {
+                s.set_draw_style(static_cast<platform::DrawStyle>(p.estilo_medio));
+                s.circle(g.centro_x, g.centro_y, radio(k), c);
+                s.set_draw_style(platform::DrawStyle::Solid);
+                continue;
+            }
             s.circle(g.centro_x, g.centro_y, radio(k), c);
         }
     }
@@ -440,7 +446,7 @@ struct Composicion {
             tam_x = g.escala_x * p.signo_anchura_factor * h / 30;
         }
         if (p.ancho_signo > 0) s.set_draw_width(p.ancho_signo);
-        dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signo_y * g.escala_y);
+        dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signo_y * (p.signo_alto_por_x ? g.escala_x : g.escala_y));
         s.set_draw_width(1);
     }
     void signos() const {
@@ -678,6 +684,9 @@ struct Composicion {
             break;
         case Paso::circulo_exterior:
             s.circle(g.centro_x, g.centro_y, g.radio_carta, Color(settings::ajustes().color_negro));
+            break;
+        case Paso::circulo_aspectos:
+            s.circle(g.centro_x, g.centro_y, g.radio_aspectos, Color(settings::ajustes().color_negro));
             break;
         case Paso::disco_centro:
             s.set_draw_width(4);

@@ -101,6 +101,7 @@ enum class Paso {
     contactos,                // DatosRueda::contactos, the contacts between the persons
     giro_exterior,            // the rotation of person O (minus its cusp 1) from here on
     circulo_exterior,         // the outer circle once more, in color_negro
+    circulo_aspectos,         // the aspect circle once more, in color_negro, whatever the options
     disco_centro,             // a white disc inside the centre circle, over what reaches the centre
 };
 
@@ -131,9 +132,11 @@ struct ParametrosRueda {
 
     Circulo circulos[6] = {Circulo::centro, Circulo::aspectos, Circulo::signos, Circulo::carta};
     bool circulos_por_opcion = true;  // drawing options 0..2 switch the aspect, sign and outer circles
+    int estilo_medio = 0;             // line style of the middle circle (platform::DrawStyle), then solid
 
     // Sign glyphs: radius radio_signos + rho_signo * R, size factors.
     double rho_signo = 0.12, signo_x = 3.5, signo_y = 2.9;
+    bool signo_alto_por_x = false;    // the glyph's height factor times escala_x, not escala_y
     int ancho_signo = 0;              // pen width before each glyph (0: as it is)
     // House charts: the glyph's width follows half its sign's span in house
     // space, held to 11..16 degrees (escala_x * 7 * h / 30).

@@ -22,6 +22,8 @@ int signo_de(double lon) {
     return int(s);
 }
 
+} // namespace
+
 void color_elemento(Surface& s, int n) {
     const auto& a = settings::ajustes();
     if (n < 1 || n > 12) return;
@@ -29,6 +31,7 @@ void color_elemento(Surface& s, int n) {
     s.set_fore_color(platform::Color(colores[(n - 1) % 4]));
 }
 
+namespace {
 void negro(Surface& s, double tam_texto = 0) {
     const auto& a = settings::ajustes();
     s.set_font_name(a.fuente_texto);
@@ -36,9 +39,10 @@ void negro(Surface& s, double tam_texto = 0) {
     s.set_fore_color(platform::Color(a.color_negro));
 }
 
+} // namespace
+
 // The sign glyph of a longitude in its element colour, then text in black.
-void glifo_signo(Surface& s, double lon, const std::string& despues, double tam_glifo = 0,
-                 double tam_texto = 0) {
+void glifo_signo(Surface& s, double lon, const std::string& despues, double tam_glifo, double tam_texto) {
     const int signo = signo_de(lon);
     s.set_font_name(settings::ajustes().fuente_simbolos);
     if (tam_glifo > 0) s.set_font_size(tam_glifo);
@@ -47,11 +51,14 @@ void glifo_signo(Surface& s, double lon, const std::string& despues, double tam_
     negro(s, tam_texto);
 }
 
+namespace {
 std::string recorta(const std::string& t) {
     const auto a = t.find_first_not_of(' ');
     if (a == std::string::npos) return {};
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
+
+} // namespace
 
 // The body's own label: its glyph or its abbreviation, at the current position.
 void rotulo_cuerpo(Surface& s, int i) {
@@ -67,6 +74,7 @@ void rotulo_cuerpo(Surface& s, int i) {
     }
 }
 
+namespace {
 std::string con_marca(int i) {
     const bool retro = settings::ajustes().codigos_cuerpos[i][2] == "r";
     return texto_posicion(carta().pos_planetas[i]) + (retro ? "R" : " ");
@@ -83,12 +91,15 @@ engine::ReglaCasas regla_en_curso() {
     return engine::motor().tipo_carta == "NODAL" ? engine::ReglaCasas::Nodal : engine::ReglaCasas::Radix;
 }
 
+} // namespace
+
 void casa_en_color(Surface& s, int casa) {
     color_elemento(s, casa);
     s.print_continue(dos_caracteres(casa));
     s.set_fore_color(platform::Color(settings::ajustes().color_negro));
 }
 
+namespace {
 void muestra(Surface& s) {
     if (contexto().muestra_caja) contexto().muestra_caja(s);
 }

@@ -14,12 +14,26 @@
 
 #include <string>
 
+namespace vt::platform { class Surface; }
+
 namespace vt::drawing {
 
 // " 9", "10": a whole number in two characters.
 std::string dos_caracteres(long n);
 // Degrees, minutes and seconds within the sign, truncated: "15° 5' 9".
 std::string texto_posicion(double longitud);
+
+// Pieces of a table line at the surface's print position: a body's label
+// (its glyph in its palette colour, or its abbreviation), the sign glyph of
+// a longitude in its element colour followed by `despues` (then the text
+// font in black, at the sizes given when not 0), a house number in two
+// characters in its element colour.
+void rotulo_cuerpo(platform::Surface& s, int i);
+void glifo_signo(platform::Surface& s, double lon, const std::string& despues, double tam_glifo = 0,
+                 double tam_texto = 0);
+void casa_en_color(platform::Surface& s, int casa);
+// The fore colour of sign or house n (1..12) by its element.
+void color_elemento(platform::Surface& s, int n);
 
 void tabla_posiciones();
 // The same for points 1..n only, whatever the mode, with the houses found

@@ -22,6 +22,33 @@ QPushButton* nuevo_boton(QWidget* padre, const char* nombre, const char* texto, 
     return b;
 }
 
+QGroupBox* crea_panel_fecha(QWidget* padre, std::function<void(int)> paso, std::function<void()> otro) {
+    auto* marco = new QGroupBox(QStringLiteral("Date"), padre);
+    auto* fechas = new QGridLayout(marco);
+    fechas->setContentsMargins(4, 4, 4, 4);
+    fechas->setSpacing(2);
+    struct Fila {
+        const char* rotulo;
+        const char* mas;
+        const char* menos;
+        int dias;
+    } filas[] = {{"DAY", "Command12", "Command11", 1},
+                 {"WEEK", "Command1", "Command2", 7},
+                 {"MONTH", "Command3", "Command4", 30},
+                 {"YEAR", "Command5", "Command6", 365}};
+    int r = 0;
+    for (const auto& f : filas) {
+        fechas->addWidget(new QLabel(QString::fromLatin1(f.rotulo), marco), r, 0);
+        const int d = f.dias;
+        fechas->addWidget(nuevo_boton(marco, f.mas, "+ 1", [paso, d] { paso(d); }), r, 1);
+        fechas->addWidget(nuevo_boton(marco, f.menos, "- 1", [paso, d] { paso(-d); }), r, 2);
+        ++r;
+    }
+    fechas->addWidget(nuevo_boton(marco, "Command10", "O&THER", std::move(otro)), r, 0, 1, 3);
+    marco->hide();
+    return marco;
+}
+
 PanelHora crea_panel_hora(QWidget* padre, std::function<void(int)> minuto, std::function<void()> otro) {
     PanelHora p;
     p.marco = new QGroupBox(QStringLiteral("Time"), padre);

@@ -22,6 +22,11 @@ struct PanelHora {
 // Buttons Command8 (+1), Command9 (-1) and Command7 (&OTHER).
 PanelHora crea_panel_hora(QWidget* padre, std::function<void(int)> minuto, std::function<void()> otro);
 
+// The Date panel (Frame2, hidden) of the dated windows: DAY, WEEK, MONTH
+// and YEAR rows with "+ 1" and "- 1" (1, 7, 30 and 365 days, passed signed
+// to `paso`) and "O&THER" (Command10) for a typed date.
+QGroupBox* crea_panel_fecha(QWidget* padre, std::function<void(int)> paso, std::function<void()> otro);
+
 // Label9: day/month/year, a line break, hour:minutes cut to tenths, each
 // number with the leading blank of the number-to-text form.
 void rotula_hora(QLabel* l, const MomentoPe& m);

@@ -1,0 +1,297 @@
+#include "forecast/grafica_horizontal.hpp"
+
+#include "drawing/anillo_planetas.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/glifos.hpp"
+#include "drawing/pagina.hpp"
+#include "platform/color.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+#include <cmath>
+
+namespace vt::forecast {
+
+namespace {
+
+using platform::Color;
+using platform::Surface;
+
+// One drawing's surface, kind and frame.
+struct Lienzo {
+    Surface& s;
+    drawing::Destino d;
+    const MarcoHorizontal& f;
+    double u;  // 1 on the window, 25 on paper
+    bool papel() const { return drawing::en_papel(d); }
+    Color negro() const { return Color(settings::ajustes().color_negro); }
+    // A point of the window; a line two units long on paper.
+    void punto(double x, double y, std::optional<Color> c = {}) const {
+        if (papel()) s.line(x, y, x + 2, y, c ? c : std::optional<Color>(negro()));
+        else s.pset(x, y, c);
+    }
+    void linea(double x1, double y1, double x2, double y2) const {
+        s.line(x1, y1, x2, y2, papel() ? std::optional<Color>(negro()) : std::nullopt);
+    }
+    void glifo(double x, double y, int codigo, double tx, double ty) const {
+        double a = 0;
+        drawing::dibuja_glifo(s, d, x, y, a, codigo, tx, ty);
+    }
+};
+
+void marco(const Lienzo& l, const GraficaHorizontal& g) {
+    Surface& s = l.s;
+    const MarcoHorizontal& f = l.f;
+    const double u = l.u, D = g.muestreo->dias_periodo;
+    const Periodo& p = g.muestreo->periodo;
+    const auto& a = settings::ajustes();
+    s.set_draw_width(1);
+    l.linea(f.x_izquierda, f.y_base, f.x_izquierda, f.y_tope);
+    for (int k = 0; k <= 360; k += 5) l.punto(f.x_izquierda - 2 * u, f.y(k));
+    for (int k = 0; k <= 360; k += 10) l.punto(f.x_izquierda - 4 * u, f.y(k));
+    l.linea(f.x_izquierda - 5 * u, f.y_base, f.x_derecha + 5 * u, f.y_base);
+    for (double d = 1; d <= D; d += 10) l.punto(f.x(d), f.y_base + 2 * u);
+    for (double d = 1; d <= D; d += 30.4) l.punto(f.x(d), f.y_base + 4 * u);
+    for (double d = 1; d <= D; d += 365) l.punto(f.x(d), f.y_base + 7 * u);
+    s.set_draw_style(platform::DrawStyle::Dot);
+    for (double d = 365; d <= D; d += 365) l.linea(f.x(d), f.y_base, f.x(d), f.y_tope);
+    s.set_draw_style(platform::DrawStyle::Solid);
+
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(l.papel() ? 8 : 7.5);
+    if (D < 800) {
+        int mes = 0;
+        for (double d = 0; d <= D; d += 30.4) {
+            if (++mes == 13) mes = 1;
+            s.move_to(f.x(d), f.y_base + 1 * u);
+            s.print(text::str_single(mes));
+            s.set_draw_style(platform::DrawStyle::Dot);
+            l.linea(f.x(d + 1), f.y_base, f.x(d + 1), f.y_tope);
+        }
+        s.set_draw_style(platform::DrawStyle::Solid);
+    }
+    for (int n = 0; n <= p.anio_fin() + 1 - p.anio_inicio; ++n) {
+        s.move_to(f.x_izquierda - 8 * u + f.escala_dia * 365 * n, f.y_base + 14 * u);
+        const std::string t = text::str_single(p.anio_inicio + n);
+        s.print(t.size() >= 5 ? t.substr(3, 2) : t);
+    }
+    if (g.fecha_evento && g.fecha_evento->size() >= 10) {
+        const std::string& e = *g.fecha_evento;
+        const double dia = text::val(e.substr(0, 2)), mes = text::val(e.substr(3, 2)), anio = text::val(e.substr(6, 4));
+        const double x = f.x(dias_adelante(1, 1, p.anio_inicio, dia, mes, anio));
+        const Color tierra(a.color_tierra);
+        s.set_draw_width(2);
+        for (int k = 0; k <= 360; k += 2) l.punto(x, f.y(k), tierra);
+        s.circle(x, f.y(370), 5, tierra);
+        s.set_draw_width(1);
+    }
+    for (double d = 1; d <= D; d += 10) l.punto(f.x(d), f.y_tope);
+    for (double d = 1; d <= D; d += 30.4) l.punto(f.x(d), f.y_tope - 2 * u);
+    for (double d = 1; d <= D; d += 365) l.punto(f.x(d), f.y_tope - 4 * u);
+    for (int k = 1; k <= 12; ++k) l.linea(f.x_izquierda, f.y(30 * k), f.x_derecha, f.y(30 * k));
+    l.linea(f.x_derecha, f.y_base, f.x_derecha, f.y_tope);
+    for (int k = 0; k <= 360; k += 5) l.punto(f.x_derecha + 2 * u, f.y(k));
+    for (int k = 0; k <= 360; k += 10) l.punto(f.x_derecha + 4 * u, f.y(k));
+    s.set_draw_width(1);
+    for (int k = 1; k <= 12; ++k)
+        l.glifo(f.x_derecha + (l.papel() ? 14 : 17) * g.escala_x, f.y_base + 19 * g.escala_y - 32.5 * g.escala_y * k,
+                k, 1.5 * g.escala_x, 3 * g.escala_y);
+    for (int k = 0; k <= 360; k += 5) l.punto(f.x_izquierda - 5 * u, f.y(k));
+    const auto& c = drawing::carta();
+    s.set_draw_width(2);
+    for (int i = 1; i <= 11; ++i)
+        s.circle(f.x_izquierda - 5 * u, f.y(c.pos_planetas[i]), l.papel() ? 1.5 * u : 3,
+                 l.papel() ? std::optional<Color>(l.negro()) : std::nullopt);
+    s.set_draw_width(1);
+}
+
+void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
+    Surface& s = l.s;
+    const MarcoHorizontal& f = l.f;
+    const auto& a = settings::ajustes();
+    const auto& c = drawing::carta();
+    auto color = [&](int h) { return Color(h == 1 || h == 4 || h == 7 || h == 10 ? a.color_fuego : 0); };
+    s.set_draw_style(platform::DrawStyle::Dot);
+    for (int h = 1; h <= 12; ++h)
+        s.line(f.x_izquierda - 15, f.y(c.cuspides[h]), f.x_derecha, f.y(c.cuspides[h]), color(h));
+    s.set_font_size(9);
+    for (int h = 1; h <= 12; ++h) {
+        s.set_fore_color(color(h));
+        s.move_to((l.papel() ? 35 : 36) * g.escala_x, f.y_base - 5 - f.escala_grado * c.cuspides[h]);
+        s.print(text::str_single(h));
+    }
+    s.set_font_size(8);
+    s.set_draw_style(platform::DrawStyle::Solid);
+}
+
+// The page's glyph column: the window's rule with 8 degrees, steps of 10u.
+void columna_papel(const Lienzo& l, const GraficaHorizontal& g, int k) {
+    auto& c = drawing::carta();
+    l.s.set_draw_width(1);
+    c.radio_glifos[k] = 10;
+    c.long_glifos[k] = c.pos_planetas[k];
+    for (int i = 1; i < k; ++i) {
+        const double dif = c.long_glifos[i] - c.long_glifos[k];
+        if (std::fabs(dif) < 8) {
+            c.long_glifos[k] -= 2 * (dif > 0 ? 1 : (dif < 0 ? -1 : 0));
+            c.radio_glifos[k] += 10;
+        }
+    }
+    const int codigo = int(settings::ajustes().tabla_cuerpos[k][1]);
+    if (codigo == 13 || codigo == 14) return;
+    l.glifo(l.u * c.radio_glifos[k], l.f.y_base - l.f.escala_glifos * c.long_glifos[k], codigo + 31,
+            1.2 * g.escala_x, 1.2 * g.escala_y);
+}
+
+} // namespace
+
+long color_curva(int b, bool papel) {
+    const auto& a = settings::ajustes();
+    switch (b) {
+    case 1: return platform::rgb(200, 200, 0);
+    case 2: return papel ? platform::rgb(120, 70, 90) : platform::rgb(190, 190, 190);
+    case 3: return platform::rgb(0, 0, 255);
+    case 4: return a.color_tierra;
+    case 5: return platform::rgb(255, 0, 0);
+    case 6: return a.color_agua;
+    case 7: return a.color_fuego;
+    case 8: return platform::rgb(126, 126, 126);
+    case 9: return platform::rgb(0, 255, 255);
+    case 10: return platform::rgb(255, 0, 255);
+    case 11: return platform::rgb(0, 0, 0);
+    default: return platform::rgb(150, 150, 0);
+    }
+}
+
+void dibuja_curvas(Surface& s, drawing::Destino d, const MarcoHorizontal& f, const GraficaHorizontal& g, int cuerpo,
+                   Surface* clave) {
+    const Muestreo& m = *g.muestreo;
+    const bool papel = drawing::en_papel(d);
+    const double u = papel ? 25 : 1;
+    if (clave) clave->set_draw_width(1);
+    for (int b = cuerpo == 0 ? 1 : cuerpo; b <= (cuerpo == 0 ? n_cuerpos_horizontal : cuerpo); ++b) {
+        s.set_draw_width(2);
+        if (b < 1 || b > n_cuerpos_horizontal || !m.ofrecidos[b]) continue;
+        if (g.transito_draconico && b == 11) return;
+        const Color color(color_curva(b, papel));
+        const CurvaHorizontal& c = g.transito_draconico ? m.curvas_draconicas[b] : m.curvas_tropicales[b];
+        for (const TrazoCurva& t : trazo_curva(c, m.dias_periodo, g.transito_draconico)) {
+            if (t.punto) s.pset(f.x(t.dia), f.y(t.longitud), color);
+            else s.line_to(f.x(t.dia), f.y(t.longitud), color);
+        }
+        // The key: row 1 Sun to Jupiter, row 2 Saturn to the progressed Moon.
+        const int fila = b <= 6 ? 1 : 2, lugar = b <= 6 ? b - 1 : b - 7;
+        const int glifo = b == 12 ? 33 : b + 31;
+        s.set_draw_width(1);
+        if (!papel && !clave) continue;
+        Surface& k = papel ? s : *clave;
+        const double x0 = papel ? 260 * u + 30 * u * lugar : 1 + 32 * lugar;
+        const double y = papel ? (fila == 1 ? 15 : 35) * u : (fila == 1 ? 10 : 30);
+        k.set_draw_width(6);
+        k.line(x0, y, x0 + (papel ? 10 * u : 9), y, color);
+        k.set_draw_width(1);
+        double gx = papel ? 280 * u + 30 * u * lugar : 20 + 32 * lugar;
+        double gy = papel ? (fila == 1 ? 15 : 32) * u : (fila == 1 ? 10 : 27);
+        double a = 0, tx = 1.5 * g.escala_x;
+        drawing::dibuja_glifo(k, papel ? d : drawing::Destino::imagen, gx, gy, a, glifo, tx, 1.5 * g.escala_y);
+    }
+    if (papel && !(g.transito_draconico && cuerpo == 0)) s.set_draw_width(1);
+}
+
+void lineas_natal(Surface& s, drawing::Destino d, const MarcoHorizontal& f, const GraficaHorizontal& g, int cuerpo,
+                  Surface* leyenda) {
+    if (cuerpo < 1 || cuerpo > 11) return;
+    const auto& a = settings::ajustes();
+    const bool papel = drawing::en_papel(d);
+    const double u = papel ? 25 : 1;
+    Surface* cap = papel ? &s : leyenda;
+    if (cap) {
+        cap->set_draw_width(2);
+        if (papel) cap->move_to(470 * u, 35 * u);
+        else cap->move_to(0, 10);
+        cap->print(papel ? "To       Natal" : "To        Natal");
+        double x = papel ? 490 * u : 30, y = papel ? 37 * u : 15, ang = 0;
+        double tx = (papel ? 2 : 1.3) * g.escala_x;
+        drawing::dibuja_glifo(*cap, papel ? d : drawing::Destino::imagen, x, y, ang, cuerpo + 31, tx,
+                              (papel ? 2 : 1.3) * g.escala_y);
+    }
+    if (papel) s.set_draw_width(2);
+    for (const NivelNatal& n : niveles_natales(drawing::carta().pos_planetas[cuerpo], a.tabla_aspectos, a.n_aspectos)) {
+        const Color color = n.color >= 0 && n.color <= 60 ? Color(a.paleta_colores[int(n.color)]) : Color(0);
+        for (double l : {n.superior, n.inferior}) {
+            s.line(f.x_izquierda, f.y(l), f.x_derecha, f.y(l), color);
+            if (n.glifo == 0) continue;
+            double x = f.x_derecha - 20 * u, y = f.y(l), ang = 0, tx = 1.5 * g.escala_x;
+            drawing::dibuja_glifo(s, d, x, y, ang, n.glifo, tx, 1.5 * g.escala_y);
+        }
+    }
+    s.set_draw_width(1);
+}
+
+MarcoHorizontal graf_horizontal(Surface& s, drawing::Destino d, const GraficaHorizontal& g, const CajasHorizontal& cajas) {
+    const bool papel = drawing::en_papel(d);
+    const MarcoHorizontal f =
+        marco_horizontal(s.scale_width(), s.scale_height(), g.muestreo->dias_periodo, papel);
+    const Lienzo l{s, d, f, papel ? 25.0 : 1.0};
+    auto& c = drawing::contexto();
+    c.escala_x = g.escala_x;
+    c.escala_y = g.escala_y;
+    marco(l, g);
+    lineas_cuspides(l, g);
+    for (int e = 0; e <= n_cuerpos_horizontal; ++e)
+        if (g.transitos[e]) dibuja_curvas(s, d, f, g, e, cajas.clave);
+    if (g.aspectos >= 1 && g.aspectos <= 10) lineas_natal(s, d, f, g, g.aspectos, cajas.leyenda);
+    if (papel) {
+        for (int i = 1; i <= 11; ++i) columna_papel(l, g, i);
+    } else if (cajas.columna) {
+        cajas.columna->clear();
+        for (int i = 1; i <= 11; ++i) drawing::coloca_glifo_natal(*cajas.columna, i, f.escala_glifos);
+    }
+    return f;
+}
+
+void titulo_transitos(Surface& s, double u, const std::string& tipo, const Periodo& p) {
+    const auto& a = settings::ajustes();
+    s.set_font_italic(false);
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(20);
+    s.move_to(160 * u, 20 * u);
+    s.print("Transits");
+    s.set_font_size(9);
+    s.set_current_x(160 * u);
+    s.print(tipo);
+    s.set_current_x(160 * u);
+    s.print(texto_periodo(p));
+    s.set_font_size(10);
+    s.set_current_y(20 * u);
+    std::string l[4];
+    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
+    for (const auto& t : l) {
+        s.set_current_x(20 * u);
+        s.print(t);
+    }
+}
+
+void copyri_arriba1(Surface& s) {
+    const auto& a = settings::ajustes();
+    const double W = s.scale_width(), H = s.scale_height();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(9);
+    const double F = s.font_size();
+    if (a.muestra_consejero == "S") {
+        for (int i = 1; i <= 4; ++i) {
+            const std::string& t = a.lineas_consejero[i];
+            for (size_t j = 1; j <= t.size(); ++j) {
+                s.move_to(0.96 * W - 15 * F * double(j), 0.01 * H + 170 * (i - 1));
+                s.print_continue(std::string(1, t[t.size() - j]));
+            }
+        }
+    }
+    const std::string pie = "Prepared with Vantorell " + a.version_programa;
+    s.move_to(W - 13 * F * double(pie.size()), 0.94 * H);
+    s.print(pie);
+}
+
+} // namespace vt::forecast

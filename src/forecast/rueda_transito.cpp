@@ -1,0 +1,256 @@
+#include "forecast/rueda_transito.hpp"
+
+#include "agepoint/rueda_pe.hpp"
+#include "drawing/anillo_planetas.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "engine/angulos.hpp"
+#include "engine/casas.hpp"
+#include "engine/estado.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+#include <cmath>
+#include <exception>
+
+namespace vt::forecast {
+
+namespace {
+
+using drawing::Circulo;
+using drawing::Paso;
+using platform::Color;
+using platform::Surface;
+
+template <size_t N>
+void pon_pasos(drawing::ParametrosRueda& p, const Paso (&pasos)[N]) {
+    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < N ? pasos[i] : Paso::fin;
+}
+template <size_t N>
+void pon_circulos(drawing::ParametrosRueda& p, const Circulo (&c)[N]) {
+    for (size_t i = 0; i < std::size(p.circulos); ++i) p.circulos[i] = i < N ? c[i] : Circulo::ninguno;
+}
+
+drawing::ParametrosRueda ventana() {
+    drawing::ParametrosRueda p;
+    p.marco = {1, 1.57, 2.05, 2, 0.55, 640, 480, true, 1, 640.0 / 480.0};
+    p.anillos = {false, 0.09523, 0.5, 0.55, 0.86, 0.7, 0.745, 1};
+    pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
+                  Paso::planetas});
+    pon_circulos(p, {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos, Circulo::medio});
+    p.estilo_medio = int(platform::DrawStyle::Dot);
+    p.sigue_tras_fallo = true;
+    p.rho_signo = 0.1;
+    p.signo_x = 3;
+    p.signo_y = 2.9;
+    p.signo_alto_por_x = true;
+    p.ancho_signo = 1;
+    p.anillo = &drawing::anillo_transito_radix;
+    return p;
+}
+
+drawing::ParametrosRueda papel() {
+    drawing::ParametrosRueda p = ventana();
+    p.marco = {1, 1.8, 2.08, 2, 0.54, 640, 480, false, 25};
+    pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas,
+                  Paso::circulo_aspectos, Paso::aspectos, Paso::planetas});
+    pon_circulos(p, {Circulo::carta, Circulo::signos, Circulo::medio, Circulo::aspectos, Circulo::centro});
+    p.estilo_medio = int(platform::DrawStyle::Dash);
+    p.sigue_tras_fallo = false;
+    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+    p.signo_y = 2.5;
+    p.marca_signos_10 = -2;
+    p.marca_cuspide = 23;
+    p.tam_rotulo = 15;
+    p.rho_rotulo = 1;
+    p.terminal_ic[1] = 2.3;
+    p.anillo = &drawing::anillo_transito_radix_papel;
+    return p;
+}
+
+double angulo_de(const drawing::GeometriaCarta& g, double lon) { return 180 - lon - g.giro_carta; }
+
+} // namespace
+
+const drawing::ParametrosRueda rueda_transito_ventana = ventana();
+const drawing::ParametrosRueda rueda_transito_papel = papel();
+
+void rueda_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, bool aspectos_radix) {
+    drawing::ParametrosRueda fila = drawing::en_papel(d) ? rueda_transito_papel : rueda_transito_ventana;
+    // Without the radix aspects the step goes and the ones after it close up.
+    size_t n = 0;
+    for (Paso k : fila.pasos) {
+        if (k == Paso::fin) break;
+        if (k == Paso::aspectos && !aspectos_radix) continue;
+        fila.pasos[n++] = k;
+    }
+    while (n < std::size(fila.pasos)) fila.pasos[n++] = Paso::fin;
+    const auto& a = settings::ajustes();
+    drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
+    datos.zonas = true;
+    drawing::dibuja_rueda(s, d, g, fila, datos);
+}
+
+void aspectos_tra(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const double* radix,
+                  double longitud, double orbe, const std::string& archivo) {
+    const auto& a = settings::ajustes();
+    const auto hallados =
+        busca_aspectos_transito(radix, longitud, orbe, a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos);
+    std::vector<std::array<double, 6>> lineas;
+    try {
+        escribe_salida_t(archivo, hallados);
+        lineas = lee_salida_t(archivo);
+    } catch (const std::exception&) {
+        // An unwritable working folder loses the lines, not the wheel.
+    }
+    const double u = drawing::en_papel(d) ? g.unidad : 1;
+    const Color negro(a.color_negro);
+    const double ra = g.radio_aspectos, dentro = ra - 10 * u;
+    Color color = Color(a.paleta_colores[0]);
+    for (const auto& f : lineas) {
+        const int b = int(f[2]);
+        if (b < 1 || b > 60 || a.tabla_cuerpos[b][0] == 0) continue;
+        // The last row of the angle gives the colour; none keeps the previous one.
+        for (int i = 1; i <= a.n_aspectos && i <= 18; ++i) {
+            const double n = a.tabla_aspectos[i][2];
+            if (a.tabla_aspectos[i][1] == f[1] && n >= 0 && n <= 60) color = Color(a.paleta_colores[int(n)]);
+        }
+        s.set_draw_width(1);
+        s.set_draw_style(platform::DrawStyle::Solid);
+        const double at = angulo_de(g, f[4] / 10000) / g.grados_por_radian;
+        const double ar = angulo_de(g, f[5] / 10000) / g.grados_por_radian;
+        const double xt = g.centro_x + dentro * std::cos(at), yt = g.centro_y + dentro * std::sin(at);
+        const double xr = g.centro_x + dentro * std::cos(ar), yr = g.centro_y + dentro * std::sin(ar);
+        s.line(g.centro_x + ra * std::cos(at), g.centro_y + ra * std::sin(at), xt, yt, negro);
+        s.line(g.centro_x + ra * std::cos(ar), g.centro_y + ra * std::sin(ar), xr, yr, negro);
+        s.set_draw_style(platform::DrawStyle::DashDot);
+        s.line(xt, yt, xr, yr, color);
+    }
+    s.set_draw_style(platform::DrawStyle::Solid);
+    s.set_draw_width(1);
+    s.set_fill_style(platform::FillStyle::Solid);
+    s.set_fill_color(platform::rgb(255, 255, 255));
+    s.circle(g.centro_x, g.centro_y, g.radio_centro, negro);
+    s.set_fill_style(platform::FillStyle::Transparent);
+}
+
+void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const TablaTransito& t,
+                      int i, const LongitudesTransito& l, const OpcionesTransito& o) {
+    if (i < 1 || i > n_transitos) return;
+    const auto& a = settings::ajustes();
+    auto& c = drawing::carta();
+    const double L = std::fabs(l[size_t(i)]);
+    const bool papel = drawing::en_papel(d);
+    if (t.s) {
+        Surface& p = *t.s;
+        p.move_to(t.x0, t.y0 + t.paso * (i - 1));
+        p.set_font_name(a.fuente_texto);
+        drawing::rotulo_cuerpo(p, i);
+        p.print_continue(" ");
+        p.set_font_name(a.fuente_texto);
+        p.print_continue(texto_transito(L, l[size_t(i)] < 0));
+        drawing::glifo_signo(p, L, t.x_casa > 0 ? "" : " ");
+        if (t.x_casa > 0) p.set_current_x(t.x_casa);
+        drawing::casa_en_color(p, engine::casa_de_posicion(L, c.cuspides));
+        p.new_line();
+        p.set_fore_color(Color(a.color_negro));
+        p.set_draw_width(1);
+        if (papel) p.set_draw_style(platform::DrawStyle::Solid);
+    }
+    c.planetas_2[i] = L;
+    drawing::coloca_punto(papel ? drawing::anillo_transito_papel : drawing::anillo_transito, s, d, g.radio_medio,
+                          g.radio_signos, g.radio_planetas_2, i, 1);
+    if (o.aspectos) aspectos_tra(s, d, g, c.pos_planetas, L, o.orbe, o.archivo_aspectos);
+}
+
+void planetas_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const TablaTransito& t,
+                       const LongitudesTransito& l, const OpcionesTransito& o) {
+    for (int i = 1; i <= n_transitos; ++i)
+        if (o.filtro[0] || o.filtro[i]) planeta_transito(s, d, g, t, i, l, o);
+}
+
+void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint::Fecha& interes,
+                           const std::string* evento, double orbe) {
+    const auto& a = settings::ajustes();
+    auto& c = drawing::carta();
+    const auto& m = engine::motor();
+    const Color negro(a.color_negro);
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_size(15);
+    s.move_to(10 * u, 20 * u);
+    s.print("Transit Chart");
+    s.set_font_size(10);
+    s.set_current_y(40 * u);
+    std::string lineas[4];
+    drawing::separa_encabezado(c.encabezado_carta, lineas[0], lineas[1], lineas[2], lineas[3]);
+    for (const auto& l : lineas) {
+        s.set_current_x(10 * u);
+        s.print(l);
+    }
+    s.set_font_size(9);
+    s.move_to(10 * u, 90 * u);
+    s.print(m.tipo_carta + m.texto_zodiaco);
+
+    auto grados = [](double lon) {
+        double sg = 0, g = 0, d = 0, mi = 0, se = 0;
+        engine::separa_grados(lon, sg, g, d, mi, se);
+        using drawing::dos_caracteres;
+        return dos_caracteres(long(d)) + " " + dos_caracteres(long(mi)) + " " + dos_caracteres(long(se));
+    };
+    int n = 0;
+    for (int b = 1; b <= a.n_cuerpos && b <= 60; ++b) {
+        if (a.tabla_cuerpos[b][0] != 1) continue;
+        ++n;
+        const double y = 90 * u + 8 * escala_y * n;
+        s.move_to(10 * u, y);
+        const bool retro = a.codigos_cuerpos[b][2] == "r";
+        s.print_continue(a.codigos_cuerpos[b][1] + " " + grados(c.pos_planetas[b]) + (retro ? "R" : " "));
+        drawing::glifo_signo(s, c.pos_planetas[b], "", 8, 9);
+        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides);
+        c.casa_planetas[b] = casa;
+        s.set_current_x(80 * u);
+        drawing::casa_en_color(s, casa);
+        s.set_fore_color(negro);
+    }
+    s.move_to(10 * u, 200 * u);
+    s.print(m.sistema_casas);
+    for (int h = 1; h <= 12; ++h) {
+        s.move_to(10 * u, 200 * u + 8 * escala_y * h);
+        s.print_continue(drawing::dos_caracteres(h) + " " + grados(c.cuspides[h]) + " ");
+        drawing::glifo_signo(s, c.cuspides[h], "", 8, 9);
+    }
+    s.set_font_size(9);
+    s.set_fore_color(negro);
+    s.move_to(10 * u, 310 * u);
+    s.print("Transits for " + agepoint::texto_fecha(interes, '-'));
+    if (evento) {
+        s.set_current_x(10 * u);
+        s.print("Event " + *evento);
+    }
+    s.set_current_x(10 * u);
+    s.print("Orb = " + text::str_double_field(orbe));
+}
+
+void pagina_transito(Surface& s, drawing::Destino d, bool aspectos_radix, const agepoint::Fecha& fecha, double hora,
+                     const std::string* evento, const OpcionesTransito& o) {
+    const auto& a = settings::ajustes();
+    auto& c = drawing::carta();
+    const drawing::GeometriaCarta g =
+        drawing::geometria_rueda(rueda_transito_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(9);
+    s.set_draw_width(1);
+    rueda_transito(s, d, g, aspectos_radix);
+    s.set_font_name(a.fuente_texto);
+    s.set_font_size(9);
+    const double u = g.unidad;
+    texto_transito_pagina(s, u, g.escala_y, fecha, evento, o.orbe);
+    const LongitudesTransito l = longitudes_transito(fecha.dia, fecha.mes, fecha.anio, hora);
+    planetas_transito(s, d, g, {&s, 10 * u, 340 * u, 8 * g.escala_y, 85 * u}, l, o);
+}
+
+} // namespace vt::forecast

@@ -1,0 +1,137 @@
+#include "forecast/transitos.hpp"
+
+#include "drawing/tablas_carta.hpp"
+#include "engine/angulos.hpp"
+#include "engine/cuerpos.hpp"
+#include "engine/estado.hpp"
+#include "engine/fechas_aritmetica.hpp"
+#include "engine/tiempo.hpp"
+#include "platform/text.hpp"
+#include "platform/textfile.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vt::forecast {
+
+namespace {
+
+double numero(const std::string& t, size_t desde, size_t n) {
+    return t.size() > desde ? text::val(t.substr(desde, n)) : 0;
+}
+
+double en_circulo(double x) {
+    x = std::fmod(x, 360);
+    if (x < 0) x += 360;
+    return x >= 360 ? 0 : x;
+}
+
+} // namespace
+
+LongitudesTransito longitudes_transito(double dia, double mes, double anio, double hora) {
+    const auto f = engine::marco_tiempo(dia, mes, anio, hora, 0);
+    double filas[21][7] = {};
+    double ar[61] = {}, de[61] = {}, cuspides[21] = {};
+    const std::string zodiaco = engine::motor().zodiaco;
+    const engine::FilasCarta carta{filas, ar, de, cuspides, 0, f.ramc, &zodiaco};
+    LongitudesTransito l{};
+    for (int k = 1; k <= n_transitos; ++k) {
+        engine::calcula_cuerpo(carta, dia, mes, anio, hora, f.juliano_0h, f.fraccion_efemerides, k - 1,
+                               f.nodo_medio, f.oblicuidad_positiva, f.desplazamiento_sideral);
+        l[size_t(k)] = filas[k][1];
+    }
+    return l;
+}
+
+double hora_de_registro(const std::string& hora_carta) {
+    return numero(hora_carta, 0, 2) + numero(hora_carta, 2, 2) / 60;
+}
+
+std::vector<AspectoTransito> busca_aspectos_transito(const double* radix, double longitud, double orbe,
+                                                     const double (*tabla_aspectos)[4], int n_aspectos,
+                                                     const double (*tabla_cuerpos)[4]) {
+    std::vector<AspectoTransito> r;
+    const double lambda = std::fabs(longitud);
+    for (int a = 1; a <= n_aspectos && a <= 18; ++a) {
+        if (tabla_aspectos[a][0] == 0) continue;
+        for (int b = 1; b <= 18; ++b) {
+            if (tabla_cuerpos[b][0] == 0) continue;
+            double s = std::fabs(std::fabs(radix[b]) - lambda);
+            // Just past 180 within the orb stays above it: measured against
+            // the opposition from the far side.
+            if (s >= 180 + orbe) s = std::fabs(s - 360);
+            const double d = std::fabs(s - tabla_aspectos[a][1]);
+            if (d <= orbe)
+                r.push_back({tabla_aspectos[a][1], b, std::floor(100 * d), std::floor(10000 * lambda),
+                             std::floor(10000 * radix[b])});
+        }
+    }
+    return r;
+}
+
+std::string linea_salida_t(const AspectoTransito& a) {
+    return text::str_double_field(1) + text::str_double_field(a.angulo) + text::str_double_field(a.punto) +
+           text::str_double_field(a.desvio) + text::str_double_field(a.transito) +
+           text::str_double_field(a.radix);
+}
+
+void escribe_salida_t(const std::string& ruta, const std::vector<AspectoTransito>& aspectos) {
+    std::string bytes;
+    for (const auto& a : aspectos) bytes += linea_salida_t(a) + "\r\n";
+    text::write_file(ruta, bytes);
+}
+
+std::vector<std::array<double, 6>> lee_salida_t(const std::string& ruta) {
+    std::vector<std::array<double, 6>> r;
+    text::FieldReader f(text::read_file(ruta, text::settings_file_limit));
+    try {
+        while (!f.eof()) {
+            std::array<double, 6> l{};
+            for (double& x : l) x = f.number();
+            r.push_back(l);
+        }
+    } catch (const std::exception&) {
+        // A short last line: what was read whole stays.
+    }
+    return r;
+}
+
+std::string texto_transito(double longitud, bool retrogrado) {
+    double s = 0, g = 0, d = 0, m = 0, c = 0;
+    engine::separa_grados(longitud, s, g, d, m, c);
+    using drawing::dos_caracteres;
+    return dos_caracteres(long(d)) + " " + dos_caracteres(long(m)) + "." + std::to_string(long(std::floor(c / 6))) + (retrogrado ? "R" : " ");
+}
+
+agepoint::Fecha paso_fecha(const agepoint::Fecha& f, double dias) {
+    agepoint::Fecha r;
+    if (dias >= 0) engine::suma_dias(f.dia, f.mes, f.anio, dias, r.dia, r.mes, r.anio);
+    else engine::resta_dias(f.dia, f.mes, f.anio, -dias, r.dia, r.mes, r.anio);
+    return r;
+}
+
+agepoint::MomentoPe momento_de_registro(const std::string& fecha_carta, const std::string& hora_carta) {
+    agepoint::MomentoPe m;
+    m.anio = numero(fecha_carta, 0, 4);
+    m.mes = numero(fecha_carta, 4, 2);
+    m.dia = numero(fecha_carta, 6, 2);
+    m.hora = numero(hora_carta, 0, 2);
+    m.minuto = numero(hora_carta, 2, 2);
+    return m;
+}
+
+bool desplaza_radix(RadixTransito& r, double minutos) {
+    if (!agepoint::desplaza_minutos(r.momento, minutos)) return false;
+    for (int i = 1; i <= 12; ++i) r.cuspides[i] = en_circulo(r.cuspides[i] + minutos / 4);
+    r.sol = en_circulo(r.sol + minutos / 1440);
+    r.luna = en_circulo(r.luna + minutos * 30 / 2880);
+    return true;
+}
+
+std::string rotulo_hora_transito(const agepoint::MomentoPe& m) {
+    using text::str_single;
+    return str_single(m.dia) + "/" + str_single(m.mes) + "/" + str_single(m.anio) + "   " + str_single(m.hora) +
+           ":" + str_single(m.minuto);
+}
+
+} // namespace vt::forecast

@@ -1,0 +1,177 @@
+// The horizontal transit graph on the recording surface: the time scale's
+// months, years and event marker, the glyph columns, the curves' colours
+// and keys, the levels' caption, the page's title and footer.
+#include "drawing/carta_comun.hpp"
+
+#include "forecast/grafica_horizontal.hpp"
+
+#include <cmath>
+
+namespace vt::forecast {
+namespace {
+
+using platform::Primitive;
+using K = Primitive::Kind;
+
+class Grafica : public drawing::prueba::EntornoCarta {
+protected:
+    void SetUp() override {
+        EntornoCarta::SetUp();
+        drawing::prueba::enciende_cuerpos();
+        auto& c = drawing::carta();
+        for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = 30.0 * i + 3;
+        for (int h = 1; h <= 12; ++h) c.cuspides[h] = 30.0 * h - 20;
+        c.encabezado_carta = "ANA PRUEBA\r5/3/1990\rZURICH\r[LT]";
+        settings::ajustes().version_programa = "6.97E";
+    }
+    const Muestreo& muestreo(Periodo p) {
+        agepoint::MomentoPe n;
+        n.dia = 16;
+        n.mes = 3;
+        n.anio = 1990;
+        n.hora = 11;
+        m = muestrea_transitos(p, 12, n);
+        return m;
+    }
+    GraficaHorizontal grafica(Periodo p, double ex = 1, double ey = 1) {
+        GraficaHorizontal g;
+        g.muestreo = &muestreo(p);
+        g.escala_x = ex;
+        g.escala_y = ey;
+        return g;
+    }
+    // The numbers printed just below the time axis, left to right.
+    static std::vector<Primitive> meses(const platform::RecordingSurface& s, const MarcoHorizontal& f, double u) {
+        std::vector<Primitive> v;
+        for (const auto& p : s.of_kind(K::Text))
+            if (std::fabs(p.y1 - (f.y_base + u)) < 1e-6) v.push_back(p);
+        return v;
+    }
+    static bool linea_punteada_en(const platform::RecordingSurface& s, double x) {
+        for (const auto& p : s.of_kind(K::Line))
+            if (p.pen.style == platform::DrawStyle::Dot && std::fabs(p.x1 - x) < 1e-6 && std::fabs(p.x2 - x) < 1e-6)
+                return true;
+        return false;
+    }
+    Muestreo m;
+};
+
+TEST_F(Grafica, MonthNumbersAndYearLabelsFollowThePeriodsLength) {
+    struct Caso {
+        Periodo p;
+        size_t meses;
+        std::vector<std::string> anios;
+    } casos[] = {{{2023, 1}, 12, {"23", "24"}},
+                 {{2024, 1}, 13, {"24", "25"}},
+                 {{2021, 2}, 24, {"21", "22", "23"}},
+                 {{2023, 2}, 25, {"23", "24", "25"}},  // 730 days: a further 1 at the end
+                 {{2022, 3}, 0, {"22", "23", "24", "25"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.p.anio_inicio);
+        platform::RecordingSurface s;
+        const GraficaHorizontal g = grafica(c.p);
+        const MarcoHorizontal f = graf_horizontal(s, drawing::Destino::ventana, g, {});
+        const auto n = meses(s, f, 1);
+        ASSERT_EQ(n.size(), c.meses);
+        if (c.meses) {
+            EXPECT_EQ(n[0].text, " 1");
+            EXPECT_EQ(n[11].text, " 12");
+        }
+        if (c.meses == 13) EXPECT_NEAR(n[12].x1, f.x(364.8), 1e-6);
+        for (const auto& a : c.anios) EXPECT_EQ(drawing::prueba::textos(s, a).size(), 1u) << a;
+        // Dotted year lines at days 365, 730 ...; the marks a day later.
+        EXPECT_EQ(linea_punteada_en(s, f.x(365)), m.dias_periodo >= 365);
+        bool marca = false;
+        for (const auto& p : s.of_kind(K::Point))
+            marca |= std::fabs(p.x1 - f.x(366)) < 1e-6 && std::fabs(p.y1 - (f.y_base + 7)) < 1e-6;
+        EXPECT_EQ(marca, m.dias_periodo >= 366);
+    }
+}
+
+TEST_F(Grafica, EventMarkerIsADottedEarthLineWithACircleAboveTheTop) {
+    platform::RecordingSurface s;
+    GraficaHorizontal g = grafica({2009, 3});
+    const std::string evento = "12/06/2010";
+    g.fecha_evento = &evento;
+    const MarcoHorizontal f = graf_horizontal(s, drawing::Destino::ventana, g, {});
+    const double x = f.x(dias_adelante(1, 1, 2009, 12, 6, 2010));
+    const platform::Color tierra(settings::ajustes().color_tierra);
+    int puntos = 0;
+    for (const auto& p : s.of_kind(K::Point)) puntos += p.pen.color == tierra && std::fabs(p.x1 - x) < 1e-6;
+    EXPECT_EQ(puntos, 181);
+    bool circulo = false;
+    for (const auto& p : s.of_kind(K::Ellipse))
+        circulo |= p.pen.color == tierra && p.r == 5 && std::fabs(p.y1 - f.y(370)) < 1e-6;
+    EXPECT_TRUE(circulo);
+}
+
+TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaper) {
+    auto& c = drawing::carta();
+    c.pos_planetas[1] = 100;
+    c.pos_planetas[2] = 104;
+    platform::RecordingSurface s, columna(40, 400);
+    graf_horizontal(s, drawing::Destino::ventana, grafica({2023, 1}), {nullptr, nullptr, &columna});
+    EXPECT_EQ(c.radio_glifos[2] - c.radio_glifos[1], 15);
+    EXPECT_EQ(c.long_glifos[2], 106);
+    platform::RecordingSurface p(18000, 12000);
+    graf_horizontal(p, drawing::Destino::impresora, grafica({2023, 1}, 28.125, 25), {});
+    EXPECT_EQ(c.radio_glifos[2] - c.radio_glifos[1], 10);  // times 25 units on the page
+    EXPECT_EQ(c.long_glifos[2], 106);
+}
+
+TEST_F(Grafica, CurveColoursAndKeys) {
+    EXPECT_EQ(color_curva(2, false), platform::rgb(190, 190, 190));
+    EXPECT_EQ(color_curva(2, true), platform::rgb(120, 70, 90));
+    GraficaHorizontal g = grafica({2023, 3});
+    const MarcoHorizontal f = marco_horizontal(640, 480, m.dias_periodo, false);
+    auto barras = [](const platform::RecordingSurface& k) {
+        std::vector<Primitive> v;
+        for (const auto& p : k.of_kind(K::Line))
+            if (p.pen.width == 6) v.push_back(p);
+        return v;
+    };
+    // Draconic "All": Sun to Pluto at most, here Jupiter to Pluto.
+    g.transito_draconico = true;
+    platform::RecordingSurface s, clave(224, 33);
+    dibuja_curvas(s, drawing::Destino::ventana, f, g, 0, &clave);
+    EXPECT_EQ(barras(clave).size(), 5u);
+    // The draconic progressed Moon asked by itself: the last slot of row 2.
+    platform::RecordingSurface t, clave2(224, 33);
+    dibuja_curvas(t, drawing::Destino::ventana, f, g, 12, &clave2);
+    const auto b = barras(clave2);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].x1, 1 + 32 * 5);
+    EXPECT_EQ(b[0].y1, 30);
+    EXPECT_EQ(b[0].pen.color, platform::rgb(150, 150, 0));
+    EXPECT_FALSE(t.of_kind(K::Line).empty());
+    // A body not offered: neither curve nor key.
+    platform::RecordingSurface u, clave3(224, 33);
+    dibuja_curvas(u, drawing::Destino::ventana, f, g, 2, &clave3);
+    EXPECT_TRUE(u.of_kind(K::Line).empty());
+    EXPECT_TRUE(barras(clave3).empty());
+}
+
+TEST_F(Grafica, LevelsCaptionAndThePageTexts) {
+    auto& a = settings::ajustes();
+    a.n_aspectos = 2;
+    a.tabla_aspectos[1][0] = a.tabla_aspectos[2][0] = 0;
+    platform::RecordingSurface s, leyenda(64, 20);
+    const GraficaHorizontal g = grafica({2024, 2});
+    const MarcoHorizontal f = marco_horizontal(640, 480, m.dias_periodo, false);
+    lineas_natal(s, drawing::Destino::ventana, f, g, 1, &leyenda);
+    EXPECT_TRUE(s.of_kind(K::Line).empty());
+    EXPECT_EQ(drawing::prueba::textos(leyenda, "To        Natal").size(), 1u);
+
+    platform::RecordingSurface p(18000, 12000);
+    titulo_transitos(p, 25, "TROPIC - TROPIC", {2024, 2});
+    copyri_arriba1(p);
+    EXPECT_EQ(drawing::prueba::textos(p, "Transits").size(), 1u);
+    EXPECT_EQ(drawing::prueba::textos(p, "TROPIC - TROPIC").size(), 1u);
+    EXPECT_EQ(drawing::prueba::textos(p, " 2024 to  2025").size(), 1u);
+    const auto pie = drawing::prueba::textos(p, "Prepared with Vantorell 6.97E");
+    ASSERT_EQ(pie.size(), 1u);
+    EXPECT_DOUBLE_EQ(pie[0].x1, 18000 - 117.0 * 29);
+}
+
+} // namespace
+} // namespace vt::forecast
