@@ -1,4 +1,5 @@
 #include "app/ui/ventanas.hpp"
+#include "drawing/contexto.hpp"
 
 #include "platform/dialogs.hpp"
 #include "platform/print_target.hpp"
@@ -61,6 +62,25 @@ bool muestra_ventana(const std::string& nombre) {
 }
 
 void registra_activa(platform::ui::ChildWindow* w) { activa() = w; }
+
+void registra_destino(platform::ui::ChildWindow* w, platform::Surface& s) {
+    registra_activa(w);
+    auto& c = drawing::contexto();
+    c.superficie = &s;
+    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
+    c.muestra_caja = nullptr;
+    c.coloca_rotulo_orbes = nullptr;
+    c.rotulo_orbe = nullptr;
+    c.titulo_activo = [w] { return w->caption(); };
+}
+
+bool suelta_destino(const platform::Surface& s) {
+    auto& c = drawing::contexto();
+    if (c.superficie != &s) return false;
+    c.superficie = nullptr;
+    c.titulo_activo = nullptr;
+    return true;
+}
 platform::ui::ChildWindow* form_activo() { return activa(); }
 
 platform::PreviewClient* cliente_previa() {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace vt::platform { class PreviewClient; }
+namespace vt::platform { class PreviewClient; class Surface; }
 
 namespace vt::app::ui {
 
@@ -23,6 +23,12 @@ bool muestra_ventana(const std::string& nombre);
 // Every chart and table window calls registra_activa(this) on activation.
 void registra_activa(platform::ui::ChildWindow* w);
 platform::ui::ChildWindow* form_activo();
+
+// Registers w and makes s the drawing target of a window with no side
+// boxes and no orb label, its caption as the title. suelta_destino, when a
+// window closes, lets go of s if it is still the target (true then).
+void registra_destino(platform::ui::ChildWindow* w, platform::Surface& s);
+bool suelta_destino(const platform::Surface& s);
 // form_activo as the preview window's client, when it prints.
 platform::PreviewClient* cliente_previa();
 

@@ -128,11 +128,8 @@ VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila
 }
 
 VentanaComparacion::~VentanaComparacion() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-        c.rotulo_orbe = nullptr;
+    if (app::ui::suelta_destino(surface())) {
+        drawing::contexto().rotulo_orbe = nullptr;
     }
 }
 
@@ -142,14 +139,8 @@ void VentanaComparacion::abre() {
 }
 
 void VentanaComparacion::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
-    c.superficie = &surface();
-    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-    c.muestra_caja = nullptr;
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = [this](const std::string& t) { Label3_->setText(platform::ui::caption_text(t)); };
-    c.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
+    drawing::contexto().rotulo_orbe = [this](const std::string& t) { Label3_->setText(platform::ui::caption_text(t)); };
 }
 
 void VentanaComparacion::avisa(const std::string& texto) {

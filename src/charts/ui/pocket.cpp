@@ -72,11 +72,7 @@ Pocket::Pocket() {
 }
 
 Pocket::~Pocket() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-    }
+    app::ui::suelta_destino(surface());
 }
 
 void Pocket::textos_menus() {
@@ -90,14 +86,7 @@ void Pocket::textos_menus() {
 }
 
 void Pocket::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
-    c.superficie = &surface();
-    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-    c.muestra_caja = nullptr;
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = nullptr;
-    c.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
     // No Good Will label on this page.
     drawing::aspectos().rotulo_good_will = nullptr;
 }

@@ -60,10 +60,7 @@ VentanaClicks::VentanaClicks(const char* caption, const char* aviso) : aviso_(av
 }
 
 VentanaClicks::~VentanaClicks() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
+    if (app::ui::suelta_destino(surface())) {
         drawing::aspectos().rotulo_good_will = nullptr;
     }
 }
@@ -97,14 +94,7 @@ void VentanaClicks::ajusta_ventana() {
 }
 
 void VentanaClicks::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
-    c.superficie = &surface();
-    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-    c.muestra_caja = nullptr;
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = nullptr;
-    c.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
     drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q(t)); };
 }
 

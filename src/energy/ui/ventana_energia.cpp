@@ -50,22 +50,11 @@ VentanaEnergia::VentanaEnergia(const char* caption) {
 }
 
 VentanaEnergia::~VentanaEnergia() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-    }
+    app::ui::suelta_destino(surface());
 }
 
 void VentanaEnergia::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
-    c.superficie = &surface();
-    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-    c.muestra_caja = nullptr;
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = nullptr;
-    c.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
 }
 
 bool VentanaEnergia::activa(const std::string& titulo) {
