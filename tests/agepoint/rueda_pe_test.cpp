@@ -63,5 +63,28 @@ TEST_F(RuedaPe, WindowAndPageRowsDrawTheWholeSkeletonWithoutHouseNumbers) {
     }
 }
 
+// The house and nodal rows: the whole skeleton on the surface they are given,
+// nothing cleared, the nodal one turning the other way.
+TEST_F(RuedaPe, HouseAndNodalRowsDrawTheirSkeletonOnTheGivenSurface) {
+    struct Caso {
+        const drawing::ParametrosRueda* fila;
+        drawing::Destino destino;
+        double ancho, alto;
+    };
+    for (const Caso& c : {Caso{&rueda_pe_casas_ventana, drawing::Destino::ventana, 640, 480},
+                          Caso{&rueda_pe_casas_papel, drawing::Destino::impresora, 18000, 12000},
+                          Caso{&rueda_pe_nodal_ventana, drawing::Destino::ventana, 640, 480},
+                          Caso{&rueda_pe_nodal_papel, drawing::Destino::impresora, 18000, 12000}}) {
+        SCOPED_TRACE(c.ancho + (c.fila == &rueda_pe_nodal_ventana || c.fila == &rueda_pe_nodal_papel));
+        platform::RecordingSurface s(c.ancho, c.alto);
+        const auto g = drawing::geometria_rueda(*c.fila, c.ancho, c.alto, drawing::carta().cuspides[1]);
+        drawing::DatosRueda d = drawing::datos_carta(19, settings::ajustes().tabla_cuerpos);
+        drawing::dibuja_rueda(s, c.destino, g, *c.fila, d);
+        EXPECT_GE(circulos(s, g, false), 2);
+        EXPECT_FALSE(s.of_kind(K::Line).empty());
+        EXPECT_TRUE(s.of_kind(K::Clear).empty());
+    }
+}
+
 } // namespace
 } // namespace vt::agepoint
