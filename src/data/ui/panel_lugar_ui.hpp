@@ -79,6 +79,15 @@ private:
 // in the order of the atlas window's layout; the map on `pagina_mapa`.
 ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPanel forma, double x, double y);
 
+// The place column of the event and dated-chart windows, one field under the
+// other from `y` (twips) on `pagina`; the time table (`ancho_horario` wide)
+// and the zones on `rejillas`, the map on `mapa`. Command9 opens the zones.
+struct ColumnaLugar {
+    ControlesPanel c;
+    QPushButton* Command9 = nullptr;
+};
+ColumnaLugar columna_lugar(QWidget* pagina, QWidget* rejillas, QWidget* mapa, double y, double ancho_horario);
+
 // Captions of the panel's labels and buttons from the language texts.
 void pon_textos_panel(QWidget* pagina, const ControlesPanel& c, FormaPanel forma);
 
