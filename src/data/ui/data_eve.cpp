@@ -328,12 +328,7 @@ void DataEve::Text3_LostFocus(int index) {
         Text3[0]->setCursorPosition(std::stoi(tag0_));
         tag0_.clear();
     } else if (index == 1) {
-        list3->setCurrentText(Text3[1]->text());
-        panel_->corre([](PanelLugar& p) {
-            p.list3_Click();
-            p.arranca_lugares();
-        });
-        SSTab1->setCurrentIndex(0);
+        panel_->sale_ciudad(SSTab1);
     }
 }
 
@@ -341,25 +336,11 @@ void DataEve::Command6_Click() { fecha_->calendario(); }
 void DataEve::Calendar1_Click() { fecha_->elige(); }
 void DataEve::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
 
-void DataEve::SSTab1_Click() {
-    const int t = SSTab1->currentIndex();
-    if (t == 0 || t == 1) panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    if (t == 2) Command11_Click();
-}
+void DataEve::SSTab1_Click() { panel_->pestana(SSTab1); }
 
-void DataEve::Command11_Click() {
-    if (SSTab1->currentIndex() != 2) {
-        SSTab1->setCurrentIndex(2);
-        return;
-    }
-    DBGrid2->hide();
-    panel_->corre([](PanelLugar& p) { p.Command11_Click(); });
-}
+void DataEve::Command11_Click() { panel_->abre_mapa(SSTab1); }
 
-void DataEve::Command9_Click() {
-    SSTab1->setCurrentIndex(1);
-    panel_->muestra_zonas();
-}
+void DataEve::Command9_Click() { panel_->abre_zonas(SSTab1); }
 
 void DataEve::Command22_Click() {
     panel_->consulta_zona(texto(6), cp(mehora->text()), Combo1);

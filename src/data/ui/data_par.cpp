@@ -316,12 +316,7 @@ void DataPar::Text3_LostFocus(int index) {
     if (index == 10) {
         fecha_->sale(true);
     } else if (index == 1) {
-        list3->setCurrentText(Text3[1]->text());
-        panel_->corre([](PanelLugar& p) {
-            p.list3_Click();
-            p.arranca_lugares();
-        });
-        SSTab1->setCurrentIndex(0);
+        panel_->sale_ciudad(SSTab1);
     }
 }
 
@@ -329,20 +324,9 @@ void DataPar::Command6_Click() { fecha_->calendario(); }
 void DataPar::Calendar1_Click() { fecha_->elige(); }
 void DataPar::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
 
-void DataPar::SSTab1_Click() {
-    const int t = SSTab1->currentIndex();
-    if (t == 0 || t == 1) panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    if (t == 2) Command11_Click();
-}
+void DataPar::SSTab1_Click() { panel_->pestana(SSTab1); }
 
-void DataPar::Command11_Click() {
-    if (SSTab1->currentIndex() != 2) {
-        SSTab1->setCurrentIndex(2);
-        return;
-    }
-    DBGrid2->hide();
-    panel_->corre([](PanelLugar& p) { p.Command11_Click(); });
-}
+void DataPar::Command11_Click() { panel_->abre_mapa(SSTab1); }
 
 // --- The zone buttons -----------------------------------------------------------------
 
@@ -356,10 +340,7 @@ void DataPar::Command14_Click() {
         Combo1->setCurrentText(q(*o));
 }
 
-void DataPar::Command9_Click() {
-    SSTab1->setCurrentIndex(1);
-    panel_->muestra_zonas();
-}
+void DataPar::Command9_Click() { panel_->abre_zonas(SSTab1); }
 
 // --- Calculate and close --------------------------------------------------------------
 

@@ -252,6 +252,36 @@ ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPane
     return c;
 }
 
+void PanelLugarUi::sale_ciudad(QTabWidget* tab) {
+    c_.list3->setCurrentText(c_.Text3[p_.forma().caja_ciudad]->text());
+    corre([](PanelLugar& p) {
+        p.list3_Click();
+        p.arranca_lugares();
+    });
+    tab->setCurrentIndex(0);
+}
+
+void PanelLugarUi::pestana(QTabWidget* tab) {
+    const int t = tab->currentIndex();
+    if (t == 0 || t == 1) corre([](PanelLugar& p) { p.mapa.visible = false; });
+    if (t == 2) abre_mapa(tab);
+}
+
+void PanelLugarUi::abre_mapa(QTabWidget* tab) {
+    // Showing the tab runs the tab handler, which comes back here.
+    if (tab->currentIndex() != 2) {
+        tab->setCurrentIndex(2);
+        return;
+    }
+    if (c_.DBGrid2) c_.DBGrid2->hide();
+    corre([](PanelLugar& p) { p.Command11_Click(); });
+}
+
+void PanelLugarUi::abre_zonas(QTabWidget* tab) {
+    tab->setCurrentIndex(1);
+    muestra_zonas();
+}
+
 ColumnaLugar columna_lugar(QWidget* pagina, QWidget* rejillas, QWidget* mapa, double y, double ancho_horario) {
     ColumnaLugar r;
     ControlesPanel& c = r.c;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -65,6 +66,14 @@ public:
     // city list, longitude and GMT box: `Combo1` takes the proposal, Label2
     // the explanation, DBGrid2 the rows read; hora_aux is left for the saves.
     void consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1);
+
+    // The tab handlers of a host whose strip `tab` holds the page (0), the
+    // grids (1) and the map (2): the city box left (the list follows it and
+    // the page comes back), a tab clicked, the map and zones buttons.
+    void sale_ciudad(QTabWidget* tab);
+    void pestana(QTabWidget* tab);
+    void abre_mapa(QTabWidget* tab);
+    void abre_zonas(QTabWidget* tab);
 
 private:
     PanelLugar p_;
