@@ -71,24 +71,27 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void bind(const std::vector<Value>& params) {
+    // `in_place`: the values outlive every step until the next reset(), so
+    // ASCII text is bound without SQLite's own copy.
+    void bind(const std::vector<Value>& params, bool in_place = false) {
         if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_))
             fail(conn_, "the statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) +
                             " parameters, " + std::to_string(params.size()) + " given");
-        for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i + 1), params[i]);
+        for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i + 1), params[i], in_place);
     }
 
-    void bind(int index, const Value& v) {
+    void bind(int index, const Value& v, bool in_place = false) {
         int rc = SQLITE_OK;
         switch (v.kind()) {
         case Value::Kind::Null: rc = sqlite3_bind_null(stmt_, index); break;
         case Value::Kind::Integer: rc = sqlite3_bind_int64(stmt_, index, v.as_integer()); break;
         case Value::Kind::Real: rc = sqlite3_bind_double(stmt_, index, v.as_real()); break;
         case Value::Kind::Text: {
-            // ASCII text is its own UTF-8: bound in place, without a copy.
+            // ASCII text is its own UTF-8: no conversion.
             const std::string_view t = v.text_view();
             if (!v.utf8() && ascii(t)) {
-                rc = sqlite3_bind_text(stmt_, index, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(stmt_, index, t.data(), static_cast<int>(t.size()),
+                                       in_place ? SQLITE_STATIC : SQLITE_TRANSIENT);
                 break;
             }
             const std::string s = v.utf8() ? *v.utf8() : utf8(t);
@@ -707,7 +710,7 @@ long long PreparedStatement::run(const std::vector<Value>& params) {
     if (!impl_) throw DatabaseError("the statement is not prepared");
     Statement& s = *impl_->statement;
     s.reset();
-    s.bind(params);
+    s.bind(params, true);
     while (s.step()) {
     }
     const long long n = sqlite3_changes64(impl_->conn->db);
@@ -719,7 +722,7 @@ std::vector<std::vector<Value>> PreparedStatement::rows(const std::vector<Value>
     if (!impl_) throw DatabaseError("the statement is not prepared");
     Statement& s = *impl_->statement;
     s.reset();
-    s.bind(params);
+    s.bind(params, true);
     std::vector<std::vector<Value>> r;
     while (s.step()) {
         std::vector<Value> row;
@@ -735,7 +738,7 @@ std::size_t PreparedStatement::rows_into(std::vector<std::vector<Value>>& out, c
     if (!impl_) throw DatabaseError("the statement is not prepared");
     Statement& s = *impl_->statement;
     s.reset();
-    s.bind(params);
+    s.bind(params, true);
     std::size_t n = 0;
     const auto columnas = static_cast<std::size_t>(s.columns());
     while (s.step()) {
