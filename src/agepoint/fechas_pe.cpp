@@ -1,9 +1,13 @@
 #include "agepoint/fechas_pe.hpp"
 
 #include "agepoint/edad.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/zonas_casas.hpp"
 #include "engine/casas.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/tiempo.hpp"
+#include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
 
@@ -123,18 +127,13 @@ namespace {
 // the event line, the aspect points and the exchange sort.
 class Armador {
 public:
+    // The house zones are the shared ones, left in place for the windows after.
     explicit Armador(const EntradaListaPe& e) : e_(e), c_(e.cuspides) {
+        drawing::calcula_zonas(c_, e.nodal ? -1 : 1);
+        const auto& z = drawing::carta();
         for (int i = 1; i <= 12; ++i) {
-            double t = std::fabs((i == 12 ? c_[1] : c_[i + 1]) - c_[i]);
-            if (t > 180) t = 360 - t;
-            const double k = e.nodal ? -1 : 1;
-            double ip = c_[i] + k * 0.381966 * t, lp = c_[i] + k * 0.618034 * t;
-            for (double* x : {&ip, &lp}) {
-                if (*x > 360) *x -= 360;
-                if (*x < 0) *x += 360;
-            }
-            inversion[i] = ip;
-            bajo[i] = lp;
+            inversion[i] = z.punto_inversion[i];
+            bajo[i] = z.punto_bajo[i];
         }
     }
 
@@ -348,6 +347,56 @@ int escribe_lista_planetas(const std::string& carpeta, const ListaPlanetasPe& l,
         text::write_file(carpeta + "sal-" + std::to_string(v) + ".tmp", text::join_lines(l.bloques[v]));
     text::write_file(carpeta + "salfinal.tmp", text::join_lines(l.celdas));
     return escribe_paginas_pe(carpeta, l.celdas, formato_pagina_pe(true, nodal));
+}
+
+void muestra_pagina_fechas(platform::Surface& s, const std::vector<std::string>& filas) {
+    s.set_current_y(70);
+    for (const auto& f : filas) {
+        s.set_current_y(s.current_y() - 3);
+        s.set_current_x(10);
+        s.print(f);
+    }
+}
+
+void pr_lista_fechas(platform::Surface& s, const std::vector<std::string>& filas, const std::string& fuente) {
+    constexpr double u = 25;
+    s.set_font_name("Arial");
+    s.set_font_italic(false);
+    s.new_line();
+    s.set_font_name(fuente);
+    s.set_font_size(8);
+    s.set_current_y(90 * u);
+    for (const auto& f : filas) {
+        s.set_current_y(s.current_y() - 3);
+        s.set_current_x(20 * u);
+        s.print(f);
+    }
+}
+
+void pr_titulos_fechas(platform::Surface& s, const TitulosFechas& t) {
+    constexpr double u = 25;
+    s.set_font_name(t.fuente_texto);
+    s.set_font_size(15);
+    s.move_to(170 * u, 20 * u);
+    s.print(t.nodal ? "Nodal AGE PROGRESSION DATE" : "Radix AGE PROGRESSION DATE " + t.tipo_carta);
+    if (t.tipo_carta == "LOCAL") {
+        s.set_font_size(9);
+        s.move_to(170 * u, 32 * u);
+        s.print("Relocated on " + t.lugar_actual);
+    }
+    if (t.paginas > 1) {
+        s.set_font_size(9);
+        s.move_to(170 * u, 44 * u);
+        s.print("Page " + std::to_string(t.pagina) + " of " + std::to_string(t.paginas));
+    }
+    s.set_font_size(10);
+    s.set_current_y(20 * u);
+    std::string l[4];
+    drawing::separa_encabezado(t.encabezado, l[0], l[1], l[2], l[3]);
+    for (const auto& x : l) {
+        s.set_current_x(20 * u);
+        s.print(x);
+    }
 }
 
 } // namespace vt::agepoint

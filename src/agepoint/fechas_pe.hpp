@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace vt::platform { class Surface; }
+
 namespace vt::agepoint {
 
 // Days 0 <= d < 26298 at which the natal point (forward, 2191.5 days a
@@ -102,5 +104,26 @@ FormatoPaginaPe formato_pagina_pe(bool planetas, bool nodal);
 // earlier, longer list are removed. Returns the number of pages.
 int escribe_paginas_pe(const std::string& carpeta, const std::vector<std::string>& celdas,
                        const FormatoPaginaPe& f);
+
+// --- The page on the window, printer and preview ----------------------------
+
+// The rows on the window in its current font, from 70 pixels down, each one
+// text line less 3 pixels below the last, 10 pixels from the left.
+void muestra_pagina_fechas(platform::Surface& s, const std::vector<std::string>& filas);
+// The rows on paper (one unit a twip, u = 25): the text font at 8 points from
+// 90 u, 20 u from the left.
+void pr_lista_fechas(platform::Surface& s, const std::vector<std::string>& filas, const std::string& fuente_texto);
+
+struct TitulosFechas {
+    bool nodal = false;
+    std::string tipo_carta;   // "LOCAL" adds the relocation line
+    std::string lugar_actual;
+    std::string encabezado;   // the chart header, four lines split at CR
+    std::string fuente_texto;
+    int pagina = 1, paginas = 1;
+};
+// "Nodal AGE PROGRESSION DATE" / "Radix AGE PROGRESSION DATE <kind>" with
+// the header lines; a list of several pages also names the page.
+void pr_titulos_fechas(platform::Surface& s, const TitulosFechas& t);
 
 } // namespace vt::agepoint

@@ -6,6 +6,7 @@
 
 #include "agepoint/fechas_pe.hpp"
 #include "engine/tiempo.hpp"
+#include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
 
@@ -271,6 +272,68 @@ TEST(FechasPe, ListaPlanetasNodalYSusArchivos) {
     EXPECT_EQ(r.filas, 48);
     EXPECT_STREQ(r.separadores[1], "   ");
     EXPECT_STREQ(r.separadores[3], "    ");
+}
+
+TEST(FechasPe, PaginaEnVentanaYPapel) {
+    using platform::Primitive;
+    const std::vector<std::string> filas = {"fila 1", "fila 2", "fila 3"};
+    platform::RecordingSurface v;
+    v.set_font_size(8);
+    muestra_pagina_fechas(v, filas);
+    auto t = v.of_kind(Primitive::Kind::Text);
+    ASSERT_EQ(t.size(), 3u);
+    const double linea = v.text_height();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(t[i].text, filas[i]);
+        EXPECT_DOUBLE_EQ(t[i].x1, 10);
+        // One text line less 3 pixels apart, from 70 - 3.
+        EXPECT_NEAR(t[i].y1, 67 + double(i) * (linea - 3), 1e-9);
+    }
+
+    platform::RecordingSurface p(1123, 794, 15);
+    p.set_scale_mode(platform::ScaleMode::Twips);
+    pr_lista_fechas(p, filas, "Lucida Sans Typewriter");
+    t = p.of_kind(Primitive::Kind::Text);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_DOUBLE_EQ(t[0].x1, 500);
+    EXPECT_DOUBLE_EQ(t[0].y1, 2247);
+    EXPECT_EQ(t[0].font.name, "Lucida Sans Typewriter");
+    EXPECT_NEAR(t[0].font.size, 8, 0.3);
+
+    // Titles: a relocated radix list, a nodal list whatever the kind, and a list of two pages.
+    const struct {
+        bool nodal;
+        const char* tipo;
+        int paginas;
+        std::vector<std::string> esperados;
+    } casos[] = {
+        {false, "LOCAL", 1, {"Radix AGE PROGRESSION DATE LOCAL", "Relocated on Lisbon", "Ann", "1/2/1990", "Lisbon", "x"}},
+        {true, "LOCAL", 1, {"Nodal AGE PROGRESSION DATE", "Relocated on Lisbon", "Ann", "1/2/1990", "Lisbon", "x"}},
+        {true, "NODAL", 2, {"Nodal AGE PROGRESSION DATE", "Page 2 of 2", "Ann", "1/2/1990", "Lisbon", "x"}},
+    };
+    for (const auto& c : casos) {
+        platform::RecordingSurface s(1123, 794, 15);
+        s.set_scale_mode(platform::ScaleMode::Twips);
+        TitulosFechas x;
+        x.nodal = c.nodal;
+        x.tipo_carta = c.tipo;
+        x.lugar_actual = "Lisbon";
+        x.encabezado = "Ann\r1/2/1990\rLisbon\rx";
+        x.fuente_texto = "Lucida Sans Typewriter";
+        x.pagina = 2;
+        x.paginas = c.paginas;
+        pr_titulos_fechas(s, x);
+        const auto tx = s.of_kind(Primitive::Kind::Text);
+        ASSERT_EQ(tx.size(), c.esperados.size()) << s.describe_all();
+        for (size_t i = 0; i < tx.size(); ++i) EXPECT_EQ(tx[i].text, c.esperados[i]);
+        EXPECT_DOUBLE_EQ(tx[0].x1, 4250);
+        EXPECT_DOUBLE_EQ(tx[0].y1, 500);
+        EXPECT_DOUBLE_EQ(tx[0].font.size, 15);
+        EXPECT_DOUBLE_EQ(tx[1].y1, c.paginas > 1 ? 1100 : 800);
+        EXPECT_DOUBLE_EQ(tx[2].x1, 500);
+        EXPECT_DOUBLE_EQ(tx[2].y1, 500);
+        EXPECT_GT(tx[5].y1, tx[4].y1);
+    }
 }
 
 } // namespace
