@@ -694,6 +694,8 @@ struct Composicion {
                 s.circle(g.centro_x, g.centro_y, r, platform::rgb(255, 255, 255));
             s.set_draw_width(1);
             break;
+        case Paso::sin_cursiva: s.set_font_italic(false); break;
+        case Paso::pluma_solida: s.set_draw_style(platform::DrawStyle::Solid); break;
         case Paso::fin: break;
         }
     }

@@ -103,6 +103,8 @@ enum class Paso {
     circulo_exterior,         // the outer circle once more, in color_negro
     circulo_aspectos,         // the aspect circle once more, in color_negro, whatever the options
     disco_centro,             // a white disc inside the centre circle, over what reaches the centre
+    sin_cursiva,              // upright text from here on (a page whose last text was italic)
+    pluma_solida,             // the pen style solid again
 };
 
 enum class Circulo { ninguno, centro, aspectos, medio, signos, carta };
