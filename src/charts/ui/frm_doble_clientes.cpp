@@ -70,13 +70,12 @@ void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool pap
     }
     if (d_.tipo_cli == 0) return;
     tipo_carta_cli_ = d_.tipo_cli;
-    combinada(s, papel);
-}
-
-void FrmDobleClientes::combinada(platform::Surface&, bool papel) {
     // Printer and preview draw the clicks as the last activation left them.
     if (!papel) modo_superpuesta_.assign(1, 'N');
+    rueda_combinada(s, papel);
 }
+
+void FrmDobleClientes::rueda_combinada(platform::Surface&, bool) {}
 
 void FrmDobleClientes::grafica() {
     auto& s = surface();
@@ -107,7 +106,7 @@ void FrmDobleClientes::pagina() {
 
 namespace {
 
-QPointer<FrmDobleClientes> na, no, ca, no_cli, ca_cli;
+QPointer<FrmDobleClientes> na, no, ca;
 
 FrmDobleClientes& ventana(QPointer<FrmDobleClientes>& w, const DobleClientes& d) {
     if (!w) w = new FrmDobleClientes(d);
@@ -119,8 +118,6 @@ FrmDobleClientes& ventana(QPointer<FrmDobleClientes>& w, const DobleClientes& d)
 FrmDobleClientes& frm_doble_na() { return ventana(na, doble_radix_clientes); }
 FrmDobleClientes& frm_doble_no() { return ventana(no, doble_nodal_clientes); }
 FrmDobleClientes& frm_doble_ca() { return ventana(ca, doble_casas_clientes); }
-FrmDobleClientes& frm_doble_no_cli() { return ventana(no_cli, doble_nodal_clicks); }
-FrmDobleClientes& frm_doble_ca_cli() { return ventana(ca_cli, doble_casas_clicks); }
 
 void instala_dobles_clientes() {
     app::ui::instala_ventana("frmdoble_na", [] { abre_ventana(frm_doble_na()); });

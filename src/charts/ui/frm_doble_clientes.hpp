@@ -36,13 +36,14 @@ protected:
     std::string aviso() const override;
     void grafica() override;
     void pagina() override;
+    // The clicks windows' combined wheel, after both side wheels on the same
+    // surface (its window class lives with the clicks charts).
+    virtual void rueda_combinada(platform::Surface& s, bool papel);
 
 private:
     // Loads client i (0, 1); false when its record cannot be read.
     bool carga_cliente(int i);
     void dibuja(platform::Surface& s, drawing::Destino d, bool papel, const double* prop);
-    // The clicks windows' combined wheel, after both side wheels.
-    void combinada(platform::Surface& s, bool papel);
 
     const DobleClientes& d_;
     int registros_[2] = {};
@@ -57,8 +58,6 @@ private:
 FrmDobleClientes& frm_doble_na();
 FrmDobleClientes& frm_doble_no();
 FrmDobleClientes& frm_doble_ca();
-FrmDobleClientes& frm_doble_no_cli();
-FrmDobleClientes& frm_doble_ca_cli();
 
 // Registers the three windows, which enables "Double Radix Chart",
 // "Double Nodal Chart" and "Double House Chart".

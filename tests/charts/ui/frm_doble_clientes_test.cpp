@@ -19,16 +19,7 @@ class VentanaDobleClientes : public prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        prueba::Momento a;
-        a.anio = 1952;
-        a.fecha_hora = "19520121215200";
-        prueba::Momento b;
-        b.anio = 1987;
-        b.mes = 6;
-        b.fecha_hora = "19870621215200";
-        escribe("datos-do.tmp", {registro("Anna", "[A]", a), registro("Peter", "[P]", b)});
-        app::app().cliente_1 = "1-";
-        app::app().cliente_2 = "2";
+        dos_clientes();
         settings::ajustes().opciones_dibujo[8] = 1;
     }
 };
@@ -65,49 +56,6 @@ TEST_F(VentanaDobleClientes, EachClientUnderItsHeaderWithItsOwnYears) {
     EXPECT_EQ(frm_doble_no().op().at(2)->text().toStdString(), "Moon's Node Aspects");
 }
 
-TEST_F(VentanaDobleClientes, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
-    struct Caso {
-        FrmDobleClientes* w;
-        const char* caption;
-        int tipo_cli;
-        const char* op2;
-    } casos[] = {
-        {&frm_doble_no_cli(), "Double Nodal Chart with Clicks for ANNA and PETER", 2, "&Moon's Node Aspects"},
-        {&frm_doble_ca_cli(), "Double House Chart with Clicks for ANNA and PETER", 1, "&Moon Node Aspects"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.caption);
-        abre_ventana(*c.w);
-        ASSERT_TRUE(c.w->cargada());
-        EXPECT_EQ(c.w->caption(), c.caption);
-        EXPECT_EQ(c.w->tipo_carta_cli(), c.tipo_cli);
-        EXPECT_EQ(c.w->modo_superpuesta(), "N");
-        EXPECT_EQ(c.w->op().at(2)->text().toStdString(), c.op2);
-        EXPECT_EQ(c.w->rotulo(0).substr(0, 8), "(I)-ANNA");
-        EXPECT_EQ(c.w->rotulo(1).substr(0, 9), "(O)-PETER");
-        EXPECT_EQ(c.w->fecha(1), "21/06/1987");
-        const Area a = area_rueda(c.w->surface());
-        for (int i = 0; i < 2; ++i) {
-            EXPECT_NEAR(c.w->geometria(i).centro_x, a.x0 + (i == 0 ? 0.21 : 0.79) * a.ancho, 1e-9);
-            EXPECT_NEAR(c.w->geometria(i).centro_y, a.alto / 3 * 2.075, 1e-9);
-            EXPECT_NEAR(c.w->geometria(i).radio_carta, a.ancho / 4 * 0.67, 1e-4);
-        }
-        // Each header over its wheel, at 0.13 of the height.
-        EXPECT_EQ(c.w->Label1()->text().left(8).toStdString(), "(I)-ANNA");
-        EXPECT_EQ(c.w->Label2()->text().left(9).toStdString(), "(O)-PETER");
-        EXPECT_LT(c.w->Label1()->x(), c.w->geometria(0).centro_x);
-        EXPECT_GT(c.w->Label2()->x(), c.w->geometria(0).centro_x);
-        EXPECT_NEAR(c.w->Label2()->y(), 0.13 * a.alto, 1);
-
-        const int n = platform::impresion().nro_imagen;
-        c.w->vp36_Click();
-        EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
-        EXPECT_NEAR(c.w->geometria(0).centro_x, 0.21 * 18000, 1e-6);
-        EXPECT_NEAR(c.w->geometria(1).centro_x, 0.79 * 18000, 1e-6);
-        EXPECT_NEAR(c.w->geometria(0).centro_y, 12000 / 3.0 * 2.02, 1e-6);
-    }
-}
-
 TEST_F(VentanaDobleClientes, PreviewPagesAtTheirFractions) {
     FrmDobleClientes& w = frm_doble_ca();
     abre_ventana(w);
@@ -133,23 +81,6 @@ TEST_F(VentanaDobleClientes, AMissingClientShowsTheMessageAndDrawsNothing) {
         w.vp36_Click();
         EXPECT_EQ(platform::impresion().nro_imagen, n);
     }
-    // The clicks windows with their own texts, on screen and in the preview.
-    app::app().cliente_2 = "3";
-    const std::pair<FrmDobleClientes*, const char*> clicks[] = {
-        {&frm_doble_no_cli(), "It is not possible to perform a Group Analysis with just ONE Client"},
-        {&frm_doble_ca_cli(), "It isn't possible doing a Group Analysis with just ONE Client"}};
-    for (const auto& [w, texto] : clicks) {
-        abre_ventana(*w);
-        EXPECT_FALSE(w->cargada());
-        EXPECT_EQ(dialogos.calls.back().text, texto);
-        EXPECT_EQ(tinta(w->surface().area_image()), 0);
-        const size_t antes = dialogos.calls.size();
-        const int n = platform::impresion().nro_imagen;
-        w->vp36_Click();
-        EXPECT_EQ(platform::impresion().nro_imagen, n);
-        ASSERT_EQ(dialogos.calls.size(), antes + 1);
-        EXPECT_EQ(dialogos.calls.back().text, texto);
-    }
     // The same record twice draws the same chart twice.
     app::app().cliente_2 = "1";
     abre_ventana(frm_doble_na());
@@ -164,8 +95,7 @@ TEST_F(VentanaDobleClientes, Capturas) {
     principal.resize(1280, 960);
     settings::ajustes().ancho_pantalla = 1280 * 15.0;
     app::app().alto_ventana = 900 * 15.0;
-    for (FrmDobleClientes* w :
-         {&frm_doble_na(), &frm_doble_no(), &frm_doble_ca(), &frm_doble_no_cli(), &frm_doble_ca_cli()}) {
+    for (FrmDobleClientes* w : {&frm_doble_na(), &frm_doble_no(), &frm_doble_ca()}) {
         abre_ventana(*w);
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
         const std::string base = salida + w->diseno().nombre;
