@@ -89,8 +89,10 @@ TEST_F(VentanaCompuesta, DrawsTheInnerCompositeOfBothRecords) {
     }
     EXPECT_TRUE(retrograda);  // the natal marks are kept
     EXPECT_EQ(engine::motor().tipo_carta, "COMPOSITE");
-    EXPECT_EQ(engine::motor().sistema_casas, "EQUAL HOUSES");
     EXPECT_EQ(w.carta_1().sistema, "KOCH");
+    // The cusp box is headed by the composite's equal houses, while the system
+    // the next calculation uses stays the records' own.
+    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
     // The composite has no latitudes of its own: no parallels in its list.
     EXPECT_FALSE(hay_paralelos(carpeta + "salid.d"));
     EXPECT_EQ(w.Label10()->text().left(16), QStringLiteral("REFERENCE CLIENT"));
