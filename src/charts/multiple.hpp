@@ -125,6 +125,9 @@ extern const DobleClientes doble_casas_clientes;  // frmdoble_ca
 inline constexpr double prop_clientes[2] = {0.248, 0.745};
 inline constexpr double prop_clientes_previa[2] = {0.255, 0.735};
 
+// prefix + each name's first 25 characters, trimmed, in capitals, " and " between.
+std::string titulo_dos_nombres(const std::string& prefijo, const std::string& nombre_1, const std::string& nombre_2);
+
 // The caption: prefix + each name's first 25 characters, trimmed, in capitals, joined by " and ".
 std::string titulo_clientes(const DobleClientes& d, const std::string& nombre_1, const std::string& nombre_2);
 

@@ -310,7 +310,7 @@ const ParametrosRueda rueda_radiacion_papel = [] {
 AreaDiseno area_diseno(const MarcoRueda& m, double W, double H) {
     if (!(m.proporcion > 0) || !(W > 0) || !(H > 0)) return {0, 0, W, H};
     const double ancho = std::min(W, H * m.proporcion);
-    return {m.centrada ? (W - ancho) / 2 : 0, 0, ancho, ancho / m.proporcion};
+    return {m.centrada ? (W - ancho) / 2 : 0, 0, ancho, m.proporcion_maxima ? H : ancho / m.proporcion};
 }
 
 GeometriaCarta marco_rueda(const MarcoRueda& m, double ancho_total, double alto_total) {
@@ -562,10 +562,11 @@ struct Composicion {
             s.set_font_size(p.tam_numero_dos_cartas);
             s.set_font_bold(false);
             const double F = s.font_size();
-            const double rn = hasta - g.escala_x * F;
+            const double rn = hasta - p.retira_numero * g.escala_x * F;
             const double k = p.desplaza_numero_dos_cartas * g.escala_x * F;
+            const double ky = p.baja_numero > 0 ? p.baja_numero * g.escala_x * F : k;
             s.move_to(g.centro_x + rn * std::cos((ang - 4) / gpr()) - k,
-                      g.centro_y + rn * std::sin((ang - 4) / gpr()) - k);
+                      g.centro_y + rn * std::sin((ang - 4) / gpr()) - ky);
             s.set_fore_color(negro);
             s.print_continue(std::to_string(h));
         }
@@ -583,7 +584,7 @@ struct Composicion {
             const double m = 180 + (borde[k] + g.giro_carta + w);
             const double h = std::clamp(w, p.signo_anchura_min, p.signo_anchura_max);
             double tam_x = estirados ? g.escala_x * p.signo_anchura_factor * h / 30 : p.signo_x * g.escala_x;
-            const double rg = ra + p.rho_banda_centro * g.centro_x;
+            const double rg = ra + p.rho_banda_centro * (p.rho_banda_de_alto ? g.centro_y : g.centro_x);
             double x = g.centro_x + std::floor(rg * std::cos(m / gpr()));
             double y = g.centro_y - std::floor(rg * std::sin(m / gpr()));
             double giro = 90 - m;

@@ -56,6 +56,9 @@ struct MarcoRueda {
     double proporcion = 0;
     bool centrada = true;
     bool radio_de_alto = false;    // R from the height (the harmonic chart)
+    // The proportion only caps the width: a narrower area keeps its whole
+    // height (the double clicks wheels, laid out across the width).
+    bool proporcion_maxima = false;
 };
 
 // The part of a W x H area that a row's frame lays its wheel out on.
@@ -146,6 +149,7 @@ struct ParametrosRueda {
     // The clicks wheel's bands: glyphs at the band's inner edge + rho * centro_x;
     // the outer band's glyph height factor when it differs (0: signo_y).
     double rho_banda_centro = 0.035;
+    bool rho_banda_de_alto = false;  // times centro_y instead (the double wheels)
     double signo_y_exterior = 0;
 
     bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always
@@ -171,6 +175,8 @@ struct ParametrosRueda {
     bool negro_tras_rotulos = false;  // the fore colour black once the labels are written
     double tam_numero_dos_cartas = 8;
     double desplaza_numero_dos_cartas = 0.5;  // left and up, times escala_x * size
+    double retira_numero = 1;                 // the numbers this many escala_x * size inside their band
+    double baja_numero = 0;                   // up by this instead, times escala_x * size (0: as across)
 
     const MiembroAnillo* anillo = &drawing::anillo_ventana;
     const MiembroAnillo* anillo_2 = &drawing::anillo_exterior;  // the outer chart's ring
