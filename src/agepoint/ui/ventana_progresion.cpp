@@ -20,7 +20,6 @@
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado.hpp"
 
-#include <QGridLayout>
 
 #include <cmath>
 #include <exception>
@@ -84,29 +83,7 @@ VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo)
     Label5_->hide();
     Label6_->hide();
 
-    Frame2_ = new QGroupBox(QStringLiteral("Date"), this);
-    auto* fechas = new QGridLayout(Frame2_);
-    fechas->setContentsMargins(4, 4, 4, 4);
-    fechas->setSpacing(2);
-    struct Fila {
-        const char* rotulo;
-        const char* mas;
-        const char* menos;
-        int dias;
-    } filas[] = {{"DAY", "Command12", "Command11", 1},
-                 {"WEEK", "Command1", "Command2", 7},
-                 {"MONTH", "Command3", "Command4", 30},
-                 {"YEAR", "Command5", "Command6", 365}};
-    int r = 0;
-    for (const auto& f : filas) {
-        fechas->addWidget(new QLabel(QString::fromLatin1(f.rotulo), Frame2_), r, 0);
-        const int n = f.dias;
-        fechas->addWidget(nuevo_boton(Frame2_, f.mas, "+ 1", [this, n] { paso_fecha(n); }), r, 1);
-        fechas->addWidget(nuevo_boton(Frame2_, f.menos, "- 1", [this, n] { paso_fecha(-n); }), r, 2);
-        ++r;
-    }
-    fechas->addWidget(nuevo_boton(Frame2_, "Command10", "O&THER", [this] { Command10_Click(); }), r, 0, 1, 3);
-    Frame2_->hide();
+    Frame2_ = crea_panel_fecha(this, [this](int n) { paso_fecha(n); }, [this] { Command10_Click(); });
 
     const PanelHora hora = crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { Command7_Click(); });
     Frame3_ = hora.marco;

@@ -80,34 +80,13 @@ DataEve::DataEve() {
     coloca(Label2, 120, 2080, 4730, 760);
 
     // The place.
-    etiqueta(pagina, "Label1_12", 120, 2950, 1300);
-    DBCombo2 = combo(pagina, 1450, 2930, 3400);
-    etiqueta(pagina, "Label1_7", 120, 3350, 1300);
-    DBCombo1 = combo(pagina, 1450, 3330, 2600);
-    Text1 = caja(pagina, 4150, 3330, 700, 8);
-    Text1->setEnabled(false);
-    etiqueta(pagina, "Label1_11", 120, 3750, 1300);
-    list3 = combo(pagina, 1450, 3730, 3400);
-    etiqueta(pagina, "Label1_4", 120, 4150, 1300);
-    Text3[1] = caja(pagina, 1450, 4130, 1900, 25);
-    etiqueta(pagina, "Label5_0", 3420, 4150, 950);
-    Text3[2] = caja(pagina, 4400, 4130, 450);
-    Text3[2]->setReadOnly(true);
-    etiqueta(pagina, "Label1_3", 120, 4550, 1300);
-    Text3[3] = caja(pagina, 1450, 4530, 1000);
-    Text3[3]->setToolTip(QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)"));
-    etiqueta(pagina, "Label1_5", 120, 4950, 1300);
-    Text3[4] = caja(pagina, 1450, 4930, 1200);
-    Text3[4]->setPlaceholderText(QStringLiteral("40.25.00 N"));
-    etiqueta(pagina, "Label1_6", 2700, 4950, 900);
-    Text3[5] = caja(pagina, 3600, 4930, 1250);
-    Text3[5]->setPlaceholderText(QStringLiteral("003.42.00 W"));
-    Command13 = boton(pagina, 120, 5380, 1050);
-    Command15 = boton(pagina, 1220, 5380, 1050);
-    Command8 = boton(pagina, 2320, 5380, 1050);
-    Command9 = boton(pagina, 3420, 5380, 1430);
-    Command11 = boton(pagina, 120, 5830, 1600);
-    SSCommand1 = boton(pagina, 1770, 5830, 1600);
+    ColumnaLugar col = columna_lugar(pagina, rejillas, mapa, 2930, 8800);
+    ControlesPanel& c = col.c;
+    c.Label2 = Label2;
+    DBCombo2 = c.DBCombo2, DBCombo1 = c.DBCombo1, list3 = c.list3, Text1 = c.Text1, Command9 = col.Command9;
+    for (int i = 1; i <= 5; ++i) Text3[i] = c.Text3[i];
+    DBGrid2 = c.DBGrid2, DBGrid1 = c.DBGrid1, Command13 = c.Command13, Command15 = c.Command15;
+    Command8 = c.Command8, Command11 = c.Command11, SSCommand1 = c.SSCommand1;
 
     // Groups and events on the right.
     labeldato = new QLabel(pagina);
@@ -146,26 +125,6 @@ DataEve::DataEve() {
     coloca(Calendar1, 1450, 820, 3630, 2700);
     Calendar1->hide();
 
-    // Time table and zones, world map.
-    DBGrid2 = new QTableView(rejillas);
-    coloca(DBGrid2, 120, 120, 8800, 6200);
-    DBGrid2->hide();
-    ControlesPanel c;
-    c.DBCombo2 = DBCombo2;
-    c.DBCombo1 = DBCombo1;
-    c.list3 = list3;
-    c.Text1 = Text1;
-    for (int i = 1; i <= 5; ++i) c.Text3[i] = Text3[i];
-    c.Label2 = Label2;
-    c.DBGrid2 = DBGrid2;
-    c.DBGrid1 = DBGrid1 = new QTableWidget(rejillas);
-    coloca(DBGrid1, 120, 120, 4500, 6200);
-    c.Command13 = Command13;
-    c.Command15 = Command15;
-    c.Command8 = Command8;
-    c.Command11 = Command11;
-    c.SSCommand1 = SSCommand1;
-    c.pagina_mapa = mapa;
     panel_ = new PanelLugarUi(this, FormaPanel::DataEve, c);
 
     Command10 = boton(this, 7300, 7100, 1900, 500);
@@ -369,12 +328,7 @@ void DataEve::Text3_LostFocus(int index) {
         Text3[0]->setCursorPosition(std::stoi(tag0_));
         tag0_.clear();
     } else if (index == 1) {
-        list3->setCurrentText(Text3[1]->text());
-        panel_->corre([](PanelLugar& p) {
-            p.list3_Click();
-            p.arranca_lugares();
-        });
-        SSTab1->setCurrentIndex(0);
+        panel_->sale_ciudad(SSTab1);
     }
 }
 
@@ -382,25 +336,11 @@ void DataEve::Command6_Click() { fecha_->calendario(); }
 void DataEve::Calendar1_Click() { fecha_->elige(); }
 void DataEve::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
 
-void DataEve::SSTab1_Click() {
-    const int t = SSTab1->currentIndex();
-    if (t == 0 || t == 1) panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    if (t == 2) Command11_Click();
-}
+void DataEve::SSTab1_Click() { panel_->pestana(SSTab1); }
 
-void DataEve::Command11_Click() {
-    if (SSTab1->currentIndex() != 2) {
-        SSTab1->setCurrentIndex(2);
-        return;
-    }
-    DBGrid2->hide();
-    panel_->corre([](PanelLugar& p) { p.Command11_Click(); });
-}
+void DataEve::Command11_Click() { panel_->abre_mapa(SSTab1); }
 
-void DataEve::Command9_Click() {
-    SSTab1->setCurrentIndex(1);
-    panel_->muestra_zonas();
-}
+void DataEve::Command9_Click() { panel_->abre_zonas(SSTab1); }
 
 void DataEve::Command22_Click() {
     panel_->consulta_zona(texto(6), cp(mehora->text()), Combo1);

@@ -84,34 +84,13 @@ DataPar::DataPar() {
     coloca(Label2, 120, 1680, 4730, 760);
 
     // The place.
-    etiqueta(pagina, "Label1_12", 120, 2550, 1300);
-    DBCombo2 = combo(pagina, 1450, 2530, 3400);
-    etiqueta(pagina, "Label1_7", 120, 2950, 1300);
-    DBCombo1 = combo(pagina, 1450, 2930, 2600);
-    Text1 = caja(pagina, 4150, 2930, 700, 8);
-    Text1->setEnabled(false);
-    etiqueta(pagina, "Label1_11", 120, 3350, 1300);
-    list3 = combo(pagina, 1450, 3330, 3400);
-    etiqueta(pagina, "Label1_4", 120, 3750, 1300);
-    Text3[1] = caja(pagina, 1450, 3730, 1900, 25);
-    etiqueta(pagina, "Label5_0", 3420, 3750, 950);
-    Text3[2] = caja(pagina, 4400, 3730, 450);
-    Text3[2]->setReadOnly(true);
-    etiqueta(pagina, "Label1_3", 120, 4150, 1300);
-    Text3[3] = caja(pagina, 1450, 4130, 1000);
-    Text3[3]->setToolTip(QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)"));
-    etiqueta(pagina, "Label1_5", 120, 4550, 1300);
-    Text3[4] = caja(pagina, 1450, 4530, 1200);
-    Text3[4]->setPlaceholderText(QStringLiteral("40.25.00 N"));
-    etiqueta(pagina, "Label1_6", 2700, 4550, 900);
-    Text3[5] = caja(pagina, 3600, 4530, 1250);
-    Text3[5]->setPlaceholderText(QStringLiteral("003.42.00 W"));
-    Command13 = boton(pagina, 120, 4980, 1050);
-    Command15 = boton(pagina, 1220, 4980, 1050);
-    Command8 = boton(pagina, 2320, 4980, 1050);
-    Command9 = boton(pagina, 3420, 4980, 1430);
-    Command11 = boton(pagina, 120, 5430, 1600);
-    SSCommand1 = boton(pagina, 1770, 5430, 1600);
+    ColumnaLugar col = columna_lugar(pagina, rejillas, mapa, 2530, 7600);
+    ControlesPanel& c = col.c;
+    c.Label2 = Label2;
+    DBCombo2 = c.DBCombo2, DBCombo1 = c.DBCombo1, list3 = c.list3, Text1 = c.Text1, Command9 = col.Command9;
+    for (int i = 1; i <= 5; ++i) Text3[i] = c.Text3[i];
+    DBGrid2 = c.DBGrid2, DBGrid1 = c.DBGrid1, Command13 = c.Command13, Command15 = c.Command15;
+    Command8 = c.Command8, Command11 = c.Command11, SSCommand1 = c.SSCommand1;
 
     // The stored event and the options on the right.
     Combo2 = new QComboBox(pagina);
@@ -130,26 +109,6 @@ DataPar::DataPar() {
     coloca(Calendar1, 1450, 420, 3630, 2700);
     Calendar1->hide();
 
-    // Time table and zones, world map.
-    DBGrid2 = new QTableView(rejillas);
-    coloca(DBGrid2, 120, 120, 7600, 6200);
-    DBGrid2->hide();
-    ControlesPanel c;
-    c.DBCombo2 = DBCombo2;
-    c.DBCombo1 = DBCombo1;
-    c.list3 = list3;
-    c.Text1 = Text1;
-    for (int i = 1; i <= 5; ++i) c.Text3[i] = Text3[i];
-    c.Label2 = Label2;
-    c.DBGrid2 = DBGrid2;
-    c.DBGrid1 = DBGrid1 = new QTableWidget(rejillas);
-    coloca(DBGrid1, 120, 120, 4500, 6200);
-    c.Command13 = Command13;
-    c.Command15 = Command15;
-    c.Command8 = Command8;
-    c.Command11 = Command11;
-    c.SSCommand1 = SSCommand1;
-    c.pagina_mapa = mapa;
     panel_ = new PanelLugarUi(this, FormaPanel::DataPar, c);
 
     Command34 = boton(this, 100, 7100, 3000, 500);
@@ -357,12 +316,7 @@ void DataPar::Text3_LostFocus(int index) {
     if (index == 10) {
         fecha_->sale(true);
     } else if (index == 1) {
-        list3->setCurrentText(Text3[1]->text());
-        panel_->corre([](PanelLugar& p) {
-            p.list3_Click();
-            p.arranca_lugares();
-        });
-        SSTab1->setCurrentIndex(0);
+        panel_->sale_ciudad(SSTab1);
     }
 }
 
@@ -370,20 +324,9 @@ void DataPar::Command6_Click() { fecha_->calendario(); }
 void DataPar::Calendar1_Click() { fecha_->elige(); }
 void DataPar::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
 
-void DataPar::SSTab1_Click() {
-    const int t = SSTab1->currentIndex();
-    if (t == 0 || t == 1) panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    if (t == 2) Command11_Click();
-}
+void DataPar::SSTab1_Click() { panel_->pestana(SSTab1); }
 
-void DataPar::Command11_Click() {
-    if (SSTab1->currentIndex() != 2) {
-        SSTab1->setCurrentIndex(2);
-        return;
-    }
-    DBGrid2->hide();
-    panel_->corre([](PanelLugar& p) { p.Command11_Click(); });
-}
+void DataPar::Command11_Click() { panel_->abre_mapa(SSTab1); }
 
 // --- The zone buttons -----------------------------------------------------------------
 
@@ -397,10 +340,7 @@ void DataPar::Command14_Click() {
         Combo1->setCurrentText(q(*o));
 }
 
-void DataPar::Command9_Click() {
-    SSTab1->setCurrentIndex(1);
-    panel_->muestra_zonas();
-}
+void DataPar::Command9_Click() { panel_->abre_zonas(SSTab1); }
 
 // --- Calculate and close --------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "data/clientes_estado.hpp"
+#include "data/ui/controles.hpp"
 #include "data/ui/twips.hpp"
 #include "data/zona_horaria.hpp"
 #include "platform/dialogs.hpp"
@@ -13,8 +14,6 @@
 namespace vt::data::ui {
 
 namespace {
-
-std::string textos(int n) { return settings::ajustes_textos().textos[n]; }
 
 // The edit line shows `texto`; when the list holds it, as its current entry,
 // so that leaving the edit line does not count as a fresh choice.
@@ -251,6 +250,76 @@ ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPane
     coloca(c.DBGrid1, 5000, 3450, 4215, 3945);
     c.pagina_mapa = pagina_mapa;
     return c;
+}
+
+void PanelLugarUi::sale_ciudad(QTabWidget* tab) {
+    c_.list3->setCurrentText(c_.Text3[p_.forma().caja_ciudad]->text());
+    corre([](PanelLugar& p) {
+        p.list3_Click();
+        p.arranca_lugares();
+    });
+    tab->setCurrentIndex(0);
+}
+
+void PanelLugarUi::pestana(QTabWidget* tab) {
+    const int t = tab->currentIndex();
+    if (t == 0 || t == 1) corre([](PanelLugar& p) { p.mapa.visible = false; });
+    if (t == 2) abre_mapa(tab);
+}
+
+void PanelLugarUi::abre_mapa(QTabWidget* tab) {
+    // Showing the tab runs the tab handler, which comes back here.
+    if (tab->currentIndex() != 2) {
+        tab->setCurrentIndex(2);
+        return;
+    }
+    if (c_.DBGrid2) c_.DBGrid2->hide();
+    corre([](PanelLugar& p) { p.Command11_Click(); });
+}
+
+void PanelLugarUi::abre_zonas(QTabWidget* tab) {
+    tab->setCurrentIndex(1);
+    muestra_zonas();
+}
+
+ColumnaLugar columna_lugar(QWidget* pagina, QWidget* rejillas, QWidget* mapa, double y, double ancho_horario) {
+    ColumnaLugar r;
+    ControlesPanel& c = r.c;
+    etiqueta(pagina, "Label1_12", 120, y + 20, 1300);
+    c.DBCombo2 = combo(pagina, 1450, y, 3400);
+    etiqueta(pagina, "Label1_7", 120, y + 420, 1300);
+    c.DBCombo1 = combo(pagina, 1450, y + 400, 2600);
+    c.Text1 = caja(pagina, 4150, y + 400, 700, 8);
+    c.Text1->setEnabled(false);
+    etiqueta(pagina, "Label1_11", 120, y + 820, 1300);
+    c.list3 = combo(pagina, 1450, y + 800, 3400);
+    etiqueta(pagina, "Label1_4", 120, y + 1220, 1300);
+    c.Text3[1] = caja(pagina, 1450, y + 1200, 1900, 25);
+    etiqueta(pagina, "Label5_0", 3420, y + 1220, 950);
+    c.Text3[2] = caja(pagina, 4400, y + 1200, 450);
+    c.Text3[2]->setReadOnly(true);
+    etiqueta(pagina, "Label1_3", 120, y + 1620, 1300);
+    c.Text3[3] = caja(pagina, 1450, y + 1600, 1000);
+    c.Text3[3]->setToolTip(QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)"));
+    etiqueta(pagina, "Label1_5", 120, y + 2020, 1300);
+    c.Text3[4] = caja(pagina, 1450, y + 2000, 1200);
+    c.Text3[4]->setPlaceholderText(QStringLiteral("40.25.00 N"));
+    etiqueta(pagina, "Label1_6", 2700, y + 2020, 900);
+    c.Text3[5] = caja(pagina, 3600, y + 2000, 1250);
+    c.Text3[5]->setPlaceholderText(QStringLiteral("003.42.00 W"));
+    c.Command13 = boton(pagina, 120, y + 2450, 1050);
+    c.Command15 = boton(pagina, 1220, y + 2450, 1050);
+    c.Command8 = boton(pagina, 2320, y + 2450, 1050);
+    r.Command9 = boton(pagina, 3420, y + 2450, 1430);
+    c.Command11 = boton(pagina, 120, y + 2900, 1600);
+    c.SSCommand1 = boton(pagina, 1770, y + 2900, 1600);
+    c.DBGrid2 = new QTableView(rejillas);
+    coloca(c.DBGrid2, 120, 120, ancho_horario, 6200);
+    c.DBGrid2->hide();
+    c.DBGrid1 = new QTableWidget(rejillas);
+    coloca(c.DBGrid1, 120, 120, 4500, 6200);
+    c.pagina_mapa = mapa;
+    return r;
 }
 
 void pon_textos_panel(QWidget* pagina, const ControlesPanel& c, FormaPanel forma) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -66,6 +67,14 @@ public:
     // the explanation, DBGrid2 the rows read; hora_aux is left for the saves.
     void consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1);
 
+    // The tab handlers of a host whose strip `tab` holds the page (0), the
+    // grids (1) and the map (2): the city box left (the list follows it and
+    // the page comes back), a tab clicked, the map and zones buttons.
+    void sale_ciudad(QTabWidget* tab);
+    void pestana(QTabWidget* tab);
+    void abre_mapa(QTabWidget* tab);
+    void abre_zonas(QTabWidget* tab);
+
 private:
     PanelLugar p_;
     ControlesPanel c_;
@@ -78,6 +87,15 @@ private:
 // The standard controls: lists and boxes on `pagina` from (x, y) in twips,
 // in the order of the atlas window's layout; the map on `pagina_mapa`.
 ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPanel forma, double x, double y);
+
+// The place column of the event and dated-chart windows, one field under the
+// other from `y` (twips) on `pagina`; the time table (`ancho_horario` wide)
+// and the zones on `rejillas`, the map on `mapa`. Command9 opens the zones.
+struct ColumnaLugar {
+    ControlesPanel c;
+    QPushButton* Command9 = nullptr;
+};
+ColumnaLugar columna_lugar(QWidget* pagina, QWidget* rejillas, QWidget* mapa, double y, double ancho_horario);
 
 // Captions of the panel's labels and buttons from the language texts.
 void pon_textos_panel(QWidget* pagina, const ControlesPanel& c, FormaPanel forma);
