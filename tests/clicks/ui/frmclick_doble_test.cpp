@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 
 #include <cstdlib>
 
@@ -76,6 +77,26 @@ TEST_F(VentanaDoble, PreviewPage) {
     frmclick_pu().vp36_Click();
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+}
+
+TEST_F(VentanaDoble, MenuEntriesAndQuit) {
+    EXPECT_TRUE(app::ui::ventana_instalada("Frmclick_do"));
+    EXPECT_TRUE(app::ui::ventana_instalada("Frmclick_pu"));
+    // Quit hides the double clicks window and keeps its mode; it unloads the bridge window.
+    muestra("Frmclick_do");
+    frmclick_do().supe_Click();
+    FrmclickDoble* d = &frmclick_do();
+    d->ksalir_Click();
+    EXPECT_FALSE(d->shown());
+    muestra("Frmclick_do");
+    EXPECT_EQ(&frmclick_do(), d);
+    EXPECT_EQ(frmclick_do().modo_superpuesto(), "S");
+    muestra("Frmclick_pu");
+    QPointer<FrmclickDoble> p = &frmclick_pu();
+    p->ksalir_Click();
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
 }
 
 TEST_F(VentanaDoble, Capturas) {
