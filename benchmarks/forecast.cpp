@@ -168,8 +168,9 @@ BENCHMARK(BM_Primarias);
 
 } // namespace
 
-// The horizontal transit sampling of 1, 3, 16 and 30 years; frames and body
-// evaluations per sample and in total as counters.
+// The horizontal transit sampling of 1, 3, 16 and 30 years into the tables
+// of the run before, as the window does; frames and body evaluations per
+// sample and in total as counters.
 void BM_MuestreaTransitos(benchmark::State& state) {
     prepara();
     vt::agepoint::MomentoPe n;
@@ -181,7 +182,7 @@ void BM_MuestreaTransitos(benchmark::State& state) {
     const vt::forecast::Periodo p{2020, int(state.range(0))};
     vt::forecast::Muestreo m;
     for (auto _ : state) {
-        m = vt::forecast::muestrea_transitos(p, 9.25, n);
+        vt::forecast::muestrea_transitos(m, p, 9.25, n);
         benchmark::DoNotOptimize(m);
     }
     const double muestras = double(m.tropicales.size());

@@ -12,6 +12,7 @@
 #include "clicks/ui/click_ind.hpp"
 #include "clicks/ui/frmclick.hpp"
 #include "tables/ui/informe_ventana.hpp"
+#include "agepoint/ui/frm_fechas.hpp"
 #include "data/clientes_ganchos.hpp"
 #include "data/ui/data_editor.hpp"
 #include "data/ui/lugares.hpp"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     vt::clicks::ui::instala_ventana_clicks();
     vt::clicks::ui::instala_ventanas_individuales();
     vt::tables::ui::instala_ventanas_informe();
+    vt::agepoint::ui::instala_ventana_fechas();
     vt::energy::ui::instala_ventana_balance();
     vt::energy::ui::instala_ventana_energia();
     vt::energy::ui::instala_ventana_rayos();

@@ -1,14 +1,19 @@
 #include "agepoint/fechas_pe.hpp"
 
 #include "agepoint/edad.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/zonas_casas.hpp"
 #include "engine/casas.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/tiempo.hpp"
+#include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace vt::agepoint {
 
@@ -116,6 +121,96 @@ std::string banner_pe(int anio, int edad) {
     return t;
 }
 
+namespace {
+
+// What both styles share: the house zones, longitudes to days and dates,
+// the event line, the aspect points and the exchange sort.
+class Armador {
+public:
+    // The house zones are the shared ones, left in place for the windows after.
+    explicit Armador(const EntradaListaPe& e) : e_(e), c_(e.cuspides) {
+        drawing::calcula_zonas(c_, e.nodal ? -1 : 1);
+        const auto& z = drawing::carta();
+        for (int i = 1; i <= 12; ++i) {
+            inversion[i] = z.punto_inversion[i];
+            bajo[i] = z.punto_bajo[i];
+        }
+    }
+
+    double dias_de(double lon) const {
+        return e_.nodal ? dias_de_longitud_nodal(c_, lon) : dias_de_longitud(c_, lon);
+    }
+    double ingreso(int signo) const { return e_.nodal ? 30.0 * signo : 30.0 * (signo - 1); }
+
+    FechaListaPe fecha_de(double dias, bool cumpleanos) const {
+        double d = 0, m = 0, y = 0;
+        engine::suma_dias(e_.dia, e_.mes, e_.anio, std::floor(dias), d, m, y);
+        if (!cumpleanos) return fecha_juliana_lista(int(d), int(m), int(y));
+        // The birthday nearest the computed date (a cusp passage can fall a day before it).
+        const double jd = engine::dia_juliano_0h(d, m, y);
+        FechaListaPe mejor;
+        double dist = 1e18;
+        for (int yy = int(y) - 1; yy <= int(y) + 1; ++yy) {
+            int bd = 0, bm = 0;
+            cumple(e_.dia, e_.mes, yy, bd, bm);
+            const FechaListaPe f = fecha_juliana_lista(bd, bm, yy);
+            if (std::fabs(f.juliano - jd) < dist) {
+                dist = std::fabs(f.juliano - jd);
+                mejor = f;
+            }
+        }
+        return mejor;
+    }
+
+    // Key truncated to hundredths in columns 1-14, the date from 15, the code.
+    static std::string linea(double clave, const std::string& fecha, const std::string& codigo,
+                             const std::string& calificador) {
+        std::string l = text::str_double_field(std::floor(100 * clave) / 100);
+        if (l.size() < 14) l.resize(14, ' ');
+        return l + fecha + "   " + codigo + calificador;
+    }
+
+    // Each aspect point of a body at `lon`, in the table's writing order.
+    template <class F> static void puntos_aspecto(double lon, F&& f) {
+        for (const auto& a : kAspectos) {
+            double mas = lon + a.angulo;
+            if (mas > 360) mas -= 360;
+            f(a, mas);
+            if (!a.dos) continue;
+            double menos = lon - a.angulo;
+            if (menos < 0) menos += 360;
+            f(a, menos);
+        }
+    }
+
+    double inversion[13] = {}, bajo[13] = {};
+
+private:
+    const EntradaListaPe& e_;
+    const double* c_;
+};
+
+// Line numbers in the order of the keys read back from columns 1-13, by the
+// exchange sort as written (not stable).
+std::vector<size_t> orden_por_clave(const std::vector<std::string>& lineas) {
+    std::vector<std::pair<double, size_t>> pares;
+    for (size_t i = 0; i < lineas.size(); ++i) pares.push_back({text::val(lineas[i].substr(0, 13)), i});
+    for (size_t i = 0; i < pares.size(); ++i)
+        for (size_t j = i; j < pares.size(); ++j)
+            if (pares[i].first > pares[j].first) std::swap(pares[i], pares[j]);
+    std::vector<size_t> r;
+    for (const auto& p : pares) r.push_back(p.second);
+    return r;
+}
+
+std::vector<std::string> entradas_ordenadas(const std::vector<std::string>& lineas) {
+    std::vector<std::string> r;
+    for (size_t i : orden_por_clave(lineas)) r.push_back(lineas[i].substr(14));
+    return r;
+}
+
+} // namespace
+
 ListaPe lista_huber(const EntradaListaPe& e) {
     const double* c = e.cuspides;
     double puntos[17] = {};
@@ -126,62 +221,19 @@ ListaPe lista_huber(const EntradaListaPe& e) {
         puntos[15] = c[10];
         puntos[16] = c[1];
     }
-
-    // House zones.
-    double inversion[13], bajo[13];
-    for (int i = 1; i <= 12; ++i) {
-        double t = std::fabs((i == 12 ? c[1] : c[i + 1]) - c[i]);
-        if (t > 180) t = 360 - t;
-        const double k = e.nodal ? -1 : 1;
-        double ip = c[i] + k * 0.381966 * t, lp = c[i] + k * 0.618034 * t;
-        for (double* x : {&ip, &lp}) {
-            if (*x > 360) *x -= 360;
-            if (*x < 0) *x += 360;
-        }
-        inversion[i] = ip;
-        bajo[i] = lp;
-    }
-
-    struct Evento {
-        double clave;
-        std::string linea;
-    };
-    std::vector<Evento> ev;
-    auto dias_de = [&](double lon) { return e.nodal ? dias_de_longitud_nodal(c, lon) : dias_de_longitud(c, lon); };
-    auto fecha_de = [&](double dias, bool cumpleanos) {
-        double d = 0, m = 0, y = 0;
-        engine::suma_dias(e.dia, e.mes, e.anio, std::floor(dias), d, m, y);
-        if (!cumpleanos) return fecha_juliana_lista(int(d), int(m), int(y));
-        // The birthday nearest the computed date (a cusp passage can fall a day before it).
-        const double jd = engine::dia_juliano_0h(d, m, y);
-        FechaListaPe mejor;
-        double dist = 1e18;
-        for (int yy = int(y) - 1; yy <= int(y) + 1; ++yy) {
-            int bd = 0, bm = 0;
-            cumple(e.dia, e.mes, yy, bd, bm);
-            const FechaListaPe f = fecha_juliana_lista(bd, bm, yy);
-            if (std::fabs(f.juliano - jd) < dist) {
-                dist = std::fabs(f.juliano - jd);
-                mejor = f;
-            }
-        }
-        return mejor;
-    };
+    const Armador a(e);
+    ListaPe l;
     auto escribe = [&](double dias, bool cumpleanos, const std::string& codigo, const std::string& calificador) {
-        const FechaListaPe f = fecha_de(dias, cumpleanos);
-        const double clave = std::floor(100 * f.juliano) / 100;
-        std::string l = text::str_double_field(clave);
-        if (l.size() < 14) l.resize(14, ' ');
-        l += f.texto + "   " + codigo + calificador;
-        ev.push_back({clave, l});
+        const FechaListaPe f = a.fecha_de(dias, cumpleanos);
+        l.eventos.push_back(Armador::linea(f.juliano, f.texto, codigo, calificador));
     };
 
     for (int i = 1; i <= 12; ++i) {
-        escribe(dias_de(c[i]), true, "CP ", casa3(i));
-        escribe(dias_de(inversion[i]), false, "IP ", casa3(i));
-        escribe(dias_de(bajo[i]), false, "LP ", casa3(i));
+        escribe(a.dias_de(c[i]), true, "CP ", casa3(i));
+        escribe(a.dias_de(a.inversion[i]), false, "IP ", casa3(i));
+        escribe(a.dias_de(a.bajo[i]), false, "LP ", casa3(i));
     }
-    for (int i = 1; i <= 12; ++i) escribe(dias_de(e.nodal ? 30.0 * i : 30.0 * (i - 1)), false, "IN ", kSignos[i]);
+    for (int i = 1; i <= 12; ++i) escribe(a.dias_de(a.ingreso(i)), false, "IN ", kSignos[i]);
     escribe(e.cruces.dias[0], false, "K1 ", casa3(e.cruces.casa[0]));
     escribe(e.cruces.dias[1], false, "K2 ", casa3(e.cruces.casa[1]));
     for (int p = 1; p <= (e.nodal ? 15 : 16); ++p) {
@@ -189,34 +241,56 @@ ListaPe lista_huber(const EntradaListaPe& e) {
         if (e.nodal && p != 14 && !(e.interruptores && e.interruptores[p][0] == 1)) continue;
         const std::string etiqueta = e.nodal && p == 11 ? "MK" : e.etiquetas ? e.etiquetas[p] : "";
         const bool eje = e.nodal ? p == 14 : p == 15 || p == 16;
-        for (const auto& a : kAspectos) {
-            const bool cumpleanos = eje && (a.angulo == 0 || a.angulo == 180);
-            double mas = puntos[p] + a.angulo;
-            if (mas > 360) mas -= 360;
-            escribe(dias_de(mas), cumpleanos, a.codigo, etiqueta);
-            if (!a.dos) continue;
-            double menos = puntos[p] - a.angulo;
-            if (menos < 0) menos += 360;
-            escribe(dias_de(menos), cumpleanos, a.codigo, etiqueta);
-        }
+        Armador::puntos_aspecto(puntos[p], [&](const AspectoLista& x, double lon) {
+            escribe(a.dias_de(lon), eje && (x.angulo == 0 || x.angulo == 180), x.codigo, etiqueta);
+        });
     }
 
-    ListaPe l;
-    for (const auto& x : ev) l.eventos.push_back(x.linea);
-    // The keys as read back from the file, then the exchange sort.
-    std::vector<std::pair<double, size_t>> pares;
-    for (size_t i = 0; i < ev.size(); ++i) pares.push_back({text::val(ev[i].linea.substr(0, 13)), i});
-    for (size_t i = 0; i < pares.size(); ++i)
-        for (size_t j = i; j < pares.size(); ++j)
-            if (pares[i].first > pares[j].first) std::swap(pares[i], pares[j]);
     l.celdas.push_back(banner_pe(e.anio, 0));
     int k = 2;
-    for (const auto& [clave, i] : pares) {
-        if (clave >= std::floor(engine::dia_juliano_0h(e.dia, e.mes, e.anio + k))) {
+    for (size_t i : orden_por_clave(l.eventos)) {
+        if (text::val(l.eventos[i].substr(0, 13)) >= std::floor(engine::dia_juliano_0h(e.dia, e.mes, e.anio + k))) {
             l.celdas.push_back(banner_pe(e.anio + k, k));
             k += 2;
         }
-        l.celdas.push_back(ev[i].linea.substr(14));
+        l.celdas.push_back(l.eventos[i].substr(14));
+    }
+    return l;
+}
+
+ListaPlanetasPe lista_planetas(const EntradaListaPe& e) {
+    const double* c = e.cuspides;
+    const Armador a(e);
+    ListaPlanetasPe l;
+    // The key is the day count; only the cusp passages take the birthday.
+    auto linea = [&](double dias, bool cumpleanos, const std::string& codigo, const std::string& calificador) {
+        return Armador::linea(dias, a.fecha_de(dias, cumpleanos).texto, codigo, calificador);
+    };
+    for (int i = 1; i <= 12; ++i) {
+        l.eventos_casas.push_back(linea(a.dias_de(c[i]), true, "CP ", casa3(i)));
+        l.eventos_casas.push_back(linea(a.dias_de(a.inversion[i]), false, "IP ", casa3(i)));
+        l.eventos_casas.push_back(linea(a.dias_de(a.bajo[i]), false, "LP ", casa3(i)));
+    }
+    for (int i = 1; i <= 12; ++i) l.eventos_casas.push_back(linea(a.dias_de(a.ingreso(i)), false, "IN ", kSignos[i]));
+    l.eventos_casas.push_back(linea(e.cruces.dias[0], false, "K1 ", casa3(e.cruces.casa[0])));
+    l.eventos_casas.push_back(linea(e.cruces.dias[1], false, "K2 ", casa3(e.cruces.casa[1])));
+    l.casas = entradas_ordenadas(l.eventos_casas);
+    l.celdas = l.casas;
+
+    for (int v = 1; v <= 11; ++v) {
+        const std::string etiqueta = e.nodal && v == 11 ? "MK" : e.etiquetas ? e.etiquetas[v] : "";
+        Armador::puntos_aspecto(e.puntos[v], [&](const AspectoLista& x, double lon) {
+            l.eventos[v].push_back(linea(a.dias_de(lon), false, x.codigo, etiqueta));
+        });
+        std::string nombre = e.nodal && v == 11 ? nombre_ascendente_pe : e.nombres ? e.nombres[v] : "";
+        nombre.resize(21, ' ');
+        auto& b = l.bloques[v];
+        b.push_back(std::string(19, '-'));
+        b.push_back(nombre);
+        for (auto& x : entradas_ordenadas(l.eventos[v])) b.push_back(std::move(x));
+        b.push_back(std::string(19, ' '));
+        b.push_back(std::string(19, ' '));
+        l.celdas.insert(l.celdas.end(), b.begin(), b.end());
     }
     return l;
 }
@@ -242,15 +316,87 @@ std::vector<std::string> pagina_lista(const std::vector<std::string>& celdas, in
     return r;
 }
 
-int escribe_lista_huber(const std::string& carpeta, const ListaPe& l, bool) {
-    static const char* const sep[4] = {"   ", "   ", "    ", "    "};
+FormatoPaginaPe formato_pagina_pe(bool planetas, bool nodal) {
+    static const char* const comun[4] = {"   ", "   ", "    ", "    "};
+    static const char* const planetas_nodal[4] = {"   ", "    ", "    ", "   "};
+    // The Planet page has 240 places: 48 rows of five.
+    if (planetas) return {48, 240, nodal ? planetas_nodal : comun};
+    return {49, 242, comun};
+}
+
+int escribe_paginas_pe(const std::string& carpeta, const std::vector<std::string>& celdas,
+                       const FormatoPaginaPe& f) {
+    const int n = paginas_lista(celdas.size(), f.por_pagina);
+    auto nombre = [&](int k) { return carpeta + "sal_p" + std::to_string(k) + ".tmp"; };
+    for (int p = 0; p < n; ++p)
+        text::write_file(nombre(p + 1), text::join_lines(pagina_lista(celdas, f.filas, f.por_pagina, f.separadores, p)));
+    std::error_code ec;
+    for (int k = n + 1; std::filesystem::remove(nombre(k), ec); ++k) {}
+    return n;
+}
+
+int escribe_lista_huber(const std::string& carpeta, const ListaPe& l, bool nodal) {
     text::write_file(carpeta + "salida_pe.tmp", text::join_lines(l.eventos));
     text::write_file(carpeta + "sal_pe.tmp", text::join_lines(l.celdas));
-    const int n = paginas_lista(l.celdas.size(), 242);
-    for (int p = 0; p < n; ++p)
-        text::write_file(carpeta + "sal_p" + std::to_string(p + 1) + ".tmp",
-                         text::join_lines(pagina_lista(l.celdas, 49, 242, sep, p)));
-    return n;
+    return escribe_paginas_pe(carpeta, l.celdas, formato_pagina_pe(false, nodal));
+}
+
+int escribe_lista_planetas(const std::string& carpeta, const ListaPlanetasPe& l, bool nodal) {
+    text::write_file(carpeta + "salpa_pe.tmp", text::join_lines(l.casas));
+    for (int v = 1; v <= 11; ++v)
+        text::write_file(carpeta + "sal-" + std::to_string(v) + ".tmp", text::join_lines(l.bloques[v]));
+    text::write_file(carpeta + "salfinal.tmp", text::join_lines(l.celdas));
+    return escribe_paginas_pe(carpeta, l.celdas, formato_pagina_pe(true, nodal));
+}
+
+void muestra_pagina_fechas(platform::Surface& s, const std::vector<std::string>& filas) {
+    s.set_current_y(70);
+    for (const auto& f : filas) {
+        s.set_current_y(s.current_y() - 3);
+        s.set_current_x(10);
+        s.print(f);
+    }
+}
+
+void pr_lista_fechas(platform::Surface& s, const std::vector<std::string>& filas, const std::string& fuente) {
+    constexpr double u = 25;
+    s.set_font_name("Arial");
+    s.set_font_italic(false);
+    s.new_line();
+    s.set_font_name(fuente);
+    s.set_font_size(8);
+    s.set_current_y(90 * u);
+    for (const auto& f : filas) {
+        s.set_current_y(s.current_y() - 3);
+        s.set_current_x(20 * u);
+        s.print(f);
+    }
+}
+
+void pr_titulos_fechas(platform::Surface& s, const TitulosFechas& t) {
+    constexpr double u = 25;
+    s.set_font_name(t.fuente_texto);
+    s.set_font_size(15);
+    s.move_to(170 * u, 20 * u);
+    s.print(t.nodal ? "Nodal AGE PROGRESSION DATE" : "Radix AGE PROGRESSION DATE " + t.tipo_carta);
+    if (t.tipo_carta == "LOCAL") {
+        s.set_font_size(9);
+        s.move_to(170 * u, 32 * u);
+        s.print("Relocated on " + t.lugar_actual);
+    }
+    if (t.paginas > 1) {
+        s.set_font_size(9);
+        s.move_to(170 * u, 44 * u);
+        s.print("Page " + std::to_string(t.pagina) + " of " + std::to_string(t.paginas));
+    }
+    s.set_font_size(10);
+    s.set_current_y(20 * u);
+    std::string l[4];
+    drawing::separa_encabezado(t.encabezado, l[0], l[1], l[2], l[3]);
+    for (const auto& x : l) {
+        s.set_current_x(20 * u);
+        s.print(x);
+    }
 }
 
 } // namespace vt::agepoint

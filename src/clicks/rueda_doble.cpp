@@ -30,8 +30,9 @@ drawing::ParametrosRueda doble(bool papel) {
     drawing::ParametrosRueda p = papel ? drawing::rueda_clicks_papel : drawing::rueda_clicks_ventana;
     // centre (prop W, H / 2 * 1.1; paper H / 1.8), R = W / 4 * 0.95 (paper 0.9), scales W / 640 / 4, H / 480
     p.marco = papel ? drawing::MarcoRueda{0.5, 1, 1.8, 4, 0.9, 2560, 480, false, 25}
-                    : drawing::MarcoRueda{0.5, 1, 2 / 1.1, 4, 0.95, 2560, 480, true, 1, kAncho};
+                    : drawing::MarcoRueda{0.5, 1, 2, 4, 0.95, 2560, 480, true, 1, kAncho};
     p.marco.proporcion_maxima = !papel;
+    if (!papel) p.marco.centro_y_por = 1.1;
     p.anillos = {false, 0.08, 0.43, 0.47, 0.625, 0, 0.67, 1, 0.805, 0.905};
     p.signo_x = 8;
     p.signo_y = 1.7;
@@ -42,11 +43,11 @@ drawing::ParametrosRueda doble(bool papel) {
     p.signo_anchura_max = 15;
     p.signo_anchura_factor = 16;
     p.rho_banda_centro = 0.05;
-    p.rho_banda_de_alto = true;
+    p.banda_desde_centro_y = true;
     p.tam_numero_dos_cartas = 7;
-    p.retira_numero = 3;
+    p.numero_hacia_dentro = 3;
     p.desplaza_numero_dos_cartas = 1;
-    p.baja_numero = 2;
+    p.desplaza_numero_y = 2;
     p.anillo = papel ? &anillo_doble_clicks_papel : &anillo_doble_clicks;
     p.anillo_2 = papel ? &anillo_doble_clicks_papel_exterior : &anillo_doble_clicks_exterior;
     return p;

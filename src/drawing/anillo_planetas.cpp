@@ -40,6 +40,21 @@ const MiembroAnillo anillo_transito_radix{false, 4, 10, 1, 0.01, 3, 2000, 1.4, 1
                                           false, false, true, false, false, {15, 16}};
 const MiembroAnillo anillo_transito_radix_papel{false, 4, 10, 1, 0.01, 3, 2000, 1.4, 1.4,
                                                 false, false, true, false, false, {15, 16}};
+namespace {
+// Ticks across the signs circle and in from the aspect circle, step, gap
+// divisor and glyph size of one ring of the combined wheel.
+MiembroAnillo combinada(bool exterior, double fuera, double dentro, double paso, double divisor, double glifo) {
+    return {exterior, fuera, dentro, 1, paso, divisor, 2000, glifo, glifo, true, true, false, true};
+}
+} // namespace
+const MiembroAnillo anillo_combinada = combinada(false, 3, 5, 0.02, 3.5, 4.5);
+const MiembroAnillo anillo_combinada_exterior = combinada(true, 3, 5, 0.02, 3.5, 4.5);
+const MiembroAnillo anillo_combinada_casas = combinada(false, 3, 5, 0.02, 3, 4.5);
+const MiembroAnillo anillo_combinada_casas_exterior = combinada(true, 3, 5, 0.02, 3, 4.5);
+const MiembroAnillo anillo_combinada_papel = combinada(false, 2, 5, 0.015, 2.8, 4.5);
+const MiembroAnillo anillo_combinada_papel_exterior = combinada(true, 2, 5, 0.015, 2.8, 4.5);
+const MiembroAnillo anillo_combinada_casas_papel = combinada(false, 2, 5, 0.015, 2.8, 4);
+const MiembroAnillo anillo_combinada_casas_papel_exterior = combinada(true, 2, 5, 0.015, 2.8, 4);
 
 namespace {
 

@@ -73,6 +73,16 @@ extern const MiembroAnillo anillo_transito;
 extern const MiembroAnillo anillo_transito_papel;
 extern const MiembroAnillo anillo_transito_radix;
 extern const MiembroAnillo anillo_transito_radix_papel;
+// The combined clicks wheel: client I inside, client O outside, on the
+// window and on paper, for the nodal and the house charts.
+extern const MiembroAnillo anillo_combinada;
+extern const MiembroAnillo anillo_combinada_exterior;
+extern const MiembroAnillo anillo_combinada_casas;
+extern const MiembroAnillo anillo_combinada_casas_exterior;
+extern const MiembroAnillo anillo_combinada_papel;
+extern const MiembroAnillo anillo_combinada_papel_exterior;
+extern const MiembroAnillo anillo_combinada_casas_papel;
+extern const MiembroAnillo anillo_combinada_casas_papel_exterior;
 
 // Places point k, ticks and glyph on `s`, and returns the attempts counted
 // (radial steps and sideways moves together; above the member's limit when

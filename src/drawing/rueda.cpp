@@ -240,6 +240,57 @@ ParametrosRueda familia(ParametrosRueda p, bool papel) {
     return p;
 }
 
+// Client I's chart inside, client O's outside, the clicks between them:
+// the clicks wheel's steps without the persons' own aspects, on a frame
+// centred across the window between the two side wheels.
+ParametrosRueda combinada_ventana(bool casas) {
+    ParametrosRueda p = clicks_ventana();
+    p.marco = {0.5, 1, 3, 4, 0.76, 2560, 480, true, 1, kPantalla};
+    p.marco.centro_y_por = 0.88;
+    p.anillos = {false, 0.08, 0.4, 0.44, 0.61, 0, 0.65, 1, 0.8, 0.9};
+    const Paso pasos[] = {P::circulos,     P::signos_banda,          P::graduacion_bandas,
+                          P::casas_banda,  P::planetas,              P::giro_exterior,
+                          P::signos_banda_exterior, P::planetas_banda_exterior, P::contactos};
+    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < std::size(pasos) ? pasos[i] : P::fin;
+    p.rho_banda_centro = 0.07;
+    p.banda_desde_centro_y = true;
+    p.signo_x = 6;
+    p.signo_x_exterior = 5;
+    p.signo_y = 1.6;
+    p.signo_anchura_min = 11;
+    p.signo_anchura_max = 15;
+    p.signo_anchura_factor = 12;
+    p.tam_numero_dos_cartas = 7;
+    p.numero_hacia_dentro = 3;
+    p.desplaza_numero_dos_cartas = 1;
+    p.desplaza_numero_y = 2;
+    p.anillo = casas ? &anillo_combinada_casas : &anillo_combinada;
+    p.anillo_2 = casas ? &anillo_combinada_casas_exterior : &anillo_combinada_exterior;
+    return p;
+}
+
+// On paper: another frame, black lines, the clicks before client O's
+// points, the graduation last and the outer circle over it.
+ParametrosRueda combinada_papel(bool casas) {
+    ParametrosRueda p = combinada_ventana(casas);
+    p.marco = {0.5, 1, 3, 4, 0.75, 2560, 480, false, kUnidadPapel};
+    p.marco.centro_y_por = 0.9;
+    const Paso pasos[] = {P::circulos,      P::signos_banda,  P::casas_banda,
+                          P::planetas,      P::giro_exterior, P::signos_banda_exterior,
+                          P::contactos,     P::planetas_banda_exterior, P::graduacion_bandas,
+                          P::circulo_exterior};
+    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < std::size(pasos) ? pasos[i] : P::fin;
+    p.sigue_tras_fallo = false;
+    const Circulo circulos[] = {C::centro, C::carta, C::signos, C::aspectos};
+    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+    p.ancho_signo = 0;  // the glyph routine sets its own pen on paper
+    p.signo_x_exterior = 6;
+    p.anillo = casas ? &anillo_combinada_casas_papel : &anillo_combinada_papel;
+    p.anillo_2 = casas ? &anillo_combinada_casas_papel_exterior : &anillo_combinada_papel_exterior;
+    return p;
+}
+
 } // namespace
 
 const ParametrosRueda rueda_radix_ventana = radix_ventana();
@@ -306,6 +357,10 @@ const ParametrosRueda rueda_radiacion_papel = [] {
     p.anillo = &anillo_papel;
     return p;
 }();
+const ParametrosRueda rueda_combinada_nodal_ventana = combinada_ventana(false);
+const ParametrosRueda rueda_combinada_casas_ventana = combinada_ventana(true);
+const ParametrosRueda rueda_combinada_nodal_papel = combinada_papel(false);
+const ParametrosRueda rueda_combinada_casas_papel = combinada_papel(true);
 
 AreaDiseno area_diseno(const MarcoRueda& m, double W, double H) {
     if (!(m.proporcion > 0) || !(W > 0) || !(H > 0)) return {0, 0, W, H};
@@ -326,7 +381,7 @@ GeometriaCarta marco_rueda(const MarcoRueda& m, double ancho_total, double alto_
         g.escala_y = ey;
     }
     g.centro_x = area.x + W * m.centro_x_por / m.centro_x_entre;
-    g.centro_y = area.y + H / m.centro_y_entre;
+    g.centro_y = area.y + H / m.centro_y_entre * m.centro_y_por;
     g.radio_carta = (m.radio_de_alto ? H : W) / m.radio_entre * m.radio_por;
     g.unidad = m.unidad;
     return g;
@@ -562,9 +617,9 @@ struct Composicion {
             s.set_font_size(p.tam_numero_dos_cartas);
             s.set_font_bold(false);
             const double F = s.font_size();
-            const double rn = hasta - p.retira_numero * g.escala_x * F;
+            const double rn = hasta - p.numero_hacia_dentro * g.escala_x * F;
             const double k = p.desplaza_numero_dos_cartas * g.escala_x * F;
-            const double ky = p.baja_numero > 0 ? p.baja_numero * g.escala_x * F : k;
+            const double ky = p.desplaza_numero_y > 0 ? p.desplaza_numero_y * g.escala_x * F : k;
             s.move_to(g.centro_x + rn * std::cos((ang - 4) / gpr()) - k,
                       g.centro_y + rn * std::sin((ang - 4) / gpr()) - ky);
             s.set_fore_color(negro);
@@ -574,7 +629,7 @@ struct Composicion {
 
     // One person's band of sign glyphs between ra and rb, from its sign
     // borders: a border line at each, the glyph half-way to the next one.
-    void banda_signos(const double* borde, bool estirados, double ra, double rb, double alto) const {
+    void banda_signos(const double* borde, bool estirados, double ra, double rb, double alto, double ancho) const {
         const auto c = negro(p.signos_en_negro);
         for (int k = 1; k <= 12; ++k) {
             radial(angulo(borde[k]), rb, ra, c);
@@ -583,8 +638,8 @@ struct Composicion {
             w /= 2;
             const double m = 180 + (borde[k] + g.giro_carta + w);
             const double h = std::clamp(w, p.signo_anchura_min, p.signo_anchura_max);
-            double tam_x = estirados ? g.escala_x * p.signo_anchura_factor * h / 30 : p.signo_x * g.escala_x;
-            const double rg = ra + p.rho_banda_centro * (p.rho_banda_de_alto ? g.centro_y : g.centro_x);
+            double tam_x = estirados ? g.escala_x * p.signo_anchura_factor * h / 30 : ancho * g.escala_x;
+            const double rg = ra + p.rho_banda_centro * (p.banda_desde_centro_y ? g.centro_y : g.centro_x);
             double x = g.centro_x + std::floor(rg * std::cos(m / gpr()));
             double y = g.centro_y - std::floor(rg * std::sin(m / gpr()));
             double giro = 90 - m;
@@ -662,12 +717,14 @@ struct Composicion {
             break;
         case Paso::signos_banda:
             if (datos.inicio_signos)
-                banda_signos(datos.inicio_signos, datos.signos_estirados, g.radio_banda_1, g.radio_banda_2, p.signo_y);
+                banda_signos(datos.inicio_signos, datos.signos_estirados, g.radio_banda_1, g.radio_banda_2, p.signo_y,
+                             p.signo_x);
             break;
         case Paso::signos_banda_exterior:
             if (datos.inicio_signos_2)
                 banda_signos(datos.inicio_signos_2, datos.signos_estirados_2, g.radio_banda_2, g.radio_carta,
-                             p.signo_y_exterior > 0 ? p.signo_y_exterior : p.signo_y);
+                             p.signo_y_exterior > 0 ? p.signo_y_exterior : p.signo_y,
+                             p.signo_x_exterior > 0 ? p.signo_x_exterior : p.signo_x);
             break;
         case Paso::graduacion_bandas: graduacion_bandas(); break;
         case Paso::casas_banda: casas_de(datos.cuspides, g.radio_aspectos, g.radio_banda_1); break;

@@ -56,6 +56,7 @@ struct MarcoRueda {
     double proporcion = 0;
     bool centrada = true;
     bool radio_de_alto = false;    // R from the height (the harmonic chart)
+    double centro_y_por = 1;       // centre height H / centro_y_entre * centro_y_por
     // The proportion only caps the width: a narrower area keeps its whole
     // height (the double clicks wheels, laid out across the width).
     bool proporcion_maxima = false;
@@ -149,8 +150,9 @@ struct ParametrosRueda {
     // The clicks wheel's bands: glyphs at the band's inner edge + rho * centro_x;
     // the outer band's glyph height factor when it differs (0: signo_y).
     double rho_banda_centro = 0.035;
-    bool rho_banda_de_alto = false;  // times centro_y instead (the double wheels)
     double signo_y_exterior = 0;
+    bool banda_desde_centro_y = false;  // rho times centro_y (the combined clicks wheel)
+    double signo_x_exterior = 0;        // the outer band's fixed glyph width (0: signo_x)
 
     bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always
     double marca_signos_10 = 0;         // inner end of the ten-degree tick on the sign circle
@@ -175,8 +177,8 @@ struct ParametrosRueda {
     bool negro_tras_rotulos = false;  // the fore colour black once the labels are written
     double tam_numero_dos_cartas = 8;
     double desplaza_numero_dos_cartas = 0.5;  // left and up, times escala_x * size
-    double retira_numero = 1;                 // the numbers this many escala_x * size inside their band
-    double baja_numero = 0;                   // up by this instead, times escala_x * size (0: as across)
+    double numero_hacia_dentro = 1;           // the numbers' radius: the band less this * escala_x * size
+    double desplaza_numero_y = 0;             // up, when it differs from left (0: the same)
 
     const MiembroAnillo* anillo = &drawing::anillo_ventana;
     const MiembroAnillo* anillo_2 = &drawing::anillo_exterior;  // the outer chart's ring
@@ -238,6 +240,12 @@ extern const ParametrosRueda rueda_rayos_ventana;
 extern const ParametrosRueda rueda_rayos_papel;
 extern const ParametrosRueda rueda_radiacion_ventana;
 extern const ParametrosRueda rueda_radiacion_papel;
+// The combined clicks wheel of the double nodal and double house clicks
+// windows: both clients' charts on one wheel, client I inside.
+extern const ParametrosRueda rueda_combinada_nodal_ventana;
+extern const ParametrosRueda rueda_combinada_casas_ventana;
+extern const ParametrosRueda rueda_combinada_nodal_papel;
+extern const ParametrosRueda rueda_combinada_casas_papel;
 
 // Centre, R, scales and unit of the row's frame in an area of W x H.
 GeometriaCarta marco_rueda(const MarcoRueda& m, double W, double H);

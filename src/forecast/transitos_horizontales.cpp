@@ -117,9 +117,13 @@ double dias_atras(double d1, double m1, double y1, double d2, double m2, double 
 }
 
 FechaProgresada fecha_progresada(const agepoint::MomentoPe& n, double dia, double mes, double anio) {
+    return fecha_progresada_edad(n, dias_adelante(n.dia, n.mes, n.anio, dia, mes, anio));
+}
+
+FechaProgresada fecha_progresada_edad(const agepoint::MomentoPe& n, double dias_entre) {
     FechaProgresada r;
     const double hora_natal = n.hora + n.minuto / 60;
-    r.dias_entre = dias_adelante(n.dia, n.mes, n.anio, dia, mes, anio);
+    r.dias_entre = dias_entre;
     const double y = std::fabs(r.dias_entre) / 365.2422;
     const double entero = std::floor(y);
     agepoint::MomentoPe p = n;
@@ -144,6 +148,17 @@ FechaProgresada fecha_progresada(const agepoint::MomentoPe& n, double dia, doubl
     return r;
 }
 
+PasoMuestras::PasoMuestras(const Periodo& p, const agepoint::MomentoPe& n)
+    : anio(p.anio_inicio), edad_inicio_(dias_adelante(n.dia, n.mes, n.anio, 1, 1, p.anio_inicio)) {
+    dias_entre = edad_inicio_;
+}
+
+void PasoMuestras::avanza(double hasta) {
+    engine::suma_dias(dia, mes, anio, hasta - t, dia, mes, anio);
+    t = hasta;
+    dias_entre = edad_inicio_ + t;
+}
+
 void cuerpos_ofrecidos(double dias, bool (&o)[n_cuerpos_horizontal + 1]) {
     for (int b = 1; b <= n_cuerpos_horizontal; ++b) o[b] = true;
     if (dias >= 371) o[2] = false;
@@ -153,7 +168,13 @@ void cuerpos_ofrecidos(double dias, bool (&o)[n_cuerpos_horizontal + 1]) {
 
 Muestreo muestrea_transitos(const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento) {
     Muestreo m;
+    muestrea_transitos(m, p, hora_natal, nacimiento);
+    return m;
+}
+
+void muestrea_transitos(Muestreo& m, const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento) {
     m.periodo = p;
+    m.marcos = m.evaluaciones = 0;
     const double D = dias_adelante(1, 1, p.anio_inicio, 31, 12, p.anio_fin());
     m.dias_periodo = D;
     m.n_muestras = D / 2;
@@ -168,46 +189,46 @@ Muestreo muestrea_transitos(const Periodo& p, double hora_natal, const agepoint:
     m.draconicas.assign(n, vacia);
 
     Evaluador ev(m);
+    PasoMuestras fecha(p, nacimiento);
     auto pon = [&](size_t s, int b, double l, double nodo) {
         m.tropicales[s][size_t(b)] = l;
         m.draconicas[s][size_t(b)] = l - nodo;
     };
-    auto progresada = [&](size_t s, double dia, double mes, double anio) {
-        const FechaProgresada f = fecha_progresada(nacimiento, dia, mes, anio);
+    auto progresada = [&](size_t s) {
+        const FechaProgresada f = fecha_progresada_edad(nacimiento, fecha.dias_entre);
         ev.marco({f.dia, f.mes, f.anio, f.hora});
         pon(s, 12, ev.cuerpo(1), ev.nodo());
     };
-    auto todos = [&](size_t s, double dia, double mes, double anio, double desde) {
-        m.tropicales[s][0] = m.draconicas[s][0] = desde;
-        ev.marco({dia, mes, anio, hora_natal});
+    auto todos = [&](size_t s) {
+        m.tropicales[s][0] = m.draconicas[s][0] = fecha.t;
+        ev.marco({fecha.dia, fecha.mes, fecha.anio, hora_natal});
         for (int b = 1; b <= 11; ++b) pon(s, b, ev.cuerpo(b - 1), ev.nodo());
-        progresada(s, dia, mes, anio);
+        progresada(s);
     };
 
-    todos(0, 1, 1, p.anio_inicio, 0);
+    todos(0);
     size_t s = 1;
     for (double t = 1; t <= D - 1; t += 2, ++s) {
-        double dia = 0, mes = 0, anio = 0;
-        engine::suma_dias(1, 1, p.anio_inicio, std::floor(t), dia, mes, anio);
-        m.tropicales[s][0] = m.draconicas[s][0] = std::floor(t);
+        fecha.avanza(std::floor(t));
+        m.tropicales[s][0] = m.draconicas[s][0] = fecha.t;
         bool marco = false;
         for (int b = 1; b <= 11; ++b) {
             if (!m.ofrecidos[b] || s % size_t(kTasa[b]) != 0) continue;
             if (!marco) {
-                ev.marco({dia, mes, anio, hora_natal});
+                ev.marco({fecha.dia, fecha.mes, fecha.anio, hora_natal});
                 marco = true;
             }
             pon(s, b, ev.cuerpo(b - 1), ev.nodo());
         }
-        if (s % size_t(kTasa[12]) == 0) progresada(s, dia, mes, anio);
+        if (s % size_t(kTasa[12]) == 0) progresada(s);
     }
-    todos(s, 31, 12, p.anio_fin(), D);
+    fecha.avanza(D);
+    todos(s);
     m.tropicales.resize(s + 1);
     m.draconicas.resize(s + 1);
 
     compacta(m.tropicales, m.curvas_tropicales, false);
     compacta(m.draconicas, m.curvas_draconicas, true);
-    return m;
 }
 
 MarcoHorizontal marco_horizontal(double W, double H, double dias, bool papel) {

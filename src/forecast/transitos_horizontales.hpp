@@ -51,6 +51,24 @@ struct FechaProgresada {
     double dias_entre = 0;
 };
 FechaProgresada fecha_progresada(const agepoint::MomentoPe& nacimiento, double dia, double mes, double anio);
+// The same from the age in days at the date.
+FechaProgresada fecha_progresada_edad(const agepoint::MomentoPe& nacimiento, double dias_entre);
+
+// The sample dates of a period, each stepped from the one before, with the
+// age in days at each: counting every date from the period's first day and
+// every age from the birth date made a long period quadratic.
+class PasoMuestras {
+public:
+    PasoMuestras(const Periodo& p, const agepoint::MomentoPe& nacimiento);
+    // On to day t of the period (t from 0 up, never back).
+    void avanza(double t);
+    double dia = 1, mes = 1, anio = 0;
+    double t = 0;
+    double dias_entre = 0;  // the age in days at the date
+
+private:
+    double edad_inicio_ = 0;
+};
 
 // A curve table: row b (1..12) holds {n + 1, 0}, then n points {day, longitude}.
 using CurvaHorizontal = std::vector<std::array<double, 2>>;
@@ -76,6 +94,8 @@ void cuerpos_ofrecidos(double dias, bool (&ofrecidos)[n_cuerpos_horizontal + 1])
 // at every tenth sample; every body at the first and last day. One time
 // frame serves every body due at a sample, none is prepared where none is.
 Muestreo muestrea_transitos(const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento);
+// The same into the tables of an earlier run, which keep their storage.
+void muestrea_transitos(Muestreo& m, const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento);
 
 // The graph's mapping: day d at x(d), longitude l at y(l); window or page.
 struct MarcoHorizontal {

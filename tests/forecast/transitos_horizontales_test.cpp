@@ -4,6 +4,7 @@
 // draconic radix.
 #include "drawing/carta_comun.hpp"
 
+#include "engine/fechas_aritmetica.hpp"
 #include "forecast/transitos.hpp"
 #include "forecast/transitos_horizontales.hpp"
 
@@ -134,6 +135,61 @@ TEST_F(Horizontales, LongPeriodsOfferFewerBodiesAndFitTheirTables) {
     for (int b = 1; b <= 5; ++b) EXPECT_FALSE(treinta.ofrecidos[b]);
     for (int b = 6; b <= 12; ++b) EXPECT_TRUE(treinta.ofrecidos[b]);
     EXPECT_EQ(treinta.curvas_tropicales[9].back()[0], treinta.dias_periodo);
+}
+
+// The sampler steps each date from the one before; over thirty years
+// (1900 common, 2000 leap, birth inside the period so the age changes sign)
+// every date and age is the one counted from scratch.
+TEST_F(Horizontales, SteppedSampleDatesAreTheDatesCountedFromScratch) {
+    agepoint::MomentoPe n = nacimiento();
+    struct Caso {
+        Periodo p;
+        double dia, mes, anio;  // birth
+        double paso;
+        int dias_29_febrero;  // met when stepping day by day
+    } casos[] = {{{1890, 30}, 29, 2, 1896, 1, 6}, {{1985, 30}, 31, 12, 1999, 1, 7}, {{1985, 30}, 21, 1, 1980, 2, 0},
+                 {{2085, 30}, 1, 3, 2100, 2, 0}};
+    for (const auto& c : casos) {
+        n.dia = c.dia, n.mes = c.mes, n.anio = c.anio;
+        const double D = dias_adelante(1, 1, c.p.anio_inicio, 31, 12, c.p.anio_fin());
+        PasoMuestras paso(c.p, n);
+        std::vector<double> dias;
+        for (double t = 1; t < D; t += c.paso) dias.push_back(t);
+        dias.push_back(D);
+        int bisiestos = 0;
+        for (const double t : dias) {
+            paso.avanza(t);
+            double d = 0, m = 0, a = 0;
+            engine::suma_dias(1, 1, c.p.anio_inicio, t, d, m, a);
+            using Fecha = std::array<double, 3>;
+            ASSERT_EQ((Fecha{paso.dia, paso.mes, paso.anio}), (Fecha{d, m, a}))
+                << c.p.anio_inicio << " day " << t;
+            ASSERT_EQ(paso.dias_entre, dias_adelante(n.dia, n.mes, n.anio, d, m, a)) << t;
+            const auto pasada = fecha_progresada_edad(n, paso.dias_entre);
+            const auto contada = fecha_progresada(n, d, m, a);
+            using Momento = std::array<double, 4>;
+            ASSERT_EQ((Momento{pasada.dia, pasada.mes, pasada.anio, pasada.hora}),
+                      (Momento{contada.dia, contada.mes, contada.anio, contada.hora}))
+                << t;
+            bisiestos += d == 29 && m == 2;
+        }
+        EXPECT_EQ(paso.dia, 31);
+        EXPECT_EQ(paso.anio, c.p.anio_fin());
+        if (c.paso == 1) {
+            EXPECT_EQ(bisiestos, c.dias_29_febrero) << c.p.anio_inicio;
+        }
+    }
+
+    // And the sampler's own samples at the far end of thirty years.
+    n = nacimiento();
+    const Muestreo m = muestrea_transitos({1985, 30}, 12, n);
+    const size_t s = (m.tropicales.size() - 2) / 10 * 10;
+    const double t = m.tropicales[s][0];
+    double d = 0, mes = 0, a = 0;
+    engine::suma_dias(1, 1, 1985, t, d, mes, a);
+    EXPECT_DOUBLE_EQ(m.tropicales[s][7], std::fabs(longitudes_transito(d, mes, a, 12)[7]));
+    const auto f = fecha_progresada(n, d, mes, a);
+    EXPECT_DOUBLE_EQ(m.tropicales[s][12], std::fabs(longitudes_transito(f.dia, f.mes, f.anio, f.hora)[2]));
 }
 
 TEST_F(Horizontales, FrameMapping) {

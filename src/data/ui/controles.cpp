@@ -1,5 +1,7 @@
 #include "data/ui/controles.hpp"
 
+#include <QButtonGroup>
+
 #include "data/clientes_editor.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/ui/twips.hpp"
@@ -36,6 +38,36 @@ QComboBox* combo(QWidget* padre, double x, double y, double w) {
     b->setInsertPolicy(QComboBox::NoInsert);
     coloca(b, x, y, w, 315);
     return b;
+}
+
+ColumnaMomento columna_momento(QWidget* pagina, QObject* dueno, double y) {
+    ColumnaMomento m;
+    etiqueta(pagina, "Label1_1", 120, y + 20, 1300);
+    m.fecha = caja(pagina, 1450, y, 1500);
+    m.Command6 = boton(pagina, 3050, y - 30, 1800);
+    auto* calendario = new QButtonGroup(dueno);
+    for (int i = 0; i < 2; ++i) {
+        m.Option3[i] = new QRadioButton(pagina);
+        coloca(m.Option3[i], 1450 + 1700 * i, y + 400, 1600, 280);
+        calendario->addButton(m.Option3[i]);
+    }
+    m.Option3[0]->setChecked(true);
+    etiqueta(pagina, "Label1_2", 120, y + 800, 1300);
+    m.mehora = caja(pagina, 1450, y + 780, 1500, 8);
+    m.mehora->setInputMask("99:99:99;_");
+    m.SSCommand3 = boton(pagina, 3050, y + 750, 1800);
+    etiqueta(pagina, "Label1_13", 120, y + 1200, 1300);
+    m.Combo1 = combo(pagina, 1450, y + 1180, 1500);
+    m.Combo1->addItems({" 00:00", "-01:00", "-02:00", "-03:00"});
+    m.Command22 = boton(pagina, 3050, y + 1150, 1800);
+    m.Command14 = boton(pagina, 0, 0, 10, 10);
+    m.Command14->hide();
+    m.Label2 = new QLabel(pagina);
+    m.Label2->setFrameShape(QFrame::Box);
+    m.Label2->setWordWrap(true);
+    m.Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    coloca(m.Label2, 120, y + 1580, 4730, 760);
+    return m;
 }
 
 std::string textos(int n) { return settings::ajustes().textos[n]; }

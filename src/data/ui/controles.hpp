@@ -21,6 +21,22 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, double x, double y, double 
 // An editable combo that adds nothing to its list when typed into.
 QComboBox* combo(QWidget* padre, double x, double y, double w);
 
+// The moment column of the event and dated-chart windows from `y` (twips):
+// date box with its calendar button and calendar options, time with the now
+// button, the extra offset with the zone look-up, and the look-up's note.
+struct ColumnaMomento {
+    QLineEdit* fecha;
+    QPushButton* Command6;
+    QRadioButton* Option3[2];
+    QLineEdit* mehora;
+    QPushButton* SSCommand3;
+    QComboBox* Combo1;
+    QPushButton* Command22;
+    QPushButton* Command14;  // hidden; the stored offset split
+    QLabel* Label2;
+};
+ColumnaMomento columna_momento(QWidget* pagina, QObject* dueno, double y);
+
 std::string textos(int n);
 void avisa(const std::string& t);
 

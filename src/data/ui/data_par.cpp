@@ -55,33 +55,12 @@ DataPar::DataPar() {
     SSTab1->addTab(mapa, "");
 
     // The moment: date with its calendar, time, offset and the look-up's explanation.
-    etiqueta(pagina, "Label1_1", 120, 120, 1300);
-    Text3[10] = caja(pagina, 1450, 100, 1500);
-    Command6 = boton(pagina, 3050, 70, 1800);
-    auto* calendario = new QButtonGroup(this);
-    for (int i = 0; i < 2; ++i) {
-        Option3[i] = new QRadioButton(pagina);
-        coloca(Option3[i], 1450 + 1700 * i, 500, 1600, 280);
-        calendario->addButton(Option3[i]);
-    }
-    Option3[0]->setChecked(true);
-    etiqueta(pagina, "Label1_2", 120, 900, 1300);
-    mehora = caja(pagina, 1450, 880, 1500, 8);
-    mehora->setInputMask("99:99:99;_");
-    SSCommand3 = boton(pagina, 3050, 850, 1800);
-    etiqueta(pagina, "Label1_13", 120, 1300, 1300);
-    Combo1 = combo(pagina, 1450, 1280, 1500);
-    Combo1->addItems({" 00:00", "-01:00", "-02:00", "-03:00"});
-    Command22 = boton(pagina, 3050, 1250, 1800);
-    Command14 = boton(pagina, 0, 0, 10, 10);
-    Command14->hide();
-    Label2 = new QLabel(pagina);
-    Label2->setFrameShape(QFrame::Box);
+    const ColumnaMomento m = columna_momento(pagina, this, 100);
+    Text3[10] = m.fecha, Command6 = m.Command6, Option3[0] = m.Option3[0], Option3[1] = m.Option3[1];
+    mehora = m.mehora, SSCommand3 = m.SSCommand3, Combo1 = m.Combo1, Command22 = m.Command22;
+    Command14 = m.Command14, Label2 = m.Label2;
     Label2->setAutoFillBackground(true);
     Label2->setStyleSheet("background: white");
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    coloca(Label2, 120, 1680, 4730, 760);
 
     // The place.
     ColumnaLugar col = columna_lugar(pagina, rejillas, mapa, 2530, 7600);

@@ -189,7 +189,7 @@ void FrmThn::rotulos_periodo() {
 
 void FrmThn::muestrea() {
     set_pointer(Pointer::Hourglass);
-    muestreo_ = muestrea_transitos(periodo_, hora_natal_, nacimiento_);
+    muestrea_transitos(muestreo_, periodo_, hora_natal_, nacimiento_);
     engine::fechas().fecha_interes = texto_fecha_periodo(periodo_);
     for (int b = 1; b <= n_cuerpos_horizontal; ++b) pp1_->set_visible(b, muestreo_.ofrecidos[b]);
     set_pointer(Pointer::Default);

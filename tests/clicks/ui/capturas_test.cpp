@@ -3,12 +3,17 @@
 // at. Runs only when VT_CAPTURAS names a folder to keep them in.
 #include "clicks/ui/entorno_clicks_ui.hpp"
 
+#include "clicks/rueda_combinada.hpp"
 #include "clicks/ui/click_ind.hpp"
+#include "drawing/contexto.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/printer_surface.hpp"
 
 #include <QImage>
 #include <QPixmap>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace vt::clicks::ui {
 namespace {
@@ -59,6 +64,45 @@ TEST_F(CapturasClicks, IndividualEIntegracion) {
         w.vp36_Click();
         const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
         QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "previa_" + nombre + ".png"));
+    }
+}
+
+// The combined wheel of both clients alone, for each window kind: on a
+// window-sized image, on a preview-sized canvas and on a PDF page.
+TEST_F(CapturasClicks, RuedaCombinada) {
+    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
+    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    const std::string salida = std::string(carpeta_salida) + "/";
+    drawing::contexto().presentacion_multiple = "S";
+    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().num_puntos = 11;
+    for (int tipo : {kRuedaNodal, kRuedaCasas}) {
+        const std::string nombre = tipo == kRuedaNodal ? "combinada_nodal" : "combinada_casas";
+        LimitesSignos lim;
+        ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
+        platform::ui::ImageSurface ventana(1280, 700);
+        ventana.clear();
+        graf_cli(ventana, tipo, lim, "N");
+        ventana.area_image().save(QString::fromStdString(salida + nombre + "_ventana.png"));
+
+        platform::ui::ImageSurface previa(1200, 800);
+        previa.clear();
+        previa.set_scale(0, 0, 18000, 12000);
+        platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return previa; };
+        platform::impresion().destino_impresion = "S";
+        ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
+        pr_graf_cli(tipo, lim, "N");
+        previa.area_image().save(QString::fromStdString(salida + nombre + "_previa.png"));
+
+        platform::ui::PrinterSurface impresora(salida);
+        impresora.set_orientation(2);
+        platform::impresion().impresora = [&]() -> platform::Surface& { return impresora; };
+        platform::impresion().destino_impresion = "P";
+        ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
+        pr_graf_cli(tipo, lim, "N");
+        impresora.end_doc();
+        if (impresora.to_pdf())
+            std::filesystem::rename(impresora.pdf_file(), salida + nombre + "_impresora.pdf");
     }
 }
 

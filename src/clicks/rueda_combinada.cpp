@@ -1,0 +1,91 @@
+#include "clicks/rueda_combinada.hpp"
+
+#include "clicks/transformas.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "platform/print_target.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "settings/estado.hpp"
+
+namespace vt::clicks {
+namespace {
+
+constexpr const char* kArchivoDos = "datos-do.tmp";
+
+} // namespace
+
+const FilaClicks clicks_combinada{Unidad::pixel, 10, 10, 0.8, Unidad::pixel, true, true, false, false};
+const FilaClicks clicks_combinada_papel{Unidad::unidad_impresion, 5, 5, 0.5, Unidad::unidad_impresion,
+                                        false, false, false, false};
+
+const drawing::ParametrosRueda& rueda_combinada(int tipo_rueda, bool papel) {
+    const bool casas = tipo_rueda == kRuedaCasas;
+    if (papel) return casas ? drawing::rueda_combinada_casas_papel : drawing::rueda_combinada_nodal_papel;
+    return casas ? drawing::rueda_combinada_casas_ventana : drawing::rueda_combinada_nodal_ventana;
+}
+
+const char* mensaje_un_cliente(int tipo_rueda) {
+    return tipo_rueda == kRuedaCasas ? "It isn't possible doing a Group Analysis with just ONE Client"
+                                     : "It is not possible to perform a Group Analysis with just ONE Client";
+}
+
+bool proyecta_combinada(int tipo_rueda, const std::string& cliente_1, const std::string& cliente_2,
+                        LimitesSignos& limites) {
+    auto& c = drawing::carta();
+    const bool casas = tipo_rueda == kRuedaCasas;
+    const Persona personas[2] = {{c.pos_planetas, c.cuspides, limites.cliente_1},
+                                 {c.planetas_2, c.cuspides_2, limites.cliente_2}};
+    const std::string* registros[2] = {&cliente_1, &cliente_2};
+    for (int k = 0; k < 2; ++k) {
+        const int n = int(text::val(*registros[k]));
+        if (drawing::carga_datos_carta(kArchivoDos, n) != drawing::ResultadoCarga::cargada) return false;
+        if (casas) carta_casas(personas[k]);
+        else carta_nodal(personas[k]);
+    }
+    return true;
+}
+
+drawing::DatosRueda datos_combinada(int tipo_rueda, const LimitesSignos& limites,
+                                    const std::string& superpuesta_doble, bool papel) {
+    drawing::DatosRueda d = drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes().tabla_cuerpos);
+    d.inicio_signos = limites.cliente_1;
+    d.inicio_signos_2 = limites.cliente_2;
+    d.signos_estirados = d.signos_estirados_2 = tipo_rueda == kRuedaCasas;
+    d.varias_ruedas = true;
+    if (superpuesta_doble == "N") {
+        const double* uno = d.posiciones;
+        const double* otro = d.posiciones_2;
+        const FilaClicks& fila = papel ? clicks_combinada_papel : clicks_combinada;
+        d.contactos = [uno, otro, &fila](platform::Surface& s, drawing::Destino, const drawing::GeometriaCarta& g) {
+            aspectos_cli(s, g, uno, otro, fila);
+        };
+    }
+    return d;
+}
+
+drawing::GeometriaCarta graf_cli(platform::Surface& s, int tipo_rueda, const LimitesSignos& limites,
+                                 const std::string& superpuesta_doble) {
+    const auto& fila = rueda_combinada(tipo_rueda, false);
+    const auto& c = drawing::carta();
+    const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
+    s.set_fore_color(platform::Color(settings::ajustes().color_negro));
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila,
+                          datos_combinada(tipo_rueda, limites, superpuesta_doble, false));
+    return g;
+}
+
+drawing::GeometriaCarta pr_graf_cli(int tipo_rueda, const LimitesSignos& limites,
+                                    const std::string& superpuesta_doble) {
+    const auto& fila = rueda_combinada(tipo_rueda, true);
+    platform::Surface& s = platform::superficie_impresion();
+    const drawing::GeometriaCarta g =
+        drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
+    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila,
+                          datos_combinada(tipo_rueda, limites, superpuesta_doble, true));
+    return g;
+}
+
+} // namespace vt::clicks

@@ -1,0 +1,59 @@
+#pragma once
+// The combined clicks wheel of the double nodal (tipo_rueda 2) and double
+// house (tipo_rueda 1) clicks windows: client I's projected chart on the
+// inner rings, client O's on the outer rings, the clicks between them in
+// the aspect circle. A row of dibuja_rueda per window and target; the
+// positions are the shared transforms' (carta_nodal / carta_casas), the
+// clicks the one contact search's (aspectos_cli).
+//
+// The window, in order: draw its two side wheels, proyecta_combinada (both
+// records of datos-do.tmp into pos_planetas / planetas_2 and the two sign
+// limit arrays), then graf_cli on the window or pr_graf_cli on the page.
+#include "clicks/contactos.hpp"
+#include "drawing/rueda.hpp"
+
+#include <string>
+
+namespace vt::clicks {
+
+inline constexpr int kRuedaCasas = 1;
+inline constexpr int kRuedaNodal = 2;
+
+const drawing::ParametrosRueda& rueda_combinada(int tipo_rueda, bool papel);
+
+// The clicks of the combined wheel: ticks and clicks in the aspect table's
+// line styles; on the window 10 pixels (7 and x 0.6 when several wheels
+// share it), on paper 5 print units, half-widths 0.5 ... 0.1 never reduced.
+extern const FilaClicks clicks_combinada;
+extern const FilaClicks clicks_combinada_papel;
+
+// The window's message when the group folder holds one client only.
+const char* mensaje_un_cliente(int tipo_rueda);
+
+struct LimitesSignos {
+    double cliente_1[13] = {};  // [1..12] wheel positions of the sign boundaries
+    double cliente_2[13] = {};
+};
+
+// Loads record Val(cliente_1) of datos-do.tmp and projects it for client I,
+// then record Val(cliente_2) for client O (nodal or house space by
+// tipo_rueda). False, and nothing projected past the failure, when a record
+// cannot be read.
+bool proyecta_combinada(int tipo_rueda, const std::string& cliente_1, const std::string& cliente_2,
+                        LimitesSignos& limites);
+
+// What the wheel shows: the projected points 1..num_puntos (aspectos(), the
+// count the clicks search uses too) switched on, both clients' sign limits,
+// the clicks when `superpuesta_doble` is "N".
+drawing::DatosRueda datos_combinada(int tipo_rueda, const LimitesSignos& limites,
+                                    const std::string& superpuesta_doble, bool papel);
+
+// The wheel on `s`, laid out in its W x H area; the window then writes its
+// footer. Returns the geometry drawn with.
+drawing::GeometriaCarta graf_cli(platform::Surface& s, int tipo_rueda, const LimitesSignos& limites,
+                                 const std::string& superpuesta_doble);
+// On the page being printed or previewed (destino_impresion picks it).
+drawing::GeometriaCarta pr_graf_cli(int tipo_rueda, const LimitesSignos& limites,
+                                    const std::string& superpuesta_doble);
+
+} // namespace vt::clicks
