@@ -104,7 +104,7 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
 }
 
 void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
-                   bool varias_ruedas, int direccion = 0, bool familia = false) {
+                   bool varias_ruedas, int direccion = 0, bool familia = false, bool con_latitudes = true) {
     auto& est = aspectos();
     const auto& a = settings::ajustes();
     const std::string lista = ruta_trabajo(kArchivoLista);
@@ -116,7 +116,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
 
     const TablasOrbes t = tablas_radix();
     // A composite's midpoints have no latitudes: no parallels.
-    const bool latitudes = engine::motor().tipo_carta != "COMPOSITE";
+    const bool latitudes = con_latitudes && engine::motor().tipo_carta != "COMPOSITE";
     const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos, latitudes}, t);
     escribe_pares(ruta_trabajo(kArchivoPares), pares);
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
@@ -169,8 +169,8 @@ void rotula_good_will() {
 }
 
 void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas, int direccion, bool familia) {
-    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia);
+                    bool varias_ruedas, int direccion, bool familia, bool latitudes) {
+    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia, latitudes);
 }
 
 void traza_aspectos_comparada(Surface& s, Destino d, const GeometriaCarta& g, const double* l1,

@@ -47,9 +47,10 @@ EstadoAspectos& aspectos();
 // `direccion`: the wheel's own direction (1 counter-clockwise, -1 mirrored);
 // 0 takes it from tipo_carta ("NODAL" mirrors). `familia`: the family
 // model's list (clasifica_pares), so the grid and figures opened after it
-// show only the aspects of the Sun, the Moon and Saturn.
+// show only the aspects of the Sun, the Moon and Saturn. `latitudes` false:
+// the chart carries no latitudes of its own, so no parallels are sought.
 void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas, int direccion = 0, bool familia = false);
+                    bool varias_ruedas, int direccion = 0, bool familia = false, bool latitudes = true);
 void traza_aspectos_comparada(platform::Surface& s, Destino d, const GeometriaCarta& g,
                               const double* longitudes_1, const double* longitudes_2, double orbe_fijo);
 // The window's Good Will label, as the window members set it.

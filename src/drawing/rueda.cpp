@@ -701,7 +701,7 @@ struct Composicion {
             break;
         case Paso::aspectos:
             traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas, 0,
-                           p.aspectos_familia);
+                           p.aspectos_familia, datos.latitudes);
             break;
         case Paso::aspectos_cruzados:
             traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);

@@ -214,6 +214,7 @@ struct DatosRueda {
     const std::string* fecha_anios = nullptr;  // the year ring's birth date; none: the client's
     bool varias_ruedas = false;  // several wheels share the surface
     double orbe = 0;             // two-chart wheels: the fixed orb
+    bool latitudes = true;       // false: positions without latitudes, so no parallels
     // The clicks wheel: person O's sign borders, whether each person is a
     // house chart (its glyph widths follow its signs' spans), whether each
     // person's own aspects are drawn, and the contacts between them.

@@ -122,6 +122,7 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     drawing::DatosRueda datos = drawing::datos_carta(11, a.tabla_cuerpos);
     datos.zonas = true;
     datos.varias_ruedas = false;
+    datos.latitudes = false;  // zeroed latitudes would all pass as parallels
     const drawing::GeometriaCarta g = geometria_registro(c, W, H);
     drawing::contexto().superficie = &s;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila_registro(), datos);

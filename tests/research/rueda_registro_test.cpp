@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "drawing/aspectos.hpp"
+#include "drawing/aspectos_archivos.hpp"
+#include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda_geometria.hpp"
@@ -13,6 +15,7 @@
 #include "platform/recording_surface.hpp"
 #include "research/rueda_registro.hpp"
 #include "settings/estado.hpp"
+#include "support/carpeta_temporal.hpp"
 
 namespace vt::research {
 namespace {
@@ -141,6 +144,43 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
     EXPECT_EQ(drawing::carta().cuspides[1], 123);
     EXPECT_EQ(a.codigos_cuerpos[1][2], "x");
     EXPECT_EQ(drawing::contexto().radio_carta, 77);
+}
+
+// The record has no latitudes: with the latitude row on, the list the grid
+// and the figures read holds the longitude aspects and no parallel, where
+// the zeroed latitudes would have passed every pair of bodies 1 to 10.
+class RuedaRegistroLista : public prueba::CarpetaTemporal {
+protected:
+    RuedaRegistroLista() : CarpetaTemporal("registro") {}
+};
+
+TEST_F(RuedaRegistroLista, NoParallelsFromTheMissingLatitudes) {
+    auto& a = settings::ajustes();
+    a.n_cuerpos = 19;
+    a.n_aspectos = 15;
+    a.factor_orbe = 1;
+    for (int k = 1; k <= 15; ++k) {
+        a.tabla_aspectos[k][0] = 1;
+        a.tabla_aspectos[k][1] = k == drawing::kFilaLatitudes ? drawing::kCodigoLatitud : 30.0 * (k % 7);
+        a.tabla_aspectos[k][2] = 1;
+        a.tabla_aspectos[k][3] = 1;
+    }
+    for (int b = 1; b <= 19; ++b) {
+        a.tabla_cuerpos[b][0] = 1;
+        for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 6;
+    }
+    std::string c[6] = {" 4 0 0 0", " 1 0 0 0", " 5 0 0 0", " 6 0 0 0", " 2 0 0 0", " 3 0 0 0"};
+    std::string p[11] = {" 1 5 0 0 1 ", " 410 0 0 4 ", " 715 0 0 7 ", " 920 0 010 ", "1125 0 012 ",
+                         " 2 3 0 0 2 ", " 6 8 0 0 6 ", " 812 0 0 8 ", "1017 0 010 ", "1222 0 012 ", " 3 1 0 0 3R"};
+    const CartaRegistro r = carga_registro(c, p);
+    platform::RecordingSurface s(520, 400);
+    dibuja_registro(s, r, 520, 400);
+    const auto lista = drawing::lee_lista(a.ruta_temp + drawing::kArchivoLista);
+    ASSERT_FALSE(lista.empty());
+    for (const drawing::AspectoLista& x : lista) {
+        EXPECT_NE(x.par.angulo, drawing::kParalelo) << x.par.punto_a << "-" << x.par.punto_b;
+        EXPECT_NE(x.par.angulo, drawing::kContraparalelo) << x.par.punto_a << "-" << x.par.punto_b;
+    }
 }
 
 } // namespace
