@@ -10,6 +10,7 @@
 #include "charts/ui/abre.hpp"
 #include "charts/ui/comparacion.hpp"
 #include "clicks/ui/click_ind.hpp"
+#include "clicks/ui/frm_doble_clicks.hpp"
 #include "clicks/ui/frmclick.hpp"
 #include "tables/ui/informe_ventana.hpp"
 #include "agepoint/ui/frm_fechas.hpp"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     vt::forecast::ui::instala_ventana_thn();
     vt::clicks::ui::instala_ventana_clicks();
     vt::clicks::ui::instala_ventanas_individuales();
+    vt::clicks::ui::instala_dobles_clicks();
     vt::tables::ui::instala_ventanas_informe();
     vt::agepoint::ui::instala_ventana_fechas();
     vt::energy::ui::instala_ventana_balance();

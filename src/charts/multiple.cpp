@@ -314,8 +314,7 @@ const DobleClientes doble_nodal_clicks{"frmdoble_no_cli",
                                        "&Moon's Node Aspects",
                                        true,
                                        &disposicion_clicks,
-                                       2,
-                                       "It is not possible to perform a Group Analysis with just ONE Client"};
+                                       2};
 const DobleClientes doble_casas_clicks{"frmdoble_ca_cli",
                                        "Double House Chart with Clicks",
                                        "Double House Chart with Clicks for ",
@@ -324,8 +323,7 @@ const DobleClientes doble_casas_clicks{"frmdoble_ca_cli",
                                        "&Moon Node Aspects",
                                        true,
                                        &disposicion_clicks,
-                                       1,
-                                       "It isn't possible doing a Group Analysis with just ONE Client"};
+                                       1};
 
 std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const std::string& n2) {
     const auto nombre = [](const std::string& n) {

@@ -5,6 +5,8 @@
 
 #include "charts/ui/abre.hpp"
 #include "clicks/ui/frm_doble_clicks.hpp"
+#include "app/ui/ventanas.hpp"
+#include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
 
 #include <QCoreApplication>
@@ -61,6 +63,13 @@ TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
         EXPECT_LT(c.w->Label1()->x(), c.w->geometria(0).centro_x);
         EXPECT_GT(c.w->Label2()->x(), c.w->geometria(0).centro_x);
         EXPECT_NEAR(c.w->Label2()->y(), 0.13 * a.alto, 1);
+        // The combined wheel between and above them.
+        const drawing::GeometriaCarta& m = c.w->geometria_combinada();
+        EXPECT_NEAR(m.centro_x, a.x0 + 0.5 * a.ancho, 1e-6);
+        EXPECT_NEAR(m.centro_y, a.alto / 3 * 0.88, 1e-6);
+        EXPECT_NEAR(m.radio_carta, a.ancho / 4 * 0.76, 1e-4);
+        EXPECT_LT(m.centro_y, c.w->geometria(0).centro_y);
+        EXPECT_EQ(drawing::contexto().presentacion_multiple, "S");
 
         const int n = platform::impresion().nro_imagen;
         c.w->vp36_Click();
@@ -68,6 +77,8 @@ TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
         EXPECT_NEAR(c.w->geometria(0).centro_x, 0.21 * 18000, 1e-6);
         EXPECT_NEAR(c.w->geometria(1).centro_x, 0.79 * 18000, 1e-6);
         EXPECT_NEAR(c.w->geometria(0).centro_y, 12000 / 3.0 * 2.02, 1e-6);
+        EXPECT_NEAR(c.w->geometria_combinada().centro_x, 9000, 1e-6);
+        EXPECT_NEAR(c.w->geometria_combinada().centro_y, 12000 / 3.0 * 0.9, 1e-6);
         // The preview's Print runs this window's Printer command.
         dialogos.answers = {platform::Answer::Cancel};
         const size_t antes = dialogos.calls.size();
@@ -75,6 +86,14 @@ TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
         ASSERT_EQ(dialogos.calls.size(), antes + 1);
         EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
     }
+}
+
+TEST_F(VentanaDobleClicks, TheSynastryEntriesOpenThem) {
+    instala_dobles_clicks();
+    EXPECT_TRUE(app::ui::muestra_ventana("frmdoble_ca_cli"));
+    EXPECT_EQ(app::ui::form_activo(), &frm_doble_ca_cli());
+    EXPECT_TRUE(app::ui::muestra_ventana("frmdoble_no_cli"));
+    EXPECT_EQ(app::ui::form_activo(), &frm_doble_no_cli());
 }
 
 TEST_F(VentanaDobleClicks, AMissingClientShowsTheWindowsOwnMessageAndDrawsNothing) {
