@@ -1,7 +1,7 @@
 // The double charts with clicks: both clients' side wheels under their
 // headers, each with its own years, on screen and in the preview; a missing
 // client shows the window's own message and draws nothing.
-#include "charts/ui/entorno_ui.hpp"
+#include "charts/ui/entorno_dos_clientes.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "clicks/ui/frm_doble_clicks.hpp"
@@ -9,10 +9,6 @@
 #include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
 
-#include <QCoreApplication>
-#include <QImage>
-
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -21,14 +17,7 @@ namespace {
 
 using charts::ui::abre_ventana;
 
-class VentanaDobleClicks : public charts::prueba::EntornoUi {
-protected:
-    void SetUp() override {
-        EntornoUi::SetUp();
-        dos_clientes();
-        settings::ajustes().opciones_dibujo[8] = 1;
-    }
-};
+using VentanaDobleClicks = charts::prueba::EntornoDosClientes;
 
 TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
     struct Caso {
@@ -121,25 +110,16 @@ TEST_F(VentanaDobleClicks, AMissingClientShowsTheWindowsOwnMessageAndDrawsNothin
 }
 
 TEST_F(VentanaDobleClicks, Capturas) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
-    const std::string salida = std::string(carpeta_salida) + "/";
-    principal.resize(1280, 960);
-    settings::ajustes().ancho_pantalla = 1280 * 15.0;
-    app::app().alto_ventana = 900 * 15.0;
+    const std::string salida = carpeta_capturas();
+    if (salida.empty()) GTEST_SKIP() << "VT_CAPTURAS not set";
     for (FrmDobleClicks* w : {&frm_doble_no_cli(), &frm_doble_ca_cli()}) {
-        abre_ventana(*w);
-        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        const std::string base = salida + w->diseno().nombre;
-        principal.grab().save(QString::fromStdString(base + ".png"));
-        w->vp36_Click();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(base + "_pagina.png"));
+        captura(*w, salida);
+        // And the printed page, as a PDF.
         dialogos.answers = {platform::Answer::Ok};
         w->ap37_Click();
         const auto& impresora = platform::ui::impresora();
         if (impresora.to_pdf())
-            std::filesystem::copy_file(impresora.pdf_file(), base + ".pdf",
+            std::filesystem::copy_file(impresora.pdf_file(), salida + w->diseno().nombre + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
     }
 }
