@@ -86,6 +86,18 @@ void marcas_aspectos_pe(ListaDibujo& l, const Geometria& q, const EntradaHorizon
 
 } // namespace
 
+std::pair<int, int> periodo_grafica(int inicio, int fin, int anio_nacimiento) {
+    auto siglo = [](int a) {
+        if (a < 1000) a += 1900;
+        return a == 1900 ? 2000 : a;
+    };
+    inicio = siglo(inicio);
+    fin = siglo(fin);
+    if (inicio < anio_nacimiento) inicio = anio_nacimiento;
+    if (fin < inicio) fin = inicio;
+    return {inicio, fin};
+}
+
 double intensidad_casa(double u) { return 9.8671 - 1.7853 * u - 0.52271 * u * u + 0.13664 * u * u * u; }
 
 VentanaPe pe_natal_dia(const double* cuspides, double d, double orbe_dias) {
