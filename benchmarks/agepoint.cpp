@@ -70,13 +70,13 @@ void BM_GraficaTreintaAnios(benchmark::State& state) {
     e.tablas = {c.aspectos, 15, nullptr, c.paleta};
     const FilaHorizontal& f = fila_horizontal(nodal ? VarianteHorizontal::nodal : VarianteHorizontal::radix, papel);
     MarcasEnCurso m;
-    size_t n = 0;
+    // The window's and the page's list is kept from one drawing to the next.
+    GraficaPe g;
     for (auto _ : state) {
-        GraficaPe g = construye_horizontal(e, f, m);
-        n = g.lista.p.size();
+        construye_horizontal(e, f, m, g);
         benchmark::DoNotOptimize(g);
     }
-    state.counters["primitivas"] = double(n);
+    state.counters["primitivas"] = double(g.lista.p.size());
 }
 BENCHMARK(BM_GraficaTreintaAnios)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

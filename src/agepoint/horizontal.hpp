@@ -115,6 +115,8 @@ void ordena_signos(int n, double* entradas, int* signos);
 int signo_en(const double* entradas, const int* signos, double p, bool inicio);
 
 GraficaPe construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal& f, MarcasEnCurso& m);
+// The same into `g`, whose list keeps its storage from the drawing before.
+void construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal& f, MarcasEnCurso& m, GraficaPe& g);
 
 // The page titles of the variant.
 struct TitulosHorizontal {

@@ -282,8 +282,8 @@ EntradaHorizontal FrmPeHorizontal::entrada(double W, double H, double fx, double
 void FrmPeHorizontal::grafica_horizontal() {
     set_pointer(Pointer::Hourglass);
     registra();
-    grafica_ = construye_horizontal(entrada(SW(), SH(), escala_x_, escala_y_), fila_horizontal(variante_, false),
-                                    marcas_);
+    construye_horizontal(entrada(SW(), SH(), escala_x_, escala_y_), fila_horizontal(variante_, false), marcas_,
+                         grafica_);
     drawing::reproduce(grafica_.lista, surface(), drawing::Destino::ventana);
     Labelped_->setText(q(grafica_.rotulo_orbe));
     surface().set_font_size(7.8);
