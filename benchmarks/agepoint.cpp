@@ -2,16 +2,13 @@
 // day within 0.02 degrees, so all 26298 days are searched) and the natal
 // plus nodal age point of one day, as the day-by-day graphs step them; the
 // display list of a thirty-year horizontal graph (radix and nodal, window
-// and page) with its primitive count; the crossing search with the Huber
-// list in memory and with its files written.
+// and page) with its primitive count. The dated lists have their own
+// benchmark (agepoint_fechas.cpp).
 #include "agepoint/edad.hpp"
-#include "agepoint/fechas_pe.hpp"
 #include "agepoint/horizontal.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
 
 using namespace vt::agepoint;
 
@@ -79,39 +76,5 @@ void BM_GraficaTreintaAnios(benchmark::State& state) {
     state.counters["primitivas"] = double(g.lista.p.size());
 }
 BENCHMARK(BM_GraficaTreintaAnios)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
-
-// The crossing search with the Huber list: radix, and nodal with all 15
-// optional points on; in memory (0) or with its files written (1).
-void BM_CrucesYLista(benchmark::State& state) {
-    static const Carta c;
-    const bool nodal = state.range(0) == 1, archivos = state.range(1) == 1;
-    double interruptores[17][4] = {};
-    for (auto& i : interruptores) i[0] = 1;
-    std::string etiquetas[17];
-    for (int p = 1; p <= 16; ++p) etiquetas[p] = "P" + std::to_string(p);
-    const std::string carpeta =
-        (std::filesystem::temp_directory_path() / ("vt-bench-pe-" + std::to_string(state.range(0)))).string() + "/";
-    std::filesystem::create_directories(carpeta);
-    EntradaListaPe e;
-    e.nodal = nodal;
-    e.cuspides = nodal ? c.nodales : c.cuspides;
-    e.puntos = c.puntos;
-    e.interruptores = interruptores;
-    e.etiquetas = etiquetas;
-    e.dia = 16;
-    e.mes = 3;
-    e.anio = 1960;
-    size_t n = 0;
-    for (auto _ : state) {
-        e.cruces = busca_cruces(c.cuspides, c.puntos[11]);
-        ListaPe l = lista_huber(e);
-        n = l.celdas.size();
-        if (archivos) escribe_lista_huber(carpeta, l, nodal);
-        benchmark::DoNotOptimize(l);
-    }
-    state.counters["celdas"] = double(n);
-    std::filesystem::remove_all(carpeta);
-}
-BENCHMARK(BM_CrucesYLista)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
