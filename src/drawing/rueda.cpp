@@ -519,7 +519,7 @@ struct Composicion {
 
     void graduacion() const {
         const auto c = negro(p.graduacion_en_negro);
-        const double u = g.unidad;
+        const double u = p.graduacion_por_escala ? g.escala_x : g.unidad;
         const bool asp = p.graduacion_por_opcion ? opcion(3) : true;
         const bool sig = p.graduacion_por_opcion ? opcion(4) : true;
         const bool car = p.graduacion_por_opcion && opcion(5);

@@ -156,6 +156,7 @@ struct ParametrosRueda {
     // How much further out than the aspect circle's the ticks of the sign and
     // outer circles reach (the multi-chart wheels: 0, all alike).
     double marca_exterior_extra = 1;
+    bool graduacion_por_escala = false;  // the tick offsets times escala_x, not the unit (lateral pages)
 
     // Cusp marks from R to R + marca_cuspide units (or times escala_x).
     double marca_cuspide = 25;
