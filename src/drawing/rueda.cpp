@@ -365,7 +365,7 @@ const ParametrosRueda rueda_combinada_casas_papel = combinada_papel(true);
 AreaDiseno area_diseno(const MarcoRueda& m, double W, double H) {
     if (!(m.proporcion > 0) || !(W > 0) || !(H > 0)) return {0, 0, W, H};
     const double ancho = std::min(W, H * m.proporcion);
-    return {m.centrada ? (W - ancho) / 2 : 0, 0, ancho, ancho / m.proporcion};
+    return {m.centrada ? (W - ancho) / 2 : 0, 0, ancho, m.proporcion_maxima ? H : ancho / m.proporcion};
 }
 
 GeometriaCarta marco_rueda(const MarcoRueda& m, double ancho_total, double alto_total) {
@@ -752,6 +752,8 @@ struct Composicion {
                 s.circle(g.centro_x, g.centro_y, r, platform::rgb(255, 255, 255));
             s.set_draw_width(1);
             break;
+        case Paso::sin_cursiva: s.set_font_italic(false); break;
+        case Paso::pluma_solida: s.set_draw_style(platform::DrawStyle::Solid); break;
         case Paso::fin: break;
         }
     }
