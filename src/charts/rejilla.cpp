@@ -267,7 +267,6 @@ void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& list
     const double SW = s.scale_width(), SH = s.scale_height();
     ctx.escala_x = SW / 640;
     ctx.escala_y = SH / 480;
-    ctx.unidad_impresion = 25;
     const double ex = ctx.escala_x, ey = ctx.escala_y;
     const double m = 15 * ex;
     const int n = p.n();
@@ -310,7 +309,7 @@ void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& list
         }
     }
     if (v.huber) escribe_recuento(s, r, 0, 0.78 * SH, 12, "    ");
-    const double u = ctx.unidad_impresion;
+    const double u = drawing::unidad_papel;
     s.set_font_name(settings::ajustes().fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
@@ -377,8 +376,7 @@ void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<AspectoComparado>&
     const double W = s.scale_width(), H = s.scale_height();
     ctx.escala_x = W / 640;
     ctx.escala_y = H / 480;
-    ctx.unidad_impresion = 25;
-    const double ex = ctx.escala_x, ey = ctx.escala_y, u = ctx.unidad_impresion;
+    const double ex = ctx.escala_x, ey = ctx.escala_y, u = drawing::unidad_papel;
     s.set_font_italic(false);
     const double ac = 0.042 * W, al = 0.0375 * H;
     const int n = p.n();

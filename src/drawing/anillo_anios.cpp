@@ -97,7 +97,7 @@ void numeros_casas(int direccion) {
         numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides, direccion);
 }
 void pr_numeros_casas(int direccion) {
-    numeros_casas(platform::superficie_impresion(), geometria_papel(), anios_papel, carta().cuspides, direccion);
+    numeros_casas(platform::superficie_impresion(), geometria_actual(), anios_papel, carta().cuspides, direccion);
 }
 
 } // namespace vt::drawing

@@ -71,7 +71,7 @@ double arco(double desde, double hasta) {
 void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon, int dir, double r1) {
     const auto& c = contexto();
     const bool papel = en_papel(d);
-    const double u = papel ? c.unidad_impresion : 1;
+    const double u = papel ? c.unidad : 1;
     const double a = (180 - dir * lon - dir * c.giro_carta) / c.grados_por_radian;
     const double cs = std::cos(a), sn = std::sin(a);
     std::optional<platform::Color> color;

@@ -182,7 +182,7 @@ void traza_aspectos(const std::string&, const double* longitudes) {
 }
 
 void pr_traza_aspectos(const std::string&, const double* longitudes) {
-    busca_y_traza(longitudes, destino_papel(), &platform::superficie_impresion(), geometria_papel(), varias());
+    busca_y_traza(longitudes, destino_papel(), &platform::superficie_impresion(), geometria_actual(), varias());
 }
 
 void traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
@@ -192,7 +192,7 @@ void traza_aspectos_comparada(const std::string&, const double* l1, const double
 
 void pr_traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
                                  double orbe_fijo) {
-    busca_y_traza_comparada(l1, l2, orbe_fijo, true, &platform::superficie_impresion(), geometria_papel());
+    busca_y_traza_comparada(l1, l2, orbe_fijo, true, &platform::superficie_impresion(), geometria_actual());
 }
 
 } // namespace vt::drawing

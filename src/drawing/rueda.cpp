@@ -26,7 +26,7 @@ using platform::Surface;
 
 constexpr double kPiRueda = pi_rueda;
 constexpr double kPantalla = 640.0 / 480.0;  // the screen the windows were designed on
-constexpr double kUnidadPapel = 25;
+constexpr double kUnidadPapel = unidad_papel;
 
 using P = Paso;
 using C = Circulo;

@@ -181,12 +181,12 @@ void tabla_zonas_casas() {
     }
 }
 
-void pr_tablas() {
+void pr_tablas(const GeometriaCarta& g) {
     const auto& a = settings::ajustes();
     const auto& c = contexto();
     const auto& e = carta();
     Surface& s = platform::superficie_impresion();
-    const double u = c.unidad_impresion;
+    const double u = g.unidad;
     const double x0 = 10 * u, y0 = 100 * u;
     const bool huber = aspectos().modo_huber == "S";
 

@@ -221,7 +221,6 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
     auto& ctx = drawing::contexto();
     ctx.escala_x = ex;
     ctx.escala_y = ey;
-    if (f.papel) ctx.unidad_impresion = u;
     auto y_de = [&](double v) { return H - (60 + f.por_unidad * v) * ey; };
     const double x_tabla = f.papel ? 10 * u : 1;
 

@@ -189,9 +189,8 @@ void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const Vi
     const double W = s.scale_width(), H = s.scale_height();
     ctx.escala_x = W / 640;
     ctx.escala_y = H / 480;
-    ctx.unidad_impresion = 25;
     const double ancho = 0.95 * W / 6, alto = 0.85 * H / 4;
-    const double margen_x = 10 * ctx.unidad_impresion, margen_y = 0.48 * H / 4;
+    const double margen_x = 10 * drawing::unidad_papel, margen_y = 0.48 * H / 4;
     const int total = static_cast<int>(entradas.size());
     const int desde = (pagina - 1) * kFigurasPorPagina;
     const int hasta = std::min(total, desde + kFigurasPorPagina);
@@ -235,7 +234,7 @@ void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const Vi
 
 void pr_titulo_figuras(int pagina, const std::string& encabezado) {
     Surface& s = platform::superficie_impresion();
-    const double u = drawing::contexto().unidad_impresion;
+    const double u = drawing::unidad_papel;
     s.set_font_name(settings::ajustes().fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);

@@ -199,7 +199,6 @@ void FrmFechas::Form_Activate() {
         return;
     }
     prepara_fechas();
-    drawing::contexto().unidad_impresion = 25;
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
     const std::string& tipo = engine::motor().tipo_carta;
@@ -240,7 +239,6 @@ void FrmFechas::siguiente_Click() {
 
 void FrmFechas::dibuja_pagina(int pagina) {
     platform::Surface& s = platform::superficie_impresion();
-    drawing::contexto().unidad_impresion = 25;
     // The page as written last; a missing file prints an empty list.
     std::vector<std::string> filas;
     try {

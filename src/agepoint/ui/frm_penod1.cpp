@@ -83,7 +83,7 @@ void FrmPenod1::pagina_pe() {
     copia_interes();
     const double u = g.unidad;
     edades_pe(s, g, opciones(orbe_dias_, op_->checked(1), marcas_papel), progresion_, {&s, 10 * u, 430 * u, 9 * u});
-    if (op_->checked(5)) drawing::pr_tablas();
+    if (op_->checked(5)) drawing::pr_tablas(g);
     TextosEncabezadoPe t;
     t.titulo = "Nodal Chart with Age Point Progression";
     t.fecha = "NODAL AGE POINT for ";

@@ -106,9 +106,9 @@ bool Familia::Form_Unload() {
 }
 
 void Familia::pagina() {
-    pr_grafica_familia();
-    pr_texto_familia();
-    if (op_->checked(3)) drawing::pr_tablas();
+    const drawing::GeometriaCarta g = pr_grafica_familia();
+    pr_texto_familia(g);
+    if (op_->checked(3)) drawing::pr_tablas(g);
     drawing::pie_pagina_pr();
 }
 

@@ -191,12 +191,11 @@ bool FrmHuber::Form_Unload() {
 
 void FrmHuber::pagina(int indice) {
     if (indice == 1) {
-        drawing::pr_grafica_radix_vertical();
-        pr_titulo_carta();
+        pr_titulo_carta(drawing::pr_grafica_radix_vertical());
     } else {
-        drawing::pr_grafica_radix();
-        pr_titulo_carta();
-        if (op_->checked(3)) drawing::pr_tablas();
+        const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
+        pr_titulo_carta(g);
+        if (op_->checked(3)) drawing::pr_tablas(g);
     }
     drawing::pie_pagina_pr();
 }
