@@ -10,7 +10,6 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <exception>

@@ -19,7 +19,7 @@
 #include "platform/text.hpp"
 #include "research/criterios_carta.hpp"
 #include "research/trabajo.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::research {
 
@@ -206,7 +206,7 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
 // --- Aspect figures ----------------------------------------------------------
 
 void matriz_de_registro(const double* lon, figures::MatrizAspectos& m) {
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     m = figures::MatrizAspectos{};
     for (int i = 1; i <= 11; ++i) {
         if (a.tabla_cuerpos[i][0] == 0) continue;

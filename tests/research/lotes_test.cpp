@@ -24,8 +24,9 @@
 #include "engine/casas.hpp"
 #include "research/criterios_carta.hpp"
 #include "research/lotes.hpp"
-#include "settings/estado.hpp"
 #include "support/carpeta_temporal.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::research {
 namespace {
@@ -37,7 +38,7 @@ const double angulos[] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 
 
 // Orb tables: every point and aspect switched on, orb `orbe` everywhere.
 void tablas(double orbe, double factor = 1) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.n_aspectos = 15;
     a.n_cuerpos = 19;
     a.factor_orbe = factor;
@@ -63,7 +64,7 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         engine::motor() = engine::EstadoMotor{};
-        for (int n = 0; n <= 1800; ++n) settings::ajustes().textos[n] = "T" + std::to_string(n);
+        for (int n = 0; n <= 1800; ++n) settings::ajustes_textos().textos[n] = "T" + std::to_string(n);
         tablas(2);
         base = raiz + "r.mdb";
         Database::create(base).close();
@@ -198,7 +199,7 @@ TEST_F(Lotes, TheMatrixTakesTheOrbsOfBothPointsAndTheWidenedOrb) {
     };
     for (const Caso& c : casos) {
         tablas(0, c.factor);
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
         for (int k = 1; k <= 15; ++k)
             if (angulos[k] == c.angulo) {
                 a.tabla_orbes[1][k] = c.orbe_a;

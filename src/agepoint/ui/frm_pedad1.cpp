@@ -17,7 +17,6 @@
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
-#include "settings/estado.hpp"
 
 
 #include <exception>

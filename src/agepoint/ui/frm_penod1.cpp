@@ -12,7 +12,7 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 
 #include <exception>
@@ -51,7 +51,7 @@ void FrmPenod1::marca_opciones(bool) {
     op_->set_checked(2, true);
     op_->set_checked(3, false);
     op_->set_checked(4, false);
-    op_->set_checked(5, settings::ajustes().opciones_dibujo[7] == 1);
+    op_->set_checked(5, settings::ajustes_perfil().opciones_dibujo[7] == 1);
     engine::motor().tipo_carta = "NODAL";
 }
 

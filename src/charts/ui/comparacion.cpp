@@ -18,7 +18,9 @@
 #include "platform/errors.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -47,7 +49,7 @@ QLabel* etiqueta(QWidget* padre, bool centrada, bool borde) {
     return l;
 }
 
-int n_cuerpos() { return std::clamp(settings::ajustes().n_cuerpos, 0, kMaxPuntos); }
+int n_cuerpos() { return std::clamp(settings::ajustes_orbes().n_cuerpos, 0, kMaxPuntos); }
 
 QString lineas(std::string t) {
     for (char& ch : t)
@@ -148,7 +150,8 @@ void VentanaComparacion::avisa(const std::string& texto) {
 }
 
 void VentanaComparacion::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& a_orbes = settings::ajustes_orbes();
     if (a.ancho_pantalla > 0 && app::app().alto_ventana > 0)
         place_twips(0, 0, a.ancho_pantalla, app::app().alto_ventana);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -156,7 +159,7 @@ void VentanaComparacion::Form_Activate() {
     set_pointer(Pointer::Hourglass);
     if (fila_.reinicia_orbe) {
         drawing::aspectos().modo_huber = "N";
-        a.orbe_fijo_si = "S";
+        a_orbes.orbe_fijo_si = "S";
         laborbe_->hide();
         Label3_->show();
         orbe_ = 2;
@@ -279,7 +282,7 @@ void VentanaComparacion::dibuja() {
 
 void VentanaComparacion::op_Click(int i) {
     op_->set_checked(i, !op_->checked(i));
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     if (i == 1) a.asp_transpersonales = op_->checked(1) ? "S" : "N";
     if (i == 2) a.asp_nodo_lunar = op_->checked(2) ? "S" : "N";
     if (!cargada_) return;
@@ -289,7 +292,7 @@ void VentanaComparacion::op_Click(int i) {
 }
 
 void VentanaComparacion::orb_Click(int i) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     if (i == 1) {
         const double v = text::val(platform::dialogs().input("Fixed Orb", "Define Orb", text::str_single(orbe_)));
         orbe_ = v == 0 ? 2 : v;
@@ -334,7 +337,7 @@ void VentanaComparacion::pagina() {
     platform::Surface& s = platform::superficie_impresion();
     pone_cartas();
     const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(orbe_);
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     // The superposition page places its heading in grid units, the draconic one in print units.

@@ -11,7 +11,7 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QPointer>
 
@@ -94,7 +94,7 @@ void Familia::aspe_Click() {
 }
 
 void Familia::estru_Click() {
-    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     muestra_sub_ventana("ESTRUCTURAS");
 }
 
