@@ -23,17 +23,22 @@ TablasPe tablas_ajustes() {
     return {a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos, a_colores.paleta_colores};
 }
 
+bool en_orbe_pe(double p, const VentanaPe& v, bool ancha) {
+    double atras = pliega(v.punto - v.bajo), adelante = pliega(v.alto - v.punto);
+    if (ancha) {
+        atras *= 1.5;
+        adelante *= 1.5;
+    }
+    const double d = pliega(p - v.punto);
+    return -atras <= d && d <= adelante;
+}
+
 std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, const TablasPe& t,
                                          const VentanaPe& v) {
     std::vector<ImpactoPe> r;
     const int filas = t.n_aspectos > 18 ? 18 : t.n_aspectos;
     const int cuerpos = n_puntos > 60 ? 60 : n_puntos;
     for (int a = 1; a <= filas; ++a) {
-        double atras = pliega(v.punto - v.bajo), adelante = pliega(v.alto - v.punto);
-        if (a == 1 || a == 15) {
-            atras *= 1.5;
-            adelante *= 1.5;
-        }
         if (t.aspectos[a][0] == 0) continue;
         const double alfa = t.aspectos[a][1];
         for (int b = 1; b <= cuerpos; ++b) {
@@ -42,10 +47,8 @@ std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, con
             double mas = lon + alfa, menos = lon - alfa;
             if (mas > 360) mas -= 360;
             if (menos < 0) menos += 360;
-            for (double p : {mas, menos}) {
-                const double d = pliega(p - v.punto);
-                if (-atras <= d && d <= adelante) r.push_back({alfa, b, v.punto, lon});
-            }
+            for (double p : {mas, menos})
+                if (en_orbe_pe(p, v, a == 1 || a == 15)) r.push_back({alfa, b, v.punto, lon});
         }
     }
     return r;

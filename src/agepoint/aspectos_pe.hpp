@@ -40,6 +40,10 @@ struct ImpactoPe {
     bool operator==(const ImpactoPe&) const = default;
 };
 
+// Whether longitude p lies in the window, around the circle, its ends
+// included; `ancha` (rows 1 and 15) reaches 1.5 times as far each side.
+bool en_orbe_pe(double p, const VentanaPe& v, bool ancha);
+
 // The hits of points 1..n_puntos (those switched on) within the window.
 // Rows 1 and 15 reach 1.5 times as far on each side.
 std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, const TablasPe& t,

@@ -75,4 +75,8 @@ void cuspides_momento(const MomentoPe& m, const std::string& lat_cli, const std:
     }
 }
 
+std::string texto_hora_pe(const MomentoPe& m) {
+    return text::str_single(m.hora) + ":" + text::str_single(std::floor(10 * m.minuto) / 10);
+}
+
 } // namespace vt::agepoint

@@ -31,6 +31,10 @@ bool desplaza_minutos(MomentoPe& m, double minutos);
 void cuspides_momento(const MomentoPe& m, const std::string& lat_cli, const std::string& lon_cli,
                       double* cuspides);
 
+// The time as the panel and the page titles show it: hour, ":", minutes cut
+// to tenths, each number with its leading blank (" 0: 0").
+std::string texto_hora_pe(const MomentoPe& m);
+
 // "dd/mm/yyyy" + letter of the moment's date, as the chart paths take it.
 std::string fecha_momento(const MomentoPe& m);
 

@@ -1,11 +1,53 @@
 #include "charts/comparacion.hpp"
 
 #include "charts/draconica.hpp"
+#include "charts/multiple.hpp"
+#include "drawing/pagina.hpp"
+#include "platform/surface.hpp"
+#include "platform/text.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "engine/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vt::charts {
+
+const ColumnaValores columnas_valores[4] = {
+    {" CHART 1", 1, true}, {" CHART 2", 100, true}, {"INNER COMP.", 200, false}, {"OUTER COMP.", 300, false}};
+
+CartaGuardada guarda_carta() {
+    CartaGuardada g;
+    const auto& c = drawing::carta();
+    const auto& asp = drawing::aspectos();
+    const auto& a = settings::ajustes_orbes();
+    const int n = std::clamp(a.n_cuerpos, 0, 60);
+    for (int k = 1; k <= 12; ++k) g.cuspides[k] = c.carta_cuspides[k][5];
+    for (int b = 1; b <= n; ++b) {
+        g.planetas[b] = c.carta_cuerpos[b][6];
+        g.marcas[b] = a.codigos_cuerpos[b][2];
+        for (int col = 1; col <= 3; ++col) g.lat_vel[b][col] = asp.carta_lat_vel[b][col];
+    }
+    g.sistema = engine::motor().sistema_casas;
+    return g;
+}
+
+std::string texto_decimas(double lon) {
+    lon = en_pantalla(lon);
+    const double en_signo = lon - 30 * std::floor(lon / 30);
+    // Whole seconds of the position; the tiny lift keeps 42" from reading 41.999".
+    const long segundos = long(std::floor(en_signo * 3600 + 1e-6));
+    const long g = segundos / 3600, m = segundos / 60 % 60, s = segundos % 60;
+    const auto dos = [](long v) {
+        const std::string t = " " + std::to_string(v);
+        return t.substr(t.size() - 2);
+    };
+    return dos(g) + " " + dos(m) + "." + std::to_string(s / 6);
+}
 
 void punto_medio(double a, double c, double& interior, double& exterior) {
     interior = std::fabs(a - c) <= 180 ? (a + c) / 2 : (a + c) / 2 + 180;
@@ -39,6 +81,112 @@ Draconica calcula_draconica(const double* planetas, const double* cuspides, int 
     for (int k = 1; k <= 12; ++k) d.cuspides[k] = longitud_draconica(cuspides[k], nodo);
     for (int i = 1; i <= n; ++i) d.planetas[i] = longitud_draconica(planetas[i], nodo);
     return d;
+}
+
+const drawing::ParametrosRueda& rueda_lateral(bool papel, bool signos_fuera) {
+    static const auto filas = [] {
+        struct {
+            drawing::ParametrosRueda f[2][2];
+        } t;
+        for (int pa = 0; pa < 2; ++pa)
+            for (int fuera = 0; fuera < 2; ++fuera) {
+                drawing::ParametrosRueda p = rueda_multiple(FilaMultiple::doble_radix, pa == 1);
+                p.marco.centro_y_entre = pa ? 2 : 1.8;
+                p.anillos.del_perfil = false;
+                p.anillos.centro = 0.09;
+                p.anillos.aspectos = 0.62;
+                p.anillos.planetas = 0.68;
+                p.anillos.signos = 0.85;
+                p.rho_signo = (pa ? 0.09 : 0.11) + (fuera ? 0.01 : 0);
+                if (pa) {
+                    // Paper: the cusp lines 18 escala_x long, the ticks' offsets times escala_x.
+                    p.marca_cuspide = 18;
+                    p.marca_por_escala = true;
+                    p.graduacion_por_escala = true;
+                }
+                t.f[pa][fuera] = p;
+            }
+        return t;
+    }();
+    return filas.f[papel ? 1 : 0][signos_fuera ? 1 : 0];
+}
+
+namespace {
+
+using U = Unidad;
+using F = Forma;
+
+double en(Unidad u, double v, double escala, double impresion) { return v * (u == U::escala ? escala : impresion); }
+
+void escribe(platform::Surface& s, const ElementoTitulo& e, const std::string& t, double ex, double ey, double u) {
+    if (e.forma == F::nada) return;
+    const double x = en(e.ux, e.x, ex, u), y = en(e.uy, e.y, ey, u);
+    s.move_to(x, y);
+    if (e.forma == F::una_linea) return s.print(t);
+    std::string l[4];
+    drawing::separa_encabezado(t, l[0], l[1], l[2], l[3]);
+    for (const auto& linea : l) {
+        s.set_current_x(x);
+        s.print(linea);
+    }
+}
+
+void fuente(platform::Surface& s, double tam) {
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_size(tam);
+    s.set_fore_color(platform::Color(colores.color_negro));
+}
+
+} // namespace
+
+const TituloSuperpuesta titulo_superpuesta_comparar{"Superposition Charts", U::escala,
+                                                    {F::cuatro_lineas, 10, 40},
+                                                    {F::cuatro_lineas, 10, 100},
+                                                    {F::una_linea, 10, 150}};
+const TituloSuperpuesta titulo_superpuesta_td{"Radix - Draconic Comparation", U::impresion,
+                                              {F::cuatro_lineas, 10, 40, U::impresion, U::impresion},
+                                              {},
+                                              {F::una_linea, 10, 90, U::impresion, U::impresion}};
+const TituloSuperpuesta titulo_superpuesta_cn{"Composite - Radix Comparation", U::impresion,
+                                              {F::cuatro_lineas, 10, 40, U::impresion, U::impresion},
+                                              {F::una_linea, 10, 100},
+                                              {F::una_linea, 10, 150, U::escala, U::impresion}};
+const TituloSuperpuesta titulo_superpuesta_armonica{"Harmonic - Radix Comparation", U::impresion,
+                                                    {F::una_linea, 10, 40, U::impresion, U::impresion},
+                                                    {F::una_linea, 10, 100, U::impresion, U::impresion},
+                                                    {F::una_linea, 10, 150, U::impresion, U::impresion}};
+const TituloLateral titulo_lateral_comparar{{F::cuatro_lineas, 500, 20}, {F::cuatro_lineas, 1800, 20}};
+const TituloLateral titulo_lateral_cn{{F::cuatro_lineas, 100, 40}, {F::una_linea, 2000, 40}};
+const TituloLateral titulo_lateral_armonica{{F::una_linea, 40, 40}, {F::una_linea, 2000, 40}};
+
+void pr_titulo_superpuesta(platform::Surface& s, const TituloSuperpuesta& v, const std::string& r1,
+                           const std::string& r2, double orbe, double ex, double ey, double u) {
+    fuente(s, 15);
+    s.move_to(en(v.unidad_titulo, 10, ex, u), en(v.unidad_titulo, 20, ey, u));
+    s.print(v.titulo);
+    s.set_font_size(10);
+    escribe(s, v.rotulo_1, r1, ex, ey, u);
+    escribe(s, v.rotulo_2, r2, ex, ey, u);
+    // As a print statement prints a number: a blank before and after it.
+    escribe(s, v.orbe, "Orb = " + text::str_single_field(orbe) + " Degrees", ex, ey, u);
+}
+
+void pr_titulo_lateral(platform::Surface& s, const TituloLateral& v, const std::string& c1, const std::string& c2,
+                       double ex, double ey) {
+    fuente(s, 15);
+    s.move_to(10 * ex, 20 * ey);
+    s.print("Lateral Charts");
+    s.set_font_size(10);
+    escribe(s, v.cabecera_1, c1, ex, ey, 1);
+    escribe(s, v.cabecera_2, c2, ex, ey, 1);
+    s.set_font_size(9);
+    if (settings::ajustes_orbes().factor_orbe == 1.1) {
+        s.move_to(10 * ex, 60 * ey);
+        s.print("Good Will Aspects");
+    }
 }
 
 } // namespace vt::charts

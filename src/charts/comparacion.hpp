@@ -3,7 +3,11 @@
 // midpoint composite of two charts with equal houses from the composite
 // Midheaven, and the draconic form of a radix for the radix-draconic
 // comparison. Plain values; the windows copy them into the wheel arrays.
+#include "drawing/rueda.hpp"
+
 #include <string>
+
+namespace vt::platform { class Surface; }
 
 namespace vt::charts {
 
@@ -14,7 +18,12 @@ struct CartaGuardada {
     double cuspides[13] = {};
     std::string marcas[61];
     double lat_vel[61][4] = {};
+    std::string sistema;  // the record's house system, which heads its cusps
 };
+
+// The record loaded last (drawing::carta(), its motion marks, its three
+// numbers per body and its house system).
+CartaGuardada guarda_carta();
 
 struct Compuesta {
     double planetas_interior[61] = {};
@@ -36,6 +45,22 @@ Compuesta calcula_compuesta(const CartaGuardada& c1, const CartaGuardada& c2, in
 // A composite value of exactly 360 is shown, placed and listed as 0 Aries.
 inline double en_pantalla(double v) { return v >= 360 ? v - 360 : v; }
 
+// The composite values table's position of a longitude: degrees in the
+// sign and minutes, two characters each, "." and the seconds / 6
+// ("17  5.7"); 360 reads as 0 Aries.
+std::string texto_decimas(double longitud);
+
+// The four columns of the composite values table, and which carry motion marks.
+struct ColumnaValores {
+    const char* cabecera;
+    double x;  // times escala_x
+    bool marcas;
+};
+extern const ColumnaValores columnas_valores[4];
+
+// The house system that heads the composite's own cusps.
+inline constexpr const char* sistema_compuesta = "EQUAL HOUSES";
+
 // The radix measured from its true node N: cusps and points minus N into
 // 0..360; the node point at 0, where the transform puts it.
 struct Draconica {
@@ -43,5 +68,42 @@ struct Draconica {
     double cuspides[13] = {};
 };
 Draconica calcula_draconica(const double* planetas, const double* cuspides, int n_cuerpos, double nodo);
+
+// The lateral presentation's wheel: the double presentations' radix wheel
+// centred at H / 1.8 (paper H / 2) with its own rings (aspects 0.62, planets
+// 0.68, signs 0.85 of R); sign glyphs at radio_signos + 0.11 R (paper 0.09),
+// or 0.12 R (0.10) for `signos_fuera`.
+const drawing::ParametrosRueda& rueda_lateral(bool papel, bool signos_fuera);
+
+// Page headings of the comparison pages, one routine each with a variant
+// per window. Positions are in the page's grid units (escala_x, escala_y) or
+// in print units (25), per coordinate.
+enum class Unidad { escala, impresion };
+enum class Forma { nada, una_linea, cuatro_lineas };  // a header as one line, or its four lines
+struct ElementoTitulo {
+    Forma forma = Forma::nada;
+    double x = 0, y = 0;
+    Unidad ux = Unidad::escala, uy = Unidad::escala;
+};
+struct TituloSuperpuesta {
+    const char* titulo;
+    Unidad unidad_titulo;  // of the title at (10, 20)
+    ElementoTitulo rotulo_1, rotulo_2, orbe;
+};
+struct TituloLateral {
+    ElementoTitulo cabecera_1, cabecera_2;
+};
+extern const TituloSuperpuesta titulo_superpuesta_comparar, titulo_superpuesta_td, titulo_superpuesta_cn,
+    titulo_superpuesta_armonica;
+extern const TituloLateral titulo_lateral_comparar, titulo_lateral_cn, titulo_lateral_armonica;
+
+// The superposition page's heading: the title in 15 points, the two charts'
+// captions in 10, "Orb = " the orb " Degrees" whatever the orb rule.
+void pr_titulo_superpuesta(platform::Surface& s, const TituloSuperpuesta& v, const std::string& rotulo_1,
+                           const std::string& rotulo_2, double orbe, double escala_x, double escala_y, double u);
+// The lateral page's: "Lateral Charts" at (10, 20), the headers over their
+// wheels, "Good Will Aspects" at (10, 60) under the Good Will orb factor.
+void pr_titulo_lateral(platform::Surface& s, const TituloLateral& v, const std::string& cabecera_1,
+                       const std::string& cabecera_2, double escala_x, double escala_y);
 
 } // namespace vt::charts

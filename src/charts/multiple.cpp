@@ -33,10 +33,14 @@ std::string recorta(const std::string& t) {
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
+template <size_t N>
+void pon_pasos(ParametrosRueda& p, const Paso (&pasos)[N]) {
+    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < N ? pasos[i] : Paso::fin;
+}
+
 void pon_pasos(ParametrosRueda& p) {
-    const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
-                          Paso::zonas,    Paso::aspectos, Paso::planetas, Paso::anios};
-    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < std::size(pasos) ? pasos[i] : Paso::fin;
+    pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
+                  Paso::planetas, Paso::anios});
 }
 
 void circulos_papel(ParametrosRueda& p) {
@@ -129,8 +133,41 @@ ParametrosRueda clientes(ParametrosRueda p, bool papel) {
     return p;
 }
 
+// The clicks windows' side wheels: the triple's wheels placing themselves
+// lower and larger, signs 8 E by 2.2 F (pen 1 on the window, 3 on paper),
+// cusp lines to R + 18.
+ParametrosRueda lateral(ParametrosRueda p, bool papel) {
+    p.marco.centro_y_entre = 3 / (papel ? 2.02 : 2.075);
+    p.marco.radio_por = 0.67;
+    p.signo_x = 8;
+    p.signo_y = 2.2;
+    p.ancho_signo = papel ? 3 : 1;
+    p.marca_cuspide = 18;
+    return p;
+}
+
+ParametrosRueda lateral_nodal(bool papel) {
+    ParametrosRueda p = nodal(lateral(triple_fila(papel, 0.3), papel));
+    p.anillo = papel ? &anillo_lateral_nodal_papel : &anillo_lateral_nodal;
+    // On paper upright text first, and the points before the aspects.
+    if (papel)
+        pon_pasos(p, {Paso::sin_cursiva, Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas,
+                      Paso::planetas, Paso::aspectos, Paso::anios});
+    return p;
+}
+
+ParametrosRueda lateral_casas(bool papel) {
+    ParametrosRueda p = casas(lateral(triple_fila(papel, 0.3), papel), 8, 16);
+    p.anillo = papel ? &anillo_lateral_casas_papel : &anillo_triple;
+    // The window's wheel ends with a solid pen.
+    if (!papel)
+        pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
+                      Paso::planetas, Paso::anios, Paso::pluma_solida});
+    return p;
+}
+
 struct Filas {
-    ParametrosRueda f[10][2];
+    ParametrosRueda f[12][2];
 };
 
 const Filas& filas() {
@@ -155,6 +192,8 @@ const Filas& filas() {
             ParametrosRueda ca = clientes(casas(d, 10, 16), pa);
             if (pa) ca.marca_cuspide = 18;
             x.f[int(FilaMultiple::clientes_casas)][papel] = ca;
+            x.f[int(FilaMultiple::lateral_nodal)][papel] = lateral_nodal(pa);
+            x.f[int(FilaMultiple::lateral_casas)][papel] = lateral_casas(pa);
         }
         return x;
     }();
@@ -164,6 +203,9 @@ const Filas& filas() {
 } // namespace
 
 const drawing::MiembroAnillo anillo_triple{false, 2, 7, 1.02, 0.03, 3.5, 2000, 4.05, 1.4, false, true};
+const drawing::MiembroAnillo anillo_lateral_nodal{false, 2, 7, 1.02, 0.03, 3, 2000, 4.05, 1.4, false, true};
+const drawing::MiembroAnillo anillo_lateral_nodal_papel{false, 2, 5, 1.02, 0.03, 3, 2000, 4.05, 1.4, false, true};
+const drawing::MiembroAnillo anillo_lateral_casas_papel{false, 2, 5, 1.02, 0.03, 3.5, 2000, 4.05, 1.4, false, true};
 
 const char* tipo_carta_de(TipoRueda t) {
     switch (t) {
@@ -245,6 +287,19 @@ const Presentacion triple{"frHuCaNo", "NODAL-RADIX-HOUSE", "Radix Chart, Nodal C
                            {TipoRueda::radix, FilaMultiple::triple_radix, 0.5, "RADIX", 0.45, 0.25}},
                           true};
 
+const DisposicionClientes disposicion_dobles{{0.248, 0.745},
+                                             {0.255, 0.735},
+                                             {{0.13, 0.02, 0.25, 0.101}, {0.62, 0.02, 0.25, 0.101}},
+                                             {120, 440},
+                                             40,
+                                             {"", ""}};
+const DisposicionClientes disposicion_clicks{{0.21, 0.79},
+                                             {0.21, 0.79},
+                                             {{0.001, 0.13, 0.25, 0.101}, {0.75, 0.13, 0.25, 0.101}},
+                                             {20, 520},
+                                             80,
+                                             {"(I)-", "(O)-"}};
+
 const DobleClientes doble_radix_clientes{"frmdoble_na", "Double Radix Chart", "Double Radix Chart for ",
                                          TipoRueda::radix, FilaMultiple::clientes_radix, "&Moon's Node Aspects",
                                          false};
@@ -253,6 +308,26 @@ const DobleClientes doble_nodal_clientes{"frmdoble_no", "Double Nodal Chart", "D
 const DobleClientes doble_casas_clientes{"frmdoble_ca", "Double House Chart", "Double House Chart for ",
                                          TipoRueda::casas, FilaMultiple::clientes_casas, "&Moon's Node Aspects",
                                          true};
+const DobleClientes doble_nodal_clicks{"frmdoble_no_cli",
+                                       "Double Nodal Chart with Clicks",
+                                       "Double Nodal Chart with Clicks for ",
+                                       TipoRueda::nodal,
+                                       FilaMultiple::lateral_nodal,
+                                       "&Moon's Node Aspects",
+                                       true,
+                                       &disposicion_clicks,
+                                       2,
+                                       "It is not possible to perform a Group Analysis with just ONE Client"};
+const DobleClientes doble_casas_clicks{"frmdoble_ca_cli",
+                                       "Double House Chart with Clicks",
+                                       "Double House Chart with Clicks for ",
+                                       TipoRueda::casas,
+                                       FilaMultiple::lateral_casas,
+                                       "&Moon Node Aspects",
+                                       true,
+                                       &disposicion_clicks,
+                                       1,
+                                       "It isn't possible doing a Group Analysis with just ONE Client"};
 
 std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const std::string& n2) {
     const auto nombre = [](const std::string& n) {
@@ -284,10 +359,11 @@ void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::str
             s.print("Good Will Aspects");
         }
     }
-    const std::pair<const std::string*, double> bloques[2] = {{&r1, 120}, {&r2, 440}};
+    const DisposicionClientes& dis = *d.disposicion;
+    const std::pair<const std::string*, double> bloques[2] = {{&r1, dis.bloque_x[0]}, {&r2, dis.bloque_x[1]}};
     for (const auto& [rotulo, x] : bloques) {
         s.set_font_size(10);
-        s.set_current_y(40 * u);
+        s.set_current_y(dis.bloque_y * u);
         std::string l[4];
         drawing::separa_encabezado(*rotulo, l[0], l[1], l[2], l[3]);
         for (const std::string& t : l) {

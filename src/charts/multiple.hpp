@@ -33,16 +33,24 @@ const char* tipo_carta_de(TipoRueda t);
 // gap (kfin - kini) / 3.5, sideways by the plain difference, inner tick 7
 // (print units on paper), glyph 4.05 E by 1.4 F.
 extern const drawing::MiembroAnillo anillo_triple;
+// The side wheels' rings: the nodal one keeps a gap of (kfin - kini) / 3;
+// on paper both ticks reach 5 units in from the aspect circle.
+extern const drawing::MiembroAnillo anillo_lateral_nodal;
+extern const drawing::MiembroAnillo anillo_lateral_nodal_papel;
+extern const drawing::MiembroAnillo anillo_lateral_casas_papel;
 
 // The rows. `doble_*`: the two wheels of the double presentations (the
 // nodal one of "House Chart and Nodal Chart" with lower IC and MC marks);
 // `triple_*`: the three of the triple presentation.
 // `clientes_*`: the two-client windows' wheels (centre at H / 2, on paper
 // H / 1.85; the nodal window's screen years by the q R rule).
+// `lateral_*`: the side wheels of the two clicks windows, below and beside
+// their combined wheel (centre 2.075 / 3 of H, on paper 2.02 / 3).
 enum class FilaMultiple {
     doble_radix, doble_nodal, doble_nodal_bajo, doble_casas,
     triple_radix, triple_nodal, triple_casas,
     clientes_radix, clientes_nodal, clientes_casas,
+    lateral_nodal, lateral_casas,
 };
 const drawing::ParametrosRueda& rueda_multiple(FilaMultiple f, bool papel);
 
@@ -103,9 +111,27 @@ extern const Presentacion triple;        // frHuCaNo
 // titles under their wheels, the header's lines at 280u and the method stamp.
 void texto_presentacion(platform::Surface& s, const Presentacion& p, double u);
 
-// The two-client windows (frmdoble_na, frmdoble_no, frmdoble_ca): each
-// client's wheel of one kind, client I left and client O right, from the
-// records app().cliente_1 / cliente_2 of datos-do.tmp.
+// Where a two-client window puts its two clients: the wheels' centre
+// fractions (window and printer, preview), the header labels over them
+// (left, top, width, height as fractions of the area), the printed header
+// blocks (x of each, y of both, in print units) and the marks before each
+// client's header.
+struct DisposicionClientes {
+    double prop[2], prop_previa[2];
+    double etiqueta[2][4];
+    double bloque_x[2], bloque_y;
+    const char* marca[2];
+};
+// The double windows: wheels at 0.248 / 0.745 (preview 0.255 / 0.735),
+// blocks at 120u and 440u from 40u. The clicks windows: side wheels at
+// 0.21 / 0.79 everywhere, blocks at 20u and 520u from 80u, "(I)-" and "(O)-".
+extern const DisposicionClientes disposicion_dobles;
+extern const DisposicionClientes disposicion_clicks;
+
+// The two-client windows (frmdoble_na, frmdoble_no, frmdoble_ca and the
+// clicks windows frmdoble_no_cli, frmdoble_ca_cli): each client's wheel of
+// one kind, client I left and client O right, from the records
+// app().cliente_1 / cliente_2 of datos-do.tmp.
 struct DobleClientes {
     const char* nombre;       // the window's name for the calculation window
     const char* caption;      // the design caption, also the printed title
@@ -114,23 +140,26 @@ struct DobleClientes {
     FilaMultiple fila;
     const char* op2;          // the node-aspects entry's caption
     bool good_will_bajo_titulo;  // else at (10u, 60u), after the headers
+    const DisposicionClientes* disposicion = &disposicion_dobles;
+    // The clicks windows: the combined wheel's kind (1 house, 2 nodal); 0 none.
+    int tipo_cli = 0;
+    // When a client's record is missing.
+    const char* aviso = "It is not possible to perform a Group Analysis with just ONE Client";
 };
 
 extern const DobleClientes doble_radix_clientes;  // frmdoble_na
 extern const DobleClientes doble_nodal_clientes;  // frmdoble_no
 extern const DobleClientes doble_casas_clientes;  // frmdoble_ca
-
-// Centre fractions of client I's and client O's wheel on the window and
-// printer, and on the preview canvas.
-inline constexpr double prop_clientes[2] = {0.248, 0.745};
-inline constexpr double prop_clientes_previa[2] = {0.255, 0.735};
+extern const DobleClientes doble_nodal_clicks;    // frmdoble_no_cli
+extern const DobleClientes doble_casas_clicks;    // frmdoble_ca_cli
 
 // The caption: prefix + each name's first 25 characters, trimmed, in capitals, joined by " and ".
 std::string titulo_clientes(const DobleClientes& d, const std::string& nombre_1, const std::string& nombre_2);
 
-// The page header: the title at (10u, 20u) in 15 points, client I's header
-// lines from (120u, 40u), client O's from (440u, 40u), in 10 points, and
-// "Good Will Aspects" at orb factor 1.1 where the window puts it.
+// The page header: the title at (10u, 20u) in 15 points, client I's and
+// client O's header lines (the first cut to 27) in 10 points where the
+// window's layout puts them, and "Good Will Aspects" at orb factor 1.1
+// where the window puts it.
 void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& rotulo_1,
                     const std::string& rotulo_2, double u);
 

@@ -119,7 +119,9 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
     est.num_puntos = est.modo_huber == "S" ? kPuntosHuber : std::min(a.n_cuerpos, kMaxPuntos);
 
     const TablasOrbes t = tablas_radix();
-    const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos}, t);
+    // A composite's midpoints have no latitudes: no parallels.
+    const bool latitudes = engine::motor().tipo_carta != "COMPOSITE";
+    const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos, latitudes}, t);
     escribe_pares(ruta_trabajo(kArchivoPares), pares);
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
     escribe_lista(lista, registros);
@@ -136,7 +138,7 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
 
     CartasComparadas cartas{l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2,
                             std::min(a.n_cuerpos, kMaxPuntos),
-                            a.orbe_fijo_si != "N", orbe_fijo};
+                            a.orbe_fijo_si != "N", orbe_fijo, engine::motor().tipo_carta != "COMPOSITE"};
     const auto registros = busca_comparados(cartas, tablas_sinastria());
     // An unwritable working folder costs the grid its list, not the wheel its lines.
     escribe_comparados(ruta_trabajo(kArchivoComparado), registros);

@@ -72,7 +72,7 @@ std::vector<AspectoPar> busca_pares(const CartaBusqueda& c, const TablasOrbes& t
             }
         }
     }
-    for (int i = 1; i <= kUltimoPlaneta; ++i) {
+    for (int i = 1; i <= kUltimoPlaneta && c.latitudes; ++i) {
         if (!encendido(t.cuerpos, i)) continue;
         const double bi = c.lat_vel[i][1];
         for (int j = i + 1; j <= kUltimoPlaneta; ++j) {
@@ -165,7 +165,7 @@ std::vector<AspectoComparado> busca_comparados(const CartasComparadas& c, const 
             }
         }
     }
-    if (!encendido(t.aspectos, kFilaLatitudes)) return out;
+    if (!encendido(t.aspectos, kFilaLatitudes) || !c.latitudes) return out;
     for (int i = 1; i <= kUltimoPlaneta; ++i) {
         if (!encendido(t.cuerpos, i)) continue;
         const double b1 = c.lat_vel_1[i][1];

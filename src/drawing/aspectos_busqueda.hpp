@@ -40,6 +40,7 @@ struct CartaBusqueda {
     const double* longitudes = nullptr;    // points 1..num_puntos
     const double (*lat_vel)[4] = nullptr;  // (point, 1 latitude, 2 motion in longitude, 3 in latitude)
     int num_puntos = 0;
+    bool latitudes = true;  // false: no latitude pass (a composite has no latitudes of its own)
 };
 
 // Longitude pass then latitude pass (points 1 to 10): the salid.d records.
@@ -65,6 +66,7 @@ struct CartasComparadas {
     int n_cuerpos = 19;
     bool con_orbe_fijo = true;  // false: the synastry orb of the chart-1 body
     double orbe_fijo = 2;
+    bool latitudes = true;  // false: no parallels (one chart is a composite)
 };
 
 // Cross-aspects of chart 1 against chart 2 with the synastry tables, ordered

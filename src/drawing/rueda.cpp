@@ -522,7 +522,7 @@ struct Composicion {
 
     void graduacion() const {
         const auto c = negro(p.graduacion_en_negro);
-        const double u = g.unidad;
+        const double u = p.graduacion_por_escala ? g.escala_x : g.unidad;
         const bool asp = p.graduacion_por_opcion ? opcion(3) : true;
         const bool sig = p.graduacion_por_opcion ? opcion(4) : true;
         const bool car = p.graduacion_por_opcion && opcion(5);
@@ -757,6 +757,8 @@ struct Composicion {
                 s.circle(g.centro_x, g.centro_y, r, platform::rgb(255, 255, 255));
             s.set_draw_width(1);
             break;
+        case Paso::sin_cursiva: s.set_font_italic(false); break;
+        case Paso::pluma_solida: s.set_draw_style(platform::DrawStyle::Solid); break;
         case Paso::fin: break;
         }
     }

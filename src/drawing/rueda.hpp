@@ -104,6 +104,8 @@ enum class Paso {
     circulo_exterior,         // the outer circle once more, in color_negro
     circulo_aspectos,         // the aspect circle once more, in color_negro, whatever the options
     disco_centro,             // a white disc inside the centre circle, over what reaches the centre
+    sin_cursiva,              // upright text from here on (a page whose last text was italic)
+    pluma_solida,             // the pen style solid again
 };
 
 enum class Circulo { ninguno, centro, aspectos, medio, signos, carta };
@@ -156,6 +158,7 @@ struct ParametrosRueda {
     // How much further out than the aspect circle's the ticks of the sign and
     // outer circles reach (the multi-chart wheels: 0, all alike).
     double marca_exterior_extra = 1;
+    bool graduacion_por_escala = false;  // the tick offsets times escala_x, not the unit (lateral pages)
 
     // Cusp marks from R to R + marca_cuspide units (or times escala_x).
     double marca_cuspide = 25;

@@ -3,6 +3,7 @@
 #include "drawing/anillo_planetas.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/escala_tiempo.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/color.hpp"
@@ -49,51 +50,42 @@ void marco(const Lienzo& l, const GraficaHorizontal& g) {
     const MarcoHorizontal& f = l.f;
     const double u = l.u, D = g.muestreo->dias_periodo;
     const Periodo& p = g.muestreo->periodo;
-    const auto& a = settings::ajustes_fuentes();
-    const auto& colores = settings::ajustes_colores();
+    const auto& a = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
     s.set_draw_width(1);
     l.linea(f.x_izquierda, f.y_base, f.x_izquierda, f.y_tope);
     for (int k = 0; k <= 360; k += 5) l.punto(f.x_izquierda - 2 * u, f.y(k));
     for (int k = 0; k <= 360; k += 10) l.punto(f.x_izquierda - 4 * u, f.y(k));
-    l.linea(f.x_izquierda - 5 * u, f.y_base, f.x_derecha + 5 * u, f.y_base);
-    for (double d = 1; d <= D; d += 10) l.punto(f.x(d), f.y_base + 2 * u);
-    for (double d = 1; d <= D; d += 30.4) l.punto(f.x(d), f.y_base + 4 * u);
-    for (double d = 1; d <= D; d += 365) l.punto(f.x(d), f.y_base + 7 * u);
-    s.set_draw_style(platform::DrawStyle::Dot);
-    for (double d = 365; d <= D; d += 365) l.linea(f.x(d), f.y_base, f.x(d), f.y_tope);
-    s.set_draw_style(platform::DrawStyle::Solid);
-
-    s.set_font_name(a.fuente_texto);
-    s.set_font_size(l.papel() ? 8 : 7.5);
-    if (D < 800) {
-        int mes = 0;
-        for (double d = 0; d <= D; d += 30.4) {
-            if (++mes == 13) mes = 1;
-            s.move_to(f.x(d), f.y_base + 1 * u);
-            s.print(text::str_single(mes));
-            s.set_draw_style(platform::DrawStyle::Dot);
-            l.linea(f.x(d + 1), f.y_base, f.x(d + 1), f.y_tope);
-        }
-        s.set_draw_style(platform::DrawStyle::Solid);
-    }
-    for (int n = 0; n <= p.anio_fin() + 1 - p.anio_inicio; ++n) {
-        s.move_to(f.x_izquierda - 8 * u + f.escala_dia * 365 * n, f.y_base + 14 * u);
-        const std::string t = text::str_single(p.anio_inicio + n);
-        s.print(t.size() >= 5 ? t.substr(3, 2) : t);
-    }
+    drawing::EscalaTiempo e;
+    e.x_izquierda = f.x_izquierda;
+    e.x_derecha = f.x_derecha;
+    e.escala_dia = f.escala_dia;
+    e.y_base = f.y_base;
+    e.y_tope = f.y_tope;
+    e.escala_grado = f.escala_grado;
+    e.dias = D;
+    e.anio_inicio = p.anio_inicio;
+    e.anio_fin = p.anio_fin();
+    e.papel = l.papel();
+    e.negro = a.color_negro;
+    e.u = u;
+    e.extension_izquierda = e.extension_derecha = 5 * u;
+    e.tam_texto = l.papel() ? 8 : 7.5;
+    e.umbral_meses = 800;
+    e.y_meses = 1 * u;
+    e.x_anios = -8 * u;
+    e.y_anios = 14 * u;
     if (g.fecha_evento && g.fecha_evento->size() >= 10) {
-        const std::string& e = *g.fecha_evento;
-        const double dia = text::val(e.substr(0, 2)), mes = text::val(e.substr(3, 2)), anio = text::val(e.substr(6, 4));
-        const double x = f.x(dias_adelante(1, 1, p.anio_inicio, dia, mes, anio));
-        const Color tierra(colores.color_tierra);
-        s.set_draw_width(2);
-        for (int k = 0; k <= 360; k += 2) l.punto(x, f.y(k), tierra);
-        s.circle(x, f.y(370), 5, tierra);
-        s.set_draw_width(1);
+        const std::string& ev = *g.fecha_evento;
+        e.dia_evento = dias_adelante(1, 1, p.anio_inicio, text::val(ev.substr(0, 2)), text::val(ev.substr(3, 2)),
+                                     text::val(ev.substr(6, 4)));
+        e.tierra = a.color_tierra;
+        e.y_evento = f.y(370);
     }
-    for (double d = 1; d <= D; d += 10) l.punto(f.x(d), f.y_tope);
-    for (double d = 1; d <= D; d += 30.4) l.punto(f.x(d), f.y_tope - 2 * u);
-    for (double d = 1; d <= D; d += 365) l.punto(f.x(d), f.y_tope - 4 * u);
+    drawing::ListaDibujo lista;
+    lista.fuente = fuentes.fuente_texto;
+    drawing::escala_tiempo(lista, e);
+    drawing::reproduce(lista, s, l.d);
     for (int k = 1; k <= 12; ++k) l.linea(f.x_izquierda, f.y(30 * k), f.x_derecha, f.y(30 * k));
     l.linea(f.x_derecha, f.y_base, f.x_derecha, f.y_tope);
     for (int k = 0; k <= 360; k += 5) l.punto(f.x_derecha + 2 * u, f.y(k));

@@ -96,6 +96,12 @@ const Fila filas[] = {
     {FilaMultiple::clientes_casas, false, TipoRueda::casas, 0.5, 0.85 / 4, 10, 20, 10, 1.7, 0.6, 0.6, -2, 1, 1.01},
     {FilaMultiple::clientes_casas, true, TipoRueda::casas, 1 / 1.85, 0.85 / 4, 10, 18, 12, 1.2, 0.4, 0.5, -2, 1,
      1.01},
+    {FilaMultiple::lateral_nodal, false, TipoRueda::nodal, 2.075 / 3, 0.67 / 4, 8, 18, 9, 1.6, 0.6, 0.6, -2, -1,
+     1.02},
+    {FilaMultiple::lateral_nodal, true, TipoRueda::nodal, 2.02 / 3, 0.67 / 4, 8, 18, 10, 1, 0.4, 0.5, -2, -1, 1.02},
+    {FilaMultiple::lateral_casas, false, TipoRueda::casas, 2.075 / 3, 0.67 / 4, 8, 18, 9, 1.6, 0.6, 0.6, -2, 1,
+     1.02},
+    {FilaMultiple::lateral_casas, true, TipoRueda::casas, 2.02 / 3, 0.67 / 4, 8, 18, 10, 1, 0.4, 0.5, -2, 1, 1.02},
 };
 
 // The device height of a sign glyph tam_x wide.
@@ -198,6 +204,8 @@ TEST_F(RuedaMultiple, HouseWheelGlyphsFollowTheirSignsSpan) {
         {FilaMultiple::triple_casas, false, 8.2 * 11 / 15, 8.2, 8.2},
         {FilaMultiple::triple_casas, true, 9.0 * 11 / 15, 9, 9},
         {FilaMultiple::clientes_casas, false, 10.0 * 11 / 15, 10.0 * 16 / 15, 10},
+        {FilaMultiple::lateral_casas, false, 8.0 * 11 / 15, 8.0 * 16 / 15, 8},
+        {FilaMultiple::lateral_casas, true, 8.0 * 11 / 15, 8.0 * 16 / 15, 8},
     };
     for (const Caso& c : casos) {
         RecordingSurface& s = c.papel ? papel : pantalla;
@@ -213,6 +221,70 @@ TEST_F(RuedaMultiple, HouseWheelGlyphsFollowTheirSignsSpan) {
         EXPECT_EQ(signos[1].device_font.height, alto_signo(c.ancho * g.escala_x, c.papel));
         EXPECT_EQ(signos[2].device_font.height, alto_signo(c.medio * g.escala_x, c.papel));
     }
+}
+
+// Indices in the log of the lines whose two ends lie at radii r1 and r2.
+std::vector<size_t> indices(const RecordingSurface& s, const GeometriaCarta& g, double r1, double r2) {
+    std::vector<size_t> v;
+    for (size_t i = 0; i < s.log.size(); ++i) {
+        const auto& p = s.log[i];
+        if (p.kind != K::Line) continue;
+        const double a = std::hypot(p.x1 - g.centro_x, p.y1 - g.centro_y);
+        const double b = std::hypot(p.x2 - g.centro_x, p.y2 - g.centro_y);
+        if (std::fabs(a - r1) < 1e-6 && std::fabs(b - r2) < 1e-6) v.push_back(i);
+    }
+    return v;
+}
+
+TEST_F(RuedaMultiple, SideWheelsOfTheClicksWindows) {
+    struct Caso {
+        FilaMultiple fila;
+        bool papel;
+        TipoRueda tipo;
+        double marca_dentro;   // the points' inner ticks, times the unit
+        bool aspectos_antes;   // aspect lines before the points
+        bool recto;            // upright text whatever the surface had
+    } casos[] = {
+        {FilaMultiple::lateral_nodal, false, TipoRueda::nodal, 7, true, false},
+        {FilaMultiple::lateral_nodal, true, TipoRueda::nodal, 5, false, true},
+        {FilaMultiple::lateral_casas, false, TipoRueda::casas, 7, true, false},
+        {FilaMultiple::lateral_casas, true, TipoRueda::casas, 5, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.fila) * 2 + c.papel);
+        RecordingSurface& s = c.papel ? papel : pantalla;
+        const auto d = c.papel ? drawing::destino_papel() : drawing::Destino::ventana;
+        const auto& fila = rueda_multiple(c.fila, c.papel);
+        const double u = c.papel ? 25 : 1;
+        // The two wheels of a page differ by their centre across only.
+        s.log.clear();
+        const GeometriaCarta o = dibuja_miembro(s, d, c.tipo, fila, 0.79, {});
+        s.log.clear();
+        s.set_font_italic(true);
+        const GeometriaCarta g = dibuja_miembro(s, d, c.tipo, fila, 0.21, {});
+        EXPECT_NEAR(o.centro_x - g.centro_x, 0.58 * s.scale_width(), 1e-6);
+        EXPECT_EQ(o.centro_y, g.centro_y);
+        EXPECT_EQ(o.radio_carta, g.radio_carta);
+
+        const auto ticks = indices(s, g, g.radio_aspectos, g.radio_aspectos - c.marca_dentro * u);
+        ASSERT_EQ(ticks.size(), 11u);
+        EXPECT_TRUE(indices(s, g, g.radio_aspectos, g.radio_aspectos - (12 - c.marca_dentro) * u).empty());
+        // The aspect lines end with the centre circle drawn again over them.
+        size_t centro = 0, circulos = 0;
+        for (size_t i = 0; i < s.log.size(); ++i)
+            if (s.log[i].kind == K::Ellipse && s.log[i].r == g.radio_centro) centro = i, ++circulos;
+        ASSERT_EQ(circulos, 2u);
+        if (c.aspectos_antes) EXPECT_LT(centro, ticks.front());
+        else EXPECT_GT(centro, ticks.back());
+        const auto ac = drawing::prueba::textos(s, "AC");
+        ASSERT_EQ(ac.size(), 1u);
+        EXPECT_EQ(ac[0].font.italic, !c.recto);
+        s.set_font_italic(false);
+    }
+    // The nodal ring keeps its glyphs a third of the band apart, the house ring 1 / 3.5.
+    EXPECT_DOUBLE_EQ(drawing::limites_anillo(anillo_lateral_nodal, 61, 83, 65).hueco, 22.0 / 3);
+    EXPECT_DOUBLE_EQ(drawing::limites_anillo(anillo_lateral_nodal_papel, 61, 83, 65).hueco, 22.0 / 3);
+    EXPECT_DOUBLE_EQ(drawing::limites_anillo(anillo_lateral_casas_papel, 61, 83, 65).hueco, 22.0 / 3.5);
 }
 
 TEST_F(RuedaMultiple, SetUpsOfTheThreeKinds) {
@@ -360,6 +432,29 @@ TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
         EXPECT_EQ(gw[0].x1, 10 * 25);
         if (d->good_will_bajo_titulo) EXPECT_LT(gw[0].y1, 40 * 25);  // below the title
         else EXPECT_EQ(gw[0].y1, 60 * 25);
+    }
+    // The clicks windows: blocks at 20u and 520u from 80u, the first line cut to 27.
+    EXPECT_EQ(titulo_clientes(doble_casas_clicks, "Anna", "Peter"),
+              "Double House Chart with Clicks for ANNA and PETER");
+    for (const DobleClientes* d : {&doble_nodal_clicks, &doble_casas_clicks}) {
+        papel.log.clear();
+        texto_clientes(papel, *d, "(I)-ANNA MARIA KATHARINA SCHMIDT\r21/01/1952\rS 08.15\r[A]",
+                       "(O)-PETER\r21/06/1987\rS 08.15\r[P]", 25);
+        const auto titulo = drawing::prueba::textos(papel, d->caption);
+        ASSERT_EQ(titulo.size(), 1u);
+        EXPECT_EQ(titulo[0].y1, 20 * 25);
+        const auto ana = drawing::prueba::textos(papel, "(I)-ANNA MARIA KATHARINA SC");
+        ASSERT_EQ(ana.size(), 1u);
+        EXPECT_EQ(ana[0].x1, 20 * 25);
+        EXPECT_EQ(ana[0].y1, 80 * 25);
+        const auto pedro = drawing::prueba::textos(papel, "(O)-PETER");
+        ASSERT_EQ(pedro.size(), 1u);
+        EXPECT_EQ(pedro[0].x1, 520 * 25);
+        EXPECT_EQ(pedro[0].y1, 80 * 25);
+        const auto gw = drawing::prueba::textos(papel, "Good Will Aspects");
+        ASSERT_EQ(gw.size(), 1u);
+        EXPECT_EQ(gw[0].x1, 10 * 25);
+        EXPECT_LT(gw[0].y1, 80 * 25);
     }
     settings::ajustes().factor_orbe = 1;
     papel.log.clear();

@@ -1,9 +1,8 @@
-// Every wheel of the program, drawn for two fixed charts on recording
-// surfaces and compared primitive for primitive with the recordings kept in
-// tests/data/ruedas. A change that moves, adds or drops one stroke of any
-// wheel shows here. VT_GRABA_RUEDAS=1 writes the recordings anew (only for a
-// change of the drawing that is meant).
+// Every wheel of the program below the clicks charts, drawn for two fixed
+// charts on recording surfaces and compared primitive for primitive with the
+// recordings kept in tests/data/ruedas (the clicks wheels: tests/clicks).
 #include "charts/entorno.hpp"
+#include "support/grabacion.hpp"
 
 #include "app/rueda_calculo.hpp"
 #include "charts/bolsillo_cabecera.hpp"
@@ -17,61 +16,13 @@
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace vt::charts {
 namespace {
 
-using platform::Primitive;
 using platform::RecordingSurface;
-
-// Numbers to nine significant digits: what a surface can tell apart, and
-// steady against the last bit of a reordered sum.
-std::string n(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.9g", v == 0 ? 0.0 : v);
-    return b;
-}
-
-std::string linea(const Primitive& p) {
-    static const char* nombres[] = {"line", "box", "point", "ellipse", "text",
-                                    "text_px", "clear", "picture", "save"};
-    std::ostringstream o;
-    o << nombres[int(p.kind)] << " " << n(p.x1) << " " << n(p.y1);
-    switch (p.kind) {
-    case Primitive::Kind::Line:
-    case Primitive::Kind::Box: o << " " << n(p.x2) << " " << n(p.y2) << (p.filled ? " BF" : ""); break;
-    case Primitive::Kind::Ellipse:
-        o << " r=" << n(p.r) << " a=" << n(p.aspect);
-        if (!p.full) o << " arc " << n(p.start) << " " << n(p.end) << " " << p.pie_start << p.pie_end;
-        break;
-    case Primitive::Kind::Text:
-        o << " \"" << p.text << "\" " << p.font.name << " " << n(p.font.size) << (p.font.bold ? " b" : "")
-          << (p.font.italic ? " i" : "");
-        break;
-    case Primitive::Kind::TextPixels:
-        o << " \"" << p.text << "\" " << p.device_font.face << " h=" << p.device_font.height
-          << " e=" << p.device_font.escapement;
-        break;
-    default:
-        if (!p.text.empty()) o << " " << p.text;
-    }
-    o << " c=" << p.pen.color << " w=" << p.pen.width << " s=" << int(p.pen.style)
-      << " f=" << int(p.pen.fill_style) << "/" << p.pen.fill_color;
-    return o.str();
-}
-
-std::string grabacion(const std::vector<std::pair<std::string, const RecordingSurface*>>& superficies) {
-    std::string t;
-    for (const auto& [nombre, s] : superficies) {
-        t += "# " + nombre + "\n";
-        for (const auto& p : s->log) t += linea(p) + "\n";
-    }
-    return t;
-}
+using vt::prueba::grabacion;
 
 // Two charts: unequal houses with a crowded stellium, and a chart whose
 // Ascendant lies late in a sign with the bodies spread out.
@@ -159,8 +110,7 @@ protected:
     }
 
     std::string dibuja(const std::string& rueda) {
-        using Sup = std::vector<std::pair<std::string, const RecordingSurface*>>;
-        const Sup ventanas{{"window", &ventana}, {"positions", &pos}, {"cusps", &cas}, {"zones", &datos}};
+        const vt::prueba::Superficies ventanas{{"window", &ventana}, {"positions", &pos}, {"cusps", &cas}, {"zones", &datos}};
         if (rueda == "radix_window") {
             copia_rueda();
             drawing::grafica_radix(marco_radix(ventana.scale_width(), ventana.scale_height()));
@@ -263,33 +213,7 @@ TEST_P(RuedasGrabadas, DrawsAsRecorded) {
     }
     const std::string hoy = dibuja(GetParam().rueda);
     ASSERT_FALSE(hoy.empty());
-    const char* datos_prueba = std::getenv("VT_TEST_DATA");
-    ASSERT_TRUE(datos_prueba);
-    const std::string archivo =
-        std::string(datos_prueba) + "/ruedas/" + GetParam().carta + "_" + GetParam().rueda + ".txt";
-    if (const char* graba = std::getenv("VT_GRABA_RUEDAS"); graba && std::string(graba) == "1") {
-        std::ofstream(archivo, std::ios::binary) << hoy;
-        return;
-    }
-    std::ifstream f(archivo, std::ios::binary);
-    ASSERT_TRUE(f) << archivo;
-    std::stringstream guardada;
-    guardada << f.rdbuf();
-    if (guardada.str() == hoy) return;
-    // The first primitive that differs says more than the whole listing.
-    std::istringstream a(guardada.str()), b(hoy);
-    std::string la, lb;
-    int n = 0;
-    while (true) {
-        const bool ha = bool(std::getline(a, la)), hb = bool(std::getline(b, lb));
-        ++n;
-        if (!ha && !hb) break;
-        if (!ha || !hb || la != lb) {
-            ADD_FAILURE() << archivo << " line " << n << "\nrecorded: " << (ha ? la : "(end)")
-                          << "\ndrawn:    " << (hb ? lb : "(end)");
-            break;
-        }
-    }
+    vt::prueba::compara_con_grabada(std::string(GetParam().carta) + "_" + GetParam().rueda, hoy);
 }
 
 std::vector<Caso> casos() {

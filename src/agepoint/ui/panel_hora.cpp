@@ -67,8 +67,7 @@ PanelHora crea_panel_hora(QWidget* padre, std::function<void(int)> minuto, std::
 
 void rotula_hora(QLabel* l, const MomentoPe& m) {
     const auto n = [](double x) { return text::str_single(x); };
-    l->setText(platform::ui::caption_text(n(m.dia) + "/" + n(m.mes) + "/" + n(m.anio) + "\n" + n(m.hora) + ":" +
-                                          n(std::floor(10 * m.minuto) / 10)));
+    l->setText(platform::ui::caption_text(n(m.dia) + "/" + n(m.mes) + "/" + n(m.anio) + "\n" + texto_hora_pe(m)));
     if (auto* marco = l->parentWidget()) marco->adjustSize();
 }
 

@@ -4,7 +4,9 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/comparacion.hpp"
 #include "charts/estado.hpp"
+#include "charts/multiple.hpp"
 #include "charts/ui/abre.hpp"
+#include "charts/ui/compuesta.hpp"
 #include "charts/ui/frm_aspecto.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
@@ -13,12 +15,12 @@
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/errors.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -74,22 +76,48 @@ void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
     }
 }
 
-void titulo_cabecera(platform::Surface& s, const std::string& cabecera, double x, double y) {
-    std::string l[4];
-    drawing::separa_encabezado(cabecera, l[0], l[1], l[2], l[3]);
-    s.move_to(x, y);
-    for (const auto& t : l) {
-        s.set_current_x(x);
-        s.print(t);
-    }
+// The chart kind a ring is drawn as, for the drawing only: the aspect
+// finder reads it (a composite has no parallels, a nodal chart mirrors).
+class TipoDurante {
+public:
+    explicit TipoDurante(const char* tipo) : antes_(engine::motor().tipo_carta) { engine::motor().tipo_carta = tipo; }
+    ~TipoDurante() { engine::motor().tipo_carta = antes_; }
+    TipoDurante(const TipoDurante&) = delete;
+    TipoDurante& operator=(const TipoDurante&) = delete;
+
+private:
+    std::string antes_;
+};
+
+void pon_lat_vel(double (*destino)[4], const double (*origen)[4]) {
+    std::copy(&origen[0][0], &origen[0][0] + 61 * 4, &destino[0][0]);
 }
 
 } // namespace
 
-const FilaComparacion fila_comparar{"Chart Comparison", "&Define &Fixed Orb", "&Use Sinastry Table", 2.03,
-                                    true, true, true, "Superposition Charts"};
-const FilaComparacion fila_com_td{"Radix - Draconic Comparation", "&Fixed Orb", "Use Sinatry &Table", 2.04,
-                                  false, false, false, "Radix - Draconic Comparation"};
+using drawing::MarcoRueda;
+
+const FilaComparacion fila_comparar{"Chart Comparison", "&Aspects Grid", "&Define &Fixed Orb", "&Use Sinastry Table",
+                                    MarcoRueda{1, 1.6, 2.03, 2, 0.62, 640, 480, true, 1},
+                                    FuenteCartas::registros, Rotulos::comparar, true, true, true, false, "RADIX",
+                                    &titulo_superpuesta_comparar, &titulo_lateral_comparar};
+const FilaComparacion fila_com_td{"Radix - Draconic Comparation", "&Aspects Grid", "&Fixed Orb", "Use Sinatry &Table",
+                                  MarcoRueda{1, 1.6, 2.04, 2, 0.62, 640, 480, true, 1},
+                                  FuenteCartas::draconica, Rotulos::draconica, false, false, false, false, "RADIX",
+                                  &titulo_superpuesta_td, nullptr};
+const FilaComparacion fila_com_cn{"Composite - Radix Comparation", "&Aspect Grid", "Define &Fixed Orb",
+                                  "&Use Sinatry Table", MarcoRueda{1, 1.6, 2.03, 2, 0.62, 640, 480, true, 1},
+                                  FuenteCartas::opener, Rotulos::compuesta, false, true, true, true, "COMPOSITE",
+                                  &titulo_superpuesta_cn, &titulo_lateral_cn};
+const FilaComparacion fila_com_n_ar{"Harmonic - Radix Comparation ", "&Aspects Grid", nullptr, nullptr,
+                                    MarcoRueda{1, 2, 2.04, 2, 0.95, 640, 480, true, 1, 0, true, true},
+                                    FuenteCartas::opener, Rotulos::armonica, false, true, true, true, "RADIX",
+                                    &titulo_superpuesta_armonica, &titulo_lateral_armonica};
+
+int numero_de_armonico(const std::string& rotulo) {
+    const int n = rotulo.size() > 9 ? int(text::val(rotulo.substr(9))) : 0;
+    return n >= 1 ? n : 1;
+}
 
 VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila) {
     set_fixed_frame(true);
@@ -99,15 +127,21 @@ VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     surface().set_back_color(platform::rgb(255, 255, 255));
+    const bool draconica = fila_.rotulos == Rotulos::draconica;
+    const bool armonica = fila_.rotulos == Rotulos::armonica;
     Label10_ = etiqueta(this, false, false);
-    Label1_ = etiqueta(this, !fila_.dos_registros, false);
+    Label1_ = etiqueta(this, draconica, false);
     Label2_ = etiqueta(this, true, false);
-    Label2_->setVisible(!fila_.dos_registros);
-    Label3_ = etiqueta(this, true, true);
+    Label2_->setVisible(draconica);
+    Label3_ = etiqueta(this, !armonica, !armonica);
     laborbe_ = etiqueta(this, false, false);
     const double tpp = platform::ui::screen_twips_per_pixel();
     laborbe_->setGeometry(0, int(1080 / tpp), int(2535 / tpp), int(375 / tpp));
     laborbe_->hide();
+    if (armonica) {
+        Label10_->hide();
+        Label1_->hide();
+    }
 
     auto& m = menus();
     op_ = std::make_unique<platform::ui::MenuArray>([this](int i) { op_Click(i); });
@@ -116,11 +150,17 @@ VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila
     op_->add(opciones, 2, "&Moon's Node Aspects")->setCheckable(true);
     op_->set_checked(1, true);
     op_->set_checked(2, true);
-    m.add_command("&Aspects Grid", [this] { cuadro_Click(); });
+    if (fila_.lateral) com36_ = m.add_command("&Lateral Presentation", [this] { com36_Click(); });
+    cuadro_ = m.add_command(fila_.menu_cuadro, [this] { cuadro_Click(); });
     orb_ = std::make_unique<platform::ui::MenuArray>([this](int i) { orb_Click(i); });
-    QMenu* orbes = m.add_menu("&Orb");
-    orb_->add(orbes, 1, fila_.menu_fijo);
-    orb_->add(orbes, 2, fila_.menu_tabla);
+    if (fila_.menu_fijo) {
+        QMenu* orbes = m.add_menu("&Orb");
+        orb36_ = orbes->menuAction();
+        orb_->add(orbes, 1, fila_.menu_fijo);
+        orb_->add(orbes, 2, fila_.menu_tabla);
+    } else {
+        orb36_ = m.add_command("&Orb", [this] { orb_Click(1); });
+    }
     if (fila_.invertir) invertir_ = m.add_command("&Invert", [this] { invertir_Click(); });
     QMenu* imprimir = m.add_menu("&Print");
     platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
@@ -140,6 +180,35 @@ void VentanaComparacion::abre() {
     abre_ventana(*this);
 }
 
+void VentanaComparacion::recibe_cartas() {
+    const auto& c = drawing::carta();
+    const auto& asp = drawing::aspectos();
+    const int n = n_cuerpos();
+    std::copy(c.pos_planetas, c.pos_planetas + 61, pos_);
+    std::copy(c.planetas_2, c.planetas_2 + 61, pos_2_);
+    std::copy(c.cuspides, c.cuspides + 13, cusp_);
+    std::copy(c.cuspides_2, c.cuspides_2 + 13, cusp_2_);
+    rotulo_1_ = cabecera_1_ = ventanas_carta().rotulo_carta_1;
+    rotulo_2_ = cabecera_2_ = ventanas_carta().rotulo_carta_2;
+    if (fila_.rotulos == Rotulos::armonica) {
+        // The natal ring the natal motions, the harmonic ring n times them.
+        const auto& pn = engine::motor().posiciones_natal;
+        const int h = numero_de_armonico(rotulo_2_);
+        for (int b = 1; b <= n; ++b) {
+            lat_vel_1_[b][1] = lat_vel_2_[b][1] = pn[b][2];
+            for (int col = 2; col <= 3; ++col) {
+                lat_vel_1_[b][col] = pn[b][col + 1];
+                lat_vel_2_[b][col] = h * pn[b][col + 1];
+            }
+        }
+    } else {
+        pon_lat_vel(lat_vel_1_, asp.carta_lat_vel_1);
+        pon_lat_vel(lat_vel_2_, asp.carta_lat_vel_2);
+    }
+    recibida_ = true;
+    abre();
+}
+
 void VentanaComparacion::registra() {
     app::ui::registra_destino(this, surface());
     drawing::contexto().rotulo_orbe = [this](const std::string& t) { Label3_->setText(platform::ui::caption_text(t)); };
@@ -157,13 +226,16 @@ void VentanaComparacion::Form_Activate() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     set_pointer(Pointer::Hourglass);
+    // All the bodies, whatever a Huber-method window left.
+    drawing::aspectos().modo_huber = "N";
     if (fila_.reinicia_orbe) {
-        drawing::aspectos().modo_huber = "N";
         a_orbes.orbe_fijo_si = "S";
         laborbe_->hide();
         Label3_->show();
         orbe_ = 2;
     }
+    // Every activation shows the superposition.
+    lateral_ = false;
     a.asp_transpersonales = op_->checked(1) ? "S" : "N";
     a.asp_nodo_lunar = op_->checked(2) ? "S" : "N";
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
@@ -177,30 +249,63 @@ void VentanaComparacion::Form_Activate() {
         set_pointer(Pointer::Default);
         return avisa(aviso_);
     }
-    dibuja();
+    muestra_presentacion();
     set_pointer(Pointer::Default);
 }
 
 bool VentanaComparacion::carga_cartas() {
     marco_superpuesta();
-    return fila_.dos_registros ? carga_dos_registros() : carga_draconica();
+    switch (fila_.fuente) {
+    case FuenteCartas::registros: return carga_dos_registros();
+    case FuenteCartas::draconica: return carga_draconica();
+    case FuenteCartas::opener: break;
+    }
+    aviso_ = aviso_sin_carta;
+    if (!recibida_) return false;
+    const std::string n1 = recorta(rotulo_1_.substr(0, rotulo_1_.find('\r')));
+    if (fila_.rotulos == Rotulos::compuesta)
+        set_caption("Composite - Radix Comparation for " + text::to_upper(n1) + " and " +
+                    text::to_upper(recorta(rotulo_2_)));
+    else
+        set_caption("Harmonic - Radix Comparation for " + text::to_upper(recorta(rotulo_1_)) + " and " +
+                    text::to_upper(recorta(rotulo_2_)));
+    pone_rotulos();
+    return true;
 }
 
 void VentanaComparacion::marco_superpuesta() {
     const double W = canvas()->width(), H = canvas()->height();
-    marco_ = drawing::marco_rueda({1, 1.6, fila_.centro_y_entre, 2, 0.62, 640, 480, true, 1}, W, H);
-    if (fila_.dos_registros) {
-        Label3_->setGeometry(int(0.28 * W), int(0.001 * H), int(0.1 * W), int(0.04 * H));
-        laborbe_->setGeometry(int(0.85 * W), int(0.001 * H), int(0.15 * W), int(0.025 * H));
-        Label10_->setGeometry(int(0.01 * W), int(0.01 * H), int(0.253 * W), int(0.101 * H));
-        Label1_->setGeometry(int(0.01 * W), int(0.15 * H), int(0.3 * W), int(0.101 * H));
-    } else {
-        Label10_->setGeometry(int(0.01 * W), int(0.001 * H), int(0.253 * W), int(0.101 * H));
-        Label1_->setGeometry(int(0.01 * W), int(0.11 * H), int(0.1 * W), int(0.04 * H));
-        Label2_->setGeometry(int(0.01 * W), int(0.15 * H), int(0.1 * W), int(0.04 * H));
-        Label3_->setGeometry(int(0.01 * W), int(0.21 * H), int(0.1 * W), int(0.04 * H));
+    marco_ = drawing::marco_rueda(fila_.marco, W, H);
+    const auto coloca = [&](QLabel* l, double top, double left, double ancho, double alto) {
+        l->setGeometry(int(left * W), int(top * H), int(ancho * W), int(alto * H));
+    };
+    switch (fila_.rotulos) {
+    case Rotulos::comparar:
+        coloca(Label3_, 0.001, 0.28, 0.1, 0.04);
+        coloca(laborbe_, 0.001, 0.85, 0.15, 0.025);
+        coloca(Label10_, 0.01, 0.01, 0.253, 0.101);
+        coloca(Label1_, 0.15, 0.01, 0.3, 0.101);
+        break;
+    case Rotulos::draconica:
+        coloca(Label10_, 0.001, 0.01, 0.253, 0.101);
+        coloca(Label1_, 0.11, 0.01, 0.1, 0.04);
+        coloca(Label2_, 0.15, 0.01, 0.1, 0.04);
+        coloca(Label3_, 0.21, 0.01, 0.1, 0.04);
+        break;
+    case Rotulos::compuesta:
+        coloca(Label10_, 0.01, 0.01, 0.253, 0.101);
+        coloca(Label1_, 0.11, 0.01, 0.25, 0.07);
+        coloca(Label3_, 0.21, 0.01, 0.1, 0.04);
+        coloca(laborbe_, 0.001, 0.85, 0.15, 0.025);
+        break;
+    case Rotulos::armonica: coloca(Label3_, 0.01, 0.01, 0.2, 0.04); break;
     }
     for (QLabel* l : {Label10_, Label1_, Label2_, Label3_, laborbe_}) l->raise();
+}
+
+void VentanaComparacion::pone_rotulos() {
+    Label10_->setText(lineas(rotulo_1_));
+    Label1_->setText(lineas(rotulo_2_));
 }
 
 // Both records or none: a record missing from datos-do.tmp never leaves the
@@ -233,8 +338,7 @@ bool VentanaComparacion::carga_dos_registros() {
     }
     rotulo_1_ = "(I)-" + cabecera_1_;
     rotulo_2_ = "(O)-" + cabecera_2_;
-    Label10_->setText(lineas(rotulo_1_));
-    Label1_->setText(lineas(rotulo_2_));
+    pone_rotulos();
     return true;
 }
 
@@ -256,7 +360,7 @@ bool VentanaComparacion::carga_draconica() {
     const Draconica d = calcula_draconica(pos_, cusp_, n_cuerpos(), c.carta_cuerpos[11][6]);
     std::copy(std::begin(d.cuspides), std::end(d.cuspides), cusp_2_);
     std::copy(std::begin(d.planetas), std::end(d.planetas), pos_2_);
-    std::copy(&lat_vel_1_[0][0], &lat_vel_1_[0][0] + 61 * 4, &lat_vel_2_[0][0]);
+    pon_lat_vel(lat_vel_2_, lat_vel_1_);
     return true;
 }
 
@@ -268,8 +372,8 @@ void VentanaComparacion::pone_cartas() {
     std::copy(std::begin(pos_2_), std::end(pos_2_), c.planetas_2);
     std::copy(std::begin(cusp_), std::end(cusp_), c.cuspides);
     std::copy(std::begin(cusp_2_), std::end(cusp_2_), c.cuspides_2);
-    std::copy(&lat_vel_1_[0][0], &lat_vel_1_[0][0] + 61 * 4, &asp.carta_lat_vel_1[0][0]);
-    std::copy(&lat_vel_2_[0][0], &lat_vel_2_[0][0] + 61 * 4, &asp.carta_lat_vel_2[0][0]);
+    pon_lat_vel(asp.carta_lat_vel_1, lat_vel_1_);
+    pon_lat_vel(asp.carta_lat_vel_2, lat_vel_2_);
     ventanas_carta().rotulo_carta_1 = rotulo_1_;
     ventanas_carta().rotulo_carta_2 = rotulo_2_;
 }
@@ -277,7 +381,77 @@ void VentanaComparacion::pone_cartas() {
 void VentanaComparacion::dibuja() {
     pone_cartas();
     registra();
+    TipoDurante tipo(fila_.tipo_2);
     drawing::grafica_comparada(marco_, orbe_);
+}
+
+// Two whole wheels, the inner chart at 0.251 of the width and the outer at
+// 0.749, each with its own aspects, motions and chart kind.
+void VentanaComparacion::dibuja_lateral(platform::Surface& s, bool papel) {
+    auto& c = drawing::carta();
+    auto& asp = drawing::aspectos();
+    drawing::contexto().presentacion_multiple = "S";
+    const drawing::ParametrosRueda& fila = charts::rueda_lateral(papel, fila_.signos_fuera);
+    const drawing::Destino d = papel ? drawing::destino_papel() : drawing::Destino::ventana;
+    const double prop[2] = {0.251, 0.749};
+    for (int i = 0; i < 2; ++i) {
+        const double* pos = i == 0 ? pos_ : pos_2_;
+        const double* cusp = i == 0 ? cusp_ : cusp_2_;
+        std::copy(pos, pos + 61, c.pos_planetas);
+        std::copy(cusp, cusp + 13, c.cuspides);
+        pon_lat_vel(asp.carta_lat_vel, i == 0 ? lat_vel_1_ : lat_vel_2_);
+        TipoDurante tipo(i == 0 ? "RADIX" : fila_.tipo_2);
+        laterales_[i] = coloca_rueda(fila, prop[i], s.scale_width(), s.scale_height(), c.cuspides[1]);
+        drawing::DatosRueda datos = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
+        datos.zonas = true;
+        datos.varias_ruedas = true;
+        drawing::dibuja_rueda(s, d, laterales_[i], fila, datos);
+    }
+}
+
+// The presentation com36 names: the menus it offers, its labels, its drawing.
+void VentanaComparacion::muestra_presentacion() {
+    if (com36_) com36_->setText(platform::ui::caption_text(lateral_ ? "&Superposition" : "&Lateral Presentation"));
+    for (QAction* a : {invertir_, orb36_, cuadro_})
+        if (a) a->setVisible(!lateral_);
+    if (!lateral_) {
+        marco_superpuesta();
+        if (fila_.rotulos == Rotulos::compuesta || fila_.rotulos == Rotulos::comparar) pone_rotulos();
+        if (fila_.fuente != FuenteCartas::draconica && laborbe_->isHidden()) Label3_->show();
+        return dibuja();
+    }
+    Label3_->hide();
+    const double W = canvas()->width(), H = canvas()->height();
+    if (fila_.rotulos != Rotulos::armonica) {
+        Label10_->setGeometry(int(0.1 * W), int(0.05 * H), int(0.25 * W), int(0.101 * H));
+        Label1_->setGeometry(int(0.6 * W), int(0.05 * H), int(0.25 * W), int(0.101 * H));
+        Label10_->setText(lineas(cabecera_1_));
+        Label1_->setText(lineas(cabecera_2_));
+    }
+    auto& s = surface();
+    registra();
+    s.clear();
+    dibuja_lateral(s, false);
+    drawing::pie_pagina(s);
+}
+
+void VentanaComparacion::com36_Click() {
+    if (!cargada_) return avisa(aviso_);
+    surface().clear();
+    if (lateral_) {
+        lateral_ = false;
+        // Back to the superposition: the charts again, the fixed orb 2.
+        if (fila_.fuente == FuenteCartas::registros) return Form_Activate();
+        if (fila_.menu_tabla) {
+            orbe_ = 2;
+            settings::ajustes_orbes().orbe_fijo_si = "S";
+            laborbe_->hide();
+            Label3_->show();
+        }
+    } else {
+        lateral_ = true;
+    }
+    muestra_presentacion();
 }
 
 void VentanaComparacion::op_Click(int i) {
@@ -287,11 +461,13 @@ void VentanaComparacion::op_Click(int i) {
     if (i == 2) a.asp_nodo_lunar = op_->checked(2) ? "S" : "N";
     if (!cargada_) return;
     // The two-record window reads its pair again, in the order in force.
-    if (fila_.dos_registros && !(cargada_ = carga_cartas())) return avisa(aviso_);
-    dibuja();
+    if (fila_.fuente == FuenteCartas::registros && !(cargada_ = carga_cartas())) return avisa(aviso_);
+    // The presentation the menu names, so the screen and the page agree.
+    muestra_presentacion();
 }
 
 void VentanaComparacion::orb_Click(int i) {
+    if (lateral_) return;
     auto& a = settings::ajustes_orbes();
     if (i == 1) {
         const double v = text::val(platform::dialogs().input("Fixed Orb", "Define Orb", text::str_single(orbe_)));
@@ -300,7 +476,7 @@ void VentanaComparacion::orb_Click(int i) {
         laborbe_->hide();
         surface().clear();
         a.orbe_fijo_si = "S";
-    } else if (i == 2) {
+    } else if (i == 2 && fila_.menu_tabla) {
         Label3_->hide();
         laborbe_->show();
         a.orbe_fijo_si = "N";
@@ -312,14 +488,14 @@ void VentanaComparacion::orb_Click(int i) {
 
 void VentanaComparacion::invertir_Click() {
     if (!cargada_) return avisa(aviso_);
+    if (lateral_ || !fila_.invertir) return;
     auto& app = app::app();
     std::swap(app.cliente_1, app.cliente_2);
     std::swap(cabecera_1_, cabecera_2_);
     // Each caption keeps its own mark: "(I)-" the new inner chart, "(O)-" the outer.
     rotulo_1_ = "(I)-" + cabecera_1_;
     rotulo_2_ = "(O)-" + cabecera_2_;
-    Label10_->setText(lineas(rotulo_1_));
-    Label1_->setText(lineas(rotulo_2_));
+    pone_rotulos();
     std::swap(pos_, pos_2_);
     std::swap(cusp_, cusp_2_);
     std::swap(lat_vel_1_, lat_vel_2_);
@@ -328,28 +504,24 @@ void VentanaComparacion::invertir_Click() {
 }
 
 void VentanaComparacion::cuadro_Click() {
-    if (!fila_.dos_registros) ventanas_carta().rotulo_carta_1 = cabecera_1_;
-    frm_aspecto2().muestra_rotulos(fila_.dos_registros);
+    if (lateral_) return;
+    if (fila_.fuente == FuenteCartas::draconica) ventanas_carta().rotulo_carta_1 = cabecera_1_;
+    frm_aspecto2().muestra_rotulos(fila_.fuente != FuenteCartas::draconica);
     app::ui::muestra_ventana("frmAspecto2");
 }
 
 void VentanaComparacion::pagina() {
     platform::Surface& s = platform::superficie_impresion();
-    pone_cartas();
-    const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(orbe_);
-    const auto& a = settings::ajustes_fuentes();
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    // The superposition page places its heading in grid units, the draconic one in print units.
-    const double ux = fila_.dos_registros ? g.escala_x : g.unidad, uy = fila_.dos_registros ? g.escala_y : g.unidad;
-    s.set_font_size(15);
-    s.move_to(10 * ux, 20 * uy);
-    s.print(fila_.titulo_papel);
-    s.set_font_size(10);
-    titulo_cabecera(s, fila_.dos_registros ? rotulo_1_ : cabecera_1_, 10 * ux, 40 * uy);
-    if (fila_.dos_registros) titulo_cabecera(s, rotulo_2_, 10 * ux, 100 * uy);
-    s.move_to(10 * ux, (fila_.dos_registros ? 150 : 90) * uy);
-    s.print("Orb = " + text::str_single_field(orbe_) + " Degrees");
+    if (lateral_) {
+        dibuja_lateral(s, true);
+        const drawing::GeometriaCarta& g = laterales_[1];
+        pr_titulo_lateral(s, *fila_.titulo_lateral, cabecera_1_, cabecera_2_, g.escala_x, g.escala_y);
+    } else {
+        pone_cartas();
+        TipoDurante tipo(fila_.tipo_2);
+        const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(orbe_);
+        pr_titulo_superpuesta(s, *fila_.titulo, rotulo_1_, rotulo_2_, orbe_, g.escala_x, g.escala_y, g.unidad);
+    }
     drawing::pie_pagina_pr(s);
 }
 
@@ -368,23 +540,30 @@ void VentanaComparacion::vp36_Click(int) {
 
 void VentanaComparacion::salir_Click() { quit(); }
 
-VentanaComparacion& frm_comparar() {
-    static QPointer<VentanaComparacion> w;
-    if (!w) w = new VentanaComparacion(fila_comparar);
+namespace {
+
+VentanaComparacion& ventana(QPointer<VentanaComparacion>& w, const FilaComparacion& f) {
+    if (!w) w = new VentanaComparacion(f);
     return *w;
 }
 
-VentanaComparacion& frm_com_td() {
-    static QPointer<VentanaComparacion> w;
-    if (!w) w = new VentanaComparacion(fila_com_td);
-    return *w;
-}
+QPointer<VentanaComparacion> comparar, com_td, com_cn, com_n_ar;
+
+} // namespace
+
+VentanaComparacion& frm_comparar() { return ventana(comparar, fila_comparar); }
+VentanaComparacion& frm_com_td() { return ventana(com_td, fila_com_td); }
+VentanaComparacion& frm_com_cn() { return ventana(com_cn, fila_com_cn); }
+VentanaComparacion& frm_com_n_ar() { return ventana(com_n_ar, fila_com_n_ar); }
 
 void abre_comparacion() { frm_comparar().abre(); }
 
 void instala_ventanas_comparacion() {
     app::ui::instala_ventana("frmComparar", abre_comparacion);
     app::ui::instala_ventana("frmComTD", [] { frm_com_td().abre(); });
+    app::ui::instala_ventana("frmComCN", [] { frm_com_cn().recibe_cartas(); });
+    app::ui::instala_ventana("frmComN_Ar", [] { frm_com_n_ar().recibe_cartas(); });
+    instala_ventana_compuesta();
 }
 
 } // namespace vt::charts::ui

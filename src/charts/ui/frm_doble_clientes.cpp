@@ -30,9 +30,7 @@ FrmDobleClientes::FrmDobleClientes(const DobleClientes& d) : VentanaMultiple(d.c
 
 std::string FrmDobleClientes::titulo() const { return d_.caption; }
 
-std::string FrmDobleClientes::aviso() const {
-    return "It is not possible to perform a Group Analysis with just ONE Client";
-}
+std::string FrmDobleClientes::aviso() const { return d_.aviso; }
 
 bool FrmDobleClientes::carga_cliente(int i) {
     try {
@@ -41,7 +39,7 @@ bool FrmDobleClientes::carga_cliente(int i) {
         return false;
     }
     const auto& c = drawing::carta();
-    rotulos_[i] = c.encabezado_carta;
+    rotulos_[i] = d_.disposicion->marca[i] + c.encabezado_carta;
     fechas_[i] = drawing::fecha_de_registro(c.fecha_carta);
     nombres_[i] = c.nombre_carta;
     return true;
@@ -70,16 +68,27 @@ void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool pap
         o.fecha = &fechas_[i];
         marcos_[i] = dibuja_miembro(s, d, d_.tipo, fila, prop[i], o);
     }
+    if (d_.tipo_cli == 0) return;
+    tipo_carta_cli_ = d_.tipo_cli;
+    // Printer and preview draw the clicks as the last activation left them.
+    if (!papel) modo_superpuesta_.assign(1, 'N');
+    rueda_combinada(s, papel);
 }
+
+void FrmDobleClientes::rueda_combinada(platform::Surface&, bool) {}
 
 void FrmDobleClientes::grafica() {
     auto& s = surface();
     s.clear();
     s.set_draw_style(platform::DrawStyle::Solid);
-    dibuja(s, drawing::Destino::ventana, false, prop_clientes);
+    const DisposicionClientes& dis = *d_.disposicion;
+    dibuja(s, drawing::Destino::ventana, false, dis.prop);
     set_caption(titulo_clientes(d_, nombres_[0], nombres_[1]));
-    coloca_en_area(Label1_, 0.13, 0.02, 0.25, 0.101);
-    coloca_en_area(Label2_, 0.62, 0.02, 0.25, 0.101);
+    QLabel* const etiquetas[2] = {Label1_, Label2_};
+    for (int i = 0; i < 2; ++i) {
+        const double* e = dis.etiqueta[i];
+        coloca_en_area(etiquetas[i], e[0], e[1], e[2], e[3]);
+    }
     coloca_en_area(labelgood(), 0.001, 0.001, 0.15, 0.023);
     Label1_->setText(texto_etiqueta(rotulos_[0]));
     Label2_->setText(texto_etiqueta(rotulos_[1]));
@@ -88,9 +97,11 @@ void FrmDobleClientes::grafica() {
 void FrmDobleClientes::pagina() {
     platform::Surface& s = platform::superficie_impresion();
     const bool previa = platform::impresion().destino_impresion == "S";
-    dibuja(s, drawing::destino_papel(), true, previa ? prop_clientes_previa : prop_clientes);
+    const DisposicionClientes& dis = *d_.disposicion;
+    dibuja(s, drawing::destino_papel(), true, previa ? dis.prop_previa : dis.prop);
     texto_clientes(s, d_, rotulos_[0], rotulos_[1], 25);
-    drawing::pie_pagina_pr();
+    if (d_.tipo_cli != 0) drawing::pie_pagina_pr_doble();
+    else drawing::pie_pagina_pr();
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 // The Double Radix, Double Nodal and Double House Chart windows
-// (frmdoble_na, frmdoble_no, frmdoble_ca): one class, each window a
+// (frmdoble_na, frmdoble_no, frmdoble_ca) and the two double charts with
+// clicks (frmdoble_no_cli, frmdoble_ca_cli): one class, each window a
 // DobleClientes row. Client I's wheel left, client O's right, each loaded
-// from datos-do.tmp just before its wheel and carrying its own years.
+// from datos-do.tmp just before its wheel and carrying its own years; the
+// clicks windows then draw their combined wheel between the two.
 // Both records must exist, on screen, printer and preview alike.
 #include "charts/multiple.hpp"
 #include "charts/ui/ventana_multiple.hpp"
@@ -22,6 +24,11 @@ public:
     // Client I's and client O's header texts and birth dates, as last loaded.
     const std::string& rotulo(int i) const { return rotulos_[i]; }
     const std::string& fecha(int i) const { return fechas_[i]; }
+    // The clicks windows' values the combined wheel reads: its kind (set
+    // after the second side wheel) and "N" (the clicks) or "S" (each
+    // client's own aspects); activation sets "N".
+    int tipo_carta_cli() const { return tipo_carta_cli_; }
+    const std::string& modo_superpuesta() const { return modo_superpuesta_; }
 
 protected:
     std::string titulo() const override;
@@ -29,6 +36,9 @@ protected:
     std::string aviso() const override;
     void grafica() override;
     void pagina() override;
+    // The clicks windows' combined wheel, after both side wheels on the same
+    // surface (its window class lives with the clicks charts).
+    virtual void rueda_combinada(platform::Surface& s, bool papel);
 
 private:
     // Loads client i (0, 1); false when its record cannot be read.
@@ -39,6 +49,8 @@ private:
     int registros_[2] = {};
     std::string rotulos_[2], fechas_[2], nombres_[2];
     drawing::GeometriaCarta marcos_[2];
+    int tipo_carta_cli_ = 0;
+    std::string modo_superpuesta_;
     QLabel* Label1_;
     QLabel* Label2_;
 };

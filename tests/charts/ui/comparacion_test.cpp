@@ -213,6 +213,33 @@ TEST_F(ComparacionCartas, OneClientOnlyShowsWhyAndDrawsNothing) {
     EXPECT_NE(dialogos.calls.back().text, aviso_un_cliente);  // the file's own reason
 }
 
+// After Invert the lateral page's left wheel is the chart whose header
+// stands over it; an option keeps the presentation the menu names.
+TEST_F(ComparacionCartas, LateralAfterInvert) {
+    VentanaComparacion& w = compara();
+    w.invertir_Click();
+    w.com36_Click();
+    ASSERT_TRUE(w.lateral());
+    EXPECT_EQ(w.com36()->text(), QStringLiteral("&Superposition"));
+    for (QAction* a : {w.invertir(), w.orb36(), w.cuadro()}) EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(w.Label3()->isHidden());
+    EXPECT_EQ(w.Label10()->text().left(13), QStringLiteral("SECOND CLIENT"));
+    w.op_Click(1);
+    EXPECT_TRUE(w.lateral());
+    platform::RecordingSurface papel(1100, 850);
+    papel.set_scale(0, 0, 18000, 12000);
+    platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return papel; };
+    w.vp36_Click();
+    const Primitive* t = texto(papel, "SECOND CLIENT");
+    ASSERT_TRUE(t);
+    EXPECT_DOUBLE_EQ(t->x1, 500 * 18000.0 / 2560);
+    EXPECT_DOUBLE_EQ(w.rueda_lateral(0).centro_x, 0.251 * 18000);
+    w.com36_Click();  // back: the charts again, in the inverted order
+    EXPECT_FALSE(w.lateral());
+    EXPECT_EQ(w.rotulo_1().rfind("(I)-SECOND CLIENT", 0), 0u);
+    EXPECT_TRUE(w.invertir()->isVisible());
+}
+
 TEST_F(ComparacionCartas, Pictures) {
     const char* salida = std::getenv("VT_CAPTURAS");
     if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";

@@ -19,16 +19,7 @@ class VentanaDobleClientes : public prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        prueba::Momento a;
-        a.anio = 1952;
-        a.fecha_hora = "19520121215200";
-        prueba::Momento b;
-        b.anio = 1987;
-        b.mes = 6;
-        b.fecha_hora = "19870621215200";
-        escribe("datos-do.tmp", {registro("Anna", "[A]", a), registro("Peter", "[P]", b)});
-        app::app().cliente_1 = "1-";
-        app::app().cliente_2 = "2";
+        dos_clientes();
         settings::ajustes().opciones_dibujo[8] = 1;
     }
 };

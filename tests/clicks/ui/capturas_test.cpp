@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace vt::clicks::ui {
 namespace {
@@ -80,10 +81,18 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         const std::string nombre = tipo == kRuedaNodal ? "combinada_nodal" : "combinada_casas";
         LimitesSignos lim;
         ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
-        platform::ui::ImageSurface ventana(1280, 700);
-        ventana.clear();
-        graf_cli(ventana, tipo, lim, "N");
-        ventana.area_image().save(QString::fromStdString(salida + nombre + "_ventana.png"));
+        for (const auto& [ancho, alto] : {std::pair{1280, 700}, {2560, 1400}}) {
+            platform::ui::ImageSurface ventana(ancho, alto);
+            ventana.clear();
+            const drawing::GeometriaCarta g = graf_cli(ventana, tipo, lim, "N");
+            ventana.area_image().save(
+                QString::fromStdString(salida + nombre + "_ventana_" + std::to_string(ancho) + ".png"));
+            // The wheel alone, to look at closely.
+            const int r = int(g.radio_carta) + 20;
+            ventana.area_image()
+                .copy(int(g.centro_x) - r, int(g.centro_y) - r, 2 * r, 2 * r)
+                .save(QString::fromStdString(salida + nombre + "_rueda_" + std::to_string(ancho) + ".png"));
+        }
 
         platform::ui::ImageSurface previa(1200, 800);
         previa.clear();
