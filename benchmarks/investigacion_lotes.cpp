@@ -194,12 +194,17 @@ BENCHMARK(BM_RegistroAspectos);
 void BM_RegistroAspectosYReconocimiento(benchmark::State& state) {
     const auto& m = muestra();
     const vt::figures::ModelosFiguras mods = modelos();
+    const r::ReconocedorRegistros reconocedor(mods);
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& f = m.filas[i++ % m.filas.size()];
-        std::string p[11];
-        for (int k = 0; k < 11; ++k) p[k] = f[6 + static_cast<std::size_t>(k)];
-        benchmark::DoNotOptimize(r::codigo_figu(r::figuras_de_registro(p, f[5], mods)));
+        double lon[12] = {};
+        for (int p = 0; p < 11; ++p) {
+            bool hay = false;
+            lon[p + 1] = r::longitud_texto(f[6 + static_cast<std::size_t>(p)], hay);
+        }
+        bool hay = false;
+        benchmark::DoNotOptimize(r::codigo_figu(reconocedor.figuras(lon, r::longitud_texto(f[5], hay))));
     }
 }
 BENCHMARK(BM_RegistroAspectosYReconocimiento);

@@ -329,14 +329,18 @@ const DobleClientes doble_casas_clicks{"frmdoble_ca_cli",
                                        1,
                                        "It isn't possible doing a Group Analysis with just ONE Client"};
 
-std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const std::string& n2) {
+std::string titulo_dos_nombres(const std::string& prefijo, const std::string& n1, const std::string& n2) {
     const auto nombre = [](const std::string& n) {
         std::string t = recorta(n.substr(0, std::min<size_t>(25, n.size())));
         for (char& c : t)
             if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
         return t;
     };
-    return d.para + nombre(n1) + " and " + nombre(n2);
+    return prefijo + nombre(n1) + " and " + nombre(n2);
+}
+
+std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const std::string& n2) {
+    return titulo_dos_nombres(d.para, n1, n2);
 }
 
 void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& r1, const std::string& r2,

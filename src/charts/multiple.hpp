@@ -153,6 +153,9 @@ extern const DobleClientes doble_casas_clientes;  // frmdoble_ca
 extern const DobleClientes doble_nodal_clicks;    // frmdoble_no_cli
 extern const DobleClientes doble_casas_clicks;    // frmdoble_ca_cli
 
+// prefix + each name's first 25 characters, trimmed, in capitals, " and " between.
+std::string titulo_dos_nombres(const std::string& prefijo, const std::string& nombre_1, const std::string& nombre_2);
+
 // The caption: prefix + each name's first 25 characters, trimmed, in capitals, joined by " and ".
 std::string titulo_clientes(const DobleClientes& d, const std::string& nombre_1, const std::string& nombre_2);
 

@@ -368,7 +368,7 @@ const ParametrosRueda rueda_combinada_casas_papel = combinada_papel(true);
 AreaDiseno area_diseno(const MarcoRueda& m, double W, double H) {
     if (!(m.proporcion > 0) || !(W > 0) || !(H > 0)) return {0, 0, W, H};
     const double ancho = std::min(W, H * m.proporcion);
-    return {m.centrada ? (W - ancho) / 2 : 0, 0, ancho, ancho / m.proporcion};
+    return {m.centrada ? (W - ancho) / 2 : 0, 0, ancho, m.proporcion_maxima ? H : ancho / m.proporcion};
 }
 
 GeometriaCarta marco_rueda(const MarcoRueda& m, double ancho_total, double alto_total) {

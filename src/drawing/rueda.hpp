@@ -57,6 +57,9 @@ struct MarcoRueda {
     bool centrada = true;
     bool radio_de_alto = false;    // R from the height (the harmonic chart)
     double centro_y_por = 1;       // centre height H / centro_y_entre * centro_y_por
+    // The proportion only caps the width: a narrower area keeps its whole
+    // height (the double clicks wheels, laid out across the width).
+    bool proporcion_maxima = false;
 };
 
 // The part of a W x H area that a row's frame lays its wheel out on.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
@@ -51,7 +53,6 @@ int busca(const std::unordered_map<std::string, int>& idx, const std::string& co
 // number-to-text form.
 std::string codigo_de(const MatrizAspectos& m, std::initializer_list<std::pair<int, int>> pares) {
     std::string c;
-    c.reserve(16);
     for (const auto& [a, b] : pares) {
         const double v = m(a, b);
         if (v >= 0 && v <= 9 && v == static_cast<int>(v)) {
@@ -62,6 +63,78 @@ std::string codigo_de(const MatrizAspectos& m, std::initializer_list<std::pair<i
         }
     }
     return c;
+}
+
+// The model row of the code the cells of `pares` make, -1 for none: by the
+// cells' digits when they are all figure codes and the models carry their
+// dense table, else by the code text.
+int fila_de(const MatrizAspectos& m, std::initializer_list<std::pair<int, int>> pares, const std::vector<short>& denso,
+            const ModelosFiguras::Indice& idx) {
+    if (!denso.empty()) {
+        int clave = 0;
+        bool digitos = true;
+        for (const auto& [a, b] : pares) {
+            const double v = m(a, b);
+            if (!(v >= 0 && v <= 6 && v == static_cast<int>(v))) {
+                digitos = false;
+                break;
+            }
+            clave = clave * 7 + static_cast<int>(v);
+        }
+        if (digitos) return denso[static_cast<size_t>(clave)];
+    }
+    return busca(idx, codigo_de(m, pares));
+}
+
+std::vector<short> indice_denso(const std::vector<Modelo>& modelos, int celdas) {
+    if (modelos.size() > static_cast<size_t>(SHRT_MAX)) return {};
+    size_t n = 1;
+    for (int i = 0; i < celdas; ++i) n *= 7;
+    std::vector<short> d(n, -1);
+    for (size_t k = 0; k < modelos.size(); ++k) {
+        const std::string& c = modelos[k].codigo;
+        if (c.size() != static_cast<size_t>(2 * celdas)) continue;
+        int clave = 0;
+        bool digitos = true;
+        for (int i = 0; i < celdas && digitos; ++i) {
+            const char x = c[static_cast<size_t>(2 * i + 1)];
+            digitos = c[static_cast<size_t>(2 * i)] == ' ' && x >= '0' && x <= '6';
+            clave = clave * 7 + (x - '0');
+        }
+        if (digitos && d[static_cast<size_t>(clave)] < 0) d[static_cast<size_t>(clave)] = static_cast<short>(k);
+    }
+    return d;
+}
+
+// Special-name marks of a model name.
+constexpr unsigned kPuntiagudo = 1, kRedondeado = 2, kRectangulo = 4, kFila79 = 8, kHecho = 128;
+constexpr unsigned kAprendizaje1 = 1, kAprendizaje2 = 2, kAprendizaje3 = 4, kDominante = 8;
+
+bool especial(const ComparaNombre& compara, const std::string& nombre, const std::string& texto) {
+    return !recorta(texto).empty() && compara && compara(nombre, texto);
+}
+
+// The name of row 79 of the combined four-cornered list, as the close-pair
+// test compares it (empty when there is no such row).
+std::string nombre_fila79(const ModelosFiguras& mod) {
+    return mod.cuadrangulares.size() >= 79 ? text::to_upper(recorta(mod.cuadrangulares[78].nombre)) : std::string();
+}
+
+unsigned marcas_cuadrangular(const std::string& nombre, const TextosFiguras& t, const ComparaNombre& compara,
+                             const std::string& fila79) {
+    unsigned r = 0;
+    if (especial(compara, nombre, t.puntiagudo)) r |= kPuntiagudo;
+    if (especial(compara, nombre, t.redondeado)) r |= kRedondeado;
+    if (especial(compara, nombre, t.rectangulo)) r |= kRectangulo;
+    if (!fila79.empty() && text::to_upper(recorta(nombre)) == fila79) r |= kFila79;
+    return r;
+}
+
+unsigned marcas_triangulo(const std::string& nombre, const TextosFiguras& t, const ComparaNombre& compara) {
+    return (especial(compara, nombre, t.aprendizaje_1) ? kAprendizaje1 : 0) |
+           (especial(compara, nombre, t.aprendizaje_2) ? kAprendizaje2 : 0) |
+           (especial(compara, nombre, t.aprendizaje_3) ? kAprendizaje3 : 0) |
+           (especial(compara, nombre, t.dominante) ? kDominante : 0);
 }
 
 struct Cuadrangular {
@@ -141,7 +214,19 @@ ModelosFiguras::Indice ModelosFiguras::indice(const std::vector<Modelo>& modelos
 void ModelosFiguras::indexa() {
     indice_cuadrangulares = indice(cuadrangulares);
     indice_triangulos = indice(triangulos);
+    denso_cuadrangulares = indice_denso(cuadrangulares, 6);
+    denso_triangulos = indice_denso(triangulos, 3);
     filas_indexadas = cuadrangulares.size() + triangulos.size();
+}
+
+MarcasModelos marca_modelos(const ModelosFiguras& modelos, const TextosFiguras& textos, const ComparaNombre& compara) {
+    MarcasModelos r;
+    const std::string fila79 = nombre_fila79(modelos);
+    for (const Modelo& m : modelos.cuadrangulares)
+        r.cuadrangulares.push_back(static_cast<unsigned char>(kHecho | marcas_cuadrangular(m.nombre, textos, compara, fila79)));
+    for (const Modelo& m : modelos.triangulos)
+        r.triangulos.push_back(static_cast<unsigned char>(kHecho | marcas_triangulo(m.nombre, textos, compara)));
+    return r;
 }
 
 bool ModelosFiguras::indexado() const {
@@ -228,25 +313,28 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
     double pos[kPuntos + 1] = {};
     if (e.pos_planetas)
         for (int i = 1; i <= kPuntos; ++i) pos[i] = e.pos_planetas[i];
-    auto especial = [&](const std::string& nombre, const std::string& texto) {
-        return !recorta(texto).empty() && e.compara && e.compara(nombre, texto);
-    };
-    // The special names are compared once per model row, not per figure.
-    enum : unsigned { kPuntiagudo = 1, kRedondeado = 2, kRectangulo = 4, kFila79 = 8, kHecho = 128 };
-    std::vector<unsigned char> marcas_c(mod.cuadrangulares.size(), 0);
-    const std::string fila79 = mod.cuadrangulares.size() >= 79
-                                   ? text::to_upper(recorta(mod.cuadrangulares[78].nombre)) : std::string();
+    // The special names are compared once per model row, not per figure
+    // (or given once for every run).
+    const bool dadas = e.marcas && e.marcas->cuadrangulares.size() == mod.cuadrangulares.size() &&
+                       e.marcas->triangulos.size() == mod.triangulos.size();
+    std::vector<unsigned char> propias_c, propias_t;
+    if (!dadas) {
+        propias_c.assign(mod.cuadrangulares.size(), 0);
+        propias_t.assign(mod.triangulos.size(), 0);
+    }
+    std::string fila79;
+    bool fila79_leida = false;
     auto marcas_de = [&](const std::string& nombre) {
-        unsigned r = 0;
-        if (especial(nombre, e.textos.puntiagudo)) r |= kPuntiagudo;
-        if (especial(nombre, e.textos.redondeado)) r |= kRedondeado;
-        if (especial(nombre, e.textos.rectangulo)) r |= kRectangulo;
-        if (!fila79.empty() && text::to_upper(recorta(nombre)) == fila79) r |= kFila79;
-        return r;
+        if (!fila79_leida) {
+            fila79 = nombre_fila79(mod);
+            fila79_leida = true;
+        }
+        return marcas_cuadrangular(nombre, e.textos, e.compara, fila79);
     };
     auto marcas = [&](const Cuadrangular& f) -> unsigned {
         if (f.fila < 0) return marcas_de(f.nombre);
-        unsigned char& c = marcas_c[f.fila];
+        if (dadas) return e.marcas->cuadrangulares[static_cast<size_t>(f.fila)];
+        unsigned char& c = propias_c[static_cast<size_t>(f.fila)];
         if (!(c & kHecho)) c = static_cast<unsigned char>(marcas_de(f.nombre) | kHecho);
         return c;
     };
@@ -268,7 +356,7 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
         return x;
     };
     std::vector<std::array<int, 4>> candidatos;
-    std::vector<bool> visto(1 << (kPuntos + 1), false);
+    std::bitset<1 << (kPuntos + 1)> visto;
     for (int a = 1; a <= kPuntos; ++a)
         for (unsigned bs = sale[a]; bs;) {
             const int b = siguiente(bs);
@@ -292,12 +380,15 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
     }
     const auto& idx_c = indexado ? mod.indice_cuadrangulares : propio_c;
     const auto& idx_t = indexado ? mod.indice_triangulos : propio_t;
+    static const std::vector<short> sin_denso;
+    const auto& denso_c = indexado ? mod.denso_cuadrangulares : sin_denso;
+    const auto& denso_t = indexado ? mod.denso_triangulos : sin_denso;
     std::vector<Cuadrangular> cuad;
     for (const auto& p : candidatos) {
         static const int giros[4][4] = {{0, 1, 2, 3}, {3, 0, 1, 2}, {2, 3, 0, 1}, {1, 2, 3, 0}};
         for (const auto& g : giros) {
             const int q1 = p[g[0]], q2 = p[g[1]], q3 = p[g[2]], q4 = p[g[3]];
-            const int fila = busca(idx_c, codigo_de(m, {{q1, q2}, {q2, q3}, {q3, q4}, {q4, q1}, {q1, q3}, {q2, q4}}));
+            const int fila = fila_de(m, {{q1, q2}, {q2, q3}, {q3, q4}, {q4, q1}, {q1, q3}, {q2, q4}}, denso_c, idx_c);
             if (fila >= 0) {
                 cuad.push_back({{p[0], p[1], p[2], p[3]}, mod.cuadrangulares[fila].nombre, fila});
                 break;
@@ -326,15 +417,14 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
         f.nombre = text::to_upper(aparte ? e.textos.puntiagudo : e.textos.redondeado);
         f.fila = -1;
     }
-    // Close-pair test, on the figure of row 79 of the combined list.
-    if (!fila79.empty()) {
-        std::erase_if(cuad, [&](const Cuadrangular& f) {
-            if (!(marcas(f) & kFila79)) return false;
-            double D[7];
-            distancias(f, D);
-            return !(D[1] < 50 || D[2] < 50 || D[3] < 50);
-        });
-    }
+    // Close-pair test, on the figure of row 79 of the combined list (no
+    // figure carries the mark when there is no such row).
+    std::erase_if(cuad, [&](const Cuadrangular& f) {
+        if (!(marcas(f) & kFila79)) return false;
+        double D[7];
+        distancias(f, D);
+        return !(D[1] < 50 || D[2] < 50 || D[3] < 50);
+    });
     // Width test.
     std::erase_if(cuad, [&](const Cuadrangular& f) {
         if (!(marcas(f) & kRectangulo)) return false;
@@ -350,7 +440,7 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
     std::vector<int> mascaras_cuad;
     for (const auto& f : cuad) mascaras_cuad.push_back((1 << f.p[0]) | (1 << f.p[1]) | (1 << f.p[2]) | (1 << f.p[3]));
     std::vector<std::array<int, 3>> retenidos;
-    std::fill(visto.begin(), visto.end(), false);
+    visto.reset();
     for (int a = 1; a <= kPuntos; ++a)
         for (unsigned bs = sale[a]; bs;) {
             const int b = siguiente(bs);
@@ -369,21 +459,22 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
             }
         }
 
-    std::vector<unsigned char> marcas_t(mod.triangulos.size(), 0);
     for (const auto& t : retenidos) {
         static const int giros[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
         for (const auto& g : giros) {
             const int q1 = t[g[0]], q2 = t[g[1]], q3 = t[g[2]];
-            const int fila = busca(idx_t, codigo_de(m, {{q1, q2}, {q2, q3}, {q3, q1}}));
+            const int fila = fila_de(m, {{q1, q2}, {q2, q3}, {q3, q1}}, denso_t, idx_t);
             if (fila < 0) continue;
             std::string nombre = mod.triangulos[fila].nombre;
-            unsigned char& mt = marcas_t[fila];
-            if (!(mt & kHecho))
-                mt = static_cast<unsigned char>(kHecho | (especial(nombre, e.textos.aprendizaje_1) ? 1 : 0) |
-                                                (especial(nombre, e.textos.aprendizaje_2) ? 2 : 0) |
-                                                (especial(nombre, e.textos.aprendizaje_3) ? 4 : 0) |
-                                                (especial(nombre, e.textos.dominante) ? 8 : 0));
-            const bool t1 = mt & 1, t2 = mt & 2, t3 = mt & 4;
+            unsigned mt;
+            if (dadas) {
+                mt = e.marcas->triangulos[static_cast<size_t>(fila)];
+            } else {
+                unsigned char& c = propias_t[static_cast<size_t>(fila)];
+                if (!(c & kHecho)) c = static_cast<unsigned char>(kHecho | marcas_triangulo(nombre, e.textos, e.compara));
+                mt = c;
+            }
+            const bool t1 = mt & kAprendizaje1, t2 = mt & kAprendizaje2, t3 = mt & kAprendizaje3;
             if (t1 || t2 || t3) {
                 double x[4] = {0, relativa(pos[t[0]], e.cuspide_1), relativa(pos[t[1]], e.cuspide_1),
                                relativa(pos[t[2]], e.cuspide_1)};
@@ -395,7 +486,7 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
                 ordena_puntos(x, 3);
                 const bool mas_alla = x[2] > (x[1] + x[3]) / 2;
                 nombre += (mas_alla != t2) ? " (R)" : " (D)";
-            } else if (mt & 8) {
+            } else if (mt & kDominante) {
                 const std::string c = codigo_de(m, {{t[0], t[1]}, {t[1], t[2]}, {t[2], t[0]}});
                 int A = 0, B = 0;
                 if (c == " 5 4 3") A = t[0], B = t[2];

@@ -62,6 +62,10 @@ struct ModelosFiguras {
     using Indice = std::unordered_map<std::string, int>;
     Indice indice_cuadrangulares;
     Indice indice_triangulos;
+    // The same for the codes made only of figure codes 0..6, by those
+    // digits in base 7 (-1: no model), so that a run builds no code text.
+    std::vector<short> denso_cuadrangulares;
+    std::vector<short> denso_triangulos;
     size_t filas_indexadas = 0;
     void indexa();
     bool indexado() const;
@@ -89,6 +93,15 @@ TextosFiguras textos_figuras();
 using ComparaNombre = std::function<bool(const std::string& nombre, const std::string& texto)>;
 bool mismo_nombre(const std::string& nombre, const std::string& texto);
 
+// Which special name each model row carries, for one set of texts and one
+// comparison: what a run otherwise works out for the rows it meets. A
+// caller recognising many charts with the same models works it out once.
+struct MarcasModelos {
+    std::vector<unsigned char> cuadrangulares;
+    std::vector<unsigned char> triangulos;
+};
+MarcasModelos marca_modelos(const ModelosFiguras& modelos, const TextosFiguras& textos, const ComparaNombre& compara);
+
 struct EntradaFiguras {
     const MatrizAspectos* matriz = nullptr;
     const ModelosFiguras* modelos = nullptr;
@@ -97,6 +110,8 @@ struct EntradaFiguras {
     TextosFiguras textos;
     ComparaNombre compara = mismo_nombre;
     bool con_lineales = true;  // false: four-cornered figures and triangles only
+    // marca_modelos(*modelos, textos, compara), or nullptr.
+    const MarcasModelos* marcas = nullptr;
 };
 
 struct Figura {

@@ -36,6 +36,10 @@ std::string cp1252(const unsigned char* s, int n) {
     return s ? text::utf8_to_cp1252(std::string_view(reinterpret_cast<const char*>(s), n)) : std::string();
 }
 
+bool ascii(std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
 bool same_name(std::string_view a, std::string_view b) {
     return a.size() == b.size() && text::to_lower(a) == text::to_lower(b);
 }
@@ -67,21 +71,30 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void bind(const std::vector<Value>& params) {
+    // `in_place`: the values outlive every step until the next reset(), so
+    // ASCII text is bound without SQLite's own copy.
+    void bind(const std::vector<Value>& params, bool in_place = false) {
         if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_))
             fail(conn_, "the statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) +
                             " parameters, " + std::to_string(params.size()) + " given");
-        for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i + 1), params[i]);
+        for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i + 1), params[i], in_place);
     }
 
-    void bind(int index, const Value& v) {
+    void bind(int index, const Value& v, bool in_place = false) {
         int rc = SQLITE_OK;
         switch (v.kind()) {
         case Value::Kind::Null: rc = sqlite3_bind_null(stmt_, index); break;
         case Value::Kind::Integer: rc = sqlite3_bind_int64(stmt_, index, v.as_integer()); break;
         case Value::Kind::Real: rc = sqlite3_bind_double(stmt_, index, v.as_real()); break;
         case Value::Kind::Text: {
-            const std::string s = v.utf8() ? *v.utf8() : utf8(v.as_text());
+            // ASCII text is its own UTF-8: no conversion.
+            const std::string_view t = v.text_view();
+            if (!v.utf8() && ascii(t)) {
+                rc = sqlite3_bind_text(stmt_, index, t.data(), static_cast<int>(t.size()),
+                                       in_place ? SQLITE_STATIC : SQLITE_TRANSIENT);
+                break;
+            }
+            const std::string s = v.utf8() ? *v.utf8() : utf8(t);
             rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
             break;
         }
@@ -124,6 +137,18 @@ public:
                      : Value(std::string());
         }
         }
+    }
+
+    // column() into `v`, keeping its text buffer.
+    void column_into(int i, Value& v) const {
+        if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT && sqlite3_column_type(stmt_, i) != SQLITE_BLOB) {
+            v = column(i);
+            return;
+        }
+        const unsigned char* t = sqlite3_column_text(stmt_, i);
+        v.assign_utf8(t ? std::string_view(reinterpret_cast<const char*>(t),
+                                           static_cast<size_t>(sqlite3_column_bytes(stmt_, i)))
+                        : std::string_view());
     }
 
 private:
@@ -231,11 +256,22 @@ double Value::as_real() const {
 }
 
 Value Value::from_utf8(std::string utf8) {
-    Value v(text::utf8_to_cp1252(utf8));
-    // Only a text that its Windows-1252 form would not give back keeps its bytes.
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
-    if (!ascii && text::cp1252_to_utf8(v.text_) != utf8) v.utf8_ = std::move(utf8);
+    Value v;
+    v.assign_utf8(utf8);
     return v;
+}
+
+void Value::assign_utf8(std::string_view utf8) {
+    kind_ = Kind::Text;
+    utf8_.clear();
+    // ASCII reads as itself; only a text that its Windows-1252 form would
+    // not give back keeps its bytes.
+    if (ascii(utf8)) {
+        text_.assign(utf8);
+        return;
+    }
+    text_ = text::utf8_to_cp1252(utf8);
+    if (text::cp1252_to_utf8(text_) != utf8) utf8_.assign(utf8);
 }
 
 std::string Value::as_utf8() const { return utf8_.empty() ? text::cp1252_to_utf8(as_text()) : utf8_; }
@@ -674,7 +710,7 @@ long long PreparedStatement::run(const std::vector<Value>& params) {
     if (!impl_) throw DatabaseError("the statement is not prepared");
     Statement& s = *impl_->statement;
     s.reset();
-    s.bind(params);
+    s.bind(params, true);
     while (s.step()) {
     }
     const long long n = sqlite3_changes64(impl_->conn->db);
@@ -686,7 +722,7 @@ std::vector<std::vector<Value>> PreparedStatement::rows(const std::vector<Value>
     if (!impl_) throw DatabaseError("the statement is not prepared");
     Statement& s = *impl_->statement;
     s.reset();
-    s.bind(params);
+    s.bind(params, true);
     std::vector<std::vector<Value>> r;
     while (s.step()) {
         std::vector<Value> row;
@@ -696,6 +732,23 @@ std::vector<std::vector<Value>> PreparedStatement::rows(const std::vector<Value>
     }
     s.reset();
     return r;
+}
+
+std::size_t PreparedStatement::rows_into(std::vector<std::vector<Value>>& out, const std::vector<Value>& params) {
+    if (!impl_) throw DatabaseError("the statement is not prepared");
+    Statement& s = *impl_->statement;
+    s.reset();
+    s.bind(params, true);
+    std::size_t n = 0;
+    const auto columnas = static_cast<std::size_t>(s.columns());
+    while (s.step()) {
+        if (n == out.size()) out.emplace_back();
+        std::vector<Value>& row = out[n++];
+        row.resize(columnas);
+        for (std::size_t i = 0; i < columnas; ++i) s.column_into(static_cast<int>(i), row[i]);
+    }
+    s.reset();
+    return n;
 }
 
 sqlite3* Database::native_handle() const { return conn_ ? conn_->db : nullptr; }

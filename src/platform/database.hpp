@@ -87,6 +87,8 @@ public:
     // and the value keeps the UTF-8 bytes, which it writes back unchanged.
     // Texts read from the database come this way when they need to.
     static Value from_utf8(std::string utf8);
+    // The same in place (a reused row keeps its text buffers).
+    void assign_utf8(std::string_view utf8);
     // The UTF-8 bytes such a text keeps; nullptr for every other value.
     const std::string* utf8() const { return utf8_.empty() ? nullptr : &utf8_; }
     // The text in UTF-8: the kept bytes, else the Windows-1252 text converted.
@@ -100,6 +102,9 @@ public:
     long long as_integer() const;  // reals round to nearest
     double as_real() const;
     std::string as_text() const;
+    // The Windows-1252 text of a text value without a copy (empty for the
+    // other kinds).
+    std::string_view text_view() const { return kind_ == Kind::Text ? std::string_view(text_) : std::string_view(); }
 
 private:
     Kind kind_ = Kind::Null;
@@ -238,6 +243,9 @@ public:
     PreparedStatement& operator=(PreparedStatement&&) noexcept;
     long long run(const std::vector<Value>& params = {});
     std::vector<std::vector<Value>> rows(const std::vector<Value>& params = {});
+    // The same into `out`, reusing its rows and their text buffers; returns
+    // the number of rows given (out may hold more, left from before).
+    std::size_t rows_into(std::vector<std::vector<Value>>& out, const std::vector<Value>& params = {});
 
 private:
     friend class Database;

@@ -83,11 +83,24 @@ void por_registros(Database& db, const std::string& tabla, const std::string& co
     platform::PreparedStatement lee = db.prepare("SELECT rowid, " + columnas + " FROM " + db.quoted_table(tabla) +
                                                  " WHERE rowid > ? ORDER BY rowid LIMIT " + std::to_string(kTramo));
     long long ultimo = std::numeric_limits<long long>::min();
+    std::vector<std::vector<Value>> filas;
     for (;;) {
-        const auto filas = lee.rows({Value(ultimo)});
-        for (const auto& f : filas) cada(f);
-        if (filas.size() < static_cast<std::size_t>(kTramo)) break;
-        ultimo = filas.back()[0].as_integer();
+        const std::size_t n = lee.rows_into(filas, {Value(ultimo)});
+        for (std::size_t i = 0; i < n; ++i) cada(filas[i]);
+        if (n < static_cast<std::size_t>(kTramo)) break;
+        ultimo = filas[n - 1][0].as_integer();
+    }
+}
+
+// engine::dos_con_blanco without printf for the whole numbers 0..99 the
+// stored texts hold (it dominated the cusp batch); anything else goes there.
+void dos(std::string& t, double v) {
+    if (v >= 0 && v < 100) {
+        const int n = static_cast<int>(v);
+        t += n < 10 ? ' ' : static_cast<char>('0' + n / 10);
+        t += static_cast<char>('0' + n % 10);
+    } else {
+        t += engine::dos_con_blanco(v);
     }
 }
 
@@ -114,8 +127,10 @@ const char* sistema_de_entrada(int indice) {
 std::string texto_cuspide(double longitud) {
     double s, g, m, sg;
     data::convi(longitud, s, g, m, sg);
-    return engine::dos_con_blanco(s) + engine::dos_con_blanco(g) + engine::dos_con_blanco(m) +
-           engine::dos_con_blanco(sg);
+    std::string t;
+    t.reserve(8);
+    for (double x : {s, g, m, sg}) dos(t, x);
+    return t;
 }
 
 void tamanos_casas(const double* cuspides, double* tamanos) {
@@ -129,9 +144,9 @@ std::string con_casa(const std::string& p, const double* cuspides) {
     bool hay = false;
     const double l = longitud_texto(p, hay);
     if (!hay || p.size() < 10) return p;
-    std::string r = p;
-    r.replace(8, 2, engine::dos_con_blanco(engine::casa_de_posicion(l, cuspides, engine::ReglaCasas::Radix)));
-    return r;
+    std::string r = p.substr(0, 8);
+    dos(r, engine::casa_de_posicion(l, cuspides, engine::ReglaCasas::Radix));
+    return r.append(p, 10);
 }
 
 std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha_campo, const std::string& cale,
@@ -174,18 +189,18 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
     por_tablas(base, r, [&](Database& db, const std::string& tabla) {
         platform::PreparedStatement escribe =
             db.prepare("UPDATE " + db.quoted_table(tabla) + " SET " + asigna + " WHERE rowid = ?");
+        std::vector<Value> v;
+        v.reserve(25);
         por_registros(db, tabla, columnas, [&](const std::vector<Value>& f) {
-            const std::string nombre = nombre_de(f[7], f[8]);
             const std::optional<double> serial = data::serial_de(f[3]);
             std::optional<CuspidesRegistro> c;
             if (serial)
                 c = cuspides_de_registro(texto_de(f[1]), texto_de(f[2]), data::hhmmss(*serial), texto_de(f[4]),
                                          texto_de(f[5]), texto_de(f[6]), sistema, zodiaco);
             if (!c) {
-                no_leido(r, tabla, nombre);
+                no_leido(r, tabla, nombre_de(f[7], f[8]));
             } else {
-                std::vector<Value> v;
-                v.reserve(25);
+                v.clear();
                 v.emplace_back(nombre_sistema.substr(0, 20));
                 for (const std::string& t : c->textos) v.emplace_back(t);
                 for (int i = 1; i <= 6; ++i) v.emplace_back(c->tamanos[i]);
@@ -197,7 +212,7 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
                 escribe.run(v);
                 ++r.hechos;
             }
-            if (progreso) progreso(tabla, nombre, r.hechos);
+            if (progreso) progreso(tabla, nombre_de(f[7], f[8]), r.hechos);
         });
     });
     return r;
@@ -208,38 +223,48 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
 void matriz_de_registro(const double* lon, figures::MatrizAspectos& m) {
     const auto& a = settings::ajustes_orbes();
     m = figures::MatrizAspectos{};
+    // The aspects that can code a cell, in table order: for a pair the last
+    // one within its orbs wins.
+    struct Aspecto {
+        double angulo, codigo;
+        int clase;
+    };
+    Aspecto aspectos[18];
+    int n_asp = 0;
+    for (int k = 1; k <= a.n_aspectos && k <= 18; ++k) {
+        if (a.tabla_aspectos[k][0] == 0) continue;
+        const double angulo = a.tabla_aspectos[k][1];
+        const double codigo = figures::codigo_aspecto(angulo);
+        if (codigo != 0) aspectos[n_asp++] = {angulo, codigo, drawing::clase_de_angulo(angulo)};
+    }
     for (int i = 1; i <= 11; ++i) {
         if (a.tabla_cuerpos[i][0] == 0) continue;
-        for (int k = 1; k <= a.n_aspectos && k <= 18; ++k) {
-            if (a.tabla_aspectos[k][0] == 0) continue;
-            const double angulo = a.tabla_aspectos[k][1];
-            const int n = drawing::clase_de_angulo(angulo);
-            const double codigo = figures::codigo_aspecto(angulo);
-            for (int j = i + 1; j <= 11; ++j) {
-                if (a.tabla_cuerpos[j][0] == 0) continue;
-                double d = std::fabs(std::fabs(lon[i]) - std::fabs(lon[j]));
-                if (d >= 180) d = std::fabs(d - 360);
+        for (int j = i + 1; j <= 11; ++j) {
+            if (a.tabla_cuerpos[j][0] == 0) continue;
+            double d = std::fabs(std::fabs(lon[i]) - std::fabs(lon[j]));
+            if (d >= 180) d = std::fabs(d - 360);
+            for (int k = 0; k < n_asp; ++k) {
+                const Aspecto& x = aspectos[k];
                 // The deviation is kept in hundredths of a degree, cut.
-                const double x = std::floor(100 * std::fabs(d - angulo)) / 100;
-                const double oa = n ? a.tabla_orbes[i][n] : 0, ob = n ? a.tabla_orbes[j][n] : 0;
-                const bool dentro = x <= oa || x <= ob || x <= a.factor_orbe * oa;
-                if (dentro && codigo != 0) m.celda[i][j] = m.celda[j][i] = codigo;
+                const double desvio = std::floor(100 * std::fabs(d - x.angulo)) / 100;
+                const double oa = x.clase ? a.tabla_orbes[i][x.clase] : 0, ob = x.clase ? a.tabla_orbes[j][x.clase] : 0;
+                if (desvio <= oa || desvio <= ob || desvio <= a.factor_orbe * oa)
+                    m.celda[i][j] = m.celda[j][i] = x.codigo;
             }
         }
     }
 }
 
-figures::Figuras figuras_de_registro(const std::string (&posiciones)[11], const std::string& c1,
-                                     const figures::ModelosFiguras& modelos) {
-    double lon[12] = {};
-    for (int p = 0; p < 11; ++p) {
-        bool hay = false;
-        lon[p + 1] = longitud_texto(posiciones[p], hay);
-        if (!hay) lon[p + 1] = 0;
-    }
-    bool hay = false;
-    double cuspide_1 = longitud_texto(c1, hay);
-    if (!hay) cuspide_1 = 0;
+namespace {
+
+// Research's model names begin with their code and a blank.
+bool mismo_nombre_investigacion(const std::string& nombre, const std::string& texto) {
+    const std::string n = nombre.size() > 3 ? nombre.substr(3) : std::string();
+    return text::to_upper(data::recorta(n)) == text::to_upper(data::recorta(texto));
+}
+
+figures::Figuras figuras_de(const double* lon, double cuspide_1, const figures::ModelosFiguras& modelos,
+                            const figures::TextosFiguras& textos, const figures::MarcasModelos* marcas) {
     figures::MatrizAspectos m;
     matriz_de_registro(lon, m);
     figures::EntradaFiguras e;
@@ -247,13 +272,34 @@ figures::Figuras figuras_de_registro(const std::string (&posiciones)[11], const 
     e.modelos = &modelos;
     e.pos_planetas = lon;
     e.cuspide_1 = cuspide_1;
-    e.textos = figures::textos_figuras();
-    // Research's model names begin with their code and a blank.
-    e.compara = [](const std::string& nombre, const std::string& texto) {
-        const std::string n = nombre.size() > 3 ? nombre.substr(3) : std::string();
-        return text::to_upper(data::recorta(n)) == text::to_upper(data::recorta(texto));
-    };
+    e.textos = textos;
+    e.compara = mismo_nombre_investigacion;
+    e.marcas = marcas;
     return figures::reconoce_figuras(e);
+}
+
+// The longitude of a position text, 0 when it holds none; `hay` tells.
+double longitud_o_cero(const std::string& t, bool& hay) {
+    const double l = longitud_texto(t, hay);
+    return hay ? l : 0;
+}
+
+} // namespace
+
+figures::Figuras figuras_de_registro(const std::string (&posiciones)[11], const std::string& c1,
+                                     const figures::ModelosFiguras& modelos) {
+    double lon[12] = {};
+    bool hay = false;
+    for (int p = 0; p < 11; ++p) lon[p + 1] = longitud_o_cero(posiciones[p], hay);
+    return figuras_de(lon, longitud_o_cero(c1, hay), modelos, figures::textos_figuras(), nullptr);
+}
+
+ReconocedorRegistros::ReconocedorRegistros(const figures::ModelosFiguras& modelos)
+    : modelos_(modelos), textos_(figures::textos_figuras()),
+      marcas_(figures::marca_modelos(modelos, textos_, mismo_nombre_investigacion)) {}
+
+figures::Figuras ReconocedorRegistros::figuras(const double* lon, double cuspide_1) const {
+    return figuras_de(lon, cuspide_1, modelos_, textos_, &marcas_);
 }
 
 std::string codigo_figu(const figures::Figuras& f) {
@@ -305,33 +351,33 @@ ResultadoLote codifica_figuras(const std::string& base, const figures::ModelosFi
     ResultadoLote r;
     std::string columnas = q("Fecha") + ", " + q("NOMAP") + ", " + q("C1");
     for (const char* c : campos_cuerpo) columnas += std::string(", ") + q(c);
+    const ReconocedorRegistros reconocedor(modelos);
     por_tablas(base, r, [&](Database& db, const std::string& tabla) {
         const std::string t = db.quoted_table(tabla);
         platform::PreparedStatement entero =
             db.prepare("UPDATE " + t + " SET \"figu\" = ?, \"Fecha\" = ?, \"Juliano\" = ? WHERE rowid = ?");
         platform::PreparedStatement solo_figu = db.prepare("UPDATE " + t + " SET \"figu\" = ? WHERE rowid = ?");
         por_registros(db, tabla, columnas, [&](const std::vector<Value>& f) {
-            const std::string nombre = texto_de(f[2]);
-            std::string posiciones[11];
+            double lon[12] = {};
             bool alguna = false;
             for (int p = 0; p < 11; ++p) {
-                posiciones[p] = texto_de(f[4 + static_cast<std::size_t>(p)]);
                 bool hay = false;
-                longitud_texto(posiciones[p], hay);
+                lon[p + 1] = longitud_o_cero(texto_de(f[4 + static_cast<std::size_t>(p)]), hay);
                 alguna = alguna || hay;
             }
+            bool hay = false;
+            const double c1 = longitud_o_cero(texto_de(f[3]), hay);
             // Without a cached chart there is nothing to code: eleven
             // unaspected points would be a false answer.
-            const std::string figu =
-                alguna ? codigo_figu(figuras_de_registro(posiciones, texto_de(f[3]), modelos)) : std::string(250, ' ');
+            const std::string figu = alguna ? codigo_figu(reconocedor.figuras(lon, c1)) : std::string(250, ' ');
             const std::optional<FechaLote> fecha = fecha_de_lote(texto_de(f[1]));
-            if (!alguna || !fecha) no_leido(r, tabla, nombre);
+            if (!alguna || !fecha) no_leido(r, tabla, texto_de(f[2]));
             if (fecha)
                 entero.run({Value(figu), Value(fecha->fecha), Value(fecha->juliano), f[0]});
             else
                 solo_figu.run({Value(figu), f[0]});
             ++r.hechos;
-            if (progreso) progreso(tabla, nombre, r.hechos);
+            if (progreso) progreso(tabla, texto_de(f[2]), r.hechos);
         });
     });
     return r;

@@ -78,6 +78,21 @@ void matriz_de_registro(const double* longitudes, figures::MatrizAspectos& m);
 // The figures of a record's eleven position texts and its C1 text.
 figures::Figuras figuras_de_registro(const std::string (&posiciones)[11], const std::string& c1,
                                      const figures::ModelosFiguras& modelos);
+// The same for many records with one set of models: the special texts and
+// what each model row is worked out once. Keeps a reference to `modelos`.
+class ReconocedorRegistros {
+public:
+    explicit ReconocedorRegistros(const figures::ModelosFiguras& modelos);
+    // Longitudes of points 1..11 (1-based) and cusp 1, each 0 when its text
+    // holds none.
+    figures::Figuras figuras(const double* longitudes, double cuspide_1) const;
+
+private:
+    const figures::ModelosFiguras& modelos_;
+    figures::TextosFiguras textos_;
+    figures::MarcasModelos marcas_;
+};
+
 // The 250-character field of the figures found.
 std::string codigo_figu(const figures::Figuras& f);
 

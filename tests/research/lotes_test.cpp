@@ -24,9 +24,10 @@
 #include "engine/casas.hpp"
 #include "research/criterios_carta.hpp"
 #include "research/lotes.hpp"
+#include "settings/estado_textos.hpp"
+#include "settings/idioma.hpp"
 #include "support/carpeta_temporal.hpp"
 #include "settings/estado_orbes.hpp"
-#include "settings/estado_textos.hpp"
 
 namespace vt::research {
 namespace {
@@ -214,6 +215,59 @@ TEST_F(Lotes, TheMatrixTakesTheOrbsOfBothPointsAndTheWidenedOrb) {
         EXPECT_EQ(m(1, 3), c.codigo) << c.angulo << " " << c.desvio;
         EXPECT_EQ(m(3, 1), c.codigo);
     }
+}
+
+// The batch works the special names and the code table out once for all
+// records; a record recognised on its own, or with models that carry no
+// code table, must come out the same, special names and marks included.
+TEST_F(Lotes, TheBatchRecogniserFindsWhatEachRecordFindsAlone) {
+    const settings::AjustesTextos antes = settings::ajustes_textos();
+    ASSERT_TRUE(settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb"));
+    ASSERT_FALSE(figures::textos_figuras().dominante.empty());
+    figures::ModelosFiguras modelos;
+    std::string error;
+    ASSERT_TRUE(figures::carga_modelos_idioma(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb", true, true, "EN",
+                                              modelos, error))
+        << error;
+    figures::ModelosFiguras sin_tabla = modelos;
+    sin_tabla.filas_indexadas = 0;  // the recogniser then looks every code up as text
+    tablas(0);
+    auto& a = settings::ajustes_orbes();
+    for (int k = 1; k <= 15; ++k) a.tabla_aspectos[k][0] = angulos[k] != 0 && std::fmod(angulos[k], 30) == 0;
+    for (int b = 1; b <= 11; ++b)
+        for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = b <= 2 ? 8 : 5;
+    const ReconocedorRegistros lote(modelos);
+    auto iguales = [](const figures::Figuras& x, const figures::Figuras& y) {
+        auto pares = [](const std::vector<figures::Figura>& v) {
+            std::vector<std::string> r;
+            for (const auto& f : v) r.push_back(f.texto + "|" + f.nombre);
+            return r;
+        };
+        return pares(x.cuadrangulares) == pares(y.cuadrangulares) && pares(x.triangulos) == pares(y.triangulos) &&
+               x.lineales == y.lineales && x.cadenas_lineales == y.cadenas_lineales &&
+               x.no_aspectados == y.no_aspectados;
+    };
+    int cuadrangulares = 0, marcados = 0;
+    for (int i = 0; i < 1500; ++i) {
+        std::string posiciones[11];
+        double lon[12] = {};
+        for (int p = 0; p < 11; ++p) {
+            // Whole degrees, often exact, so that many figures close.
+            posiciones[p] = texto_cuspide(std::fmod((i * 7919 + p * p * 104729) % 360 * (p % 3 ? 1.0 : 1.5), 360)) + " 1 ";
+            bool hay = false;
+            lon[p + 1] = longitud_texto(posiciones[p], hay);
+        }
+        const std::string c1 = texto_cuspide(i % 360);
+        bool hay = false;
+        const figures::Figuras f = lote.figuras(lon, longitud_texto(c1, hay));
+        ASSERT_TRUE(iguales(f, figuras_de_registro(posiciones, c1, modelos))) << i;
+        ASSERT_TRUE(iguales(f, figuras_de_registro(posiciones, c1, sin_tabla))) << i;
+        cuadrangulares += static_cast<int>(f.cuadrangulares.size());
+        for (const auto& t : f.triangulos) marcados += t.nombre.ends_with("(R)") || t.nombre.ends_with("(D)");
+    }
+    EXPECT_GT(cuadrangulares, 100);
+    EXPECT_GT(marcados, 20);
+    settings::ajustes_textos() = antes;
 }
 
 TEST_F(Lotes, FigureCodesOfARecord) {

@@ -149,19 +149,13 @@ void FrmFechas::muestra_pagina() {
     s.clear();
     const FormatoPaginaPe f = formato_pagina_pe(planetas_, nodal_);
     muestra_pagina_fechas(s, pagina_lista(celdas_, f.filas, f.por_pagina, f.separadores, pagina_ - 1));
+    // The footer comes with the Presentation commands, not with an activation.
+    if (con_pie_) drawing::pie_pagina(s);
     canvas()->update();
 }
 
 void FrmFechas::firma() {
-    auto& s = surface();
-    const std::string nombre = s.font_name();
-    const double tam = s.font_size();
-    const bool it = s.font_italic(), bold = s.font_bold();
-    drawing::firma_metodo(s);
-    s.set_font_name(nombre);
-    s.set_font_size(tam);
-    s.set_font_italic(it);
-    s.set_font_bold(bold);
+    drawing::firma_metodo(surface());
     canvas()->update();
 }
 
@@ -218,8 +212,16 @@ void FrmFechas::Form_Activate() {
     const auto& c = drawing::carta();
     cruces_ = busca_cruces(c.cuspides, c.pos_planetas[11]);
     if (nodal_) prepara_carta_nodal();
+    // The kind label names the list on display: an opening for the other
+    // chart must not leave the last one's name over it.
+    if (!Label1_->text().trimmed().isEmpty()) Label1_->setText(texto_tipo());
+    con_pie_ = false;
     construye(false);
     firma();
+}
+
+QString FrmFechas::texto_tipo() const {
+    return nodal_ ? QStringLiteral("NODAL AGE PROGRESSION") : QStringLiteral("RADIX AGE PROGRESSION");
 }
 
 void FrmFechas::pre36_Click(int indice) {
@@ -227,18 +229,17 @@ void FrmFechas::pre36_Click(int indice) {
         sin_carta();
         return;
     }
-    Label1_->setText(nodal_ ? QStringLiteral("NODAL AGE PROGRESSION") : QStringLiteral("RADIX AGE PROGRESSION"));
+    Label1_->setText(texto_tipo());
     if (nodal_) prepara_carta_nodal();
     else prepara_carta_radix();
+    con_pie_ = true;
     construye(indice == 2);
-    drawing::pie_pagina(surface());
     firma();
 }
 
 void FrmFechas::siguiente_Click() {
     pagina_ = pagina_ >= paginas_ ? 1 : pagina_ + 1;
     muestra_pagina();
-    drawing::pie_pagina(surface());
     firma();
 }
 

@@ -50,6 +50,7 @@ private:
     void dibuja_pagina(int pagina);
     void firma();
     bool sin_carta();
+    QString texto_tipo() const;
 
     QLabel* Label10_;
     QLabel* Label1_;
@@ -57,6 +58,7 @@ private:
     bool cargado_ = false;
     bool nodal_ = false;
     bool planetas_ = false;
+    bool con_pie_ = false;
     int dia_carta_ = 1, mes_carta_ = 1, anio_carta_ = 2000;
     CrucesPe cruces_;
     std::string etiquetas_[17];

@@ -1,7 +1,9 @@
 #include "clicks/ui/frmclick.hpp"
+#include "clicks/ui/frmclick_doble.hpp"
 
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
+#include "charts/multiple.hpp"
 #include "charts/ui/abre.hpp"
 #include "clicks/contactos.hpp"
 #include "clicks/transformas.hpp"
@@ -30,17 +32,6 @@ constexpr int kPuntos = 11;
 constexpr const char* kArchivoDos = "datos-do.tmp";
 
 QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
-
-// Both records are there: the two clients the user chose, never another chart under their names.
-bool hay_registros(int r1, int r2) {
-    if (r1 < 1 || r2 < 1) return false;
-    try {
-        const auto l = text::read_lines(platform::file_in_folder(platform::folders().ruta_temp, kArchivoDos));
-        return int(l.size()) >= std::max(r1, r2);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -84,7 +75,7 @@ void Frmclick::Form_Activate() {
 
     const int r1 = int(text::val(app.cliente_1)), r2 = int(text::val(app.cliente_2));
     cargada_ = false;
-    if (!hay_registros(r1, r2)) {
+    if (!charts::hay_registros(kArchivoDos, r1, r2)) {
         vacia_cajas();
         for (QLabel* l : {Label2_, Label3_, Label1_0_, Label1_2_}) l->clear();
         set_caption("Clicks Chart");
@@ -199,6 +190,7 @@ Frmclick& frmclick() {
 
 void instala_ventana_clicks() {
     app::ui::instala_ventana("Frmclick", [] { charts::ui::abre_ventana(frmclick()); });
+    instala_ventanas_dobles();
 }
 
 } // namespace vt::clicks::ui

@@ -29,7 +29,7 @@ public:
     ~VentanaClicks() override;
 
     bool Form_Unload() override;
-    void ksalir_Click();
+    virtual void ksalir_Click();
     void ap37_Click(int indice = 0) override;
     void vp36_Click(int indice = 0) override;
 

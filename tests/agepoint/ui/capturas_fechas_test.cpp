@@ -11,6 +11,7 @@
 #include "platform/print_target.hpp"
 
 #include <QApplication>
+#include <QImage>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,8 +40,8 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
     };
     auto previa = [&](const std::string& nombre) {
         w.vp36_Click();
-        std::filesystem::copy_file(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen),
-                                   salida + nombre + ".bmp", std::filesystem::copy_options::overwrite_existing);
+        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
+            .save(QString::fromStdString(salida + nombre + ".png"));
     };
     auto imprime = [&](const std::string& nombre) {
         const std::string pdf = carpeta + "vantorell.pdf";
@@ -70,9 +71,8 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
     imprime("fechas_nodal_huber");
     platform::impresion().pagina_previa = 2;
     w.vp36_Click();
-    std::filesystem::copy_file(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen),
-                               salida + "fechas_nodal_huber_previa_2.bmp",
-                               std::filesystem::copy_options::overwrite_existing);
+    QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
+        .save(QString::fromStdString(salida + "fechas_nodal_huber_previa_2.png"));
     w.pre36_Click(2);
     foto("fechas_nodal_planetas");
     previa("fechas_nodal_planetas_previa");

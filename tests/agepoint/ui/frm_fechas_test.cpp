@@ -104,6 +104,11 @@ TEST_F(VentanaFechas, RadixHuberThenPlanetThenHuberAgain) {
     dialogos.answers = {platform::Answer::Ok};
     w.ap37_Click();
     EXPECT_EQ(paginas_pdf(pdf), 1u);
+
+    // Opened for the nodal chart: the kind label follows the list shown.
+    abre(app::Menu::no46, 6);
+    EXPECT_TRUE(w.nodal());
+    EXPECT_EQ(w.Label1()->text(), QStringLiteral("NODAL AGE PROGRESSION"));
     w.ksal_Click();
     EXPECT_FALSE(w.shown());
 }

@@ -1,0 +1,115 @@
+#include "clicks/rueda_doble.hpp"
+
+#include "drawing/pagina.hpp"
+#include "platform/surface.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace vt::clicks {
+
+// Markers across the signs circle (+-3, on paper +-2u) and 5 in from the
+// aspect circle; steps of Int(0.03 r_out), gap / 3, 2000 tries, glyph 31 + i.
+const drawing::MiembroAnillo anillo_doble_clicks{false, 3, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
+const drawing::MiembroAnillo anillo_doble_clicks_exterior{true, 3, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
+const drawing::MiembroAnillo anillo_doble_clicks_papel{false, 2, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
+const drawing::MiembroAnillo anillo_doble_clicks_papel_exterior{true, 2, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false,
+                                                                true};
+
+const FilaClicks clicks_doble{Unidad::pixel, 10, 10, 0.8, Unidad::pixel, true, true, false};
+const FilaClicks clicks_doble_papel{Unidad::unidad_impresion, 7, 10, 0.5, Unidad::unidad_impresion, true, false, false};
+
+namespace {
+
+// Wider than W / H = 1.89 the wheels would leave the window at the bottom:
+// a wider window lays them out on the widest area they fit, centred.
+constexpr double kAncho = 1.85;
+
+drawing::ParametrosRueda doble(bool papel) {
+    drawing::ParametrosRueda p = papel ? drawing::rueda_clicks_papel : drawing::rueda_clicks_ventana;
+    // centre (prop W, H / 2 * 1.1; paper H / 1.8), R = W / 4 * 0.95 (paper 0.9), scales W / 640 / 4, H / 480
+    p.marco = papel ? drawing::MarcoRueda{0.5, 1, 1.8, 4, 0.9, 2560, 480, false, 25}
+                    : drawing::MarcoRueda{0.5, 1, 2, 4, 0.95, 2560, 480, true, 1, kAncho};
+    p.marco.proporcion_maxima = !papel;
+    if (!papel) p.marco.centro_y_por = 1.1;
+    p.anillos = {false, 0.08, 0.43, 0.47, 0.625, 0, 0.67, 1, 0.805, 0.905};
+    p.signo_x = 8;
+    p.signo_y = 1.7;
+    p.signo_y_exterior = 0;
+    p.ancho_signo = 1;
+    // A house chart's glyph: 16 E h / 30, never above the full 8 E.
+    p.signo_anchura_min = 0;
+    p.signo_anchura_max = 15;
+    p.signo_anchura_factor = 16;
+    p.rho_banda_centro = 0.05;
+    p.banda_desde_centro_y = true;
+    p.tam_numero_dos_cartas = 7;
+    p.numero_hacia_dentro = 3;
+    p.desplaza_numero_dos_cartas = 1;
+    p.desplaza_numero_y = 2;
+    p.anillo = papel ? &anillo_doble_clicks_papel : &anillo_doble_clicks;
+    p.anillo_2 = papel ? &anillo_doble_clicks_papel_exterior : &anillo_doble_clicks_exterior;
+    return p;
+}
+
+} // namespace
+
+const drawing::ParametrosRueda& rueda_doble(bool papel) {
+    static const drawing::ParametrosRueda v = doble(false), p = doble(true);
+    return papel ? p : v;
+}
+
+drawing::GeometriaCarta geometria_doble(const drawing::ParametrosRueda& fila, double prop, double W, double H) {
+    drawing::MarcoRueda m = fila.marco;
+    m.centro_x_por = prop;
+    return drawing::anillos_rueda(fila.anillos, drawing::marco_rueda(m, W, H), 0);
+}
+
+const DobleClicks puente{"Cartas Puente", "Bridge Charts for ", "Bridge Charts for ", "Bridge Charts", "Bridge Charts",
+                         {true, false}, {false, true}, {"RADIX/ NODAL", "NODAL/RADIX"},
+                         {" Radix/Nodal", " Nodal/Radix"},
+                         "It is not possible to perform a Group Analysis with just ONE Client", true};
+const DobleClicks doble_clicks{"Doble Clicks Chart", "Doble Clicks Chart for ", "Double Overlapping House Chart for ",
+                               "Double Clicks Chart", "Double Overlapping House Chart", {true, false}, {true, false},
+                               {"Radix House", "Nodal House"}, {" RADIX House", " NODAL House"},
+                               "It isn't possible doing a Group Analysis with just ONE Client", false};
+
+void pr_texto_doble(platform::Surface& s, const DobleClicks& d, bool superpuesta, const std::string& t1,
+                    const std::string& t2, double u) {
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
+    const auto& orbes = settings::ajustes_orbes();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_bold(false);
+    s.set_fore_color(platform::Color(colores.color_negro));
+    s.set_font_size(15);
+    s.move_to(10 * u, 20 * u);
+    s.print(superpuesta ? d.titulo_superpuesta : d.titulo);
+    const std::pair<const std::string*, double> bloques[2] = {{&t1, 200}, {&t2, 360}};
+    for (const auto& [texto, x] : bloques) {
+        s.set_font_size(10);
+        s.set_current_y(20 * u);
+        std::string l[4];
+        drawing::separa_encabezado(*texto, l[0], l[1], l[2], l[3]);
+        for (const std::string& t : l) {
+            s.set_current_x(x * u);
+            s.print(t);
+        }
+    }
+    s.set_font_size(9);
+    if (orbes.factor_orbe == 1.1) {
+        s.set_current_x(360 * u);
+        s.print("Good Will Aspects");
+    }
+    s.set_font_size(14);
+    s.move_to(150 * u, 70 * u);
+    s.print(d.titulo_rueda[0]);
+    s.move_to(480 * u, 70 * u);
+    s.print(d.titulo_rueda[1]);
+}
+
+} // namespace vt::clicks
