@@ -1,6 +1,7 @@
 // Vantorell: the constant start state, the cover window, the start routine
 // behind its Start button, and the main window that start opens.
 #include "agepoint/ui/frm_pedad1.hpp"
+#include "agepoint/ui/frm_pe_horizontal.hpp"
 #include "app/estado.hpp"
 #include "app/preferencias.hpp"
 #include "app/ui/comandos_archivo.hpp"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     vt::charts::ui::instala_ventanas_carta();
     vt::charts::ui::instala_ventanas_comparacion();
     vt::agepoint::ui::instala_ventanas_pe();
+    vt::agepoint::ui::instala_ventanas_horizontales();
     vt::forecast::ui::instala_ventana_transito();
     vt::forecast::ui::instala_ventana_thn();
     vt::clicks::ui::instala_ventana_clicks();

@@ -23,15 +23,16 @@ TablasPe tablas_ajustes() {
     return {a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos, a_colores.paleta_colores};
 }
 
-bool en_orbe_pe(double p, const VentanaPe& v, bool ancha) {
-    double atras = pliega(v.punto - v.bajo), adelante = pliega(v.alto - v.punto);
+AlcancePe alcance_pe(const VentanaPe& v, bool ancha) {
+    AlcancePe a{v.punto, pliega(v.punto - v.bajo), pliega(v.alto - v.punto)};
     if (ancha) {
-        atras *= 1.5;
-        adelante *= 1.5;
+        a.atras *= 1.5;
+        a.adelante *= 1.5;
     }
-    const double d = pliega(p - v.punto);
-    return -atras <= d && d <= adelante;
+    return a;
 }
+
+bool en_orbe_pe(double p, const VentanaPe& v, bool ancha) { return alcance_pe(v, ancha).contiene(p); }
 
 std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, const TablasPe& t,
                                          const VentanaPe& v) {
@@ -41,6 +42,7 @@ std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, con
     for (int a = 1; a <= filas; ++a) {
         if (t.aspectos[a][0] == 0) continue;
         const double alfa = t.aspectos[a][1];
+        const AlcancePe alcance = alcance_pe(v, a == 1 || a == 15);
         for (int b = 1; b <= cuerpos; ++b) {
             if (t.cuerpos && t.cuerpos[b][0] == 0) continue;
             const double lon = puntos[b];
@@ -48,7 +50,7 @@ std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, con
             if (mas > 360) mas -= 360;
             if (menos < 0) menos += 360;
             for (double p : {mas, menos})
-                if (en_orbe_pe(p, v, a == 1 || a == 15)) r.push_back({alfa, b, v.punto, lon});
+                if (alcance.contiene(p)) r.push_back({alfa, b, v.punto, lon});
         }
     }
     return r;

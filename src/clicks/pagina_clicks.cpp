@@ -58,16 +58,6 @@ std::string recorta(const std::string& t) {
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
-// Header lines at x, from the current line on.
-void cabecera(Surface& s, const std::string& rotulo, double x) {
-    std::string l[4];
-    drawing::separa_encabezado(rotulo, l[0], l[1], l[2], l[3]);
-    for (const std::string& t : l) {
-        s.set_current_x(x);
-        s.print(t);
-    }
-}
-
 // The shown points from y0 + paso on, each with its position and its sector
 // in the sector's colour; the page pads the sector as a number field, the
 // window's box packs it tighter.
@@ -102,7 +92,7 @@ void titulo_y_cabecera(Surface& s, std::string_view titulo, const std::string& e
     s.print(titulo);
     s.set_font_size(10);
     s.set_current_y(y);
-    cabecera(s, encabezado, x);
+    drawing::imprime_encabezado(s, encabezado, x);
     s.set_font_size(9);
     if (orbes.factor_orbe == 1.1) {
         s.set_current_x(x);
@@ -139,7 +129,7 @@ void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool s
 
     s.set_font_size(10);
     s.set_current_y(190 * u);
-    cabecera(s, o.rotulo, x);
+    drawing::imprime_encabezado(s, o.rotulo, x);
     s.set_font_size(9);
     s.set_current_x(x);
     s.print(o.casas ? " Radix House " : " Nodal House");

@@ -93,12 +93,7 @@ void pr_texto_doble(platform::Surface& s, const DobleClicks& d, bool superpuesta
     for (const auto& [texto, x] : bloques) {
         s.set_font_size(10);
         s.set_current_y(20 * u);
-        std::string l[4];
-        drawing::separa_encabezado(*texto, l[0], l[1], l[2], l[3]);
-        for (const std::string& t : l) {
-            s.set_current_x(x * u);
-            s.print(t);
-        }
+        drawing::imprime_encabezado(s, *texto, x * u);
     }
     s.set_font_size(9);
     if (orbes.factor_orbe == 1.1) {

@@ -150,4 +150,13 @@ void separa_encabezado(const std::string& texto, std::string& linea1, std::strin
     if (linea1.size() > 27) linea1.resize(27);
 }
 
+void imprime_encabezado(Surface& s, const std::string& texto, double x) {
+    std::string l[4];
+    separa_encabezado(texto, l[0], l[1], l[2], l[3]);
+    for (const std::string& t : l) {
+        s.set_current_x(x);
+        s.print(t);
+    }
+}
+
 } // namespace vt::drawing

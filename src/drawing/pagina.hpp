@@ -39,4 +39,8 @@ void pie_pagina_pr_informe();
 void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
                        std::string& linea3, std::string& linea4);
 
+// The four header lines of `texto` one under another, each at x, from the
+// surface's current line on, in its current font.
+void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x);
+
 } // namespace vt::drawing

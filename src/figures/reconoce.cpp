@@ -434,7 +434,7 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
             if (D[i] > 140 && D[i] < 160) return false;
         return true;
     });
-    for (const auto& f : cuad) r.cuadrangulares.push_back({texto_puntos('C', f.p, 4), f.nombre});
+    for (auto& f : cuad) r.cuadrangulares.push_back({texto_puntos('C', f.p, 4), std::move(f.nombre)});
 
     // Triangle candidates outside the recognised four-cornered figures.
     std::vector<int> mascaras_cuad;
@@ -503,7 +503,7 @@ Figuras reconoce_figuras(const EntradaFiguras& e) {
                     nombre += (d < 20 || d > 340) ? " (D)" : " (R)";
                 }
             }
-            r.triangulos.push_back({texto_puntos('T', t.data(), 3), nombre});
+            r.triangulos.push_back({texto_puntos('T', t.data(), 3), std::move(nombre)});
             break;
         }
     }

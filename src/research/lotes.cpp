@@ -303,30 +303,37 @@ figures::Figuras ReconocedorRegistros::figuras(const double* lon, double cuspide
 }
 
 std::string codigo_figu(const figures::Figuras& f) {
-    auto limpio = [](const std::string& t) { return text::to_upper(data::recorta(t)); };
-    auto pieza = [](const std::string& t, std::size_t a, std::size_t n) {
-        return a < t.size() ? t.substr(a, n) : std::string();
+    // Names trimmed, then only the pieces taken put in capitals (letter
+    // case goes byte by byte and leaves blanks alone).
+    auto limpio = [](std::string_view t) {
+        const std::size_t a = t.find_first_not_of(' ');
+        return a == std::string_view::npos ? std::string_view() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+    };
+    auto pieza = [](std::string_view t, std::size_t a, std::size_t n) {
+        return a < t.size() ? text::to_upper(t.substr(a, n)) : std::string();
+    };
+    auto punto = [](double p) {
+        return p == 10 ? std::string("#") : p == 11 ? std::string("$") : std::to_string(static_cast<int>(p));
     };
     std::string r;
+    r.reserve(256);
     for (const figures::Figura& x : f.cuadrangulares) r += pieza(limpio(x.nombre), 0, 2) + " ";
     for (const figures::Figura& x : f.triangulos) {
-        const std::string t = limpio(x.nombre);
-        const std::string fin = t.size() >= 3 ? t.substr(t.size() - 3) : std::string();
+        const std::string_view t = limpio(x.nombre);
+        const std::string fin = t.size() >= 3 ? text::to_upper(t.substr(t.size() - 3)) : std::string();
         r += pieza(t, 0, 2) + (fin == "(D)" ? "D" : fin == "(R)" ? "R" : " ");
     }
     for (const std::string& x : f.lineales) {
-        const std::string t = limpio(x);
-        auto punto = [](double p) {
-            return p == 10 ? std::string("#") : p == 11 ? std::string("$") : std::to_string(static_cast<int>(p));
-        };
+        const std::string_view t = limpio(x);
         r += pieza(t, 0, 1) + punto(text::val(pieza(t, 3, 2))) + punto(text::val(pieza(t, 6, 2)));
     }
     for (const std::string& x : f.no_aspectados) {
-        const std::string t = limpio(x);
+        const std::string_view t = limpio(x);
         r += pieza(t, 0, 1) + pieza(t, 3, 2);
     }
     if (r.size() < 250) r.append(250 - r.size(), ' ');
-    return r.substr(0, 250);
+    r.resize(250);
+    return r;
 }
 
 std::optional<FechaLote> fecha_de_lote(const std::string& f) {

@@ -245,7 +245,9 @@ void FrmCompuesta::pone_compuesta(bool interior) {
 }
 
 // The composite's wheel: its aspects find no latitudes or motions of its
-// own, and its cusps are headed by the equal houses they are.
+// own, and its cusps are headed by the equal houses they are. The house
+// system the engine computes with is put back to the record's afterwards, so
+// the next chart calculated is not quietly one of equal houses.
 void FrmCompuesta::dibuja() {
     auto& asp = drawing::aspectos();
     for (auto& fila : asp.carta_lat_vel)
@@ -255,6 +257,7 @@ void FrmCompuesta::dibuja() {
     m.sistema_casas = sistema_compuesta;
     registra();
     redibuja();
+    m.sistema_casas = carta_2_.sistema;
 }
 
 void FrmCompuesta::op_Click(int i) {

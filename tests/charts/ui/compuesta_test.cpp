@@ -6,6 +6,7 @@
 
 #include "charts/comparacion.hpp"
 #include "charts/ui/comparacion.hpp"
+#include "charts/ui/abre.hpp"
 #include "charts/ui/compuesta.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
@@ -21,6 +22,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 namespace vt::charts::ui {
 namespace {
@@ -87,8 +89,10 @@ TEST_F(VentanaCompuesta, DrawsTheInnerCompositeOfBothRecords) {
     }
     EXPECT_TRUE(retrograda);  // the natal marks are kept
     EXPECT_EQ(engine::motor().tipo_carta, "COMPOSITE");
-    EXPECT_EQ(engine::motor().sistema_casas, "EQUAL HOUSES");
     EXPECT_EQ(w.carta_1().sistema, "KOCH");
+    // The cusp box is headed by the composite's equal houses, while the system
+    // the next calculation uses stays the records' own.
+    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
     // The composite has no latitudes of its own: no parallels in its list.
     EXPECT_FALSE(hay_paralelos(carpeta + "salid.d"));
     EXPECT_EQ(w.Label10()->text().left(16), QStringLiteral("REFERENCE CLIENT"));
@@ -206,6 +210,17 @@ TEST_F(VentanaCompuesta, CompositeComparisonKeepsItsInnerChart) {
     FrmCompuesta& w = abre();
     w.comp_Click(3);
     VentanaComparacion& cn = frm_com_cn();
+    cn.vp36_Click();
+    const double ex = 18000.0 / 640, ey = 12000.0 / 480;
+    for (auto [t, x, y] : {std::tuple{"Composite - Radix Comparation", 250.0, 500.0},
+                           {"SECOND CLIENT", 250.0, 1000.0}, {"INNER COMPOSITE", 10 * ex, 100 * ey},
+                           {"Orb =  2  Degrees", 10 * ex, 3750.0}}) {
+        const Primitive* p = texto(papel, t);
+        ASSERT_TRUE(p) << t;
+        EXPECT_DOUBLE_EQ(p->x1, x) << t;
+        EXPECT_DOUBLE_EQ(p->y1, y) << t;
+    }
+    papel.log.clear();
     dialogos.inputs = {"3,5"};
     cn.orb_Click(1);
     EXPECT_DOUBLE_EQ(cn.orbe(), 3);
@@ -282,60 +297,76 @@ TEST_F(VentanaArmonica, TakesTheHandedChartsWithTheirMotions) {
     EXPECT_EQ(w.orb36()->menu(), nullptr);  // one command: the fixed orb only
 }
 
-TEST_F(VentanaCompuesta, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
-    platform::ui::install_print_targets();
-    app::ui::prepara_vista_previa();
-    principal.resize(1280, 800);
-    const std::string dir(salida);
-    auto foto = [&](const std::string& nombre) {
+// The pictures of the windows and their preview pages, into VT_CAPTURAS.
+class Capturas {
+public:
+    Capturas(platform::ui::MainWindow& principal, const std::string& carpeta)
+        : principal_(principal), carpeta_(carpeta), dir_(std::getenv("VT_CAPTURAS") ? std::getenv("VT_CAPTURAS") : "") {
+        platform::ui::install_print_targets();
+        app::ui::prepara_vista_previa();
+        principal_.resize(1280, 800);
+    }
+    bool activas() const { return !dir_.empty(); }
+    void ventana(const std::string& nombre) {
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
-        principal.grab().save(QString::fromStdString(dir + "/" + nombre + ".png"));
-    };
-    auto pagina = [&](platform::PreviewClient& w, const std::string& nombre) {
+        principal_.grab().save(QString::fromStdString(dir_ + "/" + nombre + ".png"));
+    }
+    // The printed page, when the printer is the PDF file.
+    void impresa(platform::PreviewClient& w, const std::string& nombre) {
+        w.ap37_Click(0);
+        auto& imp = platform::ui::impresora();
+        if (imp.to_pdf() && std::filesystem::exists(imp.pdf_file()))
+            std::filesystem::copy_file(imp.pdf_file(), dir_ + "/" + nombre + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    void pagina(platform::PreviewClient& w, const std::string& nombre) {
         w.vp36_Click(0);
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(dir + "/" + nombre + ".png"));
-    };
+        const std::string bmp = platform::archivo_pagina(carpeta_, platform::impresion().nro_imagen);
+        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(dir_ + "/" + nombre + ".png"));
+    }
+
+private:
+    platform::ui::MainWindow& principal_;
+    std::string carpeta_, dir_;
+};
+
+TEST_F(VentanaCompuesta, Pictures) {
+    if (!std::getenv("VT_CAPTURAS")) GTEST_SKIP() << "VT_CAPTURAS not set";
+    Capturas f(principal, carpeta);
     FrmCompuesta& w = abre();
-    foto("compuesta_ventana");
+    f.ventana("compuesta_ventana");
     w.mos_Click();
-    foto("compuesta_valores");
+    f.ventana("compuesta_valores");
     w.mos_Click();
-    pagina(w, "compuesta_previa");
-    w.Form_Activate();
+    f.pagina(w, "compuesta_previa");
+    f.impresa(w, "compuesta_impresa");
+    abre_ventana(w);  // back from the preview
     w.comp_Click(1);
     VentanaComparacion& cn = frm_com_cn();
-    foto("comcn_ventana");
-    pagina(cn, "comcn_previa");
-    cn.Form_Activate();
+    f.ventana("comcn_ventana");
+    f.pagina(cn, "comcn_previa");
+    abre_ventana(cn);
     cn.com36_Click();
-    foto("comcn_lateral");
-    pagina(cn, "comcn_lateral_previa");
-    VentanaComparacion& cmp = frm_comparar();
+    f.ventana("comcn_lateral");
+    f.pagina(cn, "comcn_lateral_previa");
+    f.impresa(cn, "comcn_lateral_impresa");
     app::ui::muestra_ventana("frmComparar");
+    VentanaComparacion& cmp = frm_comparar();
     cmp.com36_Click();
-    foto("comparar_lateral");
-    pagina(cmp, "comparar_lateral_previa");
+    f.ventana("comparar_lateral");
+    f.pagina(cmp, "comparar_lateral_previa");
 }
 
 TEST_F(VentanaArmonica, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
-    platform::ui::install_print_targets();
-    app::ui::prepara_vista_previa();
-    principal.resize(1280, 800);
-    const std::string dir(salida);
+    if (!std::getenv("VT_CAPTURAS")) GTEST_SKIP() << "VT_CAPTURAS not set";
+    Capturas f(principal, carpeta);
     VentanaComparacion& w = compara(3);
-    for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(dir + "/comnar_ventana.png"));
+    f.ventana("comnar_ventana");
+    f.pagina(w, "comnar_previa");
+    abre_ventana(w);
     w.com36_Click();
-    for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(dir + "/comnar_lateral.png"));
-    w.vp36_Click();
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(dir + "/comnar_lateral_previa.png"));
+    f.ventana("comnar_lateral");
+    f.pagina(w, "comnar_lateral_previa");
 }
 
 } // namespace
