@@ -5,7 +5,9 @@
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -16,8 +18,9 @@ using platform::Color;
 using platform::Surface;
 
 TablasPe tablas_ajustes() {
-    const auto& a = settings::ajustes();
-    return {a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos, a.paleta_colores};
+    const auto& a = settings::ajustes_orbes();
+    const auto& a_colores = settings::ajustes_colores();
+    return {a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos, a_colores.paleta_colores};
 }
 
 AlcancePe alcance_pe(const VentanaPe& v, bool ancha) {
@@ -91,7 +94,7 @@ std::vector<ImpactoPe> lee_salida_e(const std::string& ruta) {
 
 void dibuja_aspectos_pe(Surface& s, const drawing::GeometriaCarta& g, const std::vector<ImpactoPe>& impactos,
                         const TablasPe& t) {
-    const auto& aj = settings::ajustes();
+    const auto& aj = settings::ajustes_colores();
     const Color negro = Color(aj.color_negro);
     const double r1 = g.radio_aspectos, r2 = g.radio_aspectos - 5 * g.unidad;
     auto punto = [&](double lon, double r) {
@@ -153,16 +156,17 @@ void linea_pe(Surface& s, const std::string& etiqueta, double punto, double x, d
 }
 
 void escribe_linea_pe(Surface& s, const LineaPe& l, double x, double y, double tam) {
-    const auto& a = settings::ajustes();
-    s.set_font_name(a.fuente_texto);
+    const auto& a = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(tam);
     s.move_to(x, y);
     s.print_continue(l.texto);
     const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
-    if (!l.numero) s.set_font_name(a.fuente_simbolos);
+    if (!l.numero) s.set_font_name(fuentes.fuente_simbolos);
     s.set_fore_color(Color(colores[(l.signo - 1) % 4]));
     s.print(l.numero ? std::to_string(l.signo) : std::string(1, char(239 + l.signo)));
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_fore_color(platform::rgb(0, 0, 0));
 }
 

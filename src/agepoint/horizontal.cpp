@@ -4,7 +4,7 @@
 #include "drawing/pagina.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <cmath>
 
@@ -131,7 +131,7 @@ const FilaHorizontal& fila_horizontal(VarianteHorizontal v, bool papel) {
 }
 
 ColoresHorizontal colores_ajustes() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     return {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua, a.color_negro};
 }
 
