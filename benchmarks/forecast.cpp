@@ -11,7 +11,9 @@
 #include "forecast/direcciones.hpp"
 #include "forecast/retornos.hpp"
 #include "forecast/transitos_horizontales.hpp"
-#include "settings/estado.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -30,12 +32,13 @@ void prepara() {
     hecho = true;
     char plantilla[] = "/tmp/vt-bench-forecast-XXXXXX";
     const std::string raiz = std::string(mkdtemp(plantilla)) + "/";
-    auto& a = settings::ajustes();
-    a.ruta_temp = raiz;
-    a.n_cuerpos = 19;
+    auto& a = settings::ajustes_perfil();
+    auto& orbes = settings::ajustes_orbes();
+    platform::folders().ruta_temp = raiz;
+    orbes.n_cuerpos = 19;
     for (int i = 1; i <= 19; ++i) {
-        a.tabla_cuerpos[i][0] = 1;
-        a.tabla_cuerpos[i][1] = i;
+        orbes.tabla_cuerpos[i][0] = 1;
+        orbes.tabla_cuerpos[i][1] = i;
     }
     a.modo_c = "N";
     a.modo_d_dir = "S";
@@ -56,7 +59,7 @@ void prepara() {
     app::natal();
     std::atexit([] {
         std::error_code ec;
-        std::filesystem::remove_all(settings::ajustes().ruta_temp, ec);
+        std::filesystem::remove_all(platform::folders().ruta_temp, ec);
     });
 }
 

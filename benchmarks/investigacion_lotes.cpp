@@ -21,7 +21,7 @@
 #include "research/criterios_carta.hpp"
 #include "research/lotes.hpp"
 #include "research/trabajo.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/idioma.hpp"
 
 namespace {
@@ -35,7 +35,7 @@ const char* const campos_cuspide[] = {"C1", "C10", "C2", "C3", "C11", "C12"};
 
 void tablas_de_orbes() {
     static const double angulos[] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     a.n_aspectos = 15;
     a.n_cuerpos = 19;
     a.factor_orbe = 1;

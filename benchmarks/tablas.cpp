@@ -6,7 +6,7 @@
 #include "engine/estado.hpp"
 #include "tables/efemerides.hpp"
 #include "tables/lunaciones.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,7 @@ BENCHMARK(BM_ListaLunaciones)->Unit(benchmark::kMillisecond);
 // The 49-day ephemeris table as texts (no widget): the days from the engine
 // and every cell.
 void BM_Efemerides49(benchmark::State& state) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     for (int i = 1; i <= 11; ++i) a.tabla_cuerpos[i][0] = 1;
     for (auto _ : state) {
         const auto t = vt::tables::tabla_efemerides(vt::tables::calcula_efemerides("01/03/2015G", " 0: 0: 0", 49));

@@ -1,6 +1,7 @@
 // Vantorell: the constant start state, the cover window, the start routine
 // behind its Start button, and the main window that start opens.
 #include "agepoint/ui/frm_pedad1.hpp"
+#include "agepoint/ui/frm_pe_horizontal.hpp"
 #include "app/estado.hpp"
 #include "app/preferencias.hpp"
 #include "app/ui/comandos_archivo.hpp"
@@ -10,6 +11,7 @@
 #include "charts/ui/abre.hpp"
 #include "charts/ui/comparacion.hpp"
 #include "clicks/ui/click_ind.hpp"
+#include "clicks/ui/frm_doble_clicks.hpp"
 #include "clicks/ui/frmclick.hpp"
 #include "tables/ui/informe_ventana.hpp"
 #include "agepoint/ui/frm_fechas.hpp"
@@ -116,10 +118,12 @@ int main(int argc, char** argv) {
     vt::charts::ui::instala_ventanas_carta();
     vt::charts::ui::instala_ventanas_comparacion();
     vt::agepoint::ui::instala_ventanas_pe();
+    vt::agepoint::ui::instala_ventanas_horizontales();
     vt::forecast::ui::instala_ventana_transito();
     vt::forecast::ui::instala_ventana_thn();
     vt::clicks::ui::instala_ventana_clicks();
     vt::clicks::ui::instala_ventanas_individuales();
+    vt::clicks::ui::instala_dobles_clicks();
     vt::tables::ui::instala_ventanas_informe();
     vt::agepoint::ui::instala_ventana_fechas();
     vt::energy::ui::instala_ventana_balance();

@@ -5,7 +5,9 @@
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -16,19 +18,21 @@ using platform::Color;
 using platform::Surface;
 
 TablasPe tablas_ajustes() {
-    const auto& a = settings::ajustes();
-    return {a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos, a.paleta_colores};
+    const auto& a = settings::ajustes_orbes();
+    const auto& a_colores = settings::ajustes_colores();
+    return {a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos, a_colores.paleta_colores};
 }
 
-bool en_orbe_pe(double p, const VentanaPe& v, bool ancha) {
-    double atras = pliega(v.punto - v.bajo), adelante = pliega(v.alto - v.punto);
+AlcancePe alcance_pe(const VentanaPe& v, bool ancha) {
+    AlcancePe a{v.punto, pliega(v.punto - v.bajo), pliega(v.alto - v.punto)};
     if (ancha) {
-        atras *= 1.5;
-        adelante *= 1.5;
+        a.atras *= 1.5;
+        a.adelante *= 1.5;
     }
-    const double d = pliega(p - v.punto);
-    return -atras <= d && d <= adelante;
+    return a;
 }
+
+bool en_orbe_pe(double p, const VentanaPe& v, bool ancha) { return alcance_pe(v, ancha).contiene(p); }
 
 std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, const TablasPe& t,
                                          const VentanaPe& v) {
@@ -38,6 +42,7 @@ std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, con
     for (int a = 1; a <= filas; ++a) {
         if (t.aspectos[a][0] == 0) continue;
         const double alfa = t.aspectos[a][1];
+        const AlcancePe alcance = alcance_pe(v, a == 1 || a == 15);
         for (int b = 1; b <= cuerpos; ++b) {
             if (t.cuerpos && t.cuerpos[b][0] == 0) continue;
             const double lon = puntos[b];
@@ -45,7 +50,7 @@ std::vector<ImpactoPe> busca_aspectos_pe(const double* puntos, int n_puntos, con
             if (mas > 360) mas -= 360;
             if (menos < 0) menos += 360;
             for (double p : {mas, menos})
-                if (en_orbe_pe(p, v, a == 1 || a == 15)) r.push_back({alfa, b, v.punto, lon});
+                if (alcance.contiene(p)) r.push_back({alfa, b, v.punto, lon});
         }
     }
     return r;
@@ -89,7 +94,7 @@ std::vector<ImpactoPe> lee_salida_e(const std::string& ruta) {
 
 void dibuja_aspectos_pe(Surface& s, const drawing::GeometriaCarta& g, const std::vector<ImpactoPe>& impactos,
                         const TablasPe& t) {
-    const auto& aj = settings::ajustes();
+    const auto& aj = settings::ajustes_colores();
     const Color negro = Color(aj.color_negro);
     const double r1 = g.radio_aspectos, r2 = g.radio_aspectos - 5 * g.unidad;
     auto punto = [&](double lon, double r) {
@@ -151,16 +156,17 @@ void linea_pe(Surface& s, const std::string& etiqueta, double punto, double x, d
 }
 
 void escribe_linea_pe(Surface& s, const LineaPe& l, double x, double y, double tam) {
-    const auto& a = settings::ajustes();
-    s.set_font_name(a.fuente_texto);
+    const auto& a = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(tam);
     s.move_to(x, y);
     s.print_continue(l.texto);
     const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
-    if (!l.numero) s.set_font_name(a.fuente_simbolos);
+    if (!l.numero) s.set_font_name(fuentes.fuente_simbolos);
     s.set_fore_color(Color(colores[(l.signo - 1) % 4]));
     s.print(l.numero ? std::to_string(l.signo) : std::string(1, char(239 + l.signo)));
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_fore_color(platform::rgb(0, 0, 0));
 }
 

@@ -42,6 +42,18 @@ struct ImpactoPe {
 
 // Whether longitude p lies in the window, around the circle, its ends
 // included; `ancha` (rows 1 and 15) reaches 1.5 times as far each side.
+// AlcancePe holds a window's reaches, for many tests against one window.
+struct AlcancePe {
+    double punto = 0, atras = 0, adelante = 0;
+    bool contiene(double p) const {
+        double d = p - punto;  // both in 0..360 as a rule: fold without fmod
+        if (d > 180) d -= 360;
+        else if (d <= -180) d += 360;
+        if (d > 180 || d <= -180) d = pliega(d);
+        return -atras <= d && d <= adelante;
+    }
+};
+AlcancePe alcance_pe(const VentanaPe& v, bool ancha);
 bool en_orbe_pe(double p, const VentanaPe& v, bool ancha);
 
 // The hits of points 1..n_puntos (those switched on) within the window.

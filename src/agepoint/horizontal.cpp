@@ -4,7 +4,7 @@
 #include "drawing/pagina.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <cmath>
 
@@ -54,12 +54,13 @@ void marcas_aspectos_pe(ListaDibujo& l, const Geometria& q, const EntradaHorizon
         const double alfa = t.aspectos[a][1];
         const int n_color = int(t.aspectos[a][2]);
         const long color = t.paleta && n_color >= 1 && n_color <= 16 ? t.paleta[n_color] : 0;
+        const AlcancePe alcance = alcance_pe(v, ancha);
         for (int i = 1; i <= 11; ++i) {
             const double lon = std::fabs(e.puntos[i]);
             double p1 = lon + alfa, p2 = lon - alfa;
             if (p1 > 360) p1 -= 360;
             if (p2 < 0) p2 += 360;
-            if (!en_orbe_pe(p1, v, ancha) && !en_orbe_pe(p2, v, ancha)) {
+            if (!alcance.contiene(p1) && !alcance.contiene(p2)) {
                 m.f[i][a] = false;
                 continue;
             }
@@ -85,6 +86,18 @@ void marcas_aspectos_pe(ListaDibujo& l, const Geometria& q, const EntradaHorizon
 }
 
 } // namespace
+
+std::pair<int, int> periodo_grafica(int inicio, int fin, int anio_nacimiento) {
+    auto siglo = [](int a) {
+        if (a < 1000) a += 1900;
+        return a == 1900 ? 2000 : a;
+    };
+    inicio = siglo(inicio);
+    fin = siglo(fin);
+    if (inicio < anio_nacimiento) inicio = anio_nacimiento;
+    if (fin < inicio) fin = inicio;
+    return {inicio, fin};
+}
 
 double intensidad_casa(double u) { return 9.8671 - 1.7853 * u - 0.52271 * u * u + 0.13664 * u * u * u; }
 
@@ -118,7 +131,7 @@ const FilaHorizontal& fila_horizontal(VarianteHorizontal v, bool papel) {
 }
 
 ColoresHorizontal colores_ajustes() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     return {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua, a.color_negro};
 }
 
@@ -171,6 +184,16 @@ int signo_en(const double* e, const int* s, double p, bool inicio) {
 
 GraficaPe construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal& f, MarcasEnCurso& m) {
     GraficaPe g;
+    construye_horizontal(e, f, m, g);
+    return g;
+}
+
+void construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal& f, MarcasEnCurso& m, GraficaPe& g) {
+    std::vector<drawing::Primitiva> guardada = std::move(g.lista.p);
+    guardada.clear();
+    if (guardada.capacity() < 4096) guardada.reserve(8192);
+    g = GraficaPe{};
+    g.lista.p = std::move(guardada);
     g.rotulo_orbe = std::string(f.rotulo_orbe) + text::str_single(e.orbe_dias);
     ListaDibujo& l = g.lista;
     l.fuente = e.fuente;
@@ -179,7 +202,7 @@ GraficaPe construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal&
     const Fecha& n = e.nacimiento;
     const double P = dias(1, 1, e.anio_inicio, 31, 12, e.anio_fin);
     g.dias_periodo = P;
-    if (!(P > 0)) return g;
+    if (!(P > 0)) return;
     const double A_real = dias(n.dia, n.mes, n.anio, 1, 1, e.anio_inicio);
     double A = A_real;
     while (A >= dias_ciclo_pe) A -= dias_ciclo_pe;
@@ -308,7 +331,6 @@ GraficaPe construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal&
         marcas_aspectos_pe(l, q, e, ventana, x, m);
     }
     l.pluma = 1;
-    return g;
 }
 
 void titulos_horizontal(ListaDibujo& l, VarianteHorizontal v, const TitulosHorizontal& t) {

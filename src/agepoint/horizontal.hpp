@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vt::agepoint {
 
@@ -24,6 +25,11 @@ enum class VarianteHorizontal { radix, nodal };
 // sections 0.618034 and 0.381966 of 2191.5 days, as the dates lists take them.
 inline constexpr double dia_punto_bajo = 1354.421511;
 inline constexpr double dia_punto_inversion = 837.078489;
+
+// The window's year rules before a drawing: a year below 1000 is raised by
+// 1900 (1900 itself becomes 2000), a start before the birth year becomes
+// the birth year, and an end before the start becomes the start.
+std::pair<int, int> periodo_grafica(int inicio, int fin, int anio_nacimiento);
 
 // The house intensity at u years into the house.
 double intensidad_casa(double u);
@@ -109,6 +115,8 @@ void ordena_signos(int n, double* entradas, int* signos);
 int signo_en(const double* entradas, const int* signos, double p, bool inicio);
 
 GraficaPe construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal& f, MarcasEnCurso& m);
+// The same into `g`, whose list keeps its storage from the drawing before.
+void construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal& f, MarcasEnCurso& m, GraficaPe& g);
 
 // The page titles of the variant.
 struct TitulosHorizontal {

@@ -1,6 +1,6 @@
 #include "agepoint/marcas_pe.hpp"
 
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ struct Marcas {
 
 PuntosPe dibuja_pe(Surface& s, drawing::GeometriaCarta g, const ParametrosMarcasPe& p, const DibujoPe& d,
                    const LineasPe& lineas) {
-    const auto& aj = settings::ajustes();
+    const auto& aj = settings::ajustes_colores();
     const Color agua = Color(aj.color_agua), fuego = Color(aj.color_fuego), tierra = Color(aj.color_tierra);
     const double u = g.unidad;
     s.set_draw_style(platform::DrawStyle::Solid);

@@ -4,20 +4,23 @@
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::agepoint {
 
 namespace {
 
 platform::Color color_elemento(int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return platform::Color(n >= 1 && n <= 12 ? c[(n - 1) % 4] : a.color_negro);
 }
 
 void glifo(platform::Surface& s, int signo) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name(a.fuente_simbolos);
     s.set_font_size(8);
     s.set_fore_color(color_elemento(signo));
@@ -31,10 +34,13 @@ void glifo(platform::Surface& s, int signo) {
 
 void datos_pagina_casas(platform::Surface& s, const charts::DatosPanelCasas& d, const double* cuspides, double ex,
                         double ey, double u, int* casa_planetas) {
-    const auto& a = settings::ajustes();
-    const platform::Color negro(a.color_negro);
+    const auto& a = settings::ajustes_orbes();
+    const auto& fuentes = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
+    const auto& perfil = settings::ajustes_perfil();
+    const platform::Color negro(colores.color_negro);
     const double x0 = 10 * u;
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(9);
     s.move_to(x0, 100 * u);
     s.print(d.cabecera);
@@ -44,12 +50,12 @@ void datos_pagina_casas(platform::Surface& s, const charts::DatosPanelCasas& d, 
         ++fila;
         const double y = 100 * u + 8 * fila * ey;
         s.move_to(x0, y);
-        if (a.texto_con_simbolos == "S") {
-            s.set_font_name(a.fuente_simbolos);
+        if (perfil.texto_con_simbolos == "S") {
+            s.set_font_name(fuentes.fuente_simbolos);
             const double color = a.tabla_cuerpos[i][2];
-            if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(a.paleta_colores[int(color)]));
+            if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(colores.paleta_colores[int(color)]));
             s.print_continue(std::string(1, char(191 + i)));
-            s.set_font_name(a.fuente_texto);
+            s.set_font_name(fuentes.fuente_texto);
             s.set_fore_color(negro);
         } else {
             s.print_continue(a.codigos_cuerpos[i][1]);

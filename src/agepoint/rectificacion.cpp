@@ -4,7 +4,7 @@
 #include "engine/casas.hpp"
 #include "engine/fechas_calendario.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -43,7 +43,7 @@ LineaPe texto_lista_pe(int n, const std::string& texto, double punto) {
 
 VentanaPe marca_pe_evento(platform::Surface& s, const drawing::GeometriaCarta& g, const ParametrosMarcaEvento& p,
                           const EventoPe& e) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const platform::Color tierra = platform::Color(a.color_tierra);
     const double edad = e.edad < 0 ? e.edad + dias_ciclo_pe : e.edad;
     const VentanaPe v = orbe_pe_natal(e.cuspides, edad, e.orbe_dias);

@@ -6,7 +6,9 @@
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -83,7 +85,7 @@ void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::Geometria
         for (auto& k : fila.pasos)
             if (k == Paso::aspectos) k = Paso::fin;
     drawing::DatosRueda datos =
-        drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes().tabla_cuerpos);
+        drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
     datos.zonas = true;
     datos.inicio_signos = inicio_signos;
     drawing::dibuja_rueda(s, d, g, fila, datos);
@@ -101,7 +103,7 @@ std::string texto_fecha(const Fecha& f, char sep) {
 EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const OpcionesPe& o,
                    const Fecha& interes, const LineasPe& lineas) {
     auto& c = drawing::carta();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const bool papel = g.unidad > 1;
     EdadesPe r;
     r.nacimiento = fecha_de_registro(c.fecha_carta);
@@ -155,7 +157,8 @@ void encabezado_pe(platform::Surface& s, double u, const std::string& tipo, cons
 
 void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, const std::string* lugar,
                    double orbe, const Fecha& interes, const std::string* evento) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
@@ -175,7 +178,7 @@ void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, 
         s.print(linea);
     }
     s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
+    if (orbes.factor_orbe == 1.1) {
         s.set_current_x(10 * u);
         s.print("Good Will Aspects");
     }

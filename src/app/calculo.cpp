@@ -19,7 +19,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ double movimiento_medio_cielo(const engine::EntradaCarta& hoy, const engine::Car
 
 // Rows of the chart the orb table asks for.
 int filas_calculadas() {
-    return std::min(settings::ajustes().n_cuerpos, engine::n_codigos_cuerpo);
+    return std::min(settings::ajustes_orbes().n_cuerpos, engine::n_codigos_cuerpo);
 }
 
 void linea(platform::Surface* s, const std::string& texto) {
@@ -86,10 +87,11 @@ void calcula_momento(std::string& fecha30, const std::string& hora30, const std:
 void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,
              const std::string& lat30, const std::string& lon30) {
     auto& m = motor();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& fuentes = settings::ajustes_fuentes();
     platform::Surface* s = listado().superficie;
     if (s) {
-        s->set_font_name(a.fuente_texto);
+        s->set_font_name(fuentes.fuente_texto);
         tamanio_fuente_listado(*s, listado().ancho_marco);
         s->set_fore_color(platform::rgb(0, 0, 0));
         s->clear();
@@ -135,7 +137,7 @@ void natal() {
     momento_universal(fecha_ut, hora_ut);
     // The record carries the date as the computation's calendar left it.
     arranca(sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli);
-    for (int i = 1; i <= settings::ajustes().n_cuerpos && i <= 60; ++i)
+    for (int i = 1; i <= settings::ajustes_orbes().n_cuerpos && i <= 60; ++i)
         for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
     for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
     grab_tempN("datosn.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,

@@ -2,7 +2,10 @@
 
 #include "engine/casas.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -15,8 +18,8 @@ std::string dos(int v) {
     return v < 10 ? " " + s : s;
 }
 
-void fuente_texto(platform::Surface& s) { s.set_font_name(settings::ajustes().fuente_texto); }
-void fuente_simbolos(platform::Surface& s) { s.set_font_name(settings::ajustes().fuente_simbolos); }
+void fuente_texto(platform::Surface& s) { s.set_font_name(settings::ajustes_fuentes().fuente_texto); }
+void fuente_simbolos(platform::Surface& s) { s.set_font_name(settings::ajustes_fuentes().fuente_simbolos); }
 
 } // namespace
 
@@ -39,7 +42,7 @@ std::string texto_posicion(double x, int& signo) {
 }
 
 long color_elemento(int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     switch ((n - 1) % 4) {
     case 0: return a.color_fuego;
     case 1: return a.color_tierra;
@@ -72,18 +75,20 @@ void convierte_3(std::string& etiqueta, double valor) {
 void convierte_4(int b, double valor, const double* cuspides) {
     platform::Surface* s = listado().superficie;
     if (!s) return;
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
+    const auto& orbes = settings::ajustes_orbes();
+    const auto& perfil = settings::ajustes_perfil();
     tamanio_fuente_listado(*s, listado().ancho_marco);
-    if (a.texto_con_simbolos == "S") {
+    if (perfil.texto_con_simbolos == "S") {
         fuente_simbolos(*s);
-        const int color = static_cast<int>(a.tabla_cuerpos[b][2]);
+        const int color = static_cast<int>(orbes.tabla_cuerpos[b][2]);
         s->set_fore_color(static_cast<platform::Color>(
             color >= 0 && color <= 60 ? a.paleta_colores[color] : a.color_negro));
         s->print_continue(" " + std::string(1, static_cast<char>(191 + b)) + " ");
         fuente_texto(*s);
         s->set_fore_color(static_cast<platform::Color>(a.color_negro));
     } else {
-        s->print_continue(" " + a.codigos_cuerpos[b][1] + " ");
+        s->print_continue(" " + orbes.codigos_cuerpos[b][1] + " ");
     }
     int signo = 0;
     const std::string pos = texto_posicion(valor, signo);

@@ -1,7 +1,9 @@
 #include "app/preferencias.hpp"
 
 #include "engine/estado.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::app {
 
@@ -12,11 +14,12 @@ MarcasMenu& marcas() {
 
 void marcas_activacion() {
     auto& k = marcas();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& perfil = settings::ajustes_perfil();
     const auto& m = engine::motor();
     if (a.estilo_glifos != "std") k.glifos[1] = true;
     else k.glifos[0] = true;
-    k.consejero = a.muestra_consejero == "S";
+    k.consejero = perfil.muestra_consejero == "S";
     static const char* sistemas[] = {"KOCH", "TOPOCENTRIC", "PLACIDUS", "ECUATORIAL", "EQUAL"};
     for (int i = 0; i < 5; ++i)
         if (m.sistema_casas == sistemas[i]) k.casas[i] = true;
@@ -28,7 +31,7 @@ void marcas_activacion() {
 void op_Click(int indice) {
     auto& k = marcas();
     if (indice == 0) k.good_will = !k.good_will;
-    settings::ajustes().factor_orbe = k.good_will ? 1.1 : 1;
+    settings::ajustes_orbes().factor_orbe = k.good_will ? 1.1 : 1;
 }
 
 void zod36_Click(int indice) {
@@ -53,14 +56,14 @@ void sicas36_Click(int indice) {
 
 void tsim_Click(int indice, const std::function<void()>& carga_glifos) {
     if (indice != 0 && indice != 1) return;
-    settings::ajustes().estilo_glifos = indice == 0 ? "std" : "hub";
+    settings::ajustes_fuentes().estilo_glifos = indice == 0 ? "std" : "hub";
     marcas().glifos[0] = indice == 0;
     marcas().glifos[1] = indice == 1;
     if (carga_glifos) carga_glifos();
 }
 
 void muestra_consejero_Click() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     a.muestra_consejero = a.muestra_consejero.empty() || a.muestra_consejero == "N" ? "S" : "N";
     marcas().consejero = a.muestra_consejero == "S";
 }

@@ -7,7 +7,7 @@
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -88,7 +88,7 @@ std::string linea_carta(const std::string& nom20, const std::string& fec20,
                         const std::string& ho20, const std::string& la20,
                         const std::string& lo20, const std::string& ld) {
     const auto& m = engine::motor();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const int n = a.n_cuerpos;
 
     std::string l = trozo(nom20, 1, 35);
@@ -124,7 +124,7 @@ std::string linea_carta(const std::string& nom20, const std::string& fec20,
 }
 
 std::string ruta_trabajo(const std::string& nombre) {
-    return platform::file_in_folder(settings::ajustes().ruta_temp, nombre);
+    return platform::file_in_folder(platform::folders().ruta_temp, nombre);
 }
 
 void grab_tempN(const std::string& nomtemp, const std::string& nom20, const std::string& fec20,

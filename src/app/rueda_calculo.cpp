@@ -5,7 +5,8 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -13,9 +14,10 @@
 namespace vt::app {
 
 bool grafica_W(platform::Surface& s) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& perfil = settings::ajustes_perfil();
     auto& c = drawing::carta();
-    c.muestra_anios.assign(1, a.opciones_dibujo[8] == 1 ? 'S' : 'N');
+    c.muestra_anios.assign(1, perfil.opciones_dibujo[8] == 1 ? 'S' : 'N');
 
     try {
         if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada)

@@ -7,7 +7,8 @@
 #include "drawing/rueda.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
 
 namespace vt::charts {
 namespace {
@@ -25,7 +26,7 @@ void lineas(platform::Surface& s, double x, double y) {
 }
 
 void letra_cabecera(platform::Surface& s) {
-    s.set_fore_color(Color(settings::ajustes().color_agua));
+    s.set_fore_color(Color(settings::ajustes_colores().color_agua));
     s.set_font_bold(false);
     s.set_font_size(7.5);
 }
@@ -35,11 +36,12 @@ void letra_cabecera(platform::Surface& s) {
 void texto_pocket() {
     platform::Surface* s = drawing::contexto().superficie;
     if (!s) return;
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
     // The card on the wheel's own area of the window.
     const auto area = drawing::area_diseno(drawing::rueda_bolsillo_ventana.marco, s->scale_width(), s->scale_height());
     const double W = area.ancho, H = area.alto;
-    s->set_font_name(a.fuente_texto);
+    s->set_font_name(fuentes.fuente_texto);
     letra_cabecera(*s);
     lineas(*s, 0.02 * W, 0.708 * H);
     s->set_fore_color(Color(a.color_negro));
@@ -54,7 +56,7 @@ void pr_texto_huca() {
     letra_cabecera(s);
     // The printed header stands 0.02 of the page height from the left edge.
     lineas(s, 0.02 * H, 0.71 * H);
-    s.set_fore_color(Color(settings::ajustes().color_negro));
+    s.set_fore_color(Color(settings::ajustes_colores().color_negro));
     pr_e_posiciones();
 }
 

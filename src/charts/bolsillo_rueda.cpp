@@ -43,7 +43,7 @@ void grafica_rp() {
 void pr_grafica_rp() {
     const auto& fila = drawing::rueda_bolsillo_papel;
     drawing::dibuja_rueda(platform::superficie_impresion(), drawing::destino_papel(),
-                          anillos(fila, drawing::geometria_papel()), fila, datos_bolsillo());
+                          anillos(fila, drawing::geometria_actual()), fila, datos_bolsillo());
 }
 
 } // namespace vt::charts

@@ -9,7 +9,11 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +26,7 @@ using platform::Color;
 std::string dos(long n) { return n < 10 && n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 Color color_elemento(int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     switch ((n - 1) % 4) {
     case 0: return Color(a.color_fuego);
     case 1: return Color(a.color_tierra);
@@ -32,12 +36,12 @@ Color color_elemento(int n) {
 }
 
 void texto(platform::Surface& s) {
-    s.set_font_name(settings::ajustes().fuente_texto);
-    s.set_fore_color(Color(settings::ajustes().color_negro));
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
+    s.set_fore_color(Color(settings::ajustes_colores().color_negro));
 }
 
 void simbolos(platform::Surface& s, Color c) {
-    s.set_font_name(settings::ajustes().fuente_simbolos);
+    s.set_font_name(settings::ajustes_fuentes().fuente_simbolos);
     s.set_fore_color(c);
 }
 
@@ -55,7 +59,9 @@ const Disposicion kPapel{true, 0.25, 0.15, 2.0, {0.038, 0.105, 0.2}, {0, 0.11, 0
 void tablas(const Disposicion& d, platform::Surface& s) {
     auto& k = drawing::contexto();
     auto& e = drawing::carta();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_textos();
+    const auto& colores = settings::ajustes_colores();
+    const auto& orbes = settings::ajustes_orbes();
     drawing::calcula_zonas(e.cuspides);
     // On the window, the card's area (the wheel's); on paper, the page.
     const auto area = d.papel ? drawing::AreaDiseno{0, 0, s.scale_width(), s.scale_height()}
@@ -66,7 +72,7 @@ void tablas(const Disposicion& d, platform::Surface& s) {
     k.escala_y = 8 * H / 480;
     const double u = k.escala_y;
 
-    s.set_fore_color(Color(a.color_negro));
+    s.set_fore_color(Color(colores.color_negro));
     s.set_font_size(8);
     const double x0 = 0.43 * W, y0 = d.y0 * H;
     s.move_to(x0, y0);
@@ -79,7 +85,7 @@ void tablas(const Disposicion& d, platform::Surface& s) {
     int n = -1;
     const int cuerpos = std::min(bolsillo().n_puntos, 60);
     for (int i = 1; i <= cuerpos; ++i) {
-        if (a.tabla_cuerpos[i][0] != 1) continue;
+        if (orbes.tabla_cuerpos[i][0] != 1) continue;
         ++n;
         fila_cuerpo(s, d.papel, x0, y0 + d.filas * u + n * 1.05 * u, i, e.pos_planetas[i]);
         celda_casa(s, x0 + d.columna2 * W, s.current_y(), e.planetas_2[i]);
@@ -131,18 +137,21 @@ std::string texto_grados(double v, int& signo) {
 }
 
 void fila_cuerpo(platform::Surface& s, bool papel, double x, double y, int b, double longitud) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
+    const auto& perfil = settings::ajustes_perfil();
+    const auto& fuentes = settings::ajustes_fuentes();
     s.move_to(x, y);
-    if (a.texto_con_simbolos == "S") {
+    if (perfil.texto_con_simbolos == "S") {
         const double tam = s.font_size();
         const int ci = std::clamp(int(a.tabla_cuerpos[b][2]), 0, 60);
-        simbolos(s, Color(a.paleta_colores[ci]));
+        simbolos(s, Color(colores.paleta_colores[ci]));
         if (papel) s.set_font_size(0.9 * tam);
         s.print_continue(std::string(1, char(191 + b)) + " ");
         if (papel) s.set_font_size(tam);
         texto(s);
     } else {
-        s.set_font_name(a.fuente_texto);
+        s.set_font_name(fuentes.fuente_texto);
         s.print_continue(a.codigos_cuerpos[b][1] + "  ");
     }
     int k = 0;
@@ -156,7 +165,7 @@ void fila_cuerpo(platform::Surface& s, bool papel, double x, double y, int b, do
     const int h = engine::casa_de_posicion(longitud, drawing::carta().cuspides);
     s.set_fore_color(color_elemento(h));
     s.print_continue(dos(h));
-    s.set_fore_color(Color(a.color_negro));
+    s.set_fore_color(Color(colores.color_negro));
 }
 
 void celda_casa(platform::Surface& s, double x, double y, double valor) {

@@ -3,7 +3,10 @@
 #include "drawing/tablas_carta.hpp"
 #include "engine/angulos.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -12,30 +15,33 @@ namespace {
 
 using platform::Surface;
 
-platform::Color negro() { return platform::Color(settings::ajustes().color_negro); }
+platform::Color negro() { return platform::Color(settings::ajustes_colores().color_negro); }
 
 platform::Color color_elemento(int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return platform::Color(n >= 1 && n <= 12 ? c[(n - 1) % 4] : a.color_negro);
 }
 
 // The point's glyph in its colour, or its code in the text font.
 void rotulo(Surface& s, int i) {
-    const auto& a = settings::ajustes();
-    if (a.texto_con_simbolos == "S") {
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
+    const auto& perfil = settings::ajustes_perfil();
+    const auto& colores = settings::ajustes_colores();
+    if (perfil.texto_con_simbolos == "S") {
         s.set_font_name(a.fuente_simbolos);
-        const double color = a.tabla_cuerpos[i][2];
-        if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(a.paleta_colores[int(color)]));
+        const double color = orbes.tabla_cuerpos[i][2];
+        if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(colores.paleta_colores[int(color)]));
         s.print_continue(std::string(1, char(191 + i)));
         s.set_font_name(a.fuente_texto);
         s.set_fore_color(negro());
     } else {
-        s.print_continue(a.codigos_cuerpos[i][1]);
+        s.print_continue(orbes.codigos_cuerpos[i][1]);
     }
 }
 
-std::string marca_movimiento(int i) { return settings::ajustes().codigos_cuerpos[i][2] == "r" ? "R" : " "; }
+std::string marca_movimiento(int i) { return settings::ajustes_orbes().codigos_cuerpos[i][2] == "r" ? "R" : " "; }
 
 void en_color(Surface& s, int n, const std::string& t, bool fin) {
     s.set_fore_color(color_elemento(n));
@@ -45,7 +51,7 @@ void en_color(Surface& s, int n, const std::string& t, bool fin) {
 }
 
 void glifo_signo(Surface& s, int k, double tam = 0) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name(a.fuente_simbolos);
     if (tam > 0) s.set_font_size(tam);
     s.set_fore_color(color_elemento(k));
@@ -85,7 +91,8 @@ std::string texto_zona(double v, const char* marca) {
 }
 
 void posiciones_cas(Surface& p, Surface& k, const DatosPanelCasas& d, double ey) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     p.clear();
     p.set_font_name(a.fuente_texto);
     k.set_font_name(a.fuente_texto);
@@ -93,7 +100,7 @@ void posiciones_cas(Surface& p, Surface& k, const DatosPanelCasas& d, double ey)
     p.print(d.cabecera);
     int fila = 0;
     for (int i = 1; i <= d.n_puntos; ++i) {
-        if (a.tabla_cuerpos[i][0] != 1) continue;
+        if (orbes.tabla_cuerpos[i][0] != 1) continue;
         ++fila;
         const double y = ey * 8 + ey * 10 * fila;
         p.move_to(1, y);
@@ -118,7 +125,7 @@ void posiciones_cas(Surface& p, Surface& k, const DatosPanelCasas& d, double ey)
 
 void punrep_cas(Surface& s, const DatosPanelCasas& d, double ex, double ey) {
     s.clear();
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.move_to(ex * 2, ey * 3);
     s.print_continue("     INVERT P.   LOW P.");
     for (int i = 1; i <= 12; ++i) {
@@ -134,7 +141,8 @@ void punrep_cas(Surface& s, const DatosPanelCasas& d, double ex, double ey) {
 }
 
 void pr_posiciones_cas(Surface& s, const DatosPanelCasas& d, double ex, double ey, double u) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(9);
@@ -143,7 +151,7 @@ void pr_posiciones_cas(Surface& s, const DatosPanelCasas& d, double ex, double e
     s.print_continue(d.cabecera);
     int fila = 0;
     for (int i = 1; i <= d.n_puntos; ++i) {
-        if (a.tabla_cuerpos[i][0] != 1) continue;
+        if (orbes.tabla_cuerpos[i][0] != 1) continue;
         ++fila;
         const double y = y0 + ey * 8 * fila;
         s.move_to(x0, y);

@@ -8,7 +8,9 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +24,7 @@ CartaGuardada guarda_carta() {
     CartaGuardada g;
     const auto& c = drawing::carta();
     const auto& asp = drawing::aspectos();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const int n = std::clamp(a.n_cuerpos, 0, 60);
     for (int k = 1; k <= 12; ++k) g.cuspides[k] = c.carta_cuspides[k][5];
     for (int b = 1; b <= n; ++b) {
@@ -130,11 +132,12 @@ void escribe(platform::Surface& s, const ElementoTitulo& e, const std::string& t
 }
 
 void fuente(platform::Surface& s, double tam) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(tam);
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(colores.color_negro));
 }
 
 } // namespace
@@ -180,7 +183,7 @@ void pr_titulo_lateral(platform::Surface& s, const TituloLateral& v, const std::
     escribe(s, v.cabecera_1, c1, ex, ey, 1);
     escribe(s, v.cabecera_2, c2, ex, ey, 1);
     s.set_font_size(9);
-    if (settings::ajustes().factor_orbe == 1.1) {
+    if (settings::ajustes_orbes().factor_orbe == 1.1) {
         s.move_to(10 * ex, 60 * ey);
         s.print("Good Will Aspects");
     }

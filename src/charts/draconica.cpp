@@ -38,9 +38,8 @@ drawing::GeometriaCarta marco_draconica(double SW, double SH) {
     return drawing::marco_rueda(drawing::rueda_draconica_ventana.marco, SW, SH);
 }
 
-void pr_titulo_draconica() {
-    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_draconica_papel.titulo,
-                           drawing::contexto().unidad_impresion, engine::motor().tipo_carta, std::string());
+void pr_titulo_draconica(const drawing::GeometriaCarta& g) {
+    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_draconica_papel.titulo, g.unidad, engine::motor().tipo_carta, std::string());
 }
 
 } // namespace vt::charts

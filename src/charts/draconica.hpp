@@ -15,6 +15,6 @@ void transforma_draconica();
 // Centre (SW / 1.6, SH / 2.05), R = SW / 2 * 0.57, scales SW / 640, SH / 480.
 drawing::GeometriaCarta marco_draconica(double SW, double SH);
 
-void pr_titulo_draconica();
+void pr_titulo_draconica(const drawing::GeometriaCarta& g);
 
 } // namespace vt::charts

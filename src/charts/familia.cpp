@@ -10,7 +10,6 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <exception>
@@ -61,7 +60,7 @@ void aspectos_familia(const std::string&, const double* longitudes) {
 }
 
 void pr_aspectos_familia(const std::string&, const double* longitudes) {
-    drawing::traza_aspectos(platform::superficie_impresion(), drawing::destino_papel(), drawing::geometria_papel(),
+    drawing::traza_aspectos(platform::superficie_impresion(), drawing::destino_papel(), drawing::geometria_actual(),
                             longitudes, false, 1, true);
 }
 
@@ -96,9 +95,8 @@ GeometriaCarta pr_grafica_familia() {
     return g;
 }
 
-void pr_texto_familia() {
-    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_familia_papel.titulo,
-                           drawing::contexto().unidad_impresion, "RADIX", "");
+void pr_texto_familia(const GeometriaCarta& g) {
+    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_familia_papel.titulo, g.unidad, "RADIX", "");
 }
 
 } // namespace vt::charts

@@ -34,6 +34,6 @@ void pr_aspectos_familia(const std::string& texto, const double* longitudes);
 // the geometry drawn with, which the window keeps for its redraws.
 drawing::GeometriaCarta grafica_familia(const drawing::GeometriaCarta& marco);
 drawing::GeometriaCarta pr_grafica_familia();
-void pr_texto_familia();
+void pr_texto_familia(const drawing::GeometriaCarta& g);
 
 } // namespace vt::charts

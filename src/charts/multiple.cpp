@@ -8,7 +8,9 @@
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -254,7 +256,7 @@ drawing::GeometriaCarta dibuja_miembro(platform::Surface& s, drawing::Destino d,
     const EspacioCasas e = prepara_rueda(t, o.n_puntos);
     auto& c = drawing::carta();
     const drawing::GeometriaCarta g = coloca_rueda(fila, prop, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    drawing::DatosRueda datos = drawing::datos_carta(o.n_puntos, settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda datos = drawing::datos_carta(o.n_puntos, settings::ajustes_orbes().tabla_cuerpos);
     if (t == TipoRueda::casas) datos.inicio_signos = e.signos_en_casas;
     datos.zonas = true;
     datos.varias_ruedas = true;
@@ -314,8 +316,7 @@ const DobleClientes doble_nodal_clicks{"frmdoble_no_cli",
                                        "&Moon's Node Aspects",
                                        true,
                                        &disposicion_clicks,
-                                       2,
-                                       "It is not possible to perform a Group Analysis with just ONE Client"};
+                                       2};
 const DobleClientes doble_casas_clicks{"frmdoble_ca_cli",
                                        "Double House Chart with Clicks",
                                        "Double House Chart with Clicks for ",
@@ -324,8 +325,7 @@ const DobleClientes doble_casas_clicks{"frmdoble_ca_cli",
                                        "&Moon Node Aspects",
                                        true,
                                        &disposicion_clicks,
-                                       1,
-                                       "It isn't possible doing a Group Analysis with just ONE Client"};
+                                       1};
 
 std::string titulo_dos_nombres(const std::string& prefijo, const std::string& n1, const std::string& n2) {
     const auto nombre = [](const std::string& n) {
@@ -343,15 +343,17 @@ std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const
 
 void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& r1, const std::string& r2,
                     double u) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
+    const auto& orbes = settings::ajustes_orbes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_bold(false);
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(colores.color_negro));
     s.set_font_size(15);
     s.move_to(10 * u, 20 * u);
     s.print(d.caption);
-    const bool good_will = a.factor_orbe == 1.1;
+    const bool good_will = orbes.factor_orbe == 1.1;
     if (d.good_will_bajo_titulo) {
         s.set_font_size(9);
         if (good_will) {
@@ -391,12 +393,14 @@ bool hay_registros(const std::string& archivo, int r1, int r2) {
 }
 
 void texto_presentacion(platform::Surface& s, const Presentacion& p, double u) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& fuentes = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
     const auto& c = drawing::carta();
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_italic(false);
     s.set_font_bold(false);
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(colores.color_negro));
     s.set_font_size(10);
     if (!p.triple) {
         const auto parte = [](const std::string& t, size_t desde, size_t n) {

@@ -143,8 +143,6 @@ struct DobleClientes {
     const DisposicionClientes* disposicion = &disposicion_dobles;
     // The clicks windows: the combined wheel's kind (1 house, 2 nodal); 0 none.
     int tipo_cli = 0;
-    // When a client's record is missing.
-    const char* aviso = "It is not possible to perform a Group Analysis with just ONE Client";
 };
 
 extern const DobleClientes doble_radix_clientes;  // frmdoble_na

@@ -59,9 +59,8 @@ void copia_rueda() {
     for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
 }
 
-void pr_titulo_carta() {
-    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_radix_apaisada.titulo,
-                           drawing::contexto().unidad_impresion, engine::motor().tipo_carta, app::app().lugar_actual);
+void pr_titulo_carta(const drawing::GeometriaCarta& g) {
+    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_radix_apaisada.titulo, g.unidad, engine::motor().tipo_carta, app::app().lugar_actual);
 }
 
 } // namespace vt::charts

@@ -29,7 +29,8 @@ drawing::GeometriaCarta marco_radix(double SW, double SH);
 // Cusps and points of the loaded chart into the wheel arrays.
 void copia_rueda();
 
-// The page heading of the radix and local pages on the print target.
-void pr_titulo_carta();
+// The page heading of the radix and local pages on the print target, in
+// the unit of the page's wheel.
+void pr_titulo_carta(const drawing::GeometriaCarta& g);
 
 } // namespace vt::charts

@@ -12,7 +12,9 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::charts {
 namespace {
@@ -25,7 +27,7 @@ using platform::Surface;
 std::string dos(int v) { return v < 10 ? " " + std::to_string(v) : std::to_string(v); }
 
 Color color_elemento(int signo) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     switch ((signo - 1) % 4) {
     case 0: return static_cast<Color>(a.color_fuego);
     case 1: return static_cast<Color>(a.color_tierra);
@@ -38,7 +40,7 @@ Color color_elemento(int signo) {
 // minutes and "R" for a retrograde point; ends the line.
 void escribe_posicion(Surface& s, double x, double y, double lon, const std::string& marca, bool casa,
                       double tam) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     double signo = 0, grados_signo = 0, grados = 0, minutos = 0, segundos = 0;
     engine::separa_grados(lon, signo, grados_signo, grados, minutos, segundos);
     const int sg = std::max(1, std::min(12, static_cast<int>(signo)));
@@ -78,7 +80,7 @@ void glifo_en(Surface& s, double x, double y, int codigo, double tx, double ty) 
 }
 
 void texto(Surface& s, double x, double y, const std::string& t, double tam) {
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(tam);
     s.set_fore_color(0);
     s.move_to(x, y);
@@ -86,7 +88,7 @@ void texto(Surface& s, double x, double y, const std::string& t, double tam) {
 }
 
 void escribe_recuento(Surface& s, const Recuento& r, double x, double y, double tam, const std::string& sangria) {
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(tam);
     s.set_fore_color(0);
     s.move_to(x, y);
@@ -187,7 +189,7 @@ VistaRejilla vista_rejilla() {
     v.posiciones = drawing::carta().pos_planetas;
     v.posiciones_2 = drawing::carta().planetas_2;
     static std::string marcas[61];
-    for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes().codigos_cuerpos[b][2];
+    for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes_orbes().codigos_cuerpos[b][2];
     v.marcas_movimiento = marcas;
     v.tipo_carta = engine::motor().tipo_carta;
     v.huber = drawing::aspectos().modo_huber == "S";
@@ -267,12 +269,11 @@ void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& list
     const double SW = s.scale_width(), SH = s.scale_height();
     ctx.escala_x = SW / 640;
     ctx.escala_y = SH / 480;
-    ctx.unidad_impresion = 25;
     const double ex = ctx.escala_x, ey = ctx.escala_y;
     const double m = 15 * ex;
     const int n = p.n();
     const double ac = ancho_celda_pagina(SW, m, n), al = 0.038 * SH;
-    const Color negro = static_cast<Color>(settings::ajustes().color_negro);
+    const Color negro = static_cast<Color>(settings::ajustes_colores().color_negro);
     s.set_font_italic(false);
     for (int i = 0; i <= n + 1; ++i)
         s.line(m + 0.01 * SW + i * ac, 0.12 * SH, m + 0.01 * SW + i * ac, 0.12 * SH + n * al, negro);
@@ -310,8 +311,8 @@ void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& list
         }
     }
     if (v.huber) escribe_recuento(s, r, 0, 0.78 * SH, 12, "    ");
-    const double u = ctx.unidad_impresion;
-    s.set_font_name(settings::ajustes().fuente_texto);
+    const double u = drawing::unidad_papel;
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
     s.set_fore_color(0);
@@ -377,12 +378,11 @@ void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<AspectoComparado>&
     const double W = s.scale_width(), H = s.scale_height();
     ctx.escala_x = W / 640;
     ctx.escala_y = H / 480;
-    ctx.unidad_impresion = 25;
-    const double ex = ctx.escala_x, ey = ctx.escala_y, u = ctx.unidad_impresion;
+    const double ex = ctx.escala_x, ey = ctx.escala_y, u = drawing::unidad_papel;
     s.set_font_italic(false);
     const double ac = 0.042 * W, al = 0.0375 * H;
     const int n = p.n();
-    const Color negro = static_cast<Color>(settings::ajustes().color_negro);
+    const Color negro = static_cast<Color>(settings::ajustes_colores().color_negro);
     for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W + i * ac, 0.12 * H, 0.01 * W + i * ac, 0.12 * H + (n + 1) * al, negro);
     for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W, 0.12 * H + i * al, 0.01 * W + (n + 1) * ac, 0.12 * H + i * al, negro);
     for (int k = 1; k <= n; ++k) {
@@ -411,7 +411,7 @@ void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<AspectoComparado>&
             texto(s, 7.7 * ex + c.columna * ac, 50 * ey + r * al, valor, 7);
         }
     }
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(15);
     s.set_fore_color(0);
     s.move_to(10 * u, 20 * u);

@@ -6,7 +6,8 @@
 #include "engine/angulos.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -93,19 +94,20 @@ std::vector<AspectoClick> busca_clicks(const double* p1, const double* p2, int n
 
 void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vector<AspectoClick>& registros,
                    const FilaClicks& fila, bool multiple, FiltroEgo filtro) {
-    const auto& aj = settings::ajustes();
+    const auto& aj = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
     const auto& c = drawing::contexto();
     drawing::ParametrosTrazo p;
     p.geometria = {g.centro_x, g.centro_y, g.radio_aspectos, g.radio_centro, g.giro_carta,
                    c.grados_por_radian, c.pi_dibujo, false};
     p.color_trazo = Color(drawing::aspectos().color_trazo);
-    p.color_negro = Color(aj.color_negro);
+    p.color_negro = Color(colores.color_negro);
 
     const double m = unidad(fila.longitudes, g);
     const bool reducida = fila.sigue_multiple && multiple;
     const double tic = fila.tic * m;
     const double trazos = (reducida ? kTrazosMultiple : fila.trazos) * m;
-    const double ancho = fila.ancho * aj.ancho_fuerte * unidad(fila.unidad_ancho, g) * (reducida ? kAnchoMultiple : 1);
+    const double ancho = fila.ancho * colores.ancho_fuerte * unidad(fila.unidad_ancho, g) * (reducida ? kAnchoMultiple : 1);
     const double R = g.radio_aspectos;
     const int n_aspectos = std::clamp(aj.n_aspectos, 0, kMaxAspectos);
 
@@ -126,7 +128,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
             if (!fila.todos_los_angulos && !conjuncion && !oposicion) continue;
 
             const int nc = int(color);
-            const Color col = nc >= 0 && nc <= kMaxPuntos ? Color(aj.paleta_colores[nc]) : 0;
+            const Color col = nc >= 0 && nc <= kMaxPuntos ? Color(colores.paleta_colores[nc]) : 0;
             platform::DrawStyle ds;
             if (fila.lineas_solidas) s.set_draw_style(platform::DrawStyle::Solid);
             else if (drawing::estilo_de_codigo(estilo, ds)) s.set_draw_style(ds);
@@ -162,7 +164,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
 void aspectos_cli(Surface& s, const drawing::GeometriaCarta& g, const double* p1, const double* p2,
                   const FilaClicks& fila, FiltroEgo filtro) {
     auto& est = drawing::aspectos();
-    const auto& aj = settings::ajustes();
+    const auto& aj = settings::ajustes_orbes();
     if (fila.rotula_good_will) drawing::rotula_good_will();
     est.color_trazo = platform::rgb(255, 255, 255);
     const drawing::TablasOrbes t{aj.tabla_aspectos, aj.tabla_cuerpos, aj.tabla_orbes, aj.n_aspectos};

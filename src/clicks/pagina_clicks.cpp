@@ -5,7 +5,10 @@
 #include "engine/angulos.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -21,7 +24,7 @@ namespace {
 constexpr int kMaxPuntos = 60;
 
 Color color_sector(int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return Color(n >= 1 && n <= 12 ? colores[(n - 1) % 4] : a.color_negro);
 }
@@ -29,19 +32,22 @@ Color color_sector(int n) {
 // The point's label at the current position: its glyph in its colour, or
 // its code; a blank after it, then the text font in black again.
 void rotulo_punto(Surface& s, int i) {
-    const auto& a = settings::ajustes();
-    if (a.texto_con_simbolos == "S") {
+    const auto& a = settings::ajustes_fuentes();
+    const auto& a_colores = settings::ajustes_colores();
+    const auto& orbes = settings::ajustes_orbes();
+    const auto& perfil = settings::ajustes_perfil();
+    if (perfil.texto_con_simbolos == "S") {
         s.set_font_name(a.fuente_simbolos);
-        const int c = int(a.tabla_cuerpos[i][2]);
-        if (c >= 0 && c <= kMaxPuntos) s.set_fore_color(Color(a.paleta_colores[c]));
+        const int c = int(orbes.tabla_cuerpos[i][2]);
+        if (c >= 0 && c <= kMaxPuntos) s.set_fore_color(Color(a_colores.paleta_colores[c]));
         s.print_continue(std::string(1, char(191 + i)) + " ");
     } else {
         s.set_font_name(a.fuente_texto);
-        s.set_fore_color(Color(a.color_negro));
-        s.print_continue(a.codigos_cuerpos[i][1] + " ");
+        s.set_fore_color(Color(a_colores.color_negro));
+        s.print_continue(orbes.codigos_cuerpos[i][1] + " ");
     }
     s.set_font_name(a.fuente_texto);
-    s.set_fore_color(Color(a.color_negro));
+    s.set_fore_color(Color(a_colores.color_negro));
 }
 
 bool retro(const PersonaClicks& p, int i) { return p.marcas && p.marcas[i] == "r"; }
@@ -56,7 +62,8 @@ std::string recorta(const std::string& t) {
 // in the sector's colour; the page pads the sector as a number field, the
 // window's box packs it tighter.
 void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, double paso, bool papel = true) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& a_colores = settings::ajustes_colores();
     int k = 0;
     for (int i = 1; i <= std::min(n, kMaxPuntos); ++i) {
         if (a.tabla_cuerpos[i][0] != 1) continue;
@@ -67,17 +74,19 @@ void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, doubl
         s.print_continue(posicion_sector(p.puntos[i], retro(p, i), sector) + (papel ? "  " : " "));
         s.set_fore_color(color_sector(sector));
         s.print(papel ? text::str_double_field(sector) : std::to_string(sector));
-        s.set_fore_color(Color(a.color_negro));
+        s.set_fore_color(Color(a_colores.color_negro));
     }
 }
 
 // The page's title, then the first header from y on and the good-will line under it.
 void titulo_y_cabecera(Surface& s, std::string_view titulo, const std::string& encabezado, double x, double u,
                        double y) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& a_colores = settings::ajustes_colores();
+    const auto& orbes = settings::ajustes_orbes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
-    s.set_fore_color(Color(a.color_negro));
+    s.set_fore_color(Color(a_colores.color_negro));
     s.set_font_size(15);
     s.move_to(x, 20 * u);
     s.print(titulo);
@@ -85,7 +94,7 @@ void titulo_y_cabecera(Surface& s, std::string_view titulo, const std::string& e
     s.set_current_y(y);
     drawing::imprime_encabezado(s, encabezado, x);
     s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
+    if (orbes.factor_orbe == 1.1) {
         s.set_current_x(x);
         s.print("Good Will Aspects");
     }
@@ -101,10 +110,11 @@ std::string posicion_sector(double pos, bool r, int& sector) {
 }
 
 void posiciones_cli(Surface& caja, const PersonaClicks& p, int n, double ey, const char* titulo) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& a_colores = settings::ajustes_colores();
     caja.clear();
     caja.set_font_name(a.fuente_texto);
-    caja.set_fore_color(Color(a.color_negro));
+    caja.set_fore_color(Color(a_colores.color_negro));
     caja.print(titulo);
     lista(caja, p, n, 1, ey * 5, ey * 10, false);
 }

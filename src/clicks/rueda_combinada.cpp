@@ -8,7 +8,8 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::clicks {
 namespace {
@@ -50,7 +51,7 @@ bool proyecta_combinada(int tipo_rueda, const std::string& cliente_1, const std:
 
 drawing::DatosRueda datos_combinada(int tipo_rueda, const LimitesSignos& limites,
                                     const std::string& superpuesta_doble, bool papel) {
-    drawing::DatosRueda d = drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
     d.inicio_signos = limites.cliente_1;
     d.inicio_signos_2 = limites.cliente_2;
     d.signos_estirados = d.signos_estirados_2 = tipo_rueda == kRuedaCasas;
@@ -71,7 +72,7 @@ drawing::GeometriaCarta graf_cli(platform::Surface& s, int tipo_rueda, const Lim
     const auto& fila = rueda_combinada(tipo_rueda, false);
     const auto& c = drawing::carta();
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    s.set_fore_color(platform::Color(settings::ajustes().color_negro));
+    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila,
                           datos_combinada(tipo_rueda, limites, superpuesta_doble, false));
     return g;

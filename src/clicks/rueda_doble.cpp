@@ -2,7 +2,9 @@
 
 #include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -77,11 +79,13 @@ const DobleClicks doble_clicks{"Doble Clicks Chart", "Doble Clicks Chart for ", 
 
 void pr_texto_doble(platform::Surface& s, const DobleClicks& d, bool superpuesta, const std::string& t1,
                     const std::string& t2, double u) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
+    const auto& orbes = settings::ajustes_orbes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_bold(false);
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(colores.color_negro));
     s.set_font_size(15);
     s.move_to(10 * u, 20 * u);
     s.print(superpuesta ? d.titulo_superpuesta : d.titulo);
@@ -92,7 +96,7 @@ void pr_texto_doble(platform::Surface& s, const DobleClicks& d, bool superpuesta
         drawing::imprime_encabezado(s, *texto, x * u);
     }
     s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
+    if (orbes.factor_orbe == 1.1) {
         s.set_current_x(360 * u);
         s.print("Good Will Aspects");
     }

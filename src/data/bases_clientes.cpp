@@ -10,8 +10,10 @@
 #include "data/selector.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data {
 
@@ -72,11 +74,12 @@ std::optional<std::string> listada(const std::vector<std::string>& tablas, const
 }
 
 void nueva_base() {
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& a_textos = settings::ajustes_textos();
     const std::string tabla_previa = a.tabla_clientes;
     a.tabla_clientes.clear();
     libera_selector();
-    const std::string respuesta = platform::dialogs().input(a.textos[1500], "", "");
+    const std::string respuesta = platform::dialogs().input(a_textos.textos[1500], "", "");
     if (respuesta.empty()) return;
     auto vuelve = [&](const std::string& por_que) {
         aviso(por_que);
@@ -84,12 +87,12 @@ void nueva_base() {
         activa_selector();
     };
     if (auto mal = nombre_base_rechazado(respuesta)) return vuelve(*mal);
-    const std::string ruta = a.ruta_bases + con_extension_mdb(respuesta);
+    const std::string ruta = platform::folders().ruta_bases + con_extension_mdb(respuesta);
     std::error_code ec;
     if (fs::exists(ruta, ec))
         return vuelve("A file called " + ruta + " exists already: choose another name for the new database.");
     try {
-        fs::create_directories(a.ruta_bases, ec);
+        fs::create_directories(platform::folders().ruta_bases, ec);
         Database::create(ruta).close();
     } catch (const platform::DatabaseError& e) {
         return vuelve(std::string("The new database could not be created: ") + e.what());
@@ -99,8 +102,8 @@ void nueva_base() {
 }
 
 void abre_base() {
-    settings::EstadoAjustes& a = settings::ajustes();
-    const std::string elegido = platform::dialogs().open_file("Name of File to Open", a.ruta_bases, "*.mdb");
+    auto& a = settings::ajustes_perfil();
+    const std::string elegido = platform::dialogs().open_file("Name of File to Open", platform::folders().ruta_bases, "*.mdb");
     if (elegido.empty() || elegido == "*.mdb") return;
     if (!es_archivo_access(elegido)) {
         try {
@@ -121,9 +124,9 @@ void abre_base() {
 }
 
 void guarda_como() {
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     const std::string elegido =
-        platform::dialogs().save_file("Save Database As...", a.ruta_bases, "*.mdb", "");
+        platform::dialogs().save_file("Save Database As...", platform::folders().ruta_bases, "*.mdb", "");
     if (elegido.empty() || elegido == "*.mdb") return;
     const std::string destino = con_extension_mdb(elegido);
     if (mismo_archivo(destino, a.base_actual)) {
@@ -152,7 +155,7 @@ void nueva_tabla() {
     if (respuesta.empty()) return;
     const std::string nombre = nombre_nueva_tabla(respuesta);
     if (auto mal = nombre_tabla_rechazado(nombre)) return aviso(*mal);
-    const std::string& base = settings::ajustes().base_actual;
+    const std::string& base = settings::ajustes_perfil().base_actual;
     if (auto igual = listada(tablas_listadas(base), nombre)) {
         platform::dialogs().message("Already Existes a Table called : " + *igual, Buttons::Ok, Icon::None, "");
         return;
@@ -167,7 +170,7 @@ void nueva_tabla() {
 }
 
 void elimina_tabla() {
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     const std::string respuesta =
         platform::dialogs().input("Define Name of Client Table to Elimiante", "", texto_tabla());
     if (respuesta.empty()) return;
@@ -194,7 +197,7 @@ void elimina_tabla() {
 }
 
 void renombra_tabla() {
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     libera_selector();
     const std::string propuesta = text::to_lower(texto_tabla());
     const std::string viejo = platform::dialogs().input(" ", "Define Name for Client Table to Rename", propuesta);
@@ -241,7 +244,7 @@ std::vector<std::string> tablas_listadas(const std::string& ruta) {
 }
 
 std::vector<std::string> lista_tablas() {
-    std::vector<std::string> r = tablas_listadas(settings::ajustes().base_actual);
+    std::vector<std::string> r = tablas_listadas(settings::ajustes_perfil().base_actual);
     if (selector().lista) selector().lista(r);
     return r;
 }

@@ -11,7 +11,7 @@
 #include "engine/tiempo.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data {
 
@@ -33,7 +33,7 @@ bool empieza_sin_caso(const std::string& t, const std::string& p) {
 }
 bool es_de_sistema(const std::string& tabla) { return empieza(tabla, "MSys"); }
 
-std::string texto_idioma(int n) { return settings::ajustes().textos[n]; }
+std::string texto_idioma(int n) { return settings::ajustes_textos().textos[n]; }
 
 // A field of `def` by name, any case.
 const FieldDef* campo(const TableDef& def, const std::string& nombre) {

@@ -5,7 +5,7 @@
 #include "data/zona_horaria.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data {
 
@@ -13,7 +13,7 @@ namespace {
 
 const char* const aviso_pais = "The country may have at most 25 characters, its code and the hyphen included; nothing was stored.";
 
-std::string texto_idioma(int n) { return settings::ajustes().textos[n]; }
+std::string texto_idioma(int n) { return settings::ajustes_textos().textos[n]; }
 
 void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
 

@@ -13,9 +13,10 @@
 #include "engine/fechas_validacion.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::data {
 
@@ -201,9 +202,9 @@ std::string nombre_de_importacion() {
 }
 
 void exporta() {
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     const std::string archivo =
-        platform::dialogs().save_file("Define Name of AAF File to EXPORT", a.ruta_bases, "*.aaf", "aaf");
+        platform::dialogs().save_file("Define Name of AAF File to EXPORT", platform::folders().ruta_bases, "*.aaf", "aaf");
     if (archivo.empty() || archivo == "*.aaf") return;
     std::error_code ec;
     if (fs::exists(archivo, ec) && platform::dialogs().message(archivo + " exists already. Replace it?",
@@ -219,12 +220,12 @@ void importa() {
     const std::string tabla = nombre_de_importacion();
     if (tabla.empty()) return;
     const std::string archivo =
-        platform::dialogs().open_file("Name of AAF File to IMPORT", settings::ajustes().ruta_bases, "*.aaf");
+        platform::dialogs().open_file("Name of AAF File to IMPORT", platform::folders().ruta_bases, "*.aaf");
     if (archivo.empty() || archivo == "*.aaf") return;
     if (platform::dialogs().message("You Have Decided to Import " + archivo, Buttons::OkCancel, Icon::Question,
                                     "") != Answer::Ok)
         return;
-    importa_aaf(settings::ajustes().base_actual, tabla, archivo);
+    importa_aaf(settings::ajustes_perfil().base_actual, tabla, archivo);
 }
 
 } // namespace
@@ -358,12 +359,12 @@ void imas36_Click() {
     const std::string tabla = nombre_de_importacion();
     if (tabla.empty()) return;
     const std::string archivo =
-        platform::dialogs().open_file("Name of Ternivox File to IMPORT", settings::ajustes().ruta_bases, "*.txt");
+        platform::dialogs().open_file("Name of Ternivox File to IMPORT", platform::folders().ruta_bases, "*.txt");
     if (archivo.empty() || archivo == "*.txt") return;
     if (platform::dialogs().message("You have decided to Import " + archivo, Buttons::OkCancel, Icon::Question,
                                     "") != Answer::Ok)
         return;
-    importa_ternivox(settings::ajustes().base_actual, tabla, archivo);
+    importa_ternivox(settings::ajustes_perfil().base_actual, tabla, archivo);
 }
 
 } // namespace vt::data

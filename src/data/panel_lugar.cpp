@@ -9,7 +9,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 // Sections: coordinates and map geometry, the binding of each form, the
 // list handlers, the city handlers, the map handlers.
@@ -45,7 +46,7 @@ bool letra(const std::string& t, std::size_t pos, char c) {
 
 int redondea_par(double x) { return static_cast<int>(std::nearbyint(x)); }  // default mode: half to even
 
-std::string texto(int n) { return settings::ajustes().textos[n]; }
+std::string texto(int n) { return settings::ajustes_textos().textos[n]; }
 
 void avisa(const std::string& m) { platform::dialogs().message(m, platform::Buttons::Ok, platform::Icon::Exclamation, ""); }
 
@@ -122,12 +123,12 @@ PanelLugar::PanelLugar(FormaPanel forma) : v_(vinculo(forma)) { mapa.vista_w = v
 
 std::string PanelLugar::ruta() const {
     if (!ruta_base.empty()) return ruta_base;
-    const settings::EstadoAjustes& a = settings::ajustes();
-    return platform::file_in_folder(a.ruta_datos, a.archivo_atlas.empty() ? "Lugar_MS.mdb" : a.archivo_atlas);
+    const auto& a = settings::ajustes_perfil();
+    return platform::file_in_folder(platform::folders().ruta_datos, a.archivo_atlas.empty() ? "Lugar_MS.mdb" : a.archivo_atlas);
 }
 
 namespace {
-std::string idioma() { return settings::ajustes().codigo_idioma; }
+std::string idioma() { return settings::ajustes_textos().codigo_idioma; }
 } // namespace
 
 void PanelLugar::llena_listas() {

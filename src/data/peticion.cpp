@@ -15,13 +15,14 @@
 #include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data {
 
 namespace {
 
-std::string texto_idioma(int n) { return settings::ajustes().textos[n]; }
+std::string texto_idioma(int n) { return settings::ajustes_textos().textos[n]; }
 void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
 
 double dia(const std::string& f) { return engine::campo_numerico(f, 1, 2); }
@@ -71,7 +72,7 @@ std::string rotulo_peticion(const std::string& ciudad, const std::string& codigo
 
 ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     ResultadoPeticion r;
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     engine::SujetoCarta& s = engine::sujeto();
     EstadoPeticion& p = peticion();
     const std::string extra = e.extra;
@@ -129,7 +130,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
 }
 
 std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool eventos, const std::string& hora_aux) {
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     engine::SujetoCarta& s = engine::sujeto();
     EstadoPeticion& p = peticion();
     const GanchosTecnicas& g = ganchos_tecnicas();

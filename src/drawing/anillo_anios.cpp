@@ -6,7 +6,8 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
 
 #include <cctype>
 #include <cmath>
@@ -37,7 +38,8 @@ std::string fecha_de_registro(const std::string& f) {
 
 void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const ParametrosAnios& p, const double* cusp,
                    int direccion, const std::string* fecha_rueda) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
     const double R = g.radio_carta;
     // The angle unit the last glyph left, as every wheel step reads it.
     const double gpr = contexto().grados_por_radian;
@@ -66,7 +68,7 @@ void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const Parametr
             if (phi > 360) phi -= 360;
             const auto [x1, y1] = en(phi, 1.02 * R);
             const auto [x2, y2] = en(phi, 1.04 * R);
-            s.line(x1, y1, x2, y2, platform::Color(a.color_fuego));
+            s.line(x1, y1, x2, y2, platform::Color(colores.color_fuego));
             if (k != 4) continue;
             if (p.rotulo_en_q) {
                 const double q = 1.08 - 0.02 * std::cos(phi / gpr);
@@ -97,7 +99,7 @@ void numeros_casas(int direccion) {
         numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides, direccion);
 }
 void pr_numeros_casas(int direccion) {
-    numeros_casas(platform::superficie_impresion(), geometria_papel(), anios_papel, carta().cuspides, direccion);
+    numeros_casas(platform::superficie_impresion(), geometria_actual(), anios_papel, carta().cuspides, direccion);
 }
 
 } // namespace vt::drawing

@@ -6,7 +6,8 @@
 #include "drawing/glifos_codigos.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 #include <optional>
@@ -71,13 +72,13 @@ double arco(double desde, double hasta) {
 void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon, int dir, double r1) {
     const auto& c = contexto();
     const bool papel = en_papel(d);
-    const double u = papel ? c.unidad_impresion : 1;
+    const double u = papel ? c.unidad : 1;
     const double a = (180 - dir * lon - dir * c.giro_carta) / c.grados_por_radian;
     const double cs = std::cos(a), sn = std::sin(a);
     std::optional<platform::Color> color;
     if (papel) {
         s.set_draw_width(1);
-        color = platform::Color(settings::ajustes().color_negro);
+        color = platform::Color(settings::ajustes_colores().color_negro);
         s.set_fore_color(*color);
     }
     const auto raya = [&](double desde, double hasta) {
@@ -117,9 +118,9 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
                  int k, int dir) {
     auto& c = contexto();
     auto& e = carta();
-    const auto& cuerpos = settings::ajustes().tabla_cuerpos;
+    const auto& cuerpos = settings::ajustes_orbes().tabla_cuerpos;
     const double lambda = m.exterior ? e.planetas_2[k] : e.pos_planetas[k];
-    const platform::Color negro = platform::Color(settings::ajustes().color_negro);
+    const platform::Color negro = platform::Color(settings::ajustes_colores().color_negro);
 
     if (m.exterior) s.set_fore_color(negro);
     marcas(m, s, d, lambda, dir, r1);
@@ -221,7 +222,7 @@ void coloca_glifo_natal(platform::Surface& caja, int k, double escala) {
             e.radio_glifos[k] += 15;
         }
     }
-    const int codigo = int(settings::ajustes().tabla_cuerpos[k][1]);
+    const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
     if (codigo == 13 || codigo == 14) return;
     const double H = s->scale_height();
     double x = e.radio_glifos[k], y = H - 10 * c.escala_y - escala * e.long_glifos[k], angulo = 0;

@@ -8,7 +8,9 @@
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +42,12 @@ std::string ruta_trabajo(const char* nombre) {
 }
 
 TablasOrbes tablas_radix() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     return {a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, std::min(a.n_aspectos, kMaxAspectos)};
 }
 
 TablasOrbes tablas_sinastria() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     return {a.tabla_aspectos_sinastria, a.tabla_cuerpos_sinastria, a.tabla_orbes_sinastria,
             std::min(a.n_aspectos, kMaxAspectos)};
 }
@@ -54,7 +56,8 @@ TablasOrbes tablas_sinastria() {
 // The angle unit is the one the glyph routine left in contexto(), as for
 // every wheel step.
 ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, int direccion = 0) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
+    const auto& colores = settings::ajustes_colores();
     const auto& c = contexto();
     ParametrosTrazo p;
     p.geometria = {g.centro_x,     g.centro_y,          g.radio_aspectos, g.radio_centro,
@@ -65,16 +68,17 @@ ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g
     p.aspectos = t.aspectos;
     p.n_aspectos = t.n_aspectos;
     p.cuerpos = t.cuerpos;
-    p.paleta = a.paleta_colores;
+    p.paleta = colores.paleta_colores;
     p.oculta_transpersonales = a.asp_transpersonales == "N";
     p.oculta_nodo = a.asp_nodo_lunar == "N";
     p.color_trazo = platform::Color(aspectos().color_trazo);
-    p.color_negro = platform::Color(a.color_negro);
+    p.color_negro = platform::Color(colores.color_negro);
     return p;
 }
 
 ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool varias_ruedas, int direccion) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
+    const auto& orbes = settings::ajustes_orbes();
     ParametrosTrazo p = parametros_comunes(tablas_radix(), g, direccion);
     const bool una_rueda = !varias_ruedas;
     const int ancho_pantalla = int(std::floor(2 * a.ancho_debil + 0.5));
@@ -95,7 +99,7 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
                                                          : int(std::floor(6 * a.ancho_debil + 0.5));
         // On paper a point whose conjunction orb is 0 draws no line; its
         // records stay in the files.
-        p.orbes_conjuncion = a.tabla_orbes;
+        p.orbes_conjuncion = orbes.tabla_orbes;
         p.banda_solida = true;
         break;
     }
@@ -106,7 +110,7 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
 void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
                    bool varias_ruedas, int direccion = 0, bool familia = false, bool con_latitudes = true) {
     auto& est = aspectos();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const std::string lista = ruta_trabajo(kArchivoLista);
     if (en_papel(destino)) escribe_lista(lista, {});
 
@@ -128,7 +132,8 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
 void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fijo, bool impresion,
                              Surface* s, const GeometriaCarta& g) {
     auto& est = aspectos();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
     est.color_trazo = kBlanco;
 
     CartasComparadas cartas{l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2,
@@ -142,7 +147,7 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
     ParametrosTrazo p = parametros_comunes(tablas_sinastria(), g);
     const double escala = impresion ? g.escala_x : 1;
     p.margen = impresion ? 8 * escala : 10;
-    p.factor_ancho = 0.8 * a.ancho_fuerte * escala;
+    p.factor_ancho = 0.8 * colores.ancho_fuerte * escala;
     p.estilo_por_codigo = !impresion;
     p.banda_solida = impresion;
     dibuja_comparados(*s, registros, p);
@@ -162,7 +167,7 @@ bool varias() { return contexto().presentacion_multiple == "S"; }
 void rotula_good_will() {
     auto& est = aspectos();
     if (est.rotulo_good_will) {
-        est.rotulo_good_will(settings::ajustes().factor_orbe == kFactorGoodWill
+        est.rotulo_good_will(settings::ajustes_orbes().factor_orbe == kFactorGoodWill
                                  ? "Good Will Aspects"
                                  : std::string(17, ' '));
     }
@@ -184,7 +189,7 @@ void traza_aspectos(const std::string&, const double* longitudes) {
 }
 
 void pr_traza_aspectos(const std::string&, const double* longitudes) {
-    busca_y_traza(longitudes, destino_papel(), &platform::superficie_impresion(), geometria_papel(), varias());
+    busca_y_traza(longitudes, destino_papel(), &platform::superficie_impresion(), geometria_actual(), varias());
 }
 
 void traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
@@ -194,7 +199,7 @@ void traza_aspectos_comparada(const std::string&, const double* l1, const double
 
 void pr_traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
                                  double orbe_fijo) {
-    busca_y_traza_comparada(l1, l2, orbe_fijo, true, &platform::superficie_impresion(), geometria_papel());
+    busca_y_traza_comparada(l1, l2, orbe_fijo, true, &platform::superficie_impresion(), geometria_actual());
 }
 
 } // namespace vt::drawing

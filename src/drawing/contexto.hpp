@@ -23,7 +23,7 @@ struct ContextoDibujo {
     double radio_aspectos = 0;      // the aspect circle; its lines end inside it
     double pi_dibujo = pi_rueda;    // glyph calls reset it
     double grados_por_radian = grados_por_radian_rueda;
-    double unidad_impresion = 25;   // print units per window pixel
+    double unidad = 1;              // of the geometry installed: 1 on a window, the print unit on paper
     std::string presentacion_multiple = "N";  // "S": several wheels on the surface
     // Caption of the window in form_activo, installed by the window as it
     // registers; the page frame leaves the signature off composite charts.

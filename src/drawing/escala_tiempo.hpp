@@ -12,6 +12,24 @@
 
 namespace vt::drawing {
 
+// Whole calendar years: 1 January of anio_inicio to 31 December of
+// anio_fin(); 0 = none defined.
+struct Periodo {
+    int anio_inicio = 0;
+    int n_anios = 0;
+    int anio_fin() const { return anio_inicio + n_anios - 1; }
+    bool operator==(const Periodo&) const = default;
+};
+
+std::string texto_periodo(const Periodo& p);  // " 2005 to  2007"
+
+// The period prompts' two answers: a start year outside 1000..3000 becomes
+// the current year, the years are held to 1..30. A start or a count that
+// reads 0 (empty, Cancel) gives no period: the caller keeps its own whole.
+std::optional<Periodo> periodo_de_respuestas(const std::string& inicio, const std::string& anios, int anio_actual);
+// Under event analysis: from the year before the event's, three years.
+std::optional<Periodo> periodo_de_evento(const std::string& fecha_evento);
+
 struct EscalaTiempo {
     // Frame.
     double x_izquierda = 0, x_derecha = 0, escala_dia = 0;

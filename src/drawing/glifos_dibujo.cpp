@@ -12,7 +12,10 @@
 #include "drawing/glifos_figuras.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::drawing {
 
@@ -48,18 +51,20 @@ void paso(const Miembro& m, F&& f) {
 Color color_de(long c) { return static_cast<Color>(c); }
 
 Color paleta(double numero) {
-    const auto& a = vt::settings::ajustes();
+    const auto& a = vt::settings::ajustes_colores();
     if (!(numero >= 0 && numero <= 60)) throw Fallo{};
     return color_de(a.paleta_colores[static_cast<int>(std::nearbyint(numero))]);
 }
 
 double fila_cuerpo(int codigo) {
     if (codigo - 31 > 60) throw Fallo{};
-    return vt::settings::ajustes().tabla_cuerpos[codigo - 31][2];
+    return vt::settings::ajustes_orbes().tabla_cuerpos[codigo - 31][2];
 }
 
 void signo(const Miembro& m, double& x, double& y, double& angulo, int codigo, double tam_x) {
-    const auto& a = vt::settings::ajustes();
+    const auto& a = vt::settings::ajustes_colores();
+    const auto& perfil = vt::settings::ajustes_perfil();
+    const auto& fuentes = vt::settings::ajustes_fuentes();
     Surface& s = *m.s;
     switch (codigo) {
     case 1: case 5: case 9: s.set_fore_color(color_de(a.color_fuego)); break;
@@ -68,7 +73,7 @@ void signo(const Miembro& m, double& x, double& y, double& angulo, int codigo, d
     case 4: case 8: case 12: s.set_fore_color(color_de(a.color_agua)); break;
     default: break;
     }
-    const std::string& contorno = m.impresion ? a.contorno_impresion : a.contorno_pantalla;
+    const std::string& contorno = m.impresion ? perfil.contorno_impresion : perfil.contorno_pantalla;
     const int caracter = caracter_signo(codigo, contorno == "S");
 
     const double G = 180 / kPiSigno;
@@ -98,7 +103,7 @@ void signo(const Miembro& m, double& x, double& y, double& angulo, int codigo, d
     paso(m, [&] {
         if (caracter < 0 || caracter > 255) throw Fallo{};
         vt::platform::DeviceFont f;
-        f.face = a.fuente_simbolos;
+        f.face = fuentes.fuente_simbolos;
         f.height = -static_cast<int>(std::nearbyint(20 * n / T));
         f.escapement = static_cast<int>(std::nearbyint(10 * angulo));
         s.text_out_pixels(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)),
@@ -153,7 +158,10 @@ void glifo_de_mapa(const Miembro& m, double x, double y, double angulo, int codi
 
 void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
     if (!m.s) return;
-    const auto& a = vt::settings::ajustes();
+    const auto& a = vt::settings::ajustes_colores();
+    const auto& orbes = vt::settings::ajustes_orbes();
+    const auto& fuentes = vt::settings::ajustes_fuentes();
+    const auto& perfil = vt::settings::ajustes_perfil();
     ContextoDibujo& ctx = contexto();
     Surface& s = *m.s;
     try {
@@ -162,9 +170,9 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
         ctx.grados_por_radian = 180 / kPiMapa;
         s.set_draw_style(vt::platform::DrawStyle::Solid);
         if (m.impresion) {
-            const bool negrita = a.planetas_negrita == "S";
+            const bool negrita = fuentes.planetas_negrita == "S";
             s.set_draw_width(negrita ? (m.previa ? 3 : 5) : 1);
-        } else if (codigo <= 12 && a.contorno_pantalla == "S") {
+        } else if (codigo <= 12 && perfil.contorno_pantalla == "S") {
             s.set_draw_width(1);
         }
 
@@ -174,9 +182,9 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
         if (es_terminal(codigo)) color = color_de(a.color_fuego);
         // The markers and marks have no angle: no row reaches them.
         if (const double angulo_codigo = angulo_glifo_aspecto(codigo); angulo_codigo >= 0) {
-            for (int i = 1; i <= a.n_aspectos && i <= 18; ++i)
-                if (a.tabla_aspectos[i][1] == angulo_codigo)
-                    paso(m, [&] { color = paleta(a.tabla_aspectos[i][2]); });
+            for (int i = 1; i <= orbes.n_aspectos && i <= 18; ++i)
+                if (orbes.tabla_aspectos[i][1] == angulo_codigo)
+                    paso(m, [&] { color = paleta(orbes.tabla_aspectos[i][2]); });
         }
         if (codigo > 31 && !es_terminal(codigo)) {
             paso(m, [&] { color = paleta(fila_cuerpo(codigo)); });
@@ -185,7 +193,7 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
         ctx.pi_dibujo = 4 * std::atan(1.0);
 
         if (es_figura(codigo)) {
-            dibuja_figura(s, codigo, x, y, tam_x, color, ctx.pi_dibujo, a.estilo_glifos);
+            dibuja_figura(s, codigo, x, y, tam_x, color, ctx.pi_dibujo, fuentes.estilo_glifos);
             if (m.impresion) {
                 if (codigo >= 48) s.move_to(x, y);
                 s.set_draw_width(1);

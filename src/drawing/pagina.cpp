@@ -4,7 +4,8 @@
 #include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::drawing {
 
@@ -15,7 +16,7 @@ using vt::platform::Surface;
 const std::string kTituloCompuesta = "Composite Radix Chart";
 
 std::string texto_pie() {
-    return "Prepared with Vantorell " + vt::settings::ajustes().version_programa;
+    return "Prepared with Vantorell " + vt::settings::ajustes_perfil().version_programa;
 }
 
 bool lleva_firma() {
@@ -49,10 +50,11 @@ struct Disposicion {
 };
 
 void marco_impresion(Surface& s, const Disposicion& d) {
-    const auto& a = vt::settings::ajustes();
+    const auto& a = vt::settings::ajustes_perfil();
+    const auto& fuentes = vt::settings::ajustes_fuentes();
     const double W = s.scale_width(), H = s.scale_height();
 
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(9);
     if (a.muestra_consejero == "S") {
         // Right-aligned one character at a time at a fixed pitch, so that the
@@ -88,7 +90,7 @@ void marco_impresion(Surface& s, const Disposicion& d) {
 
 void pie_pagina(Surface& s) {
     FuenteGuardada guardada(s);
-    s.set_font_name(vt::settings::ajustes().fuente_texto);
+    s.set_font_name(vt::settings::ajustes_fuentes().fuente_texto);
     s.set_font_bold(false);
     s.set_font_italic(false);
     s.set_font_size(8);

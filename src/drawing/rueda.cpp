@@ -10,7 +10,10 @@
 #include "drawing/zonas_casas.hpp"
 #include "platform/single.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +29,7 @@ using platform::Surface;
 
 constexpr double kPiRueda = pi_rueda;
 constexpr double kPantalla = 640.0 / 480.0;  // the screen the windows were designed on
-constexpr double kUnidadPapel = 25;
+constexpr double kUnidadPapel = unidad_papel;
 
 using P = Paso;
 using C = Circulo;
@@ -388,7 +391,7 @@ GeometriaCarta marco_rueda(const MarcoRueda& m, double ancho_total, double alto_
 }
 
 GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta g, double cuspide_1) {
-    const auto& aj = settings::ajustes();
+    const auto& aj = settings::ajustes_perfil();
     const double R = g.radio_carta;
     const double asp = a.del_perfil ? aj.razon_aspectos : a.aspectos;
     const double pla = a.del_perfil ? aj.razon_planetas : a.planetas;
@@ -431,7 +434,7 @@ struct Composicion {
         return p.direccion == 1 ? 180 - (d + g.giro_carta) : 180 + (d + g.giro_carta);
     }
     std::optional<Color> negro(bool si) const {
-        return si ? std::optional<Color>(Color(settings::ajustes().color_negro)) : std::nullopt;
+        return si ? std::optional<Color>(Color(settings::ajustes_colores().color_negro)) : std::nullopt;
     }
     void radial(double angulo, double desde, double hasta, std::optional<Color> c) const {
         const double a = angulo / gpr();
@@ -567,12 +570,13 @@ struct Composicion {
     }
 
     static Color color_de(ColorRueda c) {
-        const auto& a = settings::ajustes();
+        const auto& a = settings::ajustes_colores();
         return Color(c == ColorRueda::fuego ? a.color_fuego : c == ColorRueda::aire ? a.color_aire : a.color_negro);
     }
 
     void casas() const {
-        const auto& a = settings::ajustes();
+        const auto& a = settings::ajustes_fuentes();
+        const auto& colores = settings::ajustes_colores();
         const char* const ejes[13] = {"", "AC", "", "", "IC", "", "", "DC", "", "", "MC", "", ""};
         const platform::Font guardada = s.font();
         const double esc = p.rotulo_por_escala_y ? g.escala_y : g.escala_x;
@@ -599,7 +603,7 @@ struct Composicion {
             s.print_continue(eje ? std::string(ejes[h]) : std::to_string(h));
             if (p.restaura_pluma) s.set_fore_color(antes);
         }
-        if (p.negro_tras_rotulos) s.set_fore_color(Color(a.color_negro));
+        if (p.negro_tras_rotulos) s.set_fore_color(Color(colores.color_negro));
         if (p.restaura_pluma) {
             s.set_font_name(guardada.name);
             s.set_font_size(guardada.size);
@@ -608,12 +612,13 @@ struct Composicion {
 
     // One chart's house lines from `desde` to `hasta`, numbers just inside `hasta`.
     void casas_de(const double* cusp, double desde, double hasta) const {
-        const auto& a = settings::ajustes();
+        const auto& a = settings::ajustes_colores();
+        const auto& fuentes = settings::ajustes_fuentes();
         const Color fuego = Color(a.color_fuego), negro = Color(a.color_negro);
         for (int h = 1; h <= 12; ++h) {
             const double ang = angulo(cusp[h]);
             radial(ang, desde, hasta, h == 1 || h == 4 || h == 7 || h == 10 ? fuego : negro);
-            s.set_font_name(a.fuente_texto);
+            s.set_font_name(fuentes.fuente_texto);
             s.set_font_size(p.tam_numero_dos_cartas);
             s.set_font_bold(false);
             const double F = s.font_size();
@@ -741,10 +746,10 @@ struct Composicion {
             instala(g);
             break;
         case Paso::circulo_exterior:
-            s.circle(g.centro_x, g.centro_y, g.radio_carta, Color(settings::ajustes().color_negro));
+            s.circle(g.centro_x, g.centro_y, g.radio_carta, Color(settings::ajustes_colores().color_negro));
             break;
         case Paso::circulo_aspectos:
-            s.circle(g.centro_x, g.centro_y, g.radio_aspectos, Color(settings::ajustes().color_negro));
+            s.circle(g.centro_x, g.centro_y, g.radio_aspectos, Color(settings::ajustes_colores().color_negro));
             break;
         case Paso::disco_centro:
             s.set_draw_width(4);
@@ -790,14 +795,15 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
     d.cuspides_2 = e.cuspides_2;
     d.n_puntos = n_puntos;
     d.interruptores = interruptores;
-    d.opciones = settings::ajustes().opciones_dibujo;
+    d.opciones = settings::ajustes_perfil().opciones_dibujo;
     d.varias_ruedas = contexto().presentacion_multiple == "S";
     return d;
 }
 
 void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
                    const std::string& lugar) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
@@ -817,7 +823,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
         s.print(linea);
     }
     s.set_font_size(9);
-    if (t.good_will && a.factor_orbe == 1.1) {
+    if (t.good_will && orbes.factor_orbe == 1.1) {
         s.set_current_x(t.x * u);
         s.print("Good Will Aspects");
     }

@@ -30,7 +30,7 @@ void instala(const GeometriaCarta& g) {
     c.giro_carta = g.giro_carta;
     c.pi_dibujo = g.pi_dibujo;
     c.grados_por_radian = g.grados_por_radian;
-    if (g.unidad > 1) c.unidad_impresion = g.unidad;
+    c.unidad = g.unidad;
 }
 
 GeometriaCarta geometria_actual() {
@@ -49,12 +49,7 @@ GeometriaCarta geometria_actual() {
     g.giro_carta = c.giro_carta;
     g.pi_dibujo = c.pi_dibujo;
     g.grados_por_radian = c.grados_por_radian;
-    return g;
-}
-
-GeometriaCarta geometria_papel() {
-    GeometriaCarta g = geometria_actual();
-    g.unidad = contexto().unidad_impresion;
+    g.unidad = c.unidad;
     return g;
 }
 

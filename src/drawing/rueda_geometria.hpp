@@ -12,6 +12,8 @@ namespace vt::drawing {
 // every primitive of every wheel.
 inline constexpr double pi_rueda = 3.141597;
 inline constexpr double grados_por_radian_rueda = 180 / pi_rueda;
+// Print units per window pixel of a page (the pocket page has its own).
+inline constexpr double unidad_papel = 25;
 
 struct GeometriaCarta {
     double centro_x = 0;
@@ -46,10 +48,9 @@ PuntoRueda punto_en(const GeometriaCarta& g, double angulo, double r);
 // The frames and rings of each wheel are rows of the wheel composer
 // (drawing/rueda.hpp).
 
-// Into contexto(); on paper (unidad > 1) also unidad_impresion.
+// Into contexto(), the unit with it.
 void instala(const GeometriaCarta& g);
-// What contexto() holds now; on paper with its print unit.
+// What contexto() holds now, with its unit (the page's on paper).
 GeometriaCarta geometria_actual();
-GeometriaCarta geometria_papel();
 
 } // namespace vt::drawing

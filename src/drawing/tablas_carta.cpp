@@ -8,7 +8,10 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 
 namespace vt::drawing {
@@ -25,7 +28,7 @@ int signo_de(double lon) {
 } // namespace
 
 void color_elemento(Surface& s, int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     if (n < 1 || n > 12) return;
     const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     s.set_fore_color(platform::Color(colores[(n - 1) % 4]));
@@ -33,10 +36,11 @@ void color_elemento(Surface& s, int n) {
 
 namespace {
 void negro(Surface& s, double tam_texto = 0) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& a_colores = settings::ajustes_colores();
     s.set_font_name(a.fuente_texto);
     if (tam_texto > 0) s.set_font_size(tam_texto);
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(a_colores.color_negro));
 }
 
 } // namespace
@@ -44,7 +48,7 @@ void negro(Surface& s, double tam_texto = 0) {
 // The sign glyph of a longitude in its element colour, then text in black.
 void glifo_signo(Surface& s, double lon, const std::string& despues, double tam_glifo, double tam_texto) {
     const int signo = signo_de(lon);
-    s.set_font_name(settings::ajustes().fuente_simbolos);
+    s.set_font_name(settings::ajustes_fuentes().fuente_simbolos);
     if (tam_glifo > 0) s.set_font_size(tam_glifo);
     color_elemento(s, signo);
     s.print_continue(std::string(1, char(239 + signo)) + despues);
@@ -62,11 +66,14 @@ std::string recorta(const std::string& t) {
 
 // The body's own label: its glyph or its abbreviation, at the current position.
 void rotulo_cuerpo(Surface& s, int i) {
-    const auto& a = settings::ajustes();
-    if (a.texto_con_simbolos == "S") {
-        s.set_font_name(a.fuente_simbolos);
+    const auto& a = settings::ajustes_orbes();
+    const auto& perfil = settings::ajustes_perfil();
+    const auto& fuentes = settings::ajustes_fuentes();
+    const auto& a_colores = settings::ajustes_colores();
+    if (perfil.texto_con_simbolos == "S") {
+        s.set_font_name(fuentes.fuente_simbolos);
         const double color = a.tabla_cuerpos[i][2];
-        if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(a.paleta_colores[int(color)]));
+        if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(a_colores.paleta_colores[int(color)]));
         s.print_continue(std::string(1, char(191 + i)));
         negro(s);
     } else {
@@ -76,7 +83,7 @@ void rotulo_cuerpo(Surface& s, int i) {
 
 namespace {
 std::string con_marca(int i) {
-    const bool retro = settings::ajustes().codigos_cuerpos[i][2] == "r";
+    const bool retro = settings::ajustes_orbes().codigos_cuerpos[i][2] == "r";
     return texto_posicion(carta().pos_planetas[i]) + (retro ? "R" : " ");
 }
 
@@ -96,7 +103,7 @@ engine::ReglaCasas regla_en_curso() {
 void casa_en_color(Surface& s, int casa) {
     color_elemento(s, casa);
     s.print_continue(dos_caracteres(casa));
-    s.set_fore_color(platform::Color(settings::ajustes().color_negro));
+    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
 }
 
 namespace {
@@ -120,7 +127,8 @@ std::string texto_posicion(double lon) {
 void tabla_posiciones() { tabla_posiciones(fija_num_puntos(), regla_en_curso()); }
 
 void tabla_posiciones(int n, engine::ReglaCasas regla) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     const auto& c = contexto();
     const auto& e = carta();
     if (Surface* p = c.pic_pos) {
@@ -133,7 +141,7 @@ void tabla_posiciones(int n, engine::ReglaCasas regla) {
         s.print_continue(recorta(engine::motor().texto_zodiaco));
         int fila = 0;
         for (int i = 1; i <= n; ++i) {
-            if (a.tabla_cuerpos[i][0] != 1) continue;
+            if (orbes.tabla_cuerpos[i][0] != 1) continue;
             ++fila;
             const double y = c.escala_y * 8 + c.escala_y * 10 * fila;
             s.move_to(1, y);
@@ -146,7 +154,7 @@ void tabla_posiciones(int n, engine::ReglaCasas regla) {
     } else {
         // No box to write into: the houses are still what later windows read.
         for (int i = 1; i <= n; ++i)
-            if (a.tabla_cuerpos[i][0] == 1) casa_de(i, regla);
+            if (orbes.tabla_cuerpos[i][0] == 1) casa_de(i, regla);
     }
     if (Surface* p = c.pic_cas) {
         Surface& s = *p;
@@ -168,7 +176,7 @@ void tabla_zonas_casas() {
     if (!c.pic_datos) return;
     Surface& s = *c.pic_datos;
     s.clear();
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     muestra(s);
     s.move_to(c.escala_x * 3, 1);
     s.print_continue("    INVERT P.    LOW P.");
@@ -181,12 +189,13 @@ void tabla_zonas_casas() {
     }
 }
 
-void pr_tablas() {
-    const auto& a = settings::ajustes();
+void pr_tablas(const GeometriaCarta& g) {
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     const auto& c = contexto();
     const auto& e = carta();
     Surface& s = platform::superficie_impresion();
-    const double u = c.unidad_impresion;
+    const double u = g.unidad;
     const double x0 = 10 * u, y0 = 100 * u;
     const bool huber = aspectos().modo_huber == "S";
 
@@ -199,7 +208,7 @@ void pr_tablas() {
     const int n = fija_num_puntos();
     int fila = 0;
     for (int i = 1; i <= n; ++i) {
-        if (a.tabla_cuerpos[i][0] != 1) continue;
+        if (orbes.tabla_cuerpos[i][0] != 1) continue;
         ++fila;
         const double y = y0 + c.escala_y * 8 * fila;
         s.move_to(x0, y);

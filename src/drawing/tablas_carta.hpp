@@ -5,11 +5,12 @@
 //                      pic_cas (contexto()), cleared first
 //   tabla_zonas_casas  Invert and Low Points into the box pic_datos
 //   pr_tablas          all of them onto the landscape page being printed,
-//                      after the print wheel (its scales and unit)
+//                      after the print wheel, in the unit of its geometry
 // Text in fuente_texto; body and sign glyphs are characters of the symbol
 // font (body i: 191 + i, sign s: 239 + s) in their palette and element
 // colours. The positions tables set num_puntos (11 in the Huber mode, else
 // n_cuerpos) and carta().casa_planetas of every listed body.
+#include "drawing/rueda_geometria.hpp"
 #include "engine/casas.hpp"
 
 #include <string>
@@ -40,6 +41,6 @@ void tabla_posiciones();
 // by the rule given rather than by the chart kind on display.
 void tabla_posiciones(int n, engine::ReglaCasas regla);
 void tabla_zonas_casas();
-void pr_tablas();
+void pr_tablas(const GeometriaCarta& g);
 
 } // namespace vt::drawing

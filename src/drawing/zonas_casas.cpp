@@ -76,7 +76,7 @@ void zonas_casas(int direccion) {
     else calcula_zonas(carta().cuspides, direccion);
 }
 void pr_zonas_casas(int direccion) {
-    zonas_casas(platform::superficie_impresion(), destino_papel(), geometria_papel(), carta().cuspides, varias(),
+    zonas_casas(platform::superficie_impresion(), destino_papel(), geometria_actual(), carta().cuspides, varias(),
                 direccion);
 }
 

@@ -2,7 +2,9 @@
 
 #include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 
@@ -13,10 +15,10 @@ using platform::Surface;
 
 constexpr double u = 25;  // print unit of every page
 
-platform::Color negro() { return platform::Color(settings::ajustes().color_negro); }
+platform::Color negro() { return platform::Color(settings::ajustes_colores().color_negro); }
 
 platform::Color color_elemento(int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const long colores[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return platform::Color(n >= 1 && n <= 12 ? colores[elemento_de(n) - 1] : a.color_negro);
 }
@@ -40,7 +42,7 @@ void texto_en(Surface& s, double x, double y, const std::string& t) {
 // A sign glyph of the symbol font in its element's colour, then text and
 // black again.
 void glifo_signo(Surface& s, int signo, bool fin_linea) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name(a.fuente_simbolos);
     s.set_fore_color(color_elemento(signo));
     const std::string g(1, char(239 + signo));
@@ -80,7 +82,8 @@ void cada_entrada(const ResultadoConteo& r, F f) {
 
 // The lines of the Richard Idemon table, on the window or on paper.
 void idemon(Surface& s, const ResultadoIdemon& r, MiembroGlifo glifo, bool papel) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     fuente(s, a.fuente_texto, 10, false);
     s.move_to(s.scale_left(), 1000);
     double y_aislados = 3500;
@@ -96,7 +99,7 @@ void idemon(Surface& s, const ResultadoIdemon& r, MiembroGlifo glifo, bool papel
         columna(s, 15);
         s.print(numero_impreso(r.total[c]));
         if (const int p = r.aislado[c]) {
-            const int codigo = 31 + int(a.tabla_cuerpos[p][1]);
+            const int codigo = 31 + int(orbes.tabla_cuerpos[p][1]);
             double x = s.current_x() + 2200, y = s.current_y() - 100, ang = 0, tx = 30;
             glifo(x, y, ang, codigo, tx, 30);
             const double sigue_y = s.current_y() + 120;
@@ -154,7 +157,7 @@ void lineas(Surface& s, const std::vector<LineaBalance>& l) {
 } // namespace
 
 void conteo_dinamico(Surface& s, const ResultadoConteo& r) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     const PresentacionConteo& p = presentacion_ventana();
     s.set_fore_color(negro());
     const double SW = s.scale_width();
@@ -196,7 +199,7 @@ void conteo_dinamico(Surface& s, const ResultadoConteo& r) {
 }
 
 void pagina_conteo(Surface& s, const ResultadoConteo& r) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     const PresentacionConteo& p = presentacion_pagina();
     const double W = s.scale_width();
     const double ex = float(W / 640), ey = float(s.scale_height() / 480);
@@ -246,13 +249,13 @@ void pagina_conteo(Surface& s, const ResultadoConteo& r) {
 }
 
 void balance_energia(Surface& s, const ResultadoBalance& r) {
-    fuente(s, settings::ajustes().fuente_texto, 9.6, false);
+    fuente(s, settings::ajustes_fuentes().fuente_texto, 9.6, false);
     s.move_to(s.scale_left(), 1000);
     lineas(s, lineas_balance(r, etiquetas_balance_ventana()));
 }
 
 void pagina_balance(Surface& s, const ResultadoBalance& r) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name("Arial");
     s.print("  ");
     fuente(s, a.fuente_texto, 9, false);
@@ -267,7 +270,7 @@ void pagina_idemon(Surface& s, const ResultadoIdemon& r, MiembroGlifo glifo) { i
 
 void titulo_pagina(Surface& s, const std::string& titulo, double columna_cabecera,
                    const std::string& encabezado) {
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
     s.move_to(10 * u, 10 * u);
@@ -297,7 +300,7 @@ const char* const texto_solo_tropical = "The balances are computed for the tropi
 bool es_sideral(const std::string& texto_zodiaco) { return texto_zodiaco == " SIDERAL "; }
 
 void aviso_sideral(Surface& s, double x, double y, double tam) {
-    fuente(s, settings::ajustes().fuente_texto, tam, false);
+    fuente(s, settings::ajustes_fuentes().fuente_texto, tam, false);
     s.set_fore_color(negro());
     s.move_to(x, y);
     s.print(texto_solo_tropical);

@@ -3,7 +3,8 @@
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
 
 #include <cmath>
 
@@ -64,7 +65,7 @@ const Pila pilas[9] = {
                 {"defensi-", false, "defensive"}, {"ve", false, ""}}},
 };
 
-Color negro() { return Color(settings::ajustes().color_negro); }
+Color negro() { return Color(settings::ajustes_colores().color_negro); }
 
 void texto(Surface& s, double x, double y, const std::string& t) {
     s.move_to(x, y);
@@ -102,7 +103,8 @@ double intensidad_cuadrante(double d) {
 
 MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaCuadrantes& f,
                                     const double* pos) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
     const double W = s.scale_width(), H = s.scale_height();
     const double gx = f.papel ? W / 640 : double(float(W / 640));
     const double gy = f.papel ? H / 480 : double(float(H / 480));
@@ -149,7 +151,7 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
 
     // Labels: the window's font; on paper Arial, bold, italic.
     auto fuente = [&](double tam_ventana, double tam_papel, bool cursiva) {
-        s.set_font_name(f.papel ? std::string("Arial") : a.fuente_texto);
+        s.set_font_name(f.papel ? std::string("Arial") : fuentes.fuente_texto);
         s.set_font_bold(f.papel);
         s.set_font_italic(f.papel && cursiva);
         s.set_font_size(f.papel ? tam_papel : tam_ventana);
@@ -230,7 +232,7 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
 }
 
 void titulo_cuadrantes(Surface& s, const std::string& tipo, const std::string& encabezado) {
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
     texto(s, 500, 500, "Dynamic Quadrants for " + tipo + " Chart");

@@ -7,7 +7,10 @@
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -20,10 +23,10 @@ using platform::Surface;
 
 constexpr double u = 25;
 
-Color negro() { return Color(settings::ajustes().color_negro); }
+Color negro() { return Color(settings::ajustes_colores().color_negro); }
 
 Color color_elemento(int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return Color(c[elemento_de(n) - 1]);
 }
@@ -41,7 +44,7 @@ FillStyle trama_modalidad(int n) {
 }
 
 void simbolo(Surface& s, int codigo, Color c, bool fin_linea) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name(a.fuente_simbolos);
     s.set_fore_color(c);
     const std::string g(1, char(codigo));
@@ -53,19 +56,22 @@ void simbolo(Surface& s, int codigo, Color c, bool fin_linea) {
 
 // The row's label: the body's symbol in its colour, or its two-character code.
 void rotulo_cuerpo(Surface& s, int i, double factor_simbolo) {
-    const auto& a = settings::ajustes();
-    if (a.texto_con_simbolos == "S") {
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
+    const auto& perfil = settings::ajustes_perfil();
+    if (perfil.texto_con_simbolos == "S") {
         const double tam = s.font_size();
         s.set_font_name(a.fuente_simbolos);
         s.set_font_size(tam * factor_simbolo);
-        const int nc = int(a.tabla_cuerpos[i][2]);
-        s.set_fore_color(Color(nc >= 0 && nc <= 60 ? a.paleta_colores[nc] : a.color_negro));
+        const int nc = int(orbes.tabla_cuerpos[i][2]);
+        s.set_fore_color(Color(nc >= 0 && nc <= 60 ? colores.paleta_colores[nc] : colores.color_negro));
         s.print_continue(std::string(1, char(191 + i)) + " ");
         s.set_font_name(a.fuente_texto);
         s.set_font_size(tam);
         s.set_fore_color(negro());
     } else {
-        s.print_continue(a.codigos_cuerpos[i][1] + " ");
+        s.print_continue(orbes.codigos_cuerpos[i][1] + " ");
     }
 }
 
@@ -133,7 +139,7 @@ void fuerza_personalidad(Surface& s, const TablaFuerza& t, bool papel, double ex
 }
 
 void leyenda(Surface& s) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const double W = s.scale_width(), H = s.scale_height();
     const double b = 0.02 * H, w = 0.05 * W;
     struct Fila {
@@ -214,18 +220,18 @@ bool guarda_sal_ener(const std::string& ruta, const std::vector<RegistroEnergia>
 
 void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, const AnalisisEnergia& a,
                      bool firma) {
-    const auto& aj = settings::ajustes();
+    const auto& aj = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
     const double W = s.scale_width(), H = s.scale_height();
     const double ex = f.papel ? W / 640 : double(float(W / 640));
     const double ey = f.papel ? H / 480 : double(float(H / 480));
     auto& ctx = drawing::contexto();
     ctx.escala_x = ex;
     ctx.escala_y = ey;
-    if (f.papel) ctx.unidad_impresion = u;
     auto y_de = [&](double v) { return H - (60 + f.por_unidad * v) * ey; };
     const double x_tabla = f.papel ? 10 * u : 1;
 
-    s.set_font_name(aj.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(f.tam_texto);
     s.set_font_bold(false);
     s.set_font_italic(false);

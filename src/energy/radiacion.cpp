@@ -1,7 +1,7 @@
 #include "energy/radiacion.hpp"
 
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <cmath>
 
@@ -89,7 +89,7 @@ void dibuja_radiacion(platform::Surface& s, drawing::Destino d, const drawing::G
         const double a = (180 - (c[i] - c[1])) / kGrados;
         if (drawing::en_papel(d))
             s.line(cx, cy, cx + largo * std::cos(a), cy + largo * std::sin(a),
-                   platform::Color(settings::ajustes().color_negro));
+                   platform::Color(settings::ajustes_colores().color_negro));
         else
             s.line(cx, cy, cx + largo * std::cos(a), cy + largo * std::sin(a));
     }

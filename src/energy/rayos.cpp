@@ -2,7 +2,7 @@
 
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
 
 #include <cmath>
 
@@ -93,7 +93,7 @@ Rayos calcula_rayos(double asc, double mc, const double* lon) {
 }
 
 void tabla_rayos(platform::Surface& s, const Rayos& r, bool papel) {
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     if (papel) s.move_to(250, 2500);
     for (const Fila& f : filas) {
         const int rayo = f.cuerpo == 0 ? r.personalidad : r.cuerpo[f.cuerpo];

@@ -10,7 +10,8 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
 
 namespace vt::figures {
 namespace {
@@ -142,7 +143,7 @@ int paginas_figuras(int total) {
 }
 
 VistaFiguras vista_actual(const MatrizAspectos& m) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     VistaFiguras v;
     v.matriz = &m;
     v.pos_planetas = drawing::carta().pos_planetas;
@@ -189,9 +190,8 @@ void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const Vi
     const double W = s.scale_width(), H = s.scale_height();
     ctx.escala_x = W / 640;
     ctx.escala_y = H / 480;
-    ctx.unidad_impresion = 25;
     const double ancho = 0.95 * W / 6, alto = 0.85 * H / 4;
-    const double margen_x = 10 * ctx.unidad_impresion, margen_y = 0.48 * H / 4;
+    const double margen_x = 10 * drawing::unidad_papel, margen_y = 0.48 * H / 4;
     const int total = static_cast<int>(entradas.size());
     const int desde = (pagina - 1) * kFigurasPorPagina;
     const int hasta = std::min(total, desde + kFigurasPorPagina);
@@ -235,11 +235,11 @@ void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const Vi
 
 void pr_titulo_figuras(int pagina, const std::string& encabezado) {
     Surface& s = platform::superficie_impresion();
-    const double u = drawing::contexto().unidad_impresion;
-    s.set_font_name(settings::ajustes().fuente_texto);
+    const double u = drawing::unidad_papel;
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
-    s.set_fore_color(static_cast<Color>(settings::ajustes().color_negro));
+    s.set_fore_color(static_cast<Color>(settings::ajustes_colores().color_negro));
     s.move_to(20 * u, 20 * u);
     s.print("Aspect Figures");
     if (pagina > 1) {

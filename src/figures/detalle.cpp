@@ -12,7 +12,9 @@
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::figures {
 namespace {
@@ -30,14 +32,14 @@ void marca(Miembros& m, int p) {
 }
 
 std::vector<AspectoPar> busca_con(const double (*cuerpos)[4], int num_puntos, const double* longitudes) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     drawing::TablasOrbes t{a.tabla_aspectos, cuerpos, a.tabla_orbes, a.n_aspectos};
     drawing::CartaBusqueda c{longitudes, drawing::aspectos().carta_lat_vel, num_puntos};
     return drawing::busca_pares(c, t);
 }
 
 std::vector<AspectoPar> pares_de(const Miembros& m, bool prueba_cuerpo, const double* longitudes) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     double solo[61][4];
     for (int i = 0; i <= 60; ++i)
         for (int k = 0; k < 4; ++k) solo[i][k] = a.tabla_cuerpos[i][k];
@@ -57,7 +59,7 @@ std::vector<AspectoPar> pares_de(const Miembros& m, bool prueba_cuerpo, const do
 void tres_pasos(const Miembros& m, bool prueba_cuerpo, const double* paux) {
     auto& asp = drawing::aspectos();
     asp.color_trazo = platform::rgb(255, 255, 255);
-    asp.num_puntos = settings::ajustes().n_cuerpos;
+    asp.num_puntos = settings::ajustes_orbes().n_cuerpos;
     const std::string& carpeta = platform::folders().ruta_temp;
     drawing::escribe_pares(carpeta + kArchivoParesFigura, pares_de(m, prueba_cuerpo, paux));
     drawing::escribe_lista(carpeta + kArchivoListaFigura,
@@ -87,7 +89,7 @@ std::vector<AspectoPar> pares_figura(const Miembros& m, const double* longitudes
 }
 
 std::vector<AspectoLista> filtra_pares_figura(const std::vector<AspectoPar>& pares) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     std::vector<AspectoLista> out;
     long long fuerza = 0;
     for (const AspectoPar& p : pares) {
@@ -123,7 +125,9 @@ std::vector<AspectoLista> filtra_pares_figura(const std::vector<AspectoPar>& par
 }
 
 void dibuja_aspectos_figura(const std::vector<AspectoLista>& lista) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& perfil = settings::ajustes_perfil();
+    const auto& colores = settings::ajustes_colores();
     const auto& ctx = drawing::contexto();
     platform::Surface* s = ctx.superficie;
     if (!s) return;
@@ -132,22 +136,22 @@ void dibuja_aspectos_figura(const std::vector<AspectoLista>& lista) {
                    ctx.grados_por_radian, ctx.pi_dibujo, engine::motor().tipo_carta == "NODAL"};
     p.margen = 7;
     p.paso_abanico = 0.25;
-    p.ancho_discontinuo = static_cast<int>(2 * a.ancho_debil + 0.5);
-    p.divisiones_trazo = a.divisiones_trazo > 0 ? a.divisiones_trazo : 50;
-    p.paso_trazo = a.paso_trazo > 0 ? a.paso_trazo : 1.6;
+    p.ancho_discontinuo = static_cast<int>(2 * colores.ancho_debil + 0.5);
+    p.divisiones_trazo = perfil.divisiones_trazo > 0 ? perfil.divisiones_trazo : 50;
+    p.paso_trazo = perfil.paso_trazo > 0 ? perfil.paso_trazo : 1.6;
     p.aspectos = a.tabla_aspectos;
     p.n_aspectos = a.n_aspectos;
     p.cuerpos = a.tabla_cuerpos;
-    p.paleta = a.paleta_colores;
+    p.paleta = colores.paleta_colores;
     p.color_trazo = platform::rgb(255, 255, 255);
-    p.color_negro = static_cast<platform::Color>(a.color_negro);
+    p.color_negro = static_cast<platform::Color>(colores.color_negro);
     const double r = ctx.radio_aspectos - 7;
-    const double w = 0.6 * a.ancho_fuerte;
+    const double w = 0.6 * colores.ancho_fuerte;
     platform::Color color = 0;
     auto oculto = [&](int q) {
         if (q < 1 || q > 60) return true;
-        if (a.asp_transpersonales == "N" && q >= 8 && q <= 10) return true;
-        if (a.asp_nodo_lunar == "N" && q == 11) return true;
+        if (perfil.asp_transpersonales == "N" && q >= 8 && q <= 10) return true;
+        if (perfil.asp_nodo_lunar == "N" && q == 11) return true;
         return a.tabla_cuerpos[q][0] == 0;
     };
     for (const AspectoLista& reg : lista) {
@@ -157,7 +161,7 @@ void dibuja_aspectos_figura(const std::vector<AspectoLista>& lista) {
         for (int f = 1; f <= a.n_aspectos && f <= 18; ++f)
             if (a.tabla_aspectos[f][1] == q.angulo) {
                 const int n = static_cast<int>(a.tabla_aspectos[f][2]);
-                color = n >= 0 && n <= 60 ? static_cast<platform::Color>(a.paleta_colores[n]) : 0;
+                color = n >= 0 && n <= 60 ? static_cast<platform::Color>(colores.paleta_colores[n]) : 0;
                 platform::DrawStyle estilo;
                 if (drawing::estilo_de_codigo(a.tabla_aspectos[f][3], estilo)) s->set_draw_style(estilo);
             }
@@ -190,7 +194,8 @@ void aspectos_cr_link(const std::string&, const double* paux) {
 void planetas_cr(double kini, double kfin, double kbas, int m, int sihj) {
     auto& ctx = drawing::contexto();
     auto& c = drawing::carta();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
     platform::Surface* s = ctx.superficie;
     if (!s || m < 1 || m > 60) return;
     const double gpr = ctx.grados_por_radian;
@@ -245,7 +250,7 @@ void planetas_cr(double kini, double kfin, double kbas, int m, int sihj) {
     const double codigo = a.tabla_cuerpos[m][1];
     if (codigo == 13 || codigo == 14) return;
     const drawing::Punto centro = punto(c.radio_glifos[m], 180 - c.long_glifos[m] * sihj - ctx.giro_carta * sihj);
-    s->circle(centro.x, centro.y, ctx.radio_signos / 14, static_cast<platform::Color>(a.color_negro));
+    s->circle(centro.x, centro.y, ctx.radio_signos / 14, static_cast<platform::Color>(colores.color_negro));
 }
 
 } // namespace vt::figures

@@ -7,7 +7,7 @@
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/estado_textos.hpp"
 
 namespace vt::forecast {
@@ -37,7 +37,7 @@ double pliega(double d, double orbe) { return d >= 180 + orbe ? std::fabs(d - 36
 } // namespace
 
 TipoLista tipo_lista(const std::string& t) {
-    const auto& x = settings::ajustes().textos;
+    const auto& x = settings::ajustes_textos().textos;
     TipoLista r{"", "Radix - Direct" + std::string(38, ' ') + "Radix - Converse"};
     if (t.empty()) return r;
     if (t == x[701]) r.tipo = "SOLAR";
@@ -57,7 +57,7 @@ bool con_conversa(const std::string& t) {
 
 void kal_aspectos(TablaAspectos& radix, TablaAspectos& tecnica, const std::string& encabezado,
                   const std::string& tipo, int orbe_minutos, bool directa, const std::string& carpeta) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const int n = a.n_cuerpos;
     const double orbe = orbe_minutos / 60.0;
     std::vector<std::string> l;

@@ -8,7 +8,8 @@
 #include "engine/fechas_texto.hpp"
 #include "engine/sujeto.hpp"
 #include "forecast/guarda_motor.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,7 @@ double hora_decimal(const std::string& hora) {
 }
 
 void lugar_tecnica(std::string& lat, std::string& lon) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     const auto& sj = engine::sujeto();
     const auto& e = app::app();
     if (a.con_relocacion == "S") {
@@ -110,7 +111,7 @@ std::string nombre_cuerpo(int fila) {
                                             "Pluto",   "North Node", "South Node"};
     static const int textos[13] = {0, 701, 702, 835, 836, 837, 838, 703, 0, 0, 0, 0, 0};
     if (fila < 1 || fila > 12) return "body " + std::to_string(fila);
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_textos();
     if (textos[fila] != 0 && !a.textos[textos[fila]].empty()) return a.textos[textos[fila]];
     return propios[fila];
 }

@@ -12,7 +12,8 @@
 #include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
 #include "forecast/guarda_motor.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ using engine::rad_a_grad;
 using engine::valor_pi;
 
 bool eventos_activos() {
-    const auto& a = settings::ajustes().analisis_eventos;
+    const auto& a = settings::ajustes_perfil().analisis_eventos;
     return !a.empty() && a != "N";
 }
 
@@ -33,7 +34,7 @@ bool eventos_activos() {
 // only while event analysis is on.
 void lugar_sin_eventos(std::string& lat, std::string& lon) {
     if (eventos_activos()) return;
-    if (settings::ajustes().con_relocacion == "S") {
+    if (settings::ajustes_perfil().con_relocacion == "S") {
         lat = app::app().lat_local;
         lon = app::app().lon_local;
     } else {
@@ -49,7 +50,7 @@ std::string parte(double v) {
 }
 
 std::string texto(int n) {
-    return n >= 0 && n <= 1800 ? settings::ajustes().textos[n] : std::string();
+    return n >= 0 && n <= 1800 ? settings::ajustes_textos().textos[n] : std::string();
 }
 
 // Horizon point (cusp 1) of a time frame, in the tropical frame.

@@ -8,7 +8,8 @@
 #include "engine/fechas_universal.hpp"
 #include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ CartaTecnica radix_natal() {
 CartaTecnica con_arco(const CartaTecnica& radix, double arco) {
     CartaTecnica c = radix;
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = a_circulo(radix.cuspides[i] + arco);
-    const int n = settings::ajustes().n_cuerpos;
+    const int n = settings::ajustes_orbes().n_cuerpos;
     for (int i = 1; i <= n && i <= 60; ++i) c.posiciones[i][1] = mueve(radix.posiciones[i][1], arco);
     return c;
 }
@@ -72,7 +73,7 @@ CartaTecnica carta_en(double dia, double mes, double anio, double hora) {
 
 FormasDirigidas secundarias_formas(int indice) {
     const auto& sj = engine::sujeto();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     FormasDirigidas r;
     const double jt0 = juliano_0h(a.fecha_prog);
 
@@ -138,7 +139,7 @@ ResultadoCarta calcula_secundarias(int indice) {
         return r;
     }
     FormasDirigidas f = secundarias_formas(indice);
-    r.carta = settings::ajustes().modo_c == "N" ? f.directa : f.conversa;
+    r.carta = settings::ajustes_perfil().modo_c == "N" ? f.directa : f.conversa;
     return r;
 }
 
@@ -253,7 +254,7 @@ Direcciones direcciones(const std::string& fecha) {
     }
     const double eps = std::fabs(d.radix.oblicuidad) * rad_a_grad;
     const auto& m = engine::motor();
-    const int n = settings::ajustes().n_cuerpos;
+    const int n = settings::ajustes_orbes().n_cuerpos;
 
     for (int forma = 0; forma < 2; ++forma) {
         const double arco = forma == 0 ? d.arco : -d.arco;
@@ -292,7 +293,7 @@ ResultadoCarta calcula_dire(const std::string& fecha) {
         r.motivo = d.motivo;
         return r;
     }
-    r.carta = settings::ajustes().modo_d_dir == "S" ? d.directa : d.conversa;
+    r.carta = settings::ajustes_perfil().modo_d_dir == "S" ? d.directa : d.conversa;
     return r;
 }
 

@@ -9,7 +9,10 @@
 #include "platform/color.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -27,7 +30,7 @@ struct Lienzo {
     const MarcoHorizontal& f;
     double u;  // 1 on the window, 25 on paper
     bool papel() const { return drawing::en_papel(d); }
-    Color negro() const { return Color(settings::ajustes().color_negro); }
+    Color negro() const { return Color(settings::ajustes_colores().color_negro); }
     // A point of the window; a line two units long on paper.
     void punto(double x, double y, std::optional<Color> c = {}) const {
         if (papel()) s.line(x, y, x + 2, y, c ? c : std::optional<Color>(negro()));
@@ -47,7 +50,8 @@ void marco(const Lienzo& l, const GraficaHorizontal& g) {
     const MarcoHorizontal& f = l.f;
     const double u = l.u, D = g.muestreo->dias_periodo;
     const Periodo& p = g.muestreo->periodo;
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
     s.set_draw_width(1);
     l.linea(f.x_izquierda, f.y_base, f.x_izquierda, f.y_tope);
     for (int k = 0; k <= 360; k += 5) l.punto(f.x_izquierda - 2 * u, f.y(k));
@@ -79,7 +83,7 @@ void marco(const Lienzo& l, const GraficaHorizontal& g) {
         e.y_evento = f.y(370);
     }
     drawing::ListaDibujo lista;
-    lista.fuente = a.fuente_texto;
+    lista.fuente = fuentes.fuente_texto;
     drawing::escala_tiempo(lista, e);
     drawing::reproduce(lista, s, l.d);
     for (int k = 1; k <= 12; ++k) l.linea(f.x_izquierda, f.y(30 * k), f.x_derecha, f.y(30 * k));
@@ -102,7 +106,7 @@ void marco(const Lienzo& l, const GraficaHorizontal& g) {
 void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
     Surface& s = l.s;
     const MarcoHorizontal& f = l.f;
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const auto& c = drawing::carta();
     auto color = [&](int h) { return Color(h == 1 || h == 4 || h == 7 || h == 10 ? a.color_fuego : 0); };
     s.set_draw_style(platform::DrawStyle::Dot);
@@ -131,7 +135,7 @@ void columna_papel(const Lienzo& l, const GraficaHorizontal& g, int k) {
             c.radio_glifos[k] += 10;
         }
     }
-    const int codigo = int(settings::ajustes().tabla_cuerpos[k][1]);
+    const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
     if (codigo == 13 || codigo == 14) return;
     l.glifo(l.u * c.radio_glifos[k], l.f.y_base - l.f.escala_glifos * c.long_glifos[k], codigo + 31,
             1.2 * g.escala_x, 1.2 * g.escala_y);
@@ -140,7 +144,7 @@ void columna_papel(const Lienzo& l, const GraficaHorizontal& g, int k) {
 } // namespace
 
 long color_curva(int b, bool papel) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     switch (b) {
     case 1: return platform::rgb(200, 200, 0);
     case 2: return papel ? platform::rgb(120, 70, 90) : platform::rgb(190, 190, 190);
@@ -195,7 +199,8 @@ void dibuja_curvas(Surface& s, drawing::Destino d, const MarcoHorizontal& f, con
 void lineas_natal(Surface& s, drawing::Destino d, const MarcoHorizontal& f, const GraficaHorizontal& g, int cuerpo,
                   Surface* leyenda) {
     if (cuerpo < 1 || cuerpo > 11) return;
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
     const bool papel = drawing::en_papel(d);
     const double u = papel ? 25 : 1;
     Surface* cap = papel ? &s : leyenda;
@@ -211,7 +216,7 @@ void lineas_natal(Surface& s, drawing::Destino d, const MarcoHorizontal& f, cons
     }
     if (papel) s.set_draw_width(2);
     for (const NivelNatal& n : niveles_natales(drawing::carta().pos_planetas[cuerpo], a.tabla_aspectos, a.n_aspectos)) {
-        const Color color = n.color >= 0 && n.color <= 60 ? Color(a.paleta_colores[int(n.color)]) : Color(0);
+        const Color color = n.color >= 0 && n.color <= 60 ? Color(colores.paleta_colores[int(n.color)]) : Color(0);
         for (double l : {n.superior, n.inferior}) {
             s.line(f.x_izquierda, f.y(l), f.x_derecha, f.y(l), color);
             if (n.glifo == 0) continue;
@@ -245,7 +250,7 @@ MarcoHorizontal graf_horizontal(Surface& s, drawing::Destino d, const GraficaHor
 }
 
 void titulo_transitos(Surface& s, double u, const std::string& tipo, const Periodo& p) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_italic(false);
     s.set_font_name(a.fuente_texto);
     s.set_font_size(20);
@@ -267,9 +272,10 @@ void titulo_transitos(Surface& s, double u, const std::string& tipo, const Perio
 }
 
 void copyri_arriba1(Surface& s) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
+    const auto& fuentes = settings::ajustes_fuentes();
     const double W = s.scale_width(), H = s.scale_height();
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(9);
     const double F = s.font_size();
     if (a.muestra_consejero == "S") {

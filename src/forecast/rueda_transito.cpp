@@ -11,7 +11,9 @@
 #include "engine/estado.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 #include <exception>
@@ -88,7 +90,7 @@ void rueda_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCart
         fila.pasos[n++] = k;
     }
     while (n < std::size(fila.pasos)) fila.pasos[n++] = Paso::fin;
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
     datos.zonas = true;
     drawing::dibuja_rueda(s, d, g, fila, datos);
@@ -96,7 +98,8 @@ void rueda_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCart
 
 void aspectos_tra(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const double* radix,
                   double longitud, double orbe, const std::string& archivo) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
     const auto hallados =
         busca_aspectos_transito(radix, longitud, orbe, a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos);
     std::vector<std::array<double, 6>> lineas;
@@ -107,16 +110,16 @@ void aspectos_tra(Surface& s, drawing::Destino d, const drawing::GeometriaCarta&
         // An unwritable working folder loses the lines, not the wheel.
     }
     const double u = drawing::en_papel(d) ? g.unidad : 1;
-    const Color negro(a.color_negro);
+    const Color negro(colores.color_negro);
     const double ra = g.radio_aspectos, dentro = ra - 10 * u;
-    Color color = Color(a.paleta_colores[0]);
+    Color color = Color(colores.paleta_colores[0]);
     for (const auto& f : lineas) {
         const int b = int(f[2]);
         if (b < 1 || b > 60 || a.tabla_cuerpos[b][0] == 0) continue;
         // The last row of the angle gives the colour; none keeps the previous one.
         for (int i = 1; i <= a.n_aspectos && i <= 18; ++i) {
             const double n = a.tabla_aspectos[i][2];
-            if (a.tabla_aspectos[i][1] == f[1] && n >= 0 && n <= 60) color = Color(a.paleta_colores[int(n)]);
+            if (a.tabla_aspectos[i][1] == f[1] && n >= 0 && n <= 60) color = Color(colores.paleta_colores[int(n)]);
         }
         s.set_draw_width(1);
         s.set_draw_style(platform::DrawStyle::Solid);
@@ -140,7 +143,8 @@ void aspectos_tra(Surface& s, drawing::Destino d, const drawing::GeometriaCarta&
 void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const TablaTransito& t,
                       int i, const LongitudesTransito& l, const OpcionesTransito& o) {
     if (i < 1 || i > n_transitos) return;
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
     auto& c = drawing::carta();
     const double L = std::fabs(l[size_t(i)]);
     const bool papel = drawing::en_papel(d);
@@ -156,7 +160,7 @@ void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCa
         if (t.x_casa > 0) p.set_current_x(t.x_casa);
         drawing::casa_en_color(p, engine::casa_de_posicion(L, c.cuspides));
         p.new_line();
-        p.set_fore_color(Color(a.color_negro));
+        p.set_fore_color(Color(colores.color_negro));
         p.set_draw_width(1);
         if (papel) p.set_draw_style(platform::DrawStyle::Solid);
     }
@@ -174,11 +178,13 @@ void planetas_transito(Surface& s, drawing::Destino d, const drawing::GeometriaC
 
 void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint::Fecha& interes,
                            const std::string* evento, double orbe) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
     auto& c = drawing::carta();
     const auto& m = engine::motor();
-    const Color negro(a.color_negro);
-    s.set_font_name(a.fuente_texto);
+    const Color negro(colores.color_negro);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
     s.move_to(10 * u, 20 * u);
@@ -237,7 +243,7 @@ void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint
 
 void pagina_transito(Surface& s, drawing::Destino d, bool aspectos_radix, const agepoint::Fecha& fecha, double hora,
                      const std::string* evento, const OpcionesTransito& o) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     auto& c = drawing::carta();
     const drawing::GeometriaCarta g =
         drawing::geometria_rueda(rueda_transito_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);

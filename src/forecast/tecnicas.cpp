@@ -9,7 +9,7 @@
 #include "platform/errors.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::forecast {
 
@@ -40,7 +40,7 @@ data::ResultadoTecnica con_archivo(data::ResultadoTecnica r, const char* archivo
 }
 
 const char* segun_sentido(const char* directa, const char* conversa) {
-    return settings::ajustes().modo_c == "N" ? directa : conversa;
+    return settings::ajustes_perfil().modo_c == "N" ? directa : conversa;
 }
 
 } // namespace

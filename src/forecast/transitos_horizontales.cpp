@@ -72,32 +72,11 @@ void compacta(std::vector<std::array<double, 14>>& muestras, CurvaHorizontal (&c
 
 } // namespace
 
-std::string texto_periodo(const Periodo& p) {
-    return text::str_single(p.anio_inicio) + " to " + text::str_single(p.anio_fin());
-}
-
 std::string rotulo_retra(const Periodo& p) { return "<<<<" + text::str_single(p.n_anios) + " Years"; }
 std::string rotulo_avan(const Periodo& p) { return text::str_single(p.n_anios) + " Years>>>>"; }
 
 std::string texto_fecha_periodo(const Periodo& p) {
     return "  1/1/" + anio_texto(p.anio_inicio) + " a  31/12/" + anio_texto(p.anio_fin());
-}
-
-std::optional<Periodo> periodo_de_respuestas(const std::string& inicio, const std::string& anios, int anio_actual) {
-    const double a = text::val(inicio);
-    if (a == 0 || !std::isfinite(a)) return std::nullopt;
-    const double n = text::val(anios);
-    if (n == 0 || !std::isfinite(n)) return std::nullopt;
-    Periodo p;
-    p.anio_inicio = a < 1000 || a > 3000 ? anio_actual : int(a);
-    p.n_anios = int(std::clamp(n, 1.0, 30.0));
-    return p;
-}
-
-std::optional<Periodo> periodo_de_evento(const std::string& fecha_evento) {
-    const double anio = fecha_evento.size() >= 10 ? text::val(fecha_evento.substr(6, 4)) : 0;
-    if (anio < 1001 || anio > 3001) return std::nullopt;
-    return Periodo{int(anio) - 1, 3};
 }
 
 Periodo mueve_periodo(const Periodo& p, int sentido) {

@@ -5,6 +5,7 @@
 // graph's coordinate mapping, the curves as polylines broken at 0/360, the
 // natal aspect levels and the radix in either frame. Plain C++.
 #include "agepoint/hora_pe.hpp"
+#include "drawing/escala_tiempo.hpp"
 
 #include <array>
 #include <optional>
@@ -17,25 +18,14 @@ namespace vt::forecast {
 inline constexpr int n_cuerpos_horizontal = 12;
 inline constexpr double sin_muestra = -1000;
 
-// 1 January of anio_inicio to 31 December of anio_fin(); 0 = none defined.
-struct Periodo {
-    int anio_inicio = 0;
-    int n_anios = 0;
-    int anio_fin() const { return anio_inicio + n_anios - 1; }
-    bool operator==(const Periodo&) const = default;
-};
-
-std::string texto_periodo(const Periodo& p);   // " 2005 to  2007"
+using drawing::Periodo;
+using drawing::texto_periodo;
 std::string rotulo_retra(const Periodo& p);    // "<<<< 3 Years"
 std::string rotulo_avan(const Periodo& p);     // " 3 Years>>>>"
 std::string texto_fecha_periodo(const Periodo& p);  // "  1/1/2005 a  31/12/2007"
 
-// The period dialog's two answers: a start year outside 1000..3000 becomes
-// the current year, the years are held to 1..30. A start or a count that
-// reads 0 (empty, Cancel) gives no period: the caller keeps its own whole.
-std::optional<Periodo> periodo_de_respuestas(const std::string& inicio, const std::string& anios, int anio_actual);
-// Under event analysis: from the year before the event's, three years.
-std::optional<Periodo> periodo_de_evento(const std::string& fecha_evento);
+using drawing::periodo_de_respuestas;
+using drawing::periodo_de_evento;
 // The year moves: the same length, `sentido` +1 later, -1 earlier.
 Periodo mueve_periodo(const Periodo& p, int sentido);
 

@@ -6,7 +6,8 @@
 #include "data/clientes_tabla.hpp"
 #include "drawing/aspectos.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::research {
 
@@ -14,7 +15,7 @@ namespace {
 
 using platform::Value;
 
-const std::string& texto(int n) { return settings::ajustes().textos[n]; }
+const std::string& texto(int n) { return settings::ajustes_textos().textos[n]; }
 
 const char* const campos_cuerpo[] = {"", "SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN"};
 
@@ -164,7 +165,7 @@ std::optional<Criterio> criterio_aspecto_cuerpos(int primero, int aspecto, int s
     if (!cuerpo_valido(primero) || !cuerpo_valido(segundo) || angulo_aspecto(aspecto) < 0) return std::nullopt;
     registra_funciones_investigacion();
     const EstadoInvestigacion& e = investigacion();
-    const double o = settings::ajustes().tabla_orbes[primero][aspecto];
+    const double o = settings::ajustes_orbes().tabla_orbes[primero][aspecto];
     drawing::aspectos().orbe_actual = o;
     return condicion_angular(e.nombres_cuerpos_inv[primero] + " " + e.nombres_aspectos_inv[aspecto] + " " +
                        e.nombres_cuerpos_inv[segundo],

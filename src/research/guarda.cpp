@@ -5,9 +5,10 @@
 #include "data/bases_clientes.hpp"
 #include "data/clientes_tabla.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "research/estado.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::research {
 
@@ -24,7 +25,7 @@ void aviso(const std::string& t) { platform::dialogs().message(t, Buttons::Ok, I
 struct Progreso {
     Progreso() {
         auto& p = progreso_investigacion();
-        const auto& t = settings::ajustes().textos;
+        const auto& t = settings::ajustes_textos().textos;
         if (p.reloj) p.reloj(true);
         if (p.muestra) p.muestra({" " + t[326], " " + t[1165]});
         paso(5);
@@ -83,7 +84,7 @@ long copia_resultado(const std::string& origen, const std::string& consulta,
 
 void guarda_resultado() {
     EstadoInvestigacion& e = investigacion();
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_textos();
     const auto& t = a.textos;
     if (e.consulta_busqueda.empty() || e.total_resultado <= 0) return aviso(t[904]);
 
@@ -91,7 +92,7 @@ void guarda_resultado() {
     bool creado = false;
     if (platform::dialogs().message(t[905] + " " + e.base_investigacion, Buttons::YesNo, Icon::Question, "") !=
         Answer::Yes) {
-        std::string elegido = platform::dialogs().save_file(t[906], a.ruta_bases, "*.mdb", "");
+        std::string elegido = platform::dialogs().save_file(t[906], platform::folders().ruta_bases, "*.mdb", "");
         if (elegido.empty() || elegido == "*.mdb") return;
         if (elegido.size() < 4 || elegido.substr(elegido.size() - 4) != ".mdb") elegido += ".mdb";
         destino = elegido;

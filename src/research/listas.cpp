@@ -5,12 +5,13 @@
 #include "figures/modelos.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::research {
 
 void llena_vocabulario(EstadoInvestigacion& e) {
-    const auto& t = settings::ajustes().textos;
+    const auto& t = settings::ajustes_textos().textos;
     const int cuerpos[] = {701, 702, 835, 836, 837, 838, 703, 840, 841, 842, 946};
     for (int i = 0; i < 11; ++i) e.nombres_cuerpos_inv[i + 1] = t[cuerpos[i]];
     for (int s = 1; s <= 12; ++s) {
@@ -24,14 +25,15 @@ void llena_vocabulario(EstadoInvestigacion& e) {
 }
 
 bool carga_modelos_investigacion(EstadoInvestigacion& e, std::string& error) {
-    const settings::EstadoAjustes& a = settings::ajustes();
-    return figures::carga_modelos_idioma(platform::file_in_folder(a.ruta_datos, "idiomaVT.mdb"),
-                                         a.incluye_16_nuevas == "S", a.incluye_incompletas == "S", a.codigo_idioma,
+    const auto& a = settings::ajustes_perfil();
+    const auto& a_textos = settings::ajustes_textos();
+    return figures::carga_modelos_idioma(platform::file_in_folder(platform::folders().ruta_datos, "idiomaVT.mdb"),
+                                         a.incluye_16_nuevas == "S", a.incluye_incompletas == "S", a_textos.codigo_idioma,
                                          e.modelos, error);
 }
 
 ListasCriterio listas_criterio(const EstadoInvestigacion& e) {
-    const auto& t = settings::ajustes().textos;
+    const auto& t = settings::ajustes_textos().textos;
     ListasCriterio l;
     for (int i = 1; i <= 11; ++i) l.cuerpos.push_back(e.nombres_cuerpos_inv[i]);
     for (int i = 3; i <= 11; ++i) l.retrogrados.push_back(e.nombres_cuerpos_inv[i]);

@@ -19,7 +19,7 @@
 #include "platform/text.hpp"
 #include "research/criterios_carta.hpp"
 #include "research/trabajo.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::research {
 
@@ -221,7 +221,7 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
 // --- Aspect figures ----------------------------------------------------------
 
 void matriz_de_registro(const double* lon, figures::MatrizAspectos& m) {
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     m = figures::MatrizAspectos{};
     // The aspects that can code a cell, in table order: for a pair the last
     // one within its orbs wins.

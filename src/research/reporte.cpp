@@ -4,7 +4,9 @@
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::research {
 
@@ -55,12 +57,14 @@ std::vector<FilaReporte> filas_reporte(const std::string& base, const std::strin
 
 void reporte(platform::Surface& s, const std::vector<FilaReporte>& filas, long primer_registro, int numero_pagina,
              const std::string& texto_criterios) {
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_textos();
+    const auto& colores = settings::ajustes_colores();
+    const auto& fuentes = settings::ajustes_fuentes();
     const auto& t = a.textos;
     const double w = s.scale_width() - 900;
-    const platform::Color negro(a.color_negro);
+    const platform::Color negro(colores.color_negro);
 
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(14);
     escribe(s, 500, 500, t[1561] + " - " + std::to_string(numero_pagina));
     s.set_font_size(10);

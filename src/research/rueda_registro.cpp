@@ -8,7 +8,7 @@
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::research {
 
@@ -51,14 +51,14 @@ struct EstadoGuardado {
     std::string tipo_carta = engine::motor().tipo_carta;
     std::string marcas[12];
     EstadoGuardado() {
-        for (int i = 1; i <= 11; ++i) marcas[i] = settings::ajustes().codigos_cuerpos[i][2];
+        for (int i = 1; i <= 11; ++i) marcas[i] = settings::ajustes_orbes().codigos_cuerpos[i][2];
     }
     ~EstadoGuardado() {
         drawing::carta() = *carta;
         drawing::aspectos() = *aspectos;
         drawing::contexto() = contexto;
         engine::motor().tipo_carta = tipo_carta;
-        for (int i = 1; i <= 11; ++i) settings::ajustes().codigos_cuerpos[i][2] = marcas[i];
+        for (int i = 1; i <= 11; ++i) settings::ajustes_orbes().codigos_cuerpos[i][2] = marcas[i];
     }
     EstadoGuardado(const EstadoGuardado&) = delete;
     EstadoGuardado& operator=(const EstadoGuardado&) = delete;
@@ -109,7 +109,7 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     for (int i = 1; i <= 11; ++i) {
         for (int j = 1; j <= 5; ++j) ca.carta_cuerpos[i][j] = c.carta_cuerpos[i][j];
         ca.pos_planetas[i] = c.posiciones[i];
-        if (c.marcas[i]) settings::ajustes().codigos_cuerpos[i][2] = std::string(1, c.marcas[i]);
+        if (c.marcas[i]) settings::ajustes_orbes().codigos_cuerpos[i][2] = std::string(1, c.marcas[i]);
     }
     // Eleven points, counted forward, without motions or latitudes: the
     // record has none, and nothing of the chart shown last may leak in.
@@ -118,7 +118,7 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     for (auto& fila : as.carta_lat_vel)
         for (double& x : fila) x = 0;
     engine::motor().tipo_carta = "RADIX";
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     drawing::DatosRueda datos = drawing::datos_carta(11, a.tabla_cuerpos);
     datos.zonas = true;
     datos.varias_ruedas = false;

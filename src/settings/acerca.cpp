@@ -1,12 +1,12 @@
 #include "settings/acerca.hpp"
 
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::settings {
 
 std::vector<LineaAcerca> texto_acerca() {
-    const EstadoAjustes& a = ajustes();
+    const auto& a = ajustes_perfil();
     std::vector<LineaAcerca> l = {
         {"The program Vantorell " + a.version_programa + " was developed", 12, true},
         {"", 12, true},

@@ -18,7 +18,11 @@
 #include "platform/text.hpp"
 #include "settings/archivo_texto.hpp"
 #include "settings/consejero.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/fuentes.hpp"
 #include "settings/ganchos.hpp"
 #include "settings/idioma.hpp"
@@ -54,11 +58,11 @@ struct Semilla {
 };
 
 std::vector<Semilla> semillas() {
-    const EstadoAjustes& a = ajustes();
+    
     const std::string s = sufijo_semillas();
-    return {{a.ruta_bases, "clients_" + s + ".mdb", "clients.mdb"},
-            {a.ruta_programa, "eventos_" + s + ".mdb", "eventos.mdb"},
-            {a.ruta_programa, "default_" + s + ".ts", "default.ts"}};
+    return {{platform::folders().ruta_bases, "clients_" + s + ".mdb", "clients.mdb"},
+            {platform::folders().ruta_programa, "eventos_" + s + ".mdb", "eventos.mdb"},
+            {platform::folders().ruta_programa, "default_" + s + ".ts", "default.ts"}};
 }
 
 std::tm ahora() {
@@ -143,11 +147,11 @@ void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar
 }
 
 bool restaura_base_clientes() {
-    const EstadoAjustes& a = ajustes();
-    if (a.ruta_bases.empty() || existe(a.ruta_bases, "clients.mdb")) return true;
-    const std::vector<std::string> restos = restos_de_actualizacion(a.ruta_bases);
+    
+    if (platform::folders().ruta_bases.empty() || existe(platform::folders().ruta_bases, "clients.mdb")) return true;
+    const std::vector<std::string> restos = restos_de_actualizacion(platform::folders().ruta_bases);
     if (restos.empty()) return true;
-    const std::string viva = en(a.ruta_bases, "clients.mdb");
+    const std::string viva = en(platform::folders().ruta_bases, "clients.mdb");
     const platform::Answer r = platform::dialogs().message(
         "The client database " + viva + " is missing, but " + restos.front() +
             " is there: an update of the database was interrupted.\r\n\r\n"
@@ -165,7 +169,10 @@ bool restaura_base_clientes() {
 }
 
 void Main(const std::string& raiz, const std::string& suministrados) {
-    EstadoAjustes& a = ajustes();
+    auto& a = ajustes_perfil();
+    auto& a_textos = ajustes_textos();
+    auto& colores = ajustes_colores();
+    auto& orbes = ajustes_orbes();
     paso([] {
         // Slot 13 is January again for the windows that step past December.
         static const int comun[14] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
@@ -175,14 +182,14 @@ void Main(const std::string& raiz, const std::string& suministrados) {
     // The angle constants and the fundamental-argument table of the engine
     // are compile-time tables (engine/angulos.hpp, engine/argumentos.hpp).
     static const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-    std::copy(std::begin(pesos), std::end(pesos), a.peso_planetas);
+    std::copy(std::begin(pesos), std::end(pesos), orbes.peso_planetas);
     static const char* const nombres[26] = {
         "",            "SUN        ", "MOON       ", "MERCURY    ", "VENUS      ", "MARS       ",
         "JUPITER    ", "SATURN     ", "URANUS     ", "NEPTUNE    ", "PLUTO      ", "TNN T NOD N",
         "TNS T NOD S", "MNN M NOD N", "MNS M NOD S", " MC",         " AC",         " Vx",
         " FP",         " SP",         " MC",         " 11",         " 12",         " AS",
         "  2",         "  3"};
-    for (int i = 1; i <= 25; ++i) a.nombres_cuerpos[i] = nombres[i];
+    for (int i = 1; i <= 25; ++i) a_textos.nombres_cuerpos[i] = nombres[i];
 
     try {
         platform::start_folders(raiz, suministrados);
@@ -191,24 +198,24 @@ void Main(const std::string& raiz, const std::string& suministrados) {
     }
 
     paso([&] {
-        const std::string ruta = en(a.ruta_datos, "idiomaVT.mdb");
+        const std::string ruta = en(platform::folders().ruta_datos, "idiomaVT.mdb");
         if (!carga_textos(ruta))
             anota_archivo_danado(ruta + ": the language database cannot be read",
                                  "the captions and messages it holds stay empty");
     });
-    paso([&] { carga_nombres_figuras(en(a.ruta_datos, "idiomaVT.mdb")); });
+    paso([&] { carga_nombres_figuras(en(platform::folders().ruta_datos, "idiomaVT.mdb")); });
     engine::fechas().texto_idioma = [](int n) {
-        return n >= 0 && n <= 1800 ? ajustes().textos[n] : std::string();
+        return n >= 0 && n <= 1800 ? ajustes_textos().textos[n] : std::string();
     };
-    a.color_negro = 0;
-    a.color_relleno = 255 + 256 * 255 + 65536 * 255;
+    colores.color_negro = 0;
+    colores.color_relleno = 255 + 256 * 255 + 65536 * 255;
     engine::sujeto().indice_evento = -1;
-    a.codigo_idioma = "EN";
+    a_textos.codigo_idioma = "EN";
     a.contacto_soporte = "your Vantorell supplier";
 }
 
 std::string sufijo_semillas() {
-    const std::string& v = ajustes().version_programa;
+    const std::string& v = ajustes_perfil().version_programa;
     std::string s = "R";
     for (std::size_t i : {0u, 2u, 3u})
         if (i < v.size()) s += v[i];
@@ -229,11 +236,11 @@ void crea_semillas(bool base_clientes) {
 }
 
 void instala_semillas(bool base_clientes) {
-    const EstadoAjustes& a = ajustes();
+    
     const std::vector<Semilla> lista = semillas();
     std::string motivo;
     try {
-        platform::Database::open(en(a.ruta_bases, "clients.mdb")).close();
+        platform::Database::open(en(platform::folders().ruta_bases, "clients.mdb")).close();
         // The client database works: seeds left here came with an update.
         for (const Semilla& s : lista) {
             auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
@@ -244,9 +251,9 @@ void instala_semillas(bool base_clientes) {
     } catch (const std::exception& e) {
         motivo = e.what();
     }
-    if (existe(a.ruta_bases, "clients.mdb")) {
+    if (existe(platform::folders().ruta_bases, "clients.mdb")) {
         // Never overwrite the user's clients with an empty seed.
-        platform::dialogs().message("The client database " + en(a.ruta_bases, "clients.mdb") +
+        platform::dialogs().message("The client database " + en(platform::folders().ruta_bases, "clients.mdb") +
                                         " cannot be opened:\r\n" + motivo +
                                         "\r\nIt has been left as it is.",
                                     platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
@@ -261,10 +268,12 @@ void instala_semillas(bool base_clientes) {
 }
 
 bool arranca_programa() {
-    EstadoAjustes& a = ajustes();
+    auto& a = ajustes_perfil();
+    auto& orbes = ajustes_orbes();
+    auto& fuentes = ajustes_fuentes();
     engine::EstadoMotor& m = engine::motor();
     a.archivo_atlas = "Lugar_MS.mdb";
-    paso([&] { lee_consejero(en(a.ruta_programa, "nombre.nom")); });
+    paso([&] { lee_consejero(en(platform::folders().ruta_programa, "nombre.nom")); });
     bool base_clientes = true;
     paso([&] { base_clientes = restaura_base_clientes(); });
     paso([&] { crea_semillas(base_clientes); });
@@ -273,7 +282,7 @@ bool arranca_programa() {
         std::string dano;
         lee_perfil(a.archivo_perfil, &dano);
         if (!dano.empty())
-            anota_archivo_danado(con_nombre(en(a.ruta_programa, a.archivo_perfil), dano),
+            anota_archivo_danado(con_nombre(en(platform::folders().ruta_programa, a.archivo_perfil), dano),
                                  "the settings it does not give keep their defaults");
     });
 
@@ -282,7 +291,7 @@ bool arranca_programa() {
     engine::fechas().hora_actual = dos(t.tm_hour) + ":" + dos(t.tm_min) + ":" + dos(t.tm_sec);
 
     a.con_relocacion = "N";
-    if (a.base_perfil == ".") a.base_perfil = a.ruta_bases + "clients.mdb";
+    if (a.base_perfil == ".") a.base_perfil = platform::folders().ruta_bases + "clients.mdb";
     a.calculo_pendiente = "S";
     m.tipo_carta = "RADIX";
     a.modo_c = "N";
@@ -305,32 +314,32 @@ bool arranca_programa() {
     }
     // A profile naming no known house system would stop every computation.
     if (!engine::sistema_casas_conocido(m.sistema_casas)) m.sistema_casas = "KOCH";
-    if (a.factor_orbe == 1 || a.factor_orbe == 1.1) {
-        bool marcado = a.factor_orbe == 1.1;
+    if (orbes.factor_orbe == 1 || orbes.factor_orbe == 1.1) {
+        bool marcado = orbes.factor_orbe == 1.1;
         paso([&] {
             if (ganchos().marca_buena_voluntad) ganchos().marca_buena_voluntad(marcado);
         });
     }
-    a.n_cuerpos = 19;
-    a.n_aspectos = 15;
-    a.fuente_texto = "Lucida Sans Typewriter";
-    a.fuente_simbolos = "Zodgly";
+    orbes.n_cuerpos = 19;
+    orbes.n_aspectos = 15;
+    fuentes.fuente_texto = "Lucida Sans Typewriter";
+    fuentes.fuente_simbolos = "Zodgly";
 
     paso([&] {
-        if (auto viejo = platform::find_in_folder(a.ruta_temp, "temp.mdb")) fs::remove(*viejo);
+        if (auto viejo = platform::find_in_folder(platform::folders().ruta_temp, "temp.mdb")) fs::remove(*viejo);
     });
     a.base_actual = a.base_perfil;
     paso([&] {
-        std::string ruta = en(a.ruta_temp, "temp.mdb");
+        std::string ruta = en(platform::folders().ruta_temp, "temp.mdb");
         platform::Database::create(ruta).close();
         if (ganchos().crea_tabla_clientes) ganchos().crea_tabla_clientes(ruta, "temp");
     });
     paso([&] {
-        auto orb = platform::find_in_folder(a.ruta_programa, a.archivo_orbes + ".orb");
-        if (orb) fs::copy_file(*orb, en(a.ruta_programa, "orbe.dm"), fs::copy_options::overwrite_existing);
+        auto orb = platform::find_in_folder(platform::folders().ruta_programa, orbes.archivo_orbes + ".orb");
+        if (orb) fs::copy_file(*orb, en(platform::folders().ruta_programa, "orbe.dm"), fs::copy_options::overwrite_existing);
     });
     forza_formato_fecha();
-    paso([&] { lee_orbes(en(a.ruta_programa, "orbe.dm")); });
+    paso([&] { lee_orbes(en(platform::folders().ruta_programa, "orbe.dm")); });
     if (!instala_fuente_simbolos()) return false;
     paso([] {
         try {
@@ -356,18 +365,18 @@ void cierra_formularios() {
 }
 
 void borra_archivos_trabajo() {
-    const EstadoAjustes& a = ajustes();
+    
     // Wildcard deletion only inside the private working folder.
     paso([&] {
-        if (a.ruta_temp.empty()) return;
-        for (const auto& e : fs::directory_iterator(a.ruta_temp)) {
+        if (platform::folders().ruta_temp.empty()) return;
+        for (const auto& e : fs::directory_iterator(platform::folders().ruta_temp)) {
             std::error_code ec;
             if (e.is_regular_file(ec) && archivo_de_trabajo(e.path().filename().string()))
                 fs::remove(e.path(), ec);
         }
     });
     paso([&] {
-        if (auto orbe = platform::find_in_folder(a.ruta_programa, "orbe.dm")) fs::remove(*orbe);
+        if (auto orbe = platform::find_in_folder(platform::folders().ruta_programa, "orbe.dm")) fs::remove(*orbe);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 #include "settings/archivo_texto.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::settings {
 
@@ -14,13 +14,13 @@ void lee_consejero(const std::string& ruta) {
     if (!bytes) return;
     std::vector<std::string> lineas = text::split_lines(*bytes);
     for (std::size_t k = 1; k <= 4 && k <= lineas.size(); ++k)
-        ajustes().lineas_consejero[k] = lineas[k - 1].substr(0, 25);
+        ajustes_perfil().lineas_consejero[k] = lineas[k - 1].substr(0, 25);
 }
 
 void graba_consejero(const std::array<std::string, 4>& lineas) {
-    const EstadoAjustes& a = ajustes();
-    std::string tmp = platform::file_in_folder(a.ruta_temp, "nombre.tmp");
-    std::string nom = platform::file_in_folder(a.ruta_programa, "nombre.nom");
+    
+    std::string tmp = platform::file_in_folder(platform::folders().ruta_temp, "nombre.tmp");
+    std::string nom = platform::file_in_folder(platform::folders().ruta_programa, "nombre.nom");
     text::write_lines(tmp, {lineas.begin(), lineas.end()});
     text::write_file(nom, text::read_file(tmp));
     lee_consejero(nom);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/ganchos.hpp"
 
 namespace vt::settings {
@@ -12,7 +14,7 @@ namespace {
 void agrega(const std::string& archivo) {
     // A file that cannot be added is not reported: the check of the face decides.
     try {
-        if (ganchos().agrega_fuente) ganchos().agrega_fuente(ajustes().ruta_programa + archivo);
+        if (ganchos().agrega_fuente) ganchos().agrega_fuente(platform::folders().ruta_programa + archivo);
     } catch (...) {
     }
 }
@@ -26,7 +28,7 @@ bool utilizable(const std::string& cara, VentanaFuente ventana) {
 }
 
 void falta(const std::string& texto) {
-    platform::dialogs().message(texto + ajustes().contacto_soporte, platform::Buttons::Ok,
+    platform::dialogs().message(texto + ajustes_perfil().contacto_soporte, platform::Buttons::Ok,
                                 platform::Icon::Information, "Vantorell");
 }
 
@@ -34,7 +36,7 @@ void falta(const std::string& texto) {
 
 bool instala_fuente_simbolos() {
     agrega("Zodgly.ttf");
-    if (!utilizable(ajustes().fuente_simbolos, VentanaFuente::Datos)) {
+    if (!utilizable(ajustes_fuentes().fuente_simbolos, VentanaFuente::Datos)) {
         falta("Vantorell could not find Symbol Font 'Zodgly.ttf' - Please Contact to ");
         return false;
     }
@@ -45,12 +47,12 @@ bool instala_fuentes_texto() {
     agrega("Ltype.ttf");
     agrega("lc______.ttf");
     if (utilizable("Lucida Sans Typewriter", VentanaFuente::Portada)) return true;
-    ajustes().fuente_texto = "Letter Gothic";
+    ajustes_fuentes().fuente_texto = "Letter Gothic";
     return verifica_fuente_texto();
 }
 
 bool verifica_fuente_texto() {
-    if (utilizable(ajustes().fuente_texto, VentanaFuente::Datos)) return true;
+    if (utilizable(ajustes_fuentes().fuente_texto, VentanaFuente::Datos)) return true;
     falta("Vantorell could not find Text Font 'LTYPE.TTF' - Please Contact to ");
     return false;
 }

@@ -2,7 +2,8 @@
 
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/ventanas_nombres.hpp"
 
 namespace vt::settings {
@@ -13,7 +14,7 @@ int ancho_columna_twips(int columna) {
     return 500;
 }
 
-std::string titulo_configura() { return "ORBS for  " + text::to_upper(ajustes().archivo_orbes); }
+std::string titulo_configura() { return "ORBS for  " + text::to_upper(ajustes_orbes().archivo_orbes); }
 
 void entra_celda(EdicionCelda& e, const std::string& texto_celda) {
     e.texto_anterior = texto_celda;
@@ -39,22 +40,23 @@ std::string nombre_orbes_de_respuesta(const std::string& respuesta) { return res
 
 void guarda_configura(const std::string& nombre, const RejillaOrbes& radix, const RejillaOrbes& sinastria,
                       const std::array<long, 16>& paleta) {
-    EstadoAjustes& a = ajustes();
+    auto& a = ajustes_colores();
+    auto& orbes = ajustes_orbes();
     const std::string archivo = nombre + ".orb";
-    graba_orbes(platform::file_in_folder(a.ruta_programa, archivo), radix, sinastria);
+    graba_orbes(platform::file_in_folder(platform::folders().ruta_programa, archivo), radix, sinastria);
     for (int i = 1; i <= 16; ++i) a.paleta_colores[i] = paleta[static_cast<std::size_t>(i - 1)];
-    graba_colores(platform::file_in_folder(a.ruta_programa, "colores.txt"));
-    copia_en_carpeta(a.ruta_programa, archivo, "orbe.dm");
-    a.archivo_orbes = nombre;
-    lee_orbes(platform::file_in_folder(a.ruta_programa, "orbe.dm"));
+    graba_colores(platform::file_in_folder(platform::folders().ruta_programa, "colores.txt"));
+    copia_en_carpeta(platform::folders().ruta_programa, archivo, "orbe.dm");
+    orbes.archivo_orbes = nombre;
+    lee_orbes(platform::file_in_folder(platform::folders().ruta_programa, "orbe.dm"));
 }
 
 void selecciona_orbes(const std::string& archivo) {
-    EstadoAjustes& a = ajustes();
+    auto& a = ajustes_orbes();
     const std::string nombre = archivo.size() > 4 ? archivo.substr(0, archivo.size() - 4) : std::string();
-    copia_en_carpeta(a.ruta_programa, nombre + ".orb", "orbe.dm");
+    copia_en_carpeta(platform::folders().ruta_programa, nombre + ".orb", "orbe.dm");
     a.archivo_orbes = nombre;
-    lee_orbes(platform::file_in_folder(a.ruta_programa, "orbe.dm"));
+    lee_orbes(platform::file_in_folder(platform::folders().ruta_programa, "orbe.dm"));
 }
 
 } // namespace vt::settings

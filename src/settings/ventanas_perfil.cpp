@@ -6,20 +6,22 @@
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
 #include "settings/archivo_texto.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/perfil.hpp"
 #include "settings/ventanas_nombres.hpp"
 
 namespace vt::settings {
 
 std::string texto_idioma(int numero, const char* propio) {
-    const std::string& t = ajustes().textos[numero];
+    const std::string& t = ajustes_textos().textos[numero];
     return t.empty() ? std::string(propio) : t;
 }
 
 std::string etiqueta_perfil_en_uso() {
-    const EstadoAjustes& a = ajustes();
-    return text::to_upper(a.textos[268] + " " + a.archivo_perfil);
+    const auto& a = ajustes_textos();
+    const auto& perfil = ajustes_perfil();
+    return text::to_upper(a.textos[268] + " " + perfil.archivo_perfil);
 }
 
 std::string etiqueta_perfil_elegido(const std::string& archivo) {
@@ -29,7 +31,7 @@ std::string etiqueta_perfil_elegido(const std::string& archivo) {
 std::optional<std::string> acepta_perfil(const std::string& archivo) {
     const std::string nombre = text::to_upper(archivo);
     if (!lee_perfil(nombre)) return "The profile " + nombre + " cannot be read.";
-    ajustes().archivo_perfil = nombre;
+    ajustes_perfil().archivo_perfil = nombre;
     return std::nullopt;
 }
 
@@ -41,14 +43,14 @@ std::optional<std::string> crea_perfil(const std::string& nombre) {
     } catch (const std::runtime_error& e) {
         return std::string(e.what());
     }
-    ajustes().archivo_perfil = archivo;
+    ajustes_perfil().archivo_perfil = archivo;
     return std::nullopt;
 }
 
 std::array<std::string, 4> lineas_para_astrologo() {
-    const EstadoAjustes& a = ajustes();
+    
     std::array<std::string, 4> lineas;
-    const auto bytes = archivo::lee(platform::file_in_folder(a.ruta_programa, "nombre.nom"));
+    const auto bytes = archivo::lee(platform::file_in_folder(platform::folders().ruta_programa, "nombre.nom"));
     if (!bytes) return lineas;
     const std::vector<std::string> l = text::split_lines(*bytes);
     for (std::size_t k = 0; k < 4 && k < l.size(); ++k) lineas[k] = l[k];

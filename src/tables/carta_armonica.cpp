@@ -4,7 +4,7 @@
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 #include "tables/pagina_tabla.hpp"
 
 #include <cmath>
@@ -33,7 +33,7 @@ CartaArmonica carta_armonica(int n) {
     c.numero = n;
     c.tipo_carta = tipo_armonico(n);
     const auto& t = tablas().tabla_armonicos;
-    for (int b = 1; b <= settings::ajustes().n_cuerpos && b <= 60; ++b) c.pos_planetas[b] = std::fabs(t[b][n]);
+    for (int b = 1; b <= settings::ajustes_orbes().n_cuerpos && b <= 60; ++b) c.pos_planetas[b] = std::fabs(t[b][n]);
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = engine::motor().cuspides_natal[i];
     return c;
 }
@@ -48,7 +48,7 @@ void instala_carta(const CartaArmonica& c) {
 void prepara_comparacion(int n) {
     auto& e = drawing::carta();
     const auto& t = tablas().tabla_armonicos;
-    for (int b = 1; b <= settings::ajustes().n_cuerpos && b <= 60; ++b) {
+    for (int b = 1; b <= settings::ajustes_orbes().n_cuerpos && b <= 60; ++b) {
         e.pos_planetas[b] = std::fabs(t[b][1]);
         e.planetas_2[b] = std::fabs(t[b][n]);
     }

@@ -8,8 +8,9 @@
 #include "engine/fechas_aritmetica.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
 #include "tables/lunaciones.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -51,7 +52,7 @@ const char* const encabezados[14] = {"Date ",   "SID. TIME", "SUN",     "MOON", 
 // The position with its glyph in the ephemeris form: " 15 24' 0 " and the
 // sign in its element colour, no retrograde mark.
 void escribe_posicion_efemerides(platform::Surface& s, double v, bool papel) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     const Partes p = partes(v);
     s.print_continue(" " + dos(p.g) + " " + dos(p.m) + "'" + dos(p.s) + " ");
     const double tamanio = s.font_size();
@@ -65,7 +66,7 @@ void escribe_posicion_efemerides(platform::Surface& s, double v, bool papel) {
 
 // One position of the printed table at its tab column.
 void pr_columna_posicion(platform::Surface& s, int columna, double v) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     const double f = s.font_size();
     const Partes p = partes(v);
     s.tab(columna);
@@ -117,7 +118,7 @@ double hora_decimal(const std::string& h) {
 }
 
 std::vector<DiaEfemerides> calcula_efemerides(const std::string& fecha, const std::string& hora, int dias) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     std::vector<DiaEfemerides> r;
     const double d0 = campo(fecha, 0, 2), m0 = campo(fecha, 3, 2), y0 = campo(fecha, 6, 4);
     if (d0 < 1 || m0 < 1 || m0 > 12) return r;
@@ -173,7 +174,7 @@ std::vector<std::vector<std::string>> tabla_efemerides(const std::vector<DiaEfem
 }
 
 ReglasEfemerides pr_efemerides(platform::Surface& s, const std::string& fecha, const std::string& hora, int dias) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     constexpr double u = 15;
     s.set_font_italic(false);
     s.set_font_name("Arial");
@@ -212,7 +213,7 @@ ReglasEfemerides pr_efemerides(platform::Surface& s, const std::string& fecha, c
 }
 
 void lista_lunaciones(platform::Surface& s, bool papel, const std::string& fecha) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     if (papel) {
         s.set_font_name(a.fuente_texto);
         s.set_font_size(8);

@@ -46,7 +46,7 @@ std::string texto_sideral_efemerides(const DiaEfemerides& e);
 std::vector<std::vector<std::string>> tabla_efemerides(const std::vector<DiaEfemerides>& dias);
 
 // The printed positions page on `s` (twips): title, heading, one line a
-// day, the rules following the printed lines. unidad_impresion is 15.
+// day, the rules following the printed lines. The print unit is 15.
 struct ReglasEfemerides {
     double y_arriba = 0, y_abajo = 0, y_encabezado = 0;
     std::vector<double> y_semanas;

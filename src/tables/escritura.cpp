@@ -2,13 +2,15 @@
 
 #include "app/listado.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
 
 namespace vt::tables {
 
 void escribe_posicion(platform::Surface& s, const TextoPosicion& t, const FormaEscritura& f) {
-    const auto& a = settings::ajustes();
-    const auto negro = static_cast<platform::Color>(a.color_negro);
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
+    const auto negro = static_cast<platform::Color>(colores.color_negro);
     if (t.signo == 0) {
         s.set_fore_color(negro);
         return;

@@ -4,10 +4,12 @@
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 #include "tables/escritura.hpp"
 #include "tables/pagina_tabla.hpp"
 
@@ -140,7 +142,7 @@ std::string caption_estrellas_pos(const std::string& fecha) {
 }
 
 void estrellas_pos(platform::Surface& s, bool papel, const std::string& fecha) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name(a.fuente_texto);
     TablaEstrellas& t = tablas().tabla_estrellas;
     auto margen = [&] {
@@ -157,7 +159,7 @@ void estrellas_pos(platform::Surface& s, bool papel, const std::string& fecha) {
         s.set_current_y(1);
     }
     std::string error;
-    if (!lee_estrellas(a.ruta_programa + "estrella.txt", fecha, t, error)) {
+    if (!lee_estrellas(platform::folders().ruta_programa + "estrella.txt", fecha, t, error)) {
         t.filas.clear();
         margen();
         s.print(error);
@@ -200,7 +202,7 @@ void estrellas_pos(platform::Surface& s, bool papel, const std::string& fecha) {
 
 std::vector<AspectoEstrella> aspectos_estrellas(const TablaEstrellas& t, const double (&p)[61][7]) {
     static const double angulos[9] = {0, 30, 45, 60, 90, 120, 135, 150, 180};
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     std::vector<AspectoEstrella> r;
     for (int b = 1; b <= 15; ++b) {
         if (a.tabla_cuerpos[b][0] == 0) continue;
@@ -221,7 +223,7 @@ std::vector<AspectoEstrella> aspectos_estrellas(const TablaEstrellas& t, const d
 
 std::vector<std::string> lineas_aspectos_estrellas(const TablaEstrellas& t, const std::vector<AspectoEstrella>& as,
                                                    const std::string& fecha, bool papel) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const double* p = &engine::motor().posiciones_natal[0][0];
     std::vector<std::string> l;
     if (papel) {
@@ -266,7 +268,7 @@ std::vector<std::string> lineas_aspectos_estrellas(const TablaEstrellas& t, cons
 }
 
 void estrellas_asp(platform::Surface& s, bool papel, const std::string& fecha) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     const TablaEstrellas& t = tablas().tabla_estrellas;
     auto margen = [&] {
         if (papel) s.set_current_x(tablas().x_impresion);
@@ -283,14 +285,14 @@ void estrellas_asp(platform::Surface& s, bool papel, const std::string& fecha) {
         // The positions run said why (the catalogue is missing or short).
         std::string error;
         TablaEstrellas vacia;
-        lee_estrellas(a.ruta_programa + "estrella.txt", fecha, vacia, error);
+        lee_estrellas(platform::folders().ruta_programa + "estrella.txt", fecha, vacia, error);
         margen();
         s.print(error);
         return;
     }
     // The natal bodies: the lunations and the local chart overwrite the engine's own.
     const auto lineas = lineas_aspectos_estrellas(t, aspectos_estrellas(t, engine::motor().posiciones_natal), fecha, papel);
-    const std::string ruta = a.ruta_temp + "aspe-EST.tmp";
+    const std::string ruta = platform::folders().ruta_temp + "aspe-EST.tmp";
     std::vector<std::string> leidas;
     try {
         text::write_lines(ruta, lineas);
@@ -328,7 +330,7 @@ void estrellas_pos_tabla(platform::Surface& s, bool papel) { estrellas_pos(s, pa
 void estrellas_asp_tabla(platform::Surface& s, bool papel) {
     const std::string& f = engine::sujeto().fecha_cli;
     std::string error;
-    if (!lee_estrellas(settings::ajustes().ruta_programa + "estrella.txt", f, tablas().tabla_estrellas, error))
+    if (!lee_estrellas(platform::folders().ruta_programa + "estrella.txt", f, tablas().tabla_estrellas, error))
         tablas().tabla_estrellas.filas.clear();
     estrellas_asp(s, papel, f);
 }

@@ -4,7 +4,10 @@
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "tables/escritura.hpp"
 
 namespace vt::tables {
@@ -16,7 +19,7 @@ using platform::Surface;
 
 constexpr double u = 25;  // the print length unit
 
-Color negro() { return static_cast<Color>(settings::ajustes().color_negro); }
+Color negro() { return static_cast<Color>(settings::ajustes_colores().color_negro); }
 Color de_elemento(int n) { return static_cast<Color>(app::color_elemento(n)); }
 
 // The nodal report's point 11 is the Ascendant: labelled as point 16.
@@ -35,7 +38,7 @@ void glifo(Surface& s, drawing::Destino d, double x, double y, int codigo, doubl
 
 // The cell's end: the sign glyph, or in house space the house number.
 void fin_celda(Surface& s, const DatosInforme& x, const TextoPosicion& t) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     if (x.tipo == TipoInforme::Casas) {
         s.print_continue(t.texto);
         s.set_font_name(a.fuente_texto);
@@ -57,16 +60,19 @@ void eleva(Surface& s, drawing::Destino d, const DatosInforme& x) {
 }
 
 void escribe_cuerpo(Surface& s, drawing::Destino d, const DatosInforme& x, double px, double py, int b) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
+    const auto& perfil = settings::ajustes_perfil();
+    const auto& colores = settings::ajustes_colores();
     s.move_to(px, py);
     const int r = cuerpo_rotulo(x, b);
-    if (a.texto_con_simbolos != "S") {
+    if (perfil.texto_con_simbolos != "S") {
         s.set_font_name(a.fuente_texto);
-        s.print_continue(r == 16 ? std::string("AC  ") : a.codigos_cuerpos[b][1] + "  ");
+        s.print_continue(r == 16 ? std::string("AC  ") : orbes.codigos_cuerpos[b][1] + "  ");
     } else {
         s.set_font_name(a.fuente_simbolos);
         s.set_font_size(s.font_size() * 1.1);
-        s.set_fore_color(static_cast<Color>(a.paleta_colores[int(a.tabla_cuerpos[b][2])]));
+        s.set_fore_color(static_cast<Color>(colores.paleta_colores[int(orbes.tabla_cuerpos[b][2])]));
         s.print_continue(std::string(1, static_cast<char>(191 + r)) + " ");
         s.set_font_name(a.fuente_texto);
         s.set_font_size(s.font_size() / 1.1);
@@ -93,7 +99,7 @@ void escribe_grados(Surface& s, drawing::Destino d, const DatosInforme& x, doubl
 }
 
 void escribe_grados_casa(Surface& s, double px, double py, int signo, double p) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.move_to(px, py);
     s.set_font_name(a.fuente_simbolos);
     s.set_fore_color(de_elemento(signo));
@@ -114,7 +120,7 @@ void escribe_grados_casa(Surface& s, double px, double py, int signo, double p) 
 } // namespace
 
 void posiciones_informe(Surface& s, drawing::Destino d, const DatosInforme& x) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     const bool papel = drawing::en_papel(d);
     if (papel) {
         s.set_font_name("Arial");
@@ -219,7 +225,8 @@ charts::Recuento aspectos_informe_rejilla(Surface& s, drawing::Destino d, const 
 }
 
 void conteo_informe_tabla(Surface& s, drawing::Destino d, const DatosInforme& x) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     const bool papel = drawing::en_papel(d);
     const double ex = s.scale_width() / 640, ey = s.scale_height() / 480;
     const double w = 62 * ex, h = 16 * ey;
@@ -229,7 +236,7 @@ void conteo_informe_tabla(Surface& s, drawing::Destino d, const DatosInforme& x)
     for (int i = 0; i <= 9; ++i) raya(s, papel, gx + i * w, gy, gx + i * w, gy + 4 * h);
     for (int i = 0; i <= 4; ++i) raya(s, papel, gx, gy + i * h, gx + 9 * w, gy + i * h);
 
-    const energy::ResultadoConteo r = conteo_informe(x.puntos, a.peso_planetas);
+    const energy::ResultadoConteo r = conteo_informe(x.puntos, orbes.peso_planetas);
     s.set_font_size(10);
     s.set_font_bold(true);
     // Text line 0 is the titles, 1 the labels, 2..4 the number rows.
@@ -260,7 +267,7 @@ void conteo_informe_tabla(Surface& s, drawing::Destino d, const DatosInforme& x)
 }
 
 void titulo_informe_papel(Surface& s, const DatosInforme& x) {
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(15);
     s.move_to(10 * u, 10 * u);
     s.print(titulo_informe(x.tipo));

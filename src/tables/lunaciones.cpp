@@ -6,9 +6,10 @@
 #include "engine/sujeto.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
 #include "tables/pagina_tabla.hpp"
 #include "tables/tablas_texto.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
 
 #include <cmath>
 
@@ -166,7 +167,7 @@ std::string texto_hora_fase(const MomentoFase& t, bool ef) {
 }
 
 platform::Color color_fase(int fase) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const long colores[4] = {a.color_fuego, a.color_negro, a.color_tierra, a.color_negro};
     return platform::Color(colores[fase & 3]);
 }
@@ -179,7 +180,8 @@ void siguiente_zona(platform::Surface& s) {
 }
 
 void lunacion(platform::Surface& s, bool papel, const std::string& fecha) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& a_colores = settings::ajustes_colores();
     s.set_font_name(a.fuente_texto);
     if (papel) {
         s.set_font_size(8);
@@ -216,7 +218,7 @@ void lunacion(platform::Surface& s, bool papel, const std::string& fecha) {
         }
         s.print("");
     }
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(a_colores.color_negro));
     if (!l.error.empty()) s.print(l.error);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "tables/escritura.hpp"
 #include "tables/lunaciones.hpp"
@@ -61,7 +60,7 @@ std::string titulo_tabla(const std::string& codigo) {
 }
 
 void pagina_tabla(platform::Surface& s, const std::string& codigo) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     s.set_font_name("Arial");
     s.print("  ");
     s.set_font_name(a.fuente_texto);

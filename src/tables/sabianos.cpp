@@ -2,10 +2,11 @@
 
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 #include "tables/pagina_tabla.hpp"
 
 #include <cmath>
@@ -33,7 +34,7 @@ std::string numero(double v) { return text::str_single(v); }
 } // namespace
 
 bool lee_sabiano(int fase, RegistroSabiano& r, std::string& error) {
-    const std::string carpeta = settings::ajustes().ruta_programa;
+    const std::string carpeta = platform::folders().ruta_programa;
     const std::string ruta = carpeta + "sabia.txt";
     std::vector<std::string> l;
     try {
@@ -64,7 +65,7 @@ bool grado_tecleado(const std::string& respuesta, double& grado) {
 }
 
 TablaSabiana sabianos(int modo, int punto, double grado) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_textos();
     const auto& m = engine::motor();
     const std::string& nombre = engine::sujeto().nombre_cli;
     TablaSabiana t;
@@ -123,7 +124,7 @@ TablaSabiana sabianos(int modo, int punto, double grado) {
         }
     }
     try {
-        text::write_lines(a.ruta_temp + "sabia.tmp", t.items);
+        text::write_lines(platform::folders().ruta_temp + "sabia.tmp", t.items);
     } catch (const std::exception& e) {
         t.error = e.what();
     }
@@ -152,7 +153,7 @@ void pr_sabianos(platform::Surface& s, bool) {
     s.print("");
     std::vector<std::string> l;
     try {
-        l = text::read_lines_cr(settings::ajustes().ruta_temp + "sabia.tmp");
+        l = text::read_lines_cr(platform::folders().ruta_temp + "sabia.tmp");
     } catch (const std::exception&) {
         return;  // no table shown yet
     }

@@ -8,7 +8,9 @@
 #include "engine/sujeto.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_textos.hpp"
 #include "tables/armonicos.hpp"
 #include "tables/datos_radix.hpp"
 #include "tables/escritura.hpp"
@@ -29,7 +31,7 @@ constexpr double unidad = 25;
 
 // Window form: the box cleared, the text font; page form: the margin.
 void empieza(Surface& s, bool papel) {
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     if (papel) {
         tablas().x_impresion = 10 * unidad;
         s.set_current_x(tablas().x_impresion);
@@ -59,7 +61,7 @@ void calcula_radix() {
 std::string etiqueta_cuerpo(int i) {
     static const char* const extra[] = {" FP", " SP", " Vx"};
     if (i >= 17 && i <= 19) return extra[i - 17];
-    return settings::ajustes().nombres_cuerpos[i];
+    return settings::ajustes_textos().nombres_cuerpos[i];
 }
 
 } // namespace
@@ -101,7 +103,7 @@ void convierte_5(Surface& s, double v, const double* cuspides, bool papel) {
 // --- Radix data -----------------------------------------------------------------
 
 void datos_texto(Surface& s, bool papel) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const auto& sj = engine::sujeto();
     auto& m = engine::motor();
     empieza(s, papel);
@@ -180,7 +182,7 @@ void datos_texto(Surface& s, bool papel) {
 // --- Speculum -------------------------------------------------------------------
 
 void speculo(Surface& s, bool papel) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_textos();
     auto& m = engine::motor();
     empieza(s, papel);
     calcula_radix();
@@ -223,7 +225,7 @@ void speculo(Surface& s, bool papel) {
 // --- Harmonics ------------------------------------------------------------------
 
 void armonicas(Surface& s, bool papel) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const auto& m = engine::motor();
     auto& e = tablas();
     empieza(s, papel);
@@ -272,7 +274,7 @@ void partes_arab(Surface& s, bool papel) {
 
 void puntos_medios(Surface& s, bool papel) {
     s.set_font_size(7.5);
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     if (papel) tablas().x_impresion = 10 * unidad;
     const TablasMedios t = medios_natales();
     if (!papel) s.clear();

@@ -55,7 +55,7 @@ TEST_F(AnilloBolsillo, CollisionsStopAfterTwoHundredTries) {
 TEST_F(AnilloBolsillo, PrintTicksAreMeasuredInPrintUnits) {
     platform::impresion().destino_impresion = "S";
     auto& c = drawing::contexto();
-    c.unidad_impresion = 12.5;
+    c.unidad = 12.5;
     c.radio_signos = 1000;
     c.radio_carta = 1200;
     c.radio_aspectos = 800;

@@ -62,8 +62,9 @@ TEST_F(AniosBolsillo, HouseTwelveAcrossAriesGetsTicksEveryFiveDegrees) {
 TEST_F(AniosBolsillo, PrintLabelsStandFurtherOut) {
     platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 18000, 12000);
-    drawing::numeros_casas(lienzo, drawing::geometria_papel(), drawing::anios_bolsillo_papel,
-                           drawing::carta().cuspides);
+    drawing::GeometriaCarta papel = drawing::geometria_actual();
+    papel.unidad = drawing::unidad_papel;
+    drawing::numeros_casas(lienzo, papel, drawing::anios_bolsillo_papel, drawing::carta().cuspides);
     const auto t = lienzo.of_kind(platform::Primitive::Kind::Text);
     ASSERT_EQ(t.size(), 12u);
     EXPECT_DOUBLE_EQ(t[0].font.size, lienzo.font_size());  // size 7 as the canvas renders it

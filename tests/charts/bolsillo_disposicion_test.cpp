@@ -35,7 +35,7 @@ TEST_F(DisposicionBolsillo, PreviewLayoutOfThePocketWheel) {
     EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * 18000);
     EXPECT_DOUBLE_EQ(c.centro_y, 12000 / 2.05);
     EXPECT_DOUBLE_EQ(c.radio_carta, 4500 * 0.55);
-    EXPECT_DOUBLE_EQ(c.unidad_impresion, 12.5);
+    EXPECT_DOUBLE_EQ(c.unidad, 12.5);
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().carta_cuspides[1][5]);
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[19], drawing::carta().carta_cuerpos[19][6]);
 }

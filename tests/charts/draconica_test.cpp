@@ -69,8 +69,9 @@ TEST(MarcoDraconica, CentreAndRadiusOfTheWindow) {
 
 TEST_F(Draconica, PageHeadingWithGoodWill) {
     settings::ajustes().factor_orbe = 1.1;
-    drawing::contexto().unidad_impresion = 25;
-    pr_titulo_draconica();
+    drawing::GeometriaCarta papel;
+    papel.unidad = 25;
+    pr_titulo_draconica(papel);
     const auto t = textos(impresora);
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front(), "Draconic Chart");

@@ -47,7 +47,7 @@ protected:
         c.radio_aspectos = 200;
         c.radio_centro = 20;
         c.giro_carta = 0;
-        c.unidad_impresion = 25;
+        c.unidad = 25;
     }
 
     // Point b switched on at `lon` with the orb `orbe` in every column.

@@ -409,52 +409,43 @@ TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
     EXPECT_EQ(titulo_clientes(doble_casas_clientes, "Anna", "Peter"), "Double House Chart for ANNA and PETER");
     EXPECT_EQ(titulo_clientes(doble_radix_clientes, "  Maximiliana Theodora von Habsburg", "x"),
               "Double Radix Chart for MAXIMILIANA THEODORA VO and X");
+    EXPECT_EQ(titulo_clientes(doble_casas_clicks, "Anna", "Peter"),
+              "Double House Chart with Clicks for ANNA and PETER");
     settings::ajustes().factor_orbe = 1.1;
-    const std::string i = "(I)ANNA\r21/01/1952   GMT 21:52:00\rS 08.15\r[A]";
+    const std::string i = "(I)-ANNA MARIA KATHARINA SCHMIDT\r21/01/1952   GMT 21:52:00\rS 08.15\r[A]";
     const std::string o = "PETER\r21/06/1987   GMT 21:52:00\rS 08.15\r[P]";
-    for (const DobleClientes* d : {&doble_radix_clientes, &doble_nodal_clientes}) {
+    // Where each window's blocks go, and the Good Will line: 0 below the title.
+    struct Caso {
+        const DobleClientes* d;
+        double x_i, x_o, y, good_will_y;
+    } casos[] = {
+        {&doble_radix_clientes, 120, 440, 40, 60},
+        {&doble_nodal_clientes, 120, 440, 40, 0},
+        {&doble_casas_clientes, 120, 440, 40, 0},
+        {&doble_nodal_clicks, 20, 520, 80, 0},
+        {&doble_casas_clicks, 20, 520, 80, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.d->nombre);
         papel.log.clear();
-        texto_clientes(papel, *d, i, o, 25);
-        const auto titulo = drawing::prueba::textos(papel, d->caption);
+        texto_clientes(papel, *c.d, i, o, 25);
+        const auto titulo = drawing::prueba::textos(papel, c.d->caption);
         ASSERT_EQ(titulo.size(), 1u);
         EXPECT_EQ(titulo[0].x1, 10 * 25);
         EXPECT_EQ(titulo[0].y1, 20 * 25);
-        const auto ana = drawing::prueba::textos(papel, "(I)ANNA");
+        const auto ana = drawing::prueba::textos(papel, "(I)-ANNA MARIA KATHARINA SC");  // cut to 27
         ASSERT_EQ(ana.size(), 1u);
-        EXPECT_EQ(ana[0].x1, 120 * 25);
-        EXPECT_EQ(ana[0].y1, 40 * 25);
+        EXPECT_EQ(ana[0].x1, c.x_i * 25);
+        EXPECT_EQ(ana[0].y1, c.y * 25);
         const auto pedro = drawing::prueba::textos(papel, "PETER");
         ASSERT_EQ(pedro.size(), 1u);
-        EXPECT_EQ(pedro[0].x1, 440 * 25);
-        EXPECT_EQ(pedro[0].y1, 40 * 25);
+        EXPECT_EQ(pedro[0].x1, c.x_o * 25);
+        EXPECT_EQ(pedro[0].y1, c.y * 25);
         const auto gw = drawing::prueba::textos(papel, "Good Will Aspects");
         ASSERT_EQ(gw.size(), 1u);
         EXPECT_EQ(gw[0].x1, 10 * 25);
-        if (d->good_will_bajo_titulo) EXPECT_LT(gw[0].y1, 40 * 25);  // below the title
-        else EXPECT_EQ(gw[0].y1, 60 * 25);
-    }
-    // The clicks windows: blocks at 20u and 520u from 80u, the first line cut to 27.
-    EXPECT_EQ(titulo_clientes(doble_casas_clicks, "Anna", "Peter"),
-              "Double House Chart with Clicks for ANNA and PETER");
-    for (const DobleClientes* d : {&doble_nodal_clicks, &doble_casas_clicks}) {
-        papel.log.clear();
-        texto_clientes(papel, *d, "(I)-ANNA MARIA KATHARINA SCHMIDT\r21/01/1952\rS 08.15\r[A]",
-                       "(O)-PETER\r21/06/1987\rS 08.15\r[P]", 25);
-        const auto titulo = drawing::prueba::textos(papel, d->caption);
-        ASSERT_EQ(titulo.size(), 1u);
-        EXPECT_EQ(titulo[0].y1, 20 * 25);
-        const auto ana = drawing::prueba::textos(papel, "(I)-ANNA MARIA KATHARINA SC");
-        ASSERT_EQ(ana.size(), 1u);
-        EXPECT_EQ(ana[0].x1, 20 * 25);
-        EXPECT_EQ(ana[0].y1, 80 * 25);
-        const auto pedro = drawing::prueba::textos(papel, "(O)-PETER");
-        ASSERT_EQ(pedro.size(), 1u);
-        EXPECT_EQ(pedro[0].x1, 520 * 25);
-        EXPECT_EQ(pedro[0].y1, 80 * 25);
-        const auto gw = drawing::prueba::textos(papel, "Good Will Aspects");
-        ASSERT_EQ(gw.size(), 1u);
-        EXPECT_EQ(gw[0].x1, 10 * 25);
-        EXPECT_LT(gw[0].y1, 80 * 25);
+        if (c.good_will_y > 0) EXPECT_EQ(gw[0].y1, c.good_will_y * 25);
+        else EXPECT_LT(gw[0].y1, 40 * 25);
     }
     settings::ajustes().factor_orbe = 1;
     papel.log.clear();

@@ -54,8 +54,9 @@ TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {
     carga(r);
     engine::motor().tipo_carta = "LOCAL";
     app::app().lugar_actual = "Bern";
-    drawing::contexto().unidad_impresion = 25;
-    pr_titulo_carta();
+    drawing::GeometriaCarta papel;
+    papel.unidad = 25;
+    pr_titulo_carta(papel);
     const auto t = textos(impresora);
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[0], "LOCAL Chart");

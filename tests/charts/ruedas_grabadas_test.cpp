@@ -123,12 +123,11 @@ protected:
             RecordingSurface& s = rueda == "radix_printer" ? impresora : lienzo;
             pagina(s, vertical);
             if (vertical) {
-                drawing::pr_grafica_radix_vertical();
-                pr_titulo_carta();
+                pr_titulo_carta(drawing::pr_grafica_radix_vertical());
             } else {
-                drawing::pr_grafica_radix();
-                pr_titulo_carta();
-                drawing::pr_tablas();
+                const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
+                pr_titulo_carta(g);
+                drawing::pr_tablas(g);
             }
             drawing::pie_pagina_pr();
             return grabacion({{"page", &s}});
@@ -141,9 +140,9 @@ protected:
         if (rueda == "draconic_page") {
             transforma_draconica();
             pagina(lienzo, false);
-            drawing::pr_grafica_radix();
-            drawing::pr_tablas();
-            pr_titulo_draconica();
+            const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
+            drawing::pr_tablas(g);
+            pr_titulo_draconica(g);
             drawing::pie_pagina_pr();
             return grabacion({{"page", &lienzo}});
         }
@@ -155,9 +154,9 @@ protected:
         if (rueda == "family_page") {
             parametros_familia();
             pagina(lienzo, false);
-            pr_grafica_familia();
-            pr_texto_familia();
-            drawing::pr_tablas();
+            const drawing::GeometriaCarta g = pr_grafica_familia();
+            pr_texto_familia(g);
+            drawing::pr_tablas(g);
             drawing::pie_pagina_pr();
             return grabacion({{"page", &lienzo}});
         }

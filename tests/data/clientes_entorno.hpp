@@ -14,7 +14,8 @@
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::data::prueba {
@@ -27,8 +28,9 @@ protected:
         CarpetaTemporal::SetUp();
         clientes() = EstadoClientes{};
         carpeta_grupo() = CarpetaGrupo{};
-        settings::EstadoAjustes& a = settings::ajustes();
-        for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
+        auto& a = settings::ajustes_perfil();
+        auto& a_textos = settings::ajustes_textos();
+        for (int n = 0; n <= 1800; ++n) a_textos.textos[n] = "T" + std::to_string(n);
         a.campo_orden = "APNOM";
         engine::fechas().fecha_hoy = "16/12/2026";
         engine::fechas().hora_actual = "10:00:00";

@@ -13,7 +13,7 @@
 #include "data/selector_eventos.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::data {
@@ -33,7 +33,7 @@ protected:
     Eventos() : CarpetaTemporal("eventos") {}
     void SetUp() override {
         CarpetaTemporal::SetUp();
-        settings::EstadoAjustes& a = settings::ajustes();
+        auto& a = settings::ajustes_textos();
         for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
         ruta = raiz + "eventos.mdb";
         Database::create(ruta);

@@ -15,7 +15,8 @@
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::data {
@@ -205,10 +206,11 @@ protected:
     Panel() : CarpetaTemporal("lugares") {}
     void SetUp() override {
         CarpetaTemporal::SetUp();
-        settings::EstadoAjustes& a = settings::ajustes();
+        auto& a = settings::ajustes_textos();
+        auto& perfil = settings::ajustes_perfil();
         for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
         a.codigo_idioma = "EN";
-        a.archivo_atlas = "Lugar_MS.mdb";
+        perfil.archivo_atlas = "Lugar_MS.mdb";
         std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
     }
     std::vector<std::string> mensajes() const {

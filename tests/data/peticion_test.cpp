@@ -8,7 +8,8 @@
 #include "data/zona_horaria.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::data {
@@ -21,8 +22,8 @@ protected:
     Peticion() : CarpetaTemporal("peticion") {}
     void SetUp() override {
         CarpetaTemporal::SetUp();
-        for (int n = 0; n <= 1800; ++n) settings::ajustes().textos[n] = T(n);
-        settings::ajustes().analisis_eventos = "N";
+        for (int n = 0; n <= 1800; ++n) settings::ajustes_textos().textos[n] = T(n);
+        settings::ajustes_perfil().analisis_eventos = "N";
         engine::sujeto().fecha_cli = "20/05/1960G";
         engine::sujeto().rotulo_natal = "[natal]";
         peticion() = EstadoPeticion{};
@@ -37,8 +38,8 @@ protected:
         g.horaria = [this](std::string& d, std::string& h, const std::string& z, std::string& la, std::string& lo) {
             return anota("horaria " + d + " " + h + " " + z + " [" + la + "] [" + lo + "]");
         };
-        g.secundarias = [this](int m) { return anota("secundarias " + std::to_string(m) + " " + settings::ajustes().fecha_prog); };
-        g.dire = [this](const std::string& d) { return anota("dire " + d + " " + settings::ajustes().modo_d_dir); };
+        g.secundarias = [this](int m) { return anota("secundarias " + std::to_string(m) + " " + settings::ajustes_perfil().fecha_prog); };
+        g.dire = [this](const std::string& d) { return anota("dire " + d + " " + settings::ajustes_perfil().modo_d_dir); };
         ganchos_peticion().muestra_carta = [this] { ++abiertas; };
         ganchos_peticion().reubica = [this](const std::string& la, const std::string& lo) { reubicada = la + "|" + lo; };
     }
@@ -113,7 +114,7 @@ TEST_F(Peticion, ChecksInOrderWithMessageAndFocus) {
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(e.fecha, "24/01/1985G");
     EXPECT_EQ(clientes().hora_aux, "23:59:00");
-    EXPECT_EQ(settings::ajustes().modo_c, "N");
+    EXPECT_EQ(settings::ajustes_perfil().modo_c, "N");
     e = entrada();
     e.fecha = "31/12/5399";
     EXPECT_TRUE(calcula_peticion(e).valida);
@@ -157,7 +158,7 @@ TEST_F(Peticion, ZoneTotalPlaceLabelAndRelocation) {
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(reubicada, "");
     EXPECT_EQ(peticion().rotulo_fecha, "[natal]");
-    EXPECT_EQ(settings::ajustes().con_relocacion, "N");
+    EXPECT_EQ(settings::ajustes_perfil().con_relocacion, "N");
 }
 
 TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
@@ -168,14 +169,14 @@ TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
     for (const Caso& c : casos) EXPECT_EQ(edad_revolucion("20/05/1960G", c.fecha), c.edad) << c.fecha;
 
     peticion().tecnica = T(701);
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     engine::sujeto().fecha_evento = "10/05/2000G";
     EntradaPeticion e = entrada();
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(llamadas.back(), "solar 39");
     EXPECT_EQ(engine::motor().tipo_carta, "T1207-T701 (39) T1144");
     // Without event analysis: whole 365.24-day years to the typed date.
-    settings::ajustes().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = "N";
     e = entrada();
     e.fecha = "19/05/2000";
     e.check3 = 1;
@@ -216,7 +217,7 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     }
 
     // Event analysis: the event's moment and place go to the daily chart.
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     engine::SujetoCarta& s = engine::sujeto();
     s.fecha_evento = "01/02/1999";
     s.hora_evento = "08:15:00";
@@ -228,7 +229,7 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     EntradaPeticion e = entrada();
     calcula_peticion(e);
     EXPECT_EQ(llamadas.back(), "diaria 01/02/1999G 08:15:00 +03:00 [ 10.00.00 N] [020.00.00 E]");
-    settings::ajustes().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = "N";
 
     // An unknown technique and a failing computation are told; nothing opens.
     for (const bool desconocida : {true, false}) {

@@ -120,7 +120,7 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
 }
 
 TEST_F(Anillo, PaperTicksInPrintUnits) {
-    contexto().unidad_impresion = 25;
+    contexto().unidad = 25;
     carta().pos_planetas[1] = 180;  // straight right of the centre
     coloca_punto(anillo_papel, impresora, Destino::impresora, 184, 249, 196, 1, 1);
     const Primitive& t = impresora.log.at(2);  // inward from the aspect circle

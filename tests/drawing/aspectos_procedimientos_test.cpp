@@ -263,6 +263,7 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
     };
     for (const auto& c : casos) {
         contexto().presentacion_multiple = c.multiple;
+        contexto().unidad = c.m == Papel || c.m == Previa ? 25 : 1;  // the installed wheel's
         RecordingSurface* s = nullptr;
         switch (c.m) {
         case Ventana: s = &ventana; traza_aspectos("", lon); break;

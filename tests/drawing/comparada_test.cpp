@@ -104,7 +104,8 @@ TEST_F(Comparada, TenDegreeTicksAtTheSignsCircle) {
     g = pr_grafica_comparada(2);
     EXPECT_DOUBLE_EQ(g.centro_x, 18000 / 1.7);
     EXPECT_DOUBLE_EQ(g.radio_carta, 0.6 * 18000 / 2);
-    EXPECT_EQ(contexto().unidad_impresion, 25);
+    EXPECT_EQ(g.unidad, 25);
+    EXPECT_EQ(contexto().unidad, 25);
     a = (180 - 360 - g.giro_carta) / g.grados_por_radian;
     lineas = lienzo.of_kind(K::Line);
     const double rs = g.radio_signos;

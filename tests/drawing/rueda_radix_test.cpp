@@ -49,7 +49,7 @@ TEST_F(Rueda, PageLayouts) {
     EXPECT_EQ(g.radio_planetas, 2947);
     EXPECT_EQ(g.radio_signos, 3735);
     EXPECT_EQ(contexto().radio_aspectos, 2767);
-    EXPECT_EQ(contexto().unidad_impresion, 25);
+    EXPECT_EQ(contexto().unidad, 25);
     EXPECT_EQ(contexto().giro_carta, -10);
 
     lienzo.set_scale(0, 0, 18000, 12000);

@@ -131,8 +131,9 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
 
     // On paper the sign glyph at 8 points, the text around it at 9.
     vt::platform::impresion().destino_impresion = "P";
-    contexto().unidad_impresion = 25;
-    pr_tablas();
+    GeometriaCarta papel;
+    papel.unidad = 25;
+    pr_tablas(papel);
     const auto en_papel = impresora.of_kind(K::Text);
     const auto g = std::find_if(en_papel.begin(), en_papel.end(), [](auto& p) { return p.text == "\xF0"; });
     ASSERT_NE(g, en_papel.end());
@@ -172,9 +173,10 @@ TEST_F(Tablas, PageTablesOnThePreviewCanvas) {
     auto& c = contexto();
     c.escala_x = 18000.0 / 640;
     c.escala_y = 25;
-    c.unidad_impresion = 25;
+    GeometriaCarta papel;
+    papel.unidad = 25;
     aspectos().modo_huber = "S";
-    pr_tablas();
+    pr_tablas(papel);
     const auto col = en_x(lienzo, 250);
     ASSERT_FALSE(col.empty());
     EXPECT_EQ(col[0].text, " TROPIC  ");
@@ -197,7 +199,7 @@ TEST_F(Tablas, PageTablesOnThePreviewCanvas) {
 
     lienzo.log.clear();
     aspectos().modo_huber = "N";
-    pr_tablas();
+    pr_tablas(papel);
     const auto derecha = en_x(lienzo, 16000);
     ASSERT_EQ(derecha.size(), 13u);
     EXPECT_EQ(derecha[0].text, "KOCH");

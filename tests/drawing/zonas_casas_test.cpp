@@ -136,7 +136,7 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
     }
 
     // On paper the Invert Point stands 3 print units out.
-    c.unidad_impresion = 25;
+    c.unidad = 25;
     c.presentacion_multiple = "N";
     vt::platform::impresion().destino_impresion = "P";
     pr_zonas_casas();

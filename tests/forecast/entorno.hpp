@@ -8,8 +8,11 @@
 #include "app/estado.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <filesystem>
 #include <string>
@@ -24,7 +27,9 @@ protected:
         CarpetaTemporal::SetUp();
         app::app() = app::EstadoApp{};
         engine::fechas() = engine::EstadoFechas{};
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
+        auto& perfil = settings::ajustes_perfil();
+        auto& a_textos = settings::ajustes_textos();
         a.n_cuerpos = 19;
         for (int i = 1; i <= 19; ++i) {
             a.tabla_cuerpos[i][0] = 1;
@@ -33,17 +38,17 @@ protected:
         a.codigos_cuerpos[3][1] = "c";
         a.codigos_cuerpos[4][1] = "d";
         a.codigos_cuerpos[5][1] = "e";
-        a.modo_c = "N";
-        a.modo_d_dir = "S";
-        a.analisis_eventos = "N";
-        a.con_relocacion = "N";
-        a.corrige_precesion = "N";
+        perfil.modo_c = "N";
+        perfil.modo_d_dir = "S";
+        perfil.analisis_eventos = "N";
+        perfil.con_relocacion = "N";
+        perfil.corrige_precesion = "N";
         const std::pair<int, const char*> textos[] = {
             {701, "Sun"},     {702, "Moon"},         {703, "Saturn"},    {835, "Mercury"},
             {836, "Venus"},   {837, "Mars"},         {838, "Jupiter"},   {1125, "Sunrise     "},
             {1126, "Sunset      "}, {1201, "local time"}, {1215, "Ruler of the day    "},
             {1216, "Ruler of the hour   "}};
-        for (const auto& [n, t] : textos) a.textos[n] = t;
+        for (const auto& [n, t] : textos) a_textos.textos[n] = t;
     }
 
     // A client born in Vienna; the radix computed and kept as natal.
@@ -60,7 +65,7 @@ protected:
         app::natal();
     }
 
-    std::string temp(const std::string& nombre) { return settings::ajustes().ruta_temp + nombre; }
+    std::string temp(const std::string& nombre) { return platform::folders().ruta_temp + nombre; }
     std::string datos() {
         return std::filesystem::exists(temp("datos.tmp")) ? text::read_file(temp("datos.tmp"))
                                                           : std::string();

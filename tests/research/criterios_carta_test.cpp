@@ -10,7 +10,8 @@
 #include "research/busqueda.hpp"
 #include "research/criterios_carta.hpp"
 #include "research/trabajo.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::research {
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         investigacion() = EstadoInvestigacion{};
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_textos();
         for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
         EstadoInvestigacion& e = investigacion();
         for (int i = 1; i <= 11; ++i) e.nombres_cuerpos_inv[i] = "B" + std::to_string(i);
@@ -162,7 +163,7 @@ TEST_F(CriteriosCarta, LongitudesOfStoredTexts) {
 }
 
 TEST_F(CriteriosCarta, AspectsBetweenBodiesAndToCusps) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.tabla_orbes[1][1] = 8;   // Sun conjunction
     a.tabla_orbes[1][15] = 6;  // Sun opposition
     a.tabla_orbes[1][8] = 8;   // Sun square

@@ -4,6 +4,7 @@
 
 #include "data/clientes_tabla.hpp"
 #include "platform/database.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
@@ -12,7 +13,9 @@
 #include "research/listas.hpp"
 #include "research/reporte.hpp"
 #include "research/trabajo.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::research {
@@ -27,10 +30,11 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         investigacion() = EstadoInvestigacion{};
-        settings::EstadoAjustes& a = settings::ajustes();
+        auto& a = settings::ajustes_textos();
+        auto& fuentes = settings::ajustes_fuentes();
         for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
-        a.ruta_bases = raiz;
-        a.fuente_texto = "Lucida Sans Typewriter";
+        platform::folders().ruta_bases = raiz;
+        fuentes.fuente_texto = "Lucida Sans Typewriter";
         base = raiz + "research.mdb";
         Database::create(base).close();
     }
@@ -125,10 +129,10 @@ TEST_F(Investigacion, GridStatementsOrderAndRefuseOtherFields) {
 TEST_F(Investigacion, VocabularyAndListsAreTheirItemsOnce) {
     EstadoInvestigacion& e = investigacion();
     for (int vez = 0; vez < 3; ++vez) llena_vocabulario(e);
-    settings::ajustes().textos[1158] = "four-cornered";
-    settings::ajustes().textos[1071] = "Triangles";
-    settings::ajustes().textos[1073] = "linear";
-    settings::ajustes().textos[1072] = "Unaspected";
+    settings::ajustes_textos().textos[1158] = "four-cornered";
+    settings::ajustes_textos().textos[1071] = "Triangles";
+    settings::ajustes_textos().textos[1073] = "linear";
+    settings::ajustes_textos().textos[1072] = "Unaspected";
     ListasCriterio l = listas_criterio(e);
     ASSERT_EQ(l.cuerpos.size(), 11u);
     EXPECT_EQ(l.cuerpos[6], "T703");
@@ -148,12 +152,13 @@ TEST_F(Investigacion, VocabularyAndListsAreTheirItemsOnce) {
 }
 
 TEST_F(Investigacion, FigureModelsInTheInterfaceLanguage) {
-    settings::EstadoAjustes& a = settings::ajustes();
-    a.ruta_datos = VT_SUPPLIED_DIR;
+    auto& a = settings::ajustes_textos();
+    auto& perfil = settings::ajustes_perfil();
+    platform::folders().ruta_datos = VT_SUPPLIED_DIR;
     EstadoInvestigacion& e = investigacion();
     std::string error;
     a.codigo_idioma = "GE";
-    a.incluye_16_nuevas = a.incluye_incompletas = "N";
+    perfil.incluye_16_nuevas = perfil.incluye_incompletas = "N";
     ASSERT_TRUE(carga_modelos_investigacion(e, error)) << error;
     ASSERT_GT(e.n_modelos_cuadrangulares(), 0);
     EXPECT_EQ(e.modelos.cuadrangulares[0].codigo, " 3 3 3 3 6 6");
@@ -166,8 +171,9 @@ TEST_F(Investigacion, FigureModelsInTheInterfaceLanguage) {
 }
 
 TEST_F(Investigacion, FigureModelTablesByTheTwoOptions) {
-    settings::EstadoAjustes& a = settings::ajustes();
-    a.ruta_datos = raiz;
+    auto& a = settings::ajustes_perfil();
+    auto& a_textos = settings::ajustes_textos();
+    platform::folders().ruta_datos = raiz;
     {
         Database db = Database::create(raiz + "idiomaVT.mdb");
         for (const char* t : {"model-c", "model-cn", "model-ci", "model-t"}) {
@@ -180,7 +186,7 @@ TEST_F(Investigacion, FigureModelTablesByTheTwoOptions) {
     }
     EstadoInvestigacion& e = investigacion();
     std::string error;
-    a.codigo_idioma = "SP";
+    a_textos.codigo_idioma = "SP";
     const std::pair<const char*, const char*> opciones[] = {{"N", "N"}, {"S", "N"}, {"N", "S"}, {"S", "S"}};
     const long esperado[] = {1, 2, 2, 3};
     for (int i = 0; i < 4; ++i) {

@@ -24,10 +24,10 @@
 #include "engine/casas.hpp"
 #include "research/criterios_carta.hpp"
 #include "research/lotes.hpp"
-#include "settings/estado.hpp"
 #include "settings/estado_textos.hpp"
 #include "settings/idioma.hpp"
 #include "support/carpeta_temporal.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::research {
 namespace {
@@ -39,7 +39,7 @@ const double angulos[] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 
 
 // Orb tables: every point and aspect switched on, orb `orbe` everywhere.
 void tablas(double orbe, double factor = 1) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.n_aspectos = 15;
     a.n_cuerpos = 19;
     a.factor_orbe = factor;
@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         engine::motor() = engine::EstadoMotor{};
-        for (int n = 0; n <= 1800; ++n) settings::ajustes().textos[n] = "T" + std::to_string(n);
+        for (int n = 0; n <= 1800; ++n) settings::ajustes_textos().textos[n] = "T" + std::to_string(n);
         tablas(2);
         base = raiz + "r.mdb";
         Database::create(base).close();
@@ -200,7 +200,7 @@ TEST_F(Lotes, TheMatrixTakesTheOrbsOfBothPointsAndTheWidenedOrb) {
     };
     for (const Caso& c : casos) {
         tablas(0, c.factor);
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
         for (int k = 1; k <= 15; ++k)
             if (angulos[k] == c.angulo) {
                 a.tabla_orbes[1][k] = c.orbe_a;
@@ -232,7 +232,7 @@ TEST_F(Lotes, TheBatchRecogniserFindsWhatEachRecordFindsAlone) {
     figures::ModelosFiguras sin_tabla = modelos;
     sin_tabla.filas_indexadas = 0;  // the recogniser then looks every code up as text
     tablas(0);
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     for (int k = 1; k <= 15; ++k) a.tabla_aspectos[k][0] = angulos[k] != 0 && std::fmod(angulos[k], 30) == 0;
     for (int b = 1; b <= 11; ++b)
         for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = b <= 2 ? 8 : 5;

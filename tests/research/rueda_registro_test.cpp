@@ -14,7 +14,8 @@
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
 #include "research/rueda_registro.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "support/carpeta_temporal.hpp"
 
 namespace vt::research {
@@ -69,12 +70,13 @@ TEST(RuedaRegistro, CuspOneAtNineOclockOnItsOwnFrame) {
 // What a chart window left behind stays as it was, and does not change the
 // record's wheel: the same strokes after a nodal chart of all bodies.
 TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
+    auto& perfil = settings::ajustes_perfil();
     a.n_cuerpos = 19;
     a.n_aspectos = 15;
-    a.razon_aspectos = 0.55;
-    a.razon_planetas = 0.7;
-    a.razon_signos = 0.82;
+    perfil.razon_aspectos = 0.55;
+    perfil.razon_planetas = 0.7;
+    perfil.razon_signos = 0.82;
     a.factor_orbe = 1;
     const double ang[] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
     for (int k = 1; k <= 15; ++k) {

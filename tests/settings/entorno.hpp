@@ -5,7 +5,7 @@
 
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/ganchos.hpp"
 #include "support/carpeta_temporal.hpp"
 
@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         ganchos() = GanchosAjustes{};
-        ajustes().ruta_bases = raiz + "cl_bases/";
-        std::filesystem::create_directories(ajustes().ruta_bases);
+        platform::folders().ruta_bases = raiz + "cl_bases/";
+        std::filesystem::create_directories(platform::folders().ruta_bases);
     }
 
     void escribe(const std::string& nombre, const std::string& bytes) { text::write_file(raiz + nombre, bytes); }
@@ -28,8 +28,8 @@ protected:
 
     // Orb tables sized for the supplied orb file: 15 aspects, 19 bodies.
     void dimensiona_orbes() {
-        ajustes().n_aspectos = 15;
-        ajustes().n_cuerpos = 19;
+        ajustes_orbes().n_aspectos = 15;
+        ajustes_orbes().n_cuerpos = 19;
     }
     // The supplied orb file cut to its 46 lines, as this program writes it,
     // put in the folder as "Huber.orb" and chosen; returns its text.
@@ -37,7 +37,7 @@ protected:
         const auto l = text::read_lines((std::filesystem::path(platform::supplied_dir()) / "Huber.orb").string());
         std::string texto = text::join_lines({l.begin(), l.begin() + 46});
         escribe("Huber.orb", texto);
-        ajustes().archivo_orbes = "Huber";
+        ajustes_orbes().archivo_orbes = "Huber";
         return texto;
     }
 };

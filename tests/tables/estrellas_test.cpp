@@ -6,7 +6,8 @@
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 #include "support/carpeta_temporal.hpp"
 #include "tables/pagina_tabla.hpp"
 
@@ -71,7 +72,7 @@ protected:
         return t;
     }
     void cuerpos(std::initializer_list<std::pair<int, double>> b) {
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
         for (int i = 1; i <= 15; ++i) a.tabla_cuerpos[i][0] = 0;
         for (int i = 0; i < 61; ++i) engine::motor().posiciones_natal[i][1] = 0;
         for (auto [i, lon] : b) {
@@ -151,7 +152,7 @@ TEST_F(Estrellas, AspectsToTheNatalBodies) {
     EXPECT_EQ(r[3].angulo, 60);
     EXPECT_EQ(r[3].estrella, 0);
     // A body switched off has no records.
-    settings::ajustes().tabla_cuerpos[1][0] = 0;
+    settings::ajustes_orbes().tabla_cuerpos[1][0] = 0;
     r = aspectos_estrellas(t, engine::motor().posiciones_natal);
     EXPECT_EQ(r.size(), 3u);
     EXPECT_NE(r[0].cuerpo, 1);
@@ -189,7 +190,7 @@ TEST_F(Estrellas, PositionsTableOnScreenAndPaper) {
     Linea a;
     a.nombre = "Regulus";
     catalogo({a});
-    auto& aj = settings::ajustes();
+    auto& aj = settings::ajustes_fuentes();
     aj.fuente_texto = "Texto";
     aj.fuente_simbolos = "Simbolos";
     for (bool papel : {false, true}) {

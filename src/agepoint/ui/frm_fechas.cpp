@@ -19,7 +19,10 @@
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/printer_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -94,11 +97,11 @@ void FrmFechas::prepara_fechas() {
 void FrmFechas::prepara_carta_radix() {
     auto& c = drawing::carta();
     for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
-    const int n = std::clamp(settings::ajustes().n_cuerpos, 16, 60);
+    const int n = std::clamp(settings::ajustes_orbes().n_cuerpos, 16, 60);
     for (int i = 1; i <= n; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
 }
 
-void FrmFechas::prepara_carta_nodal() { charts::carta_en_marco_nodal(settings::ajustes().n_cuerpos); }
+void FrmFechas::prepara_carta_nodal() { charts::carta_en_marco_nodal(settings::ajustes_orbes().n_cuerpos); }
 
 EntradaListaPe FrmFechas::entrada() const {
     auto& c = drawing::carta();
@@ -106,9 +109,9 @@ EntradaListaPe FrmFechas::entrada() const {
     e.nodal = nodal_;
     e.cuspides = c.cuspides;
     e.puntos = c.pos_planetas;
-    e.interruptores = settings::ajustes().tabla_cuerpos;
+    e.interruptores = settings::ajustes_orbes().tabla_cuerpos;
     e.etiquetas = etiquetas_;
-    e.nombres = settings::ajustes().nombres_cuerpos;
+    e.nombres = settings::ajustes_textos().nombres_cuerpos;
     e.dia = dia_carta_;
     e.mes = mes_carta_;
     e.anio = anio_carta_;
@@ -162,7 +165,9 @@ bool FrmFechas::sin_carta() {
 }
 
 void FrmFechas::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& fuentes = settings::ajustes_fuentes();
+    auto& orbes = settings::ajustes_orbes();
     auto& ap = app::app();
     const double ancho = a.ancho_pantalla, alto = ap.alto_ventana;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
@@ -178,7 +183,7 @@ void FrmFechas::Form_Activate() {
     auto& s = surface();
     s.clear();
     app::ui::registra_destino(this, s);
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(8);
     s.set_font_bold(false);
     s.set_font_italic(false);
@@ -193,7 +198,6 @@ void FrmFechas::Form_Activate() {
         return;
     }
     prepara_fechas();
-    drawing::contexto().unidad_impresion = 25;
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
     const std::string& tipo = engine::motor().tipo_carta;
@@ -201,7 +205,7 @@ void FrmFechas::Form_Activate() {
     if (tipo == "LOCAL") caption += " - Relocated on " + ap.lugar_actual;
     set_caption(caption);
 
-    for (int p = 1; p <= 16; ++p) etiquetas_[p] = a.codigos_cuerpos[p][1];
+    for (int p = 1; p <= 16; ++p) etiquetas_[p] = orbes.codigos_cuerpos[p][1];
     nodal_ = ap.fechas_nodal != "N";
     // The crossings always come from the radix points and cusps.
     prepara_carta_radix();
@@ -241,14 +245,13 @@ void FrmFechas::siguiente_Click() {
 
 void FrmFechas::dibuja_pagina(int pagina) {
     platform::Surface& s = platform::superficie_impresion();
-    drawing::contexto().unidad_impresion = 25;
     // The page as written last; a missing file prints an empty list.
     std::vector<std::string> filas;
     try {
         filas = text::read_lines(ruta_pagina(pagina));
     } catch (const std::exception&) {
     }
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     pr_lista_fechas(s, filas, a.fuente_texto);
     TitulosFechas t;
     t.nodal = nodal_;

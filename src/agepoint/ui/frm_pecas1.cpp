@@ -14,7 +14,7 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
 
 
 #include <exception>
@@ -93,7 +93,7 @@ void FrmPecas1::pr_texto_pe_casas(platform::Surface& s, double ex, double ey, do
 void FrmPecas1::pagina_pe() {
     platform::Surface& s = platform::superficie_impresion();
     const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_casas_papel, 10, 1, espacio_.signos_en_casas);
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(10);
     const double u = g.unidad;
     copia_interes();

@@ -17,7 +17,6 @@
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
-#include "settings/estado.hpp"
 
 
 #include <exception>
@@ -74,7 +73,7 @@ void FrmPedad1::pagina_pe() {
     copia_interes();
     const double u = g.unidad;
     edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
-    if (op_->checked(5)) drawing::pr_tablas();
+    if (op_->checked(5)) drawing::pr_tablas(g);
     std::string evento;
     encabezado_pe(s, u, engine::motor().tipo_carta, app::app().lugar_actual, orbe_dias_, progresion_,
                   evento_pagina(evento));

@@ -23,7 +23,9 @@
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QHeaderView>
 
@@ -51,7 +53,7 @@ double anio_ultimo(const std::vector<data::EventoLeido>& ev) {
 }
 
 platform::Color color_elemento(int n) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return platform::Color(c[((n < 1 ? 1 : n) - 1) % 4]);
 }
@@ -152,7 +154,7 @@ void FrmPedre::grafica_pe() {
 void FrmPedre::eventos_pe() {
     auto& s = surface();
     auto& c = drawing::carta();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const drawing::GeometriaCarta& g = marco_;
     DatosEdades anillo{c.cuspides, c.tamanio_casa, anio_nac_, 0, 0, s.fore_color(),
                        platform::Color(a.color_fuego), platform::Color(a.color_agua)};
@@ -199,7 +201,7 @@ void FrmPedre::aclear_Click() {
 
 void FrmPedre::pagina_pe() {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     auto& c = drawing::carta();
     const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_papel, 0);
 
@@ -232,7 +234,9 @@ void FrmPedre::pagina_pe() {
 
 void FrmPedre::pr_texto_pe(double u) {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
+    const auto& colores = settings::ajustes_colores();
     auto& c = drawing::carta();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
@@ -248,7 +252,7 @@ void FrmPedre::pr_texto_pe(double u) {
         s.print(linea);
     }
     s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
+    if (orbes.factor_orbe == 1.1) {
         s.set_current_x(20 * u);
         s.print("Good Will Aspects");
     }
@@ -278,13 +282,13 @@ void FrmPedre::pr_texto_pe(double u) {
     s.print(engine::motor().tipo_carta);
     int k = 0;
     for (int i = 1; i <= drawing::aspectos().num_puntos && i <= 60; ++i) {
-        if (a.tabla_cuerpos[i][0] != 1) continue;
+        if (orbes.tabla_cuerpos[i][0] != 1) continue;
         ++k;
         const double lon = c.pos_planetas[i];
         s.set_font_name(a.fuente_texto);
         s.set_font_size(9);
         s.move_to(10 * u, 85 * u + 7.5 * ey * k);
-        s.print_continue(a.codigos_cuerpos[i][1] + grados(lon) + (a.codigos_cuerpos[i][2] == "r" ? "R" : " "));
+        s.print_continue(orbes.codigos_cuerpos[i][1] + grados(lon) + (orbes.codigos_cuerpos[i][2] == "r" ? "R" : " "));
         const double signo = glifo(lon);
         s.print_continue(std::string(1, char(239 + int(signo))));
         s.set_font_name(a.fuente_texto);
@@ -294,7 +298,7 @@ void FrmPedre::pr_texto_pe(double u) {
         s.set_fore_color(color_elemento(casa));
         s.set_current_x(10 * u + 70 * u);
         s.print(casa < 10 ? text::str_single(casa) : std::to_string(casa));
-        s.set_fore_color(platform::Color(a.color_negro));
+        s.set_fore_color(platform::Color(colores.color_negro));
     }
     s.move_to(10 * u, 180 * u);
     s.print(engine::motor().sistema_casas);

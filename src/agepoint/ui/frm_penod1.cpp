@@ -12,7 +12,7 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 
 #include <exception>
@@ -51,7 +51,7 @@ void FrmPenod1::marca_opciones(bool) {
     op_->set_checked(2, true);
     op_->set_checked(3, false);
     op_->set_checked(4, false);
-    op_->set_checked(5, settings::ajustes().opciones_dibujo[7] == 1);
+    op_->set_checked(5, settings::ajustes_perfil().opciones_dibujo[7] == 1);
     engine::motor().tipo_carta = "NODAL";
 }
 
@@ -83,7 +83,7 @@ void FrmPenod1::pagina_pe() {
     copia_interes();
     const double u = g.unidad;
     edades_pe(s, g, opciones(orbe_dias_, op_->checked(1), marcas_papel), progresion_, {&s, 10 * u, 430 * u, 9 * u});
-    if (op_->checked(5)) drawing::pr_tablas();
+    if (op_->checked(5)) drawing::pr_tablas(g);
     TextosEncabezadoPe t;
     t.titulo = "Nodal Chart with Age Point Progression";
     t.fecha = "NODAL AGE POINT for ";

@@ -18,7 +18,9 @@
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 
 #include <cmath>
@@ -106,14 +108,15 @@ Fecha VentanaProgresion::interes() {
 }
 
 void VentanaProgresion::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& orbes = settings::ajustes_orbes();
     auto& e = app::app();
     coloca_ventana();
     set_pointer(Pointer::Hourglass);
     aviso_dado_ = false;
 
     Frame1()->setVisible(a.opciones_dibujo[7] == 1);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : a.n_cuerpos;
+    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : orbes.n_cuerpos;
 
     // An opening command's first activation sets the window up from the
     // record, whatever event analysis does to fecha_definida below.
@@ -212,7 +215,7 @@ void VentanaProgresion::fin_ventana() {
 drawing::GeometriaCarta VentanaProgresion::rueda_pagina(const drawing::ParametrosRueda& fila, double tam,
                                                         int direccion, const double* inicio_signos) {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
     drawing::GeometriaCarta g =
         drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
     g.direccion = direccion;
@@ -283,7 +286,7 @@ bool VentanaProgresion::toma_fecha_pe() {
     auto& f = engine::fechas();
     const auto& s = engine::sujeto();
     const auto fecha = lee_fecha_evento(s.fecha_evento);
-    const bool con_evento = settings::ajustes().analisis_eventos == "S" && s.indice_evento >= 0 &&
+    const bool con_evento = settings::ajustes_perfil().analisis_eventos == "S" && s.indice_evento >= 0 &&
                             s.indice_evento < int(eventos_.size()) && fecha;
     if (con_evento) {
         f.dia_interes = fecha->fecha.dia;
@@ -328,7 +331,7 @@ void VentanaProgresion::op_Click(int i) {
     case 3: Frame2_->setVisible(si); break;
     case 4: Frame3_->setVisible(si); break;
     case 5:
-        settings::ajustes().opciones_dibujo[7] = si ? 1 : 0;
+        settings::ajustes_perfil().opciones_dibujo[7] = si ? 1 : 0;
         Frame1()->setVisible(si);
         break;
     default: break;

@@ -21,7 +21,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -68,7 +69,7 @@ void FRMKalculo::marca_analisis(bool on, bool etiqueta) {
     sk6_->set_checked(0, on);
     sk6_->set_checked(1, !on);
     if (etiqueta || !on) Label2_->setVisible(on);
-    settings::ajustes().analisis_eventos = on ? "S" : "N";
+    settings::ajustes_perfil().analisis_eventos = on ? "S" : "N";
     // pe34(3) follows the switch once its window is installed.
     refresca_entradas();
 }
@@ -310,7 +311,7 @@ void FRMKalculo::refresca_entradas() {
     for (QAction* a : sinastria_)
         if (a->isEnabled()) a->setEnabled(sinastria_on_);
     if (QAction* rect = entrada_menu(Menu::pe34, 3))
-        rect->setEnabled(rect->isEnabled() && settings::ajustes().analisis_eventos == "S");
+        rect->setEnabled(rect->isEnabled() && settings::ajustes_perfil().analisis_eventos == "S");
 }
 
 void FRMKalculo::sinastria_habilitada(bool si) {
@@ -387,16 +388,17 @@ void FRMKalculo::muestra_radix() {
 
 void FRMKalculo::Form_Activate() {
     registra_activa(this);
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& orbes = settings::ajustes_orbes();
     auto& m = engine::motor();
-    set_pointer(platform::ui::Pointer::Icon, a.ruta_programa + "carta.ico");
+    set_pointer(platform::ui::Pointer::Icon, platform::folders().ruta_programa + "carta.ico");
     place_twips(0, 0, a.ancho_pantalla > 0 ? a.ancho_pantalla : 14925,
                 app().alto_ventana > 0 ? app().alto_ventana : 10260);
     disposicion();
     lo46_1_->setText(q("Actual: " + app().lugar_actual));
     int activos = 0;
-    for (int b = 1; b <= a.n_cuerpos && b <= 60; ++b)
-        if (a.tabla_cuerpos[b][0] == 1) ++activos;
+    for (int b = 1; b <= orbes.n_cuerpos && b <= 60; ++b)
+        if (orbes.tabla_cuerpos[b][0] == 1) ++activos;
     app().cuerpos_activos = activos;
     setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     Label_as_->setText(q("Vantorell " + a.version_programa));
@@ -425,7 +427,7 @@ void FRMKalculo::Form_Activate() {
 }
 
 void FRMKalculo::pasos_grupo() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     Combo2_->show();
     Combo2_->clear();
     const auto miembros = data::miembros_grupo();

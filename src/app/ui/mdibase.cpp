@@ -12,10 +12,11 @@
 #include "data/ui/frm_datos.hpp"
 #include "drawing/glifos.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/printer_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/ui/acerca.hpp"
 #include "settings/ui/astrologo.hpp"
 #include "settings/ui/confi_1.hpp"
@@ -154,7 +155,7 @@ void MDIBASE::refresca_marcas() {
 }
 
 void MDIBASE::MDIForm_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     app().alto_ventana = alto_ventana_de(inner_height_twips(), a.resolucion_x);
     auto& previa = platform::ui::vista_previa();
     previa.ancho_pantalla = a.ancho_pantalla;
@@ -189,7 +190,7 @@ void MDIBASE::calc_Click() {
         return;
     }
     if (!lugar_elegido_para_sujeto()) app().lugar_actual = "NATAL LOCATION";
-    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     auto& k = frm_kalculo();
     k.Label11()->clear();
     k.Label13()->clear();
@@ -246,7 +247,7 @@ void MDIBASE::ci36_Click() {
 
 void MDIBASE::ay36_Click(int indice) {
     auto& d = platform::dialogs();
-    const std::string guia = settings::ajustes().ruta_programa + "help/index.html";
+    const std::string guia = platform::folders().ruta_programa + "help/index.html";
     switch (indice) {
     case 0:
         if (!abre_documento || !abre_documento(guia))

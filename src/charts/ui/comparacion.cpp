@@ -21,7 +21,8 @@
 #include "platform/errors.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -50,7 +51,7 @@ QLabel* etiqueta(QWidget* padre, bool centrada, bool borde) {
     return l;
 }
 
-int n_cuerpos() { return std::clamp(settings::ajustes().n_cuerpos, 0, kMaxPuntos); }
+int n_cuerpos() { return std::clamp(settings::ajustes_orbes().n_cuerpos, 0, kMaxPuntos); }
 
 QString lineas(std::string t) {
     for (char& ch : t)
@@ -218,7 +219,8 @@ void VentanaComparacion::avisa(const std::string& texto) {
 }
 
 void VentanaComparacion::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& a_orbes = settings::ajustes_orbes();
     if (a.ancho_pantalla > 0 && app::app().alto_ventana > 0)
         place_twips(0, 0, a.ancho_pantalla, app::app().alto_ventana);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -227,7 +229,7 @@ void VentanaComparacion::Form_Activate() {
     // All the bodies, whatever a Huber-method window left.
     drawing::aspectos().modo_huber = "N";
     if (fila_.reinicia_orbe) {
-        a.orbe_fijo_si = "S";
+        a_orbes.orbe_fijo_si = "S";
         laborbe_->hide();
         Label3_->show();
         orbe_ = 2;
@@ -400,7 +402,7 @@ void VentanaComparacion::dibuja_lateral(platform::Surface& s, bool papel) {
         pon_lat_vel(asp.carta_lat_vel, i == 0 ? lat_vel_1_ : lat_vel_2_);
         TipoDurante tipo(i == 0 ? "RADIX" : fila_.tipo_2);
         laterales_[i] = coloca_rueda(fila, prop[i], s.scale_width(), s.scale_height(), c.cuspides[1]);
-        drawing::DatosRueda datos = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes().tabla_cuerpos);
+        drawing::DatosRueda datos = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
         datos.zonas = true;
         datos.varias_ruedas = true;
         drawing::dibuja_rueda(s, d, laterales_[i], fila, datos);
@@ -442,7 +444,7 @@ void VentanaComparacion::com36_Click() {
         if (fila_.fuente == FuenteCartas::registros) return Form_Activate();
         if (fila_.menu_tabla) {
             orbe_ = 2;
-            settings::ajustes().orbe_fijo_si = "S";
+            settings::ajustes_orbes().orbe_fijo_si = "S";
             laborbe_->hide();
             Label3_->show();
         }
@@ -454,7 +456,7 @@ void VentanaComparacion::com36_Click() {
 
 void VentanaComparacion::op_Click(int i) {
     op_->set_checked(i, !op_->checked(i));
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     if (i == 1) a.asp_transpersonales = op_->checked(1) ? "S" : "N";
     if (i == 2) a.asp_nodo_lunar = op_->checked(2) ? "S" : "N";
     if (!cargada_) return;
@@ -466,7 +468,7 @@ void VentanaComparacion::op_Click(int i) {
 
 void VentanaComparacion::orb_Click(int i) {
     if (lateral_) return;
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     if (i == 1) {
         const double v = text::val(platform::dialogs().input("Fixed Orb", "Define Orb", text::str_single(orbe_)));
         orbe_ = v == 0 ? 2 : v;

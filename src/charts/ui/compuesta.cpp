@@ -19,7 +19,10 @@
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QPalette>
 #include <QPointer>
@@ -36,7 +39,7 @@ using platform::ui::Pointer;
 
 constexpr const char* kArchivoDos = "datos-do.tmp";
 
-int n_cuerpos() { return std::clamp(settings::ajustes().n_cuerpos, 0, 60); }
+int n_cuerpos() { return std::clamp(settings::ajustes_orbes().n_cuerpos, 0, 60); }
 
 QString texto(std::string t) {
     for (char& ch : t)
@@ -52,10 +55,11 @@ std::string nombre_25(const std::string& n) {
 }
 
 void negro(platform::Surface& s, double tam) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& colores = settings::ajustes_colores();
     s.set_font_name(a.fuente_texto);
     if (tam > 0) s.set_font_size(tam);
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(colores.color_negro));
 }
 
 // One row of the Values table or of the page's text column: the position,
@@ -141,7 +145,7 @@ void FrmCompuesta::Form_Activate() {
     set_pointer(Pointer::Hourglass);
     // Drawn outside the Huber mode whatever window ran last: all the bodies, no zones.
     drawing::aspectos().modo_huber = "N";
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     a.asp_transpersonales = si_no(op_->checked(1));
     a.asp_nodo_lunar = si_no(op_->checked(2));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
@@ -220,7 +224,7 @@ void FrmCompuesta::guarda_carta_1() {
 
 void FrmCompuesta::guarda_carta_2() {
     carta_2_ = guarda_carta();
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= n_cuerpos(); ++b) a.codigos_cuerpos[b][2] = " ";
 }
 
@@ -259,7 +263,7 @@ void FrmCompuesta::dibuja() {
 void FrmCompuesta::op_Click(int i) {
     if (i != 1 && i != 2) return;
     op_->set_checked(i, !op_->checked(i));
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     if (i == 1) a.asp_transpersonales = si_no(op_->checked(1));
     if (i == 2) a.asp_nodo_lunar = si_no(op_->checked(2));
     registra();
@@ -314,7 +318,7 @@ void FrmCompuesta::mos_Click() {
 // The house-system line at 150 escala_y, or under the last body row when
 // more than twelve bodies are on, so no cusp row is written over a body.
 double FrmCompuesta::y_sistema_valores() const {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     int n = 0;
     for (int b = 1; b <= n_cuerpos(); ++b) n += a.tabla_cuerpos[b][0] == 1;
     const double ey = marco_.escala_y;
@@ -322,7 +326,7 @@ double FrmCompuesta::y_sistema_valores() const {
 }
 
 void FrmCompuesta::valores_compuesta(platform::Surface& s) const {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const double ex = marco_.escala_x, ey = marco_.escala_y;
     const double* planetas[4] = {carta_1_.planetas, carta_2_.planetas, compuesta_.planetas_interior,
                                  compuesta_.planetas_exterior};
@@ -397,7 +401,7 @@ bool FrmCompuesta::Form_Unload() {
 
 void FrmCompuesta::pr_datos_compuesta(double ey, double u) {
     platform::Surface& s = platform::superficie_impresion();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const auto& c = drawing::carta();
     const double x0 = 10 * u;
     negro(s, 15);

@@ -11,7 +11,7 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QPointer>
 
@@ -94,7 +94,7 @@ void Familia::aspe_Click() {
 }
 
 void Familia::estru_Click() {
-    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     muestra_sub_ventana("ESTRUCTURAS");
 }
 
@@ -106,9 +106,9 @@ bool Familia::Form_Unload() {
 }
 
 void Familia::pagina() {
-    pr_grafica_familia();
-    pr_texto_familia();
-    if (op_->checked(3)) drawing::pr_tablas();
+    const drawing::GeometriaCarta g = pr_grafica_familia();
+    pr_texto_familia(g);
+    if (op_->checked(3)) drawing::pr_tablas(g);
     drawing::pie_pagina_pr();
 }
 

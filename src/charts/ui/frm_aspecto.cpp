@@ -13,7 +13,9 @@
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -31,7 +33,7 @@ void blanco(QWidget* w) {
     w->setPalette(p);
 }
 
-int activos_hasta(int n) { return puntos_rejilla(n, settings::ajustes().tabla_cuerpos).n(); }
+int activos_hasta(int n) { return puntos_rejilla(n, settings::ajustes_orbes().tabla_cuerpos).n(); }
 
 } // namespace
 
@@ -140,9 +142,11 @@ frmAspecto::frmAspecto() : VentanaRejilla("Aspects Grid") {
 }
 
 void frmAspecto::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
+    auto& perfil = settings::ajustes_perfil();
+    auto& fuentes = settings::ajustes_fuentes();
     const double alto = app::app().alto_ventana;
-    if (a.ancho_pantalla > 0 && alto > 0) place_twips(0, 0, a.ancho_pantalla, alto);
+    if (perfil.ancho_pantalla > 0 && alto > 0) place_twips(0, 0, perfil.ancho_pantalla, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     const double W = canvas()->width(), H = canvas()->height();
@@ -159,7 +163,7 @@ void frmAspecto::Form_Activate() {
     asp.num_puntos = asp.modo_huber == "S" ? 11 : a.n_cuerpos;
     coloca(Label2_, 0.01, 0.01, 0.2, 0.03);
     coloca(Label10_, 0.2, 0.001, 0.3, 0.101);
-    surface().set_font_name(a.fuente_texto);
+    surface().set_font_name(fuentes.fuente_texto);
     const PuntosRejilla p = puntos_rejilla(asp.num_puntos, a.tabla_cuerpos);
     recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), W, H, p,
                            drawing::lee_lista(platform::folders().ruta_temp + drawing::kArchivoLista), vista_rejilla());
@@ -167,7 +171,7 @@ void frmAspecto::Form_Activate() {
 }
 
 void frmAspecto::pagina() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
     pr_cuadro_asp(p, drawing::lee_lista(platform::folders().ruta_temp + drawing::kArchivoLista), vista_rejilla(),
                   drawing::carta().encabezado_carta);
@@ -197,7 +201,8 @@ void frmAspecto2::muestra_rotulos(bool segunda_carta) {
 }
 
 void frmAspecto2::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& orbes = settings::ajustes_orbes();
     const double alto = app::app().alto_ventana;
     if (a.ancho_pantalla > 0 && alto > 0) place_twips(0, 0, a.ancho_pantalla, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -222,14 +227,14 @@ void frmAspecto2::Form_Activate() {
     coloca(Label2_, 0.65, 0.005, 0.35, 0.03);
     coloca(Label3_, 0.74, 0.04, 0.25, 0.03);
     coloca(Label10_, 0.375, 0.005, 0.253, 0.101);
-    const PuntosRejilla p = puntos_rejilla(a.n_cuerpos, a.tabla_cuerpos);
+    const PuntosRejilla p = puntos_rejilla(orbes.n_cuerpos, orbes.tabla_cuerpos);
     cuadro_comp(Pic_in2_->surface(), W, H, p,
                 drawing::lee_comparados(platform::folders().ruta_temp + drawing::kArchivoComparado), vista_rejilla());
     drawing::pie_pagina();
 }
 
 void frmAspecto2::pagina() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const auto& e = ventanas_carta();
     const PuntosRejilla p = puntos_rejilla(a.n_cuerpos, a.tabla_cuerpos);
     // The second block only while the second chart's caption is shown: the

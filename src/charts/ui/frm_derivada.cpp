@@ -174,7 +174,7 @@ void FrmDerivada::pagina(int indice) {
     drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos_rueda(nodal_, espacio_));
     texto_pagina_carta(s, nodal_ ? "Nodal Chart" : "House Chart", g.unidad);
     if (indice == 2 && op_->checked(3)) {
-        if (nodal_) drawing::pr_tablas();
+        if (nodal_) drawing::pr_tablas(g);
         else pr_posiciones_cas(s, datos_panel(espacio_), g.escala_x, g.escala_y, g.unidad);
     }
     drawing::pie_pagina_pr();

@@ -6,6 +6,7 @@
 #include "drawing/anillo_anios.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
@@ -30,7 +31,9 @@ FrmDobleClientes::FrmDobleClientes(const DobleClientes& d) : VentanaMultiple(d.c
 
 std::string FrmDobleClientes::titulo() const { return d_.caption; }
 
-std::string FrmDobleClientes::aviso() const { return d_.aviso; }
+std::string FrmDobleClientes::aviso() const {
+    return "It is not possible to perform a Group Analysis with just ONE Client";
+}
 
 bool FrmDobleClientes::carga_cliente(int i) {
     try {
@@ -59,6 +62,8 @@ bool FrmDobleClientes::carga() {
 
 void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool papel, const double* prop) {
     const drawing::ParametrosRueda& fila = rueda_multiple(d_.fila, papel);
+    // Left so for the next window, as the other multi-chart windows leave it.
+    drawing::contexto().presentacion_multiple.assign(1, 'S');
     for (int i = 0; i < 2; ++i) {
         if (!carga_cliente(i)) return;
         // The stamp with each wheel, at the same place.

@@ -90,9 +90,9 @@ bool FrmDraco::Form_Unload() {
 }
 
 void FrmDraco::pagina() {
-    drawing::pr_grafica_radix();
-    if (op_->checked(3)) drawing::pr_tablas();
-    pr_titulo_draconica();
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
+    if (op_->checked(3)) drawing::pr_tablas(g);
+    pr_titulo_draconica(g);
     drawing::pie_pagina_pr();
 }
 

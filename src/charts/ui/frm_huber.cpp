@@ -15,7 +15,8 @@
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <QPointer>
 
@@ -53,7 +54,7 @@ FrmHuber::FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBa
 }
 
 void FrmHuber::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     auto& e = drawing::carta();
     auto& motor = engine::motor();
     if (!local_ && frame()) frame()->raise();
@@ -129,7 +130,7 @@ void FrmHuber::paneles_por_modo() {
 void FrmHuber::lineas_horarias() {
     const auto& estado = ventanas_carta();
     const std::string& tecnica = data::peticion().tecnica;
-    if (tecnica.empty() || tecnica != settings::ajustes().textos[1209]) return;
+    if (tecnica.empty() || tecnica != settings::ajustes_textos().textos[1209]) return;
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(marco_.escala_x, 420 * marco_.escala_y);
@@ -143,8 +144,8 @@ void FrmHuber::evento_horario() {
     // The horary chart's record is named "H(", so a chart of the horary
     // technique under event analysis counts as well as a "HORARY" header.
     const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
-    const bool horaria = settings::ajustes().analisis_eventos == "S" &&
-                         data::peticion().tecnica == settings::ajustes().textos[1209];
+    const bool horaria = settings::ajustes_perfil().analisis_eventos == "S" &&
+                         data::peticion().tecnica == settings::ajustes_textos().textos[1209];
     if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();
     s.set_font_size(9);
@@ -156,7 +157,7 @@ void FrmHuber::op_Click(int indice) {
     op_->set_checked(indice, !op_->checked(indice));
     if (indice == 4) {
         const bool si = op_->checked(4);
-        settings::ajustes().opciones_dibujo[8] = si ? 1 : 0;
+        settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si_no(si);
         redibuja();
         if (huber_) drawing::tabla_zonas_casas();
@@ -178,7 +179,7 @@ void FrmHuber::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
 void FrmHuber::cuadra_Click() { muestra_sub_ventana("frmCuadrante"); }
 
 void FrmHuber::estru_Click() {
-    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     muestra_sub_ventana("ESTRUCTURAS");
 }
 
@@ -191,12 +192,11 @@ bool FrmHuber::Form_Unload() {
 
 void FrmHuber::pagina(int indice) {
     if (indice == 1) {
-        drawing::pr_grafica_radix_vertical();
-        pr_titulo_carta();
+        pr_titulo_carta(drawing::pr_grafica_radix_vertical());
     } else {
-        drawing::pr_grafica_radix();
-        pr_titulo_carta();
-        if (op_->checked(3)) drawing::pr_tablas();
+        const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
+        pr_titulo_carta(g);
+        if (op_->checked(3)) drawing::pr_tablas(g);
     }
     drawing::pie_pagina_pr();
 }

@@ -11,7 +11,6 @@
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
-#include "settings/estado.hpp"
 
 #include <QPointer>
 

@@ -18,7 +18,9 @@
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/printer_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -35,7 +37,7 @@ using platform::ui::Pointer;
 
 // A language text, or the design caption while the table has none.
 std::string texto_o(int numero, const std::string& diseno) {
-    const std::string& t = settings::ajustes().textos[numero];
+    const std::string& t = settings::ajustes_textos().textos[numero];
     return t.empty() ? diseno : t;
 }
 
@@ -92,7 +94,9 @@ void Pocket::registra() {
 }
 
 void Pocket::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& orbes = settings::ajustes_orbes();
+    auto& a_textos = settings::ajustes_textos();
     const double ancho = a.ancho_pantalla, alto = app::app().alto_ventana;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -106,10 +110,10 @@ void Pocket::Form_Activate() {
     const bool anios = a.opciones_dibujo[8] == 1;
     e.muestra_anios = si_no(anios);
     op_->set_checked(3, anios);
-    bolsillo().n_puntos = a.n_cuerpos;
-    drawing::aspectos().num_puntos = a.n_cuerpos;
+    bolsillo().n_puntos = orbes.n_cuerpos;
+    drawing::aspectos().num_puntos = orbes.n_cuerpos;
     if (auto* principal = platform::ui::main_window()) {
-        principal->set_caption(a.version_programa + " - " + a.textos[1514] + " " + a.textos[451] + " " +
+        principal->set_caption(a.version_programa + " - " + a_textos.textos[1514] + " " + a_textos.textos[451] + " " +
                                engine::sujeto().nombre_cli);
     }
     registra();
@@ -137,7 +141,7 @@ void Pocket::dibuja_ventana() {
 void Pocket::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
     op_->set_checked(indice, !op_->checked(indice));
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     const bool si = op_->checked(indice);
     if (indice == 1) a.asp_transpersonales = si_no(si);
     if (indice == 2) a.asp_nodo_lunar = si_no(si);
@@ -166,7 +170,7 @@ void Pocket::dibuja_pagina() {
 void Pocket::ap37_Click(int) {
     platform::impresion().destino_impresion = "P";
     auto& impresora = platform::ui::impresora();
-    std::string pregunta = settings::ajustes().textos[450];
+    std::string pregunta = settings::ajustes_textos().textos[450];
     if (pregunta.empty()) pregunta = "Printing in";
     const auto r = platform::dialogs().message(
         pregunta + " " + "\r" + text::utf8_to_cp1252(impresora.device_name()), platform::Buttons::OkCancel,

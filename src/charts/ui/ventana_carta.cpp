@@ -13,7 +13,8 @@
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -135,7 +136,7 @@ void VentanaCarta::ajusta_contenido() {
 }
 
 void VentanaCarta::apila_datos() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     const int puntos = drawing::aspectos().modo_huber == "S" ? 11 : std::min(a.n_cuerpos, 60);
     int filas_pos = 0;
     for (int i = 1; i <= puntos; ++i)
@@ -170,7 +171,7 @@ void VentanaCarta::apila_datos() {
 }
 
 void VentanaCarta::coloca_ventana() {
-    const double ancho = settings::ajustes().ancho_pantalla;
+    const double ancho = settings::ajustes_perfil().ancho_pantalla;
     const double alto = app::app().alto_ventana;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     // The drawing area follows the new size before anything is measured.
@@ -254,13 +255,13 @@ void VentanaCarta::agrega_opciones(platform::ui::MenuArray& op, QMenu* menu) {
 }
 
 void VentanaCarta::sigue_opcion_datos(platform::ui::MenuArray& op) {
-    const bool datos = settings::ajustes().opciones_dibujo[7] == 1;
+    const bool datos = settings::ajustes_perfil().opciones_dibujo[7] == 1;
     Frame1_->setVisible(datos);
     op.set_checked(3, datos);
 }
 
 void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     a.asp_transpersonales = si_no(op.checked(1));
     a.asp_nodo_lunar = si_no(op.checked(2));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
@@ -272,7 +273,7 @@ void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
 }
 
 bool VentanaCarta::opcion_comun(const platform::ui::MenuArray& op, int indice) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     const bool si = op.checked(indice);
     switch (indice) {
     case 1:
@@ -292,7 +293,7 @@ bool VentanaCarta::opcion_comun(const platform::ui::MenuArray& op, int indice) {
 }
 
 void VentanaCarta::rotulo_orbes() {
-    laborbe_->setText(q("Orbs = " + text::to_upper(settings::ajustes().archivo_orbes)));
+    laborbe_->setText(q("Orbs = " + text::to_upper(settings::ajustes_orbes().archivo_orbes)));
     coloca(laborbe_, 2, 0.85 * SW(), 0.14 * SW(), laborbe_->sizeHint().height());
 }
 

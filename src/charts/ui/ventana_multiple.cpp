@@ -10,7 +10,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -125,7 +126,8 @@ void VentanaMultiple::en_modo_huber(const std::function<void()>& dibuja) {
 }
 
 void VentanaMultiple::Form_Activate() {
-    auto& aj = settings::ajustes();
+    auto& aj = settings::ajustes_perfil();
+    auto& orbes = settings::ajustes_orbes();
     const double ancho = aj.ancho_pantalla, alto = app::app().alto_ventana;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -138,7 +140,7 @@ void VentanaMultiple::Form_Activate() {
     aj.asp_transpersonales = si_no(op_->checked(1));
     aj.asp_nodo_lunar = si_no(op_->checked(2));
     drawing::carta().muestra_anios = si_no(op_->checked(3));
-    laborbe_->setText(q("Orbs = " + text::to_upper(aj.archivo_orbes)));
+    laborbe_->setText(q("Orbs = " + text::to_upper(orbes.archivo_orbes)));
     laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
 
@@ -169,7 +171,7 @@ void VentanaMultiple::redibuja() {
 void VentanaMultiple::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
     op_->set_checked(indice, !op_->checked(indice));
-    auto& aj = settings::ajustes();
+    auto& aj = settings::ajustes_perfil();
     const bool si = op_->checked(indice);
     if (indice == 1) aj.asp_transpersonales = si_no(si);
     if (indice == 2) aj.asp_nodo_lunar = si_no(si);

@@ -14,7 +14,7 @@
 #include "drawing/pagina.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QPointer>
 
@@ -59,7 +59,7 @@ void ClickInd::pon_marcas() {
 }
 
 void ClickInd::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     auto& c = drawing::carta();
     ajusta_ventana();
     drawing::contexto().presentacion_multiple = "N";
@@ -118,7 +118,7 @@ void ClickInd::posiciones_cli() {
 drawing::DatosRueda ClickInd::datos(bool papel) const {
     auto& c = drawing::carta();
     auto& t = transformas();
-    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes_orbes().tabla_cuerpos);
     // The nodal chart inside, the house chart outside; both turn about cusp 1 at 0.
     d.cuspides = c.cuspides;
     d.cuspides_2 = c.cuspides;

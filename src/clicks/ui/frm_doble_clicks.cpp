@@ -1,10 +1,23 @@
 #include "clicks/ui/frm_doble_clicks.hpp"
 
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+
 #include <QPointer>
 
 namespace vt::clicks::ui {
 
-void FrmDobleClicks::rueda_combinada(platform::Surface&, bool) {}
+std::string FrmDobleClicks::aviso() const { return mensaje_un_cliente(diseno().tipo_cli); }
+
+void FrmDobleClicks::rueda_combinada(platform::Surface& s, bool papel) {
+    // Both clients once more: the side wheels left the second one's arrays.
+    const auto& a = app::app();
+    const int tipo = diseno().tipo_cli;
+    if (!proyecta_combinada(tipo, a.cliente_1, a.cliente_2, limites_)) return;
+    combinada_ = papel ? pr_graf_cli(tipo, limites_, modo_superpuesta())
+                       : graf_cli(s, tipo, limites_, modo_superpuesta());
+}
 
 namespace {
 
@@ -19,5 +32,10 @@ FrmDobleClicks& ventana(QPointer<FrmDobleClicks>& w, const charts::DobleClientes
 
 FrmDobleClicks& frm_doble_no_cli() { return ventana(no_cli, charts::doble_nodal_clicks); }
 FrmDobleClicks& frm_doble_ca_cli() { return ventana(ca_cli, charts::doble_casas_clicks); }
+
+void instala_dobles_clicks() {
+    app::ui::instala_ventana("frmdoble_ca_cli", [] { charts::ui::abre_ventana(frm_doble_ca_cli()); });
+    app::ui::instala_ventana("frmdoble_no_cli", [] { charts::ui::abre_ventana(frm_doble_no_cli()); });
+}
 
 } // namespace vt::clicks::ui

@@ -16,7 +16,7 @@
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QPointer>
 
@@ -53,7 +53,7 @@ Frmclick::Frmclick() : VentanaClicks("Clicks Chart", aviso_un_cliente) {
 }
 
 void Frmclick::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     auto& c = drawing::carta();
     auto& app = app::app();
     ajusta_ventana();
@@ -144,7 +144,7 @@ drawing::DatosRueda Frmclick::datos(const FilaClicks& fila) const {
     auto& c = drawing::carta();
     auto& t = transformas();
     const std::string& sp = app::app().superpuesta;
-    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes_orbes().tabla_cuerpos);
     d.inicio_signos = t.signos_en_casas_1;
     d.inicio_signos_2 = t.signos_en_casas_2;
     d.signos_estirados = casas_1();

@@ -13,7 +13,8 @@
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QPointer>
 
@@ -71,7 +72,7 @@ bool FrmclickDoble::prepara(int k) {
 drawing::DatosRueda FrmclickDoble::datos(int k, const FilaClicks& fila) const {
     auto& c = drawing::carta();
     auto& t = transformas();
-    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes_orbes().tabla_cuerpos);
     d.inicio_signos = t.signos_en_casas_1;
     d.inicio_signos_2 = t.signos_en_casas_2;
     d.signos_estirados = d_.casas_1[k];
@@ -128,7 +129,7 @@ void FrmclickDoble::Form_Activate() {
     set_caption(charts::titulo_dos_nombres(modo_superpuesto_ == "S" ? d_.para_superpuesta : d_.para, nombre_1_, nombre_2_));
     surface().set_draw_style(platform::DrawStyle::Solid);
     drawing::firma_metodo();
-    surface().set_font_name(settings::ajustes().fuente_texto);
+    surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     surface().set_font_size(8);
     surface().set_font_bold(false);
     surface().set_font_italic(false);

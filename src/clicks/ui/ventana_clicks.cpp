@@ -9,7 +9,9 @@
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -87,7 +89,7 @@ double VentanaClicks::SW() { return surface().scale_width(); }
 double VentanaClicks::SH() { return surface().scale_height(); }
 
 void VentanaClicks::ajusta_ventana() {
-    const double ancho = settings::ajustes().ancho_pantalla, alto = app::app().alto_ventana;
+    const double ancho = settings::ajustes_perfil().ancho_pantalla, alto = app::app().alto_ventana;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
@@ -99,7 +101,7 @@ void VentanaClicks::registra() {
 }
 
 void VentanaClicks::rotulo_orbes() {
-    laborbe_->setText(q("Orbs = " + text::to_upper(settings::ajustes().archivo_orbes)));
+    laborbe_->setText(q("Orbs = " + text::to_upper(settings::ajustes_orbes().archivo_orbes)));
     laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
 }
 
@@ -121,7 +123,7 @@ void VentanaClicks::coloca(QWidget* c, double top, double left, double ancho, do
 
 void VentanaClicks::muestra_posiciones(SurfaceWidget* box, const PersonaClicks& p, int n, double ey,
                                        const char* titulo) {
-    box->surface().set_font_name(settings::ajustes().fuente_texto);
+    box->surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     box->surface().set_font_size(9);
     clicks::posiciones_cli(box->surface(), p, n, ey, titulo);
     box->update();
@@ -135,7 +137,7 @@ void VentanaClicks::dibuja_ventana(const drawing::ParametrosRueda& fila, double 
     s.set_draw_style(platform::DrawStyle::Solid);
     s.clear();
     drawing::firma_metodo();
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(8);
     s.set_font_bold(false);
     s.set_font_italic(false);

@@ -8,7 +8,7 @@
 #include "engine/fechas_texto.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data::ui {
 
@@ -70,7 +70,7 @@ ColumnaMomento columna_momento(QWidget* pagina, QObject* dueno, double y) {
     return m;
 }
 
-std::string textos(int n) { return settings::ajustes().textos[n]; }
+std::string textos(int n) { return settings::ajustes_textos().textos[n]; }
 
 void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
 

@@ -18,7 +18,7 @@
 #include "platform/text.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 // Sections: construction and captions (Form_Load), activation (loading a
 // record), the entry handlers, the saves and the other commands.
@@ -223,7 +223,7 @@ Data::Data() {
 }
 
 void Data::Form_Load() {
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     const double ancho = 8900;
     place_twips(0, a.ancho_pantalla > ancho ? a.ancho_pantalla - ancho : 0, ancho, 8000);
     set_caption(textos(350));
@@ -282,7 +282,7 @@ void Data::Form_Activate() {
         p.mapa.visible = false;
         p.llena_listas();
     });
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     for (int i = 0; i <= 8; ++i) pon_texto(i, "");
     Combo1->setCurrentText("");
     Text3[0]->setFocus();
@@ -295,7 +295,7 @@ void Data::Form_Activate() {
     mehora->clear();
 
     Combo5->clear();
-    for (const std::string& t : lista_atributos(platform::file_in_folder(a.ruta_datos, "idiomaVT.mdb")))
+    for (const std::string& t : lista_atributos(platform::file_in_folder(platform::folders().ruta_datos, "idiomaVT.mdb")))
         Combo5->addItem(q(t));
     Combo5->setCurrentIndex(Combo5->count() > 0 ? 0 : -1);
 
@@ -585,7 +585,7 @@ bool Data::guarda(Guardado operacion, const std::string& tabla, const std::strin
         corre(ganchos_editor().Command14);
         corre(ganchos_editor().Command22);
     }
-    ResultadoGuardado r = guarda_cliente(e, operacion, settings::ajustes().base_actual, tabla,
+    ResultadoGuardado r = guarda_cliente(e, operacion, settings::ajustes_perfil().base_actual, tabla,
                                          operacion == Guardado::Modificar ? nro : std::string());
     fecha_->validando = true;
     pon_texto(2, e.fecha);
@@ -640,7 +640,7 @@ void Data::Command12_Click() {
 
 void Data::Command7_Click() {
     const EstadoClientes& c = clientes();
-    if (!borra_cliente(settings::ajustes().base_actual, c.tabla_elegida, c.nro_elegido, c.clave_elegida)) return;
+    if (!borra_cliente(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido, c.clave_elegida)) return;
     FrmDatos& picker = frm_datos();
     picker.labeldato->clear();
     picker.enlaza_lista();

@@ -18,7 +18,8 @@
 #include "engine/sujeto.hpp"
 #include "platform/text.hpp"
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_perfil.hpp"
 
 // Sections: construction and captions, activation and the lists, the entry
 // handlers, the event commands, the group commands, the exits.
@@ -157,11 +158,11 @@ void DataEve::Form_Load() {
     DBGrid1->hide();
     Calendar1->hide();
     const double ancho = 9350;
-    const double izquierda = settings::ajustes().ancho_pantalla - ancho;
+    const double izquierda = settings::ajustes_perfil().ancho_pantalla - ancho;
     place_twips(0, izquierda > 0 ? izquierda : 0, ancho, 8000);
 }
 
-std::string DataEve::archivo() const { return archivo_eventos(settings::ajustes().ruta_programa); }
+std::string DataEve::archivo() const { return archivo_eventos(platform::folders().ruta_programa); }
 std::string DataEve::texto(int index) const { return cp(Text3[index]->text()); }
 void DataEve::pon_texto(int index, const std::string& t) { Text3[index]->setText(q(t)); }
 
@@ -528,7 +529,7 @@ void DataEve::Command26_Click() {
 // --- Exits -------------------------------------------------------------------------
 
 void DataEve::Command21_Click() {
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     const int k = List1->currentRow();
     engine::sujeto().indice_evento = k < 0 ? 0 : k;
     eventos().grupo_eventos = cp(listtablas->currentText());
@@ -537,7 +538,7 @@ void DataEve::Command21_Click() {
 }
 
 void DataEve::Command10_Click() {
-    settings::ajustes().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = "N";
     if (ganchos_eventos().analisis) ganchos_eventos().analisis(false);
     quit();
 }

@@ -14,7 +14,9 @@
 #include "engine/fechas_texto.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/errors.hpp"
-#include "settings/estado.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 // Sections: construction and loading, activation and the stored events,
 // the entry handlers, the zone buttons, Calculate and close.
@@ -25,9 +27,9 @@ namespace {
 
 QPointer<DataPar> instancia;
 
-bool en_eventos() { return settings::ajustes().analisis_eventos == "S"; }
+bool en_eventos() { return settings::ajustes_perfil().analisis_eventos == "S"; }
 
-std::string archivo() { return archivo_eventos(settings::ajustes().ruta_programa); }
+std::string archivo() { return archivo_eventos(platform::folders().ruta_programa); }
 
 int marca(const QCheckBox* c) {
     switch (c->checkState()) {
@@ -135,7 +137,7 @@ void DataPar::Form_Load() {
     SSTab1->setCurrentIndex(0);
     Calendar1->hide();
     muestra_calendario();
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     Check4->setChecked(a.con_relocacion == "S");
     Check2->setChecked(a.corrige_precesion == "S");
     SSCommand3->show();
@@ -209,7 +211,7 @@ void DataPar::Form_Activate() {
             p.cod_pais_actual = codigo;
             try {
                 BaseLugares b(p.ruta());
-                if (std::optional<FilaPais> f = b.pais_por_codigo(settings::ajustes().codigo_idioma, codigo))
+                if (std::optional<FilaPais> f = b.pais_por_codigo(settings::ajustes_textos().codigo_idioma, codigo))
                     p.cajas.continente = f->continente;
             } catch (const platform::DatabaseError&) {
             }
@@ -223,7 +225,7 @@ void DataPar::Form_Activate() {
     muestra_calendario();
     SSTab1->setCurrentIndex(0);
     const double ancho = 8200;
-    const double izquierda = settings::ajustes().ancho_pantalla - ancho;
+    const double izquierda = settings::ajustes_perfil().ancho_pantalla - ancho;
     place_twips(0, izquierda > 0 ? izquierda : 0, ancho, 8000);
 }
 

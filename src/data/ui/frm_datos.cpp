@@ -19,7 +19,9 @@
 #include "data/ui/twips.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::data::ui {
 
@@ -30,7 +32,7 @@ QPointer<FrmDatos> instancia;
 constexpr int rol_nro = Qt::UserRole;
 
 void colores_por_defecto() {
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_colores();
     if (a.color_fuego == 0) a.color_fuego = 255;
     if (a.color_tierra == 0) a.color_tierra = 256 * 255;
     if (a.color_aire == 0) a.color_aire = 255 + 256 * 255;
@@ -179,7 +181,7 @@ void FrmDatos::publica_seleccion() {
 void FrmDatos::enlaza_lista() {
     QSignalBlocker bloqueo(DBList1);
     DBList1->clear();
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     for (const ClienteListado& c : lista_clientes(a.base_actual, cp(listtablas->currentText()), a.campo_orden)) {
         auto* fila = new QListWidgetItem(QString::fromStdString(c.clave8), DBList1);
         fila->setData(rol_nro, q(c.nro));
@@ -207,7 +209,7 @@ void FrmDatos::elige_texto(const std::string& texto) {
 }
 
 void FrmDatos::Form_Activate() {
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     set_caption("DATA ENTRY  " + a.base_actual);
     const double alto = ganchos_selector().alto_ventana ? ganchos_selector().alto_ventana() : 8000;
     if (a.ancho_pantalla > 0) place_twips(0, 0, a.ancho_pantalla, alto);
@@ -237,17 +239,17 @@ void FrmDatos::Form_Activate() {
         }
     }
     publica_seleccion();
-    if (!a.ruta_temp.empty()) {
+    if (!platform::folders().ruta_temp.empty()) {
         std::error_code ec;
-        std::filesystem::remove(platform::file_in_folder(a.ruta_temp, "datos-do.tmp"), ec);
+        std::filesystem::remove(platform::file_in_folder(platform::folders().ruta_temp, "datos-do.tmp"), ec);
     }
 }
 
 void FrmDatos::DBList1_Click() {
     publica_seleccion();
     const EstadoClientes& c = clientes();
-    std::string resumen = publica_cliente(settings::ajustes().base_actual, c.tabla_elegida, c.nro_elegido);
-    labeldato->setFont(QFont(q(settings::ajustes().fuente_texto), 8));
+    std::string resumen = publica_cliente(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido);
+    labeldato->setFont(QFont(q(settings::ajustes_fuentes().fuente_texto), 8));
     std::string lineas = resumen;
     for (char& ch : lineas)
         if (ch == '\r') ch = '\n';
@@ -280,18 +282,18 @@ bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
 void FrmDatos::ListTablas_Click() {
     if (!editor_puede_perder_cambios()) {
         QSignalBlocker bloqueo(listtablas);
-        listtablas->setCurrentIndex(listtablas->findText(q(settings::ajustes().tabla_clientes), Qt::MatchFixedString));
+        listtablas->setCurrentIndex(listtablas->findText(q(settings::ajustes_perfil().tabla_clientes), Qt::MatchFixedString));
         return;
     }
     set_pointer(platform::ui::Pointer::Hourglass);
-    settings::ajustes().tabla_clientes = cp(listtablas->currentText());
+    settings::ajustes_perfil().tabla_clientes = cp(listtablas->currentText());
     enlaza_lista();
     set_pointer(platform::ui::Pointer::Default);
 }
 
 void FrmDatos::Option1_Click(int index) {
     set_pointer(platform::ui::Pointer::Hourglass);
-    settings::ajustes().campo_orden = index == 0 ? "NOMAP" : "APNOM";
+    settings::ajustes_perfil().campo_orden = index == 0 ? "NOMAP" : "APNOM";
     if (!listtablas->currentText().isEmpty()) enlaza_lista();
     set_pointer(platform::ui::Pointer::Default);
 }
@@ -307,7 +309,7 @@ void FrmDatos::muestra_carpeta() {
     SSTab2->setVisible(c.visible);
     ssCommand1->setVisible(c.visible);
     Command2->setText(q(c.boton));
-    QFont fuente(q(settings::ajustes().fuente_texto), 8);
+    QFont fuente(q(settings::ajustes_fuentes().fuente_texto), 8);
     for (int i = 0; i < ranuras_grupo; ++i) {
         SSTab2->setTabText(i, q(c.titulo[i]));
         std::string t = c.etiqueta[i];

@@ -3,7 +3,8 @@
 #include "data/ui/twips.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data::ui {
 
@@ -13,7 +14,7 @@ QPointer<Lugares> instancia_lugares;
 QPointer<Ubicacion> instancia_ubicacion;
 QPointer<Ubicacion> origen;
 
-std::string textos(int n) { return settings::ajustes().textos[n]; }
+std::string textos(int n) { return settings::ajustes_textos().textos[n]; }
 
 void fondo(QWidget* w) {
     QPalette p = w->palette();
@@ -63,7 +64,7 @@ void Lugares::Form_Activate() {
     // Hiding the window can hand the activation back to it; a hidden atlas
     // keeps what it shows.
     if (!shown()) return;
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     set_caption(textos(400));
     Command7->setText(q(textos(4)));
     Command6->setText(q(textos(5)));
@@ -155,7 +156,7 @@ Ubicacion::Ubicacion() {
     Command6 = new QPushButton(q(textos(5)), this);
     coloca(Command6, 3645, 2205, 1515, 612);
     set_caption(textos(880));
-    place_twips(0, settings::ajustes().ancho_pantalla / 3.8, 6200, 3500);
+    place_twips(0, settings::ajustes_perfil().ancho_pantalla / 3.8, 6200, 3500);
     const engine::SujetoCarta& s = engine::sujeto();
     const std::string* casa[] = {&s.ciudad_ubic, &s.pais_ubic, &s.dgmt_ubic, &s.lat_ubic, &s.lon_ubic};
     for (int i = 0; i < 5; ++i) Text3[i + 1]->setText(q(*casa[i]));

@@ -3,7 +3,7 @@
 #include "data/horario_editor.hpp"
 #include "data/ui/twips.hpp"
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data::ui {
 
@@ -28,7 +28,7 @@ QVariant ModeloHorario::headerData(int seccion, Qt::Orientation o, int rol) cons
     if (rol != Qt::DisplayRole) return {};
     if (o == Qt::Vertical) return seccion + 1;
     if (seccion < 0 || seccion >= 9) return {};
-    return q(settings::ajustes().textos[captions[seccion]]);
+    return q(settings::ajustes_textos().textos[captions[seccion]]);
 }
 
 Qt::ItemFlags ModeloHorario::flags(const QModelIndex& i) const {

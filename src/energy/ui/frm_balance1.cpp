@@ -14,7 +14,9 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -79,7 +81,7 @@ const char* const cabeza_casas[19] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", 
 // One point's share of the sign or house scores: empty where it touched
 // nothing, its group sums always shown.
 void fila_aportes(FixedGrid& g, int p, const int* aporte, const int* grupos) {
-    g.set_text(p, 0, settings::ajustes().codigos_cuerpos[p][1]);
+    g.set_text(p, 0, settings::ajustes_orbes().codigos_cuerpos[p][1]);
     for (int n = 1; n <= 12; ++n) g.set_text(p, n, aporte[n] ? std::to_string(aporte[n]) : std::string());
     for (int k = 1; k <= n_grupos; ++k) g.set_text(p, 12 + k, std::to_string(grupos[k]));
 }
@@ -164,7 +166,9 @@ void FrmBalance1::registra() {
 }
 
 void FrmBalance1::Form_Activate() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
+    const auto& orbes = settings::ajustes_orbes();
+    const auto& fuentes = settings::ajustes_fuentes();
     const auto& m = engine::motor();
     if (a.ancho_pantalla > 0 && app::app().alto_ventana > 0)
         place_twips(0, 0, a.ancho_pantalla, app::app().alto_ventana);
@@ -173,10 +177,10 @@ void FrmBalance1::Form_Activate() {
     const bool sideral = es_sideral(m.texto_zodiaco);
 
     set_pointer(Pointer::Hourglass);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : a.n_cuerpos;
+    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : orbes.n_cuerpos;
     auto& s = surface();
     s.set_scale_mode(platform::ScaleMode::Twips);
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(11);
     s.set_font_bold(true);
     s.clear();
@@ -236,7 +240,7 @@ void FrmBalance1::parametros() {
 
 void FrmBalance1::conteo_dinamico() {
     const ResultadoConteo r =
-        calcula_conteo(longitudes(), cuspides(), settings::ajustes().peso_planetas, presentacion_ventana());
+        calcula_conteo(longitudes(), cuspides(), settings::ajustes_orbes().peso_planetas, presentacion_ventana());
     for (int p = 1; p <= n_puntos_conteo; ++p) {
         fila_aportes(*Grid1_, p, r.aporte_signo[p], r.grupos_signo_punto[p]);
         fila_aportes(*Grid2_, p, r.aporte_casa[p], r.grupos_casa_punto[p]);
@@ -268,7 +272,7 @@ void FrmBalance1::pagina() {
         pagina_balance(s, calcula_balance(longitudes(), cuspides()));
         titulo_pagina(s, titulo_balance(carta), 7500, cabeza);
     } else if (tipo == "CD") {
-        pagina_conteo(s, calcula_conteo(longitudes(), cuspides(), settings::ajustes().peso_planetas,
+        pagina_conteo(s, calcula_conteo(longitudes(), cuspides(), settings::ajustes_orbes().peso_planetas,
                                         presentacion_pagina()));
         titulo_pagina(s, titulo_conteo(carta), 10000, cabeza);
     }

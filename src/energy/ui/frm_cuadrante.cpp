@@ -16,7 +16,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -33,7 +33,7 @@ FrmCuadrante::FrmCuadrante() : VentanaEnergia("Dynamic Quadrants") {
 }
 
 void FrmCuadrante::Form_Activate() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     const auto& m = engine::motor();
     Label3_->setText(QStringLiteral(" "));
     Label4_->setText(QStringLiteral(" "));
@@ -68,7 +68,7 @@ void FrmCuadrante::espacio_casas_cuadrante() {
 
 void FrmCuadrante::pagina() {
     platform::Surface& s = platform::superficie_impresion();
-    s.set_fore_color(platform::Color(settings::ajustes().color_negro));
+    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     dibuja_cuadrantes(s, drawing::destino_papel(), cuadrantes_papel, pos_);
     titulo_cuadrantes(s, engine::motor().tipo_carta, drawing::carta().encabezado_carta);
     drawing::pie_pagina_pr_informe(s);

@@ -8,7 +8,8 @@
 #include "drawing/pagina.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
-#include "settings/estado.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QPointer>
 
@@ -18,7 +19,7 @@ namespace vt::energy::ui {
 namespace {
 
 drawing::TablasOrbes tablas() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     return {a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, std::min(a.n_aspectos, 18)};
 }
 
@@ -27,7 +28,7 @@ drawing::TablasOrbes tablas() {
 FrmEnergia::FrmEnergia() : VentanaEnergia("Energy Analysis") {}
 
 void FrmEnergia::Form_Activate() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     auto& asp = drawing::aspectos();
     asp.num_puntos = asp.modo_huber == "S" ? 11 : a.n_cuerpos;
     if (!activa("Energy Analysis for " + engine::sujeto().nombre_cli)) return;
@@ -35,7 +36,7 @@ void FrmEnergia::Form_Activate() {
     for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
     muestra_cabecera();
     analisis_ = analiza();
-    guarda_sal_ener(a.ruta_temp + "sal-ener.d", analisis_.registros);
+    guarda_sal_ener(platform::folders().ruta_temp + "sal-ener.d", analisis_.registros);
     dibuja_energias(surface(), drawing::Destino::ventana, energia_ventana, analisis_, asp.modo_huber == "S");
     set_pointer(platform::ui::Pointer::Default);
     drawing::pie_pagina(surface());
@@ -49,7 +50,7 @@ AnalisisEnergia FrmEnergia::analiza() const {
     for (int i = 1; i <= 11; ++i) {
         lon[i] = c.pos_planetas[i];
         casas[i] = c.carta_cuerpos[i][5];
-        marcas[i] = settings::ajustes().codigos_cuerpos[i][2];
+        marcas[i] = settings::ajustes_orbes().codigos_cuerpos[i][2];
     }
     for (int h = 1; h <= 12; ++h) cusp[h] = c.carta_cuspides[h][5];
     return analiza_energia(lon, casas, cusp, marcas, tablas());
@@ -58,7 +59,7 @@ AnalisisEnergia FrmEnergia::analiza() const {
 void FrmEnergia::pagina() {
     platform::Surface& s = platform::superficie_impresion();
     const AnalisisEnergia a = analiza();
-    guarda_sal_ener(settings::ajustes().ruta_temp + "sal-ener.d", a.registros);
+    guarda_sal_ener(platform::folders().ruta_temp + "sal-ener.d", a.registros);
     dibuja_energias(s, drawing::destino_papel(), energia_papel, a, false);
     drawing::titulo_pagina(s, titulo_energia, 25, engine::motor().tipo_carta, "");
     drawing::pie_pagina_pr_informe(s);

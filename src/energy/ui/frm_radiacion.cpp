@@ -10,7 +10,8 @@
 #include "energy/radiacion.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QPointer>
 
@@ -19,7 +20,7 @@ namespace {
 
 // The window always draws points 1 to 11, whatever num_puntos holds.
 drawing::DatosRueda datos() {
-    drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
     d.zonas = true;
     d.anios = false;
     return d;
@@ -30,9 +31,10 @@ drawing::DatosRueda datos() {
 FrmRadiacion::FrmRadiacion() : VentanaEnergia("Energy Radiation") {}
 
 void FrmRadiacion::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_colores();
+    auto& orbes = settings::ajustes_orbes();
     auto& asp = drawing::aspectos();
-    asp.num_puntos = asp.modo_huber == "S" ? 11 : a.n_cuerpos;
+    asp.num_puntos = asp.modo_huber == "S" ? 11 : orbes.n_cuerpos;
     if (!activa("Energy Radiation for " + engine::sujeto().nombre_cli)) return;
     const auto& c = drawing::carta();
     for (int h = 1; h <= 12; ++h) cusp_[h] = c.carta_cuspides[h][5];
@@ -67,7 +69,7 @@ void FrmRadiacion::pagina() {
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
     dibuja_radiacion(s, drawing::destino_papel(), g, cusp_, radiacion_papel);
     drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos());
-    s.set_fore_color(platform::Color(settings::ajustes().color_negro));
+    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
     drawing::pie_pagina_pr(s);
 }

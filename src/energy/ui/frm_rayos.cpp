@@ -15,7 +15,9 @@
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -30,7 +32,7 @@ using platform::ui::Pointer;
 
 drawing::DatosRueda datos(bool papel) {
     const bool huber = drawing::aspectos().modo_huber == "S";
-    drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     // The page leaves the zone marks out outside the Huber mode; the window never does.
     d.zonas = !papel || huber;
     d.anios = huber && drawing::carta().muestra_anios == "S";
@@ -42,7 +44,8 @@ drawing::DatosRueda datos(bool papel) {
 FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
 
 void FrmRayos::Form_Activate() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
+    const auto& colores = settings::ajustes_colores();
     if (!activa("Personal Rays for " + engine::sujeto().nombre_cli)) return;
     auto& s = surface();
     s.set_font_size(8);
@@ -57,7 +60,7 @@ void FrmRayos::Form_Activate() {
     marco_ = drawing::geometria_rueda(drawing::rueda_rayos_ventana, s.scale_width(), s.scale_height(), cusp_[1]);
     drawing::instala(marco_);
     drawing::firma_metodo(s);
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(colores.color_negro));
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, drawing::rueda_rayos_ventana, datos(false));
     drawing::pie_pagina(s);
     set_pointer(platform::ui::Pointer::Default);

@@ -10,7 +10,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -58,7 +59,8 @@ void VentanaEnergia::registra() {
 }
 
 bool VentanaEnergia::activa(const std::string& titulo) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
+    const auto& fuentes = settings::ajustes_fuentes();
     if (a.ancho_pantalla > 0 && app::app().alto_ventana > 0)
         place_twips(0, 0, a.ancho_pantalla, app::app().alto_ventana);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -69,7 +71,7 @@ bool VentanaEnergia::activa(const std::string& titulo) {
     set_caption(titulo);
     set_pointer(Pointer::Hourglass);
     registra();
-    s.set_font_name(a.fuente_texto);
+    s.set_font_name(fuentes.fuente_texto);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     cargada_ = false;
     try {

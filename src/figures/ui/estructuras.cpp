@@ -17,7 +17,9 @@
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/printer_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -127,7 +129,7 @@ void ESTRUCTURAS::registra() {
 }
 
 void ESTRUCTURAS::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     platform::impresion().pagina_previa = 1;
     const double alto = app::app().alto_ventana;
     if (a.ancho_pantalla > 0 && alto > 0) place_twips(0, 0, a.ancho_pantalla, alto);
@@ -167,9 +169,9 @@ void ESTRUCTURAS::Form_Activate() {
 }
 
 void ESTRUCTURAS::carga_modelos_figuras() {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     std::string error;
-    if (!carga_modelos(a.ruta_datos + "idiomaVT.mdb", a.incluye_16_nuevas == "S", a.incluye_incompletas == "S",
+    if (!carga_modelos(platform::folders().ruta_datos + "idiomaVT.mdb", a.incluye_16_nuevas == "S", a.incluye_incompletas == "S",
                        modelos_, error) &&
         !aviso_base_) {
         aviso_base_ = true;
@@ -230,7 +232,7 @@ void ESTRUCTURAS::figuras_cajas() {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, Qt::white);
         l->setPalette(p);
-        QFont f(QString::fromStdString(settings::ajustes().fuente_texto), 7);
+        QFont f(QString::fromStdString(settings::ajustes_fuentes().fuente_texto), 7);
         f.setBold(false);
         l->setFont(f);
         cajas_.push_back(c);
@@ -273,7 +275,7 @@ void ESTRUCTURAS::Command2_Click() { muestra_pagina(pagina_ - 1); }
 
 void ESTRUCTURAS::in36_Click(int indice) {
     if (indice != 1 && indice != 2) return;
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     in36_->set_checked(indice, !in36_->checked(indice));
     a.incluye_16_nuevas = in36_->checked(1) ? "S" : "N";
     a.incluye_incompletas = in36_->checked(2) ? "S" : "N";
@@ -288,7 +290,7 @@ void ESTRUCTURAS::in36_Click(int indice) {
 
 void ESTRUCTURAS::lin36_Click() {
     // The action toggles its own check mark.
-    settings::ajustes().lineales_enlazadas = lin36_->isChecked() ? "S" : "N";
+    settings::ajustes_perfil().lineales_enlazadas = lin36_->isChecked() ? "S" : "N";
     recalcula();
     drawing::pie_pagina();
 }
@@ -300,7 +302,7 @@ void ESTRUCTURAS::co36_Click() {
 
 void ESTRUCTURAS::Picture3_Click(int k) {
     if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
-    estado_figuras().figura_detalle = texto_detalle(entradas_[k], k, settings::ajustes().nombres_orbe);
+    estado_figuras().figura_detalle = texto_detalle(entradas_[k], k, settings::ajustes_orbes().nombres_orbe);
     frm_carta_r().abre_figura();
 }
 

@@ -12,7 +12,8 @@
 #include "figures/rueda_detalle.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -106,7 +107,7 @@ void frmCarta_r::limpia_y_oculta() {
 }
 
 void frmCarta_r::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     const std::string& fd = estado_figuras().figura_detalle;
     const bool todos = fd == "TODOS";
     if (a.calculo_pendiente == "S") {
@@ -151,7 +152,8 @@ void frmCarta_r::grafica_W() { dibuja_rueda_detalle(surface()); }
 
 void frmCarta_r::aspec() {
     const std::string& fd = estado_figuras().figura_detalle;
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_textos();
+    const auto& perfil = settings::ajustes_perfil();
     double* pos = drawing::carta().pos_planetas;
     if (fd == "TODOS") drawing::traza_aspectos(a.cadena_vacia, pos);
     if (!fd.empty() && fd[0] == 'I') {
@@ -159,7 +161,7 @@ void frmCarta_r::aspec() {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;
         planetas_cr(ctx.radio_aspectos, ctx.radio_signos, ctx.radio_planetas, m,
                     engine::motor().tipo_carta == "NODAL" ? -1 : 1);
-    } else if (!fd.empty() && fd[0] == 'L' && a.lineales_enlazadas == "S") {
+    } else if (!fd.empty() && fd[0] == 'L' && perfil.lineales_enlazadas == "S") {
         aspectos_cr_link(a.cadena_vacia, pos);
     } else {
         aspectos_cr(a.cadena_vacia, pos);

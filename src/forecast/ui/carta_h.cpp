@@ -19,7 +19,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::forecast::ui {
 
@@ -27,7 +27,7 @@ namespace {
 
 QPointer<CartaH> instancia;
 
-std::string archivo() { return data::archivo_eventos(settings::ajustes().ruta_programa); }
+std::string archivo() { return data::archivo_eventos(platform::folders().ruta_programa); }
 std::string datos_tmp() { return platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"); }
 
 void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
@@ -75,7 +75,7 @@ void CartaH::cabecera_tecnica() {
 
 void CartaH::Form_Activate() {
     restaura_registro();
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     const engine::SujetoCarta& s = engine::sujeto();
     if (a.analisis_eventos != "S") {
         Combo1->hide();
@@ -117,7 +117,7 @@ void CartaH::Combo1_Click() {
         if (leido) avisa("The stored events of the group \"" + grupo + "\" cannot be read; the chart stays.");
         return;  // past the end of the group: nothing changes
     }
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     const engine::SujetoCarta& s = engine::sujeto();
     const std::string tecnica = data::peticion().tecnica;
     const std::optional<data::DespachoTecnica> d = data::despacha_tecnica(tecnica, true, s.hora_evento);

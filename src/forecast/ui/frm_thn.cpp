@@ -19,7 +19,8 @@
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QPointer>
 
@@ -100,12 +101,13 @@ FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits") {
 }
 
 void FrmThn::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_fuentes();
+    auto& perfil = settings::ajustes_perfil();
     auto& e = app::app();
     const auto& sj = engine::sujeto();
     coloca_ventana();
     Frame1()->hide();
-    const bool eventos = a.analisis_eventos == "S";
+    const bool eventos = perfil.analisis_eventos == "S";
     Combo1_->setVisible(eventos);
     retra_->setVisible(!eventos);
     avan_->setVisible(!eventos);
@@ -365,7 +367,7 @@ void FrmThn::pagina() {
     platform::Surface& s = platform::superficie_impresion();
     const double ex = s.scale_width() / 640, ey = s.scale_height() / 480;
     s.set_draw_width(1);
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(8);
     forecast::graf_horizontal(s, drawing::destino_papel(), grafica(ex, ey), {});
     titulo_transitos(s, 25, tipo_, periodo_);

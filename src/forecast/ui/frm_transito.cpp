@@ -23,7 +23,9 @@
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QPointer>
 
@@ -102,7 +104,7 @@ QPushButton* FrmTransito::boton(const char* nombre) const {
 }
 
 void FrmTransito::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     auto& e = app::app();
     coloca_ventana();
     sigue_opcion_datos(*op_);
@@ -162,7 +164,7 @@ void FrmTransito::Form_Activate() {
 
 void FrmTransito::radix_transito() {
     auto& c = drawing::carta();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = c.carta_cuspides[i][5];
     for (int i = 1; i <= a.n_cuerpos && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
     radix_ = momento_de_registro(c.fecha_carta, c.hora_carta);
@@ -261,7 +263,7 @@ void FrmTransito::calcula_transitos() {
     Label6_->setText(q(agepoint::texto_fecha(fecha_, '-')));
     longitudes_ = longitudes_transito(fecha_.dia, fecha_.mes, fecha_.anio, hora_);
     platform::Surface& p = Pictra_->surface();
-    p.set_font_name(settings::ajustes().fuente_texto);
+    p.set_font_name(settings::ajustes_fuentes().fuente_texto);
     p.print("Transit Positions");
     drawing::instala(marco_);
     planetas_transito(surface(), drawing::Destino::ventana, marco_, tabla(), longitudes_, opciones());
@@ -281,7 +283,7 @@ void FrmTransito::op_Click(int i) {
     case 3: Frame2_->setVisible(si); break;
     case 4: Frame3_->setVisible(si); break;
     case 5:
-        settings::ajustes().opciones_dibujo[7] = si ? 1 : 0;
+        settings::ajustes_perfil().opciones_dibujo[7] = si ? 1 : 0;
         Frame1()->setVisible(si);
         break;
     default: break;

@@ -6,7 +6,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/menus.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::forecast::ui {
 
@@ -24,7 +24,7 @@ int llena_lista_eventos(QComboBox* lista) {
 
 bool evento_elegido(int n_eventos) {
     const int i = engine::sujeto().indice_evento;
-    return settings::ajustes().analisis_eventos == "S" && i >= 0 && i < n_eventos;
+    return settings::ajustes_perfil().analisis_eventos == "S" && i >= 0 && i < n_eventos;
 }
 
 } // namespace vt::forecast::ui

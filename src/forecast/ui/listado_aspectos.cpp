@@ -15,7 +15,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::forecast::ui {
 
@@ -35,7 +36,7 @@ double declinacion(double lon, double lat, double eps) {
 TablaAspectos tabla(const double (&pos)[61][7], const double (&cusp)[21]) {
     TablaAspectos t;
     const double eps = std::fabs(engine::motor().oblicuidad) > 0 ? std::fabs(engine::motor().oblicuidad) : 23.44 * M_PI / 180;
-    const int n = std::min(settings::ajustes().n_cuerpos, 25);
+    const int n = std::min(settings::ajustes_orbes().n_cuerpos, 25);
     for (int i = 1; i <= n; ++i) {
         const double lon = std::fabs(pos[i][1]), lat = pos[i][2];
         t.pos[i][1] = pos[i][1];
@@ -90,7 +91,7 @@ bool muestra_aspectos_tecnica() {
         avisa("Show a technique chart first: the aspects are those of the chart on show.");
         return false;
     }
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     engine::EstadoMotor& m = engine::motor();
     const std::string tecnica = data::peticion().tecnica;
     const std::string carpeta = platform::folders().ruta_temp;

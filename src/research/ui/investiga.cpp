@@ -35,7 +35,9 @@
 #include "research/listas.hpp"
 #include "research/reporte.hpp"
 #include "research/trabajo.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::research::ui {
 
@@ -61,7 +63,7 @@ private:
     int& n_;
 };
 
-const std::string& texto(int n) { return settings::ajustes().textos[n]; }
+const std::string& texto(int n) { return settings::ajustes_textos().textos[n]; }
 
 const char* const campos_orden[] = {"Nombre", "Apellido", "Juliano"};
 
@@ -484,7 +486,8 @@ void Investiga::coloca_panel(QGroupBox* marco, const int* etiqueta, const int* c
 }
 
 void Investiga::coloca_controles() {
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
+    const auto& fuentes = settings::ajustes_fuentes();
     const double W = a.ancho_pantalla > 0 ? a.ancho_pantalla : width() * platform::ui::screen_twips_per_pixel();
     const double H = app::app().alto_ventana > 0 ? app::app().alto_ventana
                                                   : height() * platform::ui::screen_twips_per_pixel();
@@ -510,7 +513,7 @@ void Investiga::coloca_controles() {
     }
     coloca(Command4, 90, 75, 900, 375);
     coloca(Command3, 90, 75, 900, 375);
-    QFont fuente(q(a.fuente_texto));
+    QFont fuente(q(fuentes.fuente_texto));
     fuente.setPointSizeF(8.25);
     fuente.setBold(false);
     for (QLineEdit* t : Text3)
@@ -560,7 +563,7 @@ void Investiga::Form_Activate() {
     // A message box of this window's own commands takes the activation away
     // and gives it back: that is no new activation.
     if (en_dialogo_ > 0) return;
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     EstadoInvestigacion& e = investigacion();
     if (app::ui::mdibase())
         app::ui::mdibase()->set_caption(a.version_programa + "- " + a.base_actual + "  -  " + texto(1063) + " " +
@@ -656,14 +659,14 @@ void Investiga::Command4_Click() {
 }
 
 void Investiga::in37_Click(int indice) {
-    settings::ajustes().incluye_16_nuevas = in37[1]->isChecked() ? "S" : "N";
-    settings::ajustes().incluye_incompletas = in37[2]->isChecked() ? "S" : "N";
+    settings::ajustes_perfil().incluye_16_nuevas = in37[1]->isChecked() ? "S" : "N";
+    settings::ajustes_perfil().incluye_incompletas = in37[2]->isChecked() ? "S" : "N";
 }
 
 void Investiga::ar34_Click(int indice) {
     EnDialogo dialogo(en_dialogo_);
     if (indice == 1) return guarda_resultado();
-    const settings::EstadoAjustes& a = settings::ajustes();
+    const auto& a = settings::ajustes_perfil();
     EstadoInvestigacion& e = investigacion();
     set_pointer(platform::ui::Pointer::Hourglass);
     const Answer r = platform::dialogs().message(texto(891) + " " + a.base_actual + "\r" + texto(902),
@@ -671,7 +674,7 @@ void Investiga::ar34_Click(int indice) {
     if (r == Answer::Cancel) return sa36_Click();
     std::string elegida = a.base_actual;
     if (r == Answer::No) {
-        elegida = platform::dialogs().open_file(texto(903), a.ruta_bases, "*.mdb");
+        elegida = platform::dialogs().open_file(texto(903), platform::folders().ruta_bases, "*.mdb");
         if (elegida.empty() || elegida == "*.mdb") return set_pointer(platform::ui::Pointer::Default);
     }
     std::string por_que;
@@ -919,7 +922,7 @@ void Investiga::Combo22_Click() {
         Combo[21]->show();
         for (QWidget* w : std::initializer_list<QWidget*>{Label21, Label22, Combo[24], Combo[23]}) w->hide();
         Combo[21]->clear();
-        QFont f(q(settings::ajustes().fuente_texto));
+        QFont f(q(settings::ajustes_fuentes().fuente_texto));
         Combo[21]->setFont(f);
         const auto& filas = tipo == texto(1158) ? e.modelos.cuadrangulares : e.modelos.triangulos;
         const std::string* ultimo = nullptr;

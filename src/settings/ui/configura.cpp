@@ -5,7 +5,9 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/fonts.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/ventanas_nombres.hpp"
 
 namespace vt::settings::ui {
@@ -52,7 +54,8 @@ configura::configura() {
 }
 
 void configura::Form_Activate() {
-    const EstadoAjustes& a = ajustes();
+    const auto& a = ajustes_fuentes();
+    const auto& colores = ajustes_colores();
     const double alto = alto_ventana_twips(), ancho = ancho_ventana_twips();
     place_twips(0, 0, ancho, alto);
     if (!frame()) setGeometry(0, 0, px(ancho), px(alto));
@@ -68,7 +71,7 @@ void configura::Form_Activate() {
     }
     for (int i = 0; i < 16; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        paleta_[k]->pon_color(a.paleta_colores[i + 1]);
+        paleta_[k]->pon_color(colores.paleta_colores[i + 1]);
         numeros_[k]->setText(QString::number(i + 1));
     }
     leyenda_->setText("Line Code\n1.CONTINOUS\n2.DASH\n3.POINT\n4.POINT, DASH\n5.POINT, POINT, DASH");
@@ -108,9 +111,9 @@ void configura::dispone() {
 }
 
 void configura::carga_rejillas() {
-    const EstadoAjustes& a = ajustes();
+    const auto& a = ajustes_orbes();
     RejillaOrbes radix{}, sinastria{};
-    lee_rejillas_orbes(platform::file_in_folder(a.ruta_programa, a.archivo_orbes + ".orb"), radix, sinastria);
+    lee_rejillas_orbes(platform::file_in_folder(platform::folders().ruta_programa, a.archivo_orbes + ".orb"), radix, sinastria);
     radix_->carga(radix);
     sinastria_->carga(sinastria);
     radix_->elige(1, 1);
@@ -131,7 +134,7 @@ void configura::teclea(char tecla) {
 }
 
 void configura::guarda() {
-    EstadoAjustes& a = ajustes();
+    auto& a = ajustes_orbes();
     const std::string respuesta = platform::dialogs().input(" ", "Orbs File Name ", a.archivo_orbes);
     if (respuesta.empty()) return;
     const std::string nombre = nombre_orbes_de_respuesta(respuesta);

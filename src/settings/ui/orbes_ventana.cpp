@@ -3,8 +3,9 @@
 #include <stdexcept>
 
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/ui/confi_1_controles.hpp"
 #include "settings/ventanas_nombres.hpp"
 #include "settings/ventanas_orbes.hpp"
@@ -27,7 +28,7 @@ ORBES::ORBES() {
     });
 
     refresca();
-    etiqueta_->setText(texto_qt("Orbs File IN USE = " + ajustes().archivo_orbes));
+    etiqueta_->setText(texto_qt("Orbs File IN USE = " + ajustes_orbes().archivo_orbes));
     place_twips(0, 0, 4000, 4500);
     if (!platform::ui::main_window()) resize(px(4000), px(4500));
     show_window();
@@ -36,7 +37,7 @@ ORBES::ORBES() {
 void ORBES::refresca() {
     lista_->clear();
     elegido_.clear();
-    for (const std::string& n : archivos_con_extension(ajustes().ruta_programa, ".orb")) lista_->addItem(texto_qt(n));
+    for (const std::string& n : archivos_con_extension(platform::folders().ruta_programa, ".orb")) lista_->addItem(texto_qt(n));
 }
 
 void ORBES::selecciona() {

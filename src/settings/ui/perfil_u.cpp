@@ -1,9 +1,11 @@
 #include "settings/ui/perfil_u.hpp"
 
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/fonts.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/ui/confi_1_controles.hpp"
 #include "settings/ventanas_nombres.hpp"
 #include "settings/ventanas_perfil.hpp"
@@ -35,13 +37,13 @@ perfil_u::perfil_u() {
 
 void perfil_u::prepara() {
     refresca();
-    elegido_ = ajustes().archivo_perfil;
+    elegido_ = ajustes_perfil().archivo_perfil;
     etiqueta_->setText(texto_qt(etiqueta_perfil_en_uso()));
 }
 
 void perfil_u::Form_Activate() {
     if (frame()) frame()->raise();
-    const double tercio = ajustes().ancho_pantalla / 3;
+    const double tercio = ajustes_perfil().ancho_pantalla / 3;
     place_twips(0, tercio, 4800, 5300);
     if (!frame()) setGeometry(px(tercio), 0, px(4800), px(5300));
     set_caption(texto_idioma(864, "User Profile"));
@@ -52,7 +54,7 @@ void perfil_u::Form_Activate() {
 
 void perfil_u::refresca() {
     lista_->clear();
-    for (const std::string& n : archivos_con_extension(ajustes().ruta_programa, ".ts")) lista_->addItem(texto_qt(n));
+    for (const std::string& n : archivos_con_extension(platform::folders().ruta_programa, ".ts")) lista_->addItem(texto_qt(n));
 }
 
 void perfil_u::acepta() {
@@ -64,7 +66,7 @@ void perfil_u::acepta() {
 }
 
 void perfil_u::crea() {
-    const EstadoAjustes& a = ajustes();
+    const auto& a = ajustes_textos();
     const std::string nombre = platform::dialogs().input(a.textos[921], a.textos[922], "");
     if (nombre.empty()) return;
     if (auto error = crea_perfil(nombre)) {

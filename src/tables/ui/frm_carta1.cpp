@@ -14,7 +14,9 @@
 #include "platform/print_target.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QLabel>
 #include <QPointer>
@@ -55,7 +57,7 @@ void FrmCarta1::grafica_W() {
     marco_ = drawing::anillos_rueda(fila.anillos, marco_, carta_.cuspides[1]);
     drawing::fija_num_puntos();
     drawing::rotula_good_will();
-    drawing::DatosRueda d = drawing::datos_carta(settings::ajustes().n_cuerpos, settings::ajustes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(settings::ajustes_orbes().n_cuerpos, settings::ajustes_orbes().tabla_cuerpos);
     d.varias_ruedas = false;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, d);
 }
@@ -67,7 +69,7 @@ void FrmCarta1::Form_Activate() {
     labelgood()->setGeometry(int(0.01 * SW()), 2, int(0.3 * SW()), 16);
     set_caption(carta_.tipo_carta + " Chart For " + engine::sujeto().nombre_cli);
     set_pointer(Pointer::Hourglass);
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
     a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
@@ -80,7 +82,7 @@ void FrmCarta1::Form_Activate() {
 
 void FrmCarta1::op_Click(int indice) {
     op_->set_checked(indice, !op_->checked(indice));
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     if (indice == 1) a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
     if (indice == 2) a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));
     grafica_W();
@@ -95,14 +97,15 @@ void FrmCarta1::cuadro_Click() {
 void FrmCarta1::salir_Click() { quit(); }
 
 void titulo_carta(platform::Surface& s, double u) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
     s.move_to(10 * u, 20 * u);
     s.print("CARTA " + engine::motor().tipo_carta + " para " + engine::sujeto().nombre_cli);
     s.set_font_size(9);
-    if (a.factor_orbe == 1.1) {
+    if (orbes.factor_orbe == 1.1) {
         s.set_current_x(10 * u);
         s.print("Good Will Aspects");
     }

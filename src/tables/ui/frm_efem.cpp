@@ -9,7 +9,8 @@
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "tables/efemerides.hpp"
 
 #include <QPointer>
@@ -58,7 +59,7 @@ void FrmEfem::resizeEvent(QResizeEvent* e) {
 }
 
 void FrmEfem::Form_Activate() {
-    const double ancho = settings::ajustes().ancho_pantalla;
+    const double ancho = settings::ajustes_perfil().ancho_pantalla;
     const double alto = app::app().alto_ventana;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     app::ui::registra_activa(this);
@@ -101,7 +102,7 @@ void FrmEfem::llena_efemerides() {
     delete Grid1_;
     Grid1_ = new platform::ui::FixedGrid(int(t.size()), 14, this);
     Grid1_->setObjectName("Grid1");
-    QFont f(QString::fromStdString(settings::ajustes().fuente_texto));
+    QFont f(QString::fromStdString(settings::ajustes_fuentes().fuente_texto));
     f.setPointSizeF(8);
     Grid1_->setFont(f);
     for (int c = 0; c < 14; ++c) Grid1_->set_column_width_twips(c, ancho_columna);
@@ -132,7 +133,7 @@ void FrmEfem::lista_lunaciones() {
     // Every line in the text font at 8 points: the position writer leaves
     // that font, so the heading and the first line would differ otherwise.
     auto& s = Picture1_->surface();
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(8);
     tables::lista_lunaciones(s, false, fecha_inicio_);
     Picture1_->update();

@@ -15,7 +15,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -73,7 +74,7 @@ bool VentanaInforme::parametros() {
         return false;
     }
     auto& c = drawing::carta();
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     double lon[12] = {}, cusp[13] = {};
     int casa[12] = {};
     for (int i = 1; i <= 11; ++i) {
@@ -129,7 +130,7 @@ bool VentanaInforme::sin_carta() {
 }
 
 void VentanaInforme::Form_Activate() {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     const double ancho = a.ancho_pantalla, alto = app::app().alto_ventana;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

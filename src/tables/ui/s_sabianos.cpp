@@ -5,7 +5,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <QPointer>
 
@@ -66,7 +66,7 @@ void SSabianos::muestra(const TablaSabiana& t) {
         etiquetas_[i]->setVisible(visible);
         if (visible) etiquetas_[i]->raise();
     }
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_textos();
     for (int k = 0; k < 11; ++k) {
         if (t.puntos) opciones_[k]->setText(q(a.nombres_cuerpos[k + 1]));
         opciones_[k]->setVisible(t.puntos);

@@ -6,7 +6,6 @@
 #include "platform/folders.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -18,6 +17,8 @@
 #include "tables/ui/frm_carta1.hpp"
 #include "tables/ui/frm_efem.hpp"
 #include "tables/ui/s_sabianos.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -96,7 +97,7 @@ VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
 VentanaTexto::~VentanaTexto() = default;
 
 void VentanaTexto::coloca_ventana() {
-    const double ancho = settings::ajustes().ancho_pantalla;
+    const double ancho = settings::ajustes_perfil().ancho_pantalla;
     const double alto = app::app().alto_ventana;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
 }
@@ -161,7 +162,7 @@ void es36_Click(int indice) {
     VentanaTexto& w = ventana_texto(fila_estrellas);
     for (int i = 0; i < 2; ++i) {
         platform::Surface& s = w.caja(i)->surface();
-        s.set_font_name(settings::ajustes().fuente_texto);
+        s.set_font_name(settings::ajustes_fuentes().fuente_texto);
         s.set_font_size(8);
         s.clear();
     }
@@ -213,7 +214,7 @@ void instala_ventanas_tablas() {
         });
     app::ui::instala_ventana(fila_lunaciones.nombre, [] {
         ventana_texto(fila_lunaciones).muestra_tabla(0, "LUN", [](platform::Surface& s) {
-            s.set_font_name(settings::ajustes().fuente_texto);
+            s.set_font_name(settings::ajustes_fuentes().fuente_texto);
             s.clear();
             // The date typed last stays for the page, even an empty one.
             std::string& f = tablas().fecha_tabla;

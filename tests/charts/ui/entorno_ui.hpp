@@ -107,21 +107,6 @@ protected:
         return r.linea();
     }
 
-    // Two clients of a group in datos-do.tmp, Anna (21/01/1952) and Peter
-    // (21/06/1987), chosen as client I ("1-") and client O.
-    void dos_clientes() {
-        Momento a;
-        a.anio = 1952;
-        a.fecha_hora = "19520121215200";
-        Momento b;
-        b.anio = 1987;
-        b.mes = 6;
-        b.fecha_hora = "19870621215200";
-        escribe("datos-do.tmp", {registro("Anna", "[A]", a), registro("Peter", "[P]", b)});
-        app::app().cliente_1 = "1-";
-        app::app().cliente_2 = "2";
-    }
-
     // The window wheels' area: the largest 4:3 one inside the window,
     // centred across (x0), from the top.
     struct Area {

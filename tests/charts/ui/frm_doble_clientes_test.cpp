@@ -1,4 +1,4 @@
-#include "charts/ui/entorno_ui.hpp"
+#include "charts/ui/entorno_dos_clientes.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_doble_clientes.hpp"
@@ -7,22 +7,11 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 
-#include <QCoreApplication>
-#include <QImage>
-
-#include <cstdlib>
 
 namespace vt::charts::ui {
 namespace {
 
-class VentanaDobleClientes : public prueba::EntornoUi {
-protected:
-    void SetUp() override {
-        EntornoUi::SetUp();
-        dos_clientes();
-        settings::ajustes().opciones_dibujo[8] = 1;
-    }
-};
+using VentanaDobleClientes = prueba::EntornoDosClientes;
 
 TEST_F(VentanaDobleClientes, EachClientUnderItsHeaderWithItsOwnYears) {
     struct Caso {
@@ -89,21 +78,9 @@ TEST_F(VentanaDobleClientes, AMissingClientShowsTheMessageAndDrawsNothing) {
 }
 
 TEST_F(VentanaDobleClientes, Capturas) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
-    const std::string salida = std::string(carpeta_salida) + "/";
-    principal.resize(1280, 960);
-    settings::ajustes().ancho_pantalla = 1280 * 15.0;
-    app::app().alto_ventana = 900 * 15.0;
-    for (FrmDobleClientes* w : {&frm_doble_na(), &frm_doble_no(), &frm_doble_ca()}) {
-        abre_ventana(*w);
-        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        const std::string base = salida + w->diseno().nombre;
-        principal.grab().save(QString::fromStdString(base + ".png"));
-        w->vp36_Click();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(base + "_pagina.png"));
-    }
+    const std::string salida = carpeta_capturas();
+    if (salida.empty()) GTEST_SKIP() << "VT_CAPTURAS not set";
+    for (FrmDobleClientes* w : {&frm_doble_na(), &frm_doble_no(), &frm_doble_ca()}) captura(*w, salida);
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 // The double charts with clicks: both clients' side wheels under their
 // headers, each with its own years, on screen and in the preview; a missing
 // client shows the window's own message and draws nothing.
-#include "charts/ui/entorno_ui.hpp"
+#include "charts/ui/entorno_dos_clientes.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "clicks/ui/frm_doble_clicks.hpp"
+#include "app/ui/ventanas.hpp"
+#include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
 
-#include <QCoreApplication>
-#include <QImage>
-
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -19,14 +17,7 @@ namespace {
 
 using charts::ui::abre_ventana;
 
-class VentanaDobleClicks : public charts::prueba::EntornoUi {
-protected:
-    void SetUp() override {
-        EntornoUi::SetUp();
-        dos_clientes();
-        settings::ajustes().opciones_dibujo[8] = 1;
-    }
-};
+using VentanaDobleClicks = charts::prueba::EntornoDosClientes;
 
 TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
     struct Caso {
@@ -61,6 +52,13 @@ TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
         EXPECT_LT(c.w->Label1()->x(), c.w->geometria(0).centro_x);
         EXPECT_GT(c.w->Label2()->x(), c.w->geometria(0).centro_x);
         EXPECT_NEAR(c.w->Label2()->y(), 0.13 * a.alto, 1);
+        // The combined wheel between and above them.
+        const drawing::GeometriaCarta& m = c.w->geometria_combinada();
+        EXPECT_NEAR(m.centro_x, a.x0 + 0.5 * a.ancho, 1e-6);
+        EXPECT_NEAR(m.centro_y, a.alto / 3 * 0.88, 1e-6);
+        EXPECT_NEAR(m.radio_carta, a.ancho / 4 * 0.76, 1e-4);
+        EXPECT_LT(m.centro_y, c.w->geometria(0).centro_y);
+        EXPECT_EQ(drawing::contexto().presentacion_multiple, "S");
 
         const int n = platform::impresion().nro_imagen;
         c.w->vp36_Click();
@@ -68,6 +66,8 @@ TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
         EXPECT_NEAR(c.w->geometria(0).centro_x, 0.21 * 18000, 1e-6);
         EXPECT_NEAR(c.w->geometria(1).centro_x, 0.79 * 18000, 1e-6);
         EXPECT_NEAR(c.w->geometria(0).centro_y, 12000 / 3.0 * 2.02, 1e-6);
+        EXPECT_NEAR(c.w->geometria_combinada().centro_x, 9000, 1e-6);
+        EXPECT_NEAR(c.w->geometria_combinada().centro_y, 12000 / 3.0 * 0.9, 1e-6);
         // The preview's Print runs this window's Printer command.
         dialogos.answers = {platform::Answer::Cancel};
         const size_t antes = dialogos.calls.size();
@@ -75,6 +75,14 @@ TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
         ASSERT_EQ(dialogos.calls.size(), antes + 1);
         EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
     }
+}
+
+TEST_F(VentanaDobleClicks, TheSynastryEntriesOpenThem) {
+    instala_dobles_clicks();
+    EXPECT_TRUE(app::ui::muestra_ventana("frmdoble_ca_cli"));
+    EXPECT_EQ(app::ui::form_activo(), &frm_doble_ca_cli());
+    EXPECT_TRUE(app::ui::muestra_ventana("frmdoble_no_cli"));
+    EXPECT_EQ(app::ui::form_activo(), &frm_doble_no_cli());
 }
 
 TEST_F(VentanaDobleClicks, AMissingClientShowsTheWindowsOwnMessageAndDrawsNothing) {
@@ -102,25 +110,16 @@ TEST_F(VentanaDobleClicks, AMissingClientShowsTheWindowsOwnMessageAndDrawsNothin
 }
 
 TEST_F(VentanaDobleClicks, Capturas) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
-    const std::string salida = std::string(carpeta_salida) + "/";
-    principal.resize(1280, 960);
-    settings::ajustes().ancho_pantalla = 1280 * 15.0;
-    app::app().alto_ventana = 900 * 15.0;
+    const std::string salida = carpeta_capturas();
+    if (salida.empty()) GTEST_SKIP() << "VT_CAPTURAS not set";
     for (FrmDobleClicks* w : {&frm_doble_no_cli(), &frm_doble_ca_cli()}) {
-        abre_ventana(*w);
-        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        const std::string base = salida + w->diseno().nombre;
-        principal.grab().save(QString::fromStdString(base + ".png"));
-        w->vp36_Click();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(base + "_pagina.png"));
+        captura(*w, salida);
+        // And the printed page, as a PDF.
         dialogos.answers = {platform::Answer::Ok};
         w->ap37_Click();
         const auto& impresora = platform::ui::impresora();
         if (impresora.to_pdf())
-            std::filesystem::copy_file(impresora.pdf_file(), base + ".pdf",
+            std::filesystem::copy_file(impresora.pdf_file(), salida + w->diseno().nombre + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
     }
 }

@@ -15,7 +15,8 @@
 #include "data/ui/twips.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/idioma.hpp"
 #include "support/carpeta_temporal.hpp"
 
@@ -24,16 +25,17 @@ namespace {
 
 const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
 
-std::string t(int n) { return settings::ajustes().textos[n]; }
+std::string t(int n) { return settings::ajustes_textos().textos[n]; }
 
 class VentanaEventos : public vt::prueba::CarpetaTemporal {
 protected:
     VentanaEventos() : CarpetaTemporal("eventos-ui") {}
     void SetUp() override {
         CarpetaTemporal::SetUp();
-        settings::EstadoAjustes& a = settings::ajustes();
+        auto& a = settings::ajustes_perfil();
+        auto& a_textos = settings::ajustes_textos();
         settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
-        a.codigo_idioma = "EN";
+        a_textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
         a.ancho_pantalla = 19200;
         std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
@@ -184,7 +186,7 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     EXPECT_TRUE(w.Text1->text().isEmpty());
 
     w.Command21_Click();
-    EXPECT_EQ(settings::ajustes().analisis_eventos, "S");
+    EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "S");
     EXPECT_EQ(engine::sujeto().indice_evento, 2);
     EXPECT_EQ(eventos().grupo_eventos, "Familia");
     EXPECT_EQ(cambios, std::vector<bool>{true});
@@ -196,7 +198,7 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     EXPECT_EQ(engine::sujeto().indice_evento, 0);
     w.show_window();
     w.Command10_Click();
-    EXPECT_EQ(settings::ajustes().analisis_eventos, "N");
+    EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "N");
     EXPECT_EQ(cambios, (std::vector<bool>{true, true, false}));
 
     // A remembered group that is gone makes the first group current.
@@ -216,7 +218,7 @@ TEST_F(VentanaEventos, AnEmptyGroupListStillSwitchesOn) {
     w.Command4_Click();  // no group chosen: nothing, no look-up, no message
     EXPECT_TRUE(dialogos.calls.empty());
     w.Command21_Click();
-    EXPECT_EQ(settings::ajustes().analisis_eventos, "S");
+    EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "S");
     EXPECT_EQ(engine::sujeto().indice_evento, 0);
     EXPECT_EQ(eventos().grupo_eventos, "");
     EXPECT_EQ(cambios, std::vector<bool>{true});

@@ -16,9 +16,10 @@
 #include "engine/sujeto.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
-#include "settings/estado.hpp"
 #include "settings/idioma.hpp"
 #include "support/carpeta_temporal.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::data::ui {
 namespace {
@@ -30,10 +31,11 @@ protected:
     VentanasLugar() : CarpetaTemporal("lugares-ui") {}
     void SetUp() override {
         CarpetaTemporal::SetUp();
-        settings::EstadoAjustes& a = settings::ajustes();
+        auto& a = settings::ajustes_perfil();
+        auto& textos = settings::ajustes_textos();
         // The real English texts, so the pictures read as the program does.
         settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
-        a.codigo_idioma = "EN";
+        textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
         a.ancho_pantalla = 19200;
         std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");

@@ -20,7 +20,8 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/idioma.hpp"
 #include "support/carpeta_temporal.hpp"
 
@@ -29,7 +30,7 @@ namespace {
 
 const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
 
-std::string t(int n) { return settings::ajustes().textos[n]; }
+std::string t(int n) { return settings::ajustes_textos().textos[n]; }
 
 Evento evento(const char* nombre, const char* fecha, double juliano, const char* ciudad, const char* pais,
               const char* gmt = "-02:00", const char* lat = "40.24.00 N", const char* lon = "003.41.00 W") {
@@ -52,9 +53,10 @@ protected:
     VentanaPeticion() : CarpetaTemporal("peticion-ui") {}
     void SetUp() override {
         CarpetaTemporal::SetUp();
-        settings::EstadoAjustes& a = settings::ajustes();
+        auto& a = settings::ajustes_perfil();
+        auto& a_textos = settings::ajustes_textos();
         settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
-        a.codigo_idioma = "EN";
+        a_textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
         a.ancho_pantalla = 19200;
         a.analisis_eventos = "N";
@@ -151,7 +153,7 @@ TEST_F(VentanaPeticion, LoadingTicksTheProfileOptionsAndHidesTheCalendarButton) 
 
 TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheRequest) {
     DataPar& w = data_par();
-    settings::ajustes().analisis_eventos = "s";  // only "S" switches it on
+    settings::ajustes_perfil().analisis_eventos = "s";  // only "S" switches it on
     llena_como_menu(w);
     w.pon_texto(10, "15/06/1990");
     w.show_window();
@@ -239,7 +241,7 @@ TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
 }
 
 TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     DataPar& w = data_par();
     llena_como_menu(w);
     w.show_window();
@@ -312,7 +314,7 @@ TEST_F(VentanaPeticion, ZoneButtonsAndTheOffsetAgainstTheStoredTotal) {
     foto("peticion-zonas");
 
     // In event mode Command14 is the stored total less the zone box.
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     struct Caso {
         const char *total, *caja, *combo;
     } casos[] = {{"+04:56", "+05:00", "-00:04"}, {"+03:10", "+00:00", "+03:10"}, {"-00:30", "+00:00", "-00:30"}};

@@ -33,11 +33,14 @@
 #include "engine/ui/vtcalendar_widget.hpp"
 #include "research/trabajo.hpp"
 #include "research/ui/investiga.hpp"
-#include "settings/estado.hpp"
 #include "settings/idioma.hpp"
 #include "settings/orbes.hpp"
 #include "data/cache_carta.hpp"
 #include "support/carpeta_temporal.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::research {
 namespace {
@@ -52,16 +55,18 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         investigacion() = EstadoInvestigacion{};
-        settings::EstadoAjustes& a = settings::ajustes();
-        for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
+        auto& a = settings::ajustes_perfil();
+        auto& a_textos = settings::ajustes_textos();
+        auto& fuentes = settings::ajustes_fuentes();
+        for (int n = 0; n <= 1800; ++n) a_textos.textos[n] = "T" + std::to_string(n);
         a.version_programa = "6.97E";
-        a.ruta_bases = raiz;
-        a.ruta_datos = VT_SUPPLIED_DIR;
-        a.codigo_idioma = "EN";
-        a.fuente_texto = "DejaVu Sans Mono";
+        platform::folders().ruta_bases = raiz;
+        platform::folders().ruta_datos = VT_SUPPLIED_DIR;
+        a_textos.codigo_idioma = "EN";
+        fuentes.fuente_texto = "DejaVu Sans Mono";
         a.ancho_pantalla = 1400 * 15;
         app::app().alto_ventana = 760 * 15;
-        platform::folders().ruta_temp = a.ruta_temp;
+        platform::folders().ruta_temp = platform::folders().ruta_temp;
         platform::folders().ruta_programa = raiz;
         platform::impresion() = platform::EstadoImpresion{};
         platform::ui::install_print_targets();
@@ -236,7 +241,7 @@ TEST_F(VentanaInvestiga, PrintingIsOneDocumentAndPreviewPagesKeepTheirButtons) {
     dialogos.calls.clear();
     v.vp36_Click(0);
     EXPECT_EQ(platform::impresion().pagina_previa, 1);
-    const std::string pagina = platform::archivo_pagina(settings::ajustes().ruta_temp, platform::impresion().nro_imagen);
+    const std::string pagina = platform::archivo_pagina(platform::folders().ruta_temp, platform::impresion().nro_imagen);
     EXPECT_TRUE(std::filesystem::exists(pagina));
     dialogos.answers = {Answer::Ok};
     v.ap37_Click(0);
@@ -279,7 +284,7 @@ TEST_F(VentanaInvestiga, TheOpenQuestionComesOncePerActivation) {
 TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
     Investiga& v = abierta();
     const double t = platform::ui::screen_twips_per_pixel();
-    const double W = settings::ajustes().ancho_pantalla, H = app::app().alto_ventana;
+    const double W = settings::ajustes_perfil().ancho_pantalla, H = app::app().alto_ventana;
     auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
     auto rect = [&](double x, double y, double w, double h) { return QRect(px(x), px(y), px(w), px(h)); };
     ASSERT_NE(v.frame(), nullptr);
@@ -356,7 +361,7 @@ TEST_F(VentanaInvestiga, ChartCriteriaFromTheirPages) {
     v.agrega_de_pagina(10);
     EXPECT_EQ(v.List1->item(0)->text().toStdString(), "T841 T1091");
     // Sun (344.5) square Uranus (70.3): 274 degrees apart.
-    settings::ajustes().tabla_orbes[1][8] = 8;
+    settings::ajustes_orbes().tabla_orbes[1][8] = 8;
     v.Command7_Click();
     v.Combo[8]->setCurrentIndex(0);
     v.Combo[9]->setCurrentIndex(7);
@@ -548,14 +553,15 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     const char* carpeta = std::getenv("VT_CAPTURAS");
     if (!carpeta) GTEST_SKIP() << "VT_CAPTURAS not set";
     settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
-    settings::EstadoAjustes& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& orbes = settings::ajustes_orbes();
     // The counts the start-up sets before it reads the orb file: without
     // them every body stays switched off and the record chart has no
     // planets and no aspects.
-    a.n_cuerpos = 19;
-    a.n_aspectos = 15;
+    orbes.n_cuerpos = 19;
+    orbes.n_aspectos = 15;
     ASSERT_TRUE(settings::lee_orbes(std::string(VT_SUPPLIED_DIR) + "/Huber.orb"));
-    ASSERT_EQ(a.tabla_cuerpos[1][0], 1);
+    ASSERT_EQ(orbes.tabla_cuerpos[1][0], 1);
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
@@ -605,7 +611,7 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     EstadoInvestigacion& e = investigacion();
     e.condicion_busqueda = "(\"Ciudad\" = ?)";
     e.valores_busqueda = {platform::Value("Real")};
-    e.texto_criterios = "(" + settings::ajustes().textos[355] + " = Real";
+    e.texto_criterios = "(" + settings::ajustes_textos().textos[355] + " = Real";
     v.enlaza_resultado(false);
     e.total_resultado = v.Data2->rowCount();
     v.SSTab1->setCurrentIndex(1);
@@ -633,11 +639,11 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     e.total_resultado = v.Data2->rowCount();
     platform::impresion().pagina_previa = 1;
     v.vp36_Click(0);
-    QImage(QString::fromStdString(platform::archivo_pagina(settings::ajustes().ruta_temp, platform::impresion().nro_imagen)))
+    QImage(QString::fromStdString(platform::archivo_pagina(platform::folders().ruta_temp, platform::impresion().nro_imagen)))
         .save(QString(carpeta) + "/investiga-previa.png");
     dialogos.answers = {Answer::Ok};
     v.ap37_Click(0);
-    const std::string pdf = settings::ajustes().ruta_temp + "vantorell.pdf";
+    const std::string pdf = platform::folders().ruta_temp + "vantorell.pdf";
     if (std::filesystem::exists(pdf))
         std::filesystem::copy_file(pdf, std::string(carpeta) + "/investiga-lista.pdf",
                                    std::filesystem::copy_options::overwrite_existing);

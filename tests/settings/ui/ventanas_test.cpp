@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/folders.hpp"
 #include "settings/acerca.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/ui/acerca.hpp"
 #include "settings/ui/portada.hpp"
 
@@ -9,18 +10,18 @@ namespace vt::settings {
 namespace {
 
 TEST(Ventanas, TituloDeLaPortada) {
-    ajustes().version_programa = "6.97E";
-    ajustes().ruta_programa = "/nonexistent/";
+    ajustes_perfil().version_programa = "6.97E";
+    platform::folders().ruta_programa = "/nonexistent/";
     ui::Frmportada portada;
     EXPECT_EQ(portada.windowTitle().toStdString(), "Vantorell 6.97E - for Windows 95/98/NT");
     EXPECT_EQ(portada.SSCommand1()->text().toStdString(), "Start");
     EXPECT_TRUE(portada.Label4()->text().startsWith("Present Video Configuration "));
-    EXPECT_EQ(ajustes().archivo_perfil, "Default.ts");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "Default.ts");
 }
 
 TEST(Ventanas, AcercaDe) {
-    ajustes().version_programa = "6.97E";
-    ajustes().contacto_soporte = "first contact line\r\nsecond";
+    ajustes_perfil().version_programa = "6.97E";
+    ajustes_perfil().contacto_soporte = "first contact line\r\nsecond";
     auto l = texto_acerca();
     ASSERT_EQ(l.size(), 13u);
     EXPECT_EQ(l[0].texto, "The program Vantorell 6.97E was developed");
