@@ -1,6 +1,7 @@
 // The chart wheel of a research record, from its stored texts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -20,6 +21,32 @@
 
 namespace vt::research {
 namespace {
+
+// Eleven points and six cusps as a record stores them.
+CartaRegistro registro_de_muestra() {
+    std::string c[6] = {" 4 0 0 0", " 1 0 0 0", " 5 0 0 0", " 6 0 0 0", " 2 0 0 0", " 3 0 0 0"};
+    std::string p[11] = {" 1 5 0 0 1 ", " 410 0 0 4 ", " 715 0 0 7 ", " 920 0 010 ", "1125 0 012 ",
+                         " 2 3 0 0 2 ", " 6 8 0 0 6 ", " 812 0 0 8 ", "1017 0 010 ", "1222 0 012 ", " 3 1 0 0 3R"};
+    return carga_registro(c, p);
+}
+
+// Nineteen bodies with orbs of 6 and aspect rows 1..15 at `angulos[k]`, all on.
+void enciende_todo(const std::array<double, 16>& angulos) {
+    auto& a = settings::ajustes_orbes();
+    a.n_cuerpos = 19;
+    a.n_aspectos = 15;
+    a.factor_orbe = 1;
+    for (int k = 1; k <= 15; ++k) {
+        a.tabla_aspectos[k][0] = 1;
+        a.tabla_aspectos[k][1] = angulos[k];
+        a.tabla_aspectos[k][2] = 1;
+        a.tabla_aspectos[k][3] = 1;
+    }
+    for (int b = 1; b <= 19; ++b) {
+        a.tabla_cuerpos[b][0] = 1;
+        for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 6;
+    }
+}
 
 const std::string sin_cuspides[6] = {};
 const std::string sin_puntos[11] = {};
@@ -70,29 +97,13 @@ TEST(RuedaRegistro, CuspOneAtNineOclockOnItsOwnFrame) {
 // What a chart window left behind stays as it was, and does not change the
 // record's wheel: the same strokes after a nodal chart of all bodies.
 TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
-    auto& a = settings::ajustes_orbes();
     auto& perfil = settings::ajustes_perfil();
-    a.n_cuerpos = 19;
-    a.n_aspectos = 15;
     perfil.razon_aspectos = 0.55;
     perfil.razon_planetas = 0.7;
     perfil.razon_signos = 0.82;
-    a.factor_orbe = 1;
-    const double ang[] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
-    for (int k = 1; k <= 15; ++k) {
-        a.tabla_aspectos[k][0] = 1;
-        a.tabla_aspectos[k][1] = ang[k];
-        a.tabla_aspectos[k][2] = 1;
-        a.tabla_aspectos[k][3] = 1;
-    }
-    for (int b = 1; b <= 19; ++b) {
-        a.tabla_cuerpos[b][0] = 1;
-        for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 6;
-    }
-    std::string c[6] = {" 4 0 0 0", " 1 0 0 0", " 5 0 0 0", " 6 0 0 0", " 2 0 0 0", " 3 0 0 0"};
-    std::string p[11] = {" 1 5 0 0 1 ", " 410 0 0 4 ", " 715 0 0 7 ", " 920 0 010 ", "1125 0 012 ",
-                         " 2 3 0 0 2 ", " 6 8 0 0 6 ", " 812 0 0 8 ", "1017 0 010 ", "1222 0 012 ", " 3 1 0 0 3R"};
-    const CartaRegistro r = carga_registro(c, p);
+    enciende_todo({0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180});
+    auto& a = settings::ajustes_orbes();
+    const CartaRegistro r = registro_de_muestra();
     auto dibuja = [&] {
         platform::RecordingSurface s(520, 400);
         dibuja_registro(s, r, 520, 400);
@@ -157,24 +168,9 @@ protected:
 };
 
 TEST_F(RuedaRegistroLista, NoParallelsFromTheMissingLatitudes) {
+    enciende_todo({0, 0, 30, 60, 90, 120, 150, 180, 0, 30, 60, 90, drawing::kCodigoLatitud, 120, 150, 180});
     auto& a = settings::ajustes();
-    a.n_cuerpos = 19;
-    a.n_aspectos = 15;
-    a.factor_orbe = 1;
-    for (int k = 1; k <= 15; ++k) {
-        a.tabla_aspectos[k][0] = 1;
-        a.tabla_aspectos[k][1] = k == drawing::kFilaLatitudes ? drawing::kCodigoLatitud : 30.0 * (k % 7);
-        a.tabla_aspectos[k][2] = 1;
-        a.tabla_aspectos[k][3] = 1;
-    }
-    for (int b = 1; b <= 19; ++b) {
-        a.tabla_cuerpos[b][0] = 1;
-        for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 6;
-    }
-    std::string c[6] = {" 4 0 0 0", " 1 0 0 0", " 5 0 0 0", " 6 0 0 0", " 2 0 0 0", " 3 0 0 0"};
-    std::string p[11] = {" 1 5 0 0 1 ", " 410 0 0 4 ", " 715 0 0 7 ", " 920 0 010 ", "1125 0 012 ",
-                         " 2 3 0 0 2 ", " 6 8 0 0 6 ", " 812 0 0 8 ", "1017 0 010 ", "1222 0 012 ", " 3 1 0 0 3R"};
-    const CartaRegistro r = carga_registro(c, p);
+    const CartaRegistro r = registro_de_muestra();
     platform::RecordingSurface s(520, 400);
     dibuja_registro(s, r, 520, 400);
     const auto lista = drawing::lee_lista(a.ruta_temp + drawing::kArchivoLista);
