@@ -18,7 +18,9 @@
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QPointer>
 
@@ -138,20 +140,19 @@ void FrmPeHorizontal::lee_eventos() {
 }
 
 void FrmPeHorizontal::Form_Activate() {
-    auto& a = settings::ajustes();
     auto& e = app::app();
     coloca_ventana();
     Frame1()->hide();
     if (variante_ == VarianteHorizontal::radix)
-        drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : a.n_cuerpos;
-    eventos_ = a.analisis_eventos == "S";
+        drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : settings::ajustes_orbes().n_cuerpos;
+    eventos_ = settings::ajustes_perfil().analisis_eventos == "S";
     if (eventos_) lee_eventos();
     Combo1_->setVisible(eventos_);
     peri_->setVisible(!eventos_);
     if (Ay35_) Ay35_->setVisible(eventos_);
     set_caption(titulo());
     registra();
-    surface().set_font_name(a.fuente_texto);
+    surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     surface().set_font_size(7.8);
     surface().set_font_bold(false);
     surface().set_font_italic(false);
@@ -275,7 +276,7 @@ EntradaHorizontal FrmPeHorizontal::entrada(double W, double H, double fx, double
         if (const auto f = lee_fecha_evento(engine::sujeto().fecha_evento)) e.evento = f->fecha;
     e.tablas = tablas_ajustes();
     e.colores = colores_ajustes();
-    e.fuente = settings::ajustes().fuente_texto;
+    e.fuente = settings::ajustes_fuentes().fuente_texto;
     return e;
 }
 
@@ -357,7 +358,7 @@ void FrmPeHorizontal::pagina() {
     const drawing::Destino d = drawing::destino_papel();
     const double W = s.scale_width(), H = s.scale_height();
     s.set_draw_width(1);
-    s.set_font_name(settings::ajustes().fuente_texto);
+    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(8);
     s.set_font_italic(false);
     // The page's own geometry; the window keeps its scales and its graph.
@@ -377,7 +378,7 @@ void FrmPeHorizontal::pagina() {
     }
     if (Label9_ && panel_) t.rectificacion = &rectif_;
     drawing::ListaDibujo titulos;
-    titulos.fuente = settings::ajustes().fuente_texto;
+    titulos.fuente = settings::ajustes_fuentes().fuente_texto;
     titulos_horizontal(titulos, variante_, t);
     drawing::reproduce(titulos, s, d);
     drawing::pie_pagina_pr_informe(s);
