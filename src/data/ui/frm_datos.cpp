@@ -19,6 +19,7 @@
 #include "data/ui/twips.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
+#include "platform/ui/wrapping_button.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -87,13 +88,13 @@ FrmDatos::FrmDatos() {
     coloca(Option1[1], 1905, 210, 1455, 270);
     for (int i = 0; i < 2; ++i) connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
 
-    Command2 = new QPushButton("Activate &Group Analysis", this);
+    Command2 = new platform::ui::WrappingButton("Activate &Group Analysis", this);
     coloca(Command2, 45, 4095, 2000, 1000);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    Command8 = new QPushButton("Data Editor", this);
+    Command8 = new platform::ui::WrappingButton("Data Editor", this);
     coloca(Command8, 2115, 4095, 2000, 1000);
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    ssCommand1 = new QPushButton("Include in the Group Folder", this);
+    ssCommand1 = new platform::ui::WrappingButton("Include in the Group Folder", this);
     coloca(ssCommand1, 4170, 4095, 2000, 1000);
     ssCommand1->hide();
     connect(ssCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
