@@ -68,24 +68,13 @@ drawing::DatosRueda datos_combinada(int tipo_rueda, const LimitesSignos& limites
 }
 
 drawing::GeometriaCarta graf_cli(platform::Surface& s, int tipo_rueda, const LimitesSignos& limites,
-                                 const std::string& superpuesta_doble) {
-    const auto& fila = rueda_combinada(tipo_rueda, false);
-    const auto& c = drawing::carta();
-    const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
-    drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila,
-                          datos_combinada(tipo_rueda, limites, superpuesta_doble, false));
-    return g;
-}
-
-drawing::GeometriaCarta pr_graf_cli(int tipo_rueda, const LimitesSignos& limites,
-                                    const std::string& superpuesta_doble) {
-    const auto& fila = rueda_combinada(tipo_rueda, true);
-    platform::Surface& s = platform::superficie_impresion();
+                                 const std::string& superpuesta_doble, drawing::Destino d) {
+    const bool papel = drawing::en_papel(d);
+    const auto& fila = rueda_combinada(tipo_rueda, papel);
     const drawing::GeometriaCarta g =
         drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
-    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila,
-                          datos_combinada(tipo_rueda, limites, superpuesta_doble, true));
+    if (!papel) s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
+    drawing::dibuja_rueda(s, d, g, fila, datos_combinada(tipo_rueda, limites, superpuesta_doble, papel));
     return g;
 }
 

@@ -48,12 +48,11 @@ bool proyecta_combinada(int tipo_rueda, const std::string& cliente_1, const std:
 drawing::DatosRueda datos_combinada(int tipo_rueda, const LimitesSignos& limites,
                                     const std::string& superpuesta_doble, bool papel);
 
-// The wheel on `s`, laid out in its W x H area; the window then writes its
-// footer. Returns the geometry drawn with.
+// The wheel on `s`, laid out in its W x H area, with the window's or the
+// page's row as `d` says; the caller then writes its footer. Returns the
+// geometry drawn with.
 drawing::GeometriaCarta graf_cli(platform::Surface& s, int tipo_rueda, const LimitesSignos& limites,
-                                 const std::string& superpuesta_doble);
-// On the page being printed or previewed (destino_impresion picks it).
-drawing::GeometriaCarta pr_graf_cli(int tipo_rueda, const LimitesSignos& limites,
-                                    const std::string& superpuesta_doble);
+                                 const std::string& superpuesta_doble,
+                                 drawing::Destino d = drawing::Destino::ventana);
 
 } // namespace vt::clicks

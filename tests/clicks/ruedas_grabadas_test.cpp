@@ -70,7 +70,7 @@ TEST_P(RuedasCombinadasGrabadas, DrawsAsRecorded) {
     if (c.papel) {
         lienzo.set_scale(0, 0, 18000, 12000);
         platform::impresion().destino_impresion = "S";
-        pr_graf_cli(c.tipo, lim, "N");
+        graf_cli(lienzo, c.tipo, lim, "N", drawing::Destino::previa);
     } else {
         graf_cli(ventana, c.tipo, lim, "N");
     }

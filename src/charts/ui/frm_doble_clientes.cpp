@@ -77,10 +77,10 @@ void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool pap
     tipo_carta_cli_ = d_.tipo_cli;
     // Printer and preview draw the clicks as the last activation left them.
     if (!papel) modo_superpuesta_.assign(1, 'N');
-    rueda_combinada(s, papel);
+    rueda_combinada(s, d);
 }
 
-void FrmDobleClientes::rueda_combinada(platform::Surface&, bool) {}
+void FrmDobleClientes::rueda_combinada(platform::Surface&, drawing::Destino) {}
 
 void FrmDobleClientes::grafica() {
     auto& s = surface();

@@ -38,7 +38,7 @@ protected:
     void pagina() override;
     // The clicks windows' combined wheel, after both side wheels on the same
     // surface (its window class lives with the clicks charts).
-    virtual void rueda_combinada(platform::Surface& s, bool papel);
+    virtual void rueda_combinada(platform::Surface& s, drawing::Destino d);
 
 private:
     // Loads client i (0, 1); false when its record cannot be read.

@@ -10,13 +10,12 @@ namespace vt::clicks::ui {
 
 std::string FrmDobleClicks::aviso() const { return mensaje_un_cliente(diseno().tipo_cli); }
 
-void FrmDobleClicks::rueda_combinada(platform::Surface& s, bool papel) {
+void FrmDobleClicks::rueda_combinada(platform::Surface& s, drawing::Destino d) {
     // Both clients once more: the side wheels left the second one's arrays.
     const auto& a = app::app();
     const int tipo = diseno().tipo_cli;
     if (!proyecta_combinada(tipo, a.cliente_1, a.cliente_2, limites_)) return;
-    combinada_ = papel ? pr_graf_cli(tipo, limites_, modo_superpuesta())
-                       : graf_cli(s, tipo, limites_, modo_superpuesta());
+    combinada_ = graf_cli(s, tipo, limites_, modo_superpuesta(), d);
 }
 
 namespace {

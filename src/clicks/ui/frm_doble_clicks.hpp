@@ -16,7 +16,7 @@ public:
 
 protected:
     std::string aviso() const override;
-    void rueda_combinada(platform::Surface& s, bool papel) override;
+    void rueda_combinada(platform::Surface& s, drawing::Destino d) override;
 
 private:
     LimitesSignos limites_;

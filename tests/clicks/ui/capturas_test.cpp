@@ -100,7 +100,7 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return previa; };
         platform::impresion().destino_impresion = "S";
         ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
-        pr_graf_cli(tipo, lim, "N");
+        graf_cli(previa, tipo, lim, "N", drawing::Destino::previa);
         previa.area_image().save(QString::fromStdString(salida + nombre + "_previa.png"));
 
         platform::ui::PrinterSurface impresora(salida);
@@ -108,7 +108,7 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         platform::impresion().impresora = [&]() -> platform::Surface& { return impresora; };
         platform::impresion().destino_impresion = "P";
         ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
-        pr_graf_cli(tipo, lim, "N");
+        graf_cli(impresora, tipo, lim, "N", drawing::Destino::impresora);
         impresora.end_doc();
         if (impresora.to_pdf())
             std::filesystem::rename(impresora.pdf_file(), salida + nombre + "_impresora.pdf");
