@@ -22,6 +22,19 @@ QPushButton* nuevo_boton(QWidget* padre, const char* nombre, const char* texto, 
     return b;
 }
 
+RotulosFecha crea_rotulos_fecha(QWidget* padre, const QString& titulo) {
+    const RotulosFecha r{new QLabel(padre), new QLabel(titulo, padre), new QLabel(padre)};
+    QFont negrita = r.Label5->font();
+    negrita.setBold(true);
+    for (QLabel* l : {r.fecha, r.Label5, r.Label6}) {
+        l->setFont(negrita);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    r.Label5->hide();
+    r.Label6->hide();
+    return r;
+}
+
 QGroupBox* crea_panel_fecha(QWidget* padre, std::function<void(int)> paso, std::function<void()> otro) {
     auto* marco = new QGroupBox(QStringLiteral("Date"), padre);
     auto* fechas = new QGridLayout(marco);

@@ -27,6 +27,16 @@ PanelHora crea_panel_hora(QWidget* padre, std::function<void(int)> minuto, std::
 // to `paso`) and "O&THER" (Command10) for a typed date.
 QGroupBox* crea_panel_fecha(QWidget* padre, std::function<void(int)> paso, std::function<void()> otro);
 
+// The dated windows' bold captions over the wheel, let clicks through: the
+// date shown (`fecha`), and the caption `titulo` with its date below
+// (Label5, Label6, both hidden until a date is defined).
+struct RotulosFecha {
+    QLabel* fecha;
+    QLabel* Label5;
+    QLabel* Label6;
+};
+RotulosFecha crea_rotulos_fecha(QWidget* padre, const QString& titulo);
+
 // Label9: day/month/year, a line break, hour:minutes cut to tenths, each
 // number with the leading blank of the number-to-text form.
 void rotula_hora(QLabel* l, const MomentoPe& m);

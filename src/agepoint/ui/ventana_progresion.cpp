@@ -73,17 +73,8 @@ VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo)
     } else {
         Picture1()->hide();
     }
-    Labelped_ = new QLabel(this);
-    Label5_ = new QLabel(QStringLiteral(" Progression Date"), this);
-    Label6_ = new QLabel(this);
-    QFont negrita = Label5_->font();
-    negrita.setBold(true);
-    for (QLabel* l : {Labelped_, Label5_, Label6_}) {
-        l->setFont(negrita);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    Label5_->hide();
-    Label6_->hide();
+    const RotulosFecha rotulos = crea_rotulos_fecha(this, QStringLiteral(" Progression Date"));
+    Labelped_ = rotulos.fecha, Label5_ = rotulos.Label5, Label6_ = rotulos.Label6;
 
     Frame2_ = crea_panel_fecha(this, [this](int n) { paso_fecha(n); }, [this] { Command10_Click(); });
 

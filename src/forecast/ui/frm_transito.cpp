@@ -72,18 +72,9 @@ FrmTransito::FrmTransito() : VentanaCarta("TRANSIT") {
     Pictra_->surface().set_font_name("Times New Roman");
     Pictra_->surface().set_font_size(8.25);
 
-    Labeltra_ = new QLabel(this);
-    Label5_ = new QLabel(QStringLiteral("Transit DATE"), this);
-    Label6_ = new QLabel(this);
-    QFont negrita = Label5_->font();
-    negrita.setBold(true);
-    for (QLabel* l : {Labeltra_, Label5_, Label6_}) {
-        l->setFont(negrita);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    const agepoint::ui::RotulosFecha rotulos = agepoint::ui::crea_rotulos_fecha(this, QStringLiteral("Transit DATE"));
+    Labeltra_ = rotulos.fecha, Label5_ = rotulos.Label5, Label6_ = rotulos.Label6;
     Labeltra_->hide();
-    Label5_->hide();
-    Label6_->hide();
 
     Frame2_ = agepoint::ui::crea_panel_fecha(this, [this](int d) { paso_fecha(d); }, [this] { Command10_Click(); });
 
