@@ -145,6 +145,21 @@ void BM_LoteFiguras(benchmark::State& state) {
 }
 BENCHMARK(BM_LoteFiguras)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Both batches in turn on one database, as a user runs them: KOCH cusps,
+// then the figure codes.
+void BM_LotesCuspidesYFiguras(benchmark::State& state) {
+    const vt::figures::ModelosFiguras m = modelos();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string b = base();
+        state.ResumeTiming();
+        const r::ResultadoLote c = r::recalcula_cuspides(b, "KOCH", "Koch");
+        const r::ResultadoLote f = r::codifica_figuras(b, m);
+        if (c.hechos != 100000 || f.hechos != 100000) state.SkipWithError("not every record was done");
+    }
+}
+BENCHMARK(BM_LotesCuspidesYFiguras)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Per record: the engine part of the cusp batch, the aspect matrix and the
 // recognition of the figure batch (sampled over the generated records).
 struct Muestra {

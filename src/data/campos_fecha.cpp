@@ -19,6 +19,13 @@ std::optional<double> serial_de(const platform::Value& v) {
 
 std::string hhmmss(double serial) {
     const platform::DateParts p = platform::date_parts(serial);
+    // Written by hand: the cusp batch converts every record's time.
+    if (p.hour >= 0 && p.hour < 100 && p.minute >= 0 && p.minute < 100 && p.second >= 0 && p.second < 100) {
+        const char t[8] = {static_cast<char>('0' + p.hour / 10),   static_cast<char>('0' + p.hour % 10),   ':',
+                           static_cast<char>('0' + p.minute / 10), static_cast<char>('0' + p.minute % 10), ':',
+                           static_cast<char>('0' + p.second / 10), static_cast<char>('0' + p.second % 10)};
+        return std::string(t, 8);
+    }
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
     return buf;

@@ -2,6 +2,7 @@
 
 #include "platform/text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -12,10 +13,18 @@ char caracter(std::string_view texto, int posicion) {
     return posicion >= 1 && static_cast<size_t>(posicion) <= texto.size() ? texto[posicion - 1] : ' ';
 }
 
-// Printed through %.0f so that no value can overflow an integer type.
+// Printed as %.0f prints it, so that no value can overflow an integer
+// type; the whole numbers a date or time holds go without printf (it
+// dominated the batches that convert many times).
 std::string entero(double valor) {
+    const double n = std::floor(valor) + 0.0;
+    if (std::fabs(n) < 1e15) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
+        return std::string(buf, r.ptr);
+    }
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", std::floor(valor) + 0.0);
+    std::snprintf(buf, sizeof buf, "%.0f", n);
     return buf;
 }
 } // namespace

@@ -24,6 +24,7 @@ struct Connection {
     sqlite3* db = nullptr;
     std::string path;
     int savepoints = 0;
+    int batches = 0;  // batch updates made, for their functions' names
     ~Connection() {
         if (db) sqlite3_close_v2(db);
     }
@@ -87,10 +88,14 @@ public:
         case Value::Kind::Integer: rc = sqlite3_bind_int64(stmt_, index, v.as_integer()); break;
         case Value::Kind::Real: rc = sqlite3_bind_double(stmt_, index, v.as_real()); break;
         case Value::Kind::Text: {
-            // ASCII text is its own UTF-8: no conversion.
+            // ASCII text is its own UTF-8: no conversion. Bound as the
+            // terminated string it is (a Value's text is a std::string), so
+            // that SQLite need not copy it to terminate it for a function
+            // such as the length() of the CHECK constraints.
             const std::string_view t = v.text_view();
             if (!v.utf8() && ascii(t)) {
-                rc = sqlite3_bind_text(stmt_, index, t.data(), static_cast<int>(t.size()),
+                const bool terminated = t.find('\0') == std::string_view::npos;
+                rc = sqlite3_bind_text(stmt_, index, t.data(), terminated ? -1 : static_cast<int>(t.size()),
                                        in_place ? SQLITE_STATIC : SQLITE_TRANSIENT);
                 break;
             }
@@ -141,7 +146,8 @@ public:
 
     // column() into `v`, keeping its text buffer.
     void column_into(int i, Value& v) const {
-        if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT && sqlite3_column_type(stmt_, i) != SQLITE_BLOB) {
+        const int type = sqlite3_column_type(stmt_, i);
+        if (type != SQLITE_TEXT && type != SQLITE_BLOB) {
             v = column(i);
             return;
         }
@@ -327,6 +333,27 @@ Value value_of(sqlite3_value* v) {
     }
 }
 
+// `lasting`: `r` outlives the statement's use of the result, so ASCII text
+// goes in without SQLite's own copy (terminated, as for a bound text).
+void set_result(sqlite3_context* ctx, const Value& r, bool lasting) {
+    switch (r.kind()) {
+    case Value::Kind::Null: sqlite3_result_null(ctx); break;
+    case Value::Kind::Integer: sqlite3_result_int64(ctx, r.as_integer()); break;
+    case Value::Kind::Real: sqlite3_result_double(ctx, r.as_real()); break;
+    case Value::Kind::Text: {
+        const std::string_view t = r.text_view();
+        if (!r.utf8() && ascii(t)) {
+            const bool terminated = t.find('\0') == std::string_view::npos;
+            sqlite3_result_text(ctx, t.data(), terminated ? -1 : static_cast<int>(t.size()),
+                                lasting ? SQLITE_STATIC : SQLITE_TRANSIENT);
+            break;
+        }
+        const std::string u = r.utf8() ? *r.utf8() : utf8(t);
+        sqlite3_result_text(ctx, u.c_str(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
 void call_function(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const SqlFunction f = static_cast<const RegisteredFunction*>(sqlite3_user_data(ctx))->function;
     Value fixed[8];
@@ -337,16 +364,7 @@ void call_function(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         args = more.data();
     }
     for (int i = 0; i < argc; ++i) args[i] = value_of(argv[i]);
-    const Value r = f(args, argc);
-    switch (r.kind()) {
-    case Value::Kind::Null: sqlite3_result_null(ctx); break;
-    case Value::Kind::Integer: sqlite3_result_int64(ctx, r.as_integer()); break;
-    case Value::Kind::Real: sqlite3_result_double(ctx, r.as_real()); break;
-    default: {
-        const std::string t = utf8(r.as_text());
-        sqlite3_result_text(ctx, t.c_str(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-    }
-    }
+    set_result(ctx, f(args, argc), false);
 }
 
 bool install_functions(sqlite3* db) {
@@ -376,9 +394,15 @@ void register_sql_function(const std::string& name, int arguments, SqlFunction f
 namespace {
 
 std::shared_ptr<Connection> connect(const std::string& path, int flags) {
+    // Nothing reads SQLite's memory statistics; keeping them costs a lock
+    // on every allocation. Only possible before SQLite first starts.
+    static const bool no_statistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)no_statistics;
     auto c = std::make_shared<Connection>();
     c->path = path;
-    if (sqlite3_open_v2(path.c_str(), &c->db, flags, nullptr) != SQLITE_OK) {
+    // A connection is used by the thread that opened it only: SQLite need
+    // not lock it on every call.
+    if (sqlite3_open_v2(path.c_str(), &c->db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string why = c->db ? sqlite3_errmsg(c->db) : "out of memory";
         fail(*c, "cannot open the database: " + why);
     }
@@ -748,6 +772,135 @@ std::size_t PreparedStatement::rows_into(std::vector<std::vector<Value>>& out, c
         for (std::size_t i = 0; i < columnas; ++i) s.column_into(static_cast<int>(i), row[i]);
     }
     s.reset();
+    return n;
+}
+
+// The UPDATE of a batch runs over the rowids from its first row to its last
+// and takes each new value from the rows added through a function of this
+// writer's own (rowid, column), column -1 telling whether the row is one of
+// them. SQLite visits the rows in rowid order, so the row looked for is
+// almost always the one found last or the next.
+struct BatchUpdate::Impl {
+    std::shared_ptr<Connection> conn;
+    std::string function;
+    std::unique_ptr<Statement> statement;
+    std::size_t columns = 0;
+    std::vector<long long> rowids;
+    std::vector<std::vector<Value>> rows;  // rows[i] for rowids[i]; more may wait for reuse
+    std::size_t at = 0;
+
+    // Index of `rowid` among the rows added, or rowids.size().
+    std::size_t find(long long rowid) {
+        if (at < rowids.size() && rowids[at] == rowid) return at;
+        if (at + 1 < rowids.size() && rowids[at + 1] == rowid) return ++at;
+        const auto i = std::lower_bound(rowids.begin(), rowids.end(), rowid);
+        if (i == rowids.end() || *i != rowid) return rowids.size();
+        return at = static_cast<std::size_t>(i - rowids.begin());
+    }
+
+    static void call(sqlite3_context* ctx, int, sqlite3_value** argv) {
+        Impl& w = *static_cast<Impl*>(sqlite3_user_data(ctx));
+        const std::size_t i = w.find(sqlite3_value_int64(argv[0]));
+        const int column = sqlite3_value_int(argv[1]);
+        if (column < 0) {
+            sqlite3_result_int(ctx, i < w.rowids.size());
+        } else if (i < w.rowids.size() && static_cast<std::size_t>(column) < w.columns) {
+            try {
+                set_result(ctx, w.rows[i][static_cast<std::size_t>(column)], true);
+            } catch (const std::bad_alloc&) {
+                sqlite3_result_error_nomem(ctx);
+            }
+        } else {
+            sqlite3_result_error(ctx, "the batch has no such value", -1);
+        }
+    }
+};
+
+BatchUpdate::BatchUpdate() = default;
+BatchUpdate::~BatchUpdate() {
+    if (!impl_ || !impl_->statement) return;
+    impl_->statement.reset();
+    sqlite3_create_function_v2(impl_->conn->db, impl_->function.c_str(), 2, SQLITE_UTF8, nullptr, nullptr,
+                               nullptr, nullptr, nullptr);
+}
+BatchUpdate::BatchUpdate(BatchUpdate&&) noexcept = default;
+BatchUpdate& BatchUpdate::operator=(BatchUpdate&& o) noexcept {
+    if (this != &o) {
+        BatchUpdate gone(std::move(*this));
+        impl_ = std::move(o.impl_);
+    }
+    return *this;
+}
+
+BatchUpdate Database::batch_update(std::string_view table, const std::vector<std::string>& columns) {
+    Connection& c = open_conn(conn_);
+    const std::string name = checked(c, table);
+    std::vector<std::string> known;
+    for (const FieldDef& f : definition(c, name).fields) known.push_back(f.name);
+    if (columns.empty()) fail(c, "a batch update of \"" + name + "\" needs a column");
+    BatchUpdate b;
+    b.impl_ = std::make_unique<BatchUpdate::Impl>();
+    BatchUpdate::Impl& w = *b.impl_;
+    w.conn = conn_;
+    w.columns = columns.size();
+    w.function = "vt_batch_" + std::to_string(++c.batches);
+    // Direct only: no trigger or view can reach the writer's rows.
+    if (sqlite3_create_function_v2(c.db, w.function.c_str(), 2, SQLITE_UTF8 | SQLITE_DIRECTONLY, &w,
+                                   BatchUpdate::Impl::call, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(c, sqlite3_errmsg(c.db));
+    // Walked along the table itself: an index on the rowid would cost a
+    // seek for every row.
+    std::string sql = "UPDATE " + quote_identifier(name) + " NOT INDEXED SET ";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        sql += (i ? ", " : "") + quoted_from_list(columns[i], known) + " = " + w.function + "(rowid, " +
+               std::to_string(i) + ")";
+    sql += " WHERE rowid BETWEEN ? AND ? AND " + w.function + "(rowid, -1)";
+    try {
+        w.statement = std::make_unique<Statement>(c, sql);
+    } catch (...) {
+        sqlite3_create_function_v2(c.db, w.function.c_str(), 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr);
+        throw;
+    }
+    return b;
+}
+
+std::vector<Value>& BatchUpdate::add(long long rowid) {
+    if (!impl_) throw DatabaseError("the batch update is not prepared");
+    Impl& w = *impl_;
+    if (!w.rowids.empty() && rowid <= w.rowids.back())
+        throw DatabaseError("the rows of a batch update go in rising rowid order");
+    const std::size_t n = w.rowids.size();
+    w.rowids.push_back(rowid);
+    if (n == w.rows.size()) w.rows.emplace_back();
+    std::vector<Value>& row = w.rows[n];
+    row.resize(w.columns);
+    return row;
+}
+
+std::size_t BatchUpdate::size() const { return impl_ ? impl_->rowids.size() : 0; }
+
+long long BatchUpdate::write() {
+    if (!impl_) throw DatabaseError("the batch update is not prepared");
+    Impl& w = *impl_;
+    if (w.rowids.empty()) return 0;
+    Statement& s = *w.statement;
+    w.at = 0;
+    long long n = 0;
+    try {
+        s.reset();
+        s.bind(1, Value(w.rowids.front()));
+        s.bind(2, Value(w.rowids.back()));
+        while (s.step()) {
+        }
+        n = sqlite3_changes64(w.conn->db);
+    } catch (...) {
+        s.reset();
+        w.rowids.clear();
+        throw;
+    }
+    s.reset();
+    w.rowids.clear();
     return n;
 }
 

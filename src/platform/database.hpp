@@ -161,6 +161,7 @@ void register_sql_function(const std::string& name, int arguments, SqlFunction f
 class Recordset;
 struct Connection;
 class PreparedStatement;
+class BatchUpdate;
 
 class Database {
 public:
@@ -223,6 +224,8 @@ public:
     long long execute(const std::string& sql, const std::vector<Value>& params = {});
     // One statement compiled once and run many times (a batch's UPDATE).
     PreparedStatement prepare(const std::string& sql);
+    // A writer of `columns` (names checked against the table) of `table`.
+    BatchUpdate batch_update(std::string_view table, const std::vector<std::string>& columns);
 
     // For tests and diagnostics (e.g. tracing the statements run).
     sqlite3* native_handle() const;
@@ -246,6 +249,31 @@ public:
     // The same into `out`, reusing its rows and their text buffers; returns
     // the number of rows given (out may hold more, left from before).
     std::size_t rows_into(std::vector<std::vector<Value>>& out, const std::vector<Value>& params = {});
+
+private:
+    friend class Database;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// New values for chosen columns of many rows of one table, written with one
+// statement per write() instead of one UPDATE per row (which costs SQLite a
+// statement run, and a rebuilt set of registers, for every row). Rows are
+// added in rising rowid order; write() changes exactly the rows added since
+// the last write() (rows between them keep their values), checking the
+// columns' constraints as an UPDATE does, and returns how many it changed.
+// The writer keeps its database's connection alive.
+class BatchUpdate {
+public:
+    BatchUpdate();
+    ~BatchUpdate();
+    BatchUpdate(BatchUpdate&&) noexcept;
+    BatchUpdate& operator=(BatchUpdate&&) noexcept;
+    // The values of a new row, one per column, to be set before write():
+    // they hold what an earlier row left in them.
+    std::vector<Value>& add(long long rowid);
+    std::size_t size() const;  // rows added and not yet written
+    long long write();
 
 private:
     friend class Database;

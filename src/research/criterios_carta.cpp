@@ -67,9 +67,19 @@ double longitud_texto(const std::string& p, bool& hay) {
         const std::size_t a = static_cast<std::size_t>(2 * i);
         if (a >= p.size()) break;
         const std::string_view pieza = std::string_view(p).substr(a, 2);
-        for (char c : pieza)
-            if (std::isdigit(static_cast<unsigned char>(c))) hay = true;
-        piezas[i] = text::val(pieza);
+        // Digits and blanks, as the stored texts hold, read here; anything
+        // else as text::val reads it.
+        bool simple = true;
+        int n = 0;
+        for (char c : pieza) {
+            if (c >= '0' && c <= '9') {
+                n = 10 * n + (c - '0');
+                hay = true;
+            } else if (c != ' ' && c != '\t') {
+                simple = false;
+            }
+        }
+        piezas[i] = simple ? n : text::val(pieza);
     }
     return (piezas[0] - 1) * 30 + piezas[1] + piezas[2] / 60 + piezas[3] / 3600;
 }

@@ -77,9 +77,10 @@ void por_tablas(const std::string& base, ResultadoLote& r, F&& trabaja) {
     }
 }
 
-// Every row of `tabla` with `columnas`, slice by slice, rowid first.
-template <class F>
-void por_registros(Database& db, const std::string& tabla, const std::string& columnas, F&& cada) {
+// Every row of `tabla` with `columnas`, slice by slice, rowid first;
+// `tras_tramo` after each slice (the batches write a slice at once).
+template <class F, class G>
+void por_registros(Database& db, const std::string& tabla, const std::string& columnas, F&& cada, G&& tras_tramo) {
     platform::PreparedStatement lee = db.prepare("SELECT rowid, " + columnas + " FROM " + db.quoted_table(tabla) +
                                                  " WHERE rowid > ? ORDER BY rowid LIMIT " + std::to_string(kTramo));
     long long ultimo = std::numeric_limits<long long>::min();
@@ -87,6 +88,7 @@ void por_registros(Database& db, const std::string& tabla, const std::string& co
     for (;;) {
         const std::size_t n = lee.rows_into(filas, {Value(ultimo)});
         for (std::size_t i = 0; i < n; ++i) cada(filas[i]);
+        tras_tramo();
         if (n < static_cast<std::size_t>(kTramo)) break;
         ultimo = filas[n - 1][0].as_integer();
     }
@@ -182,15 +184,13 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
     const std::string zodiaco = engine::motor().zodiaco;
     std::string columnas = "Fecha, Cale, Hora, Gmt, Latitud, Longitud, Nombre, Apellido";
     for (const char* c : campos_cuerpo) columnas += std::string(", ") + q(c);
-    std::string asigna = q("SCasas") + " = ?";
-    for (const char* c : campos_cuspide) asigna += ", " + q(c) + " = ?";
-    for (int i = 1; i <= 6; ++i) asigna += ", " + q(("Aux" + std::to_string(i)).c_str()) + " = ?";
-    for (const char* c : campos_cuerpo) asigna += ", " + q(c) + " = ?";
+    std::vector<std::string> escritas = {"SCasas"};
+    for (const char* c : campos_cuspide) escritas.emplace_back(c);
+    for (int i = 1; i <= 6; ++i) escritas.push_back("Aux" + std::to_string(i));
+    for (const char* c : campos_cuerpo) escritas.emplace_back(c);
+    const Value scasas(nombre_sistema.substr(0, 20));
     por_tablas(base, r, [&](Database& db, const std::string& tabla) {
-        platform::PreparedStatement escribe =
-            db.prepare("UPDATE " + db.quoted_table(tabla) + " SET " + asigna + " WHERE rowid = ?");
-        std::vector<Value> v;
-        v.reserve(25);
+        platform::BatchUpdate escribe = db.batch_update(tabla, escritas);
         por_registros(db, tabla, columnas, [&](const std::vector<Value>& f) {
             const std::optional<double> serial = data::serial_de(f[3]);
             std::optional<CuspidesRegistro> c;
@@ -200,20 +200,18 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
             if (!c) {
                 no_leido(r, tabla, nombre_de(f[7], f[8]));
             } else {
-                v.clear();
-                v.emplace_back(nombre_sistema.substr(0, 20));
-                for (const std::string& t : c->textos) v.emplace_back(t);
-                for (int i = 1; i <= 6; ++i) v.emplace_back(c->tamanos[i]);
-                for (int b = 0; b < 11; ++b) {
-                    const Value& p = f[9 + static_cast<std::size_t>(b)];
-                    v.push_back(p.is_null() ? p : Value(con_casa(p.as_text(), c->cuspides)));
+                std::vector<Value>& v = escribe.add(f[0].as_integer());
+                v[0] = scasas;
+                for (std::size_t i = 0; i < 6; ++i) v[1 + i] = Value(std::move(c->textos[i]));
+                for (std::size_t i = 1; i <= 6; ++i) v[6 + i] = Value(c->tamanos[i]);
+                for (std::size_t b = 0; b < 11; ++b) {
+                    const Value& p = f[9 + b];
+                    v[13 + b] = p.is_null() ? p : Value(con_casa(p.as_text(), c->cuspides));
                 }
-                v.emplace_back(f[0]);
-                escribe.run(v);
                 ++r.hechos;
             }
             if (progreso) progreso(tabla, nombre_de(f[7], f[8]), r.hechos);
-        });
+        }, [&] { escribe.write(); });
     });
     return r;
 }
@@ -237,6 +235,20 @@ void matriz_de_registro(const double* lon, figures::MatrizAspectos& m) {
         const double codigo = figures::codigo_aspecto(angulo);
         if (codigo != 0) aspectos[n_asp++] = {angulo, codigo, drawing::clase_de_angulo(angulo)};
     }
+    // Beyond the widest orb of its class (with room for the cut to
+    // hundredths) no pair can take an aspect: most pairs and aspects stop at
+    // that one comparison, the rest are tested exactly as below.
+    double fuera[18];
+    for (int k = 0; k < n_asp; ++k) {
+        double ancho = 0;
+        if (const int c = aspectos[k].clase)
+            for (int b = 1; b <= 11; ++b) {
+                const double o = a.tabla_orbes[b][c];
+                if (o > ancho) ancho = o;
+                if (a.factor_orbe * o > ancho) ancho = a.factor_orbe * o;
+            }
+        fuera[k] = ancho + 0.02;
+    }
     for (int i = 1; i <= 11; ++i) {
         if (a.tabla_cuerpos[i][0] == 0) continue;
         for (int j = i + 1; j <= 11; ++j) {
@@ -244,6 +256,7 @@ void matriz_de_registro(const double* lon, figures::MatrizAspectos& m) {
             double d = std::fabs(std::fabs(lon[i]) - std::fabs(lon[j]));
             if (d >= 180) d = std::fabs(d - 360);
             for (int k = 0; k < n_asp; ++k) {
+                if (std::fabs(d - aspectos[k].angulo) > fuera[k]) continue;
                 const Aspecto& x = aspectos[k];
                 // The deviation is kept in hundredths of a degree, cut.
                 const double desvio = std::floor(100 * std::fabs(d - x.angulo)) / 100;
@@ -360,10 +373,9 @@ ResultadoLote codifica_figuras(const std::string& base, const figures::ModelosFi
     for (const char* c : campos_cuerpo) columnas += std::string(", ") + q(c);
     const ReconocedorRegistros reconocedor(modelos);
     por_tablas(base, r, [&](Database& db, const std::string& tabla) {
-        const std::string t = db.quoted_table(tabla);
-        platform::PreparedStatement entero =
-            db.prepare("UPDATE " + t + " SET \"figu\" = ?, \"Fecha\" = ?, \"Juliano\" = ? WHERE rowid = ?");
-        platform::PreparedStatement solo_figu = db.prepare("UPDATE " + t + " SET \"figu\" = ? WHERE rowid = ?");
+        // A record without a readable date keeps Fecha and Juliano unchecked.
+        platform::BatchUpdate entero = db.batch_update(tabla, {"figu", "Fecha", "Juliano"});
+        platform::BatchUpdate solo_figu = db.batch_update(tabla, {"figu"});
         por_registros(db, tabla, columnas, [&](const std::vector<Value>& f) {
             double lon[12] = {};
             bool alguna = false;
@@ -376,15 +388,22 @@ ResultadoLote codifica_figuras(const std::string& base, const figures::ModelosFi
             const double c1 = longitud_o_cero(texto_de(f[3]), hay);
             // Without a cached chart there is nothing to code: eleven
             // unaspected points would be a false answer.
-            const std::string figu = alguna ? codigo_figu(reconocedor.figuras(lon, c1)) : std::string(250, ' ');
-            const std::optional<FechaLote> fecha = fecha_de_lote(texto_de(f[1]));
+            std::string figu = alguna ? codigo_figu(reconocedor.figuras(lon, c1)) : std::string(250, ' ');
+            std::optional<FechaLote> fecha = fecha_de_lote(texto_de(f[1]));
             if (!alguna || !fecha) no_leido(r, tabla, texto_de(f[2]));
-            if (fecha)
-                entero.run({Value(figu), Value(fecha->fecha), Value(fecha->juliano), f[0]});
-            else
-                solo_figu.run({Value(figu), f[0]});
+            if (fecha) {
+                std::vector<Value>& v = entero.add(f[0].as_integer());
+                v[0] = Value(std::move(figu));
+                v[1] = Value(std::move(fecha->fecha));
+                v[2] = Value(fecha->juliano);
+            } else {
+                solo_figu.add(f[0].as_integer())[0] = Value(std::move(figu));
+            }
             ++r.hechos;
             if (progreso) progreso(tabla, texto_de(f[2]), r.hechos);
+        }, [&] {
+            entero.write();
+            solo_figu.write();
         });
     });
     return r;
