@@ -411,3 +411,53 @@ TEST(Database, TextOutsideWindows1252KeepsItsBytes) {
     EXPECT_EQ(Value::from_utf8("Garc\xC3\xAD" "a").utf8(), nullptr);
     EXPECT_EQ(Value::from_utf8("Garc\xC3\xAD" "a").as_text(), "Garc\xED" "a");
 }
+
+TEST(Database, BatchUpdateWritesTheRowsGivenAndNoneWhenOneFails) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    {
+        Recordset rs = db.open_table("Clientes");
+        for (int i = 1; i <= 6; ++i) add(rs, "r" + std::to_string(i));
+    }
+    auto filas = [&] {
+        std::vector<std::string> out;
+        for (Recordset rs = db.query("SELECT rowid, Nombre, Juliano, Orden FROM Clientes ORDER BY rowid"); !rs.eof();
+             rs.move_next()) {
+            std::string f;
+            for (int i = 0; i < 4; ++i) f += (rs.value(i).is_null() ? "-" : rs.value(i).as_text()) + "|";
+            out.push_back(f);
+        }
+        return out;
+    };
+    const std::string raro = "Dvo\xC5\x99\xC3\xA1k";  // UTF-8 outside Windows-1252
+    BatchUpdate b = db.batch_update("CLIENTES", {"nombre", "JULIANO", "Orden"});
+    EXPECT_EQ(b.write(), 0);
+    std::vector<Value>* v = &b.add(2);
+    *v = {Value("dos"), Value(2.5), Value()};
+    v = &b.add(4);
+    *v = {Value::from_utf8(raro), Value(), Value(44)};
+    v = &b.add(5);
+    *v = {Value(std::string("a\0b", 3)), Value(-1.25), Value(5)};
+    EXPECT_EQ(b.size(), 3u);
+    EXPECT_EQ(b.write(), 3);
+    EXPECT_EQ(b.size(), 0u);
+    const std::vector<std::string> escritas = {"1|r1|-|-|", "2|dos|2.5|-|", "3|r3|-|-|",
+                                               "4|Dvo?\xE1k|-|44|", std::string("5|a\0b|-1.25|5|", 14), "6|r6|-|-|"};
+    EXPECT_EQ(filas(), escritas);
+    EXPECT_EQ(db.query("SELECT Nombre FROM Clientes WHERE rowid = 4").value(0).as_utf8(), raro);
+
+    // Rows go in rising order; a write that breaks a constraint changes
+    // none of its rows, the writer goes on with the next ones.
+    *(v = &b.add(3)) = {Value("tres"), Value(3.0), Value(3)};
+    EXPECT_THROW(b.add(1), DatabaseError);
+    *(v = &b.add(6)) = {Value(std::string(26, 'x')), Value(6.0), Value(6)};
+    EXPECT_THROW(b.write(), DatabaseError);
+    EXPECT_EQ(filas(), escritas);
+    *(v = &b.add(1)) = {Value("uno"), Value(1.0), Value(1)};
+    EXPECT_EQ(b.write(), 1);
+    EXPECT_EQ(filas()[0], "1|uno|1|1|");
+
+    EXPECT_THROW(db.batch_update("Clientes", {"Nombre", "Falta"}), DatabaseError);
+    EXPECT_THROW(db.batch_update("Otra", {"Nombre"}), DatabaseError);
+}

@@ -7,6 +7,7 @@
 #include "data/clientes_tabla.hpp"
 #include "drawing/aspectos.hpp"
 #include "platform/database.hpp"
+#include "platform/text.hpp"
 #include "research/busqueda.hpp"
 #include "research/criterios_carta.hpp"
 #include "research/trabajo.hpp"
@@ -157,6 +158,19 @@ TEST_F(CriteriosCarta, LongitudesOfStoredTexts) {
     EXPECT_FALSE(hay);
     longitud_texto("", hay);
     EXPECT_FALSE(hay);
+    // Pieces of digits and blanks are read directly, any other through
+    // text::val: both give what text::val gives for each piece.
+    for (const std::string t : {"10 5 2 0", " 1 2 3 4", "1 \t2 3 4", "1.5 2 30", "-130 0 0", "+2 3x4 5", "12", "1",
+                                "ab12cd34", "&H10 0 0", " 1 2 3 4 5"}) {
+        double piezas[4] = {};
+        bool digito = false;
+        for (std::size_t i = 0; i < 4 && 2 * i < t.size(); ++i) {
+            piezas[i] = text::val(std::string_view(t).substr(2 * i, 2));
+            for (char c : t.substr(2 * i, 2)) digito = digito || (c >= '0' && c <= '9');
+        }
+        EXPECT_EQ(longitud_texto(t, hay), (piezas[0] - 1) * 30 + piezas[1] + piezas[2] / 60 + piezas[3] / 3600) << t;
+        EXPECT_EQ(hay, digito) << t;
+    }
     EXPECT_EQ(orbe_de_texto("2,5"), 2);
     EXPECT_EQ(orbe_de_texto(" 2.5"), 2.5);
     EXPECT_EQ(orbe_de_texto("x"), 0);
