@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -24,7 +25,7 @@ struct Connection {
     sqlite3* db = nullptr;
     std::string path;
     int savepoints = 0;
-    int batches = 0;  // batch updates made, for their functions' names
+    int rewrites = 0;  // rewrites run, for their functions' names
     ~Connection() {
         if (db) sqlite3_close_v2(db);
     }
@@ -775,133 +776,101 @@ std::size_t PreparedStatement::rows_into(std::vector<std::vector<Value>>& out, c
     return n;
 }
 
-// The UPDATE of a batch runs over the rowids from its first row to its last
-// and takes each new value from the rows added through a function of this
-// writer's own (rowid, column), column -1 telling whether the row is one of
-// them. SQLite visits the rows in rowid order, so the row looked for is
-// almost always the one found last or the next.
-struct BatchUpdate::Impl {
-    std::shared_ptr<Connection> conn;
-    std::string function;
-    std::unique_ptr<Statement> statement;
-    std::size_t columns = 0;
-    std::vector<long long> rowids;
-    std::vector<std::vector<Value>> rows;  // rows[i] for rowids[i]; more may wait for reuse
-    std::size_t at = 0;
+// The rewrite is one UPDATE whose WHERE calls a function of its own with
+// the row's inputs (it runs `compute` and keeps the outputs) and whose SET
+// takes each output from the same function. SQLite updates such a table in
+// one pass, each row's SET right after its WHERE; the rowid kept with the
+// outputs makes sure of it.
+namespace {
 
-    // Index of `rowid` among the rows added, or rowids.size().
-    std::size_t find(long long rowid) {
-        if (at < rowids.size() && rowids[at] == rowid) return at;
-        if (at + 1 < rowids.size() && rowids[at + 1] == rowid) return ++at;
-        const auto i = std::lower_bound(rowids.begin(), rowids.end(), rowid);
-        if (i == rowids.end() || *i != rowid) return rowids.size();
-        return at = static_cast<std::size_t>(i - rowids.begin());
-    }
+struct Rewrite {
+    const Database::RowRewrite* compute = nullptr;
+    std::vector<Value> inputs, outputs;
+    long long rowid = 0;
+    bool held = false;  // outputs of `rowid` waiting for its SET
+    std::exception_ptr failure;
 
-    static void call(sqlite3_context* ctx, int, sqlite3_value** argv) {
-        Impl& w = *static_cast<Impl*>(sqlite3_user_data(ctx));
-        const std::size_t i = w.find(sqlite3_value_int64(argv[0]));
+    static void call(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+        Rewrite& w = *static_cast<Rewrite*>(sqlite3_user_data(ctx));
+        const long long rowid = sqlite3_value_int64(argv[0]);
         const int column = sqlite3_value_int(argv[1]);
-        if (column < 0) {
-            sqlite3_result_int(ctx, i < w.rowids.size());
-        } else if (i < w.rowids.size() && static_cast<std::size_t>(column) < w.columns) {
-            try {
-                set_result(ctx, w.rows[i][static_cast<std::size_t>(column)], true);
-            } catch (const std::bad_alloc&) {
-                sqlite3_result_error_nomem(ctx);
+        if (column >= 0) {
+            if (!w.held || rowid != w.rowid || static_cast<std::size_t>(column) >= w.outputs.size()) {
+                sqlite3_result_error(ctx, "the rewrite met its rows out of step", -1);
+                return;
             }
-        } else {
-            sqlite3_result_error(ctx, "the batch has no such value", -1);
+            set_result(ctx, w.outputs[static_cast<std::size_t>(column)], true);
+            return;
+        }
+        try {
+            for (int i = 2; i < argc; ++i) {
+                Value& v = w.inputs[static_cast<std::size_t>(i - 2)];
+                const int type = sqlite3_value_type(argv[i]);
+                if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+                    const unsigned char* t = sqlite3_value_text(argv[i]);
+                    v.assign_utf8(t ? std::string_view(reinterpret_cast<const char*>(t),
+                                                       static_cast<size_t>(sqlite3_value_bytes(argv[i])))
+                                    : std::string_view());
+                } else {
+                    v = value_of(argv[i]);
+                }
+            }
+            w.rowid = rowid;
+            w.held = (*w.compute)(rowid, w.inputs, w.outputs);
+            sqlite3_result_int(ctx, w.held);
+        } catch (...) {
+            w.failure = std::current_exception();
+            w.held = false;
+            sqlite3_result_error(ctx, "the rewrite was stopped", -1);
         }
     }
 };
 
-BatchUpdate::BatchUpdate() = default;
-BatchUpdate::~BatchUpdate() {
-    if (!impl_ || !impl_->statement) return;
-    impl_->statement.reset();
-    sqlite3_create_function_v2(impl_->conn->db, impl_->function.c_str(), 2, SQLITE_UTF8, nullptr, nullptr,
-                               nullptr, nullptr, nullptr);
-}
-BatchUpdate::BatchUpdate(BatchUpdate&&) noexcept = default;
-BatchUpdate& BatchUpdate::operator=(BatchUpdate&& o) noexcept {
-    if (this != &o) {
-        BatchUpdate gone(std::move(*this));
-        impl_ = std::move(o.impl_);
-    }
-    return *this;
-}
+} // namespace
 
-BatchUpdate Database::batch_update(std::string_view table, const std::vector<std::string>& columns) {
+long long Database::rewrite_rows(std::string_view table, const std::vector<std::string>& inputs,
+                                 const std::vector<std::string>& outputs, const RowRewrite& compute) {
     Connection& c = open_conn(conn_);
     const std::string name = checked(c, table);
+    if (outputs.empty()) fail(c, "a rewrite of \"" + name + "\" needs a column to write");
     std::vector<std::string> known;
     for (const FieldDef& f : definition(c, name).fields) known.push_back(f.name);
-    if (columns.empty()) fail(c, "a batch update of \"" + name + "\" needs a column");
-    BatchUpdate b;
-    b.impl_ = std::make_unique<BatchUpdate::Impl>();
-    BatchUpdate::Impl& w = *b.impl_;
-    w.conn = conn_;
-    w.columns = columns.size();
-    w.function = "vt_batch_" + std::to_string(++c.batches);
-    // Direct only: no trigger or view can reach the writer's rows.
-    if (sqlite3_create_function_v2(c.db, w.function.c_str(), 2, SQLITE_UTF8 | SQLITE_DIRECTONLY, &w,
-                                   BatchUpdate::Impl::call, nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail(c, sqlite3_errmsg(c.db));
-    // Walked along the table itself: an index on the rowid would cost a
-    // seek for every row.
+    Rewrite w;
+    w.compute = &compute;
+    w.inputs.resize(inputs.size());
+    w.outputs.resize(outputs.size());
+    const std::string function = "vt_rewrite_" + std::to_string(++c.rewrites);
+    // Walked along the table itself (an index on the rowid would cost a seek
+    // for every row), in rowid order.
     std::string sql = "UPDATE " + quote_identifier(name) + " NOT INDEXED SET ";
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        sql += (i ? ", " : "") + quoted_from_list(columns[i], known) + " = " + w.function + "(rowid, " +
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        sql += (i ? ", " : "") + quoted_from_list(outputs[i], known) + " = " + function + "(rowid, " +
                std::to_string(i) + ")";
-    sql += " WHERE rowid BETWEEN ? AND ? AND " + w.function + "(rowid, -1)";
+    sql += " WHERE " + function + "(rowid, -1";
+    for (const std::string& i : inputs) sql += ", " + quoted_from_list(i, known);
+    sql += ")";
+    // Direct only: no trigger or view can reach it.
+    if (sqlite3_create_function_v2(c.db, function.c_str(), -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &w, Rewrite::call,
+                                   nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(c, sqlite3_errmsg(c.db));
+    struct Drop {
+        sqlite3* db;
+        const std::string& function;
+        ~Drop() {
+            sqlite3_create_function_v2(db, function.c_str(), -1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr);
+        }
+    } drop{c.db, function};
+    // One statement: stopped half-way, SQLite undoes what it had changed.
+    Statement s(c, sql);
     try {
-        w.statement = std::make_unique<Statement>(c, sql);
-    } catch (...) {
-        sqlite3_create_function_v2(c.db, w.function.c_str(), 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
-                                   nullptr);
-        throw;
-    }
-    return b;
-}
-
-std::vector<Value>& BatchUpdate::add(long long rowid) {
-    if (!impl_) throw DatabaseError("the batch update is not prepared");
-    Impl& w = *impl_;
-    if (!w.rowids.empty() && rowid <= w.rowids.back())
-        throw DatabaseError("the rows of a batch update go in rising rowid order");
-    const std::size_t n = w.rowids.size();
-    w.rowids.push_back(rowid);
-    if (n == w.rows.size()) w.rows.emplace_back();
-    std::vector<Value>& row = w.rows[n];
-    row.resize(w.columns);
-    return row;
-}
-
-std::size_t BatchUpdate::size() const { return impl_ ? impl_->rowids.size() : 0; }
-
-long long BatchUpdate::write() {
-    if (!impl_) throw DatabaseError("the batch update is not prepared");
-    Impl& w = *impl_;
-    if (w.rowids.empty()) return 0;
-    Statement& s = *w.statement;
-    w.at = 0;
-    long long n = 0;
-    try {
-        s.reset();
-        s.bind(1, Value(w.rowids.front()));
-        s.bind(2, Value(w.rowids.back()));
         while (s.step()) {
         }
-        n = sqlite3_changes64(w.conn->db);
-    } catch (...) {
-        s.reset();
-        w.rowids.clear();
+    } catch (const DatabaseError&) {
+        if (w.failure) std::rethrow_exception(w.failure);
         throw;
     }
-    s.reset();
-    w.rowids.clear();
-    return n;
+    return sqlite3_changes64(c.db);
 }
 
 sqlite3* Database::native_handle() const { return conn_ ? conn_->db : nullptr; }

@@ -48,6 +48,7 @@
 //
 // Errors. Every failure throws DatabaseError with a sentence naming the file,
 // table or field; nothing is passed over silently.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,7 +162,6 @@ void register_sql_function(const std::string& name, int arguments, SqlFunction f
 class Recordset;
 struct Connection;
 class PreparedStatement;
-class BatchUpdate;
 
 class Database {
 public:
@@ -224,8 +224,19 @@ public:
     long long execute(const std::string& sql, const std::vector<Value>& params = {});
     // One statement compiled once and run many times (a batch's UPDATE).
     PreparedStatement prepare(const std::string& sql);
-    // A writer of `columns` (names checked against the table) of `table`.
-    BatchUpdate batch_update(std::string_view table, const std::vector<std::string>& columns);
+    // Rewrites `outputs` of every row of `table` in one statement (an
+    // UPDATE per row costs SQLite a statement run, and a rebuilt set of
+    // registers, each time): for each row, in rowid order, `compute` gets
+    // its rowid and values of `inputs` and either sets `outputs` (one value per
+    // output column, holding what the row before left in them) and returns
+    // true, or returns false to leave the row as it was. The columns'
+    // constraints are checked as by an UPDATE. When a constraint fails or
+    // `compute` throws, no row changes and the DatabaseError or the
+    // exception comes out as it was. Returns the number of rows changed.
+    using RowRewrite =
+        std::function<bool(long long rowid, const std::vector<Value>& inputs, std::vector<Value>& outputs)>;
+    long long rewrite_rows(std::string_view table, const std::vector<std::string>& inputs,
+                           const std::vector<std::string>& outputs, const RowRewrite& compute);
 
     // For tests and diagnostics (e.g. tracing the statements run).
     sqlite3* native_handle() const;
@@ -249,31 +260,6 @@ public:
     // The same into `out`, reusing its rows and their text buffers; returns
     // the number of rows given (out may hold more, left from before).
     std::size_t rows_into(std::vector<std::vector<Value>>& out, const std::vector<Value>& params = {});
-
-private:
-    friend class Database;
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
-
-// New values for chosen columns of many rows of one table, written with one
-// statement per write() instead of one UPDATE per row (which costs SQLite a
-// statement run, and a rebuilt set of registers, for every row). Rows are
-// added in rising rowid order; write() changes exactly the rows added since
-// the last write() (rows between them keep their values), checking the
-// columns' constraints as an UPDATE does, and returns how many it changed.
-// The writer keeps its database's connection alive.
-class BatchUpdate {
-public:
-    BatchUpdate();
-    ~BatchUpdate();
-    BatchUpdate(BatchUpdate&&) noexcept;
-    BatchUpdate& operator=(BatchUpdate&&) noexcept;
-    // The values of a new row, one per column, to be set before write():
-    // they hold what an earlier row left in them.
-    std::vector<Value>& add(long long rowid);
-    std::size_t size() const;  // rows added and not yet written
-    long long write();
 
 private:
     friend class Database;

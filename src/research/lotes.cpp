@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <limits>
 
 #include "data/cache_carta.hpp"
 #include "data/campos_fecha.hpp"
@@ -31,12 +30,6 @@ using platform::Value;
 const char* const campos_cuerpo[] = {"SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN"};
 const char* const campos_cuspide[] = {"C1", "C10", "C2", "C3", "C11", "C12"};
 const int orden_cuspides[] = {1, 10, 2, 3, 11, 12};
-
-// Rows are read in slices by rowid, so that a table of any size costs the
-// same memory.
-constexpr int kTramo = 2000;
-
-std::string q(const char* campo) { return platform::quote_identifier(campo); }
 
 bool digitos(const std::string& t, std::size_t a, std::size_t n) {
     if (a + n > t.size()) return false;
@@ -74,23 +67,6 @@ void por_tablas(const std::string& base, ResultadoLote& r, F&& trabaja) {
         } catch (const platform::DatabaseError& e) {
             r.fallidas.push_back(t + ": " + e.what());
         }
-    }
-}
-
-// Every row of `tabla` with `columnas`, slice by slice, rowid first;
-// `tras_tramo` after each slice (the batches write a slice at once).
-template <class F, class G>
-void por_registros(Database& db, const std::string& tabla, const std::string& columnas, F&& cada, G&& tras_tramo) {
-    platform::PreparedStatement lee = db.prepare("SELECT rowid, " + columnas + " FROM " + db.quoted_table(tabla) +
-                                                 " WHERE rowid > ? ORDER BY rowid LIMIT " + std::to_string(kTramo));
-    long long ultimo = std::numeric_limits<long long>::min();
-    std::vector<std::vector<Value>> filas;
-    for (;;) {
-        const std::size_t n = lee.rows_into(filas, {Value(ultimo)});
-        for (std::size_t i = 0; i < n; ++i) cada(filas[i]);
-        tras_tramo();
-        if (n < static_cast<std::size_t>(kTramo)) break;
-        ultimo = filas[n - 1][0].as_integer();
     }
 }
 
@@ -182,36 +158,35 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
                                  const std::string& nombre_sistema, const ProgresoLote& progreso) {
     ResultadoLote r;
     const std::string zodiaco = engine::motor().zodiaco;
-    std::string columnas = "Fecha, Cale, Hora, Gmt, Latitud, Longitud, Nombre, Apellido";
-    for (const char* c : campos_cuerpo) columnas += std::string(", ") + q(c);
+    std::vector<std::string> leidas = {"Fecha", "Cale", "Hora", "Gmt", "Latitud", "Longitud", "Nombre", "Apellido"};
+    leidas.insert(leidas.end(), std::begin(campos_cuerpo), std::end(campos_cuerpo));
     std::vector<std::string> escritas = {"SCasas"};
-    for (const char* c : campos_cuspide) escritas.emplace_back(c);
+    escritas.insert(escritas.end(), std::begin(campos_cuspide), std::end(campos_cuspide));
     for (int i = 1; i <= 6; ++i) escritas.push_back("Aux" + std::to_string(i));
-    for (const char* c : campos_cuerpo) escritas.emplace_back(c);
+    escritas.insert(escritas.end(), std::begin(campos_cuerpo), std::end(campos_cuerpo));
     const Value scasas(nombre_sistema.substr(0, 20));
     por_tablas(base, r, [&](Database& db, const std::string& tabla) {
-        platform::BatchUpdate escribe = db.batch_update(tabla, escritas);
-        por_registros(db, tabla, columnas, [&](const std::vector<Value>& f) {
-            const std::optional<double> serial = data::serial_de(f[3]);
+        db.rewrite_rows(tabla, leidas, escritas, [&](long long, const std::vector<Value>& f, std::vector<Value>& v) {
+            const std::optional<double> serial = data::serial_de(f[2]);
             std::optional<CuspidesRegistro> c;
             if (serial)
-                c = cuspides_de_registro(texto_de(f[1]), texto_de(f[2]), data::hhmmss(*serial), texto_de(f[4]),
-                                         texto_de(f[5]), texto_de(f[6]), sistema, zodiaco);
+                c = cuspides_de_registro(texto_de(f[0]), texto_de(f[1]), data::hhmmss(*serial), texto_de(f[3]),
+                                         texto_de(f[4]), texto_de(f[5]), sistema, zodiaco);
             if (!c) {
-                no_leido(r, tabla, nombre_de(f[7], f[8]));
+                no_leido(r, tabla, nombre_de(f[6], f[7]));
             } else {
-                std::vector<Value>& v = escribe.add(f[0].as_integer());
                 v[0] = scasas;
                 for (std::size_t i = 0; i < 6; ++i) v[1 + i] = Value(std::move(c->textos[i]));
                 for (std::size_t i = 1; i <= 6; ++i) v[6 + i] = Value(c->tamanos[i]);
                 for (std::size_t b = 0; b < 11; ++b) {
-                    const Value& p = f[9 + b];
+                    const Value& p = f[8 + b];
                     v[13 + b] = p.is_null() ? p : Value(con_casa(p.as_text(), c->cuspides));
                 }
                 ++r.hechos;
             }
-            if (progreso) progreso(tabla, nombre_de(f[7], f[8]), r.hechos);
-        }, [&] { escribe.write(); });
+            if (progreso) progreso(tabla, nombre_de(f[6], f[7]), r.hechos);
+            return c.has_value();
+        });
     });
     return r;
 }
@@ -369,42 +344,44 @@ std::optional<FechaLote> fecha_de_lote(const std::string& f) {
 ResultadoLote codifica_figuras(const std::string& base, const figures::ModelosFiguras& modelos,
                                const ProgresoLote& progreso) {
     ResultadoLote r;
-    std::string columnas = q("Fecha") + ", " + q("NOMAP") + ", " + q("C1");
-    for (const char* c : campos_cuerpo) columnas += std::string(", ") + q(c);
+    std::vector<std::string> leidas = {"Fecha", "NOMAP", "C1"};
+    leidas.insert(leidas.end(), std::begin(campos_cuerpo), std::end(campos_cuerpo));
     const ReconocedorRegistros reconocedor(modelos);
     por_tablas(base, r, [&](Database& db, const std::string& tabla) {
-        // A record without a readable date keeps Fecha and Juliano unchecked.
-        platform::BatchUpdate entero = db.batch_update(tabla, {"figu", "Fecha", "Juliano"});
-        platform::BatchUpdate solo_figu = db.batch_update(tabla, {"figu"});
-        por_registros(db, tabla, columnas, [&](const std::vector<Value>& f) {
+        // A record without a readable date keeps Fecha and Juliano
+        // unchecked: its code is written on its own afterwards.
+        std::vector<std::pair<long long, std::string>> solo_figu;
+        const auto lee = [&](long long id, const std::vector<Value>& f, std::vector<Value>& v) {
             double lon[12] = {};
             bool alguna = false;
             for (int p = 0; p < 11; ++p) {
                 bool hay = false;
-                lon[p + 1] = longitud_o_cero(texto_de(f[4 + static_cast<std::size_t>(p)]), hay);
+                lon[p + 1] = longitud_o_cero(texto_de(f[3 + static_cast<std::size_t>(p)]), hay);
                 alguna = alguna || hay;
             }
             bool hay = false;
-            const double c1 = longitud_o_cero(texto_de(f[3]), hay);
+            const double c1 = longitud_o_cero(texto_de(f[2]), hay);
             // Without a cached chart there is nothing to code: eleven
             // unaspected points would be a false answer.
             std::string figu = alguna ? codigo_figu(reconocedor.figuras(lon, c1)) : std::string(250, ' ');
-            std::optional<FechaLote> fecha = fecha_de_lote(texto_de(f[1]));
-            if (!alguna || !fecha) no_leido(r, tabla, texto_de(f[2]));
+            std::optional<FechaLote> fecha = fecha_de_lote(texto_de(f[0]));
+            if (!alguna || !fecha) no_leido(r, tabla, texto_de(f[1]));
             if (fecha) {
-                std::vector<Value>& v = entero.add(f[0].as_integer());
                 v[0] = Value(std::move(figu));
                 v[1] = Value(std::move(fecha->fecha));
                 v[2] = Value(fecha->juliano);
             } else {
-                solo_figu.add(f[0].as_integer())[0] = Value(std::move(figu));
+                solo_figu.emplace_back(id, std::move(figu));
             }
             ++r.hechos;
-            if (progreso) progreso(tabla, texto_de(f[2]), r.hechos);
-        }, [&] {
-            entero.write();
-            solo_figu.write();
-        });
+            if (progreso) progreso(tabla, texto_de(f[1]), r.hechos);
+            return fecha.has_value();
+        };
+        db.rewrite_rows(tabla, leidas, {"figu", "Fecha", "Juliano"}, lee);
+        if (solo_figu.empty()) return;
+        platform::PreparedStatement escribe =
+            db.prepare("UPDATE " + db.quoted_table(tabla) + " SET \"figu\" = ? WHERE rowid = ?");
+        for (const auto& [id, figu] : solo_figu) escribe.run({Value(figu), Value(id)});
     });
     return r;
 }

@@ -3,9 +3,9 @@
 // (the tables the work-table walk takes): the house cusps recomputed in a
 // chosen system, and the aspect figures of each record coded into `figu`.
 //
-// Each table is one transaction and each record one UPDATE of its whole
-// new row, so a batch stopped at any moment leaves every record either as
-// it was or fully recomputed. Records the batch cannot read are left as
+// Each table is one transaction (its records rewritten by one statement,
+// each record's new values at once), so a batch stopped at any moment
+// leaves every record either as it was or fully recomputed. Records the batch cannot read are left as
 // they were (the figure batch still codes one whose date is unreadable,
 // keeping Fecha and Juliano) and counted; the caller tells the user.
 // Neither batch rebuilds the work table: the window does that afterwards.

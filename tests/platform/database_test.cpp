@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "platform/temp_dir.hpp"
 #include "platform/textfile.hpp"
 
@@ -412,52 +414,73 @@ TEST(Database, TextOutsideWindows1252KeepsItsBytes) {
     EXPECT_EQ(Value::from_utf8("Garc\xC3\xAD" "a").as_text(), "Garc\xED" "a");
 }
 
-TEST(Database, BatchUpdateWritesTheRowsGivenAndNoneWhenOneFails) {
+TEST(Database, RewriteRowsComputesEachRowFromItsInputsAndChangesNoneWhenStopped) {
     TempDir dir;
     Database db = Database::create(dir / "c.mdb");
     db.create_table(clients());
+    const std::string raro = "Dvo\xC5\x99\xC3\xA1k";  // UTF-8 outside Windows-1252
     {
         Recordset rs = db.open_table("Clientes");
-        for (int i = 1; i <= 6; ++i) add(rs, "r" + std::to_string(i));
+        for (int i = 1; i <= 6; ++i) add(rs, i == 4 ? "" : "r" + std::to_string(i));
+        rs.move_to(3);
+        rs.edit();
+        rs.set("Nombre", Value::from_utf8(raro));
+        rs.set("Orden", 40);
+        rs.update();
     }
-    auto filas = [&] {
+    db.execute("CREATE TABLE Llana (a INTEGER, b TEXT)");
+    for (int i = 1; i <= 4; ++i) db.execute("INSERT INTO Llana VALUES (?, 'x')", {i});
+    auto filas = [&](const char* sql) {
         std::vector<std::string> out;
-        for (Recordset rs = db.query("SELECT rowid, Nombre, Juliano, Orden FROM Clientes ORDER BY rowid"); !rs.eof();
-             rs.move_next()) {
+        for (Recordset rs = db.query(sql); !rs.eof(); rs.move_next()) {
             std::string f;
-            for (int i = 0; i < 4; ++i) f += (rs.value(i).is_null() ? "-" : rs.value(i).as_text()) + "|";
+            for (int i = 0; i < rs.field_count(); ++i) f += (rs.value(i).is_null() ? "-" : rs.value(i).as_text()) + "|";
             out.push_back(f);
         }
         return out;
     };
-    const std::string raro = "Dvo\xC5\x99\xC3\xA1k";  // UTF-8 outside Windows-1252
-    BatchUpdate b = db.batch_update("CLIENTES", {"nombre", "JULIANO", "Orden"});
-    EXPECT_EQ(b.write(), 0);
-    std::vector<Value>* v = &b.add(2);
-    *v = {Value("dos"), Value(2.5), Value()};
-    v = &b.add(4);
-    *v = {Value::from_utf8(raro), Value(), Value(44)};
-    v = &b.add(5);
-    *v = {Value(std::string("a\0b", 3)), Value(-1.25), Value(5)};
-    EXPECT_EQ(b.size(), 3u);
-    EXPECT_EQ(b.write(), 3);
-    EXPECT_EQ(b.size(), 0u);
+    const char* const todas = "SELECT rowid, Nombre, Juliano, Orden FROM Clientes ORDER BY rowid";
+
+    std::vector<std::string> vistas;
+    const long long n = db.rewrite_rows(
+        "CLIENTES", {"nombre", "ORDEN"}, {"nombre", "Juliano", "Orden"},
+        [&](long long id, const std::vector<Value>& in, std::vector<Value>& out) {
+            vistas.push_back(std::to_string(id) + " " + in[0].as_text() + " " + in[1].as_text());
+            if (id == 2) out = {Value("dos"), Value(2.5), Value()};
+            else if (id == 4) out = {in[0], Value(), Value(in[1].as_integer() + 4)};  // its own name back
+            else if (id == 5) out = {Value(std::string("a\0b", 3)), Value(-1.25), Value(5)};
+            return id == 2 || id == 4 || id == 5;
+        });
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(vistas, (std::vector<std::string>{"1 r1 ", "2 r2 ", "3 r3 ", "4 Dvo?\xE1k 40", "5 r5 ", "6 r6 "}));
     const std::vector<std::string> escritas = {"1|r1|-|-|", "2|dos|2.5|-|", "3|r3|-|-|",
                                                "4|Dvo?\xE1k|-|44|", std::string("5|a\0b|-1.25|5|", 14), "6|r6|-|-|"};
-    EXPECT_EQ(filas(), escritas);
+    EXPECT_EQ(filas(todas), escritas);
     EXPECT_EQ(db.query("SELECT Nombre FROM Clientes WHERE rowid = 4").value(0).as_utf8(), raro);
 
-    // Rows go in rising order; a write that breaks a constraint changes
-    // none of its rows, the writer goes on with the next ones.
-    *(v = &b.add(3)) = {Value("tres"), Value(3.0), Value(3)};
-    EXPECT_THROW(b.add(1), DatabaseError);
-    *(v = &b.add(6)) = {Value(std::string(26, 'x')), Value(6.0), Value(6)};
-    EXPECT_THROW(b.write(), DatabaseError);
-    EXPECT_EQ(filas(), escritas);
-    *(v = &b.add(1)) = {Value("uno"), Value(1.0), Value(1)};
-    EXPECT_EQ(b.write(), 1);
-    EXPECT_EQ(filas()[0], "1|uno|1|1|");
+    // A broken constraint or a throw half-way leaves every row as it was,
+    // also in a table without constraints inside a longer transaction; the
+    // throw comes out as thrown.
+    auto hasta = [](long long fin) {
+        return [fin](long long id, const std::vector<Value>&, std::vector<Value>& out) {
+            if (id == fin) throw std::runtime_error("stop");
+            out.assign(out.size(), Value(std::string(id == 6 ? 26 : 3, 'x')));
+            return true;
+        };
+    };
+    EXPECT_THROW(db.rewrite_rows("Clientes", {}, {"Nombre"}, hasta(99)), DatabaseError);
+    EXPECT_THROW(db.rewrite_rows("Clientes", {}, {"Nombre"}, hasta(3)), std::runtime_error);
+    EXPECT_EQ(filas(todas), escritas);
+    {
+        Transaction t(db);
+        EXPECT_THROW(db.rewrite_rows("Llana", {"a"}, {"b"}, hasta(3)), std::runtime_error);
+        EXPECT_EQ(filas("SELECT b FROM Llana"), (std::vector<std::string>{"x|", "x|", "x|", "x|"}));
+        t.commit();
+    }
+    EXPECT_EQ(db.rewrite_rows("Llana", {"a"}, {"b"}, hasta(99)), 4);
+    EXPECT_EQ(filas("SELECT b FROM Llana"), (std::vector<std::string>{"xxx|", "xxx|", "xxx|", "xxx|"}));
 
-    EXPECT_THROW(db.batch_update("Clientes", {"Nombre", "Falta"}), DatabaseError);
-    EXPECT_THROW(db.batch_update("Otra", {"Nombre"}), DatabaseError);
+    EXPECT_THROW(db.rewrite_rows("Clientes", {"Falta"}, {"Nombre"}, hasta(99)), DatabaseError);
+    EXPECT_THROW(db.rewrite_rows("Clientes", {}, {"Falta"}, hasta(99)), DatabaseError);
+    EXPECT_THROW(db.rewrite_rows("Otra", {}, {"Nombre"}, hasta(99)), DatabaseError);
 }
