@@ -193,6 +193,7 @@ void BM_RegistroAspectos(benchmark::State& state) {
     const auto& m = muestra();
     std::size_t i = 0;
     vt::figures::MatrizAspectos mat;
+    const r::MatrizRegistros matriz;  // as the batch takes it
     for (auto _ : state) {
         const auto& f = m.filas[i++ % m.filas.size()];
         double lon[12] = {};
@@ -200,7 +201,7 @@ void BM_RegistroAspectos(benchmark::State& state) {
             bool hay = false;
             lon[p + 1] = r::longitud_texto(f[6 + static_cast<std::size_t>(p)], hay);
         }
-        r::matriz_de_registro(lon, mat);
+        matriz(lon, mat);
         benchmark::DoNotOptimize(mat);
     }
 }

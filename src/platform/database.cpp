@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <deque>
 #include <exception>
@@ -38,8 +40,17 @@ std::string cp1252(const unsigned char* s, int n) {
     return s ? text::utf8_to_cp1252(std::string_view(reinterpret_cast<const char*>(s), n)) : std::string();
 }
 
+// Eight bytes at a time: every text read or written passes here.
 bool ascii(std::string_view t) {
-    return std::all_of(t.begin(), t.end(), [](char c) { return (c & 0x80) == 0; });
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, t.data() + i, 8);
+        if (w & 0x8080808080808080ULL) return false;
+    }
+    for (; i < t.size(); ++i)
+        if (t[i] & 0x80) return false;
+    return true;
 }
 
 bool same_name(std::string_view a, std::string_view b) {

@@ -193,55 +193,54 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
 
 // --- Aspect figures ----------------------------------------------------------
 
-void matriz_de_registro(const double* lon, figures::MatrizAspectos& m) {
+MatrizRegistros::MatrizRegistros() {
     const auto& a = settings::ajustes_orbes();
-    m = figures::MatrizAspectos{};
     // The aspects that can code a cell, in table order: for a pair the last
     // one within its orbs wins.
-    struct Aspecto {
-        double angulo, codigo;
-        int clase;
-    };
-    Aspecto aspectos[18];
-    int n_asp = 0;
     for (int k = 1; k <= a.n_aspectos && k <= 18; ++k) {
         if (a.tabla_aspectos[k][0] == 0) continue;
         const double angulo = a.tabla_aspectos[k][1];
         const double codigo = figures::codigo_aspecto(angulo);
-        if (codigo != 0) aspectos[n_asp++] = {angulo, codigo, drawing::clase_de_angulo(angulo)};
-    }
-    // Beyond the widest orb of its class (with room for the cut to
-    // hundredths) no pair can take an aspect: most pairs and aspects stop at
-    // that one comparison, the rest are tested exactly as below.
-    double fuera[18];
-    for (int k = 0; k < n_asp; ++k) {
+        if (codigo == 0) continue;
+        Aspecto& x = aspectos_[n_aspectos_++];
+        x.angulo = angulo;
+        x.codigo = codigo;
+        const int clase = drawing::clase_de_angulo(angulo);
+        // Beyond the widest orb (with room for the cut to hundredths) no
+        // pair can take the aspect: most pairs stop at that one comparison.
         double ancho = 0;
-        if (const int c = aspectos[k].clase)
-            for (int b = 1; b <= 11; ++b) {
-                const double o = a.tabla_orbes[b][c];
-                if (o > ancho) ancho = o;
-                if (a.factor_orbe * o > ancho) ancho = a.factor_orbe * o;
-            }
-        fuera[k] = ancho + 0.02;
+        for (int b = 1; b <= 11; ++b) {
+            x.orbe[b] = clase ? a.tabla_orbes[b][clase] : 0;
+            if (x.orbe[b] > ancho) ancho = x.orbe[b];
+            if (a.factor_orbe * x.orbe[b] > ancho) ancho = a.factor_orbe * x.orbe[b];
+        }
+        x.fuera = ancho + 0.02;
     }
+    for (int b = 1; b <= 11; ++b) activo_[b] = a.tabla_cuerpos[b][0] != 0;
+    factor_ = a.factor_orbe;
+}
+
+void MatrizRegistros::operator()(const double* lon, figures::MatrizAspectos& m) const {
+    m = figures::MatrizAspectos{};
     for (int i = 1; i <= 11; ++i) {
-        if (a.tabla_cuerpos[i][0] == 0) continue;
+        if (!activo_[i]) continue;
         for (int j = i + 1; j <= 11; ++j) {
-            if (a.tabla_cuerpos[j][0] == 0) continue;
+            if (!activo_[j]) continue;
             double d = std::fabs(std::fabs(lon[i]) - std::fabs(lon[j]));
             if (d >= 180) d = std::fabs(d - 360);
-            for (int k = 0; k < n_asp; ++k) {
-                if (std::fabs(d - aspectos[k].angulo) > fuera[k]) continue;
-                const Aspecto& x = aspectos[k];
+            for (int k = 0; k < n_aspectos_; ++k) {
+                const Aspecto& x = aspectos_[k];
+                if (std::fabs(d - x.angulo) > x.fuera) continue;
                 // The deviation is kept in hundredths of a degree, cut.
                 const double desvio = std::floor(100 * std::fabs(d - x.angulo)) / 100;
-                const double oa = x.clase ? a.tabla_orbes[i][x.clase] : 0, ob = x.clase ? a.tabla_orbes[j][x.clase] : 0;
-                if (desvio <= oa || desvio <= ob || desvio <= a.factor_orbe * oa)
-                    m.celda[i][j] = m.celda[j][i] = x.codigo;
+                const double oa = x.orbe[i], ob = x.orbe[j];
+                if (desvio <= oa || desvio <= ob || desvio <= factor_ * oa) m.celda[i][j] = m.celda[j][i] = x.codigo;
             }
         }
     }
 }
+
+void matriz_de_registro(const double* lon, figures::MatrizAspectos& m) { MatrizRegistros()(lon, m); }
 
 namespace {
 
@@ -251,10 +250,11 @@ bool mismo_nombre_investigacion(const std::string& nombre, const std::string& te
     return text::to_upper(data::recorta(n)) == text::to_upper(data::recorta(texto));
 }
 
-figures::Figuras figuras_de(const double* lon, double cuspide_1, const figures::ModelosFiguras& modelos,
-                            const figures::TextosFiguras& textos, const figures::MarcasModelos* marcas) {
+figures::Figuras figuras_de(const double* lon, double cuspide_1, const MatrizRegistros& matriz,
+                            const figures::ModelosFiguras& modelos, const figures::TextosFiguras& textos,
+                            const figures::MarcasModelos* marcas) {
     figures::MatrizAspectos m;
-    matriz_de_registro(lon, m);
+    matriz(lon, m);
     figures::EntradaFiguras e;
     e.matriz = &m;
     e.modelos = &modelos;
@@ -279,7 +279,7 @@ figures::Figuras figuras_de_registro(const std::string (&posiciones)[11], const 
     double lon[12] = {};
     bool hay = false;
     for (int p = 0; p < 11; ++p) lon[p + 1] = longitud_o_cero(posiciones[p], hay);
-    return figuras_de(lon, longitud_o_cero(c1, hay), modelos, figures::textos_figuras(), nullptr);
+    return figuras_de(lon, longitud_o_cero(c1, hay), MatrizRegistros(), modelos, figures::textos_figuras(), nullptr);
 }
 
 ReconocedorRegistros::ReconocedorRegistros(const figures::ModelosFiguras& modelos)
@@ -287,7 +287,7 @@ ReconocedorRegistros::ReconocedorRegistros(const figures::ModelosFiguras& modelo
       marcas_(figures::marca_modelos(modelos, textos_, mismo_nombre_investigacion)) {}
 
 figures::Figuras ReconocedorRegistros::figuras(const double* lon, double cuspide_1) const {
-    return figuras_de(lon, cuspide_1, modelos_, textos_, &marcas_);
+    return figuras_de(lon, cuspide_1, matriz_, modelos_, textos_, &marcas_);
 }
 
 std::string codigo_figu(const figures::Figuras& f) {

@@ -74,12 +74,31 @@ ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sis
 // 72, 135 and 144 degrees never enter it. Longitude pairs only: a record
 // carries no motions and no latitudes.
 void matriz_de_registro(const double* longitudes, figures::MatrizAspectos& m);
+// The same for many records with one set of orb tables (the settings when
+// it is made): the aspects that can code a cell and their orbs taken once.
+class MatrizRegistros {
+public:
+    MatrizRegistros();
+    void operator()(const double* longitudes, figures::MatrizAspectos& m) const;
+
+private:
+    struct Aspecto {
+        double angulo = 0, codigo = 0;
+        double orbe[12] = {};  // of points 1..11 in the aspect's class
+        double fuera = 0;      // beyond this deviation no pair takes it
+    };
+    Aspecto aspectos_[18];
+    int n_aspectos_ = 0;
+    bool activo_[12] = {};
+    double factor_ = 0;
+};
 
 // The figures of a record's eleven position texts and its C1 text.
 figures::Figuras figuras_de_registro(const std::string (&posiciones)[11], const std::string& c1,
                                      const figures::ModelosFiguras& modelos);
-// The same for many records with one set of models: the special texts and
-// what each model row is worked out once. Keeps a reference to `modelos`.
+// The same for many records with one set of models and orb tables: the
+// special texts, what each model row is and the matrix worked out once.
+// Keeps a reference to `modelos`.
 class ReconocedorRegistros {
 public:
     explicit ReconocedorRegistros(const figures::ModelosFiguras& modelos);
@@ -91,6 +110,7 @@ private:
     const figures::ModelosFiguras& modelos_;
     figures::TextosFiguras textos_;
     figures::MarcasModelos marcas_;
+    MatrizRegistros matriz_;
 };
 
 // The 250-character field of the figures found.
