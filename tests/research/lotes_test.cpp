@@ -189,7 +189,9 @@ TEST_F(Lotes, TheMatrixTakesTheOrbsOfBothPointsAndTheWidenedOrb) {
         {3, 5, 1, 90, 4, 3},        // B's orb admits it: coded all the same
         {5, 3, 1.1, 120, 5.3, 4},   // widened orb of A
         {5, 3, 1, 120, 5.3, 0},     // not without the widening
+        {2, 2, 3, 90, 5.5, 3},      // a widening far beyond both orbs
         {6, 6, 1, 60, 6.004, 2},    // the deviation is cut to hundredths
+        {6, 6, 1, 60, 6.0099, 2},
         {6, 6, 1, 60, 6.02, 0},
         {8, 8, 1, 45, 1, 0},        // never in the matrix
         {8, 8, 1, 72, 1, 0},
