@@ -232,7 +232,9 @@ public:
     // true, or returns false to leave the row as it was. The columns'
     // constraints are checked as by an UPDATE. When a constraint fails or
     // `compute` throws, no row changes and the DatabaseError or the
-    // exception comes out as it was. Returns the number of rows changed.
+    // exception comes out as it was. A table SQLite cannot update in one
+    // pass (one with a trigger) is refused with a DatabaseError, its rows
+    // unchanged. Returns the number of rows changed.
     using RowRewrite =
         std::function<bool(long long rowid, const std::vector<Value>& inputs, std::vector<Value>& outputs)>;
     long long rewrite_rows(std::string_view table, const std::vector<std::string>& inputs,

@@ -480,6 +480,17 @@ TEST(Database, RewriteRowsComputesEachRowFromItsInputsAndChangesNoneWhenStopped)
     EXPECT_EQ(db.rewrite_rows("Llana", {"a"}, {"b"}, hasta(99)), 4);
     EXPECT_EQ(filas("SELECT b FROM Llana"), (std::vector<std::string>{"xxx|", "xxx|", "xxx|", "xxx|"}));
 
+    // A table SQLite cannot update in one pass (a trigger) is refused
+    // rather than written out of step.
+    db.execute("CREATE TRIGGER Cuenta AFTER UPDATE ON Llana BEGIN SELECT 1; END");
+    EXPECT_THROW(db.rewrite_rows("Llana", {"a"}, {"b"},
+                                 [](long long, const std::vector<Value>&, std::vector<Value>& out) {
+                                     out[0] = Value("y");
+                                     return true;
+                                 }),
+                 DatabaseError);
+    EXPECT_EQ(filas("SELECT b FROM Llana"), (std::vector<std::string>{"xxx|", "xxx|", "xxx|", "xxx|"}));
+
     EXPECT_THROW(db.rewrite_rows("Clientes", {"Falta"}, {"Nombre"}, hasta(99)), DatabaseError);
     EXPECT_THROW(db.rewrite_rows("Clientes", {}, {"Falta"}, hasta(99)), DatabaseError);
     EXPECT_THROW(db.rewrite_rows("Otra", {}, {"Nombre"}, hasta(99)), DatabaseError);
