@@ -8,6 +8,9 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -23,8 +26,9 @@ class RuedaMultiple : public prueba::EntornoVentana {
 protected:
     void SetUp() override {
         EntornoVentana::SetUp();
-        auto& a = settings::ajustes();
-        for (int i = 0; i <= 6; ++i) a.opciones_dibujo[i] = 1;
+        auto& a = settings::ajustes_colores();
+        auto& perfil = settings::ajustes_perfil();
+        for (int i = 0; i <= 6; ++i) perfil.opciones_dibujo[i] = 1;
         a.color_fuego = 0x0000FF;
         a.color_negro = 0;
         drawing::aspectos().modo_huber = "S";
@@ -212,7 +216,7 @@ TEST_F(RuedaMultiple, HouseWheelGlyphsFollowTheirSignsSpan) {
         s.log.clear();
         const auto& p = rueda_multiple(c.fila, c.papel);
         const GeometriaCarta g = coloca_rueda(p, 0.5, s.scale_width(), s.scale_height(), 0);
-        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
         d.inicio_signos = inicio;
         drawing::dibuja_rueda(s, c.papel ? drawing::destino_papel() : drawing::Destino::ventana, g, p, d);
         const auto signos = s.of_kind(K::TextPixels);
@@ -372,7 +376,7 @@ TEST_F(RuedaMultiple, PageHeaders) {
     c.hora_carta = "123456";
     c.lugar_texto = "N 47.22.00/E 008.33.00";
     c.encabezado_carta = "ANNA\r04/07/1960\rN 47\rLABEL";
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.factor_orbe = 1.1;
     texto_presentacion(papel, radix_nodal, 25);
     auto t = textos(papel);
@@ -411,7 +415,7 @@ TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
               "Double Radix Chart for MAXIMILIANA THEODORA VO and X");
     EXPECT_EQ(titulo_clientes(doble_casas_clicks, "Anna", "Peter"),
               "Double House Chart with Clicks for ANNA and PETER");
-    settings::ajustes().factor_orbe = 1.1;
+    settings::ajustes_orbes().factor_orbe = 1.1;
     const std::string i = "(I)-ANNA MARIA KATHARINA SCHMIDT\r21/01/1952   GMT 21:52:00\rS 08.15\r[A]";
     const std::string o = "PETER\r21/06/1987   GMT 21:52:00\rS 08.15\r[P]";
     // Where each window's blocks go, and the Good Will line: 0 below the title.
@@ -447,7 +451,7 @@ TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
         if (c.good_will_y > 0) EXPECT_EQ(gw[0].y1, c.good_will_y * 25);
         else EXPECT_LT(gw[0].y1, 40 * 25);
     }
-    settings::ajustes().factor_orbe = 1;
+    settings::ajustes_orbes().factor_orbe = 1;
     papel.log.clear();
     texto_clientes(papel, doble_nodal_clientes, i, o, 25);
     EXPECT_TRUE(drawing::prueba::textos(papel, "Good Will Aspects").empty());

@@ -5,7 +5,8 @@
 
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ TEST(Efemerides, CellsWeekdaysAndSiderealTime) {
 }
 
 TEST(Efemerides, DaysFromTheEngine) {
-    auto& a = settings::ajustes();
-    const settings::EstadoAjustes guardado = a;
+    auto& a = settings::ajustes_orbes();
+    const settings::AjustesOrbes guardado = a;
     for (int i = 1; i <= 11; ++i) a.tabla_cuerpos[i][0] = 1;
     a.tabla_cuerpos[5][0] = 0;  // Mars off
 
@@ -82,11 +83,13 @@ TEST(Efemerides, DaysFromTheEngine) {
 }
 
 TEST(Efemerides, PrintedPageAndItsRules) {
-    auto& a = settings::ajustes();
-    const settings::EstadoAjustes guardado = a;
+    auto& a = settings::ajustes_fuentes();
+    auto& orbes = settings::ajustes_orbes();
+    const settings::AjustesFuentes guardado = a;
+    const settings::AjustesOrbes orbes_guardado = orbes;
     a.fuente_texto = "Texto";
     a.fuente_simbolos = "Simbolos";
-    for (int i = 1; i <= 11; ++i) a.tabla_cuerpos[i][0] = 1;
+    for (int i = 1; i <= 11; ++i) orbes.tabla_cuerpos[i][0] = 1;
     for (int dias : {49, 6}) {
         platform::RecordingSurface s{1600, 1100, 15};
         s.set_scale_mode(platform::ScaleMode::Twips);
@@ -134,11 +137,12 @@ TEST(Efemerides, PrintedPageAndItsRules) {
                                  " - Starting Date 01/01/2000G");
     }
     a = guardado;
+    orbes = orbes_guardado;
 }
 
 TEST(Efemerides, LunationsInTheEphemerisForm) {
-    auto& a = settings::ajustes();
-    const settings::EstadoAjustes guardado = a;
+    auto& a = settings::ajustes_fuentes();
+    const settings::AjustesFuentes guardado = a;
     a.fuente_texto = "Texto";
     a.fuente_simbolos = "Simbolos";
     for (bool papel : {false, true}) {
