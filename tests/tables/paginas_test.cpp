@@ -100,7 +100,9 @@ TEST_F(Tablas, EveryPageDrawsOnTheSurfaceItIsGivenFromItsMargin) {
         // their text columns from the edge (column 3, inside the margin).
         if (std::string(codigo) == "CAR") continue;
         for (const auto& x : t)
-            if (x.y1 >= 1500 && x.y1 < 0.9 * 12000) EXPECT_GE(x.x1, 250) << codigo << ": " << x.text;
+            if (x.y1 >= 1500 && x.y1 < 0.9 * 12000) {
+                EXPECT_GE(x.x1, 250) << codigo << ": " << x.text;
+            }
     }
 }
 

@@ -136,7 +136,9 @@ TEST_F(VentanaHuber, PreviewPagesOpenAndPrintBack) {
     ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_EQ(dialogos.calls[1].text.rfind("Printing Landscape in ", 0), 0u);
     const auto& impresora = platform::ui::impresora();
-    if (impresora.to_pdf()) EXPECT_TRUE(std::filesystem::exists(impresora.pdf_file()));
+    if (impresora.to_pdf()) {
+        EXPECT_TRUE(std::filesystem::exists(impresora.pdf_file()));
+    }
 }
 
 TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {

@@ -60,7 +60,9 @@ TEST_F(VentanaPresentacion, CaptionsLabelsAndEachWheelUnderItsLabel) {
                 EXPECT_EQ(l->text().toStdString(), p.miembros[i].rotulo);
                 const drawing::GeometriaCarta& g = c.w->geometria(i);
                 EXPECT_LT(std::fabs(l->x() + l->width() / 2.0 - g.centro_x), g.radio_carta);
-                if (!p.triple) EXPECT_LT(l->y(), g.centro_y - g.radio_carta);  // over it
+                if (!p.triple) {
+                    EXPECT_LT(l->y(), g.centro_y - g.radio_carta);  // over it
+                }
             }
         }
         // Another window's command leaves other fractions behind.
