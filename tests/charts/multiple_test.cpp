@@ -142,7 +142,9 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         for (const auto& e : s.of_kind(K::Ellipse))
             if (e.full && e.x1 == g.centro_x && e.y1 == g.centro_y) {
                 radios.push_back(e.r);
-                if (f.papel && radios.size() <= 4) EXPECT_EQ(e.pen.color, 0);
+                if (f.papel && radios.size() <= 4) {
+                    EXPECT_EQ(e.pen.color, 0);
+                }
             }
         ASSERT_GE(radios.size(), 4u);
         const std::vector<double> orden = f.papel
@@ -278,7 +280,9 @@ TEST_F(RuedaMultiple, SideWheelsOfTheClicksWindows) {
         for (size_t i = 0; i < s.log.size(); ++i)
             if (s.log[i].kind == K::Ellipse && s.log[i].r == g.radio_centro) centro = i, ++circulos;
         ASSERT_EQ(circulos, 2u);
-        if (c.aspectos_antes) EXPECT_LT(centro, ticks.front());
+        if (c.aspectos_antes) {
+            EXPECT_LT(centro, ticks.front());
+        }
         else EXPECT_GT(centro, ticks.back());
         const auto ac = drawing::prueba::textos(s, "AC");
         ASSERT_EQ(ac.size(), 1u);
@@ -448,7 +452,9 @@ TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
         const auto gw = drawing::prueba::textos(papel, "Good Will Aspects");
         ASSERT_EQ(gw.size(), 1u);
         EXPECT_EQ(gw[0].x1, 10 * 25);
-        if (c.good_will_y > 0) EXPECT_EQ(gw[0].y1, c.good_will_y * 25);
+        if (c.good_will_y > 0) {
+            EXPECT_EQ(gw[0].y1, c.good_will_y * 25);
+        }
         else EXPECT_LT(gw[0].y1, 40 * 25);
     }
     settings::ajustes_orbes().factor_orbe = 1;

@@ -109,7 +109,9 @@ TEST_F(ContactosClicks, UnOrbeCeroAdmiteSoloElAspectoExacto) {
         const auto v = busca();
         const AspectoClick* r = de(v, 1, c.angulo, 1);
         EXPECT_EQ(r != nullptr, c.hay) << c.x << " " << c.y;
-        if (r) EXPECT_EQ(r->fuerza, 100);
+        if (r) {
+            EXPECT_EQ(r->fuerza, 100);
+        }
     }
     // Drawn like any full-strength click, on the window and on paper.
     par(50, 230);

@@ -80,7 +80,9 @@ TEST_F(Grafica, MonthNumbersAndYearLabelsFollowThePeriodsLength) {
             EXPECT_EQ(n[0].text, " 1");
             EXPECT_EQ(n[11].text, " 12");
         }
-        if (c.meses == 13) EXPECT_NEAR(n[12].x1, f.x(364.8), 1e-6);
+        if (c.meses == 13) {
+            EXPECT_NEAR(n[12].x1, f.x(364.8), 1e-6);
+        }
         for (const auto& a : c.anios) EXPECT_EQ(drawing::prueba::textos(s, a).size(), 1u) << a;
         // Dotted year lines at days 365, 730 ...; the marks a day later.
         EXPECT_EQ(linea_punteada_en(s, f.x(365)), m.dias_periodo >= 365);

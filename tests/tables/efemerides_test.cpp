@@ -74,7 +74,9 @@ TEST(Efemerides, DaysFromTheEngine) {
         EXPECT_EQ(t[r].size(), 14u);
         EXPECT_EQ(t[r][6], "") << "Mars is switched off";
         for (int c = 0; c < 12; ++c)
-            if (c != 4) EXPECT_EQ(t[r][c + 2].substr(8, 1), d[r - 1].lon[c] < 0 ? "R" : " ") << r << " " << c;
+            if (c != 4) {
+                EXPECT_EQ(t[r][c + 2].substr(8, 1), d[r - 1].lon[c] < 0 ? "R" : " ") << r << " " << c;
+            }
         EXPECT_GT(d[r - 1].lon[11], 0);  // the mean node is never retrograde
     }
     EXPECT_EQ(calcula_efemerides("01/01/2000G", "12: 0: 0", 100).size(), 49u);
@@ -166,7 +168,9 @@ TEST(Efemerides, LunationsInTheEphemerisForm) {
                 }
                 EXPECT_EQ(t[i].y1, t[i - 5].y1) << "on the line of its phase";
             }
-            if (t[i].text.find('\'') != std::string::npos && t[i].text.size() == 10) EXPECT_NEAR(t[i].x1, 49 * w, 1e-6);
+            if (t[i].text.find('\'') != std::string::npos && t[i].text.size() == 10) {
+                EXPECT_NEAR(t[i].x1, 49 * w, 1e-6);
+            }
         }
         EXPECT_EQ(lineas, 25);  // 13 new moons and the 12 full moons between them
         EXPECT_EQ(solares, 2);  // 20 March and 13 September 2015

@@ -174,8 +174,12 @@ TEST(Lunaciones, TableColumnsOnScreenAndPaper) {
                     ++lineas;
                     EXPECT_DOUBLE_EQ(p.x1, papel ? 250 : 0);
                 }
-            if (p.text == "Solar Eclipse") EXPECT_NEAR(p.x1, (papel ? 61 : 66) * w, 1e-9);
-            if (p.text.find('\xB0') != std::string::npos) EXPECT_NEAR(p.x1, (papel ? 44 : 46) * w, 1e-9);
+            if (p.text == "Solar Eclipse") {
+                EXPECT_NEAR(p.x1, (papel ? 61 : 66) * w, 1e-9);
+            }
+            if (p.text.find('\xB0') != std::string::npos) {
+                EXPECT_NEAR(p.x1, (papel ? 44 : 46) * w, 1e-9);
+            }
         }
         EXPECT_EQ(lineas, 49) << papel;
         s.log.clear();
