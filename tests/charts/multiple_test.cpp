@@ -155,8 +155,9 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         EXPECT_EQ(radiales(s, g, g.radio_signos, R).size(), 12u);  // sign divisions
         const auto signos = s.of_kind(K::TextPixels);
         ASSERT_EQ(signos.size(), 12u);
-        if (f.tipo != TipoRueda::casas)
+        if (f.tipo != TipoRueda::casas) {
             for (const auto& x : signos) EXPECT_EQ(x.device_font.height, alto_signo(f.signo * g.escala_x, f.papel));
+        }
 
         // 360 ticks on each of the three rings, the ten-degree ones as given.
         const auto n = [&](double r, double a, double b) { return radiales(s, g, r + a * u, r + b * u).size(); };
