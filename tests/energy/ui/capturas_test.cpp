@@ -7,6 +7,7 @@
 #include "drawing/carta_carga.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -25,7 +26,7 @@ TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/";
     const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-    std::copy(std::begin(pesos), std::end(pesos), settings::ajustes().peso_planetas);
+    std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
     drawing::carga_datos_carta("datos.tmp", 1);
     auto& m = engine::motor();
     for (int i = 1; i <= 19; ++i)
