@@ -122,26 +122,26 @@ std::string base() {
     return copia;
 }
 
-void BM_LoteCuspidesKoch(benchmark::State& state) {
+// Times `corre` on a fresh copy of the database each iteration; it gives
+// the records done, which must be all of them.
+template <class F>
+void sobre_copias(benchmark::State& state, long todos, F&& corre) {
     for (auto _ : state) {
         state.PauseTiming();
         const std::string b = base();
         state.ResumeTiming();
-        const r::ResultadoLote x = r::recalcula_cuspides(b, "KOCH", "Koch");
-        if (x.hechos != 100000) state.SkipWithError("not every record was recomputed");
+        if (corre(b) != todos) state.SkipWithError("not every record was done");
     }
+}
+
+void BM_LoteCuspidesKoch(benchmark::State& state) {
+    sobre_copias(state, 100000, [](const std::string& b) { return r::recalcula_cuspides(b, "KOCH", "Koch").hechos; });
 }
 BENCHMARK(BM_LoteCuspidesKoch)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_LoteFiguras(benchmark::State& state) {
     const vt::figures::ModelosFiguras m = modelos();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string b = base();
-        state.ResumeTiming();
-        const r::ResultadoLote x = r::codifica_figuras(b, m);
-        if (x.hechos != 100000) state.SkipWithError("not every record was coded");
-    }
+    sobre_copias(state, 100000, [&](const std::string& b) { return r::codifica_figuras(b, m).hechos; });
 }
 BENCHMARK(BM_LoteFiguras)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -149,14 +149,9 @@ BENCHMARK(BM_LoteFiguras)->Unit(benchmark::kMillisecond)->Iterations(2);
 // then the figure codes.
 void BM_LotesCuspidesYFiguras(benchmark::State& state) {
     const vt::figures::ModelosFiguras m = modelos();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string b = base();
-        state.ResumeTiming();
-        const r::ResultadoLote c = r::recalcula_cuspides(b, "KOCH", "Koch");
-        const r::ResultadoLote f = r::codifica_figuras(b, m);
-        if (c.hechos != 100000 || f.hechos != 100000) state.SkipWithError("not every record was done");
-    }
+    sobre_copias(state, 200000, [&](const std::string& b) {
+        return r::recalcula_cuspides(b, "KOCH", "Koch").hechos + r::codifica_figuras(b, m).hechos;
+    });
 }
 BENCHMARK(BM_LotesCuspidesYFiguras)->Unit(benchmark::kMillisecond)->Iterations(2);
 
