@@ -43,7 +43,12 @@ bool bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 // "dd/mm/yyyy" with a real day of a real month.
 bool fecha_legible(const std::string& f) {
     if (f.size() < 10 || !digitos(f, 0, 2) || !digitos(f, 3, 2) || !digitos(f, 6, 4)) return false;
-    const int d = std::stoi(f.substr(0, 2)), m = std::stoi(f.substr(3, 2)), a = std::stoi(f.substr(6, 4));
+    auto numero = [&](std::size_t a, std::size_t n) {
+        int v = 0;
+        for (std::size_t i = a; i < a + n; ++i) v = 10 * v + (f[i] - '0');
+        return v;
+    };
+    const int d = numero(0, 2), m = numero(3, 2), a = numero(6, 4);
     static const int dias[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (m < 1 || m > 12 || d < 1 || d > dias[m]) return false;
     return !(m == 2 && d == 29 && !bisiesto(a));
