@@ -48,6 +48,9 @@
 //
 // Errors. Every failure throws DatabaseError with a sentence naming the file,
 // table or field; nothing is passed over silently.
+//
+// Threads. A Database, and everything opened from it, is used by the thread
+// that opened it: SQLite does not lock a connection on every call.
 #include <functional>
 #include <memory>
 #include <optional>
