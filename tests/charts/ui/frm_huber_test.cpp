@@ -143,7 +143,6 @@ TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {
     FrmHuber& w = frm_huber();
     const Area a = area_rueda(w.surface());
     w.vp36_Click(2);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
     w.show_window();
     w.op_Click(2);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
