@@ -1,5 +1,6 @@
 #include "agepoint/edad.hpp"
 
+#include "engine/angulos.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "platform/text.hpp"
 
@@ -134,8 +135,7 @@ double eje_encuentro(const double* c, double nodo) {
         for (int i = desde; i <= hasta; ++i) {
             double ap = base + (i / dias_casa_pe - k) * tam;
             if (ap > 360) ap -= 360;
-            double n = nodo - i * grados_dia_nodal;
-            if (n < 0) n += 360;
+            const double n = engine::reduce_circulo(nodo - i * grados_dia_nodal);
             if (std::fabs(n - ap) < umbral_encuentro) return ap;
         }
     }

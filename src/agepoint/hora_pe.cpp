@@ -1,5 +1,6 @@
 #include "agepoint/hora_pe.hpp"
 
+#include "engine/angulos.hpp"
 #include "engine/carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
@@ -67,12 +68,7 @@ void cuspides_momento(const MomentoPe& m, const std::string& lat_cli, const std:
     const auto& motor = engine::motor();
     const engine::Carta c = engine::calcula_cuspides(e, motor.sistema_casas, motor.zodiaco);
     engine::publica_carta(c, 0);
-    for (int h = 1; h <= 12; ++h) {
-        double x = c.cuspides[h];
-        if (x > 360) x -= 360;
-        if (x < 0) x += 360;
-        cuspides[h] = x;
-    }
+    for (int h = 1; h <= 12; ++h) cuspides[h] = engine::cuspide_en_circulo(c.cuspides[h]);
 }
 
 std::string texto_hora_pe(const MomentoPe& m) {

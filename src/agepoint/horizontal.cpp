@@ -2,6 +2,7 @@
 
 #include "drawing/escala_tiempo.hpp"
 #include "drawing/pagina.hpp"
+#include "engine/angulos.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_colores.hpp"
@@ -145,17 +146,14 @@ void entradas_signos(VarianteHorizontal v, const double* c, double nodo, double*
         const double d = dg + mn / 60 + sc / 3600;
         for (int k = 1; k <= 12; ++k) {
             const int signo = (s0 + k - 2) % 12 + 1;
-            double p = d - 30 * k;
-            if (p < 0) p += 360;
-            entradas[signo] = p;
+            entradas[signo] = engine::reduce_circulo(d - 30 * k);
         }
         return;
     }
     for (int s = 1; s <= 12; ++s) {
         const double L = 30.0 * (s - 1);
         for (int h = 1; h <= 12; ++h) {
-            double d = L - c[h];
-            if (d < 0) d += 360;
+            const double d = engine::reduce_circulo(L - c[h]);
             const double t = tamanio_casa_pe(c, h);
             if (d < t || h == 12) {
                 entradas[s] = 30.0 * (h - 1) + (t > 0 ? d / (t / 30) : 0);

@@ -62,12 +62,6 @@ void linea(platform::Surface* s, const std::string& texto) {
 
 } // namespace
 
-double cuspide_en_circulo(double c) {
-    if (c > 360) c -= 360;
-    if (c < 0) c += 360;
-    return c;
-}
-
 void calcula_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
                      const std::string& lon30) {
     engine::EntradaCarta t;

@@ -6,6 +6,8 @@
 // The chart subject keeps the local birth data; the universal date and time
 // exist only in the record. Every path prepares its universal date with
 // prepara_fecha_carta, so a date is never shifted twice between calendars.
+#include "engine/angulos.hpp"
+
 #include <string>
 
 namespace vt::app {
@@ -17,8 +19,7 @@ namespace vt::app {
 void calcula_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
                      const std::string& lon30);
 
-// A cusp brought into [0, 360] by one turn at most (360 itself stays).
-double cuspide_en_circulo(double c);
+using engine::cuspide_en_circulo;
 
 // The same computation, listed on listado() when that has a surface.
 void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,

@@ -3,6 +3,7 @@
 #include "charts/draconica.hpp"
 #include "charts/multiple.hpp"
 #include "drawing/pagina.hpp"
+#include "engine/angulos.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "drawing/aspectos.hpp"
@@ -58,9 +59,7 @@ void punto_medio(double a, double c, double& interior, double& exterior) {
 
 void casas_iguales(double mc, double* c) {
     for (int k = 1; k <= 12; ++k) {
-        c[k] = k <= 10 ? mc - 30.0 * (10 - k) : mc + 30.0 * (k - 10);
-        if (c[k] > 360) c[k] -= 360;
-        if (c[k] < 0) c[k] += 360;
+        c[k] = engine::cuspide_en_circulo(k <= 10 ? mc - 30.0 * (10 - k) : mc + 30.0 * (k - 10));
     }
 }
 

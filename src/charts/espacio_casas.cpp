@@ -1,5 +1,7 @@
 #include "charts/espacio_casas.hpp"
 
+#include "engine/angulos.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,8 +46,7 @@ EspacioCasas espacio_casas(const double* L) {
         }
         if (e.casa_inicio_signo[k] == 0) e.casa_inicio_signo[k] = 12;
         const int h = e.casa_inicio_signo[k];
-        double d = b - L[h];
-        if (d < 0) d += 360;
+        const double d = engine::reduce_circulo(b - L[h]);
         e.signos_en_casas[k] = e.escala_casa[h] > 0 ? 30.0 * (h - 1) + d / e.escala_casa[h] : 30.0 * (h - 1);
     }
     return e;
@@ -79,11 +80,7 @@ MarcoNodal marco_nodal(const double* lon, int n, double ascendente) {
     for (int i = 1; i <= n; ++i) m.pos_planetas[i] = lon[i];
     m.pos_planetas[11] = ascendente;
     m.cuspides[1] = en_circulo(lon[11]);
-    for (int i = 1; i <= 11; ++i) {
-        double c = m.cuspides[i] - 30;
-        if (c < 0) c += 360;
-        m.cuspides[i + 1] = c;
-    }
+    for (int i = 1; i <= 11; ++i) m.cuspides[i + 1] = engine::reduce_circulo(m.cuspides[i] - 30);
     return m;
 }
 
@@ -95,11 +92,8 @@ NodalRueda nodal_en_rueda(const double* lon, double nodo, double ascendente) {
     n.pos_planetas[11] = envuelve(360 - (ascendente - nodo));
     const double sigma = envuelve(150 - nodo);
     for (int h = 1; h <= 12; ++h) n.cuspides[h] = 30.0 * (h - 1);
-    for (int k = 1; k <= 12; ++k) {
-        double b = n.cuspides[13 - k] - sigma;
-        if (b < 0) b += 360;
-        n.signos_en_casas[k] = b;
-    }
+    for (int k = 1; k <= 12; ++k)
+        n.signos_en_casas[k] = engine::reduce_circulo(n.cuspides[13 - k] - sigma);
     return n;
 }
 

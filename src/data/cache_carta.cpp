@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/clientes_estado.hpp"
+#include "engine/angulos.hpp"
 #include "engine/carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -66,10 +67,7 @@ engine::Carta computa(const std::string&, std::string& fecha30, const std::strin
     e.hora = h.horas + h.minutos / 60 + h.segundos / 3600;
     const engine::Carta carta = engine::calcula_carta(e);
     const double* c = carta.cuspides;
-    for (int i = 1; i <= 6; ++i) {
-        double tam = std::fabs(c[i + 1] - c[i]);
-        clientes().casas_aux[i] = tam > 180 ? 360 - tam : tam;
-    }
+    for (int i = 1; i <= 6; ++i) engine::distancia_angular(c[i + 1], c[i], clientes().casas_aux[i]);
     return carta;
 }
 

@@ -4,6 +4,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
+#include "engine/angulos.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -139,8 +140,8 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
             ++j;
             continue;
         }
-        double d = std::fabs(e.long_glifos[j] - lk);
-        if (d > 180) d = 360 - d;
+        double d = 0;
+        engine::distancia_angular(e.long_glifos[j], lk, d);
         const double dr = d / c.grados_por_radian;
         bool de_nuevo = false;
         while (true) {

@@ -27,7 +27,6 @@ namespace {
 using platform::Color;
 using platform::Surface;
 
-constexpr double kPiRueda = pi_rueda;
 constexpr double kPantalla = 640.0 / 480.0;  // the screen the windows were designed on
 constexpr double kUnidadPapel = unidad_papel;
 
@@ -404,8 +403,8 @@ GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta g, double cus
     if (a.planetas_2 > 0) g.radio_planetas_2 = std::floor(R * a.planetas_2);
     if (a.banda_1 > 0) g.radio_banda_1 = std::floor(R * a.banda_1);
     if (a.banda_2 > 0) g.radio_banda_2 = std::floor(R * a.banda_2);
-    g.pi_dibujo = kPiRueda;
-    g.grados_por_radian = 180 / kPiRueda;
+    g.pi_dibujo = pi_rueda;
+    g.grados_por_radian = grados_por_radian_rueda;
     g.giro_carta = -cuspide_1;
     return g;
 }
@@ -437,10 +436,8 @@ struct Composicion {
         return si ? std::optional<Color>(Color(settings::ajustes_colores().color_negro)) : std::nullopt;
     }
     void radial(double angulo, double desde, double hasta, std::optional<Color> c) const {
-        const double a = angulo / gpr();
-        const double cs = std::cos(a), sn = std::sin(a);
-        s.line(g.centro_x + desde * cs, g.centro_y + desde * sn, g.centro_x + hasta * cs,
-               g.centro_y + hasta * sn, c);
+        const PuntoRueda a = punto_en(g, angulo, desde), b = punto_en(g, angulo, hasta);
+        s.line(a.x, a.y, b.x, b.y, c);
     }
     double radio(Circulo c) const {
         switch (c) {
@@ -563,10 +560,9 @@ struct Composicion {
         case 10: codigo = kTerminalMc; giro = a - 270; f = p.terminal_ic; break;
         default: return;
         }
-        double x = g.centro_x + r * std::cos(a / gpr());
-        double y = g.centro_y + r * std::sin(a / gpr());
+        PuntoRueda q = punto_en(g, a, r);
         double tam_x = f[0] * g.escala_x;
-        dibuja_glifo(s, d, x, y, giro, codigo, tam_x, f[1] * g.escala_y);
+        dibuja_glifo(s, d, q.x, q.y, giro, codigo, tam_x, f[1] * g.escala_y);
     }
 
     static Color color_de(ColorRueda c) {
@@ -593,8 +589,8 @@ struct Composicion {
             s.set_font_size(p.tam_rotulo);
             const double S = s.font_size();
             const double rho = R + p.rho_rotulo * esc * S;
-            const double x = g.centro_x + rho * std::cos((ang - p.giro_rotulo) / gpr()) - p.kx_rotulo * esc * S;
-            const double y = g.centro_y + rho * std::sin((ang - p.giro_rotulo) / gpr()) - p.ky_rotulo * esc * S;
+            const PuntoRueda q = punto_en(g, ang - p.giro_rotulo, rho);
+            const double x = q.x - p.kx_rotulo * esc * S, y = q.y - p.ky_rotulo * esc * S;
             if (eje && opcion(6)) terminal(h, ang, fin);
             if (!p.rotulos_casas) continue;
             const Color antes = s.fore_color();
@@ -625,8 +621,8 @@ struct Composicion {
             const double rn = hasta - p.numero_hacia_dentro * g.escala_x * F;
             const double k = p.desplaza_numero_dos_cartas * g.escala_x * F;
             const double ky = p.desplaza_numero_y > 0 ? p.desplaza_numero_y * g.escala_x * F : k;
-            s.move_to(g.centro_x + rn * std::cos((ang - 4) / gpr()) - k,
-                      g.centro_y + rn * std::sin((ang - 4) / gpr()) - ky);
+            const PuntoRueda q = punto_en(g, ang - 4, rn);
+            s.move_to(q.x - k, q.y - ky);
             s.set_fore_color(negro);
             s.print_continue(std::to_string(h));
         }

@@ -3,6 +3,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
+#include "engine/angulos.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 
@@ -39,8 +40,8 @@ void calcula_zonas(const double* cuspides, int direccion) {
     auto& e = carta();
     for (int i = 1; i <= 12; ++i) {
         const int siguiente = i == 12 ? 1 : i + 1;
-        double t = std::fabs(cuspides[siguiente] - cuspides[i]);
-        if (t > 180) t = 360 - t;
+        double t = 0;
+        engine::distancia_angular(cuspides[siguiente], cuspides[i], t);
         e.tamanio_casa[i] = t;
         // A mirrored wheel's house runs backwards from its cusp.
         e.punto_inversion[i] = cuspides[i] + direccion * kInversion * t;

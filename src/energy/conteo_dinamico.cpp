@@ -1,5 +1,6 @@
 #include "energy/conteo_dinamico.hpp"
 
+#include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 
 #include <cmath>
@@ -171,8 +172,7 @@ const PresentacionConteo& presentacion_pagina() {
 }
 
 int signo_de(double lon) {
-    lon = std::fmod(lon, 360.0);
-    if (lon < 0) lon += 360;
+    lon = engine::reduce_circulo(lon);
     for (int k = 1; k <= 12; ++k)
         if (lon < 30.0 * k) return k;
     return 12;

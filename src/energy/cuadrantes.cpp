@@ -2,6 +2,8 @@
 
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
+#include "energy/energias.hpp"
+#include "engine/angulos.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -84,7 +86,7 @@ PosicionCuadrante posicion_cuadrante(double s) {
     else if (s < 138.54102) p = {2, s - 48.54102};
     else if (s < 228.54102) p = {3, s - 138.54102};
     else p = {4, s - 228.54102};
-    if (p.t < 0) p.t += 360;
+    p.t = engine::reduce_circulo(p.t);
     return p;
 }
 
@@ -210,7 +212,8 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
         for (double dd = t.desde; dd <= t.hasta + 1e-9; dd += 0.1)
             s.pset(X(t.origen + dd), yF2 - 6 * gy * intensidad_cuadrante(dd));
     for (double v = -40; v <= 50 + 1e-9; v += 0.2)
-        s.pset(X(40 + v), yF2 - 6 * gy * (6 + 4 * std::cos(4 * v / 57.3)), Color(a.color_tierra));
+        s.pset(X(40 + v), yF2 - 6 * gy * (6 + 4 * std::cos(4 * v / grados_por_radian_energia)),
+               Color(a.color_tierra));
 
     // The points.
     for (int i = 1; i <= 11; ++i) m.puntos[i] = posicion_cuadrante(pos[i]);

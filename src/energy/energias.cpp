@@ -36,7 +36,7 @@ double energia_casa(double posicion) {
 
 double energia_cuadrante(double posicion) {
     const double y = en_tramo(posicion, 90);
-    return 6 + 4 * std::cos(4 * y / 57.3);
+    return 6 + 4 * std::cos(4 * y / grados_por_radian_energia);
 }
 
 std::string texto_energia(double e) { return text::str_single_field(std::floor(10 * e) / 10); }

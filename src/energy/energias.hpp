@@ -10,6 +10,11 @@
 
 namespace vt::energy {
 
+// Degrees per radian of the quadrant curve and the radiation chart, rounded
+// as these drawings have always used it: every angle they turn goes
+// through it.
+inline constexpr double grados_por_radian_energia = 57.3;
+
 // The degree within a span of width w: w taken off while above w, so an
 // exact multiple of w (not 0) gives w itself and 0 stays 0.
 double en_tramo(double x, double w);

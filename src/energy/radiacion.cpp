@@ -1,5 +1,6 @@
 #include "energy/radiacion.hpp"
 
+#include "energy/energias.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 
@@ -7,8 +8,6 @@
 
 namespace vt::energy {
 namespace {
-
-constexpr double kGrados = 57.3;
 
 double arco(double desde, double hasta) {
     double a = hasta - desde;
@@ -43,12 +42,12 @@ std::vector<Trazo> abanico(const double* c, double R, double ex, const FormaRadi
         double a = c[q] + giro;
         if (a < 0) a += 360;
         for (double v = 0; v <= h; v += 1) {
-            const double E = 6 + 4 * std::cos((180 * v / h) / kGrados);
+            const double E = 6 + 4 * std::cos((180 * v / h) / grados_por_radian_energia);
             t.push_back({180 - a - v, 0, P / 4 + L4 * E, sombra(v, h, true)});
         }
         for (double v = 0; v <= h; v += 1) {
             const double w = h + v;
-            const double E = 6 + 4 * std::cos((180 * w / h) / kGrados);
+            const double E = 6 + 4 * std::cos((180 * w / h) / grados_por_radian_energia);
             t.push_back({180 - a - w, 0, P / 4 + L4 * E, sombra(v, h, false)});
         }
     }
@@ -79,14 +78,14 @@ void dibuja_radiacion(platform::Surface& s, drawing::Destino d, const drawing::G
     const double R = g.radio_carta, ex = g.escala_x;
     const double cx = g.centro_x, cy = g.centro_y;
     auto linea = [&](const Trazo& t) {
-        const double a = t.angulo / kGrados;
+        const double a = t.angulo / grados_por_radian_energia;
         s.line(cx + t.desde * std::cos(a), cy + t.desde * std::sin(a), cx + t.hasta * std::cos(a),
                cy + t.hasta * std::sin(a), t.color);
     };
     s.set_draw_width(1);
     const double largo = f.p * R + 40 * ex;
     for (int i = 1; i <= 12; ++i) {
-        const double a = (180 - (c[i] - c[1])) / kGrados;
+        const double a = (180 - (c[i] - c[1])) / grados_por_radian_energia;
         if (drawing::en_papel(d))
             s.line(cx, cy, cx + largo * std::cos(a), cy + largo * std::sin(a),
                    platform::Color(settings::ajustes_colores().color_negro));

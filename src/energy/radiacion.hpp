@@ -23,7 +23,7 @@ double intensidad_casa(double f);
 platform::Color sombra(double hecho, double largo, bool rojo_a_azul);
 
 struct Trazo {
-    double angulo = 0;   // screen degrees (radians by 57.3)
+    double angulo = 0;   // screen degrees (radians by grados_por_radian_energia)
     double desde = 0, hasta = 0;
     platform::Color color = 0;
 };

@@ -20,6 +20,13 @@ double reduce_circulo(const double& x) {
     return x - std::floor(x / circulo_grados) * circulo_grados;
 }
 
+double cuspide_en_circulo(const double& c) {
+    double x = c;
+    if (x > 360) x -= 360;
+    if (x < 0) x += 360;
+    return x;
+}
+
 double minutos_sexa(const double& x) { return std::floor((x - std::floor(x)) * 100 + 0.05); }
 
 double segundos_sexa(const double& x) { return 100 * x - minutos_sexa(x) - 100 * std::floor(x); }

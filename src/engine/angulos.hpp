@@ -34,6 +34,9 @@ double seno_grados(const double& x);
 
 // Degrees to [0, 360).
 double reduce_circulo(const double& x);
+// A cusp brought into [0, 360] by one turn at most: 360 itself stays, and
+// a value more than a turn outside stays outside.
+double cuspide_en_circulo(const double& c);
 
 // Packed sexagesimal reading: whole minutes (0.05 absorbs a value lying a
 // hair below its digits) and the remaining seconds in hundredths.

@@ -1,5 +1,6 @@
 #include "engine/carta.hpp"
 
+#include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 
@@ -19,11 +20,7 @@ Carta calcula_cuspides(const EntradaCarta& e, const std::string& sistema_casas,
     cuspides_carta(sistema_casas, zodiaco, f.nodo_medio, e.dia, e.mes, e.anio, e.hora,
                    e.longitud, e.latitud, e.ramc_casas.value_or(f.ramc), f.oblicuidad_positiva,
                    f.tiempo_sideral_horas, f.desplazamiento_sideral, c.cuspides);
-    for (int i = 1; i <= 12; ++i) {
-        double& x = c.cuspides[i];
-        if (x > 360) x -= 360;
-        if (x < 0) x += 360;
-    }
+    for (int i = 1; i <= 12; ++i) c.cuspides[i] = cuspide_en_circulo(c.cuspides[i]);
     return c;
 }
 

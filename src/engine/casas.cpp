@@ -201,9 +201,8 @@ void casas_koch(const Entrada& entrada, double* c, const Trabajo& m) {
     for (const Paso& p : pasos) {
         if (m.contador_texto) *m.contador_texto = std::to_string(p.k);
         const double h = e.r + p.k * semiarco / 3;
-        double l = ascendente_koch(h, e);
+        double l = reduce_circulo(ascendente_koch(h, e));
         const double anterior = c[p.anterior];
-        if (l < 0) l += 360;
         if (l < anterior && anterior - l < 180) l += 180;
         if (l > anterior + 180) l += 180;
         if (l > 360) l -= 360;

@@ -275,10 +275,8 @@ double linea_nodos(const Aparente& p1, const Aparente& p2) {
     const double ds = std::sin(l1) * tb2 - tb1 * std::sin(l2);
     const double dc = std::cos(l1) * tb2 - tb1 * std::cos(l2);
     // dc = 0 puts the line at 90°/270°.
-    double n = (dc == 0 ? (ds >= 0 ? 90.0 : -90.0) : std::atan(ds / dc) * rad_a_grad) + 180;
-    if (n < 0) n += 360;
-    if (n > 360) n -= 360;
-    return n;
+    const double n = dc == 0 ? (ds >= 0 ? 90.0 : -90.0) : std::atan(ds / dc) * rad_a_grad;
+    return reduce_circulo(n + 180);
 }
 
 double jde_de(double dia, double mes, double año, double hora) {
@@ -339,9 +337,7 @@ void vertice(const double& latitud, const double& ramc, const double& oblicuidad
     const double hacia_oeste = std::cos(lv) * std::sin(theta) -
                                std::sin(lv) * std::cos(e) * std::cos(theta);
     if (hacia_oeste < 0) v += 180;
-    while (v >= 360) v -= 360;
-    if (v < 0) v += 360;
-    longitud_vertice = v;
+    longitud_vertice = reduce_circulo(v);
 }
 
 void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, double hora,

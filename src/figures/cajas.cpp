@@ -31,43 +31,42 @@ double direccion(const VistaFiguras& v, int p, double giro) {
     return v.nodal ? 180 + l + giro : 180 - l - giro;
 }
 
-struct Rueda {
-    double cx, cy, radio, radio_planetas, radio_centro, giro, gpr;
-};
-
-Rueda fija_contexto(double cx, double cy, double radio, double radio_planetas, const VistaFiguras& v) {
+// The small wheel into contexto(), where the glyph routine reads it; its geometry back.
+drawing::GeometriaCarta fija_contexto(double cx, double cy, double radio, double radio_planetas,
+                                      const VistaFiguras& v) {
     auto& ctx = drawing::contexto();
     ctx.pi_dibujo = drawing::pi_rueda;
-    ctx.grados_por_radian = 180 / ctx.pi_dibujo;
+    ctx.grados_por_radian = drawing::grados_por_radian_rueda;
     ctx.radio_carta = radio;
     ctx.radio_planetas = radio_planetas;
     ctx.radio_centro = 0.2 * radio;
     ctx.centro_x = cx;
     ctx.centro_y = cy;
     ctx.giro_carta = -v.cuspide_1;
-    return {cx, cy, radio, radio_planetas, 0.2 * radio, -v.cuspide_1, ctx.grados_por_radian};
+    return drawing::geometria_actual();
 }
 
 // Circles, ticks, lines and centre disc; glyphs by the target's member.
 template <class Glifo>
-void dibuja_rueda_figura(Surface& s, const EntradaFigura& e, const VistaFiguras& v, const Rueda& r,
-                         Color trazo_circulos, int ancho_linea, Glifo glifo) {
+void dibuja_rueda_figura(Surface& s, const EntradaFigura& e, const VistaFiguras& v,
+                         const drawing::GeometriaCarta& r, Color trazo_circulos, int ancho_linea,
+                         Glifo glifo) {
     s.set_draw_width(1);
-    s.circle(r.cx, r.cy, r.radio, trazo_circulos);
-    s.circle(r.cx, r.cy, r.radio_centro, trazo_circulos);
+    s.circle(r.centro_x, r.centro_y, r.radio_carta, trazo_circulos);
+    s.circle(r.centro_x, r.centro_y, r.radio_centro, trazo_circulos);
     for (int t = 1; t <= 12; ++t) {
-        const double a = (270 - 30 * t) / r.gpr;
-        s.line(r.cx + 1.1 * r.radio * std::cos(a), r.cy + 1.1 * r.radio * std::sin(a),
-               r.cx + r.radio * std::cos(a), r.cy + r.radio * std::sin(a), trazo_circulos);
+        const auto fuera = drawing::punto_en(r, 270 - 30 * t, 1.1 * r.radio_carta);
+        const auto borde = drawing::punto_en(r, 270 - 30 * t, r.radio_carta);
+        s.line(fuera.x, fuera.y, borde.x, borde.y, trazo_circulos);
     }
     for (int p : e.puntos) glifo(p, r);
     auto linea = [&](int a, int b) {
         const double codigo = v.matriz ? (*v.matriz)(a, b) : 0;
-        const double ta = direccion(v, a, r.giro) / r.gpr, tb = direccion(v, b, r.giro) / r.gpr;
-        const double q = 0.95 * r.radio;
+        const double q = 0.95 * r.radio_carta;
+        const auto pa = drawing::punto_en(r, direccion(v, a, r.giro_carta), q);
+        const auto pb = drawing::punto_en(r, direccion(v, b, r.giro_carta), q);
         s.set_draw_width(ancho_linea);
-        s.line(r.cx + q * std::cos(ta), r.cy + q * std::sin(ta), r.cx + q * std::cos(tb), r.cy + q * std::sin(tb),
-               color_de_codigo(v, codigo));
+        s.line(pa.x, pa.y, pb.x, pb.y, color_de_codigo(v, codigo));
         s.set_draw_width(1);
     };
     const auto& p = e.puntos;
@@ -93,7 +92,7 @@ void dibuja_rueda_figura(Surface& s, const EntradaFigura& e, const VistaFiguras&
     s.set_draw_style(platform::DrawStyle::Solid);
     s.set_fill_style(platform::FillStyle::Solid);
     s.set_fill_color(v.color_trazo);
-    s.circle(r.cx, r.cy, r.radio_centro, v.color_negro);
+    s.circle(r.centro_x, r.centro_y, r.radio_centro, v.color_negro);
     s.set_fill_style(platform::FillStyle::Transparent);
 }
 
@@ -172,15 +171,15 @@ void dibuja_caja(Surface& caja, const EntradaFigura& e, int numero, const VistaF
     if (e.tipo == TipoFigura::Lineal) caja.move_to(0.01 * sw, 0.01 * sh);
     else caja.move_to(0, 0);
     caja.print(numero_texto(numero));
-    const Rueda r = fija_contexto(0.5 * sw, 0.42 * sh, 0.32 * sw, 0.39 * sw, v);
-    dibuja_rueda_figura(caja, e, v, r, caja.fore_color(), 1, [&](int p, const Rueda& rr) {
-        const double t = direccion(v, p, rr.giro) / rr.gpr;
-        double x = std::floor(rr.cx + rr.radio_planetas * std::cos(t));
-        double y = std::floor(rr.cy + rr.radio_planetas * std::sin(t));
-        double ang = 0, tx = 1.5;
-        drawing::dibuja_glifo(caja, drawing::Destino::imagen, x, y, ang, p + 31, tx, 1.5);
-        fija_contexto(rr.cx, rr.cy, rr.radio, rr.radio_planetas, v);
-    });
+    const drawing::GeometriaCarta r = fija_contexto(0.5 * sw, 0.42 * sh, 0.32 * sw, 0.39 * sw, v);
+    dibuja_rueda_figura(
+        caja, e, v, r, caja.fore_color(), 1, [&](int p, const drawing::GeometriaCarta& rr) {
+            const auto q = drawing::punto_en(rr, direccion(v, p, rr.giro_carta), rr.radio_planetas);
+            double x = std::floor(q.x), y = std::floor(q.y);
+            double ang = 0, tx = 1.5;
+            drawing::dibuja_glifo(caja, drawing::Destino::imagen, x, y, ang, p + 31, tx, 1.5);
+            fija_contexto(rr.centro_x, rr.centro_y, rr.radio_carta, rr.radio_planetas, v);
+        });
 }
 
 void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const VistaFiguras& v) {
@@ -221,14 +220,13 @@ void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const Vi
             s.move_to(cx - 0.98 * ancho / 2, cy + 0.9 * alto / 2);
         }
         s.print(text::to_upper(e.nombre_pagina));
-        const Rueda r = fija_contexto(cx, cy, 0.3 * ancho, 0.375 * ancho, v);
-        dibuja_rueda_figura(s, e, v, r, negro, 2, [&](int p, const Rueda& rr) {
-            const double t = direccion(v, p, rr.giro) / rr.gpr;
-            double x = std::trunc(rr.cx + rr.radio_planetas * std::cos(t));
-            double y = std::trunc(rr.cy + rr.radio_planetas * std::sin(t));
+        const drawing::GeometriaCarta r = fija_contexto(cx, cy, 0.3 * ancho, 0.375 * ancho, v);
+        dibuja_rueda_figura(s, e, v, r, negro, 2, [&](int p, const drawing::GeometriaCarta& rr) {
+            const auto q = drawing::punto_en(rr, direccion(v, p, rr.giro_carta), rr.radio_planetas);
+            double x = std::trunc(q.x), y = std::trunc(q.y);
             double ang = 0, tx = 0.9 * ctx.escala_x;
             drawing::pr_dibuja_glifo(x, y, ang, p + 31, tx, 0.9 * ctx.escala_y);
-            fija_contexto(rr.cx, rr.cy, rr.radio, rr.radio_planetas, v);
+            fija_contexto(rr.centro_x, rr.centro_y, rr.radio_carta, rr.radio_planetas, v);
         });
     }
 }

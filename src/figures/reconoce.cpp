@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "engine/angulos.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_textos.hpp"
 
@@ -32,8 +33,8 @@ std::string texto_celda(double v) {
 }
 
 double separacion(double a, double b) {
-    double d = std::fabs(a - b);
-    if (d > 180) d = 360 - d;
+    double d = 0;
+    engine::distancia_angular(a, b, d);
     return d;
 }
 

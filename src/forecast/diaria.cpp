@@ -64,9 +64,7 @@ double punto_horizonte(double ramc, double oblicuidad, double phi) {
                           (std::sin(theta) * std::cos(eps) + std::sin(eps) * std::tan(phi))) *
                 rad_a_grad;
     if (c1 < c10 && c10 - c1 < 180) c1 += 180;
-    if (c1 > 360) c1 -= 360;
-    if (c1 < 0) c1 += 360;
-    return c1;
+    return engine::cuspide_en_circulo(c1);
 }
 
 // First local hour desde + k/1000 (k = 0 .. pasos) whose horizon point lies

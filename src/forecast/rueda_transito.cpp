@@ -73,8 +73,6 @@ drawing::ParametrosRueda papel() {
     return p;
 }
 
-double angulo_de(const drawing::GeometriaCarta& g, double lon) { return 180 - lon - g.giro_carta; }
-
 } // namespace
 
 const drawing::ParametrosRueda rueda_transito_ventana = ventana();
@@ -123,14 +121,14 @@ void aspectos_tra(Surface& s, drawing::Destino d, const drawing::GeometriaCarta&
         }
         s.set_draw_width(1);
         s.set_draw_style(platform::DrawStyle::Solid);
-        const double at = angulo_de(g, f[4] / 10000) / g.grados_por_radian;
-        const double ar = angulo_de(g, f[5] / 10000) / g.grados_por_radian;
-        const double xt = g.centro_x + dentro * std::cos(at), yt = g.centro_y + dentro * std::sin(at);
-        const double xr = g.centro_x + dentro * std::cos(ar), yr = g.centro_y + dentro * std::sin(ar);
-        s.line(g.centro_x + ra * std::cos(at), g.centro_y + ra * std::sin(at), xt, yt, negro);
-        s.line(g.centro_x + ra * std::cos(ar), g.centro_y + ra * std::sin(ar), xr, yr, negro);
+        const double at = drawing::angulo_dibujo(g, f[4] / 10000);
+        const double ar = drawing::angulo_dibujo(g, f[5] / 10000);
+        const auto t = drawing::punto_en(g, at, dentro), r = drawing::punto_en(g, ar, dentro);
+        const auto t_borde = drawing::punto_en(g, at, ra), r_borde = drawing::punto_en(g, ar, ra);
+        s.line(t_borde.x, t_borde.y, t.x, t.y, negro);
+        s.line(r_borde.x, r_borde.y, r.x, r.y, negro);
         s.set_draw_style(platform::DrawStyle::DashDot);
-        s.line(xt, yt, xr, yr, color);
+        s.line(t.x, t.y, r.x, r.y, color);
     }
     s.set_draw_style(platform::DrawStyle::Solid);
     s.set_draw_width(1);

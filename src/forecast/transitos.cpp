@@ -1,5 +1,6 @@
 #include "forecast/transitos.hpp"
 
+#include "charts/espacio_casas.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/cuerpos.hpp"
@@ -18,12 +19,6 @@ namespace {
 
 double numero(const std::string& t, size_t desde, size_t n) {
     return t.size() > desde ? text::val(t.substr(desde, n)) : 0;
-}
-
-double en_circulo(double x) {
-    x = std::fmod(x, 360);
-    if (x < 0) x += 360;
-    return x >= 360 ? 0 : x;
 }
 
 } // namespace
@@ -122,9 +117,9 @@ agepoint::MomentoPe momento_de_registro(const std::string& fecha_carta, const st
 
 bool desplaza_radix(RadixTransito& r, double minutos) {
     if (!agepoint::desplaza_minutos(r.momento, minutos)) return false;
-    for (int i = 1; i <= 12; ++i) r.cuspides[i] = en_circulo(r.cuspides[i] + minutos / 4);
-    r.sol = en_circulo(r.sol + minutos / 1440);
-    r.luna = en_circulo(r.luna + minutos * 30 / 2880);
+    for (int i = 1; i <= 12; ++i) r.cuspides[i] = charts::en_circulo(r.cuspides[i] + minutos / 4);
+    r.sol = charts::en_circulo(r.sol + minutos / 1440);
+    r.luna = charts::en_circulo(r.luna + minutos * 30 / 2880);
     return true;
 }
 

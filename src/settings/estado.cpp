@@ -1,8 +1,5 @@
 #include "settings/estado.hpp"
 
-#include "engine/estado.hpp"
-#include "engine/sujeto.hpp"
-
 namespace vt::settings {
 
 EstadoAjustes& EstadoAjustes::operator=(const EstadoAjustes& o) {
@@ -24,12 +21,5 @@ AjustesOrbes& ajustes_orbes() { return ajustes(); }
 AjustesColores& ajustes_colores() { return ajustes(); }
 AjustesFuentes& ajustes_fuentes() { return ajustes(); }
 AjustesTextos& ajustes_textos() { return ajustes(); }
-
-void reinicia_estado() {
-    ajustes() = EstadoAjustes{};
-    platform::folders() = platform::Folders{};
-    engine::motor() = engine::EstadoMotor{};
-    engine::sujeto() = engine::SujetoCarta{};
-}
 
 } // namespace vt::settings

@@ -8,6 +8,7 @@
 //   estado_fuentes.hpp   fonts and glyph style
 //   estado_textos.hpp    language texts and body labels
 //   platform/folders.hpp the program's folders (platform::folders())
+//   reinicio.hpp         reinicia_estado(), every concern back to its start
 //
 // Not here: the house system and zodiac (`sistema_casas`, `zodiaco`,
 // `texto_zodiaco`) and `tipo_carta` live in vt::engine::motor(); the chart
@@ -41,10 +42,5 @@ struct EstadoAjustes : AjustesPerfil, AjustesOrbes, AjustesColores, AjustesFuent
 // The settings in force. ajustes_perfil(), ajustes_orbes() and the others
 // are views of this same object.
 EstadoAjustes& ajustes();
-
-// Every concern back to its state before the start routine ran, the
-// folders emptied and the engine's chart (motor(), sujeto()) cleared: what
-// each test begins from.
-void reinicia_estado();
 
 } // namespace vt::settings

@@ -11,8 +11,8 @@ PuntosCasa puntos_casa(const double* c) {
     PuntosCasa p;
     for (int i = 1; i <= 12; ++i) {
         const double siguiente = c[i == 12 ? 1 : i + 1];
-        double t = std::fabs(siguiente - c[i]);
-        if (t > 180) t = 360 - t;
+        double t = 0;
+        engine::distancia_angular(siguiente, c[i], t);
         p.tamanio[i] = t;
         p.inversion[i] = c[i] + 0.381966 * t;
         p.bajo[i] = c[i] + 0.618034 * t;
@@ -22,11 +22,7 @@ PuntosCasa puntos_casa(const double* c) {
     return p;
 }
 
-double antiscio(double longitud) {
-    double a = 180 - std::fabs(longitud);
-    if (a < 0) a += 360;
-    return a;
-}
+double antiscio(double longitud) { return engine::reduce_circulo(180 - std::fabs(longitud)); }
 
 const char* movimiento_medio(int fila) {
     static const char* const t[11] = {"",         "00\xBA" "59'08", "13\xBA" "58'00",

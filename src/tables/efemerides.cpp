@@ -2,6 +2,7 @@
 
 #include "app/listado.hpp"
 #include "app/registro.hpp"
+#include "engine/angulos.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/tiempo.hpp"
 #include "engine/estado.hpp"
@@ -29,8 +30,7 @@ struct Partes {
 Partes partes(double v) {
     Partes p;
     p.retro = v < 0 || std::signbit(v);
-    double l = std::fabs(v);
-    if (l >= 360) l = std::fmod(l, 360.0);
+    const double l = engine::reduce_circulo(std::fabs(v));
     const app::PartesSexagesimales x = app::partes_sexagesimales(l);
     int g = x.enteros;
     if (g >= 360) g -= 360;

@@ -1,5 +1,6 @@
 #include "tables/informe.hpp"
 
+#include "engine/angulos.hpp"
 #include "platform/text.hpp"
 
 #include <cmath>
@@ -80,14 +81,11 @@ PuntosInforme puntos_informe(TipoInforme t, const double* lon, const int* casa, 
 void valores_casas(PuntosInforme& p) {
     for (int i = 1; i <= 12; ++i) {
         const double c = p.cuspides[i];
-        double tam = std::fabs(p.cuspides[i == 12 ? 1 : i + 1] - c);
-        if (tam > 180) tam = 360 - tam;
+        double tam = 0;
+        engine::distancia_angular(p.cuspides[i == 12 ? 1 : i + 1], c, tam);
         p.tamanio_casa[i] = tam;
-        double inv = c + 0.381966 * tam, baj = c + 0.618034 * tam;
-        if (inv >= 360) inv -= 360;
-        if (baj >= 360) baj -= 360;
-        p.punto_inversion[i] = inv;
-        p.punto_bajo[i] = baj;
+        p.punto_inversion[i] = engine::reduce_circulo(c + 0.381966 * tam);
+        p.punto_bajo[i] = engine::reduce_circulo(c + 0.618034 * tam);
     }
 }
 

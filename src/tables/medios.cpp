@@ -1,5 +1,6 @@
 #include "tables/medios.hpp"
 
+#include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 
 #include <cmath>
@@ -41,8 +42,7 @@ TablasMedios calcula_medios(const double (&longitudes)[14]) {
             ++k;
             const double x = t.lon[a], y = t.lon[b];
             double m = (x + y) / 2;
-            double o = m - 180;
-            if (o < 0) o += 360;
+            double o = engine::reduce_circulo(m - 180);
             if (std::fabs(x - y) > 180) std::swap(m, o);
             t.medios_lon[k] = m;
             t.medios_lon[k + n_pares] = o;
@@ -66,8 +66,8 @@ TablasMedios calcula_medios(const double (&longitudes)[14]) {
         for (int j = 1; j <= n_pares; ++j) {
             const int a = t.medios_par[j] / 100, b = t.medios_par[j] % 100;
             if (a == i || b == i) continue;
-            double d = std::fabs(t.lon[i] - t.medios_lon[j]);
-            if (d > 180) d = 360 - d;
+            double d = 0;
+            engine::distancia_angular(t.lon[i], t.medios_lon[j], d);
             for (int x = 1; x <= 3; ++x) {
                 if (angulos[x] - orbes[i] <= d && d <= angulos[x] + orbes[i]) {
                     std::string g, mi;

@@ -6,7 +6,10 @@
 #include "agepoint/edad.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/reinicio.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,23 +25,25 @@ protected:
         char plantilla[] = "/tmp/vt-pe-XXXXXX";
         carpeta = std::string(mkdtemp(plantilla)) + "/";
         settings::reinicia_estado();
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
+        auto& colores = settings::ajustes_colores();
+        auto& fuentes = settings::ajustes_fuentes();
         a.n_aspectos = 15;
         const double angulos[16] = {0, 0, 30, 45, 60, 72, 90, 120, 135, 144, 150, 180, 0, 0, 0, 90};
         for (int r = 1; r <= 15; ++r) {
             a.tabla_aspectos[r][1] = angulos[r];
             a.tabla_aspectos[r][2] = r;
-            a.paleta_colores[r] = 1000 + r;
+            colores.paleta_colores[r] = 1000 + r;
         }
         a.tabla_aspectos[1][0] = 1;
         for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
-        a.color_fuego = 0x0000FF;
-        a.fuente_texto = "Letter Gothic";
-        a.fuente_simbolos = "Zodgly";
+        colores.color_fuego = 0x0000FF;
+        fuentes.fuente_texto = "Letter Gothic";
+        fuentes.fuente_simbolos = "Zodgly";
         for (double& p : puntos) p = 250;  // away from every window below
     }
     void TearDown() override { std::filesystem::remove_all(carpeta); }
-    void enciende(int fila) { settings::ajustes().tabla_aspectos[fila][0] = 1; }
+    void enciende(int fila) { settings::ajustes_orbes().tabla_aspectos[fila][0] = 1; }
 
     std::string carpeta;
     double puntos[61] = {};
@@ -66,7 +71,7 @@ TEST_F(AspectosPe, VentanaCruzando0AriesYFilasAnchas) {
         {6, 10.99, true},  {6, 11.01, false},  {6, 189.38, true}, {6, 189.36, false},
     };
     for (const auto& k : casos) {
-                for (int r = 1; r <= 15; ++r) settings::ajustes().tabla_aspectos[r][0] = r == k.fila;
+                for (int r = 1; r <= 15; ++r) settings::ajustes_orbes().tabla_aspectos[r][0] = r == k.fila;
         for (double& p : puntos) p = 250;
         puntos[2] = k.lon;
         const auto r = busca_aspectos_pe(puntos, 11, tablas_ajustes(), v);
@@ -76,17 +81,17 @@ TEST_F(AspectosPe, VentanaCruzando0AriesYFilasAnchas) {
 
 TEST_F(AspectosPe, SoloPuntosDibujadosYEncendidos) {
     enciende(6);
-    settings::ajustes().tabla_aspectos[1][0] = 0;
+    settings::ajustes_orbes().tabla_aspectos[1][0] = 0;
     puntos[4] = 10;       // square from 100
     puntos[12] = 190;     // a point the wheel does not show
     puntos[5] = 10;
-    settings::ajustes().tabla_cuerpos[5][0] = 0;  // switched off
+    settings::ajustes_orbes().tabla_cuerpos[5][0] = 0;  // switched off
     const auto h = busca_aspectos_pe(puntos, 11, tablas_ajustes(), {100, 99, 101});
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0].cuerpo, 4);
     EXPECT_EQ(busca_aspectos_pe(puntos, 12, tablas_ajustes(), {100, 99, 101}).size(), 2u);
-    settings::ajustes().tabla_aspectos[6][0] = 0;
-    settings::ajustes().tabla_aspectos[15][0] = 0;
+    settings::ajustes_orbes().tabla_aspectos[6][0] = 0;
+    settings::ajustes_orbes().tabla_aspectos[15][0] = 0;
     EXPECT_TRUE(busca_aspectos_pe(puntos, 11, tablas_ajustes(), {100, 99, 101}).empty());
 }
 

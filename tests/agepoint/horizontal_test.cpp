@@ -6,6 +6,7 @@
 
 #include "agepoint/horizontal.hpp"
 #include "drawing/lista_dibujo.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <cmath>
 
@@ -134,7 +135,7 @@ TEST_F(Horizontal, TimeAxisOfOneAndOfThirtyYears) {
 TEST_F(Horizontal, LowAndInvertPointsDrawAGroupOfLinesInShortPeriods) {
     // Born 1 July 2019: the Low Point of house 1 (day 1354) falls in 2023.
     const GraficaPe g = construye_horizontal(entrada(2023, 2023, {1, 7, 2019}), fila_radix_ventana, marcas);
-    const long fuego = settings::ajustes().color_fuego;
+    const long fuego = settings::ajustes_colores().color_fuego;
     int bajos = 0;
     for (const auto& p : de(g, T::linea))
         if (p.color == fuego && p.y1 == g.y_base && p.y2 < g.y_cero) ++bajos;
@@ -149,7 +150,7 @@ TEST_F(Horizontal, LowAndInvertPointsDrawAGroupOfLinesInShortPeriods) {
 }
 
 TEST_F(Horizontal, BirthOnTheFirstDayOrInsideThePeriod) {
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_colores();
     // On 1 January of the first year: neither start number nor birth line.
     GraficaPe g = construye_horizontal(entrada(1990, 1990, {1, 1, 1990}), fila_radix_ventana, marcas);
     EXPECT_EQ(g.casa_inicio, 1);

@@ -4,7 +4,10 @@
 
 #include "agepoint/marcas_pe.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/reinicio.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,12 +24,13 @@ protected:
         char plantilla[] = "/tmp/vt-marcas-XXXXXX";
         carpeta = std::string(mkdtemp(plantilla)) + "/";
         settings::reinicia_estado();
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_colores();
+        auto& fuentes = settings::ajustes_fuentes();
         a.color_agua = 0xFF0000;
         a.color_fuego = 0x0000FF;
         a.color_tierra = 0x00FF00;
-        a.fuente_texto = "Letter Gothic";
-        a.fuente_simbolos = "Zodgly";
+        fuentes.fuente_texto = "Letter Gothic";
+        fuentes.fuente_simbolos = "Zodgly";
         for (int h = 1; h <= 12; ++h) cusp[h] = 30.0 * (h - 1);
         g.centro_x = 320;
         g.centro_y = 240;
@@ -118,8 +122,8 @@ TEST_F(MarcasPe, EnPapelLasDistanciasEnUnidadesYLaRuedaDelNodal) {
     d.edad_dias = 1000;
     d.eje = true;
     d.aspectos = true;
-    settings::ajustes().n_aspectos = 1;
-    settings::ajustes().tabla_aspectos[1][0] = 1;
+    settings::ajustes_orbes().n_aspectos = 1;
+    settings::ajustes_orbes().tabla_aspectos[1][0] = 1;
     puntos[1] = 1;  // no hit: an empty salida-e.d
     platform::RecordingSurface s(1800, 1200), pagina(1800, 1200);
     s.set_scale(0, 0, 18000, 12000);

@@ -3,7 +3,8 @@
 
 #include "agepoint/rectificacion.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/reinicio.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -64,7 +65,7 @@ TEST(Rectificacion, LineaDeLaListaYNumero) {
 
 TEST(Rectificacion, MarcaDelEventoYVentanaDeOrbe) {
     settings::reinicia_estado();
-    settings::ajustes().color_tierra = 0x00FF00;
+    settings::ajustes_colores().color_tierra = 0x00FF00;
     double c[13];
     for (int h = 1; h <= 12; ++h) c[h] = 30.0 * (h - 1);
     drawing::GeometriaCarta g;

@@ -4,6 +4,8 @@
 #include "drawing/carta_comun.hpp"
 
 #include "agepoint/rueda_pe.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -29,7 +31,7 @@ protected:
         int n = 0;
         for (const auto& p : s.of_kind(K::Ellipse))
             if (std::fabs(p.x1 - g.centro_x) < 1e-3 && std::fabs(p.y1 - g.centro_y) < 1e-3 &&
-                (!solo_negros || p.pen.color == platform::Color(settings::ajustes().color_negro)))
+                (!solo_negros || p.pen.color == platform::Color(settings::ajustes_colores().color_negro)))
                 ++n;
         return n;
     }
@@ -46,7 +48,7 @@ TEST_F(RuedaPe, WindowAndPageRowsDrawTheWholeSkeletonWithoutHouseNumbers) {
         SCOPED_TRACE(c.ancho);
         platform::RecordingSurface s(c.ancho, c.alto);
         const auto g = drawing::geometria_rueda(*c.fila, c.ancho, c.alto, drawing::carta().cuspides[1]);
-        drawing::DatosRueda d = drawing::datos_carta(19, settings::ajustes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(19, settings::ajustes_orbes().tabla_cuerpos);
         drawing::dibuja_rueda(s, c.destino, g, *c.fila, d);
         EXPECT_GE(circulos(s, g, false), 2);
         if (c.fila == &rueda_pe_papel) {
@@ -78,7 +80,7 @@ TEST_F(RuedaPe, HouseAndNodalRowsDrawTheirSkeletonOnTheGivenSurface) {
         SCOPED_TRACE(c.ancho + (c.fila == &rueda_pe_nodal_ventana || c.fila == &rueda_pe_nodal_papel));
         platform::RecordingSurface s(c.ancho, c.alto);
         const auto g = drawing::geometria_rueda(*c.fila, c.ancho, c.alto, drawing::carta().cuspides[1]);
-        drawing::DatosRueda d = drawing::datos_carta(19, settings::ajustes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(19, settings::ajustes_orbes().tabla_cuerpos);
         drawing::dibuja_rueda(s, c.destino, g, *c.fila, d);
         EXPECT_GE(circulos(s, g, false), 2);
         EXPECT_FALSE(s.of_kind(K::Line).empty());

@@ -8,6 +8,7 @@
 #include "data/cache_carta.hpp"
 #include "entorno.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_fuentes.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,8 +74,8 @@ TEST_F(CalculoGrabado, ListingRecordsAndCacheAreWhatTheyWere) {
         s.lon_cli = c.lon;
         platform::RecordingSurface superficie(300, 800);
         listado() = Listado{&superficie, 300};
-        settings::ajustes().fuente_texto = "Texto";
-        settings::ajustes().fuente_simbolos = "Simbolos";
+        settings::ajustes_fuentes().fuente_texto = "Texto";
+        settings::ajustes_fuentes().fuente_simbolos = "Simbolos";
         natal();
         todo << "== " << c.nombre << " " << sistema << " " << zodiaco << "\n";
         todo << legible(superficie.describe_all()) << "\n";

@@ -6,7 +6,10 @@
 #include "engine/cuerpos.hpp"
 #include "engine/tiempo.hpp"
 #include "entorno.hpp"
+#include "platform/folders.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -17,7 +20,7 @@ namespace {
 using Calculo = Entorno;
 
 std::string registro(const std::string& archivo) {
-    auto l = text::read_lines(settings::ajustes().ruta_temp + archivo);
+    auto l = text::read_lines(platform::folders().ruta_temp + archivo);
     return l.empty() ? std::string() : l.front();
 }
 
@@ -222,9 +225,9 @@ TEST(TextoPosicion, CutsEveryPartAndMarksRetrograde) {
 TEST_F(Calculo, ListingLinesOfACuspAndABody) {
     platform::RecordingSurface s(300, 800);
     listado() = Listado{&s, 300};
-    settings::ajustes().fuente_texto = "Texto";
-    settings::ajustes().fuente_simbolos = "Simbolos";
-    settings::ajustes().codigos_cuerpos[3][1] = "Me";
+    settings::ajustes_fuentes().fuente_texto = "Texto";
+    settings::ajustes_fuentes().fuente_simbolos = "Simbolos";
+    settings::ajustes_orbes().codigos_cuerpos[3][1] = "Me";
     double cuspides[13];
     for (int i = 1; i <= 12; ++i) cuspides[i] = 30.0 * (i - 1);
     std::string etiqueta = " 10";

@@ -16,8 +16,9 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/ganchos.hpp"
+#include "settings/reinicio.hpp"
 
 namespace vt::app::prueba {
 
@@ -32,20 +33,21 @@ protected:
         app() = EstadoApp{};
         listado() = Listado{};
         marcas() = MarcasMenu{};
-        auto& a = settings::ajustes();
+        auto& a = platform::folders();
+        auto& orbes = settings::ajustes_orbes();
         a.ruta_programa = a.ruta_datos = raiz;
         a.ruta_temp = raiz + "temp/";
         std::filesystem::create_directories(a.ruta_temp);
         platform::folders() = platform::Folders{raiz, raiz, raiz + "cl_bases/", a.ruta_temp};
-        a.n_cuerpos = 19;
+        orbes.n_cuerpos = 19;
         for (int i = 1; i <= 19; ++i) {
-            a.tabla_cuerpos[i][0] = 1;
-            a.tabla_cuerpos[i][1] = i;
+            orbes.tabla_cuerpos[i][0] = 1;
+            orbes.tabla_cuerpos[i][1] = i;
         }
     }
     void TearDown() override { std::filesystem::remove_all(raiz); }
 
-    std::string temp(const std::string& nombre) { return settings::ajustes().ruta_temp + nombre; }
+    std::string temp(const std::string& nombre) { return platform::folders().ruta_temp + nombre; }
     std::string lee_temp(const std::string& nombre) { return text::read_file(temp(nombre)); }
     bool existe(const std::string& ruta) { return std::filesystem::exists(ruta); }
 

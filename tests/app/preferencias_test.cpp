@@ -1,6 +1,9 @@
 #include "app/preferencias.hpp"
 
 #include "entorno.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::app::prueba {
 
@@ -8,11 +11,11 @@ using Preferencias = Entorno;
 
 TEST_F(Preferencias, GoodWillTogglesTheOrbFactor) {
     op_Click(0);
-    EXPECT_DOUBLE_EQ(1.1, settings::ajustes().factor_orbe);
+    EXPECT_DOUBLE_EQ(1.1, settings::ajustes_orbes().factor_orbe);
     op_Click(5);  // opening a submenu only repeats the factor
-    EXPECT_DOUBLE_EQ(1.1, settings::ajustes().factor_orbe);
+    EXPECT_DOUBLE_EQ(1.1, settings::ajustes_orbes().factor_orbe);
     op_Click(0);
-    EXPECT_DOUBLE_EQ(1, settings::ajustes().factor_orbe);
+    EXPECT_DOUBLE_EQ(1, settings::ajustes_orbes().factor_orbe);
 }
 
 TEST_F(Preferencias, ZodiacEntriesExcludeEachOther) {
@@ -39,7 +42,7 @@ TEST_F(Preferencias, HouseSystemEntryAlwaysEndsChecked) {
 TEST_F(Preferencias, ActivationMarksFollowTheSettings) {
     engine::motor().texto_zodiaco = "DRACONIC ";
     engine::motor().sistema_casas = "OTHER";
-    settings::ajustes().estilo_glifos = "hub";
+    settings::ajustes_fuentes().estilo_glifos = "hub";
     marcas_activacion();
     EXPECT_TRUE(marcas().zodiaco[2]);
     for (bool c : marcas().casas) EXPECT_FALSE(c);
@@ -50,7 +53,7 @@ TEST_F(Preferencias, GlyphStyleReloadsTheMaps) {
     int cargas = 0;
     tsim_Click(1, [&] {
         ++cargas;
-        EXPECT_EQ("hub", settings::ajustes().estilo_glifos);
+        EXPECT_EQ("hub", settings::ajustes_fuentes().estilo_glifos);
     });
     EXPECT_EQ(1, cargas);
     EXPECT_TRUE(marcas().glifos[1]);
@@ -59,7 +62,7 @@ TEST_F(Preferencias, GlyphStyleReloadsTheMaps) {
 
 TEST_F(Preferencias, CounsellorToggleAndWindowHeight) {
     muestra_consejero_Click();
-    EXPECT_EQ("S", settings::ajustes().muestra_consejero);
+    EXPECT_EQ("S", settings::ajustes_perfil().muestra_consejero);
     EXPECT_TRUE(marcas().consejero);
     EXPECT_DOUBLE_EQ(1030, alto_ventana_de(1000, 800));
     EXPECT_DOUBLE_EQ(1022, alto_ventana_de(1000, 801));

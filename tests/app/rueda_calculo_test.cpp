@@ -5,6 +5,8 @@
 #include "drawing/contexto.hpp"
 #include "entorno.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -22,10 +24,10 @@ TEST_F(Rueda, AxesLabelsFollowTheChart) {
     cliente();
     natal();
     ASSERT_TRUE(copia_radix());
-    settings::ajustes().razon_aspectos = 0.615;
-    settings::ajustes().razon_planetas = 0.655;
-    settings::ajustes().razon_signos = 0.83;
-    settings::ajustes().color_fuego = platform::rgb(255, 0, 0);
+    settings::ajustes_perfil().razon_aspectos = 0.615;
+    settings::ajustes_perfil().razon_planetas = 0.655;
+    settings::ajustes_perfil().razon_signos = 0.83;
+    settings::ajustes_colores().color_fuego = platform::rgb(255, 0, 0);
     platform::RecordingSurface s(480, 480);
     ASSERT_TRUE(grafica_W(s));
     const double cx = 240, cy = 480 / 2.05;

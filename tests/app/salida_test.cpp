@@ -2,6 +2,8 @@
 
 #include "app/preferencias.hpp"
 #include "entorno.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/perfil.hpp"
 
 namespace vt::app::prueba {
@@ -12,7 +14,7 @@ class Salida : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        settings::ajustes().archivo_perfil = "Mine.ts";
+        settings::ajustes_perfil().archivo_perfil = "Mine.ts";
         for (const char* f : {"datos.tmp", "datosn.tmp", "salida.d", "SALIDA2.D", "TEMP.MDB", "tmp_1.bmp",
                               "tmp_x.bmp", "notes.txt"})
             text::write_file(temp(f), "x");
@@ -41,10 +43,10 @@ TEST_F(Salida, WritesTheSettingsAndDeletesOnlyWorkingFiles) {
 
     // The next start reads the settings back.
     engine::motor().sistema_casas = "KOCH";
-    settings::ajustes().factor_orbe = 1;
+    settings::ajustes_orbes().factor_orbe = 1;
     ASSERT_TRUE(settings::lee_perfil(settings::perfil_de_config()));
     EXPECT_EQ("PLACIDUS", engine::motor().sistema_casas);
-    EXPECT_DOUBLE_EQ(1.1, settings::ajustes().factor_orbe);
+    EXPECT_DOUBLE_EQ(1.1, settings::ajustes_orbes().factor_orbe);
 }
 
 TEST_F(Salida, AnUnwritableProfileIsReportedAndCanBeRetried) {

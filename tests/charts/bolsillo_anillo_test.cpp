@@ -1,6 +1,7 @@
 #include "charts/entorno.hpp"
 
 #include "drawing/anillo_planetas.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::charts {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(AnilloBolsillo, CollisionsStopAfterTwoHundredTries) {
     EXPECT_DOUBLE_EQ(radio(2), 25);
     EXPECT_DOUBLE_EQ(lon(2), 50);
     // An earlier point that is off is no neighbour.
-    settings::ajustes().tabla_cuerpos[1][0] = 0;
+    settings::ajustes_orbes().tabla_cuerpos[1][0] = 0;
     EXPECT_EQ(coloca(2, 50, 20, 40, 25), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "drawing/anillo_anios.hpp"
 #include "drawing/rueda_geometria.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <cmath>
 
@@ -52,7 +53,7 @@ TEST_F(AniosBolsillo, HouseTwelveAcrossAriesGetsTicksEveryFiveDegrees) {
     const double esperadas[5] = {355, 0, 5, 10, 15};
     for (int k = 0; k < 5; ++k) EXPECT_NEAR(longitud(lineas[55 + k]), esperadas[k], 1e-3) << k;
     EXPECT_NEAR(std::hypot(lineas[0].x1 - 500, lineas[0].y1 - 350), 204, 1e-9);
-    EXPECT_EQ(lineas[0].pen.color, platform::Color(settings::ajustes().color_fuego));
+    EXPECT_EQ(lineas[0].pen.color, platform::Color(settings::ajustes_colores().color_fuego));
     const auto t = textos(ventana);
     ASSERT_EQ(t.size(), 12u);
     EXPECT_EQ(t[0], "00");

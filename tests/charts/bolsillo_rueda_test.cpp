@@ -2,6 +2,7 @@
 
 #include "charts/bolsillo_rueda.hpp"
 #include "drawing/aspectos.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
 TEST_F(RuedaBolsillo, GraduationPutsThreeHundredSixtyTicksOnEachCircleSwitchedOn) {
     grafica_rp();
     const size_t sin = ventana.of_kind(Primitive::Kind::Line).size();
-    auto& op = settings::ajustes().opciones_dibujo;
+    auto& op = settings::ajustes_perfil().opciones_dibujo;
     op[3] = op[5] = 1;
     op[4] = 2;  // anything but 1 is off
     ventana.log.clear();

@@ -2,6 +2,10 @@
 
 #include "charts/bolsillo_cabecera.hpp"
 #include "charts/bolsillo_tablas.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::charts {
 namespace {
@@ -29,13 +33,15 @@ class TablasBolsillo : public prueba::EntornoVentana {
 protected:
     void SetUp() override {
         EntornoVentana::SetUp();
-        auto& a = settings::ajustes();
-        a.texto_con_simbolos = "N";
+        auto& a = settings::ajustes_orbes();
+        auto& perfil = settings::ajustes_perfil();
+        auto& a_textos = settings::ajustes_textos();
+        perfil.texto_con_simbolos = "N";
         for (int b = 1; b <= 19; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);
         a.codigos_cuerpos[16][1] = "AC";
         a.codigos_cuerpos[15][1] = "MC";
-        a.textos[70] = "POSITIONS";
-        a.textos[208] = "HOUSES";
+        a_textos.textos[70] = "POSITIONS";
+        a_textos.textos[208] = "HOUSES";
         prueba::Registro r;
         r.cuerpos[0].marca = '-';
         carga(r);
@@ -50,7 +56,7 @@ protected:
 };
 
 TEST_F(TablasBolsillo, NoBodySwitchedOnLeavesTheAxesOnRowsOneAndTwo) {
-    for (int b = 1; b <= 19; ++b) settings::ajustes().tabla_cuerpos[b][0] = 0;
+    for (int b = 1; b <= 19; ++b) settings::ajustes_orbes().tabla_cuerpos[b][0] = 0;
     e_posiciones();
     const double H = 700, u = H / 60, y0 = 0.28 * H;
     const Primitive* ac = primero(ventana, "AC  ");
@@ -88,7 +94,7 @@ TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
     EXPECT_EQ(p[0].text, "A NAME LONGER THAN TWENTY-S");
     EXPECT_DOUBLE_EQ(p[0].x1, 0.02 * 12000);
     EXPECT_DOUBLE_EQ(p[0].y1, 0.71 * 12000);
-    EXPECT_EQ(p[0].pen.color, platform::Color(settings::ajustes().color_agua));
+    EXPECT_EQ(p[0].pen.color, platform::Color(settings::ajustes_colores().color_agua));
     const auto cajas = lienzo.of_kind(Primitive::Kind::Box);
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_DOUBLE_EQ(cajas[0].x2, 0.67 * 18000);

@@ -5,7 +5,10 @@
 #include "charts/casas_paneles.hpp"
 #include "charts/espacio_casas.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/reinicio.hpp"
 
 #include <algorithm>
 
@@ -19,10 +22,12 @@ namespace {
 class PanelesCasas : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_orbes();
+        auto& fuentes = vt::settings::ajustes_fuentes();
+        auto& perfil = vt::settings::ajustes_perfil();
         vt::settings::reinicia_estado();
-        a.fuente_texto = "Letter Gothic";
-        a.texto_con_simbolos = "N";
+        fuentes.fuente_texto = "Letter Gothic";
+        perfil.texto_con_simbolos = "N";
         for (int i = 1; i <= 11; ++i) {
             a.tabla_cuerpos[i][0] = 1;
             a.codigos_cuerpos[i][1] = "P" + std::to_string(i);
@@ -66,7 +71,7 @@ TEST_F(PanelesCasas, ZoneTextsAreTheSameInEveryHouse) {
 
 TEST_F(PanelesCasas, PositionsRowsHousesAndSwitchedOffPoints) {
     RecordingSurface p, k;
-    vt::settings::ajustes().tabla_cuerpos[2][0] = 0;
+    vt::settings::ajustes_orbes().tabla_cuerpos[2][0] = 0;
     posiciones_cas(p, k, d, 1);
     const auto t = textos(p);
     ASSERT_FALSE(t.empty());

@@ -9,6 +9,9 @@
 #include "drawing/aspectos_busqueda.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -89,7 +92,7 @@ class Lateral : public prueba::EntornoVentana {
 protected:
     void SetUp() override {
         EntornoVentana::SetUp();
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_colores();
         a.color_fuego = 0x0000FF;
         a.color_negro = 0;
         auto& c = vt::drawing::carta();
@@ -103,7 +106,7 @@ protected:
         const vt::drawing::ParametrosRueda& f = rueda_lateral(en_papel, fuera);
         const GeometriaCarta g =
             coloca_rueda(f, 0.251, s.scale_width(), s.scale_height(), vt::drawing::carta().cuspides[1]);
-        vt::drawing::DatosRueda d = vt::drawing::datos_carta(19, vt::settings::ajustes().tabla_cuerpos);
+        vt::drawing::DatosRueda d = vt::drawing::datos_carta(19, vt::settings::ajustes_orbes().tabla_cuerpos);
         d.zonas = d.varias_ruedas = true;
         vt::drawing::dibuja_rueda(s, en_papel ? vt::drawing::destino_papel() : vt::drawing::Destino::ventana, g, f, d);
         return g;
@@ -124,7 +127,7 @@ protected:
 // With every drawing option off a wheel keeps its centre circle, sign limits
 // and glyphs, cusp lines and labels, zones, aspects and points.
 TEST_F(Lateral, EveryOptionOff) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_perfil();
     for (int i = 0; i <= 6; ++i) a.opciones_dibujo[i] = 0;
     for (bool en_papel : {false, true}) {
         SCOPED_TRACE(en_papel);
@@ -161,7 +164,7 @@ TEST_F(Lateral, EveryOptionOff) {
 // 2 escala_x inside it on paper; the glyphs stand further out for the
 // composite and harmonic comparisons.
 TEST_F(Lateral, TicksAndGlyphRing) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_perfil();
     for (int i = 0; i <= 6; ++i) a.opciones_dibujo[i] = 1;
     const GeometriaCarta g = dibuja(pantalla, false);
     EXPECT_EQ(radiales(pantalla, g, g.radio_signos, g.radio_signos + 4), 36u);
@@ -214,7 +217,7 @@ TEST_F(Lateral, PageHeadings) {
     EXPECT_DOUBLE_EQ(texto("Orb =  2  Degrees")->y1, 3750);
 
     papel.log.clear();
-    vt::settings::ajustes().factor_orbe = 1.1;
+    vt::settings::ajustes_orbes().factor_orbe = 1.1;
     const double lx = 18000.0 / 2560;
     pr_titulo_lateral(papel, titulo_lateral_comparar, "FIRST\rdate", "SECOND\rdate", lx, ey);
     ASSERT_TRUE(texto("Lateral Charts"));
@@ -225,7 +228,7 @@ TEST_F(Lateral, PageHeadings) {
     ASSERT_TRUE(texto("Good Will Aspects"));
     EXPECT_DOUBLE_EQ(texto("Good Will Aspects")->y1, 60 * ey);
     papel.log.clear();
-    vt::settings::ajustes().factor_orbe = 1;
+    vt::settings::ajustes_orbes().factor_orbe = 1;
     pr_titulo_lateral(papel, titulo_lateral_cn, "FIRST", "INNER COMPOSITE", lx, ey);
     EXPECT_FALSE(texto("Good Will Aspects"));
     ASSERT_TRUE(texto("INNER COMPOSITE"));

@@ -3,6 +3,7 @@
 #include "charts/draconica.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ TEST(MarcoDraconica, CentreAndRadiusOfTheWindow) {
 }
 
 TEST_F(Draconica, PageHeadingWithGoodWill) {
-    settings::ajustes().factor_orbe = 1.1;
+    settings::ajustes_orbes().factor_orbe = 1.1;
     drawing::GeometriaCarta papel;
     papel.unidad = 25;
     pr_titulo_draconica(papel);

@@ -9,6 +9,8 @@
 #include "data/peticion.hpp"
 #include "app/estado.hpp"
 #include "drawing/carta_carga.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 #include <string>
@@ -29,7 +31,8 @@ protected:
         bolsillo() = EstadoBolsillo{};
         bolsillo().n_puntos = 19;
         drawing::contexto().superficie = &ventana;
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
+        auto& perfil = settings::ajustes_perfil();
         for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
         for (int k = 1; k <= 15; ++k) a.tabla_aspectos[k][0] = 1;
         const double angulos[16] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
@@ -40,7 +43,7 @@ protected:
             for (int b = 1; b <= 19; ++b) a.tabla_orbes[b][k] = 3;
         }
         a.factor_orbe = 1;
-        a.asp_transpersonales = a.asp_nodo_lunar = "S";
+        perfil.asp_transpersonales = perfil.asp_nodo_lunar = "S";
     }
 
     // Writes the record as datos.tmp (and datosn.tmp) and loads it.

@@ -9,6 +9,10 @@
 #include "drawing/aspectos_comun.hpp"
 #include "drawing/aspectos_trazo.hpp"
 #include "drawing/glifos.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +31,9 @@ class BusquedaFamilia : public prueba::EntornoVentana {
 protected:
     void SetUp() override {
         EntornoVentana::SetUp();
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
+        auto& colores = settings::ajustes_colores();
+        auto& perfil = settings::ajustes_perfil();
         for (int k = 1; k <= 15; ++k) {
             a.tabla_aspectos[k][0] = 0;
             a.tabla_aspectos[k][2] = k;
@@ -36,11 +42,11 @@ protected:
             a.tabla_cuerpos[b][0] = 0;
             for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 0;
         }
-        for (int c = 1; c <= 16; ++c) a.paleta_colores[c] = 1000 + c;
-        a.ancho_fuerte = 5;
-        a.ancho_debil = 1.3;
-        a.divisiones_trazo = 50;
-        a.paso_trazo = 1.6;
+        for (int c = 1; c <= 16; ++c) colores.paleta_colores[c] = 1000 + c;
+        colores.ancho_fuerte = 5;
+        colores.ancho_debil = 1.3;
+        perfil.divisiones_trazo = 50;
+        perfil.paso_trazo = 1.6;
         drawing::aspectos().modo_huber = "S";
         drawing::prueba::rueda_en(ventana, 500, 350, 300);
         auto& c = drawing::contexto();
@@ -52,12 +58,12 @@ protected:
 
     // Point b switched on at `lon` with the orb `orbe` in every column.
     void punto(int b, double lon, double orbe) {
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
         a.tabla_cuerpos[b][0] = 1;
         for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = orbe;
         lon_[b] = lon;
     }
-    void aspecto(int fila) { settings::ajustes().tabla_aspectos[fila][0] = 1; }
+    void aspecto(int fila) { settings::ajustes_orbes().tabla_aspectos[fila][0] = 1; }
 
     std::vector<drawing::AspectoLista> lista() const { return drawing::lee_lista(carpeta + "salida.d"); }
     std::vector<drawing::AspectoPar> pares() const { return drawing::lee_pares(carpeta + "salid.d"); }
@@ -93,7 +99,7 @@ TEST_F(BusquedaFamilia, ListsOnlyThePairsOfTheSunMoonAndSaturnAndNoPointWithoutA
     punto(4, 190, 3);  // Mercury square Venus: neither is a family body
     punto(7, 280, 3);  // Saturn square Venus and square the Sun
     punto(5, 101, 3);  // Mars: conjunct Mercury, square the Sun, but no conjunction orb
-    settings::ajustes().tabla_orbes[5][1] = 0;
+    settings::ajustes_orbes().tabla_orbes[5][1] = 0;
 
     aspectos_familia("", lon_);
     // Every switched-on pair for every aspect, then the latitude candidates.
@@ -155,7 +161,7 @@ TEST_F(BusquedaFamilia, GoodWillOnlyAtOnePointOneAndDrawnDashDot) {
     aspectos_familia("", lon_);
     EXPECT_TRUE(lista().empty());
 
-    settings::ajustes().factor_orbe = 1.1;
+    settings::ajustes_orbes().factor_orbe = 1.1;
     ventana.log.clear();
     aspectos_familia("", lon_);
     const auto l = lista();
@@ -216,7 +222,7 @@ TEST_F(BusquedaFamilia, SwitchedOffGroupsStayListedButAreNotDrawn) {
     aspecto(15);       // the Sun opposite the node
     for (const char* n : {"S", "N"}) {
         SCOPED_TRACE(n);
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_perfil();
         a.asp_transpersonales = a.asp_nodo_lunar = n;
         ventana.log.clear();
         aspectos_familia("", lon_);
@@ -230,7 +236,7 @@ TEST_F(BusquedaFamilia, OneOrbConjunctionIsAWedgeAndABandWhenTheOtherPointIsTheN
     const auto& c = drawing::contexto();
     for (int b : {3, 11}) {
         SCOPED_TRACE(b);
-        settings::ajustes().tabla_cuerpos[3][0] = settings::ajustes().tabla_cuerpos[11][0] = 0;
+        settings::ajustes_orbes().tabla_cuerpos[3][0] = settings::ajustes_orbes().tabla_cuerpos[11][0] = 0;
         punto(1, 20, 5);
         punto(b, 23, 2);
         ventana.log.clear();
@@ -254,14 +260,14 @@ TEST_F(BusquedaFamilia, PrintAndPreviewWriteWhatTheWindowWrote) {
     for (int k : {1, 5, 8, 10, 12, 15}) aspecto(k);
     const double lon[] = {0, 12.5, 131, 77, 200.2, 10.1, 315, 253, 101, 182, 349, 70.4};
     for (int b = 1; b <= 11; ++b) punto(b, lon[b], 4 + b % 3);
-    settings::ajustes().tabla_orbes[4][1] = 0;
+    settings::ajustes_orbes().tabla_orbes[4][1] = 0;
     auto& lv = drawing::aspectos().carta_lat_vel;
     for (int b = 1; b <= 11; ++b) {
         lv[b][1] = 0.7 * b - 4;
         lv[b][2] = b % 2 ? 0.9 : -0.3;
         lv[b][3] = 0.01 * b;
     }
-    settings::ajustes().factor_orbe = 1.1;
+    settings::ajustes_orbes().factor_orbe = 1.1;
     aspectos_familia("", lon_);
     const std::string par = bytes_de(carpeta + "salid.d"), lis = bytes_de(carpeta + "salida.d");
     ASSERT_FALSE(lista().empty());
@@ -344,7 +350,7 @@ protected:
         EntornoVentana::SetUp();
         drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
         drawing::aspectos().modo_huber = "S";
-        for (int i = 0; i <= 6; ++i) settings::ajustes().opciones_dibujo[i] = 1;
+        for (int i = 0; i <= 6; ++i) settings::ajustes_perfil().opciones_dibujo[i] = 1;
     }
     void TearDown() override {
         drawing::glifos() = drawing::MapasGlifos{};

@@ -8,6 +8,9 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -23,8 +26,9 @@ class RuedaMultiple : public prueba::EntornoVentana {
 protected:
     void SetUp() override {
         EntornoVentana::SetUp();
-        auto& a = settings::ajustes();
-        for (int i = 0; i <= 6; ++i) a.opciones_dibujo[i] = 1;
+        auto& a = settings::ajustes_colores();
+        auto& perfil = settings::ajustes_perfil();
+        for (int i = 0; i <= 6; ++i) perfil.opciones_dibujo[i] = 1;
         a.color_fuego = 0x0000FF;
         a.color_negro = 0;
         drawing::aspectos().modo_huber = "S";
@@ -138,7 +142,9 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         for (const auto& e : s.of_kind(K::Ellipse))
             if (e.full && e.x1 == g.centro_x && e.y1 == g.centro_y) {
                 radios.push_back(e.r);
-                if (f.papel && radios.size() <= 4) EXPECT_EQ(e.pen.color, 0);
+                if (f.papel && radios.size() <= 4) {
+                    EXPECT_EQ(e.pen.color, 0);
+                }
             }
         ASSERT_GE(radios.size(), 4u);
         const std::vector<double> orden = f.papel
@@ -149,8 +155,9 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         EXPECT_EQ(radiales(s, g, g.radio_signos, R).size(), 12u);  // sign divisions
         const auto signos = s.of_kind(K::TextPixels);
         ASSERT_EQ(signos.size(), 12u);
-        if (f.tipo != TipoRueda::casas)
+        if (f.tipo != TipoRueda::casas) {
             for (const auto& x : signos) EXPECT_EQ(x.device_font.height, alto_signo(f.signo * g.escala_x, f.papel));
+        }
 
         // 360 ticks on each of the three rings, the ten-degree ones as given.
         const auto n = [&](double r, double a, double b) { return radiales(s, g, r + a * u, r + b * u).size(); };
@@ -212,7 +219,7 @@ TEST_F(RuedaMultiple, HouseWheelGlyphsFollowTheirSignsSpan) {
         s.log.clear();
         const auto& p = rueda_multiple(c.fila, c.papel);
         const GeometriaCarta g = coloca_rueda(p, 0.5, s.scale_width(), s.scale_height(), 0);
-        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
         d.inicio_signos = inicio;
         drawing::dibuja_rueda(s, c.papel ? drawing::destino_papel() : drawing::Destino::ventana, g, p, d);
         const auto signos = s.of_kind(K::TextPixels);
@@ -274,7 +281,9 @@ TEST_F(RuedaMultiple, SideWheelsOfTheClicksWindows) {
         for (size_t i = 0; i < s.log.size(); ++i)
             if (s.log[i].kind == K::Ellipse && s.log[i].r == g.radio_centro) centro = i, ++circulos;
         ASSERT_EQ(circulos, 2u);
-        if (c.aspectos_antes) EXPECT_LT(centro, ticks.front());
+        if (c.aspectos_antes) {
+            EXPECT_LT(centro, ticks.front());
+        }
         else EXPECT_GT(centro, ticks.back());
         const auto ac = drawing::prueba::textos(s, "AC");
         ASSERT_EQ(ac.size(), 1u);
@@ -372,7 +381,7 @@ TEST_F(RuedaMultiple, PageHeaders) {
     c.hora_carta = "123456";
     c.lugar_texto = "N 47.22.00/E 008.33.00";
     c.encabezado_carta = "ANNA\r04/07/1960\rN 47\rLABEL";
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.factor_orbe = 1.1;
     texto_presentacion(papel, radix_nodal, 25);
     auto t = textos(papel);
@@ -411,7 +420,7 @@ TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
               "Double Radix Chart for MAXIMILIANA THEODORA VO and X");
     EXPECT_EQ(titulo_clientes(doble_casas_clicks, "Anna", "Peter"),
               "Double House Chart with Clicks for ANNA and PETER");
-    settings::ajustes().factor_orbe = 1.1;
+    settings::ajustes_orbes().factor_orbe = 1.1;
     const std::string i = "(I)-ANNA MARIA KATHARINA SCHMIDT\r21/01/1952   GMT 21:52:00\rS 08.15\r[A]";
     const std::string o = "PETER\r21/06/1987   GMT 21:52:00\rS 08.15\r[P]";
     // Where each window's blocks go, and the Good Will line: 0 below the title.
@@ -444,10 +453,12 @@ TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
         const auto gw = drawing::prueba::textos(papel, "Good Will Aspects");
         ASSERT_EQ(gw.size(), 1u);
         EXPECT_EQ(gw[0].x1, 10 * 25);
-        if (c.good_will_y > 0) EXPECT_EQ(gw[0].y1, c.good_will_y * 25);
+        if (c.good_will_y > 0) {
+            EXPECT_EQ(gw[0].y1, c.good_will_y * 25);
+        }
         else EXPECT_LT(gw[0].y1, 40 * 25);
     }
-    settings::ajustes().factor_orbe = 1;
+    settings::ajustes_orbes().factor_orbe = 1;
     papel.log.clear();
     texto_clientes(papel, doble_nodal_clientes, i, o, 25);
     EXPECT_TRUE(drawing::prueba::textos(papel, "Good Will Aspects").empty());

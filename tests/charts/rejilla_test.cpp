@@ -8,7 +8,9 @@
 #include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/reinicio.hpp"
 
 namespace vt::charts {
 namespace {
@@ -31,10 +33,11 @@ bool cerca(double a, double b) { return std::abs(a - b) < 1e-6; }
 class Rejilla : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_colores();
+        auto& fuentes = settings::ajustes_fuentes();
         settings::reinicia_estado();
-        a.fuente_texto = "Lucida Sans Typewriter";
-        a.fuente_simbolos = "Zodgly";
+        fuentes.fuente_texto = "Lucida Sans Typewriter";
+        fuentes.fuente_simbolos = "Zodgly";
         a.color_fuego = platform::rgb(255, 0, 0);
         a.color_tierra = platform::rgb(0, 128, 0);
         a.color_aire = platform::rgb(200, 200, 0);

@@ -15,6 +15,9 @@
 #include "drawing/pagina.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <functional>
 
@@ -76,16 +79,18 @@ protected:
     void SetUp() override {
         EntornoVentana::SetUp();
         drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_perfil();
+        auto& colores = settings::ajustes_colores();
+        auto& orbes = settings::ajustes_orbes();
         a.version_programa = "6.97";
         a.lineas_consejero[1] = "Counsel One";
         a.muestra_consejero = "S";
-        a.paleta_colores[1] = platform::rgb(200, 0, 0);
-        a.paleta_colores[2] = platform::rgb(0, 0, 200);
-        for (int k = 1; k <= 15; ++k) a.tabla_aspectos[k][2] = k % 2 + 1;
+        colores.paleta_colores[1] = platform::rgb(200, 0, 0);
+        colores.paleta_colores[2] = platform::rgb(0, 0, 200);
+        for (int k = 1; k <= 15; ++k) orbes.tabla_aspectos[k][2] = k % 2 + 1;
         for (int b = 1; b <= 19; ++b) {
-            a.tabla_cuerpos[b][2] = b % 2 + 1;
-            a.tabla_cuerpos_sinastria[b][0] = 1;
+            orbes.tabla_cuerpos[b][2] = b % 2 + 1;
+            orbes.tabla_cuerpos_sinastria[b][0] = 1;
         }
         const bool primera = std::string(GetParam().carta) == "a";
         if (primera) {

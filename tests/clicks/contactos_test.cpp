@@ -2,6 +2,8 @@
 
 #include "clicks/contactos.hpp"
 #include "drawing/aspectos_archivos.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -13,7 +15,7 @@ using drawing::AspectoClick;
 class ContactosClicks : public EntornoClicks {
 protected:
     std::vector<AspectoClick> busca(double factor = 1) {
-        const auto& a = settings::ajustes();
+        const auto& a = settings::ajustes_orbes();
         double orbe = 0;
         return busca_clicks(p1, p2, 11, {a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, a.n_aspectos}, factor,
                             orbe);
@@ -76,12 +78,12 @@ TEST_F(ContactosClicks, FuerzaYDesviacionDeCadaPar) {
 TEST_F(ContactosClicks, OrbeDelMayorDeLosDosYGoodWill) {
     par(100, 106);
     EXPECT_EQ(de(busca(), 1, 0, 1), nullptr);
-    settings::ajustes().tabla_orbes[1][1] = 7;  // person O's Sun would do it as well
+    settings::ajustes_orbes().tabla_orbes[1][1] = 7;  // person O's Sun would do it as well
     const AspectoClick* r = nullptr;
     auto v = busca();
     ASSERT_NE(r = de(v, 1, 0, 1), nullptr);
     EXPECT_EQ(r->fuerza, 14);  // Int(100 (7 - 6) / 7)
-    settings::ajustes().tabla_orbes[1][1] = 5;
+    settings::ajustes_orbes().tabla_orbes[1][1] = 5;
     par(100, 105.4);
     EXPECT_EQ(de(busca(1), 1, 0, 1), nullptr);
     v = busca(1.1);  // 5.5: every orb ten per cent wider
@@ -93,7 +95,7 @@ TEST_F(ContactosClicks, OrbeDelMayorDeLosDosYGoodWill) {
 }
 
 TEST_F(ContactosClicks, UnOrbeCeroAdmiteSoloElAspectoExacto) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= 19; ++b)
         for (int k = 1; k <= 3; ++k) a.tabla_orbes[b][k] = 0;
     struct Caso {
@@ -107,7 +109,9 @@ TEST_F(ContactosClicks, UnOrbeCeroAdmiteSoloElAspectoExacto) {
         const auto v = busca();
         const AspectoClick* r = de(v, 1, c.angulo, 1);
         EXPECT_EQ(r != nullptr, c.hay) << c.x << " " << c.y;
-        if (r) EXPECT_EQ(r->fuerza, 100);
+        if (r) {
+            EXPECT_EQ(r->fuerza, 100);
+        }
     }
     // Drawn like any full-strength click, on the window and on paper.
     par(50, 230);
@@ -129,7 +133,7 @@ TEST_F(ContactosClicks, PersonasIntercambiadasDanLosMismosAspectos) {
         p1[i] = a[i];
         p2[i] = b[i];
     }
-    settings::ajustes().tabla_orbes[4][2] = 9;
+    settings::ajustes_orbes().tabla_orbes[4][2] = 9;
     const auto ida = busca();
     std::swap(p1, p2);
     const auto vuelta = busca();
@@ -173,7 +177,7 @@ TEST_F(ContactosClicks, ElArchivoSeReescribeYSeLeeEnAmbasFormas) {
 TEST_F(ContactosClicks, SoloSeDibujanConjuncionesYOposicionesDeCuerposVisibles) {
     std::string rotulo = "?";
     drawing::aspectos().rotulo_good_will = [&](const std::string& t) { rotulo = t; };
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.tabla_cuerpos[3][0] = 0;
     for (int i = 1; i <= 11; ++i) p1[i] = p2[i] = 17 * i;
     p2[1] = 107.5;  // square to I's Sun
@@ -229,7 +233,7 @@ TEST_F(ContactosClicks, LaOposicionEsUnHusoAnchoSegunSuFuerza) {
     };
     const Caso casos[] = {{100, 0.8, 14.0625}, {80, 0.8, 14.0625}, {79, 0.64, 11.25}, {50, 0.64, 11.25},
                           {49, 0.4, 7.03125}, {20, 0.4, 7.03125}, {19, 0.16, 2.8125}, {0, 0.16, 2.8125}};
-    const double af = settings::ajustes().ancho_fuerte;
+    const double af = settings::ajustes_colores().ancho_fuerte;
     for (const Caso& c : casos) {
         for (bool papel : {false, true}) {
             drawing::GeometriaCarta g = rueda();

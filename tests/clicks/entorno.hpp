@@ -3,6 +3,8 @@
 // two aspects (conjunction and opposition, then a square) with a 5-degree
 // orb for every body, and a chart on display set field by field.
 #include "drawing/carta_comun.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include "charts/espacio_casas.hpp"
 #include "clicks/transformas.hpp"
@@ -16,7 +18,8 @@ protected:
     void SetUp() override {
         EntornoCarta::SetUp();
         transformas() = EstadoTransformas{};
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
+        auto& colores = settings::ajustes_colores();
         a.n_aspectos = 3;
         const double angulos[4] = {0, 0, 180, 90};
         for (int k = 1; k <= 3; ++k) {
@@ -26,10 +29,10 @@ protected:
             a.tabla_aspectos[k][3] = 1;
             for (int b = 1; b <= 19; ++b) a.tabla_orbes[b][k] = 5;
         }
-        for (int k = 1; k <= 16; ++k) a.paleta_colores[k] = 1000 * k;
+        for (int k = 1; k <= 16; ++k) colores.paleta_colores[k] = 1000 * k;
         for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
         a.factor_orbe = 1;
-        a.ancho_fuerte = 2;
+        colores.ancho_fuerte = 2;
         drawing::aspectos().num_puntos = 11;
         drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     }

@@ -3,6 +3,9 @@
 #include "clicks/contactos.hpp"
 #include "clicks/pagina_clicks.hpp"
 #include "clicks/rueda_individual.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -61,7 +64,7 @@ TEST_F(Individual, MarcoYAnillosDeLaRueda) {
 }
 
 TEST_F(Individual, LaIntegracionDibujaTodosLosAngulosYElFiltroDelEgo) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.n_aspectos = 4;
     a.tabla_aspectos[4][0] = 1;
     a.tabla_aspectos[4][1] = 120;
@@ -112,13 +115,14 @@ TEST_F(Individual, EnPapelLasMarcasDeCadaVentana) {
         ASSERT_EQ(huso.size(), 27u);
         double w = 0;
         for (const auto& l : huso) w = std::max({w, std::fabs(l.y1 - huso[0].y1), std::fabs(l.y2 - huso[0].y1)});
-        EXPECT_NEAR(w, 0.8 * c.w * settings::ajustes().ancho_fuerte, 0.05);
+        EXPECT_NEAR(w, 0.8 * c.w * settings::ajustes_colores().ancho_fuerte, 0.05);
     }
 }
 
 TEST_F(Individual, PaginaConLosDatosDeCasasYNodales) {
-    auto& a = settings::ajustes();
-    a.texto_con_simbolos = "N";
+    auto& a = settings::ajustes_orbes();
+    auto& perfil = settings::ajustes_perfil();
+    perfil.texto_con_simbolos = "N";
     for (int b = 1; b <= 19; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);
     a.tabla_cuerpos[2][0] = 0;
     double casas[61] = {}, nodal[61] = {};

@@ -1,6 +1,9 @@
 #include "clicks/entorno.hpp"
 
 #include "clicks/pagina_clicks.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::clicks::prueba {
 namespace {
@@ -9,9 +12,10 @@ class PaginaClicks : public EntornoClicks {
 protected:
     void SetUp() override {
         EntornoClicks::SetUp();
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_perfil();
+        auto& orbes = settings::ajustes_orbes();
         a.texto_con_simbolos = "N";
-        for (int b = 1; b <= 19; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);
+        for (int b = 1; b <= 19; ++b) orbes.codigos_cuerpos[b][1] = "P" + std::to_string(b);
         for (int i = 1; i <= 11; ++i) {
             p1[i] = 30 * (i - 1) + 5 + 3 / 60.0 + 7.5 / 3600;
             p2[i] = 12 * i;
@@ -73,12 +77,12 @@ TEST_F(PaginaClicks, ElBloqueDelTituloEnLaPaginaPrevia) {
     EXPECT_EQ(o10[0].x1, 250);
     EXPECT_EQ(o10[1].text, " 0\xB0 0' 0R  ");
     EXPECT_EQ(o10[2].text, " 5 ");
-    EXPECT_EQ(o10[2].pen.color, settings::ajustes().color_fuego);
+    EXPECT_EQ(o10[2].pen.color, settings::ajustes_colores().color_fuego);
     // Person I's body 10: 5° 3' 7" of sector 10, in the earth colour; not retrograde in I's record.
     const auto i10 = en(lienzo, 2000 + 200 * 10);
     EXPECT_EQ(i10[1].text, " 5\xB0 3' 7   ");
     EXPECT_EQ(i10[2].text, " 10 ");
-    EXPECT_EQ(i10[2].pen.color, settings::ajustes().color_tierra);
+    EXPECT_EQ(i10[2].pen.color, settings::ajustes_colores().color_tierra);
     m1[10] = "r";
     platform::RecordingSurface otra(1200, 800);
     otra.set_scale(0, 0, 18000, 12000);
@@ -98,7 +102,7 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
         {false, true, false, 1.1, {"Clicks Chart", "Good Will Aspects", " Nodal House", " Radix House "}},
     };
     for (const Caso& c : casos) {
-        settings::ajustes().factor_orbe = c.factor;
+        settings::ajustes_orbes().factor_orbe = c.factor;
         platform::RecordingSurface s(1200, 800);
         s.set_scale(0, 0, 18000, 12000);
         PersonaClicks i = persona_1();
@@ -110,7 +114,7 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
         EXPECT_EQ(vistos, c.textos);
     }
     // Without Good Will the chart kind takes the line after the header.
-    settings::ajustes().factor_orbe = 1;
+    settings::ajustes_orbes().factor_orbe = 1;
     platform::RecordingSurface s(1200, 800);
     s.set_scale(0, 0, 18000, 12000);
     pr_texto(s, persona_1(), persona_2(true), false, 11, 25, 25);
@@ -124,7 +128,7 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
 }
 
 TEST_F(PaginaClicks, UnCuerpoApagadoNoTieneFilaYLasDemasSeCierran) {
-    settings::ajustes().tabla_cuerpos[3][0] = 0;
+    settings::ajustes_orbes().tabla_cuerpos[3][0] = 0;
     platform::RecordingSurface caja(200, 300);
     posiciones_cli(caja, persona_1(), 11, 2);
     const auto t = caja.of_kind(Primitive::Kind::Text);
@@ -141,7 +145,7 @@ TEST_F(PaginaClicks, UnCuerpoApagadoNoTieneFilaYLasDemasSeCierran) {
         EXPECT_EQ(t[k].x1, 1);
         EXPECT_EQ(t[k + 1].text, " 5\xB0 3' 7  ");
         EXPECT_EQ(t[k + 2].text, "4");
-        EXPECT_EQ(t[k + 2].pen.color, settings::ajustes().color_agua);
+        EXPECT_EQ(t[k + 2].pen.color, settings::ajustes_colores().color_agua);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "clicks/contactos.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/rueda.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -29,7 +31,7 @@ protected:
     }
     drawing::DatosRueda datos() {
         auto& c = drawing::carta();
-        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
         d.inicio_signos = s1;
         d.inicio_signos_2 = s2;
         d.signos_estirados = true;
@@ -116,7 +118,7 @@ TEST_F(RuedaClicks, CuspidesDeLaPersonaIConSusNumeros) {
     ASSERT_EQ(cusp.size(), 12u);
     for (int h = 1; h <= 12; ++h) {
         const bool eje = h == 1 || h == 4 || h == 7 || h == 10;
-        EXPECT_EQ(cusp[h - 1].pen.color, eje ? settings::ajustes().color_fuego : 0) << h;
+        EXPECT_EQ(cusp[h - 1].pen.color, eje ? settings::ajustes_colores().color_fuego : 0) << h;
     }
     std::vector<std::string> numeros;
     for (const auto& t : s.of_kind(Primitive::Kind::Text)) numeros.push_back(t.text);
@@ -142,7 +144,7 @@ TEST_F(RuedaClicks, CadaPersonaColocaSusPuntosEnSuBanda) {
 }
 
 TEST_F(RuedaClicks, ElPunto11LlevaElGlifoDelCuerpo11) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.tabla_cuerpos[11][1] = 3;  // whatever code the body table gives it
     const auto g = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 640, 480, 0);
     drawing::instala(g);
@@ -196,7 +198,7 @@ TEST_F(RuedaClicks, LosModosDecidenLasLineas) {
 }
 
 TEST_F(RuedaClicks, EnPapelTodoEnNegroYElCirculoExteriorAlFinal) {
-    settings::ajustes().color_negro = platform::rgb(1, 2, 3);
+    settings::ajustes_colores().color_negro = platform::rgb(1, 2, 3);
     s.set_scale(0, 0, 18000, 12000);
     const auto g = dibuja(drawing::rueda_clicks_papel, datos(), Destino::previa);
     const auto circulos = s.of_kind(Primitive::Kind::Ellipse);

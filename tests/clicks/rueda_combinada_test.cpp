@@ -6,6 +6,7 @@
 #include "clicks/rueda_combinada.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_comun.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -155,7 +156,7 @@ TEST_F(RuedaCombinadaDibujo, PageDrawsTheOuterCircleTwiceAndBothGraduations) {
 }
 
 TEST_F(RuedaCombinadaDibujo, ClicksOfTheWindowAndThePage) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     auto& c = drawing::carta();
     for (int i = 1; i <= 11; ++i) {
         c.pos_planetas[i] = 120 + 1.3 * i;

@@ -9,6 +9,8 @@
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,7 @@ protected:
         drawing::contexto().presentacion_multiple = "S";
     }
     drawing::DatosRueda datos(bool estirados) {
-        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
         d.inicio_signos = s1;
         d.inicio_signos_2 = s2;
         d.signos_estirados = d.signos_estirados_2 = estirados;
@@ -103,7 +105,7 @@ TEST_F(RuedaDoble, BandsNumbersAndPointsOnTheWindow) {
     // House lines from 183 in to 98, the axes in the fire colour.
     const auto casas = radiales(ventana, g, g.radio_banda_1, g.radio_aspectos);
     ASSERT_EQ(casas.size(), 12u);
-    EXPECT_EQ(casas[0].pen.color, settings::ajustes().color_fuego);
+    EXPECT_EQ(casas[0].pen.color, settings::ajustes_colores().color_fuego);
     EXPECT_EQ(casas[1].pen.color, 0u);
     // House numbers: size 7 at rho 183 - 3 * 0.375 * F, 4 degrees into the house.
     const auto dos = drawing::prueba::textos(ventana, "2");
@@ -214,7 +216,7 @@ TEST_F(RuedaDoble, ClicksInTheNarrowFormOfSeveralWheels) {
     };
     const Caso casos[] = {{100, 0.48, 7.5}, {80, 0.48, 7.5}, {79, 0.384, 6},  {50, 0.384, 6},
                           {49, 0.24, 3.75}, {20, 0.24, 3.75}, {19, 0.096, 1.5}, {0, 0.096, 1.5}};
-    const double af = settings::ajustes().ancho_fuerte;
+    const double af = settings::ajustes_colores().ancho_fuerte;
     const auto lineas = [](const RecordingSurface& s, platform::Color c) {
         std::vector<Primitive> v;
         for (const auto& p : s.of_kind(K::Line))
@@ -251,7 +253,7 @@ TEST_F(RuedaDoble, ClicksInTheNarrowFormOfSeveralWheels) {
 }
 
 TEST_F(RuedaDoble, OneRecordForBothClientsAndTheGoodWillOrb) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     double p[61] = {}, orbe = 0;
     for (int i = 1; i <= 11; ++i) p[i] = 7 + 29.5 * i;
     const drawing::TablasOrbes t{a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, a.n_aspectos};
@@ -283,7 +285,7 @@ TEST_F(RuedaDoble, OverlappingLinesEndAtTheMarkersWhateverChartKindIsLeft) {
     engine::motor().tipo_carta = "NODAL";
     drawing::aspectos().modo_huber = "S";  // as the window leaves it: the eleven points
     for (int b = 1; b <= 19; ++b)
-        for (int k = 1; k <= 18; ++k) settings::ajustes().tabla_orbes[b][k] = 5;  // the finder's orb columns
+        for (int k = 1; k <= 18; ++k) settings::ajustes_orbes().tabla_orbes[b][k] = 5;  // the finder's orb columns
     const auto& fila = rueda_doble(false);
     const GeometriaCarta g = geometria_doble(fila, 0.25, 960, 600);
     drawing::DatosRueda d = datos(false);
@@ -312,7 +314,7 @@ TEST_F(RuedaDoble, OverlappingLinesEndAtTheMarkersWhateverChartKindIsLeft) {
 }
 
 TEST_F(RuedaDoble, PageTitles) {
-    settings::ajustes().factor_orbe = 1.1;
+    settings::ajustes_orbes().factor_orbe = 1.1;
     pr_texto_doble(papel, doble_clicks, true, "(I)-ANNA\r21/01/1952\rS 08\r[A]", "(O)-PETER\r21/06/1987\rS 08\r[P]",
                    25);
     const auto t = drawing::prueba::textos(papel, "Double Overlapping House Chart");

@@ -4,7 +4,9 @@
 
 #include "data/bases_clientes.hpp"
 #include "data/selector.hpp"
+#include "platform/folders.hpp"
 #include "platform/textfile.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::data::prueba {
 namespace {
@@ -16,8 +18,8 @@ class BasesClientes : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        settings::ajustes().ruta_bases = raiz;
-        settings::ajustes().tabla_clientes = "CLIENTS";
+        platform::folders().ruta_bases = raiz;
+        settings::ajustes_perfil().tabla_clientes = "CLIENTS";
         selector().lista = [this](const std::vector<std::string>& t) { combo = t; };
         selector().activa = [this] { ++activaciones; };
         selector().libera = [this] { ++liberaciones; };
@@ -45,7 +47,7 @@ TEST_F(BasesClientes, NewTableAppliesTheBlankRuleAndRefusesTakenNames) {
     dialogos.inputs = {"Clients"};
     tb37_Click(0);
     EXPECT_EQ(mensajes(), (std::vector<std::string>{"Already Existes a Table called : CLIENTS"}));
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "CLIENTS");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
 }
 
 TEST_F(BasesClientes, ReservedAndUnsafeTableNamesAreRefused) {
@@ -77,7 +79,7 @@ TEST_F(BasesClientes, EliminateTheOnlyTable) {
     dialogos.inputs = {"clients"};
     tb37_Click(1);
     EXPECT_TRUE(combo.empty());
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "");
     EXPECT_EQ(texto_combo, "");
     EXPECT_GE(liberaciones, 1);
     EXPECT_TRUE(tablas_listadas(base).empty());
@@ -87,14 +89,14 @@ TEST_F(BasesClientes, RenameMakesTheNewNameCurrentOrChangesNothing) {
     dialogos.inputs = {"nosuch", "other"};
     tb37_Click(2);
     EXPECT_EQ(mensajes(), (std::vector<std::string>{"Table NOSUCH   does not exist"}));
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "CLIENTS");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS"}));
 
     dialogos.inputs = {"clients", "old clients"};
     tb37_Click(2);
     EXPECT_EQ(dialogos.calls.back().proposed, "clients");
     EXPECT_EQ(combo, (std::vector<std::string>{"OLD_CLIENTS"}));
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "OLD_CLIENTS");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "OLD_CLIENTS");
     EXPECT_EQ(texto_combo, "OLD_CLIENTS");
     // The table keeps its records and its key index, and the old name is free.
     Database db = Database::open(base);
@@ -110,19 +112,19 @@ TEST_F(BasesClientes, NewDatabaseStaysInItsFolderAndNeverOpensAnExistingFile) {
     const std::string previa = base;
     dialogos.inputs = {"../x"};
     ar37_Click(0);
-    EXPECT_EQ(settings::ajustes().base_actual, previa);
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "CLIENTS");
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, previa);
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
     EXPECT_FALSE(std::filesystem::exists(raiz + "../x.mdb"));
     for (const char* mal : {"..", ".", "a/b", "clients"}) {
         dialogos.inputs = {mal};
         ar37_Click(0);
-        EXPECT_EQ(settings::ajustes().base_actual, previa) << mal;
+        EXPECT_EQ(settings::ajustes_perfil().base_actual, previa) << mal;
     }
     EXPECT_EQ(mensajes().size(), 5u);
     dialogos.inputs = {"fresh"};
     ar37_Click(0);
-    EXPECT_EQ(settings::ajustes().base_actual, raiz + "fresh.mdb");
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "");
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, raiz + "fresh.mdb");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "");
     EXPECT_TRUE(tablas_listadas(raiz + "fresh.mdb").empty());
 }
 
@@ -130,38 +132,38 @@ TEST_F(BasesClientes, SaveAsCopiesOnceWithOneExtension) {
     for (const char* nombre : {"copy", "copy.MDB"}) {
         std::filesystem::remove(raiz + "copy.mdb");
         std::filesystem::remove(raiz + "copy.MDB");
-        settings::ajustes().base_actual = base;
+        settings::ajustes_perfil().base_actual = base;
         dialogos.files = {raiz + nombre};
         ar37_Click(2);
         const std::string esperado = std::string(nombre) == "copy" ? raiz + "copy.mdb" : raiz + "copy.MDB";
-        EXPECT_EQ(settings::ajustes().base_actual, esperado);
+        EXPECT_EQ(settings::ajustes_perfil().base_actual, esperado);
         EXPECT_EQ(tablas_listadas(esperado), (std::vector<std::string>{"CLIENTS"}));
     }
     EXPECT_FALSE(std::filesystem::exists(raiz + "copy.MDB.mdb"));
     // Onto the open file itself: refused.
     dialogos.calls.clear();
-    dialogos.files = {settings::ajustes().base_actual};
+    dialogos.files = {settings::ajustes_perfil().base_actual};
     ar37_Click(2);
     EXPECT_EQ(mensajes().size(), 1u);
     // An existing file is replaced only when the user says so.
-    settings::ajustes().base_actual = base;
+    settings::ajustes_perfil().base_actual = base;
     text::write_file(raiz + "taken.mdb", "not a database");
     dialogos.files = {raiz + "taken.mdb"};
     dialogos.answers = {Answer::No};
     ar37_Click(2);
     EXPECT_EQ(text::read_file(raiz + "taken.mdb"), "not a database");
-    EXPECT_EQ(settings::ajustes().base_actual, base);
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
     // A copy that cannot be written keeps the current database.
     dialogos.files = {raiz + "no/such/folder/x"};
     ar37_Click(2);
-    EXPECT_EQ(settings::ajustes().base_actual, base);
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
 }
 
 TEST_F(BasesClientes, OpenRefusesAFileThatIsNoDatabase) {
     text::write_file(raiz + "junk.mdb", "plain text, no database");
     dialogos.files = {raiz + "junk.mdb"};
     ar37_Click(1);
-    EXPECT_EQ(settings::ajustes().base_actual, base);
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
     EXPECT_EQ(mensajes().size(), 1u);
 
     Database::create(raiz + "other.mdb").close();
@@ -170,8 +172,8 @@ TEST_F(BasesClientes, OpenRefusesAFileThatIsNoDatabase) {
     clientes().base_abierta = "N";
     dialogos.files = {raiz + "other.mdb"};
     ar37_Click(1);
-    EXPECT_EQ(settings::ajustes().base_actual, raiz + "other.mdb");
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "ALFA");
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, raiz + "other.mdb");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "ALFA");
     EXPECT_EQ(combo, (std::vector<std::string>{"ALFA", "ZETA"}));
     EXPECT_EQ(clientes().base_abierta, "");
     EXPECT_GE(activaciones, 1);

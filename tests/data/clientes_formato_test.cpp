@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "data/clientes_formato.hpp"
+#include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 #include "settings/arranque.hpp"
 
@@ -60,7 +61,7 @@ protected:
 };
 
 TEST_F(Formato, AStopAtAnyStepOfTheSwapLeavesEveryClientInPlace) {
-    settings::ajustes().ruta_bases = raiz;
+    platform::folders().ruta_bases = raiz;
     for (const char* paso : {"copia", "cambio", "hecho"}) {
         std::filesystem::remove(base);
         std::filesystem::rename(base_antigua(), base);
@@ -90,7 +91,7 @@ TEST_F(Formato, AStopAtAnyStepOfTheSwapLeavesEveryClientInPlace) {
 
 TEST_F(Formato, AMissingDatabaseBesideItsBackupIsOfferedBackNeverEmptied) {
     // What the earlier two-rename swap left when stopped between its renames.
-    settings::ajustes().ruta_bases = raiz;
+    platform::folders().ruta_bases = raiz;
     std::filesystem::rename(base_antigua(), base + ".bak");
     text::write_file(base + ".nuevo", "half");
     std::filesystem::remove(base);

@@ -1,6 +1,7 @@
 #include "clientes_entorno.hpp"
 
 #include "data/clientes_lista.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::data::prueba {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(Selector, OrdersByEitherKeyAndRefusesAnythingElse) {
 
 TEST_F(Selector, PublishesTheChosenClientWithItsSummaryAndPlaceLabel) {
     std::string nro = agrega("Ana Garc\xED" "a", "Garc\xED" "a, Ana");
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     std::string resumen = publica_cliente(base, "CLIENTS", nro);
     const engine::SujetoCarta& s = engine::sujeto();
     EXPECT_EQ(s.nombre_cli, "Garc\xED" "a, Ana");
@@ -68,11 +69,11 @@ TEST_F(Selector, PublishesTheChosenClientWithItsSummaryAndPlaceLabel) {
     EXPECT_EQ(s.lon_cli, "058.27.00 W");
     EXPECT_EQ(s.rotulo_natal, "[LT:14:30:00-BUENOS AIRES/AR]");
     EXPECT_EQ(s.nro_natal, std::stod(nro));
-    EXPECT_EQ(settings::ajustes().analisis_eventos, "N");
+    EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "N");
     EXPECT_EQ(resumen, "Garc\xED" "a, Ana\r15/03/1975G\rLocal Time: 14:30:00\rDiff GMT:+03:00\r"
                        " 34.36.00 S / 058.27.00 W\rBUENOS AIRES - AR-Argentina");
 
-    settings::ajustes().campo_orden = "NOMAP";
+    settings::ajustes_perfil().campo_orden = "NOMAP";
     publica_cliente(base, "Clients", nro);
     EXPECT_EQ(s.nombre_cli, "Ana Garc\xED" "a");
 

@@ -12,6 +12,7 @@
 #include "data/selector.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 
 namespace vt::data::prueba {
@@ -23,7 +24,7 @@ class Intercambio : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        settings::ajustes().ruta_bases = raiz;
+        platform::folders().ruta_bases = raiz;
         engine::sujeto().lat_ubic = "47.22.00 N";
         engine::sujeto().lon_ubic = "008.32.00 E";
         engine::sujeto().dgmt_ubic = "-01:00";

@@ -3,6 +3,8 @@
 #include "drawing/anillo_anios.hpp"
 
 #include "carta_comun.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
 
 #include <cmath>
 
@@ -46,7 +48,7 @@ TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
     numeros_casas();
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 60u);
-    for (const auto& r : rayas) EXPECT_EQ(r.pen.color, vt::settings::ajustes().color_fuego);
+    for (const auto& r : rayas) EXPECT_EQ(r.pen.color, vt::settings::ajustes_colores().color_fuego);
     // The ticks of house 12 every 20 / 6 degrees from 350 (within the wheels'
     // pi, which makes a turn of 360 a hair more than a full circle).
     const auto& c = contexto();
@@ -61,7 +63,7 @@ TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
     EXPECT_EQ(textos[0].text, "88");
     EXPECT_EQ(textos[1].text, "94");
     EXPECT_EQ(textos[11].text, "54");
-    EXPECT_EQ(textos[0].font.name, vt::settings::ajustes().fuente_texto);
+    EXPECT_EQ(textos[0].font.name, vt::settings::ajustes_fuentes().fuente_texto);
     const double s = ventana.font_size();
     const double a = (180 - (10 + 4 * 5.0) - c.giro_carta) / c.grados_por_radian;
     const double r = 200 + 2.5 * s;

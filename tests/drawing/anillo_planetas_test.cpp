@@ -2,6 +2,7 @@
 #include "drawing/anillo_planetas.hpp"
 
 #include "carta_comun.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -85,7 +86,7 @@ TEST_F(Anillo, SameLongitudeRunsOutOfAttempts) {
 }
 
 TEST_F(Anillo, SwitchedOffPointIsNotTested) {
-    auto& cuerpos = vt::settings::ajustes().tabla_cuerpos;
+    auto& cuerpos = vt::settings::ajustes_orbes().tabla_cuerpos;
     carta().radio_glifos[1] = 196;
     carta().long_glifos[1] = 100;
     cuerpos[1][0] = 0;
@@ -95,7 +96,7 @@ TEST_F(Anillo, SwitchedOffPointIsNotTested) {
 }
 
 TEST_F(Anillo, PointWithoutGlyphKeepsTicksAndPlace) {
-    auto& cuerpos = vt::settings::ajustes().tabla_cuerpos;
+    auto& cuerpos = vt::settings::ajustes_orbes().tabla_cuerpos;
     cuerpos[1][1] = 13;
     carta().pos_planetas[1] = 100;
     coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 1, 1);

@@ -7,7 +7,9 @@
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,9 @@ protected:
     RecordingSurface ventana, imagen, papel, previa;
     double lon[61] = {};
     // The shared state as the test found it, put back afterwards.
-    vt::settings::EstadoAjustes ajustes_previos = vt::settings::ajustes();
+    vt::settings::AjustesOrbes orbes_previos = vt::settings::ajustes_orbes();
+    vt::settings::AjustesPerfil perfil_previo = vt::settings::ajustes_perfil();
+    vt::settings::AjustesColores colores_previos = vt::settings::ajustes_colores();
     ContextoDibujo contexto_previo = contexto();
     vt::platform::EstadoImpresion impresion_previa = vt::platform::impresion();
     vt::platform::Folders carpetas_previas = vt::platform::folders();
@@ -42,7 +46,9 @@ protected:
         fs::create_directories(carpeta);
         vt::platform::folders().ruta_temp = carpeta.string() + "/";
 
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_orbes();
+        auto& perfil = vt::settings::ajustes_perfil();
+        auto& colores = vt::settings::ajustes_colores();
         a.n_aspectos = 15;
         a.n_cuerpos = 19;
         for (int f = 1; f <= 15; ++f) {
@@ -56,13 +62,13 @@ protected:
             for (int k = 0; k <= 30; ++k) a.tabla_orbes[b][k] = 0;
         }
         a.factor_orbe = 1;
-        a.asp_transpersonales = a.asp_nodo_lunar = "S";
+        perfil.asp_transpersonales = perfil.asp_nodo_lunar = "S";
         a.orbe_fijo_si = "S";
-        a.divisiones_trazo = 50;
-        a.paso_trazo = 1.6;
-        a.ancho_fuerte = 5;
-        a.ancho_debil = 1;
-        for (int c = 1; c <= 16; ++c) a.paleta_colores[c] = 1000 + c;
+        perfil.divisiones_trazo = 50;
+        perfil.paso_trazo = 1.6;
+        colores.ancho_fuerte = 5;
+        colores.ancho_debil = 1;
+        for (int c = 1; c <= 16; ++c) colores.paleta_colores[c] = 1000 + c;
 
         aspectos() = EstadoAspectos{};
         vt::engine::motor().tipo_carta = "RADIX";
@@ -80,7 +86,9 @@ protected:
     }
 
     void TearDown() override {
-        vt::settings::ajustes() = ajustes_previos;
+        vt::settings::ajustes_orbes() = orbes_previos;
+        vt::settings::ajustes_perfil() = perfil_previo;
+        vt::settings::ajustes_colores() = colores_previos;
         contexto() = contexto_previo;
         vt::platform::impresion() = impresion_previa;
         vt::platform::folders() = carpetas_previas;
@@ -94,7 +102,7 @@ protected:
     // Points 3 and 7 in a square within both orbs, their latitudes within
     // the class-16 orb, and the 144-degree row that admits them.
     void carta_del_ejemplo() {
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_orbes();
         a.tabla_aspectos[8][0] = a.tabla_aspectos[12][0] = 1;
         a.tabla_cuerpos[3][0] = a.tabla_cuerpos[7][0] = 1;
         a.tabla_orbes[3][8] = a.tabla_orbes[7][8] = 5;
@@ -127,7 +135,7 @@ TEST_F(AspectosProcedimientos, WindowMemberWritesBothFilesAndDraws) {
 TEST_F(AspectosProcedimientos, PrintWritesWhatTheScreenWrites) {
     carta_del_ejemplo();
     // Point 4 has no conjunction orb but squares point 3.
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     a.tabla_cuerpos[4][0] = 1;
     a.tabla_orbes[4][8] = 5;
     lon[4] = 280;
@@ -150,9 +158,9 @@ TEST_F(AspectosProcedimientos, PrintWritesWhatTheScreenWrites) {
 TEST_F(AspectosProcedimientos, GoodWillLabelOnTheWindowOnly) {
     std::vector<std::string> rotulos;
     aspectos().rotulo_good_will = [&](const std::string& t) { rotulos.push_back(t); };
-    vt::settings::ajustes().factor_orbe = 1.1;
+    vt::settings::ajustes_orbes().factor_orbe = 1.1;
     traza_aspectos("", lon);
-    vt::settings::ajustes().factor_orbe = 1;
+    vt::settings::ajustes_orbes().factor_orbe = 1;
     traza_aspectos("", lon);
     traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
     pr_traza_aspectos("", lon);
@@ -160,7 +168,7 @@ TEST_F(AspectosProcedimientos, GoodWillLabelOnTheWindowOnly) {
 }
 
 TEST_F(AspectosProcedimientos, HuberModeSearchesElevenPoints) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     for (int f = 1; f <= 15; ++f) a.tabla_aspectos[f][0] = 1;
     for (int b = 1; b <= 19; ++b) {
         a.tabla_cuerpos[b][0] = 1;
@@ -180,7 +188,7 @@ TEST_F(AspectosProcedimientos, HuberModeSearchesElevenPoints) {
 }
 
 TEST_F(AspectosProcedimientos, EverySwitchOffLeavesAnEmptyListAndOnlyTheDisc) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
     for (int b = 1; b <= 19; ++b)
         for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 10;
@@ -205,7 +213,7 @@ TEST_F(AspectosProcedimientos, UnwritableFolderStillDraws) {
 }
 
 TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     a.tabla_aspectos_sinastria[10][0] = 1;
     a.tabla_aspectos_sinastria[10][1] = 120;
     a.tabla_cuerpos_sinastria[1][0] = a.tabla_cuerpos_sinastria[2][0] = 1;
@@ -238,14 +246,15 @@ TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
 }
 
 TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
+    auto& colores = vt::settings::ajustes_colores();
     a.tabla_aspectos[8][0] = 1;
     for (int b = 1; b <= 4; ++b) {
         a.tabla_cuerpos[b][0] = 1;
         a.tabla_orbes[b][1] = a.tabla_orbes[b][8] = 3;
     }
     a.tabla_orbes[2][8] = 1;  // 1-2 is two off: a one-sided, half-dashed square
-    a.ancho_debil = 1.3;
+    colores.ancho_debil = 1.3;
     lon[1] = 0;
     lon[2] = 92;
     lon[3] = 200;

@@ -3,6 +3,7 @@
 
 #include "carta_comun.hpp"
 #include "platform/errors.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -136,7 +137,7 @@ TEST_F(CargaCarta, CuspsAndTheirOpposites) {
 }
 
 TEST_F(CargaCarta, BodiesMarksNumbersAndLabelByColumn) {
-    auto& codigos = vt::settings::ajustes().codigos_cuerpos;
+    auto& codigos = vt::settings::ajustes_orbes().codigos_cuerpos;
     codigos[4][2] = "d";
     Registro r;
     r.cuerpos[0] = {'+', 5, 12, 30, 0, 7};
@@ -220,7 +221,7 @@ TEST_F(CargaCarta, TwoChartsForAComparison) {
     EXPECT_DOUBLE_EQ(carta().cuspides[1], carta().cuspides_2[1]);
     EXPECT_EQ(aspectos().carta_lat_vel_1[1][2], 1);
     EXPECT_EQ(aspectos().carta_lat_vel_2[1][2], -0.25);
-    EXPECT_EQ(vt::settings::ajustes().codigos_cuerpos[1][2], "r");
+    EXPECT_EQ(vt::settings::ajustes_orbes().codigos_cuerpos[1][2], "r");
 }
 
 } // namespace

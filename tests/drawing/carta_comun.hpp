@@ -15,7 +15,11 @@
 #include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/reinicio.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +122,7 @@ inline void copia_carta_calculada(Registro& r) {
 
 // Bodies 1..19 switched on in the body table of the orb file.
 inline void enciende_cuerpos() {
-    for (int b = 1; b <= 19; ++b) settings::ajustes().tabla_cuerpos[b][0] = 1;
+    for (int b = 1; b <= 19; ++b) settings::ajustes_orbes().tabla_cuerpos[b][0] = 1;
 }
 
 // A wheel on `s` about (cx, cy) with the outer radius R, in contexto().
@@ -154,20 +158,23 @@ protected:
         imp.impresora = [this]() -> platform::Surface& { return impresora; };
         imp.lienzo_previa = [this]() -> platform::Surface& { return lienzo; };
 
-        auto& a = settings::ajustes();
-        a.n_cuerpos = 19;
-        a.n_aspectos = 15;
+        auto& a = settings::ajustes_colores();
+        auto& orbes = settings::ajustes_orbes();
+        auto& fuentes = settings::ajustes_fuentes();
+        auto& perfil = settings::ajustes_perfil();
+        orbes.n_cuerpos = 19;
+        orbes.n_aspectos = 15;
         a.color_fuego = 0x0000FF;
         a.color_tierra = 0x00FF00;
         a.color_aire = 0xFFFF00;
         a.color_agua = 0xFF0000;
         a.color_negro = 0;
-        a.fuente_texto = "Letter Gothic";
-        a.fuente_simbolos = "Zodgly";
-        a.razon_aspectos = 0.615;
-        a.razon_planetas = 0.655;
-        a.razon_signos = 0.83;
-        for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][1] = b;
+        fuentes.fuente_texto = "Letter Gothic";
+        fuentes.fuente_simbolos = "Zodgly";
+        perfil.razon_aspectos = 0.615;
+        perfil.razon_planetas = 0.655;
+        perfil.razon_signos = 0.83;
+        for (int b = 1; b <= 19; ++b) orbes.tabla_cuerpos[b][1] = b;
     }
     void TearDown() override {
         platform::impresion() = platform::EstadoImpresion{};

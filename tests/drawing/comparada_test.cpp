@@ -3,6 +3,8 @@
 #include "drawing/comparada.hpp"
 
 #include "carta_comun.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +19,7 @@ class Comparada : public prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_orbes();
         auto& c = contexto();
         c.superficie = &ventana;
         c.rotulo_orbe = [this](const std::string& t) { rotulo = t; };
@@ -60,7 +62,7 @@ TEST_F(Comparada, RingsAndOrbLabel) {
 }
 
 TEST_F(Comparada, HousesOfBothChartsInTheInnerFrame) {
-    const auto& a = vt::settings::ajustes();
+    const auto& a = vt::settings::ajustes_colores();
     const GeometriaCarta g = grafica_comparada(marco, 2);
     const auto lineas = ventana.of_kind(K::Line);
     // The inner house 1 at the left, from the aspect circle to the middle one.
@@ -83,7 +85,7 @@ TEST_F(Comparada, HousesOfBothChartsInTheInnerFrame) {
 
 TEST_F(Comparada, SwitchedOffBodyHasNoGlyph) {
     auto& e = carta();
-    vt::settings::ajustes().tabla_cuerpos_sinastria[5][0] = 0;
+    vt::settings::ajustes_orbes().tabla_cuerpos_sinastria[5][0] = 0;
     e.radio_glifos[5] = -1;
     grafica_comparada(marco, 2);
     EXPECT_EQ(e.radio_glifos[5], -1);

@@ -8,7 +8,11 @@
 #include "drawing/glifos.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/reinicio.hpp"
 
 using namespace vt::drawing;
 using vt::platform::Primitive;
@@ -22,7 +26,10 @@ constexpr long kFuego = 0x0000FF, kTierra = 0x00FF00, kAire = 0xFFFF00, kAgua = 
 class DibujoGlifo : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_colores();
+        auto& fuentes = vt::settings::ajustes_fuentes();
+        auto& perfil = vt::settings::ajustes_perfil();
+        auto& orbes = vt::settings::ajustes_orbes();
         vt::settings::reinicia_estado();
         a.color_fuego = kFuego;
         a.color_tierra = kTierra;
@@ -32,10 +39,10 @@ protected:
         a.color_ip = 0x111111;
         a.color_lp = 0x222222;
         a.color_relleno = 0x333333;
-        a.fuente_simbolos = "Zodgly";
-        a.contorno_pantalla = "N";
-        a.contorno_impresion = "N";
-        a.n_aspectos = 15;
+        fuentes.fuente_simbolos = "Zodgly";
+        perfil.contorno_pantalla = "N";
+        perfil.contorno_impresion = "N";
+        orbes.n_aspectos = 15;
         for (int i = 1; i <= 16; ++i) a.paleta_colores[i] = 0x010101 * i;
         glifos() = MapasGlifos{};
         contexto().superficie = &ventana;
@@ -75,7 +82,7 @@ TEST_F(DibujoGlifo, SignIsItsSymbolFontCharacterInItsElementColour) {
         {12, "N", 155, kAgua}, {4, "S", 252, kAgua}, {5, "S", 184, kFuego}, {11, "S", 190, kAire},
     };
     for (const Caso& c : casos) {
-        vt::settings::ajustes().contorno_pantalla = c.contorno;
+        vt::settings::ajustes_perfil().contorno_pantalla = c.contorno;
         ventana.log.clear();
         double x = 100, y = 100, angulo = 0, tam = 3.5;
         dibuja_glifo(x, y, angulo, c.codigo, tam, 2.9);
@@ -132,7 +139,7 @@ TEST_F(DibujoGlifo, SignCellOfZeroStopsTheWindowButNotThePrinter) {
 }
 
 TEST_F(DibujoGlifo, AspectColourComesFromTheLastRowWithItsAngle) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     glifo_de_prueba(22);
     glifo_de_prueba(28);
     glifo_de_prueba(30);
@@ -188,7 +195,7 @@ TEST_F(DibujoGlifo, MapGlyphTurnsClockwiseWithItsAngle) {
 
 TEST_F(DibujoGlifo, PrintedMapGlyphMarksItsMovesWithWhitePoints) {
     glifo_de_prueba();
-    vt::settings::ajustes().planetas_negrita = "S";
+    vt::settings::ajustes_fuentes().planetas_negrita = "S";
     double x = 1000, y = 1000, angulo = 0, tam = 100;
     pr_dibuja_glifo(x, y, angulo, 20, tam, 100);
     const auto puntos = impresora.of_kind(K::Point);
@@ -205,7 +212,7 @@ TEST_F(DibujoGlifo, PrintedMapGlyphMarksItsMovesWithWhitePoints) {
 }
 
 TEST_F(DibujoGlifo, BodyShrinksTheCallersSizeAndTakesItsBodyColour) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     a.tabla_cuerpos[5][2] = 4;
     double x = 200, y = 200, angulo = 0, tam = 50 / 0.95, alto = 3;
     dibuja_glifo(x, y, angulo, 36, tam, alto);
@@ -237,7 +244,7 @@ TEST_F(DibujoGlifo, FiguresAreDrawnWithoutAnyMapLoadedAndNeverTurn) {
 }
 
 TEST_F(DibujoGlifo, PrintMemberPenWidthsAndItsTarget) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_fuentes();
     struct Caso { const char* destino; const char* negrita; int ancho; };
     for (const Caso c : {Caso{"P", "S", 5}, Caso{"S", "S", 3}, Caso{"P", "N", 1}, Caso{"s", "S", 5}}) {
         a.planetas_negrita = c.negrita;

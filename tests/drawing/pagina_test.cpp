@@ -8,7 +8,9 @@
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/reinicio.hpp"
 
 using namespace vt::drawing;
 using vt::platform::Primitive;
@@ -22,10 +24,11 @@ const std::string kPie = "Prepared with Vantorell 6.97E";  // 29 characters
 class MarcoPagina : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_perfil();
+        auto& fuentes = vt::settings::ajustes_fuentes();
         vt::settings::reinicia_estado();
         a.version_programa = "6.97E";
-        a.fuente_texto = "Letter Gothic";
+        fuentes.fuente_texto = "Letter Gothic";
         a.muestra_consejero = "S";
         a.lineas_consejero[1] = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25, the longest allowed
         a.lineas_consejero[2] = "";
@@ -130,7 +133,7 @@ TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
         {"S", "S", "COMPOSITE Radix Chart", true, true},
     };
     for (const Caso& c : casos) {
-        vt::settings::ajustes().muestra_consejero = c.muestra;
+        vt::settings::ajustes_perfil().muestra_consejero = c.muestra;
         aspectos().modo_huber = c.modo_huber;
         titulo = c.titulo;
         previa.log.clear();

@@ -6,6 +6,9 @@
 #include "carta_comun.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +84,7 @@ TEST_F(Rueda, CuspOneTurnsTheZodiac) {
 }
 
 TEST_F(Rueda, OptionsSwitchCirclesAndGraduation) {
-    auto& op = vt::settings::ajustes().opciones_dibujo;
+    auto& op = vt::settings::ajustes_perfil().opciones_dibujo;
     grafica_radix(marco);
     const size_t circulos_sin = ventana.of_kind(K::Ellipse).size();
     const size_t lineas_sin = ventana.of_kind(K::Line).size();
@@ -96,7 +99,8 @@ TEST_F(Rueda, OptionsSwitchCirclesAndGraduation) {
 }
 
 TEST_F(Rueda, CuspMarksAndAxisLabels) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_colores();
+    auto& fuentes = vt::settings::ajustes_fuentes();
     carta().cuspides[1] = 10;
     grafica_radix(marco);
     // The Ascendant's mark runs left from R, in the fire colour.
@@ -111,7 +115,7 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
         const auto t = textos(ventana, eje);
         ASSERT_EQ(t.size(), 1u) << eje;
         EXPECT_EQ(t[0].pen.color, a.color_fuego);
-        EXPECT_EQ(t[0].font.name, a.fuente_texto);
+        EXPECT_EQ(t[0].font.name, fuentes.fuente_texto);
     }
     const auto dos = textos(ventana, "2");
     ASSERT_FALSE(dos.empty());
@@ -154,7 +158,7 @@ Terminal terminal_de(const vt::platform::RecordingSurface& s, const GeometriaCar
     for (auto p = desde + 1; p != rotulo; ++p) {
         if (p->kind == K::Text || p->kind == K::TextPixels) t.sin_texto = false;
         if (p->kind != K::Line) continue;
-        if (p->pen.color != vt::platform::Color(vt::settings::ajustes().color_fuego)) t.en_fuego = false;
+        if (p->pen.color != vt::platform::Color(vt::settings::ajustes_colores().color_fuego)) t.en_fuego = false;
         for (auto [x, y] : {std::pair{p->x1, p->y1}, std::pair{p->x2, p->y2}}) {
             const double dx = x - g.centro_x, dy = y - g.centro_y;
             t.puntos.push_back({dx * ux + dy * uy, -dx * uy + dy * ux});
@@ -169,7 +173,7 @@ TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
     // color_fuego, between the mark and its label; no sign glyph among them,
     // so only the twelve signs of the ring are written as characters.
     carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
-    vt::settings::ajustes().opciones_dibujo[6] = 1;
+    vt::settings::ajustes_perfil().opciones_dibujo[6] = 1;
     auto& e = carta();
     e.cuspides[1] = 100;
     e.cuspides[4] = 175;  // unequal quadrants: each terminal follows its own cusp

@@ -3,6 +3,8 @@
 #include "drawing/rueda.hpp"
 
 #include "carta_comun.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -20,9 +22,9 @@ protected:
         for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
         for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
         prueba::enciende_cuerpos();
-        for (int i = 0; i <= 6; ++i) vt::settings::ajustes().opciones_dibujo[i] = 1;
+        for (int i = 0; i <= 6; ++i) vt::settings::ajustes_perfil().opciones_dibujo[i] = 1;
     }
-    DatosRueda datos() const { return datos_carta(19, vt::settings::ajustes().tabla_cuerpos); }
+    DatosRueda datos() const { return datos_carta(19, vt::settings::ajustes_orbes().tabla_cuerpos); }
 
     // Lines from radius r1 to r2 about (cx, cy).
     static int radiales(const vt::platform::RecordingSurface& s, double cx, double cy, double r1, double r2) {

@@ -3,6 +3,10 @@
 #include "drawing/tablas_carta.hpp"
 
 #include "carta_comun.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 
@@ -24,7 +28,8 @@ class Tablas : public prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_orbes();
+        auto& a_colores = vt::settings::ajustes_colores();
         auto& c = contexto();
         c.pic_pos = &pos;
         c.pic_cas = &cas;
@@ -38,7 +43,7 @@ protected:
             a.tabla_cuerpos[b][2] = b % 16 + 1;
             a.codigos_cuerpos[b][1] = "b" + std::to_string(b);
             a.codigos_cuerpos[b][2] = "d";
-            a.paleta_colores[b % 16 + 1] = 0x010101 * b;
+            a_colores.paleta_colores[b % 16 + 1] = 0x010101 * b;
         }
         a.codigos_cuerpos[2][2] = "r";
         a.codigos_cuerpos[4][2] = "s";
@@ -54,7 +59,8 @@ protected:
 };
 
 TEST_F(Tablas, ScreenRowsOfListedBodies) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_perfil();
+    auto& colores = vt::settings::ajustes_colores();
     a.texto_con_simbolos = "S";
     aspectos().modo_huber = "N";
     tabla_posiciones();
@@ -65,7 +71,7 @@ TEST_F(Tablas, ScreenRowsOfListedBodies) {
     ASSERT_EQ(etiquetas.size(), 1u + 18u);  // heading, then 18 bodies without a gap
     EXPECT_EQ(etiquetas[1].text, std::string(1, char(192)));
     EXPECT_EQ(etiquetas[1].font.name, "Zodgly");
-    EXPECT_EQ(etiquetas[1].pen.color, a.paleta_colores[2]);
+    EXPECT_EQ(etiquetas[1].pen.color, colores.paleta_colores[2]);
     EXPECT_EQ(etiquetas[3].text, std::string(1, char(195)));  // body 4 on the third row
     EXPECT_EQ(etiquetas[3].y1, 8 + 10 * 3);
     const auto posiciones = en_x(pos, 20);
@@ -85,7 +91,7 @@ TEST_F(Tablas, ScreenRowsOfListedBodies) {
 }
 
 TEST_F(Tablas, HuberModeAndAbbreviations) {
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_perfil();
     a.texto_con_simbolos = "N";
     aspectos().modo_huber = "S";
     tabla_posiciones();
@@ -100,8 +106,10 @@ TEST_F(Tablas, HuberModeAndAbbreviations) {
 TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     // Abbreviations for the bodies; the signs still come as symbol-font
     // characters, and the house numbers in their own element colours.
-    auto& a = vt::settings::ajustes();
-    a.texto_con_simbolos = "N";
+    auto& a = vt::settings::ajustes_colores();
+    auto& perfil = vt::settings::ajustes_perfil();
+    auto& fuentes = vt::settings::ajustes_fuentes();
+    perfil.texto_con_simbolos = "N";
     aspectos().modo_huber = "N";
     tabla_posiciones();
     const auto textos = pos.of_kind(K::Text);
@@ -121,7 +129,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
         EXPECT_EQ(g->font.name, "Zodgly");
         EXPECT_EQ(g->pen.color, c.color_signo);
         EXPECT_EQ((g + 1)->text, c.casa);
-        EXPECT_EQ((g + 1)->font.name, a.fuente_texto);
+        EXPECT_EQ((g + 1)->font.name, fuentes.fuente_texto);
         EXPECT_EQ((g + 1)->pen.color, c.color_casa);
     }
     const auto signos_cusp = prueba::textos(cas, "\xF0");  // cusp 1 at 10
@@ -147,7 +155,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
 }
 
 TEST_F(Tablas, NoBodyListedLeavesTheHeadingAndTheCusps) {
-    for (int b = 1; b <= 19; ++b) vt::settings::ajustes().tabla_cuerpos[b][0] = 0;
+    for (int b = 1; b <= 19; ++b) vt::settings::ajustes_orbes().tabla_cuerpos[b][0] = 0;
     tabla_posiciones();
     const auto textos = pos.of_kind(K::Text);
     ASSERT_EQ(textos.size(), 1u);

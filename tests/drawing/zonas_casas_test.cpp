@@ -4,6 +4,7 @@
 
 #include "carta_comun.hpp"
 #include "drawing/glifos.hpp"
+#include "settings/estado_colores.hpp"
 
 #include <cmath>
 
@@ -92,7 +93,7 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
     mapas.puntos_signos[30] = mapas.puntos_signos[31] = 2;
     mapas.glifos_signos[30][2][2] = 1;
     mapas.glifos_signos[31][2][1] = 1;
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_colores();
     a.color_ip = 0x112233;
     a.color_lp = 0x445566;
     vt::platform::RecordingSurface ventana;

@@ -7,7 +7,9 @@
 #include "energy/balance_energia.hpp"
 #include "energy/idemon.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/reinicio.hpp"
 
 #include <cmath>
 
@@ -27,10 +29,11 @@ const Primitive* texto(const RecordingSurface& s, const std::string& t) {
 class Balances : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_fuentes();
+        auto& orbes = vt::settings::ajustes_orbes();
         vt::settings::reinicia_estado();
         a.fuente_texto = "Letter Gothic";
-        for (int b = 1; b <= 11; ++b) a.tabla_cuerpos[b][1] = b;
+        for (int b = 1; b <= 11; ++b) orbes.tabla_cuerpos[b][1] = b;
         // Houses 5 from 120, 11 from 350 across 0 to 20.
         const double c[13] = {0, 50, 80, 95, 110, 120, 150, 230, 260, 275, 290, 350, 20};
         for (int i = 1; i <= 12; ++i) cusp[i] = c[i];

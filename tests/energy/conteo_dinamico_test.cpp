@@ -6,7 +6,9 @@
 #include "energy/balance_dibujo.hpp"
 #include "energy/conteo_dinamico.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/reinicio.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +27,12 @@ const int peso[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
 class Conteo : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_fuentes();
+        auto& colores = vt::settings::ajustes_colores();
         vt::settings::reinicia_estado();
         a.fuente_texto = "Letter Gothic";
         a.fuente_simbolos = "Zodgly";
-        a.color_fuego = vt::platform::rgb(255, 0, 0);
+        colores.color_fuego = vt::platform::rgb(255, 0, 0);
         for (int p = 1; p <= 11; ++p) pos[p] = 30.0 * (p - 1) + 3;
         casas_iguales(333);
     }

@@ -4,7 +4,10 @@
 
 #include "energy/cuadrantes.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/reinicio.hpp"
 
 #include <cmath>
 
@@ -66,10 +69,12 @@ const Primitive* texto(const RecordingSurface& s, const std::string& t) {
 
 TEST(Cuadrantes, PreviewCanvasPlaces) {
     vt::settings::reinicia_estado();
-    auto& a = vt::settings::ajustes();
-    a.fuente_texto = "Letter Gothic";
+    auto& a = vt::settings::ajustes_colores();
+    auto& fuentes = vt::settings::ajustes_fuentes();
+    auto& orbes = vt::settings::ajustes_orbes();
+    fuentes.fuente_texto = "Letter Gothic";
     a.color_tierra = vt::platform::rgb(0, 128, 0);
-    for (int b = 1; b <= 11; ++b) a.tabla_cuerpos[b][1] = b;
+    for (int b = 1; b <= 11; ++b) orbes.tabla_cuerpos[b][1] = b;
     RecordingSurface s(1200, 800);
     s.set_scale(0, 0, 18000, 12000);
     double pos[12] = {};

@@ -9,7 +9,10 @@
 #include "energy/fuerza.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/reinicio.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -216,8 +219,9 @@ class Pagina : public ::testing::Test {
 protected:
     void SetUp() override {
         vt::settings::reinicia_estado();
-        auto& a = vt::settings::ajustes();
-        a.fuente_texto = "Letter Gothic";
+        auto& a = vt::settings::ajustes_orbes();
+        auto& fuentes = vt::settings::ajustes_fuentes();
+        fuentes.fuente_texto = "Letter Gothic";
         for (int b = 1; b <= 11; ++b) {
             a.tabla_cuerpos[b][1] = b;
             a.codigos_cuerpos[b][1] = "P" + std::to_string(b % 10);
@@ -254,7 +258,7 @@ TEST_F(Pagina, PreviewCanvasPlaces) {
     // Axis at 228 ex from the zero line to value 10; bands of 26 and 25 lines.
     bool eje = false;
     int fuego = 0, aire = 0;
-    const auto& aj = vt::settings::ajustes();
+    const auto& aj = vt::settings::ajustes_colores();
     for (const auto& p : s.log) {
         if (p.kind != K::Line) continue;
         if (p.x1 == 6412.5 && p.y1 == 10500 && p.y2 == 1500) eje = true;
@@ -292,7 +296,7 @@ TEST_F(Pagina, TitleBlock) {
     RecordingSurface s;
     s.set_scale(0, 0, 18000, 12000);
     vt::drawing::carta().encabezado_carta = "ANA\rdate\rplace\rlabel";
-    vt::settings::ajustes().factor_orbe = 1.1;
+    vt::settings::ajustes_orbes().factor_orbe = 1.1;
     vt::drawing::titulo_pagina(s, titulo_energia, 25, "RADIX", "");
     ASSERT_TRUE(texto(s, "Energy Analysis"));
     EXPECT_DOUBLE_EQ(texto(s, "Energy Analysis")->x1, 250);

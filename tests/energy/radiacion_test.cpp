@@ -6,7 +6,10 @@
 #include "drawing/rueda.hpp"
 #include "energy/radiacion.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/reinicio.hpp"
 
 #include <cmath>
 
@@ -63,7 +66,7 @@ TEST(Radiacion, HousesOfNoArcAreSkipped) {
 TEST(Radiacion, PageWheelAndItsCentreDisc) {
     using namespace vt::drawing;
     vt::settings::reinicia_estado();
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_perfil();
     a.razon_aspectos = 0.615, a.razon_planetas = 0.655, a.razon_signos = 0.83;
     const GeometriaCarta g = geometria_rueda(rueda_radiacion_papel, 18000, 12000, 0);
     EXPECT_DOUBLE_EQ(g.centro_x, 9000);
@@ -90,12 +93,14 @@ TEST(Radiacion, PageWheelAndItsCentreDisc) {
 TEST(Radiacion, WheelRowsOnTheRecordingSurface) {
     using namespace vt::drawing;
     vt::settings::reinicia_estado();
-    auto& a = vt::settings::ajustes();
-    a.razon_aspectos = 0.615, a.razon_planetas = 0.655, a.razon_signos = 0.83;
+    auto& a = vt::settings::ajustes_colores();
+    auto& perfil = vt::settings::ajustes_perfil();
+    auto& fuentes = vt::settings::ajustes_fuentes();
+    perfil.razon_aspectos = 0.615, perfil.razon_planetas = 0.655, perfil.razon_signos = 0.83;
     a.color_negro = vt::platform::rgb(0, 0, 0);
     a.color_aire = vt::platform::rgb(200, 200, 0);
     a.color_fuego = vt::platform::rgb(255, 0, 0);
-    a.fuente_texto = "Letter Gothic";
+    fuentes.fuente_texto = "Letter Gothic";
     double cusp[13] = {}, pos[61] = {};
     for (int h = 1; h <= 12; ++h) cusp[h] = 30.0 * (h - 1);
     DatosRueda d;

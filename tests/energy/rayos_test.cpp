@@ -5,7 +5,8 @@
 #include "drawing/rueda.hpp"
 #include "energy/rayos.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/reinicio.hpp"
 
 #include <algorithm>
 
@@ -90,7 +91,7 @@ TEST(Rayos, TableTextsOnWindowAndPaper) {
 TEST(Rayos, WheelRows) {
     using namespace vt::drawing;
     vt::settings::reinicia_estado();
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_perfil();
     a.razon_aspectos = 0.615, a.razon_planetas = 0.655, a.razon_signos = 0.83;
     const GeometriaCarta p = geometria_rueda(rueda_rayos_papel, 18000, 12000, 0);
     EXPECT_DOUBLE_EQ(p.centro_x, 11250);

@@ -36,11 +36,23 @@ TEST(Angulos, CircleReductionAndArcs) {
     EXPECT_EQ(reduce_circulo(360), 0);
     EXPECT_EQ(reduce_circulo(-0.5), 359.5);
     EXPECT_EQ(reduce_circulo(-10), 350);
+    // Where it stands for a one-turn wrap, the results rest on these edges: a
+    // turn up from [-360, 0) (a hair below 0 rounding to 360 itself, as x + 360
+    // does), a turn down from [360, 720), none in between.
+    EXPECT_EQ(reduce_circulo(-360), 0);
+    EXPECT_EQ(reduce_circulo(-1e-17), 360);
+    EXPECT_EQ(reduce_circulo(-1e-10), -1e-10 + 360);
+    EXPECT_EQ(reduce_circulo(std::nextafter(360.0, 0.0)), std::nextafter(360.0, 0.0));
+    EXPECT_EQ(reduce_circulo(std::nextafter(720.0, 0.0)), std::nextafter(720.0, 0.0) - 360);
+    // A cusp keeps 360 and moves one turn at most.
+    for (auto [c, en_circulo] : {std::pair{360.0, 360.0}, {0.0, 0.0}, {361.5, 1.5}, {-0.5, 359.5},
+                                 {730.0, 370.0}, {-400.0, -40.0}})
+        EXPECT_EQ(cuspide_en_circulo(c), en_circulo) << c;
     EXPECT_NEAR(revoluciones_a_radianes(-0.3), 0.7 * dos_pi, 1e-12);
 
     struct Caso { double a, b, d; };
-    for (const Caso& c :
-         {Caso{350, 10, 20}, Caso{0, 180, 180}, Caso{10, 370, 0}, Caso{10, 20, 10}}) {
+    for (const Caso& c : {Caso{350, 10, 20}, Caso{0, 180, 180}, Caso{10, 370, 0}, Caso{10, 20, 10},
+                          Caso{0, 360, 0}, Caso{179.5, 0, 179.5}, Caso{0, 180.5, 179.5}}) {
         double d = -1;
         distancia_angular(c.a, c.b, d);
         EXPECT_EQ(d, c.d) << c.a << " " << c.b;

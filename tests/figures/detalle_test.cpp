@@ -11,7 +11,10 @@
 #include "drawing/glifos.hpp"
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/reinicio.hpp"
 
 namespace vt::figures {
 namespace {
@@ -22,7 +25,7 @@ using drawing::AspectoPar;
 class AspectosFigura : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
         settings::reinicia_estado();
         a.n_cuerpos = 19;
         a.n_aspectos = 15;
@@ -77,7 +80,7 @@ TEST_F(AspectosFigura, EveryPairOfTheMembersIsSearched) {
 }
 
 TEST_F(AspectosFigura, FilterByOrbs) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     auto par = [](int x, double ang, int y, double desvio) {
         return AspectoPar{x, ang, y, static_cast<long long>(desvio * 10000), 0, 0, 0};
     };
@@ -104,7 +107,7 @@ TEST_F(AspectosFigura, FilterByOrbs) {
 }
 
 TEST_F(AspectosFigura, DetailWheelFrame) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
@@ -123,11 +126,12 @@ TEST_F(AspectosFigura, DetailWheelFrame) {
 }
 
 TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& fuentes = settings::ajustes_fuentes();
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
-    a.fuente_simbolos = "Zodgly";
+    fuentes.fuente_simbolos = "Zodgly";
     drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
     auto& c = drawing::carta();
     c.cuspides[1] = 0;
@@ -155,7 +159,8 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
 
 TEST_F(AspectosFigura, UnaspectedPlanetMark) {
     platform::RecordingSurface s(580, 400);
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_perfil();
+    auto& orbes = settings::ajustes_orbes();
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
@@ -168,7 +173,7 @@ TEST_F(AspectosFigura, UnaspectedPlanetMark) {
     ASSERT_EQ(circulos.size(), 1u);
     EXPECT_DOUBLE_EQ(c.radio_glifos[1], g.radio_planetas);  // the Sun is never pushed
     // A body drawn without a glyph: ticks only.
-    a.tabla_cuerpos[2][1] = 13;
+    orbes.tabla_cuerpos[2][1] = 13;
     s.log.clear();
     planetas_cr(s, g, 2, -1);
     EXPECT_TRUE(s.of_kind(platform::Primitive::Kind::Ellipse).empty());

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "forecast/aspectos_tecnica.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/estado_textos.hpp"
 
 namespace vt::forecast {
@@ -24,15 +26,15 @@ protected:
             r.cusp[c] = 1;
             t.cusp[c] = 18;
         }
-        for (int i = 1; i <= 19; ++i) settings::ajustes().tabla_cuerpos[i][0] = 0;
+        for (int i = 1; i <= 19; ++i) settings::ajustes_orbes().tabla_cuerpos[i][0] = 0;
         r.pos[1][1] = 50;
         t.pos[1][1] = 13;
         t.pos[2][1] = 77;
     }
-    void enciende(int i) { settings::ajustes().tabla_cuerpos[i][0] = 1; }
+    void enciende(int i) { settings::ajustes_orbes().tabla_cuerpos[i][0] = 1; }
     std::vector<std::string> lista(const std::string& tipo = "TRANS", int orbe = 5, bool directa = true) {
         TablaAspectos a = r, b = t;
-        kal_aspectos(a, b, "Return", tipo, orbe, directa, settings::ajustes().ruta_temp);
+        kal_aspectos(a, b, "Return", tipo, orbe, directa, platform::folders().ruta_temp);
         return text::read_lines(temp(directa ? "asped.tmp" : "aspec.tmp"));
     }
     // The aspect lines alone (from line 4, without empty lines).
@@ -95,7 +97,7 @@ TEST_F(AspectosTecnica, ApplyingSeparatingAndPointsPassedOver) {
     EXPECT_NE(aspectos(lista())[0].find("Sep"), std::string::npos);
 
     // Switched off, and points 12 and 13 even when on.
-    settings::ajustes().tabla_cuerpos[2][0] = 0;
+    settings::ajustes_orbes().tabla_cuerpos[2][0] = 0;
     EXPECT_TRUE(aspectos(lista()).empty());
     enciende(12);
     enciende(13);
@@ -148,7 +150,7 @@ TEST_F(AspectosTecnica, FirstLineOrbFormsAndTheJoinedPages) {
     std::vector<std::string> d(39, "d");
     text::write_lines(temp("asped.tmp"), d);
     std::filesystem::remove(temp("aspec.tmp"));  // a missing list reads as empty
-    std::vector<std::string> j = junta_listas(settings::ajustes().ruta_temp, "Radix - Return");
+    std::vector<std::string> j = junta_listas(platform::folders().ruta_temp, "Radix - Return");
     EXPECT_EQ(j.size(), 39u);
     EXPECT_EQ(j[1], "Radix - Return");
     EXPECT_EQ(j[2], "d" + std::string(45, ' ') + "  " + std::string(37, ' '));
@@ -156,7 +158,7 @@ TEST_F(AspectosTecnica, FirstLineOrbFormsAndTheJoinedPages) {
     d.push_back("ultima");
     text::write_lines(temp("asped.tmp"), d);
     text::write_lines(temp("aspec.tmp"), std::vector<std::string>(45, "c"));
-    j = junta_listas(settings::ajustes().ruta_temp, "x");
+    j = junta_listas(platform::folders().ruta_temp, "x");
     EXPECT_TRUE(hay_siguiente(j));
     EXPECT_EQ(pagina_listado(j, 0).size(), 39u);
     EXPECT_EQ(pagina_listado(j, 1).front().substr(0, 6), "ultima");

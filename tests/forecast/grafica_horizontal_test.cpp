@@ -4,6 +4,9 @@
 #include "drawing/carta_comun.hpp"
 
 #include "forecast/grafica_horizontal.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -22,7 +25,7 @@ protected:
         for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = 30.0 * i + 3;
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = 30.0 * h - 20;
         c.encabezado_carta = "ANA PRUEBA\r5/3/1990\rZURICH\r[LT]";
-        settings::ajustes().version_programa = "6.97E";
+        settings::ajustes_perfil().version_programa = "6.97E";
     }
     const Muestreo& muestreo(Periodo p) {
         agepoint::MomentoPe n;
@@ -77,7 +80,9 @@ TEST_F(Grafica, MonthNumbersAndYearLabelsFollowThePeriodsLength) {
             EXPECT_EQ(n[0].text, " 1");
             EXPECT_EQ(n[11].text, " 12");
         }
-        if (c.meses == 13) EXPECT_NEAR(n[12].x1, f.x(364.8), 1e-6);
+        if (c.meses == 13) {
+            EXPECT_NEAR(n[12].x1, f.x(364.8), 1e-6);
+        }
         for (const auto& a : c.anios) EXPECT_EQ(drawing::prueba::textos(s, a).size(), 1u) << a;
         // Dotted year lines at days 365, 730 ...; the marks a day later.
         EXPECT_EQ(linea_punteada_en(s, f.x(365)), m.dias_periodo >= 365);
@@ -95,7 +100,7 @@ TEST_F(Grafica, EventMarkerIsADottedEarthLineWithACircleAboveTheTop) {
     g.fecha_evento = &evento;
     const MarcoHorizontal f = graf_horizontal(s, drawing::Destino::ventana, g, {});
     const double x = f.x(dias_adelante(1, 1, 2009, 12, 6, 2010));
-    const platform::Color tierra(settings::ajustes().color_tierra);
+    const platform::Color tierra(settings::ajustes_colores().color_tierra);
     int puntos = 0;
     for (const auto& p : s.of_kind(K::Point)) puntos += p.pen.color == tierra && std::fabs(p.x1 - x) < 1e-6;
     EXPECT_EQ(puntos, 181);
@@ -152,7 +157,7 @@ TEST_F(Grafica, CurveColoursAndKeys) {
 }
 
 TEST_F(Grafica, LevelsCaptionAndThePageTexts) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.n_aspectos = 2;
     a.tabla_aspectos[1][0] = a.tabla_aspectos[2][0] = 0;
     platform::RecordingSurface s, leyenda(64, 20);

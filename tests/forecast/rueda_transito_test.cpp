@@ -4,6 +4,9 @@
 
 #include "drawing/anillo_planetas.hpp"
 #include "forecast/rueda_transito.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -109,7 +112,7 @@ TEST_F(RuedaTransito, TransitingGlyphsCrowdOutwardsAndAlongTheShorterArc) {
 
 TEST_F(RuedaTransito, RadixPointsFifteenAndSixteenKeepTheirPlaceWithoutAGlyph) {
     auto& e = drawing::carta();
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.tabla_cuerpos[1][1] = 15;
     e.pos_planetas[1] = e.pos_planetas[2] = 50;
     const auto g = pagina();
@@ -132,7 +135,7 @@ TEST_F(RuedaTransito, RadixPointsFifteenAndSixteenKeepTheirPlaceWithoutAGlyph) {
 }
 
 TEST_F(RuedaTransito, WithEveryOptionOffTheSkeletonStays) {
-    for (int i = 0; i < 9; ++i) settings::ajustes().opciones_dibujo[i] = 0;
+    for (int i = 0; i < 9; ++i) settings::ajustes_perfil().opciones_dibujo[i] = 0;
     platform::RecordingSurface s;
     const auto g = ventana();
     rueda_transito(s, drawing::Destino::ventana, g, false);
@@ -163,12 +166,13 @@ TEST_F(RuedaTransito, WithEveryOptionOffTheSkeletonStays) {
 }
 
 TEST_F(RuedaTransito, AspectLinesTakeTheLastRowOfTheirAngle) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
+    auto& colores = settings::ajustes_colores();
     a.n_aspectos = 3;
     const double filas[4][3] = {{0, 0, 0}, {1, 180, 5}, {1, 90, 6}, {0, 180, 7}};
     for (int i = 1; i <= 3; ++i)
         for (int k = 0; k < 3; ++k) a.tabla_aspectos[i][k] = filas[i][k];
-    for (int n = 1; n <= 16; ++n) a.paleta_colores[n] = 1000 + n;
+    for (int n = 1; n <= 16; ++n) colores.paleta_colores[n] = 1000 + n;
     auto& e = drawing::carta();
     for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 300;
     e.pos_planetas[3] = 280.5;
@@ -193,8 +197,9 @@ TEST_F(RuedaTransito, AspectLinesTakeTheLastRowOfTheirAngle) {
 }
 
 TEST_F(RuedaTransito, PageColumnListsTheBodiesOnWithTheirHouses) {
-    auto& a = settings::ajustes();
-    for (int i = 0; i < 9; ++i) a.opciones_dibujo[i] = 0;
+    auto& a = settings::ajustes_orbes();
+    auto& perfil = settings::ajustes_perfil();
+    for (int i = 0; i < 9; ++i) perfil.opciones_dibujo[i] = 0;
     a.n_cuerpos = 12;
     a.tabla_cuerpos[2][0] = 0;  // off: no row, the rows close up
     for (int b = 1; b <= 12; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);

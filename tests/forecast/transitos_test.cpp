@@ -7,6 +7,7 @@
 #include "drawing/tablas_carta.hpp"
 #include "engine/carta.hpp"
 #include "forecast/transitos.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ class Transitos : public drawing::prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
         drawing::prueba::enciende_cuerpos();
         a.n_aspectos = 3;
         const double filas[4][3] = {{0, 0, 0}, {1, 0, 1}, {1, 90, 2}, {1, 180, 3}};
@@ -25,7 +26,7 @@ protected:
             for (int k = 0; k < 3; ++k) a.tabla_aspectos[i][k] = filas[i][k];
     }
     std::vector<AspectoTransito> busca(double transito, double orbe = 2) {
-        const auto& a = settings::ajustes();
+        const auto& a = settings::ajustes_orbes();
         return busca_aspectos_transito(radix, transito, orbe, a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos);
     }
     double radix[61] = {};
@@ -64,7 +65,7 @@ TEST_F(Transitos, SeparationsNearTheOppositionAndTheOrbsEdge) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.punto);
-        for (int b = 1; b <= 19; ++b) settings::ajustes().tabla_cuerpos[b][0] = b == 5;
+        for (int b = 1; b <= 19; ++b) settings::ajustes_orbes().tabla_cuerpos[b][0] = b == 5;
         radix[5] = c.punto;
         const auto r = busca(c.transito, c.orbe);
         ASSERT_EQ(r.size(), c.esperado.size());
@@ -79,10 +80,10 @@ TEST_F(Transitos, SeparationsNearTheOppositionAndTheOrbsEdge) {
 TEST_F(Transitos, SwitchedOffPointsAndAspectsGiveNoLine) {
     radix[3] = 280.5;
     radix[19] = 280.5;  // the 19th body is never tested
-    settings::ajustes().tabla_cuerpos[3][0] = 0;
+    settings::ajustes_orbes().tabla_cuerpos[3][0] = 0;
     EXPECT_TRUE(busca(100.5).empty());
-    settings::ajustes().tabla_cuerpos[3][0] = 1;
-    settings::ajustes().tabla_aspectos[3][0] = 0;
+    settings::ajustes_orbes().tabla_cuerpos[3][0] = 1;
+    settings::ajustes_orbes().tabla_aspectos[3][0] = 0;
     EXPECT_TRUE(busca(100.5).empty());
 }
 

@@ -13,6 +13,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "engine/estado.hpp"
+#include "platform/folders.hpp"
 #include "platform/recording_surface.hpp"
 #include "research/rueda_registro.hpp"
 #include "settings/estado_orbes.hpp"
@@ -169,7 +170,7 @@ protected:
 
 TEST_F(RuedaRegistroLista, NoParallelsFromTheMissingLatitudes) {
     enciende_todo({0, 0, 30, 60, 90, 120, 150, 180, 0, 30, 60, 90, drawing::kCodigoLatitud, 120, 150, 180});
-    auto& a = settings::ajustes();
+    auto& a = platform::folders();
     const CartaRegistro r = registro_de_muestra();
     platform::RecordingSurface s(520, 400);
     dibuja_registro(s, r, 520, 400);

@@ -3,7 +3,12 @@
 #include "entorno.hpp"
 #include "platform/database.hpp"
 #include "platform/errors.hpp"
+#include "platform/folders.hpp"
 #include "platform/textfile.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/perfil.hpp"
 #include "settings/portada.hpp"
 
@@ -50,29 +55,33 @@ protected:
 
 TEST_F(Arranque, PrimerArranqueEnUnaCasaNueva) {
     ASSERT_TRUE(arranca());
-    const auto& a = ajustes();
-    EXPECT_EQ(a.ruta_programa, casa);
+    const auto& a = ajustes_orbes();
+    const auto& carpetas = platform::folders();
+    const auto& perfil = ajustes_perfil();
+    const auto& textos = ajustes_textos();
+    const auto& fuentes = ajustes_fuentes();
+    EXPECT_EQ(carpetas.ruta_programa, casa);
     EXPECT_TRUE(en_casa("cl_bases/clients.mdb"));
     EXPECT_TRUE(en_casa("eventos.mdb"));
     EXPECT_FALSE(en_casa("cl_bases/clients_R697.mdb"));
     EXPECT_FALSE(en_casa("eventos_R697.mdb"));
-    platform::Database temp = platform::Database::open(a.ruta_temp + "temp.mdb");
+    platform::Database temp = platform::Database::open(carpetas.ruta_temp + "temp.mdb");
     EXPECT_EQ(temp.table_names(), std::vector<std::string>{"temp"});
     EXPECT_EQ(platform::Database::open(casa + "cl_bases/clients.mdb").table_names(),
               std::vector<std::string>{"Clients"});
 
-    EXPECT_EQ(a.archivo_perfil, "Default.ts");
+    EXPECT_EQ(perfil.archivo_perfil, "Default.ts");
     EXPECT_EQ(a.archivo_orbes, "Huber");
-    EXPECT_EQ(a.base_actual, casa + "cl_bases/clients.mdb");
+    EXPECT_EQ(perfil.base_actual, casa + "cl_bases/clients.mdb");
     EXPECT_EQ(a.tabla_cuerpos[1][0], 1) << "the orb file is in force";
     EXPECT_EQ(a.tabla_aspectos[8][1], 90);
-    EXPECT_EQ(a.textos[268], "Profile used:");
+    EXPECT_EQ(textos.textos[268], "Profile used:");
     EXPECT_EQ(engine::fechas().fecha_hoy, "05/03/2024");
     EXPECT_EQ(engine::fechas().hora_actual, "14:07:09");
     EXPECT_EQ(engine::fechas().dias_mes[2], 28);
     EXPECT_EQ(engine::fechas().dias_mes[13], 31);
     EXPECT_EQ(engine::motor().zodiaco, "T");
-    EXPECT_EQ(a.fuente_texto, "Lucida Sans Typewriter");
+    EXPECT_EQ(fuentes.fuente_texto, "Lucida Sans Typewriter");
     EXPECT_EQ(glifos, 1) << "a failing glyph load is passed over";
     EXPECT_EQ(principal, 1);
     EXPECT_TRUE(dialogos.calls.empty());
@@ -117,21 +126,21 @@ TEST_F(Arranque, SemillasDeUnaActualizacionSeBorran) {
 TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
     Main(casa, VT_SUPPLIED_DIR);
     text::write_file(casa + "Lost.ts", " 1,N,N,KOCH,Zodgly,N,Lost, TROPIC  ,.\r\n");
-    ajustes().archivo_perfil = "Lost.ts";
+    ajustes_perfil().archivo_perfil = "Lost.ts";
     ASSERT_TRUE(arranca_programa());
     EXPECT_FALSE(en_casa("orbe.dm")) << "nothing to put in force";
     // The orb file's own message, then the short profile named among the damaged files.
     ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_NE(dialogos.calls[0].text.find("orbe.dm"), std::string::npos);
     EXPECT_NE(dialogos.calls[1].text.find("Lost.ts"), std::string::npos);
-    EXPECT_EQ(ajustes().tabla_cuerpos[1][0], 0);
-    EXPECT_EQ(ajustes().tabla_aspectos[1][0], 0);
+    EXPECT_EQ(ajustes_orbes().tabla_cuerpos[1][0], 0);
+    EXPECT_EQ(ajustes_orbes().tabla_aspectos[1][0], 0);
     EXPECT_EQ(principal, 1) << "the start goes on";
 }
 
 TEST_F(Arranque, ArchivosDanadosSeNombranEnUnSoloMensaje) {
     Main(casa, VT_SUPPLIED_DIR);
-    const auto& a = ajustes();
+    const auto& a = platform::folders();
     text::write_file(a.ruta_programa + "Default.ts", " 1.1,S,N,KOCH,Zodgly,N,Huber");
     text::write_file(a.ruta_datos + "idiomaVT.mdb", std::string(4096, '\x5A'));
     ganchos().carga_glifos = [this] {
@@ -155,7 +164,7 @@ TEST_F(Arranque, FaltaLaFuenteDeSimbolos) {
     EXPECT_FALSE(arranca());
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text,
-              "Vantorell could not find Symbol Font 'Zodgly.ttf' - Please Contact to " + ajustes().contacto_soporte);
+              "Vantorell could not find Symbol Font 'Zodgly.ttf' - Please Contact to " + ajustes_perfil().contacto_soporte);
     EXPECT_EQ(principal, 0);
     EXPECT_EQ(glifos, 0);
 }
@@ -163,7 +172,7 @@ TEST_F(Arranque, FaltaLaFuenteDeSimbolos) {
 TEST_F(Arranque, FuenteDeTextoDeReserva) {
     cara_ausente = "Lucida Sans Typewriter";
     ASSERT_TRUE(arranca());
-    EXPECT_EQ(ajustes().fuente_texto, "Letter Gothic");
+    EXPECT_EQ(ajustes_fuentes().fuente_texto, "Letter Gothic");
     EXPECT_TRUE(dialogos.calls.empty());
 }
 
@@ -186,19 +195,19 @@ TEST_F(Arranque, ReglasDeArranqueSobreElPerfil) {
         int marca = -1;
         ganchos().marca_buena_voluntad = [&](bool m) { marca = m; };
         text::write_file(casa + "Rules.ts", c.linea1 + std::string(27, ',') + "\r\n" + linea2 + "\r\n" + c.linea3 + "\r\n");
-        ajustes().archivo_perfil = "Rules.ts";
+        ajustes_perfil().archivo_perfil = "Rules.ts";
         ASSERT_TRUE(arranca_programa());
         EXPECT_EQ(engine::motor().zodiaco, c.zodiaco) << c.linea1;
         EXPECT_EQ(engine::motor().texto_zodiaco, c.texto_zodiaco) << c.linea1;
         EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
-        EXPECT_EQ(ajustes().con_relocacion, "N");
+        EXPECT_EQ(ajustes_perfil().con_relocacion, "N");
         EXPECT_EQ(marca, c.marca) << c.linea1;
-        EXPECT_DOUBLE_EQ(ajustes().razon_signos, c.razon_signos) << c.linea3;
+        EXPECT_DOUBLE_EQ(ajustes_perfil().razon_signos, c.razon_signos) << c.linea3;
     }
 }
 
 TEST(Portada, TituloYConfiguracionDeVideo) {
-    ajustes().version_programa = "6.97E";
+    ajustes_perfil().version_programa = "6.97E";
     EXPECT_EQ(titulo_portada(), "Vantorell 6.97E - for Windows 95/98/NT");
     EXPECT_EQ(texto_video(1024, 768, 32), "Present Video Configuration  1024x 768x 32");
     EXPECT_EQ(sufijo_semillas(), "R697");
@@ -216,7 +225,7 @@ TEST_F(Video, AvisosDeVideo) {
     for (const Caso& c : casos) {
         dialogos.calls.clear();
         carga_portada(c.ancho, c.ancho * 15.0f, c.twips);
-        EXPECT_EQ(ajustes().resolucion_x, c.ancho);
+        EXPECT_EQ(ajustes_perfil().resolucion_x, c.ancho);
         if (!c.inicio) {
             EXPECT_TRUE(dialogos.calls.empty()) << c.ancho;
         } else {

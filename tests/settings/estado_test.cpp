@@ -4,6 +4,7 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "settings/estado.hpp"
+#include "settings/reinicio.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "entorno.hpp"
 #include "platform/database.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::settings {
 namespace {
@@ -21,11 +22,11 @@ TEST_F(Idioma, TextosPorNumero) {
         for (int i = 1; i <= 19; ++i)
             db.execute("INSERT INTO \"model-t\" VALUES (?)", {std::to_string(i) + (i < 10 ? "  " : " ") + " Figure " + std::to_string(i) + " "});
     }
-    ajustes().textos[7] = "kept";
-    ajustes().textos[1075] = "kept";
+    ajustes_textos().textos[7] = "kept";
+    ajustes_textos().textos[1075] = "kept";
     carga_textos(ruta);
     carga_nombres_figuras(ruta);
-    const auto& t = ajustes().textos;
+    const auto& t = ajustes_textos().textos;
     EXPECT_EQ(t[0], "zero");
     EXPECT_EQ(t[12], "twelve");
     EXPECT_EQ(t[5], "later");

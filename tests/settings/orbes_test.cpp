@@ -1,6 +1,8 @@
 #include "settings/orbes.hpp"
 
 #include "entorno.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::settings {
 namespace {
@@ -42,7 +44,7 @@ protected:
 TEST_F(Orbes, LeeAmbasSecciones) {
     escribe("orbe.dm", seccion() + seccion("NO"));
     ASSERT_TRUE(lee_orbes(raiz + "orbe.dm"));
-    const auto& a = ajustes();
+    const auto& a = ajustes_orbes();
     EXPECT_EQ(a.tabla_aspectos[8][1], 90);
     EXPECT_EQ(a.tabla_aspectos[15][1], 180);
     EXPECT_EQ(a.tabla_aspectos[16][1], 0) << "angles of 16 and 17 are never read";
@@ -76,8 +78,8 @@ TEST_F(Orbes, CamposSegunLasReglasDeLectura) {
         s.replace(inicio + 30, 5, c.campo);
         escribe("orbe.dm", s + s);
         ASSERT_TRUE(lee_orbes(raiz + "orbe.dm"));
-        EXPECT_EQ(ajustes().tabla_orbes[1][1], c.orbe) << "'" << c.campo << "'";
-        EXPECT_EQ(ajustes().tabla_cuerpos[1][0], c.interruptor) << "'" << c.campo << "'";
+        EXPECT_EQ(ajustes_orbes().tabla_orbes[1][1], c.orbe) << "'" << c.campo << "'";
+        EXPECT_EQ(ajustes_orbes().tabla_cuerpos[1][0], c.interruptor) << "'" << c.campo << "'";
     }
 }
 
@@ -90,8 +92,8 @@ TEST_F(Orbes, ArchivoAusenteOTruncadoConservaLasTablas) {
         EXPECT_FALSE(lee_orbes(ruta));
         ASSERT_EQ(dialogos.calls.size(), 1u) << ruta;
         EXPECT_NE(dialogos.calls[0].text.find(ruta), std::string::npos);
-        EXPECT_EQ(ajustes().tabla_cuerpos[19][0], 1);
-        EXPECT_EQ(ajustes().tabla_aspectos_sinastria[1][0], 1);
+        EXPECT_EQ(ajustes_orbes().tabla_cuerpos[19][0], 1);
+        EXPECT_EQ(ajustes_orbes().tabla_aspectos_sinastria[1][0], 1);
     }
 }
 
@@ -138,11 +140,11 @@ TEST_F(Orbes, FormatoCorto) {
         sec += "\r\n";
     }
     escribe("mlunar.dm", sec);
-    ajustes().tabla_aspectos[14][1] = 99;
+    ajustes_orbes().tabla_aspectos[14][1] = 99;
     EXPECT_THROW(lee_orbes_corto(raiz + "mlunar.dm"), std::runtime_error) << "20 lines are too few";
     escribe("mlunar.dm", sec + sec);
     lee_orbes_corto(raiz + "mlunar.dm");
-    const auto& a = ajustes();
+    const auto& a = ajustes_orbes();
     EXPECT_EQ(a.tabla_aspectos[13][1], 13);
     EXPECT_EQ(a.tabla_aspectos[14][1], 99) << "angles 14 and 15 are not read";
     EXPECT_EQ(a.tabla_aspectos[15][0], 1);
@@ -154,10 +156,10 @@ TEST_F(Orbes, FormatoCorto) {
 }
 
 TEST_F(Orbes, ColoresTxt) {
-    for (int i = 1; i <= 16; ++i) ajustes().paleta_colores[i] = i;
-    ajustes().color_fuego = 255;
-    ajustes().ancho_fuerte = 2.3;
-    ajustes().ancho_debil = 0.55;
+    for (int i = 1; i <= 16; ++i) ajustes_colores().paleta_colores[i] = i;
+    ajustes_colores().color_fuego = 255;
+    ajustes_colores().ancho_fuerte = 2.3;
+    ajustes_colores().ancho_debil = 0.55;
     graba_colores(raiz + "colores.txt");
     auto l = text::read_lines(raiz + "colores.txt");
     ASSERT_EQ(l.size(), 22u);

@@ -1,6 +1,13 @@
 #include "settings/perfil.hpp"
 
 #include "entorno.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
+#include "settings/reinicio.hpp"
 
 #include <filesystem>
 #include <vector>
@@ -12,26 +19,30 @@ using prueba::Entorno;
 using Perfil = Entorno;
 
 TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
-    auto& a = ajustes();
-    a.factor_orbe = 1.1;
+    auto& a = ajustes_perfil();
+    auto& orbes = ajustes_orbes();
+    auto& fuentes = ajustes_fuentes();
+    auto& colores = ajustes_colores();
+    auto& textos = ajustes_textos();
+    orbes.factor_orbe = 1.1;
     a.con_relocacion = "S";
     engine::motor().sistema_casas = "PLACIDUS";
     engine::motor().texto_zodiaco = " SIDERAL ";
-    a.archivo_orbes = "HUBER";
+    orbes.archivo_orbes = "HUBER";
     a.base_perfil = ".";
     a.opciones_dibujo[0] = 1;
     a.opciones_dibujo[10] = 7;
     a.reserva_perfil_28 = "kept";
     a.reserva_perfil = 0.5;
-    a.estilo_glifos = "hub";
-    a.paleta_colores[16] = 16777215;
-    a.color_lp = 65536;
-    a.ancho_fuerte = 1.55;  // typed as 15.5
-    a.ancho_debil = 0.3;
+    fuentes.estilo_glifos = "hub";
+    colores.paleta_colores[16] = 16777215;
+    colores.color_lp = 65536;
+    colores.ancho_fuerte = 1.55;  // typed as 15.5
+    colores.ancho_debil = 0.3;
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
-    a.codigo_idioma = "EN";
+    textos.codigo_idioma = "EN";
     a.tabla_clientes = "Clients";
     engine::sujeto().ciudad_ubic = "Washington, D.C.";
     engine::sujeto().lat_ubic = "38.53.00 N";
@@ -46,10 +57,10 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     EXPECT_EQ(l[2], "\"Washington, D.C.\",,,38.53.00 N,, 615, 655, 830,EN,Clients,, 42");
 
     reinicia_estado();
-    ajustes().ruta_programa = raiz;
-    ajustes().ruta_bases = raiz + "cl_bases/";
+    platform::folders().ruta_programa = raiz;
+    platform::folders().ruta_bases = raiz + "cl_bases/";
     ASSERT_TRUE(lee_perfil("P.TS")) << "letter case of the name does not matter";
-    EXPECT_DOUBLE_EQ(a.factor_orbe, 1.1);
+    EXPECT_DOUBLE_EQ(orbes.factor_orbe, 1.1);
     EXPECT_EQ(a.con_relocacion, "S");
     EXPECT_EQ(engine::motor().sistema_casas, "PLACIDUS");
     EXPECT_EQ(engine::motor().texto_zodiaco, " SIDERAL ");
@@ -57,11 +68,11 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     EXPECT_EQ(a.opciones_dibujo[10], 7);
     EXPECT_EQ(a.reserva_perfil_28, "kept");
     EXPECT_DOUBLE_EQ(a.reserva_perfil, 0.5);
-    EXPECT_EQ(a.estilo_glifos, "hub");
-    EXPECT_EQ(a.paleta_colores[16], 16777215);
-    EXPECT_EQ(a.color_lp, 65536);
-    EXPECT_DOUBLE_EQ(a.ancho_fuerte, 1.6);
-    EXPECT_DOUBLE_EQ(a.ancho_debil, 0.3);
+    EXPECT_EQ(fuentes.estilo_glifos, "hub");
+    EXPECT_EQ(colores.paleta_colores[16], 16777215);
+    EXPECT_EQ(colores.color_lp, 65536);
+    EXPECT_DOUBLE_EQ(colores.ancho_fuerte, 1.6);
+    EXPECT_DOUBLE_EQ(colores.ancho_debil, 0.3);
     EXPECT_DOUBLE_EQ(a.razon_signos, 0.83);
     EXPECT_EQ(a.tabla_clientes, "Clients");
     EXPECT_EQ(engine::sujeto().ciudad_ubic, "Washington, D.C.");
@@ -70,23 +81,23 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
 }
 
 TEST_F(Perfil, PerfilCortoDejaLoNoLeido) {
-    ajustes().tabla_clientes = "previous";
-    ajustes().razon_signos = 0.9;
+    ajustes_perfil().tabla_clientes = "previous";
+    ajustes_perfil().razon_signos = 0.9;
     escribe("c.ts", " 1,N,N,,Zodgly,N,../../etc/HUBER,DRACONIC,/old/place/mine.mdb\r\n");
     ASSERT_TRUE(lee_perfil("c.ts"));
     EXPECT_EQ(engine::motor().sistema_casas, "");
     EXPECT_EQ(engine::motor().texto_zodiaco, "DRACONIC ");
-    EXPECT_EQ(ajustes().archivo_orbes, "HUBER") << "names from the file stay in their folder";
-    EXPECT_EQ(ajustes().base_perfil, raiz + "cl_bases/mine.mdb");
-    EXPECT_EQ(ajustes().tabla_clientes, "previous");
-    EXPECT_DOUBLE_EQ(ajustes().razon_signos, 0.9) << "unread ratios are not scaled again";
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "HUBER") << "names from the file stay in their folder";
+    EXPECT_EQ(ajustes_perfil().base_perfil, raiz + "cl_bases/mine.mdb");
+    EXPECT_EQ(ajustes_perfil().tabla_clientes, "previous");
+    EXPECT_DOUBLE_EQ(ajustes_perfil().razon_signos, 0.9) << "unread ratios are not scaled again";
     EXPECT_FALSE(lee_perfil("missing.ts"));
 }
 
 TEST_F(Perfil, DanosDelArchivoSeNombranYNoseConviertenFueraDeRango) {
     // A sound profile as the program writes it, then damaged copies.
-    ajustes().opciones_dibujo[3] = 5;
-    ajustes().color_fuego = 255;
+    ajustes_perfil().opciones_dibujo[3] = 5;
+    ajustes_colores().color_fuego = 255;
     graba_perfil("sano.ts");
     std::string dano = "x";
     ASSERT_TRUE(lee_perfil("sano.ts", &dano));
@@ -105,11 +116,11 @@ TEST_F(Perfil, DanosDelArchivoSeNombranYNoseConviertenFueraDeRango) {
         std::string l;
         for (std::size_t i = 0; i < c.size(); ++i) l += (i ? "," : "") + c[i];
         escribe("malo.ts", l + lineas_2_3);
-        ajustes().opciones_dibujo[3] = 5;
+        ajustes_perfil().opciones_dibujo[3] = 5;
         ASSERT_TRUE(lee_perfil("malo.ts", &dano));
         EXPECT_EQ(dano, "a number out of range") << malo;
-        EXPECT_EQ(ajustes().opciones_dibujo[3], 5) << "the setting keeps its value";
-        EXPECT_EQ(ajustes().color_fuego, 255) << "later fields are still read";
+        EXPECT_EQ(ajustes_perfil().opciones_dibujo[3], 5) << "the setting keeps its value";
+        EXPECT_EQ(ajustes_colores().color_fuego, 255) << "later fields are still read";
     }
     escribe("corto.ts", text::read_file(raiz + "sano.ts").substr(0, 40));
     ASSERT_TRUE(lee_perfil("corto.ts", &dano));
@@ -134,7 +145,7 @@ TEST_F(Perfil, ConfigTxt) {
     EXPECT_EQ(perfil_de_config(), "Mine.ts");
     escribe("config.txt", "../../../secret.ts\r\n");
     EXPECT_EQ(perfil_de_config(), "secret.ts");
-    ajustes().archivo_perfil = "DEFAULT.TS";
+    ajustes_perfil().archivo_perfil = "DEFAULT.TS";
     graba_config();
     EXPECT_EQ(lee("config.txt"), "DEFAULT.TS\r\n");
 }

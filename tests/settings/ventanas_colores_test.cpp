@@ -4,7 +4,12 @@
 #include "settings/ventanas_colores.hpp"
 
 #include "entorno.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/perfil.hpp"
+#include "settings/reinicio.hpp"
 
 namespace vt::settings {
 namespace {
@@ -63,16 +68,18 @@ TEST(CajasDeValor, RangosYMensajesExactos) {
 }
 
 TEST_F(VentanasColores, MuestraYGuardaLosAjustes) {
-    EstadoAjustes& a = ajustes();
+    auto& a = ajustes_colores();
+    auto& perfil = ajustes_perfil();
+    auto& fuentes = ajustes_fuentes();
     a.color_fuego = 255;
     a.color_lp = 65536;
     a.ancho_fuerte = 2.3;
     a.ancho_debil = 0.5;
-    a.razon_aspectos = 0.615;
-    a.razon_planetas = 0.655;
-    a.razon_signos = 0.83;
-    a.opciones_dibujo[3] = 7;
-    a.planetas_negrita = "S";
+    perfil.razon_aspectos = 0.615;
+    perfil.razon_planetas = 0.655;
+    perfil.razon_signos = 0.83;
+    perfil.opciones_dibujo[3] = 7;
+    fuentes.planetas_negrita = "S";
     ValoresConfi1 v = valores_confi_1();
     EXPECT_EQ(v.colores[0], 255);
     EXPECT_EQ(v.colores[5], 65536);
@@ -94,10 +101,10 @@ TEST_F(VentanasColores, MuestraYGuardaLosAjustes) {
     EXPECT_FALSE(guarda_confi_1(v));
     EXPECT_DOUBLE_EQ(a.ancho_fuerte, 1.55);
     EXPECT_EQ(a.color_tierra, 65280);
-    EXPECT_EQ(a.opciones_dibujo[3], 1);
-    EXPECT_EQ(a.texto_con_simbolos, "S");
-    EXPECT_EQ(a.planetas_negrita, "N");
-    EXPECT_EQ(a.contorno_pantalla, "N");
+    EXPECT_EQ(perfil.opciones_dibujo[3], 1);
+    EXPECT_EQ(perfil.texto_con_simbolos, "S");
+    EXPECT_EQ(fuentes.planetas_negrita, "N");
+    EXPECT_EQ(perfil.contorno_pantalla, "N");
 }
 
 TEST_F(VentanasColores, LosColoresGuardadosEnElPerfilVuelvenTrasReiniciar) {
@@ -107,13 +114,13 @@ TEST_F(VentanasColores, LosColoresGuardadosEnElPerfilVuelvenTrasReiniciar) {
     ASSERT_FALSE(guarda_confi_1(v));
     graba_perfil("p.ts");
 
-    const std::string raiz_programa = ajustes().ruta_programa;
+    const std::string raiz_programa = platform::folders().ruta_programa;
     reinicia_estado();
-    ajustes().ruta_programa = raiz_programa;
+    platform::folders().ruta_programa = raiz_programa;
     ASSERT_TRUE(lee_perfil("p.ts"));
     const ValoresConfi1 vuelta = valores_confi_1();
     EXPECT_EQ(vuelta.colores, v.colores);
-    EXPECT_DOUBLE_EQ(ajustes().ancho_fuerte, 1.6) << "15.5 is stored as 16";
+    EXPECT_DOUBLE_EQ(ajustes_colores().ancho_fuerte, 1.6) << "15.5 is stored as 16";
     EXPECT_EQ(vuelta.cajas, (std::array<std::string, kCajasValor>{"16", "3", "600", "700", "800"}));
 }
 

@@ -1,5 +1,7 @@
 // The orb windows' logic: key-by-key cell editing, the save under a typed
 // name, the choice of another orb file, and the names and lists they use.
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/ventanas_nombres.hpp"
 #include "settings/ventanas_orbes.hpp"
 
@@ -62,10 +64,11 @@ TEST_F(VentanasOrbes, GuardarSinCambiosEscribeElMismoArchivoYLoPoneEnUso) {
     guarda_configura("Huber", radix, sinastria, paleta);
     EXPECT_EQ(lee("Huber.orb"), original);
     EXPECT_EQ(lee("orbe.dm"), original);
-    const EstadoAjustes& a = ajustes();
+    const auto& a = ajustes_orbes();
+    const auto& a_colores = ajustes_colores();
     EXPECT_EQ(a.archivo_orbes, "Huber");
-    EXPECT_EQ(a.paleta_colores[1], 255);
-    EXPECT_EQ(a.paleta_colores[16], 65536);
+    EXPECT_EQ(a_colores.paleta_colores[1], 255);
+    EXPECT_EQ(a_colores.paleta_colores[16], 65536);
     EXPECT_EQ(a.tabla_cuerpos[1][0], 1);
     EXPECT_EQ(a.tabla_aspectos[8][1], 90);
     const auto colores = text::read_lines(raiz + "colores.txt");
@@ -86,7 +89,7 @@ TEST_F(VentanasOrbes, GuardarConCambiosBajoOtroNombre) {
     EXPECT_EQ(l[1].substr(50, 5), "  YES");
     EXPECT_EQ(l[4].substr(30, 5), "12345");
     EXPECT_EQ(l[27].substr(20, 5), "   NO");
-    const EstadoAjustes& a = ajustes();
+    const auto& a = ajustes_orbes();
     EXPECT_EQ(a.archivo_orbes, "Personal");
     EXPECT_EQ(a.tabla_aspectos[5][0], 1);
     EXPECT_EQ(a.tabla_orbes[1][1], 12345);
@@ -99,17 +102,17 @@ TEST_F(VentanasOrbes, ElegirOtroArchivoLoCopiaSobreOrbeDm) {
     otro.replace(otro.find("SUN          SU    1  YES"), 25, "SUN          SU    1   NO");
     escribe("Otro.ORB", otro);
     selecciona_orbes("Otro.ORB");
-    EXPECT_EQ(ajustes().archivo_orbes, "Otro");
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "Otro");
     EXPECT_EQ(lee("orbe.dm"), otro);
-    EXPECT_EQ(ajustes().tabla_cuerpos[1][0], 0);
+    EXPECT_EQ(ajustes_orbes().tabla_cuerpos[1][0], 0);
 
     selecciona_orbes("Huber.orb");
-    EXPECT_EQ(ajustes().tabla_cuerpos[1][0], 1);
+    EXPECT_EQ(ajustes_orbes().tabla_cuerpos[1][0], 1);
     EXPECT_EQ(lee("orbe.dm"), original);
 
     std::filesystem::remove(raiz + "Otro.ORB");
     EXPECT_THROW(selecciona_orbes("Otro.ORB"), platform::FileError);
-    EXPECT_EQ(ajustes().archivo_orbes, "Huber");
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "Huber");
 }
 
 TEST(NombresDeArchivo, SoloNombresBaseDeLaCarpeta) {

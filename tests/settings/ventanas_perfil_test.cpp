@@ -6,6 +6,10 @@
 #include <filesystem>
 
 #include "entorno.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/perfil.hpp"
 
 namespace vt::settings {
@@ -15,34 +19,34 @@ using prueba::Entorno;
 using VentanasPerfil = Entorno;
 
 TEST_F(VentanasPerfil, Etiquetas) {
-    ajustes().textos[268] = "Profile used:";
-    ajustes().archivo_perfil = "Default.ts";
+    ajustes_textos().textos[268] = "Profile used:";
+    ajustes_perfil().archivo_perfil = "Default.ts";
     EXPECT_EQ(etiqueta_perfil_en_uso(), "PROFILE USED: DEFAULT.TS");
     EXPECT_EQ(etiqueta_perfil_elegido("mine.ts"), "PERFIL EN USO MINE.TS");
 }
 
 TEST_F(VentanasPerfil, AceptarLeeElArchivoElegidoYLoPoneEnUsoEnMayusculas) {
-    ajustes().archivo_orbes = "Otro";
-    ajustes().paleta_colores[3] = 77;
+    ajustes_orbes().archivo_orbes = "Otro";
+    ajustes_colores().paleta_colores[3] = 77;
     graba_perfil("nuevo perfil.ts");
-    ajustes().archivo_orbes = "Huber";
-    ajustes().archivo_perfil = "Default.ts";
+    ajustes_orbes().archivo_orbes = "Huber";
+    ajustes_perfil().archivo_perfil = "Default.ts";
 
     EXPECT_FALSE(acepta_perfil("nuevo perfil.ts"));
-    EXPECT_EQ(ajustes().archivo_perfil, "NUEVO PERFIL.TS");
-    EXPECT_EQ(ajustes().archivo_orbes, "Otro");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "NUEVO PERFIL.TS");
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "Otro");
 
     const auto error = acepta_perfil("missing.ts");
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "The profile MISSING.TS cannot be read.");
-    EXPECT_EQ(ajustes().archivo_perfil, "NUEVO PERFIL.TS");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "NUEVO PERFIL.TS");
 }
 
 TEST_F(VentanasPerfil, CrearPerfilConUnNombreBase) {
-    ajustes().archivo_perfil = "Default.ts";
-    ajustes().archivo_orbes = "Huber";
+    ajustes_perfil().archivo_perfil = "Default.ts";
+    ajustes_orbes().archivo_orbes = "Huber";
     EXPECT_FALSE(crea_perfil("mine"));
-    EXPECT_EQ(ajustes().archivo_perfil, "mine.ts");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "mine.ts");
     ASSERT_TRUE(existe("mine.ts"));
     EXPECT_EQ(text::read_lines(raiz + "mine.ts").size(), 3u);
 
@@ -52,7 +56,7 @@ TEST_F(VentanasPerfil, CrearPerfilConUnNombreBase) {
     const auto error = crea_perfil("../../ab");
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("not a valid file name"), std::string::npos);
-    EXPECT_EQ(ajustes().archivo_perfil, "x.ts.ts");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "x.ts.ts");
     EXPECT_FALSE(existe("ab.ts"));
 }
 

@@ -11,7 +11,8 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
-#include "settings/estado.hpp"
+#include "platform/folders.hpp"
+#include "settings/reinicio.hpp"
 
 namespace vt::prueba {
 
@@ -25,7 +26,7 @@ protected:
         raiz = mkdtemp(plantilla.data());
         raiz += "/";
         settings::reinicia_estado();
-        settings::EstadoAjustes& a = settings::ajustes();
+        auto& a = platform::folders();
         a.ruta_programa = a.ruta_datos = raiz;
         a.ruta_temp = raiz + "temp/";
         std::filesystem::create_directories(a.ruta_temp);

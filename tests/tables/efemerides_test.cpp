@@ -5,7 +5,8 @@
 
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ TEST(Efemerides, CellsWeekdaysAndSiderealTime) {
 }
 
 TEST(Efemerides, DaysFromTheEngine) {
-    auto& a = settings::ajustes();
-    const settings::EstadoAjustes guardado = a;
+    auto& a = settings::ajustes_orbes();
+    const settings::AjustesOrbes guardado = a;
     for (int i = 1; i <= 11; ++i) a.tabla_cuerpos[i][0] = 1;
     a.tabla_cuerpos[5][0] = 0;  // Mars off
 
@@ -73,7 +74,9 @@ TEST(Efemerides, DaysFromTheEngine) {
         EXPECT_EQ(t[r].size(), 14u);
         EXPECT_EQ(t[r][6], "") << "Mars is switched off";
         for (int c = 0; c < 12; ++c)
-            if (c != 4) EXPECT_EQ(t[r][c + 2].substr(8, 1), d[r - 1].lon[c] < 0 ? "R" : " ") << r << " " << c;
+            if (c != 4) {
+                EXPECT_EQ(t[r][c + 2].substr(8, 1), d[r - 1].lon[c] < 0 ? "R" : " ") << r << " " << c;
+            }
         EXPECT_GT(d[r - 1].lon[11], 0);  // the mean node is never retrograde
     }
     EXPECT_EQ(calcula_efemerides("01/01/2000G", "12: 0: 0", 100).size(), 49u);
@@ -82,11 +85,13 @@ TEST(Efemerides, DaysFromTheEngine) {
 }
 
 TEST(Efemerides, PrintedPageAndItsRules) {
-    auto& a = settings::ajustes();
-    const settings::EstadoAjustes guardado = a;
+    auto& a = settings::ajustes_fuentes();
+    auto& orbes = settings::ajustes_orbes();
+    const settings::AjustesFuentes guardado = a;
+    const settings::AjustesOrbes orbes_guardado = orbes;
     a.fuente_texto = "Texto";
     a.fuente_simbolos = "Simbolos";
-    for (int i = 1; i <= 11; ++i) a.tabla_cuerpos[i][0] = 1;
+    for (int i = 1; i <= 11; ++i) orbes.tabla_cuerpos[i][0] = 1;
     for (int dias : {49, 6}) {
         platform::RecordingSurface s{1600, 1100, 15};
         s.set_scale_mode(platform::ScaleMode::Twips);
@@ -134,11 +139,12 @@ TEST(Efemerides, PrintedPageAndItsRules) {
                                  " - Starting Date 01/01/2000G");
     }
     a = guardado;
+    orbes = orbes_guardado;
 }
 
 TEST(Efemerides, LunationsInTheEphemerisForm) {
-    auto& a = settings::ajustes();
-    const settings::EstadoAjustes guardado = a;
+    auto& a = settings::ajustes_fuentes();
+    const settings::AjustesFuentes guardado = a;
     a.fuente_texto = "Texto";
     a.fuente_simbolos = "Simbolos";
     for (bool papel : {false, true}) {
@@ -162,7 +168,9 @@ TEST(Efemerides, LunationsInTheEphemerisForm) {
                 }
                 EXPECT_EQ(t[i].y1, t[i - 5].y1) << "on the line of its phase";
             }
-            if (t[i].text.find('\'') != std::string::npos && t[i].text.size() == 10) EXPECT_NEAR(t[i].x1, 49 * w, 1e-6);
+            if (t[i].text.find('\'') != std::string::npos && t[i].text.size() == 10) {
+                EXPECT_NEAR(t[i].x1, 49 * w, 1e-6);
+            }
         }
         EXPECT_EQ(lineas, 25);  // 13 new moons and the 12 full moons between them
         EXPECT_EQ(solares, 2);  // 20 March and 13 September 2015

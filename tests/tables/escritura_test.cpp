@@ -1,7 +1,8 @@
 #include "tables/escritura.hpp"
 
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,24 @@ using platform::Primitive;
 class Escritura : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_colores();
+        auto& fuentes = settings::ajustes_fuentes();
         guardado = a;
-        a.fuente_texto = "Texto";
-        a.fuente_simbolos = "Simbolos";
+        fuentes_guardadas = fuentes;
+        fuentes.fuente_texto = "Texto";
+        fuentes.fuente_simbolos = "Simbolos";
         a.color_fuego = 0x0000FF;
         a.color_tierra = 0x00FF00;
         a.color_aire = 0xFFFF00;
         a.color_agua = 0xFF0000;
         a.color_negro = 0;
     }
-    void TearDown() override { settings::ajustes() = guardado; }
-    settings::EstadoAjustes guardado;
+    void TearDown() override {
+        settings::ajustes_colores() = guardado;
+        settings::ajustes_fuentes() = fuentes_guardadas;
+    }
+    settings::AjustesColores guardado;
+    settings::AjustesFuentes fuentes_guardadas;
 };
 
 TEST_F(Escritura, TextGlyphAndHouseInTheirFontsAndColours) {

@@ -209,7 +209,9 @@ TEST_F(Estrellas, PositionsTableOnScreenAndPaper) {
                 regulus = true;
                 EXPECT_NEAR(p.x1, (papel ? 10 : 6) * w, 1e-9);
             }
-            if (p.text == std::string(1, char(240))) EXPECT_EQ(p.font.name, "Simbolos");
+            if (p.text == std::string(1, char(240))) {
+                EXPECT_EQ(p.font.name, "Simbolos");
+            }
         }
         EXPECT_TRUE(regulus);
         EXPECT_EQ(lineas, 55) << papel;

@@ -1,7 +1,9 @@
 #include "tables/informe_pagina.hpp"
 
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,15 @@ using platform::RecordingSurface;
 class PaginaInforme : public ::testing::Test {
 protected:
     void SetUp() override {
-        guardado = settings::ajustes();
-        auto& a = settings::ajustes();
-        a.fuente_texto = "Texto";
-        a.fuente_simbolos = "Simbolos";
-        a.texto_con_simbolos = "N";
+        auto& a = settings::ajustes_orbes();
+        auto& fuentes = settings::ajustes_fuentes();
+        auto& perfil = settings::ajustes_perfil();
+        guardado = a;
+        fuentes_guardadas = fuentes;
+        perfil_guardado = perfil;
+        fuentes.fuente_texto = "Texto";
+        fuentes.fuente_simbolos = "Simbolos";
+        perfil.texto_con_simbolos = "N";
         for (int b = 1; b <= 11; ++b) {
             a.codigos_cuerpos[b][1] = "P" + std::to_string(b % 10);
             a.tabla_cuerpos[b][0] = 1;
@@ -41,7 +47,11 @@ protected:
             d.lista = {{1, 2, {3, 120, 1, 123, 0, 0, 1}, 0}, {1, 1, {2, 90, 4, 50, 0, 0, 0}, 0}};
         }
     }
-    void TearDown() override { settings::ajustes() = guardado; }
+    void TearDown() override {
+        settings::ajustes_orbes() = guardado;
+        settings::ajustes_fuentes() = fuentes_guardadas;
+        settings::ajustes_perfil() = perfil_guardado;
+    }
 
     static RecordingSurface pagina() {
         RecordingSurface s(1200, 800);
@@ -54,7 +64,9 @@ protected:
         return nullptr;
     }
 
-    settings::EstadoAjustes guardado;
+    settings::AjustesOrbes guardado;
+    settings::AjustesFuentes fuentes_guardadas;
+    settings::AjustesPerfil perfil_guardado;
     DatosInforme datos[4];
 };
 

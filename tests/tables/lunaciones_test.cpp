@@ -4,7 +4,7 @@
 
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
 #include "tables/pagina_tabla.hpp"
 
 #include <gtest/gtest.h>
@@ -155,8 +155,8 @@ TEST(Lunaciones, TheEngineFindsTheEclipseOfMarch2015) {
 }
 
 TEST(Lunaciones, TableColumnsOnScreenAndPaper) {
-    auto& a = settings::ajustes();
-    const settings::EstadoAjustes guardado = a;
+    auto& a = settings::ajustes_fuentes();
+    const settings::AjustesFuentes guardado = a;
     a.fuente_texto = "Texto";
     a.fuente_simbolos = "Simbolos";
     for (int i = 1; i <= 12; ++i) engine::motor().cuspides_natal[i] = 30.0 * (i - 1);
@@ -174,8 +174,12 @@ TEST(Lunaciones, TableColumnsOnScreenAndPaper) {
                     ++lineas;
                     EXPECT_DOUBLE_EQ(p.x1, papel ? 250 : 0);
                 }
-            if (p.text == "Solar Eclipse") EXPECT_NEAR(p.x1, (papel ? 61 : 66) * w, 1e-9);
-            if (p.text.find('\xB0') != std::string::npos) EXPECT_NEAR(p.x1, (papel ? 44 : 46) * w, 1e-9);
+            if (p.text == "Solar Eclipse") {
+                EXPECT_NEAR(p.x1, (papel ? 61 : 66) * w, 1e-9);
+            }
+            if (p.text.find('\xB0') != std::string::npos) {
+                EXPECT_NEAR(p.x1, (papel ? 44 : 46) * w, 1e-9);
+            }
         }
         EXPECT_EQ(lineas, 49) << papel;
         s.log.clear();

@@ -4,7 +4,10 @@
 
 #include "support/carpeta_temporal.hpp"
 
+#include "platform/folders.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/orbes.hpp"
 
 #include <filesystem>
@@ -18,22 +21,23 @@ protected:
     Mensajes() : CarpetaTemporal("mensajes") {}
     void SetUp() override {
         CarpetaTemporal::SetUp();
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_orbes();
+        auto& fuentes = settings::ajustes_fuentes();
         a.n_cuerpos = 19;
         a.n_aspectos = 15;
         for (int i = 1; i <= 19; ++i) a.tabla_cuerpos[i][0] = 1;
-        a.fuente_texto = "Texto";
+        fuentes.fuente_texto = "Texto";
     }
     // The supplied aspect set and a user orb file in the program folder.
     void suministrados() {
         for (const char* f : {"mlunar.dm", "Huber.orb"})
             std::filesystem::copy_file(std::string(VT_SUPPLIED_DIR "/") + f, raiz + f);
-        settings::ajustes().archivo_orbes = "Huber";
+        settings::ajustes_orbes().archivo_orbes = "Huber";
     }
 };
 
 TEST_F(Mensajes, AspectRuleAndItsThreshold) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.tabla_aspectos[1][0] = 1, a.tabla_aspectos[1][1] = 0;    // conjunction
     a.tabla_aspectos[2][0] = 1, a.tabla_aspectos[2][1] = 180;  // opposition
     a.tabla_orbes[2][1] = 12;
@@ -72,9 +76,9 @@ TEST_F(Mensajes, DaysAndDates) {
 
 TEST_F(Mensajes, UserOrbTablesAreInForceAfterwardsAndTheTableReadsTheWorkingFile) {
     suministrados();
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     ASSERT_TRUE(settings::lee_orbes(raiz + "Huber.orb"));
-    const settings::EstadoAjustes propio = a;
+    const settings::AjustesOrbes propio = a;
     a.tabla_orbes[2][1] = 99;  // orbe.dm held something else before
     auto& m = engine::motor();
     m.posiciones_natal[2][1] = 10;
@@ -84,7 +88,7 @@ TEST_F(Mensajes, UserOrbTablesAreInForceAfterwardsAndTheTableReadsTheWorkingFile
     std::vector<MensajeLuna> r;
     std::string error;
     ASSERT_TRUE(busca_mensajes(r, error)) << error;
-    EXPECT_TRUE(std::filesystem::exists(a.ruta_temp + "sali_men.d"));
+    EXPECT_TRUE(std::filesystem::exists(platform::folders().ruta_temp + "sali_men.d"));
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r[0].cuerpo, 1);
     EXPECT_EQ(r[0].valor, 45);
@@ -100,7 +104,7 @@ TEST_F(Mensajes, UserOrbTablesAreInForceAfterwardsAndTheTableReadsTheWorkingFile
 }
 
 TEST_F(Mensajes, MissingAspectSetLeavesTheUserTables) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     a.tabla_orbes[2][1] = 7.5;
     std::vector<MensajeLuna> r;
     std::string error;

@@ -5,7 +5,8 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,15 @@ using platform::Primitive;
 class PaginaTabla : public ::testing::Test {
 protected:
     void SetUp() override {
-        guardado = settings::ajustes();
         impresion = platform::impresion();
         motor = engine::motor();
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_fuentes();
+        auto& perfil = settings::ajustes_perfil();
+        guardado = a;
+        perfil_guardado = perfil;
         a.fuente_texto = "Texto";
         a.fuente_simbolos = "Simbolos";
-        a.version_programa = "6.97E";
+        perfil.version_programa = "6.97E";
         platform::impresion().destino_impresion = "P";
         platform::impresion().impresora = [this]() -> platform::Surface& { return papel; };
         drawing::carta().encabezado_carta =
@@ -34,14 +37,16 @@ protected:
         m.posiciones_natal[2][1] = 300;
     }
     void TearDown() override {
-        settings::ajustes() = guardado;
+        settings::ajustes_fuentes() = guardado;
+        settings::ajustes_perfil() = perfil_guardado;
         platform::impresion() = impresion;
         engine::motor() = motor;
     }
     std::vector<Primitive> textos() const { return papel.of_kind(Primitive::Kind::Text); }
 
     platform::RecordingSurface papel{1000, 700, 1};
-    settings::EstadoAjustes guardado;
+    settings::AjustesFuentes guardado;
+    settings::AjustesPerfil perfil_guardado;
     platform::EstadoImpresion impresion;
     engine::EstadoMotor motor;
 };

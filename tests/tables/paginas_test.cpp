@@ -7,6 +7,11 @@
 #include "drawing/carta_estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "tables/carta_armonica.hpp"
 #include "tables/pagina_tabla.hpp"
 #include "tables/tablas_texto.hpp"
@@ -24,10 +29,14 @@ class Tablas : public forecast::prueba::Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        auto& a = settings::ajustes();
-        a.fuente_texto = "Texto";
-        a.fuente_simbolos = "Simbolos";
-        a.version_programa = "6.97E";
+        auto& a = settings::ajustes_colores();
+        auto& fuentes = settings::ajustes_fuentes();
+        auto& perfil = settings::ajustes_perfil();
+        auto& a_textos = settings::ajustes_textos();
+        auto& orbes = settings::ajustes_orbes();
+        fuentes.fuente_texto = "Texto";
+        fuentes.fuente_simbolos = "Simbolos";
+        perfil.version_programa = "6.97E";
         a.color_fuego = 0x0000FF;
         a.color_tierra = 0x00FF00;
         a.color_aire = 0xFFFF00;
@@ -36,8 +45,8 @@ protected:
             "",            "SUN        ", "MOON       ", "MERCURY    ", "VENUS      ", "MARS       ",
             "JUPITER    ", "SATURN     ", "URANUS     ", "NEPTUNE    ", "PLUTO      ", "TNN T NOD N",
             "TNS T NOD S", "MNN M NOD N", "MNS M NOD S", " MC",         " AC"};
-        for (int i = 1; i <= 16; ++i) a.nombres_cuerpos[i] = nombres[i];
-        for (int i = 1; i <= 19; ++i) a.codigos_cuerpos[i][1] = std::string(1, char('a' + i - 1));
+        for (int i = 1; i <= 16; ++i) a_textos.nombres_cuerpos[i] = nombres[i];
+        for (int i = 1; i <= 19; ++i) orbes.codigos_cuerpos[i][1] = std::string(1, char('a' + i - 1));
         impresion = platform::impresion();
         platform::impresion().destino_impresion = "P";
         platform::impresion().impresora = [this]() -> platform::Surface& { return otra; };
@@ -91,7 +100,9 @@ TEST_F(Tablas, EveryPageDrawsOnTheSurfaceItIsGivenFromItsMargin) {
         // their text columns from the edge (column 3, inside the margin).
         if (std::string(codigo) == "CAR") continue;
         for (const auto& x : t)
-            if (x.y1 >= 1500 && x.y1 < 0.9 * 12000) EXPECT_GE(x.x1, 250) << codigo << ": " << x.text;
+            if (x.y1 >= 1500 && x.y1 < 0.9 * 12000) {
+                EXPECT_GE(x.x1, 250) << codigo << ": " << x.text;
+            }
     }
 }
 
@@ -156,7 +167,7 @@ TEST_F(Tablas, SpeculumOfABodyWithoutSemiArcKeepsTheRestOfTheTable) {
     speculo(caja, false);
     const auto t = textos(caja);
     int filas = 0;
-    for (int i = 1; i <= 12; ++i) filas += cuantos(t, settings::ajustes().nombres_cuerpos[i]);
+    for (int i = 1; i <= 12; ++i) filas += cuantos(t, settings::ajustes_textos().nombres_cuerpos[i]);
     EXPECT_EQ(filas, 12);
 }
 

@@ -2,6 +2,9 @@
 #include "drawing/carta_comun.hpp"
 
 #include "drawing/rueda.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -19,7 +22,7 @@ protected:
         for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
         for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
         prueba::enciende_cuerpos();
-        for (int i = 0; i <= 6; ++i) settings::ajustes().opciones_dibujo[i] = 1;
+        for (int i = 0; i <= 6; ++i) settings::ajustes_perfil().opciones_dibujo[i] = 1;
     }
     platform::RecordingSurface ventana{900, 600};
 };
@@ -37,7 +40,7 @@ TEST_F(RuedaArmonica, FrameRingsLabelsAndNoZones) {
     EXPECT_DOUBLE_EQ(g.radio_centro, std::floor(0.09 * g.radio_carta));
     EXPECT_DOUBLE_EQ(g.giro_carta, -10);
 
-    DatosRueda d = datos_carta(19, settings::ajustes().tabla_cuerpos);
+    DatosRueda d = datos_carta(19, settings::ajustes_orbes().tabla_cuerpos);
     d.zonas = true;  // the row has no zone step: nothing is drawn for them
     dibuja_rueda(ventana, Destino::ventana, g, fila, d);
 
@@ -56,7 +59,7 @@ TEST_F(RuedaArmonica, FrameRingsLabelsAndNoZones) {
     const double a = (180 - 4) / gpr;
     EXPECT_NEAR(ac[0].x1, g.centro_x + rho * std::cos(a) - 0.6 * s * ex, 1e-9);
     EXPECT_NEAR(ac[0].y1, g.centro_y + rho * std::sin(a) - 0.6 * s * ex, 1e-9);
-    EXPECT_EQ(ac[0].pen.color, settings::ajustes().color_fuego);
+    EXPECT_EQ(ac[0].pen.color, settings::ajustes_colores().color_fuego);
     EXPECT_EQ(prueba::textos(ventana, "5").size(), 1u);  // cusp numbers, no year ring
     EXPECT_EQ(ventana.of_kind(K::Clear).size(), 0u);
 }

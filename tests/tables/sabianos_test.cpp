@@ -4,8 +4,10 @@
 
 #include "support/carpeta_temporal.hpp"
 
+#include "platform/folders.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/textfile.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <filesystem>
 
@@ -22,12 +24,12 @@ protected:
         for (int p = 1; p <= 360; ++p)
             for (const char* k : {"symbol ", "note ", "word "}) t += "...." + std::string(k) + std::to_string(p) + "\r\n";
         text::write_file(raiz + "sabia.txt", t);
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_textos();
         a.nombres_cuerpos[1] = "SUN        ";
         a.nombres_cuerpos[3] = "MERCURY    ";
         engine::sujeto().nombre_cli = "HUBER BRUNO";
     }
-    std::vector<std::string> tmp() { return text::read_lines_cr(settings::ajustes().ruta_temp + "sabia.tmp"); }
+    std::vector<std::string> tmp() { return text::read_lines_cr(platform::folders().ruta_temp + "sabia.tmp"); }
 };
 
 TEST_F(Sabianos, PhasesOfTheThreeModes) {

@@ -9,6 +9,8 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -25,7 +27,8 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
     const char* carpeta_salida = std::getenv("VT_CAPTURAS");
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/";
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_textos();
+    auto& orbes = settings::ajustes_orbes();
     static const char* const nombres[12] = {"",            "SUN        ", "MOON       ", "MERCURY    ",
                                             "VENUS      ", "MARS       ", "JUPITER    ", "SATURN     ",
                                             "URANUS     ", "NEPTUNE    ", "PLUTO      ", "TNN T NOD N"};
@@ -61,7 +64,7 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
     imprime("fechas_radix_planetas");
     previa("fechas_radix_planetas_previa");
 
-    for (int p = 1; p <= 15; ++p) a.tabla_cuerpos[p][0] = 1;
+    for (int p = 1; p <= 15; ++p) orbes.tabla_cuerpos[p][0] = 1;
     app::despacha(app::Menu::no46, 6);
     ASSERT_TRUE(app::ui::muestra_ventana("frmfechas"));
     w.Form_Activate();

@@ -12,6 +12,8 @@
 #include "platform/print_target.hpp"
 #include "platform/textfile.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_textos.hpp"
 
 #include <QApplication>
 
@@ -27,7 +29,7 @@ protected:
         engine::sujeto().nombre_cli = "REFERENCE CLIENT";
         engine::motor().tipo_carta = "RADIX";
         // The body labels the program sets at start.
-        auto& a = settings::ajustes();
+        auto& a = settings::ajustes_textos();
         a.nombres_cuerpos[1] = "SUN        ";
         a.nombres_cuerpos[11] = "TNN T NOD N";
         instala_ventana_fechas();
@@ -114,7 +116,7 @@ TEST_F(VentanaFechas, RadixHuberThenPlanetThenHuberAgain) {
 }
 
 TEST_F(VentanaFechas, NodalListOverflowsOntoASecondPage) {
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     for (int p = 1; p <= 15; ++p) a.tabla_cuerpos[p][0] = 1;
     FrmFechas& w = abre(app::Menu::no46, 6);
     ASSERT_TRUE(w.cargado());

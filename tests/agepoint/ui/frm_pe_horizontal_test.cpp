@@ -10,7 +10,9 @@
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -32,7 +34,7 @@ protected:
         s.gmt_cli = "-01:00";
         s.indice_evento = -1;
         engine::fechas().fecha_hoy = "17/12/2026";
-        settings::ajustes().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = "N";
         engine::motor().tipo_carta = "RADIX";
         instala_ventanas_horizontales();
     }
@@ -174,12 +176,12 @@ protected:
     void SetUp() override {
         VentanaHorizontal::SetUp();
         platform::folders().ruta_programa = carpeta;
-        settings::ajustes().ruta_programa = carpeta;
+        platform::folders().ruta_programa = carpeta;
         data::prueba::crea_eventos(carpeta + "eventos.mdb", "Familia",
                                    {{1, "mudanza", "15/06/1990", 0.25, 2448057.5},
                                     {2, "boda", "12/06/2010", 0.5, 2455359.5}});
         data::eventos().grupo_eventos = "Familia";
-        settings::ajustes().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = "S";
     }
 };
 
@@ -228,7 +230,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
         if (std::filesystem::exists(pdf))
             std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
     };
-    settings::ajustes().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = "N";
     FrmPeHorizontal& w = radix({"2024", "1"});
     guarda("pedadhor_un_anio.png");
     imprime(w, "pedadhor_impresa.pdf");
@@ -239,7 +241,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
     guarda("pedadhor_treinta.png");
     w.vp36_Click(0);
     previa("pedadhor_treinta_previa.png");
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     w.Form_Activate();
     w.Combo1()->setCurrentIndex(0);
     w.Combo1_Click(0);
@@ -249,7 +251,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
     w.vp36_Click(0);
     previa("pedadhor_evento_previa.png");
     w.quit();
-    settings::ajustes().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = "N";
     FrmPeHorizontal& n = nodal({"2024", "1"});
     guarda("penodhor_un_anio.png");
     n.vp36_Click(0);
@@ -257,7 +259,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
     dialogos.inputs = {"1995", "30"};
     n.peri_Click();
     guarda("penodhor_treinta.png");
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     n.Form_Activate();
     n.Combo1()->setCurrentIndex(0);
     n.Combo1_Click(0);

@@ -9,8 +9,10 @@
 #include "data/eventos_prueba.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -37,7 +39,7 @@ protected:
         engine::motor().tipo_carta = "RADIX";
         engine::fechas().fecha_hoy = "17/12/2026";
         drawing::aspectos().modo_huber = "S";
-        settings::ajustes().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = "N";
         grupo_original = grupo_eventos_pe();
         grupo_eventos_pe() = [] { return std::string("Familia"); };
         instala_ventanas_pe();
@@ -144,7 +146,7 @@ TEST_F(VentanaPe, OrbeYOpcionesSinRedibujar) {
     EXPECT_TRUE(w.Frame3()->isVisible());
     w.op_Click(5);
     EXPECT_FALSE(w.Frame1()->isVisible());
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 0);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[7], 0);
     EXPECT_EQ(w.surface().area_image(), antes);
 }
 
@@ -203,12 +205,12 @@ protected:
     void SetUp() override {
         VentanaPe::SetUp();
         platform::folders().ruta_programa = carpeta;
-        settings::ajustes().ruta_programa = carpeta;
+        platform::folders().ruta_programa = carpeta;
         data::prueba::crea_eventos(carpeta + "eventos.mdb", "Familia",
                                    {{3, "boda", "12/06/1999", 0.5, 2451342.5},
                                     {1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                     {2, "nacimiento hijo", "30/09/1990", 0, 2448164.5}});
-        settings::ajustes().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = "S";
     }
 };
 
@@ -273,12 +275,12 @@ TEST_F(VentanaPe, Capturas) {
     if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(salida_env) + "/";
     platform::folders().ruta_programa = carpeta;
-    settings::ajustes().ruta_programa = carpeta;
+    platform::folders().ruta_programa = carpeta;
     data::prueba::crea_eventos(carpeta + "eventos.mdb", "Familia",
                                {{1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                 {2, "nacimiento hijo", "30/09/1990", 0, 2448164.5},
                                 {3, "boda", "12/06/1999", 0.5, 2451342.5}});
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     principal.resize(1280, 800);
     FrmPedad1& w = abre("05/03/2004");
     w.pe35_Click(2);

@@ -9,8 +9,10 @@
 #include "data/eventos_prueba.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -36,8 +38,8 @@ protected:
         s.lon_cli = "022.51.34 W";
         drawing::aspectos().modo_huber = "S";
         platform::folders().ruta_programa = carpeta;
-        settings::ajustes().ruta_programa = carpeta;
-        settings::ajustes().analisis_eventos = "S";
+        platform::folders().ruta_programa = carpeta;
+        settings::ajustes_perfil().analisis_eventos = "S";
         grupo_original = grupo_eventos_pe();
         grupo_eventos_pe() = [] { return std::string("Familia"); };
         instala_ventanas_pe();

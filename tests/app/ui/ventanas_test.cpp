@@ -11,6 +11,9 @@
 #include "platform/surface.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -38,7 +41,7 @@ class Ventanas : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        platform::folders().ruta_temp = settings::ajustes().ruta_temp;
+        platform::folders().ruta_temp = platform::folders().ruta_temp;
         platform::folders().ruta_programa = raiz;
         platform::impresion() = platform::EstadoImpresion{};
         platform::ui::install_print_targets();
@@ -109,7 +112,7 @@ TEST_F(Ventanas, HelpSaysWhatFailed) {
 }
 
 TEST_F(Ventanas, QuitSavesTheSettingsAndDeletesTheWorkingFiles) {
-    settings::ajustes().archivo_perfil = "Default.ts";
+    settings::ajustes_perfil().archivo_perfil = "Default.ts";
     text::write_file(temp("datos.tmp"), "x");
     text::write_file(temp("tmp_3.bmp"), "x");
     principal->op_Click(0);
@@ -127,7 +130,7 @@ TEST_F(Ventanas, ALocalChartThatCannotBeWrittenOpensNoWindow) {
     cliente();
     auto abiertas = std::make_shared<int>(0);
     ui::instala_ventana("frmLocal", [abiertas] { ++*abiertas; });
-    settings::ajustes().ruta_temp = raiz + "missing/";
+    platform::folders().ruta_temp = raiz + "missing/";
     ui::frm_kalculo().menu_Click(Menu::lo46, 3);
     EXPECT_EQ(0, *abiertas);
     ASSERT_EQ(1u, dialogos.calls.size());
@@ -136,25 +139,25 @@ TEST_F(Ventanas, ALocalChartThatCannotBeWrittenOpensNoWindow) {
 
 TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {
     cliente();
-    settings::ajustes().fuente_texto = "Lucida Sans Typewriter";
-    settings::ajustes().fuente_simbolos = "Zodgly";
-    settings::ajustes().razon_aspectos = 0.615;
-    settings::ajustes().razon_planetas = 0.655;
-    settings::ajustes().razon_signos = 0.83;
-    settings::ajustes().calculo_pendiente = "S";
-    settings::ajustes().color_fuego = platform::rgb(255, 0, 0);
-    for (int i : {0, 1, 2, 4, 6}) settings::ajustes().opciones_dibujo[i] = 1;
+    settings::ajustes_fuentes().fuente_texto = "Lucida Sans Typewriter";
+    settings::ajustes_fuentes().fuente_simbolos = "Zodgly";
+    settings::ajustes_perfil().razon_aspectos = 0.615;
+    settings::ajustes_perfil().razon_planetas = 0.655;
+    settings::ajustes_perfil().razon_signos = 0.83;
+    settings::ajustes_perfil().calculo_pendiente = "S";
+    settings::ajustes_colores().color_fuego = platform::rgb(255, 0, 0);
+    for (int i : {0, 1, 2, 4, 6}) settings::ajustes_perfil().opciones_dibujo[i] = 1;
     auto& k = ui::frm_kalculo();
     principal->show_child(&k);
     QApplication::processEvents();
-    if (settings::ajustes().calculo_pendiente == "S") k.Form_Activate();  // no activation offscreen
-    EXPECT_EQ("N", settings::ajustes().calculo_pendiente);
+    if (settings::ajustes_perfil().calculo_pendiente == "S") k.Form_Activate();  // no activation offscreen
+    EXPECT_EQ("N", settings::ajustes_perfil().calculo_pendiente);
     EXPECT_TRUE(existe(temp("datosn.tmp")));
     EXPECT_EQ(text::read_file(temp("datosn.tmp")), text::read_file(temp("datos.tmp")));
     EXPECT_TRUE(k.Picgraf()->isVisible());
     // The listing surface keeps its size from one computation to the next.
     const QSize antes = k.Picture1()->size();
-    settings::ajustes().calculo_pendiente = "S";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     k.Form_Activate();
     EXPECT_EQ(antes, k.Picture1()->size());
     if (const char* png = std::getenv("VT_SCREENSHOT")) principal->grab().save(png);

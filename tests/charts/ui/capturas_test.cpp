@@ -8,6 +8,7 @@
 #include "charts/ui/pocket.hpp"
 #include "drawing/aspectos.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -26,7 +27,7 @@ protected:
         drawing::aspectos().modo_huber = "S";
         engine::motor().tipo_carta = "NATAL";
         pocket().ventana_datos = nullptr;
-        settings::ajustes().opciones_dibujo[8] = 1;
+        settings::ajustes_perfil().opciones_dibujo[8] = 1;
         principal.resize(1280, 800);
     }
     void ventana(const std::string& nombre) {
@@ -64,7 +65,7 @@ TEST_F(CapturasCartas, RadixDraconicPocket) {
     const std::string base = salida;
     for (const auto& [ancho, alto] : {std::pair{1024, 768}, {1280, 800}, {1366, 768}, {1600, 1000}, {1920, 1080}}) {
         principal.resize(ancho, alto);
-        settings::ajustes().ancho_pantalla = float(ancho * 15);
+        settings::ajustes_perfil().ancho_pantalla = float(ancho * 15);
         app::app().alto_ventana = (alto - 60) * 15;
         salida = base + std::to_string(ancho) + "x" + std::to_string(alto) + "_";
         abre_radix();

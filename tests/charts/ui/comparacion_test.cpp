@@ -12,6 +12,8 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -86,7 +88,7 @@ TEST_F(ComparacionDraconica, ItsOwnOrb) {
     EXPECT_FALSE(w.laborbe()->isHidden());
     w.abre();
     EXPECT_DOUBLE_EQ(w.orbe(), 2);
-    settings::ajustes().orbe_fijo_si = "S";
+    settings::ajustes_orbes().orbe_fijo_si = "S";
 }
 
 TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
@@ -104,7 +106,7 @@ TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
     ASSERT_TRUE(orbe);
     EXPECT_DOUBLE_EQ(orbe->y1, 2250);
     w.op_Click(1);
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, cx);
 }
 

@@ -16,6 +16,8 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -78,7 +80,7 @@ TEST_F(VentanaCompuesta, DrawsTheInnerCompositeOfBothRecords) {
     EXPECT_EQ(drawing::aspectos().modo_huber, "N");
     EXPECT_EQ(drawing::aspectos().num_puntos, 19);
     const auto& c = drawing::carta();
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     bool retrograda = false;
     for (int b = 1; b <= 19; ++b) {
         double i = 0, e = 0;
@@ -177,14 +179,14 @@ TEST_F(VentanaCompuesta, PageListsTheBodiesByTheirCode) {
     FrmCompuesta& w = abre();
     const QImage antes = w.surface().area_image();
     for (const char* simbolos : {"S", "N"}) {
-        settings::ajustes().texto_con_simbolos = simbolos;
+        settings::ajustes_perfil().texto_con_simbolos = simbolos;
         papel.log.clear();
         w.vp36_Click();
         const Primitive* t = texto(papel, "Composite Chart");
         ASSERT_TRUE(t);
         EXPECT_DOUBLE_EQ(t->x1, 250);
         EXPECT_DOUBLE_EQ(t->y1, 500);
-        const Primitive* sol = texto(papel, settings::ajustes().codigos_cuerpos[1][1] + " ");
+        const Primitive* sol = texto(papel, settings::ajustes_orbes().codigos_cuerpos[1][1] + " ");
         ASSERT_TRUE(sol) << simbolos;
         EXPECT_DOUBLE_EQ(sol->x1, 250);
         const Primitive* casas = texto(papel, "EQUAL HOUSES");
@@ -234,7 +236,7 @@ TEST_F(VentanaCompuesta, CompositeComparisonKeepsItsInnerChart) {
     EXPECT_FALSE(cn.orb36()->isVisible());
     int mas_alla_de_11 = 0;  // all the bodies, not the Huber eleven
     for (int b = 12; b <= 19; ++b)
-        mas_alla_de_11 += settings::ajustes().tabla_cuerpos[b][0] == 1 && drawing::carta().radio_glifos[b] > 0;
+        mas_alla_de_11 += settings::ajustes_orbes().tabla_cuerpos[b][0] == 1 && drawing::carta().radio_glifos[b] > 0;
     EXPECT_GT(mas_alla_de_11, 0);
     cn.vp36_Click();
     EXPECT_TRUE(texto(papel, "Lateral Charts"));

@@ -7,6 +7,7 @@
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_doble_clientes.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -30,14 +31,14 @@ protected:
         escribe("datos-do.tmp", {registro("Anna", "[A]", a), registro("Peter", "[P]", b)});
         app::app().cliente_1 = "1-";
         app::app().cliente_2 = "2";
-        settings::ajustes().opciones_dibujo[8] = 1;
+        settings::ajustes_perfil().opciones_dibujo[8] = 1;
     }
     // VT_CAPTURAS's folder, with a window of the design screen's size; empty when unset.
     std::string carpeta_capturas() {
         const char* c = std::getenv("VT_CAPTURAS");
         if (!c) return {};
         principal.resize(1280, 960);
-        settings::ajustes().ancho_pantalla = 1280 * 15.0;
+        settings::ajustes_perfil().ancho_pantalla = 1280 * 15.0;
         app::app().alto_ventana = 900 * 15.0;
         return std::string(c) + "/";
     }

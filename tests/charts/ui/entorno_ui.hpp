@@ -16,11 +16,15 @@
 #include "engine/cuerpos.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/preview_canvas.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/printer_surface.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/orbes.hpp"
 #include "settings/perfil.hpp"
 #include "app/ui/ventanas.hpp"
@@ -44,13 +48,14 @@ class EntornoUi : public drawing::prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        auto& a = settings::ajustes();
-        a.ruta_programa = VT_SUPPLIED_DIR "/";
-        platform::folders().ruta_programa = a.ruta_programa;
+        auto& a = settings::ajustes_perfil();
+        auto& orbes = settings::ajustes_orbes();
+        auto& fuentes = settings::ajustes_fuentes();
+        platform::folders().ruta_programa = VT_SUPPLIED_DIR "/";
         ASSERT_TRUE(settings::lee_perfil("Default.ts"));
         ASSERT_TRUE(settings::lee_orbes(VT_SUPPLIED_DIR "/Huber.orb"));
-        a.archivo_orbes = "Huber";
-        a.fuente_texto = "Lucida Sans Typewriter";
+        orbes.archivo_orbes = "Huber";
+        fuentes.fuente_texto = "Lucida Sans Typewriter";
         a.version_programa = "6.97E";
         a.opciones_dibujo[7] = 1;
         a.ancho_pantalla = 15000;
@@ -60,7 +65,7 @@ protected:
         data::peticion() = data::EstadoPeticion{};
         bolsillo() = EstadoBolsillo{};
         drawing::glifos() = drawing::MapasGlifos{};
-        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", a.estilo_glifos);
+        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", fuentes.estilo_glifos);
         platform::ui::install_print_targets();
         // Pages without a printer go to a PDF in this test's working folder.
         platform::ui::impresora().follow_default_printer();

@@ -10,6 +10,8 @@
 #include "drawing/aspectos_comun.hpp"
 #include "drawing/contexto.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 
@@ -64,14 +66,14 @@ TEST_F(VentanaFamilia, OpensWithTheDataFrameOfTheProfileAndItsWheelFrame) {
     const QImage antes = w.surface().area_image();
     w.op_Click(3);
     EXPECT_TRUE(w.Frame1()->isHidden());
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 0);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[7], 0);
     EXPECT_EQ(w.surface().area_image(), antes);
     guarda(&principal, "familia-sin-datos.png");
     w.op_Click(3);
     EXPECT_FALSE(w.Frame1()->isHidden());
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 1);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[7], 1);
 
-    settings::ajustes().opciones_dibujo[7] = 0;
+    settings::ajustes_perfil().opciones_dibujo[7] = 0;
     abre_familia();
     EXPECT_TRUE(w.Frame1()->isHidden());
     EXPECT_FALSE(w.op().checked(3));
@@ -82,13 +84,13 @@ TEST_F(VentanaFamilia, TranspersonalSwitchRedrawsAndIsKeptWhileHidden) {
     Familia& w = familia();
     const int con = tinta(w.surface().area_image());
     w.op_Click(1);
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
     EXPECT_LE(tinta(w.surface().area_image()), con);
     w.salir_Click();
     EXPECT_FALSE(w.shown());
     abre_familia();
     EXPECT_FALSE(w.op().checked(1));
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
 }
 
 TEST_F(VentanaFamilia, GridOpenedFromTheWindowShowsOnlyTheFamilyAspects) {
@@ -111,14 +113,14 @@ TEST_F(VentanaFamilia, GridOpenedFromTheWindowShowsOnlyTheFamilyAspects) {
     EXPECT_EQ(frm_aspecto().caption(), "Aspect Grid for RADIX Chart of Reference Client");
 
     w.estru_Click();
-    EXPECT_EQ(settings::ajustes().calculo_pendiente, "S");
+    EXPECT_EQ(settings::ajustes_perfil().calculo_pendiente, "S");
 }
 
 TEST_F(VentanaFamilia, GoodWillLabelOnlyAtOnePointOne) {
-    settings::ajustes().factor_orbe = 1.1;
+    settings::ajustes_orbes().factor_orbe = 1.1;
     abre_familia();
     EXPECT_EQ(familia().labelgood()->text().toStdString(), "Good Will Aspects");
-    settings::ajustes().factor_orbe = 1;
+    settings::ajustes_orbes().factor_orbe = 1;
     abre_familia();
     EXPECT_EQ(familia().labelgood()->text().toStdString(), std::string(17, ' '));
 }

@@ -9,6 +9,7 @@
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QCoreApplication>
 
@@ -72,7 +73,7 @@ TEST_F(VentanaRejillas, OpenedFromTheRadixWindow) {
 
 TEST_F(VentanaRejillas, ScrollBarsBeyondThirteenPoints) {
     drawing::aspectos().modo_huber = "N";
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= 15; ++b) a.tabla_cuerpos[b][0] = 1;
     abre_draconica();
     QCoreApplication::processEvents();
@@ -105,7 +106,7 @@ TEST_F(VentanaRejillas, HouseChartHeadersAndComparativeGrid) {
     // Radix against its draconic chart, cross-aspects by the chart finder.
     engine::motor().tipo_carta = "RADIX";
     auto& c = drawing::carta();
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= 19; ++b) {
         c.planetas_2[b] = c.pos_planetas[b] - c.pos_planetas[11];
         if (c.planetas_2[b] < 0) c.planetas_2[b] += 360;

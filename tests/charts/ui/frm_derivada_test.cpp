@@ -8,6 +8,8 @@
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -49,8 +51,8 @@ TEST_F(VentanasDerivadas, NodalChartKindCaptionAndBalanceEntry) {
 TEST_F(VentanasDerivadas, HuberModeOffProjectsEveryPoint) {
     drawing::aspectos().modo_huber = "N";
     app::ui::muestra_ventana("frmNodal");
-    EXPECT_EQ(drawing::aspectos().num_puntos, settings::ajustes().n_cuerpos);
-    for (int i = 12; i <= settings::ajustes().n_cuerpos; ++i)
+    EXPECT_EQ(drawing::aspectos().num_puntos, settings::ajustes_orbes().n_cuerpos);
+    for (int i = 12; i <= settings::ajustes_orbes().n_cuerpos; ++i)
         EXPECT_EQ(drawing::carta().pos_planetas[i], drawing::carta().carta_cuerpos[i][6]);
 }
 
@@ -58,10 +60,10 @@ TEST_F(VentanasDerivadas, OptionsWriteTheProfileAndYears) {
     app::ui::muestra_ventana("frmCasas");
     FrmDerivada& w = frm_casas();
     w.op_Click(4);
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[8], 1);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[8], 1);
     EXPECT_EQ(drawing::carta().muestra_anios, "S");
     w.op_Click(3);
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 0);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[7], 0);
     EXPECT_TRUE(w.Frame1()->isHidden());
 }
 
@@ -98,7 +100,7 @@ TEST_F(VentanasDerivadas, Capturas) {
     const char* carpeta_salida = std::getenv("VT_CAPTURAS");
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/";
-    settings::ajustes().opciones_dibujo[8] = 1;
+    settings::ajustes_perfil().opciones_dibujo[8] = 1;
     principal.resize(1280, 800);
     for (bool nodal : {false, true}) {
         const std::string nombre = nodal ? "nodal" : "casas";

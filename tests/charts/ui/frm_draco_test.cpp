@@ -6,6 +6,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QScrollArea>
@@ -44,17 +45,17 @@ TEST_F(VentanaDraco, OptionsRedrawTheDraconicWheelAndShowDataOnlyHides) {
     const QImage con = w.surface().area_image();
     w.op_Click(1);
     EXPECT_FALSE(w.op().checked(1));
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
     EXPECT_LT(tinta(w.surface().area_image()), tinta(con));
     w.op_Click(1);
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "S");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "S");
     EXPECT_EQ(w.surface().area_image(), con);  // still measured from the node
     w.op_Click(2);
-    EXPECT_EQ(settings::ajustes().asp_nodo_lunar, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_nodo_lunar, "N");
     w.op_Click(2);
     w.op_Click(3);
     EXPECT_TRUE(w.Frame1()->isHidden());
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 0);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[7], 0);
     EXPECT_EQ(w.surface().area_image(), con);
     // The next activation follows the profile's option.
     abre_draconica();
@@ -97,7 +98,7 @@ TEST_F(VentanaDraco, DataPanelShowsEveryRowAtCommonScreenSizes) {
     };
     for (const auto& [ancho, alto] : {std::pair{1024, 768}, {1280, 800}, {1366, 768}, {1600, 1000}, {1920, 1080}}) {
         principal.resize(ancho, alto);
-        settings::ajustes().ancho_pantalla = float(ancho * 15);
+        settings::ajustes_perfil().ancho_pantalla = float(ancho * 15);
         app::app().alto_ventana = (alto - 60) * 15;
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(ancho) + "x" + std::to_string(alto));

@@ -6,6 +6,7 @@
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/contexto.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 
@@ -80,10 +81,10 @@ TEST_F(VentanaHuber, TranspersonalSwitchTakesTheirLinesOff) {
     ASSERT_GT(transpersonales_en_lista(), 0);
     w.op_Click(1);
     EXPECT_FALSE(w.op().checked(1));
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
     EXPECT_LT(tinta(w.surface().area_image()), con);
     w.op_Click(1);
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "S");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "S");
     EXPECT_EQ(tinta(w.surface().area_image()), con);
 }
 
@@ -93,7 +94,7 @@ TEST_F(VentanaHuber, ShowDataHidesTheFrameWithoutRedrawing) {
     const QImage antes = w.surface().area_image();
     w.op_Click(3);
     EXPECT_TRUE(w.Frame1()->isHidden());
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[7], 0);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[7], 0);
     EXPECT_EQ(w.surface().area_image(), antes);
 }
 
@@ -135,7 +136,9 @@ TEST_F(VentanaHuber, PreviewPagesOpenAndPrintBack) {
     ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_EQ(dialogos.calls[1].text.rfind("Printing Landscape in ", 0), 0u);
     const auto& impresora = platform::ui::impresora();
-    if (impresora.to_pdf()) EXPECT_TRUE(std::filesystem::exists(impresora.pdf_file()));
+    if (impresora.to_pdf()) {
+        EXPECT_TRUE(std::filesystem::exists(impresora.pdf_file()));
+    }
 }
 
 TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {
@@ -163,12 +166,12 @@ TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
     EXPECT_EQ(drawing::contexto().superficie, nullptr);  // nothing left pointing at the old window
     abre_radix();
     EXPECT_TRUE(frm_huber().op().checked(1));
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "S");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "S");
 }
 
 TEST_F(VentanaHuber, ScreenshotOfTheRadixWindow) {
     drawing::aspectos().modo_huber = "S";
-    settings::ajustes().opciones_dibujo[8] = 1;
+    settings::ajustes_perfil().opciones_dibujo[8] = 1;
     abre_radix();
     principal.grab().save("/tmp/vt_ventana_radix.png");
     EXPECT_GT(tinta(frm_huber().surface().area_image()), 10000);

@@ -6,6 +6,7 @@
 #include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -59,7 +60,9 @@ TEST_F(VentanaPresentacion, CaptionsLabelsAndEachWheelUnderItsLabel) {
                 EXPECT_EQ(l->text().toStdString(), p.miembros[i].rotulo);
                 const drawing::GeometriaCarta& g = c.w->geometria(i);
                 EXPECT_LT(std::fabs(l->x() + l->width() / 2.0 - g.centro_x), g.radio_carta);
-                if (!p.triple) EXPECT_LT(l->y(), g.centro_y - g.radio_carta);  // over it
+                if (!p.triple) {
+                    EXPECT_LT(l->y(), g.centro_y - g.radio_carta);  // over it
+                }
             }
         }
         // Another window's command leaves other fractions behind.
@@ -88,7 +91,7 @@ TEST_F(VentanaPresentacion, KeepsItsOwnHuberModeAndLeavesTheSharedOne) {
 }
 
 TEST_F(VentanaPresentacion, ShowYearsFollowsTheProfileAndTickingStoresIt) {
-    auto& aj = settings::ajustes();
+    auto& aj = settings::ajustes_perfil();
     aj.opciones_dibujo[8] = 0;
     FrmPresentacion& w = frm_hu_ca();
     abre(w, 0.248, 0.745);
@@ -145,10 +148,10 @@ TEST_F(VentanaPresentacion, Capturas) {
     const char* carpeta_salida = std::getenv("VT_CAPTURAS");
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/";
-    settings::ajustes().opciones_dibujo[8] = 1;
+    settings::ajustes_perfil().opciones_dibujo[8] = 1;
     for (const auto& [ancho, alto, nombre] : {std::tuple{1280, 960, "4x3"}, std::tuple{1600, 900, "16x9"}}) {
         principal.resize(ancho, alto);
-        settings::ajustes().ancho_pantalla = ancho * 15.0;
+        settings::ajustes_perfil().ancho_pantalla = ancho * 15.0;
         app::app().alto_ventana = (alto - 60) * 15.0;
         FrmPresentacion* ws[] = {&frm_hu_no(), &frm_hu_ca(), &frm_ca_no(), &fr_hu_ca_no()};
         const double p[4][3] = {{0.745, 0.248, 0}, {0.248, 0.745, 0}, {0.745, 0.248, 0}, {0.79, 0.21, 0.5}};

@@ -5,6 +5,8 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::charts::ui {
 namespace {
@@ -20,8 +22,8 @@ protected:
 };
 
 TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
-    settings::ajustes().tabla_cuerpos[16][0] = 1;  // the Ascendant, beyond the Huber points
-    settings::ajustes().opciones_dibujo[8] = 1;
+    settings::ajustes_orbes().tabla_cuerpos[16][0] = 1;  // the Ascendant, beyond the Huber points
+    settings::ajustes_perfil().opciones_dibujo[8] = 1;
     abre_bolsillo();
     Pocket& w = pocket();
     EXPECT_EQ(bolsillo().n_puntos, 19);
@@ -41,11 +43,11 @@ TEST_F(VentanaPocket, YearOptionBecomesTheProfileDefault) {
     const int sin = tinta(w.surface().area_image());
     w.op_Click(3);
     EXPECT_TRUE(w.op().checked(3));
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[8], 1);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[8], 1);
     EXPECT_EQ(drawing::carta().muestra_anios, "S");
     EXPECT_GT(tinta(w.surface().area_image()), sin);
     w.op_Click(3);
-    EXPECT_EQ(settings::ajustes().opciones_dibujo[8], 0);
+    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[8], 0);
 }
 
 TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
@@ -62,7 +64,7 @@ TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     w.show_window();
     w.op_Click(1);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
 
     dialogos.answers = {platform::Answer::Cancel};
     EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
@@ -78,7 +80,7 @@ TEST_F(VentanaPocket, QuitHidesAndKeepsTheOptions) {
     EXPECT_TRUE(principal.windowTitle().isEmpty());
     abre_bolsillo();
     EXPECT_FALSE(pocket().op().checked(2));
-    EXPECT_EQ(settings::ajustes().asp_nodo_lunar, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_nodo_lunar, "N");
 }
 
 } // namespace

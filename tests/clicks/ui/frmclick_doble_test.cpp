@@ -5,6 +5,7 @@
 
 #include "clicks/ui/frmclick_doble.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -104,7 +105,7 @@ TEST_F(VentanaDoble, Capturas) {
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/";
     principal.resize(1280, 960);
-    settings::ajustes().ancho_pantalla = 1280 * 15.0;
+    settings::ajustes_perfil().ancho_pantalla = 1280 * 15.0;
     app::app().alto_ventana = 900 * 15.0;
     const auto foto = [&](FrmclickDoble& w, const std::string& nombre) {
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();

@@ -3,6 +3,8 @@
 // guard, both modes and the page.
 #include "clicks/ui/entorno_clicks_ui.hpp"
 
+#include "settings/estado_orbes.hpp"
+
 namespace vt::clicks::ui {
 namespace {
 
@@ -87,7 +89,7 @@ TEST_F(VentanaClicks, SinElSegundoRegistroNoSeDibujaNada) {
 }
 
 TEST_F(VentanaClicks, SuperpuestaDibujaLosAspectosPropiosYNoLosClicks) {
-    settings::ajustes().factor_orbe = 1.1;
+    settings::ajustes_orbes().factor_orbe = 1.1;
     abre("S");
     Frmclick& w = frmclick();
     EXPECT_EQ(w.caption(), "Overlapping of Charts for REFERENCE CLIENT and SECOND CLIENT WITH A LONG");

@@ -8,6 +8,8 @@
 #include "data/clientes_guardar.hpp"
 #include "data/ui/data_editor.hpp"
 #include "data/ui/frm_datos.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::data::prueba {
 namespace {
@@ -20,7 +22,7 @@ class Ventanas : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        settings::ajustes().tabla_clientes = "Clients";
+        settings::ajustes_perfil().tabla_clientes = "Clients";
     }
     // Each test loads fresh windows.
     void TearDown() override {
@@ -51,10 +53,10 @@ protected:
 
 TEST_F(Ventanas, AClientAddedModifiedAndStoredElsewhereIsListedReselectedAndCached) {
     crea_tabla_clientes(base, "Otros");
-    settings::ajustes().color_agua = 0;
+    settings::ajustes_colores().color_agua = 0;
     FrmDatos& f = elegido();
     f.Form_Activate();
-    EXPECT_EQ(settings::ajustes().color_agua, 65536 * 255);
+    EXPECT_EQ(settings::ajustes_colores().color_agua, 65536 * 255);
     EXPECT_EQ(f.caption(), "DATA ENTRY  " + base);
     EXPECT_EQ(f.listtablas->count(), 2);
     EXPECT_EQ(f.listtablas->currentText(), "Clients");
@@ -167,7 +169,7 @@ TEST_F(Ventanas, TheStoredZoneIsKeptForTheOffsetLookUp) {
 }
 
 TEST_F(Ventanas, NoCurrentTableShowsNoTable) {
-    settings::ajustes().tabla_clientes.clear();
+    settings::ajustes_perfil().tabla_clientes.clear();
     FrmDatos& f = elegido();
     f.Form_Activate();
     EXPECT_EQ(f.listtablas->count(), 1);
@@ -195,7 +197,7 @@ TEST_F(Ventanas, TheClickPublishesTheSubjectAndSummary) {
     EXPECT_TRUE(calculado);
 
     f.Option1[0]->click();
-    EXPECT_EQ(settings::ajustes().campo_orden, "NOMAP");
+    EXPECT_EQ(settings::ajustes_perfil().campo_orden, "NOMAP");
     EXPECT_EQ(f.DBList1->item(0)->text(), "Juan Perez");
     EXPECT_EQ(engine::sujeto().rotulo_natal, "[LT:14:30:00-BUENOS AIRES/AR]");
 

@@ -13,7 +13,10 @@
 #include "data/clientes_formato.hpp"
 #include "data/intercambio.hpp"
 #include "data/ui/frm_datos.hpp"
+#include "platform/folders.hpp"
 #include "platform/textfile.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::data::prueba {
 namespace {
@@ -24,9 +27,9 @@ class IntercambioVentana : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        settings::ajustes().tabla_clientes = "Clients";
-        settings::ajustes().ruta_bases = raiz;
-        settings::ajustes().fuente_texto = "DejaVu Sans Mono";
+        settings::ajustes_perfil().tabla_clientes = "Clients";
+        platform::folders().ruta_bases = raiz;
+        settings::ajustes_fuentes().fuente_texto = "DejaVu Sans Mono";
     }
     void TearDown() override {
         delete &ui::frm_datos();
@@ -76,7 +79,7 @@ TEST_F(IntercambioVentana, ImportShowsItsProgressAndListsTheNewTable) {
     EXPECT_EQ(f.listtablas->itemText(1), "FROM_AAF");
     // The picker stays on its table.
     EXPECT_EQ(f.listtablas->currentText(), "CLIENTS");
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "Clients");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "Clients");
 
     // Choosing the new table lists its clients.
     f.listtablas->setCurrentIndex(1);
@@ -97,7 +100,7 @@ TEST_F(IntercambioVentana, EliminatingTheOnlyTableEmptiesThePicker) {
     tb37_Click(1);
     EXPECT_EQ(f.listtablas->count(), 0);
     EXPECT_EQ(f.DBList1->count(), 0);
-    EXPECT_EQ(settings::ajustes().tabla_clientes, "");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "");
 }
 
 } // namespace

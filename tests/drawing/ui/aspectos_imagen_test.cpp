@@ -5,7 +5,9 @@
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/image_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -23,11 +25,15 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     const fs::path carpeta = fs::temp_directory_path() / ("vt_aspectos_ui_" + std::to_string(getpid()));
     fs::create_directories(carpeta);
     const auto carpetas_previas = vt::platform::folders();
-    const auto ajustes_previos = vt::settings::ajustes();
+    const auto orbes_previos = vt::settings::ajustes_orbes();
+    const auto perfil_previo = vt::settings::ajustes_perfil();
+    const auto colores_previos = vt::settings::ajustes_colores();
     const auto contexto_previo = contexto();
     vt::platform::folders().ruta_temp = carpeta.string() + "/";
 
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
+    auto& perfil = vt::settings::ajustes_perfil();
+    auto& a_colores = vt::settings::ajustes_colores();
     const double angulos[16] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
     const int encendidas[] = {1, 3, 5, 8, 10, 11, 13, 15};
     a.n_aspectos = 15;
@@ -44,15 +50,15 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
         for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = b <= 2 ? 9 : (b <= 7 ? 6 : 3);
     }
     a.factor_orbe = 1.1;
-    a.asp_transpersonales = a.asp_nodo_lunar = "S";
-    a.divisiones_trazo = 50;
-    a.paso_trazo = 1.6;
-    a.ancho_fuerte = 4;
-    a.ancho_debil = 1;
+    perfil.asp_transpersonales = perfil.asp_nodo_lunar = "S";
+    perfil.divisiones_trazo = 50;
+    perfil.paso_trazo = 1.6;
+    a_colores.ancho_fuerte = 4;
+    a_colores.ancho_debil = 1;
     const long colores[17] = {0, 0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                               0x008080, 0x0000FF, 0x808080, 0x00C000, 0x0080FF, 0xFF0000,
                               0x00FF00, 0xFF00FF, 0xFFFFFF, 0xFFFF00};
-    for (int c = 1; c <= 16; ++c) a.paleta_colores[c] = colores[c];
+    for (int c = 1; c <= 16; ++c) a_colores.paleta_colores[c] = colores[c];
 
     vt::platform::ui::ImageSurface s(640, 480);
     s.set_back_color(vt::platform::rgb(255, 255, 255));
@@ -71,7 +77,9 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     aspectos().modo_huber = "S";
     traza_aspectos("", lon);
     contexto() = contexto_previo;
-    vt::settings::ajustes() = ajustes_previos;
+    vt::settings::ajustes_orbes() = orbes_previos;
+    vt::settings::ajustes_perfil() = perfil_previo;
+    vt::settings::ajustes_colores() = colores_previos;
     vt::platform::folders() = carpetas_previas;
     aspectos() = EstadoAspectos{};
 

@@ -13,7 +13,11 @@
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "platform/ui/image_surface.hpp"
-#include "settings/estado.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/reinicio.hpp"
 
 using namespace vt::drawing;
 
@@ -26,27 +30,30 @@ struct Celda { int x, y; };
 class VistaGlifos : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        auto& a = vt::settings::ajustes();
+        auto& a = vt::settings::ajustes_colores();
+        auto& fuentes = vt::settings::ajustes_fuentes();
+        auto& perfil = vt::settings::ajustes_perfil();
+        auto& orbes = vt::settings::ajustes_orbes();
         vt::settings::reinicia_estado();
-        a.estilo_glifos = GetParam();
-        a.fuente_simbolos = "Zodgly";
-        a.contorno_pantalla = "N";
+        fuentes.estilo_glifos = GetParam();
+        fuentes.fuente_simbolos = "Zodgly";
+        perfil.contorno_pantalla = "N";
         a.color_fuego = vt::platform::rgb(200, 0, 0);
         a.color_tierra = vt::platform::rgb(0, 140, 0);
         a.color_aire = vt::platform::rgb(200, 160, 0);
         a.color_agua = vt::platform::rgb(0, 0, 200);
         a.color_ip = vt::platform::rgb(200, 0, 200);
         a.color_lp = vt::platform::rgb(0, 150, 150);
-        a.n_aspectos = 15;
+        orbes.n_aspectos = 15;
         const double angulos[16] = {0, 0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
         for (int i = 1; i <= 15; ++i) {
-            a.tabla_aspectos[i][1] = angulos[i];
-            a.tabla_aspectos[i][2] = 1 + i % 3;
+            orbes.tabla_aspectos[i][1] = angulos[i];
+            orbes.tabla_aspectos[i][2] = 1 + i % 3;
         }
         a.paleta_colores[1] = vt::platform::rgb(0, 0, 0);
         a.paleta_colores[2] = vt::platform::rgb(0, 0, 180);
         a.paleta_colores[3] = vt::platform::rgb(180, 0, 0);
-        for (int b = 1; b <= 40; ++b) a.tabla_cuerpos[b][2] = 1 + b % 3;
+        for (int b = 1; b <= 40; ++b) orbes.tabla_cuerpos[b][2] = 1 + b % 3;
         glifos() = MapasGlifos{};
         carga_glifos_de(VT_SUPPLIED_DIR "/", GetParam());
         // The map's own signs, copied where a map glyph code can reach them.

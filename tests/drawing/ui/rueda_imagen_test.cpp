@@ -18,6 +18,10 @@
 #include "settings/perfil.hpp"
 
 #include "drawing/carta_comun.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -33,12 +37,13 @@ class RuedaImagen : public prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        auto& a = vt::settings::ajustes();
-        a.ruta_programa = VT_SUPPLIED_DIR "/";
+        auto& a = vt::settings::ajustes_fuentes();
+        auto& perfil = vt::settings::ajustes_perfil();
+        vt::platform::folders().ruta_programa = VT_SUPPLIED_DIR "/";
         ASSERT_TRUE(vt::settings::lee_perfil("Default.ts"));
         ASSERT_TRUE(vt::settings::lee_orbes(VT_SUPPLIED_DIR "/Huber.orb"));
         a.fuente_texto = "Lucida Sans Typewriter";
-        a.version_programa = "6.97E";
+        perfil.version_programa = "6.97E";
         glifos() = MapasGlifos{};
         carga_glifos_de(VT_SUPPLIED_DIR "/", a.estilo_glifos);
         const Momento uno{"Reference 1919", 7, 8, 1919, 17, 33, 15.4129, 149.5513};
@@ -147,7 +152,7 @@ TEST_F(RuedaImagen, PortraitPreviewPage) {
 
 TEST_F(RuedaImagen, ComparisonWheelOfTwoReferenceCharts) {
     ASSERT_EQ(carga_cartas_comparadas("datos-do.tmp", 1, 2), ResultadoCarga::cargada);
-    auto& a = vt::settings::ajustes();
+    auto& a = vt::settings::ajustes_orbes();
     for (int b = 1; b <= 19; ++b)
         for (int k = 0; k <= 3; ++k) a.tabla_cuerpos_sinastria[b][k] = a.tabla_cuerpos[b][k];
     vt::platform::ui::ImageSurface s(960, 720);

@@ -13,7 +13,10 @@
 #include "engine/estado.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "figures/ui/frm_carta_r.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/idioma.hpp"
 
 #include <QApplication>
@@ -35,7 +38,7 @@ TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/";
     const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-    std::copy(std::begin(pesos), std::end(pesos), settings::ajustes().peso_planetas);
+    std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
     drawing::carga_datos_carta("datos.tmp", 1);
     auto& m = engine::motor();
     for (int i = 1; i <= 19; ++i)
@@ -69,13 +72,14 @@ TEST_F(CapturasBalance, WindowsOpenedFromTheRadixWindowAfterItsPage) {
     const char* carpeta_salida = std::getenv("VT_CAPTURAS");
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/tras_pagina_";
-    auto& a = settings::ajustes();
-    a.ruta_datos = VT_SUPPLIED_DIR "/";
-    a.incluye_16_nuevas = a.incluye_incompletas = a.lineales_enlazadas = "N";
-    settings::carga_textos(a.ruta_datos + "idiomaVT.mdb");
-    settings::carga_nombres_figuras(a.ruta_datos + "idiomaVT.mdb");
+    auto& carpetas = platform::folders();
+    auto& perfil = settings::ajustes_perfil();
+    carpetas.ruta_datos = VT_SUPPLIED_DIR "/";
+    perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = "N";
+    settings::carga_textos(carpetas.ruta_datos + "idiomaVT.mdb");
+    settings::carga_nombres_figuras(carpetas.ruta_datos + "idiomaVT.mdb");
     const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-    std::copy(std::begin(pesos), std::end(pesos), a.peso_planetas);
+    std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
     drawing::carga_datos_carta("datos.tmp", 1);
     auto& m = engine::motor();
     for (int i = 1; i <= 19; ++i)

@@ -12,6 +12,7 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <vector>
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-        std::copy(std::begin(pesos), std::end(pesos), settings::ajustes().peso_planetas);
+        std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
         drawing::carga_datos_carta("datos.tmp", 1);
         auto& m = engine::motor();
         // The natal chart as the calculation window leaves it.

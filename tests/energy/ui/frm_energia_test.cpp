@@ -7,6 +7,7 @@
 #include "energy/ui/frm_energia.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -46,7 +47,7 @@ TEST_F(VentanaEnergia, ActivationDrawsRecordOne) {
     EXPECT_EQ(w.caption(), "Energy Analysis for Reference Client");
     ASSERT_TRUE(w.cargada());
     EXPECT_FALSE(w.Label10()->text().trimmed().isEmpty());
-    const auto& a = settings::ajustes();
+    const auto& a = settings::ajustes_orbes();
     size_t filas = 0;
     for (int k = 1; k <= a.n_aspectos; ++k) filas += a.tabla_aspectos[k][0] != 0;
     EXPECT_EQ(w.analisis().registros.size(), 55 * filas);

@@ -8,7 +8,10 @@
 #include "figures/estado.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "figures/ui/frm_carta_r.hpp"
+#include "platform/folders.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/idioma.hpp"
 
 #include <QCoreApplication>
@@ -23,13 +26,15 @@ class VentanaFiguras : public charts::prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        auto& a = settings::ajustes();
+        auto& a = platform::folders();
+        auto& perfil = settings::ajustes_perfil();
+        auto& orbes = settings::ajustes_orbes();
         a.ruta_datos = VT_SUPPLIED_DIR "/";
-        a.incluye_16_nuevas = a.incluye_incompletas = a.lineales_enlazadas = "N";
+        perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = "N";
         settings::carga_textos(a.ruta_datos + "idiomaVT.mdb");
         settings::carga_nombres_figuras(a.ruta_datos + "idiomaVT.mdb");
-        a.nombres_orbe[1] = "Sun";
-        a.nombres_orbe[5] = "Mars";
+        orbes.nombres_orbe[1] = "Sun";
+        orbes.nombres_orbe[5] = "Mars";
         instala_ventanas_figuras();
         drawing::aspectos().modo_huber = "S";
         engine::motor().tipo_carta = "RADIX";
@@ -80,7 +85,7 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     ESTRUCTURAS& w = abre();
     EXPECT_EQ(w.caption(), "ASPECT FIGURES for RADIX Chart of Reference Client");
     EXPECT_EQ(app::ui::form_activo(), &w);
-    EXPECT_EQ(settings::ajustes().calculo_pendiente, "S");
+    EXPECT_EQ(settings::ajustes_perfil().calculo_pendiente, "S");
     const int n = static_cast<int>(w.entradas().size());
     ASSERT_GT(n, 0);
     EXPECT_EQ(n, w.figuras().total(false));

@@ -21,23 +21,26 @@
 #include "forecast/ui/carta_h.hpp"
 #include "forecast/ui/listado_aspectos.hpp"
 #include "platform/database.hpp"
+#include "platform/folders.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
 #include "settings/idioma.hpp"
 
 namespace vt::forecast::ui {
 namespace {
 
-std::string t(int n) { return settings::ajustes().textos[n]; }
+std::string t(int n) { return settings::ajustes_textos().textos[n]; }
 
 class VentanaTecnica : public charts::prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        auto& a = settings::ajustes();
-        a.codigo_idioma = "EN";
+        auto& a = settings::ajustes_perfil();
+        auto& textos = settings::ajustes_textos();
+        textos.codigo_idioma = "EN";
         settings::carga_textos(VT_SUPPLIED_DIR "/idiomaVT.mdb");
-        a.ruta_temp = carpeta;
+        platform::folders().ruta_temp = carpeta;
         a.modo_c = "N";
         a.analisis_eventos = "N";
         a.con_relocacion = "N";
@@ -95,14 +98,14 @@ protected:
     }
     // A group of stored events in this test's program folder.
     void grupo(const std::vector<data::Evento>& eventos) {
-        settings::ajustes().ruta_programa = carpeta;
+        platform::folders().ruta_programa = carpeta;
         const std::string ev = carpeta + "eventos.mdb";
         platform::Database::create(ev);
         data::agrega_grupo(ev, "Vida");
         for (const data::Evento& e : eventos) data::agrega_evento(ev, "Vida", e);
         data::eventos().grupo_eventos = "Vida";
         engine::sujeto().indice_evento = 0;
-        settings::ajustes().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = "S";
     }
     std::string natal_cliente;
     static data::Evento evento(const char* nombre, const char* fecha, double juliano) {
@@ -198,8 +201,8 @@ TEST_F(VentanaTecnica, HoraryChartPrintsItsLinesAndAnOptionsRedrawDropsThem) {
 
 TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     grupo({evento("boda", "17/03/1997", 2450525), evento("viaje", "16/03/1997", 2450524.5)});
-    settings::ajustes().modo_c = "S";
-    settings::ajustes().con_relocacion = "S";
+    settings::ajustes_perfil().modo_c = "S";
+    settings::ajustes_perfil().con_relocacion = "S";
     std::vector<std::string> llamadas;
     bool falla = false;
     data::ganchos_tecnicas().solar = [&](int edad) {
@@ -275,7 +278,7 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     EXPECT_GT(d.size(), 5u);
     EXPECT_GT(c.size(), 5u);
     EXPECT_EQ(primera_linea("datos.tmp"), registro);
-    EXPECT_EQ(settings::ajustes().modo_c, "N");
+    EXPECT_EQ(settings::ajustes_perfil().modo_c, "N");
     EXPECT_EQ(engine::motor().tipo_carta, t(701));
     ListadoAspectos& l = listado_aspectos();
     EXPECT_TRUE(l.shown());

@@ -8,7 +8,9 @@
 #include "drawing/carta_estado.hpp"
 #include "engine/sujeto.hpp"
 #include "forecast/ui/frm_thn.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -31,7 +33,7 @@ protected:
         s.gmt_cli = "-01:00";
         s.indice_evento = -1;
         engine::fechas().fecha_hoy = "17/12/2026";
-        settings::ajustes().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = "N";
         instala_ventana_thn();
     }
     void TearDown() override {
@@ -119,12 +121,12 @@ protected:
     void SetUp() override {
         VentanaThn::SetUp();
         platform::folders().ruta_programa = carpeta;
-        settings::ajustes().ruta_programa = carpeta;
+        platform::folders().ruta_programa = carpeta;
         data::prueba::crea_eventos(carpeta + "eventos.mdb", "Familia",
                                    {{1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                     {2, "boda", "12/06/2010", 0.5, 2455359.5}});
         data::eventos().grupo_eventos = "Familia";
-        settings::ajustes().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = "S";
     }
 };
 
@@ -148,7 +150,7 @@ TEST_F(VentanaThnEventos, Capturas) {
     if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);
-    settings::ajustes().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = "N";
     FrmThn& w = abre({"2024", "1"});
     w.pp_Click(1);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
@@ -159,7 +161,7 @@ TEST_F(VentanaThnEventos, Capturas) {
     w.pp1_Click(0);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
     principal.grab().save(QString::fromStdString(salida + "thn_draconico.png"));
-    settings::ajustes().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = "S";
     w.Form_Activate();
     w.Combo1()->setCurrentIndex(1);
     w.Combo1_Click(1);

@@ -10,7 +10,9 @@
 #include "drawing/carta_estado.hpp"
 #include "engine/sujeto.hpp"
 #include "forecast/ui/frm_transito.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -34,7 +36,7 @@ protected:
         s.indice_evento = -1;
         engine::motor().tipo_carta = "RADIX";
         engine::fechas().fecha_hoy = "17/12/2026";
-        settings::ajustes().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = "N";
         instala_ventana_transito();
     }
     void TearDown() override {
@@ -185,13 +187,13 @@ protected:
     void SetUp() override {
         VentanaTransito::SetUp();
         platform::folders().ruta_programa = carpeta;
-        settings::ajustes().ruta_programa = carpeta;
+        platform::folders().ruta_programa = carpeta;
         data::prueba::crea_eventos(carpeta + "eventos.mdb", "Familia",
                                    {{3, "boda", "12/06/1999", 0.5, 2451342.5},
                                     {1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                     {2, "nacimiento hijo", "30/09/1990", 0, 2448164.5}});
         data::eventos().grupo_eventos = "Familia";
-        settings::ajustes().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = "S";
     }
 };
 

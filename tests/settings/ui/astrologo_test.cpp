@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "settings/entorno.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::settings {
 namespace {
@@ -15,11 +17,11 @@ class Astrologo : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        ajustes().ancho_pantalla = 15000;
-        ajustes().textos[601] = "Counsellor Information";
-        ajustes().textos[602] = "First Line";
-        ajustes().textos[605] = "Fourth Line";
-        ajustes().textos[4] = "&OK";
+        ajustes_perfil().ancho_pantalla = 15000;
+        ajustes_textos().textos[601] = "Counsellor Information";
+        ajustes_textos().textos[602] = "First Line";
+        ajustes_textos().textos[605] = "Fourth Line";
+        ajustes_textos().textos[4] = "&OK";
     }
 };
 
@@ -42,8 +44,8 @@ TEST_F(Astrologo, LeeCuatroLineasYEscribeNombreNom) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(lee("nombre.nom"), "Ana Ruiz\r\n" + larga + "\r\nCalle Mayor 3\r\nTel. 555 12 34\r\n");
     EXPECT_EQ(lee("temp/nombre.tmp"), lee("nombre.nom"));
-    EXPECT_EQ(ajustes().lineas_consejero[2], larga.substr(0, 25));
-    EXPECT_EQ(ajustes().lineas_consejero[4], "Tel. 555 12 34");
+    EXPECT_EQ(ajustes_perfil().lineas_consejero[2], larga.substr(0, 25));
+    EXPECT_EQ(ajustes_perfil().lineas_consejero[4], "Tel. 555 12 34");
 }
 
 TEST_F(Astrologo, CancelarNoEscribeYLaVentanaGuardaSusCajas) {
@@ -54,7 +56,7 @@ TEST_F(Astrologo, CancelarNoEscribeYLaVentanaGuardaSusCajas) {
     w.Command6()->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(existe("nombre.nom"));
-    EXPECT_EQ(ajustes().lineas_consejero[1], "");
+    EXPECT_EQ(ajustes_perfil().lineas_consejero[1], "");
     w.show_window();
     EXPECT_EQ(w.Text1(0)->text().toStdString(), "Typed");
 }

@@ -9,6 +9,8 @@
 #include <cstdlib>
 
 #include "settings/entorno.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::settings {
 namespace {
@@ -25,8 +27,9 @@ class Colores : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        EstadoAjustes& a = ajustes();
-        a.ancho_pantalla = 15000;
+        auto& a = ajustes_colores();
+        auto& perfil = ajustes_perfil();
+        perfil.ancho_pantalla = 15000;
         a.color_fuego = 255;
         a.color_tierra = 65280;
         a.color_aire = 65535;
@@ -35,12 +38,12 @@ protected:
         a.color_lp = 8421504;
         a.ancho_fuerte = 1.5;
         a.ancho_debil = 0.5;
-        a.razon_aspectos = 0.615;
-        a.razon_planetas = 0.655;
-        a.razon_signos = 0.83;
-        a.opciones_dibujo[0] = 1;
-        a.opciones_dibujo[8] = 3;
-        a.lineales_enlazadas = "S";
+        perfil.razon_aspectos = 0.615;
+        perfil.razon_planetas = 0.655;
+        perfil.razon_signos = 0.83;
+        perfil.opciones_dibujo[0] = 1;
+        perfil.opciones_dibujo[8] = 3;
+        perfil.lineales_enlazadas = "S";
     }
 };
 
@@ -76,7 +79,7 @@ TEST_F(Colores, FueraDeRangoSeRechazaConElMensajeExacto) {
     EXPECT_EQ(dialogos.calls[0].buttons, platform::Buttons::Ok);
     EXPECT_EQ(w.Text(2)->text().toStdString(), "");
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(ajustes().opciones_dibujo[1], 0) << "nothing stored";
+    EXPECT_EQ(ajustes_perfil().opciones_dibujo[1], 0) << "nothing stored";
 
     w.gra35()->trigger();
     EXPECT_EQ(dialogos.calls.back().text, "Minimum is 500") << "an empty ratio box fails";
@@ -86,10 +89,10 @@ TEST_F(Colores, FueraDeRangoSeRechazaConElMensajeExacto) {
     w.gra35()->trigger();
     EXPECT_EQ(dialogos.calls.size(), 2u);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_DOUBLE_EQ(ajustes().ancho_fuerte, 1.55);
-    EXPECT_DOUBLE_EQ(ajustes().razon_aspectos, 0.65);
-    EXPECT_EQ(ajustes().opciones_dibujo[1], 1);
-    EXPECT_EQ(ajustes().opciones_dibujo[8], 1);
+    EXPECT_DOUBLE_EQ(ajustes_colores().ancho_fuerte, 1.55);
+    EXPECT_DOUBLE_EQ(ajustes_perfil().razon_aspectos, 0.65);
+    EXPECT_EQ(ajustes_perfil().opciones_dibujo[1], 1);
+    EXPECT_EQ(ajustes_perfil().opciones_dibujo[8], 1);
 }
 
 TEST_F(Colores, ElMezcladorSeparaYComponeElColor) {
@@ -115,7 +118,7 @@ TEST_F(Colores, ElMezcladorSeparaYComponeElColor) {
     EXPECT_EQ(w.Picture4(4)->color(), 255 + 256 * 255 + 65536) << "the box keeps what OK gave it";
 
     w.can35()->trigger();
-    EXPECT_EQ(ajustes().color_ip, 65536) << "Cancel stores nothing";
+    EXPECT_EQ(ajustes_colores().color_ip, 65536) << "Cancel stores nothing";
     EXPECT_FALSE(w.isVisible());
 
     w.show_window();
@@ -124,7 +127,7 @@ TEST_F(Colores, ElMezcladorSeparaYComponeElColor) {
     m->HScroll(2)->setValue(128);
     m->Command1()->click();
     w.gra35()->trigger();
-    EXPECT_EQ(ajustes().color_fuego, 255 + 65536 * 128);
+    EXPECT_EQ(ajustes_colores().color_fuego, 255 + 65536 * 128);
 }
 
 } // namespace

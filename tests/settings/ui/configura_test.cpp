@@ -10,6 +10,9 @@
 #include <cstdlib>
 
 #include "settings/entorno.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::settings {
 namespace {
@@ -40,9 +43,9 @@ protected:
         Entorno::SetUp();
         dimensiona_orbes();
         original = instala_orbes_suministrados();
-        ajustes().ancho_pantalla = 15000;
-        for (int i = 1; i <= 16; ++i) ajustes().paleta_colores[i] = 1000 * i;
-        ajustes().paleta_colores[1] = 65536;
+        ajustes_perfil().ancho_pantalla = 15000;
+        for (int i = 1; i <= 16; ++i) ajustes_colores().paleta_colores[i] = 1000 * i;
+        ajustes_colores().paleta_colores[1] = 65536;
     }
     std::string original;
 };
@@ -71,7 +74,7 @@ TEST_F(Configura, GuardarSinCambiosEscribeElMismoArchivo) {
     EXPECT_EQ(dialogos.calls[0].proposed, "Huber");
     EXPECT_EQ(lee("Huber.orb"), original);
     EXPECT_EQ(lee("orbe.dm"), original);
-    EXPECT_EQ(ajustes().tabla_cuerpos[1][0], 1);
+    EXPECT_EQ(ajustes_orbes().tabla_cuerpos[1][0], 1);
     EXPECT_TRUE(existe("colores.txt"));
     EXPECT_FALSE(w.isVisible());
 }
@@ -136,8 +139,8 @@ TEST_F(Configura, LasEdicionesSinGuardarSobrevivenALaActivacionDeOtraVentana) {
     dialogos.inputs.push_back("Huber");
     w->gra35()->trigger();
     asienta();
-    EXPECT_EQ(ajustes().tabla_orbes[2][1], 7);
-    EXPECT_EQ(ajustes().paleta_colores[1], 255);
+    EXPECT_EQ(ajustes_orbes().tabla_orbes[2][1], 7);
+    EXPECT_EQ(ajustes_colores().paleta_colores[1], 255);
 }
 
 TEST_F(Configura, MezcladorDeLaPaleta) {
@@ -167,7 +170,7 @@ TEST_F(Configura, MezcladorDeLaPaleta) {
     EXPECT_EQ(w.Picture2(0)->color(), 65536 + 512 + 200);
 
     w.can35()->trigger();
-    EXPECT_EQ(ajustes().paleta_colores[1], 65536);
+    EXPECT_EQ(ajustes_colores().paleta_colores[1], 65536);
     EXPECT_FALSE(existe("colores.txt"));
     EXPECT_FALSE(w.isVisible());
 }
@@ -187,7 +190,7 @@ TEST_F(Configura, UnNombreConCarpetaSeRechazaYLaVentanaSigueAbierta) {
     w.gra35()->trigger();  // Cancel in the input box
     EXPECT_EQ(dialogos.calls.size(), 3u);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(ajustes().archivo_orbes, "Huber");
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "Huber");
 }
 
 } // namespace

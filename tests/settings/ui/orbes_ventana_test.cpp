@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "settings/entorno.hpp"
+#include "settings/estado_orbes.hpp"
 
 namespace vt::settings {
 namespace {
@@ -37,9 +38,9 @@ TEST_F(Orbes, ListaEligeYPoneEnUso) {
     EXPECT_EQ(w.Label1()->text().toStdString(), "Orbs File Selected = Huber.orb");
     w.sel35()->trigger();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(ajustes().archivo_orbes, "Huber");
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "Huber");
     EXPECT_EQ(lee("orbe.dm"), huber);
-    EXPECT_EQ(ajustes().tabla_cuerpos[1][0], 1);
+    EXPECT_EQ(ajustes_orbes().tabla_cuerpos[1][0], 1);
 }
 
 TEST_F(Orbes, SinEleccionOCancelarNoCambiaNada) {
@@ -54,7 +55,7 @@ TEST_F(Orbes, SinEleccionOCancelarNoCambiaNada) {
         w.can35()->trigger();
         EXPECT_FALSE(w.isVisible());
     }
-    EXPECT_EQ(ajustes().archivo_orbes, "Huber");
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "Huber");
     EXPECT_FALSE(existe("orbe.dm"));
 }
 

@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "settings/entorno.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 #include "settings/perfil.hpp"
 
 namespace vt::settings {
@@ -17,8 +20,10 @@ class PerfilU : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        EstadoAjustes& a = ajustes();
-        a.ancho_pantalla = 15000;
+        auto& a = ajustes_textos();
+        auto& perfil = ajustes_perfil();
+        auto& orbes = ajustes_orbes();
+        perfil.ancho_pantalla = 15000;
         a.textos[4] = "&OK";
         a.textos[5] = "&Cancel";
         a.textos[268] = "Profile used:";
@@ -26,13 +31,13 @@ protected:
         a.textos[865] = "Create &Profile";
         a.textos[921] = "Name of the new profile:";
         a.textos[922] = "Create Profile";
-        a.archivo_perfil = "Default.ts";
-        a.archivo_orbes = "Huber";
+        perfil.archivo_perfil = "Default.ts";
+        orbes.archivo_orbes = "Huber";
         graba_perfil("Default.ts");
-        a.archivo_orbes = "Other";
+        orbes.archivo_orbes = "Other";
         graba_perfil("other.ts");
         escribe("notes.txt", "");
-        a.archivo_orbes = "Changed";
+        orbes.archivo_orbes = "Changed";
     }
 };
 
@@ -57,19 +62,19 @@ TEST_F(PerfilU, AceptarCargaElArchivoElegido) {
     EXPECT_EQ(w.Label5()->text().toStdString(), "PERFIL EN USO OTHER.TS");
     w.Command12()->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(ajustes().archivo_perfil, "OTHER.TS");
-    EXPECT_EQ(ajustes().archivo_orbes, "Other");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "OTHER.TS");
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "Other");
 }
 
 TEST_F(PerfilU, AceptarSinElegirReleeElPerfilEnUsoSeaCualSeaLaEtiqueta) {
-    ajustes().textos[268] = "Current profile:";  // not 13 characters
+    ajustes_textos().textos[268] = "Current profile:";  // not 13 characters
     ui::perfil_u w;
     w.prepara();
     EXPECT_EQ(w.Label5()->text().toStdString(), "CURRENT PROFILE: DEFAULT.TS");
     w.show_window();
     w.Command12()->click();
-    EXPECT_EQ(ajustes().archivo_perfil, "DEFAULT.TS");
-    EXPECT_EQ(ajustes().archivo_orbes, "Huber");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "DEFAULT.TS");
+    EXPECT_EQ(ajustes_orbes().archivo_orbes, "Huber");
 }
 
 TEST_F(PerfilU, CrearPerfilYNombresRechazados) {
@@ -84,14 +89,14 @@ TEST_F(PerfilU, CrearPerfilYNombresRechazados) {
     EXPECT_EQ(dialogos.calls[0].proposed, "");
     EXPECT_FALSE(dialogos.calls[1].is_input);
     EXPECT_NE(dialogos.calls[1].text.find("../../ab"), std::string::npos);
-    EXPECT_EQ(ajustes().archivo_perfil, "Default.ts");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "Default.ts");
 
     w.Command14()->click();  // Cancel
     EXPECT_EQ(dialogos.calls.size(), 3u);
-    EXPECT_EQ(ajustes().archivo_perfil, "Default.ts");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "Default.ts");
 
     w.Command14()->click();
-    EXPECT_EQ(ajustes().archivo_perfil, "mine.ts");
+    EXPECT_EQ(ajustes_perfil().archivo_perfil, "mine.ts");
     EXPECT_TRUE(existe("mine.ts"));
     EXPECT_NE(busca(w.File1(), "mine.ts"), nullptr) << "the list is read again";
     EXPECT_EQ(w.Label5()->text().toStdString(), "PROFILE USED: DEFAULT.TS") << "the label keeps its text";

@@ -4,8 +4,10 @@
 #include "charts/ui/entorno_ui.hpp"
 
 #include "charts/ui/abre.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/textfile.hpp"
+#include "settings/estado_textos.hpp"
 #include "tables/pagina_tabla.hpp"
 #include "tables/ui/frm_carta1.hpp"
 #include "tables/ui/frm_efem.hpp"
@@ -40,7 +42,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
     drawing::carta().encabezado_carta = "Reference Client\r21/ 1/1980 22:52\rRecife\r[LT:22:52:00]";
     // The program folder of this run: the supplied files and placeholder
     // Sabian records (the real texts are not supplied).
-    auto& a = settings::ajustes();
+    auto& a = settings::ajustes_textos();
     static const char* const nombres[17] = {
         "",            "SUN        ", "MOON       ", "MERCURY    ", "VENUS      ", "MARS       ",
         "JUPITER    ", "SATURN     ", "URANUS     ", "NEPTUNE    ", "PLUTO      ", "TNN T NOD N",
@@ -56,7 +58,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
         for (const char* k : {"placeholder symbol ", "placeholder key note ", "placeholder key word "})
             sab += "    " + std::string(k) + std::to_string(p) + "\r\n";
     text::write_file(programa + "sabia.txt", sab);
-    a.ruta_programa = programa;
+    platform::folders().ruta_programa = programa;
     platform::folders().ruta_programa = programa;
     charts::ui::instala_ventanas_carta();
     instala_ventanas_tablas();

@@ -6,7 +6,9 @@
 #include "charts/ui/abre.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "settings/estado_perfil.hpp"
 #include "tables/pagina_tabla.hpp"
 #include "tables/ui/frm_carta1.hpp"
 #include "tables/ui/ventana_texto.hpp"
@@ -109,7 +111,7 @@ TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
 }
 
 TEST_F(VentanasTablas, FixedStarsShowOneBoxEachAndAnEmptyDateEndsTheCommand) {
-    if (!std::filesystem::exists(settings::ajustes().ruta_programa + "estrella.txt"))
+    if (!std::filesystem::exists(platform::folders().ruta_programa + "estrella.txt"))
         GTEST_SKIP() << "no star catalogue built";
     VentanaTexto& w = ventana_texto(fila_estrellas);
     dialogos.inputs.push_back("");
@@ -132,7 +134,7 @@ TEST_F(VentanasTablas, FixedStarsShowOneBoxEachAndAnEmptyDateEndsTheCommand) {
     EXPECT_FALSE(w.caja(0)->isVisibleTo(&w));
     EXPECT_TRUE(w.caja(1)->isVisibleTo(&w));
     EXPECT_GT(tinta(w.caja(1)->surface().area_image()), 2000);
-    EXPECT_TRUE(std::filesystem::exists(settings::ajustes().ruta_temp + "aspe-EST.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(platform::folders().ruta_temp + "aspe-EST.tmp"));
     EXPECT_EQ(tablas().tabla_estrellas.fecha, engine::sujeto().fecha_cli);  // carried to the birth date
     const int antes = platform::impresion().nro_imagen;
     w.vp36_Click();
@@ -157,7 +159,7 @@ TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     drawing::carta().cuspides[1] = 0;
     engine::motor().tipo_carta = "NODAL";
     c.op_Click(1);
-    EXPECT_EQ(settings::ajustes().asp_transpersonales, "N");
+    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[1], sol);
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], engine::motor().cuspides_natal[1]);
     EXPECT_EQ(engine::motor().tipo_carta, "HARMONIC  4");
