@@ -2,22 +2,15 @@
 // their preview pages and a printed page; and of the radix window's preview
 // page with the windows opened from it after the page. For a person to look
 // at; runs only when VT_CAPTURAS names a folder to keep them in.
-#include "charts/ui/entorno_ui.hpp"
+#include "energy/ui/entorno_balance.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_aspecto.hpp"
 #include "charts/ui/frm_huber.hpp"
 #include "drawing/aspectos.hpp"
-#include "energy/ui/frm_balance1.hpp"
-#include "drawing/carta_carga.hpp"
-#include "engine/estado.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "figures/ui/frm_carta_r.hpp"
-#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
-#include "settings/estado_orbes.hpp"
-#include "settings/estado_perfil.hpp"
-#include "settings/idioma.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -31,22 +24,13 @@
 namespace vt::energy::ui {
 namespace {
 
-class CapturasBalance : public charts::prueba::EntornoUi {};
+class CapturasBalance : public prueba::EntornoBalance {};
 
 TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
     const char* carpeta_salida = std::getenv("VT_CAPTURAS");
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/";
-    const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-    std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
-    drawing::carga_datos_carta("datos.tmp", 1);
-    auto& m = engine::motor();
-    for (int i = 1; i <= 19; ++i)
-        for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
-    for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
-    m.tipo_carta = "RADIX";
     drawing::aspectos().modo_huber = "S";
-    instala_ventana_balance();
     principal.resize(1280, 800);
 
     for (const char* tipo : {"CD", "BE", "RI"}) {
@@ -72,23 +56,9 @@ TEST_F(CapturasBalance, WindowsOpenedFromTheRadixWindowAfterItsPage) {
     const char* carpeta_salida = std::getenv("VT_CAPTURAS");
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/tras_pagina_";
-    auto& carpetas = platform::folders();
-    auto& perfil = settings::ajustes_perfil();
-    carpetas.ruta_datos = VT_SUPPLIED_DIR "/";
-    perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = "N";
-    settings::carga_textos(carpetas.ruta_datos + "idiomaVT.mdb");
-    settings::carga_nombres_figuras(carpetas.ruta_datos + "idiomaVT.mdb");
-    const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-    std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
-    drawing::carga_datos_carta("datos.tmp", 1);
-    auto& m = engine::motor();
-    for (int i = 1; i <= 19; ++i)
-        for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
-    for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
-    m.tipo_carta = "RADIX";
+    textos_figuras();
     drawing::aspectos().modo_huber = "S";
     charts::ui::instala_ventanas_carta();
-    instala_ventana_balance();
     figures::ui::instala_ventanas_figuras();
     principal.resize(1280, 800);
     auto foto = [&](const std::string& nombre) {

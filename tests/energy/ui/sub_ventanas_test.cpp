@@ -2,24 +2,17 @@
 // aspect figures, figure detail) draw the same whether or not a page of the
 // radix or the pocket window was printed just before: a page leaves its own
 // geometry in the drawing context, and none of them may draw with it.
-#include "charts/ui/entorno_ui.hpp"
+#include "energy/ui/entorno_balance.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_aspecto.hpp"
 #include "charts/ui/frm_huber.hpp"
 #include "charts/ui/pocket.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/carta_carga.hpp"
-#include "energy/ui/frm_balance1.hpp"
 #include "energy/ui/frm_cuadrante.hpp"
-#include "engine/estado.hpp"
 #include "figures/cajas.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "figures/ui/frm_carta_r.hpp"
-#include "platform/folders.hpp"
-#include "settings/estado_orbes.hpp"
-#include "settings/estado_perfil.hpp"
-#include "settings/idioma.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -101,28 +94,14 @@ const SubVentana sub_ventanas[] = {
      [](FrmHuber& h) -> SurfaceWindow& { return detalle(h, nullptr); }},
 };
 
-class SubVentanasTrasPagina : public charts::prueba::EntornoUi {
+class SubVentanasTrasPagina : public prueba::EntornoBalance {
 protected:
     void SetUp() override {
-        EntornoUi::SetUp();
-        auto& carpetas = platform::folders();
-        auto& perfil = settings::ajustes_perfil();
-        carpetas.ruta_datos = VT_SUPPLIED_DIR "/";
-        perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = "N";
-        perfil.opciones_dibujo[8] = 1; // the age years on the wheels
-        settings::carga_textos(carpetas.ruta_datos + "idiomaVT.mdb");
-        settings::carga_nombres_figuras(carpetas.ruta_datos + "idiomaVT.mdb");
-        const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-        std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
-        drawing::carga_datos_carta("datos.tmp", 1);
-        auto& m = engine::motor();
-        for (int i = 1; i <= 19; ++i)
-            for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
-        for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
+        EntornoBalance::SetUp();
+        textos_figuras();
+        settings::ajustes_perfil().opciones_dibujo[8] = 1; // the age years on the wheels
         drawing::aspectos().modo_huber = "S";
-        m.tipo_carta = "RADIX";
         charts::ui::instala_ventanas_carta();
-        instala_ventana_balance();
         instala_ventana_cuadrante();
         figures::ui::instala_ventanas_figuras();
         charts::ui::pocket().ventana_datos = nullptr;
@@ -130,7 +109,7 @@ protected:
     void TearDown() override {
         if (figures::ui::hay_frm_carta_r()) delete &figures::ui::frm_carta_r();
         delete &figures::ui::estructuras();
-        EntornoUi::TearDown();
+        EntornoBalance::TearDown();
     }
 
     static FrmHuber& radix() {
