@@ -3,8 +3,11 @@
 // and length unit. Each wheel routine computes its geometry here, installs
 // it in contexto() for the routines it calls (aspects, glyphs, tables) and
 // returns it. A window keeps its own copy and passes it to every screen
-// redraw, so a wheel printed in between (which leaves the page's geometry in
-// contexto()) never moves the next screen drawing.
+// redraw, so a wheel printed in between (which leaves the page's geometry,
+// with its print unit, in contexto()) never moves the next screen drawing.
+// Nothing puts a window's geometry back after a page: neither a window nor
+// the windows opened from it draw with a geometry they did not compute or
+// get from their caller.
 namespace vt::drawing {
 
 // The wheels' own pi, rounded as the drawings have always used it (not the

@@ -124,9 +124,11 @@ std::string texto_posicion(double lon) {
     return dos_caracteres(long(d)) + "\xB0" + dos_caracteres(long(m)) + "'" + dos_caracteres(long(c));
 }
 
-void tabla_posiciones() { tabla_posiciones(fija_num_puntos(), regla_en_curso()); }
+void tabla_posiciones() {
+    tabla_posiciones(fija_num_puntos(), regla_en_curso(), contexto().escala_y);
+}
 
-void tabla_posiciones(int n, engine::ReglaCasas regla) {
+void tabla_posiciones(int n, engine::ReglaCasas regla, double escala_y) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
     const auto& c = contexto();
@@ -143,7 +145,7 @@ void tabla_posiciones(int n, engine::ReglaCasas regla) {
         for (int i = 1; i <= n; ++i) {
             if (orbes.tabla_cuerpos[i][0] != 1) continue;
             ++fila;
-            const double y = c.escala_y * 8 + c.escala_y * 10 * fila;
+            const double y = escala_y * 8 + escala_y * 10 * fila;
             s.move_to(1, y);
             rotulo_cuerpo(s, i);
             s.move_to(20, y);
@@ -163,7 +165,7 @@ void tabla_posiciones(int n, engine::ReglaCasas regla) {
         s.move_to(1, 1);
         s.print_continue(engine::motor().sistema_casas);
         for (int h = 1; h <= 12; ++h) {
-            s.move_to(1, c.escala_y * 5 + c.escala_y * 10 * h);
+            s.move_to(1, escala_y * 5 + escala_y * 10 * h);
             s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " ");
             glifo_signo(s, e.cuspides[h], "");
         }

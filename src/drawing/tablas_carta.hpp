@@ -36,10 +36,12 @@ void casa_en_color(platform::Surface& s, int casa);
 // The fore colour of sign or house n (1..12) by its element.
 void color_elemento(platform::Surface& s, int n);
 
+// Rows escala_y * 10 apart, with the scales of the wheel drawn last.
 void tabla_posiciones();
 // The same for points 1..n only, whatever the mode, with the houses found
-// by the rule given rather than by the chart kind on display.
-void tabla_posiciones(int n, engine::ReglaCasas regla);
+// by the rule given rather than by the chart kind on display, and the rows
+// spaced by the caller's escala_y.
+void tabla_posiciones(int n, engine::ReglaCasas regla, double escala_y);
 void tabla_zonas_casas();
 void pr_tablas(const GeometriaCarta& g);
 

@@ -6,7 +6,6 @@
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/aspectos_trazo.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "figures/estado.hpp"
 #include "platform/folders.hpp"
@@ -56,7 +55,8 @@ std::vector<AspectoPar> pares_de(const Miembros& m, bool prueba_cuerpo, const do
     return r;
 }
 
-void tres_pasos(const Miembros& m, bool prueba_cuerpo, const double* paux) {
+void tres_pasos(platform::Surface& s, const drawing::GeometriaCarta& g, const Miembros& m,
+                bool prueba_cuerpo, const double* paux) {
     auto& asp = drawing::aspectos();
     asp.color_trazo = platform::rgb(255, 255, 255);
     asp.num_puntos = settings::ajustes_orbes().n_cuerpos;
@@ -64,7 +64,7 @@ void tres_pasos(const Miembros& m, bool prueba_cuerpo, const double* paux) {
     drawing::escribe_pares(carpeta + kArchivoParesFigura, pares_de(m, prueba_cuerpo, paux));
     drawing::escribe_lista(carpeta + kArchivoListaFigura,
                            filtra_pares_figura(drawing::lee_pares(carpeta + kArchivoParesFigura)));
-    dibuja_aspectos_figura(drawing::lee_lista(carpeta + kArchivoListaFigura));
+    dibuja_aspectos_figura(s, g, drawing::lee_lista(carpeta + kArchivoListaFigura));
 }
 
 double signo(double v) { return (v > 0) - (v < 0); }
@@ -124,16 +124,15 @@ std::vector<AspectoLista> filtra_pares_figura(const std::vector<AspectoPar>& par
     return out;
 }
 
-void dibuja_aspectos_figura(const std::vector<AspectoLista>& lista) {
+void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::GeometriaCarta& g,
+                            const std::vector<AspectoLista>& lista) {
     const auto& a = settings::ajustes_orbes();
     const auto& perfil = settings::ajustes_perfil();
     const auto& colores = settings::ajustes_colores();
-    const auto& ctx = drawing::contexto();
-    platform::Surface* s = ctx.superficie;
-    if (!s) return;
+    platform::Surface* s = &superficie;
     drawing::ParametrosTrazo p;
-    p.geometria = {ctx.centro_x, ctx.centro_y, ctx.radio_aspectos, ctx.radio_centro, ctx.giro_carta,
-                   ctx.grados_por_radian, ctx.pi_dibujo, engine::motor().tipo_carta == "NODAL"};
+    p.geometria = {g.centro_x,          g.centro_y,  g.radio_aspectos, g.radio_centro, g.giro_carta,
+                   g.grados_por_radian, g.pi_dibujo, engine::motor().tipo_carta == "NODAL"};
     p.margen = 7;
     p.paso_abanico = 0.25;
     p.ancho_discontinuo = static_cast<int>(2 * colores.ancho_debil + 0.5);
@@ -145,7 +144,7 @@ void dibuja_aspectos_figura(const std::vector<AspectoLista>& lista) {
     p.paleta = colores.paleta_colores;
     p.color_trazo = platform::rgb(255, 255, 255);
     p.color_negro = static_cast<platform::Color>(colores.color_negro);
-    const double r = ctx.radio_aspectos - 7;
+    const double r = g.radio_aspectos - 7;
     const double w = 0.6 * colores.ancho_fuerte;
     platform::Color color = 0;
     auto oculto = [&](int q) {
@@ -183,47 +182,47 @@ void dibuja_aspectos_figura(const std::vector<AspectoLista>& lista) {
     drawing::dibuja_disco_central(*s, p);
 }
 
-void aspectos_cr(const std::string&, const double* paux) {
-    tres_pasos(miembros_figura(estado_figuras().figura_detalle), true, paux);
+void aspectos_cr(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux) {
+    tres_pasos(s, g, miembros_figura(estado_figuras().figura_detalle), true, paux);
 }
 
-void aspectos_cr_link(const std::string&, const double* paux) {
-    tres_pasos(miembros_cadena(estado_figuras().figura_detalle), false, paux);
+void aspectos_cr_link(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux) {
+    tres_pasos(s, g, miembros_cadena(estado_figuras().figura_detalle), false, paux);
 }
 
-void planetas_cr(double kini, double kfin, double kbas, int m, int sihj) {
-    auto& ctx = drawing::contexto();
+void planetas_cr(platform::Surface& superficie, const drawing::GeometriaCarta& g, int m, int sihj) {
     auto& c = drawing::carta();
     const auto& a = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
-    platform::Surface* s = ctx.superficie;
-    if (!s || m < 1 || m > 60) return;
-    const double gpr = ctx.grados_por_radian;
+    platform::Surface* s = &superficie;
+    if (m < 1 || m > 60) return;
+    const double kini = g.radio_aspectos, kfin = g.radio_signos, kbas = g.radio_planetas;
+    const double gpr = g.grados_por_radian;
     auto punto = [&](double r, double ang) {
-        return drawing::Punto{std::floor(r * std::cos(ang / gpr) + ctx.centro_x),
-                              std::floor(r * std::sin(ang / gpr) + ctx.centro_y)};
+        return drawing::Punto{std::floor(r * std::cos(ang / gpr) + g.centro_x),
+                              std::floor(r * std::sin(ang / gpr) + g.centro_y)};
     };
-    const double verdadero = 180 - c.pos_planetas[m] * sihj - ctx.giro_carta * sihj;
+    const double verdadero = 180 - c.pos_planetas[m] * sihj - g.giro_carta * sihj;
     auto tick = [&](double r1, double r2) {
         const drawing::Punto p1 = punto(r1, verdadero), p2 = punto(r2, verdadero);
         s->line(p1.x, p1.y, p2.x, p2.y);
     };
-    tick(ctx.radio_signos - 4, ctx.radio_signos + 4);
-    tick(ctx.radio_carta - 4, ctx.radio_carta + 4);
-    tick(ctx.radio_aspectos, ctx.radio_aspectos - 7);
+    tick(g.radio_signos - 4, g.radio_signos + 4);
+    tick(g.radio_carta - 4, g.radio_carta + 4);
+    tick(g.radio_aspectos, g.radio_aspectos - 7);
 
     c.radio_glifos[m] = kbas;
     c.long_glifos[m] = c.pos_planetas[m];
     const double paso = std::floor(kfin * 0.01);
     const double tam = (kfin - kini) / 3;
     const double limite = kfin - (kbas - kini) / 3;
-    ctx.grados_por_radian = 180 / ctx.pi_dibujo;
+    const double gpr_glifos = 180 / g.pi_dibujo;
     int choques = 0;
     for (int i = 1; i < m; ++i) {
         if (a.tabla_cuerpos[i][0] == 0) continue;
         double d = std::fabs(c.long_glifos[i] - c.long_glifos[m]);
         if (d > 180) d = 360 - d;
-        const double dr = d / ctx.grados_por_radian;
+        const double dr = d / gpr_glifos;
         while (true) {
             const double dist = std::hypot(std::cos(dr) * c.radio_glifos[m] - c.radio_glifos[i],
                                            std::sin(dr) * c.radio_glifos[m]);
@@ -249,8 +248,10 @@ void planetas_cr(double kini, double kfin, double kbas, int m, int sihj) {
     else if (c.long_glifos[m] < 0) c.long_glifos[m] += 360;
     const double codigo = a.tabla_cuerpos[m][1];
     if (codigo == 13 || codigo == 14) return;
-    const drawing::Punto centro = punto(c.radio_glifos[m], 180 - c.long_glifos[m] * sihj - ctx.giro_carta * sihj);
-    s->circle(centro.x, centro.y, ctx.radio_signos / 14, static_cast<platform::Color>(colores.color_negro));
+    const drawing::Punto centro =
+        punto(c.radio_glifos[m], 180 - c.long_glifos[m] * sihj - g.giro_carta * sihj);
+    s->circle(centro.x, centro.y, g.radio_signos / 14,
+              static_cast<platform::Color>(colores.color_negro));
 }
 
 } // namespace vt::figures

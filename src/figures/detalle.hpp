@@ -3,12 +3,15 @@
 // among the figure's points: the raw pairs (salidk.d), the pairs within orbs
 // (salidak.d) and their lines over the wheel; and the mark of an unaspected
 // planet. The window draws the wheel first; these routines draw over it on
-// the surface in contexto().superficie with the wheel's geometry.
+// the surface and with the wheel geometry the window gives.
 #include "drawing/aspectos_archivos.hpp"
+#include "drawing/rueda_geometria.hpp"
 
 #include <array>
 #include <string>
 #include <vector>
+
+namespace vt::platform { class Surface; }
 
 namespace vt::figures {
 
@@ -31,15 +34,18 @@ std::vector<drawing::AspectoPar> pares_figura(const Miembros& m, const double* l
 std::vector<drawing::AspectoLista> filtra_pares_figura(const std::vector<drawing::AspectoPar>& pares);
 
 // The three passes: writes both working files of ruta_temp and draws.
-// `aspfile` is not read.
-void aspectos_cr(const std::string& aspfile, const double* paux);
-void aspectos_cr_link(const std::string& aspfile, const double* paux);
+void aspectos_cr(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux);
+void aspectos_cr_link(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux);
 
 // Pass 3 alone, over records already filtered.
-void dibuja_aspectos_figura(const std::vector<drawing::AspectoLista>& lista);
+void dibuja_aspectos_figura(platform::Surface& s, const drawing::GeometriaCarta& g,
+                            const std::vector<drawing::AspectoLista>& lista);
 
-// The mark of unaspected planet m: ticks at its true position and a circle
-// around its glyph, replaying the wheel's crowding rule (divisor 3).
-void planetas_cr(double kini, double kfin, double kbas, int m, int sihj);
+// The mark of unaspected planet m: ticks at its true position on the sign
+// ring, the outer circle and the aspect circle, and a circle around its
+// glyph, replaying the wheel's crowding rule (divisor 3) between the aspect
+// circle and the sign ring from the planet ring. sihj -1: longitudes
+// clockwise (a nodal chart).
+void planetas_cr(platform::Surface& s, const drawing::GeometriaCarta& g, int m, int sihj);
 
 } // namespace vt::figures

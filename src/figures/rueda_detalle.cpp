@@ -2,7 +2,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
@@ -38,8 +37,6 @@ drawing::ParametrosRueda fila_detalle(bool nodal) {
     return p;
 }
 
-drawing::GeometriaCarta g_detalle;
-
 } // namespace
 
 drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
@@ -49,20 +46,17 @@ drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
     g.centro_x = W / 1.6;
     g.centro_y = H / 2;
     g.radio_carta = H / 2 * 0.83;
-    g = drawing::anillos_rueda(fila_detalle(false).anillos, g, drawing::carta().cuspides[1]);
-    drawing::instala(g);
-    g_detalle = g;
-    return g;
+    return drawing::anillos_rueda(fila_detalle(false).anillos, g, drawing::carta().cuspides[1]);
 }
 
-void dibuja_rueda_detalle(platform::Surface& s) {
+void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g) {
     const auto& a = settings::ajustes_orbes();
     const bool nodal = engine::motor().tipo_carta == "NODAL";
     drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
     datos.zonas = true;
     datos.anios = drawing::carta().muestra_anios == "S" && drawing::aspectos().modo_huber == "S";
-    drawing::dibuja_rueda(s, drawing::Destino::ventana, g_detalle, fila_detalle(nodal), datos);
-    drawing::instala(g_detalle);
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila_detalle(nodal), datos);
+    drawing::instala(g);
 }
 
 } // namespace vt::figures

@@ -8,13 +8,14 @@ namespace vt::platform { class Surface; }
 
 namespace vt::figures {
 
-// Frame and rings for an inner area of W x H pixels, installed in
-// contexto(): scales W / 580 and H / 400, centre (W / 1.6, H / 2),
-// R = 0.83 H / 2, rings Int(R x the profile's ratios), centre circle
-// Int(0.09 R), turned by minus cusp 1.
+// Frame and rings for an inner area of W x H pixels: scales W / 580 and
+// H / 400, centre (W / 1.6, H / 2), R = 0.83 H / 2, rings Int(R x the
+// profile's ratios), centre circle Int(0.09 R), turned by minus cusp 1.
 drawing::GeometriaCarta rueda_detalle_geometria(double W, double H);
 
-// Every point switched on in the body table, on the frame installed last.
-void dibuja_rueda_detalle(platform::Surface& s);
+// Every point switched on in the body table, on frame g. The aspects the
+// window draws over the wheel search in g's angle unit, so g stays in
+// contexto() afterwards.
+void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g);
 
 } // namespace vt::figures

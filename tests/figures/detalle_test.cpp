@@ -121,7 +121,8 @@ TEST_F(AspectosFigura, DetailWheelFrame) {
     EXPECT_DOUBLE_EQ(g.radio_planetas, 108);
     EXPECT_DOUBLE_EQ(g.radio_signos, 137);
     EXPECT_DOUBLE_EQ(g.giro_carta, -33);
-    EXPECT_DOUBLE_EQ(drawing::contexto().escala_x, 1);
+    EXPECT_DOUBLE_EQ(g.escala_x, 1);
+    EXPECT_DOUBLE_EQ(g.escala_y, 1);
 }
 
 TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
@@ -139,8 +140,7 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
         engine::motor().tipo_carta = tipo;
         platform::RecordingSurface s(580, 400);
         drawing::contexto().superficie = &s;
-        rueda_detalle_geometria(580, 400);
-        dibuja_rueda_detalle(s);
+        dibuja_rueda_detalle(s, rueda_detalle_geometria(580, 400));
         drawing::contexto().superficie = nullptr;
         for (const auto& p : s.log)
             if ((p.kind == platform::Primitive::Kind::Text || p.kind == platform::Primitive::Kind::TextPixels) &&
@@ -159,27 +159,24 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
 
 TEST_F(AspectosFigura, UnaspectedPlanetMark) {
     platform::RecordingSurface s(580, 400);
-    auto& ctx = drawing::contexto();
-    ctx.superficie = &s;
     auto& a = settings::ajustes_perfil();
     auto& orbes = settings::ajustes_orbes();
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
-    rueda_detalle_geometria(580, 400);
+    const auto g = rueda_detalle_geometria(580, 400);
     auto& c = drawing::carta();
     c.pos_planetas[1] = 90;
-    planetas_cr(ctx.radio_aspectos, ctx.radio_signos, ctx.radio_planetas, 1, 1);
+    planetas_cr(s, g, 1, 1);
     EXPECT_EQ(s.of_kind(platform::Primitive::Kind::Line).size(), 3u);
     const auto circulos = s.of_kind(platform::Primitive::Kind::Ellipse);
     ASSERT_EQ(circulos.size(), 1u);
-    EXPECT_DOUBLE_EQ(c.radio_glifos[1], ctx.radio_planetas);  // the Sun is never pushed
+    EXPECT_DOUBLE_EQ(c.radio_glifos[1], g.radio_planetas);  // the Sun is never pushed
     // A body drawn without a glyph: ticks only.
     orbes.tabla_cuerpos[2][1] = 13;
     s.log.clear();
-    planetas_cr(ctx.radio_aspectos, ctx.radio_signos, ctx.radio_planetas, 2, -1);
+    planetas_cr(s, g, 2, -1);
     EXPECT_TRUE(s.of_kind(platform::Primitive::Kind::Ellipse).empty());
-    ctx.superficie = nullptr;
 }
 
 } // namespace

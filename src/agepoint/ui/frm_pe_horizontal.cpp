@@ -382,17 +382,15 @@ void FrmPeHorizontal::pagina() {
     titulos_horizontal(titulos, variante_, t);
     drawing::reproduce(titulos, s, d);
     drawing::pie_pagina_pr_informe(s);
-    drawing::contexto().escala_x = escala_x_;
-    drawing::contexto().escala_y = escala_y_;
 }
 
 void FrmPeHorizontal::ap37_Click(int) {
-    en_pagina([&] { platform::ui::comando_imprimir(*this, 0, [&] { pagina(); }); });
+    platform::ui::comando_imprimir(*this, 0, [&] { pagina(); });
 }
 
 void FrmPeHorizontal::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); }); });
+    platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); });
 }
 
 void FrmPeHorizontal::salir_Click() { quit(); }

@@ -428,12 +428,12 @@ bool VentanaProgresion::Form_Unload() {
 }
 
 void VentanaProgresion::ap37_Click(int) {
-    en_pagina([&] { platform::ui::comando_imprimir(*this, 0, [&] { pagina_pe(); }); });
+    platform::ui::comando_imprimir(*this, 0, [&] { pagina_pe(); });
 }
 
 void VentanaProgresion::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, 0, [&] { pagina_pe(); }); });
+    platform::ui::comando_vista_previa(*this, 0, [&] { pagina_pe(); });
 }
 
 } // namespace vt::agepoint::ui

@@ -528,14 +528,12 @@ void VentanaComparacion::pagina() {
 void VentanaComparacion::ap37_Click(int) {
     if (!cargada_) return avisa(aviso_);
     platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
-    drawing::instala(marco_);
 }
 
 void VentanaComparacion::vp36_Click(int) {
     if (!cargada_) return avisa(aviso_);
     app::app().fecha_definida.assign(1, 'S');
     platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
-    drawing::instala(marco_);
 }
 
 void VentanaComparacion::salir_Click() { quit(); }

@@ -447,13 +447,13 @@ void FrmCompuesta::pagina() {
 
 void FrmCompuesta::ap37_Click(int) {
     if (!cargada_) return;
-    en_pagina([this] { platform::ui::comando_imprimir(*this, 0, [this] { pagina(); }); });
+    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
 }
 
 void FrmCompuesta::vp36_Click(int) {
     if (!cargada_) return;
     app::app().fecha_definida = "S";
-    en_pagina([this] { platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); }); });
+    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
 }
 
 FrmCompuesta& frm_compuesta() {

@@ -113,12 +113,12 @@ void Familia::pagina() {
 }
 
 void Familia::ap37_Click(int) {
-    en_pagina([this] { platform::ui::comando_imprimir(*this, 0, [this] { pagina(); }); });
+    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
 }
 
 void Familia::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    en_pagina([this] { platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); }); });
+    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
 }
 
 Familia& familia() {

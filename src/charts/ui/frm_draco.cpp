@@ -97,12 +97,12 @@ void FrmDraco::pagina() {
 }
 
 void FrmDraco::ap37_Click(int) {
-    en_pagina([this] { platform::ui::comando_imprimir(*this, 0, [this] { pagina(); }); });
+    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
 }
 
 void FrmDraco::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    en_pagina([this] { platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); }); });
+    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
 }
 
 FrmDraco& frm_draco() {

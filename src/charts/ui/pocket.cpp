@@ -8,9 +8,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
-#include "drawing/rueda_geometria.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -154,17 +152,11 @@ void Pocket::op_Click(int indice) {
 }
 
 void Pocket::dibuja_pagina() {
-    const drawing::GeometriaCarta ventana = drawing::geometria_actual();
-    const double ex = drawing::contexto().escala_x, ey = drawing::contexto().escala_y;
     engine::motor().tipo_carta = "RADIX";
     pr_parametros_rp();
     pr_grafica_rp();
     pr_texto_huca();
     drawing::pie_pagina_pr();
-    // The window's own layout stays in force for its next redraw.
-    drawing::instala(ventana);
-    drawing::contexto().escala_x = ex;
-    drawing::contexto().escala_y = ey;
 }
 
 void Pocket::ap37_Click(int) {

@@ -198,11 +198,6 @@ void VentanaCarta::registra() {
 
 void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }
 
-void VentanaCarta::en_pagina(const std::function<void()>& pagina) {
-    pagina();
-    drawing::instala(marco_);
-}
-
 void VentanaCarta::agrega_impresion(QMenu* imprimir) {
     using platform::ui::MenuArray;
     ap37_ = std::make_unique<MenuArray>([this](int i) { ap37_Click(i); });
@@ -216,12 +211,12 @@ void VentanaCarta::agrega_impresion(QMenu* imprimir) {
 
 void VentanaCarta::ap37_Click(int indice) {
     if (indice != 1 && indice != 2) return;
-    en_pagina([&] { platform::ui::comando_imprimir(*this, indice, [&] { pagina(indice); }); });
+    platform::ui::comando_imprimir(*this, indice, [&] { pagina(indice); });
 }
 
 void VentanaCarta::vp36_Click(int indice) {
     if (indice != 1 && indice != 2) return;
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, indice, [&] { pagina(indice); }); });
+    platform::ui::comando_vista_previa(*this, indice, [&] { pagina(indice); });
 }
 
 double VentanaCarta::SW() const { return const_cast<VentanaCarta*>(this)->surface().scale_width(); }

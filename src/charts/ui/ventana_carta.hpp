@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QScrollArea>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,9 +47,6 @@ protected:
     void registra();
     // The wheel on the window, in the window's own frame.
     virtual void redibuja();
-    // Runs a Printer or Preview page and puts the window's frame back in
-    // the drawing context afterwards.
-    void en_pagina(const std::function<void()>& pagina);
     // The Print menu of the windows with a portrait (1) and a landscape (2)
     // page: Printer and Preview of each, drawn by pagina(indice).
     void agrega_impresion(QMenu* imprimir);

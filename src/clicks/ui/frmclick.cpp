@@ -164,13 +164,13 @@ void Frmclick::graf_cli() {
                    [this] { return datos(clicks_ventana); });
 }
 
-void Frmclick::pr_graf_cli() {
-    dibuja_papel(drawing::rueda_clicks_papel, drawing::carta().cuspides[1], [this] { return datos(clicks_papel); });
+drawing::GeometriaCarta Frmclick::pr_graf_cli() {
+    return dibuja_papel(drawing::rueda_clicks_papel, drawing::carta().cuspides[1],
+                        [this] { return datos(clicks_papel); });
 }
 
 void Frmclick::pagina() {
-    pr_graf_cli();
-    const drawing::GeometriaCarta g = drawing::geometria_actual();
+    const drawing::GeometriaCarta g = pr_graf_cli();
     platform::Surface& s = platform::superficie_impresion();
     pr_texto(s, persona(1), persona(2), app::app().superpuesta == "S", kPuntos, 25, g.escala_y);
     drawing::pie_pagina_pr();

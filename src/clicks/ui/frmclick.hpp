@@ -41,7 +41,7 @@ private:
     bool casas_2() const { return tipo_cartas_ == 1 || tipo_cartas_ == 3; }
     PersonaClicks persona(int n) const;
     drawing::DatosRueda datos(const clicks::FilaClicks& fila) const;
-    void pr_graf_cli();
+    drawing::GeometriaCarta pr_graf_cli();  // the page's wheel, its frame returned
     void pagina() override;
 
     int tipo_cartas_ = 0;  // kept from one opening to the next

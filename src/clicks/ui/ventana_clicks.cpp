@@ -169,7 +169,6 @@ void VentanaClicks::ap37_Click(int) {
         return;
     }
     platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
-    drawing::instala(marco_);
 }
 
 void VentanaClicks::vp36_Click(int) {
@@ -181,7 +180,6 @@ void VentanaClicks::vp36_Click(int) {
     app::app().fecha_definida = "S";
     antes_de_vista_previa();
     platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
-    drawing::instala(marco_);
 }
 
 } // namespace vt::clicks::ui

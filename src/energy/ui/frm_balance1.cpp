@@ -195,9 +195,8 @@ void FrmBalance1::Form_Activate() {
 
     // The positions panel lists the eleven points scored here, houses by
     // the radix rule, its rows spaced to fit the boxes whatever the screen.
-    auto& ctx = drawing::contexto();
-    ctx.escala_y = std::min(picPos_->height(), piccas_->height()) / 140.0;
-    drawing::tabla_posiciones(11, engine::ReglaCasas::Radix);
+    const double escala_filas = std::min(picPos_->height(), piccas_->height()) / 140.0;
+    drawing::tabla_posiciones(11, engine::ReglaCasas::Radix, escala_filas);
 
     const std::string& tipo = tipo_balance();
     const std::string de = " Chart of " + engine::sujeto().nombre_cli;

@@ -74,8 +74,6 @@ void FrmRadiacion::pagina() {
     drawing::pie_pagina_pr(s);
 }
 
-void FrmRadiacion::tras_pagina() { drawing::instala(marco_); }
-
 FrmRadiacion& frm_radiacion() {
     static QPointer<FrmRadiacion> w;
     if (!w) w = new FrmRadiacion();

@@ -18,7 +18,6 @@ public:
 private:
     void pone_puntos();
     void pagina() override;
-    void tras_pagina() override;
 
     drawing::GeometriaCarta marco_;
     double pos_[12] = {};

@@ -92,8 +92,6 @@ void FrmRayos::pagina() {
     drawing::pie_pagina_pr(s);
 }
 
-void FrmRayos::tras_pagina() { drawing::instala(marco_); }
-
 // Quit also brings the calculation window forward.
 void FrmRayos::salir_Click() {
     quit();

@@ -26,7 +26,6 @@ private:
     void parametros();
     void pone_puntos();
     void pagina() override;
-    void tras_pagina() override;
 
     Rayos rayos_;
     drawing::GeometriaCarta marco_;

@@ -36,9 +36,8 @@ protected:
     void registra();
     // Label10 holds the header, at the top left fraction of the window given.
     void muestra_cabecera(double ancho = 0.253);
-    // The page, drawn on superficie_impresion(); then what the window puts back.
+    // The page, drawn on superficie_impresion().
     virtual void pagina() = 0;
-    virtual void tras_pagina() {}
     // The Preview command also sets fecha_definida "S" (all but the quadrants).
     bool define_fecha_ = true;
 

@@ -13,7 +13,6 @@
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
 #include "settings/estado_perfil.hpp"
-#include "settings/estado_textos.hpp"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -145,26 +144,28 @@ void frmCarta_r::Form_Activate() {
 }
 
 void frmCarta_r::dimensiona_carta() {
-    rueda_detalle_geometria(canvas()->width(), canvas()->height());
+    marco_ = rueda_detalle_geometria(canvas()->width(), canvas()->height());
 }
 
-void frmCarta_r::grafica_W() { dibuja_rueda_detalle(surface()); }
+void frmCarta_r::grafica_W() { dibuja_rueda_detalle(surface(), marco_); }
 
 void frmCarta_r::aspec() {
     const std::string& fd = estado_figuras().figura_detalle;
-    const auto& a = settings::ajustes_textos();
     const auto& perfil = settings::ajustes_perfil();
+    auto& s = surface();
     double* pos = drawing::carta().pos_planetas;
-    if (fd == "TODOS") drawing::traza_aspectos(a.cadena_vacia, pos);
+    if (fd == "TODOS") {
+        drawing::rotula_good_will();
+        drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, pos,
+                                drawing::contexto().presentacion_multiple == "S");
+    }
     if (!fd.empty() && fd[0] == 'I') {
-        const auto& ctx = drawing::contexto();
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;
-        planetas_cr(ctx.radio_aspectos, ctx.radio_signos, ctx.radio_planetas, m,
-                    engine::motor().tipo_carta == "NODAL" ? -1 : 1);
+        planetas_cr(s, marco_, m, engine::motor().tipo_carta == "NODAL" ? -1 : 1);
     } else if (!fd.empty() && fd[0] == 'L' && perfil.lineales_enlazadas == "S") {
-        aspectos_cr_link(a.cadena_vacia, pos);
+        aspectos_cr_link(s, marco_, pos);
     } else {
-        aspectos_cr(a.cadena_vacia, pos);
+        aspectos_cr(s, marco_, pos);
     }
 }
 

@@ -3,6 +3,7 @@
 // a full wheel with all its aspects, or with the aspects of the figures the
 // user picks in the figures window, which add up until the window is
 // cleared; the list of the figures shown at its left.
+#include "drawing/rueda_geometria.hpp"
 #include "platform/ui/surface_window.hpp"
 
 #include <QLabel>
@@ -39,6 +40,7 @@ private:
 
     QLabel* Label1_;
     QToolButton* SSCommand1_;
+    drawing::GeometriaCarta marco_;  // the wheel's frame, for the aspects drawn over it
     bool nueva_eleccion_ = false;  // an opener chose; a mere return appends nothing
 };
 

@@ -372,18 +372,15 @@ void FrmThn::pagina() {
     forecast::graf_horizontal(s, drawing::destino_papel(), grafica(ex, ey), {});
     titulo_transitos(s, 25, tipo_, periodo_);
     copyri_arriba1(s);
-    // The window's own scales again, for what its menus draw next.
-    drawing::contexto().escala_x = escala_x_;
-    drawing::contexto().escala_y = escala_y_;
 }
 
 void FrmThn::ap37_Click(int) {
-    en_pagina([&] { platform::ui::comando_imprimir(*this, 0, [&] { pagina(); }); });
+    platform::ui::comando_imprimir(*this, 0, [&] { pagina(); });
 }
 
 void FrmThn::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); }); });
+    platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); });
 }
 
 FrmThn& frm_thn() {

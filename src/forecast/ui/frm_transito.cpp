@@ -390,12 +390,12 @@ void FrmTransito::pagina() {
 }
 
 void FrmTransito::ap37_Click(int) {
-    en_pagina([&] { platform::ui::comando_imprimir(*this, 0, [&] { pagina(); }); });
+    platform::ui::comando_imprimir(*this, 0, [&] { pagina(); });
 }
 
 void FrmTransito::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); }); });
+    platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); });
 }
 
 FrmTransito& frm_transito() {

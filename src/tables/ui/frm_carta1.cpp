@@ -120,12 +120,12 @@ void FrmCarta1::pagina() {
 }
 
 void FrmCarta1::ap37_Click(int) {
-    en_pagina([&] { platform::ui::comando_imprimir(*this, 0, [&] { pagina(); }); });
+    platform::ui::comando_imprimir(*this, 0, [&] { pagina(); });
 }
 
 void FrmCarta1::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    en_pagina([&] { platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); }); });
+    platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); });
 }
 
 FrmCarta1& frm_carta1() {

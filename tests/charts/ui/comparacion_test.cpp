@@ -105,7 +105,6 @@ TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
     const Primitive* orbe = texto(papel, "Orb =  2  Degrees");
     ASSERT_TRUE(orbe);
     EXPECT_DOUBLE_EQ(orbe->y1, 2250);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, cx);
     w.op_Click(1);
     EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, cx);

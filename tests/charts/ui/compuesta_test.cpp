@@ -177,6 +177,7 @@ TEST_F(VentanaCompuesta, ValuesTable) {
 
 TEST_F(VentanaCompuesta, PageListsTheBodiesByTheirCode) {
     FrmCompuesta& w = abre();
+    const QImage antes = w.surface().area_image();
     for (const char* simbolos : {"S", "N"}) {
         settings::ajustes_perfil().texto_con_simbolos = simbolos;
         papel.log.clear();
@@ -192,7 +193,10 @@ TEST_F(VentanaCompuesta, PageListsTheBodiesByTheirCode) {
         ASSERT_TRUE(casas);
         EXPECT_GE(casas->y1, 270 * 25);  // under the last body row when they reach it
     }
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, w.geometria().centro_x);  // its own frame after the page
+    // Its next redraws stand in its own frame, not the page's.
+    w.op_Click(1);
+    w.op_Click(1);
+    EXPECT_TRUE(w.surface().area_image() == antes);
 }
 
 TEST_F(VentanaCompuesta, OneClientOnlyShowsWhyAndDrawsNothing) {

@@ -25,6 +25,7 @@
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
+#include "settings/idioma.hpp"
 #include "settings/orbes.hpp"
 #include "settings/perfil.hpp"
 #include "app/ui/ventanas.hpp"
@@ -121,6 +122,17 @@ protected:
         const double SW = s.scale_width(), SH = s.scale_height();
         const double ancho = std::min(SW, SH * 4 / 3);
         return {centrada ? (SW - ancho) / 2 : 0, ancho, ancho * 3 / 4};
+    }
+
+    // For the figures windows: the supplied figure models and names, the
+    // optional figures left out.
+    static void textos_figuras() {
+        auto& carpetas = platform::folders();
+        auto& perfil = settings::ajustes_perfil();
+        carpetas.ruta_datos = VT_SUPPLIED_DIR "/";
+        perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = "N";
+        settings::carga_textos(carpetas.ruta_datos + "idiomaVT.mdb");
+        settings::carga_nombres_figuras(carpetas.ruta_datos + "idiomaVT.mdb");
     }
 
     static int tinta(const QImage& img) {

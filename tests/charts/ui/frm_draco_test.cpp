@@ -66,12 +66,16 @@ TEST_F(VentanaDraco, OptionsRedrawTheDraconicWheelAndShowDataOnlyHides) {
 TEST_F(VentanaDraco, OneLandscapePagePrintsBackWithoutIndex) {
     abre_draconica();
     FrmDraco& w = frm_draco();
+    const QImage antes = w.surface().area_image();
     const int n = platform::impresion().nro_imagen;
     w.vp36_Click();
     EXPECT_EQ(platform::impresion().tipo_pagina, "U");
     EXPECT_EQ(app::app().fecha_definida, "S");
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, w.geometria().centro_x);
+    // Its next redraws stand in its own frame, not the page's.
+    w.op_Click(1);
+    w.op_Click(1);
+    EXPECT_TRUE(w.surface().area_image() == antes);
     dialogos.answers = {platform::Answer::Cancel};
     EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
     ASSERT_EQ(dialogos.calls.size(), 1u);

@@ -26,6 +26,7 @@ protected:
 TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
     drawing::aspectos().modo_huber = "S";
     engine::motor().tipo_carta = "NATAL";
+    instala_ventanas_carta();  // as the program does at start
     abre_radix();
     FrmHuber& w = frm_huber();
     EXPECT_EQ(w.caption(), "RADIX Chart for Reference Client");
@@ -35,7 +36,7 @@ TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
     EXPECT_TRUE(w.cuadra()->isVisible());
     EXPECT_TRUE(w.op().at(4)->isVisible());
     EXPECT_FALSE(w.Picture1()->isHidden());
-    EXPECT_FALSE(w.aspe()->isEnabled());  // until the aspect grid exists
+    EXPECT_TRUE(w.aspe()->isEnabled());
     EXPECT_EQ(w.laborbe()->text().toStdString(), "Orbs = HUBER");
 
     drawing::aspectos().modo_huber = "N";
@@ -146,7 +147,6 @@ TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {
     FrmHuber& w = frm_huber();
     const Area a = area_rueda(w.surface());
     w.vp36_Click(2);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
     w.show_window();
     w.op_Click(2);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);

@@ -61,7 +61,6 @@ TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 2) + ".bmp"));
     EXPECT_EQ(platform::impresion().tipo_pagina, "U");
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);
     w.show_window();
     w.op_Click(1);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);

@@ -105,14 +105,16 @@ TEST_F(VentanaClicks, SuperpuestaDibujaLosAspectosPropiosYNoLosClicks) {
 TEST_F(VentanaClicks, PaginaEnVistaPreviaEImpresora) {
     abre("N");
     Frmclick& w = frmclick();
+    const QImage antes = w.surface().area_image();
     const int n = platform::impresion().nro_imagen;
     std::filesystem::remove(carpeta + "salida_cli.d");
     w.vp36_Click();
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_TRUE(existe("salida_cli.d"));  // the page's own search
     EXPECT_EQ(platform::impresion().destino_impresion, "S");
-    // The window's next redraw keeps its own frame.
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, w.geometria().centro_x);
+    // The window's next redraw stands in its own frame, not the page's.
+    w.Form_Activate();
+    EXPECT_TRUE(w.surface().area_image() == antes);
     dialogos.calls.clear();
     dialogos.answers = {platform::Answer::Cancel};
     EXPECT_TRUE(platform::imprime_desde_previa(&w));

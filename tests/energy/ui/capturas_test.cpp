@@ -1,13 +1,16 @@
 // Pictures of the balance window in its three modes, with both frames shown,
-// their preview pages and a printed page, for a person to look at. Runs only
-// when VT_CAPTURAS names a folder to keep them in.
-#include "charts/ui/entorno_ui.hpp"
+// their preview pages and a printed page; and of the radix window's preview
+// page with the windows opened from it after the page. For a person to look
+// at; runs only when VT_CAPTURAS names a folder to keep them in.
+#include "energy/ui/entorno_balance.hpp"
 
-#include "energy/ui/frm_balance1.hpp"
-#include "drawing/carta_carga.hpp"
-#include "engine/estado.hpp"
+#include "charts/ui/abre.hpp"
+#include "charts/ui/frm_aspecto.hpp"
+#include "charts/ui/frm_huber.hpp"
+#include "drawing/aspectos.hpp"
+#include "figures/ui/estructuras.hpp"
+#include "figures/ui/frm_carta_r.hpp"
 #include "platform/print_target.hpp"
-#include "settings/estado_orbes.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -15,26 +18,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace vt::energy::ui {
 namespace {
 
-class CapturasBalance : public charts::prueba::EntornoUi {};
+class CapturasBalance : public prueba::EntornoBalance {};
 
 TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
     const char* carpeta_salida = std::getenv("VT_CAPTURAS");
     if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
     const std::string salida = std::string(carpeta_salida) + "/";
-    const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-    std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
-    drawing::carga_datos_carta("datos.tmp", 1);
-    auto& m = engine::motor();
-    for (int i = 1; i <= 19; ++i)
-        for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
-    for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
-    m.tipo_carta = "RADIX";
     drawing::aspectos().modo_huber = "S";
-    instala_ventana_balance();
     principal.resize(1280, 800);
 
     for (const char* tipo : {"CD", "BE", "RI"}) {
@@ -54,6 +50,52 @@ TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
     for (const auto& f : std::filesystem::directory_iterator(carpeta))
         if (f.path().extension() == ".pdf") std::filesystem::copy_file(f.path(), salida + f.path().filename().string(),
                                                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(CapturasBalance, WindowsOpenedFromTheRadixWindowAfterItsPage) {
+    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
+    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    const std::string salida = std::string(carpeta_salida) + "/tras_pagina_";
+    textos_figuras();
+    drawing::aspectos().modo_huber = "S";
+    charts::ui::instala_ventanas_carta();
+    figures::ui::instala_ventanas_figuras();
+    principal.resize(1280, 800);
+    auto foto = [&](const std::string& nombre) {
+        for (int k = 0; k < 10; ++k) QApplication::processEvents();
+        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+    };
+    // Each window opened from the radix window's menu right after its landscape page.
+    auto tras_pagina = [&](const std::string& nombre, const std::function<void(charts::ui::FrmHuber&)>& abre) {
+        charts::ui::abre_radix();
+        auto& h = charts::ui::frm_huber();
+        h.vp36_Click(2);
+        abre(h);
+        foto(nombre);
+    };
+    charts::ui::abre_radix();
+    charts::ui::frm_huber().vp36_Click(2);
+    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
+    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "radix_pagina.png"));
+    foto("radix");
+    tras_pagina("balance", [](charts::ui::FrmHuber& h) {
+        h.bk37_Click(1);
+        if (frm_balance1().Frame1()->isHidden()) frm_balance1().ver35_Click();
+    });
+    tras_pagina("figuras", [](charts::ui::FrmHuber& h) { h.estru()->trigger(); });
+    tras_pagina("detalle", [](charts::ui::FrmHuber& h) {
+        h.estru()->trigger();
+        QApplication::processEvents();
+        figures::ui::estructuras().Picture3_Click(0);
+    });
+    tras_pagina("carta_completa", [](charts::ui::FrmHuber& h) {
+        h.estru()->trigger();
+        QApplication::processEvents();
+        figures::ui::estructuras().co36_Click();
+    });
+    tras_pagina("rejilla", [](charts::ui::FrmHuber& h) { h.aspe()->trigger(); });
+    if (figures::ui::hay_frm_carta_r()) delete &figures::ui::frm_carta_r();
+    delete &figures::ui::estructuras();
 }
 
 } // namespace

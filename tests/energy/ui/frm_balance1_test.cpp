@@ -1,7 +1,7 @@
 // The balance window on the reference chart: natal scores whatever chart
 // kind opened it, the mode's menus and frames, the preview pages and the
 // page printed from the preview, and the sidereal chart.
-#include "charts/ui/entorno_ui.hpp"
+#include "energy/ui/entorno_balance.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_huber.hpp"
@@ -19,25 +19,11 @@
 namespace vt::energy::ui {
 namespace {
 
-class VentanaBalance : public charts::prueba::EntornoUi {
+class VentanaBalance : public prueba::EntornoBalance {
 protected:
     void SetUp() override {
-        EntornoUi::SetUp();
-        const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
-        std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
-        drawing::carga_datos_carta("datos.tmp", 1);
-        auto& m = engine::motor();
-        // The natal chart as the calculation window leaves it.
-        for (int i = 1; i <= 19; ++i)
-            for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
-        for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
-        m.tipo_carta = "RADIX";
-        m.texto_zodiaco = " TROPIC  ";
-        instala_ventana_balance();
-    }
-    void TearDown() override {
-        platform::ui::install_print_targets();
-        EntornoUi::TearDown();
+        EntornoBalance::SetUp();
+        engine::motor().texto_zodiaco = " TROPIC  ";
     }
 
     FrmBalance1& abre(const char* tipo) {

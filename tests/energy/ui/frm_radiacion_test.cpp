@@ -44,12 +44,14 @@ TEST_F(VentanaRadiacion, ActivationPagesAndItsOwnFrame) {
     EXPECT_NEAR(w.marco().centro_x, W / 1.6, 1e-9);
     EXPECT_NEAR(w.marco().centro_y, H / 2, 1e-9);
     EXPECT_NEAR(w.marco().radio_carta, W / 4, 1e-9);
+    const QImage antes = w.surface().area_image();
     platform::impresion().nro_imagen = 0;
     w.vp36_Click();
     w.vp36_Click();
     EXPECT_TRUE(existe("tmp_1.bmp"));
     EXPECT_TRUE(existe("tmp_2.bmp"));
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, w.marco().centro_x);
+    w.Form_Activate();  // back to it: drawn as before the pages
+    EXPECT_TRUE(w.surface().area_image() == antes);
 
     platform::RecordingSurface papel(1100, 850);
     papel.set_scale(0, 0, 18000, 12000);

@@ -51,13 +51,14 @@ TEST_F(VentanaRayos, ActivationAndItsOwnFrameAfterAPage) {
         EXPECT_GE(w.rayos().cuerpo[b], 1);
         EXPECT_LE(w.rayos().cuerpo[b], 7);
     }
-    const double cx = w.marco().centro_x;
+    const QImage antes = w.surface().area_image();
     platform::impresion().nro_imagen = 0;
     w.vp36_Click();
     w.vp36_Click();
     EXPECT_TRUE(existe("tmp_1.bmp"));
     EXPECT_TRUE(existe("tmp_2.bmp"));
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, cx);
+    w.Form_Activate();  // back to it: drawn as before the pages
+    EXPECT_TRUE(w.surface().area_image() == antes);
 }
 
 // The printed page is the previewed page: both carry the chart frame.

@@ -8,11 +8,9 @@
 #include "figures/estado.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "figures/ui/frm_carta_r.hpp"
-#include "platform/folders.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
-#include "settings/idioma.hpp"
 
 #include <QCoreApplication>
 
@@ -26,13 +24,8 @@ class VentanaFiguras : public charts::prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        auto& a = platform::folders();
-        auto& perfil = settings::ajustes_perfil();
         auto& orbes = settings::ajustes_orbes();
-        a.ruta_datos = VT_SUPPLIED_DIR "/";
-        perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = "N";
-        settings::carga_textos(a.ruta_datos + "idiomaVT.mdb");
-        settings::carga_nombres_figuras(a.ruta_datos + "idiomaVT.mdb");
+        textos_figuras();
         orbes.nombres_orbe[1] = "Sun";
         orbes.nombres_orbe[5] = "Mars";
         instala_ventanas_figuras();
