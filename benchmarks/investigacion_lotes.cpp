@@ -92,7 +92,7 @@ std::string base() {
             s.replace(s.find("%T"), 2, db.quoted_table(tabla));
             auto inserta = db.prepare(s);
             for (int i = 0; i < n; ++i) {
-                char fecha[16], hora[16], lat[16], lon[16];
+                char fecha[40], hora[40], lat[40], lon[40];  // wide enough for any int the formats could print
                 const int hh = static_cast<int>(u(g) * 24), mm = static_cast<int>(u(g) * 60);
                 const int dia = 1 + static_cast<int>(u(g) * 28), mes = 1 + static_cast<int>(u(g) * 12);
                 const int anio = 1900 + static_cast<int>(u(g) * 110);

@@ -358,7 +358,9 @@ TEST_F(Impresion, FullPageLayout) {
             EXPECT_EQ(t.x1, 140);
             EXPECT_EQ(t.y1, 1200 + 210 + 20);
         }
-        if (t.text == "39-Name39") EXPECT_EQ(t.y1, 1200 + 210 * 40 + 20);
+        if (t.text == "39-Name39") {
+            EXPECT_EQ(t.y1, 1200 + 210 * 40 + 20);
+        }
         if (t.y1 > 1220 && t.y1 < 1200 + 210 * 41) {
             ++celdas_fila;
             EXPECT_NEAR(t.font.size, 7, 0.3) << t.text;
