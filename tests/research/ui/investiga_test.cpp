@@ -20,6 +20,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/ui/frm_datos.hpp"
+#include "drawing/glifos.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -553,6 +554,14 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     const char* carpeta = std::getenv("VT_CAPTURAS");
     if (!carpeta) GTEST_SKIP() << "VT_CAPTURAS not set";
     settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+    // The symbol face and glyph maps the start-up sets: without them the
+    // record chart writes the symbol font's raw codes in a text face.
+    settings::ajustes_fuentes().fuente_simbolos = "Zodgly";
+    drawing::glifos() = drawing::MapasGlifos{};
+    drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", settings::ajustes_fuentes().estilo_glifos);
+    struct SueltaGlifos {
+        ~SueltaGlifos() { drawing::glifos() = drawing::MapasGlifos{}; }
+    } suelta_glifos;
     auto& a = settings::ajustes_perfil();
     auto& orbes = settings::ajustes_orbes();
     // The counts the start-up sets before it reads the orb file: without
