@@ -169,6 +169,12 @@ Investiga::Investiga() {
     }
     Option2[0]->setChecked(true);
     Option1[0]->setChecked(true);
+    // The old labels wrapped their captions within their size; Qt's would
+    // cut the record count off the end of the line.
+    for (QLabel* l : {Label2, Label20, Label18}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 
     Picture1 = new platform::ui::SurfaceWidget(tab0);
     Picture2 = new platform::ui::SurfaceWidget(tab1);
@@ -485,6 +491,30 @@ void Investiga::coloca_panel(QGroupBox* marco, const int* etiqueta, const int* c
     coloca(boton, 0.6 * w, 0.885 * h, boton == Command2 ? 1320 : 1350, 795);
 }
 
+void Investiga::cabe_en_marco(QRadioButton* const (&opciones)[3]) {
+    // The design's widths were measured for the old 8-point face; where a
+    // caption no longer fits its button, the three are laid side by side at
+    // the widths their captions need, sharing what room the frame has left,
+    // and the frame grows into the gap beside it when that is not enough.
+    bool cortada = false;
+    int necesita = 0;
+    for (QRadioButton* o : opciones) {
+        cortada = cortada || o->sizeHint().width() > o->width();
+        necesita += o->sizeHint().width();
+    }
+    if (!cortada) return;
+    QWidget* marco = opciones[0]->parentWidget();
+    const int x0 = opciones[0]->x(), margen = 4;
+    if (x0 + necesita + margen > marco->width()) marco->resize(x0 + necesita + margen, marco->height());
+    const int holgura = (marco->width() - margen - x0 - necesita) / 3;
+    int x = x0;
+    for (QRadioButton* o : opciones) {
+        const int w = o->sizeHint().width() + holgura;
+        o->setGeometry(x, o->y(), w, o->height());
+        x += w;
+    }
+}
+
 void Investiga::coloca_controles() {
     const auto& a = settings::ajustes_perfil();
     const auto& fuentes = settings::ajustes_fuentes();
@@ -511,6 +541,8 @@ void Investiga::coloca_controles() {
         coloca(Option2[i], x2[i], 195, w2[i], 315);
         coloca(Option1[i], x1[i], i == 2 ? 180 : 195, w1[i], 315);
     }
+    cabe_en_marco(Option2);
+    cabe_en_marco(Option1);
     coloca(Command4, 90, 75, 900, 375);
     coloca(Command3, 90, 75, 900, 375);
     QFont fuente(q(fuentes.fuente_texto));

@@ -150,6 +150,7 @@ private:
     void construye_paneles();
     void construye_busqueda();
     void coloca_controles();
+    void cabe_en_marco(QRadioButton* const (&opciones)[3]);
     void coloca_panel(QGroupBox* marco, const int* etiquetas, const int* cajas, QPushButton* boton);
     void llena_listas();
     void columnas(QTableView* grid, platform::ui::DatabaseTableModel* datos, int ocultas_hasta);

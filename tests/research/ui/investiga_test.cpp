@@ -308,6 +308,9 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
             {v.Frame5, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
             {v.Picprog, rect((W - 4665) / 2, 4830, 4665, 1320)},
             {v.Label20, rect(135, 435, 2130, 570)},
+            {v.Option2[1], rect(1110, 195, 1125, 315)},
+            {v.Option1[1], rect(1140, 195, 885, 315)},
+            {v.Option1[2], rect(2205, 180, 1065, 315)},
             {v.SSTab2, rect(75, 225, 8160, 4440)},
         };
         for (const Caso& c : casos) EXPECT_EQ(c.w->geometry(), c.esperado) << c.w->metaObject()->className() << vez;
@@ -336,6 +339,30 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
     EXPECT_FALSE(v.SSCommand[1]->isVisible());
 }
 
+// In the supplied wording the order buttons' captions are wider than the
+// design's buttons and the count labels longer than one line: both are shown
+// whole, and captions that fit keep the design's places.
+TEST_F(VentanaInvestiga, OrderButtonsAndCountsShowTheirWholeCaptions) {
+    settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+    Investiga& v = abierta();
+    v.Label18->setText(v.Label20->text());
+    for (QRadioButton** opciones : {v.Option1, v.Option2}) {
+        for (int i = 0; i < 3; ++i) {
+            const QRadioButton* o = opciones[i];
+            EXPECT_GE(o->width(), o->sizeHint().width()) << o->text().toStdString();
+            EXPECT_LE(o->geometry().right(), o->parentWidget()->width()) << o->text().toStdString();
+        }
+        EXPECT_LE(opciones[0]->geometry().right(), opciones[1]->x());
+        EXPECT_LE(opciones[1]->geometry().right(), opciones[2]->x());
+    }
+    // A frame that had to grow stays clear of the label beside it.
+    EXPECT_LT(v.Frame2->geometry().right(), v.Label2->x());
+    EXPECT_LT(v.Frame4->geometry().right(), v.Label3->x());
+    for (QLabel* l : {v.Label20, v.Label18}) {
+        ASSERT_GT(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << "the case needs a long caption";
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+    }
+}
 
 // The chart criteria from their pages, with the window's lists.
 TEST_F(VentanaInvestiga, ChartCriteriaFromTheirPages) {
