@@ -6,7 +6,6 @@
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
-#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -21,24 +20,6 @@ platform::Color color_elemento(int n) {
     const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return platform::Color(n >= 1 && n <= 12 ? c[(n - 1) % 4] : a.color_negro);
-}
-
-// The point's glyph in its colour, or its code in the text font.
-void rotulo(Surface& s, int i) {
-    const auto& a = settings::ajustes_fuentes();
-    const auto& orbes = settings::ajustes_orbes();
-    const auto& perfil = settings::ajustes_perfil();
-    const auto& colores = settings::ajustes_colores();
-    if (perfil.texto_con_simbolos == "S") {
-        s.set_font_name(a.fuente_simbolos);
-        const double color = orbes.tabla_cuerpos[i][2];
-        if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(colores.paleta_colores[int(color)]));
-        s.print_continue(std::string(1, char(191 + i)));
-        s.set_font_name(a.fuente_texto);
-        s.set_fore_color(negro());
-    } else {
-        s.print_continue(orbes.codigos_cuerpos[i][1]);
-    }
 }
 
 std::string marca_movimiento(int i) { return settings::ajustes_orbes().codigos_cuerpos[i][2] == "r" ? "R" : " "; }
@@ -104,7 +85,7 @@ void posiciones_cas(Surface& p, Surface& k, const DatosPanelCasas& d, double ey)
         ++fila;
         const double y = ey * 8 + ey * 10 * fila;
         p.move_to(1, y);
-        rotulo(p, i);
+        drawing::rotulo_cuerpo(p, i);
         p.move_to(20, y);
         p.print_continue(texto_espacio(d.pos_planetas[i]) + marca_movimiento(i) + " ");
         const int n = casa_espacio(d.pos_planetas[i]);
@@ -155,7 +136,7 @@ void pr_posiciones_cas(Surface& s, const DatosPanelCasas& d, double ex, double e
         ++fila;
         const double y = y0 + ey * 8 * fila;
         s.move_to(x0, y);
-        rotulo(s, i);
+        drawing::rotulo_cuerpo(s, i);
         s.move_to(x0 + ex * 20, y);
         s.print_continue(texto_espacio(d.pos_planetas[i]) + marca_movimiento(i) + "  ");
         const int n = casa_espacio(d.pos_planetas[i]);
