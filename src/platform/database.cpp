@@ -156,19 +156,6 @@ public:
         }
     }
 
-    // column() into `v`, keeping its text buffer.
-    void column_into(int i, Value& v) const {
-        const int type = sqlite3_column_type(stmt_, i);
-        if (type != SQLITE_TEXT && type != SQLITE_BLOB) {
-            v = column(i);
-            return;
-        }
-        const unsigned char* t = sqlite3_column_text(stmt_, i);
-        v.assign_utf8(t ? std::string_view(reinterpret_cast<const char*>(t),
-                                           static_cast<size_t>(sqlite3_column_bytes(stmt_, i)))
-                        : std::string_view());
-    }
-
 private:
     const Connection& conn_;
     sqlite3_stmt* stmt_ = nullptr;
@@ -768,23 +755,6 @@ std::vector<std::vector<Value>> PreparedStatement::rows(const std::vector<Value>
     }
     s.reset();
     return r;
-}
-
-std::size_t PreparedStatement::rows_into(std::vector<std::vector<Value>>& out, const std::vector<Value>& params) {
-    if (!impl_) throw DatabaseError("the statement is not prepared");
-    Statement& s = *impl_->statement;
-    s.reset();
-    s.bind(params, true);
-    std::size_t n = 0;
-    const auto columnas = static_cast<std::size_t>(s.columns());
-    while (s.step()) {
-        if (n == out.size()) out.emplace_back();
-        std::vector<Value>& row = out[n++];
-        row.resize(columnas);
-        for (std::size_t i = 0; i < columnas; ++i) s.column_into(static_cast<int>(i), row[i]);
-    }
-    s.reset();
-    return n;
 }
 
 // The rewrite is one UPDATE whose WHERE calls a function of its own with

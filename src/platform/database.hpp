@@ -262,9 +262,6 @@ public:
     PreparedStatement& operator=(PreparedStatement&&) noexcept;
     long long run(const std::vector<Value>& params = {});
     std::vector<std::vector<Value>> rows(const std::vector<Value>& params = {});
-    // The same into `out`, reusing its rows and their text buffers; returns
-    // the number of rows given (out may hold more, left from before).
-    std::size_t rows_into(std::vector<std::vector<Value>>& out, const std::vector<Value>& params = {});
 
 private:
     friend class Database;

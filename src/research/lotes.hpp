@@ -5,9 +5,10 @@
 //
 // Each table is one transaction (its records rewritten by one statement,
 // each record's new values at once), so a batch stopped at any moment
-// leaves every record either as it was or fully recomputed. Records the batch cannot read are left as
-// they were (the figure batch still codes one whose date is unreadable,
-// keeping Fecha and Juliano) and counted; the caller tells the user.
+// leaves every record either as it was or fully recomputed. Records the
+// batch cannot read are left as they were (the figure batch still codes one
+// whose date is unreadable, keeping Fecha and Juliano) and counted; the
+// caller tells the user.
 // Neither batch rebuilds the work table: the window does that afterwards.
 #include <functional>
 #include <optional>
