@@ -6,6 +6,7 @@
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/aspectos_trazo.hpp"
 #include "drawing/carta_estado.hpp"
+#include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "figures/estado.hpp"
 #include "platform/folders.hpp"
@@ -197,10 +198,9 @@ void planetas_cr(platform::Surface& superficie, const drawing::GeometriaCarta& g
     platform::Surface* s = &superficie;
     if (m < 1 || m > 60) return;
     const double kini = g.radio_aspectos, kfin = g.radio_signos, kbas = g.radio_planetas;
-    const double gpr = g.grados_por_radian;
     auto punto = [&](double r, double ang) {
-        return drawing::Punto{std::floor(r * std::cos(ang / gpr) + g.centro_x),
-                              std::floor(r * std::sin(ang / gpr) + g.centro_y)};
+        const drawing::PuntoRueda p = drawing::punto_en(g, ang, r);
+        return drawing::Punto{std::floor(p.x), std::floor(p.y)};
     };
     const double verdadero = 180 - c.pos_planetas[m] * sihj - g.giro_carta * sihj;
     auto tick = [&](double r1, double r2) {
@@ -220,8 +220,8 @@ void planetas_cr(platform::Surface& superficie, const drawing::GeometriaCarta& g
     int choques = 0;
     for (int i = 1; i < m; ++i) {
         if (a.tabla_cuerpos[i][0] == 0) continue;
-        double d = std::fabs(c.long_glifos[i] - c.long_glifos[m]);
-        if (d > 180) d = 360 - d;
+        double d = 0;
+        engine::distancia_angular(c.long_glifos[i], c.long_glifos[m], d);
         const double dr = d / gpr_glifos;
         while (true) {
             const double dist = std::hypot(std::cos(dr) * c.radio_glifos[m] - c.radio_glifos[i],

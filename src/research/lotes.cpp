@@ -7,6 +7,7 @@
 #include "data/campos_fecha.hpp"
 #include "data/clientes_tabla.hpp"
 #include "drawing/aspectos_busqueda.hpp"
+#include "engine/angulos.hpp"
 #include "engine/carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -117,10 +118,7 @@ std::string texto_cuspide(double longitud) {
 }
 
 void tamanos_casas(const double* cuspides, double* tamanos) {
-    for (int i = 1; i <= 6; ++i) {
-        const double t = std::fabs(cuspides[i + 1] - cuspides[i]);
-        tamanos[i] = t > 180 ? 360 - t : t;
-    }
+    for (int i = 1; i <= 6; ++i) engine::distancia_angular(cuspides[i + 1], cuspides[i], tamanos[i]);
 }
 
 std::string con_casa(const std::string& p, const double* cuspides) {
