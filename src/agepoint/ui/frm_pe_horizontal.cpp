@@ -11,6 +11,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -189,10 +190,7 @@ void FrmPeHorizontal::prepara_ventana(bool primera) {
     if (variante_ == VarianteHorizontal::nodal) {
         puntos_[11] = c.carta_cuspides[1][5];
         cuspides_[1] = c.carta_cuerpos[11][6];
-        for (int k = 1; k <= 11; ++k) {
-            cuspides_[k + 1] = cuspides_[k] - 30;
-            if (cuspides_[k + 1] < 0) cuspides_[k + 1] += 360;
-        }
+        for (int k = 1; k <= 11; ++k) cuspides_[k + 1] = engine::reduce_circulo(cuspides_[k] - 30);
     } else {
         puntos_[11] = c.carta_cuerpos[11][6];
     }
