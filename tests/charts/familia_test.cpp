@@ -1,6 +1,7 @@
 // The family model: what its aspect search writes to salid.d and salida.d
 // and the figures each record draws, on the window and on paper; its wheel
 // rows against the radix rows, and what its wheel draws.
+#include "support/rutas.hpp"
 #include "charts/entorno.hpp"
 
 #include "charts/familia.hpp"
@@ -348,7 +349,7 @@ class RuedaFamilia : public prueba::EntornoVentana {
 protected:
     void SetUp() override {
         EntornoVentana::SetUp();
-        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+        drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
         drawing::aspectos().modo_huber = "S";
         for (int i = 0; i <= 6; ++i) settings::ajustes_perfil().opciones_dibujo[i] = 1;
     }

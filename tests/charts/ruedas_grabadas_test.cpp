@@ -1,6 +1,7 @@
 // Every wheel of the program below the clicks charts, drawn for two fixed
 // charts on recording surfaces and compared primitive for primitive with the
 // recordings kept in tests/data/ruedas (the clicks wheels: tests/clicks).
+#include "support/rutas.hpp"
 #include "charts/entorno.hpp"
 #include "support/grabacion.hpp"
 
@@ -78,7 +79,7 @@ class RuedasGrabadas : public prueba::EntornoVentana, public ::testing::WithPara
 protected:
     void SetUp() override {
         EntornoVentana::SetUp();
-        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+        drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
         auto& a = settings::ajustes_perfil();
         auto& colores = settings::ajustes_colores();
         auto& orbes = settings::ajustes_orbes();

@@ -1,6 +1,7 @@
 // The combined clicks wheel of both windows, on the window and on the page,
 // drawn for two fixed clients of the group file and compared primitive for
 // primitive with the recordings kept in tests/data/ruedas.
+#include "support/rutas.hpp"
 #include "clicks/entorno.hpp"
 #include "support/grabacion.hpp"
 
@@ -56,7 +57,7 @@ class RuedasCombinadasGrabadas : public EntornoClicks, public ::testing::WithPar
 protected:
     void SetUp() override {
         EntornoClicks::SetUp();
-        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+        drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
         drawing::contexto().presentacion_multiple = "S";
         escribe("datos-do.tmp", {cliente_i().linea(), cliente_o().linea()});
     }

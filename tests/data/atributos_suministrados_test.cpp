@@ -1,3 +1,4 @@
+#include "support/rutas.hpp"
 #include "data/clientes_editor.hpp"
 
 #include <algorithm>
@@ -5,7 +6,7 @@
 
 // The supplied language database carries the editor's attribute words.
 TEST(AtributosSuministrados, TheEditorListsThemSorted) {
-    const auto lista = vt::data::lista_atributos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+    const auto lista = vt::data::lista_atributos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
     ASSERT_FALSE(lista.empty());
     EXPECT_NE(std::find(lista.begin(), lista.end(), "Client"), lista.end());
     EXPECT_TRUE(std::is_sorted(lista.begin(), lista.end()));

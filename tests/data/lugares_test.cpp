@@ -1,5 +1,6 @@
 // The places database and the place panel: coordinates, map geometry, the
 // generated atlas's invariants, and the panel's handlers on a sample atlas.
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,8 +25,8 @@ namespace {
 
 using platform::Database;
 
-const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
-const std::string mundo = std::string(VT_SUPPLIED_DIR) + "/Lugar_MS.mdb";
+const std::string muestra = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string mundo = ::vt::test::supplied_dir() + "/Lugar_MS.mdb";
 
 TEST(CoordenadasLugar, DecimalDegreesReadByPosition) {
     struct Caso {

@@ -1,6 +1,7 @@
 // The time-zone history look-up: zone texts, the proposal, the offset of a
 // stored record, linked tables on a hand fixture, and known places on the
 // generated atlas, cross-checked against the machine's tz database.
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +14,7 @@
 namespace vt::data {
 namespace {
 
-const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string muestra = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
 
 std::string textos(int n) { return "T" + std::to_string(n); }
 

@@ -1,5 +1,6 @@
 // Glyph map loading: the supplied maps, the map layouts, and what a failing
 // or partial load leaves in the tables.
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -50,7 +51,7 @@ protected:
 TEST_F(CargaGlifos, SuppliedMapsHoldTheGlyphsTheWindowsUse) {
     for (const char* estilo : {"std", "hub"}) {
         glifos() = MapasGlifos{};
-        carga_glifos_de(VT_SUPPLIED_DIR "/", estilo);
+        carga_glifos_de((::vt::test::supplied_dir() + "/"), estilo);
         const MapasGlifos& m = glifos();
         for (int g = 0; g <= 39; ++g) {
             const int P = static_cast<int>(m.puntos_numeros[g]);

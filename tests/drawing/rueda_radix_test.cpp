@@ -1,6 +1,7 @@
 // The radix wheel on recording surfaces: the page layouts, what the options
 // and modes switch, the cusp marks, and that printing leaves the window's
 // own geometry alone.
+#include "support/rutas.hpp"
 #include "drawing/rueda_radix.hpp"
 
 #include "carta_comun.hpp"
@@ -172,7 +173,7 @@ TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
     // outward at AC and MC and a short bar across the axis at DC and IC, in
     // color_fuego, between the mark and its label; no sign glyph among them,
     // so only the twelve signs of the ring are written as characters.
-    carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+    carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
     vt::settings::ajustes_perfil().opciones_dibujo[6] = 1;
     auto& e = carta();
     e.cuspides[1] = 100;

@@ -1,3 +1,4 @@
+#include "support/rutas.hpp"
 #include "figures/detalle.hpp"
 #include "figures/rueda_detalle.hpp"
 
@@ -132,7 +133,7 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
     fuentes.fuente_simbolos = "Zodgly";
-    drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", "std");
+    drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
     auto& c = drawing::carta();
     c.cuspides[1] = 0;
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = 30 * (i - 1);

@@ -1,3 +1,4 @@
+#include "support/rutas.hpp"
 #include "figures/modelos.hpp"
 #include "figures/reconoce.hpp"
 
@@ -20,7 +21,7 @@
 namespace vt::figures {
 namespace {
 
-const std::string kBase = VT_SUPPLIED_DIR "/idiomaVT.mdb";
+const std::string kBase = (::vt::test::supplied_dir() + "/idiomaVT.mdb");
 
 drawing::AspectoLista registro(int a, double angulo, int b) {
     drawing::AspectoLista r;

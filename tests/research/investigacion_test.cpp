@@ -1,3 +1,4 @@
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -154,7 +155,7 @@ TEST_F(Investigacion, VocabularyAndListsAreTheirItemsOnce) {
 TEST_F(Investigacion, FigureModelsInTheInterfaceLanguage) {
     auto& a = settings::ajustes_textos();
     auto& perfil = settings::ajustes_perfil();
-    platform::folders().ruta_datos = VT_SUPPLIED_DIR;
+    platform::folders().ruta_datos = ::vt::test::supplied_dir();
     EstadoInvestigacion& e = investigacion();
     std::string error;
     a.codigo_idioma = "GE";

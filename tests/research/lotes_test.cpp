@@ -1,5 +1,6 @@
 // The research batches: house cusps in another system and the figure codes,
 // record by record and over a whole database, also when killed.
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -224,11 +225,11 @@ TEST_F(Lotes, TheMatrixTakesTheOrbsOfBothPointsAndTheWidenedOrb) {
 // code table, must come out the same, special names and marks included.
 TEST_F(Lotes, TheBatchRecogniserFindsWhatEachRecordFindsAlone) {
     const settings::AjustesTextos antes = settings::ajustes_textos();
-    ASSERT_TRUE(settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb"));
+    ASSERT_TRUE(settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb"));
     ASSERT_FALSE(figures::textos_figuras().dominante.empty());
     figures::ModelosFiguras modelos;
     std::string error;
-    ASSERT_TRUE(figures::carga_modelos_idioma(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb", true, true, "EN",
+    ASSERT_TRUE(figures::carga_modelos_idioma(::vt::test::supplied_dir() + "/idiomaVT.mdb", true, true, "EN",
                                               modelos, error))
         << error;
     figures::ModelosFiguras sin_tabla = modelos;

@@ -1,3 +1,4 @@
+#include "support/rutas.hpp"
 #include "settings/arranque.hpp"
 
 #include "entorno.hpp"
@@ -42,7 +43,7 @@ protected:
     }
 
     bool arranca() {
-        Main(casa, VT_SUPPLIED_DIR);
+        Main(casa, ::vt::test::supplied_dir());
         carga_portada(1024, 15360, 15);
         return arranca_programa();
     }
@@ -99,7 +100,7 @@ TEST_F(Arranque, SegundoArranqueNoCopiaNada) {
 }
 
 TEST_F(Arranque, BaseDeClientesDanadaSeInformaYNoSeSobrescribe) {
-    Main(casa, VT_SUPPLIED_DIR);
+    Main(casa, ::vt::test::supplied_dir());
     const std::string basura = "not a database at all";
     text::write_file(casa + "cl_bases/clients.mdb", basura);
     carga_portada(1024, 15360, 15);
@@ -124,7 +125,7 @@ TEST_F(Arranque, SemillasDeUnaActualizacionSeBorran) {
 }
 
 TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
-    Main(casa, VT_SUPPLIED_DIR);
+    Main(casa, ::vt::test::supplied_dir());
     text::write_file(casa + "Lost.ts", " 1,N,N,KOCH,Zodgly,N,Lost, TROPIC  ,.\r\n");
     ajustes_perfil().archivo_perfil = "Lost.ts";
     ASSERT_TRUE(arranca_programa());
@@ -139,7 +140,7 @@ TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
 }
 
 TEST_F(Arranque, ArchivosDanadosSeNombranEnUnSoloMensaje) {
-    Main(casa, VT_SUPPLIED_DIR);
+    Main(casa, ::vt::test::supplied_dir());
     const auto& a = platform::folders();
     text::write_file(a.ruta_programa + "Default.ts", " 1.1,S,N,KOCH,Zodgly,N,Huber");
     text::write_file(a.ruta_datos + "idiomaVT.mdb", std::string(4096, '\x5A'));
@@ -191,7 +192,7 @@ TEST_F(Arranque, ReglasDeArranqueSobreElPerfil) {
     std::string linea2 = " 0";
     for (int i = 2; i <= 24; ++i) linea2 += ", 0";
     for (const Caso& c : casos) {
-        Main(casa, VT_SUPPLIED_DIR);
+        Main(casa, ::vt::test::supplied_dir());
         int marca = -1;
         ganchos().marca_buena_voluntad = [&](bool m) { marca = m; };
         text::write_file(casa + "Rules.ts", c.linea1 + std::string(27, ',') + "\r\n" + linea2 + "\r\n" + c.linea3 + "\r\n");

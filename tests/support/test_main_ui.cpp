@@ -1,9 +1,12 @@
+#include "support/rutas.hpp"
+
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    vt::test::default_test_data();
     // Window tests run without a display unless one is asked for.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // The fixed stars: the catalogue by its columns, the carry to a date, the
 // orbs, the aspects to the natal bodies, the working file and both tables,
 // and the catalogue the build writes.
+#include "support/rutas.hpp"
 #include "tables/estrellas.hpp"
 
 #include "engine/estado.hpp"
@@ -240,7 +241,7 @@ TEST_F(Estrellas, AMissingOrShortCatalogueGivesAMessage) {
 }
 
 TEST(CatalogoEstrellas, TheBuiltCatalogueReadsByItsColumns) {
-    const std::string ruta = std::string(VT_SUPPLIED_DIR) + "/estrella.txt";
+    const std::string ruta = ::vt::test::supplied_dir() + "/estrella.txt";
     if (!std::filesystem::exists(ruta)) GTEST_SKIP() << "no star catalogue built (xplanet or python3-erfa missing)";
     const auto l = text::read_lines(ruta);
     ASSERT_EQ(l.size(), 113u);

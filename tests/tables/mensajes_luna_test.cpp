@@ -1,5 +1,6 @@
 // The Moon's messages: the aspect rule, the days and dates, the supplied
 // aspect set and the user's orb tables afterwards.
+#include "support/rutas.hpp"
 #include "tables/mensajes_luna.hpp"
 
 #include "support/carpeta_temporal.hpp"
@@ -31,7 +32,7 @@ protected:
     // The supplied aspect set and a user orb file in the program folder.
     void suministrados() {
         for (const char* f : {"mlunar.dm", "Huber.orb"})
-            std::filesystem::copy_file(std::string(VT_SUPPLIED_DIR "/") + f, raiz + f);
+            std::filesystem::copy_file(std::string((::vt::test::supplied_dir() + "/")) + f, raiz + f);
         settings::ajustes_orbes().archivo_orbes = "Huber";
     }
 };

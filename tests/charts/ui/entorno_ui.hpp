@@ -4,6 +4,7 @@
 // profile, orb file and glyph maps, and a real chart computed by the engine
 // for a reference moment (21 January 1980, 21:52 UT, 8.2562 S, 22.8596 W),
 // written as datosn.tmp and datos.tmp like the calculation window does.
+#include "support/rutas.hpp"
 #include "drawing/carta_comun.hpp"
 
 #include "app/estado.hpp"
@@ -52,9 +53,9 @@ protected:
         auto& a = settings::ajustes_perfil();
         auto& orbes = settings::ajustes_orbes();
         auto& fuentes = settings::ajustes_fuentes();
-        platform::folders().ruta_programa = VT_SUPPLIED_DIR "/";
+        platform::folders().ruta_programa = (::vt::test::supplied_dir() + "/");
         ASSERT_TRUE(settings::lee_perfil("Default.ts"));
-        ASSERT_TRUE(settings::lee_orbes(VT_SUPPLIED_DIR "/Huber.orb"));
+        ASSERT_TRUE(settings::lee_orbes((::vt::test::supplied_dir() + "/Huber.orb")));
         orbes.archivo_orbes = "Huber";
         fuentes.fuente_texto = "Lucida Sans Typewriter";
         a.version_programa = "6.97E";
@@ -66,7 +67,7 @@ protected:
         data::peticion() = data::EstadoPeticion{};
         bolsillo() = EstadoBolsillo{};
         drawing::glifos() = drawing::MapasGlifos{};
-        drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", fuentes.estilo_glifos);
+        drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), fuentes.estilo_glifos);
         platform::ui::install_print_targets();
         // Pages without a printer go to a PDF in this test's working folder.
         platform::ui::impresora().follow_default_printer();
@@ -129,7 +130,7 @@ protected:
     static void textos_figuras() {
         auto& carpetas = platform::folders();
         auto& perfil = settings::ajustes_perfil();
-        carpetas.ruta_datos = VT_SUPPLIED_DIR "/";
+        carpetas.ruta_datos = (::vt::test::supplied_dir() + "/");
         perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = "N";
         settings::carga_textos(carpetas.ruta_datos + "idiomaVT.mdb");
         settings::carga_nombres_figuras(carpetas.ruta_datos + "idiomaVT.mdb");

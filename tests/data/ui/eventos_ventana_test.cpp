@@ -2,6 +2,7 @@
 // entry and display of events with the place panel and the zone offset,
 // the summary, the exits that switch event analysis. With
 // VT_SCREENSHOT_DIR set the tests keep pictures of the window there.
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,7 +24,7 @@
 namespace vt::data::ui {
 namespace {
 
-const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string muestra = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
 
 std::string t(int n) { return settings::ajustes_textos().textos[n]; }
 
@@ -34,7 +35,7 @@ protected:
         CarpetaTemporal::SetUp();
         auto& a = settings::ajustes_perfil();
         auto& a_textos = settings::ajustes_textos();
-        settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+        settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
         a_textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
         a.ancho_pantalla = 19200;

@@ -1,6 +1,7 @@
 // The atlas window, the home-location window and the client editor's place
 // panel on a sample atlas. With VT_SCREENSHOT_DIR set the tests also keep
 // pictures of the windows there (run them on a real display for those).
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,7 +25,7 @@
 namespace vt::data::ui {
 namespace {
 
-const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string muestra = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
 
 class VentanasLugar : public vt::prueba::CarpetaTemporal {
 protected:
@@ -34,7 +35,7 @@ protected:
         auto& a = settings::ajustes_perfil();
         auto& textos = settings::ajustes_textos();
         // The real English texts, so the pictures read as the program does.
-        settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+        settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
         textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
         a.ancho_pantalla = 19200;

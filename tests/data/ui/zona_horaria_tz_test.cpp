@@ -3,6 +3,7 @@
 // plus the proposal is the offset QTimeZone gives for the city's zone.
 // Moments in a skipped or repeated hour (or at the minute of a change) have
 // no single answer and are passed over.
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
@@ -20,7 +21,7 @@
 namespace vt::data {
 namespace {
 
-const std::string muestra = std::string(VT_SUPPLIED_DIR) + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string muestra = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
 
 // The rows read once per table.
 class FuenteEnMemoria : public FuenteHoraria {

@@ -3,6 +3,7 @@
 // and the number map's characters, in one style per test. Each glyph must
 // leave ink in its own cell; the page is saved as glifos_<style>.png in the
 // test temporary folder for a look.
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -55,7 +56,7 @@ protected:
         a.paleta_colores[3] = vt::platform::rgb(180, 0, 0);
         for (int b = 1; b <= 40; ++b) orbes.tabla_cuerpos[b][2] = 1 + b % 3;
         glifos() = MapasGlifos{};
-        carga_glifos_de(VT_SUPPLIED_DIR "/", GetParam());
+        carga_glifos_de((::vt::test::supplied_dir() + "/"), GetParam());
         // The map's own signs, copied where a map glyph code can reach them.
         auto& g = glifos();
         for (int s = 1; s <= 12; ++s) {

@@ -4,6 +4,7 @@
 // drawn as a radix wheel on an image and on the portrait preview canvas, and
 // as a comparison wheel. The pictures go to /tmp/vt_rueda_radix.png,
 // /tmp/vt_rueda_vertical.png and /tmp/vt_rueda_comparada.png for a look.
+#include "support/rutas.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/comparada.hpp"
 #include "drawing/glifos.hpp"
@@ -39,13 +40,13 @@ protected:
         EntornoCarta::SetUp();
         auto& a = vt::settings::ajustes_fuentes();
         auto& perfil = vt::settings::ajustes_perfil();
-        vt::platform::folders().ruta_programa = VT_SUPPLIED_DIR "/";
+        vt::platform::folders().ruta_programa = (::vt::test::supplied_dir() + "/");
         ASSERT_TRUE(vt::settings::lee_perfil("Default.ts"));
-        ASSERT_TRUE(vt::settings::lee_orbes(VT_SUPPLIED_DIR "/Huber.orb"));
+        ASSERT_TRUE(vt::settings::lee_orbes((::vt::test::supplied_dir() + "/Huber.orb")));
         a.fuente_texto = "Lucida Sans Typewriter";
         perfil.version_programa = "6.97E";
         glifos() = MapasGlifos{};
-        carga_glifos_de(VT_SUPPLIED_DIR "/", a.estilo_glifos);
+        carga_glifos_de((::vt::test::supplied_dir() + "/"), a.estilo_glifos);
         const Momento uno{"Reference 1919", 7, 8, 1919, 17, 33, 15.4129, 149.5513};
         const Momento dos{"Reference 2027", 6, 8, 2027, 19, 16, -52.5772, 141.8968};
         escribe("datos.tmp", {registro(uno)});

@@ -3,6 +3,7 @@
 // caption and header, the stored-event recomputation through recording
 // hooks, the Balance entries by mode, the Options redraw of a horary chart
 // and the pages. Pictures go to VT_SCREENSHOT_DIR when it is set.
+#include "support/rutas.hpp"
 #include "charts/ui/entorno_ui.hpp"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ protected:
         auto& a = settings::ajustes_perfil();
         auto& textos = settings::ajustes_textos();
         textos.codigo_idioma = "EN";
-        settings::carga_textos(VT_SUPPLIED_DIR "/idiomaVT.mdb");
+        settings::carga_textos((::vt::test::supplied_dir() + "/idiomaVT.mdb"));
         platform::folders().ruta_temp = carpeta;
         a.modo_c = "N";
         a.analisis_eventos = "N";

@@ -1,5 +1,6 @@
 // The research window driven through its controls, inside the main window.
 // With VT_CAPTURAS naming a folder, pictures of both tabs are saved there.
+#include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -62,7 +63,7 @@ protected:
         for (int n = 0; n <= 1800; ++n) a_textos.textos[n] = "T" + std::to_string(n);
         a.version_programa = "6.97E";
         platform::folders().ruta_bases = raiz;
-        platform::folders().ruta_datos = VT_SUPPLIED_DIR;
+        platform::folders().ruta_datos = ::vt::test::supplied_dir();
         a_textos.codigo_idioma = "EN";
         fuentes.fuente_texto = "DejaVu Sans Mono";
         a.ancho_pantalla = 1400 * 15;
@@ -343,7 +344,7 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
 // design's buttons and the count labels longer than one line: both are shown
 // whole, and captions that fit keep the design's places.
 TEST_F(VentanaInvestiga, OrderButtonsAndCountsShowTheirWholeCaptions) {
-    settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+    settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
     Investiga& v = abierta();
     v.Label18->setText(v.Label20->text());
     for (QRadioButton** opciones : {v.Option1, v.Option2}) {
@@ -580,12 +581,12 @@ TEST_F(VentanaInvestiga, CuspBatchFromTheHouseSystemMenu) {
 TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     const char* carpeta = std::getenv("VT_CAPTURAS");
     if (!carpeta) GTEST_SKIP() << "VT_CAPTURAS not set";
-    settings::carga_textos(std::string(VT_SUPPLIED_DIR) + "/idiomaVT.mdb");
+    settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
     // The symbol face and glyph maps the start-up sets: without them the
     // record chart writes the symbol font's raw codes in a text face.
     settings::ajustes_fuentes().fuente_simbolos = "Zodgly";
     drawing::glifos() = drawing::MapasGlifos{};
-    drawing::carga_glifos_de(VT_SUPPLIED_DIR "/", settings::ajustes_fuentes().estilo_glifos);
+    drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), settings::ajustes_fuentes().estilo_glifos);
     struct SueltaGlifos {
         ~SueltaGlifos() { drawing::glifos() = drawing::MapasGlifos{}; }
     } suelta_glifos;
@@ -596,7 +597,7 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     // planets and no aspects.
     orbes.n_cuerpos = 19;
     orbes.n_aspectos = 15;
-    ASSERT_TRUE(settings::lee_orbes(std::string(VT_SUPPLIED_DIR) + "/Huber.orb"));
+    ASSERT_TRUE(settings::lee_orbes(::vt::test::supplied_dir() + "/Huber.orb"));
     ASSERT_EQ(orbes.tabla_cuerpos[1][0], 1);
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;

@@ -1,6 +1,7 @@
 // Pictures of the table windows, the harmonic chart and their preview pages
 // for a person to look at, and the printed pages. Runs only when
 // VT_CAPTURAS names a folder to keep them in.
+#include "support/rutas.hpp"
 #include "charts/ui/entorno_ui.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -51,7 +52,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
     s.rotulo_natal = "[LT:22:52:00-Recife/BR]";
     const std::string programa = carpeta + "programa/";
     std::filesystem::create_directories(programa);
-    for (const auto& f : std::filesystem::directory_iterator(VT_SUPPLIED_DIR))
+    for (const auto& f : std::filesystem::directory_iterator(::vt::test::supplied_dir()))
         if (f.is_regular_file()) std::filesystem::copy_file(f.path(), programa + f.path().filename().string());
     std::string sab;
     for (int p = 1; p <= 360; ++p)
