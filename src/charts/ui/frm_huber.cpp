@@ -1,6 +1,7 @@
 #include "charts/ui/frm_huber.hpp"
 
 #include "app/estado.hpp"
+#include "app/registro.hpp"
 #include "charts/estado.hpp"
 #include "charts/radix.hpp"
 #include "data/peticion.hpp"
@@ -14,6 +15,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
@@ -53,7 +55,27 @@ FrmHuber::FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBa
     set_pointer(Pointer::Hourglass);
 }
 
+void FrmHuber::toma_registro() {
+    try {
+        const std::vector<std::string> l =
+            text::read_lines(platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"));
+        if (!l.empty()) registro_ = l.front();
+    } catch (const std::exception&) {
+    }
+}
+
+void FrmHuber::restaura_registro() {
+    try {
+        if (radix_) app::copia_radix();
+        else if (!registro_.empty())
+            text::write_lines(platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"), {registro_});
+    } catch (const std::exception&) {
+        // The file the window cannot write keeps what it holds.
+    }
+}
+
 void FrmHuber::Form_Activate() {
+    restaura_registro();
     auto& a = settings::ajustes_perfil();
     auto& e = drawing::carta();
     auto& motor = engine::motor();
@@ -203,7 +225,10 @@ void FrmHuber::pagina(int indice) {
 
 FrmHuber& frm_huber() {
     static QPointer<FrmHuber> w;
-    if (!w) w = new FrmHuber(false);
+    if (!w) {
+        w = new FrmHuber(false);
+        w->sigue_radix();
+    }
     return *w;
 }
 

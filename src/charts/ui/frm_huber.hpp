@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vt::charts::ui {
 
@@ -26,6 +27,15 @@ public:
     void cuadra_Click();
     void estru_Click();
     void salir_Click();
+
+    // Record 1 of datos.tmp taken as the chart this window shows: each
+    // activation puts it back as record 1, so a window coming back draws
+    // its own chart, not the one another window wrote last.
+    void toma_registro();
+    // The radix window keeps no record: each activation shows the radix of
+    // datosn.tmp, as each of its openers does.
+    void sigue_radix() { radix_ = true; }
+    const std::string& registro() const { return registro_; }
 
     platform::ui::MenuArray& op() { return *op_; }
     platform::ui::MenuArray& bk37() { return *bk37_; }
@@ -46,8 +56,13 @@ protected:
     QAction* accion_propia() const { return propia_; }
 
 private:
+    // datos.tmp made the window's own chart again.
+    void restaura_registro();
+
     bool local_;
     bool huber_ = false;
+    std::string registro_;
+    bool radix_ = false;
     std::unique_ptr<platform::ui::MenuArray> op_;
     std::unique_ptr<platform::ui::MenuArray> bk37_;
     QAction* aspe_ = nullptr;
