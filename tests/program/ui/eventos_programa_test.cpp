@@ -14,14 +14,23 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include <cmath>
+#include <fstream>
+
+#include "app/calculo.hpp"
 #include "app/ui/frmkalculo.hpp"
 #include "charts/ui/frm_huber.hpp"
 #include "data/clientes_estado.hpp"
+#include "data/clientes_guardar.hpp"
+#include "data/eventos.hpp"
+#include "data/eventos_lectura.hpp"
 #include "data/ui/data_eve.hpp"
 #include "data/ui/data_par.hpp"
+#include "data/ui/frm_datos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/sujeto.hpp"
 #include "forecast/ui/carta_h.hpp"
+#include "platform/folders.hpp"
 #include "settings/estado_perfil.hpp"
 
 namespace vt::program::prueba {
@@ -188,6 +197,202 @@ TEST_F(EventosPrograma, EveryDatedTechniqueTakesTheEventWhileAnalysisIsOn) {
             }
         }
     }
+}
+
+// The daily chart for the Madrid event of the Zurich client: the record
+// holds the event's moment and place, the technique chart lists the stored
+// events and recomputes for another; Deactivate gives the request's own
+// date and place again.
+TEST_F(EventosPrograma, DailyChartOfAnEventThenAnotherEventThenWithoutEvents) {
+    ASSERT_TRUE(abre_calculo());
+    app::ui::FRMKalculo& k = app::ui::frm_kalculo();
+    ASSERT_TRUE(activa_evento(evento_mudanza));
+    EXPECT_TRUE(k.Label2()->isVisible());
+    ASSERT_TRUE(elige({"Forecast", "Daily Chart"}));
+    data::ui::DataPar& p = data::ui::data_par();
+    EXPECT_EQ(p.texto(10).substr(0, 10), "24/01/2001");
+    p.Command34->click();
+    procesa();
+    forecast::ui::CartaH& h = forecast::ui::carta_h();
+    ASSERT_EQ(activa(), &h);
+    EXPECT_TRUE(eventos_activos());
+    Registro r = registro();
+    EXPECT_EQ(r.lugar, lugar_madrid);
+    // The birth time 08:15 of zone -01:00 on the event's day, in universal time.
+    EXPECT_EQ(r.momento, "2001 124 71500");
+    EXPECT_EQ(r.nombre.substr(0, 2), "D(");
+
+    // The stored events, the chosen one shown; another recomputes the chart.
+    ASSERT_TRUE(h.Combo1->isVisibleTo(&h));
+    ASSERT_EQ(h.Combo1->count(), 2);
+    EXPECT_EQ(recorta(h.Combo1->currentText()), "MUDANZA");
+    const int boda = h.Combo1->findText(QStringLiteral("BODA"), Qt::MatchStartsWith);
+    ASSERT_GE(boda, 0);
+    h.Combo1->setCurrentIndex(boda);
+    emit h.Combo1->activated(boda);
+    procesa();
+    r = registro();
+    EXPECT_EQ(r.lugar, lugar_zurich);
+    EXPECT_EQ(r.momento.substr(0, 8), "1995 615") << r.momento;
+    EXPECT_EQ(h.registro(), r.linea);  // the window's own chart is the new one
+    EXPECT_EQ(recorta(QString::fromStdString(engine::sujeto().nombre_evento)), "BODA");
+
+    // Deactivate: the request's own date (today) and the natal place.
+    vuelve_al_calculo();
+    ASSERT_TRUE(elige({"Forecast", "Events Analysis", "Deactivate"}));
+    EXPECT_FALSE(eventos_activos());
+    EXPECT_FALSE(k.Label2()->isVisible());
+    ASSERT_TRUE(elige({"Forecast", "Daily Chart"}));
+    EXPECT_FALSE(p.Combo2->isVisibleTo(&p));
+    p.Command34->click();
+    procesa();
+    ASSERT_EQ(activa(), &h);
+    r = registro();
+    EXPECT_EQ(r.lugar, lugar_zurich);
+    EXPECT_EQ(r.momento.substr(0, 8), "20261217") << r.momento;
+    EXPECT_FALSE(h.Combo1->isVisibleTo(&h));
+}
+
+// Under Forecast > Events Analysis the entry of the state in force is
+// marked: before any choice, after each, and after a client choice
+// switched event analysis off.
+TEST_F(EventosPrograma, TheSwitchMarksTheStateInForce) {
+    const V activar{"Forecast", "Events Analysis", "Activate"};
+    const V desactivar{"Forecast", "Events Analysis", "Deactivate"};
+    ASSERT_TRUE(abre_calculo());
+    EXPECT_FALSE(marcada(activar));
+    EXPECT_TRUE(marcada(desactivar));
+    ASSERT_TRUE(activa_evento(evento_mudanza));
+    EXPECT_TRUE(marcada(activar));
+    EXPECT_FALSE(marcada(desactivar));
+    ASSERT_TRUE(elige(desactivar));
+    EXPECT_FALSE(marcada(activar));
+    EXPECT_TRUE(marcada(desactivar));
+    ASSERT_TRUE(elige(activar));  // the event form opens; the switch is on
+    vuelve_al_calculo();
+    EXPECT_TRUE(marcada(activar));
+    EXPECT_FALSE(marcada(desactivar));
+    // Another client: its events are not the last client's.
+    ASSERT_TRUE(abre_calculo(cliente_segundo));
+    EXPECT_FALSE(eventos_activos());
+    EXPECT_FALSE(marcada(activar));
+    EXPECT_TRUE(marcada(desactivar));
+    EXPECT_FALSE(app::ui::frm_kalculo().Label2()->isVisible());
+}
+
+// Forecast > Charts offers each pair whose two charts were made, and
+// keeps the others off: the converse solar and lunar returns were not made.
+TEST_F(EventosPrograma, ChartPairsAreOfferedOnceBothChartsWereMade) {
+    ASSERT_TRUE(abre_calculo());
+    for (const V& menu : {V{"Forecast", "Daily Chart"}, V{"Forecast", "Horary Chart"}, V{"Forecast", "Returns", "Solar"},
+                          V{"Forecast", "Returns", "Lunar"}, V{"Forecast", "Returns", "Mercury"}}) {
+        SCOPED_TRACE(menu.back());
+        vuelve_al_calculo();
+        ASSERT_TRUE(elige(menu));
+        data::ui::data_par().Command34->click();
+        procesa();
+        ASSERT_EQ(activa(), &forecast::ui::carta_h());
+        ASSERT_TRUE(elige({"Quit"}));
+    }
+    // A look at DATA ENTRY and back, the same client still chosen: the
+    // calculation window computes the same radix again at most.
+    data::ui::frm_datos().show_window();
+    procesa();
+    vuelve_al_calculo();
+    const struct {
+        const char* par;
+        bool ofrecido;
+    } pares[] = {
+        {"Radix-SolarD", true},   {"Radix-SolarC", false},  {"Radix-LunarD", true},   {"Radix-LunarC", false},
+        {"Radix-Daily", true},    {"Radix-Horary", true},   {"Radix-Return", true},   {"SolarD-LunarD", true},
+        {"SolarD-LunarC", false}, {"SolarD-Daily", true},   {"SolarC-LunarD", false}, {"SolarC-LunarC", false},
+        {"SolarC-Daily", false},  {"LunarD-Daily", true},   {"LunarC-Daily", false},
+    };
+    QAction* menu = entrada({"Forecast", "Charts"});
+    ASSERT_TRUE(menu && menu->menu());
+    emit menu->menu()->aboutToShow();
+    for (const auto& c : pares) {
+        QAction* a = entrada({"Forecast", "Charts", c.par});
+        ASSERT_NE(a, nullptr) << c.par;
+        EXPECT_EQ(a->isEnabled(), c.ofrecido) << c.par;
+    }
+    ASSERT_TRUE(elige({"Forecast", "Charts", "Radix-Daily"}));
+    EXPECT_NE(activa(), &app::ui::frm_kalculo());
+    EXPECT_EQ(registro("datos-do.tmp").linea, registro("datosn.tmp").linea);
+}
+
+// The radix window left open behind the local chart draws the radix when
+// it comes back, not the relocated record the local chart wrote.
+TEST_F(EventosPrograma, TheRadixWindowComingBackDrawsTheRadix) {
+    ASSERT_TRUE(abre_calculo());
+    ASSERT_TRUE(elige({"Huber Method", "Radix Analysis", "Radix Chart"}));
+    charts::ui::FrmHuber& radix = charts::ui::frm_huber();
+    ASSERT_EQ(activa(), &radix);
+    const double ac_radix = drawing::carta().carta_cuspides[1][5];
+    const std::string natal = registro().linea;
+
+    vuelve_al_calculo();
+    app::elige_lugar_local("MADRID", " 40.24.00 N", "003.41.00 W");  // as the atlas leaves it
+    ASSERT_TRUE(elige({"Huber Method", "Local Analysis", "Local Chart"}));
+    ASSERT_EQ(activa(), &charts::ui::frm_local());
+    const double ac_local = drawing::carta().carta_cuspides[1][5];
+    ASSERT_GT(std::abs(ac_local - ac_radix), 1.0);
+    ASSERT_TRUE(elige({"Quit"}));
+
+    radix.show_window();  // the user brings it forward
+    procesa();
+    ASSERT_EQ(activa(), &radix);
+    EXPECT_DOUBLE_EQ(drawing::carta().carta_cuspides[1][5], ac_radix);
+    EXPECT_EQ(registro().linea, natal);
+    EXPECT_EQ(titulo(&radix).rfind("RADIX Chart for ", 0), 0u) << titulo(&radix);
+}
+
+// Group analysis with two clients: the calculation window closed by its
+// close box and chosen again computes the group again on its own picture.
+TEST_F(EventosPrograma, GroupAnalysisSurvivesClosingTheCalculationWindow) {
+    ASSERT_TRUE(pon_grupo());
+    ASSERT_TRUE(elige({"Calculation"}));
+    app::ui::FRMKalculo* k = &app::ui::frm_kalculo();
+    ASSERT_EQ(activa(), k);
+    ASSERT_EQ(k->Combo2()->count(), 2);
+    k->frame()->close();
+    procesa();
+    ASSERT_TRUE(elige({"Calculation"}));
+    k = &app::ui::frm_kalculo();
+    ASSERT_EQ(activa(), k);
+    EXPECT_EQ(k->Combo2()->count(), 2);
+    std::ifstream f(platform::folders().ruta_temp + "datos-do.tmp", std::ios::binary);
+    int lineas = 0;
+    for (std::string l; std::getline(f, l);) ++lineas;
+    EXPECT_EQ(lineas, 2);
+    EXPECT_TRUE(k->sina()->isVisible());
+    quita_grupo();
+}
+
+// Deleting the event shown in the event form leaves no summary of it.
+TEST_F(EventosPrograma, DeletingAnEventEmptiesItsSummary) {
+    const std::string ev = data::archivo_eventos(programa().raiz);
+    data::agrega_evento(ev, grupo_eventos,
+                        {"Viaje", "02/03/2010", "G", "09:00:00", "-01:00", "47.22.00 N", "008.33.00 E", "ZURICH",
+                         "CH-Switzerland", data::juliano_registro("02/03/2010", "09:00:00")});
+    ASSERT_TRUE(abre_calculo());
+    ASSERT_TRUE(elige({"Forecast", "Events Analysis", "Activate"}));
+    data::ui::DataEve& e = data::ui::data_eve();
+    ASSERT_EQ(activa(), &e);
+    QListWidgetItem* viaje = nullptr;
+    for (int i = 0; i < e.List1->count(); ++i)
+        if (recorta(e.List1->item(i)->text()) == "Viaje") viaje = e.List1->item(i);
+    ASSERT_NE(viaje, nullptr);
+    QTest::mouseClick(e.List1->viewport(), Qt::LeftButton, {}, e.List1->visualItemRect(viaje).center());
+    procesa();
+    ASSERT_TRUE(e.labeldato->text().startsWith(QStringLiteral("Viaje")));
+    dialogos().answers.push_back(platform::Answer::Yes);
+    e.Command7->click();
+    procesa();
+    EXPECT_EQ(e.List1->count(), 2);
+    EXPECT_TRUE(e.labeldato->text().isEmpty()) << e.labeldato->text().toStdString();
+    e.Command10->click();
+    procesa();
 }
 
 } // namespace
