@@ -304,9 +304,16 @@ bool muestra_menus_de(const platform::ui::ChildWindow* w) {
 
 void cierra_ventanas() {
     procesa();
-    for (QMdiSubWindow* s : principal().area()->subWindowList())
-        if (s->widget() != &data::ui::frm_datos() && s->isVisible()) s->hide();
-    procesa();
+    // Front first, each by its close box, as a user tidies up; the
+    // calculation window is only hidden, so that its work stays.
+    auto v = visibles();
+    for (auto it = v.rbegin(); it != v.rend(); ++it) {
+        platform::ui::ChildWindow* w = *it;
+        if (w == &data::ui::frm_datos() || !w->shown()) continue;
+        if (w == &app::ui::frm_kalculo() || !w->frame()) w->quit();
+        else w->frame()->close();
+        procesa();
+    }
     data::ui::frm_datos().show_window();
     procesa();
 }
