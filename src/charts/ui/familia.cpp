@@ -123,7 +123,10 @@ void Familia::vp36_Click(int) {
 
 Familia& familia() {
     static QPointer<Familia> w;
-    if (!w) w = new Familia();
+    if (!w) {
+        w = new Familia();
+        w->sigue_radix();
+    }
     return *w;
 }
 

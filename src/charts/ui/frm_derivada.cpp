@@ -182,13 +182,19 @@ void FrmDerivada::pagina(int indice) {
 
 FrmDerivada& frm_casas() {
     static QPointer<FrmDerivada> w;
-    if (!w) w = new FrmDerivada(false);
+    if (!w) {
+        w = new FrmDerivada(false);
+        w->sigue_radix();
+    }
     return *w;
 }
 
 FrmDerivada& frm_nodal() {
     static QPointer<FrmDerivada> w;
-    if (!w) w = new FrmDerivada(true);
+    if (!w) {
+        w = new FrmDerivada(true);
+        w->sigue_radix();
+    }
     return *w;
 }
 

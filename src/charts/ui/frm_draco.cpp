@@ -107,7 +107,10 @@ void FrmDraco::vp36_Click(int) {
 
 FrmDraco& frm_draco() {
     static QPointer<FrmDraco> w;
-    if (!w) w = new FrmDraco();
+    if (!w) {
+        w = new FrmDraco();
+        w->sigue_radix();
+    }
     return *w;
 }
 

@@ -66,7 +66,8 @@ void FrmHuber::toma_registro() {
 
 void FrmHuber::restaura_registro() {
     try {
-        if (radix_) app::copia_radix();
+        if (sigue_el_radix())
+            app::copia_radix();  // before the caption reads what the record is
         else if (!registro_.empty())
             text::write_lines(platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"), {registro_});
     } catch (const std::exception&) {

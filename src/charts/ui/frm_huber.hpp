@@ -32,9 +32,6 @@ public:
     // activation puts it back as record 1, so a window coming back draws
     // its own chart, not the one another window wrote last.
     void toma_registro();
-    // The radix window keeps no record: each activation shows the radix of
-    // datosn.tmp, as each of its openers does.
-    void sigue_radix() { radix_ = true; }
     const std::string& registro() const { return registro_; }
 
     platform::ui::MenuArray& op() { return *op_; }
@@ -62,7 +59,6 @@ private:
     bool local_;
     bool huber_ = false;
     std::string registro_;
-    bool radix_ = false;
     std::unique_ptr<platform::ui::MenuArray> op_;
     std::unique_ptr<platform::ui::MenuArray> bk37_;
     QAction* aspe_ = nullptr;

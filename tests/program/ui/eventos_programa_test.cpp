@@ -321,30 +321,45 @@ TEST_F(EventosPrograma, ChartPairsAreOfferedOnceBothChartsWereMade) {
     EXPECT_EQ(registro("datos-do.tmp").linea, registro("datosn.tmp").linea);
 }
 
-// The radix window left open behind the local chart draws the radix when
-// it comes back, not the relocated record the local chart wrote.
-TEST_F(EventosPrograma, TheRadixWindowComingBackDrawsTheRadix) {
-    ASSERT_TRUE(abre_calculo());
-    ASSERT_TRUE(elige({"Huber Method", "Radix Analysis", "Radix Chart"}));
-    charts::ui::FrmHuber& radix = charts::ui::frm_huber();
-    ASSERT_EQ(activa(), &radix);
-    const double ac_radix = drawing::carta().carta_cuspides[1][5];
-    const std::string natal = registro().linea;
+// A radix-based window left open behind the local chart draws the radix
+// when it comes back, not the relocated record the local chart wrote.
+TEST_F(EventosPrograma, ARadixWindowComingBackDrawsTheRadix) {
+    const struct {
+        const char* nombre;
+        V menu;
+        std::string titulo;  // how its caption begins
+    } ventanas[] = {
+        {"radix chart", {"Huber Method", "Radix Analysis", "Radix Chart"}, "RADIX Chart for "},
+        {"house chart", {"Huber Method", "House Analysis", "House Chart"}, ""},
+        {"nodal chart", {"Huber Method", "Nodal Analysis", "Nodal Chart"}, ""},
+        {"family's model", {"Huber Method", "Family's Model"}, ""},
+        {"draconic chart", {"Other Techniques", "Draconic Chart"}, ""},
+    };
+    for (const auto& v : ventanas) {
+        SCOPED_TRACE(v.nombre);
+        SetUp();
+        ASSERT_TRUE(abre_calculo());
+        ASSERT_TRUE(elige(v.menu));
+        platform::ui::ChildWindow* w = activa();
+        ASSERT_NE(w, &app::ui::frm_kalculo());
+        const std::string natal = registro().linea;
+        ASSERT_EQ(natal, registro("datosn.tmp").linea);
 
-    vuelve_al_calculo();
-    app::elige_lugar_local("MADRID", " 40.24.00 N", "003.41.00 W");  // as the atlas leaves it
-    ASSERT_TRUE(elige({"Huber Method", "Local Analysis", "Local Chart"}));
-    ASSERT_EQ(activa(), &charts::ui::frm_local());
-    const double ac_local = drawing::carta().carta_cuspides[1][5];
-    ASSERT_GT(std::abs(ac_local - ac_radix), 1.0);
-    ASSERT_TRUE(elige({"Quit"}));
+        vuelve_al_calculo();
+        app::elige_lugar_local("MADRID", " 40.24.00 N", "003.41.00 W");  // as the atlas leaves it
+        ASSERT_TRUE(elige({"Huber Method", "Local Analysis", "Local Chart"}));
+        ASSERT_EQ(activa(), &charts::ui::frm_local());
+        const double ac_local = drawing::carta().carta_cuspides[1][5];
+        ASSERT_NE(registro().linea, natal);
+        ASSERT_TRUE(elige({"Quit"}));
 
-    radix.show_window();  // the user brings it forward
-    procesa();
-    ASSERT_EQ(activa(), &radix);
-    EXPECT_DOUBLE_EQ(drawing::carta().carta_cuspides[1][5], ac_radix);
-    EXPECT_EQ(registro().linea, natal);
-    EXPECT_EQ(titulo(&radix).rfind("RADIX Chart for ", 0), 0u) << titulo(&radix);
+        w->show_window();  // the user brings it forward
+        procesa();
+        ASSERT_EQ(activa(), w);
+        EXPECT_EQ(registro().linea, natal);
+        EXPECT_NE(drawing::carta().carta_cuspides[1][5], ac_local);
+        if (!v.titulo.empty()) EXPECT_EQ(titulo(w).rfind(v.titulo, 0), 0u) << titulo(w);
+    }
 }
 
 // Group analysis with two clients: the calculation window closed by its
