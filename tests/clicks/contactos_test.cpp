@@ -94,6 +94,29 @@ TEST_F(ContactosClicks, OrbeDelMayorDeLosDosYGoodWill) {
     EXPECT_NE(de(v, 1, 90, 1), nullptr);
 }
 
+TEST_F(ContactosClicks, UnContactoExactoEsFuerza100ParaTodoOrbe) {
+    // Good Will makes orbs such as 1.65 and 10.45, where 100 * orb / orb is a
+    // hair under 100; the whole orb away is strength 0, not -1.
+    auto& a = settings::ajustes_orbes();
+    for (double factor : {1.0, 1.1}) {
+        for (double o : {0.5, 1.0, 1.5, 2.0, 3.0, 4.5, 6.0, 8.0, 9.5, 10.0, 12.0}) {
+            SCOPED_TRACE(testing::Message() << "orb " << o << " factor " << factor);
+            for (int b = 1; b <= 19; ++b)
+                for (int k = 1; k <= 3; ++k) a.tabla_orbes[b][k] = o;
+            struct Caso { double x, y, angulo; long long fuerza; };
+            const double borde = factor * o;
+            for (const Caso c : {Caso{42.5, 42.5, 0, 100}, Caso{10, 190, 180, 100}, Caso{33.25, 213.25, 180, 100},
+                                 Caso{0, borde, 0, 0}, Caso{borde, 0, 0, 0}}) {
+                par(c.x, c.y);
+                const auto v = busca(factor);
+                const AspectoClick* r = de(v, 1, c.angulo, 1);
+                ASSERT_NE(r, nullptr) << c.x << " " << c.y;
+                EXPECT_EQ(r->fuerza, c.fuerza) << c.x << " " << c.y;
+            }
+        }
+    }
+}
+
 TEST_F(ContactosClicks, UnOrbeCeroAdmiteSoloElAspectoExacto) {
     auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= 19; ++b)
