@@ -249,6 +249,28 @@ TEST_F(ContactosClicks, LaConjuncionEsUnaBandaDeCuerdasConMarcasNegras) {
     EXPECT_EQ(discos[0].pen.fill_color, platform::rgb(255, 255, 255));
 }
 
+TEST_F(ContactosClicks, UnColorFueraDeLaPaletaConservaElAnterior) {
+    // Row 2 (the opposition) carries a colour number the palette lacks: its
+    // click keeps the conjunction's colour drawn before it; first in the
+    // list, black.
+    auto& a = settings::ajustes_orbes();
+    settings::ajustes_colores().paleta_colores[0] = 555;
+    a.tabla_aspectos[2][2] = 99;
+    const AspectoClick conj{1, 0, 1, 0, 300000, 300000, 100}, opos{2, 180, 2, 0, 0, 1800000, 100};
+    platform::RecordingSurface s;
+    dibuja_clicks(s, rueda(), {conj, opos}, clicks_ventana, false);
+    EXPECT_EQ(lineas(s, 1000).size(), 10u + 27u);  // 10 strokes, then the band's 9 lines of 3
+    platform::RecordingSurface t;
+    dibuja_clicks(t, rueda(), {opos, conj}, clicks_ventana, false);
+    EXPECT_EQ(lineas(t, 1000).size(), 10u);
+    EXPECT_EQ(lineas(t, 0).size(), 27u + 4u);  // the band in black, and the four ticks
+    // Colour number 0 is the palette's entry 0.
+    a.tabla_aspectos[2][2] = 0;
+    platform::RecordingSurface u;
+    dibuja_clicks(u, rueda(), {opos}, clicks_ventana, false);
+    EXPECT_EQ(lineas(u, 555).size(), 27u);
+}
+
 TEST_F(ContactosClicks, LaOposicionEsUnHusoAnchoSegunSuFuerza) {
     struct Caso {
         long long fuerza;
