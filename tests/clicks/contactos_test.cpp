@@ -183,9 +183,11 @@ TEST_F(ContactosClicks, ElArchivoSeReescribeYSeLeeEnAmbasFormas) {
     platform::RecordingSurface s;
     aspectos_cli(s, rueda(), p1, p2, clicks_ventana);
     const std::string bytes = text::read_file(carpeta + "salida_cli.d");
-    EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1), " 1  0  1  0  425000  425000  100 \r\n");
-    // Zoned lines (14 columns a number) read the same.
-    escribe("otro.d", {" 1            180           3             12           1000          1801200       97"});
+    // A number to every 14 columns, like the other aspect lists.
+    EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1),
+              " 1             0             1             0             425000        425000        100 \r\n");
+    // Lines with single blanks between their numbers read the same.
+    escribe("otro.d", {" 1  180  3  12  1000  1801200  97 "});
     const auto v = drawing::lee_clicks(carpeta + "otro.d");
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0], (AspectoClick{1, 180, 3, 12, 1000, 1801200, 97}));
