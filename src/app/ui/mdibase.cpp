@@ -46,10 +46,10 @@ QPointer<settings::ui::astrologo> astrologo_slot;
 QPointer<settings::ui::perfil_u> perfil_slot;
 QPointer<settings::ui::acerca> acerca_slot;
 
-// Loading a child window shows it; one already loaded is left as it is.
+// Loaded once and shown; one the user left hidden comes back with its state.
 template <class T>
 void carga_una_vez(QPointer<T>& slot) {
-    if (slot) return;
+    if (slot && slot->shown()) return;
     platform::ui::load_window(slot).show_window();
 }
 
@@ -70,15 +70,17 @@ MDIBASE* mdibase() { return instancia; }
 MDIBASE::MDIBASE() {
     instancia = this;
     termina = [] { QApplication::exit(0); };
-    abre_documento = [](const std::string& ruta, std::function<void()> falla) {
-        std::error_code ec;
-        if (!std::filesystem::exists(ruta, ec)) return false;
-        return platform::ui::open_document(ruta, std::move(falla));
-    };
+    abre_documento = &MDIBASE::abre_en_escritorio;
     area()->setBackground(QColor(0xAB, 0xAB, 0xAB));
     construye_menus();
     data::ui::ganchos_selector().calc_Click = [this] { calc_Click(); };
     data::ui::ganchos_selector().alto_ventana = [] { return app().alto_ventana; };
+}
+
+bool MDIBASE::abre_en_escritorio(const std::string& ruta, std::function<void()> falla) {
+    std::error_code ec;
+    if (!std::filesystem::exists(ruta, ec)) return false;
+    return platform::ui::open_document(ruta, std::move(falla));
 }
 
 void MDIBASE::construye_menus() {

@@ -46,6 +46,8 @@ public:
     // Opens a local file in the desktop's viewer; false when it could not
     // start, `falla` when the viewer fails afterwards.
     std::function<bool(const std::string& ruta, std::function<void()> falla)> abre_documento;
+    // The desktop's viewer: what `abre_documento` does unless replaced.
+    static bool abre_en_escritorio(const std::string& ruta, std::function<void()> falla);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -73,25 +73,28 @@ Answer QtDialogs::message(const std::string& text, Buttons buttons, Icon icon,
 namespace {
 
 // A box may open while the user is typing on (a re-prompt opens as the focus
-// leaves a box): the keys the window system brings before the box was ever
-// exposed were typed before it showed, for the box the user went to, and
-// stay out of it.
+// leaves a box). Keys typed before it showed were meant for the box the user
+// went to and stay out of it: those the window system brings before the box
+// was exposed, and those already waiting when it opened.
 class KeysOnceShown : public QObject {
 public:
-    explicit KeysOnceShown(QWindow* w) : window_(w), shown_(!w || w->isExposed()) {
+    explicit KeysOnceShown(QWindow* w) : window_(w), exposed_(!w || w->isExposed()) {
         if (w) w->installEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { waiting_done_ = true; }, Qt::QueuedConnection);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != window_) return false;
-        if (e->type() == QEvent::Expose && window_->isExposed()) shown_ = true;
-        return !shown_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease);
+        if (e->type() == QEvent::Expose && window_->isExposed()) exposed_ = true;
+        const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+        return key && !(exposed_ && waiting_done_);
     }
 
 private:
     QPointer<QWindow> window_;
-    bool shown_;
+    bool exposed_;
+    bool waiting_done_ = false;
 };
 
 } // namespace

@@ -1135,6 +1135,7 @@ void Investiga::sif37_Click(int indice) {
         EnDialogo dialogo(en_dialogo_);
         if (platform::dialogs().message(texto(908), Buttons::YesNo, Icon::Information, "") != Answer::Yes) return;
     }
+    // A choice: the mark shows the system the database was last recomputed in.
     const std::string nombre = texto(252 + indice);
     if (nombre == sistema_recalculo) return;
     sistema_recalculo = nombre;
