@@ -218,12 +218,15 @@ TEST_F(ComandosPrograma, DateRepromptShowsTheDateAloneSelectedAndTypingReplacesI
                 QTest::keyClick(destino, c);
         }, Qt::QueuedConnection);
     QString mostrado, seleccionado, escrito;
-    int cajas = 0;
+    int cajas = 0, vistas = 0;
     QTimer t;
     t.setInterval(10);
     QObject::connect(&t, &QTimer::timeout, [&] {
         auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!d || !d->windowHandle() || !d->windowHandle()->isExposed()) return;
+        // The user reads the box before typing: one more turn of the loop.
+        if (++vistas < 2) return;
+        vistas = 0;
         if (++cajas > 1) {
             d->reject();  // asked again: the typing did not take
             return;
