@@ -7,6 +7,7 @@
 #include "app/par_cartas.hpp"
 #include "app/registro.hpp"
 #include "app/rueda_calculo.hpp"
+#include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/grupo.hpp"
@@ -531,8 +532,9 @@ void FRMKalculo::kdatos_Click() {
     data::ui::frm_datos().show_window();
 }
 
+// The same help as the main window's, whichever calculation window asks.
 void FRMKalculo::ay36_Click(int indice) {
-    if (ayuda) ayuda(indice);
+    if (MDIBASE* m = mdibase()) m->ay36_Click(indice);
 }
 
 void FRMKalculo::Combo2_Click() {

@@ -72,8 +72,6 @@ public:
     QAction* pedad2() const { return pedad2_; }
     QAction* lo46_1() const { return lo46_1_; }
 
-    // Help entries, installed by the main window.
-    std::function<void(int)> ayuda;
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -83,7 +83,7 @@ void Familia::redibuja() { marco_ = grafica_familia(marco_); }
 
 void Familia::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     opcion_comun(*op_, indice);
 }
 

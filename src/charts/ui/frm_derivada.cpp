@@ -122,7 +122,7 @@ void FrmDerivada::paneles() {
 }
 
 void FrmDerivada::op_Click(int indice) {
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     if (indice == 4) {
         const bool si = op_->checked(4);
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;

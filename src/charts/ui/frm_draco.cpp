@@ -71,7 +71,7 @@ void FrmDraco::transforma() {
 }
 
 void FrmDraco::op_Click(int indice) {
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     opcion_comun(*op_, indice);
 }
 

@@ -177,7 +177,7 @@ void FrmHuber::evento_horario() {
 }
 
 void FrmHuber::op_Click(int indice) {
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     if (indice == 4) {
         const bool si = op_->checked(4);
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;

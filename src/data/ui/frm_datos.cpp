@@ -292,7 +292,16 @@ void FrmDatos::ListTablas_Click() {
 void FrmDatos::Option1_Click(int index) {
     set_pointer(platform::ui::Pointer::Hourglass);
     settings::ajustes_perfil().campo_orden = index == 0 ? "NOMAP" : "APNOM";
-    if (!listtablas->currentText().isEmpty()) enlaza_lista();
+    if (!listtablas->currentText().isEmpty()) {
+        // The client chosen stays chosen in the new order: the summary and
+        // the calculation go on with it.
+        const std::string nro = clientes().nro_elegido;
+        enlaza_lista();
+        if (!nro.empty()) {
+            elige_nro(nro);
+            publica_seleccion();
+        }
+    }
     set_pointer(platform::ui::Pointer::Default);
 }
 

@@ -99,7 +99,7 @@ Programa* arranca() {
     p->principal = &ui::principal();
     p->principal->termina = [] {};
     // No desktop viewer in a test run.
-    p->principal->abre_documento = [](const std::string&) { return false; };
+    p->principal->abre_documento = [](const std::string&, std::function<void()>) { return false; };
     llena_bases(p->raiz);
     data::ui::frm_datos().Form_Activate();
     procesa();
