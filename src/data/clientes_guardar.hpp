@@ -77,6 +77,10 @@ std::string hora_escrita(const std::string& hora);
 // (none of them negative).
 bool hora_plausible(const std::string& hora);
 
+// A date "dd/mm/yyyy" (at the time, midnight when none) whose Julian day
+// lies in the span the saves accept; outside it they refuse with text 377.
+bool fecha_en_rango(const std::string& fecha, const std::string& hora = {});
+
 // `Juliano` of a record as the editor stores it: the Julian day of the
 // local date "dd/mm/yyyy" at the local time.
 double juliano_registro(const std::string& fecha, const std::string& hora);

@@ -126,13 +126,31 @@ aaf::Comprobaciones comprobaciones() {
         t += "!";
         return true;
     };
-    c.fecha = c.hora = c.latitud = c.longitud = c.gmt = prueba;
+    c.hora = c.latitud = c.longitud = c.gmt = prueba;
+    // The date as given, so that records get through to the date's own test.
+    c.fecha = [](std::string& t) { return t.size() <= 40; };
     c.cabecera = [](const std::string&, const std::string&) {};
     return c;
 }
 
+// The text without control characters but the line ends, as the AAF reader
+// takes it.
+std::string sin_control(const std::string& t) {
+    std::string r;
+    for (char c : t)
+        if (c == '\r' || c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != '\x7F')) r += c;
+        else if (c == '\t') r += ' ';
+    return r;
+}
+
+bool hay_control(const std::string& t) {
+    for (char c : t)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return true;
+    return false;
+}
+
 void lee_aaf(const std::string& t) {
-    const std::vector<std::string> ls = lineas(t);
+    const std::vector<std::string> ls = lineas(sin_control(t));
     aaf::LectorAaf lector(t, comprobaciones());
     aaf::LeidoAaf l;
     int previa = 0;
@@ -141,11 +159,24 @@ void lee_aaf(const std::string& t) {
         ASSERT_LE(l.linea, static_cast<int>(ls.size()));
         ASSERT_EQ(ls[static_cast<std::size_t>(l.linea - 1)].substr(0, 1), "#");
         previa = l.linea;
+        const aaf::FichaAaf& f = l.ficha;
+        for (const std::string* c : {&f.apellido, &f.nombre, &f.tipo, &f.ciudad, &f.pais, &f.atributos,
+                                     &f.comentarios, &f.evento})
+            ASSERT_FALSE(hay_control(*c));
+        if (l.rechazo == aaf::Rechazo::Ninguno) {
+            // The checked date comes back whole: ten characters and its letter.
+            ASSERT_EQ(f.fecha.size(), 10u);
+            ASSERT_TRUE(f.cale == "G" || f.cale == "J") << f.cale;
+        }
     }
 }
 
 void lee_ternivox(const std::string& t) {
-    const std::vector<std::string> ls = lineas(t);
+    // Control characters are blanks to this reader.
+    std::string en_blanco = t;
+    for (char& c : en_blanco)
+        if (c != '\r' && c != '\n' && hay_control(std::string(1, c))) c = ' ';
+    const std::vector<std::string> ls = lineas(en_blanco);
     ternivox::LectorTernivox lector(t);
     ternivox::LeidoTernivox l;
     int previa = 1;
@@ -153,7 +184,15 @@ void lee_ternivox(const std::string& t) {
         ASSERT_GT(l.linea, previa);
         ASSERT_LE(l.linea, static_cast<int>(ls.size()));
         ASSERT_NE(ls[static_cast<std::size_t>(l.linea - 1)].find_first_not_of(" \t"), std::string::npos);
+        ASSERT_FALSE(hay_control(l.ficha.pais + l.ficha.ciudad + l.ficha.apellido + l.ficha.comentario));
         previa = l.linea;
+        if (l.rechazo == ternivox::Rechazo::Ninguno) {
+            // A zone that is read is a sign, hours, ":" and the minutes' digits.
+            const std::string& z = l.ficha.gmt;
+            ASSERT_GE(z.size(), 4u);
+            ASSERT_TRUE(z[0] == '+' || z[0] == '-');
+            ASSERT_EQ(z.find_first_not_of("0123456789 ", 4), std::string::npos) << z;
+        }
     }
 }
 
