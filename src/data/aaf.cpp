@@ -206,6 +206,7 @@ bool LectorAaf::siguiente(LeidoAaf& r) {
             f.comentarios += linea.substr(5);
             hay_comentario = true;
         } else {
+            if (empieza(linea, "#A93:")) r.cabeceras_absorbidas.push_back(numero);
             f.comentarios += " - ";
             f.comentarios += linea.substr(1);
             hay_comentario = true;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/lineas_archivo.hpp"
 
@@ -62,6 +63,9 @@ struct LeidoAaf {
     int linea = 0;  // of the head line
     Rechazo rechazo = Rechazo::Ninguno;
     std::string fecha_escrita;  // the date as the file gives it
+    // Head lines ("#A93:") among the record's optional lines: records whose
+    // closing empty line was missing, read as comments of this one.
+    std::vector<int> cabeceras_absorbidas;
 };
 
 // Reads record after record; refused records come out too, with their

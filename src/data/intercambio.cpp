@@ -224,7 +224,8 @@ struct Parada {};
 // What an import body tells its frame.
 struct Cuenta {
     long guardados = 0;
-    int con_control = 0;  // lines that had control characters taken out
+    int con_control = 0;         // lines that had control characters taken out
+    std::vector<int> absorbidas;  // head lines read as comments of the record before
 };
 
 // The table that receives an import, created when missing; an existing one
@@ -293,6 +294,14 @@ bool en_transaccion(const std::string& ruta_base, const std::string& tabla, cons
     if (cuenta.con_control > 0)
         control = "\r\nControl characters were taken out of " + std::to_string(cuenta.con_control) +
                   (cuenta.con_control == 1 ? " line." : " lines.");
+    if (!cuenta.absorbidas.empty()) {
+        std::string l;
+        for (std::size_t i = 0; i < cuenta.absorbidas.size() && i < Rechazos::lineas_dichas; ++i)
+            l += (i ? ", " : "") + std::to_string(cuenta.absorbidas[i]);
+        if (cuenta.absorbidas.size() > Rechazos::lineas_dichas) l += " ...";
+        control += "\r\nNo empty line comes before the record" + std::string(cuenta.absorbidas.size() == 1 ? "" : "s") +
+                   (cuenta.absorbidas.size() == 1 ? " at line " : " at lines ") + l + ": read as comments of the record before, not as records of their own.";
+    }
     if (por_que.empty() && cuenta.guardados > 0) {
         if (rechazos.cuantos() > 0 || !control.empty()) aviso(rechazos.resumen() + control);
         return true;
@@ -396,8 +405,10 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
         };
         aaf::LectorAaf lector(bytes, c);
         aaf::LeidoAaf l;
+        std::vector<int> absorbidas;
         while (lector.siguiente(l)) {
             const aaf::FichaAaf& f = l.ficha;
+            absorbidas.insert(absorbidas.end(), l.cabeceras_absorbidas.begin(), l.cabeceras_absorbidas.end());
             if (l.rechazo != aaf::Rechazo::Ninguno) {
                 if (!rechazos.agrega(l.linea, rechazo_aaf + f.nombre + " " + f.apellido + " " + l.fecha_escrita))
                     throw Parada{};
@@ -422,7 +433,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             panel.avanza();
             ++n;
         }
-        return Cuenta{n, lector.lineas_con_control()};
+        return Cuenta{n, lector.lineas_con_control(), absorbidas};
     });
 }
 
@@ -465,7 +476,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             panel.avanza();
             ++n;
         }
-        return Cuenta{n, lector.lineas_con_control()};
+        return Cuenta{n, lector.lineas_con_control(), {}};
     });
 }
 

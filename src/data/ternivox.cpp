@@ -105,7 +105,6 @@ LectorTernivox::LectorTernivox(std::string_view bytes)
     std::string_view cabecera;
     int n = 0;
     lineas_.siguiente(cabecera, n);
-    hay_datos_ = lineas_.mira(cabecera);
 }
 
 bool LectorTernivox::siguiente(LeidoTernivox& r) {

@@ -49,14 +49,11 @@ public:
     bool siguiente(LeidoTernivox& leido);
     // How many lines had control characters made blanks.
     int lineas_con_control() const { return con_control_; }
-    // Whether the file held a line after the header at all.
-    bool hay_datos() const { return hay_datos_; }
 
 private:
     int con_control_ = 0;  // before texto_: counted while texto_ is made
     std::string texto_;
     LineasArchivo lineas_;
-    bool hay_datos_ = false;
 };
 
 } // namespace vt::data::ternivox

@@ -236,6 +236,22 @@ TEST_F(Intercambio, AafLinesEndingInControlCharactersKeepEveryRecord) {
     EXPECT_NE(mensajes()[0].find("Control characters were taken out of 9 lines."), std::string::npos);
 }
 
+TEST_F(Intercambio, ARecordReadAsCommentsOfTheOneBeforeIsTold) {
+    // The first record's closing empty line is missing: the next one's
+    // lines become its comments, as the format reads them, and that is said.
+    std::string archivo = registro_aaf("One", "01.01.2000g");
+    archivo.resize(archivo.size() - 2);
+    archivo += registro_aaf("Two", "01.01.2000g") + registro_aaf("Three", "01.01.2000g");
+    ASSERT_TRUE(importa_aaf(base, "T", escribe("sin_vacia.aaf", archivo)));
+    EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"One", "Three"}));
+    EXPECT_EQ(columna("T", "Comentarios")[0], " - A93:Two,N,M,01.01.2000g,12:00:00,Zurich,CH - B93:*,47N22:00,008E32:00,01he00,0");
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("No empty line comes before the record at line 3: read as comments of the record "
+                                 "before"),
+              std::string::npos)
+        << mensajes()[0];
+}
+
 TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     std::string archivo;
     for (int i = 0; i < 8; ++i) archivo += registro_aaf("Bad" + std::to_string(i), "01.01.19999g");
