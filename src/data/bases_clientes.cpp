@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/base_ilegible.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
 #include "data/clientes_tabla.hpp"
@@ -238,7 +239,9 @@ std::vector<std::string> tablas_listadas(const std::string& ruta) {
         Database db = Database::open(ruta, Database::Access::ReadOnly);
         for (const std::string& t : db.table_names())
             if (!tabla_de_sistema(t)) r.push_back(text::to_upper(t));
-    } catch (const platform::DatabaseError&) {
+        base_leida(ruta);
+    } catch (const platform::DatabaseError& e) {
+        avisa_base_ilegible(ruta, "its client tables", e.what());
     }
     return r;
 }

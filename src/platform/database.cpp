@@ -494,6 +494,32 @@ TableDef definition(const Connection& c, const std::string& table) {
     return def;
 }
 
+// Whether the file holds a write that a stopped program left half-done
+// (a hot journal) which this read-only connection cannot roll back.
+bool left_mid_write(const Connection& c) {
+    if (!sqlite3_db_readonly(c.db, "main")) return false;
+    const int rc = sqlite3_exec(c.db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    const int code = sqlite3_extended_errcode(c.db);
+    return rc != SQLITE_OK && (code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY);
+}
+
+void roll_back_stopped_write(const std::string& path) {
+    std::string why;
+    try {
+        auto w = connect(path, SQLITE_OPEN_READWRITE);
+        if (sqlite3_exec(w->db, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)
+            why = sqlite3_errmsg(w->db);
+        else if (sqlite3_db_readonly(w->db, "main"))
+            why = "the file cannot be written";
+    } catch (const DatabaseError& e) {
+        why = e.what();
+    }
+    if (!why.empty())
+        throw DatabaseError(path + ": a program stopped while writing this database, and its last change "
+                                   "cannot be undone here (" + why + "). Open it once where the file and its "
+                                   "folder can be written: that restores it as it was before the change.");
+}
+
 } // namespace
 
 Database::Database() = default;
@@ -523,8 +549,16 @@ Database Database::open(const std::string& path, Access access) {
                                    "Vantorell can open it");
     if (!head.empty() && head.substr(0, 16) != std::string_view("SQLite format 3\0", 16))
         throw DatabaseError(path + ": the file is not a Vantorell database");
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     Database d;
-    d.conn_ = connect(path, access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    d.conn_ = connect(path, flags);
+    if (left_mid_write(*d.conn_)) {
+        // A read-only connection cannot roll back what a stopped writer left
+        // in the journal: a writable one does, on its first read.
+        d.conn_.reset();
+        roll_back_stopped_write(path);
+        d.conn_ = connect(path, flags);
+    }
     tables_of(*d.conn_);  // reads the schema: a damaged file fails here
     return d;
 }

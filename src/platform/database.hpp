@@ -180,7 +180,10 @@ public:
     // Creates a new, empty database file; fails when the file exists.
     static Database create(const std::string& path);
     // Opens an existing database file; fails when it is missing, is an old
-    // Access database or is not a database at all.
+    // Access database or is not a database at all. A write that a stopped
+    // program left half-done is undone first, for a read-only opening too;
+    // when the file cannot be written for that, the opening fails and says
+    // so.
     static Database open(const std::string& path, Access access = Access::ReadWrite);
 
     bool is_open() const;

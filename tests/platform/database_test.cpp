@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
+#include "platform/hot_journal.hpp"
 #include "platform/temp_dir.hpp"
 #include "platform/textfile.hpp"
 
@@ -332,6 +335,68 @@ TEST(Database, InterruptedSaveLeavesTheFileAsItWas) {
         outer.commit();
     }
     EXPECT_EQ(column(db.open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana", "Eva"}));
+}
+
+TEST(Database, AReadOnlyOpeningUndoesTheWriteAStoppedProgramLeft) {
+    TempDir dir;
+    const std::string path = dir / "c.mdb";
+    {
+        Database db = Database::create(path);
+        db.create_table(clients());
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Ana");
+    }
+    vt::testing::kill_mid_write(path, [](Database& db) {
+        Recordset rs = db.open_table("clientes");
+        for (int i = 0; i < 2000; ++i) add(rs, "Record " + std::to_string(i));
+        db.create_table(clients("Otra"));
+    });
+    // Every reading kind sees the database as it was before the write.
+    Database db = Database::open(path, Database::Access::ReadOnly);
+    EXPECT_EQ(db.table_names(), std::vector<std::string>{"Clientes"});
+    EXPECT_EQ(column(db.open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana"}));
+    EXPECT_EQ(db.query("SELECT count(*) FROM Clientes").value(0).as_integer(), 1);
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal", ec));
+}
+
+TEST(Database, AStoppedWriteThatCannotBeUndoneHereIsToldNotShownEmpty) {
+    TempDir dir;
+    const std::string folder = dir / "ro";
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/c.mdb";
+    {
+        Database db = Database::create(path);
+        db.create_table(clients());
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Ana");
+    }
+    vt::testing::kill_mid_write(path, [](Database& db) {
+        Recordset rs = db.open_table("clientes");
+        for (int i = 0; i < 2000; ++i) add(rs, "Record " + std::to_string(i));
+    });
+    // A folder nobody may write (immutable, which binds root too).
+    const std::string lock = "chattr +i '" + path + "' '" + path + "-journal' '" + folder + "' 2>/dev/null";
+    const std::string unlock = "chattr -i '" + path + "' '" + path + "-journal' '" + folder + "' 2>/dev/null";
+    if (std::system(lock.c_str()) != 0) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    std::string told;
+    try {
+        Database::open(path, Database::Access::ReadOnly);
+    } catch (const DatabaseError& e) {
+        told = e.what();
+    }
+    if (std::system(unlock.c_str()) != 0) {
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_NE(told.find(path), std::string::npos) << told;
+    EXPECT_NE(told.find("stopped while writing"), std::string::npos) << told;
+    // Once writable, it opens as it was before the write.
+    EXPECT_EQ(column(Database::open(path, Database::Access::ReadOnly).open_table("clientes"), "nombre"),
+              (std::vector<std::string>{"Ana"}));
 }
 
 TEST(Database, OnlySQLiteFilesOpen) {
