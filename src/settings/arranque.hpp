@@ -48,6 +48,13 @@ void crea_semillas(bool base_clientes = true);
 // its place. True otherwise.
 bool restaura_base_clientes();
 
+// What stopped writes left in the program's folders: side files
+// ("*.vt-rebuild", "*.vt-part", with their journals) are removed, and an
+// events database an interrupted upgrade of an earlier version took away
+// ("eventos.mdb.old<n>", "eventos_access<n>.mdb" beside no eventos.mdb) is
+// put back from the newest such original, and told.
+void recupera_restos();
+
 // The start routine. Returns false when the program must end (a required
 // font is missing; the message has been shown). Every file that was there
 // but could not be read (profile, glyph maps, language database,
