@@ -94,7 +94,7 @@ void nueva_base() {
         return vuelve("A file called " + ruta + " exists already: choose another name for the new database.");
     try {
         fs::create_directories(platform::folders().ruta_bases, ec);
-        Database::create(ruta).close();
+        Database::build(ruta);
     } catch (const platform::DatabaseError& e) {
         return vuelve(std::string("The new database could not be created: ") + e.what());
     }

@@ -537,6 +537,38 @@ Database Database::create(const std::string& path) {
     return d;
 }
 
+void Database::build(const std::string& path, const std::function<void(Database&)>& fill) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
+    const std::string partial = path + ".vt-part";
+    auto remove_partial = [&] {
+        std::error_code e;
+        std::filesystem::remove(partial, e);
+        std::filesystem::remove(partial + "-journal", e);
+    };
+    remove_partial();  // a stale one is never taken
+    try {
+        {
+            Database d = create(partial);
+            if (fill) fill(d);
+        }
+        // Not over a file that appeared meanwhile: a link fails when the
+        // name is taken.
+        std::filesystem::create_hard_link(partial, path, ec);
+        if (ec == std::errc::file_exists) throw DatabaseError(path + ": the database already exists");
+        if (ec) {
+            ec.clear();
+            if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
+            std::filesystem::rename(partial, path, ec);
+            if (ec) throw DatabaseError(path + ": the new database could not be put in place: " + ec.message());
+        }
+    } catch (...) {
+        remove_partial();
+        throw;
+    }
+    remove_partial();
+}
+
 Database Database::open(const std::string& path, Access access) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DatabaseError(path + ": the database file does not exist or cannot be read");

@@ -179,6 +179,11 @@ public:
 
     // Creates a new, empty database file; fails when the file exists.
     static Database create(const std::string& path);
+    // Creates the database file `path` whole or not at all: `fill` writes
+    // the new database under "<path>.vt-part" (its path()), which takes the
+    // name `path` only when `fill` returned; a failure, or the program
+    // stopping, leaves no file under `path`. Fails when `path` exists.
+    static void build(const std::string& path, const std::function<void(Database&)>& fill = {});
     // Opens an existing database file; fails when it is missing, is an old
     // Access database or is not a database at all. A write that a stopped
     // program left half-done is undone first, for a read-only opening too;

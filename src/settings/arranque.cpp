@@ -293,10 +293,11 @@ void crea_semillas(bool base_clientes) {
         if (s.viva == "default.ts" || existe(s.carpeta, s.viva) || existe(s.carpeta, s.semilla)) continue;
         if (s.viva == "clients.mdb" && !base_clientes) continue;
         paso([&] {
-            std::string ruta = en(s.carpeta, s.semilla);
-            platform::Database::create(ruta).close();
-            if (s.viva == "clients.mdb" && ganchos().crea_tabla_clientes)
-                ganchos().crea_tabla_clientes(ruta, "Clients");
+            // Made whole under a side name: never a seed without its table.
+            platform::Database::build(en(s.carpeta, s.semilla), [&](platform::Database& db) {
+                if (s.viva == "clients.mdb" && ganchos().crea_tabla_clientes)
+                    ganchos().crea_tabla_clientes(db.path(), "Clients");
+            });
         });
     }
 }

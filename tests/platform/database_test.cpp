@@ -399,6 +399,50 @@ TEST(Database, AStoppedWriteThatCannotBeUndoneHereIsToldNotShownEmpty) {
               (std::vector<std::string>{"Ana"}));
 }
 
+TEST(Database, ABuiltDatabaseTakesItsNameOnlyWhole) {
+    TempDir dir;
+    const std::string path = dir / "new.mdb";
+    auto leftovers = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) r.push_back(e.path().filename().string());
+        return r;
+    };
+    // Stopped half-way by a failure: nothing under the name, no side file.
+    EXPECT_THROW(Database::build(path,
+                                 [](Database& db) {
+                                     db.create_table(clients());
+                                     throw DatabaseError("stopped");
+                                 }),
+                 DatabaseError);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    // Stopped by a kill before the rename: still nothing under the name.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Database::build(path, [](Database& db) {
+            db.create_table(clients());
+            kill(getpid(), SIGKILL);
+        });
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    std::filesystem::remove(path + ".vt-part");
+    // Whole: the name holds what `fill` wrote, and an existing file is kept.
+    Database::build(path, [](Database& db) {
+        db.create_table(clients());
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Ana");
+    });
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"new.mdb"});
+    const std::string before = vt::text::read_file(path);
+    EXPECT_THROW(Database::build(path), DatabaseError);
+    EXPECT_EQ(vt::text::read_file(path), before);
+    EXPECT_EQ(column(Database::open(path).open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana"}));
+}
+
 TEST(Database, OnlySQLiteFilesOpen) {
     TempDir dir;
     EXPECT_THROW(Database::open(dir / "missing.mdb"), DatabaseError);

@@ -3,6 +3,10 @@
 
 #include <filesystem>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/clientes_tabla.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
@@ -16,6 +20,7 @@
 #include "research/trabajo.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_perfil.hpp"
+#include "settings/arranque.hpp"
 #include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
@@ -289,6 +294,49 @@ TEST_F(Guardado, ARefusedNameRemovesTheFileItMade) {
     dialogos.inputs = {"t"};
     guarda_resultado();
     EXPECT_TRUE(std::filesystem::exists(raiz + "caps.MDB.mdb"));
+}
+
+TEST_F(Guardado, AResultSavedAsANewFileAndKilledAtAnyStepIsWholeOrAbsent) {
+    const std::string destino = raiz + "res.mdb";
+    // The progress steps: before the file is made, the table made, the rows
+    // copied, the copy committed (not yet under its name).
+    for (int donde : {5, 25, 65, 100}) {
+        std::filesystem::remove(destino);
+        const pid_t hijo = fork();
+        ASSERT_NE(hijo, -1);
+        if (hijo == 0) {
+            progreso_investigacion().barra = [&](int v) {
+                if (v == donde) kill(getpid(), SIGKILL);
+            };
+            dialogos.answers = {Answer::No};
+            dialogos.files = {raiz + "res"};
+            dialogos.inputs = {"t"};
+            guarda_resultado();
+            _exit(3);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << donde;
+        settings::recupera_restos();  // the next start
+        if (std::filesystem::exists(destino)) {
+            EXPECT_EQ(columna(destino, "t", "Nro").size(), 3u) << donde;
+        }
+        for (const auto& e : std::filesystem::directory_iterator(raiz))
+            EXPECT_EQ(e.path().filename().string().find("res.mdb."), std::string::npos)
+                << donde << " " << e.path().filename().string();
+    }
+}
+
+TEST_F(Guardado, AResultThatCannotBeCopiedLeavesNoNewFile) {
+    investigacion().consulta_busqueda = "SELECT * FROM no_such_table";
+    dialogos.answers = {Answer::No};
+    dialogos.files = {raiz + "res"};
+    dialogos.inputs = {"t"};
+    guarda_resultado();
+    EXPECT_FALSE(std::filesystem::exists(raiz + "res.mdb"));
+    EXPECT_FALSE(std::filesystem::exists(raiz + "res.mdb.vt-part"));
+    ASSERT_EQ(mensajes().size(), 2u);
+    EXPECT_NE(mensajes()[1].find("not saved"), std::string::npos) << mensajes()[1];
 }
 
 TEST(Reporte, PagesAndRanges) {
