@@ -14,6 +14,7 @@ std::map<std::string, std::string>& avisadas() {
 } // namespace
 
 void avisa_base_ilegible(const std::string& ruta, const std::string& que, const std::string& por_que) {
+    if (ruta.empty()) return;  // no database chosen yet: nothing failed
     auto [it, nueva] = avisadas().try_emplace(ruta, por_que);
     if (!nueva && it->second == por_que) return;
     it->second = por_que;

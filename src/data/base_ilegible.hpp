@@ -9,7 +9,7 @@
 namespace vt::data {
 
 // Tells that `que` (e.g. "the event groups") of the database `ruta` cannot
-// be read, and why.
+// be read, and why. An empty `ruta` (no database chosen) is not told.
 void avisa_base_ilegible(const std::string& ruta, const std::string& que, const std::string& por_que);
 // The database `ruta` was read: a later failure is told again.
 void base_leida(const std::string& ruta);

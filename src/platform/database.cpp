@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "platform/collation.hpp"
 #include "platform/text.hpp"
@@ -392,7 +393,7 @@ void register_sql_function(const std::string& name, int arguments, SqlFunction f
 
 namespace {
 
-std::shared_ptr<Connection> connect(const std::string& path, int flags) {
+std::shared_ptr<Connection> connect(const std::string& path, int flags, bool old_text_order = false) {
     // Nothing reads SQLite's memory statistics; keeping them costs a lock
     // on every allocation. Only possible before SQLite first starts.
     static const bool no_statistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
@@ -411,7 +412,7 @@ std::shared_ptr<Connection> connect(const std::string& path, int flags) {
     // otherwise ORDER BY "NOMAP" on a table without it sorts by a constant
     // and WHERE "x" = 'x' matches every row.
     sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    if (!install_nocase(c->db)) fail(*c, "cannot install the text order");
+    if (!install_nocase(c->db, old_text_order)) fail(*c, "cannot install the text order");
     if (!install_functions(c->db)) fail(*c, "cannot install the program's SQL functions");
     return c;
 }
@@ -423,7 +424,7 @@ Connection& open_conn(const std::shared_ptr<Connection>& c) {
 
 std::vector<std::string> tables_of(const Connection& c) {
     Statement s(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                   "ESCAPE '\\' ORDER BY name COLLATE NOCASE, name");
+                   "ESCAPE '\\' ORDER BY name COLLATE VT_NOCASE, name");
     std::vector<std::string> names;
     while (s.step()) names.push_back(s.column(0).as_text());
     return names;
@@ -492,6 +493,142 @@ TableDef definition(const Connection& c, const std::string& table) {
         return text::to_lower(a.name) < text::to_lower(b.name);
     });
     return def;
+}
+
+// An index's column list: text fields in SQLite's own NOCASE order, which
+// every SQLite tool knows, so that another tool keeps such an index sound
+// and can check it. (The program's order, kTextOrder, stays the columns'
+// own: comparisons and ORDER BY on them use it.)
+std::string index_columns(const std::vector<std::string>& fields, const std::vector<FieldDef>& defs) {
+    std::string out;
+    for (const auto& f : fields) {
+        out += (out.empty() ? "" : ", ") + quote_identifier(f);
+        for (const FieldDef& d : defs)
+            if (same_name(d.name, f) && d.type == FieldType::Text) out += " COLLATE NOCASE";
+    }
+    return out;
+}
+
+std::string column_collation(const Connection& c, const std::string& table_utf8, const std::string& column_utf8) {
+    const char* coll = nullptr;
+    if (sqlite3_table_column_metadata(c.db, "main", table_utf8.c_str(), column_utf8.c_str(), nullptr, &coll,
+                                      nullptr, nullptr, nullptr) != SQLITE_OK || !coll)
+        return {};
+    return coll;
+}
+
+// The tables of the earlier form: text columns declared COLLATE NOCASE,
+// which the program used to take over with its own order, so their
+// indexes are in an order no other SQLite tool knows.
+std::vector<std::string> tables_of_old_form(const Connection& c) {
+    std::vector<std::string> candidates, old;
+    {
+        Statement s(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND (sql LIKE '%COLLATE NOCASE%' "
+                       "OR sql LIKE '%COLLATE \"NOCASE\"%')");
+        while (s.step()) candidates.push_back(s.column(0).as_text());
+    }
+    for (const std::string& t : candidates) {
+        Statement s(c, "PRAGMA table_info(" + quote_identifier(t) + ")");
+        while (s.step())
+            if (sqlite3_stricmp(column_collation(c, utf8(t), utf8(s.column(1).as_text())).c_str(), "NOCASE") == 0) {
+                old.push_back(t);
+                break;
+            }
+    }
+    return old;
+}
+
+// Brings the tables of the earlier form to the current one in one
+// transaction (stopped half-way, the journal undoes it): each table is
+// made again with its text columns in kTextOrder, its rows copied with
+// their rowids, its indexes made again on SQLite's NOCASE.
+void upgrade_old_form(Connection& c, const std::vector<std::string>& tables) {
+    static const std::regex nocase(R"(COLLATE\s+("?)NOCASE\1)", std::regex::icase);
+    static const std::regex nonempty(R"re(CHECK\(("(?:[^"]|"")*") <> ''\))re");
+    exec(c, "PRAGMA legacy_alter_table = ON");  // the rename below leaves triggers as they are
+    exec(c, "BEGIN IMMEDIATE");
+    try {
+        for (const std::string& t : tables) {
+            const std::string q = quote_identifier(t);
+            std::string table_sql;
+            std::vector<std::string> triggers;
+            struct Index {
+                std::string name;
+                bool unique = false;
+                std::string columns;
+            };
+            std::vector<Index> indexes;
+            {
+                Statement s(c, "SELECT type, sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL");
+                s.bind({Value(t)});
+                while (s.step()) {
+                    const std::string type = s.column(0).as_text();
+                    if (type == "table") table_sql = s.column(1).as_text();
+                    else if (type == "trigger") triggers.push_back(s.column(1).as_text());
+                }
+            }
+            {
+                Statement s(c, "PRAGMA index_list(" + q + ")");
+                while (s.step())
+                    if (s.column(3).as_text() == "c") indexes.push_back({s.column(1).as_text(), s.column(2).as_integer() != 0, {}});
+            }
+            for (Index& ix : indexes) {
+                Statement s(c, "PRAGMA index_xinfo(" + quote_identifier(ix.name) + ")");
+                while (s.step()) {
+                    if (!s.column(5).as_integer() || s.column(1).as_integer() < 0) continue;  // not a key column
+                    ix.columns += (ix.columns.empty() ? "" : ", ") + quote_identifier(s.column(2).as_text());
+                    const std::string coll = s.column(4).as_text();
+                    if (!coll.empty()) ix.columns += " COLLATE " + coll;
+                    if (s.column(3).as_integer()) ix.columns += " DESC";
+                }
+            }
+            std::vector<std::string> columns;
+            bool rowid_alias = false;
+            {
+                Statement s(c, "PRAGMA table_info(" + q + ")");
+                int pk = 0;
+                std::string pk_type;
+                while (s.step()) {
+                    columns.push_back(s.column(1).as_text());
+                    if (s.column(5).as_integer()) {
+                        ++pk;
+                        pk_type = text::to_upper(s.column(2).as_text());
+                    }
+                }
+                rowid_alias = pk == 1 && pk_type == "INTEGER";
+            }
+            std::optional<long long> sequence;
+            bool autoincrement = false;
+            {
+                Statement s(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'");
+                autoincrement = s.step();
+            }
+            if (autoincrement) {
+                Statement s(c, "SELECT seq FROM sqlite_sequence WHERE name = ?");
+                s.bind({Value(t)});
+                if (s.step()) sequence = s.column(0).as_integer();
+            }
+            const std::string aside = quote_identifier("vt_upgrade_" + t);
+            exec(c, "ALTER TABLE " + q + " RENAME TO " + aside);
+            exec(c, std::regex_replace(std::regex_replace(table_sql, nocase, std::string("COLLATE ") + kTextOrder),
+                                       nonempty, "CHECK(length($1) > 0)"));
+            const std::string list = (rowid_alias ? std::string() : "rowid, ") + list_names(columns);
+            exec(c, "INSERT INTO " + q + " (" + list + ") SELECT " + list + " FROM " + aside);
+            exec(c, "DROP TABLE " + aside);
+            for (const Index& ix : indexes)
+                exec(c, std::string(ix.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quote_identifier(ix.name) +
+                            " ON " + q + " (" + ix.columns + ")");
+            for (const std::string& tr : triggers) exec(c, tr);
+            if (sequence)
+                exec(c, "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?", {Value(*sequence), Value(t)});
+        }
+        exec(c, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(c.db, "PRAGMA legacy_alter_table = OFF", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec(c, "PRAGMA legacy_alter_table = OFF");
 }
 
 // Whether the file holds a write that a stopped program left half-done
@@ -592,6 +729,25 @@ Database Database::open(const std::string& path, Access access) {
         d.conn_ = connect(path, flags);
     }
     tables_of(*d.conn_);  // reads the schema: a damaged file fails here
+    const std::vector<std::string> old = tables_of_old_form(*d.conn_);
+    if (old.empty()) return d;
+    // A file of the earlier form is upgraded once, by a writable connection.
+    try {
+        if (access == Access::ReadWrite && !sqlite3_db_readonly(d.conn_->db, "main")) {
+            upgrade_old_form(*d.conn_, old);
+            return d;
+        }
+        d.conn_.reset();
+        {
+            auto w = connect(path, SQLITE_OPEN_READWRITE);
+            if (!sqlite3_db_readonly(w->db, "main")) upgrade_old_form(*w, old);
+        }
+        d.conn_ = connect(path, flags);
+        if (tables_of_old_form(*d.conn_).empty()) return d;
+    } catch (const DatabaseError&) {
+    }
+    // Not writable here: read in the order its indexes were built in.
+    d.conn_ = connect(path, flags, true);
     return d;
 }
 
@@ -675,8 +831,10 @@ void Database::create_table(const TableDef& def) {
         if (f.type == FieldType::Text) {
             const std::string n = std::to_string(f.size);
             sql += f.allow_empty ? "TEXT(" + n + ")" : "TEXT NONEMPTY(" + n + ")";
-            sql += " COLLATE NOCASE CHECK(length(" + q + ") <= " + n + ")";
-            if (!f.allow_empty) sql += " CHECK(" + q + " <> '')";
+            sql += std::string(" COLLATE ") + kTextOrder + " CHECK(length(" + q + ") <= " + n + ")";
+            // By length, not by a comparison, which would need the column's
+            // order: any SQLite tool can then check the constraint.
+            if (!f.allow_empty) sql += " CHECK(length(" + q + ") > 0)";
         } else {
             sql += decl_type(f.type);
         }
@@ -684,7 +842,7 @@ void Database::create_table(const TableDef& def) {
     }
     if (primary && !autoinc) {
         for (size_t i = 0; i < def.indexes.size(); ++i)
-            if (&def.indexes[i] == primary) sql += ", PRIMARY KEY (" + list_names(index_fields[i]) + ")";
+            if (&def.indexes[i] == primary) sql += ", PRIMARY KEY (" + index_columns(index_fields[i], def.fields) + ")";
     }
     sql += ")";
 
@@ -695,7 +853,7 @@ void Database::create_table(const TableDef& def) {
         const bool unique = ix.unique || ix.primary;
         exec(c, std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
                     quote_identifier(stored_index_name(def.name, ix.name)) + " ON " +
-                    quote_identifier(def.name) + " (" + list_names(index_fields[i]) + ")");
+                    quote_identifier(def.name) + " (" + index_columns(index_fields[i], def.fields) + ")");
     }
     t.commit();
 }
@@ -731,7 +889,7 @@ void Database::rename_table(std::string_view table, const std::string& new_name)
         exec(c, "DROP INDEX " + quote_identifier(st));
         exec(c, std::string(ix->unique || ix->primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
                     quote_identifier(stored_index_name(new_name, ix->name)) + " ON " +
-                    quote_identifier(new_name) + " (" + list_names(ix->fields) + ")");
+                    quote_identifier(new_name) + " (" + index_columns(ix->fields, def.fields) + ")");
     }
     t.commit();
 }
@@ -1203,7 +1361,15 @@ bool Recordset::seek(const std::vector<Value>& keys) {
         r.error("Seek on index \"" + r.index->name + "\" takes 1 to " + std::to_string(r.index->fields.size()) +
                 " keys");
     std::string sql = "SELECT rowid FROM " + quote_identifier(r.def.name) + " WHERE ";
-    for (size_t i = 0; i < keys.size(); ++i) sql += (i ? " AND " : "") + quote_identifier(r.index->fields[i]) + " = ?";
+    for (size_t i = 0; i < keys.size(); ++i) {
+        sql += (i ? " AND " : "") + quote_identifier(r.index->fields[i]) + " = ?";
+        // An ASCII key equals in the program's order exactly the texts it
+        // equals in SQLite's NOCASE, the index's order: the index finds them.
+        const int f = r.field_index(r.index->fields[i]);
+        if (r.def.fields[static_cast<size_t>(f)].type == FieldType::Text && keys[i].kind() == Value::Kind::Text &&
+            !keys[i].utf8() && ascii(keys[i].text_view()))
+            sql += " COLLATE NOCASE";
+    }
     sql += " ORDER BY ";
     for (const auto& f : r.index->fields) sql += quote_identifier(f) + ", ";
     sql += "rowid LIMIT 1";

@@ -11,6 +11,7 @@
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/stock_sqlite.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
 #include "research/estado.hpp"
@@ -270,6 +271,10 @@ TEST_F(Guardado, IntoANewFileEveryFieldButTheKey) {
     EXPECT_EQ(columna(destino, "_a_b_", "Juliano")[0], "2433345.5");
     EXPECT_EQ(columna(destino, "_a_b_", "Hora")[0], "14:30:00");
     EXPECT_EQ(dialogos.calls[0].text, "T905 " + base);
+    // Sound for the stock sqlite3 program, and so is the research database
+    // with its work table.
+    EXPECT_EQ(vt::testing::stock_sqlite(destino, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(vt::testing::stock_sqlite(base, "PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(Guardado, IntoTheResearchDatabaseAppendsToAClientTable) {
