@@ -10,10 +10,12 @@
 #include "data/clientes_tabla.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
+#include "platform/hot_journal.hpp"
 #include "platform/print_target.hpp"
 #include "platform/stock_sqlite.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
+#include "research/busqueda.hpp"
 #include "research/estado.hpp"
 #include "research/guarda.hpp"
 #include "research/listas.hpp"
@@ -330,6 +332,24 @@ TEST_F(Guardado, AResultSavedAsANewFileAndKilledAtAnyStepIsWholeOrAbsent) {
             EXPECT_EQ(e.path().filename().string().find("res.mdb."), std::string::npos)
                 << donde << " " << e.path().filename().string();
     }
+}
+
+TEST_F(Guardado, TheResearchDatabaseReadsAsBeforeAWriterKilledHalfWay) {
+    vt::testing::kill_mid_write(base, [](Database& db) {
+        db.execute("DELETE FROM \"TBTEM\"");
+        platform::Recordset r = db.open_table("TBTEM");
+        for (int i = 0; i < 2000; ++i) {
+            r.add_new();
+            r.set("Nombre", "N" + std::to_string(i));
+            r.update();
+        }
+    });
+    EXPECT_EQ(valores_distintos(base, "Nombre"), (std::vector<std::string>{"*", "ana", "Ben"}));
+    dialogos.answers = {Answer::No};
+    dialogos.files = {raiz + "res"};
+    dialogos.inputs = {"t"};
+    guarda_resultado();
+    EXPECT_EQ(columna(raiz + "res.mdb", "t", "Nro").size(), 3u);
 }
 
 TEST_F(Guardado, AResultThatCannotBeCopiedLeavesNoNewFile) {
