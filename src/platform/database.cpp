@@ -14,7 +14,6 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "platform/collation.hpp"
 #include "platform/text.hpp"
@@ -538,13 +537,50 @@ std::vector<std::string> tables_of_old_form(const Connection& c) {
     return old;
 }
 
+// A table's CREATE statement of the earlier form in the current one: its
+// text columns COLLATE kTextOrder, and an empty-text check made by length
+// (a comparison would need the column's order to be checked).
+std::string current_form(const std::string& sql) {
+    std::string up = sql;
+    for (char& ch : up)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    std::string out;
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        if (up.compare(i, 7, "COLLATE") == 0) {
+            std::size_t j = i + 7;
+            while (j < up.size() && (up[j] == ' ' || up[j] == '\t' || up[j] == '\r' || up[j] == '\n')) ++j;
+            const bool quoted = j < up.size() && up[j] == '"';
+            if (j > i + 7 && up.compare(j + quoted, 6, "NOCASE") == 0 && (!quoted || up.compare(j + 7, 1, "\"") == 0)) {
+                out += std::string("COLLATE ") + kTextOrder;
+                i = j + 6 + (quoted ? 2 : 0);
+                continue;
+            }
+        }
+        if (up.compare(i, 7, "CHECK(\"") == 0) {
+            std::size_t j = i + 7;
+            for (; j < sql.size(); ++j)
+                if (sql[j] == '"') {
+                    if (j + 1 < sql.size() && sql[j + 1] == '"') ++j;
+                    else break;
+                }
+            const std::string tail = " <> '')";
+            if (j < sql.size() && sql.compare(j + 1, tail.size(), tail) == 0) {
+                out += "CHECK(length(" + sql.substr(i + 6, j + 1 - (i + 6)) + ") > 0)";
+                i = j + 1 + tail.size();
+                continue;
+            }
+        }
+        out += sql[i++];
+    }
+    return out;
+}
+
 // Brings the tables of the earlier form to the current one in one
 // transaction (stopped half-way, the journal undoes it): each table is
 // made again with its text columns in kTextOrder, its rows copied with
 // their rowids, its indexes made again on SQLite's NOCASE.
 void upgrade_old_form(Connection& c, const std::vector<std::string>& tables) {
-    static const std::regex nocase(R"(COLLATE\s+("?)NOCASE\1)", std::regex::icase);
-    static const std::regex nonempty(R"re(CHECK\(("(?:[^"]|"")*") <> ''\))re");
     exec(c, "PRAGMA legacy_alter_table = ON");  // the rename below leaves triggers as they are
     exec(c, "BEGIN IMMEDIATE");
     try {
@@ -610,8 +646,7 @@ void upgrade_old_form(Connection& c, const std::vector<std::string>& tables) {
             }
             const std::string aside = quote_identifier("vt_upgrade_" + t);
             exec(c, "ALTER TABLE " + q + " RENAME TO " + aside);
-            exec(c, std::regex_replace(std::regex_replace(table_sql, nocase, std::string("COLLATE ") + kTextOrder),
-                                       nonempty, "CHECK(length($1) > 0)"));
+            exec(c, current_form(table_sql));
             const std::string list = (rowid_alias ? std::string() : "rowid, ") + list_names(columns);
             exec(c, "INSERT INTO " + q + " (" + list + ") SELECT " + list + " FROM " + aside);
             exec(c, "DROP TABLE " + aside);

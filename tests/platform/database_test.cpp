@@ -460,7 +460,8 @@ void write_earlier_form(const std::string& path, const std::vector<std::string>&
                             [](sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int(c, 1); }, nullptr, nullptr);
     const std::string sql =
         std::string("CREATE TABLE \"Clientes\" (\"Nombre\" TEXT(25) COLLATE NOCASE CHECK(length(\"Nombre\") <= 25) "
-                    "CHECK(") + check + "), \"Nro\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Orden\" INTEGER);"
+                    "CHECK(") + check + "), \"Nro\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Orden\" INTEGER, "
+                    "\"Fecha\" TEXT NONEMPTY(10) COLLATE NOCASE CHECK(length(\"Fecha\") <= 10) CHECK(\"Fecha\" <> ''));"
         "CREATE INDEX \"Clientes.por_nombre\" ON \"Clientes\" (\"Nombre\");"
         "CREATE UNIQUE INDEX \"Clientes.Ind_nro\" ON \"Clientes\" (\"Nro\");";
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -468,14 +469,15 @@ void write_earlier_form(const std::string& path, const std::vector<std::string>&
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string u = vt::text::cp1252_to_utf8(names[i]);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Clientes (Nombre, Orden) VALUES (?, ?)", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO Clientes (Nombre, Orden, Fecha) VALUES (?, ?, '01/01/2000')", -1, &st,
+                           nullptr);
         sqlite3_bind_text(st, 1, u.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(st, 2, static_cast<int>(i));
         EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
         sqlite3_finalize(st);
     }
     // A deleted last row: the numbering goes on past it.
-    sqlite3_exec(db, "INSERT INTO Clientes (Nombre) VALUES ('gone'); DELETE FROM Clientes WHERE Nombre = 'gone'; COMMIT",
+    sqlite3_exec(db, "INSERT INTO Clientes (Nombre, Fecha) VALUES ('gone', 'x'); DELETE FROM Clientes WHERE Nombre = 'gone'; COMMIT",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
@@ -547,8 +549,11 @@ TEST(Database, AFileOfTheEarlierFormIsBroughtToTheCurrentOneOnceWithItsOrderAndK
     Recordset rs = db.open_table("Clientes");
     rs.add_new();
     rs.set("nombre", "Nuevo");
+    rs.set("fecha", "02/02/2002");
     rs.update();
     EXPECT_EQ(rs.integer("Nro"), 10);
+    EXPECT_FALSE(db.table_def("Clientes").fields[3].allow_empty);
+    EXPECT_THROW(db.execute("INSERT INTO Clientes (Nombre, Fecha) VALUES ('a', '')"), DatabaseError);
 }
 
 namespace {
