@@ -55,6 +55,9 @@ TEST_F(Vuelta, LeavingAWindowBringsBackTheOneTheUserCameFrom) {
             SetUp();
             platform::ui::ChildWindow* w = abre(v);
             if (!w) continue;
+            if (v.prepara_previa) {
+                ASSERT_TRUE(v.prepara_previa(w));
+            }
             ASSERT_TRUE(elige(v.previa));
             auto& previa = platform::ui::vista_previa();
             EXPECT_TRUE(de_vuelta(&previa)) << "the preview did not come up";
