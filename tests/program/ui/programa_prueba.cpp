@@ -334,6 +334,13 @@ Registro registro(const std::string& archivo) {
     return r;
 }
 
+void foto(const std::string& nombre) {
+    const char* d = std::getenv("VT_SCREENSHOT_DIR");
+    if (!d) return;
+    procesa();
+    principal().grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");
+}
+
 std::string titulo(const platform::ui::ChildWindow* w) {
     return w ? (w->frame() ? w->frame()->windowTitle() : w->windowTitle()).toStdString() : std::string();
 }

@@ -111,6 +111,10 @@ struct Registro {
 };
 Registro registro(const std::string& archivo = "datos.tmp");
 
+// With VT_SCREENSHOT_DIR set, keeps a picture of the main window there as
+// <nombre>.png.
+void foto(const std::string& nombre);
+
 // The text of a label-like widget or a window caption, UTF-8.
 std::string titulo(const platform::ui::ChildWindow* w);
 
