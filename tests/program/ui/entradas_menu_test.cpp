@@ -241,7 +241,7 @@ TEST_F(EntradasMenu, TheCalculationWindowsEntries) {
         {{"Forecast", "Age Progression (Huber Method)", "Circular Radix for Rectification"}, Hace::Inactiva, ""},
         {{"Chart Time", "Modify"}, Hace::Pregunta, "Define NEW Time"},
         {{"Help", "Topic Help of Vantorell"}, Hace::Mensaje, "help guide could not be opened"},
-        {{"Help", "About Vantorell"}, Hace::Fuera, "the About window of this menu does not show yet"},
+        {{"Help", "About Vantorell"}, Hace::Acerca, ""},
         {{"Data"}, Hace::Datos, ""},
     };
     tabla.insert(tabla.end(), otras.begin(), otras.end());
