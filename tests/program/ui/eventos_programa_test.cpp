@@ -358,7 +358,9 @@ TEST_F(EventosPrograma, ARadixWindowComingBackDrawsTheRadix) {
         ASSERT_EQ(activa(), w);
         EXPECT_EQ(registro().linea, natal);
         EXPECT_NE(drawing::carta().carta_cuspides[1][5], ac_local);
-        if (!v.titulo.empty()) EXPECT_EQ(titulo(w).rfind(v.titulo, 0), 0u) << titulo(w);
+        if (!v.titulo.empty()) {
+            EXPECT_EQ(titulo(w).rfind(v.titulo, 0), 0u) << titulo(w);
+        }
     }
 }
 
