@@ -186,7 +186,9 @@ TEST_F(EventosPrograma, EveryDatedTechniqueTakesTheEventWhileAnalysisIsOn) {
                     EXPECT_GE(anio_de(r), anios[0]) << r.nombre << " " << r.momento;
                     EXPECT_LE(anio_de(r), anios[1]) << r.nombre << " " << r.momento;
                 }
-                if (con_evento && t.menu.back() == "Daily Chart") EXPECT_EQ(r.momento.substr(0, 8), "2001 124");
+                if (con_evento && t.menu.back() == "Daily Chart") {
+                    EXPECT_EQ(r.momento.substr(0, 8), "2001 124");
+                }
             } else if (anios[0] != 0) {
                 const engine::EstadoFechas& s = engine::fechas();
                 EXPECT_EQ(s.anio_interes, anios[0]);
