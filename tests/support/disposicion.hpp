@@ -194,11 +194,12 @@ inline Fallos textos_cortados(const QWidget* ventana, int* textos = nullptr) {
                  alto <= l->height(), "needs " + std::to_string(alto) + " px of height, has " + std::to_string(l->height()));
         } else {
             const QSize s = l->sizeHint();
+            const QSize bloque = fm.size(Qt::TextExpandTabs, t);  // all its lines
             const QRect texto = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
-                                                    QSize(std::min(fm.horizontalAdvance(t), cr.width()),
-                                                          std::min(fm.height(), cr.height())), cr);
-            mira(l, t, texto, s.width() <= l->width() + 1 && fm.height() <= cr.height() + 1,
-                 "needs " + std::to_string(s.width()) + "x" + std::to_string(fm.height()) + " px, has " +
+                                                    QSize(std::min(bloque.width(), cr.width()),
+                                                          std::min(bloque.height(), cr.height())), cr);
+            mira(l, t, texto, s.width() <= l->width() + 1 && bloque.height() <= cr.height() + 1,
+                 "needs " + std::to_string(s.width()) + "x" + std::to_string(bloque.height()) + " px, has " +
                      std::to_string(l->width()) + "x" + std::to_string(cr.height()));
         }
     }

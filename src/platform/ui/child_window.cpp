@@ -249,8 +249,10 @@ void MainWindow::client_area_resized() {
         }
         const QRect before = sub->geometry();
         sub->setGeometry(fit_in_client_area(r));
+        if (sub->geometry() == before) continue;
         // Drawn anew only when its size changed.
-        if (w->follows_main_ && sub == area_->activeSubWindow() && sub->geometry() != before) again = w;
+        if (w->follows_main_ && sub == area_->activeSubWindow()) again = w;
+        else w->frame_resized();
     }
     if (again) again->Form_Activate();
 }

@@ -36,6 +36,10 @@ public:
 
     // Runs whenever the window is shown or becomes the active window again.
     virtual void Form_Activate() {}
+    // Runs when the main window's client area changed the size of this
+    // window without activating it: a window that places its controls from
+    // its own size places them again.
+    virtual void frame_resized() {}
     // Runs when the close box unloads the window; false keeps it loaded.
     virtual bool Form_Unload() { return true; }
 

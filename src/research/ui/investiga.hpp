@@ -40,6 +40,8 @@ public:
     ~Investiga() override;
 
     void Form_Activate() override;
+    // Its controls follow a client area that changed size.
+    void frame_resized() override { coloca_controles(); }
     bool Form_Unload() override;
     void ap37_Click(int indice) override;
     void vp36_Click(int indice) override;

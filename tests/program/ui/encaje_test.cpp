@@ -62,6 +62,15 @@ Fallos previa_fuera(platform::ui::PreviewWindow& pv) {
     return f;
 }
 
+// Leaves the window as a user does (a form by its button, a chart by Quit).
+void sal(const VentanaPrograma& v, ChildWindow* w) {
+    if (v.salida.empty() || !w->shown()) return;
+    if (activa() != w) w->show_window();
+    if (v.salida_boton) pulsa(w, v.salida.front());
+    else elige(v.salida);
+    procesa();
+}
+
 class Encaje : public ProgramaTest, public ::testing::WithParamInterface<Pantalla> {
 protected:
     void SetUp() override {
@@ -86,7 +95,13 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
         agrega(f, test::textos_cortados(w, &textos));
         EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
 
-        if (v.previa.empty()) continue;
+        // The pages do not depend on the screen: looked at on the first one.
+        // The preview window does, and is looked at on every screen.
+        const bool todas_las_paginas = GetParam().ancho == 1024;
+        if (v.previa.empty() || (!todas_las_paginas && paginas >= 2)) {
+            sal(v, w);
+            continue;
+        }
         std::vector<std::vector<std::string>> previas{v.previa};
         if (v.previa.back() == "Preview - Portrait") previas.push_back({v.previa.front(), "Preview - Landscape"});
         for (const auto& previa : previas) {
@@ -106,6 +121,7 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
             if (pv.shown()) pv.vo36_Click();
             procesa();
         }
+        sal(v, w);
     }
     EXPECT_EQ(ventanas, static_cast<int>(ventanas_programa().size()));
     std::cout << GetParam().ancho << "x" << GetParam().alto << ": " << ventanas << " windows, " << textos

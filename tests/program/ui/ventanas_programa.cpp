@@ -171,7 +171,7 @@ std::vector<VentanaPrograma> tabla() {
         desde("family's model", "aspect grid of the family's model", {"Aspects Grid"}, previa),
         desde("family's model", "aspect figures of the family's model", {"Aspect Figures"}, previa),
         desde("radix-draconic comparison", "aspect grid of the comparison", {"Aspects Grid"}, previa),
-        desde("harmonics", "harmonic chart", {"Draw Chart"}, previa_carta, {"5"}),
+        desde("harmonics", "harmonic chart", {"Draw Chart"}, {}, {"5"}),  // it prints, and has no preview
         desde("harmonics", "harmonic comparison", {"Compare Charts"}, previa, {"2"}),
         // The main window's windows.
         formulario("client editor", Desde::Principal, {"Data Editor"}, "Cancel"),
