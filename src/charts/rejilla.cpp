@@ -1,5 +1,6 @@
 #include "charts/rejilla.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/aspectos.hpp"
@@ -238,7 +239,9 @@ Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const Punt
         }
     }
     if (v.huber && ventana) {
-        escribe_recuento(*ventana, r, 0, 0.75 * H, 7 * ex, "  ");
+        // The counts' size follows the narrower scale, so a wide, low window
+        // keeps the whole table above its bottom edge.
+        escribe_recuento(*ventana, r, 0, 0.75 * H, 7 * std::min(ex, ey), "  ");
         const platform::Font f = ventana->font();
         ventana->set_font_name("Arial");
         ventana->set_font_size(13);

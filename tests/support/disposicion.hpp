@@ -263,3 +263,84 @@ inline Fallos textos_cortados(const QWidget* ventana, int* textos = nullptr) {
 }
 
 } // namespace vt::test
+
+// --- picture tests ------------------------------------------------------------
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/preview_canvas.hpp"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace vt::test {
+
+// Pixels of an image that are not white.
+inline int tinta_de(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+    return n;
+}
+
+// What a picture test asserts of each picture it takes: the active child
+// window inside the main window with all it drew in view and something
+// drawn; a page file written, not blank, every primitive inside the page.
+// The pictures themselves are saved only when VT_CAPTURAS names a folder.
+class Capturas {
+public:
+    Capturas() {
+        if (const char* c = std::getenv("VT_CAPTURAS")) carpeta_ = std::string(c) + "/";
+    }
+    bool guarda() const { return !carpeta_.empty(); }
+    const std::string& carpeta() const { return carpeta_; }
+
+    // The window in front (or w), as it stands now.
+    void ventana(const std::string& nombre, const platform::ui::ChildWindow* w = nullptr) {
+        ventana_en(carpeta_ + nombre + ".png", w);
+    }
+    // The same, with the picture's whole file name (saved only when VT_CAPTURAS is set).
+    void ventana_en(const std::string& archivo, const platform::ui::ChildWindow* w = nullptr) {
+        const std::string& nombre = archivo;
+        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+        platform::ui::MainWindow* principal = platform::ui::main_window();
+        ASSERT_NE(principal, nullptr) << nombre;
+        if (!w) w = principal->active_child();
+        ASSERT_NE(w, nullptr) << nombre << ": no window in front";
+        Fallos f = marco_fuera(*principal, *w);
+        const Fallos d = dibujo_fuera(dibujo_, w);
+        f.insert(f.end(), d.begin(), d.end());
+        EXPECT_TRUE(f.empty()) << nombre << ":\n" << junta(f);
+        const QImage img = principal->grab().toImage();
+        EXPECT_GT(tinta_de(img.copy(QRect(w->mapTo(principal, QPoint(0, 0)), w->size()))), 0) << nombre << ": blank";
+        if (guarda()) img.save(QString::fromStdString(archivo));
+        dibujo_.olvida();
+    }
+
+    // The page the last Preview command stored.
+    void pagina(const std::string& nombre) { pagina_en(carpeta_ + nombre + ".png"); }
+    void pagina_en(const std::string& archivo) {
+        const std::string& nombre = archivo;
+        const platform::ui::PreviewCanvas& lienzo = platform::ui::lienzo_previa();
+        const Fallos f = pagina_fuera(dibujo_, lienzo);
+        EXPECT_TRUE(f.empty()) << nombre << ":\n" << junta(f);
+        const std::string bmp = platform::archivo_pagina(platform::folders().ruta_temp, platform::impresion().nro_imagen);
+        const QImage img(QString::fromStdString(bmp));
+        EXPECT_FALSE(img.isNull()) << nombre << ": no page file " << bmp;
+        EXPECT_GT(tinta_de(img), 0) << nombre << ": blank page";
+        if (guarda() && !img.isNull()) img.save(QString::fromStdString(archivo));
+        dibujo_.olvida();
+    }
+
+    EscuchaDibujo& dibujo() { return dibujo_; }
+
+private:
+    std::string carpeta_;
+    EscuchaDibujo dibujo_;
+};
+
+} // namespace vt::test

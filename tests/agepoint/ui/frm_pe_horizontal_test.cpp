@@ -2,6 +2,7 @@
 // entries, the period prompts and their rules, the orb, the Rectification
 // Tool's minute shift and cusps, the stored events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "agepoint/ui/frm_pe_horizontal.hpp"
 #include "app/despacho.hpp"
@@ -211,24 +212,23 @@ TEST_F(VentanaHorizontalEventos, AMissingGroupIsSaidOnceAndTheGraphDrawn) {
 }
 
 TEST_F(VentanaHorizontalEventos, Capturas) {
-    const char* salida_env = std::getenv("VT_CAPTURAS");
-    if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);
     auto guarda = [&](const char* nombre) {
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre));
+        cap.ventana_en(salida + nombre);
     };
     auto previa = [&](const char* nombre) {
-        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-            .save(QString::fromStdString(salida + nombre));
+        cap.pagina_en(salida + nombre);
     };
     auto imprime = [&](FrmPeHorizontal& v, const char* nombre) {
         dialogos.answers = {platform::Answer::Ok};
         v.ap37_Click(0);
         const std::string pdf = platform::ui::impresora().pdf_file();
         if (std::filesystem::exists(pdf))
-            std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
+            if (cap.guarda()) std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
     };
     settings::ajustes_perfil().analisis_eventos = "N";
     FrmPeHorizontal& w = radix({"2024", "1"});

@@ -1,6 +1,7 @@
 // The Energy Radiation window on the reference chart: activation, its own
 // frame after a page, the page's texts, no chart, pictures.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
@@ -79,15 +80,14 @@ TEST_F(VentanaRadiacion, NoChart) {
 }
 
 TEST_F(VentanaRadiacion, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     FrmRadiacion& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(std::string(salida) + "/radiacion_ventana.png"));
+    cap.ventana("radiacion_ventana");
     w.vp36_Click();
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/radiacion_previa.png"));
+    cap.pagina("radiacion_previa");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <QScrollBar>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace vt::program::prueba {
@@ -94,6 +95,9 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
         agrega(f, test::dibujo_fuera(dibujo, w));
         agrega(f, test::textos_cortados(w, &textos));
         EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
+        if (const char* c = std::getenv("VT_CAPTURAS"))
+            principal().grab().save(QString::fromStdString(std::string(c) + "/" + std::to_string(GetParam().ancho) +
+                                                           "_" + v.nombre + ".png"));
 
         // The pages do not depend on the screen: looked at on the first one.
         // The preview window does, and is looked at on every screen.
@@ -115,6 +119,9 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
             ++paginas;
             Fallos p = test::pagina_fuera(dibujo, platform::ui::lienzo_previa());
             auto& pv = platform::ui::vista_previa();
+            if (const char* c = std::getenv("VT_CAPTURAS"))
+                principal().grab().save(QString::fromStdString(std::string(c) + "/" + std::to_string(GetParam().ancho) +
+                                                               "_" + v.nombre + "_" + previa.back() + ".png"));
             if (!pv.shown()) p.push_back("the preview window did not show");
             else agrega(p, previa_fuera(pv));
             EXPECT_TRUE(p.empty()) << v.nombre << ", " << previa.back() << ":\n" << test::junta(p);

@@ -1,6 +1,7 @@
 // The research window driven through its controls, inside the main window.
 // With VT_CAPTURAS naming a folder, pictures of both tabs are saved there.
 #include "support/rutas.hpp"
+#include "support/disposicion.hpp"
 #include <QMdiArea>
 #include <gtest/gtest.h>
 
@@ -110,9 +111,6 @@ protected:
             r.set("Juliano", 2433345.5 + (filas - i));
             r.update();
         }
-    }
-    static void captura(QWidget* w, const char* nombre) {
-        if (const char* carpeta = std::getenv("VT_CAPTURAS")) w->grab().save(QString(carpeta) + "/" + nombre);
     }
     Investiga& abierta() {
         dialogos.answers = {Answer::Yes};
@@ -583,8 +581,8 @@ TEST_F(VentanaInvestiga, CuspBatchFromTheHouseSystemMenu) {
 
 // Pictures of both tabs and of a preview page, in the supplied wording.
 TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
-    const char* carpeta = std::getenv("VT_CAPTURAS");
-    if (!carpeta) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta = cap.carpeta().c_str();
     settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
     // The symbol face and glyph maps the start-up sets: without them the
     // record chart writes the symbol font's raw codes in a text face.
@@ -635,7 +633,7 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     Investiga& v = abierta();
     v.DBG1->selectRow(2);
     QApplication::processEvents();
-    captura(principal, "investiga-base.png");
+    cap.ventana("investiga-base");
     v.Frame5->show();
     v.Frame5->raise();
     v.SSTab2->setCurrentIndex(8);
@@ -645,10 +643,10 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.Combo[7]->setEditText("Zurich");
     v.agrega_de_pagina(5);
     QApplication::processEvents();
-    captura(principal, "investiga-busqueda.png");
+    cap.ventana("investiga-busqueda");
     v.SSCommand14_Click();
     QApplication::processEvents();
-    captura(principal, "investiga-busqueda-resultado.png");
+    cap.ventana("investiga-busqueda-resultado");
     EstadoInvestigacion& e = investigacion();
     e.condicion_busqueda = "(\"Ciudad\" = ?)";
     e.valores_busqueda = {platform::Value("Real")};
@@ -658,17 +656,17 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.SSTab1->setCurrentIndex(1);
     v.DBG2->selectRow(0);
     QApplication::processEvents();
-    captura(principal, "investiga-resultado.png");
+    cap.ventana("investiga-resultado");
     v.Command1_Click();
     QApplication::processEvents();
-    captura(principal, "investiga-carta-registro.png");
+    cap.ventana("investiga-carta-registro");
     v.Command3_Click();
     v.Frame5->show();
     v.Frame5->raise();
     for (int pagina : {3, 14, 15}) {
         v.SSTab2->setCurrentIndex(pagina);
         QApplication::processEvents();
-        captura(principal, ("investiga-pagina-" + std::to_string(pagina) + ".png").c_str());
+        cap.ventana("investiga-pagina-" + std::to_string(pagina));
     }
     v.Frame5->hide();
     tabla("Many", 60, "C");
@@ -680,13 +678,12 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     e.total_resultado = v.Data2->rowCount();
     platform::impresion().pagina_previa = 1;
     v.vp36_Click(0);
-    QImage(QString::fromStdString(platform::archivo_pagina(platform::folders().ruta_temp, platform::impresion().nro_imagen)))
-        .save(QString(carpeta) + "/investiga-previa.png");
+    cap.pagina("investiga-previa");
     dialogos.answers = {Answer::Ok};
     v.ap37_Click(0);
     const std::string pdf = platform::folders().ruta_temp + "vantorell.pdf";
     if (std::filesystem::exists(pdf))
-        std::filesystem::copy_file(pdf, std::string(carpeta) + "/investiga-lista.pdf",
+        if (cap.guarda()) std::filesystem::copy_file(pdf, std::string(carpeta) + "/investiga-lista.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
