@@ -466,6 +466,7 @@ void Investiga::aspecto_diseno() {
                        static_cast<QWidget*>(Option3[1])}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, barra);
+        p.setColor(QPalette::Button, barra);  // a button fills with this role
         w->setPalette(p);
         w->setAutoFillBackground(true);
     }
@@ -679,7 +680,9 @@ void Investiga::columnas(QTableView* grid, platform::ui::DatabaseTableModel* dat
         grid->setColumnHidden(c, c >= 14 && c <= ocultas_hasta);
         if (c < 14) {
             datos->set_caption(c, captions_grid[c] ? q(texto(captions_grid[c])) : QString());
-            grid->setColumnWidth(c, static_cast<int>(anchos_grid[c] / t));
+            // The design's width, or what the heading needs to show whole.
+            const int diseno = static_cast<int>(anchos_grid[c] / t);
+            grid->setColumnWidth(c, std::max(diseno, grid->horizontalHeader()->sectionSizeHint(c)));
         }
     }
 }

@@ -455,6 +455,27 @@ TEST_F(VentanaInvestiga, DesignColoursFacesAndTheCommentBox) {
     }
 }
 
+// The headings of both grids show whole in the supplied wording ("Type" over
+// a column the design made narrower than the word).
+TEST_F(VentanaInvestiga, GridHeadingsShowWhole) {
+    settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
+    Investiga& v = abierta();
+    v.Combo[11]->setCurrentIndex(5);
+    v.agrega_de_pagina(10);
+    v.SSCommand14_Click();
+    for (QTableView* g : {v.DBG1, v.DBG2}) {
+        QHeaderView* h = g->horizontalHeader();
+        int vistas = 0;
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            const QString t = g->model()->headerData(c, Qt::Horizontal).toString();
+            ++vistas;
+            EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(t) + 4) << t.toStdString();
+        }
+        EXPECT_GE(vistas, 14);
+    }
+}
+
 // The figure list is sorted, for both figure kinds.
 TEST_F(VentanaInvestiga, FigureListIsSorted) {
     Investiga& v = abierta();
@@ -767,7 +788,7 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.Command3_Click();
     v.Frame5->show();
     v.Frame5->raise();
-    for (int pagina : {3, 14, 15}) {
+    for (int pagina : {0, 3, 6, 11, 14, 15}) {
         v.SSTab2->setCurrentIndex(pagina);
         QApplication::processEvents();
         captura(principal, ("investiga-pagina-" + std::to_string(pagina) + ".png").c_str());
