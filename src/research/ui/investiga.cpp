@@ -28,6 +28,7 @@
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/ui/fonts.hpp"
+#include "platform/ui/grid_columns.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "research/estado.hpp"
@@ -680,9 +681,8 @@ void Investiga::columnas(QTableView* grid, platform::ui::DatabaseTableModel* dat
         grid->setColumnHidden(c, c >= 14 && c <= ocultas_hasta);
         if (c < 14) {
             datos->set_caption(c, captions_grid[c] ? q(texto(captions_grid[c])) : QString());
-            // The design's width, or what the heading needs to show whole.
-            const int diseno = static_cast<int>(anchos_grid[c] / t);
-            grid->setColumnWidth(c, std::max(diseno, grid->horizontalHeader()->sectionSizeHint(c)));
+            grid->setColumnWidth(c, static_cast<int>(anchos_grid[c] / t));
+            platform::ui::widen_to_heading(grid, c);
         }
     }
 }
