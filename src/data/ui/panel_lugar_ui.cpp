@@ -170,9 +170,7 @@ bool PanelLugarUi::llena_zonas() {
             c_.DBGrid1->insertRow(fila);
             for (int col = 0; col < 3; ++col) c_.DBGrid1->setItem(fila, col, new QTableWidgetItem(q(r.value(col).as_text())));
         }
-        // Codes and differences show whole; the description takes the rest.
-        platform::ui::widen_to_cells(c_.DBGrid1, 0);
-        platform::ui::widen_to_cells(c_.DBGrid1, 2);
+        ajusta_zonas();
         return true;
     } catch (const platform::DatabaseError&) {
         return false;
@@ -190,6 +188,19 @@ void PanelLugarUi::muestra_zonas() {
     }
     c_.DBGrid1->show();
     c_.DBGrid1->raise();
+    ajusta_zonas();
+}
+
+void PanelLugarUi::ajusta_zonas() {
+    // Codes and differences show whole, in the face the shown grid has.
+    if (!c_.DBGrid1) return;
+    QTableWidget* g = c_.DBGrid1;
+    platform::ui::widen_to_cells(g, 0);
+    platform::ui::widen_to_cells(g, 2);
+    // The description gives up what they took, so that the differences stay
+    // in view; a long list of abbreviations shows its start.
+    const int resto = g->viewport()->width() - g->columnWidth(0) - g->columnWidth(2);
+    if (g->isVisible() && resto > 40) g->setColumnWidth(1, std::min(g->columnWidth(1), resto));
 }
 
 void PanelLugarUi::consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1) {

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 
-#include <algorithm>
 
 namespace vt::platform::ui {
 
@@ -12,18 +11,11 @@ void widen_to_heading(QTableView* grid, int column) {
 }
 
 void widen_to_cells(QTableView* grid, int column) {
-    widen_to_heading(grid, column);
-    const QAbstractItemModel* m = grid->model();
-    if (!m) return;
-    // Every row counts, shown or not: a code further down must not be cut
-    // once the user scrolls to it.
-    const QFontMetrics fm(grid->font());
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
-                       (grid->showGrid() ? 1 : 0);
-    int widest = 0;
-    for (int r = 0; r < m->rowCount(); ++r)
-        widest = std::max(widest, fm.horizontalAdvance(m->index(r, column).data().toString()));
-    if (widest + margin > grid->columnWidth(column)) grid->setColumnWidth(column, widest + margin);
+    // The view's own measure of heading and cells, as its delegate draws
+    // them; the design's width stays the least.
+    const int design = grid->columnWidth(column);
+    grid->resizeColumnToContents(column);
+    if (grid->columnWidth(column) < design) grid->setColumnWidth(column, design);
 }
 
 } // namespace vt::platform::ui
