@@ -1,98 +1,12 @@
-// Vantorell: the constant start state, the cover window, the start routine
-// behind its Start button, and the main window that start opens.
-#include "agepoint/ui/frm_pedad1.hpp"
-#include "agepoint/ui/frm_pe_horizontal.hpp"
-#include "app/estado.hpp"
-#include "app/preferencias.hpp"
-#include "app/ui/comandos_archivo.hpp"
-#include "app/ui/frmkalculo.hpp"
-#include "app/ui/mdibase.hpp"
-#include "app/ui/ventanas.hpp"
-#include "charts/ui/abre.hpp"
-#include "charts/ui/comparacion.hpp"
-#include "clicks/ui/click_ind.hpp"
-#include "clicks/ui/frm_doble_clicks.hpp"
-#include "clicks/ui/frmclick.hpp"
-#include "tables/ui/informe_ventana.hpp"
-#include "agepoint/ui/frm_fechas.hpp"
-#include "data/clientes_ganchos.hpp"
-#include "data/ui/data_editor.hpp"
-#include "data/ui/lugares.hpp"
-#include "forecast/tecnicas.hpp"
-#include "forecast/ui/carta_h.hpp"
-#include "forecast/ui/frm_thn.hpp"
-#include "forecast/ui/frm_transito.hpp"
-#include "drawing/glifos.hpp"
-#include "energy/ui/frm_balance1.hpp"
-#include "energy/ui/frm_energia.hpp"
-#include "energy/ui/frm_cuadrante.hpp"
-#include "energy/ui/frm_radiacion.hpp"
-#include "energy/ui/frm_rayos.hpp"
-#include "figures/ui/estructuras.hpp"
+// Vantorell: the application object and its dialogs, then the program
+// (its windows and the cover window) until the user quits.
 #include "platform/dialogs.hpp"
-#include "platform/text.hpp"
-#include "research/ui/investiga.hpp"
-#include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
-#include "settings/arranque.hpp"
-#include "settings/estado_textos.hpp"
-#include "settings/ganchos.hpp"
+#include "program/ui/programa.hpp"
 #include "settings/ui/portada.hpp"
-#include "tables/ui/ventana_texto.hpp"
 
 #include <QApplication>
 #include <clocale>
-#include <QMdiSubWindow>
-#include <QScreen>
-
-namespace {
-
-vt::app::ui::MDIBASE& principal() {
-    static vt::app::ui::MDIBASE* w = new vt::app::ui::MDIBASE();
-    return *w;
-}
-
-void instala_ganchos_ventanas() {
-    auto& g = vt::settings::ganchos();
-    g.marca_buena_voluntad = [](bool marcado) {
-        vt::app::marcas().good_will = marcado;
-        principal().refresca_marcas();
-    };
-    g.muestra_ventana_principal = [] {
-        // Take the whole screen even where no window manager maximises.
-        if (QScreen* pantalla = QGuiApplication::primaryScreen())
-            principal().setGeometry(pantalla->availableGeometry());
-        principal().showMaximized();
-    };
-    g.cierra_formularios = [] {
-        for (QMdiSubWindow* s : principal().area()->subWindowList()) s->hide();
-        principal().hide();
-    };
-}
-
-// The atlas and home windows live below the app layer: their menu entries
-// and the relocation place reach them through these.
-void instala_lugares() {
-    using namespace vt::data::ui;
-    vt::app::ui::instala_ventana("lugares", [] { lugares().show_window(); });
-    vt::app::ui::instala_ventana("ubicacion", [] { ubicacion().show_window(); });
-    instala_lugares_editor();
-    instala_zona_editor();
-    auto& g = ganchos_lugares();
-    g.en_reubicacion = [] { return vt::app::app().modo_reubica == "S"; };
-    g.reubica = [](const vt::data::Reubicacion& r) {
-        auto& e = vt::app::app();
-        e.lat_local = r.lat_local;
-        e.lon_local = r.lon_local;
-        e.lugar_actual = r.lugar_actual;
-        if (QAction* a = vt::app::ui::frm_kalculo().lo46_1())
-            a->setText(QString::fromStdString(vt::text::cp1252_to_utf8(vt::settings::ajustes_textos().textos[261] + ": " + e.lugar_actual)));
-        e.modo_reubica = "N";
-    };
-    g.cancela_reubicacion = [] { vt::app::app().modo_reubica = "N"; };
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -103,39 +17,7 @@ int main(int argc, char** argv) {
     vt::platform::ui::QtDialogs dialogos;
     vt::platform::set_dialogs(&dialogos);
 
-    vt::settings::Main();
-    vt::drawing::instala_ganchos_glifos();
-    vt::data::instala_ganchos_clientes();
-    vt::forecast::instala_ganchos_tecnicas();
-    vt::forecast::ui::instala_carta_h();
-    vt::settings::ui::instala_fuentes_ventanas();
-    vt::platform::ui::install_print_targets();
-    vt::app::ui::prepara_vista_previa();
-    vt::app::ui::instala_comandos_archivo();
-    vt::research::ui::instala_investiga();
-    instala_ganchos_ventanas();
-    instala_lugares();
-    vt::charts::ui::instala_ventanas_carta();
-    vt::charts::ui::instala_ventanas_comparacion();
-    vt::agepoint::ui::instala_ventanas_pe();
-    vt::agepoint::ui::instala_ventanas_horizontales();
-    vt::forecast::ui::instala_ventana_transito();
-    vt::forecast::ui::instala_ventana_thn();
-    vt::clicks::ui::instala_ventana_clicks();
-    vt::clicks::ui::instala_ventanas_individuales();
-    vt::clicks::ui::instala_dobles_clicks();
-    vt::tables::ui::instala_ventanas_informe();
-    vt::agepoint::ui::instala_ventana_fechas();
-    vt::energy::ui::instala_ventana_balance();
-    vt::energy::ui::instala_ventana_energia();
-    vt::energy::ui::instala_ventana_rayos();
-    vt::energy::ui::instala_ventana_radiacion();
-    vt::energy::ui::instala_ventana_cuadrante();
-    vt::figures::ui::instala_ventanas_figuras();
-    vt::tables::ui::instala_ventanas_tablas();
-
-    vt::settings::ui::Frmportada portada;
-    portada.show();
+    auto portada = vt::program::ui::inicia_programa();
     const int r = app.exec();
     vt::platform::set_dialogs(nullptr);
     return r;

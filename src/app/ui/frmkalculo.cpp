@@ -55,6 +55,7 @@ struct Submenu { Menu menu; int indice; const char* caption; };
 
 FRMKalculo::FRMKalculo() {
     set_fixed_frame(true);
+    set_follows_main_window(true);
     fondo(this, Qt::white);
     construye_controles();
     construye_menus();

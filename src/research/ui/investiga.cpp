@@ -518,10 +518,11 @@ void Investiga::cabe_en_marco(QRadioButton* const (&opciones)[3]) {
 void Investiga::coloca_controles() {
     const auto& a = settings::ajustes_perfil();
     const auto& fuentes = settings::ajustes_fuentes();
-    const double W = a.ancho_pantalla > 0 ? a.ancho_pantalla : width() * platform::ui::screen_twips_per_pixel();
-    const double H = app::app().alto_ventana > 0 ? app::app().alto_ventana
-                                                  : height() * platform::ui::screen_twips_per_pixel();
-    place_twips(0, 0, W, H);
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    place_twips(0, 0, a.ancho_pantalla > 0 ? a.ancho_pantalla : width() * tpp,
+                app::app().alto_ventana > 0 ? app::app().alto_ventana : height() * tpp);
+    // The controls take their places in what the main window shows of it.
+    const double W = placed_size().width() * tpp, H = placed_size().height() * tpp;
     coloca(SSTab1, 0, 0, W, H);
     for (QTableView* g : {DBG1, DBG2}) coloca(g, 0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H);
     for (QGroupBox* f : {Frame1, Frame3}) coloca(f, 0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H);

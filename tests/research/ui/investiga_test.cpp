@@ -1,6 +1,7 @@
 // The research window driven through its controls, inside the main window.
 // With VT_CAPTURAS naming a folder, pictures of both tabs are saved there.
 #include "support/rutas.hpp"
+#include <QMdiArea>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -280,13 +281,16 @@ TEST_F(VentanaInvestiga, TheOpenQuestionComesOncePerActivation) {
     EXPECT_TRUE(v.SSTab1->isVisible());
 }
 
-// Places from the screen width W and the child-window height H, the same
-// at a second activation; no title bar; the criterion buttons as fractions
-// of the tabbed page whatever the screen.
+// Places from the screen width W and the child-window height H as far as
+// the main window's client area shows them, the same at a second
+// activation; no title bar; the criterion buttons as fractions of the
+// tabbed page whatever the screen.
 TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
     Investiga& v = abierta();
     const double t = platform::ui::screen_twips_per_pixel();
-    const double W = settings::ajustes_perfil().ancho_pantalla, H = app::app().alto_ventana;
+    const QSize area = platform::ui::main_window()->area()->viewport()->size();
+    const double W = std::min<double>(settings::ajustes_perfil().ancho_pantalla, area.width() * t);
+    const double H = std::min<double>(app::app().alto_ventana, area.height() * t);
     auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
     auto rect = [&](double x, double y, double w, double h) { return QRect(px(x), px(y), px(w), px(h)); };
     ASSERT_NE(v.frame(), nullptr);

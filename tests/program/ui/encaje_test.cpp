@@ -1,0 +1,123 @@
+// Every child window fits the screen it opens on. Each window of the table
+// is opened as a user opens it, with the main window filling a screen of
+// each size, and checked: its frame inside the main window's client area,
+// all it draws where it is seen, every label, button, option, frame title
+// and column header showing its whole text with no text over another, and
+// its previewed pages (and the preview window itself, also zoomed) inside
+// the page and the screen.
+#include "program/ui/programa_prueba.hpp"
+#include "program/ui/ventanas_programa.hpp"
+#include "support/disposicion.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/mdibase.hpp"
+#include "platform/ui/preview_canvas.hpp"
+#include "platform/ui/preview_window.hpp"
+#include "settings/estado_perfil.hpp"
+
+#include <QScrollBar>
+
+#include <iostream>
+
+namespace vt::program::prueba {
+namespace {
+
+using platform::ui::ChildWindow;
+using test::Fallos;
+
+struct Pantalla {
+    int ancho, alto;
+};
+
+void agrega(Fallos& a, const Fallos& b) { a.insert(a.end(), b.begin(), b.end()); }
+
+// The main window maximised on a screen of that size, as the start leaves it.
+void pon_pantalla(const Pantalla& p) {
+    auto& a = settings::ajustes_perfil();
+    a.resolucion_x = p.ancho;
+    a.ancho_pantalla = static_cast<float>(p.ancho * platform::ui::screen_twips_per_pixel());
+    platform::ui::vista_previa().ancho_pantalla = a.ancho_pantalla;
+    if (principal().geometry() != QRect(0, 0, p.ancho, p.alto)) {
+        principal().setGeometry(0, 0, p.ancho, p.alto);
+        procesa();
+    }
+}
+
+// The preview window shows its whole page at zoom 1, and a zoomed page with
+// both scroll bars inside the window.
+Fallos previa_fuera(platform::ui::PreviewWindow& pv) {
+    Fallos f = test::marco_fuera(principal(), pv);
+    const QRect dentro(QPoint(0, 0), pv.size());
+    if (!dentro.contains(pv.viewport()->geometry()))
+        f.push_back("preview page " + test::rect_texto(pv.viewport()->geometry()) + " outside the window " +
+                    test::rect_texto(dentro));
+    for (int i = 0; i < 4; ++i) pv.zo36_Click();
+    for (QScrollBar* b : {pv.vscroll(), pv.hscroll()}) {
+        if (!b->isVisible()) f.push_back("zoomed preview without its scroll bar");
+        else if (!dentro.contains(b->geometry()))
+            f.push_back("zoomed preview's scroll bar " + test::rect_texto(b->geometry()) + " outside the window " +
+                        test::rect_texto(dentro));
+        if (b->maximum() <= 0) f.push_back("zoomed preview's scroll bar does not scroll");
+    }
+    return f;
+}
+
+class Encaje : public ProgramaTest, public ::testing::WithParamInterface<Pantalla> {
+protected:
+    void SetUp() override {
+        programa();
+        pon_pantalla(GetParam());
+        ProgramaTest::SetUp();
+    }
+};
+
+TEST_P(Encaje, EveryWindowFitsTheScreen) {
+    int ventanas = 0, textos = 0, paginas = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        SCOPED_TRACE(v.nombre);
+        ProgramaTest::SetUp();
+        test::EscuchaDibujo dibujo;
+        ChildWindow* w = abre(v);
+        if (!w) continue;  // abre has failed the test
+        procesa();
+        ++ventanas;
+        Fallos f = test::marco_fuera(principal(), *w);
+        agrega(f, test::dibujo_fuera(dibujo, w));
+        agrega(f, test::textos_cortados(w, &textos));
+        EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
+
+        if (v.previa.empty()) continue;
+        std::vector<std::vector<std::string>> previas{v.previa};
+        if (v.previa.back() == "Preview - Portrait") previas.push_back({v.previa.front(), "Preview - Landscape"});
+        for (const auto& previa : previas) {
+            if (activa() != w) w->show_window();
+            dibujo.olvida();
+            if (!elige(previa)) {
+                ADD_FAILURE() << v.nombre << ": no entry " << previa.back();
+                continue;
+            }
+            procesa();
+            ++paginas;
+            Fallos p = test::pagina_fuera(dibujo, platform::ui::lienzo_previa());
+            auto& pv = platform::ui::vista_previa();
+            if (!pv.shown()) p.push_back("the preview window did not show");
+            else agrega(p, previa_fuera(pv));
+            EXPECT_TRUE(p.empty()) << v.nombre << ", " << previa.back() << ":\n" << test::junta(p);
+            if (pv.shown()) pv.vo36_Click();
+            procesa();
+        }
+    }
+    EXPECT_EQ(ventanas, static_cast<int>(ventanas_programa().size()));
+    std::cout << GetParam().ancho << "x" << GetParam().alto << ": " << ventanas << " windows, " << textos
+              << " texts, " << paginas << " previewed pages\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, Encaje,
+                         ::testing::Values(Pantalla{1024, 768}, Pantalla{1280, 800}, Pantalla{1366, 768},
+                                           Pantalla{1440, 900}, Pantalla{1600, 1000}, Pantalla{1920, 1080}),
+                         [](const ::testing::TestParamInfo<Pantalla>& i) {
+                             return std::to_string(i.param.ancho) + "x" + std::to_string(i.param.alto);
+                         });
+
+} // namespace
+} // namespace vt::program::prueba

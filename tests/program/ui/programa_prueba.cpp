@@ -1,0 +1,333 @@
+#include "program/ui/programa_prueba.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ui/frmkalculo.hpp"
+#include "app/ui/mdibase.hpp"
+#include "data/clientes_estado.hpp"
+#include "data/clientes_guardar.hpp"
+#include "data/eventos.hpp"
+#include "data/eventos_estado.hpp"
+#include "data/eventos_lectura.hpp"
+#include "data/ui/frm_datos.hpp"
+#include "platform/database.hpp"
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "program/ui/programa.hpp"
+#include "settings/ganchos.hpp"
+#include "settings/ui/portada.hpp"
+
+namespace vt::program::prueba {
+
+namespace {
+
+data::EntradaCliente cliente(const char* apellido, const char* nombre, const char* fecha, const char* hora,
+                             const char* gmt, const char* lat, const char* lon, const char* ciudad,
+                             const char* pais_codigo, const char* pais) {
+    data::EntradaCliente e;
+    e.apellido = apellido;
+    e.nombre = nombre;
+    e.fecha = fecha;
+    e.hora = hora;
+    e.gmt = gmt;
+    e.latitud = lat;
+    e.longitud = lon;
+    e.ciudad = ciudad;
+    e.pais_codigo = pais_codigo;
+    e.pais_nombre = pais;
+    return e;
+}
+
+void llena_bases(const std::string& raiz) {
+    const std::string base = platform::folders().ruta_bases + "clients.mdb";
+    for (data::EntradaCliente e :
+         {cliente("Keller", "Hans", "12/07/1968", "08:15:00", "-01:00", "47.22.00 N", "008.33.00 E", "ZURICH",
+                  "CH", "Switzerland"),
+          cliente("Moreno", "Lucia", "03/11/1972", "21:40:00", "-01:00", "40.24.00 N", "003.41.00 W", "MADRID",
+                  "ES", "Spain"),
+          cliente("Weber", "Anna", "29/02/1980", "06:05:00", "-01:00", "47.33.00 N", "007.35.00 E", "BASEL",
+                  "CH", "Switzerland")}) {
+        if (!data::guarda_cliente(e, data::Guardado::Agregar, base, "Clients").guardado)
+            ADD_FAILURE() << "the client " << e.apellido << " could not be stored";
+    }
+    const std::string ev = data::archivo_eventos(raiz);
+    data::agrega_grupo(ev, grupo_eventos);
+    data::Evento mudanza{evento_mudanza, "24/01/2001", "G", "12:00:00", "-01:00", "40.24.00 N", "003.41.00 W",
+                         "MADRID", "ES-Spain", data::juliano_registro("24/01/2001", "12:00:00")};
+    data::agrega_evento(ev, grupo_eventos, mudanza);
+    data::Evento boda{"Boda", "15/06/1995", "G", "17:30:00", "-02:00", "47.22.00 N", "008.33.00 E",
+                      "ZURICH", "CH-Switzerland", data::juliano_registro("15/06/1995", "17:30:00")};
+    data::agrega_evento(ev, grupo_eventos, boda);
+    data::eventos().grupo_eventos = grupo_eventos;
+}
+
+Programa* arranca() {
+    auto* p = new Programa;
+    std::string plantilla = "/tmp/vt-programa-XXXXXX";
+    const std::string xdg = mkdtemp(plantilla.data());
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    p->raiz = xdg + "/vantorell/";
+    platform::set_dialogs(&p->dialogos);
+    // The working day of every run, so that dates the windows propose are fixed.
+    settings::ganchos().hora_local = [] {
+        std::tm t{};
+        t.tm_mday = 17;
+        t.tm_mon = 11;
+        t.tm_year = 2026 - 1900;
+        t.tm_hour = 10;
+        t.tm_min = 30;
+        return t;
+    };
+    static std::unique_ptr<settings::ui::Frmportada> portada = ui::inicia_programa();
+    procesa();
+    portada->SSCommand1()->click();
+    procesa();
+    p->principal = &ui::principal();
+    p->principal->termina = [] {};
+    // No desktop viewer in a test run.
+    p->principal->abre_documento = [](const std::string&) { return false; };
+    llena_bases(p->raiz);
+    data::ui::frm_datos().Form_Activate();
+    procesa();
+    std::atexit([] {
+        std::error_code ec;
+        const char* x = std::getenv("XDG_DATA_HOME");
+        if (x && std::string(x).rfind("/tmp/vt-programa-", 0) == 0) std::filesystem::remove_all(x, ec);
+    });
+    return p;
+}
+
+QString q(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
+
+QList<QAction*> acciones_barra() { return principal().menuBar()->actions(); }
+
+QAction* busca(const QList<QAction*>& lista, const std::string& caption) {
+    const QString buscado = q(caption);
+    for (QAction* a : lista)
+        if (!a->isSeparator() && sin_acceso(a->text()) == buscado) return a;
+    return nullptr;
+}
+
+} // namespace
+
+Programa& programa() {
+    static Programa* p = arranca();
+    return *p;
+}
+
+app::ui::MDIBASE& principal() { return *programa().principal; }
+platform::ScriptedDialogs& dialogos() { return programa().dialogos; }
+
+void procesa() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+void ProgramaTest::SetUp() {
+    programa();
+    dialogos().answers.clear();
+    dialogos().inputs.clear();
+    dialogos().files.clear();
+    cierra_ventanas();
+    // Group analysis off, as a test that switched it on leaves it.
+    if (data::clientes().analisis_grupo == "S") {
+        data::ui::frm_datos().Command2->click();
+        procesa();
+    }
+    dialogos().calls.clear();
+    ASSERT_TRUE(elige_cliente(cliente_zurich));
+    dialogos().calls.clear();
+}
+
+QString sin_acceso(const QString& caption) {
+    QString r;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        r += caption[i];
+    }
+    return r;
+}
+
+QAction* entrada(const std::vector<std::string>& ruta) {
+    QList<QAction*> lista = acciones_barra();
+    QAction* a = nullptr;
+    for (const std::string& c : ruta) {
+        a = busca(lista, c);
+        if (!a) return nullptr;
+        if (&c != &ruta.back()) {
+            if (!a->menu()) return nullptr;
+            lista = a->menu()->actions();
+        }
+    }
+    return a;
+}
+
+bool elige(const std::vector<std::string>& ruta) {
+    QList<QAction*> lista = acciones_barra();
+    std::string camino;
+    for (const std::string& c : ruta) {
+        camino += (camino.empty() ? "" : " > ") + c;
+        QAction* a = busca(lista, c);
+        if (!a) {
+            ADD_FAILURE() << "no menu entry " << camino;
+            return false;
+        }
+        if (!a->isEnabled() || !a->isVisible()) {
+            ADD_FAILURE() << "the menu entry " << camino << " is disabled or hidden";
+            return false;
+        }
+        if (&c == &ruta.back()) {
+            a->trigger();
+            procesa();
+            return true;
+        }
+        QMenu* m = a->menu();
+        if (!m) {
+            ADD_FAILURE() << camino << " opens no menu";
+            return false;
+        }
+        emit m->aboutToShow();
+        lista = m->actions();
+    }
+    return false;
+}
+
+bool marcada(const std::vector<std::string>& ruta) {
+    QAction* a = entrada(ruta);
+    return a && a->isCheckable() && a->isChecked();
+}
+
+QStringList barra() {
+    QStringList r;
+    for (QAction* a : acciones_barra())
+        if (a->isVisible()) r << sin_acceso(a->text());
+    return r;
+}
+
+QPushButton* boton(QWidget* dentro, const std::string& caption_o_nombre) {
+    const QString buscado = QString::fromStdString(caption_o_nombre);
+    for (QPushButton* b : dentro->findChildren<QPushButton*>()) {
+        if (b->objectName() == buscado || sin_acceso(b->text()) == buscado) return b;
+    }
+    return nullptr;
+}
+
+bool pulsa(QWidget* dentro, const std::string& caption_o_nombre) {
+    QPushButton* b = boton(dentro, caption_o_nombre);
+    if (!b) {
+        ADD_FAILURE() << "no button " << caption_o_nombre;
+        return false;
+    }
+    if (!b->isEnabled()) {
+        ADD_FAILURE() << "the button " << caption_o_nombre << " is disabled";
+        return false;
+    }
+    b->click();
+    procesa();
+    return true;
+}
+
+bool elige_cliente(const std::string& texto) {
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    if (!f.shown()) f.show_window();
+    const QString buscado = q(texto);
+    for (int i = 0; i < f.DBList1->count(); ++i) {
+        QListWidgetItem* it = f.DBList1->item(i);
+        if (it->text() != buscado) continue;
+        f.DBList1->scrollToItem(it);
+        const QRect r = f.DBList1->visualItemRect(it);
+        QTest::mouseClick(f.DBList1->viewport(), Qt::LeftButton, {}, r.center());
+        procesa();
+        return f.DBList1->currentRow() == i;
+    }
+    ADD_FAILURE() << "DATA ENTRY lists no client " << texto;
+    return false;
+}
+
+bool abre_calculo(const std::string& texto) {
+    if (!elige_cliente(texto)) return false;
+    if (!elige({"Calculation"})) return false;
+    return activa() == &app::ui::frm_kalculo();
+}
+
+void responde_modal(bool acepta) {
+    // Polls until the dialog's own event loop runs, then answers it.
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, acepta] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        t->stop();
+        t->deleteLater();
+        if (acepta) d->accept();
+        else d->reject();
+    });
+    t->start();
+}
+
+platform::ui::ChildWindow* activa() { return principal().active_child(); }
+
+std::vector<platform::ui::ChildWindow*> visibles() {
+    std::vector<platform::ui::ChildWindow*> r;
+    for (QMdiSubWindow* s : principal().area()->subWindowList(QMdiArea::StackingOrder))
+        if (s->isVisible())
+            if (auto* w = dynamic_cast<platform::ui::ChildWindow*>(s->widget())) r.push_back(w);
+    return r;
+}
+
+platform::ui::ChildWindow* delante() {
+    const auto v = visibles();
+    return v.empty() ? nullptr : v.back();
+}
+
+bool muestra_menus_de(const platform::ui::ChildWindow* w) {
+    auto& propios = const_cast<platform::ui::ChildWindow*>(w)->menus();
+    const QList<QAction*>& esperadas = propios.empty() ? principal().menus().actions() : propios.actions();
+    return acciones_barra() == esperadas;
+}
+
+void cierra_ventanas() {
+    procesa();
+    for (QMdiSubWindow* s : principal().area()->subWindowList())
+        if (s->widget() != &data::ui::frm_datos() && s->isVisible()) s->hide();
+    procesa();
+    data::ui::frm_datos().show_window();
+    procesa();
+}
+
+Registro registro(const std::string& archivo) {
+    Registro r;
+    std::ifstream f(platform::folders().ruta_temp + archivo, std::ios::binary);
+    std::getline(f, r.linea);
+    if (!r.linea.empty() && r.linea.back() == '\r') r.linea.pop_back();
+    if (r.linea.size() < 115) return r;
+    r.nombre = r.linea.substr(0, 35);
+    while (!r.nombre.empty() && r.nombre.back() == ' ') r.nombre.pop_back();
+    r.momento = r.linea.substr(35, 14);
+    r.lugar = r.linea.substr(49, 15);
+    const std::size_t n = 19;
+    if (r.linea.size() > 114 + 40 * n) r.etiqueta = r.linea.substr(114 + 40 * n);
+    return r;
+}
+
+std::string titulo(const platform::ui::ChildWindow* w) {
+    return w ? (w->frame() ? w->frame()->windowTitle() : w->windowTitle()).toStdString() : std::string();
+}
+
+} // namespace vt::program::prueba

@@ -1,0 +1,115 @@
+#pragma once
+// The whole program under test, started once per test binary as its entry
+// starts it: a temporary XDG_DATA_HOME, the real start routine behind the
+// cover window's Start button, the real main window MDIBASE and its child
+// windows. The client database holds the clients below, the events
+// database the events, and the atlas is the supplied one.
+//
+// Driving, as a user does:
+//   elige({"Forecast", "Events Analysis", "Activate"})  a menu entry by its
+//       captions (without "&") on the menu bar now shown; every menu on the
+//       way is opened first (its aboutToShow runs), like a click does
+//   entrada(ruta)        the same entry without triggering it (nullptr: none)
+//   pulsa(ventana, "OK") a button by caption (no "&") or object name
+//   elige_cliente("Hans Keller")  a click on the client in DATA ENTRY
+//   responde_modal(true/false)    the next QDialog (exec) is accepted or
+//       rejected; message and input boxes answer from dialogos()
+// Looking:
+//   activa()  the active child window; delante() the topmost visible one
+//   barra()   the menu-bar captions shown; muestra_menus_de(w) whether the
+//       bar shows w's own menus (or the main window's when w has none)
+//   marcada(ruta)   the check mark of an entry
+//   registro("datos.tmp")  the chart record's name, moment and place
+// Each test starts from DATA ENTRY in front with the Zurich client chosen
+// (ProgramaTest::SetUp); the dialogs script and their record are emptied.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.hpp"
+#include "platform/ui/child_window.hpp"
+
+class QWidget;
+class QPushButton;
+
+namespace vt::app::ui { class MDIBASE; }
+
+namespace vt::program::prueba {
+
+// The clients of the client database (table "Clients"), as DATA ENTRY lists them.
+inline const std::string cliente_zurich = "Keller, Hans";    // 12/07/1968 08:15 Zurich
+inline const std::string cliente_segundo = "Moreno, Lucia";  // 03/11/1972 21:40 Madrid
+inline const std::string cliente_tercero = "Weber, Anna";    // 29/02/1980 06:05 Basel
+// The event group of the events database and its events.
+inline const std::string grupo_eventos = "Keller";
+inline const std::string evento_mudanza = "Mudanza";  // 24/01/2001 12:00 Madrid
+
+// The started program. Start it through programa().
+struct Programa {
+    std::string raiz;  // the program folder, ending in "/"
+    platform::ScriptedDialogs dialogos;
+    app::ui::MDIBASE* principal = nullptr;
+};
+Programa& programa();
+app::ui::MDIBASE& principal();
+platform::ScriptedDialogs& dialogos();
+
+// Base of the tests: the program started, DATA ENTRY in front with the
+// Zurich client chosen and the calculation window closed.
+class ProgramaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { programa(); }
+    void SetUp() override;
+};
+
+// Lets the event loop run (posted events, deferred deletes, timers due).
+void procesa();
+
+// Menus.
+QAction* entrada(const std::vector<std::string>& ruta);
+// Triggers the entry; fails the test (false) when there is none or it is disabled.
+bool elige(const std::vector<std::string>& ruta);
+bool marcada(const std::vector<std::string>& ruta);
+QStringList barra();
+// A caption as shown, without its access-key "&".
+QString sin_acceso(const QString& caption);
+
+// Buttons, by caption or object name, among the widgets of `dentro`.
+QPushButton* boton(QWidget* dentro, const std::string& caption_o_nombre);
+bool pulsa(QWidget* dentro, const std::string& caption_o_nombre);
+
+// Clients in DATA ENTRY; false when no row shows that text.
+bool elige_cliente(const std::string& texto);
+// The calculation window for the client (its radix computed), in front.
+bool abre_calculo(const std::string& cliente = cliente_zurich);
+
+// The next modal QDialog that opens is accepted (true) or rejected.
+void responde_modal(bool acepta);
+
+// Child windows.
+platform::ui::ChildWindow* activa();
+platform::ui::ChildWindow* delante();
+bool muestra_menus_de(const platform::ui::ChildWindow* w);
+// The child windows shown now, front last.
+std::vector<platform::ui::ChildWindow*> visibles();
+// Hides every child window but DATA ENTRY (the state a test starts from).
+void cierra_ventanas();
+
+// The first chart record of a working file (name in the working folder).
+struct Registro {
+    std::string nombre;   // columns 1-35, blanks cut
+    std::string momento;  // yyyymmddhhmmss in universal time, as the record writes it (blank-padded: "1968 712 715 0")
+    std::string lugar;    // latitude sign ddmmss, longitude sign dddmmss (east "-")
+    std::string etiqueta; // the label at the end
+    std::string linea;
+};
+Registro registro(const std::string& archivo = "datos.tmp");
+
+// The text of a label-like widget or a window caption, UTF-8.
+std::string titulo(const platform::ui::ChildWindow* w);
+
+} // namespace vt::program::prueba

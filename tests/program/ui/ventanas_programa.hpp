@@ -1,0 +1,59 @@
+#pragma once
+// Every child window the program opens, with the way a user opens it and
+// leaves it: the opener (the main window, the calculation window for the
+// Zurich client, or another window of the table), the menu path or button
+// on the opener, the answers to the prompts it asks while opening, its exit
+// (Quit, Cancel, or a button), its preview entry and whether it prints.
+//
+//   for (const VentanaPrograma& v : ventanas_programa()) {
+//       platform::ui::ChildWindow* w = abre(v);   // nullptr: it did not open
+//       ...
+//   }
+//
+// abre() starts from the state ProgramaTest::SetUp leaves (DATA ENTRY in
+// front, the Zurich client chosen) and opens the chain of openers first.
+// Two-client windows switch group analysis on with two clients (and
+// quita_grupo() switches it off again; ProgramaTest::SetUp does too).
+#include <string>
+#include <vector>
+
+#include "platform/ui/child_window.hpp"
+
+namespace vt::program::prueba {
+
+enum class Desde {
+    Principal,  // the main window's menus, DATA ENTRY in front
+    Calculo,    // the calculation window's menus, the Zurich client computed
+    Grupo,      // the calculation window with group analysis on for two clients
+    Ventana,    // another row's window (`abridor`)
+};
+
+struct VentanaPrograma {
+    std::string nombre;               // unique in the table
+    Desde desde = Desde::Principal;
+    std::vector<std::string> abre;    // menu path on the opener's bar, or one button caption
+    bool abre_boton = false;          // `abre` names a button of the opener
+    std::string abridor;              // Desde::Ventana: the row that opens it
+    std::vector<std::string> respuestas;  // typed into the prompts it asks while opening
+    std::vector<std::string> salida;  // its exit: a menu path, or a button (salida_boton)
+    bool salida_boton = false;
+    std::vector<std::string> previa;  // the menu path of its preview; empty: none
+    bool imprime = false;             // it has printer entries
+};
+
+const std::vector<VentanaPrograma>& ventanas_programa();
+const VentanaPrograma& ventana_programa(const std::string& nombre);
+
+// Opens the row's window as a user does (its openers first); the window
+// now active, or nullptr when it did not come up (the test has failed then).
+platform::ui::ChildWindow* abre(const VentanaPrograma& v);
+// The window the row opens from: DATA ENTRY, the calculation window or the
+// opener row's window (valid after abre).
+platform::ui::ChildWindow* abridor_de(const VentanaPrograma& v);
+
+// Group analysis on with the Zurich client and the second client in the
+// group folder; off again.
+bool pon_grupo();
+void quita_grupo();
+
+} // namespace vt::program::prueba
