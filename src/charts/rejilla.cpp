@@ -52,7 +52,12 @@ void escribe_posicion(Surface& s, double x, double y, double lon, const std::str
     s.print_continue(dos(static_cast<int>(grados)));
     s.set_fore_color(color_elemento(sg));
     if (casa) {
+        // Three numbers in one face: a third of a blank each side of the
+        // house keeps "25 12 46" from reading as one number.
+        const double hueco = s.text_width(" ") / 3;
+        s.set_current_x(s.current_x() + hueco);
         s.print_continue(dos(sg));
+        s.set_current_x(s.current_x() + hueco);
     } else {
         s.set_font_name(a.fuente_simbolos);
         s.print_continue(std::string(1, static_cast<char>(239 + sg)));

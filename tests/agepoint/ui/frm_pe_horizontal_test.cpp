@@ -199,6 +199,20 @@ TEST_F(VentanaHorizontalEventos, AnEventSetsThePeriodWithoutAPrompt) {
     EXPECT_EQ(w.Combo1()->currentText().toStdString(), "MUDANZA");
 }
 
+// The event list lies at the window's top edge, above the method title
+// ("Huber" from 0.05 of the height, "Method" from 0.08), in both windows.
+TEST_F(VentanaHorizontalEventos, TheEventListLeavesTheMethodTitleFree) {
+    for (int cual = 0; cual < 2; ++cual) {
+        FrmPeHorizontal& w = cual == 0 ? radix({"2005", "1"}) : nodal({"2005", "1"});
+        ASSERT_TRUE(w.Combo1()->isVisible()) << cual;
+        const QRect r = w.Combo1()->geometry();
+        EXPECT_EQ(r.top(), 0) << cual;
+        const QWidget* area = w.Combo1()->parentWidget();
+        EXPECT_LT(r.bottom(), static_cast<int>(0.05 * area->height())) << cual;
+        EXPECT_LE(r.right(), area->width()) << cual;
+    }
+}
+
 TEST_F(VentanaHorizontalEventos, AMissingGroupIsSaidOnceAndTheGraphDrawn) {
     data::eventos().grupo_eventos = "Nadie";
     FrmPeHorizontal& w = nodal({"2024", "1"});
