@@ -151,6 +151,11 @@ void frmAspecto::Form_Activate() {
     canvas()->setGeometry(rect());
     const double W = canvas()->width(), H = canvas()->height();
     coloca(Pic_ex1_, 0.01, 0.1, 0.9, 0.65);
+    // The scroll bars border the frame wherever the window puts it: at their
+    // design places a larger frame would show its cells beyond them.
+    const QRect f = Pic_ex1_->geometry();
+    HScroll1_->setGeometry(f.left(), f.bottom() + 1, f.width(), HScroll1_->sizeHint().height());
+    VScroll1_->setGeometry(f.right() + 1, f.top(), VScroll1_->sizeHint().width(), f.height());
     set_caption("Aspect Grid for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
     auto& asp = drawing::aspectos();
     prepara_lienzo(activos_hasta(asp.num_puntos));

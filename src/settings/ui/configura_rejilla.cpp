@@ -1,6 +1,7 @@
 #include "settings/ui/configura_rejilla.hpp"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 
 #include "platform/text.hpp"
@@ -56,7 +57,21 @@ void RejillaOrbesVista::elige(int fila, int columna) { setCurrentCell(fila - 1, 
 void RejillaOrbesVista::pon_anchos(const std::function<int(int)>& twips) {
     verticalHeader()->setFixedWidth(px(twips(0)));
     for (int c = 1; c < kColumnasRejilla; ++c) setColumnWidth(c - 1, px(twips(c)));
+    ensancha_cabeceras();
     coloca_esquina();
+}
+
+void RejillaOrbesVista::ensancha_cabeceras() {
+    // A column is never narrower than its header's whole text.
+    QHeaderView* h = horizontalHeader();
+    const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const QFontMetrics fm(h->font());
+    for (int c = 0; c < columnCount(); ++c) {
+        const QTableWidgetItem* i = horizontalHeaderItem(c);
+        if (!i) continue;
+        const int texto = fm.horizontalAdvance(i->text()) + margen;
+        if (columnWidth(c) < texto) setColumnWidth(c, texto);
+    }
 }
 
 void RejillaOrbesVista::pon_fuente(const QFont& f) {
@@ -64,6 +79,7 @@ void RejillaOrbesVista::pon_fuente(const QFont& f) {
     horizontalHeader()->setFont(f);
     verticalHeader()->setFont(f);
     esquina_->setFont(f);
+    ensancha_cabeceras();
     coloca_esquina();
 }
 
