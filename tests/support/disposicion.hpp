@@ -194,9 +194,9 @@ inline Fallos textos_cortados(const QWidget* ventana, int* textos = nullptr) {
                  alto <= l->height(), "needs " + std::to_string(alto) + " px of height, has " + std::to_string(l->height()));
         } else {
             const QSize s = l->sizeHint();
-            const QRect texto = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
-                                                    QSize(std::min(fm.horizontalAdvance(t), cr.width()),
-                                                          std::min(fm.height(), cr.height())), cr);
+            // A caption of several lines stands where its lines do, each
+            // aligned as the label aligns them, not over the label's width.
+            const QRect texto = fm.boundingRect(cr, static_cast<int>(l->alignment()), t) & cr;
             mira(l, t, texto, s.width() <= l->width() + 1 && fm.height() <= cr.height() + 1,
                  "needs " + std::to_string(s.width()) + "x" + std::to_string(fm.height()) + " px, has " +
                      std::to_string(l->width()) + "x" + std::to_string(cr.height()));
