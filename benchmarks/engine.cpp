@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 using namespace vt::engine;
 
 namespace {
@@ -85,6 +87,21 @@ void BM_Codigo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Codigo)->ArgsProduct({benchmark::CreateDenseRange(0, n_codigos_cuerpo - 1, 1), {0, 1}});
+
+// Pluto alone on a date of the corrected orbit (1987) and of the periodic
+// theory (2026).
+void BM_Pluton(benchmark::State& state) {
+    inicia("KOCH");
+    Marco f;
+    f.año = double(state.range(0));
+    state.SetLabel(std::to_string(state.range(0)));
+    f.prepara();
+    for (auto _ : state) {
+        f.codigo(9, Evaluador::generado);
+        benchmark::DoNotOptimize(motor().posiciones);
+    }
+}
+BENCHMARK(BM_Pluton)->Arg(1987)->Arg(2026);
 
 void BM_Casas(benchmark::State& state) {
     static const char* const sistemas[] = {"KOCH", "KOCH1", "TOPOCENTRIC", "PLACIDUS",

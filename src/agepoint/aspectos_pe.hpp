@@ -27,7 +27,7 @@ struct TablasPe {
     const double (*aspectos)[4] = nullptr;  // [a][0] on, [a][1] angle, [a][2] colour number
     int n_aspectos = 0;
     const double (*cuerpos)[4] = nullptr;   // [b][0] on
-    const long* paleta = nullptr;           // colour numbers 1..16
+    const long* paleta = nullptr;           // entries 0..60, by colour number
 };
 // The tables in force.
 TablasPe tablas_ajustes();

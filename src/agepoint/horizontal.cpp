@@ -54,7 +54,7 @@ void marcas_aspectos_pe(ListaDibujo& l, const Geometria& q, const EntradaHorizon
         const bool ancha = a == 1 || a == 15;
         const double alfa = t.aspectos[a][1];
         const int n_color = int(t.aspectos[a][2]);
-        const long color = t.paleta && n_color >= 1 && n_color <= 16 ? t.paleta[n_color] : 0;
+        const long color = t.paleta && n_color >= 0 && n_color <= 60 ? t.paleta[n_color] : 0;
         const AlcancePe alcance = alcance_pe(v, ancha);
         for (int i = 1; i <= 11; ++i) {
             const double lon = std::fabs(e.puntos[i]);

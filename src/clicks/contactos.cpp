@@ -112,6 +112,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
     const int n_aspectos = std::clamp(aj.n_aspectos, 0, kMaxAspectos);
 
     double color = 0, estilo = 0, w = 0;
+    Color col = p.color_negro;  // a colour number the palette lacks keeps the last one
     for (const AspectoClick& r : registros) {
         // A damaged record costs only its own figure.
         try {
@@ -127,8 +128,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
             const bool conjuncion = r.angulo == 0, oposicion = r.angulo == 180;
             if (!fila.todos_los_angulos && !conjuncion && !oposicion) continue;
 
-            const int nc = int(color);
-            const Color col = nc >= 0 && nc <= kMaxPuntos ? Color(colores.paleta_colores[nc]) : 0;
+            if (color >= 0 && color <= kMaxPuntos) col = Color(colores.paleta_colores[int(color)]);
             platform::DrawStyle ds;
             if (fila.lineas_solidas) s.set_draw_style(platform::DrawStyle::Solid);
             else if (drawing::estilo_de_codigo(estilo, ds)) s.set_draw_style(ds);

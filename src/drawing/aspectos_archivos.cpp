@@ -113,11 +113,8 @@ std::string linea_comparado(const AspectoComparado& r) {
 }
 
 std::string linea_click(const AspectoClick& r) {
-    std::string l;
-    for (double v : {double(r.punto_1), r.angulo, double(r.punto_2), double(r.desviacion), double(r.pos_1),
-                     double(r.pos_2), double(r.fuerza)})
-        l += vt::text::str_double_field(v);
-    return l + "\r\n";
+    return registro({double(r.punto_1), r.angulo, double(r.punto_2), double(r.desviacion), double(r.pos_1),
+                     double(r.pos_2), double(r.fuerza)});
 }
 
 bool escribe_pares(const std::string& ruta, const std::vector<AspectoPar>& registros) {

@@ -44,7 +44,12 @@ bool fuerza_aspecto(double orbe, double desviacion, long long& fuerza) {
         fuerza = 100;
         return true;
     }
-    fuerza = (long long)std::floor(100 * (orbe - desviacion) / orbe);
+    // The share first: (orb - 0) / orb is exactly 1 and (orb - orb) / orb
+    // exactly 0, where 100 * orb / orb can come out a hair under 100. The
+    // small allowance keeps a deviation that is exact but for the last bits
+    // of its positions from losing a whole point.
+    const double parte = (orbe - desviacion) / orbe;
+    fuerza = (long long)std::floor(100 * parte + 1e-9);
     return true;
 }
 

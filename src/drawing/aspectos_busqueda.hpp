@@ -76,8 +76,10 @@ struct CartasComparadas {
 std::vector<AspectoComparado> busca_comparados(const CartasComparadas& cartas,
                                                const TablasOrbes& sinastria);
 
-// Int(100 * (orb - desviacion) / orb); with an orb of 0 only an exact hit is
-// an aspect (strength 100). False when the pair has no strength to give.
+// Int(100 * (orb - desviacion) / orb), exact at both ends (an exact contact
+// 100, a deviation of the whole orb 0; beyond the orb it goes negative); with
+// an orb of 0 only an exact hit is an aspect (strength 100). False when the pair has no
+// strength to give.
 bool fuerza_aspecto(double orbe, double desviacion, long long& fuerza);
 
 } // namespace vt::drawing

@@ -32,8 +32,9 @@ Geocentrica a_geocentrica(const Vector3& b) {
 }
 
 // Geometric geocentric position of body 0..9 at an ephemeris date; the
-// arguments and T of that instant are handed back for the nutation.
-Geocentrica geocentrica(int codigo, double jde, ArgumentosInstante& a, double& t) {
+// arguments and T of that instant are handed back for the nutation. Pluto's
+// model is that of the chart's instant `jde_carta`.
+Geocentrica geocentrica(int codigo, double jde, double jde_carta, ArgumentosInstante& a, double& t) {
     const double d = jde - 2451545;
     t = d / 36525 + 1;
     a = evalua_argumentos(d);
@@ -45,7 +46,8 @@ Geocentrica geocentrica(int codigo, double jde, ArgumentosInstante& a, double& t
         b = s;
         if (codigo >= 2) {
             const Vector3 p =
-                codigo == 9 ? posicion_pluton(t) : a_vector(serie_planeta(codigo, a, t));
+                codigo == 9 ? posicion_pluton(t, (jde_carta - 2451545) / 36525 + 1)
+                            : a_vector(serie_planeta(codigo, a, t));
             b = {s.x + p.x, s.y + p.y, s.z + p.z};
         }
     }
@@ -78,8 +80,8 @@ Aparente aparente(const Geocentrica& g1, const Geocentrica& g2, double dpsi) {
 Aparente aparente_tabla(int codigo, double jde) {
     ArgumentosInstante a1, a2;
     double t1 = 0, t2 = 0;
-    const Geocentrica g1 = geocentrica(codigo, jde - paso_dias, a1, t1);
-    const Geocentrica g2 = geocentrica(codigo, jde, a2, t2);
+    const Geocentrica g1 = geocentrica(codigo, jde - paso_dias, jde, a1, t1);
+    const Geocentrica g2 = geocentrica(codigo, jde, jde, a2, t2);
     const double dpsi = ((-17.23 - 0.02 * t2) * std::sin(a2[N_Mo]) - 1.27 * std::sin(2 * a2[L_Su]) +
                          0.21 * std::sin(2 * a2[N_Mo]) - 0.2 * std::sin(2 * a2[L_Mo])) /
                         3600;
@@ -191,8 +193,8 @@ void geocentricas_generadas(int codigo, double d1, const Giros& g1, double d2, c
         if (codigo >= 2) {
             Vector3 q1, q2;
             if (codigo == 9) {
-                q1 = posicion_pluton(t1);
-                q2 = posicion_pluton(t2);
+                q1 = posicion_pluton(t1, t2);
+                q2 = posicion_pluton(t2, t2);
             } else {
                 par(codigo, q1, q2);
             }

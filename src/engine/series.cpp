@@ -39,6 +39,13 @@ struct Serie {
 #include "engine/series_vfp79.inc"
 #include "engine/series_vfp79_codigo.inc"
 
+struct TerminoPluton {
+    std::int8_t j, s, p;
+    std::int32_t lon_a, lon_b, lat_a, lat_b, rad_a, rad_b;
+};
+
+#include "engine/series_pluton.inc"
+
 double suma(const Serie& serie, const ArgumentosInstante& a, const double (&pot)[3]) {
     double seno[max_argumentos_serie], coseno[max_argumentos_serie];
     for (std::size_t i = 0; i < serie.argumentos.size(); ++i) {
@@ -165,7 +172,7 @@ Vector3 correccion_pluton(double t) {
     return d;
 }
 
-Vector3 posicion_pluton(double t) {
+Vector3 orbita_pluton(double t) {
     const double m = (827212 + 522641 * t) * rad_por_segundo;
     const double e = 0.24797376 + 0.00289875 * t;
     const double nodo = (392199 + 4946 * t) * rad_por_segundo;
@@ -185,13 +192,71 @@ Vector3 posicion_pluton(double t) {
     const double theta = angulo_completo(std::cos(u) / std::cos(inclinacion), std::sin(u));
     Vector3 p = a_vector({theta + nodo, std::atan(std::tan(inclinacion) * std::sin(theta)), r});
 
-    if (t >= 0 && t <= 1) {
-        const Vector3 c = correccion_pluton(t);
-        p.x += c.x;
-        p.y += c.y;
-        p.z += c.z;
-    }
+    const Vector3 c = correccion_pluton(t);
+    p.x += c.x;
+    p.y += c.y;
+    p.z += c.z;
     return p;
 }
+
+Esfericas pluton_j2000(double t) {
+    const double tc = t - 1;  // centuries from J2000.0
+    const double j = (34.35 + 3034.9057 * tc) * grad_a_rad;
+    const double s = (50.08 + 1222.1138 * tc) * grad_a_rad;
+    const double p = (238.96 + 144.96 * tc) * grad_a_rad;
+    // e^(i·k·x) for the multipliers the terms use; each term's argument is
+    // then a product of three of them instead of a sine and cosine of its own.
+    struct Giro {
+        double c, s;
+    };
+    const auto potencias = [](double x, int desde, int hasta, Giro* out) {
+        for (int k = desde; k <= hasta; ++k) out[k - desde] = {std::cos(k * x), std::sin(k * x)};
+    };
+    Giro gj[pluton_max_j - pluton_min_j + 1], gs[pluton_max_s - pluton_min_s + 1],
+        gp[pluton_max_p - pluton_min_p + 1];
+    potencias(j, pluton_min_j, pluton_max_j, gj);
+    potencias(s, pluton_min_s, pluton_max_s, gs);
+    potencias(p, pluton_min_p, pluton_max_p, gp);
+    double sl = 0, sb = 0, sr = 0;
+    for (const TerminoPluton& k : terminos_pluton) {
+        const Giro& a = gj[k.j - pluton_min_j];
+        const Giro& b = gs[k.s - pluton_min_s];
+        const Giro& c = gp[k.p - pluton_min_p];
+        const double ab_c = a.c * b.c - a.s * b.s, ab_s = a.s * b.c + a.c * b.s;
+        const double ca = ab_c * c.c - ab_s * c.s, sa = ab_s * c.c + ab_c * c.s;
+        sl += k.lon_a * sa + k.lon_b * ca;
+        sb += k.lat_a * sa + k.lat_b * ca;
+        sr += k.rad_a * sa + k.rad_b * ca;
+    }
+    Esfericas e;
+    e.longitud = (238.958116 + 144.96 * tc + sl * 1e-6) * grad_a_rad;
+    e.latitud = (-3.908239 + sb * 1e-6) * grad_a_rad;
+    e.distancia = 40.7241346 + sr * 1e-7;
+    return e;
+}
+
+Vector3 precesion_desde_j2000(const Vector3& v, double t) {
+    const double tc = t - 1;
+    const double seg = rad_por_segundo;
+    const double eta = ((47.0029 - 0.03302 * tc + 0.00006 * tc * tc) * tc) * seg;
+    const double pi = 174.876384 * grad_a_rad + (-869.8089 + 0.03536 * tc) * tc * seg;
+    const double pr = ((5029.0966 + 1.11113 * tc - 0.000006 * tc * tc) * tc) * seg;
+    // Into the frame whose x axis is the node of the ecliptic of date on that
+    // of J2000, tilt by their angle, and out by the node's longitude of date.
+    const double c1 = std::cos(pi), s1 = std::sin(pi);
+    const double x1 = c1 * v.x + s1 * v.y, y1 = -s1 * v.x + c1 * v.y;
+    const double ce = std::cos(eta), se = std::sin(eta);
+    const double y2 = ce * y1 + se * v.z, z2 = -se * y1 + ce * v.z;
+    const double c3 = std::cos(pi + pr), s3 = std::sin(pi + pr);
+    return {c3 * x1 - s3 * y2, s3 * x1 + c3 * y2, z2};
+}
+
+Vector3 teoria_pluton(double t) { return precesion_desde_j2000(a_vector(pluton_j2000(t)), t); }
+
+Vector3 posicion_pluton(double t, double t_carta) {
+    return t_carta >= 0 && t_carta <= 1 ? orbita_pluton(t) : teoria_pluton(t);
+}
+
+Vector3 posicion_pluton(double t) { return posicion_pluton(t, t); }
 
 } // namespace vt::engine

@@ -2,9 +2,12 @@
 // Positions from the low-precision series of Van Flandern and Pulkkinen
 // (1979), coefficients generated from data/ephemeris/vfp79-series.tsv: the
 // Sun (geocentric), the Moon (geocentric), Mercury to Neptune
-// (heliocentric). Pluto comes from Keplerian elements with corrections that
-// apply only from 1900.0 to 2000.0 (T in [0, 1]); outside those years its
-// bare orbit drifts by up to about half a degree.
+// (heliocentric). Pluto comes from Keplerian elements with corrections from
+// 1900.0 to 2000.0 (T in [0, 1]), the positions charts of those years were
+// always given; every other date from the periodic terms of Meeus's Pluto
+// theory (Astronomical Algorithms, ch. 37), generated from
+// data/ephemeris/pluto-meeus37.tsv, good from 1885 to 2099 and evaluated as
+// it stands beyond them.
 //
 // All take the arguments of the instant (radians) and T, Julian centuries
 // from 1900.0. Angles are radians, distances AU. Nothing is kept.
@@ -30,8 +33,22 @@ Esfericas serie_sol(const ArgumentosInstante& a, double t);
 Esfericas serie_luna(const ArgumentosInstante& a, double t);
 // Mercury (code 2) to Neptune (code 8): heliocentric spherical position.
 Esfericas serie_planeta(int codigo, const ArgumentosInstante& a, double t);
-// Pluto's heliocentric vector, corrections included where they apply.
+// Pluto's heliocentric vector at T referred to the mean equinox of date: the
+// corrected orbit when the chart's own instant `t_carta` lies in 0 ≤ T ≤ 1,
+// the periodic theory otherwise. Both instants of one position take the
+// model of the chart's instant, so that its motion never spans the seam.
+Vector3 posicion_pluton(double t, double t_carta);
 Vector3 posicion_pluton(double t);
+// The two: the Keplerian orbit with its corrections, and the theory
+// precessed to the date.
+Vector3 orbita_pluton(double t);
+Vector3 teoria_pluton(double t);
+// The theory's heliocentric position referred to the ecliptic and equinox
+// of J2000.0, geometric.
+Esfericas pluton_j2000(double t);
+// A vector on the J2000.0 ecliptic and equinox turned to the mean ecliptic
+// and equinox of the date T (centuries from 1900.0).
+Vector3 precesion_desde_j2000(const Vector3& v, double t);
 // The correction vector (AU) that Pluto takes while 0 ≤ T ≤ 1.
 Vector3 correccion_pluton(double t);
 

@@ -1,10 +1,13 @@
 #include "figures/rueda_detalle.hpp"
 
+#include "charts/casas_nodal.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
+
+#include <string>
 
 namespace vt::figures {
 namespace {
@@ -51,11 +54,23 @@ drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
 
 void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g) {
     const auto& a = settings::ajustes_orbes();
-    const bool nodal = engine::motor().tipo_carta == "NODAL";
+    const std::string& tipo = engine::motor().tipo_carta;
+    const bool nodal = tipo == "NODAL";
+    drawing::ParametrosRueda fila = fila_detalle(nodal);
+    // A house chart: the signs, the axes and every point the wheel places
+    // in the house chart's own space, as that chart draws them (it projects
+    // only the points of its own wheel).
+    charts::EspacioCasas espacio;
+    const bool casas = tipo == "HOUSE";
+    if (casas) {
+        espacio = charts::carta_en_espacio_casas(a.n_cuerpos);
+        fila.signo_por_anchura = true;
+    }
     drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
+    if (casas) datos.inicio_signos = espacio.signos_en_casas;
     datos.zonas = true;
     datos.anios = drawing::carta().muestra_anios == "S" && drawing::aspectos().modo_huber == "S";
-    drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila_detalle(nodal), datos);
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila, datos);
     drawing::instala(g);
 }
 

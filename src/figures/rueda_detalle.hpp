@@ -1,7 +1,8 @@
 #pragma once
 // The wheel of the figure detail window: its frame (dimensiona_carta) and
 // the wheel itself (grafica_W), drawn by the one wheel composer with the
-// detail window's row, in the nodal direction for a nodal chart.
+// detail window's row, in the nodal direction for a nodal chart and in
+// house space (signs, cusps and every point) for a house chart.
 #include "drawing/rueda_geometria.hpp"
 
 namespace vt::platform { class Surface; }

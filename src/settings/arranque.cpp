@@ -267,6 +267,47 @@ void instala_semillas(bool base_clientes) {
     }
 }
 
+std::optional<std::string> aplica_reglas_perfil() {
+    auto& a = ajustes_perfil();
+    auto& orbes = ajustes_orbes();
+    engine::EstadoMotor& m = engine::motor();
+    a.con_relocacion = "N";
+    if (a.base_perfil == ".") a.base_perfil = platform::folders().ruta_bases + "clients.mdb";
+    if (a.razon_aspectos == 0 || a.razon_planetas == 0 || a.razon_signos == 0) {
+        a.razon_aspectos = 0.615;
+        a.razon_planetas = 0.655;
+        a.razon_signos = 0.83;
+    }
+    const std::string z = archivo::sin_blancos(m.texto_zodiaco);
+    if (z == "TROPIC") m.zodiaco = "T";
+    else if (z == "SIDERAL") m.zodiaco = "S";
+    else if (z == "DRACONIC") m.zodiaco = "D";
+    else {
+        m.zodiaco = "T";
+        m.texto_zodiaco = " TROPIC  ";
+    }
+    // A house system the engine does not know would stop every computation.
+    std::optional<std::string> nota;
+    if (!engine::sistema_casas_conocido(m.sistema_casas)) {
+        if (!m.sistema_casas.empty()) nota = nota_sistema_casas(m.sistema_casas);
+        m.sistema_casas = "KOCH";
+    }
+    if (orbes.factor_orbe == 1 || orbes.factor_orbe == 1.1) {
+        bool marcado = orbes.factor_orbe == 1.1;
+        paso([&] {
+            if (ganchos().marca_buena_voluntad) ganchos().marca_buena_voluntad(marcado);
+        });
+    }
+    ajustes_fuentes().fuente_simbolos = "Zodgly";
+    a.base_actual = a.base_perfil;
+    return nota;
+}
+
+std::string nota_sistema_casas(const std::string& sistema) {
+    return sistema.empty() ? std::string("it names no house system")
+                           : "its house system \"" + sistema + "\" is not one Vantorell computes";
+}
+
 bool arranca_programa() {
     auto& a = ajustes_perfil();
     auto& orbes = ajustes_orbes();
@@ -290,8 +331,9 @@ bool arranca_programa() {
     engine::fechas().fecha_hoy = dos(t.tm_mday) + "/" + dos(t.tm_mon + 1) + "/" + std::to_string(t.tm_year + 1900);
     engine::fechas().hora_actual = dos(t.tm_hour) + ":" + dos(t.tm_min) + ":" + dos(t.tm_sec);
 
-    a.con_relocacion = "N";
-    if (a.base_perfil == ".") a.base_perfil = platform::folders().ruta_bases + "clients.mdb";
+    if (auto nota = aplica_reglas_perfil())
+        anota_archivo_danado(en(platform::folders().ruta_programa, a.archivo_perfil) + ": " + *nota,
+                             "the house system KOCH is used");
     a.calculo_pendiente = "S";
     m.tipo_carta = "RADIX";
     a.modo_c = "N";
@@ -299,36 +341,13 @@ bool arranca_programa() {
     a.analisis_eventos = "N";
     a.divisiones_trazo = 50;
     a.paso_trazo = 1.6;
-    if (a.razon_aspectos == 0 || a.razon_planetas == 0 || a.razon_signos == 0) {
-        a.razon_aspectos = 0.615;
-        a.razon_planetas = 0.655;
-        a.razon_signos = 0.83;
-    }
-    const std::string z = archivo::sin_blancos(m.texto_zodiaco);
-    if (z == "TROPIC") m.zodiaco = "T";
-    else if (z == "SIDERAL") m.zodiaco = "S";
-    else if (z == "DRACONIC") m.zodiaco = "D";
-    else {
-        m.zodiaco = "T";
-        m.texto_zodiaco = " TROPIC  ";
-    }
-    // A profile naming no known house system would stop every computation.
-    if (!engine::sistema_casas_conocido(m.sistema_casas)) m.sistema_casas = "KOCH";
-    if (orbes.factor_orbe == 1 || orbes.factor_orbe == 1.1) {
-        bool marcado = orbes.factor_orbe == 1.1;
-        paso([&] {
-            if (ganchos().marca_buena_voluntad) ganchos().marca_buena_voluntad(marcado);
-        });
-    }
     orbes.n_cuerpos = 19;
     orbes.n_aspectos = 15;
     fuentes.fuente_texto = "Lucida Sans Typewriter";
-    fuentes.fuente_simbolos = "Zodgly";
 
     paso([&] {
         if (auto viejo = platform::find_in_folder(platform::folders().ruta_temp, "temp.mdb")) fs::remove(*viejo);
     });
-    a.base_actual = a.base_perfil;
     paso([&] {
         std::string ruta = en(platform::folders().ruta_temp, "temp.mdb");
         platform::Database::create(ruta).close();

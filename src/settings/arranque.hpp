@@ -12,6 +12,7 @@
 // Calls into the layers above go through ganchos(). Every step passes over
 // a failure of the step before, as the start always did; the only stop is a
 // missing font.
+#include <optional>
 #include <string>
 
 namespace vt::settings {
@@ -47,6 +48,17 @@ void crea_semillas(bool base_clientes = true);
 // user declined or the copy failed: no empty database may then be put in
 // its place. True otherwise.
 bool restaura_base_clientes();
+
+// The rules that make a profile just read the settings in force, at start
+// and when a profile is loaded: no relocation, the "." database expanded,
+// the default ring ratios when one is 0, `zodiaco` from the zodiac caption
+// (tropical for an unknown one), KOCH for an empty or unknown house system,
+// the "&Good Will" check from factor_orbe 1 or 1.1, the symbol font, and
+// the profile's database in use. Returns what was wrong with a house system
+// the profile named but the engine does not know (nota_sistema_casas).
+std::optional<std::string> aplica_reglas_perfil();
+// What is wrong with that house system: empty or unknown.
+std::string nota_sistema_casas(const std::string& sistema);
 
 // The start routine. Returns false when the program must end (a required
 // font is missing; the message has been shown). Every file that was there

@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/casas.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
 #include "settings/archivo_texto.hpp"
+#include "settings/arranque.hpp"
+#include "settings/estado.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
 #include "settings/perfil.hpp"
@@ -30,8 +35,28 @@ std::string etiqueta_perfil_elegido(const std::string& archivo) {
 
 std::optional<std::string> acepta_perfil(const std::string& archivo) {
     const std::string nombre = text::to_upper(archivo);
-    if (!lee_perfil(nombre)) return "The profile " + nombre + " cannot be read.";
+    // A refused profile leaves every setting it would have read as it was.
+    const EstadoAjustes antes = ajustes();
+    engine::EstadoMotor& m = engine::motor();
+    const std::string sistema_antes = m.sistema_casas, zodiaco_antes = m.texto_zodiaco;
+    const engine::SujetoCarta sujeto_antes = engine::sujeto();
+    const auto restaura = [&] {
+        ajustes() = antes;
+        m.sistema_casas = sistema_antes;
+        m.texto_zodiaco = zodiaco_antes;
+        engine::sujeto() = sujeto_antes;
+    };
+    if (!lee_perfil(nombre)) {
+        restaura();
+        return "The profile " + nombre + " cannot be read.";
+    }
+    if (!engine::sistema_casas_conocido(m.sistema_casas)) {
+        const std::string nota = nota_sistema_casas(m.sistema_casas);
+        restaura();
+        return "The profile " + nombre + " is not loaded: " + nota + ".";
+    }
     ajustes_perfil().archivo_perfil = nombre;
+    aplica_reglas_perfil();
     return std::nullopt;
 }
 

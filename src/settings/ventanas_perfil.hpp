@@ -20,9 +20,10 @@ std::string etiqueta_perfil_en_uso();
 std::string etiqueta_perfil_elegido(const std::string& archivo);
 
 // "&Aceptar" on the profile `archivo` (the listed file itself): it becomes
-// the profile in use, in capitals, and is read without the start rules. An
-// error message when it cannot be read; the profile in use and the settings
-// then stay as they were.
+// the profile in use, in capitals, is read, and takes effect at once by the
+// start's own rules (aplica_reglas_perfil: zodiac, "&Good Will" check, ...).
+// An error message when it cannot be read or names an empty or unknown house
+// system; the profile in use and the settings then stay as they were.
 std::optional<std::string> acepta_perfil(const std::string& archivo);
 
 // "Crear &Perfil" with the typed `nombre` (not empty): the current settings

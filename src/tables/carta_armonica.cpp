@@ -12,7 +12,7 @@
 
 namespace vt::tables {
 
-std::optional<int> numero_armonico(const std::string& respuesta, int minimo) {
+std::optional<int> numero_armonico(const std::string& respuesta, OrdenArmonica orden) {
     const auto a = respuesta.find_first_not_of(" \t");
     if (a == std::string::npos) return std::nullopt;
     const auto b = respuesta.find_last_not_of(" \t");
@@ -20,7 +20,7 @@ std::optional<int> numero_armonico(const std::string& respuesta, int minimo) {
     char* fin = nullptr;
     const double v = std::strtod(t.c_str(), &fin);
     if (fin != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
-    if (v <= 0 || v < minimo || v > 18) return std::nullopt;
+    if (v <= 0 || v > 18 || (orden == OrdenArmonica::compara && v < 2)) return std::nullopt;
     const int n = static_cast<int>(std::nearbyint(v));  // half to even
     if (n == 0) return std::nullopt;
     return n;

@@ -9,11 +9,13 @@
 
 namespace vt::tables {
 
-// The answer to the harmonic prompt: empty, not a number, below `minimo`
-// (1 for Draw Chart, 2 for Compare Charts; 0 and below always) or above 18
-// give nothing; else the number rounded, a half to the even neighbour
-// (nothing when that is 0).
-std::optional<int> numero_armonico(const std::string& respuesta, int minimo);
+// The command whose prompt is answered.
+enum class OrdenArmonica { dibuja, compara };
+// The answer to the harmonic prompt: empty, not a number or above 18 give
+// nothing, and so do 0 and below (Draw Chart) or below 2 (Compare Charts);
+// else the number rounded, a half to the even neighbour (nothing when that
+// is 0: 0.7 draws harmonic 1, 0.5 nothing).
+std::optional<int> numero_armonico(const std::string& respuesta, OrdenArmonica orden);
 
 // "HARMONIC " and n with its leading blank ("HARMONIC  5").
 std::string tipo_armonico(int n);

@@ -30,7 +30,8 @@ double separacion(double a, double b) {
 
 int signo(long long v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
-bool activo(const EntradaAspectos& e, int b) { return e.cuerpos[b][0] == 1; }
+// A switch is on at any value but 0, as the orb file may hold it.
+bool activo(const EntradaAspectos& e, int b) { return e.cuerpos[b][0] != 0; }
 
 void numero(std::string& l, long long n) {
     l += n < 0 ? "-" : " ";
@@ -95,7 +96,7 @@ ListaInforme aspectos_informe(const EntradaAspectos& e) {
     for (int i = 1; i <= 11; ++i) {
         if (!activo(e, i)) continue;
         for (int a = 1; a <= e.n_aspectos; ++a) {
-            if (e.aspectos[a][0] != 1) continue;
+            if (e.aspectos[a][0] == 0) continue;
             const double A = e.aspectos[a][1];
             for (int j = i + 1; j <= 11; ++j) {
                 if (!activo(e, j)) continue;

@@ -55,7 +55,7 @@ protected:
     double cuspides[13] = {};
     double puntos[12] = {};
     double aspectos[19][4] = {};
-    long paleta[17] = {};
+    long paleta[61] = {};
     MarcasEnCurso marcas;
 };
 
@@ -278,6 +278,29 @@ TEST_F(Horizontal, AspectMarksAndTheirRunsOnWindowAndPage) {
     }
     EXPECT_TRUE(punto8);
     EXPECT_TRUE(negro);
+}
+
+TEST_F(Horizontal, ColourNumberZeroIsThePalettesFirstEntry) {
+    // Colour numbers index the whole palette, entry 0 included; a number
+    // the palette does not hold draws black.
+    const double ap = pe_natal_dia(cuspides, 1095, 165).punto;
+    puntos[1] = ap;
+    paleta[0] = 777;
+    paleta[40] = 4040;
+    struct Caso { double numero; long color; };
+    for (const Caso c : {Caso{0, 777}, Caso{2, 1002}, Caso{40, 4040}, Caso{61, 0}, Caso{-1, 0}}) {
+        aspectos[1][2] = c.numero;
+        marcas = {};
+        const GraficaPe w = construye_horizontal(entrada(2023, 2023, {1, 1, 2020}), fila_radix_ventana, marcas);
+        const double y_sol = w.y_base + 20 - 30 * w.escala_grados * 11;
+        int con_color = 0, otros = 0;
+        for (const auto& p : de(w, T::punto)) {
+            if (p.y1 != y_sol - 1 || p.pluma == 10) continue;
+            (p.color == c.color ? con_color : otros) += 1;
+        }
+        EXPECT_GT(con_color, 10) << "colour number " << c.numero;
+        EXPECT_EQ(otros, 0) << "colour number " << c.numero;
+    }
 }
 
 TEST_F(Horizontal, OrbCaptionsAndNodalAgePointMarks) {

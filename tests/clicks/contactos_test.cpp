@@ -94,6 +94,29 @@ TEST_F(ContactosClicks, OrbeDelMayorDeLosDosYGoodWill) {
     EXPECT_NE(de(v, 1, 90, 1), nullptr);
 }
 
+TEST_F(ContactosClicks, UnContactoExactoEsFuerza100ParaTodoOrbe) {
+    // Good Will makes orbs such as 1.65 and 10.45, where 100 * orb / orb is a
+    // hair under 100; the whole orb away is strength 0, not -1.
+    auto& a = settings::ajustes_orbes();
+    for (double factor : {1.0, 1.1}) {
+        for (double o : {0.5, 1.0, 1.5, 2.0, 3.0, 4.5, 6.0, 8.0, 9.5, 10.0, 12.0}) {
+            SCOPED_TRACE(testing::Message() << "orb " << o << " factor " << factor);
+            for (int b = 1; b <= 19; ++b)
+                for (int k = 1; k <= 3; ++k) a.tabla_orbes[b][k] = o;
+            struct Caso { double x, y, angulo; long long fuerza; };
+            const double borde = factor * o;
+            for (const Caso c : {Caso{42.5, 42.5, 0, 100}, Caso{10, 190, 180, 100}, Caso{33.25, 213.25, 180, 100},
+                                 Caso{0, borde, 0, 0}, Caso{borde, 0, 0, 0}}) {
+                par(c.x, c.y);
+                const auto v = busca(factor);
+                const AspectoClick* r = de(v, 1, c.angulo, 1);
+                ASSERT_NE(r, nullptr) << c.x << " " << c.y;
+                EXPECT_EQ(r->fuerza, c.fuerza) << c.x << " " << c.y;
+            }
+        }
+    }
+}
+
 TEST_F(ContactosClicks, UnOrbeCeroAdmiteSoloElAspectoExacto) {
     auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= 19; ++b)
@@ -160,9 +183,11 @@ TEST_F(ContactosClicks, ElArchivoSeReescribeYSeLeeEnAmbasFormas) {
     platform::RecordingSurface s;
     aspectos_cli(s, rueda(), p1, p2, clicks_ventana);
     const std::string bytes = text::read_file(carpeta + "salida_cli.d");
-    EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1), " 1  0  1  0  425000  425000  100 \r\n");
-    // Zoned lines (14 columns a number) read the same.
-    escribe("otro.d", {" 1            180           3             12           1000          1801200       97"});
+    // A number to every 14 columns, like the other aspect lists.
+    EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1),
+              " 1             0             1             0             425000        425000        100 \r\n");
+    // Lines with single blanks between their numbers read the same.
+    escribe("otro.d", {" 1  180  3  12  1000  1801200  97 "});
     const auto v = drawing::lee_clicks(carpeta + "otro.d");
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0], (AspectoClick{1, 180, 3, 12, 1000, 1801200, 97}));
@@ -224,6 +249,28 @@ TEST_F(ContactosClicks, LaConjuncionEsUnaBandaDeCuerdasConMarcasNegras) {
     ASSERT_EQ(discos.size(), 1u);
     EXPECT_EQ(discos[0].r, 20);
     EXPECT_EQ(discos[0].pen.fill_color, platform::rgb(255, 255, 255));
+}
+
+TEST_F(ContactosClicks, UnColorFueraDeLaPaletaConservaElAnterior) {
+    // Row 2 (the opposition) carries a colour number the palette lacks: its
+    // click keeps the conjunction's colour drawn before it; first in the
+    // list, black.
+    auto& a = settings::ajustes_orbes();
+    settings::ajustes_colores().paleta_colores[0] = 555;
+    a.tabla_aspectos[2][2] = 99;
+    const AspectoClick conj{1, 0, 1, 0, 300000, 300000, 100}, opos{2, 180, 2, 0, 0, 1800000, 100};
+    platform::RecordingSurface s;
+    dibuja_clicks(s, rueda(), {conj, opos}, clicks_ventana, false);
+    EXPECT_EQ(lineas(s, 1000).size(), 10u + 27u);  // 10 strokes, then the band's 9 lines of 3
+    platform::RecordingSurface t;
+    dibuja_clicks(t, rueda(), {opos, conj}, clicks_ventana, false);
+    EXPECT_EQ(lineas(t, 1000).size(), 10u);
+    EXPECT_EQ(lineas(t, 0).size(), 27u + 4u);  // the band in black, and the four ticks
+    // Colour number 0 is the palette's entry 0.
+    a.tabla_aspectos[2][2] = 0;
+    platform::RecordingSurface u;
+    dibuja_clicks(u, rueda(), {opos}, clicks_ventana, false);
+    EXPECT_EQ(lineas(u, 555).size(), 27u);
 }
 
 TEST_F(ContactosClicks, LaOposicionEsUnHusoAnchoSegunSuFuerza) {

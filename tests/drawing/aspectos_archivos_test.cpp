@@ -34,6 +34,13 @@ TEST(AspectosArchivos, FieldsStartAtEveryFourteenthColumn) {
     EXPECT_EQ(linea_comparado({1, 120, 2, 75, 105000, 1312500, 1, 62}),
               " 1             120           2             75            105000        1312500 "
               "      1             62 \r\n");
+    // The clicks list: columns 1, 15, 29, 43, 57, 71 and 85.
+    EXPECT_EQ(linea_click({3, 180, 11, 150, 1005000, 2873321, 70}),
+              " 3             180           11            150           1005000       2873321 "
+              "      70 \r\n");
+    EXPECT_EQ(linea_click({1, 0, 1, 0, 0, 0, 100}),
+              " 1             0             1             0             0             0 "
+              "            100 \r\n");
     // A field longer than its zone pushes the next one to the zone after.
     EXPECT_EQ(linea_par({1, 0, 2, 0, 123456789012345, 0, 0}).substr(56, 31),
               " 123456789012345 " + std::string(11, ' ') + " 0 ");

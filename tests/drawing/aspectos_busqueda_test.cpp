@@ -202,3 +202,21 @@ TEST(AspectosBusqueda, AngleClasses) {
     EXPECT_EQ(clase_de_angulo(999), 16);
     EXPECT_EQ(clase_de_angulo(90.5), 0);
 }
+
+TEST(AspectosBusqueda, StrengthIsExactAtBothEndsOfTheOrb) {
+    // Orb factor 1.1 makes orbs such as 1.65 and 10.45, where 100 * orb / orb
+    // is a hair under 100.
+    const double orbes[] = {0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 9.5, 10, 12};
+    for (double factor : {1.0, 1.1}) {
+        for (double o : orbes) {
+            const double orbe = factor * o;
+            SCOPED_TRACE(testing::Message() << "orb " << o << " factor " << factor);
+            struct Caso { double desviacion; long long fuerza; };
+            for (const Caso c : {Caso{0, 100}, Caso{orbe, 0}, Caso{orbe / 2, 50}, Caso{orbe / 4, 75}}) {
+                long long f = -1;
+                ASSERT_TRUE(fuerza_aspecto(orbe, c.desviacion, f));
+                EXPECT_EQ(f, c.fuerza) << "deviation " << c.desviacion;
+            }
+        }
+    }
+}

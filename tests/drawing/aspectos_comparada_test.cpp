@@ -135,3 +135,18 @@ TEST(AspectosComparada, ParallelsFollowTheAspectsWhenRowTwelveIsOn) {
     EXPECT_EQ(r[0].angulo, 120);
     EXPECT_EQ(r[1], (AspectoComparado{1, 999, 1, 25, 15000, -12500, 1, 87}));
 }
+
+TEST(AspectosComparada, ExactContactIsFullStrengthForEveryOrb) {
+    for (double factor : {1.0, 1.1}) {
+        for (double o : {0.5, 1.5, 3.0, 6.0, 9.5, 12.0}) {
+            SCOPED_TRACE(testing::Message() << "orb " << o << " factor " << factor);
+            DosCartas c;
+            c.t.aspecto(kTrigono).cuerpo(1);
+            c.lon_1[1] = 10;
+            c.lon_2[1] = 130;
+            const auto r = c.busca(true, factor * o);
+            ASSERT_EQ(r.size(), 1u);
+            EXPECT_EQ(r[0].fuerza, 100);
+        }
+    }
+}

@@ -77,10 +77,18 @@ TEST(Series, SunDistanceAndPlutoCorrections) {
     EXPECT_NEAR(c1.x, -0.118134, 1e-6);
     EXPECT_NEAR(c1.y, 0.043017, 1e-6);
     EXPECT_NEAR(c1.z, 0.031441, 1e-6);
-    // Applied from T = 0 to T = 1 inclusive, not a moment outside.
-    const Vector3 dentro = posicion_pluton(1), fuera = posicion_pluton(1 + 1e-12);
-    EXPECT_NEAR(dentro.x - fuera.x, c1.x, 1e-8);
-    EXPECT_NEAR(dentro.z - fuera.z, c1.z, 1e-8);
+    // Applied from T = 0 to T = 1 inclusive; past either limit the periodic
+    // theory takes over, and the step there is the two models' difference
+    // (hundredths of an AU), not the correction (a tenth).
+    struct Limite { double dentro, fuera; Vector3 c; };
+    for (const Limite& l : {Limite{1, 1 + 1e-12, c1}, Limite{0, -1e-12, c0}}) {
+        const Vector3 dentro = posicion_pluton(l.dentro), fuera = posicion_pluton(l.fuera);
+        const double paso = std::sqrt((dentro.x - fuera.x) * (dentro.x - fuera.x) +
+                                      (dentro.y - fuera.y) * (dentro.y - fuera.y) +
+                                      (dentro.z - fuera.z) * (dentro.z - fuera.z));
+        EXPECT_LT(paso, 0.02) << "T = " << l.dentro;
+        EXPECT_LT(paso, std::sqrt(l.c.x * l.c.x + l.c.y * l.c.y + l.c.z * l.c.z) / 3) << "T = " << l.dentro;
+    }
 }
 
 TEST(Cuerpos, RetrogradeStoredNegativeWithNegativeMotion) {

@@ -136,10 +136,8 @@ TEST(Referencia, BodiesNodesCuspsAndVertex) {
                 if (mo.año > 2030) continue;
                 tol = 1;
             }
-            if (p == 9) {
-                if (mo.año < 1900 || mo.año >= 2000) continue;
-                tol = 2;
-            }
+            // Pluto: the corrected orbit to 2000, the periodic theory after.
+            if (p == 9) tol = 2;
             const Fila& f = mo.filas.at(planetas[p]);
             EXPECT_LE(minutos_arco(std::fabs(c.posiciones[p + 1][1]), f.longitud), tol)
                 << planetas[p] << " longitude " << std::fabs(c.posiciones[p + 1][1]) << " vs "

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "charts/casas_nodal.hpp"
+#include "charts/espacio_casas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
@@ -156,6 +158,63 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
     // points are.
     EXPECT_GT(radix.y1, 200);
     EXPECT_LT(nodal.y1, 200);
+}
+
+TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
+    auto& a = settings::ajustes_perfil();
+    auto& fuentes = settings::ajustes_fuentes();
+    a.razon_aspectos = 0.615;
+    a.razon_planetas = 0.655;
+    a.razon_signos = 0.83;
+    fuentes.fuente_simbolos = "Zodgly";
+    drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
+    // A chart with the Ascendant at 20 Virgo and unequal houses; the MC
+    // (row 15) and the AC (row 16) are points of the record too.
+    auto& c = drawing::carta();
+    const double L[13] = {0, 170, 195, 222, 255, 290, 322, 350, 15, 42, 75, 110, 142};
+    for (int h = 1; h <= 12; ++h) c.carta_cuspides[h][5] = L[h];
+    for (int i = 1; i <= 19; ++i) {
+        c.carta_cuerpos[i][6] = std::fmod(17.0 * i + 3, 360);
+        c.carta_cuerpos[i][5] = 0;
+    }
+    c.carta_cuerpos[15][6] = L[10];
+    c.carta_cuerpos[15][5] = 10;
+    c.carta_cuerpos[16][6] = L[1];
+    c.carta_cuerpos[16][5] = 1;
+    // The house chart on display: its own eleven points in house space.
+    engine::motor().tipo_carta = "HOUSE";
+    const charts::EspacioCasas e = charts::carta_en_espacio_casas(11);
+    for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+
+    platform::RecordingSurface s(580, 400);
+    drawing::contexto().superficie = &s;
+    const auto g = rueda_detalle_geometria(580, 400);
+    dibuja_rueda_detalle(s, g);
+    drawing::contexto().superficie = nullptr;
+
+    // The sign boundaries are the house chart's: radial lines that end on
+    // the outer circle at each sign's beginning in house space.
+    const auto borde_en = [&](double x) {
+        const double ang = (180 - x - g.giro_carta) / g.grados_por_radian;
+        const double bx = g.centro_x + g.radio_carta * std::cos(ang), by = g.centro_y + g.radio_carta * std::sin(ang);
+        for (const auto& p : s.of_kind(platform::Primitive::Kind::Line))
+            if (std::hypot(p.x2 - bx, p.y2 - by) < 1e-6 || std::hypot(p.x1 - bx, p.y1 - by) < 1e-6) return true;
+        return false;
+    };
+    for (int k = 1; k <= 12; ++k) EXPECT_TRUE(borde_en(e.signos_en_casas[k])) << "sign " << k;
+    // Virgo holds the AC (house space 0): it begins before it and Libra
+    // after it, where the zodiac's own ring would put Aries there.
+    EXPECT_GT(e.signos_en_casas[6], 300);
+    EXPECT_GT(e.signos_en_casas[7], 0);
+    EXPECT_LT(e.signos_en_casas[7], 30);
+    // The AC and the MC points stand at the axes, where the house chart's
+    // cusps 1 and 10 are.
+    EXPECT_DOUBLE_EQ(c.long_glifos[16], 0);
+    EXPECT_DOUBLE_EQ(c.long_glifos[15], 270);
+    EXPECT_DOUBLE_EQ(c.cuspides[1], 0);
+    EXPECT_DOUBLE_EQ(c.cuspides[10], 270);
+    // The figure's own points are those the house chart placed.
+    for (int i = 1; i <= 11; ++i) EXPECT_DOUBLE_EQ(c.pos_planetas[i], e.posicion(c.carta_cuerpos[i][6])) << i;
 }
 
 TEST_F(AspectosFigura, UnaspectedPlanetMark) {

@@ -207,6 +207,22 @@ TEST_F(Arranque, ReglasDeArranqueSobreElPerfil) {
     }
 }
 
+TEST_F(Arranque, UnSistemaDeCasasDesconocidoDaKochYLoDice) {
+    Main(casa, ::vt::test::supplied_dir());
+    std::string linea2 = " 0";
+    for (int i = 2; i <= 24; ++i) linea2 += ", 0";
+    text::write_file(casa + "Campanus.ts", " 1,S,N,CAMPANUS,Zodgly,N,Huber, TROPIC  ,." + std::string(27, ',') +
+                                               "\r\n" + linea2 + "\r\n\r\n");
+    ajustes_perfil().archivo_perfil = "Campanus.ts";
+    ASSERT_TRUE(arranca_programa());
+    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    const std::string& t = dialogos.calls[0].text;
+    EXPECT_NE(t.find("Campanus.ts"), std::string::npos) << t;
+    EXPECT_NE(t.find("\"CAMPANUS\""), std::string::npos) << t;
+    EXPECT_NE(t.find("KOCH is used"), std::string::npos) << t;
+}
+
 TEST(Portada, TituloYConfiguracionDeVideo) {
     ajustes_perfil().version_programa = "6.97E";
     EXPECT_EQ(titulo_portada(), "Vantorell 6.97E - for Windows 95/98/NT");

@@ -6,7 +6,10 @@
 #include <filesystem>
 
 #include "entorno.hpp"
+#include "engine/estado.hpp"
 #include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/ganchos.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
@@ -40,6 +43,77 @@ TEST_F(VentanasPerfil, AceptarLeeElArchivoElegidoYLoPoneEnUsoEnMayusculas) {
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "The profile MISSING.TS cannot be read.");
     EXPECT_EQ(ajustes_perfil().archivo_perfil, "NUEVO PERFIL.TS");
+}
+
+// A profile of three lines: line 1 from its first nine fields, zeros on
+// line 2, line 3 as given.
+std::string perfil(const std::string& nueve, const std::string& linea3 = "") {
+    std::string linea2 = " 0";
+    for (int i = 2; i <= 24; ++i) linea2 += ", 0";
+    return nueve + std::string(27, ',') + "\r\n" + linea2 + "\r\n" + linea3 + "\r\n";
+}
+
+TEST_F(VentanasPerfil, AceptarAplicaEnSeguidaLasReglasDelArranque) {
+    struct Caso {
+        std::string linea1, linea3;
+        const char* zodiaco;
+        const char* texto_zodiaco;
+        int marca;  // -1 untouched, 0 unchecked, 1 checked
+        double razon_signos;
+    } casos[] = {
+        {" 1.1,S,N,PLACIDUS,Otra,N,Huber, SIDERAL ,.", ",,,,, 600, 700, 800", "S", " SIDERAL ", 1, 0.8},
+        {" 1,S,N,EQUAL,Zodgly,N,Huber,DRACONIC ,/x/b.mdb", ",,,,, 600, 0, 800", "D", "DRACONIC ", 0, 0.83},
+        {" 2,S,N,KOCH,Zodgly,N,Huber,LUNAR,.", "", "T", " TROPIC  ", -1, 0.83},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea1);
+        auto& m = engine::motor();
+        m.zodiaco = "T";
+        m.texto_zodiaco = " TROPIC  ";
+        ajustes_perfil().base_actual = "/otra/base.mdb";
+        int marca = -1;
+        ganchos().marca_buena_voluntad = [&](bool v) { marca = v; };
+        escribe("rules.ts", perfil(c.linea1, c.linea3));
+        EXPECT_FALSE(acepta_perfil("rules.ts"));
+        EXPECT_EQ(m.zodiaco, c.zodiaco);
+        EXPECT_EQ(m.texto_zodiaco, c.texto_zodiaco);
+        EXPECT_EQ(marca, c.marca);
+        EXPECT_DOUBLE_EQ(ajustes_perfil().razon_signos, c.razon_signos);
+        EXPECT_EQ(ajustes_perfil().con_relocacion, "N");
+        EXPECT_EQ(ajustes_fuentes().fuente_simbolos, "Zodgly");
+        EXPECT_EQ(ajustes_perfil().base_actual, ajustes_perfil().base_perfil);
+        EXPECT_NE(ajustes_perfil().base_perfil, ".");
+    }
+    ganchos().marca_buena_voluntad = nullptr;
+}
+
+TEST_F(VentanasPerfil, AceptarRechazaUnPerfilSinSistemaDeCasasConocido) {
+    struct Caso {
+        const char* sistema;
+        const char* motivo;
+    } casos[] = {{"", "names no house system"}, {"CAMPANUS", "\"CAMPANUS\" is not one Vantorell computes"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sistema);
+        auto& m = engine::motor();
+        m.sistema_casas = "PLACIDUS";
+        m.zodiaco = "T";
+        m.texto_zodiaco = " TROPIC  ";
+        ajustes_orbes().factor_orbe = 1;
+        ajustes_orbes().archivo_orbes = "Huber";
+        ajustes_perfil().archivo_perfil = "Default.ts";
+        escribe("broken.ts", perfil(std::string(" 1.1,S,N,") + c.sistema + ",Zodgly,N,Otro, SIDERAL ,."));
+        const auto error = acepta_perfil("broken.ts");
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find("BROKEN.TS"), std::string::npos) << *error;
+        EXPECT_NE(error->find(c.motivo), std::string::npos) << *error;
+        // Nothing of it came in.
+        EXPECT_EQ(m.sistema_casas, "PLACIDUS");
+        EXPECT_EQ(m.texto_zodiaco, " TROPIC  ");
+        EXPECT_EQ(m.zodiaco, "T");
+        EXPECT_EQ(ajustes_orbes().factor_orbe, 1);
+        EXPECT_EQ(ajustes_orbes().archivo_orbes, "Huber");
+        EXPECT_EQ(ajustes_perfil().archivo_perfil, "Default.ts");
+    }
 }
 
 TEST_F(VentanasPerfil, CrearPerfilConUnNombreBase) {

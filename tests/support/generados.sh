@@ -8,7 +8,7 @@ python3 "$tmp/scripts/gen-glyphs" > /dev/null
 sh "$tmp/scripts/gen-idioma"
 
 status=0
-for f in src/engine/series_vfp79.inc src/engine/series_vfp79_codigo.inc data/files/numer.fnt data/files/sign-std.fnt \
+for f in src/engine/series_vfp79.inc src/engine/series_vfp79_codigo.inc src/engine/series_pluton.inc data/files/numer.fnt data/files/sign-std.fnt \
          data/files/sign-hub.fnt data/db/idiomaVT.mdb.sql; do
   if ! cmp -s "$src/$f" "$tmp/$f"; then
     echo "$f differs from what its generator writes from its sources:"

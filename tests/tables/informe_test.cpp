@@ -182,6 +182,23 @@ TEST(ListaInforme, OrbsClassesAndKinds) {
     }
 }
 
+TEST(ListaInforme, AnySwitchButZeroIsOn) {
+    // Body and aspect switches of 2 or -1 count as on, as 1 does.
+    for (double on : {1.0, 2.0, -1.0, 0.5}) {
+        Orbes o;
+        o.solo(1, 2, 120);
+        o.cuerpos[1][0] = o.cuerpos[2][0] = on;
+        o.aspectos[10][0] = on;
+        o.puntos[1] = 10;
+        o.puntos[2] = 130;
+        o.orbes[1][10] = o.orbes[2][10] = 8;
+        const ListaInforme l = aspectos_informe(o.entrada());
+        ASSERT_EQ(aspectos_sin_latitud(l).size(), 1u) << on;
+        o.cuerpos[2][0] = 0;
+        EXPECT_TRUE(aspectos_informe(o.entrada()).lista.empty()) << on;
+    }
+}
+
 TEST(ListaInforme, LatitudePairsAndMotion) {
     Orbes o;
     o.solo(1, 2, 0);

@@ -205,12 +205,16 @@ TEST_F(Tablas, ArabicPartsColumnsOnScreenAndPaper) {
 }
 
 TEST_F(Tablas, HarmonicPromptAnswers) {
-    const std::tuple<const char*, int, std::optional<int>> casos[] = {
-        {"5", 1, 5},   {"2.5", 1, 2},  {"3.5", 1, 4},  {" 18 ", 1, 18}, {"0", 1, {}},
-        {"19", 1, {}}, {"-3", 1, {}},  {"abc", 1, {}}, {"", 1, {}},     {"0.3", 1, {}},
-        {"1", 2, {}},  {"7", 2, 7},    {"1.5", 2, {}}, {"5x", 1, {}},
+    constexpr OrdenArmonica D = OrdenArmonica::dibuja, C = OrdenArmonica::compara;
+    const std::tuple<const char*, OrdenArmonica, std::optional<int>> casos[] = {
+        {"5", D, 5},    {"2.5", D, 2},  {"3.5", D, 4},  {" 18 ", D, 18}, {"0", D, {}},
+        {"19", D, {}},  {"-3", D, {}},  {"abc", D, {}}, {"", D, {}},     {"0.3", D, {}},
+        {"1", C, {}},   {"7", C, 7},    {"1.5", C, {}}, {"5x", D, {}},
+        // Draw Chart rounds answers under 1: 0.7 and 0.99 draw harmonic 1,
+        // 0.5 rounds to the even 0 and draws nothing.
+        {"0.7", D, 1},  {"0.99", D, 1}, {"0.51", D, 1}, {"0.5", D, {}},  {"0.7", C, {}},
     };
-    for (const auto& [r, minimo, n] : casos) EXPECT_EQ(numero_armonico(r, minimo), n) << r;
+    for (const auto& [r, orden, n] : casos) EXPECT_EQ(numero_armonico(r, orden), n) << r;
 }
 
 TEST_F(Tablas, HarmonicChartAndComparisonFromTheListing) {

@@ -70,6 +70,7 @@ namespace {
 DisenoPe diseno() {
     DisenoPe d;
     d.titulo = "AGE POINT PROGRESSION For RECTIFICATION";
+    d.titulo_minutos = "Modify Time";
     d.aspectos_carta = "&Planets Aspects";
     d.datos = "&Show Data";
     d.puntos = false;

@@ -100,12 +100,12 @@ double minutos_tecleados(const std::string& t) {
 
 } // namespace
 
-std::optional<double> pide_minutos() {
+std::optional<double> pide_minutos(const char* titulo) {
     const double n =
-        minutos_tecleados(platform::dialogs().input("Define MINUTES <Forward + ; Backward -", "Change Time", ""));
+        minutos_tecleados(platform::dialogs().input("Define MINUTES <Forward + ; Backward -", titulo, ""));
     if (desplazamiento_valido(n)) return n;
     platform::dialogs().message("A shift of at most 1000000 minutes forward or back, please.", platform::Buttons::Ok,
-                                platform::Icon::Exclamation, "Change Time");
+                                platform::Icon::Exclamation, titulo);
     return std::nullopt;
 }
 

@@ -41,8 +41,9 @@ RotulosFecha crea_rotulos_fecha(QWidget* padre, const QString& titulo);
 // number with the leading blank of the number-to-text form.
 void rotula_hora(QLabel* l, const MomentoPe& m);
 
-// The typed minutes of "&OTHER": the number of the answer (0 when none);
-// nullopt, after a message, for a shift that is refused.
-std::optional<double> pide_minutos();
+// The typed minutes of "&OTHER", asked in a box of that title: the number
+// of the answer (0 when none); nullopt, after a message, for a shift that is
+// refused.
+std::optional<double> pide_minutos(const char* titulo = "Change Time");
 
 } // namespace vt::agepoint::ui

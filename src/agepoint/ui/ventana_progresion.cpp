@@ -393,7 +393,7 @@ void VentanaProgresion::minuto(int signo) { desplaza(signo); }
 
 void VentanaProgresion::Command7_Click() {
     app::app().fecha_definida = "S";
-    const auto n = pide_minutos();
+    const auto n = pide_minutos(diseno_.titulo_minutos);
     if (!n) return;
     desplaza(*n);
 }

@@ -36,6 +36,7 @@ struct DisenoPe {
     bool fechas = true;
     const char* rotulo_orbe_inicial = "AP Orb (Days): ";
     bool caja_arriba = true;  // Picture1 (the position lines) at the top of the window
+    const char* titulo_minutos = "Change Time";  // the box of the Time panel's "&OTHER"
 };
 
 class VentanaProgresion : public charts::ui::VentanaCarta {

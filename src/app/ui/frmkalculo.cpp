@@ -24,6 +24,7 @@
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
@@ -117,6 +118,7 @@ void FRMKalculo::construye_controles() {
     fondo(Pic_ex1_, Qt::white);
     Picture1_ = new platform::ui::SurfaceWidget(Pic_ex1_);
     Picture1_->installEventFilter(this);
+    Pic_ex1_->installEventFilter(this);
     VScroll1_ = new QScrollBar(Qt::Vertical, this);
     VScroll1_->setSingleStep(10);
     VScroll1_->hide();
@@ -362,6 +364,10 @@ void FRMKalculo::prepara_listado() {
                            VScroll1_->sizeHint().width(), Pic_ex1_->height());
     VScroll1_->setMaximum(std::max(0, Picture1_->height() - Pic_ex1_->height()));
     VScroll1_->setPageStep(std::max(1, VScroll1_->maximum() / 8));
+    // Every listing starts at its top: the next client's is not shown from
+    // where the last one was left.
+    VScroll1_->setValue(0);
+    Picture1_->move(0, 0);
     listado() = Listado{&Picture1_->surface(), static_cast<double>(Pic_ex1_->width())};
 }
 
@@ -482,6 +488,11 @@ void FRMKalculo::Picture1_dblClick() { menu_Click(Menu::listado, 0); }
 bool FRMKalculo::eventFilter(QObject* o, QEvent* e) {
     if (o == Picture1_ && e->type() == QEvent::MouseButtonDblClick) {
         Picture1_dblClick();
+        return true;
+    }
+    // The mouse wheel over the listing scrolls it, as its scroll bar does.
+    if ((o == Picture1_ || o == Pic_ex1_) && e->type() == QEvent::Wheel && VScroll1_->isVisible()) {
+        QCoreApplication::sendEvent(VScroll1_, e);
         return true;
     }
     return ChildWindow::eventFilter(o, e);

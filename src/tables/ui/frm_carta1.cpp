@@ -135,7 +135,7 @@ FrmCarta1& frm_carta1() {
 
 void gr37_Click() {
     const std::string r = platform::dialogs().input("Define Harmonic Number to Graph", "", "1");
-    const auto n = numero_armonico(r, 1);
+    const auto n = numero_armonico(r, OrdenArmonica::dibuja);
     if (!n) return;
     FrmCarta1& w = frm_carta1();
     w.define_carta(carta_armonica(*n));
@@ -145,7 +145,7 @@ void gr37_Click() {
 
 void cua37_Click() {
     const std::string r = platform::dialogs().input("Define Harmonic Number", "", "2");
-    const auto n = numero_armonico(r, 2);
+    const auto n = numero_armonico(r, OrdenArmonica::compara);
     if (!n) return;
     prepara_comparacion(*n);
     app::ui::muestra_ventana("frmComN_Ar");

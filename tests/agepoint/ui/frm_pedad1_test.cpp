@@ -186,6 +186,7 @@ TEST_F(VentanaPe, PanelDeHoraDevuelveLasCuspidesDelRegistro) {
 
     dialogos.inputs = {"-90", "1.5", "1e300", "x"};
     w.boton("Command7")->click();
+    EXPECT_EQ(dialogos.calls.back().title, "Change Time");  // this window's own title
     EXPECT_EQ(w.nacimiento().hora, 20);
     EXPECT_EQ(w.nacimiento().minuto, 22);
     w.boton("Command7")->click();

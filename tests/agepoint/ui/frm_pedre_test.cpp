@@ -96,6 +96,18 @@ TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
     for (int h = 1; h <= 12; ++h) EXPECT_LT(diferencia(c.cuspides[h], c.carta_cuspides[h][5]), 0.002) << h;
     for (int i = 1; i <= 10; ++i) EXPECT_DOUBLE_EQ(c.pos_planetas[i], c.carta_cuerpos[i][6]);  // bodies stay
 
+    // "&OTHER" asks in a box of the rectification window's own title.
+    dialogos.inputs.push_back("2");
+    w.findChild<QPushButton*>("Command7")->click();
+    ASSERT_FALSE(dialogos.calls.empty());
+    EXPECT_TRUE(dialogos.calls.back().is_input);
+    EXPECT_EQ(dialogos.calls.back().text, "Define MINUTES <Forward + ; Backward -");
+    EXPECT_EQ(dialogos.calls.back().title, "Modify Time");
+    EXPECT_EQ(w.nacimiento().minuto, 54);
+    dialogos.inputs.push_back("-2");
+    w.findChild<QPushButton*>("Command7")->click();
+    EXPECT_EQ(w.nacimiento().minuto, 52);
+
     struct Caso {
         const char* respuesta;
         double orbe;

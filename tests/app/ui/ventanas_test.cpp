@@ -18,9 +18,12 @@
 #include "settings/estado_perfil.hpp"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QToolBar>
 #include <QToolButton>
 #include <QImage>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -170,6 +173,28 @@ TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {
     k.Form_Activate();
     EXPECT_EQ(antes, k.Picture1()->size());
     if (const char* png = std::getenv("VT_SCREENSHOT")) principal->grab().save(png);
+
+    // The mouse wheel over the listing scrolls it down and back.
+    QScrollBar* barra = k.VScroll1();
+    ASSERT_TRUE(barra->isVisible());
+    ASSERT_GT(barra->maximum(), 0);
+    const auto rueda = [&](int paso) {
+        QWheelEvent ev(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, paso), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(k.Picture1(), &ev);
+    };
+    rueda(-120);
+    const int abajo = barra->value();
+    EXPECT_GT(abajo, 0);
+    EXPECT_EQ(k.Picture1()->y(), -abajo);
+    rueda(120);
+    EXPECT_EQ(barra->value(), 0);
+    // Left scrolled down, the next client's listing starts at its top.
+    barra->setValue(barra->maximum());
+    settings::ajustes_perfil().calculo_pendiente = "S";
+    k.Form_Activate();
+    EXPECT_EQ(barra->value(), 0);
+    EXPECT_EQ(k.Picture1()->y(), 0);
 }
 
 // Every toolbar button shows a picture of its own, not its key, and names
