@@ -124,7 +124,7 @@ inline Fallos dibujo_fuera(const EscuchaDibujo& e, const QWidget* ventana, doubl
         const QRectF vis = QRectF(parte_visible(caja)).adjusted(-holgura, -holgura, holgura, holgura);
         int fuera = 0;
         for (const auto& t : e.trazos) {
-            if (t.superficie != &sup || t.extension.isNull() && t.que.empty()) continue;
+            if (t.superficie != &sup || (t.extension.isNull() && t.que.empty())) continue;
             const QRectF r = t.extension;
             if (dentro_de(vis, r)) continue;
             if (++fuera <= 6)

@@ -284,14 +284,14 @@ void ESTRUCTURAS::in36_Click(int indice) {
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
     carga_modelos_figuras();
     recalcula();
-    drawing::pie_pagina();
+    // The footer drawn at activation stays: printed again over itself it
+    // would thicken.
     set_pointer(Pointer::Default);
 }
 
 void ESTRUCTURAS::lin36_Click() {
     settings::ajustes_perfil().lineales_enlazadas = platform::ui::toggle(lin36_) ? "S" : "N";
     recalcula();
-    drawing::pie_pagina();
 }
 
 void ESTRUCTURAS::co36_Click() {

@@ -244,7 +244,6 @@ TEST_F(ComparacionCartas, LateralAfterInvert) {
 
 TEST_F(ComparacionCartas, Pictures) {
     vt::test::Capturas cap;
-    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     VentanaComparacion& w = compara();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
@@ -255,7 +254,6 @@ TEST_F(ComparacionCartas, Pictures) {
 
 TEST_F(ComparacionDraconica, Pictures) {
     vt::test::Capturas cap;
-    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     VentanaComparacion& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();

@@ -88,7 +88,6 @@ TEST_F(VentanaCuadrante, NoChart) {
 
 TEST_F(VentanaCuadrante, Pictures) {
     vt::test::Capturas cap;
-    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     FrmCuadrante& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();

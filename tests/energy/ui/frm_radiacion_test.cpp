@@ -85,7 +85,6 @@ TEST_F(VentanaRadiacion, NoChart) {
 
 TEST_F(VentanaRadiacion, Pictures) {
     vt::test::Capturas cap;
-    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     FrmRadiacion& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();

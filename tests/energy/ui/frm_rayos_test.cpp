@@ -96,7 +96,6 @@ TEST_F(VentanaRayos, NoChart) {
 
 TEST_F(VentanaRayos, Pictures) {
     vt::test::Capturas cap;
-    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     FrmRayos& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
