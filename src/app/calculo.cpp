@@ -19,6 +19,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -58,6 +59,16 @@ int filas_calculadas() {
 
 void linea(platform::Surface* s, const std::string& texto) {
     if (s) s->print(texto);
+}
+
+// Record 1 of a working file; empty when there is none.
+std::string primer_registro(const std::string& ruta) {
+    try {
+        const std::vector<std::string> l = text::read_lines(ruta);
+        return l.empty() ? std::string() : l.front();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -134,10 +145,12 @@ void natal() {
     for (int i = 1; i <= settings::ajustes_orbes().n_cuerpos && i <= 60; ++i)
         for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
     for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
+    const std::string antes = primer_registro(ruta_trabajo("datosn.tmp"));
     grab_tempN("datosn.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
                sj.rotulo_natal);
-    // The technique charts of the former radix no longer pair with it.
-    borra_registros_tecnica(platform::folders().ruta_temp);
+    // The technique charts of another radix no longer pair with this one;
+    // the same radix computed again keeps them.
+    if (primer_registro(ruta_trabajo("datosn.tmp")) != antes) borra_registros_tecnica(platform::folders().ruta_temp);
 }
 
 double ramc_local(double longitud) {

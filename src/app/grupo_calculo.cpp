@@ -44,6 +44,10 @@ void carga_miembro(const data::MiembroGrupo& m, bool sin_asterisco) {
 }
 
 int calcula_grupo(const std::vector<data::MiembroGrupo>& miembros) {
+    // The file holds this computation's members only, whatever an earlier
+    // group or chart pair left in it.
+    std::error_code ec;
+    std::filesystem::remove(ruta_trabajo("datos-do.tmp"), ec);
     int n = 0;
     for (const auto& m : miembros) {
         ++n;

@@ -16,8 +16,8 @@ std::string entrada_miembro(int k, const std::string& nombre);
 // country stored as "*" becomes empty.
 void carga_miembro(const data::MiembroGrupo& m, bool sin_asterisco);
 
-// Computes the radix of every member in table order and appends each
-// record to datos-do.tmp; returns the number of members.
+// Computes the radix of every member in table order and writes their
+// records, one a line, as datos-do.tmp anew; returns the number of members.
 int calcula_grupo(const std::vector<data::MiembroGrupo>& miembros);
 
 // Loads the member whose entry is `entrada`; false when none matches.

@@ -36,10 +36,9 @@ void op_Click(int indice) {
 
 void zod36_Click(int indice) {
     if (indice < 0 || indice > 2) return;
+    // A choice: the zodiac in force is always the one marked.
     auto& k = marcas();
-    const bool nuevo = !k.zodiaco[indice];
-    for (bool& z : k.zodiaco) z = false;
-    k.zodiaco[indice] = nuevo;
+    for (int i = 0; i < 3; ++i) k.zodiaco[i] = i == indice;
     static const char* letras[] = {"T", "S", "D"};
     static const char* textos[] = {" TROPIC  ", " SIDERAL ", "DRACONIC "};
     engine::motor().zodiaco = letras[indice];

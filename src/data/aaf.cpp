@@ -138,7 +138,7 @@ Escrito escribe(const FichaAaf& f) {
 }
 
 LectorAaf::LectorAaf(std::string_view bytes, Comprobaciones comprobaciones)
-    : lineas_(bytes), c_(std::move(comprobaciones)) {}
+    : texto_(sin_control(bytes, con_control_)), lineas_(texto_), c_(std::move(comprobaciones)) {}
 
 bool LectorAaf::siguiente(LeidoAaf& r) {
     std::string_view linea;
@@ -206,6 +206,7 @@ bool LectorAaf::siguiente(LeidoAaf& r) {
             f.comentarios += linea.substr(5);
             hay_comentario = true;
         } else {
+            if (empieza(linea, "#A93:")) r.cabeceras_absorbidas.push_back(numero);
             f.comentarios += " - ";
             f.comentarios += linea.substr(1);
             hay_comentario = true;
@@ -229,12 +230,14 @@ bool LectorAaf::siguiente(LeidoAaf& r) {
         fecha.pop_back();
     }
     fecha += f.cale;
-    if (!comprueba(c_.fecha, fecha)) {
+    // The checked date must be dd/mm/yyyy and its letter: a year of five
+    // digits would be cut to four and its last digit taken as the letter.
+    if (!comprueba(c_.fecha, fecha) || fecha.size() != 11 || (fecha[10] != 'G' && fecha[10] != 'J')) {
         r.rechazo = Rechazo::Fecha;
         return true;
     }
     f.fecha = fecha.substr(0, 10);
-    if (fecha.size() > 10) f.cale = fecha.substr(10, 1);
+    f.cale = fecha.substr(10, 1);
 
     f.hora = campos[4];
     f.latitud = coordenada_leida(coordenadas[1], 'N', 'S', "00:00:00 N");

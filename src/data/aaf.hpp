@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/lineas_archivo.hpp"
 
@@ -50,7 +51,7 @@ enum class Rechazo {
     AntesDeCristo,  // a "-" in the date
     Cabecera,       // a head line with fewer than six commas
     Coordenadas,    // no coordinates line, or one with fewer than four fields
-    Fecha,
+    Fecha,  // not a date the checks read, or not of the form dd/mm/yyyy and a letter
     Hora,
     Latitud,
     Longitud,
@@ -62,16 +63,26 @@ struct LeidoAaf {
     int linea = 0;  // of the head line
     Rechazo rechazo = Rechazo::Ninguno;
     std::string fecha_escrita;  // the date as the file gives it
+    // Head lines ("#A93:") among the record's optional lines: records whose
+    // closing empty line was missing, read as comments of this one.
+    std::vector<int> cabeceras_absorbidas;
 };
 
 // Reads record after record; refused records come out too, with their
-// reason, and the reader goes on after the record.
+// reason, and the reader goes on after the record. Control characters
+// other than the line ends are taken out of the text first (a tab becomes
+// a blank), so that a NUL before a line end neither stays in a field nor
+// keeps an empty line from closing its record.
 class LectorAaf {
 public:
     LectorAaf(std::string_view bytes, Comprobaciones comprobaciones);
     bool siguiente(LeidoAaf& leido);
+    // How many lines had control characters taken out.
+    int lineas_con_control() const { return con_control_; }
 
 private:
+    int con_control_ = 0;  // before texto_: counted while texto_ is made
+    std::string texto_;
     LineasArchivo lineas_;
     Comprobaciones c_;
 };

@@ -77,10 +77,11 @@ void nueva_base() {
     auto& a = settings::ajustes_perfil();
     auto& a_textos = settings::ajustes_textos();
     const std::string tabla_previa = a.tabla_clientes;
-    a.tabla_clientes.clear();
-    libera_selector();
+    // Asked first: a Cancel leaves the lists as they were.
     const std::string respuesta = platform::dialogs().input(a_textos.textos[1500], "", "");
     if (respuesta.empty()) return;
+    a.tabla_clientes.clear();
+    libera_selector();
     auto vuelve = [&](const std::string& por_que) {
         aviso(por_que);
         a.tabla_clientes = tabla_previa;

@@ -112,8 +112,7 @@ private:
             return Fallo{{}, Campo::Fecha};
         }
         e_.fecha = resultado;
-        double j = juliano_de(e_.fecha, hora_decimal(hora_escrita(e_.hora)));
-        if (j < -251291.5 || j > 3693368.5) return Fallo{texto_idioma(377), Campo::Fecha};
+        if (!fecha_en_rango(e_.fecha, e_.hora)) return Fallo{texto_idioma(377), Campo::Fecha};
         return {};
     }
     // A time that is no time of day cannot be stored, whichever save.
@@ -227,7 +226,14 @@ bool hora_plausible(const std::string& hora) {
     if (text::val(hora.substr(hora.size() - 2)) > 59) return false;
     if (text::val(hora.substr(0, 2)) > 23) return false;
     engine::HoraNumeros h = partes_hora(hora);
-    return h.horas <= 23 && h.minutos <= 59 && h.segundos <= 59;
+    // Written as "a >= 0" so that a NaN fails too.
+    return h.horas >= 0 && h.horas <= 23 && h.minutos >= 0 && h.minutos <= 59 && h.segundos >= 0 &&
+           h.segundos <= 59;
+}
+
+bool fecha_en_rango(const std::string& fecha, const std::string& hora) {
+    const double j = juliano_de(fecha, hora_decimal(hora_escrita(hora)));
+    return j >= -251291.5 && j <= 3693368.5;
 }
 
 double juliano_registro(const std::string& fecha, const std::string& hora) {
@@ -236,6 +242,9 @@ double juliano_registro(const std::string& fecha, const std::string& hora) {
 
 std::string hora_escrita(const std::string& hora) {
     engine::HoraNumeros h = partes_hora(hora);
+    // Two digits a piece; a piece outside them (or no number) has no form.
+    for (double v : {h.horas, h.minutos, h.segundos})
+        if (!(v > -1 && v < 100)) return {};
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(h.horas), static_cast<int>(h.minutos),
                   static_cast<int>(h.segundos));

@@ -69,11 +69,17 @@ void avisa_fuera_de_1252(const std::vector<std::string>& textos8);
 
 // The time box written as "hh:mm:ss": hours, minutes and seconds between
 // colons ("9:35" gives 09:35:00), by position when there is no colon.
+// Empty when a piece is negative or above two digits.
 std::string hora_escrita(const std::string& hora);
 
 // A time the saves accept: at least four characters, the first two at most
-// 23 and the last two at most 59, hours, minutes and seconds of the day.
+// 23 and the last two at most 59, hours, minutes and seconds of the day
+// (none of them negative).
 bool hora_plausible(const std::string& hora);
+
+// A date "dd/mm/yyyy" (at the time, midnight when none) whose Julian day
+// lies in the span the saves accept; outside it they refuse with text 377.
+bool fecha_en_rango(const std::string& fecha, const std::string& hora = {});
 
 // `Juliano` of a record as the editor stores it: the Julian day of the
 // local date "dd/mm/yyyy" at the local time.

@@ -6,6 +6,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::data {
 
@@ -52,11 +53,13 @@ void cambia_analisis_grupo() {
     CarpetaGrupo& c = carpeta_grupo();
     if (clientes().analisis_grupo == "S") {
         clientes().analisis_grupo = "N";
+        settings::ajustes_perfil().calculo_pendiente = "S";
         c.visible = false;
         c.boton = "Activate &Group Analysis";
         return;
     }
     clientes().analisis_grupo = "S";
+    settings::ajustes_perfil().calculo_pendiente = "S";
     if (!platform::folders().ruta_temp.empty()) borra_datos_do();
     c.visible = true;
     try {
@@ -82,6 +85,7 @@ void incluye_en_grupo(const std::string& resumen) {
         c.etiqueta[i] = resumen;
         c.pestania = i;
         c.titulo[i] = " " + std::to_string(i + 1) + "-" + s.nombre_cli.substr(0, 25);
+        settings::ajustes_perfil().calculo_pendiente = "S";  // the group to compute has changed
         if (s.ciudad_cli.empty()) s.ciudad_cli = " ";
         if (s.pais_cli.empty()) s.pais_cli = " ";
         try {

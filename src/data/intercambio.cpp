@@ -1,6 +1,9 @@
 #include "data/intercambio.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
 #include "data/aaf.hpp"
 #include "data/bases_clientes.hpp"
@@ -10,6 +13,7 @@
 #include "data/clientes_guardar.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/ternivox.hpp"
+#include "data/zona_horaria.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
@@ -136,14 +140,93 @@ aaf::FichaAaf ficha_de(const platform::Recordset& r) {
 }
 
 // A check of the validators as the reader wants it: in and out in one text.
-std::function<bool(std::string&)> comprobacion(bool (*f)(std::string&, std::string&)) {
-    return [f](std::string& t) {
+// A text holding a character that is none of `admitidos` is refused at once:
+// the validators read numbers leniently and would take "x9" as 0.
+std::function<bool(std::string&)> comprobacion(bool (*f)(std::string&, std::string&), const char* admitidos) {
+    return [f, admitidos](std::string& t) {
+        if (t.find_first_not_of(admitidos) != std::string::npos) return false;
         std::string r;
         if (!f(t, r)) return false;
         t = r;
         return true;
     };
 }
+
+// The one set of checks both imports put a record's fields through. The
+// date is the editor's: a two-digit year stays a year of the first century
+// (05.03.50 is 05/03/0050), and a Julian day outside the span the editor
+// accepts refuses the record.
+aaf::Comprobaciones comprobaciones_importacion() {
+    aaf::Comprobaciones c;
+    auto fecha = comprobacion(engine::verifica_fecha, "0123456789/- GJgj");
+    c.fecha = [fecha](std::string& t) { return fecha(t) && t.size() == 11 && fecha_en_rango(t.substr(0, 10)); };
+    c.hora = comprobacion(engine::verifica_hora, "0123456789: ");
+    c.latitud = comprobacion(engine::verifica_latitud, "0123456789. NSns");
+    c.longitud = comprobacion(engine::verifica_longitud, "0123456789. EWew");
+    c.gmt = comprobacion(engine::verifica_gmt, "0123456789:+- ");
+    return c;
+}
+
+// The file as a whole: a UTF-16 text or binary data is no exchange file.
+std::optional<std::string> no_es_texto(const std::string& bytes) {
+    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
+        return "it is a UTF-16 text, not a Windows-1252 one";
+    const std::size_t nulos = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    if (nulos * 10 > bytes.size()) return "it holds binary data or a UTF-16 text, not Windows-1252 text";
+    return std::nullopt;
+}
+
+// The records an import refuses: the first one told in full with its line,
+// the line numbers of the others, and after the first few a question
+// whether to go on at all.
+class Rechazos {
+public:
+    static constexpr long preguntar_tras = 5;
+    static constexpr std::size_t lineas_dichas = 10;
+
+    explicit Rechazos(std::string archivo) : archivo_(std::move(archivo)) {}
+
+    // False when the user chose to stop the import.
+    bool agrega(int linea, const std::string& texto) {
+        if (primero_.empty()) primero_ = con_linea(texto, linea);
+        if (lineas_.size() < lineas_dichas) lineas_.push_back(linea);
+        if (++cuantos_ != preguntar_tras) return true;
+        return platform::dialogs().message(std::to_string(cuantos_) + " records of " + archivo_ +
+                                               " could not be imported so far (" + lista() +
+                                               "). Go on with the import?\r\nNo stops it and keeps nothing of it.",
+                                           Buttons::YesNo, Icon::Question, "") == Answer::Yes;
+    }
+    long cuantos() const { return cuantos_; }
+    // The closing text; empty when nothing was refused.
+    std::string resumen() const {
+        if (cuantos_ == 0) return {};
+        if (cuantos_ == 1) return primero_;
+        return primero_ + "\r\n" + std::to_string(cuantos_) + " records in all could not be imported (" + lista() + ").";
+    }
+
+private:
+    std::string lista() const {
+        std::string r = lineas_.size() == 1 ? "line " : "lines ";
+        for (std::size_t i = 0; i < lineas_.size(); ++i) r += (i ? ", " : "") + std::to_string(lineas_[i]);
+        if (cuantos_ > static_cast<long>(lineas_.size()))
+            r += " and " + std::to_string(cuantos_ - static_cast<long>(lineas_.size())) + " more";
+        return r;
+    }
+    std::string archivo_;
+    std::string primero_;
+    std::vector<int> lineas_;
+    long cuantos_ = 0;
+};
+
+// Thrown when the user stops an import at the question of Rechazos.
+struct Parada {};
+
+// What an import body tells its frame.
+struct Cuenta {
+    long guardados = 0;
+    int con_control = 0;         // lines that had control characters taken out
+    std::vector<int> absorbidas;  // head lines read as comments of the record before
+};
 
 // The table that receives an import, created when missing; an existing one
 // must be a client table.
@@ -159,6 +242,24 @@ platform::Recordset tabla_destino(Database& db, const std::string& tabla) {
     return db.open_table(tabla);
 }
 
+// A Ternivox record through the checks of the AAF import: the date's span,
+// the coordinates and the zone. A text the check only wrote in its own
+// form keeps the Ternivox form ("+ 5:00"); one corrected at a prompt is
+// stored as corrected.
+bool comprobado(const aaf::Comprobaciones& c, ternivox::FichaTernivox& f) {
+    std::string fecha = f.fecha + "G";
+    if (!c.fecha(fecha)) return false;
+    for (auto [campo, prueba] : {std::pair{&f.latitud, &c.latitud}, std::pair{&f.longitud, &c.longitud}}) {
+        std::string t = *campo;
+        if (!(*prueba)(t)) return false;
+        *campo = t;
+    }
+    std::string zona = f.gmt;
+    if (!c.gmt(zona)) return false;
+    if (minutos_zona(zona) != minutos_zona(f.gmt) || zona[0] != f.gmt[0]) f.gmt = zona;
+    return true;
+}
+
 void pon_nombres(platform::Recordset& rs, const std::string& nombre, const std::string& apellido) {
     rs.set("Nombre", nombre);
     rs.set("Apellido", apellido);
@@ -166,24 +267,49 @@ void pon_nombres(platform::Recordset& rs, const std::string& nombre, const std::
     rs.set("APNOM", text::to_upper(apellido) + ", " + text::to_upper(nombre));
 }
 
-// Runs an import inside one transaction; any failure undoes it and is told.
+// Runs an import inside one transaction; any failure undoes it and is told,
+// and so does an import that stored nothing (a table it created is gone
+// again). Refused records are told in one message at the end.
 template <class Cuerpo>
 bool en_transaccion(const std::string& ruta_base, const std::string& tabla, const std::string& archivo,
-                    Cuerpo cuerpo) {
+                    const char* formato, Cuerpo cuerpo) {
     std::string por_que;
+    Rechazos rechazos(archivo);
+    Cuenta cuenta;
     try {
         const std::string bytes = text::read_file(archivo);
+        if (std::optional<std::string> mal = no_es_texto(bytes)) throw std::runtime_error(*mal);
         Database db = Database::open(ruta_base);
         platform::Transaction t(db);
         platform::Recordset rs = tabla_destino(db, tabla);
-        cuerpo(bytes, rs);
-        t.commit();
+        cuenta = cuerpo(bytes, rs, rechazos);
+        if (cuenta.guardados > 0) t.commit();
+    } catch (const Parada&) {
+        por_que = "the import was stopped";
     } catch (const std::exception& e) {
         por_que = e.what();
     }
     lista_tablas();
-    if (por_que.empty()) return true;
-    fallo("Nothing was imported from " + archivo + " into the table " + tabla + ": " + por_que);
+    std::string control;
+    if (cuenta.con_control > 0)
+        control = "\r\nControl characters were taken out of " + std::to_string(cuenta.con_control) +
+                  (cuenta.con_control == 1 ? " line." : " lines.");
+    if (!cuenta.absorbidas.empty()) {
+        std::string l;
+        for (std::size_t i = 0; i < cuenta.absorbidas.size() && i < Rechazos::lineas_dichas; ++i)
+            l += (i ? ", " : "") + std::to_string(cuenta.absorbidas[i]);
+        if (cuenta.absorbidas.size() > Rechazos::lineas_dichas) l += " ...";
+        control += "\r\nNo empty line comes before the record" + std::string(cuenta.absorbidas.size() == 1 ? "" : "s") +
+                   (cuenta.absorbidas.size() == 1 ? " at line " : " at lines ") + l + ": read as comments of the record before, not as records of their own.";
+    }
+    if (por_que.empty() && cuenta.guardados > 0) {
+        if (rechazos.cuantos() > 0 || !control.empty()) aviso(rechazos.resumen() + control);
+        return true;
+    }
+    if (por_que.empty())
+        por_que = rechazos.cuantos() > 0 ? "no record could be imported.\r\n" + rechazos.resumen()
+                                         : std::string("it holds no record of the ") + formato + " format.";
+    fallo("Nothing was imported from " + archivo + " into the table " + tabla + ": " + por_que + control);
     return false;
 }
 
@@ -269,24 +395,23 @@ bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
 
 bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const std::string& archivo) {
     Panel panel(escala(archivo, 180), {" Wait Please...", " Vantorell is Importing to AAF Format"});
-    return en_transaccion(ruta_base, tabla, archivo, [&](const std::string& bytes, platform::Recordset& rs) {
+    return en_transaccion(ruta_base, tabla, archivo, "AAF",
+                          [&](const std::string& bytes, platform::Recordset& rs, Rechazos& rechazos) {
         long n = 0;
-        aaf::Comprobaciones c;
-        c.fecha = comprobacion(engine::verifica_fecha);
-        c.hora = comprobacion(engine::verifica_hora);
-        c.latitud = comprobacion(engine::verifica_latitud);
-        c.longitud = comprobacion(engine::verifica_longitud);
-        c.gmt = comprobacion(engine::verifica_gmt);
+        aaf::Comprobaciones c = comprobaciones_importacion();
         c.cabecera = [&](const std::string& nombre, const std::string& apellido) {
             panel.muestra({"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ",
                            "will not be considered)", "", "Importing Record " + numero(n), nombre + ", " + apellido});
         };
         aaf::LectorAaf lector(bytes, c);
         aaf::LeidoAaf l;
+        std::vector<int> absorbidas;
         while (lector.siguiente(l)) {
             const aaf::FichaAaf& f = l.ficha;
+            absorbidas.insert(absorbidas.end(), l.cabeceras_absorbidas.begin(), l.cabeceras_absorbidas.end());
             if (l.rechazo != aaf::Rechazo::Ninguno) {
-                aviso(con_linea(rechazo_aaf + f.nombre + " " + f.apellido + " " + l.fecha_escrita, l.linea));
+                if (!rechazos.agrega(l.linea, rechazo_aaf + f.nombre + " " + f.apellido + " " + l.fecha_escrita))
+                    throw Parada{};
                 continue;
             }
             rs.add_new();
@@ -308,22 +433,28 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             panel.avanza();
             ++n;
         }
+        return Cuenta{n, lector.lineas_con_control(), absorbidas};
     });
 }
 
 bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, const std::string& archivo) {
     Panel panel(escala(archivo, 180), {" Please Wait...", " Importing File in ", " Ternivox Format"});
-    return en_transaccion(ruta_base, tabla, archivo, [&](const std::string& bytes, platform::Recordset& rs) {
+    return en_transaccion(ruta_base, tabla, archivo, "Ternivox",
+                          [&](const std::string& bytes, platform::Recordset& rs, Rechazos& rechazos) {
         long n = 0;
+        const aaf::Comprobaciones c = comprobaciones_importacion();
         ternivox::LectorTernivox lector(bytes);
         ternivox::LeidoTernivox l;
         while (lector.siguiente(l)) {
-            const ternivox::FichaTernivox& f = l.ficha;
+            ternivox::FichaTernivox& f = l.ficha;
             panel.muestra({"Vantorell is Importing..... Please Wait",
                            "(Records with Date Before Christ will not be considered)", "",
                            "Importing Record " + numero(n), f.nombre + ", " + f.apellido});
+            if (l.rechazo == ternivox::Rechazo::Ninguno && !comprobado(c, f))
+                l.rechazo = ternivox::Rechazo::Fecha;
             if (l.rechazo != ternivox::Rechazo::Ninguno) {
-                aviso(con_linea(rechazo_ternivox + f.nombre + " " + f.apellido + " " + f.fecha, l.linea));
+                if (!rechazos.agrega(l.linea, rechazo_ternivox + f.nombre + " " + f.apellido + " " + f.fecha))
+                    throw Parada{};
                 continue;
             }
             rs.add_new();
@@ -345,6 +476,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             panel.avanza();
             ++n;
         }
+        return Cuenta{n, lector.lineas_con_control(), {}};
     });
 }
 

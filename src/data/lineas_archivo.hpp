@@ -2,9 +2,34 @@
 // Lines of an exchange file: a line ends at CR LF, a lone CR or a lone LF
 // (files come from many programs). Plain C++, no other dependency.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace vt::data {
+
+// The text without the control characters other than CR and LF: each is
+// taken out, or becomes `en_lugar` when that is not NUL (a tab always
+// becomes a blank). `lineas` counts the lines that held any.
+inline std::string sin_control(std::string_view bytes, int& lineas, char en_lugar = '\0') {
+    std::string r;
+    r.reserve(bytes.size());
+    bool en_esta = false;
+    for (char c : bytes) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\r' || c == '\n') {
+            en_esta = false;
+            r += c;
+        } else if (u < 0x20 || u == 0x7F) {
+            if (!en_esta) ++lineas;
+            en_esta = true;
+            if (c == '\t') r += ' ';
+            else if (en_lugar) r += en_lugar;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
 
 class LineasArchivo {
 public:

@@ -1,5 +1,7 @@
 #include "data/lugares_base.hpp"
 
+#include <cmath>
+
 #include "platform/text.hpp"
 
 namespace vt::data {
@@ -116,8 +118,14 @@ std::vector<FilaHoraria> BaseLugares::horario(const std::string& codigo, const s
                              {codigo, ttnr});
     for (; !rs.eof(); rs.move_next()) {
         if (rs.text("cod_pais") != codigo || rs.text("ttnr") != ttnr) continue;
-        r.push_back({rs.integer("id"), rs.text("continente"), rs.text("cod_pais"), rs.text("ttnr"), rs.integer("intervalo"),
-                     rs.integer("a\xF1o"), rs.integer("mes"), rs.integer("dia"), rs.text("hora"), rs.text("zona")});
+        try {
+            r.push_back({rs.integer("id"), rs.text("continente"), rs.text("cod_pais"), rs.text("ttnr"),
+                         rs.integer("intervalo"), rs.integer("a\xF1o"), rs.integer("mes"), rs.integer("dia"),
+                         rs.text("hora"), rs.text("zona")});
+        } catch (const DatabaseError& e) {
+            throw DatabaseError(std::string("The time table ") + (usa ? "time_tableUSA" : "time_table") + " " +
+                                ttnr + " has a row (" + rs.text("id") + ") that cannot be read: " + e.what());
+        }
     }
     return r;
 }
@@ -129,7 +137,7 @@ bool campo_numerico(int c) { return c >= 3 && c <= 6; }
 const char* tabla_horaria(bool usa) { return usa ? "time_tableUSA" : "time_table"; }
 
 // The number a text begins with, 0 when it begins with none.
-long long numero_inicial(const std::string& t) { return static_cast<long long>(text::val(t)); }
+long long numero_inicial(const std::string& t) { return Value(std::trunc(text::val(t))).as_integer(); }
 
 } // namespace
 

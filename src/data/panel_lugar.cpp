@@ -213,7 +213,8 @@ void PanelLugar::relee_horario() {
         cajas.horario = b.horario(data3.codigo, data3.ttnr, data3.usa);
         cajas.horario_usa = data3.usa;
         ++cajas.version_horario;
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        avisa(e.what());
     }
 }
 

@@ -108,8 +108,18 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     if (e.check4 == 1 && g.reubica) g.reubica(" " + lat, lon);
     p.rotulo_fecha = rotulo_peticion(e.ciudad, e.codigo, hora_aux, e.check4 == 1, s.rotulo_natal);
 
-    if (e.oculta) e.oculta();
-    const std::optional<DespachoTecnica> d = despacha_tecnica(p.tecnica, a.analisis_eventos == "S", hora_aux);
+    // The window hides only once the chart is computed and shown: hiding it
+    // first hands the activation to the window behind it, whose activation
+    // must not run between the request's inputs and its computation (the
+    // event switch, the selected event and the subject are read in there).
+    struct Oculta {
+        std::function<void()>& f;
+        ~Oculta() {
+            if (f) f();
+        }
+    } oculta{e.oculta};
+    const bool eventos = a.analisis_eventos == "S";
+    const std::optional<DespachoTecnica> d = despacha_tecnica(p.tecnica, eventos, hora_aux);
     drawing::aspectos().modo_huber = "N";
     a.calculo_pendiente = "N";
     if (!d) {

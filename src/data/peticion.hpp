@@ -44,7 +44,7 @@ struct EntradaPeticion {
     std::string latitud, longitud;   // Text3(4), Text3(5)
     std::string ciudad;              // Text3(1)
     std::string codigo;              // Text1
-    std::function<void()> oculta;    // hides the window once the boxes passed
+    std::function<void()> oculta;    // hides the window once the chart is computed and shown
 };
 
 struct ResultadoPeticion {

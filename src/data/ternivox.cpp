@@ -52,6 +52,15 @@ bool fecha_valida(const FichaTernivox& f) {
     return d <= dias[m - 1] + (m == 2 && bisiesto ? 1 : 0);
 }
 
+// The zone columns as the file should hold them: the hours a whole number
+// with an optional sign (blanks around it), the minutes one or two digits.
+bool zona_legible(std::string_view horas, std::string_view minutos) {
+    std::size_t i = 0;
+    while (i < horas.size() && horas[i] == ' ') ++i;
+    if (i < horas.size() && (horas[i] == '-' || horas[i] == '+')) ++i;
+    return numero(horas.substr(i)) >= 0 && !horas.substr(i).empty() && horas[i] != ' ' && numero(minutos) >= 0;
+}
+
 bool hora_valida(const FichaTernivox& f) {
     std::string_view t = f.hora;
     long h = numero(parte(t, 0, 2)), m = numero(parte(t, 3, 2));
@@ -91,7 +100,8 @@ FichaTernivox lee_linea(std::string_view l) {
     return f;
 }
 
-LectorTernivox::LectorTernivox(std::string_view bytes) : lineas_(bytes) {
+LectorTernivox::LectorTernivox(std::string_view bytes)
+    : texto_(sin_control(bytes, con_control_, ' ')), lineas_(texto_) {
     std::string_view cabecera;
     int n = 0;
     lineas_.siguiente(cabecera, n);
@@ -109,6 +119,7 @@ bool LectorTernivox::siguiente(LeidoTernivox& r) {
     if (r.ficha.fecha.find('-') != std::string::npos) r.rechazo = Rechazo::AntesDeCristo;
     else if (!fecha_valida(r.ficha)) r.rechazo = Rechazo::Fecha;
     else if (!hora_valida(r.ficha)) r.rechazo = Rechazo::Hora;
+    else if (!zona_legible(columnas(linea, 112, 114), columnas(linea, 116, 117))) r.rechazo = Rechazo::Zona;
     return true;
 }
 

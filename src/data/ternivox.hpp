@@ -26,7 +26,8 @@ struct FichaTernivox {
         comentario;
 };
 
-enum class Rechazo { Ninguno, AntesDeCristo, Fecha, Hora };
+// Zona: the zone hours are no signed number or the minutes no number.
+enum class Rechazo { Ninguno, AntesDeCristo, Fecha, Hora, Zona };
 
 struct LeidoTernivox {
     FichaTernivox ficha;
@@ -39,13 +40,19 @@ FichaTernivox lee_linea(std::string_view linea);
 // The zone text of the zone hours and minutes columns.
 std::string zona(std::string_view horas, std::string_view minutos);
 
-// Reads the lines after the header; blank lines are passed over.
+// Reads the lines after the header; blank lines are passed over. Control
+// characters other than the line ends become blanks first, so that the
+// columns stay where they are.
 class LectorTernivox {
 public:
     explicit LectorTernivox(std::string_view bytes);
     bool siguiente(LeidoTernivox& leido);
+    // How many lines had control characters made blanks.
+    int lineas_con_control() const { return con_control_; }
 
 private:
+    int con_control_ = 0;  // before texto_: counted while texto_ is made
+    std::string texto_;
     LineasArchivo lineas_;
 };
 

@@ -98,7 +98,8 @@ ResultadoHoraria consulta_horaria(const ConsultaHoraria& c, FuenteHoraria& fuent
         r.ttnr_grid = ttnr;
         try {
             return fuente.filas(c.codigo_pais, ttnr, usa);
-        } catch (const platform::DatabaseError&) {
+        } catch (const platform::DatabaseError& e) {
+            r.label2 = e.what();
             return std::vector<FilaHoraria>{};
         }
     };

@@ -240,12 +240,25 @@ std::string& password_setting() {
 const std::string& database_password() { return password_setting(); }
 void set_database_password(std::string password) { password_setting() = std::move(password); }
 
+namespace {
+
+// A real as the whole number nearest to it; one beyond the 64-bit range (or
+// no number at all) is refused rather than converted.
+long long whole(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -9.2e18 && r <= 9.2e18))
+        throw DatabaseError("The value " + text::str_double(v) + " is out of the range of whole numbers.");
+    return static_cast<long long>(r);
+}
+
+} // namespace
+
 long long Value::as_integer() const {
     switch (kind_) {
     case Kind::Null: return 0;
     case Kind::Integer: return integer_;
-    case Kind::Real: return static_cast<long long>(std::nearbyint(real_));
-    case Kind::Text: return static_cast<long long>(std::nearbyint(text::val(text_)));
+    case Kind::Real: return whole(real_);
+    case Kind::Text: return whole(text::val(text_));
     }
     return 0;
 }

@@ -103,7 +103,7 @@ public:
     // Conversions: null reads 0 or ""; text reads as a number leniently
     // (vt::text::val); numbers read as text in the plain form without a
     // leading blank ("12", "0.5", "-2.25").
-    long long as_integer() const;  // reals round to nearest
+    long long as_integer() const;  // reals round to nearest; DatabaseError beyond 64 bits
     double as_real() const;
     std::string as_text() const;
     // The Windows-1252 text of a text value without a copy (empty for the

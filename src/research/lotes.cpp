@@ -335,9 +335,12 @@ std::optional<FechaLote> fecha_de_lote(const std::string& f) {
     FechaLote r;
     r.fecha = f;
     double anio = text::val(resto);
-    if (anio < 100) {
+    // Only a year written with one or two digits is one of the 1900s: a
+    // year written in full ("0050") is the year it says, and rewriting it
+    // would give a date too long for the field.
+    if (anio < 100 && anio_txt.size() <= 2) {
         anio += 1900;
-        r.fecha = f.substr(0, 2) + "/" + f.substr(3, 2) + "/19" + f.substr(6);
+        r.fecha = f.substr(0, 2) + "/" + f.substr(3, 2) + "/19" + (anio_txt.size() == 1 ? "0" : "") + anio_txt;
     }
     if (!fecha_legible(r.fecha)) return std::nullopt;
     r.juliano = engine::dia_juliano_0h(text::val(f.substr(0, 2)), text::val(f.substr(3, 2)), anio);

@@ -117,8 +117,10 @@ private:
 // The 250-character field of the figures found.
 std::string codigo_figu(const figures::Figuras& f);
 
-// The date of Fecha as the batch reads it: a two-digit year is one of the
-// 1900s (Fecha rewritten); nullopt when it is no date.
+// The date of Fecha as the batch reads it: a year written with one or two
+// digits is one of the 1900s (Fecha rewritten), one written in four digits
+// is taken as it stands (05/03/0050 is the year 50); nullopt when it is no
+// date.
 struct FechaLote {
     std::string fecha;
     double juliano = 0;

@@ -50,8 +50,18 @@ ResultadoTrabajo reconstruye_trabajo(const std::string& ruta, const ProgresoTrab
     try {
         Database db = Database::open(ruta);
         std::vector<std::string> tablas;
+        bool alguna = false;
         for (const std::string& t : db.table_names())
-            if (!tabla_excluida(t)) tablas.push_back(t);
+            if (!tabla_excluida(t)) {
+                tablas.push_back(t);
+                alguna = alguna || data::formato_actual(db.table_def(t));
+            }
+        // A database without client tables (a copy of the atlas, say) is
+        // left as it is: an empty work table would only be written into it.
+        if (!alguna) {
+            r.error = "it holds no client table, so there is nothing to research.";
+            return r;
+        }
 
         platform::Transaction tx(db);
         const std::string nueva = nombre_libre(db);

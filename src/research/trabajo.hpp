@@ -6,7 +6,8 @@
 // "TBTEM..." in any case. A table lacking a field of the client layout is
 // passed over too and named afterwards. The new table is built under a
 // fresh name and put in place of the old TBTEM in one transaction, so a
-// failure leaves the old one and nothing is ever appended to it.
+// failure leaves the old one and nothing is ever appended to it. A
+// database without any client table is not written at all.
 #include <functional>
 #include <string>
 #include <vector>

@@ -48,6 +48,58 @@ double corta(double x, double f) { return std::floor(f * x + 1e-9) / f; }
 
 std::string campo(double v) { return text::str_single_field(v); }
 
+// 1 for the magnitude markers, 0 for anything else.
+int clase_magnitud_marcada(const std::string& c) {
+    for (const char* m : {"  N  ", "  C  ", "  V  ", "  CNC"})
+        if (c == m) return 1;
+    return 0;
+}
+
+bool fallo_control(const std::string& l) {
+    for (char c : l)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return true;
+    return false;
+}
+
+// A field that is blanks around one number (a sign and a decimal point
+// allowed), between `desde` and `hasta`; blanks alone when `vacio`.
+bool numero_en(const std::string& l, size_t col, size_t ancho, double desde, double hasta, bool vacio = false) {
+    const std::string t = recorta(columnas(l, col, ancho));
+    if (t.empty()) return vacio;
+    size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    bool digito = false, punto = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') digito = true;
+        else if (t[i] == '.' && !punto) punto = true;
+        else return false;
+    }
+    const double v = text::val(t);
+    return digito && v >= desde && v <= hasta;
+}
+
+// What is wrong with a star line of the catalogue; empty when nothing.
+std::string fallo_linea(const std::string& l) {
+    if (fallo_control(l)) return "it holds a control character (a UTF-16 file?)";
+    if (l.size() < 101) return "it ends before the latitude (column 101)";
+    if (recorta(columnas(l, 7, 12)).empty()) return "it has no star name in columns 7-18";
+    const std::string mag = columnas(l, 23, 5);
+    if (clase_magnitud_marcada(mag) == 0 && !numero_en(l, 23, 5, -30, 30))
+        return "its magnitude (columns 23-27) is no number";
+    if (std::find(std::begin(signos), std::end(signos), columnas(l, 41, 2)) == std::end(signos))
+        return "its sign (columns 41-42) is none of AR, TA ... PI";
+    if (!numero_en(l, 43, 2, 0, 29) || !numero_en(l, 46, 2, 0, 59))
+        return "its longitude (columns 43-47) is not degrees 0-29 and minutes 0-59";
+    if (!numero_en(l, 83, 5, -9999, 9999, true)) return "its motion in longitude (columns 83-87) is no number";
+    const char h = l[89];
+    if (!(h >= 'A' && h <= 'Z')) return "its latitude (column 90) has no hemisphere letter";
+    if (!numero_en(l, 92, 2, 0, 90) || !numero_en(l, 95, 2, 0, 59) || !numero_en(l, 98, 4, 0, 59.99))
+        return "its latitude (columns 92-101) is not degrees 0-90, minutes and seconds 0-59";
+    if (numero(l, 92, 2) + numero(l, 95, 2) / 60 + numero(l, 98, 4) / 3600 > 90)
+        return "its latitude (columns 92-101) is above 90 degrees";
+    if (!numero_en(l, 103, 5, -9999, 9999, true)) return "its motion in latitude (columns 103-107) is no number";
+    return {};
+}
+
 void escribe_estrella(platform::Surface& s, const Estrella& e, const char* antes_lon) {
     int signo = 0;
     const std::string t = texto_longitud_estrella(e.lon, signo);
@@ -66,8 +118,7 @@ double anios_desde_epoca(const std::string& f) {
 }
 
 int clase_magnitud(const std::string& c) {
-    for (const char* m : {"  N  ", "  C  ", "  V  ", "  CNC"})
-        if (c == m) return 1;
+    if (clase_magnitud_marcada(c)) return 1;
     const long n = std::lround(text::val(c));
     return n < 1 ? 1 : int(n);
 }
@@ -94,6 +145,24 @@ bool lee_estrellas(const std::string& ruta, const std::string& fecha, TablaEstre
         error = "The fixed star catalogue " + ruta + " holds " + std::to_string(lineas.size() < 3 ? 0 : lineas.size() - 3) +
                 " stars, not " + std::to_string(estrellas_catalogo) + ".";
         return false;
+    }
+    // Every star line by its columns, and nothing but blank lines after the
+    // last star: a file of another kind is named, not read as stars.
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        std::string por_que;
+        if (i >= 3 + estrellas_catalogo) {
+            if (lineas[i].find_first_not_of(' ') != std::string::npos)
+                por_que = "the catalogue holds " + std::to_string(estrellas_catalogo) + " stars, and this line follows them";
+        } else if (i >= 3) {
+            por_que = fallo_linea(lineas[i]);
+        } else if (fallo_control(lineas[i])) {
+            por_que = "it holds a control character (a UTF-16 file?)";
+        }
+        if (!por_que.empty()) {
+            error = "The fixed star catalogue " + ruta + " cannot be read: line " + std::to_string(i + 1) +
+                    " is no line of it: " + por_que + ".";
+            return false;
+        }
     }
     const double T = anios_desde_epoca(fecha);
     t.filas.clear();

@@ -35,7 +35,11 @@ double orbe_clase(int clase);
 
 // Reads the catalogue and carries every star to `fecha`; the longitude is
 // brought into [0, 360). False, with a message naming the file, when it is
-// missing or holds fewer than 3 + 110 lines.
+// missing or holds fewer than 3 + 110 lines, and naming the line as well
+// when a star line does not hold its fields in their columns (a name, a
+// magnitude, a sign and degrees and minutes, numbers for the motions, a
+// hemisphere letter and a latitude of at most 90 degrees) or a line other
+// than a blank one follows the last star.
 bool lee_estrellas(const std::string& ruta, const std::string& fecha, TablaEstrellas& t, std::string& error);
 
 // " 5 12.3" (degrees and minutes of the sign, tenths of a minute as

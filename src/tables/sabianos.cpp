@@ -9,10 +9,14 @@
 #include "settings/estado_textos.hpp"
 #include "tables/pagina_tabla.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace vt::tables {
 
@@ -33,24 +37,78 @@ std::string numero(double v) { return text::str_single(v); }
 
 } // namespace
 
-bool lee_sabiano(int fase, RegistroSabiano& r, std::string& error) {
+namespace {
+
+// sabia.txt as last read: its records and what was wrong with it, kept
+// until the file changes (its size or time), so that the look-ups of one
+// table and of the next read it once.
+struct ArchivoSabiano {
+    std::string ruta;
+    struct Marca {
+        long long inodo = 0, tamano = 0, segundos = 0, nanos = 0;
+        bool operator==(const Marca&) const = default;
+    } marca;
+    std::vector<RegistroSabiano> registros;
+    std::string error;
+};
+
+// What is wrong with a line of a record; empty when nothing.
+std::string fallo_linea(const std::string& l) {
+    for (char c : l)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return "holds a control character (a UTF-16 file?)";
+    if (recorta(desde_quinto(l)).empty()) return "holds no text after its first four characters";
+    return {};
+}
+
+const ArchivoSabiano& archivo_sabiano() {
+    static ArchivoSabiano a;
     const std::string carpeta = platform::folders().ruta_programa;
     const std::string ruta = carpeta + "sabia.txt";
+    // The file's identity: a rewrite (a new file renamed in) or an edit
+    // in place changes one of these.
+    struct stat st {};
+    const bool hay = ::stat(ruta.c_str(), &st) == 0;
+    const ArchivoSabiano::Marca marca{static_cast<long long>(st.st_ino), static_cast<long long>(st.st_size),
+                                      static_cast<long long>(st.st_mtim.tv_sec), static_cast<long long>(st.st_mtim.tv_nsec)};
+    if (hay && a.ruta == ruta && a.marca == marca) return a;
+    a = ArchivoSabiano{ruta, marca, {}, {}};
     std::vector<std::string> l;
     try {
+        if (!hay) throw std::runtime_error("missing");
         l = text::read_lines_cr(ruta);
     } catch (const std::exception&) {
-        error = "The Sabian symbols file sabia.txt was not found in " + carpeta;
+        a.ruta.clear();  // looked for again next time
+        a.error = "The Sabian symbols file sabia.txt was not found in " + carpeta;
+        return a;
+    }
+    // Three lines a record, each a text after four characters; the lines
+    // after the 360th record are not read.
+    const std::size_t n = std::min<std::size_t>(l.size(), 3 * 360);
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::string por_que = fallo_linea(l[i]); !por_que.empty()) {
+            a.error = "The Sabian symbols file sabia.txt in " + carpeta + " cannot be read: its line " +
+                      std::to_string(i + 1) + " " + por_que + ".";
+            return a;
+        }
+    for (std::size_t i = 0; i + 2 < n; i += 3)
+        a.registros.push_back({desde_quinto(l[i]), desde_quinto(l[i + 1]), desde_quinto(l[i + 2])});
+    return a;
+}
+
+} // namespace
+
+bool lee_sabiano(int fase, RegistroSabiano& r, std::string& error) {
+    const ArchivoSabiano& a = archivo_sabiano();
+    if (!a.error.empty()) {
+        error = a.error;
         return false;
     }
-    if (fase < 1 || fase > 360 || l.size() < size_t(3 * fase)) {
-        error = "The Sabian symbols file sabia.txt in " + carpeta + " ends before phase " +
+    if (fase < 1 || fase > 360 || a.registros.size() < size_t(fase)) {
+        error = "The Sabian symbols file sabia.txt in " + platform::folders().ruta_programa + " ends before phase " +
                 std::to_string(fase);
         return false;
     }
-    r.simbolo = desde_quinto(l[3 * fase - 3]);
-    r.nota = desde_quinto(l[3 * fase - 2]);
-    r.palabra = desde_quinto(l[3 * fase - 1]);
+    r = a.registros[size_t(fase - 1)];
     return true;
 }
 

@@ -16,7 +16,10 @@ struct RegistroSabiano {
 };
 
 // Record of phase 1..360 from ruta_programa + "sabia.txt"; false with a
-// message naming file and folder when it is missing or ends before it.
+// message naming file and folder when it is missing or ends before it, and
+// the line when one of its records' lines holds no text after its first
+// four characters or a control character. The file is read once and kept
+// until it changes.
 bool lee_sabiano(int fase, RegistroSabiano& r, std::string& error);
 
 // The typed degree: nothing when the answer is empty or has no number; a

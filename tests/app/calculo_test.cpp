@@ -1,6 +1,7 @@
 #include "app/calculo.hpp"
 
 #include "app/listado.hpp"
+#include "app/par_cartas.hpp"
 #include "app/registro.hpp"
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
@@ -35,6 +36,25 @@ TEST_F(Calculo, LateLocalBirthEastOfUtIsRecordedOnTheNextUniversalDay) {
     EXPECT_EQ("15/06/1975G", engine::sujeto().fecha_cli);
     EXPECT_EQ("23:30:00", engine::sujeto().hora_cli);
     EXPECT_EQ("[LT:23:30:00-Madrid/ES]", l.substr(874));
+}
+
+// The technique charts the pair menu pairs with the radix stay while the
+// radix computed is the same one, and go with another.
+TEST_F(Calculo, TechniqueChartsGoOnlyWithAnotherRadix) {
+    const struct {
+        const char* caso;
+        const char* hora;
+        bool quedan;
+    } casos[] = {{"the same radix again", "23:30:00", true}, {"another birth time", "23:45:00", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cliente("15/06/1975G", "23:30:00", "+02:00");
+        natal();
+        for (const char* a : archivos_tecnica) text::write_lines(temp(a), {"X"});
+        cliente("15/06/1975G", c.hora, "+02:00");
+        natal();
+        for (const char* a : archivos_tecnica) EXPECT_EQ(existe(temp(a)), c.quedan) << a;
+    }
 }
 
 TEST_F(Calculo, RecordAgreesWithTheEngineForTheSameMoment) {

@@ -38,6 +38,15 @@ TEST_F(Grupo, EveryMemberIsRecordedInTableOrder) {
     EXPECT_EQ(3, app().miembros_grupo);
 }
 
+// What an earlier group or chart pair left in the file is not kept.
+TEST_F(Grupo, TheGroupFileHoldsThisComputationsMembersOnly) {
+    text::write_lines(temp("datos-do.tmp"), {"OLD 1", "OLD 2"});
+    EXPECT_EQ(3, calcula_grupo(tres()));
+    const auto lineas = text::read_lines(temp("datos-do.tmp"));
+    ASSERT_EQ(3u, lineas.size());
+    EXPECT_EQ("[A]", lineas[0].substr(874));
+}
+
 TEST_F(Grupo, ChoosingAMemberLoadsItIntoTheChartSubject) {
     auto m = tres();
     ASSERT_TRUE(elige_miembro(m, " 1-GARCIA ANA", true));

@@ -26,8 +26,8 @@ TEST_F(Preferencias, ZodiacEntriesExcludeEachOther) {
     EXPECT_TRUE(marcas().zodiaco[1]);
     EXPECT_EQ("S", engine::motor().zodiaco);
     EXPECT_EQ(" SIDERAL ", engine::motor().texto_zodiaco);
-    zod36_Click(1);  // the checked one again: no mark left, zodiac kept
-    EXPECT_FALSE(marcas().zodiaco[1]);
+    zod36_Click(1);  // the checked one again: it stays the one checked
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(k == 1, marcas().zodiaco[k]);
     EXPECT_EQ("S", engine::motor().zodiaco);
 }
 

@@ -65,8 +65,16 @@ TEST(HoraEscrita, ReadsThePiecesBetweenTheColons) {
         const char *tecleada, *escrita;
     } casos[] = {
         {"14:30:00", "14:30:00"}, {"14:30", "14:30:00"}, {"9:35", "09:35:00"}, {" 9:5:7", "09:05:07"},
+        // Pieces no two digits hold have no form (and are not converted).
+        {"-2147483649:30:00", ""}, {"10:99999999999:00", ""}, {"10:30:-5", ""}, {"100:00:00", ""},
     };
     for (const Caso& c : casos) EXPECT_EQ(hora_escrita(c.tecleada), c.escrita) << c.tecleada;
+}
+
+TEST(HoraPlausible, NegativeAndHugePiecesAreNoTimeOfDay) {
+    for (const char* t : {"-2147483649:30:00", "-1:30:00", "10:-5:00", "10:30:-1", "-99999999999:00:00"})
+        EXPECT_FALSE(hora_plausible(t)) << t;
+    for (const char* t : {"00:00:00", "23:59:59", "9:35"}) EXPECT_TRUE(hora_plausible(t)) << t;
 }
 
 TEST_F(Guardar, OnlyASurnameGivesTheMissingNameMarks) {

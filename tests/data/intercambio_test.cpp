@@ -178,9 +178,131 @@ TEST_F(Intercambio, RefusedRecordsAreToldWithTheirLineAndTheRestKept) {
 
     dialogos.calls.clear();
     const std::string otro = escribe("bad.aaf", "#A93:Bad,Time,M,01.01.2000g,99:99,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n");
-    ASSERT_TRUE(importa_aaf(base, "Imported", otro));  // the prompt is answered empty
-    EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + "Time Bad 01.01.2000g (line 1)"}));
+    EXPECT_FALSE(importa_aaf(base, "Imported", otro));  // the prompt is answered empty
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{"Nothing was imported from " + otro +
+                                                    " into the table Imported: no record could be imported.\r\n" +
+                                                    rechazo_aaf + "Time Bad 01.01.2000g (line 1)"}));
     EXPECT_EQ(filas("Imported"), 2);
+}
+
+// A head line of an AAF fixture with the given date, and its coordinates.
+std::string registro_aaf(const std::string& apellido, const std::string& fecha,
+                         const std::string& coordenadas = "47N22:00,008E32:00,01he00") {
+    return "#A93:" + apellido + ",N,M," + fecha + ",12:00:00,Zurich,CH\r\n#B93:*," + coordenadas + ",0\r\n\r\n";
+}
+
+TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
+    struct Caso {
+        const char* fecha;
+        const char* guardada;  // nullptr: refused
+        const char* cale;
+    } casos[] = {
+        {"05.03.1950g", "05/03/1950", "G"},
+        {"05.03.50g", "05/03/0050", "G"},  // a two-digit year stays in the first century
+        {"5.3.1950j", "05/03/1950", "J"},
+        {"01.01.19999g", nullptr, ""},  // was cut to 01/01/1999 with the letter 9
+        {"01.01.6000g", nullptr, ""},   // beyond the span the editor stores
+        {"01.01.1x50g", nullptr, ""},
+    };
+    for (const Caso& c : casos) {
+        dialogos.calls.clear();
+        const std::string archivo = escribe("d.aaf", "title\r\n" + registro_aaf("Keep", "01.01.2000g") +
+                                                         registro_aaf("Date", c.fecha));
+        ASSERT_TRUE(importa_aaf(base, "T", archivo)) << c.fecha;
+        const std::vector<std::string> fechas = columna("T", "Fecha");
+        if (c.guardada) {
+            EXPECT_EQ(fechas.back(), c.guardada) << c.fecha;
+            EXPECT_EQ(columna("T", "Cale").back(), c.cale) << c.fecha;
+            EXPECT_TRUE(mensajes().empty()) << c.fecha;
+        } else {
+            EXPECT_EQ(fechas.back(), "01/01/2000") << c.fecha;
+            EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + "N Date " + c.fecha + " (line 5)"}))
+                << c.fecha;
+        }
+        Database(Database::open(base)).execute("DROP TABLE T");
+    }
+}
+
+TEST_F(Intercambio, AafLinesEndingInControlCharactersKeepEveryRecord) {
+    std::string archivo;
+    for (const char* a : {"One", "Two", "Three"})
+        for (const std::string& l : text::split_lines(registro_aaf(a, "01.01.2000g")))
+            archivo += l + std::string(1, '\0') + "\r\n";
+    ASSERT_TRUE(importa_aaf(base, "T", escribe("nul.aaf", archivo)));
+    EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_EQ(columna("T", "Pais"), (std::vector<std::string>{"CH", "CH", "CH"}));
+    EXPECT_EQ(columna("T", "Comentarios"), (std::vector<std::string>{"*", "*", "*"}));
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("Control characters were taken out of 9 lines."), std::string::npos);
+}
+
+TEST_F(Intercambio, ARecordReadAsCommentsOfTheOneBeforeIsTold) {
+    // The first record's closing empty line is missing: the next one's
+    // lines become its comments, as the format reads them, and that is said.
+    std::string archivo = registro_aaf("One", "01.01.2000g");
+    archivo.resize(archivo.size() - 2);
+    archivo += registro_aaf("Two", "01.01.2000g") + registro_aaf("Three", "01.01.2000g");
+    ASSERT_TRUE(importa_aaf(base, "T", escribe("sin_vacia.aaf", archivo)));
+    EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"One", "Three"}));
+    EXPECT_EQ(columna("T", "Comentarios")[0], " - A93:Two,N,M,01.01.2000g,12:00:00,Zurich,CH - B93:*,47N22:00,008E32:00,01he00,0");
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("No empty line comes before the record at line 3: read as comments of the record "
+                                 "before"),
+              std::string::npos)
+        << mensajes()[0];
+}
+
+TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
+    std::string archivo;
+    for (int i = 0; i < 8; ++i) archivo += registro_aaf("Bad" + std::to_string(i), "01.01.19999g");
+    archivo += registro_aaf("Good", "01.01.2000g");
+    const std::string ruta = escribe("many.aaf", archivo);
+
+    // Going on: one question after the fifth, one message at the end.
+    dialogos.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(importa_aaf(base, "T", ruta));
+    EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"Good"}));
+    ASSERT_EQ(mensajes().size(), 2u);
+    EXPECT_EQ(mensajes()[0], "5 records of " + ruta +
+                                 " could not be imported so far (lines 1, 4, 7, 10, 13). Go on with the import?\r\n"
+                                 "No stops it and keeps nothing of it.");
+    EXPECT_EQ(mensajes()[1], rechazo_aaf + "N Bad0 01.01.19999g (line 1)\r\n"
+                                           "8 records in all could not be imported (lines 1, 4, 7, 10, 13, 16, 19, 22).");
+
+    // Stopping keeps nothing, and the table the import made is gone.
+    dialogos.calls.clear();
+    dialogos.answers = {platform::Answer::No};
+    EXPECT_FALSE(importa_aaf(base, "U", ruta));
+    EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS", "T"}));
+    ASSERT_EQ(mensajes().size(), 2u);
+    EXPECT_EQ(mensajes()[1], "Nothing was imported from " + ruta + " into the table U: the import was stopped");
+}
+
+TEST_F(Intercambio, AFileThatIsNoExchangeFileLeavesNothingAndSaysSo) {
+    std::string azar(4000, '\0');
+    unsigned semilla = 7;
+    for (char& c : azar) c = static_cast<char>((semilla = semilla * 1103515245u + 12345u) >> 16);
+    std::string utf16 = "\xFF\xFE";
+    for (char c : registro_aaf("Wide", "01.01.2000g")) utf16 += std::string(1, c) + '\0';
+    std::string sin_bom = utf16.substr(2);
+    const std::pair<const char*, std::string> archivos[] = {
+        {"random", azar}, {"utf16", utf16}, {"utf16 without mark", sin_bom}, {"empty", ""},
+        {"commas", std::string(20000, ',')}, {"line feeds", std::string(20000, '\n')},
+        {"hashes", std::string(3000, '#') + "\r\n#,,,,,,\r\n"},
+    };
+    for (const auto& [nombre, bytes] : archivos)
+        for (bool ternivox : {false, true}) {
+            dialogos.calls.clear();
+            const std::string ruta = escribe("garbage", bytes);
+            const bool hecho = ternivox ? importa_ternivox(base, "Nuevo", ruta) : importa_aaf(base, "Nuevo", ruta);
+            EXPECT_FALSE(hecho) << nombre << ternivox;
+            EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS"})) << nombre << ternivox;
+            // One message, after the question whether to go on when many lines were refused.
+            ASSERT_FALSE(mensajes().empty()) << nombre << ternivox;
+            EXPECT_LE(mensajes().size(), 2u) << nombre << ternivox;
+            EXPECT_EQ(mensajes().back().rfind("Nothing was imported from " + ruta + " into the table Nuevo: ", 0), 0u)
+                << nombre << ternivox << mensajes().back();
+        }
 }
 
 TEST_F(Intercambio, ImportCancelledOrRefusedNamesCreateNothing) {
@@ -244,6 +366,62 @@ TEST_F(Intercambio, ImportKilledAtAnyPointLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(text::read_file(base), original);
     ASSERT_TRUE(importa_aaf(base, "Clients", ruta));
     EXPECT_EQ(filas("Clients"), 31);
+}
+
+// A Ternivox line holding the given zone and coordinate columns.
+std::string linea_ternivox(const std::string& apellido, const std::string& zona, const std::string& lugar,
+                           const std::string& anio = "1960") {
+    std::string l(187, ' ');
+    auto pon = [&](std::size_t col, const std::string& t) { l.replace(col - 1, t.size(), t); };
+    pon(1, apellido);
+    pon(96, "05/11/" + anio);
+    pon(107, "14:30");
+    pon(112, zona);
+    pon(121, "USA");
+    pon(125, "NEW YORK");
+    pon(157, lugar);
+    return l;
+}
+
+TEST_F(Intercambio, TernivoxCoordinatesAndZonesGoThroughTheAafChecks) {
+    struct Caso {
+        const char *zona, *lugar;
+        bool guardado;
+    } casos[] = {
+        {"-05 00", "40 43 N 074 00 W", true},
+        {"+x9 zz", "40 43 N 074 00 W", false},
+        {"-05 zz", "40 43 N 074 00 W", false},
+        {"    00", "40 43 N 074 00 W", false},
+        {"-05 00", "99 99 Q 999 99 Z", false},
+        {"-05 00", "99 99 N 074 00 W", false},  // asked for again; the prompt is answered empty
+        {"-05 00", "40 43 N 999 00 W", false},
+        {"-05 00", "40 43 N 074 00  ", false},
+    };
+    for (const Caso& c : casos) {
+        dialogos.calls.clear();
+        const std::string ruta =
+            escribe("t.txt", "HEADER\r\n" + linea_ternivox("KEEP", "-05 00", "40 43 N 074 00 W") + "\r\n" +
+                                 linea_ternivox("CASE", c.zona, c.lugar) + "\r\n");
+        ASSERT_TRUE(importa_ternivox(base, "T", ruta)) << c.zona << c.lugar;
+        const std::vector<std::string> apellidos = columna("T", "Apellido");
+        if (c.guardado) {
+            EXPECT_EQ(apellidos, (std::vector<std::string>{"KEEP", "CASE"}));
+            EXPECT_EQ(columna("T", "Gmt")[1], "+ 5:00");
+            EXPECT_EQ(columna("T", "Latitud")[1], "40.43.00 N");
+        } else {
+            EXPECT_EQ(apellidos, (std::vector<std::string>{"KEEP"})) << c.zona << c.lugar;
+            ASSERT_FALSE(mensajes().empty());
+            EXPECT_EQ(mensajes().back(), "Vantorell could not Import properly the data seelcted, Verify the standard "
+                                         "Ternivox of   CASE 05/11/1960 (line 3)")
+                << c.zona << c.lugar;
+        }
+        Database(Database::open(base)).execute("DROP TABLE T");
+    }
+    // A year the editor could not store either.
+    const std::string ruta = escribe("t.txt", "HEADER\r\n" + linea_ternivox("FAR", "-05 00", "40 43 N 074 00 W", "9000") +
+                                                  "\r\n" + linea_ternivox("KEEP", "-05 00", "40 43 N 074 00 W"));
+    ASSERT_TRUE(importa_ternivox(base, "T", ruta));
+    EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"KEEP"}));
 }
 
 TEST_F(Intercambio, CachedChartTakesTheZoneAcrossDayAndYear) {

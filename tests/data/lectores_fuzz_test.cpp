@@ -11,9 +11,13 @@
 
 #include "data/aaf.hpp"
 #include "data/ternivox.hpp"
+#include "support/mutaciones.hpp"
 
 namespace vt::data {
 namespace {
+
+using ::vt::prueba::al_azar;
+using ::vt::prueba::muta;
 
 // Processor time, so that a loaded machine does not fail the bound.
 struct Reloj {
@@ -86,38 +90,6 @@ std::string ternivox_valido(std::mt19937& g) {
     return t;
 }
 
-std::string muta(std::string t, std::mt19937& g) {
-    static const char especiales[] = {',', '\r', '\n', '#', '-', '*', 'H', 'h', '"', ':', '.', 'N', 'E', ' ', '\0'};
-    const int pasos = 1 + static_cast<int>(g() % 8);
-    for (int p = 0; p < pasos; ++p) {
-        const std::size_t n = t.size();
-        const std::size_t i = n ? g() % n : 0;
-        switch (g() % 6) {
-        case 0:
-            if (n) t[i] = static_cast<char>(g());
-            break;
-        case 1: t.insert(i, 1, especiales[g() % sizeof especiales]); break;
-        case 2:
-            if (n) t.erase(i, 1 + g() % 40);
-            break;
-        case 3:
-            if (n) t.insert(i, t.substr(i, 1 + g() % 80));
-            break;
-        case 4: t.resize(i); break;
-        default:
-            if (n) t[i] = especiales[g() % sizeof especiales];
-            break;
-        }
-    }
-    return t;
-}
-
-std::string al_azar(std::mt19937& g) {
-    std::string t(g() % 600, '\0');
-    for (char& c : t) c = static_cast<char>(g());
-    return t;
-}
-
 // Checks that accept or refuse by the text alone.
 aaf::Comprobaciones comprobaciones() {
     aaf::Comprobaciones c;
@@ -126,13 +98,31 @@ aaf::Comprobaciones comprobaciones() {
         t += "!";
         return true;
     };
-    c.fecha = c.hora = c.latitud = c.longitud = c.gmt = prueba;
+    c.hora = c.latitud = c.longitud = c.gmt = prueba;
+    // The date as given, so that records get through to the date's own test.
+    c.fecha = [](std::string& t) { return t.size() <= 40; };
     c.cabecera = [](const std::string&, const std::string&) {};
     return c;
 }
 
+// The text without control characters but the line ends, as the AAF reader
+// takes it.
+std::string sin_control(const std::string& t) {
+    std::string r;
+    for (char c : t)
+        if (c == '\r' || c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != '\x7F')) r += c;
+        else if (c == '\t') r += ' ';
+    return r;
+}
+
+bool hay_control(const std::string& t) {
+    for (char c : t)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return true;
+    return false;
+}
+
 void lee_aaf(const std::string& t) {
-    const std::vector<std::string> ls = lineas(t);
+    const std::vector<std::string> ls = lineas(sin_control(t));
     aaf::LectorAaf lector(t, comprobaciones());
     aaf::LeidoAaf l;
     int previa = 0;
@@ -141,11 +131,24 @@ void lee_aaf(const std::string& t) {
         ASSERT_LE(l.linea, static_cast<int>(ls.size()));
         ASSERT_EQ(ls[static_cast<std::size_t>(l.linea - 1)].substr(0, 1), "#");
         previa = l.linea;
+        const aaf::FichaAaf& f = l.ficha;
+        for (const std::string* c : {&f.apellido, &f.nombre, &f.tipo, &f.ciudad, &f.pais, &f.atributos,
+                                     &f.comentarios, &f.evento})
+            ASSERT_FALSE(hay_control(*c));
+        if (l.rechazo == aaf::Rechazo::Ninguno) {
+            // The checked date comes back whole: ten characters and its letter.
+            ASSERT_EQ(f.fecha.size(), 10u);
+            ASSERT_TRUE(f.cale == "G" || f.cale == "J") << f.cale;
+        }
     }
 }
 
 void lee_ternivox(const std::string& t) {
-    const std::vector<std::string> ls = lineas(t);
+    // Control characters are blanks to this reader.
+    std::string en_blanco = t;
+    for (char& c : en_blanco)
+        if (c != '\r' && c != '\n' && hay_control(std::string(1, c))) c = ' ';
+    const std::vector<std::string> ls = lineas(en_blanco);
     ternivox::LectorTernivox lector(t);
     ternivox::LeidoTernivox l;
     int previa = 1;
@@ -153,7 +156,15 @@ void lee_ternivox(const std::string& t) {
         ASSERT_GT(l.linea, previa);
         ASSERT_LE(l.linea, static_cast<int>(ls.size()));
         ASSERT_NE(ls[static_cast<std::size_t>(l.linea - 1)].find_first_not_of(" \t"), std::string::npos);
+        ASSERT_FALSE(hay_control(l.ficha.pais + l.ficha.ciudad + l.ficha.apellido + l.ficha.comentario));
         previa = l.linea;
+        if (l.rechazo == ternivox::Rechazo::Ninguno) {
+            // A zone that is read is a sign, hours, ":" and the minutes' digits.
+            const std::string& z = l.ficha.gmt;
+            ASSERT_GE(z.size(), 4u);
+            ASSERT_TRUE(z[0] == '+' || z[0] == '-');
+            ASSERT_EQ(z.find_first_not_of("0123456789 ", 4), std::string::npos) << z;
+        }
     }
 }
 

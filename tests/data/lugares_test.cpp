@@ -255,6 +255,25 @@ TEST_F(Panel, ChoosingMadridFillsTheBoxesZoneTableAndMarker) {
     EXPECT_EQ(p.fila_actual(), -1);
 }
 
+TEST_F(Panel, ATimeTableRowBeyondTheWholeNumbersIsToldAndNotConverted) {
+    for (const char* valor : {"1e308", "-1e308", "'99999999999999999999x'"}) {
+        {
+            Database db = Database::open(raiz + "Lugar_MS.mdb");
+            db.execute(std::string("UPDATE time_table SET \"a\xF1o\" = ") + valor +
+                       " WHERE rowid = (SELECT MIN(rowid) FROM time_table WHERE cod_pais = 'ES' AND ttnr = '1')");
+        }
+        EXPECT_THROW(BaseLugares(raiz + "Lugar_MS.mdb").horario("ES", "1"), platform::DatabaseError) << valor;
+        dialogos.calls.clear();
+        PanelLugar p(FormaPanel::Data);
+        p.llena_listas();
+        elige(p, "Europe", "Spain", "Madrid");
+        EXPECT_TRUE(p.cajas.horario.empty()) << valor;
+        bool dicho = false;
+        for (const std::string& m : mensajes()) dicho = dicho || m.find("time_table 1 has a row") != std::string::npos;
+        EXPECT_TRUE(dicho) << valor;
+    }
+}
+
 TEST_F(Panel, AvilaSortsWithATablesInAndToAndNamesWithAQuote) {
     PanelLugar p(FormaPanel::Lugares);
     elige(p, "Europe", "Spain", "\xC1vila");

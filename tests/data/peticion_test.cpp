@@ -84,6 +84,7 @@ TEST_F(Peticion, ChecksInOrderWithMessageAndFocus) {
         {[](EntradaPeticion& e) { e.hora = "9:5"; }, "T382", CampoPeticion::Hora},
         {[](EntradaPeticion& e) { e.hora = "12:60"; }, "T382", CampoPeticion::Hora},
         {[](EntradaPeticion& e) { e.hora = "24:00"; }, "T382", CampoPeticion::Hora},
+        {[](EntradaPeticion& e) { e.hora = "-2147483649:30:00"; }, "T382", CampoPeticion::Hora},
         {[](EntradaPeticion& e) { e.gmt = " "; e.latitud.clear(); }, "T378", CampoPeticion::Gmt},
         {[](EntradaPeticion& e) { e.latitud = ""; e.longitud.clear(); }, "T379", CampoPeticion::Latitud},
         {[](EntradaPeticion& e) { e.longitud = " "; }, "T380", CampoPeticion::Longitud},

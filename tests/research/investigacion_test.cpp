@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/clientes_tabla.hpp"
 #include "platform/database.hpp"
@@ -9,6 +10,7 @@
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "research/estado.hpp"
 #include "research/guarda.hpp"
 #include "research/listas.hpp"
@@ -112,6 +114,34 @@ TEST_F(Investigacion, ATableOfAnotherLayoutIsNamedAndPassedOver) {
     EXPECT_EQ(r.omitidas, (std::vector<std::string>{"Aaa notes"}));
     EXPECT_NE(mensaje_omitidas(r.omitidas).find("Aaa notes"), std::string::npos);
     EXPECT_EQ(mensaje_omitidas({}), "");
+}
+
+TEST_F(Investigacion, ADatabaseWithoutClientTablesIsNotWritten) {
+    // An empty file, one holding other tables only (as the atlas does), and
+    // one whose only client-like table is the old work table.
+    const std::function<void(Database&)> formas[] = {
+        [](Database&) {},
+        [](Database& db) {
+            db.create_table(platform::TableDef{"time_table", {platform::FieldDef{"zona"}}, {}});
+            db.execute("INSERT INTO time_table VALUES ('E0100')");
+        },
+        [](Database& db) {
+            db.create_table(platform::TableDef{"TBTEM", {platform::FieldDef{"Nombre"}}, {}});
+        },
+    };
+    for (std::size_t i = 0; i < std::size(formas); ++i) {
+        std::filesystem::remove(base);
+        {
+            Database db = Database::create(base);
+            formas[i](db);
+        }
+        const std::string antes = text::read_file(base);
+        const ResultadoTrabajo r = reconstruye_trabajo(base);
+        EXPECT_FALSE(r.hecho) << i;
+        EXPECT_EQ(r.error, "it holds no client table, so there is nothing to research.") << i;
+        EXPECT_EQ(text::read_file(base), antes) << i;
+        EXPECT_EQ(Database::open(base).find_table("TBTEM").has_value(), i == 2) << i;
+    }
 }
 
 TEST_F(Investigacion, GridStatementsOrderAndRefuseOtherFields) {

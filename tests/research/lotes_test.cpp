@@ -19,6 +19,7 @@
 #include "engine/carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_texto.hpp"
+#include "engine/tiempo.hpp"
 #include "figures/modelos.hpp"
 #include "platform/database.hpp"
 #include "platform/text.hpp"
@@ -302,6 +303,18 @@ TEST_F(Lotes, FigureCodesOfARecord) {
     EXPECT_EQ(f50->fecha, "05/03/1950");
     EXPECT_EQ(f50->juliano, 2433345.5);
     EXPECT_EQ(fecha_de_lote("05/03/1950")->fecha, "05/03/1950");
+    // A year written in full stays, however small.
+    struct Caso {
+        const char *leida, *escrita;
+        double anio;
+    } casos[] = {{"05/03/0050", "05/03/0050", 50}, {"05/03/0005", "05/03/0005", 5}, {"05/03/5", "05/03/1905", 1905},
+                 {"05/03/ 50", "05/03/1950", 1950}, {"05/03/00050", "05/03/00050", 50}};
+    for (const Caso& c : casos) {
+        auto l = fecha_de_lote(c.leida);
+        ASSERT_TRUE(l) << c.leida;
+        EXPECT_EQ(l->fecha, c.escrita) << c.leida;
+        EXPECT_EQ(l->juliano, engine::dia_juliano_0h(5, 3, c.anio)) << c.leida;
+    }
     EXPECT_FALSE(fecha_de_lote("xx/03/1950"));
     EXPECT_FALSE(fecha_de_lote("31/02/1950"));
     EXPECT_FALSE(fecha_de_lote(""));
@@ -334,6 +347,31 @@ TEST_F(Lotes, FigureBatchCodesRecordsAndKeepsWhatItCannotRead) {
     rs.move_next();
     EXPECT_EQ(rs.text("figu"), std::string(250, ' '));
     EXPECT_TRUE(db.query("SELECT \"figu\" FROM \"TBTEM\"").value(0).is_null());
+}
+
+TEST_F(Lotes, OneDateTheBatchCannotCodeLeavesEveryOtherRecordCoded) {
+    tablas(0);
+    tabla("Clients", 6);
+    {
+        Database db = Database::open(base);
+        db.execute("UPDATE \"Clients\" SET \"Fecha\" = '05/03/0050' WHERE rowid = 2");
+        db.execute("UPDATE \"Clients\" SET \"Fecha\" = 'xx/yy/zzzz' WHERE rowid = 4");
+    }
+    const ResultadoLote r = codifica_figuras(base, figures::ModelosFiguras{});
+    EXPECT_TRUE(r.fallidas.empty());
+    EXPECT_EQ(r.hechos, 6);
+    EXPECT_EQ(r.no_leidos, 1);
+    EXPECT_EQ(r.primer_no_leido.rfind("Clients: ", 0), 0u);
+    EXPECT_NE(mensaje_no_leidos(r), "");
+    Database db = Database::open(base);
+    for (auto rs = db.query("SELECT rowid AS r, \"Fecha\", \"Juliano\", \"figu\" FROM \"Clients\" ORDER BY rowid");
+         !rs.eof(); rs.move_next()) {
+        EXPECT_EQ(rs.text("figu").substr(0, 33), "I 1I 2I 3I 4I 5I 6I 7I 8I 9I10I11") << rs.text("r");
+        if (rs.integer("r") == 2) {
+            EXPECT_EQ(rs.text("Fecha"), "05/03/0050");
+            EXPECT_EQ(rs.number("Juliano"), engine::dia_juliano_0h(5, 3, 50));
+        }
+    }
 }
 
 // A batch killed at any moment leaves each record as it was or as the whole

@@ -240,6 +240,64 @@ TEST_F(Estrellas, AMissingOrShortCatalogueGivesAMessage) {
     EXPECT_FALSE(std::filesystem::exists(raiz + "temp/aspe-EST.tmp"));
 }
 
+TEST_F(Estrellas, ACatalogueLineOutOfItsColumnsIsNamed) {
+    catalogo({});
+    const std::vector<std::string> bien = text::read_lines(raiz + "estrella.txt");
+    // Star 40 (line 43) changed in one way at a time.
+    auto con_estrella = [&](const std::string& l) {
+        std::vector<std::string> v = bien;
+        v[42] = l;
+        return text::join_lines(v);
+    };
+    Linea nueve;
+    nueve.nombre = "Nines";
+    nueve.magnitud = "99999";
+    nueve.longitud = "AR99 99";
+    nueve.latitud = "S 99 99 9999";
+    Linea sin_nombre, mal_signo, lat_alta, sin_letra, mag;
+    sin_nombre.nombre = "";
+    mal_signo.longitud = "XX12 00";
+    lat_alta.latitud = "N 90 30  0.0";
+    sin_letra.latitud = "  10  0  0.0";
+    mag.magnitud = "  abc";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : text::join_lines(bien)) utf16 += std::string(1, c) + '\0';
+    const std::pair<std::string, std::string> casos[] = {
+        {std::string(20000, '\n'), "line 4 "},
+        {utf16, "line 1 "},
+        {con_estrella(linea(nueve)), "line 43 "},
+        {con_estrella(linea(sin_nombre)), "line 43 "},
+        {con_estrella(linea(mal_signo)), "line 43 "},
+        {con_estrella(linea(lat_alta)), "line 43 "},
+        {con_estrella(linea(sin_letra)), "line 43 "},
+        {con_estrella(linea(mag)), "line 43 "},
+        {con_estrella(linea(Linea{}).substr(0, 95)), "line 43 "},
+        {con_estrella(std::string(107, '9')), "line 43 "},
+        {con_estrella(linea(Linea{}) + std::string(1, '\0')), "line 43 "},
+        {text::join_lines(bien) + "one more star\r\n", "line 114 "},
+    };
+    for (const auto& [bytes, linea_dicha] : casos) {
+        text::write_file(raiz + "estrella.txt", bytes);
+        TablaEstrellas t;
+        std::string error;
+        EXPECT_FALSE(lee_estrellas(raiz + "estrella.txt", "01/01/2000", t, error)) << linea_dicha;
+        EXPECT_NE(error.find(raiz + "estrella.txt"), std::string::npos) << error;
+        EXPECT_NE(error.find(linea_dicha), std::string::npos) << error;
+    }
+    // Blank lines after the last star, a south latitude of exactly 90 and
+    // a negative magnitude are a catalogue.
+    Linea polo;
+    polo.latitud = "S 90  0  0.0";
+    polo.magnitud = " -1.5";
+    std::vector<std::string> v = bien;
+    v[42] = linea(polo);
+    text::write_file(raiz + "estrella.txt", text::join_lines(v) + "\r\n   \r\n");
+    TablaEstrellas t;
+    std::string error;
+    ASSERT_TRUE(lee_estrellas(raiz + "estrella.txt", "01/01/1920", t, error)) << error;
+    EXPECT_DOUBLE_EQ(t.filas[39].lat, -90);
+}
+
 TEST(CatalogoEstrellas, TheBuiltCatalogueReadsByItsColumns) {
     const std::string ruta = ::vt::test::supplied_dir() + "/estrella.txt";
     if (!std::filesystem::exists(ruta)) GTEST_SKIP() << "no star catalogue built (xplanet or python3-erfa missing)";

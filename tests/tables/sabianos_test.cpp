@@ -111,6 +111,47 @@ TEST_F(Sabianos, MissingOrShortFileNamesFileAndFolder) {
     EXPECT_EQ(g, 12.5);
 }
 
+TEST_F(Sabianos, AFileOfAnotherLayoutNamesItsLineAndShowsNothing) {
+    const std::string bien = text::read_file(raiz + "sabia.txt");
+    std::string cortas;
+    for (int i = 0; i < 1080; ++i) cortas += "abc\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : bien) utf16 += std::string(1, c) + '\0';
+    std::string con_nul = bien;
+    con_nul.insert(con_nul.find("\r\n", con_nul.find("note 200")), 1, '\0');
+    std::string en_blanco = bien;
+    en_blanco.replace(en_blanco.find("....word 7\r\n"), 10, "          ");
+    const std::pair<std::string, std::string> casos[] = {
+        {cortas, "line 1 "},
+        {std::string(20000, '\n'), "line 1 "},
+        {utf16, "line 1 "},
+        {con_nul, "line 599 "},
+        {en_blanco, "line 21 "},
+    };
+    for (const auto& [bytes, linea] : casos) {
+        text::write_file(raiz + "sabia.txt", bytes);
+        RegistroSabiano r;
+        std::string error;
+        EXPECT_FALSE(lee_sabiano(1, r, error)) << linea;
+        EXPECT_NE(error.find("sabia.txt in " + raiz), std::string::npos) << error;
+        EXPECT_NE(error.find(linea), std::string::npos) << error;
+        const TablaSabiana t = sabianos(1, 1, 0);
+        EXPECT_EQ(t.error, error);
+        EXPECT_EQ(t.etiquetas[1], "");
+    }
+    // The file kept between look-ups is read again once it is replaced.
+    text::write_file(raiz + "sabia.txt", bien);
+    RegistroSabiano r;
+    std::string error;
+    ASSERT_TRUE(lee_sabiano(7, r, error)) << error;
+    EXPECT_EQ(r.palabra, "word 7");
+    std::string otro = bien;
+    otro.replace(otro.find("....word 7\r\n"), 10, "....WORD 7");
+    text::write_file(raiz + "sabia.txt", otro);
+    ASSERT_TRUE(lee_sabiano(7, r, error)) << error;
+    EXPECT_EQ(r.palabra, "WORD 7");
+}
+
 TEST(Lineas, ALoneCarriageReturnEndsALine) {
     const std::vector<std::string> l = text::split_lines_cr("X\r\r\nY\nZ\r\n\rW");
     const std::vector<std::string> esperado = {"X", "", "Y", "Z", "", "W"};

@@ -314,7 +314,7 @@ const std::string* VentanaProgresion::evento_pagina(std::string& guarda) const {
 }
 
 void VentanaProgresion::op_Click(int i) {
-    op_->set_checked(i, !op_->checked(i));
+    op_->toggle(i);
     const bool si = op_->checked(i);
     switch (i) {
     case 1:
@@ -342,7 +342,7 @@ void VentanaProgresion::orpe36_Click() {
 }
 
 void VentanaProgresion::pe35_Click(int i) {
-    pe35_->set_checked(i, !pe35_->checked(i));
+    pe35_->toggle(i);
     copia_interes();
     grafica_pe();
 }

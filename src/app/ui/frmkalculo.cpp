@@ -7,6 +7,7 @@
 #include "app/par_cartas.hpp"
 #include "app/registro.hpp"
 #include "app/rueda_calculo.hpp"
+#include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/grupo.hpp"
@@ -69,6 +70,11 @@ FRMKalculo::FRMKalculo() {
     };
 }
 
+FRMKalculo::~FRMKalculo() {
+    // Closed by its close box: the listing it leaves is no one's surface.
+    if (listado().superficie == &Picture1_->surface()) listado() = Listado{};
+}
+
 void FRMKalculo::marca_analisis(bool on, bool etiqueta) {
     sk6_->set_checked(0, on);
     sk6_->set_checked(1, !on);
@@ -76,6 +82,13 @@ void FRMKalculo::marca_analisis(bool on, bool etiqueta) {
     settings::ajustes_perfil().analisis_eventos = on ? "S" : "N";
     // pe34(3) follows the switch once its window is installed.
     refresca_entradas();
+}
+
+void FRMKalculo::muestra_analisis() {
+    const bool on = settings::ajustes_perfil().analisis_eventos == "S";
+    sk6_->set_checked(0, on);
+    sk6_->set_checked(1, !on);
+    if (!on) Label2_->hide();
 }
 
 void FRMKalculo::sk6_Click(int indice) {
@@ -236,8 +249,10 @@ void FRMKalculo::construye_menus() {
     sk6_ = std::make_unique<MenuArray>([this](int i) { sk6_Click(i); });
     sk6_->add(eventos, 0, "&Activate");
     sk6_->add(eventos, 1, "&Deactivate");
-    sk6_->set_checked(0, false);
-    sk6_->set_checked(1, false);
+    // The marks show the switch in force, also before the first choice and
+    // after a client choice switched it off.
+    muestra_analisis();
+    connect(eventos, &QMenu::aboutToShow, this, [this] { muestra_analisis(); });
     // The dated techniques fill the request window and show it; enabled
     // once the technique chart window is installed.
     using data::MenuTecnica;
@@ -423,6 +438,7 @@ void FRMKalculo::Form_Activate() {
     m.tipo_carta = "RADIX";
 
     refresca_entradas();
+    muestra_analisis();
     pedad2_->setEnabled(m.sistema_casas == "KOCH");
     if (data::clientes().analisis_grupo == "S") {
         pasos_grupo();
@@ -448,7 +464,10 @@ void FRMKalculo::pasos_grupo() {
     for (size_t k = 0; k < miembros.size(); ++k)
         Combo2_->addItem(q(entrada_miembro(static_cast<int>(k + 1), miembros[k].nombre)));
     Combo2_->setCurrentIndex(data::carpeta_grupo().pestania);
-    if (a.calculo_pendiente == "S") calcula_grupo(miembros);
+    if (a.calculo_pendiente == "S") {
+        prepara_listado();  // the members are listed on this window's own picture
+        calcula_grupo(miembros);
+    }
     elige_miembro(miembros, text::utf8_to_cp1252(Combo2_->currentText().toStdString()), true);
     sina_->setVisible(true);
     if (app().miembros_grupo == 2) {
@@ -521,8 +540,9 @@ void FRMKalculo::kdatos_Click() {
     data::ui::frm_datos().show_window();
 }
 
+// The same help as the main window's, whichever calculation window asks.
 void FRMKalculo::ay36_Click(int indice) {
-    if (ayuda) ayuda(indice);
+    if (MDIBASE* m = mdibase()) m->ay36_Click(indice);
 }
 
 void FRMKalculo::Combo2_Click() {

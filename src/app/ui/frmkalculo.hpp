@@ -25,6 +25,7 @@ namespace vt::app::ui {
 class FRMKalculo : public platform::ui::ChildWindow {
 public:
     FRMKalculo();
+    ~FRMKalculo() override;
 
     void Form_Activate() override;
     bool Form_Unload() override;
@@ -42,6 +43,8 @@ public:
     // The check marks of sk6, the label (shown only when `etiqueta`, hidden
     // whenever off), pe34(3) and analisis_eventos for the switch.
     void marca_analisis(bool on, bool etiqueta);
+    // The marks of sk6 from analisis_eventos; the label hidden when off.
+    void muestra_analisis();
     platform::ui::MenuArray& sk6() { return *sk6_; }
     QLabel* Label2() const { return Label2_; }
 
@@ -70,8 +73,6 @@ public:
     QAction* pedad2() const { return pedad2_; }
     QAction* lo46_1() const { return lo46_1_; }
 
-    // Help entries, installed by the main window.
-    std::function<void(int)> ayuda;
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override;

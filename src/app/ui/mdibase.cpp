@@ -14,6 +14,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/ui/documents.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/printer_surface.hpp"
 #include "settings/estado_perfil.hpp"
@@ -26,10 +27,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QKeySequence>
 #include <QPrintDialog>
-#include <QUrl>
 
 #include <filesystem>
 
@@ -47,10 +46,10 @@ QPointer<settings::ui::astrologo> astrologo_slot;
 QPointer<settings::ui::perfil_u> perfil_slot;
 QPointer<settings::ui::acerca> acerca_slot;
 
-// Loading a child window shows it; one already loaded is left as it is.
+// Loaded once and shown; one the user left hidden comes back with its state.
 template <class T>
 void carga_una_vez(QPointer<T>& slot) {
-    if (slot) return;
+    if (slot && slot->shown()) return;
     platform::ui::load_window(slot).show_window();
 }
 
@@ -71,16 +70,17 @@ MDIBASE* mdibase() { return instancia; }
 MDIBASE::MDIBASE() {
     instancia = this;
     termina = [] { QApplication::exit(0); };
-    abre_documento = [](const std::string& ruta) {
-        std::error_code ec;
-        if (!std::filesystem::exists(ruta, ec)) return false;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta)));
-    };
+    abre_documento = &MDIBASE::abre_en_escritorio;
     area()->setBackground(QColor(0xAB, 0xAB, 0xAB));
     construye_menus();
     data::ui::ganchos_selector().calc_Click = [this] { calc_Click(); };
     data::ui::ganchos_selector().alto_ventana = [] { return app().alto_ventana; };
-    frm_kalculo().ayuda = [this](int i) { ay36_Click(i); };
+}
+
+bool MDIBASE::abre_en_escritorio(const std::string& ruta, std::function<void()> falla) {
+    std::error_code ec;
+    if (!std::filesystem::exists(ruta, ec)) return false;
+    return platform::ui::open_document(ruta, std::move(falla));
 }
 
 void MDIBASE::construye_menus() {
@@ -244,7 +244,11 @@ void MDIBASE::ok7_Click(int indice) {
     }
 }
 
-void MDIBASE::pe36_Click() { platform::ui::load_window(perfil_slot).prepara(); }
+void MDIBASE::pe36_Click() {
+    settings::ui::perfil_u& w = platform::ui::load_window(perfil_slot);
+    w.prepara();
+    w.show_window();
+}
 
 void MDIBASE::ci36_Click() {
     QPrintDialog d(&platform::ui::impresora().printer(), this);
@@ -255,11 +259,16 @@ void MDIBASE::ay36_Click(int indice) {
     auto& d = platform::dialogs();
     const std::string guia = platform::folders().ruta_programa + "help/index.html";
     switch (indice) {
-    case 0:
-        if (!abre_documento || !abre_documento(guia))
-            d.message("The help guide could not be opened:\r\n" + guia, platform::Buttons::Ok,
-                      platform::Icon::Exclamation, "Help");
+    case 0: {
+        // Without a browser the opener fails after it started: the user is
+        // told then where the guide is.
+        auto falla = [guia] {
+            platform::dialogs().message("The help guide could not be opened:\r\n" + guia,
+                                        platform::Buttons::Ok, platform::Icon::Exclamation, "Help");
+        };
+        if (!abre_documento || !abre_documento(guia, falla)) falla();
         break;
+    }
     case 1: {
         if (!acerca_slot) acerca_slot = new settings::ui::acerca(this);
         acerca_slot->setWindowFlag(Qt::Window, true);

@@ -45,8 +45,11 @@ public:
 
     // How Quit ends the program (tests replace it).
     std::function<void()> termina;
-    // Opens a local file in the desktop's viewer; false when it could not.
-    std::function<bool(const std::string& ruta)> abre_documento;
+    // Opens a local file in the desktop's viewer; false when it could not
+    // start, `falla` when the viewer fails afterwards.
+    std::function<bool(const std::string& ruta, std::function<void()> falla)> abre_documento;
+    // The desktop's viewer: what `abre_documento` does unless replaced.
+    static bool abre_en_escritorio(const std::string& ruta, std::function<void()> falla);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -28,7 +28,12 @@ void muestra(platform::ui::ChildWindow& w) {
 void abre_ventana(platform::ui::ChildWindow& w) { muestra(w); }
 
 void abre_radix() { muestra(frm_huber()); }
-void abre_local() { muestra(frm_local()); }
+void abre_local() {
+    // The relocated chart Carta_Local has just written is the one this window shows.
+    FrmHuber& w = frm_local();
+    w.toma_registro();
+    muestra(w);
+}
 void abre_draconica() { muestra(frm_draco()); }
 void abre_casas() { muestra(frm_casas()); }
 void abre_nodal() { muestra(frm_nodal()); }

@@ -466,7 +466,7 @@ void VentanaComparacion::com36_Click() {
 }
 
 void VentanaComparacion::op_Click(int i) {
-    op_->set_checked(i, !op_->checked(i));
+    op_->toggle(i);
     auto& a = settings::ajustes_perfil();
     if (i == 1) a.asp_transpersonales = op_->checked(1) ? "S" : "N";
     if (i == 2) a.asp_nodo_lunar = op_->checked(2) ? "S" : "N";

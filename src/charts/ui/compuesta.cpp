@@ -266,7 +266,7 @@ void FrmCompuesta::dibuja() {
 
 void FrmCompuesta::op_Click(int i) {
     if (i != 1 && i != 2) return;
-    op_->set_checked(i, !op_->checked(i));
+    op_->toggle(i);
     auto& a = settings::ajustes_perfil();
     if (i == 1) a.asp_transpersonales = si_no(op_->checked(1));
     if (i == 2) a.asp_nodo_lunar = si_no(op_->checked(2));
@@ -281,7 +281,7 @@ void FrmCompuesta::op_Click(int i) {
 
 void FrmCompuesta::compu_Click(int i) {
     if (i != 1 && i != 2) return;
-    compu_->set_checked(i, !compu_->checked(i));
+    compu_->toggle(i);
     if (!compu_->checked(i)) return;  // neither checked: the wheel stays, the next computation shows the outer
     compu_->set_checked(3 - i, false);
     if (!cargada_) return;
@@ -301,8 +301,7 @@ void FrmCompuesta::bal_Click(int i) {
 }
 
 void FrmCompuesta::mos_Click() {
-    mos_->setChecked(!mos_->isChecked());
-    if (mos_->isChecked()) {
+    if (platform::ui::toggle(mos_)) {
         // The box takes the rows it writes, the frame the box, within the window.
         const int alto = int(std::ceil(y_sistema_valores() + 12 * 10 * marco_.escala_y)) +
                          valores_->fontMetrics().height() + 6;

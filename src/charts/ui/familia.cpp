@@ -83,7 +83,7 @@ void Familia::redibuja() { marco_ = grafica_familia(marco_); }
 
 void Familia::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     opcion_comun(*op_, indice);
 }
 
@@ -123,7 +123,10 @@ void Familia::vp36_Click(int) {
 
 Familia& familia() {
     static QPointer<Familia> w;
-    if (!w) w = new Familia();
+    if (!w) {
+        w = new Familia();
+        w->sigue_radix();
+    }
     return *w;
 }
 

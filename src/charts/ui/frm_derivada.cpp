@@ -122,7 +122,7 @@ void FrmDerivada::paneles() {
 }
 
 void FrmDerivada::op_Click(int indice) {
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     if (indice == 4) {
         const bool si = op_->checked(4);
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
@@ -182,13 +182,19 @@ void FrmDerivada::pagina(int indice) {
 
 FrmDerivada& frm_casas() {
     static QPointer<FrmDerivada> w;
-    if (!w) w = new FrmDerivada(false);
+    if (!w) {
+        w = new FrmDerivada(false);
+        w->sigue_radix();
+    }
     return *w;
 }
 
 FrmDerivada& frm_nodal() {
     static QPointer<FrmDerivada> w;
-    if (!w) w = new FrmDerivada(true);
+    if (!w) {
+        w = new FrmDerivada(true);
+        w->sigue_radix();
+    }
     return *w;
 }
 

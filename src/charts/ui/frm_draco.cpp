@@ -71,7 +71,7 @@ void FrmDraco::transforma() {
 }
 
 void FrmDraco::op_Click(int indice) {
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     opcion_comun(*op_, indice);
 }
 
@@ -107,7 +107,10 @@ void FrmDraco::vp36_Click(int) {
 
 FrmDraco& frm_draco() {
     static QPointer<FrmDraco> w;
-    if (!w) w = new FrmDraco();
+    if (!w) {
+        w = new FrmDraco();
+        w->sigue_radix();
+    }
     return *w;
 }
 

@@ -1,6 +1,7 @@
 #include "charts/ui/frm_huber.hpp"
 
 #include "app/estado.hpp"
+#include "app/registro.hpp"
 #include "charts/estado.hpp"
 #include "charts/radix.hpp"
 #include "data/peticion.hpp"
@@ -14,6 +15,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
@@ -53,7 +55,28 @@ FrmHuber::FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBa
     set_pointer(Pointer::Hourglass);
 }
 
+void FrmHuber::toma_registro() {
+    try {
+        const std::vector<std::string> l =
+            text::read_lines(platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"));
+        if (!l.empty()) registro_ = l.front();
+    } catch (const std::exception&) {
+    }
+}
+
+void FrmHuber::restaura_registro() {
+    try {
+        if (sigue_el_radix())
+            app::copia_radix();  // before the caption reads what the record is
+        else if (!registro_.empty())
+            text::write_lines(platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"), {registro_});
+    } catch (const std::exception&) {
+        // The file the window cannot write keeps what it holds.
+    }
+}
+
 void FrmHuber::Form_Activate() {
+    restaura_registro();
     auto& a = settings::ajustes_perfil();
     auto& e = drawing::carta();
     auto& motor = engine::motor();
@@ -154,7 +177,7 @@ void FrmHuber::evento_horario() {
 }
 
 void FrmHuber::op_Click(int indice) {
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     if (indice == 4) {
         const bool si = op_->checked(4);
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
@@ -203,7 +226,10 @@ void FrmHuber::pagina(int indice) {
 
 FrmHuber& frm_huber() {
     static QPointer<FrmHuber> w;
-    if (!w) w = new FrmHuber(false);
+    if (!w) {
+        w = new FrmHuber(false);
+        w->sigue_radix();
+    }
     return *w;
 }
 

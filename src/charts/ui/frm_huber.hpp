@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vt::charts::ui {
 
@@ -26,6 +27,12 @@ public:
     void cuadra_Click();
     void estru_Click();
     void salir_Click();
+
+    // Record 1 of datos.tmp taken as the chart this window shows: each
+    // activation puts it back as record 1, so a window coming back draws
+    // its own chart, not the one another window wrote last.
+    void toma_registro();
+    const std::string& registro() const { return registro_; }
 
     platform::ui::MenuArray& op() { return *op_; }
     platform::ui::MenuArray& bk37() { return *bk37_; }
@@ -46,8 +53,12 @@ protected:
     QAction* accion_propia() const { return propia_; }
 
 private:
+    // datos.tmp made the window's own chart again.
+    void restaura_registro();
+
     bool local_;
     bool huber_ = false;
+    std::string registro_;
     std::unique_ptr<platform::ui::MenuArray> op_;
     std::unique_ptr<platform::ui::MenuArray> bk37_;
     QAction* aspe_ = nullptr;

@@ -138,7 +138,7 @@ void Pocket::dibuja_ventana() {
 
 void Pocket::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     auto& a = settings::ajustes_perfil();
     const bool si = op_->checked(indice);
     if (indice == 1) a.asp_transpersonales = si_no(si);
@@ -147,8 +147,9 @@ void Pocket::op_Click(int indice) {
         a.opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si_no(si);
     }
+    // The focus stays here: given to the data-entry window, it would
+    // bring that window over the chart the user is working on.
     dibuja_ventana();
-    if (platform::ui::ChildWindow* datos = ventana_datos ? ventana_datos() : nullptr) datos->setFocus();
 }
 
 void Pocket::dibuja_pagina() {

@@ -1,6 +1,7 @@
 #include "charts/ui/ventana_carta.hpp"
 
 #include "app/estado.hpp"
+#include "app/registro.hpp"
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
@@ -260,6 +261,7 @@ void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
     a.asp_transpersonales = si_no(op.checked(1));
     a.asp_nodo_lunar = si_no(op.checked(2));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+    if (sigue_radix_) app::copia_radix();
     try {
         drawing::carga_datos_carta("datos.tmp", 1);
     } catch (const std::exception&) {

@@ -36,6 +36,10 @@ public:
     QLabel* Label10() const { return Label10_; }
     // The frame the window draws its wheel in.
     const drawing::GeometriaCarta& geometria() const { return marco_; }
+    // The window shows the client's radix (datosn.tmp) at every load, as
+    // each of its openers does, whatever chart another window wrote since.
+    void sigue_radix() { sigue_radix_ = true; }
+    bool sigue_el_radix() const { return sigue_radix_; }
     // Printer and Preview, 1 portrait, 2 landscape (see agrega_impresion).
     void ap37_Click(int indice) override;
     void vp36_Click(int indice) override;
@@ -66,8 +70,9 @@ protected:
     // Show Data follows the profile's drawing option at each activation.
     void sigue_opcion_datos(platform::ui::MenuArray& op);
     // The aspect switches from the window's check marks, white lines and
-    // record 1 of datos.tmp.
-    static void carga_carta(const platform::ui::MenuArray& op);
+    // record 1 of datos.tmp (the radix put there first when the window
+    // follows it).
+    void carga_carta(const platform::ui::MenuArray& op);
     // Options 1 to 3 once the entry's check was reversed; false for the rest.
     bool opcion_comun(const platform::ui::MenuArray& op, int indice);
 
@@ -100,6 +105,7 @@ private:
     QLabel* labelgood_;
     QLabel* Label10_;
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
+    bool sigue_radix_ = false;
 };
 
 // The captions of a two-state flag.

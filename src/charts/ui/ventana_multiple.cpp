@@ -170,7 +170,7 @@ void VentanaMultiple::redibuja() {
 
 void VentanaMultiple::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     auto& aj = settings::ajustes_perfil();
     const bool si = op_->checked(indice);
     if (indice == 1) aj.asp_transpersonales = si_no(si);

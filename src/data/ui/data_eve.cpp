@@ -424,6 +424,7 @@ void DataEve::Command7_Click() {
     lista_eventos(grupo);
     for (int i = 0; i < 7; ++i) pon_texto(i, "");
     mehora->clear();
+    labeldato->clear();  // it described the event just deleted
 }
 
 void DataEve::Command25_Click() {

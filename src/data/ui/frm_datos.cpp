@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
@@ -20,7 +19,6 @@
 #include "data/ui/data_editor.hpp"
 #include "data/ui/twips.hpp"
 #include "engine/sujeto.hpp"
-#include "platform/folders.hpp"
 #include "platform/ui/wrapping_button.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -229,8 +227,11 @@ void FrmDatos::Form_Activate() {
     listtablas->clear();
     colores_por_defecto();
     for (const std::string& t : tablas_de_clientes(a.base_actual)) listtablas->addItem(q(t));
-    a.analisis_eventos = "N";
-    a.calculo_pendiente = "S";
+    // Coming back to this window switches nothing off: a window hidden in
+    // front of it hands it the activation in the middle of that window's
+    // command (the request reads the event switch after hiding). Choosing a
+    // client and the Data command switch event analysis off and mark the
+    // calculation pending; the group computation starts its own file.
     if (a.campo_orden.empty()) a.campo_orden = "APNOM";
     a.campo_orden = campo_orden_valido(a.campo_orden);
 
@@ -252,10 +253,6 @@ void FrmDatos::Form_Activate() {
         }
     }
     publica_seleccion();
-    if (!platform::folders().ruta_temp.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(platform::file_in_folder(platform::folders().ruta_temp, "datos-do.tmp"), ec);
-    }
 }
 
 void FrmDatos::DBList1_Click() {
@@ -307,7 +304,16 @@ void FrmDatos::ListTablas_Click() {
 void FrmDatos::Option1_Click(int index) {
     set_pointer(platform::ui::Pointer::Hourglass);
     settings::ajustes_perfil().campo_orden = index == 0 ? "NOMAP" : "APNOM";
-    if (!listtablas->currentText().isEmpty()) enlaza_lista();
+    if (!listtablas->currentText().isEmpty()) {
+        // The client chosen stays chosen in the new order: the summary and
+        // the calculation go on with it.
+        const std::string nro = clientes().nro_elegido;
+        enlaza_lista();
+        if (!nro.empty()) {
+            elige_nro(nro);
+            publica_seleccion();
+        }
+    }
     set_pointer(platform::ui::Pointer::Default);
 }
 

@@ -276,7 +276,7 @@ void ESTRUCTURAS::Command2_Click() { muestra_pagina(pagina_ - 1); }
 void ESTRUCTURAS::in36_Click(int indice) {
     if (indice != 1 && indice != 2) return;
     auto& a = settings::ajustes_perfil();
-    in36_->set_checked(indice, !in36_->checked(indice));
+    in36_->toggle(indice);
     a.incluye_16_nuevas = in36_->checked(1) ? "S" : "N";
     a.incluye_incompletas = in36_->checked(2) ? "S" : "N";
     registra();
@@ -289,8 +289,7 @@ void ESTRUCTURAS::in36_Click(int indice) {
 }
 
 void ESTRUCTURAS::lin36_Click() {
-    // The action toggles its own check mark.
-    settings::ajustes_perfil().lineales_enlazadas = lin36_->isChecked() ? "S" : "N";
+    settings::ajustes_perfil().lineales_enlazadas = platform::ui::toggle(lin36_) ? "S" : "N";
     recalcula();
     drawing::pie_pagina();
 }

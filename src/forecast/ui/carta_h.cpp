@@ -28,7 +28,6 @@ namespace {
 QPointer<CartaH> instancia;
 
 std::string archivo() { return data::archivo_eventos(platform::folders().ruta_programa); }
-std::string datos_tmp() { return platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"); }
 
 void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
 
@@ -49,23 +48,6 @@ CartaH::CartaH()
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
 }
 
-void CartaH::toma_registro() {
-    try {
-        const std::vector<std::string> l = text::read_lines(datos_tmp());
-        if (!l.empty()) registro_ = l.front();
-    } catch (const std::exception&) {
-    }
-}
-
-void CartaH::restaura_registro() {
-    if (registro_.empty()) return;
-    try {
-        text::write_lines(datos_tmp(), {registro_});
-    } catch (const std::exception&) {
-        // The file the window cannot write keeps what it holds.
-    }
-}
-
 void CartaH::cabecera_tecnica() {
     // The label ends the header, so the pages print it as its fourth line.
     auto& c = drawing::carta();
@@ -74,7 +56,6 @@ void CartaH::cabecera_tecnica() {
 }
 
 void CartaH::Form_Activate() {
-    restaura_registro();
     const auto& a = settings::ajustes_perfil();
     const engine::SujetoCarta& s = engine::sujeto();
     if (a.analisis_eventos != "S") {

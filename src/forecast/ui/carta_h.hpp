@@ -4,9 +4,8 @@
 // with the group's stored events in Combo1 (a choice recomputes the
 // technique for that event) and "&Compare to Natal".
 //
-// The window keeps the record line its technique wrote and puts it back as
-// record 1 of datos.tmp at each activation, so a chart another window wrote
-// in between never shows under the technique's title.
+// The window keeps the record line its technique wrote (toma_registro, by
+// the request and by a stored-event choice) and shows it at each activation.
 #include <QComboBox>
 
 #include <string>
@@ -23,19 +22,13 @@ public:
     void Combo1_Click();
     void con36_Click();
 
-    // Record 1 of datos.tmp taken as the chart this window shows.
-    void toma_registro();
-    const std::string& registro() const { return registro_; }
-
     QComboBox* Combo1;
     QAction* con36 = nullptr;
 
 private:
-    void restaura_registro();
     // Label10: the header cut before its first "[", then rotulo_fecha.
     void cabecera_tecnica();
 
-    std::string registro_;
     bool balance_oculto_ = false;
 };
 

@@ -258,7 +258,7 @@ void FrmThn::pp1_Click(int i) {
     set_pointer(Pointer::Hourglass);
     if (i == 0)
         for (int k = 1; k <= n_cuerpos_horizontal; ++k) pp1_->set_checked(k, false);
-    pp1_->set_checked(i, !pp1_->checked(i));
+    pp1_->toggle(i);
     const GraficaHorizontal g = grafica(escala_x_, escala_y_);
     for (int e = 0; e <= n_cuerpos_horizontal; ++e)
         if (pp1_->checked(e)) dibuja_curvas(surface(), drawing::Destino::ventana, marco_h_, g, e, &Picture3_->surface());

@@ -263,7 +263,7 @@ void FrmTransito::calcula_transitos() {
 }
 
 void FrmTransito::op_Click(int i) {
-    op_->set_checked(i, !op_->checked(i));
+    op_->toggle(i);
     const bool si = op_->checked(i);
     switch (i) {
     case 1:
@@ -286,7 +286,7 @@ void FrmTransito::tra5_Click(int i) {
         for (int k = 1; k <= n_transitos; ++k) tra5_->set_checked(k, false);
     Labeltra_->setText(q("Orb for Transit = " + text::str_double(orbe_)));
     Labeltra_->show();
-    tra5_->set_checked(i, !tra5_->checked(i));
+    tra5_->toggle(i);
     // Over the drawing on display: the body clicked, whatever its new mark.
     drawing::instala(marco_);
     registra();

@@ -159,6 +159,7 @@ void MainWindow::show_child(ChildWindow* w) {
         connect(sub, &QObject::destroyed, this, [this, sub] {
             if (closing_) return;
             if (last_active_ == sub) last_active_ = nullptr;
+            if (leaving_ == sub) leaving_ = nullptr;
             refresh_menu_bar();
         });
     }
@@ -179,30 +180,46 @@ ChildWindow* MainWindow::active_child() const {
 }
 
 void MainWindow::on_activated(QMdiSubWindow* sub) {
+    if (leaving_ && sub != leaving_) return;  // the area's own pick while a child closes
     QMdiSubWindow* before = last_active_;
     last_active_ = sub;
     refresh_menu_bar();
     if (!sub || sub == before || !sub->isVisible()) return;
+    // The activation history, most recent last.
+    history_.removeAll(QPointer<QMdiSubWindow>(sub));
+    history_.removeAll(QPointer<QMdiSubWindow>());
+    history_.append(sub);
     if (auto* w = dynamic_cast<ChildWindow*>(sub->widget())) w->Form_Activate();
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
-    if (e->type() == QEvent::Hide && !closing_) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(obj);
+    if (sub && !closing_ && e->type() == QEvent::Close && sub == last_active_) {
+        // Closing the active child makes the area activate a window of its
+        // own choosing before the child hides: that one is not where the
+        // user came from, and its activation must not run.
+        leaving_ = sub;
+    }
+    if (sub && !closing_ && e->type() == QEvent::Hide && (sub == last_active_ || sub == leaving_)) {
         // A hidden child is no longer the active one: the next showing
-        // activates it anew, and another visible child takes over.
-        auto* sub = qobject_cast<QMdiSubWindow*>(obj);
-        if (sub && sub == last_active_) {
-            last_active_ = nullptr;
-            for (QMdiSubWindow* other : area_->subWindowList(QMdiArea::ActivationHistoryOrder)) {
-                if (other != sub && other->isVisible()) {
-                    area_->setActiveSubWindow(other);
-                    break;
-                }
-            }
-            refresh_menu_bar();
+        // activates it anew, and the window the user came from (the most
+        // recent one still shown) comes back.
+        leaving_ = nullptr;
+        last_active_ = nullptr;
+        if (QMdiSubWindow* back = previous_shown(sub)) {
+            if (area_->activeSubWindow() == back) on_activated(back);
+            else area_->setActiveSubWindow(back);
+            back->raise();
         }
+        refresh_menu_bar();
     }
     return QMainWindow::eventFilter(obj, e);
+}
+
+QMdiSubWindow* MainWindow::previous_shown(const QMdiSubWindow* leaving) const {
+    for (auto it = history_.crbegin(); it != history_.crend(); ++it)
+        if (*it && *it != leaving && (*it)->isVisible()) return *it;
+    return nullptr;
 }
 
 void MainWindow::refresh_menu_bar() {

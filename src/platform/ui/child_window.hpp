@@ -141,9 +141,13 @@ protected:
 
 private:
     void on_activated(QMdiSubWindow* sub);
+    // The most recently activated child still shown, other than `leaving`.
+    QMdiSubWindow* previous_shown(const QMdiSubWindow* leaving) const;
     QMdiArea* area_;
     MenuBar menus_;
     QMdiSubWindow* last_active_ = nullptr;
+    QMdiSubWindow* leaving_ = nullptr;  // the active child while its close runs
+    QList<QPointer<QMdiSubWindow>> history_;
     bool first_show_ = true;
     bool closing_ = false;
     bool refit_pending_ = false;

@@ -10,7 +10,8 @@ QString caption_text(const std::string& cp1252) {
 
 namespace {
 
-// A click leaves the check mark alone: the handlers set it themselves.
+// Qt moves a checkable entry's mark before `triggered`: it is put back, so
+// that the handler finds the mark as the user saw it.
 void on_click(QAction* a, std::function<void()> handler) {
     QObject::connect(a, &QAction::triggered, a, [a, h = std::move(handler)] {
         if (a->isCheckable()) a->setChecked(!a->isChecked());
@@ -24,6 +25,12 @@ QAction* add_entry(QMenu* menu, const std::string& caption, std::function<void()
     QAction* a = menu->addAction(caption_text(caption));
     on_click(a, std::move(handler));
     return a;
+}
+
+bool toggle(QAction* entry) {
+    entry->setCheckable(true);
+    entry->setChecked(!entry->isChecked());
+    return entry->isChecked();
 }
 
 QAction* add_separator(QMenu* menu) { return menu->addSeparator(); }
@@ -65,6 +72,11 @@ void MenuArray::set_checked(int index, bool on) {
         a->setCheckable(true);
         a->setChecked(on);
     }
+}
+
+bool MenuArray::toggle(int index) {
+    QAction* a = at(index);
+    return a && ui::toggle(a);
 }
 
 bool MenuArray::checked(int index) const {

@@ -4,6 +4,12 @@
 // entry's index. Captions are Windows-1252 and may carry "&" access keys;
 // check marks, enabled and visible states and captions change at run time
 // through the entries' QActions.
+//
+// Check marks: a click never moves a mark by itself. A mark shows the
+// option it stands for, and the entry's handler sets it: an on/off entry
+// flips it with `toggle` and reads the state `toggle` returns; an entry of a
+// choice marks the chosen one. So a handler never reads a mark Qt has or has
+// not moved yet.
 #include <QAction>
 #include <QList>
 #include <QMenu>
@@ -18,6 +24,8 @@ QString caption_text(const std::string& cp1252);
 
 // An entry of a menu with its own handler.
 QAction* add_entry(QMenu* menu, const std::string& caption, std::function<void()> handler);
+// Flips the check mark of an on/off entry; returns the new state.
+bool toggle(QAction* entry);
 // A separator line ("-").
 QAction* add_separator(QMenu* menu);
 
@@ -47,6 +55,7 @@ public:
 
     void set_checked(int index, bool on);
     bool checked(int index) const;
+    bool toggle(int index);  // see `toggle` above; false when there is no such entry
     void set_enabled(int index, bool on);
     void set_visible(int index, bool on);
     void set_caption(int index, const std::string& caption);

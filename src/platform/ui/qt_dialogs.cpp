@@ -6,7 +6,10 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -67,6 +70,35 @@ Answer QtDialogs::message(const std::string& text, Buttons buttons, Icon icon,
     }
 }
 
+namespace {
+
+// A box may open while the user is typing on (a re-prompt opens as the focus
+// leaves a box). Keys typed before it showed were meant for the box the user
+// went to and stay out of it: those the window system brings before the box
+// was exposed, and those already waiting when it opened.
+class KeysOnceShown : public QObject {
+public:
+    explicit KeysOnceShown(QWindow* w) : window_(w), exposed_(!w || w->isExposed()) {
+        if (w) w->installEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { waiting_done_ = true; }, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != window_) return false;
+        if (e->type() == QEvent::Expose && window_->isExposed()) exposed_ = true;
+        const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+        return key && !(exposed_ && waiting_done_);
+    }
+
+private:
+    QPointer<QWindow> window_;
+    bool exposed_;
+    bool waiting_done_ = false;
+};
+
+} // namespace
+
 std::string QtDialogs::input(const std::string& prompt, const std::string& title,
                              const std::string& proposed) {
     QInputDialog box(parent_or_active(parent_));
@@ -82,6 +114,9 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     box.show();
     box.raise();
     box.activateWindow();
+    KeysOnceShown keys(box.windowHandle());
+    // Selected, so that what the user types replaces it.
+    if (auto* caja = box.findChild<QLineEdit*>()) caja->selectAll();
     if (box.exec() != QDialog::Accepted) return {};
     return vt::text::utf8_to_cp1252(box.textValue().toStdString());
 }

@@ -246,11 +246,7 @@ void Investiga::construye_menus() {
     QMenu* sistemas = bar.add_menu(texto(88));
     sif36 = sistemas->menuAction();
     for (int k = 0; k <= 6; ++k) {
-        // The handler sets the marks itself: the toggle of the click is undone.
-        sif37[k] = add_entry(sistemas, texto(89 + k), [this, k] {
-            sif37[k]->setChecked(!sif37[k]->isChecked());
-            sif37_Click(k);
-        });
+        sif37[k] = add_entry(sistemas, texto(89 + k), [this, k] { sif37_Click(k); });
         sif37[k]->setCheckable(true);
         // The house engine has no Campanus or Regiomontanus system.
         sif37[k]->setVisible(sistema_de_entrada(k) != nullptr);
@@ -771,12 +767,14 @@ void Investiga::grafica_Z(int pane) {
 }
 
 void Investiga::Command2_Click() {
+    if (!hay_registro(0)) return;
     grafica_Z(0);
     Command4->show();
     Command4->raise();
 }
 
 void Investiga::Command1_Click() {
+    if (!hay_registro(1)) return;
     Command3->show();
     Command9->hide();
     grafica_Z(1);
@@ -795,6 +793,7 @@ void Investiga::Command4_Click() {
 }
 
 void Investiga::in37_Click(int indice) {
+    if (indice == 1 || indice == 2) platform::ui::toggle(in37[indice]);
     settings::ajustes_perfil().incluye_16_nuevas = in37[1]->isChecked() ? "S" : "N";
     settings::ajustes_perfil().incluye_incompletas = in37[2]->isChecked() ? "S" : "N";
 }
@@ -873,8 +872,7 @@ void Investiga::abre() {
         mapa1_->clearMapping();
         for (const FilaPanel& f : filas_panel)
             if (int c = columna_de(Data1, f.campo); c >= 0) mapa1_->addMapping(Text3[f.caja[0]], c);
-        if (Data1->rowCount() > 0) DBG1->selectRow(0);
-        mapa1_->toFirst();
+        muestra_primero(0);
     }
     Label2->setText(q(e.base_investigacion + " - " + e.tabla_trabajo));
     if (!e.condicion_busqueda.empty()) enlaza_resultado(false);
@@ -894,14 +892,34 @@ void Investiga::enlaza_resultado(bool solo_14) {
         Data2->set_source(e.base_investigacion, "TBTEM", e.condicion_busqueda, e.valores_busqueda,
                           platform::quoted_from_list(e.campo_orden_resultado, {"Nombre", "Apellido", "Juliano"}));
     } catch (const platform::DatabaseError&) {
+        Data2->release();
+        muestra_primero(1);
         return;
     }
     columnas(DBG2, Data2, solo_14 ? 49 : 31);
     mapa2_->clearMapping();
     for (const FilaPanel& f : filas_panel)
         if (int c = columna_de(Data2, f.campo); c >= 0) mapa2_->addMapping(Text3[f.caja[1]], c);
-    if (Data2->rowCount() > 0) DBG2->selectRow(0);
-    mapa2_->toFirst();
+    muestra_primero(1);
+}
+
+bool Investiga::hay_registro(int pane) const {
+    const platform::ui::DatabaseTableModel* datos = pane == 0 ? Data1 : Data2;
+    return datos->bound() && datos->rowCount() > 0;
+}
+
+void Investiga::muestra_primero(int pane) {
+    if (hay_registro(pane)) {
+        (pane == 0 ? DBG1 : DBG2)->selectRow(0);
+        (pane == 0 ? mapa1_ : mapa2_)->toFirst();
+        return;
+    }
+    // The mapper keeps what its boxes showed when there is no row to show.
+    for (const FilaPanel& f : filas_panel) Text3[f.caja[pane]]->clear();
+    if ((pane == 0 ? Picture1 : Picture2)->isVisible()) {
+        if (pane == 0) Command4_Click();
+        else Command3_Click();
+    }
 }
 
 void Investiga::Option1_Click(int indice) {
@@ -925,8 +943,7 @@ void Investiga::Option2_Click(int indice) {
         Data1->set_source(e.base_investigacion, "TBTEM", "", {},
                           platform::quoted_from_list(e.campo_orden_trabajo, {"Nombre", "Apellido", "Juliano"}));
         columnas(DBG1, Data1, 31);
-        if (Data1->rowCount() > 0) DBG1->selectRow(0);
-        mapa1_->toFirst();
+        muestra_primero(0);
     } catch (const platform::DatabaseError&) {
     }
     fin_progreso();
@@ -1229,7 +1246,7 @@ void Investiga::sif37_Click(int indice) {
         EnDialogo dialogo(en_dialogo_);
         if (platform::dialogs().message(texto(908), Buttons::YesNo, Icon::Information, "") != Answer::Yes) return;
     }
-    sif37[indice]->setChecked(!sif37[indice]->isChecked());
+    // A choice: the mark shows the system the database was last recomputed in.
     const std::string nombre = texto(252 + indice);
     if (nombre == sistema_recalculo) return;
     sistema_recalculo = nombre;

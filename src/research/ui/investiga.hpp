@@ -184,6 +184,10 @@ private:
     void fin_progreso();
     ProgresoLote progreso_lote(int texto_linea, const std::string& sistema);
     void fin_lote(const ResultadoLote& r);
+    // The pane's first record, or empty boxes and no chart when its data
+    // control has none (pane 0 the database, 1 the result).
+    void muestra_primero(int pane);
+    bool hay_registro(int pane) const;
 
     std::unique_ptr<QDataWidgetMapper> mapa1_, mapa2_;
     bool eventFilter(QObject* o, QEvent* e) override;

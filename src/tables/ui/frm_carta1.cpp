@@ -81,7 +81,7 @@ void FrmCarta1::Form_Activate() {
 }
 
 void FrmCarta1::op_Click(int indice) {
-    op_->set_checked(indice, !op_->checked(indice));
+    op_->toggle(indice);
     auto& a = settings::ajustes_perfil();
     if (indice == 1) a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
     if (indice == 2) a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));

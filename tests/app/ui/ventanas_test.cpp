@@ -115,7 +115,7 @@ TEST_F(Ventanas, CalculationWithoutClientWarns) {
 }
 
 TEST_F(Ventanas, HelpSaysWhatFailed) {
-    principal->abre_documento = [](const std::string&) { return false; };
+    principal->abre_documento = [](const std::string&, std::function<void()>) { return false; };
     principal->ay36_Click(0);
     principal->ay36_Click(4);
     ASSERT_EQ(2u, dialogos.calls.size());

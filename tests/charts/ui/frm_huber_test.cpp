@@ -4,7 +4,9 @@
 #include "charts/ui/frm_huber.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "platform/textfile.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -48,13 +50,18 @@ TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
     EXPECT_TRUE(w.Picture1()->isHidden());
 }
 
-TEST_F(VentanaHuber, TechniqueNameOnlyWhileTheFileHoldsATechniqueRecord) {
+// A technique chart (or the local chart) written while the radix window
+// stood behind does not come back under the radix caption: the window
+// shows the radix again and puts it back as the chart record.
+TEST_F(VentanaHuber, ComingBackItShowsTheRadixNotTheRecordWrittenSince) {
     data::peticion().tecnica = "SOLAR RETURN";
     abre_radix();
     EXPECT_EQ(frm_huber().caption(), "RADIX Chart for Reference Client");
     escribe("datos.tmp", {registro("Reference Client", "SOLAR RETURN 1990")});
     frm_huber().Form_Activate();
-    EXPECT_EQ(frm_huber().caption(), "SOLAR RETURN Chart for Reference Client");
+    EXPECT_EQ(frm_huber().caption(), "RADIX Chart for Reference Client");
+    EXPECT_EQ(text::read_lines(carpeta + "datos.tmp"), std::vector<std::string>{natal});
+    EXPECT_EQ(drawing::carta().encabezado_carta.find("SOLAR RETURN"), std::string::npos);
 }
 
 TEST_F(VentanaHuber, LocalCaptionEndsWithThePlace) {

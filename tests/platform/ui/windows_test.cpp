@@ -130,6 +130,40 @@ TEST_F(MainFixture, QuitHidesWithStateAndTheCloseBoxUnloads) {
     EXPECT_EQ(fresh.activations, 0);
 }
 
+TEST_F(MainFixture, LeavingAChildBringsBackTheOneTheUserCameFrom) {
+    // Opened in this order: first, then second from it, then third from
+    // second. Whether the third quits (hides) or is closed (unloads), the
+    // second comes back, activated once and in front; the first, older one
+    // is neither activated nor raised on the way.
+    for (bool close_box : {false, true}) {
+        SCOPED_TRACE(close_box ? "close box" : "quit");
+        auto* first = new CountingWindow;
+        auto* second = new WithMenus;
+        QPointer<CountingWindow> third = new CountingWindow;
+        first->show_window();
+        second->show_window();
+        third->show_window();
+        settle();
+        const int first_before = first->activations, second_before = second->activations;
+        if (close_box) third->frame()->close();
+        else third->quit();
+        settle();
+        EXPECT_EQ(main.active_child(), second);
+        EXPECT_EQ(main.area()->subWindowList(QMdiArea::StackingOrder).last(), second->frame());
+        EXPECT_EQ(bar_captions(main), (QStringList{"&Options", "&Quit"}));
+        EXPECT_EQ(second->activations, second_before + 1);
+        EXPECT_EQ(first->activations, first_before);
+
+        // The second quits in turn: the first comes back.
+        second->quit_action->trigger();
+        settle();
+        EXPECT_EQ(main.active_child(), first);
+        EXPECT_EQ(first->activations, first_before + 1);
+        for (QMdiSubWindow* s : main.area()->subWindowList()) s->close();
+        settle();
+    }
+}
+
 TEST_F(MainFixture, PlacementCaptionAndPointer) {
     auto* w = new CountingWindow;
     w->show_window();

@@ -99,7 +99,7 @@ Programa* arranca() {
     p->principal = &ui::principal();
     p->principal->termina = [] {};
     // No desktop viewer in a test run.
-    p->principal->abre_documento = [](const std::string&) { return false; };
+    p->principal->abre_documento = [](const std::string&, std::function<void()>) { return false; };
     llena_bases(p->raiz);
     data::ui::frm_datos().Form_Activate();
     procesa();
@@ -304,9 +304,16 @@ bool muestra_menus_de(const platform::ui::ChildWindow* w) {
 
 void cierra_ventanas() {
     procesa();
-    for (QMdiSubWindow* s : principal().area()->subWindowList())
-        if (s->widget() != &data::ui::frm_datos() && s->isVisible()) s->hide();
-    procesa();
+    // Front first, each by its close box, as a user tidies up; the
+    // calculation window is only hidden, so that its work stays.
+    auto v = visibles();
+    for (auto it = v.rbegin(); it != v.rend(); ++it) {
+        platform::ui::ChildWindow* w = *it;
+        if (w == &data::ui::frm_datos() || !w->shown()) continue;
+        if (w == &app::ui::frm_kalculo() || !w->frame()) w->quit();
+        else w->frame()->close();
+        procesa();
+    }
     data::ui::frm_datos().show_window();
     procesa();
 }

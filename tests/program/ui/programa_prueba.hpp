@@ -96,7 +96,8 @@ platform::ui::ChildWindow* delante();
 bool muestra_menus_de(const platform::ui::ChildWindow* w);
 // The child windows shown now, front last.
 std::vector<platform::ui::ChildWindow*> visibles();
-// Hides every child window but DATA ENTRY (the state a test starts from).
+// Closes every child window but DATA ENTRY with its close box (the
+// calculation window is hidden): the state a test starts from.
 void cierra_ventanas();
 
 // The first chart record of a working file (name in the working folder).

@@ -80,6 +80,109 @@ VentanaPrograma texto(std::string nombre, V menu, V respuestas, V salida) {
     return v;
 }
 
+// The caption each window opens with, for the Zurich client (and the
+// second client in the group).
+const std::map<std::string, std::string>& titulos() {
+    static const std::map<std::string, std::string> t = {
+        {"radix chart", "RADIX Chart for Keller, Hans"},
+        {"radix report", "Radix Report for Keller, Hans"},
+        {"radix circular age progression", "RADIX AGE POINT PROGRESSION for Keller, Hans"},
+        {"radix horizontal age progression", "HORIZONTAL RADIX AGE PROGRESSION for Keller, Hans"},
+        {"radix age progression date", "RADIX AGE PROGESSION DATE for Keller, Hans"},
+        {"pocket chart", "Pocket"},
+        {"house chart", "House Chart for Keller, Hans"},
+        {"house report", "House Report for Keller, Hans"},
+        {"house circular age progression", "AGE POINT PROGRESSION IN HOUSE CHART for Keller, Hans"},
+        {"nodal chart", "Nodal Chart for Keller, Hans"},
+        {"nodal report", "Nodal Report for Keller, Hans"},
+        {"nodal circular age progression", "NODAL AGE POINT PROGRESSION for Keller, Hans"},
+        {"nodal horizontal age progression", "HORIZONTAL NODAL AGE POINT PROGRESSION for Keller, Hans"},
+        {"nodal age progression date", "NODAL AGE PROGESSION DATE for Keller, Hans"},
+        {"atlas for the local chart", "Atlas"},
+        {"local chart", "LOCAL Chart for Keller, Hans - Relocated on NATAL LOCATION"},
+        {"local report", "Local Report for Keller, Hans"},
+        {"local circular age progression", "LOCAL AGE POINT PROGRESSION for Keller, Hans - Relocated on NATAL LOCATION"},
+        {"local horizontal age progression", "HORIZONTAL LOCAL AGE PROGRESSION for Keller, Hans - Relocated on NATAL LOCATION"},
+        {"local age progression date", "LOCAL AGE PROGESSION DATE for Keller, Hans - Relocated on NATAL LOCATION"},
+        {"energy analysis", "Energy Analysis for Keller, Hans"},
+        {"energy radiation", "Energy Radiation for Keller, Hans"},
+        {"radix - house", "Radix Chart and House Chart for Keller, Hans"},
+        {"radix - nodal", "Radix Chart and Nodal Chart for Keller, Hans"},
+        {"house - nodal", "House Chart and Nodal Chart for Keller, Hans"},
+        {"triple presentation", "Radix Chart, Nodal Chart and House Chart for Keller, Hans"},
+        {"family's model", "Family's Model for Keller, Hans"},
+        {"integration chart", "Integration Chart for Keller, Hans"},
+        {"individual clicks chart", "Individual Clicks Chart for Keller, Hans"},
+        {"personal rays", "Personal Rays for Keller, Hans"},
+        {"radix data", " RADIX Data  TROPIC    for  Keller, Hans"},
+        {"radix chart (other techniques)", "RADIX Chart for Keller, Hans"},
+        {"speculum", "Speculum for Keller, Hans"},
+        {"draconic chart", "Draconic Chart for Keller, Hans"},
+        {"radix-draconic comparison", "Radix - Draconic Comparation for Keller, Hans"},
+        {"harmonics", "Harmonics for Keller, Hans"},
+        {"lunation", "Lunation for Keller, Hans"},
+        {"moon's messages", "Moon's Messages for Keller, Hans"},
+        {"arabic parts", "Arabic Parts for Keller, Hans"},
+        {"midpoints", "Midpoints for Keller, Hans"},
+        {"fixed star positions", "Position of Fixed Stars in Longitude and Latitude for 17/12/2026G"},
+        {"fixed star aspects", "Fixed Star - Aspects to Radix of Keller, Hans"},
+        {"sabian degree", "Sabian Symbol for degree  15"},
+        {"sabian planets", "Sabian Symbol for Planets in Chart RADIX of Keller, Hans"},
+        {"sabian oracle", "Sabian Oracle for RADIX de Keller, Hans"},
+        {"events", "Events"},
+        {"request: a day for a year", "Technique: Secondary Directions (Day for a Year)"},
+        {"request: solar arc", "Technique: Secondary Directions (Solar Arc)"},
+        {"request: naibod arc", "Technique: Secondary Directions (Naibod Arc)"},
+        {"request: primary directions", "Technique: Primary Directions"},
+        {"request: solar return", "Technique: Sun"},
+        {"request: lunar return", "Technique: Moon"},
+        {"request: mercury return", "Technique: Mercury"},
+        {"request: venus return", "Technique: Venus"},
+        {"request: mars return", "Technique: Mars"},
+        {"request: daily chart", "Technique: Daily Chart"},
+        {"request: horary chart", "Technique: Horary Chart"},
+        {"technique chart", "Daily Chart Chart for Keller, Hans"},
+        {"circular radix", "RADIX AGE POINT PROGRESSION for Keller, Hans"},
+        {"horizontal radix", "HORIZONTAL RADIX AGE PROGRESSION for Keller, Hans"},
+        {"circular nodal", "NODAL AGE POINT PROGRESSION for Keller, Hans"},
+        {"horizontal nodal", "HORIZONTAL NODAL AGE POINT PROGRESSION for Keller, Hans"},
+        {"circular house", "AGE POINT PROGRESSION IN HOUSE CHART for Keller, Hans"},
+        {"circular transit chart", "TRANSITS for Keller, Hans"},
+        {"horizontal transit chart", "HORIZONTAL Transits for Keller, Hans"},
+        {"composite chart", "Composite Chart for KELLER, HANS and MORENO, LUCIA"},
+        {"chart comparison", "Natal Charts Comparison for KELLER, HANS and MORENO, LUCIA"},
+        {"clicks chart", "Clicks Chart for KELLER, HANS and MORENO, LUCIA"},
+        {"overlapping chart", "Overlapping of Charts for KELLER, HANS and MORENO, LUCIA"},
+        {"double click chart", "Doble Clicks Chart for KELLER, HANS and MORENO, LUCIA"},
+        {"bridge chart", "Bridge Charts for KELLER, HANS and MORENO, LUCIA"},
+        {"double radix chart", "Double Radix Chart for KELLER, HANS and MORENO, LUCIA"},
+        {"double nodal chart", "Double Nodal Chart for KELLER, HANS and MORENO, LUCIA"},
+        {"double house chart", "Double House Chart for KELLER, HANS and MORENO, LUCIA"},
+        {"double house chart w/click", "Double House Chart with Clicks for KELLER, HANS and MORENO, LUCIA"},
+        {"double nodal chart w/click", "Double Nodal Chart with Clicks for KELLER, HANS and MORENO, LUCIA"},
+        {"aspect grid of the radix chart", "Aspect Grid for RADIX Chart of Keller, Hans"},
+        {"dynamic counting", "Dynamic Counting for RADIX Chart of Keller, Hans"},
+        {"dynamic quadrants", "Dynamic Quadrant for RADIX Chart of Keller, Hans"},
+        {"aspect figures of the radix chart", "ASPECT FIGURES for RADIX Chart of Keller, Hans"},
+        {"aspect grid of the nodal chart", "Aspect Grid for NODAL Chart of Keller, Hans"},
+        {"aspect grid of the family's model", "Aspect Grid for RADIX Chart of Keller, Hans"},
+        {"aspect figures of the family's model", "ASPECT FIGURES for RADIX Chart of Keller, Hans"},
+        {"aspect grid of the comparison", "Comparative Aspects Grid "},
+        {"harmonic chart", "HARMONIC  5 Chart For Keller, Hans"},
+        {"harmonic comparison", "Harmonic - Radix Comparation for KELLER, HANS and HARMONIC  2"},
+        {"client editor", "Client Data"},
+        {"orbs file selection", "ORBS"},
+        {"planets, aspects and orbs", "ORBS for  HUBER"},
+        {"colors and graphic details", "Colours and Graphic Details"},
+        {"home place", "Home Place"},
+        {"atlas from the home place", "Atlas"},
+        {"counsellor information", "Counsellor Information"},
+        {"ephemeris", "Ephemeris at   -  Zodiac   TROPIC   - Starting Date 01/12/2026G"},
+        {"research", "Investigación"},
+    };
+    return t;
+}
+
 std::vector<VentanaPrograma> tabla() {
     std::vector<VentanaPrograma> t = {
         // The calculation window's Huber Method menu.
@@ -171,10 +274,10 @@ std::vector<VentanaPrograma> tabla() {
         desde("family's model", "aspect grid of the family's model", {"Aspects Grid"}, previa),
         desde("family's model", "aspect figures of the family's model", {"Aspect Figures"}, previa),
         desde("radix-draconic comparison", "aspect grid of the comparison", {"Aspects Grid"}, previa),
-        desde("harmonics", "harmonic chart", {"Draw Chart"}, {}, {"5"}),  // it prints, and has no preview
+        desde("harmonics", "harmonic chart", {"Draw Chart"}, previa, {"5"}),
         desde("harmonics", "harmonic comparison", {"Compare Charts"}, previa, {"2"}),
         // The main window's windows.
-        formulario("client editor", Desde::Principal, {"Data Editor"}, "Cancel"),
+        formulario("client editor", Desde::Principal, {"Data Editor"}, "Close"),
         ajuste("orbs file selection", {"File", "Preferences", "Orbs File Selection"}),
         ajuste("planets, aspects and orbs", {"File", "Preferences", "Planets, Aspects and Orbs"}),
         ajuste("colors and graphic details", {"File", "Preferences", "Colors and Graphic Details"}),
@@ -187,6 +290,10 @@ std::vector<VentanaPrograma> tabla() {
     for (auto& v : t)
         if (v.nombre == "client editor" || v.nombre == "atlas from the home place" || v.nombre == "technique chart")
             v.abre_boton = true;
+    for (auto& v : t) {
+        if (v.nombre == "pocket chart") v.vuelve_a_datos = true;
+        v.titulo = titulos().at(v.nombre);
+    }
     // The technique chart is left by Quit; the request before it by its OK.
     for (auto& v : t)
         if (v.nombre == "technique chart") {
@@ -246,6 +353,17 @@ platform::ui::ChildWindow* abridor_de(const VentanaPrograma& v) {
     }
     auto it = abiertas().find(v.abridor);
     return it == abiertas().end() ? nullptr : it->second;
+}
+
+platform::ui::ChildWindow* vuelta_de(const VentanaPrograma& v) {
+    if (v.vuelve_a_datos) return &data::ui::frm_datos();
+    const VentanaPrograma* f = &v;
+    while (f->desde == Desde::Ventana) {
+        platform::ui::ChildWindow* w = abridor_de(*f);
+        if (w && w->shown()) return w;
+        f = &ventana_programa(f->abridor);
+    }
+    return abridor_de(*f);
 }
 
 platform::ui::ChildWindow* abre(const VentanaPrograma& v) {

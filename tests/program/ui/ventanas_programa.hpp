@@ -30,6 +30,7 @@ enum class Desde {
 
 struct VentanaPrograma {
     std::string nombre;               // unique in the table
+    std::string titulo;               // the caption it opens with
     Desde desde = Desde::Principal;
     std::vector<std::string> abre;    // menu path on the opener's bar, or one button caption
     bool abre_boton = false;          // `abre` names a button of the opener
@@ -39,6 +40,9 @@ struct VentanaPrograma {
     bool salida_boton = false;
     std::vector<std::string> previa;  // the menu path of its preview; empty: none
     bool imprime = false;             // it has printer entries
+    // Leaving it brings back DATA ENTRY rather than the opener (the pocket
+    // chart's Quit shows the client picker again).
+    bool vuelve_a_datos = false;
 };
 
 const std::vector<VentanaPrograma>& ventanas_programa();
@@ -50,6 +54,10 @@ platform::ui::ChildWindow* abre(const VentanaPrograma& v);
 // The window the row opens from: DATA ENTRY, the calculation window or the
 // opener row's window (valid after abre).
 platform::ui::ChildWindow* abridor_de(const VentanaPrograma& v);
+// The window that must come back when the row's window is left: the
+// nearest opener on the way still shown (the request window hides itself
+// when its OK opens the technique chart), or DATA ENTRY for vuelve_a_datos.
+platform::ui::ChildWindow* vuelta_de(const VentanaPrograma& v);
 
 // Group analysis on with the Zurich client and the second client in the
 // group folder; off again.

@@ -1,5 +1,5 @@
 // Every child window of the program opens as a user opens it, in front
-// and active, with its own menus on the bar.
+// and active, under its own caption, with its own menus on the bar.
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 
@@ -14,6 +14,7 @@ TEST_F(VentanasPrograma, EveryWindowOpensInFrontWithItsMenus) {
         SetUp();
         platform::ui::ChildWindow* w = abre(v);
         if (!w) continue;
+        EXPECT_EQ(titulo(w), v.titulo);
         EXPECT_EQ(delante(), w);
         EXPECT_TRUE(muestra_menus_de(w));
     }

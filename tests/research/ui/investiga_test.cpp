@@ -698,11 +698,11 @@ TEST_F(VentanaInvestiga, CuspBatchFromTheHouseSystemMenu) {
         EXPECT_NEAR(db.query("SELECT \"Aux1\" FROM \"TBTEM\"").number("Aux1"), 30, 1e-4);
         db.execute("UPDATE \"Clients\" SET \"SCasas\" = 'mark'");
     }
-    // The entry of the last recomputation again: the mark toggles, nothing
-    // is recomputed.
+    // The entry of the last recomputation again: nothing is recomputed, and
+    // the mark stays on the system the records are in.
     dialogos.answers = {Answer::Yes};
     v.sif37_Click(6);
-    EXPECT_FALSE(v.sif37[6]->isChecked());
+    EXPECT_TRUE(v.sif37[6]->isChecked());
     EXPECT_EQ(scasas(), "mark");
 }
 
@@ -842,6 +842,48 @@ TEST_F(VentanaInvestiga, SearchFromTheTextPages) {
     EXPECT_TRUE(investigacion().condicion_busqueda.empty());
     v.SSCommand14_Click();
     EXPECT_EQ(investigacion().total_resultado, 25);
+}
+
+} // namespace
+} // namespace vt::research
+
+namespace vt::research {
+namespace {
+
+// A search that finds nothing after one that found records: no pane keeps
+// the record shown before, and the result pane's chart button draws
+// nothing. The database pane follows an empty work table the same way.
+TEST_F(VentanaInvestiga, ASearchWithoutResultLeavesThePanesEmptyAndNoChart) {
+    Investiga& v = abierta();
+    struct Busqueda {
+        const char* apellido;
+        bool halla;
+    };
+    for (const Busqueda b : {Busqueda{"kel", true}, Busqueda{"nadie", false}}) {
+        SCOPED_TRACE(b.apellido);
+        v.Command7_Click();
+        v.Combo[28]->setEditText(b.apellido);
+        v.agrega_de_pagina(8);
+        v.SSCommand14_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(investigacion().total_resultado > 0, b.halla);
+        const std::string nombre = v.Text3[33]->text().toStdString();
+        const std::string sol = v.Text3[37]->text().toStdString();
+        if (b.halla) {
+            EXPECT_EQ(nombre, v.Data2->text(0, 0));
+            v.Command1->click();
+            EXPECT_TRUE(v.Picture2->isVisible());
+            continue;
+        }
+        captura(principal, "investiga-sin-resultado.png");
+        EXPECT_EQ(nombre, "") << "the result pane shows the record of the search before";
+        EXPECT_EQ(sol, "");
+        EXPECT_FALSE(v.Picture2->isVisible()) << "the chart of the record before stays up";
+        v.Command1->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(v.Picture2->isVisible()) << "the chart button drew a chart without a record";
+        EXPECT_FALSE(v.Command3->isVisible());
+    }
 }
 
 } // namespace

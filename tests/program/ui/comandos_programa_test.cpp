@@ -1,0 +1,258 @@
+// Commands of the main window, the calculation window, DATA ENTRY, the
+// client editor and the pocket chart as a user meets them in the started
+// program: each shows what it opens, and none loses the user's window,
+// focus or choice.
+#include "program/ui/programa_prueba.hpp"
+#include "program/ui/ventanas_programa.hpp"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/ui/frmkalculo.hpp"
+#include "app/ui/mdibase.hpp"
+#include "data/clientes_estado.hpp"
+#include "data/ui/data_editor.hpp"
+#include "data/ui/frm_datos.hpp"
+#include "platform/folders.hpp"
+#include "platform/ui/qt_dialogs.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/ui/acerca.hpp"
+#include "settings/ui/perfil_u.hpp"
+
+namespace vt::program::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+using ComandosPrograma = ProgramaTest;
+
+// The keyboard goes to the main window, as on a desktop where it is the
+// window in use.
+void con_teclado() {
+    principal().activateWindow();
+    QApplication::setActiveWindow(&principal());
+    procesa();
+}
+
+bool dijo(const std::string& parte) {
+    for (const auto& c : dialogos().calls)
+        if (c.text.find(parte) != std::string::npos) return true;
+    return false;
+}
+
+settings::ui::acerca* ventana_acerca() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* a = dynamic_cast<settings::ui::acerca*>(w)) return a;
+    return nullptr;
+}
+
+TEST_F(ComandosPrograma, DefineUserProfileShowsTheProfileWindow) {
+    ASSERT_TRUE(elige({"File", "Define User Profile"}));
+    auto* w = dynamic_cast<settings::ui::perfil_u*>(activa());
+    ASSERT_NE(w, nullptr) << "no profile window came up";
+    EXPECT_EQ(delante(), w);
+    EXPECT_TRUE(w->shown());
+    EXPECT_GT(w->File1()->count(), 0) << "the profiles of the program folder are listed";
+}
+
+TEST_F(ComandosPrograma, AboutShowsFromTheCalculationWindowAlsoAfterItsCloseBox) {
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez == 0 ? "first calculation window" : "after its close box");
+        if (settings::ui::acerca* a = ventana_acerca()) a->hide();
+        ASSERT_TRUE(abre_calculo());
+        ASSERT_TRUE(elige({"Help", "About Vantorell"}));
+        settings::ui::acerca* a = ventana_acerca();
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isVisible());
+        a->hide();
+        // The close box unloads the calculation window; the next one is new.
+        app::ui::frm_kalculo().frame()->close();
+        procesa();
+    }
+}
+
+// Topic Help with an opener that finds no browser, and with no opener at
+// all: the user is told where the guide is.
+TEST_F(ComandosPrograma, TopicHelpWithoutABrowserSaysWhereTheGuideIs) {
+    const std::string guia = platform::folders().ruta_programa + "help/index.html";
+    std::error_code ec;
+    if (!fs::exists(guia, ec)) {
+        fs::create_directories(fs::path(guia).parent_path(), ec);
+        std::ofstream(guia) << "<html></html>";
+    }
+    const std::string carpeta = programa().raiz + "sin-navegador/";
+    fs::create_directories(carpeta, ec);
+    const std::string camino = std::getenv("PATH") ? std::getenv("PATH") : "";
+    auto opener = principal().abre_documento;
+    principal().abre_documento = &app::ui::MDIBASE::abre_en_escritorio;
+    struct Caso {
+        const char* nombre;
+        bool con_abridor;
+    };
+    for (const Caso c : {Caso{"an opener without a browser", true}, Caso{"no opener", false}}) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove(carpeta + "xdg-open", ec);
+        if (c.con_abridor) {
+            // What xdg-open does when no browser is installed.
+            std::ofstream(carpeta + "xdg-open") << "#!/bin/sh\nexit 3\n";
+            fs::permissions(carpeta + "xdg-open", fs::perms::owner_all);
+        }
+        setenv("PATH", carpeta.c_str(), 1);
+        dialogos().calls.clear();
+        ASSERT_TRUE(elige({"Help", "Topics Help of Vantorell"}));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !dialogos().calls.empty(); }, 5000)) << "nothing was said";
+        EXPECT_TRUE(dijo(guia)) << "the message names the guide's file";
+        setenv("PATH", camino.c_str(), 1);
+    }
+    principal().abre_documento = opener;
+}
+
+TEST_F(ComandosPrograma, NewDatabaseCancelledKeepsTheClientAndTableLists) {
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    const int clientes = f.DBList1->count();
+    const int tablas = f.listtablas->count();
+    const QString tabla = f.listtablas->currentText();
+    const std::string base = settings::ajustes_perfil().base_actual;
+    ASSERT_GT(clientes, 0);
+    dialogos().inputs.clear();  // Cancel
+    ASSERT_TRUE(elige({"File", "New Database"}));
+    EXPECT_EQ(f.DBList1->count(), clientes);
+    EXPECT_EQ(f.listtablas->count(), tablas);
+    EXPECT_EQ(f.listtablas->currentText(), tabla);
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, tabla.toStdString());
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
+    // The list still works: a client is chosen and computed.
+    EXPECT_TRUE(abre_calculo(cliente_segundo));
+}
+
+TEST_F(ComandosPrograma, CalculationRightAfterSavingInTheEditorOpensOnTheFirstClick) {
+    ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
+    data::ui::Data& editor = data::ui::data_editor();
+    ASSERT_EQ(activa(), &editor);
+    editor.Command5->click();  // saves the loaded client and closes
+    procesa();
+    EXPECT_FALSE(editor.shown());
+    ASSERT_TRUE(elige({"Calculation"}));
+    EXPECT_EQ(activa(), &app::ui::frm_kalculo());
+    EXPECT_EQ(delante(), &app::ui::frm_kalculo());
+    EXPECT_TRUE(muestra_menus_de(&app::ui::frm_kalculo()));
+    EXPECT_FALSE(dijo("You MUST Define a Client"));
+}
+
+TEST_F(ComandosPrograma, PocketChartOptionsKeepThePocketChartActive) {
+    con_teclado();
+    platform::ui::ChildWindow* w = abre(ventana_programa("pocket chart"));
+    ASSERT_NE(w, nullptr);
+    QAction* opciones = entrada({"Options"});
+    ASSERT_NE(opciones, nullptr);
+    ASSERT_NE(opciones->menu(), nullptr);
+    int marcas = 0;
+    for (QAction* a : opciones->menu()->actions()) {
+        if (!a->isCheckable() || !a->isVisible()) continue;
+        SCOPED_TRACE(sin_acceso(a->text()).toStdString());
+        ++marcas;
+        for (int vez = 0; vez < 2; ++vez) {
+            ASSERT_TRUE(elige({"Options", sin_acceso(a->text()).toStdString()}));
+            EXPECT_EQ(activa(), w);
+            EXPECT_EQ(delante(), w);
+            QWidget* foco = QApplication::focusWidget();
+            EXPECT_TRUE(foco && (foco == w->frame() || w->frame()->isAncestorOf(foco)))
+                << "the focus went to " << (foco ? foco->metaObject()->className() : "nothing");
+        }
+    }
+    EXPECT_GT(marcas, 0);
+}
+
+TEST_F(ComandosPrograma, SortByKeepsTheChosenClientForTheCalculation) {
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    const int en_vigor = f.Option1[0]->isChecked() ? 0 : 1;
+    for (int orden : {1 - en_vigor, en_vigor}) {
+        SCOPED_TRACE(orden);
+        cierra_ventanas();
+        const std::string nro = data::clientes().nro_elegido;
+        ASSERT_FALSE(nro.empty());
+        f.Option1[orden]->click();
+        procesa();
+        ASSERT_TRUE(f.Option1[orden]->isChecked());
+        EXPECT_EQ(data::clientes().nro_elegido, nro);
+        EXPECT_FALSE(data::clientes().clave_elegida.empty());
+        ASSERT_GE(f.DBList1->currentRow(), 0) << "no client stays selected";
+        EXPECT_EQ(f.DBList1->currentItem()->text(), QString::fromStdString(data::clientes().clave_elegida));
+        dialogos().calls.clear();
+        ASSERT_TRUE(elige({"Calculation"}));
+        EXPECT_FALSE(dijo("You MUST Define a Client"));
+        EXPECT_EQ(activa(), &app::ui::frm_kalculo());
+    }
+}
+
+// The date re-prompt of the client editor on the real input box. Keys the
+// user typed on into the time box before the box showed stay out of it;
+// the box shows the date box's text alone, selected, so that typing
+// replaces it.
+TEST_F(ComandosPrograma, DateRepromptShowsTheDateAloneSelectedAndTypingReplacesIt) {
+    con_teclado();
+    ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
+    data::ui::Data& editor = data::ui::data_editor();
+    ASSERT_EQ(activa(), &editor);
+    const std::string fecha = editor.texto(2);
+    platform::ui::QtDialogs reales(&principal());
+    platform::set_dialogs(&reales);
+    editor.Text3[2]->setFocus();
+    editor.Text3[2]->setText("1x/03/19ab");
+    procesa();
+    // "25:61" typed on before the prompt showed: the window system brings
+    // the keys to the window that has the keyboard by then.
+    for (char c : std::string("25:61"))
+        QMetaObject::invokeMethod(qApp, [c] {
+            QWidget* caja = QApplication::activeModalWidget();
+            if (QWindow* destino = caja ? caja->windowHandle() : QGuiApplication::focusWindow())
+                QTest::keyClick(destino, c);
+        }, Qt::QueuedConnection);
+    QString mostrado, seleccionado, escrito;
+    int cajas = 0, vistas = 0;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->windowHandle() || !d->windowHandle()->isExposed()) return;
+        // The user reads the box before typing: one more turn of the loop.
+        if (++vistas < 2) return;
+        vistas = 0;
+        if (++cajas > 1) {
+            d->reject();  // asked again: the typing did not take
+            return;
+        }
+        auto* caja = d->findChild<QLineEdit*>();
+        mostrado = caja->text();
+        seleccionado = caja->selectedText();
+        for (char c : std::string("01/03/1990")) QTest::keyClick(d->windowHandle(), c);
+        escrito = caja->text();
+        d->accept();
+    });
+    t.start();
+    editor.mehora->setFocus();  // leaving the date box
+    procesa();
+    t.stop();
+    EXPECT_EQ(cajas, 1);
+    platform::set_dialogs(&dialogos());
+    EXPECT_EQ(mostrado, "1x/03/19ab");
+    EXPECT_EQ(seleccionado, "1x/03/19ab");
+    EXPECT_EQ(escrito, "01/03/1990");
+    EXPECT_EQ(editor.texto(2), "01/03/1990");
+    editor.Text3[2]->setText(QString::fromStdString(fecha));
+    dialogos().answers = {platform::Answer::No};  // Close, discarding any change
+    editor.Command10->click();
+    procesa();
+}
+
+} // namespace
+} // namespace vt::program::prueba

@@ -1,0 +1,173 @@
+// Leaving a window brings back the window the user came from: Quit, Cancel
+// and the preview's Go Back of every child window, and the OK and Cancel of
+// the atlas wherever it was opened from.
+#include "program/ui/programa_prueba.hpp"
+#include "program/ui/ventanas_programa.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include "app/ui/frmkalculo.hpp"
+#include "data/ui/data_eve.hpp"
+#include "data/ui/frm_datos.hpp"
+#include "data/ui/lugares.hpp"
+#include "data/ui/panel_lugar_ui.hpp"
+#include "platform/ui/preview_window.hpp"
+
+namespace vt::program::prueba {
+namespace {
+
+using Vuelta = ProgramaTest;
+
+// The window is the active child, the topmost shown one, with its menus on the bar.
+::testing::AssertionResult de_vuelta(platform::ui::ChildWindow* w) {
+    if (activa() != w) return ::testing::AssertionFailure() << "active: " << titulo(activa()) << ", expected " << titulo(w);
+    if (delante() != w) return ::testing::AssertionFailure() << "in front: " << titulo(delante()) << ", expected " << titulo(w);
+    if (!muestra_menus_de(w)) return ::testing::AssertionFailure() << "the bar shows " << barra().join(", ").toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+bool sale(const VentanaPrograma& v, platform::ui::ChildWindow* w) {
+    return v.salida_boton ? pulsa(w, v.salida.front()) : elige(v.salida);
+}
+
+TEST_F(Vuelta, LeavingAWindowBringsBackTheOneTheUserCameFrom) {
+    int salidas = 0, previas = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        SCOPED_TRACE(v.nombre);
+        if (!v.salida.empty()) {
+            SetUp();
+            platform::ui::ChildWindow* w = abre(v);
+            if (!w) continue;
+            platform::ui::ChildWindow* antes = vuelta_de(v);
+            QPointer<platform::ui::ChildWindow> dejada = w;  // a window that unloads is gone
+            ASSERT_TRUE(sale(v, w));
+            EXPECT_TRUE(!dejada || !dejada->shown());
+            EXPECT_TRUE(de_vuelta(antes)) << "after " << v.salida.back();
+            ++salidas;
+        }
+        if (!v.previa.empty()) {
+            SetUp();
+            platform::ui::ChildWindow* w = abre(v);
+            if (!w) continue;
+            ASSERT_TRUE(elige(v.previa));
+            auto& previa = platform::ui::vista_previa();
+            EXPECT_TRUE(de_vuelta(&previa)) << "the preview did not come up";
+            ASSERT_TRUE(elige({"Go Back"}));
+            EXPECT_TRUE(de_vuelta(w)) << "after Go Back";
+            ++previas;
+        }
+    }
+    RecordProperty("exits", salidas);
+    RecordProperty("previews", previas);
+    std::printf("windows: %zu, exits: %d, previews: %d\n", ventanas_programa().size(), salidas, previas);
+}
+
+
+using Atlas = ProgramaTest;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void escribe(QLineEdit* caja, const std::string& texto) {
+    caja->selectAll();
+    QTest::keyClicks(caja, q(texto));
+}
+
+// The Home Place window with Zurich typed into its boxes.
+data::ui::Ubicacion* abre_casa() {
+    if (!elige({"File", "Preferences", "Home"})) return nullptr;
+    auto* u = dynamic_cast<data::ui::Ubicacion*>(activa());
+    if (!u) return nullptr;
+    escribe(u->Text3[1], "Zurich");
+    escribe(u->Text3[2], "CH-Switzerland");
+    return u;
+}
+
+TEST_F(Atlas, FromTheHomePlaceItsOkAndCancelBringTheHomePlaceBack) {
+    for (const char* salida : {"OK", "Cancel"}) {
+        SCOPED_TRACE(salida);
+        SetUp();
+        data::ui::Ubicacion* u = abre_casa();
+        ASSERT_TRUE(u);
+        ASSERT_TRUE(pulsa(u, "Atlas"));
+        data::ui::Lugares& l = data::ui::lugares();
+        ASSERT_TRUE(de_vuelta(&l));
+        EXPECT_EQ(l.panel().controles().list3->currentText(), "Zurich");
+        u->Text3[3]->clear();
+        ASSERT_TRUE(pulsa(&l, salida));
+        EXPECT_FALSE(l.shown());
+        EXPECT_TRUE(de_vuelta(u));
+        // The accepted place lands in the Home Place boxes; Cancel leaves them.
+        EXPECT_EQ(u->Text3[3]->text().isEmpty(), std::string(salida) == "Cancel");
+        ASSERT_TRUE(pulsa(u, "Cancel"));
+        EXPECT_TRUE(de_vuelta(&data::ui::frm_datos()));
+    }
+}
+
+TEST_F(Atlas, FromTheCalculationWindowItsOkAndCancelBringTheCalculationWindowBack) {
+    for (const char* salida : {"OK", "Cancel"}) {
+        SCOPED_TRACE(salida);
+        SetUp();
+        ASSERT_TRUE(abre_calculo());
+        ASSERT_TRUE(elige({"Huber Method", "Local Analysis", "Change Location"}));
+        data::ui::Lugares& l = data::ui::lugares();
+        ASSERT_TRUE(de_vuelta(&l));
+        const auto& c = l.panel().controles();
+        c.DBCombo2->setCurrentText("Europe");
+        emit c.DBCombo2->activated(c.DBCombo2->currentIndex());
+        c.DBCombo1->setCurrentText("Spain");
+        emit c.DBCombo1->activated(c.DBCombo1->currentIndex());
+        c.list3->setCurrentText("Madrid");
+        emit c.list3->activated(c.list3->currentIndex());
+        procesa();
+        ASSERT_TRUE(pulsa(&l, salida));
+        EXPECT_TRUE(de_vuelta(&app::ui::frm_kalculo()));
+        const bool ok = std::string(salida) == "OK";
+        EXPECT_EQ(entrada({"Huber Method", "Local Analysis", "Actual: Madrid, ES"}) != nullptr, ok)
+            << "the relocation place is shown in the Local Analysis menu after OK only";
+    }
+}
+
+TEST_F(Atlas, TheClientEditorsPlacePanelKeepsTheEditorInFront) {
+    ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
+    platform::ui::ChildWindow* editor = activa();
+    ASSERT_TRUE(editor);
+    for (const char* boton : {"Home Place", "Map", "Zones", "Time Zone"}) {
+        SCOPED_TRACE(boton);
+        ASSERT_TRUE(pulsa(editor, boton));
+        EXPECT_TRUE(de_vuelta(editor));
+    }
+    ASSERT_TRUE(pulsa(editor, "Close"));
+    EXPECT_TRUE(de_vuelta(&data::ui::frm_datos()));
+}
+
+using Eventos = ProgramaTest;
+
+TEST_F(Eventos, SelectAndExitBringsTheCalculationWindowBackWithTheAnalysisOn) {
+    ASSERT_TRUE(abre_calculo());
+    ASSERT_TRUE(elige({"Forecast", "Events Analysis", "Activate"}));
+    auto* ev = dynamic_cast<data::ui::DataEve*>(activa());
+    ASSERT_TRUE(ev);
+    ASSERT_GT(ev->List1->count(), 0);
+    QListWidgetItem* it = ev->List1->findItems(q(evento_mudanza), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(it);
+    QTest::mouseClick(ev->List1->viewport(), Qt::LeftButton, {}, ev->List1->visualItemRect(it).center());
+    procesa();
+    ASSERT_TRUE(pulsa(ev, "Select and Exit"));
+    EXPECT_FALSE(ev->shown());
+    EXPECT_TRUE(de_vuelta(&app::ui::frm_kalculo()));
+    EXPECT_TRUE(marcada({"Forecast", "Events Analysis", "Activate"}));
+    // Cancel on the event form switches the analysis off and comes back too.
+    ASSERT_TRUE(elige({"Forecast", "Events Analysis", "Activate"}));
+    ASSERT_TRUE(pulsa(ev, "Cancel"));
+    EXPECT_TRUE(de_vuelta(&app::ui::frm_kalculo()));
+    EXPECT_FALSE(marcada({"Forecast", "Events Analysis", "Activate"}));
+}
+
+} // namespace
+} // namespace vt::program::prueba
