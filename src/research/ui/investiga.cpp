@@ -915,7 +915,11 @@ void Investiga::muestra_primero(int pane) {
         return;
     }
     // The mapper keeps what its boxes showed when there is no row to show.
-    for (const FilaPanel& f : filas_panel) Text3[f.caja[pane]]->clear();
+    for (const FilaPanel& f : filas_panel) {
+        QWidget* caja = Text3[f.caja[pane]];
+        if (auto* l = qobject_cast<QLineEdit*>(caja)) l->clear();
+        else if (auto* v = qobject_cast<QPlainTextEdit*>(caja)) v->clear();
+    }
     if ((pane == 0 ? Picture1 : Picture2)->isVisible()) {
         if (pane == 0) Command4_Click();
         else Command3_Click();
