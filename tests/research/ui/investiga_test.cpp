@@ -867,15 +867,16 @@ TEST_F(VentanaInvestiga, ASearchWithoutResultLeavesThePanesEmptyAndNoChart) {
         v.SSCommand14_Click();
         QApplication::processEvents();
         EXPECT_EQ(investigacion().total_resultado > 0, b.halla);
-        const std::string nombre = v.Text3[33]->text().toStdString();
-        const std::string sol = v.Text3[37]->text().toStdString();
+        const std::string nombre = v.texto_caja(33).toStdString();
+        const std::string sol = v.texto_caja(37).toStdString();
         if (b.halla) {
             EXPECT_EQ(nombre, v.Data2->text(0, 0));
             v.Command1->click();
             EXPECT_TRUE(v.Picture2->isVisible());
             continue;
         }
-        captura(principal, "investiga-sin-resultado.png");
+        if (const char* c = std::getenv("VT_CAPTURAS"))
+            v.grab().save(QString::fromLocal8Bit(c) + "/investiga-sin-resultado.png");
         EXPECT_EQ(nombre, "") << "the result pane shows the record of the search before";
         EXPECT_EQ(sol, "");
         EXPECT_FALSE(v.Picture2->isVisible()) << "the chart of the record before stays up";
