@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/base_ilegible.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
 #include "data/clientes_tabla.hpp"
@@ -94,7 +95,7 @@ void nueva_base() {
         return vuelve("A file called " + ruta + " exists already: choose another name for the new database.");
     try {
         fs::create_directories(platform::folders().ruta_bases, ec);
-        Database::create(ruta).close();
+        Database::build(ruta);
     } catch (const platform::DatabaseError& e) {
         return vuelve(std::string("The new database could not be created: ") + e.what());
     }
@@ -239,7 +240,9 @@ std::vector<std::string> tablas_listadas(const std::string& ruta) {
         Database db = Database::open(ruta, Database::Access::ReadOnly);
         for (const std::string& t : db.table_names())
             if (!tabla_de_sistema(t)) r.push_back(text::to_upper(t));
-    } catch (const platform::DatabaseError&) {
+        base_leida(ruta);
+    } catch (const platform::DatabaseError& e) {
+        avisa_base_ilegible(ruta, "its client tables", e.what());
     }
     return r;
 }

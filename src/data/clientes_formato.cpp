@@ -6,6 +6,7 @@
 #include "data/cache_carta.hpp"
 #include "data/campos_fecha.hpp"
 #include "data/clientes_tabla.hpp"
+#include "data/reemplazo.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/database.hpp"
@@ -25,10 +26,6 @@ std::string ultima_copia;
 const char* const campos_iguales[] = {"Cale", "Gmt", "Latitud", "Longitud", "Ciudad", "Pais", "Atributos",
                                       "Comentarios", "Tipo", "Evento", "figu"};
 
-void corte(const char* paso) {
-    if (punto_de_corte()) punto_de_corte()(paso);
-}
-
 void muestra(const std::vector<std::string>& lineas) {
     if (progreso_formato().muestra) progreso_formato().muestra(lineas);
 }
@@ -41,14 +38,6 @@ std::string hora_hhmmss(const platform::Value& v) {
 std::string fecha_ddmmyyyy(const std::string& f) {
     std::optional<double> s = serial_de_texto(f);
     return s ? ddmmyyyy(*s) : f;
-}
-
-// The free name "<base><sufijo>", "<base><sufijo>2", ... for a new file.
-std::string nombre_libre(const std::string& base, const std::string& sufijo) {
-    std::error_code ec;
-    std::string r = base + sufijo;
-    for (int n = 2; fs::exists(r, ec); ++n) r = base + sufijo + std::to_string(n);
-    return r;
 }
 
 void copia_registro(const platform::Recordset& viejo, platform::Recordset& nuevo, Database& db,
@@ -137,11 +126,6 @@ void reconstruye(const std::string& nombre_base, const std::string& trabajo) {
 
 } // namespace
 
-std::function<void(const char* paso)>& punto_de_corte() {
-    static std::function<void(const char*)> f;
-    return f;
-}
-
 ProgresoFormato& progreso_formato() {
     static ProgresoFormato p;
     return p;
@@ -179,20 +163,14 @@ bool Cambio_formato(const std::string& nombre_base) {
     ProgresoFormato& p = progreso_formato();
     if (p.reloj) p.reloj(true);
     muestra({" Please Wait...", " Vantorell is Updating format of the Database"});
-    const std::string trabajo = nombre_libre(nombre_base, ".nuevo");
+    const std::string trabajo = archivo_reconstruccion(nombre_base);
     std::string fallo;
     try {
-        reconstruye(nombre_base, trabajo);
-        std::string copia = nombre_libre(nombre_base, ".bak");
-        // The original stays under its name until the new file replaces it
-        // in one rename: a stop at any moment leaves a whole database there.
-        corte("copia");
         std::error_code ec;
-        fs::create_hard_link(nombre_base, copia, ec);
-        if (ec) fs::copy_file(nombre_base, copia);
-        corte("cambio");
-        fs::rename(trabajo, nombre_base);
-        corte("hecho");
+        fs::remove(trabajo, ec);  // a stale work file is never taken
+        reconstruye(nombre_base, trabajo);
+        const std::string copia = nombre_libre(nombre_base, ".bak");
+        reemplaza_con_respaldo(nombre_base, trabajo, copia);
         ultima_copia = copia;
     } catch (const std::exception& e) {
         fallo = e.what();

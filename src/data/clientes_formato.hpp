@@ -13,10 +13,12 @@
 // backup ("<name>.bak", numbered when taken; a hard link, or a copy) and
 // the new file renamed over it in one step, so the database is never
 // missing; any failure removes the new file, leaves the original unchanged
-// and is told. The work file is "<name>.nuevo" (numbered when taken).
+// and is told. The work file is "<name>.vt-rebuild" (reemplazo.hpp).
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "data/reemplazo.hpp"
 
 namespace vt::data {
 
@@ -28,10 +30,6 @@ struct ProgresoFormato {
     std::function<void(bool ocupado)> reloj;  // hourglass pointer
 };
 ProgresoFormato& progreso_formato();
-
-// Called before each file step of the swap ("copia", "cambio") and after
-// it ("hecho"); tests stop the process there.
-std::function<void(const char* paso)>& punto_de_corte();
 
 // Whether the database holds a client table of the old format; the number
 // of fields of the first one in `campos`.

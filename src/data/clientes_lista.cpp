@@ -1,5 +1,6 @@
 #include "data/clientes_lista.hpp"
 
+#include "data/base_ilegible.hpp"
 #include "data/campos_fecha.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
@@ -43,7 +44,9 @@ std::vector<std::string> tablas_de_clientes(const std::string& ruta) {
         Database db = Database::open(ruta);
         for (const std::string& t : db.table_names())
             if (!tabla_de_sistema(t)) r.push_back(nombre_propio(t));
-    } catch (const platform::DatabaseError&) {
+        base_leida(ruta);
+    } catch (const platform::DatabaseError& e) {
+        avisa_base_ilegible(ruta, "its client tables", e.what());
     }
     return r;
 }
@@ -66,8 +69,14 @@ std::string campo_orden_valido(const std::string& campo) {
 std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::string& tabla,
                                            const std::string& campo_orden) {
     std::vector<ClienteListado> r;
+    Database db;
     try {
-        Database db = Database::open(ruta, Database::Access::ReadOnly);
+        db = Database::open(ruta, Database::Access::ReadOnly);
+    } catch (const platform::DatabaseError& e) {
+        avisa_base_ilegible(ruta, "its clients", e.what());
+        return r;
+    }
+    try {
         std::string orden = platform::quoted_from_list(campo_orden_valido(campo_orden), {"NOMAP", "APNOM"});
         platform::Recordset rs = db.query("SELECT * FROM " + db.quoted_table(tabla) + " ORDER BY " + orden +
                                           ", \"Nro\"");

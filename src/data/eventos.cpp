@@ -6,6 +6,7 @@
 #include "data/campos_fecha.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/importa_access.hpp"
+#include "data/reemplazo.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
 #include "engine/tiempo.hpp"
@@ -40,12 +41,6 @@ const FieldDef* campo(const TableDef& def, const std::string& nombre) {
     for (const FieldDef& f : def.fields)
         if (text::to_lower(f.name) == text::to_lower(nombre)) return &f;
     return nullptr;
-}
-
-std::string nombre_libre(const std::string& base) {
-    std::string r = base;
-    for (int n = 2; fs::exists(r); ++n) r = base + "." + std::to_string(n);
-    return r;
 }
 
 // The stored value of an old field as a date serial: a number as it is, a
@@ -128,7 +123,7 @@ long long filas(Database& db, const std::string& tabla) {
 // Builds the rebuilt copy of `origen` at a fresh scratch name beside
 // `ruta` and returns that name once every table and row count is checked.
 std::string reconstruye(const std::string& origen_ruta, const std::string& ruta, const AvisosCambio& avisos) {
-    const std::string scratch = ruta + ".vt-rebuild";
+    const std::string scratch = archivo_reconstruccion(ruta);
     std::error_code ec;
     fs::remove(scratch, ec);  // a stale scratch is never taken
     try {
@@ -154,12 +149,12 @@ std::string reconstruye(const std::string& origen_ruta, const std::string& ruta,
 
 // Puts `nuevo` in place of `ruta`, keeping the original as `respaldo`.
 void reemplaza(const std::string& ruta, const std::string& nuevo, const std::string& respaldo) {
-    fs::rename(ruta, respaldo);
-    std::error_code ec;
-    fs::rename(nuevo, ruta, ec);
-    if (ec) {
-        fs::rename(respaldo, ruta);
-        throw DatabaseError("The rebuilt events database could not replace " + ruta + ": " + ec.message());
+    try {
+        reemplaza_con_respaldo(ruta, nuevo, respaldo);
+    } catch (const std::exception& e) {
+        std::error_code ec;
+        fs::remove(nuevo, ec);
+        throw DatabaseError("The rebuilt events database could not replace " + ruta + ": " + e.what());
     }
 }
 
@@ -228,7 +223,7 @@ std::optional<std::string> Cambio_formato_evento(const std::string& ruta, const 
     std::optional<std::string> fallo;
     try {
         const std::string nuevo = reconstruye(ruta, ruta, avisos);
-        reemplaza(ruta, nuevo, nombre_libre(ruta + ".old"));
+        reemplaza(ruta, nuevo, nombre_libre(ruta, ".old"));
     } catch (const std::exception& e) {
         fallo = e.what();
     }
@@ -245,7 +240,7 @@ bool verifica_formato_evento(const std::string& ruta, const AvisosCambio& avisos
             const std::string nuevo = reconstruye(importada, ruta, avisos);
             fs::remove(importada);
             const fs::path p(ruta);
-            reemplaza(ruta, nuevo, nombre_libre((p.parent_path() / p.stem()).string() + "_access" + p.extension().string()));
+            reemplaza(ruta, nuevo, nombre_libre((p.parent_path() / p.stem()).string() + "_access", p.extension().string()));
         } catch (const std::exception& e) {
             std::error_code ec;
             if (!importada.empty()) fs::remove(importada, ec);

@@ -21,7 +21,8 @@ const char* const campos_grupo[] = {"nombre", "fecha", "cale", "hora", "ciudad",
 Database abre_grupo() {
     const std::string ruta = ruta_grupo();
     std::error_code ec;
-    Database db = std::filesystem::exists(ruta, ec) ? Database::open(ruta) : Database::create(ruta);
+    if (!std::filesystem::exists(ruta, ec)) Database::build(ruta);
+    Database db = Database::open(ruta);
     if (!db.find_table("grupo1")) {
         platform::TableDef def;
         def.name = "grupo1";

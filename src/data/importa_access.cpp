@@ -299,7 +299,7 @@ std::string importa_access(const std::string& ruta) {
     std::error_code ec;
     std::string destino = base + ".mdb";
     for (int n = 2; fs::exists(destino, ec); ++n) destino = base + std::to_string(n) + ".mdb";
-    const std::string parcial = destino + ".parcial";
+    const std::string parcial = destino + ".vt-part";
     fs::remove(parcial, ec);
     try {
         platform::Database::create(parcial).close();

@@ -99,8 +99,9 @@ int compare_nocase(std::string_view a, std::string_view b) {
     return key(a, false).compare(key(b, false));
 }
 
-bool install_nocase(sqlite3* db) {
-    return sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, collate) == SQLITE_OK;
+bool install_nocase(sqlite3* db, bool as_nocase) {
+    if (sqlite3_create_collation(db, kTextOrder, SQLITE_UTF8, nullptr, collate) != SQLITE_OK) return false;
+    return !as_nocase || sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, collate) == SQLITE_OK;
 }
 
 } // namespace vt::platform

@@ -405,7 +405,7 @@ void register_sql_function(const std::string& name, int arguments, SqlFunction f
 
 namespace {
 
-std::shared_ptr<Connection> connect(const std::string& path, int flags) {
+std::shared_ptr<Connection> connect(const std::string& path, int flags, bool old_text_order = false) {
     // Nothing reads SQLite's memory statistics; keeping them costs a lock
     // on every allocation. Only possible before SQLite first starts.
     static const bool no_statistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
@@ -424,7 +424,7 @@ std::shared_ptr<Connection> connect(const std::string& path, int flags) {
     // otherwise ORDER BY "NOMAP" on a table without it sorts by a constant
     // and WHERE "x" = 'x' matches every row.
     sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    if (!install_nocase(c->db)) fail(*c, "cannot install the text order");
+    if (!install_nocase(c->db, old_text_order)) fail(*c, "cannot install the text order");
     if (!install_functions(c->db)) fail(*c, "cannot install the program's SQL functions");
     return c;
 }
@@ -436,7 +436,7 @@ Connection& open_conn(const std::shared_ptr<Connection>& c) {
 
 std::vector<std::string> tables_of(const Connection& c) {
     Statement s(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                   "ESCAPE '\\' ORDER BY name COLLATE NOCASE, name");
+                   "ESCAPE '\\' ORDER BY name COLLATE VT_NOCASE, name");
     std::vector<std::string> names;
     while (s.step()) names.push_back(s.column(0).as_text());
     return names;
@@ -507,6 +507,204 @@ TableDef definition(const Connection& c, const std::string& table) {
     return def;
 }
 
+// An index's column list: text fields in SQLite's own NOCASE order, which
+// every SQLite tool knows, so that another tool keeps such an index sound
+// and can check it. (The program's order, kTextOrder, stays the columns'
+// own: comparisons and ORDER BY on them use it.)
+std::string index_columns(const std::vector<std::string>& fields, const std::vector<FieldDef>& defs) {
+    std::string out;
+    for (const auto& f : fields) {
+        out += (out.empty() ? "" : ", ") + quote_identifier(f);
+        for (const FieldDef& d : defs)
+            if (same_name(d.name, f) && d.type == FieldType::Text) out += " COLLATE NOCASE";
+    }
+    return out;
+}
+
+std::string column_collation(const Connection& c, const std::string& table_utf8, const std::string& column_utf8) {
+    const char* coll = nullptr;
+    if (sqlite3_table_column_metadata(c.db, "main", table_utf8.c_str(), column_utf8.c_str(), nullptr, &coll,
+                                      nullptr, nullptr, nullptr) != SQLITE_OK || !coll)
+        return {};
+    return coll;
+}
+
+// The tables of the earlier form: text columns declared COLLATE NOCASE,
+// which the program used to take over with its own order, so their
+// indexes are in an order no other SQLite tool knows.
+std::vector<std::string> tables_of_old_form(const Connection& c) {
+    std::vector<std::string> candidates, old;
+    {
+        Statement s(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND (sql LIKE '%COLLATE NOCASE%' "
+                       "OR sql LIKE '%COLLATE \"NOCASE\"%')");
+        while (s.step()) candidates.push_back(s.column(0).as_text());
+    }
+    for (const std::string& t : candidates) {
+        Statement s(c, "PRAGMA table_info(" + quote_identifier(t) + ")");
+        while (s.step())
+            if (sqlite3_stricmp(column_collation(c, utf8(t), utf8(s.column(1).as_text())).c_str(), "NOCASE") == 0) {
+                old.push_back(t);
+                break;
+            }
+    }
+    return old;
+}
+
+// A table's CREATE statement of the earlier form in the current one: its
+// text columns COLLATE kTextOrder, and an empty-text check made by length
+// (a comparison would need the column's order to be checked).
+std::string current_form(const std::string& sql) {
+    std::string up = sql;
+    for (char& ch : up)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    std::string out;
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        if (up.compare(i, 7, "COLLATE") == 0) {
+            std::size_t j = i + 7;
+            while (j < up.size() && (up[j] == ' ' || up[j] == '\t' || up[j] == '\r' || up[j] == '\n')) ++j;
+            const bool quoted = j < up.size() && up[j] == '"';
+            if (j > i + 7 && up.compare(j + quoted, 6, "NOCASE") == 0 && (!quoted || up.compare(j + 7, 1, "\"") == 0)) {
+                out += std::string("COLLATE ") + kTextOrder;
+                i = j + 6 + (quoted ? 2 : 0);
+                continue;
+            }
+        }
+        if (up.compare(i, 7, "CHECK(\"") == 0) {
+            std::size_t j = i + 7;
+            for (; j < sql.size(); ++j)
+                if (sql[j] == '"') {
+                    if (j + 1 < sql.size() && sql[j + 1] == '"') ++j;
+                    else break;
+                }
+            const std::string tail = " <> '')";
+            if (j < sql.size() && sql.compare(j + 1, tail.size(), tail) == 0) {
+                out += "CHECK(length(" + sql.substr(i + 6, j + 1 - (i + 6)) + ") > 0)";
+                i = j + 1 + tail.size();
+                continue;
+            }
+        }
+        out += sql[i++];
+    }
+    return out;
+}
+
+// Brings the tables of the earlier form to the current one in one
+// transaction (stopped half-way, the journal undoes it): each table is
+// made again with its text columns in kTextOrder, its rows copied with
+// their rowids, its indexes made again on SQLite's NOCASE.
+void upgrade_old_form(Connection& c, const std::vector<std::string>& tables) {
+    exec(c, "PRAGMA legacy_alter_table = ON");  // the rename below leaves triggers as they are
+    exec(c, "BEGIN IMMEDIATE");
+    try {
+        for (const std::string& t : tables) {
+            const std::string q = quote_identifier(t);
+            std::string table_sql;
+            std::vector<std::string> triggers;
+            struct Index {
+                std::string name;
+                bool unique = false;
+                std::string columns;
+            };
+            std::vector<Index> indexes;
+            {
+                Statement s(c, "SELECT type, sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL");
+                s.bind({Value(t)});
+                while (s.step()) {
+                    const std::string type = s.column(0).as_text();
+                    if (type == "table") table_sql = s.column(1).as_text();
+                    else if (type == "trigger") triggers.push_back(s.column(1).as_text());
+                }
+            }
+            {
+                Statement s(c, "PRAGMA index_list(" + q + ")");
+                while (s.step())
+                    if (s.column(3).as_text() == "c") indexes.push_back({s.column(1).as_text(), s.column(2).as_integer() != 0, {}});
+            }
+            for (Index& ix : indexes) {
+                Statement s(c, "PRAGMA index_xinfo(" + quote_identifier(ix.name) + ")");
+                while (s.step()) {
+                    if (!s.column(5).as_integer() || s.column(1).as_integer() < 0) continue;  // not a key column
+                    ix.columns += (ix.columns.empty() ? "" : ", ") + quote_identifier(s.column(2).as_text());
+                    const std::string coll = s.column(4).as_text();
+                    if (!coll.empty()) ix.columns += " COLLATE " + coll;
+                    if (s.column(3).as_integer()) ix.columns += " DESC";
+                }
+            }
+            std::vector<std::string> columns;
+            bool rowid_alias = false;
+            {
+                Statement s(c, "PRAGMA table_info(" + q + ")");
+                int pk = 0;
+                std::string pk_type;
+                while (s.step()) {
+                    columns.push_back(s.column(1).as_text());
+                    if (s.column(5).as_integer()) {
+                        ++pk;
+                        pk_type = text::to_upper(s.column(2).as_text());
+                    }
+                }
+                rowid_alias = pk == 1 && pk_type == "INTEGER";
+            }
+            std::optional<long long> sequence;
+            bool autoincrement = false;
+            {
+                Statement s(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'");
+                autoincrement = s.step();
+            }
+            if (autoincrement) {
+                Statement s(c, "SELECT seq FROM sqlite_sequence WHERE name = ?");
+                s.bind({Value(t)});
+                if (s.step()) sequence = s.column(0).as_integer();
+            }
+            const std::string aside = quote_identifier("vt_upgrade_" + t);
+            exec(c, "ALTER TABLE " + q + " RENAME TO " + aside);
+            exec(c, current_form(table_sql));
+            const std::string list = (rowid_alias ? std::string() : "rowid, ") + list_names(columns);
+            exec(c, "INSERT INTO " + q + " (" + list + ") SELECT " + list + " FROM " + aside);
+            exec(c, "DROP TABLE " + aside);
+            for (const Index& ix : indexes)
+                exec(c, std::string(ix.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quote_identifier(ix.name) +
+                            " ON " + q + " (" + ix.columns + ")");
+            for (const std::string& tr : triggers) exec(c, tr);
+            if (sequence)
+                exec(c, "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?", {Value(*sequence), Value(t)});
+        }
+        exec(c, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(c.db, "PRAGMA legacy_alter_table = OFF", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec(c, "PRAGMA legacy_alter_table = OFF");
+}
+
+// Whether the file holds a write that a stopped program left half-done
+// (a hot journal) which this read-only connection cannot roll back.
+bool left_mid_write(const Connection& c) {
+    if (!sqlite3_db_readonly(c.db, "main")) return false;
+    const int rc = sqlite3_exec(c.db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    const int code = sqlite3_extended_errcode(c.db);
+    return rc != SQLITE_OK && (code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY);
+}
+
+void roll_back_stopped_write(const std::string& path) {
+    std::string why;
+    try {
+        auto w = connect(path, SQLITE_OPEN_READWRITE);
+        if (sqlite3_exec(w->db, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)
+            why = sqlite3_errmsg(w->db);
+        else if (sqlite3_db_readonly(w->db, "main"))
+            why = "the file cannot be written";
+    } catch (const DatabaseError& e) {
+        why = e.what();
+    }
+    if (!why.empty())
+        throw DatabaseError(path + ": a program stopped while writing this database, and its last change "
+                                   "cannot be undone here (" + why + "). Open it once where the file and its "
+                                   "folder can be written: that restores it as it was before the change.");
+}
+
 } // namespace
 
 Database::Database() = default;
@@ -524,6 +722,38 @@ Database Database::create(const std::string& path) {
     return d;
 }
 
+void Database::build(const std::string& path, const std::function<void(Database&)>& fill) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
+    const std::string partial = path + ".vt-part";
+    auto remove_partial = [&] {
+        std::error_code e;
+        std::filesystem::remove(partial, e);
+        std::filesystem::remove(partial + "-journal", e);
+    };
+    remove_partial();  // a stale one is never taken
+    try {
+        {
+            Database d = create(partial);
+            if (fill) fill(d);
+        }
+        // Not over a file that appeared meanwhile: a link fails when the
+        // name is taken.
+        std::filesystem::create_hard_link(partial, path, ec);
+        if (ec == std::errc::file_exists) throw DatabaseError(path + ": the database already exists");
+        if (ec) {
+            ec.clear();
+            if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
+            std::filesystem::rename(partial, path, ec);
+            if (ec) throw DatabaseError(path + ": the new database could not be put in place: " + ec.message());
+        }
+    } catch (...) {
+        remove_partial();
+        throw;
+    }
+    remove_partial();
+}
+
 Database Database::open(const std::string& path, Access access) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DatabaseError(path + ": the database file does not exist or cannot be read");
@@ -536,9 +766,36 @@ Database Database::open(const std::string& path, Access access) {
                                    "Vantorell can open it");
     if (!head.empty() && head.substr(0, 16) != std::string_view("SQLite format 3\0", 16))
         throw DatabaseError(path + ": the file is not a Vantorell database");
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     Database d;
-    d.conn_ = connect(path, access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    d.conn_ = connect(path, flags);
+    if (left_mid_write(*d.conn_)) {
+        // A read-only connection cannot roll back what a stopped writer left
+        // in the journal: a writable one does, on its first read.
+        d.conn_.reset();
+        roll_back_stopped_write(path);
+        d.conn_ = connect(path, flags);
+    }
     tables_of(*d.conn_);  // reads the schema: a damaged file fails here
+    const std::vector<std::string> old = tables_of_old_form(*d.conn_);
+    if (old.empty()) return d;
+    // A file of the earlier form is upgraded once, by a writable connection.
+    try {
+        if (access == Access::ReadWrite && !sqlite3_db_readonly(d.conn_->db, "main")) {
+            upgrade_old_form(*d.conn_, old);
+            return d;
+        }
+        d.conn_.reset();
+        {
+            auto w = connect(path, SQLITE_OPEN_READWRITE);
+            if (!sqlite3_db_readonly(w->db, "main")) upgrade_old_form(*w, old);
+        }
+        d.conn_ = connect(path, flags);
+        if (tables_of_old_form(*d.conn_).empty()) return d;
+    } catch (const DatabaseError&) {
+    }
+    // Not writable here: read in the order its indexes were built in.
+    d.conn_ = connect(path, flags, true);
     return d;
 }
 
@@ -622,8 +879,10 @@ void Database::create_table(const TableDef& def) {
         if (f.type == FieldType::Text) {
             const std::string n = std::to_string(f.size);
             sql += f.allow_empty ? "TEXT(" + n + ")" : "TEXT NONEMPTY(" + n + ")";
-            sql += " COLLATE NOCASE CHECK(length(" + q + ") <= " + n + ")";
-            if (!f.allow_empty) sql += " CHECK(" + q + " <> '')";
+            sql += std::string(" COLLATE ") + kTextOrder + " CHECK(length(" + q + ") <= " + n + ")";
+            // By length, not by a comparison, which would need the column's
+            // order: any SQLite tool can then check the constraint.
+            if (!f.allow_empty) sql += " CHECK(length(" + q + ") > 0)";
         } else {
             sql += decl_type(f.type);
         }
@@ -631,7 +890,7 @@ void Database::create_table(const TableDef& def) {
     }
     if (primary && !autoinc) {
         for (size_t i = 0; i < def.indexes.size(); ++i)
-            if (&def.indexes[i] == primary) sql += ", PRIMARY KEY (" + list_names(index_fields[i]) + ")";
+            if (&def.indexes[i] == primary) sql += ", PRIMARY KEY (" + index_columns(index_fields[i], def.fields) + ")";
     }
     sql += ")";
 
@@ -642,7 +901,7 @@ void Database::create_table(const TableDef& def) {
         const bool unique = ix.unique || ix.primary;
         exec(c, std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
                     quote_identifier(stored_index_name(def.name, ix.name)) + " ON " +
-                    quote_identifier(def.name) + " (" + list_names(index_fields[i]) + ")");
+                    quote_identifier(def.name) + " (" + index_columns(index_fields[i], def.fields) + ")");
     }
     t.commit();
 }
@@ -678,7 +937,7 @@ void Database::rename_table(std::string_view table, const std::string& new_name)
         exec(c, "DROP INDEX " + quote_identifier(st));
         exec(c, std::string(ix->unique || ix->primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
                     quote_identifier(stored_index_name(new_name, ix->name)) + " ON " +
-                    quote_identifier(new_name) + " (" + list_names(ix->fields) + ")");
+                    quote_identifier(new_name) + " (" + index_columns(ix->fields, def.fields) + ")");
     }
     t.commit();
 }
@@ -1150,7 +1409,15 @@ bool Recordset::seek(const std::vector<Value>& keys) {
         r.error("Seek on index \"" + r.index->name + "\" takes 1 to " + std::to_string(r.index->fields.size()) +
                 " keys");
     std::string sql = "SELECT rowid FROM " + quote_identifier(r.def.name) + " WHERE ";
-    for (size_t i = 0; i < keys.size(); ++i) sql += (i ? " AND " : "") + quote_identifier(r.index->fields[i]) + " = ?";
+    for (size_t i = 0; i < keys.size(); ++i) {
+        sql += (i ? " AND " : "") + quote_identifier(r.index->fields[i]) + " = ?";
+        // An ASCII key equals in the program's order exactly the texts it
+        // equals in SQLite's NOCASE, the index's order: the index finds them.
+        const int f = r.field_index(r.index->fields[i]);
+        if (r.def.fields[static_cast<size_t>(f)].type == FieldType::Text && keys[i].kind() == Value::Kind::Text &&
+            !keys[i].utf8() && ascii(keys[i].text_view()))
+            sql += " COLLATE NOCASE";
+    }
     sql += " ORDER BY ";
     for (const auto& f : r.index->fields) sql += quote_identifier(f) + ", ";
     sql += "rowid LIMIT 1";

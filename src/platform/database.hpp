@@ -13,12 +13,16 @@
 // the core; inside the file text is UTF-8, so the supplied .sql sources and
 // any SQLite tool read it plainly. Text columns created here compare and sort
 // without regard to case (and with accented letters next to their base
-// letter: "Alpha", "bravo", "Charlie", "\xC9" "cole", "Zulu"): every
-// connection replaces SQLite's NOCASE collation with that order, and columns
-// are declared COLLATE NOCASE. Other SQLite tools keep their own NOCASE
-// (letters A-Z only): an index on accented text built by such a tool lists
-// those rows in another order, so supplied .sql sources should not index
-// NOCASE columns that hold accented text.
+// letter: "Alpha", "bravo", "Charlie", "\xC9" "cole", "Zulu"): the columns
+// are declared COLLATE VT_NOCASE, the program's own order (collation.hpp),
+// which every connection installs. Their indexes are on SQLite's own NOCASE,
+// which every SQLite tool knows: a stock sqlite3 checks them, and a row it
+// deletes leaves them sound; it refuses (no such collation sequence) a
+// statement that compares or sorts such a column, instead of using an order
+// it does not know. A file of the earlier form (text columns declared
+// COLLATE NOCASE, whose indexes were built in the program's order) is brought
+// to this form when it is first opened, in one transaction; one that cannot
+// be written is read in its earlier order.
 //
 // Names. Table and field names are matched without regard to letter case.
 // A name that comes from data, a profile or typed input enters SQL only
@@ -179,8 +183,16 @@ public:
 
     // Creates a new, empty database file; fails when the file exists.
     static Database create(const std::string& path);
+    // Creates the database file `path` whole or not at all: `fill` writes
+    // the new database under "<path>.vt-part" (its path()), which takes the
+    // name `path` only when `fill` returned; a failure, or the program
+    // stopping, leaves no file under `path`. Fails when `path` exists.
+    static void build(const std::string& path, const std::function<void(Database&)>& fill = {});
     // Opens an existing database file; fails when it is missing, is an old
-    // Access database or is not a database at all.
+    // Access database or is not a database at all. A write that a stopped
+    // program left half-done is undone first, for a read-only opening too;
+    // when the file cannot be written for that, the opening fails and says
+    // so.
     static Database open(const std::string& path, Access access = Access::ReadWrite);
 
     bool is_open() const;

@@ -83,7 +83,7 @@ Busqueda arma_busqueda(const EstadoInvestigacion& e) {
 std::optional<Criterio> criterio_igual(int campo, const std::string& valor) {
     if (valor.empty() && campo != 2) return std::nullopt;
     return Criterio{texto(etiquetas_igual[campo]) + " = " + valor,
-                    platform::quote_identifier(campos_igual[campo]) + " = ? COLLATE NOCASE", {platform::Value(valor)}};
+                    platform::quote_identifier(campos_igual[campo]) + " = ? COLLATE VT_NOCASE", {platform::Value(valor)}};
 }
 
 std::optional<Criterio> criterio_prefijo(int campo, const std::string& x) {
@@ -91,7 +91,7 @@ std::optional<Criterio> criterio_prefijo(int campo, const std::string& x) {
     const std::string t = data::recorta(x);
     return Criterio{texto(etiquetas_prefijo[campo]) + " = " + x,
                     "substr(" + platform::quote_identifier(campos_prefijo[campo]) + ", 1, " +
-                        std::to_string(t.size()) + ") = ? COLLATE NOCASE",
+                        std::to_string(t.size()) + ") = ? COLLATE VT_NOCASE",
                     {platform::Value(t)}};
 }
 

@@ -89,7 +89,7 @@ void guarda_resultado() {
     if (e.consulta_busqueda.empty() || e.total_resultado <= 0) return aviso(t[904]);
 
     std::string destino = e.base_investigacion;
-    bool creado = false;
+    bool nueva = false;
     if (platform::dialogs().message(t[905] + " " + e.base_investigacion, Buttons::YesNo, Icon::Question, "") !=
         Answer::Yes) {
         std::string elegido = platform::dialogs().save_file(t[906], platform::folders().ruta_bases, "*.mdb", "");
@@ -97,31 +97,24 @@ void guarda_resultado() {
         if (elegido.size() < 4 || elegido.substr(elegido.size() - 4) != ".mdb") elegido += ".mdb";
         destino = elegido;
         std::error_code ec;
-        if (!fs::exists(destino, ec)) {
-            try {
-                Database::create(destino).close();
-                creado = true;
-            } catch (const platform::DatabaseError& err) {
-                return aviso(std::string("The database for the result could not be created: ") + err.what());
-            }
-        }
+        nueva = !fs::exists(destino, ec);
     }
-    auto deshaz = [&](const std::string& por_que) {
-        if (creado) {
-            std::error_code ec;
-            fs::remove(destino, ec);
-        }
-        aviso(por_que);
-    };
     const std::string respuesta = platform::dialogs().input(t[923], "", t[924]);
-    if (respuesta.empty()) return deshaz("No table name was given: the result was not saved.");
+    if (respuesta.empty()) return aviso("No table name was given: the result was not saved.");
     const std::string tabla = data::nombre_nueva_tabla(respuesta);
-    if (auto mal = data::nombre_tabla_rechazado(tabla)) return deshaz(*mal);
+    if (auto mal = data::nombre_tabla_rechazado(tabla)) return aviso(*mal);
     try {
         Progreso progreso;
-        copia_resultado(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, destino, tabla);
+        // A new file is written under a side name and takes its name only
+        // whole: never an empty database left behind.
+        if (nueva)
+            Database::build(destino, [&](Database& db) {
+                copia_resultado(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, db.path(), tabla);
+            });
+        else
+            copia_resultado(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, destino, tabla);
     } catch (const platform::DatabaseError& err) {
-        deshaz(std::string("The result was not saved: ") + err.what());
+        aviso(std::string("The result was not saved: ") + err.what());
     }
 }
 

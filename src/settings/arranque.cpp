@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/estado.hpp"
@@ -140,7 +141,72 @@ std::vector<std::string> restos_de_actualizacion(const std::string& carpeta) {
     return out;
 }
 
+// A side file a stopped write left: a rebuild or a copy not yet renamed in,
+// or the journal beside one.
+bool resto_a_medias(const std::string& nombre) {
+    for (const char* sufijo : {".vt-rebuild", ".vt-part"}) {
+        const std::size_t i = nombre.rfind(sufijo);
+        if (i == std::string::npos || i == 0) continue;
+        const std::string cola = nombre.substr(i + std::string(sufijo).size());
+        if (cola.empty() || cola == "-journal" || cola == "-wal" || cola == "-shm") return true;
+    }
+    return false;
+}
+
+// The newest original an earlier, interrupted events upgrade kept after
+// taking eventos.mdb away: "eventos.mdb.old<n>" or "eventos_access<n>.mdb".
+std::optional<fs::path> respaldo_eventos(const std::string& carpeta) {
+    std::optional<fs::path> mejor;
+    fs::file_time_type hora_mejor{};
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(carpeta, ec)) {
+        std::error_code ec2;
+        if (!e.is_regular_file(ec2)) continue;
+        const std::string n = text::to_lower(e.path().filename().string());
+        const bool old = n.rfind("eventos.mdb.old", 0) == 0 && !resto_a_medias(n);
+        const bool access = n.rfind("eventos_access", 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == ".mdb";
+        if (!old && !access) continue;
+        const fs::file_time_type h = fs::last_write_time(e.path(), ec2);
+        if (!mejor || h > hora_mejor) {
+            mejor = e.path();
+            hora_mejor = h;
+        }
+    }
+    return mejor;
+}
+
 } // namespace
+
+void recupera_restos() {
+    const platform::Folders& f = platform::folders();
+    for (const std::string& carpeta : {f.ruta_programa, f.ruta_bases, f.ruta_temp, f.ruta_datos}) {
+        if (carpeta.empty()) continue;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(carpeta, ec)) {
+            std::error_code ec2;
+            if (e.is_regular_file(ec2) && resto_a_medias(e.path().filename().string())) fs::remove(e.path(), ec2);
+        }
+    }
+    if (f.ruta_programa.empty() || existe(f.ruta_programa, "eventos.mdb")) return;
+    const std::optional<fs::path> respaldo = respaldo_eventos(f.ruta_programa);
+    if (!respaldo) return;
+    // Copied under a side name and renamed in: never a half-copied database.
+    const std::string viva = en(f.ruta_programa, "eventos.mdb");
+    const std::string parcial = viva + ".vt-part";
+    std::error_code ec;
+    fs::copy_file(*respaldo, parcial, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(parcial, viva, ec);
+    if (ec) {
+        fs::remove(parcial, ec);
+        anota_archivo_danado(viva + " is missing after an interrupted update, and could not be restored from " +
+                                 respaldo->string(),
+                             "copy that file to " + viva + " to see the events again");
+        return;
+    }
+    platform::dialogs().message("The events database " + viva + " was missing after an interrupted update; it "
+                                    "has been restored from " + respaldo->string() + ".",
+                                platform::Buttons::Ok, platform::Icon::Information, "Vantorell");
+}
 
 void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar) {
     archivos_danados().push_back(que + "\r\n  " + en_su_lugar + ".");
@@ -227,10 +293,11 @@ void crea_semillas(bool base_clientes) {
         if (s.viva == "default.ts" || existe(s.carpeta, s.viva) || existe(s.carpeta, s.semilla)) continue;
         if (s.viva == "clients.mdb" && !base_clientes) continue;
         paso([&] {
-            std::string ruta = en(s.carpeta, s.semilla);
-            platform::Database::create(ruta).close();
-            if (s.viva == "clients.mdb" && ganchos().crea_tabla_clientes)
-                ganchos().crea_tabla_clientes(ruta, "Clients");
+            // Made whole under a side name: never a seed without its table.
+            platform::Database::build(en(s.carpeta, s.semilla), [&](platform::Database& db) {
+                if (s.viva == "clients.mdb" && ganchos().crea_tabla_clientes)
+                    ganchos().crea_tabla_clientes(db.path(), "Clients");
+            });
         });
     }
 }
@@ -315,6 +382,7 @@ bool arranca_programa() {
     engine::EstadoMotor& m = engine::motor();
     a.archivo_atlas = "Lugar_MS.mdb";
     paso([&] { lee_consejero(en(platform::folders().ruta_programa, "nombre.nom")); });
+    paso([] { recupera_restos(); });
     bool base_clientes = true;
     paso([&] { base_clientes = restaura_base_clientes(); });
     paso([&] { crea_semillas(base_clientes); });

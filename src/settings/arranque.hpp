@@ -49,6 +49,13 @@ void crea_semillas(bool base_clientes = true);
 // its place. True otherwise.
 bool restaura_base_clientes();
 
+// What stopped writes left in the program's folders: side files
+// ("*.vt-rebuild", "*.vt-part", with their journals) are removed, and an
+// events database an interrupted upgrade of an earlier version took away
+// ("eventos.mdb.old<n>", "eventos_access<n>.mdb" beside no eventos.mdb) is
+// put back from the newest such original, and told.
+void recupera_restos();
+
 // The rules that make a profile just read the settings in force, at start
 // and when a profile is loaded: no relocation, the "." database expanded,
 // the default ring ratios when one is 0, `zodiaco` from the zodiac caption

@@ -65,7 +65,7 @@ TEST_F(Access, ADamagedFileIsReportedAndNothingIsCreated) {
     EXPECT_NE(mensajes()[0].find("may be damaged"), std::string::npos);
     EXPECT_EQ(text::read_file(ruta), antes);
     EXPECT_FALSE(fs::exists(raiz + "clients_old_vt.mdb"));
-    EXPECT_FALSE(fs::exists(raiz + "clients_old_vt.mdb.parcial"));
+    EXPECT_FALSE(fs::exists(raiz + "clients_old_vt.mdb.vt-part"));
 }
 
 TEST_F(Access, TruncatedOrByteDamagedCopiesEndWithinTheLimitAndLeaveNothing) {
@@ -89,7 +89,7 @@ TEST_F(Access, TruncatedOrByteDamagedCopiesEndWithinTheLimitAndLeaveNothing) {
         const double segundos =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         EXPECT_LT(segundos, detalle::limites_para(ruta).segundos * 2 + 5) << c.que;
-        EXPECT_FALSE(fs::exists(raiz + "damaged_vt.mdb.parcial")) << c.que;
+        EXPECT_FALSE(fs::exists(raiz + "damaged_vt.mdb.vt-part")) << c.que;
         if (!r) {
             EXPECT_FALSE(fs::exists(raiz + "damaged_vt.mdb")) << c.que;
             ASSERT_EQ(mensajes().size(), 1u) << c.que;

@@ -7,12 +7,19 @@
 #include <fstream>
 #include <iterator>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/eventos.hpp"
 #include "data/eventos_entrada.hpp"
 #include "data/eventos_estado.hpp"
+#include "data/reemplazo.hpp"
 #include "data/selector_eventos.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
+#include "platform/folders.hpp"
+#include "settings/arranque.hpp"
 #include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
@@ -350,6 +357,94 @@ TEST_F(Eventos, FailedUpgradeLeavesTheOriginalByteForByte) {
     EXPECT_FALSE(std::filesystem::exists(ruta + ".old"));
     ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_NE(dialogos.calls[1].text.find("left as it was"), std::string::npos);
+}
+
+// The events in every group, in the old layout or the new one.
+std::vector<std::string> todos_los_eventos(const std::string& ruta) {
+    std::vector<std::string> r;
+    Database db = Database::open(ruta, Database::Access::ReadOnly);
+    for (const std::string& t : db.table_names())
+        for (platform::Recordset rs = db.query("SELECT nombre FROM " + db.quoted_table(t) + " ORDER BY nombre");
+             !rs.eof(); rs.move_next())
+            r.push_back(t + ":" + rs.text("nombre"));
+    return r;
+}
+
+std::vector<std::string> restos(const std::string& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
+        const std::string n = e.path().filename().string();
+        if (n.find(".vt-") != std::string::npos || n.find("-journal") != std::string::npos) r.push_back(n);
+    }
+    return r;
+}
+
+TEST_F(Eventos, AnUpgradeKilledAtAnyStepLeavesEveryEventInViewAfterTheNextStart) {
+    std::filesystem::remove(ruta);
+    {
+        Database db = Database::create(ruta);
+        tabla_antigua(db, "Amigos");
+        tabla_antigua(db, "Viajes");
+        for (const char* t : {"Amigos", "Viajes"}) {
+            platform::Recordset r = db.open_table(t);
+            for (int i = 0; i < 40; ++i) {
+                r.add_new();
+                r.set("nombre", std::string(t) + " " + std::to_string(i));
+                r.set("fecha", "24/01/2001");
+                r.set("hora", "12:00:00");
+                r.update();
+            }
+        }
+    }
+    const std::string original = bytes(ruta);
+    const std::vector<std::string> antes = todos_los_eventos(ruta);
+    platform::folders().ruta_programa = raiz;
+    // The file steps of the swap, and half-way through writing the rebuilt
+    // copy (the second table under way).
+    for (const std::string donde : {"escribiendo", "copia", "cambio", "hecho"}) {
+        for (const auto& e : std::filesystem::directory_iterator(raiz)) std::filesystem::remove(e.path());
+        { std::ofstream(ruta, std::ios::binary) << original; }
+        const pid_t hijo = fork();
+        ASSERT_NE(hijo, -1);
+        if (hijo == 0) {
+            punto_de_corte() = [&](const char* p) {
+                if (donde == p) kill(getpid(), SIGKILL);
+            };
+            AvisosCambio avisos;
+            avisos.lineas = [&](const std::vector<std::string>& l) {
+                if (donde == "escribiendo" && l.back() == " Tabla en curso Viajes") kill(getpid(), SIGKILL);
+            };
+            Cambio_formato_evento(ruta, avisos);
+            _exit(3);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << donde;
+        settings::recupera_restos();  // the next start
+        ASSERT_TRUE(std::filesystem::exists(ruta)) << donde;
+        EXPECT_EQ(todos_los_eventos(ruta), antes) << donde;
+        EXPECT_EQ(formato_antiguo(ruta), donde != "hecho") << donde;
+        EXPECT_EQ(restos(raiz), std::vector<std::string>{}) << donde;
+    }
+    EXPECT_TRUE(mensajes().empty());
+}
+
+TEST_F(Eventos, TheStartPutsBackAnEventsDatabaseAnEarlierUpgradeTookAway) {
+    // What the earlier two-rename upgrade left when stopped between them.
+    agrega_grupo(ruta, "Familia");
+    agrega("Familia", "boda", "24/01/2001", "12:00");
+    std::filesystem::rename(ruta, ruta + ".old");
+    { std::ofstream(ruta + ".vt-rebuild") << "rebuilt, never renamed in"; }
+    platform::folders().ruta_programa = raiz;
+    settings::recupera_restos();
+    EXPECT_EQ(nombres("Familia"), std::vector<std::string>{"boda"});
+    EXPECT_TRUE(std::filesystem::exists(ruta + ".old")) << "the original stays";
+    EXPECT_EQ(restos(raiz), std::vector<std::string>{});
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find(ruta + ".old"), std::string::npos) << mensajes()[0];
+    // Nothing is missing: the next start changes nothing and says nothing.
+    settings::recupera_restos();
+    EXPECT_EQ(mensajes().size(), 1u);
 }
 
 TEST_F(Eventos, SelectorTakesThePositionOfAFreshReading) {

@@ -5,9 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
+#include "platform/collation.hpp"
+#include "platform/hot_journal.hpp"
+#include "platform/stock_sqlite.hpp"
 #include "platform/temp_dir.hpp"
+#include "platform/text.hpp"
 #include "platform/textfile.hpp"
 
 using namespace vt::platform;
@@ -214,14 +221,14 @@ TEST(Database, TextOrdersWithoutRegardToCase) {
     TempDir dir;
     Database db = Database::create(dir / "c.mdb");
     db.create_table(clients());
-    // A table as a supplied SQL source declares it.
+    // A table as a supplied SQL source declares it, which the program takes
+    // into its own order when it opens the file.
     db.execute("CREATE TABLE paises (nombre TEXT COLLATE NOCASE)");
-    Recordset rs = db.open_table("clientes");
     const std::vector<std::string> names = {"Charlie", "zulu", "\xC9mile", "bravo", "Alpha", "echo", "Emile"};
-    for (const auto& n : names) {
-        add(rs, n);
-        db.execute("INSERT INTO paises VALUES (?)", {n});
-    }
+    for (const auto& n : names) db.execute("INSERT INTO paises VALUES (?)", {n});
+    db = Database::open(dir / "c.mdb");
+    Recordset rs = db.open_table("clientes");
+    for (const auto& n : names) add(rs, n);
     const std::vector<std::string> sorted = {"Alpha", "bravo", "Charlie", "echo", "Emile", "\xC9mile", "zulu"};
     EXPECT_EQ(column(db.query("SELECT * FROM clientes ORDER BY NOMBRE"), "nombre"), sorted);
     EXPECT_EQ(column(db.query("SELECT nombre FROM paises ORDER BY nombre"), "nombre"), sorted);
@@ -332,6 +339,260 @@ TEST(Database, InterruptedSaveLeavesTheFileAsItWas) {
         outer.commit();
     }
     EXPECT_EQ(column(db.open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana", "Eva"}));
+}
+
+TEST(Database, AReadOnlyOpeningUndoesTheWriteAStoppedProgramLeft) {
+    TempDir dir;
+    const std::string path = dir / "c.mdb";
+    {
+        Database db = Database::create(path);
+        db.create_table(clients());
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Ana");
+    }
+    vt::testing::kill_mid_write(path, [](Database& db) {
+        Recordset rs = db.open_table("clientes");
+        for (int i = 0; i < 2000; ++i) add(rs, "Record " + std::to_string(i));
+        db.create_table(clients("Otra"));
+    });
+    // Every reading kind sees the database as it was before the write.
+    Database db = Database::open(path, Database::Access::ReadOnly);
+    EXPECT_EQ(db.table_names(), std::vector<std::string>{"Clientes"});
+    EXPECT_EQ(column(db.open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana"}));
+    EXPECT_EQ(db.query("SELECT count(*) FROM Clientes").value(0).as_integer(), 1);
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal", ec));
+}
+
+TEST(Database, AStoppedWriteThatCannotBeUndoneHereIsToldNotShownEmpty) {
+    TempDir dir;
+    const std::string folder = dir / "ro";
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/c.mdb";
+    {
+        Database db = Database::create(path);
+        db.create_table(clients());
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Ana");
+    }
+    vt::testing::kill_mid_write(path, [](Database& db) {
+        Recordset rs = db.open_table("clientes");
+        for (int i = 0; i < 2000; ++i) add(rs, "Record " + std::to_string(i));
+    });
+    // A folder nobody may write (immutable, which binds root too).
+    const std::string lock = "chattr +i '" + path + "' '" + path + "-journal' '" + folder + "' 2>/dev/null";
+    const std::string unlock = "chattr -i '" + path + "' '" + path + "-journal' '" + folder + "' 2>/dev/null";
+    if (std::system(lock.c_str()) != 0) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    std::string told;
+    try {
+        Database::open(path, Database::Access::ReadOnly);
+    } catch (const DatabaseError& e) {
+        told = e.what();
+    }
+    if (std::system(unlock.c_str()) != 0) {
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_NE(told.find(path), std::string::npos) << told;
+    EXPECT_NE(told.find("stopped while writing"), std::string::npos) << told;
+    // Once writable, it opens as it was before the write.
+    EXPECT_EQ(column(Database::open(path, Database::Access::ReadOnly).open_table("clientes"), "nombre"),
+              (std::vector<std::string>{"Ana"}));
+}
+
+TEST(Database, ABuiltDatabaseTakesItsNameOnlyWhole) {
+    TempDir dir;
+    const std::string path = dir / "new.mdb";
+    auto leftovers = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) r.push_back(e.path().filename().string());
+        return r;
+    };
+    // Stopped half-way by a failure: nothing under the name, no side file.
+    EXPECT_THROW(Database::build(path,
+                                 [](Database& db) {
+                                     db.create_table(clients());
+                                     throw DatabaseError("stopped");
+                                 }),
+                 DatabaseError);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    // Stopped by a kill before the rename: still nothing under the name.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Database::build(path, [](Database& db) {
+            db.create_table(clients());
+            kill(getpid(), SIGKILL);
+        });
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    std::filesystem::remove(path + ".vt-part");
+    // Whole: the name holds what `fill` wrote, and an existing file is kept.
+    Database::build(path, [](Database& db) {
+        db.create_table(clients());
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Ana");
+    });
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"new.mdb"});
+    const std::string before = vt::text::read_file(path);
+    EXPECT_THROW(Database::build(path), DatabaseError);
+    EXPECT_EQ(vt::text::read_file(path), before);
+    EXPECT_EQ(column(Database::open(path).open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana"}));
+}
+
+namespace {
+
+// A file as the program wrote it before its order had a name of its own:
+// text columns COLLATE NOCASE, their index built in the program's order
+// under that name.
+void write_earlier_form(const std::string& path, const std::vector<std::string>& names, const char* check = "1") {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_TRUE(install_nocase(db, true));
+    sqlite3_create_function(db, "vt_test_stop", 1, SQLITE_UTF8, nullptr,
+                            [](sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int(c, 1); }, nullptr, nullptr);
+    const std::string sql =
+        std::string("CREATE TABLE \"Clientes\" (\"Nombre\" TEXT(25) COLLATE NOCASE CHECK(length(\"Nombre\") <= 25) "
+                    "CHECK(") + check + "), \"Nro\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Orden\" INTEGER, "
+                    "\"Fecha\" TEXT NONEMPTY(10) COLLATE NOCASE CHECK(length(\"Fecha\") <= 10) CHECK(\"Fecha\" <> ''));"
+        "CREATE INDEX \"Clientes.por_nombre\" ON \"Clientes\" (\"Nombre\");"
+        "CREATE UNIQUE INDEX \"Clientes.Ind_nro\" ON \"Clientes\" (\"Nro\");";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string u = vt::text::cp1252_to_utf8(names[i]);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO Clientes (Nombre, Orden, Fecha) VALUES (?, ?, '01/01/2000')", -1, &st,
+                           nullptr);
+        sqlite3_bind_text(st, 1, u.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 2, static_cast<int>(i));
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+    }
+    // A deleted last row: the numbering goes on past it.
+    sqlite3_exec(db, "INSERT INTO Clientes (Nombre, Fecha) VALUES ('gone', 'x'); DELETE FROM Clientes WHERE Nombre = 'gone'; COMMIT",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+const std::vector<std::string> kAccented = {"\xC9mile", "zulu", "Charlie", "\xE9" "cole", "bravo", "Alpha", "Emile", "echo"};
+const std::vector<std::string> kSorted = {"Alpha", "bravo", "Charlie", "echo", "\xE9" "cole", "Emile", "\xC9mile", "zulu"};
+
+std::vector<std::string> by_index(Database& db) {
+    Recordset rs = db.open_table("Clientes");
+    rs.set_index("por_nombre");
+    return column(std::move(rs), "nombre");
+}
+
+Value cp_seq(Database& db) { return db.query("SELECT seq FROM sqlite_sequence WHERE name = 'Clientes'").value(0); }
+
+} // namespace
+
+TEST(Database, FilesItMakesStaySoundForTheStockSqliteProgram) {
+    TempDir dir;
+    const std::string path = dir / "c.mdb";
+    {
+        Database db = Database::create(path);
+        db.create_table(clients("Viejos"));
+        Recordset rs = db.open_table("viejos");
+        for (const auto& n : kAccented) add(rs, n);
+        db.rename_table("viejos", "Clientes");
+    }
+    EXPECT_EQ(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
+    // A row deleted by the stock program: the file stays sound and in order.
+    EXPECT_EQ(vt::testing::stock_sqlite(path, "DELETE FROM Clientes WHERE rowid = 4"), "");  // \xE9cole
+    EXPECT_EQ(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
+    // One that needs the program's order is refused, not run in another.
+    EXPECT_NE(vt::testing::stock_sqlite(path, "DELETE FROM Clientes WHERE nombre = 'zulu'").find("no such collation"),
+              std::string::npos);
+    Database db = Database::open(path);
+    EXPECT_EQ(db.query("PRAGMA integrity_check").value(0).as_text(), "ok");
+    std::vector<std::string> left = kSorted;
+    left.erase(left.begin() + 4);
+    EXPECT_EQ(by_index(db), left);
+    Recordset rs = db.open_table("Clientes");
+    rs.set_index("por_nombre");
+    for (const char* key : {"ZULU", "\xC9MILE", "emile"}) {
+        ASSERT_TRUE(rs.seek({Value(key)})) << key;
+        EXPECT_EQ(vt::text::to_lower(rs.text("nombre")), vt::text::to_lower(key)) << key;
+    }
+    EXPECT_FALSE(rs.seek({Value("\xE9" "cole")}));
+}
+
+TEST(Database, AFileOfTheEarlierFormIsBroughtToTheCurrentOneOnceWithItsOrderAndKeys) {
+    TempDir dir;
+    const std::string path = dir / "c.mdb";
+    write_earlier_form(path, kAccented);
+    // What the stock program made of it: indexes in an order it does not know.
+    EXPECT_NE(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
+    {
+        Database db = Database::open(path, Database::Access::ReadOnly);
+        EXPECT_EQ(by_index(db), kSorted);
+        EXPECT_EQ(column(db.open_table("Clientes"), "nombre"), kAccented);  // stored order kept
+        EXPECT_EQ(column(db.open_table("Clientes"), "Nro"),
+                  (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        EXPECT_EQ(cp_seq(db).as_integer(), 9);
+        EXPECT_EQ(db.table_def("Clientes").indexes.size(), 2u);
+    }
+    EXPECT_EQ(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
+    const std::string once = vt::text::read_file(path);
+    Database::open(path).close();
+    EXPECT_TRUE(vt::text::read_file(path) == once) << "upgraded once";
+    Database db = Database::open(path);
+    Recordset rs = db.open_table("Clientes");
+    rs.add_new();
+    rs.set("nombre", "Nuevo");
+    rs.set("fecha", "02/02/2002");
+    rs.update();
+    EXPECT_EQ(rs.integer("Nro"), 10);
+    EXPECT_FALSE(db.table_def("Clientes").fields[3].allow_empty);
+    EXPECT_THROW(db.execute("INSERT INTO Clientes (Nombre, Fecha) VALUES ('a', '')"), DatabaseError);
+}
+
+namespace {
+int rows_to_copy = 0;
+Value stop_after(const Value*, int) {
+    if (--rows_to_copy < 0) kill(getpid(), SIGKILL);
+    return Value(1);
+}
+Value pass(const Value*, int) { return Value(1); }
+} // namespace
+
+TEST(Database, AnUpgradeStoppedHalfWayLeavesTheFileAsItWas) {
+    TempDir dir;
+    const std::string path = dir / "c.mdb";
+    std::vector<std::string> many;
+    for (int i = 0; i < 3000; ++i) many.push_back((i % 2 ? "\xC9" : "e") + std::string(15, 'x') + std::to_string(i));
+    register_sql_function("vt_test_stop", 1, pass);
+    write_earlier_form(path, many, "vt_test_stop(\"Nombre\")");
+    const std::string before = vt::text::read_file(path);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        rows_to_copy = 2000;  // the check runs on each row the upgrade copies
+        register_sql_function("vt_test_stop", 1, stop_after);
+        Database::open(path);
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Database db = Database::open(path, Database::Access::ReadOnly);  // rolls back, then upgrades
+    EXPECT_EQ(db.query("PRAGMA integrity_check").value(0).as_text(), "ok");
+    EXPECT_EQ(column(db.open_table("Clientes"), "nombre"), many);
+    std::vector<std::string> sorted = many;
+    std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+        return compare_nocase(vt::text::cp1252_to_utf8(a), vt::text::cp1252_to_utf8(b)) < 0;
+    });
+    EXPECT_EQ(by_index(db), sorted);
+    (void)before;
 }
 
 TEST(Database, OnlySQLiteFilesOpen) {

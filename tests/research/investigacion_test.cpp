@@ -4,13 +4,20 @@
 #include <filesystem>
 #include <functional>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/clientes_tabla.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
+#include "platform/hot_journal.hpp"
 #include "platform/print_target.hpp"
+#include "platform/stock_sqlite.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
+#include "research/busqueda.hpp"
 #include "research/estado.hpp"
 #include "research/guarda.hpp"
 #include "research/listas.hpp"
@@ -18,6 +25,7 @@
 #include "research/trabajo.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_perfil.hpp"
+#include "settings/arranque.hpp"
 #include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
 
@@ -295,6 +303,10 @@ TEST_F(Guardado, IntoANewFileEveryFieldButTheKey) {
     EXPECT_EQ(columna(destino, "_a_b_", "Juliano")[0], "2433345.5");
     EXPECT_EQ(columna(destino, "_a_b_", "Hora")[0], "14:30:00");
     EXPECT_EQ(dialogos.calls[0].text, "T905 " + base);
+    // Sound for the stock sqlite3 program, and so is the research database
+    // with its work table.
+    EXPECT_EQ(vt::testing::stock_sqlite(destino, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(vt::testing::stock_sqlite(base, "PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(Guardado, IntoTheResearchDatabaseAppendsToAClientTable) {
@@ -319,6 +331,67 @@ TEST_F(Guardado, ARefusedNameRemovesTheFileItMade) {
     dialogos.inputs = {"t"};
     guarda_resultado();
     EXPECT_TRUE(std::filesystem::exists(raiz + "caps.MDB.mdb"));
+}
+
+TEST_F(Guardado, AResultSavedAsANewFileAndKilledAtAnyStepIsWholeOrAbsent) {
+    const std::string destino = raiz + "res.mdb";
+    // The progress steps: before the file is made, the table made, the rows
+    // copied, the copy committed (not yet under its name).
+    for (int donde : {5, 25, 65, 100}) {
+        std::filesystem::remove(destino);
+        const pid_t hijo = fork();
+        ASSERT_NE(hijo, -1);
+        if (hijo == 0) {
+            progreso_investigacion().barra = [&](int v) {
+                if (v == donde) kill(getpid(), SIGKILL);
+            };
+            dialogos.answers = {Answer::No};
+            dialogos.files = {raiz + "res"};
+            dialogos.inputs = {"t"};
+            guarda_resultado();
+            _exit(3);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << donde;
+        settings::recupera_restos();  // the next start
+        if (std::filesystem::exists(destino)) {
+            EXPECT_EQ(columna(destino, "t", "Nro").size(), 3u) << donde;
+        }
+        for (const auto& e : std::filesystem::directory_iterator(raiz))
+            EXPECT_EQ(e.path().filename().string().find("res.mdb."), std::string::npos)
+                << donde << " " << e.path().filename().string();
+    }
+}
+
+TEST_F(Guardado, TheResearchDatabaseReadsAsBeforeAWriterKilledHalfWay) {
+    vt::testing::kill_mid_write(base, [](Database& db) {
+        db.execute("DELETE FROM \"TBTEM\"");
+        platform::Recordset r = db.open_table("TBTEM");
+        for (int i = 0; i < 2000; ++i) {
+            r.add_new();
+            r.set("Nombre", "N" + std::to_string(i));
+            r.update();
+        }
+    });
+    EXPECT_EQ(valores_distintos(base, "Nombre"), (std::vector<std::string>{"*", "ana", "Ben"}));
+    dialogos.answers = {Answer::No};
+    dialogos.files = {raiz + "res"};
+    dialogos.inputs = {"t"};
+    guarda_resultado();
+    EXPECT_EQ(columna(raiz + "res.mdb", "t", "Nro").size(), 3u);
+}
+
+TEST_F(Guardado, AResultThatCannotBeCopiedLeavesNoNewFile) {
+    investigacion().consulta_busqueda = "SELECT * FROM no_such_table";
+    dialogos.answers = {Answer::No};
+    dialogos.files = {raiz + "res"};
+    dialogos.inputs = {"t"};
+    guarda_resultado();
+    EXPECT_FALSE(std::filesystem::exists(raiz + "res.mdb"));
+    EXPECT_FALSE(std::filesystem::exists(raiz + "res.mdb.vt-part"));
+    ASSERT_EQ(mensajes().size(), 2u);
+    EXPECT_NE(mensajes()[1].find("not saved"), std::string::npos) << mensajes()[1];
 }
 
 TEST(Reporte, PagesAndRanges) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "data/base_ilegible.hpp"
 #include "data/clientes_editor.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
@@ -225,7 +226,9 @@ void DataEve::llena_grupos() {
     listtablas->clear();
     try {
         for (const std::string& g : grupos_eventos(archivo())) listtablas->addItem(q(g));
-    } catch (const platform::DatabaseError&) {
+        base_leida(archivo());
+    } catch (const platform::DatabaseError& e) {
+        avisa_base_ilegible(archivo(), "the event groups", e.what());
     }
     listtablas->setCurrentIndex(-1);
 }
@@ -243,7 +246,9 @@ void DataEve::lista_eventos(const std::string& grupo) {
     List1->clear();
     try {
         for (const EventoLeido& e : eventos_grupo(archivo(), grupo)) List1->addItem(q(e.nombre));
-    } catch (const platform::DatabaseError&) {
+        base_leida(archivo());
+    } catch (const platform::DatabaseError& e) {
+        avisa_base_ilegible(archivo(), "the events of " + grupo, e.what());
     }
     List1->setCurrentRow(-1);
 }

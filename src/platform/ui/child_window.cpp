@@ -94,6 +94,7 @@ void ChildWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    if (g_main && frame_) g_main->child_unloading(frame_);
 }
 
 // --- MainWindow --------------------------------------------------------------
@@ -194,12 +195,6 @@ void MainWindow::on_activated(QMdiSubWindow* sub) {
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
     auto* sub = qobject_cast<QMdiSubWindow*>(obj);
-    if (sub && !closing_ && e->type() == QEvent::Close && sub == last_active_) {
-        // Closing the active child makes the area activate a window of its
-        // own choosing before the child hides: that one is not where the
-        // user came from, and its activation must not run.
-        leaving_ = sub;
-    }
     if (sub && !closing_ && e->type() == QEvent::Hide && (sub == last_active_ || sub == leaving_)) {
         // A hidden child is no longer the active one: the next showing
         // activates it anew, and the window the user came from (the most
@@ -214,6 +209,13 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
         refresh_menu_bar();
     }
     return QMainWindow::eventFilter(obj, e);
+}
+
+void MainWindow::child_unloading(QMdiSubWindow* sub) {
+    // Once the child has agreed to close, the area activates a window of its
+    // own choosing before the child hides: that one is not where the user
+    // came from, and its activation must not run.
+    if (sub == last_active_ && !closing_) leaving_ = sub;
 }
 
 QMdiSubWindow* MainWindow::previous_shown(const QMdiSubWindow* leaving) const {

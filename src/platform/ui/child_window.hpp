@@ -140,7 +140,10 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    friend class ChildWindow;
     void on_activated(QMdiSubWindow* sub);
+    // A child whose close box was accepted, before its frame goes.
+    void child_unloading(QMdiSubWindow* sub);
     // The most recently activated child still shown, other than `leaving`.
     QMdiSubWindow* previous_shown(const QMdiSubWindow* leaving) const;
     QMdiArea* area_;

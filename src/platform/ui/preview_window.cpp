@@ -1,5 +1,6 @@
 #include "platform/ui/preview_window.hpp"
 
+#include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -180,9 +181,18 @@ void PreviewWindow::gu36_Click() {
         elige_archivo("Definir Nombre del Archivo BMP para Guardar", folders().ruta_programa);
     if (chosen.empty() || chosen == "*.bmp") return;
     set_pointer(Pointer::Hourglass);
+    // Copied beside the chosen name and renamed in whole.
+    const std::string partial = chosen + ".vt-part";
     std::error_code ec;
-    std::filesystem::copy_file(page_file(), chosen, std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(page_file(), partial, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) std::filesystem::rename(partial, chosen, ec);
     set_pointer(Pointer::Default);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        dialogs().message("The picture could not be saved as " + chosen + ": " + ec.message(), Buttons::Ok,
+                          Icon::Exclamation, "");
+    }
 }
 
 void PreviewWindow::im36_Click() {

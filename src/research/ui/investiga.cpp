@@ -286,6 +286,9 @@ void Investiga::construye_paneles() {
             if (f.etiqueta[p] >= 0) {
                 const std::string c = f.texto < 0 ? std::to_string(-f.texto) : texto(f.texto);
                 Label1[f.etiqueta[p]] = new QLabel(q(c), marcos[p]);
+                // The design gives the longer captions (the true node, the
+                // coordinates) two lines' height: they wrap into it.
+                Label1[f.etiqueta[p]]->setWordWrap(true);
             }
             QWidget* caja;
             if (std::string_view(f.campo) == "Comentarios") {

@@ -1,7 +1,8 @@
 #include "settings/ui/configura_rejilla.hpp"
 
+#include "platform/ui/grid_columns.hpp"
+
 #include <QHeaderView>
-#include <QStyle>
 #include <QKeyEvent>
 
 #include "platform/text.hpp"
@@ -35,6 +36,7 @@ void RejillaOrbesVista::carga(const RejillaOrbes& r) {
     for (int f = 1; f < kFilasRejilla; ++f)
         for (int c = 1; c < kColumnasRejilla; ++c) item(f - 1, c - 1)->setText(texto_qt(texto(f, c)));
     esquina_->setText(texto_qt(rejilla_[0][0]));
+    for (int c = 0; c < columnCount(); ++c) platform::ui::widen_to_heading(this, c);
 }
 
 std::string RejillaOrbesVista::texto(int fila, int columna) const {
@@ -56,22 +58,11 @@ void RejillaOrbesVista::elige(int fila, int columna) { setCurrentCell(fila - 1, 
 
 void RejillaOrbesVista::pon_anchos(const std::function<int(int)>& twips) {
     verticalHeader()->setFixedWidth(px(twips(0)));
-    for (int c = 1; c < kColumnasRejilla; ++c) setColumnWidth(c - 1, px(twips(c)));
-    ensancha_cabeceras();
-    coloca_esquina();
-}
-
-void RejillaOrbesVista::ensancha_cabeceras() {
-    // A column is never narrower than its header's whole text.
-    QHeaderView* h = horizontalHeader();
-    const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-    const QFontMetrics fm(h->font());
-    for (int c = 0; c < columnCount(); ++c) {
-        const QTableWidgetItem* i = horizontalHeaderItem(c);
-        if (!i) continue;
-        const int texto = fm.horizontalAdvance(i->text()) + margen;
-        if (columnWidth(c) < texto) setColumnWidth(c, texto);
+    for (int c = 1; c < kColumnasRejilla; ++c) {
+        setColumnWidth(c - 1, px(twips(c)));
+        platform::ui::widen_to_heading(this, c - 1);
     }
+    coloca_esquina();
 }
 
 void RejillaOrbesVista::pon_fuente(const QFont& f) {
@@ -79,7 +70,7 @@ void RejillaOrbesVista::pon_fuente(const QFont& f) {
     horizontalHeader()->setFont(f);
     verticalHeader()->setFont(f);
     esquina_->setFont(f);
-    ensancha_cabeceras();
+    for (int c = 0; c < columnCount(); ++c) platform::ui::widen_to_heading(this, c);
     coloca_esquina();
 }
 

@@ -41,7 +41,6 @@ protected:
 
 private:
     void coloca_esquina();
-    void ensancha_cabeceras();
     RejillaOrbes rejilla_{};
     QLabel* esquina_;  // heading cell (0, 0)
 };

@@ -18,9 +18,9 @@
 #include "settings/estado_perfil.hpp"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QToolBar>
 #include <QToolButton>
-#include <QCoreApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QWheelEvent>

@@ -41,10 +41,14 @@ TEST_F(VentanaRadiacion, ActivationPagesAndItsOwnFrame) {
     FrmRadiacion& w = abre();
     EXPECT_EQ(w.caption(), "Energy Radiation for Reference Client");
     ASSERT_TRUE(w.cargada());
-    const double W = w.surface().scale_width(), H = w.surface().scale_height();
-    EXPECT_NEAR(w.marco().centro_x, W / 1.6, 1e-9);
+    const double SW = w.surface().scale_width(), H = w.surface().scale_height();
+    // On a window wider than the design screen, the wheel's numbers hold on
+    // the widest 4:3 area, centred across, so the fan never leaves the window.
+    const double W = std::min(SW, H * 4 / 3), x0 = (SW - W) / 2;
+    EXPECT_NEAR(w.marco().centro_x, x0 + W / 1.6, 1e-9);
     EXPECT_NEAR(w.marco().centro_y, H / 2, 1e-9);
     EXPECT_NEAR(w.marco().radio_carta, W / 4, 1e-9);
+    EXPECT_LT(w.marco().radio_carta, H / 2);
     const QImage antes = w.surface().area_image();
     platform::impresion().nro_imagen = 0;
     w.vp36_Click();
