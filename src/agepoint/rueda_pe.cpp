@@ -21,7 +21,10 @@ using drawing::Paso;
 
 drawing::ParametrosRueda ventana() {
     drawing::ParametrosRueda p;
-    p.marco = {1, 1.6, 2.03, 2, 0.53, 640, 480, true, 1};
+    // Wider than the design screen, the wheel keeps to the widest area of
+    // its proportions: the age ring's numbers stay inside the window.
+    p.marco = {1, 1.6, 2.03, 2, 0.53, 640, 480, true, 1, 640.0 / 480.0};
+    p.marco.proporcion_maxima = true;
     const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
                           Paso::zonas,    Paso::planetas, Paso::aspectos};
     for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];

@@ -226,7 +226,9 @@ void coloca_glifo_natal(platform::Surface& caja, int k, double escala) {
     const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
     if (codigo == 13 || codigo == 14) return;
     const double H = s->scale_height();
-    double x = e.radio_glifos[k], y = H - 10 * c.escala_y - escala * e.long_glifos[k], angulo = 0;
+    // The steps across grow with the glyphs: a glyph as wide as the scale
+    // makes it stays inside the box, which is 40 times escala_x wide.
+    double x = e.radio_glifos[k] * c.escala_x, y = H - 10 * c.escala_y - escala * e.long_glifos[k], angulo = 0;
     double tam_x = 1.3 * c.escala_x;
     dibuja_glifo(caja, Destino::imagen, x, y, angulo, glifo_cuerpo(codigo), tam_x, 1.3 * c.escala_y);
 }

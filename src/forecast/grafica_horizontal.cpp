@@ -117,7 +117,10 @@ void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
     s.set_font_size(9);
     for (int h = 1; h <= 12; ++h) {
         s.set_fore_color(color(h));
-        s.move_to((l.papel() ? 35 : 36) * g.escala_x, f.y_base - 5 - f.escala_grado * c.cuspides[h]);
+        // On the window the numbers stand just right of the glyph column
+        // (40 times escala_x wide), which would cover them; the text does
+        // not grow with the scales.
+        s.move_to(l.papel() ? 35 * g.escala_x : 40 * g.escala_x + 2, f.y_base - 5 - f.escala_grado * c.cuspides[h]);
         s.print(text::str_single(h));
     }
     s.set_font_size(8);
@@ -185,15 +188,21 @@ void dibuja_curvas(Surface& s, drawing::Destino d, const MarcoHorizontal& f, con
         s.set_draw_width(1);
         if (!papel && !clave) continue;
         Surface& k = papel ? s : *clave;
-        const double x0 = papel ? 260 * u + 30 * u * lugar : 1 + 32 * lugar;
-        const double y = papel ? (fila == 1 ? 15 : 35) * u : (fila == 1 ? 10 : 30);
+        // The key box grows with the window: its slots and glyphs grow by the
+        // smaller of the two scales, so that no glyph runs into the next bar
+        // or past the box's foot on a wide window. The first bar starts half
+        // its pen inside the box.
+        const double e = papel ? 1 : std::min(g.escala_x, g.escala_y);
+        const double x0 = papel ? 260 * u + 30 * u * lugar : std::max((1 + 32 * lugar) * e, 3.0);
+        const double y = papel ? (fila == 1 ? 15 : 35) * u : (fila == 1 ? 10 : 30) * e;
         k.set_draw_width(6);
-        k.line(x0, y, x0 + (papel ? 10 * u : 9), y, color);
+        k.line(x0, y, papel ? x0 + 10 * u : (10 + 32 * lugar) * e, y, color);
         k.set_draw_width(1);
-        double gx = papel ? 280 * u + 30 * u * lugar : 20 + 32 * lugar;
-        double gy = papel ? (fila == 1 ? 15 : 32) * u : (fila == 1 ? 10 : 27);
-        double a = 0, tx = 1.5 * g.escala_x;
-        drawing::dibuja_glifo(k, papel ? d : drawing::Destino::imagen, gx, gy, a, glifo, tx, 1.5 * g.escala_y);
+        double gx = papel ? 280 * u + 30 * u * lugar : (20 + 32 * lugar) * e;
+        double gy = papel ? (fila == 1 ? 15 : 32) * u : (fila == 1 ? 10 : 27) * e;
+        double a = 0, tx = 1.5 * (papel ? g.escala_x : e);
+        drawing::dibuja_glifo(k, papel ? d : drawing::Destino::imagen, gx, gy, a, glifo, tx,
+                              1.5 * (papel ? g.escala_y : e));
     }
     if (papel && !(g.transito_draconico && cuerpo == 0)) s.set_draw_width(1);
 }

@@ -4,6 +4,7 @@
 #include "drawing/carta_comun.hpp"
 
 #include "forecast/grafica_horizontal.hpp"
+#include "platform/text.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -122,6 +123,28 @@ TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaper) {
     graf_horizontal(p, drawing::Destino::impresora, grafica({2023, 1}, 28.125, 25), {});
     EXPECT_EQ(c.radio_glifos[2] - c.radio_glifos[1], 10);  // times 25 units on the page
     EXPECT_EQ(c.long_glifos[2], 106);
+}
+
+// The glyph column (40 x escala_x wide at the window's left) lies over the
+// window: the house numbers stand right of it at every size.
+TEST_F(Grafica, HouseNumbersStandClearOfTheGlyphColumn) {
+    const auto& c = drawing::carta();
+    for (const double e : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(e);
+        platform::RecordingSurface s(640 * e, 480 * e * 0.8);
+        const MarcoHorizontal f = graf_horizontal(s, drawing::Destino::ventana, grafica({2023, 1}, e, e * 0.8), {});
+        for (int h = 1; h <= 12; ++h) {
+            const double y = f.y_base - 5 - f.escala_grado * c.cuspides[h];
+            int n = 0;
+            for (const auto& p : s.of_kind(K::Text))
+                if (p.text == text::str_single(h) && std::fabs(p.y1 - y) < 1e-6) {
+                    ++n;
+                    EXPECT_GE(p.x1, 40 * e) << "house " << h;
+                    EXPECT_LT(p.x1, f.x_izquierda - 15) << "house " << h;  // before the cusp lines begin
+                }
+            EXPECT_EQ(n, 1) << "house " << h;
+        }
+    }
 }
 
 TEST_F(Grafica, CurveColoursAndKeys) {

@@ -57,16 +57,25 @@ QPixmap dibuja_plano(int w, int h, double k_pixeles) {
         if (i % 2 != 0) continue;
         for (double d : {0.0, static_cast<double>(w)}) g.fillRect(QRectF(izq + d, 0, der - izq, h), QColor(155, 192, 228));
     }
-    // Land, drawn twice so what lies west of the picture's left edge shows at its right.
+    // Land, drawn three times so what lies past either edge of the picture
+    // shows at the other. A coast that crosses the date line (the east of
+    // Asia) goes on past 180 degrees rather than jumping back across the
+    // whole picture, which would lay a strip of land over the Arctic.
     g.setPen(QPen(QColor(90, 110, 60), 1));
     g.setBrush(QColor(222, 214, 170));
-    for (double desplaza : {0.0, static_cast<double>(w)}) {
+    for (double desplaza : {-static_cast<double>(w), 0.0, static_cast<double>(w)}) {
         QPainterPath camino;
         camino.setFillRule(Qt::WindingFill);
         for (const Anillo& a : tierra()) {
             QPolygonF poligono;
             poligono.reserve(static_cast<int>(a.size()));
-            for (const QPointF& q : a) poligono << punto(q.x(), q.y(), desplaza);
+            double vuelta = 0, antes = a.empty() ? 0 : a.front().x();
+            for (const QPointF& q : a) {
+                if (q.x() - antes > 180) vuelta -= 360;
+                else if (antes - q.x() > 180) vuelta += 360;
+                antes = q.x();
+                poligono << punto(q.x() + vuelta, q.y(), desplaza);
+            }
             camino.addPolygon(poligono);
             camino.closeSubpath();
         }

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
 namespace vt::agepoint::ui {
@@ -86,11 +87,12 @@ TEST_F(VentanaPe, AperturaTituloMarcasYFecha) {
     EXPECT_TRUE(std::filesystem::exists(carpeta + "salida-e.d"));
     EXPECT_GT(tinta(w.surface().area_image()), 10000);
     EXPECT_GT(tinta(w.Picture1()->surface().area_image()), 50);  // the position lines
-    // The wheel frame of the window.
+    // The wheel frame of the window: on the widest 4:3 area inside it, centred.
     const double SW = w.surface().scale_width(), SH = w.surface().scale_height();
-    EXPECT_DOUBLE_EQ(w.geometria().centro_x, SW / 1.6);
-    EXPECT_DOUBLE_EQ(w.geometria().centro_y, SH / 2.03);
-    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, SW / 2 * 0.53);
+    const double ancho = std::min(SW, SH * 4 / 3);
+    EXPECT_NEAR(w.geometria().centro_x, (SW - ancho) / 2 + ancho / 1.6, 1e-9);
+    EXPECT_NEAR(w.geometria().centro_y, SH / 2.03, 1e-9);
+    EXPECT_NEAR(w.geometria().radio_carta, ancho / 2 * 0.53, 1e-9);
 
     // Quit and the close box hide it; a new opening asks again.
     w.salir_Click();
