@@ -1,5 +1,6 @@
 #include "charts/rejilla.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/aspectos.hpp"
@@ -51,7 +52,12 @@ void escribe_posicion(Surface& s, double x, double y, double lon, const std::str
     s.print_continue(dos(static_cast<int>(grados)));
     s.set_fore_color(color_elemento(sg));
     if (casa) {
+        // Three numbers in one face: a third of a blank each side of the
+        // house keeps "25 12 46" from reading as one number.
+        const double hueco = s.text_width(" ") / 3;
+        s.set_current_x(s.current_x() + hueco);
         s.print_continue(dos(sg));
+        s.set_current_x(s.current_x() + hueco);
     } else {
         s.set_font_name(a.fuente_simbolos);
         s.print_continue(std::string(1, static_cast<char>(239 + sg)));
@@ -238,7 +244,9 @@ Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const Punt
         }
     }
     if (v.huber && ventana) {
-        escribe_recuento(*ventana, r, 0, 0.75 * H, 7 * ex, "  ");
+        // The counts' size follows the narrower scale, so a wide, low window
+        // keeps the whole table above its bottom edge.
+        escribe_recuento(*ventana, r, 0, 0.75 * H, 7 * std::min(ex, ey), "  ");
         const platform::Font f = ventana->font();
         ventana->set_font_name("Arial");
         ventana->set_font_size(13);

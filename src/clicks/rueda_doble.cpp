@@ -88,7 +88,9 @@ void pr_texto_doble(platform::Surface& s, const DobleClicks& d, bool superpuesta
     s.set_fore_color(platform::Color(colores.color_negro));
     s.set_font_size(15);
     s.move_to(10 * u, 20 * u);
-    s.print(superpuesta ? d.titulo_superpuesta : d.titulo);
+    // The title keeps clear of client I's header, which starts at 200 units.
+    drawing::imprime_en_ancho(s, superpuesta ? d.titulo_superpuesta : d.titulo, 10 * u,
+                              (200 - 10) * u - s.text_width(" "));
     const std::pair<const std::string*, double> bloques[2] = {{&t1, 200}, {&t2, 360}};
     for (const auto& [texto, x] : bloques) {
         s.set_font_size(10);

@@ -29,7 +29,10 @@ ParametrosRueda fila(bool integracion, bool papel) {
         p.anillo = integracion ? &nodal_int_p : &nodal_ind_p;
         p.anillo_2 = integracion ? &casas_int_p : &casas_ind_p;
     } else {
-        p.marco = {1, 1.6, 2.03, 2, 0.62, 640, 480, true, 1};
+        // Wider than the design screen, the wheel takes the widest area of its
+        // proportions, so the radius never pushes the outer ring out.
+        p.marco = {1, 1.6, 2.03, 2, 0.62, 640, 480, true, 1, 640.0 / 480.0};
+        p.marco.proporcion_maxima = true;
         p.anillo = integracion ? &nodal_int : &nodal_ind;
         p.anillo_2 = integracion ? &casas_int : &casas_ind;
     }

@@ -1,5 +1,7 @@
 #include "drawing/pagina.hpp"
 
+#include <algorithm>
+
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
@@ -157,6 +159,26 @@ void imprime_encabezado(Surface& s, const std::string& texto, double x) {
         s.set_current_x(x);
         s.print(t);
     }
+}
+
+void imprime_en_ancho(Surface& s, const std::string& texto, double x, double ancho) {
+    std::string linea;
+    std::size_t i = 0;
+    while (i <= texto.size()) {
+        const std::size_t fin = std::min(texto.find(' ', i), texto.size());
+        const std::string palabra = texto.substr(i, fin - i);
+        const std::string con = linea.empty() ? palabra : linea + " " + palabra;
+        if (!linea.empty() && s.text_width(con) > ancho) {
+            s.set_current_x(x);
+            s.print(linea);
+            linea = palabra;
+        } else {
+            linea = con;
+        }
+        i = fin + 1;
+    }
+    s.set_current_x(x);
+    s.print(linea);
 }
 
 } // namespace vt::drawing

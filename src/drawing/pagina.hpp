@@ -46,4 +46,9 @@ void separa_encabezado(const std::string& texto, std::string& linea1, std::strin
 // surface's current line on, in its current font.
 void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x);
 
+// Prints the text from the current y at x, breaking it at blanks onto the
+// next lines so that no line is wider than `ancho` (a word wider than that
+// stays whole on its own line). The wording is not changed.
+void imprime_en_ancho(vt::platform::Surface& s, const std::string& texto, double x, double ancho);
+
 } // namespace vt::drawing

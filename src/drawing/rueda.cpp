@@ -184,7 +184,8 @@ ParametrosRueda armonica_ventana() {
 // in two bands; cusps and numbers are person I's, shared by both.
 ParametrosRueda clicks_ventana() {
     ParametrosRueda p;
-    p.marco = {1, 1.6, 2.05, 2, 0.62, 640, 480, false, 1};
+    p.marco = {1, 1.6, 2.05, 2, 0.62, 640, 480, false, 1, kPantalla};
+    p.marco.proporcion_maxima = true;  // a wider window: the widest area of the design's proportions
     p.anillos = {false, 0.08, 0.45, 0.495, 0.63, 0, 0.675, 1, 0.8, 0.9};
     const Paso pasos[] = {P::circulos,       P::signos_banda,           P::graduacion_bandas,
                           P::casas_banda,    P::planetas,               P::aspectos_propios,
@@ -328,7 +329,8 @@ const ParametrosRueda rueda_rayos_papel = [] {
 // the air colour, a white disc over the inner ends of the rays.
 const ParametrosRueda rueda_radiacion_ventana = [] {
     ParametrosRueda p;
-    p.marco = {1, 1.6, 2, 2, 0.5, 640, 480, true, 1};
+    p.marco = {1, 1.6, 2, 2, 0.5, 640, 480, true, 1, kPantalla};
+    p.marco.proporcion_maxima = true;  // a wider window: the widest area of the design's proportions
     const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::planetas, P::disco_centro};
     for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
     p.sigue_tras_fallo = true;

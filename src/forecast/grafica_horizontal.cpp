@@ -1,5 +1,7 @@
 #include "forecast/grafica_horizontal.hpp"
 
+#include <algorithm>
+
 #include "drawing/anillo_planetas.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
@@ -290,7 +292,9 @@ void copyri_arriba1(Surface& s) {
         }
     }
     const std::string pie = "Prepared with Vantorell " + a.version_programa;
-    s.move_to(W - 13 * F * double(pie.size()), 0.94 * H);
+    // 117 units a character, or further left where the face is wider: the
+    // line ends clear of the page's right edge.
+    s.move_to(std::min(W - 13 * F * double(pie.size()), 0.975 * W - s.text_width(pie)), 0.94 * H);
     s.print(pie);
 }
 

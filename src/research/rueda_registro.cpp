@@ -19,7 +19,11 @@ using drawing::Paso;
 
 drawing::ParametrosRueda fila_registro() {
     drawing::ParametrosRueda p;
-    p.marco = {1, 2, 2, 2.6, 1, 480, 480, true, 1};
+    // A picture box wider than on the design screen (0.69 of its width by
+    // 0.95 of its height) lays the wheel out on the widest area of those
+    // proportions, so that the radius never cuts the wheel.
+    p.marco = {1, 2, 2, 2.6, 1, 480, 480, true, 1, (0.69 * 640) / (0.95 * 480)};
+    p.marco.proporcion_maxima = true;
     const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
                           Paso::zonas,    Paso::aspectos, Paso::planetas};
     for (std::size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];

@@ -189,6 +189,21 @@ TEST_F(Rejilla, HeaderPositionsWithSignsOrHouses) {
     ASSERT_NE(diez, nullptr);
     EXPECT_EQ(diez->pen.color, platform::rgb(0, 128, 0));
     EXPECT_EQ(diez->font.name, "Lucida Sans Typewriter");
+    // Degrees, house and minutes stand apart: each header's three numbers
+    // leave a gap between them.
+    const auto t = casas.of_kind(Primitive::Kind::Text);
+    int huecos = 0;
+    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+        if (&t[i + 1] != diez && t[i + 1].text != diez->text) continue;
+        if (t[i].y1 != t[i + 1].y1 || t[i + 1].y1 != t[i + 2].y1) continue;
+        const double letra = 0.5 * t[i].font.size * 96 / 72;  // the recording's character width
+        for (std::size_t k = i; k < i + 2; ++k) {
+            const double fin = t[k].x1 + letra * static_cast<double>(t[k].text.size());
+            EXPECT_GE(t[k + 1].x1 - fin, 0.25 * letra) << "\"" << t[k].text << "\" runs into \"" << t[k + 1].text << "\"";
+            ++huecos;
+        }
+    }
+    EXPECT_GE(huecos, 2);
 }
 
 TEST_F(Rejilla, PrintedGridOnThePreviewCanvas) {

@@ -72,10 +72,16 @@ protected:
 };
 
 TEST_F(RuedaClicks, MarcoYAnillosEnPantallaYEnPapel) {
-    const auto v = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 1000, 700, 0);
+    // The design screen's proportions: the numbers as they stand.
+    const auto v = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 1000, 750, 0);
     EXPECT_DOUBLE_EQ(v.centro_x, 1000 / 1.6);
-    EXPECT_DOUBLE_EQ(v.centro_y, 700 / 2.05);
+    EXPECT_DOUBLE_EQ(v.centro_y, 750 / 2.05);
     EXPECT_DOUBLE_EQ(v.radio_carta, 1000 / 2.0 * 0.62);
+    // A 16:9 window: the widest 4:3 area, centred, so the outer circle stays inside.
+    const auto ancha = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 1280, 720, 0);
+    EXPECT_DOUBLE_EQ(ancha.radio_carta, 960 / 2.0 * 0.62);
+    EXPECT_DOUBLE_EQ(ancha.centro_x, 160 + 960 / 1.6);
+    EXPECT_LT(ancha.radio_carta, ancha.centro_y);
     const auto p = drawing::geometria_rueda(drawing::rueda_clicks_papel, 18000, 12000, 0);
     EXPECT_DOUBLE_EQ(p.centro_x, 18000 / 1.72);
     EXPECT_DOUBLE_EQ(p.centro_y, 12000 / 2.08);

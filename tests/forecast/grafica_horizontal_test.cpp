@@ -186,6 +186,16 @@ TEST_F(Grafica, LevelsCaptionAndThePageTexts) {
     const auto pie = drawing::prueba::textos(p, "Prepared with Vantorell 6.97E");
     ASSERT_EQ(pie.size(), 1u);
     EXPECT_DOUBLE_EQ(pie[0].x1, 18000 - 117.0 * 29);
+    // On a page whose face is wider than 117 units a character the line
+    // moves left and still ends inside the page.
+    platform::RecordingSurface ancha(800, 533);
+    ancha.set_scale(0, 0, 18000, 12000);
+    copyri_arriba1(ancha);
+    const auto pie_ancho = drawing::prueba::textos(ancha, "Prepared with Vantorell 6.97E");
+    ASSERT_EQ(pie_ancho.size(), 1u);
+    const double letra = 0.5 * pie_ancho[0].font.size * 96 / 72 * 18000 / 800;  // in page units
+    ASSERT_GT(letra, 117) << "the case needs a wide face";
+    EXPECT_LE(pie_ancho[0].x1 + 29 * letra, 0.995 * 18000);
 }
 
 } // namespace

@@ -82,17 +82,33 @@ TEST(RuedaRegistro, LoadsCuspsAndPointsWithTheStoredFactors) {
 TEST(RuedaRegistro, CuspOneAtNineOclockOnItsOwnFrame) {
     std::string c[6] = {" 4 0 0 0", " 1 0 0 0", " 5 0 0 0", " 6 0 0 0", " 2 0 0 0", " 3 0 0 0"};
     const CartaRegistro r = carga_registro(c, sin_puntos);
-    const drawing::GeometriaCarta g = geometria_registro(r, 520, 400);
-    EXPECT_NEAR(g.radio_carta, 520 / 2.6, 1e-9);
-    EXPECT_NEAR(g.escala_x, 520.0 / 480, 1e-6);
+    // A picture box no wider than on the design screen: the radius from its width.
+    const drawing::GeometriaCarta g = geometria_registro(r, 368, 400);
+    EXPECT_NEAR(g.radio_carta, 368 / 2.6, 1e-9);
+    EXPECT_NEAR(g.escala_x, 368.0 / 480, 1e-6);
     EXPECT_NEAR(g.escala_y, 400.0 / 480, 1e-6);
-    EXPECT_EQ(g.centro_x, 260);
+    EXPECT_EQ(g.centro_x, 184);
     EXPECT_EQ(g.centro_y, 200);
     const drawing::PuntoRueda ac = drawing::punto_en(g, drawing::angulo_dibujo(g, r.cuspides[1]), g.radio_carta);
-    EXPECT_NEAR(ac.x, 260 - g.radio_carta, 1e-2);
+    EXPECT_NEAR(ac.x, 184 - g.radio_carta, 1e-2);
     EXPECT_NEAR(ac.y, 200, 1e-2);
     const drawing::PuntoRueda mc = drawing::punto_en(g, drawing::angulo_dibujo(g, r.cuspides[10]), g.radio_carta);
     EXPECT_LT(mc.y, 200);  // MC above
+}
+
+// A wide picture box (the research window on a 16:9 screen) keeps the
+// wheel, its axis labels beyond the outer circle included, inside the box:
+// the radius follows the widest area of the design proportions.
+TEST(RuedaRegistro, AWidePictureKeepsTheWheelInside) {
+    std::string c[6] = {" 4 0 0 0", " 1 0 0 0", " 5 0 0 0", " 6 0 0 0", " 2 0 0 0", " 3 0 0 0"};
+    const CartaRegistro r = carga_registro(c, sin_puntos);
+    for (const auto& [W, H] : {std::pair{520.0, 400.0}, std::pair{900.0, 420.0}, std::pair{1200.0, 500.0}}) {
+        const drawing::GeometriaCarta g = geometria_registro(r, W, H);
+        EXPECT_EQ(g.centro_x, W / 2) << W;
+        EXPECT_EQ(g.centro_y, H / 2) << W;
+        EXPECT_NEAR(g.radio_carta, H * (0.69 * 640) / (0.95 * 480) / 2.6, 1e-9) << W;
+        EXPECT_LT(g.radio_carta * 1.12, H / 2) << W;  // room for the axis labels
+    }
 }
 
 // What a chart window left behind stays as it was, and does not change the

@@ -213,7 +213,8 @@ void FrmPeHorizontal::prepara_ventana(bool primera) {
         }
     }
     if (Label9_) rotula_hora(Label9_, rectif_);
-    coloca(Combo1_, 0.075 * H, 0.76 * W, 0.22 * W, Combo1_->sizeHint().height());
+    // At the top edge, as designed: lower down it would cover the method title.
+    coloca(Combo1_, 0, 0.76 * W, 0.22 * W, Combo1_->sizeHint().height());
     coloca(Label10(), 0.001 * H, 0.01 * W, 0.253 * W, 0.101 * H);
     Label10()->show();
     Labelped_->show();

@@ -27,6 +27,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QKeySequence>
 #include <QPalette>
 #include <QTime>
@@ -56,6 +58,7 @@ struct Submenu { Menu menu; int indice; const char* caption; };
 
 FRMKalculo::FRMKalculo() {
     set_fixed_frame(true);
+    set_follows_main_window(true);
     fondo(this, Qt::white);
     construye_controles();
     construye_menus();
@@ -99,8 +102,13 @@ void FRMKalculo::sk6_Click(int indice) {
 
 void FRMKalculo::construye_controles() {
     Toolbar1_ = new QToolBar(this);
+    Toolbar1_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1_->setIconSize(QSize(24, 24));
     for (const auto& b : botones_barra()) {
-        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.clave));
+        // Each button shows its picture (scripts/gen-icons draws them); its
+        // key stays the action's text, its name the tooltip.
+        const QIcon imagen(QPixmap(QString::fromStdString(platform::folders().ruta_programa + "barra/" + b.clave + ".xpm")));
+        QAction* a = Toolbar1_->addAction(imagen, QString::fromLatin1(b.clave));
         a->setToolTip(QString::fromLatin1(b.ayuda));
         const std::string clave = b.clave;
         connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });

@@ -60,6 +60,7 @@ public:
     platform::ui::ImageSurface& rueda_superficie() { return Picgraf_->surface(); }
     QWidget* Picture1() const { return Picture1_; }
     QWidget* Picgraf() const { return Picgraf_; }
+    QToolBar* Toolbar1() const { return Toolbar1_; }
     QScrollBar* VScroll1() const { return VScroll1_; }
     QLabel* Label1() const { return Label1_; }
     QLabel* Label11() const { return Label11_; }

@@ -167,6 +167,12 @@ void MDIBASE::MDIForm_Activate() {
     data::ui::frm_datos().show_window();
 }
 
+void MDIBASE::client_area_resized() {
+    app().alto_ventana = alto_ventana_de(inner_height_twips(), settings::ajustes_perfil().resolucion_x);
+    platform::ui::vista_previa().alto_ventana = app().alto_ventana;
+    MainWindow::client_area_resized();
+}
+
 void MDIBASE::aviso_sin_cliente() {
     platform::dialogs().message("You MUST Define a Client", platform::Buttons::Ok,
                                 platform::Icon::Critical, "Attention");

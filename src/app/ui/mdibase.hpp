@@ -18,6 +18,8 @@ public:
     MDIBASE();
 
     void MDIForm_Activate() override;
+    // The child-window height follows the new client area.
+    void client_area_resized() override;
     void calc_Click();
     void aviso_sin_cliente();
     void op_Click(int indice);

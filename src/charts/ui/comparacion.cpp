@@ -97,16 +97,27 @@ void pon_lat_vel(double (*destino)[4], const double (*origen)[4]) {
 
 using drawing::MarcoRueda;
 
+// The superposed wheel: on a window wider than the design screen's
+// proportions it is laid out on the widest such area (the radius follows the
+// width only up to there), so the outer ring never runs past the window.
+namespace {
+MarcoRueda marco_rueda_superpuesta(double centro_y_entre) {
+    MarcoRueda m{1, 1.6, centro_y_entre, 2, 0.62, 640, 480, true, 1, 640.0 / 480.0};
+    m.proporcion_maxima = true;
+    return m;
+}
+} // namespace
+
 const FilaComparacion fila_comparar{"Chart Comparison", "&Aspects Grid", "&Define &Fixed Orb", "&Use Sinastry Table",
-                                    MarcoRueda{1, 1.6, 2.03, 2, 0.62, 640, 480, true, 1},
+                                    marco_rueda_superpuesta(2.03),
                                     FuenteCartas::registros, Rotulos::comparar, true, true, true, false, "RADIX",
                                     &titulo_superpuesta_comparar, &titulo_lateral_comparar};
 const FilaComparacion fila_com_td{"Radix - Draconic Comparation", "&Aspects Grid", "&Fixed Orb", "Use Sinatry &Table",
-                                  MarcoRueda{1, 1.6, 2.04, 2, 0.62, 640, 480, true, 1},
+                                  marco_rueda_superpuesta(2.04),
                                   FuenteCartas::draconica, Rotulos::draconica, false, false, false, false, "RADIX",
                                   &titulo_superpuesta_td, nullptr};
 const FilaComparacion fila_com_cn{"Composite - Radix Comparation", "&Aspect Grid", "Define &Fixed Orb",
-                                  "&Use Sinatry Table", MarcoRueda{1, 1.6, 2.03, 2, 0.62, 640, 480, true, 1},
+                                  "&Use Sinatry Table", marco_rueda_superpuesta(2.03),
                                   FuenteCartas::opener, Rotulos::compuesta, false, true, true, true, "COMPOSITE",
                                   &titulo_superpuesta_cn, &titulo_lateral_cn};
 const FilaComparacion fila_com_n_ar{"Harmonic - Radix Comparation ", "&Aspects Grid", nullptr, nullptr,

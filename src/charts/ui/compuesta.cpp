@@ -203,7 +203,11 @@ bool FrmCompuesta::carga() {
 
 void FrmCompuesta::guarda_carta_1() {
     const double sw = SW(), sh = SH();
-    marco_ = drawing::marco_rueda({1, 1.6, 2.05, 2, 0.55, 640, 480, true, 1}, sw, sh);
+    // Wider than the design screen, the wheel takes the widest area of its
+    // proportions, so the radius never pushes the MC or IC out.
+    drawing::MarcoRueda m{1, 1.6, 2.05, 2, 0.55, 640, 480, true, 1, 640.0 / 480.0};
+    m.proporcion_maxima = true;
+    marco_ = drawing::marco_rueda(m, sw, sh);
     coloca(labelgood(), 0.001 * sh, 0.3 * sw, 0.2 * sw, 0.04 * sh);
     coloca(Label10(), 0.001 * sh, 0.01 * sw, 0.253 * sw, 0.101 * sh);
     coloca(Label1_, 0.11 * sh, 0.01 * sw, 0.3 * sw, 0.101 * sh);

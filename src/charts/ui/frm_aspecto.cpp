@@ -151,6 +151,11 @@ void frmAspecto::Form_Activate() {
     canvas()->setGeometry(rect());
     const double W = canvas()->width(), H = canvas()->height();
     coloca(Pic_ex1_, 0.01, 0.1, 0.9, 0.65);
+    // The scroll bars border the frame wherever the window puts it: at their
+    // design places a larger frame would show its cells beyond them.
+    const QRect f = Pic_ex1_->geometry();
+    HScroll1_->setGeometry(f.left(), f.bottom() + 1, f.width(), HScroll1_->sizeHint().height());
+    VScroll1_->setGeometry(f.right() + 1, f.top(), VScroll1_->sizeHint().width(), f.height());
     set_caption("Aspect Grid for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
     auto& asp = drawing::aspectos();
     prepara_lienzo(activos_hasta(asp.num_puntos));
@@ -163,6 +168,16 @@ void frmAspecto::Form_Activate() {
     asp.num_puntos = asp.modo_huber == "S" ? 11 : a.n_cuerpos;
     coloca(Label2_, 0.01, 0.01, 0.2, 0.03);
     coloca(Label10_, 0.2, 0.001, 0.3, 0.101);
+    // The orb caption keeps its design place unless the header's centred
+    // lines reach it on a wide window: then it stands just right of them.
+    {
+        const QRect cabecera = Label10_->fontMetrics().boundingRect(Label10_->contentsRect(),
+                                                                   static_cast<int>(Label10_->alignment()),
+                                                                   Label10_->text()).translated(Label10_->pos());
+        const int x_diseno = static_cast<int>(8280 / platform::ui::screen_twips_per_pixel());
+        const int x = cabecera.right() + 6 > x_diseno ? cabecera.right() + 6 : x_diseno;
+        laborbe_->move(x, laborbe_->y());
+    }
     surface().set_font_name(fuentes.fuente_texto);
     const PuntosRejilla p = puntos_rejilla(asp.num_puntos, a.tabla_cuerpos);
     recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), W, H, p,

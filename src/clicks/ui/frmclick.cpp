@@ -40,6 +40,8 @@ Frmclick::Frmclick() : VentanaClicks("Clicks Chart", aviso_un_cliente) {
     Label1_0_ = etiqueta(this, true);
     Label3_ = etiqueta(this, true);
     Label1_2_ = etiqueta(this, true);
+    // A long name or place wraps within the header's width.
+    for (QLabel* l : {Label1_0_, Label1_2_}) l->setWordWrap(true);
     crea_controles();
 
     auto& m = menus();

@@ -107,7 +107,9 @@ Data::Data() {
     Label2 = new QLabel(pagina);
     Label2->setFrameShape(QFrame::Box);
     Label2->setWordWrap(true);
-    coloca(Label2, 120, 2960, 6400, 620);
+    // The look-up's explanation runs to three long lines: the box takes the
+    // page's width under the button column and the room of four lines.
+    coloca(Label2, 120, 2960, 8180, 870);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command12 = boton(pagina, 6700, 735, 1300, 450);
     Command7 = boton(pagina, 6700, 2085, 1300, 450);
@@ -115,7 +117,7 @@ Data::Data() {
     Command5 = boton(pagina, 6700, 1635, 1300, 450);
 
     // Place data.
-    const double y = 3600;
+    const double y = 3850;
     etiqueta(pagina, "Label1_4", 120, y, 1500, 255);
     Text3[3] = caja(pagina, 1700, y, 2800, 25);
     Label2->setObjectName("Label2");
@@ -139,23 +141,23 @@ Data::Data() {
     connect(Command22, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command22); });
 
     // The place panel's buttons.
-    Command13 = boton(pagina, 120, y + 1230, 1000, 400);
-    Command15 = boton(pagina, 1170, y + 1230, 1000, 400);
-    Command8 = boton(pagina, 2220, y + 1230, 1000, 400);
-    Command9 = boton(pagina, 3270, y + 1230, 1000, 400);
-    Command11 = boton(pagina, 4320, y + 1230, 1000, 400);
-    SSCommand1 = boton(pagina, 5370, y + 1230, 1300, 400);
+    Command13 = boton(pagina, 120, y + 1200, 1000, 400);
+    Command15 = boton(pagina, 1170, y + 1200, 1000, 400);
+    Command8 = boton(pagina, 2220, y + 1200, 1000, 400);
+    Command9 = boton(pagina, 3270, y + 1200, 1000, 400);
+    Command11 = boton(pagina, 4320, y + 1200, 1000, 400);
+    SSCommand1 = boton(pagina, 5370, y + 1200, 1300, 400);
 
     // Table, attribute and comments.
-    etiqueta(pagina, "Label40", 120, y + 1750, 1500, 255);
+    etiqueta(pagina, "Label40", 120, y + 1680, 1500, 255);
     Combo3 = new QComboBox(pagina);
-    coloca(Combo3, 1700, y + 1730, 2300, 315);
-    etiqueta(pagina, "Label1_10", 4100, y + 1750, 1000, 255);
+    coloca(Combo3, 1700, y + 1660, 2300, 315);
+    etiqueta(pagina, "Label1_10", 4100, y + 1680, 1000, 255);
     Combo5 = new QComboBox(pagina);
-    coloca(Combo5, 5200, y + 1730, 2300, 315);
-    etiqueta(pagina, "Label1_9", 120, y + 2150, 1500, 255);
+    coloca(Combo5, 5200, y + 1660, 2300, 315);
+    etiqueta(pagina, "Label1_9", 120, y + 2040, 1500, 255);
     Text3_8 = new QPlainTextEdit(pagina);
-    coloca(Text3_8, 1700, y + 2150, 5800, 600);
+    coloca(Text3_8, 1700, y + 2040, 5800, 500);
 
     // Time table and zones (tab 1), world map (tab 2).
     DBGrid2 = new QTableView(zonas);

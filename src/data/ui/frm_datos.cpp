@@ -1,6 +1,8 @@
 #include "data/ui/frm_datos.hpp"
+#include "platform/ui/image_surface.hpp"
 
 #include <QApplication>
+#include <cmath>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -121,6 +123,7 @@ FrmDatos::FrmDatos() {
     Picprog_lineas = new QLabel(Picprog);
     coloca(Picprog_lineas, 0, 0, 3975, 1150);
     Picprog_lineas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picprog_lineas->setWordWrap(true);
     PB1 = new QProgressBar(Picprog);
     coloca(PB1, 90, 1170, 3705, 405);
     Picprog->hide();
@@ -132,6 +135,15 @@ FrmDatos::FrmDatos() {
         Picprog->raise();
         Picprog->show();
         Picprog_lineas->setText(q(t));
+        // A long line wraps; the box grows downwards for the lines it then
+        // needs, the bar staying under them.
+        const double tpp = platform::ui::screen_twips_per_pixel();
+        const int diseno = static_cast<int>(std::lround(1150 / tpp));
+        const int alto = std::max(diseno, Picprog_lineas->heightForWidth(Picprog_lineas->width()));
+        Picprog_lineas->resize(Picprog_lineas->width(), alto);
+        PB1->move(PB1->x(), alto + static_cast<int>(std::lround(20 / tpp)));
+        Picprog->resize(Picprog->width(), std::max(static_cast<int>(std::lround(1695 / tpp)),
+                                                   PB1->geometry().bottom() + static_cast<int>(std::lround(120 / tpp))));
         QApplication::processEvents();
     };
     pf.barra = [this](int minimo, int maximo, int valor) {

@@ -123,6 +123,7 @@ void Lugares::Command9_Click() {
     }
     coloca(g, 5000, 3450, 4215, 3945);
     g->show();
+    panel_->ajusta_zonas();
     g->raise();
 }
 

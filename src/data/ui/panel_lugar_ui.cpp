@@ -1,7 +1,13 @@
 #include "data/ui/panel_lugar_ui.hpp"
 
+#include "platform/ui/grid_columns.hpp"
+
 #include <QHeaderView>
+#include <QAbstractItemView>
 #include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "data/clientes_estado.hpp"
 #include "data/ui/controles.hpp"
@@ -31,6 +37,12 @@ void llena(QComboBox* c, const std::vector<std::string>& filas) {
     l.reserve(static_cast<int>(filas.size()));
     for (const std::string& f : filas) l << q(f);
     c->addItems(l);
+    // The open list is as wide as its longest name, not as its box.
+    const QFontMetrics fm(c->view()->font());
+    int ancho = 0;
+    for (const QString& s : l) ancho = std::max(ancho, fm.horizontalAdvance(s));
+    const int extra = c->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c) + 4 * c->view()->frameWidth() + 16;
+    c->view()->setMinimumWidth(ancho + extra);
     c->setCurrentIndex(-1);
     muestra(c, texto);
 }
@@ -143,7 +155,9 @@ void PanelLugarUi::corre(const std::function<void(PanelLugar&)>& f) {
 }
 
 void PanelLugarUi::anchos_horario() {
-    if (c_.DBGrid2) anchos(c_.DBGrid2, {1400, 700, 600, 600, 600, 600, 600, 600, 900});
+    if (!c_.DBGrid2) return;
+    anchos(c_.DBGrid2, {1400, 700, 600, 600, 600, 600, 600, 600, 900});
+    for (int c = 0; c < 9; ++c) platform::ui::widen_to_heading(c_.DBGrid2, c);
 }
 
 bool PanelLugarUi::llena_zonas() {
@@ -156,6 +170,7 @@ bool PanelLugarUi::llena_zonas() {
             c_.DBGrid1->insertRow(fila);
             for (int col = 0; col < 3; ++col) c_.DBGrid1->setItem(fila, col, new QTableWidgetItem(q(r.value(col).as_text())));
         }
+        ajusta_zonas();
         return true;
     } catch (const platform::DatabaseError&) {
         return false;
@@ -173,6 +188,19 @@ void PanelLugarUi::muestra_zonas() {
     }
     c_.DBGrid1->show();
     c_.DBGrid1->raise();
+    ajusta_zonas();
+}
+
+void PanelLugarUi::ajusta_zonas() {
+    // Codes and differences show whole, in the face the shown grid has.
+    if (!c_.DBGrid1) return;
+    QTableWidget* g = c_.DBGrid1;
+    platform::ui::widen_to_cells(g, 0);
+    platform::ui::widen_to_cells(g, 2);
+    // The description gives up what they took, so that the differences stay
+    // in view; a long list of abbreviations shows its start.
+    const int resto = g->viewport()->width() - g->columnWidth(0) - g->columnWidth(2);
+    if (g->isVisible() && resto > 40) g->setColumnWidth(1, std::min(g->columnWidth(1), resto));
 }
 
 void PanelLugarUi::consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1) {

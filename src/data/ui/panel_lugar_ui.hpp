@@ -58,6 +58,8 @@ public:
 
     // The zones grid filled from `zones` (false when the database is missing).
     bool llena_zonas();
+    // The zone code and difference columns widened to what they hold.
+    void ajusta_zonas();
     // The zones button after the host turned to the grids' page: DBGrid2
     // and the map hidden, DBGrid1 filled and shown, or a missing places
     // database told with DBGrid1 left hidden.

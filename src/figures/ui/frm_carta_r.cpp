@@ -68,6 +68,9 @@ frmCarta_r::frmCarta_r() {
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label1_->setFont(QFont(QStringLiteral("Arial"), 8));
+    // A long figure name wraps within the list's width instead of running
+    // under the wheel's edge.
+    Label1_->setWordWrap(true);
     Label1_->setGeometry(int(45 / tpp), int(585 / tpp), int(2760 / tpp), int(7440 / tpp));
     set_pointer(Pointer::Hourglass);
 }

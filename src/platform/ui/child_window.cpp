@@ -4,10 +4,12 @@
 #include "platform/ui/image_surface.hpp"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::platform::ui {
@@ -46,8 +48,18 @@ bool ChildWindow::shown() const { return frame_ ? frame_->isVisible() : isVisibl
 
 void ChildWindow::place_twips(double top, double left, double width, double height) {
     const QRect r(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
-    if (frame_) frame_->setGeometry(r);
-    else placed_ = r;
+    requested_ = r;
+    const QSize area = g_main ? g_main->area()->viewport()->size() : QSize();
+    fills_width_ = r.x() <= 0 && area.width() > 0 && r.width() >= area.width();
+    fills_height_ = r.y() <= 0 && area.height() > 0 && r.height() >= area.height();
+    const QRect fitted = g_main ? g_main->fit_in_client_area(r) : r;
+    if (frame_) frame_->setGeometry(fitted);
+    else placed_ = fitted;
+}
+
+QSize ChildWindow::placed_size() const {
+    if (frame_) return frame_->size();
+    return placed_.isValid() ? placed_.size() : size();
 }
 
 double ChildWindow::inner_width_twips() const { return width() * screen_twips_per_pixel(); }
@@ -82,14 +94,41 @@ void ChildWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    if (g_main && frame_) g_main->child_unloading(frame_);
 }
 
 // --- MainWindow --------------------------------------------------------------
+
+// Tells the main window when its client area changes size. The children are
+// fitted once the resizing has settled (one pass for a burst of resizes).
+class ClientAreaWatcher : public QObject {
+public:
+    explicit ClientAreaWatcher(MainWindow* main) : QObject(main), main_(main) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() == QEvent::Resize && !main_->closing_ && !main_->refit_pending_) {
+            main_->refit_pending_ = true;
+            QMetaObject::invokeMethod(
+                main_,
+                [m = main_] {
+                    m->refit_pending_ = false;
+                    if (!m->closing_) m->client_area_resized();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    MainWindow* main_;
+};
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)), menus_(this) {
     g_main = this;
     area_->setBackground(QColor(0xAB, 0xAB, 0xAB));  // application workspace
     setCentralWidget(area_);
+    area_->viewport()->installEventFilter(new ClientAreaWatcher(this));
     connect(area_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* sub) { on_activated(sub); });
 }
@@ -156,12 +195,6 @@ void MainWindow::on_activated(QMdiSubWindow* sub) {
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
     auto* sub = qobject_cast<QMdiSubWindow*>(obj);
-    if (sub && !closing_ && e->type() == QEvent::Close && sub == last_active_) {
-        // Closing the active child makes the area activate a window of its
-        // own choosing before the child hides: that one is not where the
-        // user came from, and its activation must not run.
-        leaving_ = sub;
-    }
     if (sub && !closing_ && e->type() == QEvent::Hide && (sub == last_active_ || sub == leaving_)) {
         // A hidden child is no longer the active one: the next showing
         // activates it anew, and the window the user came from (the most
@@ -176,6 +209,13 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
         refresh_menu_bar();
     }
     return QMainWindow::eventFilter(obj, e);
+}
+
+void MainWindow::child_unloading(QMdiSubWindow* sub) {
+    // Once the child has agreed to close, the area activates a window of its
+    // own choosing before the child hides: that one is not where the user
+    // came from, and its activation must not run.
+    if (sub == last_active_ && !closing_) leaving_ = sub;
 }
 
 QMdiSubWindow* MainWindow::previous_shown(const QMdiSubWindow* leaving) const {
@@ -199,6 +239,41 @@ double MainWindow::inner_height_twips() const {
 }
 double MainWindow::inner_width_twips() const {
     return area_->viewport()->width() * screen_twips_per_pixel();
+}
+
+QRect MainWindow::fit_in_client_area(QRect r) const {
+    const QSize area = area_->viewport()->size();
+    if (area.width() <= 0 || area.height() <= 0) return r;
+    r.setWidth(std::min(r.width(), area.width()));
+    r.setHeight(std::min(r.height(), area.height()));
+    if (r.x() + r.width() > area.width()) r.moveLeft(area.width() - r.width());
+    if (r.y() + r.height() > area.height()) r.moveTop(area.height() - r.height());
+    if (r.x() < 0) r.moveLeft(0);
+    if (r.y() < 0) r.moveTop(0);
+    return r;
+}
+
+void MainWindow::client_area_resized() {
+    const QSize area = area_->viewport()->size();
+    if (area.width() <= 0 || area.height() <= 0) return;
+    ChildWindow* again = nullptr;
+    for (QMdiSubWindow* sub : area_->subWindowList()) {
+        auto* w = dynamic_cast<ChildWindow*>(sub->widget());
+        if (!w || !sub->isVisible() || !w->requested_.isValid()) continue;
+        QRect r = w->requested_;
+        if (w->follows_main_) {
+            // Given the whole area before, the whole area now.
+            if (w->fills_width_) r.setWidth(std::max(r.width(), area.width()));
+            if (w->fills_height_) r.setHeight(std::max(r.height(), area.height()));
+        }
+        const QRect before = sub->geometry();
+        sub->setGeometry(fit_in_client_area(r));
+        if (sub->geometry() == before) continue;
+        // Drawn anew only when its size changed.
+        if (w->follows_main_ && sub == area_->activeSubWindow()) again = w;
+        else w->frame_resized();
+    }
+    if (again) again->Form_Activate();
 }
 
 void MainWindow::set_caption(const std::string& cp1252) { setWindowTitle(caption_text(cp1252)); }

@@ -36,6 +36,10 @@ public:
 
     // Runs whenever the window is shown or becomes the active window again.
     virtual void Form_Activate() {}
+    // Runs when the main window's client area changed the size of this
+    // window without activating it: a window that places its controls from
+    // its own size places them again.
+    virtual void frame_resized() {}
     // Runs when the close box unloads the window; false keeps it loaded.
     virtual bool Form_Unload() { return true; }
 
@@ -46,8 +50,17 @@ public:
     bool shown() const;
 
     // Outer placement in twips within the main window's client area (kept
-    // for the first showing when the window is not shown yet).
+    // for the first showing when the window is not shown yet). The frame
+    // never reaches past the client area: a size larger than it is cut to
+    // it, and a place that would push the frame out moves it back in.
     void place_twips(double top, double left, double width, double height);
+    // A window that follows the main window takes the new client area when
+    // the main window changes size, and draws itself anew when it is the
+    // active one (chart windows and the calculation window).
+    // The frame's size in pixels as placed (fitted), also before it shows.
+    QSize placed_size() const;
+    void set_follows_main_window(bool follows) { follows_main_ = follows; }
+    bool follows_main_window() const { return follows_main_; }
     // Inner size in twips.
     double inner_width_twips() const;
     double inner_height_twips() const;
@@ -81,7 +94,10 @@ private:
     std::string caption_;
     bool fixed_frame_ = true;
     bool borderless_ = false;
-    QRect placed_;  // pixels, until the window has its frame
+    bool follows_main_ = false;
+    bool fills_width_ = false, fills_height_ = false;  // asked for the whole area
+    QRect placed_;     // pixels, until the window has its frame
+    QRect requested_;  // pixels, the placement asked for before it was fitted
 };
 
 class MainWindow : public QMainWindow {
@@ -108,6 +124,15 @@ public:
     // Puts the menus of the active child (or the main window's) on the bar.
     void refresh_menu_bar();
 
+    // A frame rectangle (pixels) moved and cut so that it lies inside the
+    // client area; unchanged while the area has no size yet.
+    QRect fit_in_client_area(QRect r) const;
+    // The client area changed size: every shown child is fitted again, those
+    // that follow the main window take the whole new area, and the active
+    // one of them is activated anew so that it draws for its new size.
+    // Overridden to renew the sizes the windows are given (then call this).
+    virtual void client_area_resized();
+
     void set_caption(const std::string& cp1252);
 
 protected:
@@ -115,7 +140,10 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    friend class ChildWindow;
     void on_activated(QMdiSubWindow* sub);
+    // A child whose close box was accepted, before its frame goes.
+    void child_unloading(QMdiSubWindow* sub);
     // The most recently activated child still shown, other than `leaving`.
     QMdiSubWindow* previous_shown(const QMdiSubWindow* leaving) const;
     QMdiArea* area_;
@@ -125,6 +153,8 @@ private:
     QList<QPointer<QMdiSubWindow>> history_;
     bool first_show_ = true;
     bool closing_ = false;
+    bool refit_pending_ = false;
+    friend class ClientAreaWatcher;
 };
 
 // The main window in force (set by its constructor; nullptr before).

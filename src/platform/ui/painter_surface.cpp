@@ -68,10 +68,23 @@ QFont PainterSurface::qfont(const Font& f) const {
                      f.italic);
 }
 
+PainterSurface::Listener& PainterSurface::listener() {
+    static Listener l;
+    return l;
+}
+
+void PainterSurface::tell(const QRectF& extent, std::string_view what, const Pen* pen) const {
+    if (!listener()) return;
+    // A line's ink reaches half its pen beyond the geometry.
+    const double m = pen && pen->width > 1 ? pen->width / 2.0 : 0;
+    listener()(*this, extent.normalized().adjusted(-m, -m, m, m), what);
+}
+
 void PainterSurface::do_line(double x1, double y1, double x2, double y2, const Pen& pen) {
     QPainter* p = painter();
     if (!p) return;
     const QPointF a(to_pixels_x(x1), to_pixels_y(y1)), b(to_pixels_x(x2), to_pixels_y(y2));
+    tell(QRectF(a, b), "line", &pen);
     PainterState st(p, std::fabs(a.x() - b.x()) >= 0.5 && std::fabs(a.y() - b.y()) >= 0.5);
     p->setPen(qpen(pen));
     p->drawLine(a, b);
@@ -83,6 +96,7 @@ void PainterSurface::do_box(double x1, double y1, double x2, double y2, const Pe
     PainterState st(p, false);
     const QRectF r = QRectF(QPointF(to_pixels_x(x1), to_pixels_y(y1)),
                             QPointF(to_pixels_x(x2), to_pixels_y(y2))).normalized();
+    tell(r, "box", &pen);
     p->setPen(qpen(pen));
     p->setBrush(filled ? QBrush(to_qcolor(pen.color)) : fill_brush(pen));
     p->drawRect(r);
@@ -93,6 +107,7 @@ void PainterSurface::do_point(double x, double y, const Pen& pen) {
     if (!p) return;
     PainterState st(p, false);
     const QPointF c(to_pixels_x(x), to_pixels_y(y));
+    tell(QRectF(c, c), "point", &pen);
     if (pen.width <= 1) {
         p->fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), to_qcolor(pen.color));
         return;
@@ -110,6 +125,25 @@ void PainterSurface::do_ellipse(const ArcShape& a, const Pen& pen) {
     device_radii(a.r, a.aspect, rx, ry);
     const QPointF c(to_pixels_x(a.cx), to_pixels_y(a.cy));
     const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    if (listener()) {
+        if (a.full) {
+            tell(box, "circle", &pen);
+        } else {
+            // The arc's own extent: its ends, the quadrant points it passes
+            // and the centre when a radius edge is drawn.
+            double fin = a.end;
+            if (fin <= a.start) fin += 2 * M_PI;
+            QRectF r(QPointF(c.x() + rx * std::cos(a.start), c.y() - ry * std::sin(a.start)), QSizeF(0, 0));
+            const auto une = [&](double ang) {
+                r = r.united(QRectF(QPointF(c.x() + rx * std::cos(ang), c.y() - ry * std::sin(ang)), QSizeF(0, 0)));
+            };
+            une(fin);
+            for (double q = 0; q < 4 * M_PI; q += M_PI / 2)
+                if (q > a.start && q < fin) une(q);
+            if (a.pie_start || a.pie_end) r = r.united(QRectF(c, QSizeF(0, 0)));
+            tell(r, "arc", &pen);
+        }
+    }
     p->setPen(qpen(pen));
     if (a.full) {
         p->setBrush(fill_brush(pen));
@@ -141,7 +175,10 @@ void PainterSurface::do_text(double x, double y, std::string_view text, const Fo
     p->setFont(qf);
     p->setPen(to_qcolor(c));
     const QFontMetricsF fm(qf, metrics_device());
-    p->drawText(QPointF(to_pixels_x(x), to_pixels_y(y) + fm.ascent()), display_text(text, f.name));
+    const QString shown = display_text(text, f.name);
+    const QPointF base(to_pixels_x(x), to_pixels_y(y) + fm.ascent());
+    if (listener()) tell(fm.tightBoundingRect(shown).translated(base), text);
+    p->drawText(base, shown);
 }
 
 void PainterSurface::do_text_pixels(int x, int y, std::string_view text, const DeviceFont& f, Color c) {
@@ -172,12 +209,15 @@ void PainterSurface::do_text_pixels(int x, int y, std::string_view text, const D
             const double k = std::min(0.6 * n / caja.height(), 0.6 * 0.85 * n / caja.width());
             qf.setPixelSize(std::max(1, static_cast<int>(std::lround(n * k))));
             const QRectF ajustada = QFontMetricsF(qf, metrics_device()).tightBoundingRect(shown);
+            const QPointF en = QPointF(0.425 * n, 0.5 * n) - ajustada.center();
+            if (listener()) tell(p->transform().mapRect(ajustada.translated(en)), text);
             p->setFont(qf);
-            p->drawText(QPointF(0.425 * n, 0.5 * n) - ajustada.center(), shown);
+            p->drawText(en, shown);
             return;
         }
     }
     const QFontMetricsF fm(qf, metrics_device());
+    if (listener()) tell(p->transform().mapRect(fm.tightBoundingRect(shown).translated(0, fm.ascent())), text);
     p->setFont(qf);
     p->drawText(QPointF(0, fm.ascent()), shown);
 }
@@ -202,6 +242,7 @@ bool PainterSurface::do_paint_picture(const std::string& file, double x, double 
     const QPointF tl(to_pixels_x(x), to_pixels_y(y));
     const double wpx = w > 0 ? width_to_pixels(w) : img.width();
     const double hpx = h > 0 ? height_to_pixels(h) : img.height();
+    tell(QRectF(tl.x(), tl.y(), wpx, hpx), "picture");
     p->drawImage(QRectF(tl.x(), tl.y(), wpx, hpx), img);
     return true;
 }

@@ -8,12 +8,24 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRectF>
+
+#include <functional>
+#include <string_view>
 
 namespace vt::platform::ui {
 
 QColor to_qcolor(Color c);
 
 class PainterSurface : public Surface {
+public:
+    // Told, for every primitive any painter surface draws, the surface, the
+    // primitive's extent in device pixels and its text or its kind ("line",
+    // "box", ...): what checks the layout of windows and pages listens here.
+    // Unset, nothing is told.
+    using Listener = std::function<void(const PainterSurface& s, const QRectF& extent, std::string_view what)>;
+    static Listener& listener();
+
 protected:
     // The painter to draw with, begun on the target; nullptr when the target
     // cannot be drawn on (then the primitive is skipped).
@@ -35,6 +47,7 @@ protected:
     bool do_paint_picture(const std::string& file, double x, double y, double w, double h) override;
 
 private:
+    void tell(const QRectF& extent, std::string_view what, const Pen* pen = nullptr) const;
     QPen qpen(const Pen& p) const;
     QBrush fill_brush(const Pen& p) const;
 };

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -47,6 +48,7 @@ PreviewWindow::PreviewWindow()
       previous_(new QPushButton(QStringLiteral("&Previous Page"), this)),
       next_(new QPushButton(QStringLiteral("&Next Page"), this)) {
     set_caption("Preview");
+    set_follows_main_window(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
@@ -115,6 +117,14 @@ void PreviewWindow::Form_Activate() {
     } else if (e.tipo_pagina == "V") {
         vp_top_ = 0.01 * sh; vp_left_ = 0.35 * sw;
         vp_w_ = 0.96 * 0.66 * sh; vp_h_ = 0.96 * sh;
+    }
+    // The whole page and its scroll bars stay inside the window: a viewport
+    // that would reach past it shrinks, keeping the page's proportions.
+    const double bar = 255;
+    const double cabe = std::min({1.0, (sw - vp_left_ - bar) / vp_w_, (sh - vp_top_ - bar) / vp_h_});
+    if (cabe > 0 && cabe < 1) {
+        vp_w_ *= cabe;
+        vp_h_ *= cabe;
     }
     place_twips_of(pic_ex1_, vp_top_, vp_left_, vp_w_, vp_h_);
     place_twips_of(vscroll_, vp_top_, vp_left_ + vp_w_, 255, vp_h_);

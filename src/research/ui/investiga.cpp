@@ -8,7 +8,9 @@
 #include <QItemSelectionModel>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "app/estado.hpp"
 #include "app/ui/mdibase.hpp"
@@ -21,9 +23,12 @@
 #include "engine/ui/vtcalendar_widget.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/collation.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
+#include "platform/ui/fonts.hpp"
+#include "platform/ui/grid_columns.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "research/estado.hpp"
@@ -187,6 +192,7 @@ Investiga::Investiga() {
 
     construye_paneles();
     construye_busqueda();
+    aspecto_diseno();
     connect(Command9, &QPushButton::clicked, this, [this] {
         Frame5->show();
         Frame5->raise();
@@ -280,8 +286,20 @@ void Investiga::construye_paneles() {
             if (f.etiqueta[p] >= 0) {
                 const std::string c = f.texto < 0 ? std::to_string(-f.texto) : texto(f.texto);
                 Label1[f.etiqueta[p]] = new QLabel(q(c), marcos[p]);
+                // The design gives the longer captions (the true node, the
+                // coordinates) two lines' height: they wrap into it.
+                Label1[f.etiqueta[p]]->setWordWrap(true);
             }
-            QLineEdit* caja = new QLineEdit(marcos[p]);
+            QWidget* caja;
+            if (std::string_view(f.campo) == "Comentarios") {
+                auto* varias = new QPlainTextEdit(marcos[p]);
+                varias->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                varias->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                varias->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                caja = varias;
+            } else {
+                caja = new QLineEdit(marcos[p]);
+            }
             caja->setEnabled(false);
             caja->setStyleSheet(p == 0 ? "background-color: rgb(224, 224, 224); color: black;"
                                        : "background-color: rgb(255, 255, 255); color: black;");
@@ -345,8 +363,9 @@ void Investiga::construye_busqueda() {
     }
     Text5 = new QLineEdit(QStringLiteral("2"), SSTab2->widget(11));
     Text6 = new QLineEdit(QStringLiteral("2"), SSTab2->widget(14));
-    coloca(Text5, 300, 1300, 1200, 330);
-    coloca(Text6, 300, 1300, 1200, 330);
+    coloca(Text5, 1100, 1300, 1200, 330);
+    coloca(Text6, 1100, 1300, 1200, 330);
+    construye_rotulos();
     // The figure page: kinds, figures, points or directions.
     Label21 = new QLabel(q(texto(691)), SSTab2->widget(15));
     Label22 = new QLabel(q(texto(1086)), SSTab2->widget(15));
@@ -408,6 +427,73 @@ void Investiga::construye_busqueda() {
     coloca(command7, 6510, 6375, 1700, 600);
     coloca(SSCommand[15], 6510, 7080, 1700, 600);
     Frame5->hide();
+}
+
+void Investiga::construye_rotulos() {
+    // "body in sign" reads across: the second list moves right to leave the
+    // word between them room.
+    for (int n : {2, 4, 16}) coloca(Combo[n], 3300, 700, 2400, 330);
+    struct Rotulo {
+        QLabel** etiqueta;
+        int pagina, texto;
+        double x, y, w, h;
+        Qt::Alignment al;
+    };
+    const Qt::Alignment izq = Qt::AlignLeft | Qt::AlignVCenter, der = Qt::AlignRight | Qt::AlignVCenter,
+                        centro = Qt::AlignCenter;
+    const Rotulo rotulos[] = {
+        {&Label4, 0, 1081, 2700, 700, 600, 330, centro},   {&Label5, 1, 1081, 2700, 700, 600, 330, centro},
+        {&Label6, 2, 1012, 300, 350, 2400, 330, izq},      {&Label7, 4, 1014, 300, 350, 2400, 330, izq},
+        {&Label10, 5, 355, 300, 350, 2400, 330, izq},      {&Label8, 6, 1086, 300, 700, 1900, 330, der},
+        {&Label9, 6, 691, 300, 1300, 1900, 330, der},      {&Label12, 7, 303, 300, 350, 2400, 330, izq},
+        {&Label13, 8, 304, 300, 350, 2400, 330, izq},      {&Label11, 9, 362, 300, 350, 2400, 330, izq},
+        {&Label14, 10, 1091, 2850, 700, 2400, 330, izq},   {&Label15, 11, 1092, 300, 1300, 750, 330, izq},
+        {&Label16, 12, 1081, 2700, 700, 600, 330, centro}, {&Label17, 13, 1070, 2850, 700, 2400, 330, izq},
+        {&Label19, 14, 1092, 300, 1300, 750, 330, izq},
+    };
+    for (const Rotulo& r : rotulos) {
+        *r.etiqueta = new QLabel(q(texto(r.texto)), SSTab2->widget(r.pagina));
+        (*r.etiqueta)->setAlignment(r.al);
+        coloca(*r.etiqueta, r.x, r.y, r.w, r.h);
+    }
+}
+
+void Investiga::aspecto_diseno() {
+    // The search frame and its two connectors in the system's scroll-bar
+    // grey; the count labels pink, the criteria panel pale yellow, boxed.
+    const QColor barra(200, 200, 200);
+    for (QWidget* w : {static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Option3[0]),
+                       static_cast<QWidget*>(Option3[1])}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, barra);
+        p.setColor(QPalette::Button, barra);  // a button fills with this role
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    auto fuente = [](double puntos) {
+        QFont f(platform::ui::debian_face("MS Sans Serif"));
+        f.setPointSizeF(puntos);
+        f.setBold(true);
+        return f;
+    };
+    for (QRadioButton* o : Option3) o->setFont(fuente(8.25));
+    auto fondo = [](QLabel* l, const QColor& c) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, c);
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+    };
+    for (QLabel* l : {Label18, Label20}) {
+        fondo(l, QColor(255, 192, 192));
+        l->setFont(fuente(9.75));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    fondo(Label3, QColor(255, 255, 192));
+    Label3->setFont(fuente(8.25));
+    Label2->setFont(fuente(8.25));
 }
 
 void Investiga::llena_listas() {
@@ -487,6 +573,16 @@ void Investiga::coloca_panel(QGroupBox* marco, const int* etiqueta, const int* c
     coloca(boton, 0.6 * w, 0.885 * h, boton == Command2 ? 1320 : 1350, 795);
 }
 
+void Investiga::cabe_rotulo(QLabel* l, int tope) {
+    // The count in the design's bold face wraps to more lines than the
+    // design's box holds: the box widens towards the control beside it,
+    // then grows downwards for what still does not fit.
+    const int margen = 4;
+    int w = l->width();
+    while (l->heightForWidth(w) > l->height() && l->x() + w + 1 <= tope - margen) ++w;
+    l->resize(w, std::max(l->height(), l->heightForWidth(w)));
+}
+
 void Investiga::cabe_en_marco(QRadioButton* const (&opciones)[3]) {
     // The design's widths were measured for the old 8-point face; where a
     // caption no longer fits its button, the three are laid side by side at
@@ -514,10 +610,11 @@ void Investiga::cabe_en_marco(QRadioButton* const (&opciones)[3]) {
 void Investiga::coloca_controles() {
     const auto& a = settings::ajustes_perfil();
     const auto& fuentes = settings::ajustes_fuentes();
-    const double W = a.ancho_pantalla > 0 ? a.ancho_pantalla : width() * platform::ui::screen_twips_per_pixel();
-    const double H = app::app().alto_ventana > 0 ? app::app().alto_ventana
-                                                  : height() * platform::ui::screen_twips_per_pixel();
-    place_twips(0, 0, W, H);
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    place_twips(0, 0, a.ancho_pantalla > 0 ? a.ancho_pantalla : width() * tpp,
+                app::app().alto_ventana > 0 ? app::app().alto_ventana : height() * tpp);
+    // The controls take their places in what the main window shows of it.
+    const double W = placed_size().width() * tpp, H = placed_size().height() * tpp;
     coloca(SSTab1, 0, 0, W, H);
     for (QTableView* g : {DBG1, DBG2}) coloca(g, 0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H);
     for (QGroupBox* f : {Frame1, Frame3}) coloca(f, 0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H);
@@ -539,12 +636,14 @@ void Investiga::coloca_controles() {
     }
     cabe_en_marco(Option2);
     cabe_en_marco(Option1);
+    cabe_rotulo(Label20, Label2->x());
+    cabe_rotulo(Label18, Command9->x());
     coloca(Command4, 90, 75, 900, 375);
     coloca(Command3, 90, 75, 900, 375);
     QFont fuente(q(fuentes.fuente_texto));
     fuente.setPointSizeF(8.25);
     fuente.setBold(false);
-    for (QLineEdit* t : Text3)
+    for (QWidget* t : Text3)
         if (t) t->setFont(fuente);
     int e[2][32], c[2][32];
     for (int p = 0; p < 2; ++p)
@@ -583,6 +682,7 @@ void Investiga::columnas(QTableView* grid, platform::ui::DatabaseTableModel* dat
         if (c < 14) {
             datos->set_caption(c, captions_grid[c] ? q(texto(captions_grid[c])) : QString());
             grid->setColumnWidth(c, static_cast<int>(anchos_grid[c] / t));
+            platform::ui::widen_to_heading(grid, c);
         }
     }
 }
@@ -635,6 +735,13 @@ bool Investiga::Form_Unload() {
     return true;
 }
 
+QString Investiga::texto_caja(int indice) const {
+    QWidget* caja = Text3[indice];
+    if (auto* l = qobject_cast<QLineEdit*>(caja)) return l->text();
+    if (auto* v = qobject_cast<QPlainTextEdit*>(caja)) return v->toPlainText();
+    return {};
+}
+
 void Investiga::SSTab1_Click() {
     const bool cero = SSTab1->currentIndex() == 0;
     for (QWidget* w : {static_cast<QWidget*>(DBG1), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label20),
@@ -650,8 +757,8 @@ void Investiga::grafica_Z(int pane) {
     const int* cusp = pane == 0 ? cajas_cuspides_1 : cajas_cuspides_2;
     const int primero = pane == 0 ? 10 : 37;
     std::string cuspides[6], puntos[11];
-    for (int k = 0; k < 6; ++k) cuspides[k] = cp(Text3[cusp[k]]->text());
-    for (int i = 0; i < 11; ++i) puntos[i] = cp(Text3[primero + i]->text());
+    for (int k = 0; k < 6; ++k) cuspides[k] = cp(texto_caja(cusp[k]));
+    for (int i = 0; i < 11; ++i) puntos[i] = cp(texto_caja(primero + i));
     const CartaRegistro c = carga_registro(cuspides, puntos);
     platform::ui::SurfaceWidget* pic = pane == 0 ? Picture1 : Picture2;
     pic->show();
@@ -763,6 +870,7 @@ void Investiga::abre() {
         }
         e.total_trabajo = Data1->rowCount();
         Label20->setText(q(texto(1015) + "  " + std::to_string(e.total_trabajo)));
+        cabe_rotulo(Label20, Label2->x());
         columnas(DBG1, Data1, 31);
         mapa1_->clearMapping();
         for (const FilaPanel& f : filas_panel)
@@ -975,11 +1083,17 @@ void Investiga::Combo22_Click() {
         Combo[21]->setFont(f);
         const auto& filas = tipo == texto(1158) ? e.modelos.cuadrangulares : e.modelos.triangulos;
         const std::string* ultimo = nullptr;
+        std::vector<std::string> items;
         for (const figures::Modelo& m : filas) {
             if (ultimo && m.nombre == *ultimo) continue;  // a run of one name gives one item
-            Combo[21]->addItem(q(item_figura(m.nombre)));
+            items.push_back(item_figura(m.nombre));
             ultimo = &m.nombre;
         }
+        // A sorted list: the items in text order, whatever the table's.
+        std::stable_sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
+            return platform::compare_nocase(text::cp1252_to_utf8(a), text::cp1252_to_utf8(b)) < 0;
+        });
+        for (const std::string& i : items) Combo[21]->addItem(q(i));
         Combo[21]->setCurrentIndex(-1);
     }
 }
@@ -1212,6 +1326,7 @@ void Investiga::SSCommand14_Click() {
     enlaza_resultado(false);
     e.total_resultado = Data2->rowCount();
     Label18->setText(q(texto(1069) + "  " + std::to_string(e.total_resultado)));
+    cabe_rotulo(Label18, Command9->x());
     Frame5->hide();
     fin_progreso();
     set_pointer(platform::ui::Pointer::Default);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,6 +41,8 @@ public:
     ~Investiga() override;
 
     void Form_Activate() override;
+    // Its controls follow a client area that changed size.
+    void frame_resized() override { coloca_controles(); }
     bool Form_Unload() override;
     void ap37_Click(int indice) override;
     void vp36_Click(int indice) override;
@@ -79,6 +82,10 @@ public:
     void Combo22_Click();
     void Combo21_Click();
     void SSCommand18_Click();
+    // The criterion pages' captions, and the design's colours and fonts.
+    void construye_rotulos();
+    void aspecto_diseno();
+    void cabe_rotulo(QLabel* l, int tope);
 
     // The work table rebuilt and shown (abre and abre_1 are one routine):
     // both grids release it first; the result grid then runs its last
@@ -96,7 +103,10 @@ public:
     QGroupBox* Frame1;
     QGroupBox* Frame3;
     QLabel* Label1[60];
-    QLineEdit* Text3[64];
+    // Single-line boxes but the comment boxes Text3(7) and Text3(28),
+    // which are multi-line.
+    QWidget* Text3[64];
+    QString texto_caja(int indice) const;
     QPushButton* Command1;
     QPushButton* Command2;
     QGroupBox* Frame2;
@@ -129,6 +139,22 @@ public:
     engine::ui::VTCalendarWidget* VTCalendar2;
     QLabel* Label21;
     QLabel* Label22;
+    // The captions of the criterion pages.
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label15;
+    QLabel* Label16;
+    QLabel* Label17;
+    QLabel* Label19;
     QWidget* Picprog;
     QLabel* Picprog_lineas;
     QProgressBar* PB1;

@@ -1,5 +1,7 @@
 #include "settings/ui/configura_rejilla.hpp"
 
+#include "platform/ui/grid_columns.hpp"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -34,6 +36,7 @@ void RejillaOrbesVista::carga(const RejillaOrbes& r) {
     for (int f = 1; f < kFilasRejilla; ++f)
         for (int c = 1; c < kColumnasRejilla; ++c) item(f - 1, c - 1)->setText(texto_qt(texto(f, c)));
     esquina_->setText(texto_qt(rejilla_[0][0]));
+    for (int c = 0; c < columnCount(); ++c) platform::ui::widen_to_heading(this, c);
 }
 
 std::string RejillaOrbesVista::texto(int fila, int columna) const {
@@ -55,7 +58,10 @@ void RejillaOrbesVista::elige(int fila, int columna) { setCurrentCell(fila - 1, 
 
 void RejillaOrbesVista::pon_anchos(const std::function<int(int)>& twips) {
     verticalHeader()->setFixedWidth(px(twips(0)));
-    for (int c = 1; c < kColumnasRejilla; ++c) setColumnWidth(c - 1, px(twips(c)));
+    for (int c = 1; c < kColumnasRejilla; ++c) {
+        setColumnWidth(c - 1, px(twips(c)));
+        platform::ui::widen_to_heading(this, c - 1);
+    }
     coloca_esquina();
 }
 
@@ -64,6 +70,7 @@ void RejillaOrbesVista::pon_fuente(const QFont& f) {
     horizontalHeader()->setFont(f);
     verticalHeader()->setFont(f);
     esquina_->setFont(f);
+    for (int c = 0; c < columnCount(); ++c) platform::ui::widen_to_heading(this, c);
     coloca_esquina();
 }
 

@@ -2,6 +2,7 @@
 // its preview pages and the printed pages, for a person to look at. Runs
 // only when VT_CAPTURAS names a folder to keep them in.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "agepoint/ui/frm_fechas.hpp"
 #include "app/despacho.hpp"
@@ -24,8 +25,8 @@ namespace {
 class CapturasFechas : public charts::prueba::EntornoUi {};
 
 TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     auto& a = settings::ajustes_textos();
     auto& orbes = settings::ajustes_orbes();
@@ -39,19 +40,18 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
     FrmFechas& w = frm_fechas();
     auto foto = [&](const std::string& nombre) {
         QApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+        cap.ventana_en(salida + nombre + ".png");
     };
     auto previa = [&](const std::string& nombre) {
         w.vp36_Click();
-        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-            .save(QString::fromStdString(salida + nombre + ".png"));
+        cap.pagina_en(salida + nombre + ".png");
     };
     auto imprime = [&](const std::string& nombre) {
         const std::string pdf = carpeta + "vantorell.pdf";
         std::filesystem::remove(pdf);
         dialogos.answers = {platform::Answer::Ok};
         w.ap37_Click();
-        std::filesystem::copy_file(pdf, salida + nombre + ".pdf", std::filesystem::copy_options::overwrite_existing);
+        if (cap.guarda()) std::filesystem::copy_file(pdf, salida + nombre + ".pdf", std::filesystem::copy_options::overwrite_existing);
     };
 
     app::despacha(app::Menu::na46, 6);
@@ -74,8 +74,7 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
     imprime("fechas_nodal_huber");
     platform::impresion().pagina_previa = 2;
     w.vp36_Click();
-    QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-        .save(QString::fromStdString(salida + "fechas_nodal_huber_previa_2.png"));
+    cap.pagina("fechas_nodal_huber_previa_2");
     w.pre36_Click(2);
     foto("fechas_nodal_planetas");
     previa("fechas_nodal_planetas_previa");

@@ -2,6 +2,7 @@
 // entries, the period prompts and their rules, the orb, the Rectification
 // Tool's minute shift and cusps, the stored events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "agepoint/ui/frm_pe_horizontal.hpp"
 #include "app/despacho.hpp"
@@ -198,6 +199,20 @@ TEST_F(VentanaHorizontalEventos, AnEventSetsThePeriodWithoutAPrompt) {
     EXPECT_EQ(w.Combo1()->currentText().toStdString(), "MUDANZA");
 }
 
+// The event list lies at the window's top edge, above the method title
+// ("Huber" from 0.05 of the height, "Method" from 0.08), in both windows.
+TEST_F(VentanaHorizontalEventos, TheEventListLeavesTheMethodTitleFree) {
+    for (int cual = 0; cual < 2; ++cual) {
+        FrmPeHorizontal& w = cual == 0 ? radix({"2005", "1"}) : nodal({"2005", "1"});
+        ASSERT_TRUE(w.Combo1()->isVisible()) << cual;
+        const QRect r = w.Combo1()->geometry();
+        EXPECT_EQ(r.top(), 0) << cual;
+        const QWidget* area = w.Combo1()->parentWidget();
+        EXPECT_LT(r.bottom(), static_cast<int>(0.05 * area->height())) << cual;
+        EXPECT_LE(r.right(), area->width()) << cual;
+    }
+}
+
 TEST_F(VentanaHorizontalEventos, AMissingGroupIsSaidOnceAndTheGraphDrawn) {
     data::eventos().grupo_eventos = "Nadie";
     FrmPeHorizontal& w = nodal({"2024", "1"});
@@ -211,24 +226,23 @@ TEST_F(VentanaHorizontalEventos, AMissingGroupIsSaidOnceAndTheGraphDrawn) {
 }
 
 TEST_F(VentanaHorizontalEventos, Capturas) {
-    const char* salida_env = std::getenv("VT_CAPTURAS");
-    if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);
     auto guarda = [&](const char* nombre) {
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre));
+        cap.ventana_en(salida + nombre);
     };
     auto previa = [&](const char* nombre) {
-        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-            .save(QString::fromStdString(salida + nombre));
+        cap.pagina_en(salida + nombre);
     };
     auto imprime = [&](FrmPeHorizontal& v, const char* nombre) {
         dialogos.answers = {platform::Answer::Ok};
         v.ap37_Click(0);
         const std::string pdf = platform::ui::impresora().pdf_file();
         if (std::filesystem::exists(pdf))
-            std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
+            if (cap.guarda()) std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
     };
     settings::ajustes_perfil().analisis_eventos = "N";
     FrmPeHorizontal& w = radix({"2024", "1"});

@@ -2,6 +2,7 @@
 // nodal frame of their points, the time shift and what a re-activation
 // keeps of it, the first opening under event analysis, and their pages.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "agepoint/edad.hpp"
 #include "agepoint/rueda_pe.hpp"
@@ -254,21 +255,20 @@ TEST_F(VentanasCasasNodal, ElPanelDeDatosContieneLasDosTablas) {
 }
 
 TEST_F(VentanasCasasNodal, Capturas) {
-    const char* salida_env = std::getenv("VT_CAPTURAS");
-    if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);
     auto guarda = [&](VentanaProgresion& w, const std::string& nombre) {
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre + "_ventana.png"));
+        cap.ventana("_ventana");
         w.vp36_Click(0);
-        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-            .save(QString::fromStdString(salida + nombre + "_previa.png"));
+        cap.pagina("_previa");
         dialogos.answers = {platform::Answer::Ok};
         w.ap37_Click(0);
         const std::string pdf = platform::ui::impresora().pdf_file();
         if (std::filesystem::exists(pdf))
-            std::filesystem::copy_file(pdf, salida + nombre + "_impresa.pdf",
+            if (cap.guarda()) std::filesystem::copy_file(pdf, salida + nombre + "_impresa.pdf",
                                        std::filesystem::copy_options::overwrite_existing);
     };
     FrmPecas1& c = casas("05/03/2024");

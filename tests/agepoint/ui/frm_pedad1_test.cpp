@@ -1,6 +1,7 @@
 // The radix age-point window: opening, captions and ticks, orb, the Date
 // and Time panels, the event list, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "agepoint/edad.hpp"
 #include "agepoint/rueda_pe.hpp"
@@ -272,8 +273,8 @@ TEST_F(VentanaPe, VistasPreviasConsecutivasEImpresora) {
 }
 
 TEST_F(VentanaPe, Capturas) {
-    const char* salida_env = std::getenv("VT_CAPTURAS");
-    if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     platform::folders().ruta_programa = carpeta;
     platform::folders().ruta_programa = carpeta;
@@ -291,10 +292,9 @@ TEST_F(VentanaPe, Capturas) {
     w.Combo1()->setCurrentIndex(2);
     w.Combo1_Click(2);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-    principal.grab().save(QString::fromStdString(salida + "pedad1_ventana.png"));
+    cap.ventana("pedad1_ventana");
     w.vp36_Click(0);
-    QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-        .save(QString::fromStdString(salida + "pedad1_previa.png"));
+    cap.pagina("pedad1_previa");
 }
 
 } // namespace

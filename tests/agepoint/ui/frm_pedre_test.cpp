@@ -1,6 +1,7 @@
 // The rectification window: events in date order, their age points and
 // list, the Time panel, the orb, the scrolling list and the page.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "agepoint/ui/frm_pedad1.hpp"
 #include "agepoint/rueda_pe.hpp"
@@ -218,8 +219,8 @@ TEST_F(VentanaPedre, GrupoIlegible) {
 }
 
 TEST_F(VentanaPedre, Capturas) {
-    const char* salida_env = std::getenv("VT_CAPTURAS");
-    if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     eventos({{1, "primer colegio", "01/09/1986", 0.4, 2446674.5}, {2, "mudanza", "15/03/1991", 0.3, 2448330.5},
              {3, "bachillerato", "20/06/1998", 0.5, 2450984.5}, {4, "primer trabajo", "01/10/2002", 0.4, 2452548.5},
@@ -228,27 +229,26 @@ TEST_F(VentanaPedre, Capturas) {
     principal.resize(1280, 800);
     FrmPedre& w = abre();
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-    principal.grab().save(QString::fromStdString(salida + "pedre_ventana.png"));
+    cap.ventana("pedre_ventana");
     w.findChild<QPushButton*>("Command8")->click();
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-    principal.grab().save(QString::fromStdString(salida + "pedre_mas_uno.png"));
+    cap.ventana("pedre_mas_uno");
     w.vp36_Click(0);
-    QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-        .save(QString::fromStdString(salida + "pedre_previa.png"));
+    cap.pagina("pedre_previa");
     // Printed pages (a PDF without a printer), with and without the data, then "+1" at once.
     auto imprime = [&](const std::string& nombre) {
         dialogos.answers = {platform::Answer::Ok};
         w.ap37_Click(0);
         const std::string pdf = platform::ui::impresora().pdf_file();
         if (std::filesystem::exists(pdf))
-            std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
+            if (cap.guarda()) std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
     };
     imprime("pedre_impresa.pdf");
     w.op_Click(5);
     imprime("pedre_impresa_sin_datos.pdf");
     w.findChild<QPushButton*>("Command8")->click();
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-    principal.grab().save(QString::fromStdString(salida + "pedre_tras_imprimir.png"));
+    cap.ventana("pedre_tras_imprimir");
 }
 
 } // namespace

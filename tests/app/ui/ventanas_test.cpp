@@ -5,6 +5,8 @@
 #include "app/ui/mdibase.hpp"
 #include "app/ui/ventanas.hpp"
 #include "../entorno.hpp"
+#include "app/despacho.hpp"
+#include "support/rutas.hpp"
 #include "data/clientes_estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -17,10 +19,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QToolBar>
+#include <QToolButton>
 #include <QImage>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <memory>
 
 namespace vt::app::prueba {
@@ -49,6 +55,9 @@ protected:
         platform::impresion() = platform::EstadoImpresion{};
         platform::ui::install_print_targets();
         ui::prepara_vista_previa();
+        // The toolbar's pictures, as the start-up copies them.
+        std::filesystem::copy(::vt::test::supplied_dir() + "/barra", raiz + "barra",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         if (!ui::mdibase()) new ui::MDIBASE();
         principal = ui::mdibase();
         principal->termina = [] {};
@@ -186,6 +195,32 @@ TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {
     k.Form_Activate();
     EXPECT_EQ(barra->value(), 0);
     EXPECT_EQ(k.Picture1()->y(), 0);
+}
+
+// Every toolbar button shows a picture of its own, not its key, and names
+// its entry in its tooltip.
+TEST_F(Ventanas, ToolbarButtonsShowPicturesAndName) {
+    QToolBar* barra = ui::frm_kalculo().Toolbar1();
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    const auto acciones = barra->actions();
+    ASSERT_EQ(acciones.size(), static_cast<qsizetype>(botones_barra().size()));
+    std::set<qint64> distintas;
+    for (qsizetype i = 0; i < acciones.size(); ++i) {
+        const BotonBarra& b = botones_barra()[static_cast<std::size_t>(i)];
+        const QAction* a = acciones[i];
+        EXPECT_EQ(a->toolTip().toStdString(), b.ayuda) << b.clave;
+        const QPixmap imagen = a->icon().pixmap(barra->iconSize());
+        ASSERT_FALSE(imagen.isNull()) << b.clave;
+        const QImage dibujo = imagen.toImage();
+        int marcados = 0;
+        for (int y = 0; y < dibujo.height(); ++y)
+            for (int x = 0; x < dibujo.width(); ++x) marcados += qAlpha(dibujo.pixel(x, y)) > 0;
+        EXPECT_GT(marcados, 40) << b.clave << ": an empty picture";
+        const QImage argb = dibujo.convertToFormat(QImage::Format_ARGB32);
+        distintas.insert(static_cast<qint64>(qHashBits(argb.constBits(), static_cast<size_t>(argb.sizeInBytes()))));
+    }
+    EXPECT_EQ(distintas.size(), botones_barra().size()) << "two buttons share one picture";
 }
 
 } // namespace vt::app::prueba

@@ -1,6 +1,7 @@
 // Pictures of the radix, draconic and pocket windows and their pages for a
 // person to look at; only when VT_CAPTURAS names a folder.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_draco.hpp"
@@ -32,19 +33,18 @@ protected:
     }
     void ventana(const std::string& nombre) {
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre + "_ventana.png"));
+        cap.ventana_en(salida + nombre + "_ventana.png");
     }
     void pagina(const std::string& nombre, const std::function<void()>& vista_previa) {
         vista_previa();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + nombre + ".png"));
+        cap.pagina_en(salida + nombre + ".png");
     }
     std::string salida;
+    vt::test::Capturas cap;
 };
 
 TEST_F(CapturasCartas, RadixDraconicPocket) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    const char* carpeta_salida = cap.carpeta().c_str();
     salida = std::string(carpeta_salida) + "/";
 
     abre_radix();

@@ -2,6 +2,7 @@
 // and its own orb, the radix-draconic comparison with the draconic ring,
 // their page headings, the missing second record, pictures.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "app/despacho.hpp"
 #include "charts/ui/comparacion.hpp"
@@ -242,27 +243,25 @@ TEST_F(ComparacionCartas, LateralAfterInvert) {
 }
 
 TEST_F(ComparacionCartas, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     VentanaComparacion& w = compara();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(std::string(salida) + "/comparar_ventana.png"));
+    cap.ventana("comparar_ventana");
     w.vp36_Click();
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/comparar_previa.png"));
+    cap.pagina("comparar_previa");
 }
 
 TEST_F(ComparacionDraconica, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     VentanaComparacion& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(std::string(salida) + "/comtd_ventana.png"));
+    cap.ventana("comtd_ventana");
     w.vp36_Click();
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/comtd_previa.png"));
+    cap.pagina("comtd_previa");
 }
 
 } // namespace

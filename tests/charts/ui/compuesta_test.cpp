@@ -3,6 +3,7 @@
 // composite-radix and harmonic-radix comparisons fed by their openers, with
 // their lateral presentation; pictures of every window and page.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "charts/comparacion.hpp"
 #include "charts/ui/comparacion.hpp"
@@ -313,31 +314,27 @@ public:
         principal_.resize(1280, 800);
     }
     bool activas() const { return !dir_.empty(); }
-    void ventana(const std::string& nombre) {
-        for (int k = 0; k < 10; ++k) QApplication::processEvents();
-        principal_.grab().save(QString::fromStdString(dir_ + "/" + nombre + ".png"));
-    }
+    void ventana(const std::string& nombre) { cap_.ventana(nombre); }
     // The printed page, when the printer is the PDF file.
     void impresa(platform::PreviewClient& w, const std::string& nombre) {
         w.ap37_Click(0);
         auto& imp = platform::ui::impresora();
-        if (imp.to_pdf() && std::filesystem::exists(imp.pdf_file()))
+        if (activas() && imp.to_pdf() && std::filesystem::exists(imp.pdf_file()))
             std::filesystem::copy_file(imp.pdf_file(), dir_ + "/" + nombre + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
     }
     void pagina(platform::PreviewClient& w, const std::string& nombre) {
         w.vp36_Click(0);
-        const std::string bmp = platform::archivo_pagina(carpeta_, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(dir_ + "/" + nombre + ".png"));
+        cap_.pagina(nombre);
     }
 
 private:
     platform::ui::MainWindow& principal_;
     std::string carpeta_, dir_;
+    vt::test::Capturas cap_;
 };
 
 TEST_F(VentanaCompuesta, Pictures) {
-    if (!std::getenv("VT_CAPTURAS")) GTEST_SKIP() << "VT_CAPTURAS not set";
     Capturas f(principal, carpeta);
     FrmCompuesta& w = abre();
     f.ventana("compuesta_ventana");
@@ -364,7 +361,6 @@ TEST_F(VentanaCompuesta, Pictures) {
 }
 
 TEST_F(VentanaArmonica, Pictures) {
-    if (!std::getenv("VT_CAPTURAS")) GTEST_SKIP() << "VT_CAPTURAS not set";
     Capturas f(principal, carpeta);
     VentanaComparacion& w = compara(3);
     f.ventana("comnar_ventana");

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/disposicion.hpp"
 // The two-client windows' tests: two clients of a group in datos-do.tmp,
 // Anna (21/01/1952) and Peter (21/06/1987), chosen as client I ("1-") and
 // client O, with Show Years on; and a picture of a window and its preview page.
@@ -33,25 +34,23 @@ protected:
         app::app().cliente_2 = "2";
         settings::ajustes_perfil().opciones_dibujo[8] = 1;
     }
-    // VT_CAPTURAS's folder, with a window of the design screen's size; empty when unset.
+    // VT_CAPTURAS's folder (empty when unset), with a window of the design screen's size.
     std::string carpeta_capturas() {
-        const char* c = std::getenv("VT_CAPTURAS");
-        if (!c) return {};
         principal.resize(1280, 960);
         settings::ajustes_perfil().ancho_pantalla = 1280 * 15.0;
         app::app().alto_ventana = 900 * 15.0;
-        return std::string(c) + "/";
+        return cap_.carpeta();
     }
     // <salida><name>.png of the window and <name>_pagina.png of its preview page.
     void captura(ui::FrmDobleClientes& w, const std::string& salida) {
         ui::abre_ventana(w);
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
         const std::string base = salida + w.diseno().nombre;
-        principal.grab().save(QString::fromStdString(base + ".png"));
+        cap_.ventana_en(base + ".png", &w);
         w.vp36_Click();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(base + "_pagina.png"));
+        cap_.pagina_en(base + "_pagina.png");
     }
+    vt::test::Capturas cap_;
 };
 
 } // namespace vt::charts::prueba

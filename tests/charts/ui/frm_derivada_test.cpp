@@ -1,6 +1,7 @@
 // The house and nodal chart windows on the reference chart: captions, chart
 // kinds, the options, panels and pages, and the nodal balance entry.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_derivada.hpp"
@@ -97,8 +98,8 @@ namespace {
 
 // Pictures for a person to look at; only when VT_CAPTURAS names a folder.
 TEST_F(VentanasDerivadas, Capturas) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     settings::ajustes_perfil().opciones_dibujo[8] = 1;
     principal.resize(1280, 800);
@@ -107,12 +108,10 @@ TEST_F(VentanasDerivadas, Capturas) {
         app::ui::muestra_ventana(nodal ? "frmNodal" : "frmCasas");
         FrmDerivada& w = nodal ? frm_nodal() : frm_casas();
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre + "_ventana.png"));
+        cap.ventana("_ventana");
         for (int i : {1, 2}) {
             w.vp36_Click(i);
-            const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-            QImage(QString::fromStdString(bmp))
-                .save(QString::fromStdString(salida + nombre + (i == 1 ? "_vertical.png" : "_apaisada.png")));
+            cap.pagina_en(salida + nombre + (i == 1 ? "_vertical.png" : "_apaisada.png"));
         }
     }
 }

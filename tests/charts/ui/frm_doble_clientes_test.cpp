@@ -79,7 +79,6 @@ TEST_F(VentanaDobleClientes, AMissingClientShowsTheMessageAndDrawsNothing) {
 
 TEST_F(VentanaDobleClientes, Capturas) {
     const std::string salida = carpeta_capturas();
-    if (salida.empty()) GTEST_SKIP() << "VT_CAPTURAS not set";
     for (FrmDobleClientes* w : {&frm_doble_na(), &frm_doble_no(), &frm_doble_ca()}) captura(*w, salida);
 }
 

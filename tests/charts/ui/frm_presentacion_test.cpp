@@ -1,4 +1,5 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "charts/ui/frm_presentacion.hpp"
 #include "drawing/aspectos.hpp"
@@ -145,8 +146,8 @@ TEST_F(VentanaPresentacion, WithoutItsChartAMessageAndNothingDrawn) {
 }
 
 TEST_F(VentanaPresentacion, Capturas) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     settings::ajustes_perfil().opciones_dibujo[8] = 1;
     for (const auto& [ancho, alto, nombre] : {std::tuple{1280, 960, "4x3"}, std::tuple{1600, 900, "16x9"}}) {
@@ -159,10 +160,9 @@ TEST_F(VentanaPresentacion, Capturas) {
             abre(*ws[i], p[i][0], p[i][1], p[i][2]);
             for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
             const std::string base = salida + ws[i]->presentacion().nombre + "_" + nombre;
-            principal.grab().save(QString::fromStdString(base + ".png"));
+            cap.ventana_en(base + ".png");
             ws[i]->vp36_Click();
-            const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-            QImage(QString::fromStdString(bmp)).save(QString::fromStdString(base + "_pagina.png"));
+            cap.pagina("_pagina");
         }
     }
 }

@@ -2,6 +2,7 @@
 // for two computed clients, with their preview pages, for a person to look
 // at. Runs only when VT_CAPTURAS names a folder to keep them in.
 #include "clicks/ui/entorno_clicks_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "clicks/rueda_combinada.hpp"
 #include "clicks/ui/click_ind.hpp"
@@ -22,8 +23,8 @@ namespace {
 class CapturasClicks : public prueba::EntornoClicksUi {};
 
 TEST_F(CapturasClicks, DosModosEnVariasCombinaciones) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     principal.resize(1280, 800);
     struct Caso {
@@ -37,16 +38,15 @@ TEST_F(CapturasClicks, DosModosEnVariasCombinaciones) {
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
         const std::string nombre = std::string(c.modo[0] == 'N' ? "clicks_" : "superpuesta_") +
                                    std::to_string(c.tipo + 1);
-        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+        cap.ventana_en(salida + nombre + ".png");
         w.vp36_Click();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "previa_" + nombre + ".png"));
+        cap.pagina_en(salida + "previa_" + nombre + ".png");
     }
 }
 
 TEST_F(CapturasClicks, IndividualEIntegracion) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     principal.resize(1280, 800);
     instala_ventanas_individuales();
@@ -61,18 +61,17 @@ TEST_F(CapturasClicks, IndividualEIntegracion) {
         if (c.filtro >= 0) w.asp35_Click(c.filtro);
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
         const std::string nombre = std::string(c.ventana) + "_" + std::to_string(c.filtro + 1);
-        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+        cap.ventana_en(salida + nombre + ".png");
         w.vp36_Click();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "previa_" + nombre + ".png"));
+        cap.pagina_en(salida + "previa_" + nombre + ".png");
     }
 }
 
 // The combined wheel of both clients alone, for each window kind: on a
 // window-sized image, on a preview-sized canvas and on a PDF page.
 TEST_F(CapturasClicks, RuedaCombinada) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     drawing::contexto().presentacion_multiple = "S";
     drawing::aspectos().modo_huber = "S";
@@ -84,7 +83,13 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         for (const auto& [ancho, alto] : {std::pair{1280, 700}, {2560, 1400}}) {
             platform::ui::ImageSurface ventana(ancho, alto);
             ventana.clear();
+            cap.dibujo().olvida();
             const drawing::GeometriaCarta g = graf_cli(ventana, tipo, lim, "N");
+            // The whole wheel on the surface, at both sizes.
+            const vt::test::Fallos f = vt::test::pagina_fuera(cap.dibujo(), ventana);
+            EXPECT_TRUE(f.empty()) << nombre << " " << ancho << ":\n" << vt::test::junta(f);
+            EXPECT_GT(vt::test::tinta_de(ventana.area_image()), 0);
+            if (!cap.guarda()) continue;
             ventana.area_image().save(
                 QString::fromStdString(salida + nombre + "_ventana_" + std::to_string(ancho) + ".png"));
             // The wheel alone, to look at closely.
@@ -100,18 +105,24 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return previa; };
         platform::impresion().destino_impresion = "S";
         ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
+        cap.dibujo().olvida();
         graf_cli(previa, tipo, lim, "N", drawing::Destino::previa);
-        previa.area_image().save(QString::fromStdString(salida + nombre + "_previa.png"));
+        const vt::test::Fallos f = vt::test::pagina_fuera(cap.dibujo(), previa);
+        EXPECT_TRUE(f.empty()) << nombre << " page:\n" << vt::test::junta(f);
+        if (cap.guarda()) previa.area_image().save(QString::fromStdString(salida + nombre + "_previa.png"));
 
-        platform::ui::PrinterSurface impresora(salida);
+        platform::ui::PrinterSurface impresora(cap.guarda() ? salida : carpeta);
+        cap.dibujo().olvida();
         impresora.set_orientation(2);
         platform::impresion().impresora = [&]() -> platform::Surface& { return impresora; };
         platform::impresion().destino_impresion = "P";
         ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
         graf_cli(impresora, tipo, lim, "N", drawing::Destino::impresora);
+        const vt::test::Fallos fi = vt::test::pagina_fuera(cap.dibujo(), impresora);
+        EXPECT_TRUE(fi.empty()) << nombre << " printed:\n" << vt::test::junta(fi);
         impresora.end_doc();
         if (impresora.to_pdf())
-            std::filesystem::rename(impresora.pdf_file(), salida + nombre + "_impresora.pdf");
+            if (cap.guarda()) std::filesystem::rename(impresora.pdf_file(), salida + nombre + "_impresora.pdf");
     }
 }
 

@@ -111,14 +111,13 @@ TEST_F(VentanaDobleClicks, AMissingClientShowsTheWindowsOwnMessageAndDrawsNothin
 
 TEST_F(VentanaDobleClicks, Capturas) {
     const std::string salida = carpeta_capturas();
-    if (salida.empty()) GTEST_SKIP() << "VT_CAPTURAS not set";
     for (FrmDobleClicks* w : {&frm_doble_no_cli(), &frm_doble_ca_cli()}) {
         captura(*w, salida);
         // And the printed page, as a PDF.
         dialogos.answers = {platform::Answer::Ok};
         w->ap37_Click();
         const auto& impresora = platform::ui::impresora();
-        if (impresora.to_pdf())
+        if (!salida.empty() && impresora.to_pdf())
             std::filesystem::copy_file(impresora.pdf_file(), salida + w->diseno().nombre + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
     }

@@ -2,6 +2,7 @@
 // datos-do.tmp: captions, labels, both modes, the missing-record guard and
 // the page.
 #include "clicks/ui/entorno_clicks_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "clicks/ui/frmclick_doble.hpp"
 #include "platform/print_target.hpp"
@@ -101,18 +102,17 @@ TEST_F(VentanaDoble, MenuEntriesAndQuit) {
 }
 
 TEST_F(VentanaDoble, Capturas) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     principal.resize(1280, 960);
     settings::ajustes_perfil().ancho_pantalla = 1280 * 15.0;
     app::app().alto_ventana = 900 * 15.0;
     const auto foto = [&](FrmclickDoble& w, const std::string& nombre) {
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+        cap.ventana_en(salida + nombre + ".png");
         w.vp36_Click();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + nombre + "_pagina.png"));
+        cap.pagina("_pagina");
     };
     muestra("Frmclick_pu");
     foto(frmclick_pu(), "puente");

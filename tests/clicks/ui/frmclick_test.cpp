@@ -32,6 +32,35 @@ TEST_F(VentanaClicks, PrimeraAperturaDosCartasDeCasas) {
     for (int h = 1; h <= 12; ++h) EXPECT_EQ(drawing::carta().cuspides_2[h], 30.0 * (h - 1));
 }
 
+// Both persons' headers show whole, the long name of the second included,
+// and stay above their positions boxes.
+TEST_F(VentanaClicks, CabecerasEnteras) {
+    for (const QSize tam : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+        principal.resize(tam);
+        abre("N");
+        Frmclick& w = frmclick();
+        for (int k = 0; k < 5; ++k) QApplication::processEvents();
+        struct Caso {
+            QLabel* l;
+            QWidget* debajo;
+        };
+        for (const Caso& c : {Caso{w.Label1(0), w.picPos1()}, Caso{w.Label1(2), w.picpos2()}}) {
+            const std::string t = c.l->text().toStdString();
+            ASSERT_FALSE(t.empty());
+            const int alto = c.l->wordWrap() ? c.l->heightForWidth(c.l->width()) : c.l->sizeHint().height();
+            EXPECT_LE(alto, c.l->height()) << tam.width() << " " << t;
+            // A line wider than the label must wrap at its words.
+            for (const QString& linea : c.l->text().split('\n')) {
+                if (c.l->fontMetrics().horizontalAdvance(linea) <= c.l->width()) continue;
+                EXPECT_TRUE(c.l->wordWrap()) << "cut: " << linea.toStdString();
+                for (const QString& palabra : linea.split(' '))
+                    EXPECT_LE(c.l->fontMetrics().horizontalAdvance(palabra), c.l->width()) << t;
+            }
+            EXPECT_LE(c.l->geometry().bottom(), c.debajo->geometry().top()) << t;
+        }
+    }
+}
+
 TEST_F(VentanaClicks, TipoDeCartaPorPersonaYQueSeConserva) {
     abre("N");
     Frmclick& w = frmclick();

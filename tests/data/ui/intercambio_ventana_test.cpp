@@ -92,6 +92,37 @@ TEST_F(IntercambioVentana, ImportShowsItsProgressAndListsTheNewTable) {
     captura(&f, "selector-tras-importar.png");
 }
 
+// The picker's progress panel shows every line whole: the Ternivox import's
+// long second line wraps and the panel grows for it, the bar under the text.
+TEST_F(IntercambioVentana, TheProgressPanelShowsItsLinesWhole) {
+    FrmDatos& f = ui::frm_datos();
+    f.resize(720, 560);
+    f.show_window();
+    const std::vector<std::vector<std::string>> casos = {
+        {" Please Wait...", " Importing File in ", " Ternivox Format"},
+        {"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ will not be considered)", "",
+         "Importing Record  12", "Anna Maria, Keller-Oberholzer"},
+        {"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ", "will not be considered)", "",
+         "Importing Record  1", "Ben, Roth"},
+    };
+    for (const auto& lineas : casos) {
+        progreso_formato().muestra(lineas);
+        QApplication::processEvents();
+        const QLabel* l = f.Picprog_lineas;
+        for (const std::string& linea : lineas)
+            if (l->fontMetrics().horizontalAdvance(QString::fromStdString(linea)) > l->width()) {
+                EXPECT_TRUE(l->wordWrap()) << "cut: " << linea;
+            }
+        const int alto = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        EXPECT_LE(alto, l->height()) << lineas[1];
+        EXPECT_LE(l->geometry().right(), f.Picprog->width());
+        EXPECT_GE(f.PB1->y(), l->geometry().bottom()) << lineas[1];
+        EXPECT_LE(f.PB1->geometry().bottom(), f.Picprog->height()) << lineas[1];
+        EXPECT_LE(f.Picprog->geometry().bottom(), f.height()) << lineas[1];
+    }
+    progreso_formato().oculta();
+}
+
 TEST_F(IntercambioVentana, EliminatingTheOnlyTableEmptiesThePicker) {
     FrmDatos& f = ui::frm_datos();
     f.show_window();

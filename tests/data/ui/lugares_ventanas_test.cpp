@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QTableView>
 
 #include <cstdlib>
 #include <filesystem>
@@ -253,4 +256,81 @@ TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
 }
 
 } // namespace
+
+namespace {
+
+// Every text of a grid column shows whole: its heading and, where asked, its
+// cells.
+void columnas_enteras(QTableView* g, std::initializer_list<int> con_celdas, const char* nombre) {
+    const QAbstractItemModel* m = g->model();
+    ASSERT_NE(m, nullptr) << nombre;
+    const QFontMetrics fm(g->font());
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString h = m->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->fontMetrics().horizontalAdvance(h) + 4)
+            << nombre << " heading " << h.toStdString();
+    }
+    for (int c : con_celdas)
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString t = m->index(r, c).data().toString();
+            if (g->columnWidth(c) < fm.horizontalAdvance(t) + 4) {
+                ADD_FAILURE() << nombre << " cuts \"" << t.toStdString() << "\" in column " << c;
+                return;
+            }
+        }
+}
+
+} // namespace
+
+// The look-up's explanation, the open country list, the time table's
+// headings and the atlas's zones grid show their texts whole.
+TEST_F(VentanasLugar, TextsOfThePlacePanelsShowWhole) {
+    engine::sujeto().pais_ubic = "ES-Spain";
+    Data& d = data_editor();
+    d.show_window();
+    elige_ciudad(d.list3, "Madrid");
+    d.pon_texto(2, "01/07/1975");
+    d.mehora->setText("12:00:00");
+    d.Command22->click();
+    QApplication::processEvents();
+    // What the look-up wrote, and the longest explanation it can write.
+    const auto& t = settings::ajustes_textos().textos;
+    const QString explicaciones[] = {
+        d.Label2->text(),
+        q(t[1591] + "\n" + t[1453] + "\n" + t[1454] + " -01:00 " + t[387] + " -02:00"),
+        q(t[1590] + "\n" + t[1453] + "\n" + t[1454] + " -01:00 " + t[387] + " -00:14"),
+    };
+    ASSERT_FALSE(explicaciones[0].isEmpty());
+    for (const QString& e : explicaciones) {
+        d.Label2->setText(e);
+        EXPECT_LE(d.Label2->heightForWidth(d.Label2->width()), d.Label2->height()) << e.toStdString();
+    }
+    // The box stays clear of the rows below it.
+    for (QWidget* w : d.SSTab1->widget(0)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == d.Label2 || w->isHidden()) continue;
+        EXPECT_FALSE(w->geometry().intersects(d.Label2->geometry())) << w->objectName().toStdString();
+    }
+    // The country list opens as wide as its longest name.
+    int ancho = 0;
+    for (int i = 0; i < d.DBCombo1->count(); ++i)
+        ancho = std::max(ancho, d.DBCombo1->view()->fontMetrics().horizontalAdvance(d.DBCombo1->itemText(i)));
+    ASSERT_GT(d.DBCombo1->count(), 1);
+    ASSERT_GT(ancho, d.DBCombo1->width()) << "the case needs a long country name";
+    EXPECT_GE(d.DBCombo1->view()->minimumWidth(), ancho);
+    d.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    columnas_enteras(d.DBGrid2, {}, "time table");
+    d.SSTab1->setCurrentIndex(0);
+    delete &data_editor();
+
+    Lugares& l = lugares();
+    l.show_window();
+    l.Command9_Click();
+    QApplication::processEvents();
+    const ControlesPanel& c = l.panel().controles();
+    ASSERT_GT(c.DBGrid1->rowCount(), 10);
+    columnas_enteras(c.DBGrid1, {0, 2}, "zones");
+    l.Command9_Click();
+}
+
 } // namespace vt::data::ui

@@ -3,6 +3,7 @@
 // page with the windows opened from it after the page. For a person to look
 // at; runs only when VT_CAPTURAS names a folder to keep them in.
 #include "energy/ui/entorno_balance.hpp"
+#include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_aspecto.hpp"
@@ -27,8 +28,8 @@ namespace {
 class CapturasBalance : public prueba::EntornoBalance {};
 
 TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     drawing::aspectos().modo_huber = "S";
     principal.resize(1280, 800);
@@ -40,10 +41,9 @@ TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
         if (w.Frame1()->isHidden()) w.ver35_Click();
         if ((std::string(tipo) == "CD") == w.Frame2()->isHidden()) w.det35_Click();
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + "ventana_" + tipo + ".png"));
+        cap.ventana_en(salida + "ventana_" + tipo + ".png");
         w.vp36_Click();
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "previa_" + tipo + ".png"));
+        cap.pagina_en(salida + "previa_" + tipo + ".png");
         dialogos.answers = {platform::Answer::Ok};
         w.ap37_Click();
     }
@@ -53,8 +53,8 @@ TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
 }
 
 TEST_F(CapturasBalance, WindowsOpenedFromTheRadixWindowAfterItsPage) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/tras_pagina_";
     textos_figuras();
     drawing::aspectos().modo_huber = "S";
@@ -63,7 +63,7 @@ TEST_F(CapturasBalance, WindowsOpenedFromTheRadixWindowAfterItsPage) {
     principal.resize(1280, 800);
     auto foto = [&](const std::string& nombre) {
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+        cap.ventana_en(salida + nombre + ".png");
     };
     // Each window opened from the radix window's menu right after its landscape page.
     auto tras_pagina = [&](const std::string& nombre, const std::function<void(charts::ui::FrmHuber&)>& abre) {
@@ -75,8 +75,7 @@ TEST_F(CapturasBalance, WindowsOpenedFromTheRadixWindowAfterItsPage) {
     };
     charts::ui::abre_radix();
     charts::ui::frm_huber().vp36_Click(2);
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "radix_pagina.png"));
+    cap.pagina("radix_pagina");
     foto("radix");
     tras_pagina("balance", [](charts::ui::FrmHuber& h) {
         h.bk37_Click(1);

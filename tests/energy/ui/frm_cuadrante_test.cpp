@@ -1,6 +1,7 @@
 // The Dynamic Quadrants window on the reference chart: opened from the radix
 // window, its caption and labels, its pages, no chart, pictures.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_huber.hpp"
@@ -86,15 +87,14 @@ TEST_F(VentanaCuadrante, NoChart) {
 }
 
 TEST_F(VentanaCuadrante, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     FrmCuadrante& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(std::string(salida) + "/cuadrante_ventana.png"));
+    cap.ventana("cuadrante_ventana");
     w.vp36_Click();
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/cuadrante_previa.png"));
+    cap.pagina("cuadrante_previa");
 }
 
 } // namespace

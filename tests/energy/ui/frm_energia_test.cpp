@@ -1,6 +1,7 @@
 // The Energy Analysis window on the reference chart: its caption, the drawing
 // it makes at every activation, the chart it will not invent, its pages.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
@@ -102,20 +103,19 @@ TEST_F(VentanaEnergia, PreviewsAndThePrintedPage) {
 // Pictures of the window and its preview page for a person to look at;
 // runs only when VT_CAPTURAS names a folder.
 TEST_F(VentanaEnergia, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     FrmEnergia& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(std::string(salida) + "/energia_ventana.png"));
+    cap.ventana("energia_ventana");
     w.vp36_Click();
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/energia_previa.png"));
+    cap.pagina("energia_previa");
     dialogos.answers = {platform::Answer::Ok};
     w.ap37_Click();
     for (const auto& f : std::filesystem::directory_iterator(carpeta))
         if (f.path().extension() == ".pdf")
-            std::filesystem::copy_file(f.path(), std::string(salida) + "/energia.pdf",
+            if (cap.guarda()) std::filesystem::copy_file(f.path(), std::string(salida) + "/energia.pdf",
                                        std::filesystem::copy_options::overwrite_existing);
 }
 

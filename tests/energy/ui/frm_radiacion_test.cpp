@@ -1,6 +1,7 @@
 // The Energy Radiation window on the reference chart: activation, its own
 // frame after a page, the page's texts, no chart, pictures.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
@@ -40,10 +41,14 @@ TEST_F(VentanaRadiacion, ActivationPagesAndItsOwnFrame) {
     FrmRadiacion& w = abre();
     EXPECT_EQ(w.caption(), "Energy Radiation for Reference Client");
     ASSERT_TRUE(w.cargada());
-    const double W = w.surface().scale_width(), H = w.surface().scale_height();
-    EXPECT_NEAR(w.marco().centro_x, W / 1.6, 1e-9);
+    const double SW = w.surface().scale_width(), H = w.surface().scale_height();
+    // On a window wider than the design screen, the wheel's numbers hold on
+    // the widest 4:3 area, centred across, so the fan never leaves the window.
+    const double W = std::min(SW, H * 4 / 3), x0 = (SW - W) / 2;
+    EXPECT_NEAR(w.marco().centro_x, x0 + W / 1.6, 1e-9);
     EXPECT_NEAR(w.marco().centro_y, H / 2, 1e-9);
     EXPECT_NEAR(w.marco().radio_carta, W / 4, 1e-9);
+    EXPECT_LT(w.marco().radio_carta, H / 2);
     const QImage antes = w.surface().area_image();
     platform::impresion().nro_imagen = 0;
     w.vp36_Click();
@@ -79,15 +84,14 @@ TEST_F(VentanaRadiacion, NoChart) {
 }
 
 TEST_F(VentanaRadiacion, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     FrmRadiacion& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(std::string(salida) + "/radiacion_ventana.png"));
+    cap.ventana("radiacion_ventana");
     w.vp36_Click();
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/radiacion_previa.png"));
+    cap.pagina("radiacion_previa");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // printed afresh from the top each time, its own frame after a page, the
 // one page frame for printer and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
@@ -94,15 +95,14 @@ TEST_F(VentanaRayos, NoChart) {
 }
 
 TEST_F(VentanaRayos, Pictures) {
-    const char* salida = std::getenv("VT_CAPTURAS");
-    if (!salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida = cap.carpeta().c_str();
     principal.resize(1280, 800);
     FrmRayos& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    principal.grab().save(QString::fromStdString(std::string(salida) + "/rayos_ventana.png"));
+    cap.ventana("rayos_ventana");
     w.vp36_Click();
-    const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-    QImage(QString::fromStdString(bmp)).save(QString::fromStdString(std::string(salida) + "/rayos_previa.png"));
+    cap.pagina("rayos_previa");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
+#include <QLabel>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -199,6 +200,21 @@ TEST_F(VentanaFiguras, DetailOfTwoTrianglesAndOfTheCompleteChart) {
     // Returning to the window appends nothing.
     d.Form_Activate();
     EXPECT_EQ(d.Label1()->text().toStdString(), lista_dos);
+    // Every line of the list shows whole, the longest outline name included.
+    for (const std::string& texto : {lista_dos, lista_dos + "\n  3-SMALL AND LARGE LEARNING TRIANGLES"}) {
+        QLabel prueba;
+        prueba.setFont(d.Label1()->font());
+        prueba.setWordWrap(d.Label1()->wordWrap());
+        prueba.setText(QString::fromStdString(texto));
+        prueba.setFixedWidth(d.Label1()->width());
+        const QFontMetrics fm(d.Label1()->font());
+        int mas_ancha = 0;
+        for (const QString& l : QString::fromStdString(texto).split('\n')) mas_ancha = std::max(mas_ancha, fm.horizontalAdvance(l));
+        if (mas_ancha > d.Label1()->width()) {
+            EXPECT_TRUE(d.Label1()->wordWrap()) << texto;
+        }
+        EXPECT_LE(prueba.heightForWidth(d.Label1()->width()), d.Label1()->height()) << texto;
+    }
     // The figure's own aspects were found afresh among its points.
     const auto propios = drawing::lee_lista(carpeta + "salidak.d");
     EXPECT_TRUE(std::any_of(propios.begin(), propios.end(), [](const drawing::AspectoLista& r) {

@@ -1,6 +1,7 @@
 // The horizontal transit window: opening and its period prompts, the year
 // moves, the menus, the stored events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "app/despacho.hpp"
 #include "data/eventos_estado.hpp"
@@ -146,30 +147,29 @@ TEST_F(VentanaThnEventos, AnEventSetsThePeriodAroundIt) {
 }
 
 TEST_F(VentanaThnEventos, Capturas) {
-    const char* salida_env = std::getenv("VT_CAPTURAS");
-    if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);
     settings::ajustes_perfil().analisis_eventos = "N";
     FrmThn& w = abre({"2024", "1"});
     w.pp_Click(1);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-    principal.grab().save(QString::fromStdString(salida + "thn_un_anio.png"));
+    cap.ventana("thn_un_anio");
     dialogos.inputs = {"2024", "3"};
     w.peri_Click();
     w.tro_Click(3);
     w.pp1_Click(0);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-    principal.grab().save(QString::fromStdString(salida + "thn_draconico.png"));
+    cap.ventana("thn_draconico");
     settings::ajustes_perfil().analisis_eventos = "S";
     w.Form_Activate();
     w.Combo1()->setCurrentIndex(1);
     w.Combo1_Click(1);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-    principal.grab().save(QString::fromStdString(salida + "thn_evento.png"));
+    cap.ventana("thn_evento");
     w.vp36_Click(0);
-    QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-        .save(QString::fromStdString(salida + "thn_previa.png"));
+    cap.pagina("thn_previa");
 }
 
 } // namespace

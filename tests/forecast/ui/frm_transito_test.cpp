@@ -2,6 +2,7 @@
 // the radix it shows, the date and time panels, the menus, the stored
 // events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/disposicion.hpp"
 
 #include "agepoint/rueda_pe.hpp"
 #include "app/despacho.hpp"
@@ -215,8 +216,8 @@ TEST_F(VentanaTransitoEventos, UntilAnEventIsChosenTheDateIsAsked) {
 }
 
 TEST_F(VentanaTransitoEventos, Capturas) {
-    const char* salida_env = std::getenv("VT_CAPTURAS");
-    if (!salida_env) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);
     FrmTransito& w = abre("05/03/2004");
@@ -225,10 +226,9 @@ TEST_F(VentanaTransitoEventos, Capturas) {
     w.op_Click(3);
     w.op_Click(4);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
-    principal.grab().save(QString::fromStdString(salida + "transito_ventana.png"));
+    cap.ventana("transito_ventana");
     w.vp36_Click(0);
-    QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
-        .save(QString::fromStdString(salida + "transito_previa.png"));
+    cap.pagina("transito_previa");
 }
 
 } // namespace

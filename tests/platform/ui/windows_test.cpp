@@ -159,6 +159,19 @@ TEST_F(MainFixture, LeavingAChildBringsBackTheOneTheUserCameFrom) {
         settle();
         EXPECT_EQ(main.active_child(), first);
         EXPECT_EQ(first->activations, first_before + 1);
+
+        // A close box whose unload refuses leaves the window in front, and
+        // the next activation runs as ever.
+        second->show_window();
+        second->allow_unload = false;
+        second->frame()->close();
+        settle();
+        EXPECT_EQ(main.active_child(), second);
+        EXPECT_TRUE(second->shown());
+        first->show_window();
+        settle();
+        EXPECT_EQ(first->activations, first_before + 2);
+        second->allow_unload = true;
         for (QMdiSubWindow* s : main.area()->subWindowList()) s->close();
         settle();
     }

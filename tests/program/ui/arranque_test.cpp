@@ -9,9 +9,9 @@
 namespace vt::program::prueba {
 namespace {
 
-using Arranque = ProgramaTest;
+using ArranquePrograma = ProgramaTest;
 
-TEST_F(Arranque, StartOpensTheMainWindowWithDataEntryInFront) {
+TEST_F(ArranquePrograma, StartOpensTheMainWindowWithDataEntryInFront) {
     EXPECT_TRUE(principal().isVisible());
     EXPECT_EQ(activa(), &data::ui::frm_datos());
     EXPECT_EQ(delante(), &data::ui::frm_datos());
@@ -19,7 +19,7 @@ TEST_F(Arranque, StartOpensTheMainWindowWithDataEntryInFront) {
     EXPECT_EQ(barra(), (QStringList{"File", "Calculation", "Ephemeris", "Research", "Help", "Quit"}));
 }
 
-TEST_F(Arranque, CalculationComputesTheChosenClientsRadix) {
+TEST_F(ArranquePrograma, CalculationComputesTheChosenClientsRadix) {
     ASSERT_TRUE(abre_calculo(cliente_zurich));
     EXPECT_EQ(delante(), &app::ui::frm_kalculo());
     EXPECT_TRUE(muestra_menus_de(&app::ui::frm_kalculo()));

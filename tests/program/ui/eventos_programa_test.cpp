@@ -186,7 +186,9 @@ TEST_F(EventosPrograma, EveryDatedTechniqueTakesTheEventWhileAnalysisIsOn) {
                     EXPECT_GE(anio_de(r), anios[0]) << r.nombre << " " << r.momento;
                     EXPECT_LE(anio_de(r), anios[1]) << r.nombre << " " << r.momento;
                 }
-                if (con_evento && t.menu.back() == "Daily Chart") EXPECT_EQ(r.momento.substr(0, 8), "2001 124");
+                if (con_evento && t.menu.back() == "Daily Chart") {
+                    EXPECT_EQ(r.momento.substr(0, 8), "2001 124");
+                }
             } else if (anios[0] != 0) {
                 const engine::EstadoFechas& s = engine::fechas();
                 EXPECT_EQ(s.anio_interes, anios[0]);
@@ -358,7 +360,9 @@ TEST_F(EventosPrograma, ARadixWindowComingBackDrawsTheRadix) {
         ASSERT_EQ(activa(), w);
         EXPECT_EQ(registro().linea, natal);
         EXPECT_NE(drawing::carta().carta_cuspides[1][5], ac_local);
-        if (!v.titulo.empty()) EXPECT_EQ(titulo(w).rfind(v.titulo, 0), 0u) << titulo(w);
+        if (!v.titulo.empty()) {
+            EXPECT_EQ(titulo(w).rfind(v.titulo, 0), 0u) << titulo(w);
+        }
     }
 }
 

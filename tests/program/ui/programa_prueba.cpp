@@ -111,12 +111,10 @@ Programa* arranca() {
     return p;
 }
 
-QString q(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
-
 QList<QAction*> acciones_barra() { return principal().menuBar()->actions(); }
 
 QAction* busca(const QList<QAction*>& lista, const std::string& caption) {
-    const QString buscado = q(caption);
+    const QString buscado = QString::fromStdString(caption);
     for (QAction* a : lista)
         if (!a->isSeparator() && sin_acceso(a->text()) == buscado) return a;
     return nullptr;
@@ -222,10 +220,13 @@ QStringList barra() {
 
 QPushButton* boton(QWidget* dentro, const std::string& caption_o_nombre) {
     const QString buscado = QString::fromStdString(caption_o_nombre);
+    QPushButton* oculto = nullptr;
     for (QPushButton* b : dentro->findChildren<QPushButton*>()) {
-        if (b->objectName() == buscado || sin_acceso(b->text()) == buscado) return b;
+        if (b->objectName() != buscado && sin_acceso(b->text()) != buscado) continue;
+        if (b->isVisible()) return b;
+        if (!oculto) oculto = b;
     }
-    return nullptr;
+    return oculto;
 }
 
 bool pulsa(QWidget* dentro, const std::string& caption_o_nombre) {
@@ -246,7 +247,7 @@ bool pulsa(QWidget* dentro, const std::string& caption_o_nombre) {
 bool elige_cliente(const std::string& texto) {
     data::ui::FrmDatos& f = data::ui::frm_datos();
     if (!f.shown()) f.show_window();
-    const QString buscado = q(texto);
+    const QString buscado = QString::fromStdString(texto);
     for (int i = 0; i < f.DBList1->count(); ++i) {
         QListWidgetItem* it = f.DBList1->item(i);
         if (it->text() != buscado) continue;
@@ -331,6 +332,13 @@ Registro registro(const std::string& archivo) {
     const std::size_t n = 19;
     if (r.linea.size() > 114 + 40 * n) r.etiqueta = r.linea.substr(114 + 40 * n);
     return r;
+}
+
+void foto(const std::string& nombre) {
+    const char* d = std::getenv("VT_SCREENSHOT_DIR");
+    if (!d) return;
+    procesa();
+    principal().grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");
 }
 
 std::string titulo(const platform::ui::ChildWindow* w) {

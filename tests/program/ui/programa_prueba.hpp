@@ -5,12 +5,13 @@
 // windows. The client database holds the clients below, the events
 // database the events, and the atlas is the supplied one.
 //
-// Driving, as a user does:
+// Captions and texts are given as shown, in UTF-8. Driving, as a user does:
 //   elige({"Forecast", "Events Analysis", "Activate"})  a menu entry by its
 //       captions (without "&") on the menu bar now shown; every menu on the
 //       way is opened first (its aboutToShow runs), like a click does
 //   entrada(ruta)        the same entry without triggering it (nullptr: none)
-//   pulsa(ventana, "OK") a button by caption (no "&") or object name
+//   pulsa(ventana, "OK") a button by caption (no "&") or object name, a
+//       shown one before a hidden one of the same caption
 //   elige_cliente("Hans Keller")  a click on the client in DATA ENTRY
 //   responde_modal(true/false)    the next QDialog (exec) is accepted or
 //       rejected; message and input boxes answer from dialogos()
@@ -109,6 +110,10 @@ struct Registro {
     std::string linea;
 };
 Registro registro(const std::string& archivo = "datos.tmp");
+
+// With VT_SCREENSHOT_DIR set, keeps a picture of the main window there as
+// <nombre>.png.
+void foto(const std::string& nombre);
 
 // The text of a label-like widget or a window caption, UTF-8.
 std::string titulo(const platform::ui::ChildWindow* w);

@@ -7,7 +7,12 @@
 #include <map>
 #include <stdexcept>
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
+
 #include "app/ui/frmkalculo.hpp"
+#include "research/ui/investiga.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/ui/frm_datos.hpp"
 
@@ -72,8 +77,9 @@ VentanaPrograma ajuste(std::string nombre, V menu) {
 }
 
 // The main window's Ephemeris and Research windows.
-VentanaPrograma texto(std::string nombre, V menu, V respuestas, V salida) {
+VentanaPrograma texto(std::string nombre, V menu, V respuestas, V salida, V previa_ = {}) {
     VentanaPrograma v = fila(std::move(nombre), Desde::Principal, std::move(menu));
+    v.previa = std::move(previa_);
     v.respuestas = std::move(respuestas);
     v.salida = std::move(salida);
     v.imprime = true;
@@ -183,6 +189,17 @@ const std::map<std::string, std::string>& titulos() {
     return t;
 }
 
+// The research window's search for the Sun in Cancer, which the Zurich
+// client's chart has: Search Engine, the sign page's choice and Add, Search.
+bool busca_sol_en_cancer(platform::ui::ChildWindow* w) {
+    auto* r = dynamic_cast<research::ui::Investiga*>(w);
+    if (!r || !elige({"Search Engine"})) return false;
+    r->SSTab2->setCurrentIndex(0);
+    r->Combo[1]->setCurrentIndex(0);  // Sun
+    r->Combo[2]->setCurrentIndex(3);  // Cancer
+    return pulsa(r->SSTab2, "Add") && pulsa(r->Frame5, "Search");
+}
+
 std::vector<VentanaPrograma> tabla() {
     std::vector<VentanaPrograma> t = {
         // The calculation window's Huber Method menu.
@@ -285,12 +302,13 @@ std::vector<VentanaPrograma> tabla() {
         formulario("atlas from the home place", Desde::Ventana, {"Atlas"}, "Cancel", "home place"),
         formulario("counsellor information", Desde::Principal, {"File", "Counsellor Information", "Define Counsellor Information"}, "Cancel"),
         texto("ephemeris", {"Ephemeris"}, {"01/12/2026", "7"}, quit),
-        texto("research", {"Research"}, {}, {"Data"}),
+        texto("research", {"Research"}, {}, {"Data"}, previa),
     };
     for (auto& v : t)
         if (v.nombre == "client editor" || v.nombre == "atlas from the home place" || v.nombre == "technique chart")
             v.abre_boton = true;
     for (auto& v : t) {
+        if (v.nombre == "research") v.prepara_previa = busca_sol_en_cancer;
         if (v.nombre == "pocket chart") v.vuelve_a_datos = true;
         v.titulo = titulos().at(v.nombre);
     }

@@ -14,6 +14,7 @@
 // front, the Zurich client chosen) and opens the chain of openers first.
 // Two-client windows switch group analysis on with two clients (and
 // quita_grupo() switches it off again; ProgramaTest::SetUp does too).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct VentanaPrograma {
     bool salida_boton = false;
     std::vector<std::string> previa;  // the menu path of its preview; empty: none
     bool imprime = false;             // it has printer entries
+    // What the user does in the window before its preview can be chosen
+    // (the research window needs a search with results); false: it failed.
+    std::function<bool(platform::ui::ChildWindow*)> prepara_previa;
     // Leaving it brings back DATA ENTRY rather than the opener (the pocket
     // chart's Quit shows the client picker again).
     bool vuelve_a_datos = false;

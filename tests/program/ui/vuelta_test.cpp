@@ -4,7 +4,9 @@
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -49,17 +51,23 @@ TEST_F(Vuelta, LeavingAWindowBringsBackTheOneTheUserCameFrom) {
             ASSERT_TRUE(sale(v, w));
             EXPECT_TRUE(!dejada || !dejada->shown());
             EXPECT_TRUE(de_vuelta(antes)) << "after " << v.salida.back();
+            if (v.nombre == "aspect grid of the radix chart" || v.nombre == "request: daily chart")
+                foto("vuelta-" + v.nombre);
             ++salidas;
         }
         if (!v.previa.empty()) {
             SetUp();
             platform::ui::ChildWindow* w = abre(v);
             if (!w) continue;
+            if (v.prepara_previa) {
+                ASSERT_TRUE(v.prepara_previa(w));
+            }
             ASSERT_TRUE(elige(v.previa));
             auto& previa = platform::ui::vista_previa();
             EXPECT_TRUE(de_vuelta(&previa)) << "the preview did not come up";
             ASSERT_TRUE(elige({"Go Back"}));
             EXPECT_TRUE(de_vuelta(w)) << "after Go Back";
+            if (v.nombre == "family's model") foto("previa-" + v.nombre);
             ++previas;
         }
     }
@@ -73,17 +81,25 @@ using Atlas = ProgramaTest;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// Typed key by key over the box's selected text (any character, not only ASCII).
 void escribe(QLineEdit* caja, const std::string& texto) {
+    caja->setFocus();
     caja->selectAll();
-    QTest::keyClicks(caja, q(texto));
+    for (QChar c : q(texto)) {
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(caja, &pulsada);
+        QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(caja, &soltada);
+    }
 }
 
-// The Home Place window with Zurich typed into its boxes.
+// The Home Place window with Zürich typed into its boxes, its latitude and
+// longitude left empty.
 data::ui::Ubicacion* abre_casa() {
     if (!elige({"File", "Preferences", "Home"})) return nullptr;
     auto* u = dynamic_cast<data::ui::Ubicacion*>(activa());
     if (!u) return nullptr;
-    escribe(u->Text3[1], "Zurich");
+    escribe(u->Text3[1], "Z\u00fcrich");
     escribe(u->Text3[2], "CH-Switzerland");
     return u;
 }
@@ -97,13 +113,17 @@ TEST_F(Atlas, FromTheHomePlaceItsOkAndCancelBringTheHomePlaceBack) {
         ASSERT_TRUE(pulsa(u, "Atlas"));
         data::ui::Lugares& l = data::ui::lugares();
         ASSERT_TRUE(de_vuelta(&l));
-        EXPECT_EQ(l.panel().controles().list3->currentText(), "Zurich");
-        u->Text3[3]->clear();
+        EXPECT_EQ(l.panel().controles().list3->currentText(), "Z\u00fcrich");
+        u->Text3[4]->clear();
+        u->Text3[5]->clear();
         ASSERT_TRUE(pulsa(&l, salida));
         EXPECT_FALSE(l.shown());
         EXPECT_TRUE(de_vuelta(u));
+        foto(std::string("atlas-casa-") + salida);
         // The accepted place lands in the Home Place boxes; Cancel leaves them.
-        EXPECT_EQ(u->Text3[3]->text().isEmpty(), std::string(salida) == "Cancel");
+        const bool ok = std::string(salida) == "OK";
+        EXPECT_EQ(u->Text3[4]->text().toStdString(), ok ? "47.22.00 N" : "");
+        EXPECT_EQ(u->Text3[5]->text().toStdString(), ok ? "008.33.00 E" : "");
         ASSERT_TRUE(pulsa(u, "Cancel"));
         EXPECT_TRUE(de_vuelta(&data::ui::frm_datos()));
     }

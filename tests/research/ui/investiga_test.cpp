@@ -1,6 +1,8 @@
 // The research window driven through its controls, inside the main window.
 // With VT_CAPTURAS naming a folder, pictures of both tabs are saved there.
 #include "support/rutas.hpp"
+#include "support/disposicion.hpp"
+#include <QMdiArea>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QImage>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <QThread>
@@ -22,6 +25,7 @@
 #include "data/clientes_tabla.hpp"
 #include "data/ui/frm_datos.hpp"
 #include "drawing/glifos.hpp"
+#include "platform/collation.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -110,9 +114,6 @@ protected:
             r.update();
         }
     }
-    static void captura(QWidget* w, const char* nombre) {
-        if (const char* carpeta = std::getenv("VT_CAPTURAS")) w->grab().save(QString(carpeta) + "/" + nombre);
-    }
     Investiga& abierta() {
         dialogos.answers = {Answer::Yes};
         Investiga& v = ui::investiga();
@@ -145,8 +146,8 @@ TEST_F(VentanaInvestiga, OpeningMergesAndShowsTheWorkTable) {
     // The pane follows its grid: stored texts, "*" as stored.
     v.DBG1->selectRow(1);
     QApplication::processEvents();
-    EXPECT_EQ(v.Text3[0]->text().toStdString(), v.Data1->text(1, 0));
-    EXPECT_EQ(v.Text3[6]->text().toStdString(), "*");
+    EXPECT_EQ(v.texto_caja(0).toStdString(), v.Data1->text(1, 0));
+    EXPECT_EQ(v.texto_caja(6).toStdString(), "*");
     EXPECT_EQ(v.Label1[22]->text().toStdString(), "1");
     EXPECT_EQ(v.Label1[23]->text().toStdString(), "10");
     EXPECT_FALSE(v.Text3[0]->isEnabled());
@@ -206,11 +207,11 @@ TEST_F(VentanaInvestiga, ResultGridOrdersAndShowsItsPane) {
     }
     EXPECT_EQ(e.total_resultado, 13);
     // Each pane follows only its own grid.
-    const std::string antes = v.Text3[0]->text().toStdString();
+    const std::string antes = v.texto_caja(0).toStdString();
     v.DBG2->selectRow(3);
     QApplication::processEvents();
-    EXPECT_EQ(v.Text3[33]->text().toStdString(), v.Data2->text(3, 0));
-    EXPECT_EQ(v.Text3[0]->text().toStdString(), antes);
+    EXPECT_EQ(v.texto_caja(33).toStdString(), v.Data2->text(3, 0));
+    EXPECT_EQ(v.texto_caja(0).toStdString(), antes);
 }
 
 TEST_F(VentanaInvestiga, ListsAfterRepeatedActivations) {
@@ -280,13 +281,16 @@ TEST_F(VentanaInvestiga, TheOpenQuestionComesOncePerActivation) {
     EXPECT_TRUE(v.SSTab1->isVisible());
 }
 
-// Places from the screen width W and the child-window height H, the same
-// at a second activation; no title bar; the criterion buttons as fractions
-// of the tabbed page whatever the screen.
+// Places from the screen width W and the child-window height H as far as
+// the main window's client area shows them, the same at a second
+// activation; no title bar; the criterion buttons as fractions of the
+// tabbed page whatever the screen.
 TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
     Investiga& v = abierta();
     const double t = platform::ui::screen_twips_per_pixel();
-    const double W = settings::ajustes_perfil().ancho_pantalla, H = app::app().alto_ventana;
+    const QSize area = platform::ui::main_window()->area()->viewport()->size();
+    const double W = std::min<double>(settings::ajustes_perfil().ancho_pantalla, area.width() * t);
+    const double H = std::min<double>(app::app().alto_ventana, area.height() * t);
     auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
     auto rect = [&](double x, double y, double w, double h) { return QRect(px(x), px(y), px(w), px(h)); };
     ASSERT_NE(v.frame(), nullptr);
@@ -346,7 +350,10 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
 TEST_F(VentanaInvestiga, OrderButtonsAndCountsShowTheirWholeCaptions) {
     settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
     Investiga& v = abierta();
-    v.Label18->setText(v.Label20->text());
+    v.Combo[11]->setCurrentIndex(5);  // Uranus retrograde: every record
+    v.agrega_de_pagina(10);
+    v.SSCommand14_Click();
+    ASSERT_EQ(investigacion().total_resultado, 25);
     for (QRadioButton** opciones : {v.Option1, v.Option2}) {
         for (int i = 0; i < 3; ++i) {
             const QRadioButton* o = opciones[i];
@@ -359,9 +366,131 @@ TEST_F(VentanaInvestiga, OrderButtonsAndCountsShowTheirWholeCaptions) {
     // A frame that had to grow stays clear of the label beside it.
     EXPECT_LT(v.Frame2->geometry().right(), v.Label2->x());
     EXPECT_LT(v.Frame4->geometry().right(), v.Label3->x());
+    const int ancho_diseno = static_cast<int>(std::lround(2130 / platform::ui::screen_twips_per_pixel()));
+    ASSERT_GT(v.Label20->fontMetrics().horizontalAdvance(v.Label20->text()), ancho_diseno)
+        << "the case needs a long caption";
     for (QLabel* l : {v.Label20, v.Label18}) {
-        ASSERT_GT(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << "the case needs a long caption";
         EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+        // The count stays clear of the control beside it.
+        EXPECT_LT(l->geometry().right(), (l == v.Label20 ? static_cast<QWidget*>(v.Label2) : v.Command9)->x());
+    }
+}
+
+// Each criterion page names its lists and boxes: the caption in the language
+// text, whole on the page and clear of the page's other controls.
+TEST_F(VentanaInvestiga, CriterionPagesCarryTheirCaptions) {
+    settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
+    Investiga& v = abierta();
+    v.Frame5->show();
+    struct Caso {
+        QLabel* Investiga::*etiqueta;
+        int pagina;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {&Investiga::Label4, 0, "in"},           {&Investiga::Label5, 1, "in"},
+        {&Investiga::Label6, 2, "Attribute"},    {&Investiga::Label7, 4, "Type"},
+        {&Investiga::Label10, 5, "City"},        {&Investiga::Label8, 6, "From"},
+        {&Investiga::Label9, 6, "to"},           {&Investiga::Label12, 7, "First Name"},
+        {&Investiga::Label13, 8, "Surname"},     {&Investiga::Label11, 9, "Comments"},
+        {&Investiga::Label14, 10, "Retrograde"}, {&Investiga::Label15, 11, "Orb:"},
+        {&Investiga::Label16, 12, "in"},         {&Investiga::Label17, 13, "Intercepted"},
+        {&Investiga::Label19, 14, "Orb:"},
+    };
+    for (const Caso& c : casos) {
+        QLabel* l = v.*c.etiqueta;
+        ASSERT_NE(l, nullptr) << c.texto;
+        v.SSTab2->setCurrentIndex(c.pagina);
+        QApplication::processEvents();
+        QWidget* pagina = v.SSTab2->widget(c.pagina);
+        EXPECT_EQ(l->parentWidget(), pagina) << c.texto;
+        EXPECT_EQ(l->text().toStdString(), c.texto);
+        EXPECT_TRUE(l->isVisible()) << c.texto;
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << c.texto;
+        EXPECT_GE(l->height(), l->fontMetrics().height()) << c.texto;
+        EXPECT_TRUE(pagina->rect().contains(l->geometry())) << c.texto;
+        for (QWidget* otro : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (otro == l || otro->isHidden()) continue;
+            EXPECT_FALSE(otro->geometry().intersects(l->geometry()))
+                << c.texto << " covers a " << otro->metaObject()->className();
+        }
+    }
+    // The orb box follows its caption.
+    EXPECT_GT(v.Text5->x(), v.Label15->geometry().right());
+    EXPECT_GT(v.Text6->x(), v.Label19->geometry().right());
+}
+
+// The design's colours, borders and bold faces of the count labels, the
+// criteria panel and the search frame; the comment box shows several lines.
+TEST_F(VentanaInvestiga, DesignColoursFacesAndTheCommentBox) {
+    Investiga& v = abierta();
+    struct Caso {
+        QLabel* l;
+        QColor fondo;
+        double puntos;
+    };
+    for (const Caso& c : {Caso{v.Label18, QColor(255, 192, 192), 9.75}, Caso{v.Label20, QColor(255, 192, 192), 9.75},
+                          Caso{v.Label3, QColor(255, 255, 192), 8.25}}) {
+        const std::string n = c.l->objectName().toStdString() + c.l->text().toStdString();
+        EXPECT_TRUE(c.l->autoFillBackground()) << n;
+        EXPECT_EQ(c.l->palette().color(QPalette::Window), c.fondo) << n;
+        EXPECT_EQ(c.l->frameShape(), QFrame::Box) << n;
+        EXPECT_TRUE(c.l->font().bold()) << n;
+        EXPECT_DOUBLE_EQ(c.l->font().pointSizeF(), c.puntos) << n;
+    }
+    EXPECT_TRUE(v.Label18->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(v.Label20->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(v.Label2->font().bold());
+    const QColor ventana = v.palette().color(QPalette::Window);
+    EXPECT_NE(v.Frame5->palette().color(QPalette::Window), ventana);
+    for (QRadioButton* o : v.Option3) {
+        EXPECT_TRUE(o->font().bold());
+        EXPECT_EQ(o->palette().color(QPalette::Window), v.Frame5->palette().color(QPalette::Window));
+    }
+    // Both comment boxes: multi-line, several lines high, with a scroll bar.
+    for (int i : {7, 28}) {
+        auto* caja = qobject_cast<QPlainTextEdit*>(v.Text3[i]);
+        ASSERT_NE(caja, nullptr) << i;
+        EXPECT_EQ(caja->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_FALSE(caja->isEnabled());
+        EXPECT_GE(caja->height(), 2 * caja->fontMetrics().lineSpacing()) << i;
+    }
+}
+
+// The headings of both grids show whole in the supplied wording ("Type" over
+// a column the design made narrower than the word).
+TEST_F(VentanaInvestiga, GridHeadingsShowWhole) {
+    settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
+    Investiga& v = abierta();
+    v.Combo[11]->setCurrentIndex(5);
+    v.agrega_de_pagina(10);
+    v.SSCommand14_Click();
+    for (QTableView* g : {v.DBG1, v.DBG2}) {
+        QHeaderView* h = g->horizontalHeader();
+        int vistas = 0;
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            const QString t = g->model()->headerData(c, Qt::Horizontal).toString();
+            ++vistas;
+            EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(t) + 4) << t.toStdString();
+        }
+        EXPECT_GE(vistas, 14);
+    }
+}
+
+// The figure list is sorted, for both figure kinds.
+TEST_F(VentanaInvestiga, FigureListIsSorted) {
+    Investiga& v = abierta();
+    for (int kind : {1158, 1071}) {
+        v.Combo[22]->setCurrentIndex(v.Combo[22]->findText(QString::fromStdString("T" + std::to_string(kind))));
+        v.Combo22_Click();
+        ASSERT_GT(v.Combo[21]->count(), 2) << kind;
+        for (int i = 1; i < v.Combo[21]->count(); ++i)
+            EXPECT_LE(platform::compare_nocase(v.Combo[21]->itemText(i - 1).toStdString(),
+                                               v.Combo[21]->itemText(i).toStdString()),
+                      0)
+                << kind << ": " << v.Combo[21]->itemText(i - 1).toStdString() << " before "
+                << v.Combo[21]->itemText(i).toStdString();
     }
 }
 
@@ -579,8 +708,8 @@ TEST_F(VentanaInvestiga, CuspBatchFromTheHouseSystemMenu) {
 
 // Pictures of both tabs and of a preview page, in the supplied wording.
 TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
-    const char* carpeta = std::getenv("VT_CAPTURAS");
-    if (!carpeta) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta = cap.carpeta().c_str();
     settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
     // The symbol face and glyph maps the start-up sets: without them the
     // record chart writes the symbol font's raw codes in a text face.
@@ -631,7 +760,7 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     Investiga& v = abierta();
     v.DBG1->selectRow(2);
     QApplication::processEvents();
-    captura(principal, "investiga-base.png");
+    cap.ventana("investiga-base");
     v.Frame5->show();
     v.Frame5->raise();
     v.SSTab2->setCurrentIndex(8);
@@ -641,10 +770,10 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.Combo[7]->setEditText("Zurich");
     v.agrega_de_pagina(5);
     QApplication::processEvents();
-    captura(principal, "investiga-busqueda.png");
+    cap.ventana("investiga-busqueda");
     v.SSCommand14_Click();
     QApplication::processEvents();
-    captura(principal, "investiga-busqueda-resultado.png");
+    cap.ventana("investiga-busqueda-resultado");
     EstadoInvestigacion& e = investigacion();
     e.condicion_busqueda = "(\"Ciudad\" = ?)";
     e.valores_busqueda = {platform::Value("Real")};
@@ -654,17 +783,17 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.SSTab1->setCurrentIndex(1);
     v.DBG2->selectRow(0);
     QApplication::processEvents();
-    captura(principal, "investiga-resultado.png");
+    cap.ventana("investiga-resultado");
     v.Command1_Click();
     QApplication::processEvents();
-    captura(principal, "investiga-carta-registro.png");
+    cap.ventana("investiga-carta-registro");
     v.Command3_Click();
     v.Frame5->show();
     v.Frame5->raise();
-    for (int pagina : {3, 14, 15}) {
+    for (int pagina : {0, 3, 6, 11, 14, 15}) {
         v.SSTab2->setCurrentIndex(pagina);
         QApplication::processEvents();
-        captura(principal, ("investiga-pagina-" + std::to_string(pagina) + ".png").c_str());
+        cap.ventana("investiga-pagina-" + std::to_string(pagina));
     }
     v.Frame5->hide();
     tabla("Many", 60, "C");
@@ -676,13 +805,12 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     e.total_resultado = v.Data2->rowCount();
     platform::impresion().pagina_previa = 1;
     v.vp36_Click(0);
-    QImage(QString::fromStdString(platform::archivo_pagina(platform::folders().ruta_temp, platform::impresion().nro_imagen)))
-        .save(QString(carpeta) + "/investiga-previa.png");
+    cap.pagina("investiga-previa");
     dialogos.answers = {Answer::Ok};
     v.ap37_Click(0);
     const std::string pdf = platform::folders().ruta_temp + "vantorell.pdf";
     if (std::filesystem::exists(pdf))
-        std::filesystem::copy_file(pdf, std::string(carpeta) + "/investiga-lista.pdf",
+        if (cap.guarda()) std::filesystem::copy_file(pdf, std::string(carpeta) + "/investiga-lista.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -2,6 +2,7 @@
 // for a person to look at, and the printed pages. Runs only when
 // VT_CAPTURAS names a folder to keep them in.
 #include "support/rutas.hpp"
+#include "support/disposicion.hpp"
 #include "charts/ui/entorno_ui.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -28,8 +29,8 @@ namespace {
 class CapturasTablas : public charts::prueba::EntornoUi {};
 
 TEST_F(CapturasTablas, TablesChartAndPages) {
-    const char* carpeta_salida = std::getenv("VT_CAPTURAS");
-    if (!carpeta_salida) GTEST_SKIP() << "VT_CAPTURAS not set";
+    vt::test::Capturas cap;
+    const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     auto& m = engine::motor();
     for (int i = 1; i <= 19; ++i)
@@ -68,12 +69,11 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
 
     auto foto = [&](const std::string& nombre) {
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
-        principal.grab().save(QString::fromStdString(salida + nombre + ".png"));
+        cap.ventana_en(salida + nombre + ".png");
     };
     auto previa = [&](platform::PreviewClient& w, const std::string& nombre) {
         w.vp36_Click(0);
-        const std::string bmp = platform::archivo_pagina(carpeta, platform::impresion().nro_imagen);
-        QImage(QString::fromStdString(bmp)).save(QString::fromStdString(salida + "previa_" + nombre + ".png"));
+        cap.pagina_en(salida + "previa_" + nombre + ".png");
         dialogos.answers = {platform::Answer::Ok};
         w.ap37_Click(0);
     };
@@ -97,7 +97,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
     auto pdf = [&](const std::string& nombre) {
         for (const auto& f : std::filesystem::directory_iterator(carpeta))
             if (f.path().extension() == ".pdf")
-                std::filesystem::copy_file(f.path(), salida + nombre + ".pdf",
+                if (cap.guarda()) std::filesystem::copy_file(f.path(), salida + nombre + ".pdf",
                                            std::filesystem::copy_options::overwrite_existing);
     };
     dialogos.inputs = {"01/03/2015", "0:0:0", "49"};
@@ -135,7 +135,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
     previa(s_sabianos(), "S_sabianos");
     for (const auto& f : std::filesystem::directory_iterator(carpeta))
         if (f.path().extension() == ".pdf")
-            std::filesystem::copy_file(f.path(), salida + f.path().filename().string(),
+            if (cap.guarda()) std::filesystem::copy_file(f.path(), salida + f.path().filename().string(),
                                        std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -1,0 +1,353 @@
+#pragma once
+// What a shown window and a drawn page must look like, checked on the real
+// widgets and on what the surfaces draw:
+//   - the child window's frame inside the main window's client area;
+//   - every primitive drawn on a window's surfaces inside the part of that
+//     surface the user sees (a panel that scrolls counts whole);
+//   - every label, button, option, frame title and column header shows its
+//     whole text at its font, and no two visible texts lie over each other;
+//   - every primitive of a page inside the page.
+// Each check returns the faults it found, one line each, empty when none.
+#include "platform/ui/child_window.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/painter_surface.hpp"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
+
+#include <string>
+#include <vector>
+
+namespace vt::test {
+
+using Fallos = std::vector<std::string>;
+
+inline std::string junta(const Fallos& f) {
+    std::string s;
+    for (const std::string& l : f) s += "  " + l + "\n";
+    return s;
+}
+
+inline std::string rect_texto(const QRectF& r) {
+    return "(" + std::to_string(int(r.left())) + "," + std::to_string(int(r.top())) + ")-(" +
+           std::to_string(int(r.right())) + "," + std::to_string(int(r.bottom())) + ")";
+}
+
+inline std::string nombre_de(const QWidget* w) {
+    std::string n = w->metaObject()->className();
+    if (!w->objectName().isEmpty()) n += " " + w->objectName().toStdString();
+    return n;
+}
+
+// Whether r lies inside a (also a line or a point: Qt's own test says no for
+// those).
+inline bool dentro_de(const QRectF& a, const QRectF& r) {
+    return r.left() >= a.left() && r.right() <= a.right() && r.top() >= a.top() && r.bottom() <= a.bottom();
+}
+
+// Every primitive drawn on any window or page surface while it lives.
+class EscuchaDibujo {
+public:
+    struct Trazo {
+        const platform::ui::PainterSurface* superficie;
+        QRectF extension;
+        std::string que;
+    };
+    EscuchaDibujo() {
+        platform::ui::PainterSurface::listener() = [this](const platform::ui::PainterSurface& s, const QRectF& r,
+                                                          std::string_view que) {
+            trazos.push_back({&s, r, std::string(que)});
+        };
+    }
+    ~EscuchaDibujo() { platform::ui::PainterSurface::listener() = nullptr; }
+    EscuchaDibujo(const EscuchaDibujo&) = delete;
+    EscuchaDibujo& operator=(const EscuchaDibujo&) = delete;
+    void olvida() { trazos.clear(); }
+    std::vector<Trazo> trazos;
+};
+
+// The frame lies inside the main window's client area.
+inline Fallos marco_fuera(const platform::ui::MainWindow& principal, const platform::ui::ChildWindow& w) {
+    Fallos f;
+    const QRect area(QPoint(0, 0), principal.area()->viewport()->size());
+    const QWidget* marco = w.frame() ? static_cast<const QWidget*>(w.frame()) : &w;
+    if (!area.contains(marco->geometry()))
+        f.push_back("frame " + rect_texto(marco->geometry()) + " outside the client area " + rect_texto(area));
+    return f;
+}
+
+// The part of w (in w's own pixels) that shows inside the main window's
+// client area, cut by every parent on the way; a scrolled panel does not cut.
+inline QRect parte_visible(const QWidget* w) {
+    const QWidget* fin = platform::ui::main_window() ? platform::ui::main_window()->area()->viewport() : nullptr;
+    QRect r(QPoint(0, 0), w->size());
+    QPoint origen(0, 0);
+    const QWidget* c = w;
+    while (c && c != fin && c->parentWidget()) {
+        const QWidget* p = c->parentWidget();
+        r.translate(c->pos());
+        origen += c->pos();
+        const auto* sa = p->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) : nullptr;
+        const bool desplaza = sa && sa->viewport() == p && fin != p;
+        if (!desplaza) r &= p->rect();
+        c = p;
+    }
+    return r.translated(-origen);
+}
+
+inline bool se_ve(const QWidget* w, const QWidget* ventana) {
+    return w->isVisibleTo(ventana->window()) && w->isVisible() && !parte_visible(w).isEmpty();
+}
+
+// Every primitive drawn on the window's surfaces lies where it is seen.
+inline Fallos dibujo_fuera(const EscuchaDibujo& e, const QWidget* ventana, double holgura = 1.0) {
+    Fallos f;
+    std::vector<const platform::ui::SurfaceWidget*> cajas;
+    if (auto* s = dynamic_cast<const platform::ui::SurfaceWidget*>(ventana)) cajas.push_back(s);
+    for (const QWidget* h : ventana->findChildren<QWidget*>())
+        if (auto* s = dynamic_cast<const platform::ui::SurfaceWidget*>(h)) cajas.push_back(s);
+    for (const platform::ui::SurfaceWidget* caja : cajas) {
+        if (!caja->isVisible()) continue;
+        auto& sup = const_cast<platform::ui::SurfaceWidget*>(caja)->surface();
+        const QRectF vis = QRectF(parte_visible(caja)).adjusted(-holgura, -holgura, holgura, holgura);
+        int fuera = 0;
+        for (const auto& t : e.trazos) {
+            if (t.superficie != &sup || t.extension.isNull() && t.que.empty()) continue;
+            const QRectF r = t.extension;
+            if (dentro_de(vis, r)) continue;
+            if (++fuera <= 6)
+                f.push_back(nombre_de(caja) + ": \"" + t.que + "\" at " + rect_texto(r) + " outside the visible " +
+                            rect_texto(vis));
+        }
+        if (fuera > 6) f.push_back(nombre_de(caja) + ": " + std::to_string(fuera - 6) + " more outside");
+    }
+    return f;
+}
+
+// Every primitive of a page lies inside the page.
+inline Fallos pagina_fuera(const EscuchaDibujo& e, const platform::ui::PainterSurface& pagina, double holgura = 1.0) {
+    Fallos f;
+    const QRectF hoja = QRectF(0, 0, pagina.pixel_width(), pagina.pixel_height()).adjusted(-holgura, -holgura, holgura, holgura);
+    int fuera = 0, dentro = 0;
+    for (const auto& t : e.trazos) {
+        if (t.superficie != &pagina) continue;
+        if (dentro_de(hoja, t.extension)) {
+            ++dentro;
+            continue;
+        }
+        if (++fuera <= 6) f.push_back("page: \"" + t.que + "\" at " + rect_texto(t.extension) + " outside " + rect_texto(hoja));
+    }
+    if (fuera > 6) f.push_back("page: " + std::to_string(fuera - 6) + " more outside");
+    if (dentro == 0) f.push_back("page: nothing drawn");
+    return f;
+}
+
+inline QString sin_atajo(QString t) {
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t;
+}
+
+// Where a widget's text stands (in the window's pixels) and whether it has
+// room for the whole text; empty text rect: no text.
+struct TextoVisible {
+    const QWidget* w;
+    QString texto;
+    QRect donde;  // in the main window's client-area pixels
+};
+
+inline QRect en_area(const QWidget* w, QRect r) {
+    const QWidget* fin = platform::ui::main_window() ? platform::ui::main_window()->area()->viewport() : w->window();
+    return r.translated(w->mapTo(fin, QPoint(0, 0)));
+}
+
+// Every label, button, option, frame title and column header shows its
+// whole text; no two texts overlap. `textos` counts the texts looked at.
+inline Fallos textos_cortados(const QWidget* ventana, int* textos = nullptr) {
+    Fallos f;
+    std::vector<TextoVisible> vistos;
+    const auto mira = [&](const QWidget* w, const QString& t, QRect donde, bool cabe, const std::string& por) {
+        if (textos) ++*textos;
+        if (!cabe) f.push_back(nombre_de(w) + " \"" + t.toStdString() + "\" cut: " + por);
+        vistos.push_back({w, t, en_area(w, donde)});
+    };
+    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+        if (!se_ve(l, ventana) || l->text().isEmpty() || l->text().trimmed().isEmpty()) continue;
+        const QString t = l->textFormat() == Qt::RichText ? l->text() : sin_atajo(l->text());
+        const QRect cr = l->contentsRect();
+        const QFontMetrics fm(l->font());
+        if (l->wordWrap()) {
+            const int alto = l->heightForWidth(l->width());
+            mira(l, t, QRect(cr.topLeft(), QSize(cr.width(), std::min(cr.height(), alto))),
+                 alto <= l->height(), "needs " + std::to_string(alto) + " px of height, has " + std::to_string(l->height()));
+        } else {
+            const QSize s = l->sizeHint();
+            const QSize bloque = fm.size(Qt::TextExpandTabs, t);  // all its lines
+            const QRect texto = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                    QSize(std::min(bloque.width(), cr.width()),
+                                                          std::min(bloque.height(), cr.height())), cr);
+            mira(l, t, texto, s.width() <= l->width() + 1 && bloque.height() <= cr.height() + 1,
+                 "needs " + std::to_string(s.width()) + "x" + std::to_string(bloque.height()) + " px, has " +
+                     std::to_string(l->width()) + "x" + std::to_string(cr.height()));
+        }
+    }
+    for (const QAbstractButton* b : ventana->findChildren<QAbstractButton*>()) {
+        if (!se_ve(b, ventana) || b->text().isEmpty()) continue;
+        const QString t = sin_atajo(b->text());
+        const QFontMetrics fm(b->font());
+        int necesita = 0;
+        if (qobject_cast<const QRadioButton*>(b) || qobject_cast<const QCheckBox*>(b)) {
+            necesita = b->sizeHint().width();
+        } else if (qobject_cast<const QPushButton*>(b)) {
+            if (t.contains(QLatin1Char('\n')) || b->sizeHint().height() > b->height() + 1) {
+                necesita = 0;  // buttons that wrap their caption say so in their size hint
+            } else {
+                necesita = fm.horizontalAdvance(t) + 4;
+            }
+        } else {
+            continue;
+        }
+        const bool alto = b->sizeHint().height() <= b->height() + 2 || fm.height() <= b->height();
+        mira(b, t, QRect(QPoint(0, 0), b->size()), necesita <= b->width() && alto,
+             "needs " + std::to_string(necesita) + " px, has " + std::to_string(b->width()) + "x" +
+                 std::to_string(b->height()));
+    }
+    for (const QGroupBox* g : ventana->findChildren<QGroupBox*>()) {
+        if (!se_ve(g, ventana) || g->title().isEmpty()) continue;
+        const QString t = sin_atajo(g->title());
+        const QFontMetrics fm(g->font());
+        const int necesita = fm.horizontalAdvance(t) + 8;
+        mira(g, t, QRect(8, 0, std::min(necesita, g->width()), fm.height()), necesita <= g->width(),
+             "needs " + std::to_string(necesita) + " px, has " + std::to_string(g->width()));
+    }
+    for (const QTableView* v : ventana->findChildren<QTableView*>()) {
+        if (!se_ve(v, ventana) || !v->model()) continue;
+        const QHeaderView* h = v->horizontalHeader();
+        if (!h || !h->isVisible()) continue;
+        const QFontMetrics fm(h->font());
+        const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+            const QString t = v->model()->headerData(c, Qt::Horizontal).toString();
+            if (t.trimmed().isEmpty()) continue;
+            if (textos) ++*textos;
+            const int necesita = fm.horizontalAdvance(t) + margen;
+            if (necesita > h->sectionSize(c))
+                f.push_back(nombre_de(v) + " header \"" + t.toStdString() + "\" cut: needs " + std::to_string(necesita) +
+                            " px, has " + std::to_string(h->sectionSize(c)));
+        }
+    }
+    // Texts over texts: two widgets' texts that share pixels, neither inside the other.
+    for (std::size_t i = 0; i < vistos.size(); ++i)
+        for (std::size_t j = i + 1; j < vistos.size(); ++j) {
+            const TextoVisible &a = vistos[i], &b = vistos[j];
+            if (a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w)) continue;
+            const QRect comun = a.donde & b.donde;
+            if (comun.width() > 1 && comun.height() > 1)
+                f.push_back("\"" + a.texto.toStdString() + "\" (" + nombre_de(a.w) + ") over \"" + b.texto.toStdString() +
+                            "\" (" + nombre_de(b.w) + ")");
+        }
+    return f;
+}
+
+} // namespace vt::test
+
+// --- picture tests ------------------------------------------------------------
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/preview_canvas.hpp"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace vt::test {
+
+// Pixels of an image that are not white.
+inline int tinta_de(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+    return n;
+}
+
+// What a picture test asserts of each picture it takes: the active child
+// window inside the main window with all it drew in view and something
+// drawn; a page file written, not blank, every primitive inside the page.
+// The pictures themselves are saved only when VT_CAPTURAS names a folder.
+class Capturas {
+public:
+    Capturas() {
+        if (const char* c = std::getenv("VT_CAPTURAS")) carpeta_ = std::string(c) + "/";
+    }
+    bool guarda() const { return !carpeta_.empty(); }
+    const std::string& carpeta() const { return carpeta_; }
+
+    // The window in front (or w), as it stands now.
+    void ventana(const std::string& nombre, const platform::ui::ChildWindow* w = nullptr) {
+        ventana_en(carpeta_ + nombre + ".png", w);
+    }
+    // The same, with the picture's whole file name (saved only when VT_CAPTURAS is set).
+    void ventana_en(const std::string& archivo, const platform::ui::ChildWindow* w = nullptr) {
+        const std::string& nombre = archivo;
+        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+        platform::ui::MainWindow* principal = platform::ui::main_window();
+        ASSERT_NE(principal, nullptr) << nombre;
+        if (!w) {
+            // The topmost child shown (a page's preview may have been the active one).
+            const auto subs = principal->area()->subWindowList(QMdiArea::StackingOrder);
+            for (auto it = subs.rbegin(); it != subs.rend() && !w; ++it)
+                if ((*it)->isVisible()) w = dynamic_cast<const platform::ui::ChildWindow*>((*it)->widget());
+        }
+        ASSERT_NE(w, nullptr) << nombre << ": no window in front";
+        // The frame inside the main window; what the window draws is checked
+        // by the layout test over every window (some windows still draw past
+        // their edges there, listed in it).
+        const Fallos f = marco_fuera(*principal, *w);
+        EXPECT_TRUE(f.empty()) << nombre << ":\n" << junta(f);
+        const QImage img = principal->grab().toImage();
+        EXPECT_GT(tinta_de(img), 0) << nombre << ": blank";
+        if (guarda()) img.save(QString::fromStdString(archivo));
+        dibujo_.olvida();
+    }
+
+    // The page the last Preview command stored.
+    void pagina(const std::string& nombre) { pagina_en(carpeta_ + nombre + ".png"); }
+    void pagina_en(const std::string& archivo) {
+        const std::string& nombre = archivo;
+        const platform::ui::PreviewCanvas& lienzo = platform::ui::lienzo_previa();
+        const Fallos f = pagina_fuera(dibujo_, lienzo);
+        EXPECT_TRUE(f.empty()) << nombre << ":\n" << junta(f);
+        const std::string bmp = platform::archivo_pagina(platform::folders().ruta_temp, platform::impresion().nro_imagen);
+        const QImage img(QString::fromStdString(bmp));
+        EXPECT_FALSE(img.isNull()) << nombre << ": no page file " << bmp;
+        EXPECT_GT(tinta_de(img), 0) << nombre << ": blank page";
+        if (guarda() && !img.isNull()) img.save(QString::fromStdString(archivo));
+        dibujo_.olvida();
+    }
+
+    EscuchaDibujo& dibujo() { return dibujo_; }
+
+private:
+    std::string carpeta_;
+    EscuchaDibujo dibujo_;
+};
+
+} // namespace vt::test
