@@ -11,10 +11,10 @@ using platform::Color;
 using platform::Surface;
 
 const ParametrosMarcasPe marcas_ventana{};
-const ParametrosMarcasPe marcas_papel{25, 25, 25, 25, 25, 35, 3, false, true, true};
-const ParametrosMarcasPe marcas_casas_ventana{35, 35, 35, 35, 38, 35, 3, true, false, false};
-const ParametrosMarcasPe marcas_casas_papel{25, 25, 25, 25, 25, 25, 3, false, true, false};
-const ParametrosMarcasPe marcas_nodal_ventana{25, 25, 25, 25, 38, 35, 3, true, true, false};
+const ParametrosMarcasPe marcas_papel{25, 25, 25, 25, 25, 35, 3, false, true};
+const ParametrosMarcasPe marcas_casas_ventana{35, 35, 35, 35, 38, 35, 3, true, false};
+const ParametrosMarcasPe marcas_casas_papel{25, 25, 25, 25, 25, 25, 3, false, true};
+const ParametrosMarcasPe marcas_nodal_ventana{25, 25, 25, 25, 38, 35, 3, true, true};
 
 namespace {
 
@@ -89,11 +89,6 @@ PuntosPe dibuja_pe(Surface& s, drawing::GeometriaCarta g, const ParametrosMarcas
     if (d.solo_nodal) return r;
 
     if (d.nodal) {
-        if (p.nodal_regeometria) {
-            g.centro_x = s.scale_width() / 1.8;
-            g.centro_y = s.scale_height() / 2.08;
-            g.radio_carta = s.scale_width() / 2 * 0.54;
-        }
         const auto q = m.en(r.nodal.punto, g.radio_planetas + p.nodal * u, p.centros_enteros);
         s.set_draw_width(p.ancho_arco_nodal);
         m.arco(r.nodal.punto, r.natal.punto, g.radio_planetas + p.arco_nodal * u,
@@ -113,6 +108,8 @@ PuntosPe dibuja_pe(Surface& s, drawing::GeometriaCarta g, const ParametrosMarcas
         aspectos(r.temperamental);
         linea("TEMP. AP", r.temperamental.punto, 3);
     }
+    // The axis spans the wheel the page drew, not a larger one: a wider R
+    // would run it into the age ring.
     if (d.eje) {
         const double opuesto = r.eje + 180 > 360 ? r.eje + 180 - 360 : r.eje + 180;
         const auto e1 = m.en(r.eje, g.radio_carta, false), e2 = m.en(opuesto, g.radio_carta, false);

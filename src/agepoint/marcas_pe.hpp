@@ -20,9 +20,6 @@ struct ParametrosMarcasPe {
     int ancho_arco_nodal = 2;
     bool centros_enteros = true;    // mark centres in whole units (the screen)
     bool arco_nodal_negro = false;  // the nodal dots in black (else the fore colour)
-    // The page's nodal routine puts centre and R at W/1.8, H/2.08, W/2*0.54
-    // of the target: only a following axis takes them.
-    bool nodal_regeometria = false;
 };
 extern const ParametrosMarcasPe marcas_ventana;
 extern const ParametrosMarcasPe marcas_papel;

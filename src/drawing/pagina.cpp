@@ -97,7 +97,7 @@ void pie_pagina(Surface& s) {
     s.set_font_italic(false);
     s.set_font_size(8);
     const std::string pie = texto_pie();
-    s.set_current_y(0.975 * s.scale_height());
+    s.set_current_y(tope_pie_pagina(s.scale_height()));
     s.set_current_x(s.scale_width() - s.font_size() * (static_cast<double>(pie.size()) - 1));
     s.print(pie);
     guardada.restaura();

@@ -19,6 +19,9 @@ namespace vt::platform { class Surface; }
 namespace vt::drawing {
 
 void pie_pagina(vt::platform::Surface& s);
+// The window footer's top line, for a drawing area `alto` high: what the
+// window lays out above it stays clear of the footer.
+inline double tope_pie_pagina(double alto) { return 0.975 * alto; }
 void firma_metodo(vt::platform::Surface& s);
 void pie_pagina_pr(vt::platform::Surface& s);
 void pie_pagina_pr_doble(vt::platform::Surface& s);

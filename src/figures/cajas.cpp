@@ -1,5 +1,6 @@
 #include "figures/cajas.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/carta_estado.hpp"
@@ -171,7 +172,10 @@ void dibuja_caja(Surface& caja, const EntradaFigura& e, int numero, const VistaF
     if (e.tipo == TipoFigura::Lineal) caja.move_to(0.01 * sw, 0.01 * sh);
     else caja.move_to(0, 0);
     caja.print(numero_texto(numero));
-    const drawing::GeometriaCarta r = fija_contexto(0.5 * sw, 0.42 * sh, 0.32 * sw, 0.39 * sw, v);
+    // Radii from the width of a box of the design's shape (a sixth of 640 by
+    // a quarter of 480) that fits: a wider box would put the glyphs past its top.
+    const double base = std::min(sw, sh * (640.0 / 6) / (480.0 / 4));
+    const drawing::GeometriaCarta r = fija_contexto(0.5 * sw, 0.42 * sh, 0.32 * base, 0.39 * base, v);
     dibuja_rueda_figura(
         caja, e, v, r, caja.fore_color(), 1, [&](int p, const drawing::GeometriaCarta& rr) {
             const auto q = drawing::punto_en(rr, direccion(v, p, rr.giro_carta), rr.radio_planetas);

@@ -83,6 +83,8 @@ void marco(const Lienzo& l, const GraficaHorizontal& g) {
                                      text::val(ev.substr(6, 4)));
         e.tierra = a.color_tierra;
         e.y_evento = f.y(370);
+        // On the page 5 bare units would shrink the circle to a dot.
+        e.radio_evento = 5 * u;
     }
     drawing::ListaDibujo lista;
     lista.fuente = fuentes.fuente_texto;

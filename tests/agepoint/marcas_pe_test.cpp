@@ -136,11 +136,13 @@ TEST_F(MarcasPe, EnPapelLasDistanciasEnUnidadesYLaRuedaDelNodal) {
     int ceros = 0;
     for (const auto& p : l) ceros += p.x1 == p.x2 && p.y1 == p.y2 && p.pen.width == 3;
     EXPECT_GT(ceros, 0);
-    // The axis takes the page's nodal geometry: centre W/1.8, R = W/2 * 0.54.
+    // The axis spans the page's own wheel through its centre: a larger R
+    // (the nodal mark's W/2 * 0.54) ran it into the age ring.
     Primitive eje;
     for (const auto& p : l)
         if (p.pen.width == 8) eje = p;
-    EXPECT_NEAR(std::hypot(eje.x1 - 10000, eje.y1 - 12000 / 2.08), 4860, 1e-6);
+    EXPECT_NEAR(std::hypot(eje.x1 - 320, eje.y1 - 240), 160, 1e-6);
+    EXPECT_NEAR(std::hypot(eje.x2 - 320, eje.y2 - 240), 160, 1e-6);
     EXPECT_TRUE(std::filesystem::exists(carpeta + "salida-e.d"));
     const auto t = pagina.of_kind(Primitive::Kind::Text);
     ASSERT_GE(t.size(), 4u);

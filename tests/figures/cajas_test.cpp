@@ -135,6 +135,36 @@ TEST(Cajas, NodalBoxesMirrorTheFigure) {
     for (const auto& p : caja.of_kind(Primitive::Kind::Ellipse)) EXPECT_FALSE(p.pen.fill_style == platform::FillStyle::Solid);
 }
 
+// Every stroke of a box stays inside it, whatever the window's shape made
+// of the cell and wherever the figure's points stand.
+TEST(Cajas, TheWheelAndItsGlyphsFitTheBox) {
+    struct Caso {
+        double ancho, alto;
+    } casos[] = {{106, 120}, {120, 100}, {213, 175}, {320, 212}, {80, 160}};
+    Figuras f;
+    f.no_aspectados = {"I   7"};
+    for (const auto& c : casos) {
+        for (int lon = 0; lon < 360; lon += 15) {
+            SCOPED_TRACE(testing::Message() << c.ancho << "x" << c.alto << " at " << lon);
+            Escena sc;
+            sc.pos[7] = lon;
+            RecordingSurface caja(c.ancho, c.alto);
+            dibuja_caja(caja, entradas_figuras(f, false)[0], 1, sc.vista());
+            for (const auto& p : caja.log) {
+                if (p.kind == Primitive::Kind::Line || p.kind == Primitive::Kind::Point) {
+                    for (const double y : {p.y1, p.kind == Primitive::Kind::Line ? p.y2 : p.y1})
+                        EXPECT_TRUE(y >= 0 && y <= c.alto) << platform::describe(p);
+                    for (const double x : {p.x1, p.kind == Primitive::Kind::Line ? p.x2 : p.x1})
+                        EXPECT_TRUE(x >= 0 && x <= c.ancho) << platform::describe(p);
+                } else if (p.kind == Primitive::Kind::Ellipse) {
+                    EXPECT_TRUE(p.y1 - p.r >= 0 && p.y1 + p.r <= c.alto) << platform::describe(p);
+                    EXPECT_TRUE(p.x1 - p.r >= 0 && p.x1 + p.r <= c.ancho) << platform::describe(p);
+                }
+            }
+        }
+    }
+}
+
 TEST(Paginas, CellsTitleAndHeaderOnThePreviewCanvas) {
     RecordingSurface lienzo(1800, 1200);
     lienzo.set_scale(0, 0, 18000, 12000);

@@ -95,20 +95,30 @@ TEST_F(Grafica, MonthNumbersAndYearLabelsFollowThePeriodsLength) {
 }
 
 TEST_F(Grafica, EventMarkerIsADottedEarthLineWithACircleAboveTheTop) {
-    platform::RecordingSurface s;
-    GraficaHorizontal g = grafica({2009, 3});
-    const std::string evento = "12/06/2010";
-    g.fecha_evento = &evento;
-    const MarcoHorizontal f = graf_horizontal(s, drawing::Destino::ventana, g, {});
-    const double x = f.x(dias_adelante(1, 1, 2009, 12, 6, 2010));
-    const platform::Color tierra(settings::ajustes_colores().color_tierra);
-    int puntos = 0;
-    for (const auto& p : s.of_kind(K::Point)) puntos += p.pen.color == tierra && std::fabs(p.x1 - x) < 1e-6;
-    EXPECT_EQ(puntos, 181);
-    bool circulo = false;
-    for (const auto& p : s.of_kind(K::Ellipse))
-        circulo |= p.pen.color == tierra && p.r == 5 && std::fabs(p.y1 - f.y(370)) < 1e-6;
-    EXPECT_TRUE(circulo);
+    // The page's circle keeps the window's look: 5 pixels there, 5 print units here.
+    struct Caso {
+        drawing::Destino destino;
+        double ex, ey, radio;
+    } casos[] = {{drawing::Destino::ventana, 1, 1, 5}, {drawing::Destino::impresora, 28.125, 25, 5 * 25}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.radio);
+        platform::RecordingSurface s(18000, 12000);
+        GraficaHorizontal g = grafica({2009, 3}, c.ex, c.ey);
+        const std::string evento = "12/06/2010";
+        g.fecha_evento = &evento;
+        const MarcoHorizontal f = graf_horizontal(s, c.destino, g, {});
+        const double x = f.x(dias_adelante(1, 1, 2009, 12, 6, 2010));
+        const platform::Color tierra(settings::ajustes_colores().color_tierra);
+        int puntos = 0;
+        for (const auto& p : s.log)
+            puntos += (p.kind == K::Point || p.kind == K::Line) && p.pen.color == tierra && std::fabs(p.x1 - x) < 1e-6;
+        EXPECT_EQ(puntos, 181);
+        bool circulo = false;
+        for (const auto& p : s.of_kind(K::Ellipse))
+            circulo |= p.pen.color == tierra && p.r == c.radio && std::fabs(p.y1 - f.y(370)) < 1e-6 &&
+                       std::fabs(p.x1 - x) < 1e-6;
+        EXPECT_TRUE(circulo);
+    }
 }
 
 TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaper) {

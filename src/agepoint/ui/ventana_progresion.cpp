@@ -240,6 +240,8 @@ void VentanaProgresion::coloca_controles() {
     coloca_twips(picPos(), 0.02 * h, 0.001 * w, 0.155 * w, 0.27 * h);
     coloca_twips(piccas(), 0.29 * h, 0.001 * w, 0.155 * w, 0.275 * h);
     coloca(Picture1(), 0.001 * sh, 0.5 * sw, 0.22 * sw, 48);
+    // The Data panel grows to hold both tables, so the cusps need no scrolling.
+    apila_datos();
     Frame2_->adjustSize();
     Frame3_->adjustSize();
     const int izquierda = Frame1()->x() + Frame1()->width();

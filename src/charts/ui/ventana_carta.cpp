@@ -127,7 +127,7 @@ void VentanaCarta::ajusta_contenido() {
     int ancho = 0, alto = 0;
     for (QWidget* w : {static_cast<QWidget*>(picPos_), static_cast<QWidget*>(piccas_),
                        static_cast<QWidget*>(Picture1_)}) {
-        if (w->isHidden()) continue;
+        if (w->isHidden() || w->parentWidget() != contenido_) continue;  // moved out of the panel
         ancho = std::max(ancho, w->geometry().right() + 3);
         alto = std::max(alto, w->geometry().bottom() + 3);
     }
@@ -151,7 +151,8 @@ void VentanaCarta::apila_datos() {
         {picPos_, alto_para(filas_pos, 8)}, {piccas_, alto_para(12, 5)}, {Picture1_, alto_para(12, 5)}};
     int bajo = 0, derecha = 0;
     for (const auto& c : cajas) {
-        if (c.caja == Picture1_ && c.caja->isHidden()) continue;  // the zones box of the Huber mode
+        // The zones box of the Huber mode, or a box a window moved out of the panel.
+        if ((c.caja == Picture1_ && c.caja->isHidden()) || c.caja->parentWidget() != contenido_) continue;
         QRect r = c.caja->geometry();
         if (r.top() < bajo) r.moveTop(bajo);
         if (r.height() < c.alto) r.setHeight(c.alto);

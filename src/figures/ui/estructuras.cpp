@@ -184,7 +184,8 @@ void ESTRUCTURAS::carga_modelos_figuras() {
 
 void ESTRUCTURAS::caja_en_celda(int k) {
     const int sw = canvas()->width(), sh = canvas()->height();
-    const int w = sw / 6, h = sh / 4;
+    // The rows end at the footer's line, so the last one leaves it in view.
+    const int w = sw / 6, h = int(drawing::tope_pie_pagina(sh) / 4);
     SurfaceWidget* c = cajas_[k];
     c->setGeometry(columna_de_caja(k) * w, fila_de_caja(k) * h, w, h);
     QLabel* l = rotulos_[k];

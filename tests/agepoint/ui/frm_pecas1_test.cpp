@@ -20,6 +20,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -231,6 +233,25 @@ TEST_F(VentanasCasasNodal, PrimeraAperturaConEventosTomaElEventoYElOrbe) {
     EXPECT_EQ(n.progresion(), (Fecha{5, 3, 2024}));
     EXPECT_EQ(n.Combo1()->count(), 0);
     EXPECT_GT(tinta(n.surface().area_image()), 10000);
+}
+
+// The Data panel holds both tables whole: no scroll bar, the cusp table's
+// last row inside the panel, at the sizes the main window takes.
+TEST_F(VentanasCasasNodal, ElPanelDeDatosContieneLasDosTablas) {
+    for (const QSize tam : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 768)}) {
+        principal.resize(tam);
+        for (VentanaProgresion* w : {static_cast<VentanaProgresion*>(&casas()), static_cast<VentanaProgresion*>(&nodal())}) {
+            SCOPED_TRACE(testing::Message() << tam.width() << "x" << tam.height() << " " << w->objectName().toStdString());
+            for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+            auto* panel = qobject_cast<QScrollArea*>(w->Frame1());
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(panel->isVisible());
+            EXPECT_FALSE(panel->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(panel->verticalScrollBar()->isVisible());
+            const QRect cuspides(w->piccas()->mapTo(panel, QPoint(0, 0)), w->piccas()->size());
+            EXPECT_TRUE(panel->rect().contains(cuspides)) << cuspides.bottom() << " " << panel->height();
+        }
+    }
 }
 
 TEST_F(VentanasCasasNodal, Capturas) {

@@ -5,6 +5,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
 #include "figures/estado.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "figures/ui/frm_carta_r.hpp"
@@ -116,6 +117,11 @@ TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
     EXPECT_FALSE(w.Command1()->isHidden());
     EXPECT_FALSE(w.Picture3(21)->isHidden());
     EXPECT_TRUE(w.Picture3(22)->isHidden());
+    // The last row ends above the footer's line, the first starts at the top.
+    const QRect ultima = w.Picture3(21)->geometry();
+    EXPECT_LE(ultima.y() + ultima.height(), drawing::tope_pie_pagina(w.canvas()->height()));
+    EXPECT_GT(ultima.height(), w.canvas()->height() / 5);
+    EXPECT_EQ(w.Picture3(0)->y(), 0);
     guarda(&w, "figuras-pagina1.png");
     w.Command1_Click();
     EXPECT_EQ(w.pagina_cajas(), 2);
