@@ -129,6 +129,13 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
             sal(v, w);
             continue;
         }
+        // A window whose Print menu shows only after a step of its own (the
+        // research window's search) takes that step first.
+        if (v.prepara_previa && !v.prepara_previa(w)) {
+            ADD_FAILURE() << v.nombre << ": its preview could not be prepared";
+            sal(v, w);
+            continue;
+        }
         std::vector<std::vector<std::string>> previas{v.previa};
         if (v.previa.back() == "Preview - Portrait") previas.push_back({v.previa.front(), "Preview - Landscape"});
         for (const auto& previa : previas) {
