@@ -1,5 +1,6 @@
 // The energy curves, their shown texts, the strength table of the
 // personality planets with its aspect tally, and where the page puts them.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "drawing/aspectos_busqueda.hpp"
@@ -309,9 +310,10 @@ TEST_F(Pagina, UnwritableFileLosesOnlyTheFile) {
     const AnalisisEnergia a = analiza_energia(lon, casas, cusp, nullptr, t);
     EXPECT_FALSE(guarda_sal_ener("/nonexistent-folder/sal-ener.d", a.registros));
     EXPECT_EQ(a.registros.size(), 825u);
-    const auto ruta = (std::filesystem::temp_directory_path() / "sal-ener-test.d").string();
-    EXPECT_TRUE(guarda_sal_ener(ruta, a.registros));
-    std::filesystem::remove(ruta);
+    std::string carpeta = (std::filesystem::temp_directory_path() / "vt-sal-ener-XXXXXX").string();
+    ASSERT_NE(mkdtemp(carpeta.data()), nullptr);
+    EXPECT_TRUE(guarda_sal_ener(carpeta + "/sal-ener.d", a.registros));
+    std::filesystem::remove_all(carpeta);
 }
 
 } // namespace

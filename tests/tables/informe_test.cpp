@@ -1,5 +1,6 @@
 #include "tables/informe.hpp"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -250,8 +251,9 @@ TEST(ListaInforme, FileBytes) {
     EXPECT_EQ(linea_par_informe(par), " 1  120  5  800  1234567 -25  1 \r\n");
     EXPECT_EQ(linea_lista_informe({1, 2, par, 0}), " 1  2  1  120  5  800  1234567 -25  1 \r\n");
 
-    const auto dir = std::filesystem::temp_directory_path() / "vt_informe_test";
-    std::filesystem::create_directories(dir);
+    std::string plantilla = (std::filesystem::temp_directory_path() / "vt-informe-XXXXXX").string();
+    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+    const std::filesystem::path dir = plantilla;
     const std::string carpeta = dir.string() + "/";
     Orbes o;
     for (int b = 1; b <= 11; ++b) o.cuerpos[b][0] = 0;

@@ -11,9 +11,12 @@
 
 TEST(Screenshot, MainWindowWithOneChildWindow) {
     const char* wanted = std::getenv("VT_SCREENSHOT");
-    const std::string png = wanted && *wanted
-        ? std::string(wanted)
-        : (std::filesystem::temp_directory_path() / "vt_screenshot_test.png").string();
+    std::string carpeta;
+    if (!(wanted && *wanted)) {
+        carpeta = (std::filesystem::temp_directory_path() / "vt-screenshot-XXXXXX").string();
+        ASSERT_NE(mkdtemp(carpeta.data()), nullptr);
+    }
+    const std::string png = wanted && *wanted ? std::string(wanted) : carpeta + "/screenshot.png";
     ASSERT_TRUE(vt::platform::ui::save_demo_screenshot(png));
     const QImage img(QString::fromStdString(png));
     ASSERT_FALSE(img.isNull());
@@ -23,5 +26,5 @@ TEST(Screenshot, MainWindowWithOneChildWindow) {
     int dark = 0;
     for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, img.height() / 2)) < 80;
     EXPECT_GT(dark, 4);
-    if (!wanted) std::filesystem::remove(png);
+    if (!carpeta.empty()) std::filesystem::remove_all(carpeta);
 }
