@@ -101,15 +101,7 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
         // an open fault: their checks are printed, not failed; the frame
         // check holds for them too.
         static const std::set<std::string> abiertas{
-            "radix circular age progression", "house circular age progression", "nodal circular age progression",
-            "local circular age progression", "circular radix", "circular nodal", "circular house",  // the age ring's numbers
-            "horizontal transit chart",                                  // the legend's glyphs
-            "circular transit chart",                                    // row 12 of the house table
-            "aspect grid of the radix chart", "aspect grid of the nodal chart",
-            "aspect grid of the family's model",                          // the counts' table, the orb label
-            "aspect figures of the radix chart", "aspect figures of the family's model",  // the first row's glyphs
-            "planets, aspects and orbs",                                 // the SPARE header
-            "research",                                                  // "True Node" at 1024x768
+            "circular transit chart",  // row 12 of the house table, a pixel past its box
         };
         if (abiertas.count(v.nombre)) {
             if (!dibujo_y_textos.empty())
