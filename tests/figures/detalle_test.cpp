@@ -128,7 +128,8 @@ TEST_F(AspectosFigura, DetailWheelFrame) {
     EXPECT_DOUBLE_EQ(g.escala_y, 1);
 }
 
-TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
+// The wheel proportions and glyphs the detail wheels are drawn with.
+void prepara_rueda_detalle() {
     auto& a = settings::ajustes_perfil();
     auto& fuentes = settings::ajustes_fuentes();
     a.razon_aspectos = 0.615;
@@ -136,6 +137,10 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
     a.razon_signos = 0.83;
     fuentes.fuente_simbolos = "Zodgly";
     drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
+}
+
+TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
+    prepara_rueda_detalle();
     auto& c = drawing::carta();
     c.cuspides[1] = 0;
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = 30 * (i - 1);
@@ -161,13 +166,7 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
 }
 
 TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
-    auto& a = settings::ajustes_perfil();
-    auto& fuentes = settings::ajustes_fuentes();
-    a.razon_aspectos = 0.615;
-    a.razon_planetas = 0.655;
-    a.razon_signos = 0.83;
-    fuentes.fuente_simbolos = "Zodgly";
-    drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
+    prepara_rueda_detalle();
     // A chart with the Ascendant at 20 Virgo and unequal houses; the MC
     // (row 15) and the AC (row 16) are points of the record too.
     auto& c = drawing::carta();
