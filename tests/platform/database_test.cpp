@@ -49,6 +49,14 @@ void add(Recordset& rs, const std::string& nombre, const std::string& fecha = "0
     rs.update();
 }
 
+// A new client database holding one client, Ana.
+void with_ana(const std::string& path) {
+    Database db = Database::create(path);
+    db.create_table(clients());
+    Recordset rs = db.open_table("clientes");
+    add(rs, "Ana");
+}
+
 std::vector<std::string> column(Recordset rs, const char* field) {
     std::vector<std::string> out;
     for (rs.move_first(); !rs.eof(); rs.move_next()) out.push_back(rs.text(field));
@@ -283,12 +291,7 @@ TEST(Database, NamesFromDataAreCheckedBeforeAnySqlRuns) {
 TEST(Database, InterruptedSaveLeavesTheFileAsItWas) {
     TempDir dir;
     const std::string path = dir / "c.mdb";
-    {
-        Database db = Database::create(path);
-        db.create_table(clients());
-        Recordset rs = db.open_table("clientes");
-        add(rs, "Ana");
-    }
+    with_ana(path);
     const std::string before = vt::text::read_file(path);
 
     // A failure half-way through.
@@ -344,12 +347,7 @@ TEST(Database, InterruptedSaveLeavesTheFileAsItWas) {
 TEST(Database, AReadOnlyOpeningUndoesTheWriteAStoppedProgramLeft) {
     TempDir dir;
     const std::string path = dir / "c.mdb";
-    {
-        Database db = Database::create(path);
-        db.create_table(clients());
-        Recordset rs = db.open_table("clientes");
-        add(rs, "Ana");
-    }
+    with_ana(path);
     vt::testing::kill_mid_write(path, [](Database& db) {
         Recordset rs = db.open_table("clientes");
         for (int i = 0; i < 2000; ++i) add(rs, "Record " + std::to_string(i));
@@ -369,12 +367,7 @@ TEST(Database, AStoppedWriteThatCannotBeUndoneHereIsToldNotShownEmpty) {
     const std::string folder = dir / "ro";
     std::filesystem::create_directory(folder);
     const std::string path = folder + "/c.mdb";
-    {
-        Database db = Database::create(path);
-        db.create_table(clients());
-        Recordset rs = db.open_table("clientes");
-        add(rs, "Ana");
-    }
+    with_ana(path);
     vt::testing::kill_mid_write(path, [](Database& db) {
         Recordset rs = db.open_table("clientes");
         for (int i = 0; i < 2000; ++i) add(rs, "Record " + std::to_string(i));
