@@ -4,6 +4,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/estado.hpp"
+#include "engine/fechas_aritmetica.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
@@ -73,18 +74,8 @@ void fecha_y_hora(EstadoCarta& c, const std::string& linea) {
     // columns (an hour of 34 or more gives "10" and on), so every reader of
     // the time text still finds minutes and seconds where they belong.
     h -= 24;
-    d += 1;
     c.hora_carta = dos_caracteres(long(h)) + columnas(c.hora_carta, 3, 4);
-    const int mes = int(m);
-    const int largo = mes >= 0 && mes <= 13 ? dias[mes] : 31;
-    if (d > largo) {
-        d = 1;
-        m += 1;
-        if (m > 12) {
-            m = 1;
-            y += 1;
-        }
-    }
+    engine::dia_siguiente(d, m, y);
     c.fecha_carta = std::to_string(long(y)) + dos_caracteres(long(m)) + dos_caracteres(long(d));
 }
 

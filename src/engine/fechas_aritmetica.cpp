@@ -54,6 +54,60 @@ int largo_mes(double mes) {
     return fechas().dias_mes_anio[static_cast<int>(mes)];
 }
 
+int dias_del_mes(double mes, double anio, bool juliano) {
+    static const int comun[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (!(mes >= 1 && mes <= 12) || mes != std::floor(mes)) return 0;
+    if (mes != 2) return comun[static_cast<int>(mes)];
+    const bool bisiesto = juliano ? std::fmod(anio, 4) == 0 : es_bisiesto_gregoriano(anio);
+    return bisiesto ? 29 : 28;
+}
+
+namespace {
+void mes_siguiente(double& mes, double& anio) {
+    mes += 1;
+    if (mes > 12) {
+        mes = 1;
+        anio += 1;
+    }
+}
+
+void mes_anterior(double& mes, double& anio) {
+    mes -= 1;
+    if (mes < 1) {
+        mes = 12;
+        anio -= 1;
+    }
+}
+} // namespace
+
+void dia_siguiente(double& dia, double& mes, double& anio) {
+    dia += 1;
+    if (dia > dias_del_mes(mes, anio)) {
+        dia = 1;
+        mes_siguiente(mes, anio);
+    }
+}
+
+void dia_anterior(double& dia, double& mes, double& anio) {
+    dia -= 1;
+    if (dia < 1) {
+        mes_anterior(mes, anio);
+        dia = dias_del_mes(mes, anio);
+    }
+}
+
+void lleva_dias(double& dia, double& mes, double& anio, bool juliano) {
+    if (!finitos(dia, mes, anio, 0)) return;
+    while (dia > dias_del_mes(mes, anio, juliano)) {
+        dia -= dias_del_mes(mes, anio, juliano);
+        mes_siguiente(mes, anio);
+    }
+    while (dia < 1) {
+        mes_anterior(mes, anio);
+        dia += dias_del_mes(mes, anio, juliano);
+    }
+}
+
 void diferencia_fechas(double dia_1, double mes_1, double anio_1, double dia_2, double mes_2,
                        double anio_2, double& dias) {
     if (anterior(dia_2, mes_2, anio_2, dia_1, mes_1, anio_1)) {

@@ -12,6 +12,9 @@
 //   suma_dias          the result's year
 //   resta_dias         the given year, or the year where the walk back ended
 // Month 0 (the zero date of a cancelled prompt) counts as a month of no days.
+//
+// The day carries below (dias_del_mes .. lleva_dias) read and write no shared
+// table; the calendar conversion asks them for the Julian leap rule.
 
 namespace vt::engine {
 
@@ -23,6 +26,19 @@ void prepara_dias_mes_anio(double anio);
 
 // Slot `mes` of dias_mes_anio; 0 outside the table.
 int largo_mes(double mes);
+
+// Days of month `mes` of `anio`; 0 for anything but a whole month 1..12.
+int dias_del_mes(double mes, double anio, bool juliano = false);
+
+// The next day: past its month's end the 1st of the next month. The day
+// before: before the 1st the last day of the month before. Years carry.
+void dia_siguiente(double& dia, double& mes, double& anio);
+void dia_anterior(double& dia, double& mes, double& anio);
+
+// A day past its month's length, or below 1, brought into a month by
+// carrying whole months (and years) as often as needed. A month outside
+// 1..12 has no days: it carries on to the next one.
+void lleva_dias(double& dia, double& mes, double& anio, bool juliano = false);
 
 // Days from the first date to the second; negative when the second date is
 // earlier.

@@ -8,28 +8,14 @@
 namespace vt::engine {
 
 namespace {
-int largo(double mes, double anio, bool juliano) {
-    if (!(mes >= 1 && mes <= 12) || mes != std::floor(mes)) return 0;
-    if (mes != 2) return fechas().dias_mes[static_cast<int>(mes)];
-    bool bisiesto = juliano ? std::fmod(anio, 4) == 0 : es_bisiesto_gregoriano(anio);
-    return bisiesto ? 29 : 28;
-}
-
 void desplaza(const std::string& fecha, std::string& resultado, bool hacia_juliano) {
     const FechaNumeros f = lee_fecha(fecha);
     EstadoFechas& estado = fechas();
-    for (int k = 1; k <= 12; ++k) estado.dias_mes_anio[k] = largo(k, f.anio, hacia_juliano);
+    for (int k = 1; k <= 12; ++k) estado.dias_mes_anio[k] = dias_del_mes(k, f.anio, hacia_juliano);
 
     const double s = desfase_calendarios(f.mes, f.anio);
     double dia = f.dia + (hacia_juliano ? -s : s), mes = f.mes, anio = f.anio;
-    while (dia > largo(mes, anio, hacia_juliano)) {
-        dia -= largo(mes, anio, hacia_juliano);
-        if (++mes > 12) mes = 1, anio += 1;
-    }
-    while (dia < 1) {
-        if (--mes < 1) mes = 12, anio -= 1;
-        dia += largo(mes, anio, hacia_juliano);
-    }
+    lleva_dias(dia, mes, anio, hacia_juliano);
     resultado = dos_con_blanco(dia) + "/" + dos_con_blanco(mes) + "/" + con_ceros(anio, 1);
 }
 

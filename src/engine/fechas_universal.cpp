@@ -36,26 +36,10 @@ void hora_universal(std::string& fecha, std::string& hora, std::string& zona,
     double u = z.oeste ? local + diferencia : local - diferencia;
     if (u > 24) {
         u -= 24;
-        dia += 1;
-        if (dia > largo_mes(mes)) {
-            dia = 1;
-            mes += 1;
-            if (mes > 12) {
-                mes = 1;
-                anio += 1;
-            }
-        }
+        dia_siguiente(dia, mes, anio);
     } else if (u < 0) {
         u += 24;
-        dia -= 1;
-        if (dia < 1) {
-            mes -= 1;
-            if (mes < 1) {
-                mes = 12;
-                anio -= 1;
-            }
-            dia = largo_mes(mes);
-        }
+        dia_anterior(dia, mes, anio);
     }
 
     double horas = std::floor(u);

@@ -2,6 +2,7 @@
 
 #include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
+#include "engine/fechas_aritmetica.hpp"
 #include "engine/tiempo.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/surface.hpp"
@@ -29,19 +30,6 @@ double distancia(double objetivo, const Evaluacion& e) {
     return b;
 }
 
-// One carry of the day step into the next month.
-void lleva_dia(MomentoFase& t) {
-    const int largo = dias_del_mes(int(t.m), int(t.y));
-    if (t.d > largo) {
-        t.d -= largo;
-        t.m += 1;
-        if (t.m > 12) {
-            t.m = 1;
-            t.y += 1;
-        }
-    }
-}
-
 std::string numero(double v) { return text::str_single(v); }
 std::string numero_relleno(double v) { return (v < 10 ? " " : "") + text::str_single(v); }
 
@@ -59,13 +47,6 @@ Evaluacion evaluacion_motor(double d, double m, double y, double hora) {
     return {std::fabs(mo.posiciones[1][1]), std::fabs(mo.posiciones[2][1]), mo.posiciones[2][2]};
 }
 
-int dias_del_mes(int m, int y) {
-    static const int dias[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m < 1 || m > 12) return 31;
-    const bool bisiesto = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return m == 2 && bisiesto ? 29 : dias[m];
-}
-
 bool busca_fase(MomentoFase& t, double objetivo, const EvaluaFase& evalua, Evaluacion& e, int& evaluaciones,
                 int limite) {
     for (int i = 0; i < limite; ++i) {
@@ -77,7 +58,9 @@ bool busca_fase(MomentoFase& t, double objetivo, const EvaluaFase& evalua, Evalu
         if (std::fabs(k) > 1) {
             t.d += k;
             t.h = t.n = t.s = 0;
-            lleva_dia(t);
+            // A step forward past the month's end carries; one back below
+            // the 1st stays as it is until the phase is found.
+            if (t.d > engine::dias_del_mes(t.m, t.y)) engine::lleva_dias(t.d, t.m, t.y);
             continue;
         }
         k = std::floor(2 * D);
@@ -109,14 +92,7 @@ void normaliza(MomentoFase& t) {
     lleva(t.s, t.n, 60);
     lleva(t.n, t.h, 60);
     lleva(t.h, t.d, 24);
-    while (t.d > dias_del_mes(int(t.m), int(t.y))) {
-        t.d -= dias_del_mes(int(t.m), int(t.y));
-        if (++t.m > 12) t.m = 1, t.y += 1;
-    }
-    while (t.d < 1) {
-        if (--t.m < 1) t.m = 12, t.y -= 1;
-        t.d += dias_del_mes(int(t.m), int(t.y));
-    }
+    engine::lleva_dias(t.d, t.m, t.y);
 }
 
 ListaFases lista_fases(int d, int m, int y, const EvaluaFase& evalua) {
@@ -144,7 +120,7 @@ ListaFases lista_fases(int d, int m, int y, const EvaluaFase& evalua) {
         if (fase == 0 && ++nuevas == 13) break;
         fase = (fase + 1) % 4;
         t.d += 5;
-        lleva_dia(t);
+        engine::lleva_dias(t.d, t.m, t.y);
         t.h = t.n = t.s = 0;
     }
     return l;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fechas_aritmetica.hpp"
 #include "platform/color.hpp"
 
 namespace vt::platform { class Surface; }
@@ -31,7 +32,7 @@ using EvaluaFase = std::function<Evaluacion(double d, double m, double y, double
 Evaluacion evaluacion_motor(double d, double m, double y, double hora);
 
 // Days of month m of year y (Gregorian leap rule).
-int dias_del_mes(int m, int y);
+using engine::dias_del_mes;
 
 // Moves `t` to the moment of the phase whose Moon-minus-Sun elongation is
 // `objetivo` (360 new, 90, 180, 270); the remaining distance is the

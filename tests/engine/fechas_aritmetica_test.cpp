@@ -129,3 +129,50 @@ TEST_F(Aritmetica, LasVariablesDelLlamadorNoCambian) {
               f.anio_interes);
     EXPECT_TRUE(igual({f.dia_interes, f.mes_interes, f.anio_interes}, {9, 2, 2001}));
 }
+
+TEST_F(Aritmetica, DiaSiguienteYAnteriorEnLosFinesDeMesYAnio) {
+    struct Caso {
+        Fecha f, siguiente, anterior;
+    };
+    const Caso casos[] = {
+        {{28, 2, 2000}, {29, 2, 2000}, {27, 2, 2000}},  {{29, 2, 2000}, {1, 3, 2000}, {28, 2, 2000}},
+        {{28, 2, 1900}, {1, 3, 1900}, {27, 2, 1900}},   {{28, 2, 2100}, {1, 3, 2100}, {27, 2, 2100}},
+        {{1, 3, 2000}, {2, 3, 2000}, {29, 2, 2000}},    {{1, 3, 1999}, {2, 3, 1999}, {28, 2, 1999}},
+        {{31, 12, 1999}, {1, 1, 2000}, {30, 12, 1999}}, {{1, 1, 2000}, {2, 1, 2000}, {31, 12, 1999}},
+        {{30, 4, 2001}, {1, 5, 2001}, {29, 4, 2001}},   {{1, 5, 2001}, {2, 5, 2001}, {30, 4, 2001}},
+        {{28, 2, 1500}, {1, 3, 1500}, {27, 2, 1500}},   {{1, 1, -4}, {2, 1, -4}, {31, 12, -5}},
+    };
+    for (const Caso& c : casos) {
+        fechas().dias_mes_anio[2] = 0;
+        Fecha s = c.f, a = c.f;
+        dia_siguiente(s.d, s.m, s.y);
+        dia_anterior(a.d, a.m, a.y);
+        EXPECT_TRUE(igual(s, c.siguiente)) << c.f.d << "/" << c.f.m << "/" << c.f.y << " + 1";
+        EXPECT_TRUE(igual(a, c.anterior)) << c.f.d << "/" << c.f.m << "/" << c.f.y << " - 1";
+        EXPECT_EQ(febrero(), 0);  // no shared table is read or written
+    }
+}
+
+TEST_F(Aritmetica, LlevaDiasPorMesesYAnios) {
+    struct Caso {
+        Fecha f;
+        bool juliano;
+        Fecha r;
+    };
+    const Caso casos[] = {
+        {{30, 2, 2000}, false, {1, 3, 2000}},  {{30, 2, 1900}, false, {2, 3, 1900}},
+        {{30, 2, 1900}, true, {1, 3, 1900}},   {{29, 2, 1900}, true, {29, 2, 1900}},
+        {{32, 12, 1999}, false, {1, 1, 2000}}, {{0, 1, 2000}, false, {31, 12, 1999}},
+        {{0, 3, 2000}, false, {29, 2, 2000}},  {{0, 3, 1900}, true, {29, 2, 1900}},
+        {{-24, 3, 2001}, false, {4, 2, 2001}}, {{62, 1, 2001}, false, {3, 3, 2001}},
+        {{15, 6, 2001}, false, {15, 6, 2001}}, {{5, 0, 2001}, false, {5, 1, 2001}},
+    };
+    for (const Caso& c : casos) {
+        Fecha r = c.f;
+        lleva_dias(r.d, r.m, r.y, c.juliano);
+        EXPECT_TRUE(igual(r, c.r)) << c.f.d << "/" << c.f.m << "/" << c.f.y << (c.juliano ? " J" : " G");
+    }
+    EXPECT_EQ(dias_del_mes(2, 1900, true), 29);
+    EXPECT_EQ(dias_del_mes(2, 1900), 28);
+    for (double fuera : {0.0, 13.0, 2.5, -1.0}) EXPECT_EQ(dias_del_mes(fuera, 2000), 0) << fuera;
+}
