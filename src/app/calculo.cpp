@@ -32,11 +32,6 @@ namespace {
 
 using engine::motor;
 
-double hora_decimal(const std::string& hora) {
-    const auto h = engine::lee_hora(hora);
-    return h.horas + h.minutos / 60 + h.segundos / 3600;
-}
-
 // Daily motion of the Midheaven (row 15): its longitude the day before,
 // taken from that day's own cusps, less today's, folded into (-180, 180] so
 // that a pass through 0 degrees does not show as a whole turn.
@@ -73,20 +68,23 @@ std::string primer_registro(const std::string& ruta) {
 
 } // namespace
 
-void calcula_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
-                     const std::string& lon30) {
-    engine::EntradaCarta t;
-    engine::convierte_coordenadas(lat30, lon30, t.latitud, t.longitud);
-    const auto f = engine::prepara_fecha_carta(fecha30);
-    t.dia = f.dia;
-    t.mes = f.mes;
-    t.anio = f.anio;
-    t.hora = hora_decimal(hora30);
+engine::Carta carta_momento(std::string& fecha30, const std::string& hora30,
+                            const std::string& lat30, const std::string& lon30) {
+    const engine::EntradaCarta t = engine::entrada_carta(fecha30, hora30, lat30, lon30);
+    engine::Carta carta = engine::calcula_carta(t);
+    if (filas_calculadas() >= 15) carta.posiciones[15][3] = movimiento_medio_cielo(t, carta);
+    return carta;
+}
 
-    const engine::Carta carta = engine::calcula_carta(t);
+void publica_momento(const engine::Carta& carta) {
     const int filas = filas_calculadas();
     engine::publica_carta(carta, filas);
-    if (filas >= 15) motor().posiciones[15][3] = movimiento_medio_cielo(t, carta);
+    if (filas >= 15) motor().posiciones[15][3] = carta.posiciones[15][3];
+}
+
+void calcula_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
+                     const std::string& lon30) {
+    publica_momento(carta_momento(fecha30, hora30, lat30, lon30));
 }
 
 void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,
@@ -201,13 +199,7 @@ void Carta_Local() {
     if (e.lat_local.empty()) e.lat_local = sj.lat_cli;
     if (e.lon_local.empty()) e.lon_local = sj.lon_cli;
 
-    engine::EntradaCarta t;
-    engine::convierte_coordenadas(e.lat_local, e.lon_local, t.latitud, t.longitud);
-    const auto f = engine::prepara_fecha_carta(fecha_ut);
-    t.dia = f.dia;
-    t.mes = f.mes;
-    t.anio = f.anio;
-    t.hora = hora_decimal(hora_ut);
+    engine::EntradaCarta t = engine::entrada_carta(fecha_ut, hora_ut, e.lat_local, e.lon_local);
     t.ramc_casas = ramc_local(t.longitud);
 
     engine::publica_carta(engine::calcula_carta(t), filas_calculadas());

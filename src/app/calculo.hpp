@@ -7,6 +7,7 @@
 // exist only in the record. Every path prepares its universal date with
 // prepara_fecha_carta, so a date is never shifted twice between calendars.
 #include "engine/angulos.hpp"
+#include "engine/carta.hpp"
 
 #include <string>
 
@@ -18,6 +19,14 @@ namespace vt::app {
 // calendar prepared it. Lists nothing.
 void calcula_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
                      const std::string& lon30);
+
+// The same chart as a value, motor() untouched; the Midheaven's daily
+// motion in row 15, column 3, when the orb table asks for that row.
+engine::Carta carta_momento(std::string& fecha30, const std::string& hora30,
+                            const std::string& lat30, const std::string& lon30);
+// Such a chart into motor() as calcula_momento leaves it: the rows the orb
+// table asks for, and the Midheaven's daily motion among them.
+void publica_momento(const engine::Carta& carta);
 
 using engine::cuspide_en_circulo;
 

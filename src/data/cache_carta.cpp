@@ -8,7 +8,6 @@
 #include "engine/carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
-#include "engine/fechas_calendario.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
 #include "platform/database.hpp"
@@ -57,15 +56,7 @@ void convi(double gg1, double& sgg1, double& ggg1, double& mgg1, double& segg1) 
 
 engine::Carta computa(const std::string&, std::string& fecha30, const std::string& hora30,
                       const std::string& lat30, const std::string& lon30) {
-    engine::EntradaCarta e;
-    engine::convierte_coordenadas(lat30, lon30, e.latitud, e.longitud);
-    const engine::FechaNumeros f = engine::prepara_fecha_carta(fecha30);
-    const engine::HoraNumeros h = engine::lee_hora(hora30);
-    e.dia = f.dia;
-    e.mes = f.mes;
-    e.anio = f.anio;
-    e.hora = h.horas + h.minutos / 60 + h.segundos / 3600;
-    const engine::Carta carta = engine::calcula_carta(e);
+    const engine::Carta carta = engine::calcula_carta(engine::entrada_carta(fecha30, hora30, lat30, lon30));
     const double* c = carta.cuspides;
     for (int i = 1; i <= 6; ++i) engine::distancia_angular(c[i + 1], c[i], clientes().casas_aux[i]);
     return carta;

@@ -43,11 +43,6 @@ std::string texto_idioma(int n) { return settings::ajustes_textos().textos[n]; }
 
 bool vacio(const std::string& t) { return recorta(t).empty(); }
 
-double hora_decimal(const std::string& hora) {
-    engine::HoraNumeros h = engine::lee_hora(hora);
-    return h.horas + h.minutos / 60 + h.segundos / 3600;
-}
-
 double juliano_de(const std::string& fecha, double hora) {
     return engine::dia_juliano(engine::campo_numerico(fecha, 1, 2), engine::campo_numerico(fecha, 4, 2),
                                engine::campo_numerico(fecha, 7, 5), hora);
@@ -191,7 +186,7 @@ Registro arma_registro(const EntradaCliente& e, Guardado op) {
     r.cale = letra == 'G' || letra == 'J' ? std::string(1, letra) : e.juliano ? "J" : "G";
     r.fecha = e.fecha.substr(0, 10);
     r.hora = hora_escrita(e.hora);
-    r.juliano = juliano_de(r.fecha, hora_decimal(r.hora));
+    r.juliano = juliano_de(r.fecha, engine::hora_decimal(r.hora));
     r.gmt = op == Guardado::Copiar ? e.gmt : suma_zona(e.gmt, e.extra);
     r.latitud = e.latitud;
     r.longitud = e.longitud;
@@ -232,12 +227,12 @@ bool hora_plausible(const std::string& hora) {
 }
 
 bool fecha_en_rango(const std::string& fecha, const std::string& hora) {
-    const double j = juliano_de(fecha, hora_decimal(hora_escrita(hora)));
+    const double j = juliano_de(fecha, engine::hora_decimal(hora_escrita(hora)));
     return j >= -251291.5 && j <= 3693368.5;
 }
 
 double juliano_registro(const std::string& fecha, const std::string& hora) {
-    return juliano_de(fecha, hora_decimal(hora_escrita(hora)));
+    return juliano_de(fecha, engine::hora_decimal(hora_escrita(hora)));
 }
 
 std::string hora_escrita(const std::string& hora) {

@@ -97,13 +97,12 @@ void copia_grupos(Database& origen, Database& destino, const AvisosCambio& aviso
                 const std::string f = ddmmyyyy(*d);
                 const std::string fecha_nueva = f.substr(0, 6) + " " + f.substr(6, 4);
                 const std::string hora_texto = h ? hhmmss(*h) : "00:00:00";
-                const engine::HoraNumeros hn = engine::lee_hora(hora_texto);
                 nuevo.set("Fecha", fecha_nueva);
                 nuevo.set("Cale", "G");
                 nuevo.set("Juliano", engine::dia_juliano(engine::campo_numerico(fecha_nueva, 1, 2),
                                                          engine::campo_numerico(fecha_nueva, 4, 2),
                                                          engine::campo_numerico(fecha_nueva, 7, 5),
-                                                         hn.horas + hn.minutos / 60 + hn.segundos / 3600));
+                                                         engine::hora_decimal(hora_texto)));
             }
             pon(nuevo, "Gmt", viejo, gmt);
             pon(nuevo, "Latitud", viejo, lat);

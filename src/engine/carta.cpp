@@ -3,10 +3,24 @@
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
+#include "engine/fechas_calendario.hpp"
+#include "engine/fechas_universal.hpp"
 
 #include <algorithm>
 
 namespace vt::engine {
+
+EntradaCarta entrada_carta(std::string& fecha, const std::string& hora, const std::string& lat,
+                           const std::string& lon) {
+    EntradaCarta e;
+    convierte_coordenadas(lat, lon, e.latitud, e.longitud);
+    const FechaNumeros f = prepara_fecha_carta(fecha);
+    e.dia = f.dia;
+    e.mes = f.mes;
+    e.anio = f.anio;
+    e.hora = hora_decimal(hora);
+    return e;
+}
 
 Carta calcula_cuspides(const EntradaCarta& e, const std::string& sistema_casas,
                        const std::string& zodiaco) {

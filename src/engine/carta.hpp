@@ -21,6 +21,13 @@ struct EntradaCarta {
     std::optional<double> ramc_casas;
 };
 
+// The input from the texts of a chart: universal date (calendar letter in
+// place 11), universal time "hh:mm:ss" and the place in the client forms.
+// The date goes through the one chart-date preparation, and `fecha` is
+// rewritten as that left it.
+EntradaCarta entrada_carta(std::string& fecha, const std::string& hora, const std::string& lat,
+                           const std::string& lon);
+
 struct Carta {
     MarcoTiempo marco;
     // What motor() holds after the chart: the frame's RAMC (also under

@@ -42,6 +42,11 @@ HoraNumeros lee_hora(std::string_view hora) {
     return {campo_numerico(hora, 1, 2), campo_numerico(hora, 4, 2), campo_numerico(hora, 7, 2)};
 }
 
+double hora_decimal(std::string_view hora) {
+    const HoraNumeros h = lee_hora(hora);
+    return h.horas + h.minutos / 60 + h.segundos / 3600;
+}
+
 ZonaNumeros lee_zona(std::string_view zona) {
     return {caracter(zona, 1) == '+', campo_numerico(zona, 2, 2), campo_numerico(zona, 5, 2)};
 }

@@ -47,6 +47,8 @@ double campo_numerico(std::string_view texto, int desde, int largo);
 
 FechaNumeros lee_fecha(std::string_view fecha);
 HoraNumeros lee_hora(std::string_view hora);
+// The "hh:mm:ss" time as decimal hours.
+double hora_decimal(std::string_view hora);
 ZonaNumeros lee_zona(std::string_view zona);
 CoordenadaNumeros lee_coordenada(std::string_view coordenada);
 

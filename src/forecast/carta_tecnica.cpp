@@ -7,7 +7,6 @@
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/sujeto.hpp"
-#include "forecast/guarda_motor.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
 
@@ -30,23 +29,23 @@ std::string parte(double v) {
 CartaTecnica arranca_N(const std::string& /*nom30*/, std::string& fecha30,
                        const std::string& hora30, const std::string& lat30,
                        const std::string& lon30) {
-    GuardaMotor guarda;
-    app::calcula_momento(fecha30, hora30, lat30, lon30);
-    const auto& m = engine::motor();
     CartaTecnica c;
-    std::copy(&m.posiciones[0][0], &m.posiciones[0][0] + 61 * 7, &c.posiciones[0][0]);
-    std::copy(std::begin(m.cuspides_calculadas), std::end(m.cuspides_calculadas), c.cuspides);
-    std::copy(std::begin(m.ascension_recta), std::end(m.ascension_recta), c.ascension_recta);
-    std::copy(std::begin(m.declinacion), std::end(m.declinacion), c.declinacion);
-    c.latitud = m.latitud;
-    c.ramc = m.ramc;
-    c.oblicuidad = m.oblicuidad;
-    c.nodo_medio = m.nodo_medio;
+    static_cast<engine::Carta&>(c) = app::carta_momento(fecha30, hora30, lat30, lon30);
     c.fecha = fecha30;
     c.hora = hora30;
     c.lat = lat30;
     c.lon = lon30;
     return c;
+}
+
+double longitud_cuerpo(const engine::MarcoTiempo& f, double dia, double mes, double anio,
+                       double hora, int codigo, const std::string& zodiaco) {
+    engine::Carta c;
+    const engine::FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,
+                                   c.latitud,    c.ramc,            &zodiaco};
+    engine::calcula_cuerpo(filas, dia, mes, anio, hora, f.juliano_0h, f.fraccion_efemerides, codigo,
+                           f.nodo_medio, f.oblicuidad_positiva, f.desplazamiento_sideral);
+    return c.posiciones[codigo + 1][1];
 }
 
 std::string forma_fecha(double g1, double m1, double s1) {
@@ -65,17 +64,6 @@ std::string forma_hora(double jkl) {
 
 void dia_mes(double yn) { engine::prepara_dias_mes_anio(yn); }
 
-int dias_del_mes(int mes, double anio) {
-    static const int comun[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (mes < 1 || mes > 12) return 0;
-    return mes == 2 && engine::es_bisiesto_gregoriano(anio) ? 29 : comun[mes];
-}
-
-double hora_decimal(const std::string& hora) {
-    const auto h = engine::lee_hora(hora);
-    return h.horas + h.minutos / 60 + h.segundos / 3600;
-}
-
 void lugar_tecnica(std::string& lat, std::string& lon) {
     const auto& a = settings::ajustes_perfil();
     const auto& sj = engine::sujeto();
@@ -93,15 +81,7 @@ void lugar_tecnica(std::string& lat, std::string& lon) {
 }
 
 void escribe_carta(const CartaTecnica& c) {
-    auto& m = engine::motor();
-    std::copy(&c.posiciones[0][0], &c.posiciones[0][0] + 61 * 7, &m.posiciones[0][0]);
-    std::copy(std::begin(c.cuspides), std::end(c.cuspides), m.cuspides_calculadas);
-    std::copy(std::begin(c.ascension_recta), std::end(c.ascension_recta), m.ascension_recta);
-    std::copy(std::begin(c.declinacion), std::end(c.declinacion), m.declinacion);
-    m.latitud = c.latitud;
-    m.ramc = c.ramc;
-    m.oblicuidad = c.oblicuidad;
-    m.nodo_medio = c.nodo_medio;
+    app::publica_momento(c);
     app::grab_tempN("datos.tmp", c.nombre, c.fecha, c.hora, c.lat, c.lon, c.rotulo);
 }
 

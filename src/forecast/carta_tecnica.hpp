@@ -5,25 +5,19 @@
 // of datos.tmp.
 //
 // A technique computes first and writes after: computing leaves the engine's
-// shared tables as it found them, so a failed search, or a caller that only
-// wants the values (the technique aspect list wants both forms), never
-// leaves a half-written chart behind.
+// shared tables untouched, so a failed search, or a caller that only wants
+// the values (the technique aspect list wants both forms), never leaves a
+// half-written chart behind.
+#include "engine/carta.hpp"
+#include "engine/fechas_aritmetica.hpp"
+#include "engine/fechas_texto.hpp"
+
 #include <string>
 
 namespace vt::forecast {
 
-struct CartaTecnica {
-    // As the engine's tables: row code + 1, columns 1..4; cusps 1..12.
-    double posiciones[61][7] = {};
-    double cuspides[21] = {};
-    double ascension_recta[61] = {};
-    double declinacion[61] = {};
-    double latitud = 0;     // packed degrees, south negative
-    double ramc = 0;
-    double oblicuidad = 0;
-    double nodo_medio = 0;
-
-    // The record's texts.
+// The chart's values and its record's texts.
+struct CartaTecnica : engine::Carta {
     std::string nombre, fecha, hora, lat, lon, rotulo;
 };
 
@@ -52,17 +46,22 @@ std::string forma_hora(double jkl);
 // engine::fechas().dias_mes_anio.
 void dia_mes(double yn);
 // Days of a month of a year under the same rule, touching no shared value.
-int dias_del_mes(int mes, double anio);
+using engine::dias_del_mes;
 
-// Decimal hours of a "hh:mm:ss" text.
-double hora_decimal(const std::string& hora);
+using engine::hora_decimal;
+
+// Column 1 of body code 0..9 (a body, sign of its motion and all) at an
+// instant of the frame `marco`, in the zodiac named; motor() is not touched.
+double longitud_cuerpo(const engine::MarcoTiempo& marco, double dia, double mes, double anio,
+                       double hora, int codigo, const std::string& zodiaco);
 
 // Place of a dated chart: the relocation place when relocation is on, else
 // the selected event's place while event analysis is on, else the radix.
 void lugar_tecnica(std::string& lat, std::string& lon);
 
-// Copies the chart into the engine's shared tables, where the windows read
-// it, and writes it as the only record of datos.tmp. Throws
+// Publishes the chart into the engine's shared tables, where the windows
+// read it, as the calculation window publishes its own (the rows the orb
+// table asks for), and writes it as the only record of datos.tmp. Throws
 // vt::platform::FileError when the file cannot be written.
 void escribe_carta(const CartaTecnica& c);
 

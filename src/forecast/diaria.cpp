@@ -11,7 +11,6 @@
 #include "engine/fechas_universal.hpp"
 #include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
-#include "forecast/guarda_motor.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
 
@@ -96,19 +95,9 @@ SalidaPuesta salida_puesta(double dia, double mes, double anio, double z, const 
 
     // The Sun at 10 h universal time, tropical like the horizon it is
     // compared with.
-    double sol = 0;
-    {
-        GuardaMotor guarda;
-        auto& m = engine::motor();
-        m.zodiaco = "T";
-        const double diez = 10.0;
-        const auto f = engine::marco_tiempo(dia, mes, anio, diez, longitud);
-        const int codigo = 0;
-        engine::calcula_cuerpo(dia, mes, anio, diez, f.juliano_0h, f.fraccion_efemerides, codigo,
-                               f.nodo_medio, m.ascension_recta, m.declinacion,
-                               f.oblicuidad_positiva, f.desplazamiento_sideral);
-        sol = std::fabs(m.posiciones[1][1]);
-    }
+    const double diez = 10.0;
+    const auto f = engine::marco_tiempo(dia, mes, anio, diez, longitud);
+    const double sol = std::fabs(longitud_cuerpo(f, dia, mes, anio, diez, 0, "T"));
     double ocaso = sol + 180;
     if (ocaso > 360) ocaso -= 360;
 
@@ -190,18 +179,8 @@ CartaTecnica calcula_diaria(std::string& fechadia, const std::string& hora_eve,
     double mes = engine::campo_numerico(fechadia, 4, 2);
     double anio = engine::campo_numerico(fechadia, 7, 5);
     const char letra = fechadia.empty() ? ' ' : fechadia.back();
-    if (t < u) {
-        dia -= 1;
-        if (dia < 1) {
-            mes -= 1;
-            if (mes < 1) {
-                mes = 12;
-                anio -= 1;
-            }
-            // The month's own length: 1 March 2000 goes back to 29 February.
-            dia = dias_del_mes(static_cast<int>(mes), anio);
-        }
-    }
+    // The month's own length: 1 March 2000 goes back to 29 February.
+    if (t < u) engine::dia_anterior(dia, mes, anio);
     std::string y = std::to_string(static_cast<long long>(anio));
     if (y.size() < 4) y = std::string(4 - y.size(), ' ') + y;
     fechadia = parte(dia) + "/" + parte(mes) + "/" + y + letra;

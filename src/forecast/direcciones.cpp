@@ -41,9 +41,9 @@ double mueve(double longitud, double arco) {
 CartaTecnica radix_natal() {
     const auto& m = engine::motor();
     CartaTecnica c;
-    for (int i = 0; i <= 60; ++i)
+    for (int i = 0; i <= engine::n_codigos_cuerpo; ++i)
         for (int k = 0; k <= 6; ++k) c.posiciones[i][k] = m.posiciones_natal[i][k];
-    for (int i = 0; i <= 20; ++i) c.cuspides[i] = m.cuspides_natal[i];
+    for (int i = 0; i <= 12; ++i) c.cuspides[i] = m.cuspides_natal[i];
     return c;
 }
 
@@ -52,7 +52,8 @@ CartaTecnica con_arco(const CartaTecnica& radix, double arco) {
     CartaTecnica c = radix;
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = a_circulo(radix.cuspides[i] + arco);
     const int n = settings::ajustes_orbes().n_cuerpos;
-    for (int i = 1; i <= n && i <= 60; ++i) c.posiciones[i][1] = mueve(radix.posiciones[i][1], arco);
+    for (int i = 1; i <= n && i <= engine::n_codigos_cuerpo; ++i)
+        c.posiciones[i][1] = mueve(radix.posiciones[i][1], arco);
     return c;
 }
 
@@ -148,8 +149,8 @@ std::string sin_direcciones(int cuerpo) {
            " at this latitude";
 }
 
-Speculum speculum(double latitud, double ramc, const double (&ascension_recta)[61],
-                  const double (&declinacion)[61]) {
+Speculum speculum(double latitud, double ramc, const double* ascension_recta,
+                  const double* declinacion) {
     Speculum s;
     double phi = engine::sexa_a_radianes(std::fabs(latitud));
     if (latitud < 0) phi = -phi;
@@ -273,7 +274,7 @@ Direcciones direcciones(const std::string& fecha) {
             if (opuesta > 360) opuesta -= 360;
             c.cuspides[cuspides[j] <= 3 ? cuspides[j] + 6 : cuspides[j] - 6] = opuesta;
         }
-        for (int i = 1; i <= n && i <= 60; ++i)
+        for (int i = 1; i <= n && i <= engine::n_codigos_cuerpo; ++i)
             for (int k = 2; k <= 4; ++k) c.posiciones[i][k] = m.posiciones_natal[i][k];
         c.nombre = (forma == 0 ? "DPD(" : "DPC(") + fecha + ") " + sj.nombre_cli;
         c.fecha = fecha;

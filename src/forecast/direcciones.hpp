@@ -47,8 +47,8 @@ struct Speculum {
 // on the horizon takes its diurnal semi-arc; a body that never rises or
 // sets, or whose pole leaves no oblique ascension, is left undefined (the
 // other rows are computed) and names the speculum's failure.
-Speculum speculum(double latitud, double ramc, const double (&ascension_recta)[61],
-                  const double (&declinacion)[61]);
+Speculum speculum(double latitud, double ramc, const double* ascension_recta,
+                  const double* declinacion);
 
 // "primary directions are not possible for <body> at this latitude"
 std::string sin_direcciones(int cuerpo);

@@ -7,7 +7,6 @@
 #include "engine/fechas_universal.hpp"
 #include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
-#include "forecast/guarda_motor.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -22,64 +21,26 @@ struct Instante {
     double dia = 0, mes = 0, anio = 0, hora = 0;
 };
 
-void dia_siguiente(Instante& t) {
-    t.dia += 1;
-    if (t.dia > dias_del_mes(static_cast<int>(t.mes), t.anio)) {
-        t.dia = 1;
-        t.mes += 1;
-        if (t.mes > 12) {
-            t.mes = 1;
-            t.anio += 1;
-        }
-    }
-}
-
-void dia_anterior(Instante& t) {
-    t.dia -= 1;
-    if (t.dia < 1) {
-        t.mes -= 1;
-        if (t.mes < 1) {
-            t.mes = 12;
-            t.anio -= 1;
-        }
-        t.dia = dias_del_mes(static_cast<int>(t.mes), t.anio);
-    }
-}
-
 // Day within its month, hour within 0..24 (exactly 24 stays).
 void normaliza(Instante& t) {
-    for (int guarda = 0; guarda < 12; ++guarda) {
-        const int largo = dias_del_mes(static_cast<int>(t.mes), t.anio);
-        if (largo == 0 || t.dia <= largo) break;
-        t.dia -= largo;
-        t.mes += 1;
-        if (t.mes > 12) {
-            t.mes = 1;
-            t.anio += 1;
-        }
-    }
+    engine::lleva_dias(t.dia, t.mes, t.anio);
     while (t.hora > 24) {
         t.hora -= 24;
-        dia_siguiente(t);
+        engine::dia_siguiente(t.dia, t.mes, t.anio);
     }
     while (t.hora < 0) {
         t.hora += 24;
-        dia_anterior(t);
+        engine::dia_anterior(t.dia, t.mes, t.anio);
     }
 }
 
-// Longitude of body `codigo` at an instant (the engine's row, sign and
-// all) and the sidereal reference value of its date. The caller keeps the
-// engine's state.
-double longitud_cuerpo(double dia, double mes, double anio, double hora, int codigo,
-                       double& referencia) {
-    auto& m = engine::motor();
+// Longitude of body `codigo` at an instant in the chart's zodiac, and the
+// sidereal reference value of its date.
+double longitud_y_referencia(double dia, double mes, double anio, double hora, int codigo,
+                             double& referencia) {
     const auto f = engine::marco_tiempo(dia, mes, anio, hora, 0);
-    engine::calcula_cuerpo(dia, mes, anio, hora, f.juliano_0h, f.fraccion_efemerides, codigo,
-                           f.nodo_medio, m.ascension_recta, m.declinacion, f.oblicuidad_positiva,
-                           f.desplazamiento_sideral);
     referencia = f.desplazamiento_sideral;
-    return m.posiciones[codigo + 1][1];
+    return longitud_cuerpo(f, dia, mes, anio, hora, codigo, engine::motor().zodiaco);
 }
 
 // Reference value of the birth date, for the precession since birth.
@@ -145,47 +106,30 @@ ResultadoCarta calcula_lunar(const std::string& fechalun, CuentaBusqueda* cuenta
     // Start 25 days earlier at 0 h.
     dia_mes(t.anio);
     t.dia -= 25;
-    if (t.dia < 1) {
-        t.mes -= 1;
-        if (t.mes < 1) {
-            t.mes = 12;
-            t.anio -= 1;
-        }
-        t.dia += dias_del_mes(static_cast<int>(t.mes), t.anio);
-    }
+    engine::lleva_dias(t.dia, t.mes, t.anio);
 
     CuentaBusqueda c;
     bool hallado = false;
-    {
-        GuardaMotor guarda;
-        for (c.pasos = 1; c.pasos <= max_pasos_lunar; ++c.pasos) {
-            double p = 0;
-            double l = std::fabs(longitud_cuerpo(t.dia, t.mes, t.anio, t.hora, 1, p));
-            ++c.evaluaciones;
-            if (con_precesion()) l += p - p0;
-            double d = natal - l;
-            while (d < 0) d += 360;
-            if (d <= 0.0001) {
-                hallado = true;
-                break;
-            }
-            if (d > 16) {
-                // A day step past the month's end lands on the 1st.
-                t.dia += std::floor(d / 16);
-                if (t.dia > dias_del_mes(static_cast<int>(t.mes), t.anio)) {
-                    t.dia = 1;
-                    t.mes += 1;
-                    if (t.mes > 12) {
-                        t.mes = 1;
-                        t.anio += 1;
-                    }
-                }
-            } else {
-                t.hora += d;  // the Moon covers a little over half a degree an hour
-                while (t.hora > 24) {
-                    t.hora -= 24;
-                    dia_siguiente(t);
-                }
+    for (c.pasos = 1; c.pasos <= max_pasos_lunar; ++c.pasos) {
+        double p = 0;
+        double l = std::fabs(longitud_y_referencia(t.dia, t.mes, t.anio, t.hora, 1, p));
+        ++c.evaluaciones;
+        if (con_precesion()) l += p - p0;
+        double d = natal - l;
+        while (d < 0) d += 360;
+        if (d <= 0.0001) {
+            hallado = true;
+            break;
+        }
+        if (d > 16) {
+            // A day step past the month's end lands on the 1st.
+            t.dia += std::floor(d / 16) - 1;
+            engine::dia_siguiente(t.dia, t.mes, t.anio);
+        } else {
+            t.hora += d;  // the Moon covers a little over half a degree an hour
+            while (t.hora > 24) {
+                t.hora -= 24;
+                engine::dia_siguiente(t.dia, t.mes, t.anio);
             }
         }
     }
@@ -209,20 +153,17 @@ ResultadoCarta calcula_solar(int edad, CuentaBusqueda* cuenta) {
 
     CuentaBusqueda c;
     bool hallado = false;
-    {
-        GuardaMotor guarda;
-        for (c.pasos = 1; c.pasos <= max_pasos_solar; ++c.pasos) {
-            normaliza(t);
-            double p = 0;
-            double l = std::fabs(longitud_cuerpo(t.dia, t.mes, t.anio, t.hora, 0, p));
-            ++c.evaluaciones;
-            if (con_precesion()) l += p - p0;
-            const double d = detalle::diferencia_con_signo(natal, l);
-            t.hora += 24 * d;  // a degree a day
-            if (std::fabs(d) <= 0.00005) {
-                hallado = true;
-                break;
-            }
+    for (c.pasos = 1; c.pasos <= max_pasos_solar; ++c.pasos) {
+        normaliza(t);
+        double p = 0;
+        double l = std::fabs(longitud_y_referencia(t.dia, t.mes, t.anio, t.hora, 0, p));
+        ++c.evaluaciones;
+        if (con_precesion()) l += p - p0;
+        const double d = detalle::diferencia_con_signo(natal, l);
+        t.hora += 24 * d;  // a degree a day
+        if (std::fabs(d) <= 0.00005) {
+            hallado = true;
+            break;
         }
     }
     if (cuenta) *cuenta = c;
@@ -254,18 +195,14 @@ ResultadoCarta calcula_revolucion(int m, const std::string& fecharev, CuentaBusq
     engine::resta_dias(f.dia, f.mes, f.anio, m == 5 ? 600 : 365, inicio.dia, inicio.mes,
                        inicio.anio);
 
-    Cruce x;
-    {
-        GuardaMotor guarda;
-        x = busca_cruce(natal, [&](double dias) {
-            const double entero = std::floor(dias);
-            double p = 0;
-            double l = std::fabs(longitud_cuerpo(inicio.dia + entero, inicio.mes, inicio.anio,
-                                                 24 * (dias - entero), m - 1, p));
-            if (precesion) l += p - p0;
-            return l;
-        });
-    }
+    const Cruce x = busca_cruce(natal, [&](double dias) {
+        const double entero = std::floor(dias);
+        double p = 0;
+        double l = std::fabs(longitud_y_referencia(inicio.dia + entero, inicio.mes, inicio.anio,
+                                                   24 * (dias - entero), m - 1, p));
+        if (precesion) l += p - p0;
+        return l;
+    });
     if (cuenta) *cuenta = {x.pasos_camino, x.evaluaciones};
     if (!x.hallado) {
         r.motivo = "No " + nombre_cuerpo(m) + " return found within " +

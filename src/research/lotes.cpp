@@ -11,7 +11,6 @@
 #include "engine/carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
-#include "engine/fechas_calendario.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
 #include "engine/tiempo.hpp"
@@ -138,14 +137,7 @@ std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha_ca
         return std::nullopt;
     std::string fecha = fecha_campo.substr(0, 10) + cale, hora = hora_campo, zona = gmt;
     engine::hora_universal(fecha, hora, zona, fecha, hora);
-    engine::EntradaCarta e;
-    engine::convierte_coordenadas(" " + latitud, longitud, e.latitud, e.longitud);
-    const engine::FechaNumeros f = engine::prepara_fecha_carta(fecha);
-    const engine::HoraNumeros h = engine::lee_hora(hora);
-    e.dia = f.dia;
-    e.mes = f.mes;
-    e.anio = f.anio;
-    e.hora = h.horas + h.minutos / 60 + h.segundos / 3600;
+    const engine::EntradaCarta e = engine::entrada_carta(fecha, hora, " " + latitud, longitud);
     const engine::Carta c = engine::calcula_cuspides(e, sistema, zodiaco);
     CuspidesRegistro r;
     for (int i = 1; i <= 12; ++i) {
