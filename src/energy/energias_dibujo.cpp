@@ -264,71 +264,68 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
     }
     s.set_font_bold(false);
 
-    // Sign table and bars.
-    s.move_to(x_tabla, f.papel ? 95 * u : 50 * ey);
-    s.print(f.papel ? "  Tropic         Sign    *" : "  Tropic         Sign *");
-    s.set_current_x(x_tabla);
-    s.print(f.papel ? "                 Energy  " : "                 Energy");
-    if (!f.papel) {
-        s.move_to(x_tabla, 62 * ey);
-        s.print("_______________________");
-    }
-    for (int i = 1; i <= 11; ++i) {
-        const double e = a.energia_signo[i];
-        const int sg = numero_signo(a.longitudes[i]);
-        const double y = f.papel ? 105 * u + 8 * i * ey : (62 + 11 * i) * ey;
-        const double xc = 32 * i * ex;
+    // The sign table, then the house table: a row per point, and its bar on
+    // the graph under the sign's symbol or the house's number.
+    for (const bool signos : {true, false}) {
+        const double* p = signos ? a.longitudes : a.posiciones;
+        const double* energia = signos ? a.energia_signo : a.energia_casa;
+        auto marca = [&](int n, const std::string& numero) {
+            if (signos) return simbolo(s, 239 + n, color_elemento(n), true);
+            s.set_fore_color(color_elemento(n));
+            s.print(numero);
+            s.set_fore_color(negro());
+        };
         s.set_fore_color(negro());
-        s.move_to(x_tabla, y);
-        rotulo_cuerpo(s, i, f.papel ? 1 : 1.2);
-        s.print_continue(texto_posicion(a.longitudes[i], a.retrograda[i]));
-        simbolo(s, 239 + sg, color_elemento(sg), true);
-        s.move_to((f.papel ? 85 * u : 85 * ex), y);
-        s.print(texto_energia(e));
-        s.set_fill_style(FillStyle::Transparent);
-        s.set_draw_width(1);
-        double gx = 220 * ex + xc, gy = H - 38 * ey, ang = 0, tx = 2 * ex;
-        drawing::dibuja_glifo(s, d, gx, gy, ang, 31 + i, tx, 2 * ey);
-        s.set_draw_width(1);
-        s.line(240 * ex + xc, H - 40 * ey, 240 * ex + xc, tope, negro());
-        barra(s, 210 * ex + xc, H - 60 * ey, 221 * ex + xc, y_de(e), sg);
-        s.move_to(210 * ex + xc, H - 57 * ey);
-        simbolo(s, 239 + sg, color_elemento(sg), true);
-        s.set_fill_style(FillStyle::Transparent);
-    }
-
-    // House table and bars.
-    s.set_fore_color(negro());
-    s.move_to(x_tabla, f.papel ? 215 * u : 200 * ey);
-    s.print(f.papel ? "  House          House   *   Quadrant*" : "  House           House *   Quadrant*");
-    s.set_current_x(x_tabla);
-    s.print(f.papel ? "                 Energy      Energy   " : "                  Energy    Energy   ");
-    if (!f.papel) {
-        s.move_to(x_tabla, 215 * ey);
-        s.print("_____________________________________");
-    }
-    for (int i = 1; i <= 11; ++i) {
-        const double e = a.energia_casa[i];
-        const int h = numero_signo(a.posiciones[i]);
-        const double y = f.papel ? 225 * u + 8 * i * u : (215 + 11 * i) * ey;
-        const double xc = 32 * i * ex;
-        s.set_fore_color(negro());
-        s.move_to(x_tabla, y);
-        rotulo_cuerpo(s, i, f.papel ? 1 : 1.2);
-        s.print_continue(texto_posicion(a.posiciones[i], a.retrograda[i]));
-        s.set_fore_color(color_elemento(h));
-        s.print(text::str_single_field(h));
-        s.set_fore_color(negro());
-        s.move_to(f.papel ? 95 * u : 85 * ex, y);
-        s.print_continue(texto_energia(e));
-        s.tab(f.papel ? 35 : 30);
-        s.print(texto_energia(energia_cuadrante(a.posiciones[i])));
-        s.move_to(224 * ex + xc, H - 57 * ey);
-        s.set_fore_color(color_elemento(h));
-        s.print(std::to_string(h));
-        s.set_fore_color(negro());
-        barra(s, 224 * ex + xc, H - 60 * ey, 235 * ex + xc, y_de(e), h);
-        s.set_fill_style(FillStyle::Transparent);
+        if (signos) {
+            s.move_to(x_tabla, f.papel ? 95 * u : 50 * ey);
+            s.print(f.papel ? "  Tropic         Sign    *" : "  Tropic         Sign *");
+            s.set_current_x(x_tabla);
+            s.print(f.papel ? "                 Energy  " : "                 Energy");
+        } else {
+            s.move_to(x_tabla, f.papel ? 215 * u : 200 * ey);
+            s.print(f.papel ? "  House          House   *   Quadrant*" : "  House           House *   Quadrant*");
+            s.set_current_x(x_tabla);
+            s.print(f.papel ? "                 Energy      Energy   " : "                  Energy    Energy   ");
+        }
+        if (!f.papel) {
+            s.move_to(x_tabla, (signos ? 62 : 215) * ey);
+            s.print(signos ? "_______________________" : "_____________________________________");
+        }
+        for (int i = 1; i <= 11; ++i) {
+            const double e = energia[i];
+            const int n = numero_signo(p[i]);  // the sign, or the house
+            const double y = signos ? (f.papel ? 105 * u + 8 * i * ey : (62 + 11 * i) * ey)
+                                    : (f.papel ? 225 * u + 8 * i * u : (215 + 11 * i) * ey);
+            const double xc = 32 * i * ex;
+            s.set_fore_color(negro());
+            s.move_to(x_tabla, y);
+            rotulo_cuerpo(s, i, f.papel ? 1 : 1.2);
+            s.print_continue(texto_posicion(p[i], a.retrograda[i]));
+            marca(n, text::str_single_field(n));
+            if (signos) {
+                s.move_to(f.papel ? 85 * u : 85 * ex, y);
+                s.print(texto_energia(e));
+            } else {
+                s.move_to(f.papel ? 95 * u : 85 * ex, y);
+                s.print_continue(texto_energia(e));
+                s.tab(f.papel ? 35 : 30);
+                s.print(texto_energia(energia_cuadrante(p[i])));
+            }
+            const double xb = (signos ? 210 : 224) * ex + xc, xb_fin = (signos ? 221 : 235) * ex + xc;
+            if (signos) {
+                s.set_fill_style(FillStyle::Transparent);
+                s.set_draw_width(1);
+                double gx = 220 * ex + xc, gy = H - 38 * ey, ang = 0, tx = 2 * ex;
+                drawing::dibuja_glifo(s, d, gx, gy, ang, 31 + i, tx, 2 * ey);
+                s.set_draw_width(1);
+                s.line(240 * ex + xc, H - 40 * ey, 240 * ex + xc, tope, negro());
+                barra(s, xb, H - 60 * ey, xb_fin, y_de(e), n);
+            }
+            s.move_to(xb, H - 57 * ey);
+            marca(n, std::to_string(n));
+            if (!signos) barra(s, xb, H - 60 * ey, xb_fin, y_de(e), n);
+            s.set_fill_style(FillStyle::Transparent);
+        }
     }
 
     s.set_fill_style(FillStyle::Transparent);
