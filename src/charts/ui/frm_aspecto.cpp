@@ -177,6 +177,8 @@ void frmAspecto::Form_Activate() {
         const int x_diseno = static_cast<int>(8280 / platform::ui::screen_twips_per_pixel());
         const int x = cabecera.right() + 6 > x_diseno ? cabecera.right() + 6 : x_diseno;
         laborbe_->move(x, laborbe_->y());
+        // Moved over the header's box, it must not stand behind it.
+        laborbe_->raise();
     }
     surface().set_font_name(fuentes.fuente_texto);
     const PuntosRejilla p = puntos_rejilla(asp.num_puntos, a.tabla_cuerpos);
