@@ -1,5 +1,6 @@
 #include "tables/informe.hpp"
 
+#include "drawing/zonas_casas.hpp"
 #include "engine/angulos.hpp"
 #include "platform/text.hpp"
 
@@ -80,13 +81,12 @@ PuntosInforme puntos_informe(TipoInforme t, const double* lon, const int* casa, 
 }
 
 void valores_casas(PuntosInforme& p) {
+    // A point on 360 itself reads as 0 here.
+    const drawing::ZonasCasas z = drawing::zonas_de_casas(p.cuspides);
     for (int i = 1; i <= 12; ++i) {
-        const double c = p.cuspides[i];
-        double tam = 0;
-        engine::distancia_angular(p.cuspides[i == 12 ? 1 : i + 1], c, tam);
-        p.tamanio_casa[i] = tam;
-        p.punto_inversion[i] = engine::reduce_circulo(c + 0.381966 * tam);
-        p.punto_bajo[i] = engine::reduce_circulo(c + 0.618034 * tam);
+        p.tamanio_casa[i] = z.tamanio[i];
+        p.punto_inversion[i] = engine::reduce_circulo(z.inversion[i]);
+        p.punto_bajo[i] = engine::reduce_circulo(z.bajo[i]);
     }
 }
 
