@@ -246,7 +246,7 @@ void frmAspecto2::Form_Activate() {
     coloca(Label10_, 0.375, 0.005, 0.253, 0.101);
     const PuntosRejilla p = puntos_rejilla(orbes.n_cuerpos, orbes.tabla_cuerpos);
     cuadro_comp(Pic_in2_->surface(), W, H, p,
-                drawing::lee_comparados(platform::folders().ruta_temp + drawing::kArchivoComparado), vista_rejilla());
+                drawing::lee_contactos(platform::folders().ruta_temp + drawing::kArchivoComparado, drawing::FormaContactos::comparados), vista_rejilla());
     drawing::pie_pagina();
 }
 
@@ -256,7 +256,7 @@ void frmAspecto2::pagina() {
     const PuntosRejilla p = puntos_rejilla(a.n_cuerpos, a.tabla_cuerpos);
     // The second block only while the second chart's caption is shown: the
     // radix-draconic comparison never sets it.
-    pr_cuadro_comp(p, drawing::lee_comparados(platform::folders().ruta_temp + drawing::kArchivoComparado),
+    pr_cuadro_comp(p, drawing::lee_contactos(platform::folders().ruta_temp + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
                    vista_rejilla(), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
     drawing::pie_pagina_pr();
 }
