@@ -47,7 +47,7 @@ BENCHMARK(BM_BusquedaCarta)->Unit(benchmark::kMicrosecond);
 void BM_BusquedaComparada(benchmark::State& state) {
     const Carta c;
     for (auto _ : state) {
-        auto r = busca_comparados({c.lon, c.lon, c.lat_vel, c.lat_vel, 19, true, 2}, c.tablas());
+        auto r = busca_contactos(busqueda_sinastria(c.lon, c.lon, c.lat_vel, c.lat_vel, 19, true, 2), c.tablas());
         benchmark::DoNotOptimize(r.data());
     }
 }

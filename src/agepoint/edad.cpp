@@ -1,6 +1,7 @@
 #include "agepoint/edad.hpp"
 
 #include "engine/angulos.hpp"
+#include "engine/casas.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "platform/text.hpp"
 
@@ -13,11 +14,6 @@ double pliega(double d) {
     if (d > 180) d -= 360;
     if (d <= -180) d += 360;
     return d;
-}
-
-double tamanio_casa_pe(const double* c, int h) {
-    const double t = (h == 12 ? c[1] : c[h + 1]) - c[h];
-    return t < 0 ? t + 360 : t;
 }
 
 double edad_ciclo(double x) {
@@ -36,7 +32,7 @@ namespace {
 
 // Cusp of house h plus the part f of its size, within 0..360.
 double en_casa(const double* c, int h, double f) {
-    double p = c[h] + f * tamanio_casa_pe(c, h);
+    double p = c[h] + f * engine::tamanio_casa(c, h);
     if (p > 360) p -= 360;
     return p;
 }
@@ -125,23 +121,29 @@ VentanaPe orbe_pe_temperamental(double punto, const VentanaPe& natal) {
     return {punto, punto - (natal.punto - natal.bajo), punto + (natal.alto - natal.punto)};
 }
 
-double eje_encuentro(const double* c, double nodo) {
+EncuentroPe encuentro_pe(const double* c, double nodo) {
+    auto se_tocan = [&](int dia, double natal) {
+        return std::fabs(engine::reduce_circulo(nodo - dia * grados_dia_nodal) - natal) < umbral_encuentro;
+    };
     // House by house, the natal point advancing linearly in its house.
     for (int k = 0; k < 12; ++k) {
-        const double base = c[k + 1], tam = tamanio_casa_pe(c, k + 1);
+        const double base = c[k + 1], tam = engine::tamanio_casa(c, k + 1);
         const int desde = k == 0 ? 1 : static_cast<int>(std::ceil(k * dias_casa_pe));
         const int hasta = k == 11 ? static_cast<int>(dias_ciclo_pe) - 1
                                   : static_cast<int>(std::ceil((k + 1) * dias_casa_pe)) - 1;
         for (int i = desde; i <= hasta; ++i) {
             double ap = base + (i / dias_casa_pe - k) * tam;
             if (ap > 360) ap -= 360;
-            const double n = engine::reduce_circulo(nodo - i * grados_dia_nodal);
-            if (std::fabs(n - ap) < umbral_encuentro) return ap;
+            if (se_tocan(i, ap)) return {i, ap};
         }
     }
-    // Day 26298, met or not, is cusp 1 again.
-    return c[1] > 360 ? c[1] - 360 : c[1];
+    // Day 26298 is cusp 1 again.
+    const double cierre = c[1] > 360 ? c[1] - 360 : c[1];
+    const int ultimo = static_cast<int>(dias_ciclo_pe);
+    return {se_tocan(ultimo, cierre) ? ultimo : ultimo + 1, cierre};
 }
+
+double eje_encuentro(const double* c, double nodo) { return encuentro_pe(c, nodo).punto; }
 
 Fecha fecha_de_registro(const std::string& f) {
     Fecha r;

@@ -29,9 +29,6 @@ struct Fecha {
 // A longitude difference into (-180, 180].
 double pliega(double d);
 
-// House h (1..12) from cusp h to cusp h + 1, plus 360 when negative.
-double tamanio_casa_pe(const double* cuspides, int h);
-
 // An age brought into one cycle: 0 <= x < 26298.
 double edad_ciclo(double x);
 // Houses in the order the temperamental point visits them, by step 0..11.
@@ -60,8 +57,15 @@ VentanaPe orbe_pe_natal_casas(double edad, double orbe_dias);
 // Where that natal point and the nodal one first meet (whole days 1..26298).
 double eje_encuentro_casas(double nodo);
 
-// Where the natal and the nodal point first meet (within 0.02 degrees of a
-// plain difference, whole days 1..26298); cusp 1 when they never do.
+// The first whole day 1..26298 on which the natal and the nodal point stand
+// within 0.02 degrees of a plain difference, and the natal point then;
+// day 26299 and cusp 1 when they never meet.
+struct EncuentroPe {
+    int dia = 0;
+    double punto = 0;
+};
+EncuentroPe encuentro_pe(const double* cuspides, double nodo);
+// Where they first meet: encuentro_pe's point.
 double eje_encuentro(const double* cuspides, double nodo);
 
 // The birth date of a record date "yyyymmdd" (blank-padded month and day).

@@ -89,21 +89,11 @@ FechaListaPe fecha_juliana_lista(int dia, int mes, int anio) {
 }
 
 CrucesPe busca_cruces(const double* c, double nodo) {
-    int i = 1;
-    double a = 0;
-    for (; i <= static_cast<int>(dias_ciclo_pe); ++i) {
-        const double r = i / dias_casa_pe;
-        const int h = static_cast<int>(std::floor(r));
-        double s = h + 2 <= 12 ? c[h + 2] - c[h + 1] : h + 2 == 13 ? c[1] - c[12] : c[2] - c[1];
-        s = mas_360(s);
-        a = (h + 1 == 13 ? c[1] : c[h + 1]) + s * (r - h);
-        if (a > 360) a -= 360;
-        const double b = mas_360(nodo - i * grados_dia_nodal);
-        if (std::fabs(a - b) < umbral_encuentro) break;
-    }
+    const EncuentroPe e = encuentro_pe(c, nodo);
+    const double a = e.punto;
     CrucesPe k;
-    k.dias[0] = i;
-    k.dias[1] = i + dias_ciclo_pe / 2;
+    k.dias[0] = e.dia;
+    k.dias[1] = e.dia + dias_ciclo_pe / 2;
     // The radix houses of the crossing and its opposite, whatever chart kind is on display.
     double opuesto = a + 180;
     if (opuesto > 360) opuesto -= 360;

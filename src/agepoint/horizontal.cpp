@@ -1,5 +1,6 @@
 #include "agepoint/horizontal.hpp"
 
+#include "charts/espacio_casas.hpp"
 #include "drawing/escala_tiempo.hpp"
 #include "drawing/pagina.hpp"
 #include "engine/angulos.hpp"
@@ -150,17 +151,8 @@ void entradas_signos(VarianteHorizontal v, const double* c, double nodo, double*
         }
         return;
     }
-    for (int s = 1; s <= 12; ++s) {
-        const double L = 30.0 * (s - 1);
-        for (int h = 1; h <= 12; ++h) {
-            const double d = engine::reduce_circulo(L - c[h]);
-            const double t = tamanio_casa_pe(c, h);
-            if (d < t || h == 12) {
-                entradas[s] = 30.0 * (h - 1) + (t > 0 ? d / (t / 30) : 0);
-                break;
-            }
-        }
-    }
+    const charts::EspacioCasas e = charts::espacio_casas(c);
+    for (int s = 1; s <= 12; ++s) entradas[s] = e.signos_en_casas[s];
 }
 
 void ordena_signos(int n, double* e, int* s) {

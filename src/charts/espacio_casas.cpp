@@ -1,6 +1,7 @@
 #include "charts/espacio_casas.hpp"
 
 #include "engine/angulos.hpp"
+#include "engine/casas.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +26,7 @@ EspacioCasas espacio_casas(const double* L) {
         e.cuspides[h] = 30.0 * (h - 1);
     }
     for (int h = 1; h <= 12; ++h) {
-        double t = L[siguiente(h)] - L[h];
-        if (t < 0) t += 360;
+        const double t = engine::tamanio_casa(L, h);
         e.tamanio_casa_cs[h] = t;
         e.escala_casa[h] = t / 30;
     }

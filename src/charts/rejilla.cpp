@@ -20,7 +20,7 @@
 namespace vt::charts {
 namespace {
 
-using drawing::AspectoComparado;
+using drawing::Contacto;
 using drawing::AspectoLista;
 using platform::Color;
 using platform::Surface;
@@ -141,7 +141,7 @@ int glifo_de_angulo(double angulo) {
 }
 
 bool celda_lista(const PuntosRejilla& p, const AspectoLista& r, Celda& c) {
-    const int a = r.par.punto_a, b = r.par.punto_b;
+    const int a = r.par.punto_1, b = r.par.punto_2;
     if (a < 1 || a > 60 || b < 1 || b > 60 || !p.ordinal[a] || !p.ordinal[b]) return false;
     const int oa = p.ordinal[a], ob = p.ordinal[b];
     if (oa == ob) return false;
@@ -150,8 +150,8 @@ bool celda_lista(const PuntosRejilla& p, const AspectoLista& r, Celda& c) {
     return true;
 }
 
-bool celda_comparado(const PuntosRejilla& p, const AspectoComparado& r, Celda& c) {
-    const int a = r.cuerpo_1, b = r.cuerpo_2;
+bool celda_comparado(const PuntosRejilla& p, const Contacto& r, Celda& c) {
+    const int a = r.punto_1, b = r.punto_2;
     if (a < 1 || a > 60 || b < 1 || b > 60 || !p.ordinal[a] || !p.ordinal[b]) return false;
     c.columna = p.ordinal[a];
     c.fila = p.ordinal[b];
@@ -168,7 +168,7 @@ std::string marcas_lista(const AspectoLista& r, bool compuesta) {
     std::string m;
     if (r.clase == 1) m += " ";
     else if (r.clase == 3) m += "G";
-    if (r.tipo == 2) m += (r.par.punto_a == 11 || r.par.punto_b == 11) ? " " : "#";
+    if (r.tipo == 2) m += (r.par.punto_1 == 11 || r.par.punto_2 == 11) ? " " : "#";
     else if (r.tipo == 1) m += " ";
     return m + letra_movimiento(r.par.movimiento, compuesta);
 }
@@ -337,7 +337,7 @@ void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& list
     s.set_font_size(9);
 }
 
-void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<AspectoComparado>& lista,
+void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<Contacto>& lista,
                  const VistaRejilla& v) {
     auto& ctx = drawing::contexto();
     ctx.escala_x = W / 640;
@@ -362,7 +362,7 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
         escribe_posicion(s, 0.013 * W + k * ac, 0.05 * H, v.posiciones[b], marca_de(v, b), false, 8.25);
     }
     const bool compuesta = v.tipo_carta == "COMPOSITE";
-    for (const AspectoComparado& reg : lista) {
+    for (const Contacto& reg : lista) {
         Celda c;
         if (!celda_comparado(p, reg, c)) continue;
         const int g = glifo_de_angulo(reg.angulo);
@@ -379,7 +379,7 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
     }
 }
 
-void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<AspectoComparado>& lista, const VistaRejilla& v,
+void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<Contacto>& lista, const VistaRejilla& v,
                     const std::string& rotulo_1, const std::string& rotulo_2) {
     Surface& s = platform::superficie_impresion();
     auto& ctx = drawing::contexto();
@@ -404,7 +404,7 @@ void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<AspectoComparado>&
         escribe_posicion(s, 0.012 * W + k * ac, 0.141 * H, v.posiciones[b], marca_de(v, b), false, 7);
     }
     const bool compuesta = v.tipo_carta == "COMPOSITE";
-    for (const AspectoComparado& reg : lista) {
+    for (const Contacto& reg : lista) {
         Celda c;
         if (!celda_comparado(p, reg, c)) continue;
         const int r = 1 + c.fila;

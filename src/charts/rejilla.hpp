@@ -34,7 +34,7 @@ struct Celda {
 // minus 1, whichever point the record carries first.
 bool celda_lista(const PuntosRejilla& p, const drawing::AspectoLista& r, Celda& c);
 // Two charts: column of the chart-1 body, row of the chart-2 body.
-bool celda_comparado(const PuntosRejilla& p, const drawing::AspectoComparado& r, Celda& c);
+bool celda_comparado(const PuntosRejilla& p, const drawing::Contacto& r, Celda& c);
 
 // Marks after a one-chart value: " "/"G", "#" (" " with point 11) or " ",
 // then "A"/"S" unless the chart is a composite; declinations: "A"/"S" only.
@@ -80,9 +80,9 @@ double ancho_celda_pagina(double SW, double margen_izq, int n);
 
 // Screen and page of the comparative grid.
 void cuadro_comp(platform::Surface& lienzo, double W, double H, const PuntosRejilla& p,
-                 const std::vector<drawing::AspectoComparado>& lista, const VistaRejilla& v);
+                 const std::vector<drawing::Contacto>& lista, const VistaRejilla& v);
 // `rotulo_2` empty: no second header block.
-void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<drawing::AspectoComparado>& lista,
+void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<drawing::Contacto>& lista,
                     const VistaRejilla& v, const std::string& rotulo_1, const std::string& rotulo_2);
 
 } // namespace vt::charts

@@ -3,7 +3,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_trazo.hpp"
 #include "drawing/contexto.hpp"
-#include "engine/angulos.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -15,7 +14,7 @@
 
 namespace vt::clicks {
 
-using drawing::AspectoClick;
+using drawing::Contacto;
 using platform::Color;
 using platform::Surface;
 
@@ -65,34 +64,13 @@ bool pasa_filtro(FiltroEgo f, int a, int b, double angulo) {
     }
 }
 
-std::vector<AspectoClick> busca_clicks(const double* p1, const double* p2, int n, const drawing::TablasOrbes& t,
-                                       double factor, double& orbe_actual) {
-    std::vector<AspectoClick> out;
-    n = std::clamp(n, 0, kMaxPuntos);
-    const int n_aspectos = std::clamp(t.n_aspectos, 0, kMaxAspectos);
-    for (int i = 1; i <= n; ++i) {
-        for (int a = 1; a <= n_aspectos; ++a) {
-            if (t.aspectos[a][0] == 0) continue;
-            const double A = t.aspectos[a][1];
-            for (int j = 1; j <= n; ++j) {
-                const double orbe = factor * std::max(t.orbes[i][a], t.orbes[j][a]);
-                orbe_actual = orbe;
-                double d = 0;
-                engine::distancia_angular(p1[i], p2[j], d);
-                const bool dentro = A == 0 ? d <= orbe : (A - orbe <= d && d <= A + orbe);
-                if (!dentro) continue;
-                const double desvio = std::fabs(d - A);
-                long long fuerza = 0;
-                if (!drawing::fuerza_aspecto(orbe, desvio, fuerza)) continue;
-                out.push_back({i, A, j, (long long)std::floor(100 * desvio), (long long)std::floor(10000 * p1[i]),
-                               (long long)std::floor(10000 * p2[j]), fuerza});
-            }
-        }
-    }
-    return out;
+drawing::BusquedaContactos busqueda_clicks(const double* p1, const double* p2, int n, double factor) {
+    const drawing::ReglaOrbe regla{drawing::ReglaOrbe::Orbe::mayor_por_factor, factor,
+                                   drawing::ReglaOrbe::Medida::arco};
+    return {{p1, nullptr, n, false}, {p2, nullptr, n, false}, regla};
 }
 
-void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vector<AspectoClick>& registros,
+void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vector<Contacto>& registros,
                    const FilaClicks& fila, bool multiple, FiltroEgo filtro) {
     const auto& aj = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
@@ -113,7 +91,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
 
     double color = 0, estilo = 0, w = 0;
     Color col = p.color_negro;  // a colour number the palette lacks keeps the last one
-    for (const AspectoClick& r : registros) {
+    for (const Contacto& r : registros) {
         // A damaged record costs only its own figure.
         try {
             if (r.punto_1 < 1 || r.punto_1 > kMaxPuntos || r.punto_2 < 1 || r.punto_2 > kMaxPuntos) continue;
@@ -168,11 +146,12 @@ void aspectos_cli(Surface& s, const drawing::GeometriaCarta& g, const double* p1
     if (fila.rotula_good_will) drawing::rotula_good_will();
     est.color_trazo = platform::rgb(255, 255, 255);
     const drawing::TablasOrbes t{aj.tabla_aspectos, aj.tabla_cuerpos, aj.tabla_orbes, aj.n_aspectos};
-    const auto registros = busca_clicks(p1, p2, est.num_puntos, t, aj.factor_orbe, est.orbe_actual);
+    const auto registros =
+        drawing::busca_contactos(busqueda_clicks(p1, p2, est.num_puntos, aj.factor_orbe), t, &est.orbe_actual);
     const std::string ruta = ruta_clicks();
-    std::vector<AspectoClick> leidos;
-    const bool escrito = !ruta.empty() && drawing::escribe_clicks(ruta, registros);
-    if (escrito) leidos = drawing::lee_clicks(ruta);
+    std::vector<Contacto> leidos;
+    const bool escrito = !ruta.empty() && drawing::escribe_contactos(ruta, registros, drawing::FormaContactos::clicks);
+    if (escrito) leidos = drawing::lee_contactos(ruta, drawing::FormaContactos::clicks);
     const bool multiple = drawing::contexto().presentacion_multiple == "S";
     dibuja_clicks(s, g, escrito ? leidos : registros, fila, multiple, filtro);
 }

@@ -58,19 +58,18 @@ extern const FilaClicks clicks_integracion_papel;
 enum class FiltroEgo { ninguno, S1, S2, S3, S4 };
 bool pasa_filtro(FiltroEgo f, int punto_1, int punto_2, double angulo);
 
-// The records in search order: by I's point, aspect row, O's point.
-// orb = factor * the larger orb of the two points for the aspect; strength
-// Int(100 (orb - |d - A|) / orb); an orb of 0 admits only the exact aspect,
-// at strength 100. `orbe_actual` receives the orb of the last pair tested.
-std::vector<drawing::AspectoClick> busca_clicks(const double* puntos_1, const double* puntos_2, int n_puntos,
-                                                const drawing::TablasOrbes& t, double factor_orbe,
-                                                double& orbe_actual);
+// The search of the clicks charts: person I's points against person O's,
+// none passed over by the body table (the figures leave out the hidden
+// ones); orb = factor * the larger orb of the two points for the aspect,
+// measured on the shorter arc.
+drawing::BusquedaContactos busqueda_clicks(const double* puntos_1, const double* puntos_2, int n_puntos,
+                                           double factor_orbe);
 
 // The figures of the records on `s` about the wheel `g` (its aspect and
 // centre circles, rotation, scales and print unit); `multiple`: several
 // wheels share the surface.
 void dibuja_clicks(platform::Surface& s, const drawing::GeometriaCarta& g,
-                   const std::vector<drawing::AspectoClick>& registros, const FilaClicks& fila, bool multiple,
+                   const std::vector<drawing::Contacto>& registros, const FilaClicks& fila, bool multiple,
                    FiltroEgo filtro = FiltroEgo::ninguno);
 
 // The whole call: Good Will label (by the row), search over points

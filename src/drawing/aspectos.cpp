@@ -122,7 +122,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
     // A composite's midpoints have no latitudes: no parallels.
     const bool latitudes = con_latitudes && engine::motor().tipo_carta != "COMPOSITE";
     const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos, latitudes}, t);
-    escribe_pares(ruta_trabajo(kArchivoPares), pares);
+    escribe_contactos(ruta_trabajo(kArchivoPares), pares, FormaContactos::pares);
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
     escribe_lista(lista, registros);
 
@@ -136,12 +136,12 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
     const auto& colores = settings::ajustes_colores();
     est.color_trazo = kBlanco;
 
-    CartasComparadas cartas{l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2,
-                            std::min(a.n_cuerpos, kMaxPuntos),
-                            a.orbe_fijo_si != "N", orbe_fijo, engine::motor().tipo_carta != "COMPOSITE"};
-    const auto registros = busca_comparados(cartas, tablas_sinastria());
+    const BusquedaContactos cartas =
+        busqueda_sinastria(l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2, std::min(a.n_cuerpos, kMaxPuntos),
+                           a.orbe_fijo_si != "N", orbe_fijo, engine::motor().tipo_carta != "COMPOSITE");
+    const auto registros = busca_contactos(cartas, tablas_sinastria());
     // An unwritable working folder costs the grid its list, not the wheel its lines.
-    escribe_comparados(ruta_trabajo(kArchivoComparado), registros);
+    escribe_contactos(ruta_trabajo(kArchivoComparado), registros, FormaContactos::comparados);
     if (!s) return;
 
     ParametrosTrazo p = parametros_comunes(tablas_sinastria(), g);

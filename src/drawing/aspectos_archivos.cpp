@@ -10,9 +10,16 @@
 namespace vt::drawing {
 namespace {
 
-std::vector<double> campos_par(const AspectoPar& r) {
-    return {double(r.punto_a), r.angulo, double(r.punto_b), double(r.desviacion),
-            double(r.pos_a), double(r.pos_b), double(r.movimiento)};
+bool con_movimiento(FormaContactos f) { return f != FormaContactos::clicks; }
+bool con_fuerza(FormaContactos f) { return f != FormaContactos::pares; }
+size_t n_campos(FormaContactos f) { return 6 + con_movimiento(f) + con_fuerza(f); }
+
+void campos_contacto(const Contacto& r, FormaContactos f, std::vector<double>& campos) {
+    for (double v : {double(r.punto_1), r.angulo, double(r.punto_2), double(r.desviacion), double(r.pos_1),
+                     double(r.pos_2)})
+        campos.push_back(v);
+    if (con_movimiento(f)) campos.push_back(double(r.movimiento));
+    if (con_fuerza(f)) campos.push_back(double(r.fuerza));
 }
 
 std::string registro(const std::vector<double>& campos) {
@@ -84,95 +91,52 @@ std::vector<Registro> lee(const std::string& ruta, size_t n_campos, Desde desde)
     return out;
 }
 
-AspectoPar par_desde(const double* v) {
-    AspectoPar r;
-    r.punto_a = entero<int>(v[0]);
+Contacto contacto_desde(const double* v, FormaContactos f) {
+    Contacto r;
+    r.punto_1 = entero<int>(v[0]);
     r.angulo = real(v[1]);
-    r.punto_b = entero<int>(v[2]);
+    r.punto_2 = entero<int>(v[2]);
     r.desviacion = entero<long long>(v[3]);
-    r.pos_a = entero<long long>(v[4]);
-    r.pos_b = entero<long long>(v[5]);
-    r.movimiento = entero<int>(v[6]);
+    r.pos_1 = entero<long long>(v[4]);
+    r.pos_2 = entero<long long>(v[5]);
+    size_t k = 6;
+    if (con_movimiento(f)) r.movimiento = entero<int>(v[k++]);
+    if (con_fuerza(f)) r.fuerza = entero<long long>(v[k]);
     return r;
 }
 
 } // namespace
 
-std::string linea_par(const AspectoPar& r) { return registro(campos_par(r)); }
-
-std::string linea_lista(const AspectoLista& r) {
-    std::vector<double> campos{double(r.clase), double(r.tipo)};
-    for (double v : campos_par(r.par)) campos.push_back(v);
-    campos.push_back(double(r.fuerza));
+std::string linea_contacto(const Contacto& r, FormaContactos forma) {
+    std::vector<double> campos;
+    campos_contacto(r, forma, campos);
     return registro(campos);
 }
 
-std::string linea_comparado(const AspectoComparado& r) {
-    return registro({double(r.cuerpo_1), r.angulo, double(r.cuerpo_2), double(r.desviacion),
-                     double(r.pos_1), double(r.pos_2), double(r.movimiento), double(r.fuerza)});
+std::string linea_lista(const AspectoLista& r) {
+    std::vector<double> campos{double(r.clase), double(r.tipo)};
+    campos_contacto(r.par, FormaContactos::comparados, campos);
+    return registro(campos);
 }
 
-std::string linea_click(const AspectoClick& r) {
-    return registro({double(r.punto_1), r.angulo, double(r.punto_2), double(r.desviacion), double(r.pos_1),
-                     double(r.pos_2), double(r.fuerza)});
-}
-
-bool escribe_pares(const std::string& ruta, const std::vector<AspectoPar>& registros) {
-    return escribe(ruta, registros, linea_par);
+bool escribe_contactos(const std::string& ruta, const std::vector<Contacto>& registros, FormaContactos forma) {
+    return escribe(ruta, registros, [forma](const Contacto& r) { return linea_contacto(r, forma); });
 }
 
 bool escribe_lista(const std::string& ruta, const std::vector<AspectoLista>& registros) {
     return escribe(ruta, registros, linea_lista);
 }
 
-bool escribe_comparados(const std::string& ruta, const std::vector<AspectoComparado>& registros) {
-    return escribe(ruta, registros, linea_comparado);
-}
-
-bool escribe_clicks(const std::string& ruta, const std::vector<AspectoClick>& registros) {
-    return escribe(ruta, registros, linea_click);
-}
-
-std::vector<AspectoPar> lee_pares(const std::string& ruta) {
-    return lee<AspectoPar>(ruta, 7, par_desde);
+std::vector<Contacto> lee_contactos(const std::string& ruta, FormaContactos forma) {
+    return lee<Contacto>(ruta, n_campos(forma), [forma](const double* v) { return contacto_desde(v, forma); });
 }
 
 std::vector<AspectoLista> lee_lista(const std::string& ruta) {
-    return lee<AspectoLista>(ruta, 10, [](const double* v) {
+    return lee<AspectoLista>(ruta, 2 + n_campos(FormaContactos::comparados), [](const double* v) {
         AspectoLista r;
         r.clase = entero<int>(v[0]);
         r.tipo = entero<int>(v[1]);
-        r.par = par_desde(v + 2);
-        r.fuerza = entero<long long>(v[9]);
-        return r;
-    });
-}
-
-std::vector<AspectoComparado> lee_comparados(const std::string& ruta) {
-    return lee<AspectoComparado>(ruta, 8, [](const double* v) {
-        AspectoComparado r;
-        r.cuerpo_1 = entero<int>(v[0]);
-        r.angulo = real(v[1]);
-        r.cuerpo_2 = entero<int>(v[2]);
-        r.desviacion = entero<long long>(v[3]);
-        r.pos_1 = entero<long long>(v[4]);
-        r.pos_2 = entero<long long>(v[5]);
-        r.movimiento = entero<int>(v[6]);
-        r.fuerza = entero<long long>(v[7]);
-        return r;
-    });
-}
-
-std::vector<AspectoClick> lee_clicks(const std::string& ruta) {
-    return lee<AspectoClick>(ruta, 7, [](const double* v) {
-        AspectoClick r;
-        r.punto_1 = entero<int>(v[0]);
-        r.angulo = real(v[1]);
-        r.punto_2 = entero<int>(v[2]);
-        r.desviacion = entero<long long>(v[3]);
-        r.pos_1 = entero<long long>(v[4]);
-        r.pos_2 = entero<long long>(v[5]);
-        r.fuerza = entero<long long>(v[6]);
+        r.par = contacto_desde(v + 2, FormaContactos::comparados);
         return r;
     });
 }

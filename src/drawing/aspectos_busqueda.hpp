@@ -1,6 +1,7 @@
 #pragma once
 // Aspect search: every pair of points of one chart against every aspect of
-// the orb tables, and the bodies of one chart against those of another.
+// the orb tables, and the points of one chart against those of another
+// (the synastry, the clicks charts, a transiting body against the radix).
 // Plain functions over the tables they are given; the procedures in
 // aspectos.hpp feed them from the shared state and write the files.
 //
@@ -44,37 +45,69 @@ struct CartaBusqueda {
 };
 
 // Longitude pass then latitude pass (points 1 to 10): the salid.d records.
-std::vector<AspectoPar> busca_pares(const CartaBusqueda& carta, const TablasOrbes& t);
+std::vector<Contacto> busca_pares(const CartaBusqueda& carta, const TablasOrbes& t);
 
 // Keeps what lies within the orbs, classifies it and adds the strength: the
 // salida.d records. `orbe_actual` receives the orb of the lower-numbered point
 // of the last record classified.
 // `familia`: the family model's list: only pairs with the Sun, the Moon or
 // Saturn, and no pair of a point whose conjunction orb is 0.
-std::vector<AspectoLista> clasifica_pares(const std::vector<AspectoPar>& pares,
+std::vector<AspectoLista> clasifica_pares(const std::vector<Contacto>& pares,
                                           const TablasOrbes& t, double factor_orbe,
                                           double& orbe_actual, bool familia = false);
 
 // The Sun, the Moon and Saturn.
 bool es_familia(int punto);
 
-struct CartasComparadas {
-    const double* longitudes_1 = nullptr;    // bodies 1..n_cuerpos of chart 1
-    const double* longitudes_2 = nullptr;
-    const double (*lat_vel_1)[4] = nullptr;  // as CartaBusqueda::lat_vel
-    const double (*lat_vel_2)[4] = nullptr;
-    int n_cuerpos = 19;
-    bool con_orbe_fijo = true;  // false: the synastry orb of the chart-1 body
-    double orbe_fijo = 2;
-    bool latitudes = true;  // false: no parallels (one chart is a composite)
+// How a search of one chart against another takes the orb of a pair and
+// measures the pair.
+struct ReglaOrbe {
+    enum class Orbe {
+        fijo,              // `valor` for every pair
+        del_punto_1,       // the table orb of chart 1's point for the aspect
+        mayor_por_factor,  // `valor` times the larger table orb of the two points
+    };
+    enum class Medida {
+        // | |l1| - |l2| |, left unfolded just past the opposition by less than
+        // the orb (181.5 is an opposition 1.5 off); within when |s - A| <= orb.
+        separacion,
+        // The shorter arc |l1 - l2|; within from A - orb to A + orb.
+        arco,
+    };
+    Orbe orbe = Orbe::fijo;
+    double valor = 2;
+    Medida medida = Medida::separacion;
 };
 
-// Cross-aspects of chart 1 against chart 2 with the synastry tables, ordered
-// by chart-1 body, aspect row, chart-2 body; then the parallels (888) and
-// contraparallels (999) of the latitudes of bodies 1 to 10, admitted as in
-// the one-chart search by row 12 and the class-16 orbs (or the fixed orb).
-std::vector<AspectoComparado> busca_comparados(const CartasComparadas& cartas,
-                                               const TablasOrbes& sinastria);
+// One side of the search: points 1..n.
+struct PuntosContacto {
+    const double* longitudes = nullptr;
+    const double (*lat_vel)[4] = nullptr;  // as CartaBusqueda::lat_vel; none: no motion flag
+    int n = 0;
+    bool conmutados = true;  // the points the body table switches off are passed over
+};
+
+struct BusquedaContactos {
+    PuntosContacto carta_1, carta_2;
+    ReglaOrbe regla;
+    bool latitudes = false;  // the parallels too, when both sides have latitudes
+};
+
+// Chart 1 against chart 2, ordered by chart-1 point, aspect row, chart-2
+// point: every pair within its orb, with its strength (an orb of 0 admits
+// only the exact aspect) and, where both sides move, its motion flag; then
+// the parallels (888) and contraparallels (999) of the latitudes of bodies
+// 1 to 10, admitted as in the one-chart search by row 12 and the class-16
+// orbs. `orbe_actual`, when given, receives the orb of the last pair tested.
+std::vector<Contacto> busca_contactos(const BusquedaContactos& b, const TablasOrbes& t,
+                                      double* orbe_actual = nullptr);
+
+// The synastry: bodies 1..n_cuerpos of two charts with their motions; every
+// orb the fixed one, or the synastry orb of the chart-1 body. `latitudes`
+// false: no parallels (one chart is a composite).
+BusquedaContactos busqueda_sinastria(const double* longitudes_1, const double* longitudes_2,
+                                     const double (*lat_vel_1)[4], const double (*lat_vel_2)[4], int n_cuerpos,
+                                     bool con_orbe_fijo, double orbe_fijo, bool latitudes = true);
 
 // Int(100 * (orb - desviacion) / orb), exact at both ends (an exact contact
 // 100, a deviation of the whole orb 0; beyond the orb it goes negative); with

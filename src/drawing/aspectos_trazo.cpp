@@ -228,24 +228,24 @@ void dibuja_lista(Surface& s, const std::vector<AspectoLista>& registros, const 
     const double r = g.radio_aspectos - p.margen;
     Pluma pluma;
     for (const AspectoLista& reg : registros) {
-        const AspectoPar& q = reg.par;
+        const Contacto& q = reg.par;
         if (q.angulo == kParalelo || q.angulo == kContraparalelo) continue;
-        if (!visible(p, q.punto_a) || !visible(p, q.punto_b)) continue;
-        if (!encendido(p, q.punto_a) || !encendido(p, q.punto_b)) continue;
+        if (!visible(p, q.punto_1) || !visible(p, q.punto_2)) continue;
+        if (!encendido(p, q.punto_1) || !encendido(p, q.punto_2)) continue;
         if (p.orbes_conjuncion &&
-            (p.orbes_conjuncion[q.punto_a][1] == 0 || p.orbes_conjuncion[q.punto_b][1] == 0))
+            (p.orbes_conjuncion[q.punto_1][1] == 0 || p.orbes_conjuncion[q.punto_2][1] == 0))
             continue;
 
         toma_pluma(p, q.angulo, pluma);
         const Color c = color_de(p, pluma.color);
         pon_estilo(s, p, pluma);
-        pon_ancho(p, reg.fuerza, pluma);
+        pon_ancho(p, q.fuerza, pluma);
 
-        const Punto a = lugar(g, double(q.pos_a), r);
-        const Punto b = lugar(g, double(q.pos_b), r);
-        const bool un_lado = reg.tipo == 2 && q.punto_b != kNodo;
-        if (q.angulo == 0 && un_lado) dibuja_cuna(s, p, double(q.pos_a), double(q.pos_b), c);
-        else if (q.angulo == 0) dibuja_banda(s, p, double(q.pos_a), double(q.pos_b), c);
+        const Punto a = lugar(g, double(q.pos_1), r);
+        const Punto b = lugar(g, double(q.pos_2), r);
+        const bool un_lado = reg.tipo == 2 && q.punto_2 != kNodo;
+        if (q.angulo == 0 && un_lado) dibuja_cuna(s, p, double(q.pos_1), double(q.pos_2), c);
+        else if (q.angulo == 0) dibuja_banda(s, p, double(q.pos_1), double(q.pos_2), c);
         else if (reg.clase == 3) dibuja_good_will(s, a, b, c);
         else if (un_lado) dibuja_media_discontinua(s, p, a, b, c);
         else dibuja_huso(s, p, a, b, pluma.w, c);
@@ -253,15 +253,15 @@ void dibuja_lista(Surface& s, const std::vector<AspectoLista>& registros, const 
     dibuja_disco_central(s, p);
 }
 
-void dibuja_comparados(Surface& s, const std::vector<AspectoComparado>& registros,
+void dibuja_comparados(Surface& s, const std::vector<Contacto>& registros,
                        const ParametrosTrazo& p) {
     const GeometriaRueda& g = p.geometria;
     const double r = g.radio_aspectos - p.margen;
     Pluma pluma;
-    for (const AspectoComparado& reg : registros) {
-        if (!visible(p, reg.cuerpo_1) || !visible(p, reg.cuerpo_2)) continue;
+    for (const Contacto& reg : registros) {
+        if (!visible(p, reg.punto_1) || !visible(p, reg.punto_2)) continue;
         if (reg.angulo == kParalelo || reg.angulo == kContraparalelo) continue;
-        if (!encendido(p, reg.cuerpo_1) || !encendido(p, reg.cuerpo_2)) continue;
+        if (!encendido(p, reg.punto_1) || !encendido(p, reg.punto_2)) continue;
 
         toma_pluma(p, reg.angulo, pluma);
         const Color c = color_de(p, pluma.color);

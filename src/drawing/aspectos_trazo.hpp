@@ -71,7 +71,7 @@ bool estilo_de_codigo(double codigo, platform::DrawStyle& estilo);
 void dibuja_lista(platform::Surface& s, const std::vector<AspectoLista>& registros,
                   const ParametrosTrazo& p);
 // Lines of salida1.d records (bands and spindles only), then the centre disc.
-void dibuja_comparados(platform::Surface& s, const std::vector<AspectoComparado>& registros,
+void dibuja_comparados(platform::Surface& s, const std::vector<Contacto>& registros,
                        const ParametrosTrazo& p);
 
 // The figures, for the two procedures above and their tests.

@@ -13,6 +13,8 @@
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
+#include <algorithm>
+
 
 namespace vt::drawing {
 namespace {
@@ -223,7 +225,16 @@ void pr_tablas(const GeometriaCarta& g) {
         casa_en_color(s, casa);
     }
 
-    const double x_cusp = huber ? 10 * u : 640 * u;
+    double x_cusp = huber ? 10 * u : 640 * u;
+    if (!huber) {
+        // The design's column runs past a printer page narrower than the
+        // preview canvas (A4 or Letter landscape): there the table ends at
+        // the page's right edge, a sign glyph and a blank inside it.
+        double ancho = s.text_width(engine::motor().sistema_casas);
+        for (int h = 1; h <= 12; ++h)
+            ancho = std::max(ancho, s.text_width(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " WW"));
+        x_cusp = std::min(x_cusp, s.scale_left() + s.scale_width() - ancho);
+    }
     const double y_titulo = huber ? y0 + 110 * u : y0 - 80 * u;
     const double y_filas = huber ? y0 + 110 * u : y0 - 70 * u;
     s.move_to(x_cusp, y_titulo);

@@ -36,20 +36,31 @@ void marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double r,
 
 } // namespace
 
-void calcula_zonas(const double* cuspides, int direccion) {
-    auto& e = carta();
+ZonasCasas zonas_de_casas(const double* cuspides, int direccion) {
+    ZonasCasas z;
     for (int i = 1; i <= 12; ++i) {
         const int siguiente = i == 12 ? 1 : i + 1;
         double t = 0;
         engine::distancia_angular(cuspides[siguiente], cuspides[i], t);
-        e.tamanio_casa[i] = t;
+        z.tamanio[i] = t;
         // A mirrored wheel's house runs backwards from its cusp.
-        e.punto_inversion[i] = cuspides[i] + direccion * kInversion * t;
-        e.punto_bajo[i] = cuspides[i] + direccion * kBajo * t;
-        for (double* p : {&e.punto_inversion[i], &e.punto_bajo[i]}) {
+        z.inversion[i] = cuspides[i] + direccion * kInversion * t;
+        z.bajo[i] = cuspides[i] + direccion * kBajo * t;
+        for (double* p : {&z.inversion[i], &z.bajo[i]}) {
             if (*p > 360) *p -= 360;
             if (*p < 0) *p += 360;
         }
+    }
+    return z;
+}
+
+void calcula_zonas(const double* cuspides, int direccion) {
+    const ZonasCasas z = zonas_de_casas(cuspides, direccion);
+    auto& e = carta();
+    for (int i = 1; i <= 12; ++i) {
+        e.tamanio_casa[i] = z.tamanio[i];
+        e.punto_inversion[i] = z.inversion[i];
+        e.punto_bajo[i] = z.bajo[i];
     }
 }
 

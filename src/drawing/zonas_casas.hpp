@@ -23,7 +23,16 @@ namespace vt::drawing {
 // cusp i: its points lie at cusp - 0.381966 and - 0.618034 of the house, and
 // the marks stand at 180 + longitude + giro_carta, still pointing outwards.
 
-// The computation alone, from cusps 1..12 of `cuspides`.
+// Each house's size (the shorter arc between its cusps) and its Invert and
+// Low Points, brought into 0..360 by one turn, from cusps 1..12.
+struct ZonasCasas {
+    double tamanio[13] = {};
+    double inversion[13] = {};
+    double bajo[13] = {};
+};
+ZonasCasas zonas_de_casas(const double* cuspides, int direccion = 1);
+
+// The same into carta().tamanio_casa, punto_inversion and punto_bajo.
 void calcula_zonas(const double* cuspides, int direccion = 1);
 
 void zonas_casas(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides,

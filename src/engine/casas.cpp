@@ -388,4 +388,9 @@ int casa_de_posicion(double longitud, const double* tabla_cuspides) {
     return casa;
 }
 
+double tamanio_casa(const double* c, int h) {
+    const double t = (h == 12 ? c[1] : c[h + 1]) - c[h];
+    return t < 0 ? t + 360 : t;
+}
+
 } // namespace vt::engine

@@ -62,4 +62,8 @@ int casa_de_posicion(double longitud, const double* tabla_cuspides);
 enum class ReglaCasas { Radix, Nodal };
 int casa_de_posicion(double longitud, const double* tabla_cuspides, ReglaCasas regla);
 
+// House h (1..12) of cusps 1..12: from cusp h to the next (12 to 1), plus 360
+// when negative, so that a house across 0 degrees Aries keeps its size.
+double tamanio_casa(const double* cuspides, int h);
+
 } // namespace vt::engine

@@ -20,7 +20,7 @@ namespace vt::figures {
 namespace {
 
 using drawing::AspectoLista;
-using drawing::AspectoPar;
+using drawing::Contacto;
 
 int campo(const std::string& t, size_t desde) {
     if (desde >= t.size()) return 0;
@@ -31,14 +31,14 @@ void marca(Miembros& m, int p) {
     if (p >= 1 && p <= 11) m[p] = true;
 }
 
-std::vector<AspectoPar> busca_con(const double (*cuerpos)[4], int num_puntos, const double* longitudes) {
+std::vector<Contacto> busca_con(const double (*cuerpos)[4], int num_puntos, const double* longitudes) {
     auto& a = settings::ajustes_orbes();
     drawing::TablasOrbes t{a.tabla_aspectos, cuerpos, a.tabla_orbes, a.n_aspectos};
     drawing::CartaBusqueda c{longitudes, drawing::aspectos().carta_lat_vel, num_puntos};
     return drawing::busca_pares(c, t);
 }
 
-std::vector<AspectoPar> pares_de(const Miembros& m, bool prueba_cuerpo, const double* longitudes) {
+std::vector<Contacto> pares_de(const Miembros& m, bool prueba_cuerpo, const double* longitudes) {
     auto& a = settings::ajustes_orbes();
     double solo[61][4];
     for (int i = 0; i <= 60; ++i)
@@ -48,11 +48,11 @@ std::vector<AspectoPar> pares_de(const Miembros& m, bool prueba_cuerpo, const do
         solo[i][0] = miembro && (!prueba_cuerpo || a.tabla_cuerpos[i][0] != 0) ? 1 : 0;
     }
     const int n = a.n_cuerpos;
-    std::vector<AspectoPar> r;
-    for (const AspectoPar& p : busca_con(solo, n, longitudes))
+    std::vector<Contacto> r;
+    for (const Contacto& p : busca_con(solo, n, longitudes))
         if (p.angulo != drawing::kCodigoLatitud) r.push_back(p);
     // Latitude pairs of every body switched on, members or not.
-    for (const AspectoPar& p : busca_con(a.tabla_cuerpos, 0, longitudes)) r.push_back(p);
+    for (const Contacto& p : busca_con(a.tabla_cuerpos, 0, longitudes)) r.push_back(p);
     return r;
 }
 
@@ -62,9 +62,9 @@ void tres_pasos(platform::Surface& s, const drawing::GeometriaCarta& g, const Mi
     asp.color_trazo = platform::rgb(255, 255, 255);
     asp.num_puntos = settings::ajustes_orbes().n_cuerpos;
     const std::string& carpeta = platform::folders().ruta_temp;
-    drawing::escribe_pares(carpeta + kArchivoParesFigura, pares_de(m, prueba_cuerpo, paux));
+    drawing::escribe_contactos(carpeta + kArchivoParesFigura, pares_de(m, prueba_cuerpo, paux), drawing::FormaContactos::pares);
     drawing::escribe_lista(carpeta + kArchivoListaFigura,
-                           filtra_pares_figura(drawing::lee_pares(carpeta + kArchivoParesFigura)));
+                           filtra_pares_figura(drawing::lee_contactos(carpeta + kArchivoParesFigura, drawing::FormaContactos::pares)));
     dibuja_aspectos_figura(s, g, drawing::lee_lista(carpeta + kArchivoListaFigura));
 }
 
@@ -85,41 +85,41 @@ Miembros miembros_cadena(const std::string& f) {
     return m;
 }
 
-std::vector<AspectoPar> pares_figura(const Miembros& m, const double* longitudes) {
+std::vector<Contacto> pares_figura(const Miembros& m, const double* longitudes) {
     return pares_de(m, true, longitudes);
 }
 
-std::vector<AspectoLista> filtra_pares_figura(const std::vector<AspectoPar>& pares) {
+std::vector<AspectoLista> filtra_pares_figura(const std::vector<Contacto>& pares) {
     const auto& a = settings::ajustes_orbes();
     std::vector<AspectoLista> out;
     long long fuerza = 0;
-    for (const AspectoPar& p : pares) {
-        if (p.punto_a < 0 || p.punto_a > 60 || p.punto_b < 0 || p.punto_b > 60) continue;
+    for (const Contacto& p : pares) {
+        if (p.punto_1 < 0 || p.punto_1 > 60 || p.punto_2 < 0 || p.punto_2 > 60) continue;
         const double d = p.desviacion / 10000.0;
         if (p.angulo == drawing::kCodigoLatitud) {
             if (a.tabla_aspectos[drawing::kFilaLatitudes][0] == 0) continue;
-            if (d > a.tabla_orbes[p.punto_a][16]) continue;
-            AspectoPar r = p;
-            const bool mismo = (p.pos_a >= 0) == (p.pos_b >= 0);
+            if (d > a.tabla_orbes[p.punto_1][16]) continue;
+            Contacto r = p;
+            const bool mismo = (p.pos_1 >= 0) == (p.pos_2 >= 0);
             r.angulo = mismo ? drawing::kParalelo : drawing::kContraparalelo;
-            out.push_back({0, 0, r, fuerza});
+            out.push_back({0, 0, drawing::con_fuerza(r, fuerza)});
             continue;
         }
         const int k = drawing::clase_de_angulo(p.angulo);
         if (k < 1 || k > 15) continue;  // no orb for this angle
-        const double oa = a.tabla_orbes[p.punto_a][k], ob = a.tabla_orbes[p.punto_b][k];
+        const double oa = a.tabla_orbes[p.punto_1][k], ob = a.tabla_orbes[p.punto_2][k];
         fuerza = oa > 0 ? static_cast<long long>(std::floor(100 * (oa - d) / oa)) : (d == 0 ? 100 : 0);
         if (d <= oa && d <= ob) {
-            out.push_back({1, 1, p, fuerza});
+            out.push_back({1, 1, drawing::con_fuerza(p, fuerza)});
         } else if (d <= oa) {
-            out.push_back({1, 2, p, fuerza});
+            out.push_back({1, 2, drawing::con_fuerza(p, fuerza)});
         } else if (d <= ob) {
-            AspectoPar r = p;
-            std::swap(r.punto_a, r.punto_b);
-            std::swap(r.pos_a, r.pos_b);
-            out.push_back({1, 2, r, fuerza});
+            Contacto r = p;
+            std::swap(r.punto_1, r.punto_2);
+            std::swap(r.pos_1, r.pos_2);
+            out.push_back({1, 2, drawing::con_fuerza(r, fuerza)});
         } else if (d <= a.factor_orbe * oa) {
-            out.push_back({3, 1, p, fuerza});
+            out.push_back({3, 1, drawing::con_fuerza(p, fuerza)});
         }
     }
     return out;
@@ -155,9 +155,9 @@ void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::Geomet
         return a.tabla_cuerpos[q][0] == 0;
     };
     for (const AspectoLista& reg : lista) {
-        const AspectoPar& q = reg.par;
+        const Contacto& q = reg.par;
         if (q.angulo == drawing::kParalelo || q.angulo == drawing::kContraparalelo) continue;
-        if (oculto(q.punto_a) || oculto(q.punto_b)) continue;
+        if (oculto(q.punto_1) || oculto(q.punto_2)) continue;
         for (int f = 1; f <= a.n_aspectos && f <= 18; ++f)
             if (a.tabla_aspectos[f][1] == q.angulo) {
                 const int n = static_cast<int>(a.tabla_aspectos[f][2]);
@@ -165,12 +165,12 @@ void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::Geomet
                 platform::DrawStyle estilo;
                 if (drawing::estilo_de_codigo(a.tabla_aspectos[f][3], estilo)) s->set_draw_style(estilo);
             }
-        const drawing::Punto pa = drawing::lugar(p.geometria, static_cast<double>(q.pos_a), r);
-        const drawing::Punto pb = drawing::lugar(p.geometria, static_cast<double>(q.pos_b), r);
-        const bool una_orbe = reg.tipo == 2 && q.punto_b != 11;
+        const drawing::Punto pa = drawing::lugar(p.geometria, static_cast<double>(q.pos_1), r);
+        const drawing::Punto pb = drawing::lugar(p.geometria, static_cast<double>(q.pos_2), r);
+        const bool una_orbe = reg.tipo == 2 && q.punto_2 != 11;
         if (q.angulo == 0) {
-            if (una_orbe) drawing::dibuja_cuna(*s, p, static_cast<double>(q.pos_a), static_cast<double>(q.pos_b), color);
-            else drawing::dibuja_banda(*s, p, static_cast<double>(q.pos_a), static_cast<double>(q.pos_b), color);
+            if (una_orbe) drawing::dibuja_cuna(*s, p, static_cast<double>(q.pos_1), static_cast<double>(q.pos_2), color);
+            else drawing::dibuja_banda(*s, p, static_cast<double>(q.pos_1), static_cast<double>(q.pos_2), color);
         } else if (reg.clase == 3) {
             drawing::dibuja_good_will(*s, pa, pb, color);
         } else if (una_orbe) {

@@ -28,10 +28,10 @@ Miembros miembros_cadena(const std::string& figura_detalle);
 
 // Pass 1: every switched-on aspect of every pair of members (bodies switched
 // on), then the latitude pairs of the bodies 1 to 10 switched on.
-std::vector<drawing::AspectoPar> pares_figura(const Miembros& m, const double* longitudes);
+std::vector<drawing::Contacto> pares_figura(const Miembros& m, const double* longitudes);
 // Pass 2: the pairs within orbs. An orb of 0 gives strength 100 for an exact
 // aspect and 0 otherwise; an angle with no orb column is dropped.
-std::vector<drawing::AspectoLista> filtra_pares_figura(const std::vector<drawing::AspectoPar>& pares);
+std::vector<drawing::AspectoLista> filtra_pares_figura(const std::vector<drawing::Contacto>& pares);
 
 // The three passes: writes both working files of ruta_temp and draws.
 void aspectos_cr(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux);

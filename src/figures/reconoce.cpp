@@ -247,7 +247,7 @@ double codigo_aspecto(double angulo) {
 void lee_aspectos(MatrizAspectos& m, const std::vector<drawing::AspectoLista>& registros) {
     m = MatrizAspectos{};
     for (const auto& r : registros) {
-        const int a = r.par.punto_a, b = r.par.punto_b;
+        const int a = r.par.punto_1, b = r.par.punto_2;
         if (a < 0 || a > 30 || b < 0 || b > 30 || a == b) continue;
         const double c = codigo_aspecto(r.par.angulo);
         if (c == 0) continue;

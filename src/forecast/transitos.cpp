@@ -1,6 +1,7 @@
 #include "forecast/transitos.hpp"
 
 #include "charts/espacio_casas.hpp"
+#include "drawing/aspectos_busqueda.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/cuerpos.hpp"
@@ -42,35 +43,23 @@ double hora_de_registro(const std::string& hora_carta) {
     return numero(hora_carta, 0, 2) + numero(hora_carta, 2, 2) / 60;
 }
 
-std::vector<AspectoTransito> busca_aspectos_transito(const double* radix, double longitud, double orbe,
-                                                     const double (*tabla_aspectos)[4], int n_aspectos,
-                                                     const double (*tabla_cuerpos)[4]) {
-    std::vector<AspectoTransito> r;
-    const double lambda = std::fabs(longitud);
-    for (int a = 1; a <= n_aspectos && a <= 18; ++a) {
-        if (tabla_aspectos[a][0] == 0) continue;
-        for (int b = 1; b <= 18; ++b) {
-            if (tabla_cuerpos[b][0] == 0) continue;
-            double s = std::fabs(std::fabs(radix[b]) - lambda);
-            // Just past 180 within the orb stays above it: measured against
-            // the opposition from the far side.
-            if (s >= 180 + orbe) s = std::fabs(s - 360);
-            const double d = std::fabs(s - tabla_aspectos[a][1]);
-            if (d <= orbe)
-                r.push_back({tabla_aspectos[a][1], b, std::floor(100 * d), std::floor(10000 * lambda),
-                             std::floor(10000 * radix[b])});
-        }
-    }
-    return r;
+std::vector<drawing::Contacto> busca_aspectos_transito(const double* radix, double longitud, double orbe,
+                                                       const double (*tabla_aspectos)[4], int n_aspectos,
+                                                       const double (*tabla_cuerpos)[4]) {
+    const double transito[2] = {0, std::fabs(longitud)};
+    const drawing::BusquedaContactos b{{transito, nullptr, 1, false}, {radix, nullptr, 18}, {drawing::ReglaOrbe::Orbe::fijo, orbe}};
+    return drawing::busca_contactos(b, {tabla_aspectos, tabla_cuerpos, nullptr, n_aspectos});
 }
 
-std::string linea_salida_t(const AspectoTransito& a) {
-    return text::str_double_field(1) + text::str_double_field(a.angulo) + text::str_double_field(a.punto) +
-           text::str_double_field(a.desvio) + text::str_double_field(a.transito) +
-           text::str_double_field(a.radix);
+std::string linea_salida_t(const drawing::Contacto& a) {
+    std::string l;
+    for (double v : {double(a.punto_1), a.angulo, double(a.punto_2), double(a.desviacion), double(a.pos_1),
+                     double(a.pos_2)})
+        l += text::str_double_field(v);
+    return l;
 }
 
-void escribe_salida_t(const std::string& ruta, const std::vector<AspectoTransito>& aspectos) {
+void escribe_salida_t(const std::string& ruta, const std::vector<drawing::Contacto>& aspectos) {
     std::string bytes;
     for (const auto& a : aspectos) bytes += linea_salida_t(a) + "\r\n";
     text::write_file(ruta, bytes);

@@ -5,6 +5,7 @@
 // the radix birth time. Plain C++: the window and the wheel drawing call it.
 #include "agepoint/edad.hpp"
 #include "agepoint/hora_pe.hpp"
+#include "drawing/aspectos_archivos.hpp"
 
 #include <array>
 #include <string>
@@ -27,28 +28,21 @@ LongitudesTransito longitudes_transito(double dia, double mes, double anio, doub
 // Hours + minutes / 60 of a record's time "hhmmss"; the seconds dropped.
 double hora_de_registro(const std::string& hora_carta);
 
-// One line of salida-t.d: the constant 1, the aspect's angle, the radix
-// point, Int(100 deviation), Int(10000 transit), Int(10000 radix point).
-struct AspectoTransito {
-    double angulo = 0;
-    int punto = 0;
-    double desvio = 0;     // hundredths of a degree
-    double transito = 0;   // ten-thousandths
-    double radix = 0;      // ten-thousandths
-};
-
 // The aspects of a transiting longitude (its absolute value is taken) to
-// the radix points 1..18 of `radix`, by aspect row, then point; a point or
+// the radix points 1..18 of `radix`, by aspect row, then point: the contact
+// search with the transit as chart 1's one point and a fixed orb. A point or
 // an aspect switched off is not tested; a deviation equal to the orb counts.
-std::vector<AspectoTransito> busca_aspectos_transito(const double* radix, double longitud, double orbe,
+std::vector<drawing::Contacto> busca_aspectos_transito(const double* radix, double longitud, double orbe,
                                                      const double (*tabla_aspectos)[4], int n_aspectos,
                                                      const double (*tabla_cuerpos)[4]);
 
-// " 1  180  3  0  1005000  2805000 ": every number with its leading and
-// trailing blank, no line end.
-std::string linea_salida_t(const AspectoTransito& a);
+// One line of salida-t.d: the transit (point 1), the aspect's angle, the
+// radix point, Int(100 deviation), Int(10000 transit), Int(10000 radix
+// point), " 1  180  3  0  1005000  2805000 ": every number with its leading
+// and trailing blank, no line end.
+std::string linea_salida_t(const drawing::Contacto& a);
 // Rewrites the file with one line per aspect, CR LF after each.
-void escribe_salida_t(const std::string& ruta, const std::vector<AspectoTransito>& aspectos);
+void escribe_salida_t(const std::string& ruta, const std::vector<drawing::Contacto>& aspectos);
 // The six fields of every line, read free-form; a line that does not read
 // as six numbers ends the reading.
 std::vector<std::array<double, 6>> lee_salida_t(const std::string& ruta);

@@ -7,21 +7,6 @@
 
 namespace vt::tables {
 
-PuntosCasa puntos_casa(const double* c) {
-    PuntosCasa p;
-    for (int i = 1; i <= 12; ++i) {
-        const double siguiente = c[i == 12 ? 1 : i + 1];
-        double t = 0;
-        engine::distancia_angular(siguiente, c[i], t);
-        p.tamanio[i] = t;
-        p.inversion[i] = c[i] + 0.381966 * t;
-        p.bajo[i] = c[i] + 0.618034 * t;
-        if (p.inversion[i] > 360) p.inversion[i] -= 360;
-        if (p.bajo[i] > 360) p.bajo[i] -= 360;
-    }
-    return p;
-}
-
 double antiscio(double longitud) { return engine::reduce_circulo(180 - std::fabs(longitud)); }
 
 const char* movimiento_medio(int fila) {

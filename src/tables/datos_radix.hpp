@@ -1,19 +1,12 @@
 #pragma once
-// The computed parts of the radix data and speculum tables: house sizes with
-// their invert and low points, antiscia, the reference mean motions, and the
-// speculum's display columns.
+// The computed parts of the radix data and speculum tables: antiscia, the
+// reference mean motions, and the speculum's display columns (the house
+// sizes and their invert and low points are drawing::zonas_de_casas).
 #include "forecast/direcciones.hpp"
 
 #include <string>
 
 namespace vt::tables {
-
-struct PuntosCasa {
-    double tamanio[13] = {};
-    double inversion[13] = {};  // cusp + 0.381966 x size
-    double bajo[13] = {};       // cusp + 0.618034 x size
-};
-PuntosCasa puntos_casa(const double* cuspides);
 
 // 180 - |longitude|, into 0..360; never retrograde.
 double antiscio(double longitud);

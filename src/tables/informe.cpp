@@ -1,5 +1,6 @@
 #include "tables/informe.hpp"
 
+#include "drawing/zonas_casas.hpp"
 #include "engine/angulos.hpp"
 #include "platform/text.hpp"
 
@@ -80,13 +81,12 @@ PuntosInforme puntos_informe(TipoInforme t, const double* lon, const int* casa, 
 }
 
 void valores_casas(PuntosInforme& p) {
+    // A point on 360 itself reads as 0 here.
+    const drawing::ZonasCasas z = drawing::zonas_de_casas(p.cuspides);
     for (int i = 1; i <= 12; ++i) {
-        const double c = p.cuspides[i];
-        double tam = 0;
-        engine::distancia_angular(p.cuspides[i == 12 ? 1 : i + 1], c, tam);
-        p.tamanio_casa[i] = tam;
-        p.punto_inversion[i] = engine::reduce_circulo(c + 0.381966 * tam);
-        p.punto_bajo[i] = engine::reduce_circulo(c + 0.618034 * tam);
+        p.tamanio_casa[i] = z.tamanio[i];
+        p.punto_inversion[i] = engine::reduce_circulo(z.inversion[i]);
+        p.punto_bajo[i] = engine::reduce_circulo(z.bajo[i]);
     }
 }
 
@@ -119,39 +119,39 @@ ListaInforme aspectos_informe(const EntradaAspectos& e) {
             r.pares.push_back({i, 999, j, piso(100 * d), piso(10000 * bj), piso(10000 * bi), d <= d2 ? 1 : 0});
         }
     }
-    for (const drawing::AspectoPar& p : r.pares) {
+    for (const drawing::Contacto& p : r.pares) {
         const int code = codigo_aspecto(p.angulo);
         if (!code) continue;
         const double D = p.desviacion / 100.0;
         if (code == 16) {
-            const double o = e.orbes[p.punto_a][16];
+            const double o = e.orbes[p.punto_1][16];
             r.orbe_actual = o;
             if (D <= o) {
-                drawing::AspectoPar q = p;
-                q.angulo = signo(p.pos_a) == signo(p.pos_b) ? 888 : 999;
-                r.lista.push_back({0, 0, q, 0});
+                drawing::Contacto q = p;
+                q.angulo = signo(p.pos_1) == signo(p.pos_2) ? 888 : 999;
+                r.lista.push_back({0, 0, q});
             }
             continue;
         }
-        const double oi = e.orbes[p.punto_a][code], oj = e.orbes[p.punto_b][code];
+        const double oi = e.orbes[p.punto_1][code], oj = e.orbes[p.punto_2][code];
         r.orbe_actual = oi;
         if (D <= oi && D <= oj) {
-            r.lista.push_back({1, 1, p, 0});
+            r.lista.push_back({1, 1, p});
         } else if (D <= oi) {
-            r.lista.push_back({1, 2, p, 0});
+            r.lista.push_back({1, 2, p});
         } else if (D <= oj) {
-            r.lista.push_back({1, 2, {p.punto_b, p.angulo, p.punto_a, p.desviacion, p.pos_b, p.pos_a, p.movimiento}, 0});
+            r.lista.push_back({1, 2, {p.punto_2, p.angulo, p.punto_1, p.desviacion, p.pos_2, p.pos_1, p.movimiento}});
         } else if (D <= e.factor_orbe * oi) {
-            r.lista.push_back({3, 1, p, 0});
+            r.lista.push_back({3, 1, p});
         }
     }
     return r;
 }
 
-std::string linea_par_informe(const drawing::AspectoPar& r) {
+std::string linea_par_informe(const drawing::Contacto& r) {
     std::string l;
-    for (long long n : {static_cast<long long>(r.punto_a), static_cast<long long>(r.angulo),
-                        static_cast<long long>(r.punto_b), r.desviacion, r.pos_a, r.pos_b,
+    for (long long n : {static_cast<long long>(r.punto_1), static_cast<long long>(r.angulo),
+                        static_cast<long long>(r.punto_2), r.desviacion, r.pos_1, r.pos_2,
                         static_cast<long long>(r.movimiento)})
         numero(l, n);
     return l + "\r\n";
@@ -174,7 +174,7 @@ bool escribe_aspectos_informe(const std::string& carpeta, const ListaInforme& l)
 }
 
 bool celda_informe(const charts::PuntosRejilla& p, const drawing::AspectoLista& r, charts::Celda& c) {
-    const int a = r.par.punto_a, b = r.par.punto_b;
+    const int a = r.par.punto_1, b = r.par.punto_2;
     if (a < 1 || a > 11 || b < 1 || b > 11) return false;
     if (charts::es_declinacion(r.par.angulo) || !charts::glifo_de_angulo(r.par.angulo)) return false;
     if (!charts::celda_lista(p, r, c)) return false;

@@ -55,14 +55,14 @@ struct EntradaAspectos {
 
 // Deviations here are in hundredths of a degree (the report's own list).
 struct ListaInforme {
-    std::vector<drawing::AspectoPar> pares;
+    std::vector<drawing::Contacto> pares;
     std::vector<drawing::AspectoLista> lista;
     double orbe_actual = 0;
 };
 ListaInforme aspectos_informe(const EntradaAspectos& e);
 
 // The report's file lines: the numbers straight after each other (" 1  120  5 "), CR LF.
-std::string linea_par_informe(const drawing::AspectoPar& r);
+std::string linea_par_informe(const drawing::Contacto& r);
 std::string linea_lista_informe(const drawing::AspectoLista& r);
 // salid.d and salida.d in `carpeta` (ending in a separator); false when either cannot be written.
 bool escribe_aspectos_informe(const std::string& carpeta, const ListaInforme& l);

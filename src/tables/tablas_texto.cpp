@@ -4,6 +4,7 @@
 #include "app/registro.hpp"
 #include "charts/estado.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/zonas_casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/surface.hpp"
@@ -139,15 +140,12 @@ void datos_texto(Surface& s, bool papel) {
 
     auto& c = drawing::carta();
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = m.cuspides_calculadas[i];
-    const PuntosCasa p = puntos_casa(c.cuspides);
+    drawing::calcula_zonas(c.cuspides);
     for (int i = 1; i <= 12; ++i) {
-        c.tamanio_casa[i] = p.tamanio[i];
-        c.punto_inversion[i] = p.inversion[i];
-        c.punto_bajo[i] = p.bajo[i];
         margen(s, papel);
         convierte_6(s, i, c.cuspides[i], papel);
-        convierte_6(s, i, p.inversion[i], papel);
-        convierte_6(s, i, p.bajo[i], papel);
+        convierte_6(s, i, c.punto_inversion[i], papel);
+        convierte_6(s, i, c.punto_bajo[i], papel);
         s.print("");
     }
 

@@ -5,6 +5,7 @@
 
 #include "agepoint/edad.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -104,6 +105,34 @@ TEST(PuntoEdad, EjeDeEncuentro) {
     const double g[13] = {0, 0, 121, 134, 138, 164, 167, 173, 270, 287, 305, 324, 333};
     EXPECT_DOUBLE_EQ(eje_encuentro(g, 42), 0);
     EXPECT_NEAR(eje_encuentro(g, 43), 34.4531143, 1e-6);  // met on day 624
+}
+
+// The encounter as the axis and the dated crossings both take it: the first
+// whole day on which the natal and nodal points stand within 0.02 degrees,
+// with the natal point of that day; day 26299 and cusp 1 when none.
+TEST(PuntoEdad, ElEncuentroEsElPrimerDiaYSuPunto) {
+    const auto c = iguales(), d = desiguales();
+    const std::vector<double> g{0, 0, 121, 134, 138, 164, 167, 173, 270, 287, 305, 324, 333};
+    struct Caso {
+        const std::vector<double>* cuspides;
+        double nodo;
+        int dia;  // 26299: they never meet
+    } casos[] = {{&c, 90, 3287}, {&g, 43, 624}, {&g, 42, 26299}, {&d, 300, 0}, {&d, 101, 0}};
+    for (const auto& k : casos) {
+        const double* cu = k.cuspides->data();
+        const EncuentroPe e = encuentro_pe(cu, k.nodo);
+        SCOPED_TRACE(k.nodo);
+        if (k.dia) EXPECT_EQ(e.dia, k.dia);
+        EXPECT_DOUBLE_EQ(eje_encuentro(cu, k.nodo), e.punto);
+        for (int i = 1; i < std::min(e.dia, 26299); ++i)
+            ASSERT_GE(std::fabs(pe_nodal(k.nodo, i) - pe_natal(cu, i)), 0.02) << i;
+        if (e.dia == 26299) {
+            EXPECT_DOUBLE_EQ(e.punto, cu[1]);
+        } else {
+            EXPECT_NEAR(e.punto, pe_natal(cu, e.dia), 1e-9);
+            EXPECT_LT(std::fabs(pe_nodal(k.nodo, e.dia) - e.punto), 0.02);
+        }
+    }
 }
 
 // The house chart: the natal point runs evenly from cusp 1 at 0; the

@@ -186,7 +186,7 @@ TEST_F(Lateral, CompositeHasNoParallels) {
     auto paralelos = [&] {
         vt::drawing::traza_aspectos(pantalla, vt::drawing::Destino::ventana, GeometriaCarta{},
                                     vt::drawing::carta().pos_planetas, false);
-        for (const auto& p : vt::drawing::lee_pares(carpeta + "salid.d"))
+        for (const auto& p : vt::drawing::lee_contactos(carpeta + "salid.d", vt::drawing::FormaContactos::pares))
             if (p.angulo == vt::drawing::kCodigoLatitud) return true;
         return false;
     };

@@ -52,8 +52,8 @@ TEST_F(Draconica, NodeAspectsFollowItsDrawnPlace) {
     bool conjuncion = false, oposicion = false;
     for (const auto& r : drawing::lee_lista(carpeta + "salida.d")) {
         const auto& p = r.par;
-        if (p.punto_a * p.punto_b == 2 * 11 && p.angulo == 0) conjuncion = true;
-        if (p.punto_a * p.punto_b == 3 * 11 && p.angulo == 180) oposicion = true;
+        if (p.punto_1 * p.punto_2 == 2 * 11 && p.angulo == 0) conjuncion = true;
+        if (p.punto_1 * p.punto_2 == 3 * 11 && p.angulo == 180) oposicion = true;
     }
     EXPECT_TRUE(conjuncion);
     EXPECT_TRUE(oposicion);

@@ -67,7 +67,7 @@ protected:
     void aspecto(int fila) { settings::ajustes_orbes().tabla_aspectos[fila][0] = 1; }
 
     std::vector<drawing::AspectoLista> lista() const { return drawing::lee_lista(carpeta + "salida.d"); }
-    std::vector<drawing::AspectoPar> pares() const { return drawing::lee_pares(carpeta + "salid.d"); }
+    std::vector<drawing::Contacto> pares() const { return drawing::lee_contactos(carpeta + "salid.d", drawing::FormaContactos::pares); }
 
     // Where the lines of a longitude end: the aspect circle less the margin.
     drawing::Punto lugar(double lon, double margen = 10) const {
@@ -106,14 +106,14 @@ TEST_F(BusquedaFamilia, ListsOnlyThePairsOfTheSunMoonAndSaturnAndNoPointWithoutA
     // Every switched-on pair for every aspect, then the latitude candidates.
     EXPECT_EQ(pares().size(), 10 * 2 + 10u);
     std::vector<std::pair<int, int>> listados;
-    for (const auto& r : lista()) listados.push_back({r.par.punto_a, r.par.punto_b});
+    for (const auto& r : lista()) listados.push_back({r.par.punto_1, r.par.punto_2});
     EXPECT_EQ(listados, (std::vector<std::pair<int, int>>{{1, 3}, {1, 7}, {4, 7}}));
 
     // The plain finder on the same chart keeps what the family drops.
     drawing::traza_aspectos("", lon_);
     int otros = 0;
     for (const auto& r : lista())
-        if (!drawing::es_familia(r.par.punto_a) && !drawing::es_familia(r.par.punto_b)) ++otros;
+        if (!drawing::es_familia(r.par.punto_1) && !drawing::es_familia(r.par.punto_2)) ++otros;
     EXPECT_EQ(otros, 3);  // 3-4 and 4-5 squares, 3-5 conjunction
 }
 
@@ -126,11 +126,11 @@ TEST_F(BusquedaFamilia, OneOrbPairIsWrittenOrbHolderFirstAndHalfDashedFromTheOth
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].clase, 1);
     EXPECT_EQ(l[0].tipo, 2);
-    EXPECT_EQ(l[0].par.punto_a, 3);
-    EXPECT_EQ(l[0].par.punto_b, 1);
-    EXPECT_EQ(l[0].par.pos_a, 940000);
-    EXPECT_EQ(l[0].par.pos_b, 0);
-    EXPECT_EQ(l[0].fuerza, -100);  // computed on the Sun's orb, written as it comes
+    EXPECT_EQ(l[0].par.punto_1, 3);
+    EXPECT_EQ(l[0].par.punto_2, 1);
+    EXPECT_EQ(l[0].par.pos_1, 940000);
+    EXPECT_EQ(l[0].par.pos_2, 0);
+    EXPECT_EQ(l[0].par.fuerza, -100);  // computed on the Sun's orb, written as it comes
 
     // Mercury's half unbroken, the dashes from the Sun's end, pen Int(2 * 1.3 + 0.5).
     const auto a = lugar(94), b = lugar(0);
@@ -210,7 +210,7 @@ TEST_F(BusquedaFamilia, SpindleWidthFollowsTheStrengthBand) {
         aspectos_familia("", lon_);
         const auto l = lista();
         ASSERT_EQ(l.size(), 1u);
-        EXPECT_EQ(l[0].fuerza, c.fuerza);
+        EXPECT_EQ(l[0].par.fuerza, c.fuerza);
         EXPECT_NEAR(anchura(ventana, lugar(0), lugar(90 + c.desvio)), c.w, 1e-3);
     }
 }

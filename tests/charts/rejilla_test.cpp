@@ -15,7 +15,7 @@
 namespace vt::charts {
 namespace {
 
-using drawing::AspectoComparado;
+using drawing::Contacto;
 using drawing::AspectoLista;
 using platform::Primitive;
 using platform::RecordingSurface;
@@ -91,9 +91,9 @@ TEST_F(Rejilla, OrdinalsCountOnlyActivePoints) {
     EXPECT_EQ(c.columna, 1);
     EXPECT_EQ(c.fila, 1);
 
-    AspectoComparado x;
-    x.cuerpo_1 = 4;
-    x.cuerpo_2 = 2;
+    Contacto x;
+    x.punto_1 = 4;
+    x.punto_2 = 2;
     ASSERT_TRUE(celda_comparado(p, x, c));
     EXPECT_EQ(c.columna, 2);  // body 4 behind 1 and 3 switched off
     EXPECT_EQ(c.fila, 1);
@@ -241,12 +241,12 @@ TEST_F(Rejilla, PrintedGridOnThePreviewCanvas) {
 TEST_F(Rejilla, ComparativeGridOnScreenAndPage) {
     cuerpos[3][0] = 0;
     const PuntosRejilla p = puntos_rejilla(10, cuerpos);
-    AspectoComparado a;
-    a.cuerpo_1 = 4;
+    Contacto a;
+    a.punto_1 = 4;
     a.angulo = 165;
-    a.cuerpo_2 = 1;
+    a.punto_2 = 1;
     a.desviacion = 7;
-    AspectoComparado d = a;
+    Contacto d = a;
     d.angulo = 888;
     d.desviacion = 123;
     d.movimiento = 1;

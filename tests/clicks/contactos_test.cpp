@@ -10,15 +10,15 @@
 namespace vt::clicks::prueba {
 namespace {
 
-using drawing::AspectoClick;
+using drawing::Contacto;
 
 class ContactosClicks : public EntornoClicks {
 protected:
-    std::vector<AspectoClick> busca(double factor = 1) {
+    std::vector<Contacto> busca(double factor = 1) {
         const auto& a = settings::ajustes_orbes();
         double orbe = 0;
-        return busca_clicks(p1, p2, 11, {a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, a.n_aspectos}, factor,
-                            orbe);
+        return drawing::busca_contactos(busqueda_clicks(p1, p2, 11, factor),
+                                        {a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, a.n_aspectos}, &orbe);
     }
     // Person I's point 1 at x, person O's at y; every other point far away.
     void par(double x, double y) {
@@ -29,7 +29,7 @@ protected:
         p1[1] = x;
         p2[1] = y;
     }
-    static const AspectoClick* de(const std::vector<AspectoClick>& v, int i, double A, int j) {
+    static const Contacto* de(const std::vector<Contacto>& v, int i, double A, int j) {
         for (const auto& r : v)
             if (r.punto_1 == i && r.angulo == A && r.punto_2 == j) return &r;
         return nullptr;
@@ -66,7 +66,7 @@ TEST_F(ContactosClicks, FuerzaYDesviacionDeCadaPar) {
     for (const Caso& c : casos) {
         par(c.x, c.y);
         const auto v = busca();
-        const AspectoClick* r = de(v, 1, c.angulo, 1);
+        const Contacto* r = de(v, 1, c.angulo, 1);
         ASSERT_NE(r, nullptr) << c.que;
         EXPECT_EQ(r->desviacion, c.desviacion) << c.que;
         EXPECT_EQ(r->fuerza, c.fuerza) << c.que;
@@ -79,7 +79,7 @@ TEST_F(ContactosClicks, OrbeDelMayorDeLosDosYGoodWill) {
     par(100, 106);
     EXPECT_EQ(de(busca(), 1, 0, 1), nullptr);
     settings::ajustes_orbes().tabla_orbes[1][1] = 7;  // person O's Sun would do it as well
-    const AspectoClick* r = nullptr;
+    const Contacto* r = nullptr;
     auto v = busca();
     ASSERT_NE(r = de(v, 1, 0, 1), nullptr);
     EXPECT_EQ(r->fuerza, 14);  // Int(100 (7 - 6) / 7)
@@ -109,7 +109,7 @@ TEST_F(ContactosClicks, UnContactoExactoEsFuerza100ParaTodoOrbe) {
                                  Caso{0, borde, 0, 0}, Caso{borde, 0, 0, 0}}) {
                 par(c.x, c.y);
                 const auto v = busca(factor);
-                const AspectoClick* r = de(v, 1, c.angulo, 1);
+                const Contacto* r = de(v, 1, c.angulo, 1);
                 ASSERT_NE(r, nullptr) << c.x << " " << c.y;
                 EXPECT_EQ(r->fuerza, c.fuerza) << c.x << " " << c.y;
             }
@@ -130,7 +130,7 @@ TEST_F(ContactosClicks, UnOrbeCeroAdmiteSoloElAspectoExacto) {
     for (const Caso& c : casos) {
         par(c.x, c.y);
         const auto v = busca();
-        const AspectoClick* r = de(v, 1, c.angulo, 1);
+        const Contacto* r = de(v, 1, c.angulo, 1);
         EXPECT_EQ(r != nullptr, c.hay) << c.x << " " << c.y;
         if (r) {
             EXPECT_EQ(r->fuerza, 100);
@@ -163,7 +163,7 @@ TEST_F(ContactosClicks, PersonasIntercambiadasDanLosMismosAspectos) {
     ASSERT_EQ(ida.size(), vuelta.size());
     ASSERT_FALSE(ida.empty());
     for (const auto& r : ida) {
-        const AspectoClick* q = de(vuelta, r.punto_2, r.angulo, r.punto_1);
+        const Contacto* q = de(vuelta, r.punto_2, r.angulo, r.punto_1);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->fuerza, r.fuerza);
         EXPECT_EQ(q->desviacion, r.desviacion);
@@ -188,13 +188,13 @@ TEST_F(ContactosClicks, ElArchivoSeReescribeYSeLeeEnAmbasFormas) {
               " 1             0             1             0             425000        425000        100 \r\n");
     // Lines with single blanks between their numbers read the same.
     escribe("otro.d", {" 1  180  3  12  1000  1801200  97 "});
-    const auto v = drawing::lee_clicks(carpeta + "otro.d");
+    const auto v = drawing::lee_contactos(carpeta + "otro.d", drawing::FormaContactos::clicks);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0], (AspectoClick{1, 180, 3, 12, 1000, 1801200, 97}));
+    EXPECT_EQ(v[0], (Contacto{1, 180, 3, 12, 1000, 1801200, 0, 97}));
     // A second call replaces the records.
     par(10, 100);
     aspectos_cli(s, rueda(), p1, p2, clicks_ventana);
-    const auto w = drawing::lee_clicks(carpeta + "salida_cli.d");
+    const auto w = drawing::lee_contactos(carpeta + "salida_cli.d", drawing::FormaContactos::clicks);
     EXPECT_EQ(de(w, 1, 0, 1), nullptr);
     EXPECT_NE(de(w, 1, 90, 1), nullptr);
 }
@@ -210,7 +210,7 @@ TEST_F(ContactosClicks, SoloSeDibujanConjuncionesYOposicionesDeCuerposVisibles) 
     platform::RecordingSurface s;
     aspectos_cli(s, rueda(), p1, p2, clicks_ventana);
     EXPECT_EQ(rotulo, std::string(17, ' '));
-    const auto v = drawing::lee_clicks(carpeta + "salida_cli.d");
+    const auto v = drawing::lee_contactos(carpeta + "salida_cli.d", drawing::FormaContactos::clicks);
     EXPECT_NE(de(v, 1, 90, 1), nullptr);
     EXPECT_NE(de(v, 3, 180, 10), nullptr);
     EXPECT_NE(de(v, 3, 0, 3), nullptr);
@@ -227,7 +227,7 @@ TEST_F(ContactosClicks, SoloSeDibujanConjuncionesYOposicionesDeCuerposVisibles) 
 }
 
 TEST_F(ContactosClicks, LaConjuncionEsUnaBandaDeCuerdasConMarcasNegras) {
-    const std::vector<AspectoClick> r = {{1, 0, 1, 0, 300000, 300000, 100}, {2, 0, 2, 0, 0, 100000, 90}};
+    const std::vector<Contacto> r = {{1, 0, 1, 0, 300000, 300000, 0, 100}, {2, 0, 2, 0, 0, 100000, 0, 90}};
     platform::RecordingSurface s;
     dibuja_clicks(s, rueda(), r, clicks_ventana, false);
     const auto banda = lineas(s, 1000);
@@ -258,7 +258,7 @@ TEST_F(ContactosClicks, UnColorFueraDeLaPaletaConservaElAnterior) {
     auto& a = settings::ajustes_orbes();
     settings::ajustes_colores().paleta_colores[0] = 555;
     a.tabla_aspectos[2][2] = 99;
-    const AspectoClick conj{1, 0, 1, 0, 300000, 300000, 100}, opos{2, 180, 2, 0, 0, 1800000, 100};
+    const Contacto conj{1, 0, 1, 0, 300000, 300000, 0, 100}, opos{2, 180, 2, 0, 0, 1800000, 0, 100};
     platform::RecordingSurface s;
     dibuja_clicks(s, rueda(), {conj, opos}, clicks_ventana, false);
     EXPECT_EQ(lineas(s, 1000).size(), 10u + 27u);  // 10 strokes, then the band's 9 lines of 3
@@ -289,7 +289,7 @@ TEST_F(ContactosClicks, LaOposicionEsUnHusoAnchoSegunSuFuerza) {
                 g.radio_aspectos = 3000;
             }
             platform::RecordingSurface s;
-            dibuja_clicks(s, g, {{5, 180, 6, 0, 0, 1800000, c.fuerza}}, papel ? clicks_papel : clicks_ventana, false);
+            dibuja_clicks(s, g, {{5, 180, 6, 0, 0, 1800000, 0, c.fuerza}}, papel ? clicks_papel : clicks_ventana, false);
             const auto huso = lineas(s, 2000);
             ASSERT_EQ(huso.size(), 27u);
             double w = 0;
@@ -309,7 +309,7 @@ TEST_F(ContactosClicks, EnPapelLasLongitudesSiguenLaEscala) {
     g.escala_x = 28.125;
     g.radio_aspectos = 3000;
     platform::RecordingSurface s;
-    dibuja_clicks(s, g, {{1, 0, 1, 0, 100000, 200000, 100}}, clicks_papel, false);
+    dibuja_clicks(s, g, {{1, 0, 1, 0, 100000, 200000, 0, 100}}, clicks_papel, false);
     EXPECT_EQ(lineas(s, 1000).size(), 281u);
     const auto marcas = lineas(s, 0);
     ASSERT_EQ(marcas.size(), 2u);
@@ -318,7 +318,7 @@ TEST_F(ContactosClicks, EnPapelLasLongitudesSiguenLaEscala) {
 
 TEST_F(ContactosClicks, UnHusoVerticalSeDibuja) {
     platform::RecordingSurface s;
-    dibuja_clicks(s, rueda(), {{1, 180, 2, 0, 900000, 2700000, 100}}, clicks_ventana, false);
+    dibuja_clicks(s, rueda(), {{1, 180, 2, 0, 900000, 2700000, 0, 100}}, clicks_ventana, false);
     const auto huso = lineas(s, 2000);
     ASSERT_EQ(huso.size(), 27u);
     double ancho = 0;

@@ -12,7 +12,7 @@
 namespace vt::clicks::prueba {
 namespace {
 
-using drawing::AspectoClick;
+using drawing::Contacto;
 
 class Individual : public EntornoClicks {
 protected:
@@ -71,7 +71,7 @@ TEST_F(Individual, LaIntegracionDibujaTodosLosAngulosYElFiltroDelEgo) {
     a.tabla_aspectos[4][2] = 4;
     a.tabla_aspectos[2][3] = 2;  // a dashed opposition in the table: drawn solid here
     for (int b = 1; b <= 19; ++b) a.tabla_orbes[b][4] = 5;
-    const std::vector<AspectoClick> r = {{1, 120, 6, 0, 0, 1200000, 100}, {6, 180, 1, 0, 0, 1800000, 100}};
+    const std::vector<Contacto> r = {{1, 120, 6, 0, 0, 1200000, 0, 100}, {6, 180, 1, 0, 0, 1800000, 0, 100}};
     struct Caso {
         const FilaClicks* fila;
         FiltroEgo filtro;
@@ -104,13 +104,13 @@ TEST_F(Individual, EnPapelLasMarcasDeCadaVentana) {
                           {&clicks_integracion_papel, 196.875, 196, 0.7 * 28.125}};
     for (const Caso& c : casos) {
         platform::RecordingSurface s;
-        dibuja_clicks(s, rueda(28.125, 3000), {{1, 0, 1, 0, 100000, 200000, 100}}, *c.fila, false);
+        dibuja_clicks(s, rueda(28.125, 3000), {{1, 0, 1, 0, 100000, 200000, 0, 100}}, *c.fila, false);
         EXPECT_EQ(lineas(s, 1000).size(), c.cuerdas);
         const auto marcas = lineas(s, 0);
         ASSERT_EQ(marcas.size(), 2u);
         EXPECT_NEAR(std::hypot(marcas[0].x2 - marcas[0].x1, marcas[0].y2 - marcas[0].y1), c.tic, 1e-3);
         platform::RecordingSurface h;
-        dibuja_clicks(h, rueda(28.125, 3000), {{1, 180, 1, 0, 0, 1800000, 50}}, *c.fila, false);
+        dibuja_clicks(h, rueda(28.125, 3000), {{1, 180, 1, 0, 0, 1800000, 0, 50}}, *c.fila, false);
         const auto huso = lineas(h, 2000);
         ASSERT_EQ(huso.size(), 27u);
         double w = 0;

@@ -172,9 +172,9 @@ TEST_F(RuedaCombinadaDibujo, ClicksOfTheWindowAndThePage) {
 
     platform::RecordingSurface ventana(1000, 750);
     graf_cli(ventana, kRuedaNodal, limites, "N");
-    const auto lista = drawing::lee_clicks(carpeta + "salida_cli.d");
+    const auto lista = drawing::lee_contactos(carpeta + "salida_cli.d", drawing::FormaContactos::clicks);
     ASSERT_EQ(lista.size(), 1u);
-    EXPECT_EQ(lista[0], (drawing::AspectoClick{1, 0, 2, 1100, 3500000, 10000, 0}));
+    EXPECT_EQ(lista[0], (drawing::Contacto{1, 0, 2, 1100, 3500000, 10000, 0, 0}));
     const std::string pantalla = drawing::prueba::bytes_de(carpeta + "salida_cli.d");
     auto trazos = [](const platform::RecordingSurface& s) {
         int n = 0;
@@ -212,7 +212,7 @@ TEST_F(RuedaCombinadaDibujo, PaperHalfWidthsByStrength) {
         g.radio_centro = 100;
         g.unidad = 25;
         g.escala_x = 7;
-        drawing::AspectoClick r{1, 180, 1, 0, 0, 1800000, c.fuerza};
+        drawing::Contacto r{1, 180, 1, 0, 0, 1800000, 0, c.fuerza};
         dibuja_clicks(lienzo, g, {r}, clicks_combinada_papel, true);
         // The band's widest line end, across the chord (the chord is horizontal).
         double w = 0;

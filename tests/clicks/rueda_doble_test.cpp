@@ -233,7 +233,7 @@ TEST_F(RuedaDoble, ClicksInTheNarrowFormOfSeveralWheels) {
         const double n = en_papel ? 175 : 7, tic = en_papel ? 175 : 10;
         for (const Caso& c : casos) {
             RecordingSurface s;
-            dibuja_clicks(s, g, {{5, 180, 6, 0, 0, 1800000, c.fuerza}}, fila, true);
+            dibuja_clicks(s, g, {{5, 180, 6, 0, 0, 1800000, 0, c.fuerza}}, fila, true);
             const auto huso = lineas(s, 2000);
             ASSERT_EQ(huso.size(), 27u);
             double w = 0;
@@ -242,7 +242,7 @@ TEST_F(RuedaDoble, ClicksInTheNarrowFormOfSeveralWheels) {
             EXPECT_NEAR(huso[0].x1, 5000 - (g.radio_aspectos - n), 1e-2);
         }
         RecordingSurface s;
-        dibuja_clicks(s, g, {{1, 0, 1, 0, 100000, 200000, 100}}, fila, true);
+        dibuja_clicks(s, g, {{1, 0, 1, 0, 100000, 200000, 0, 100}}, fila, true);
         const auto banda = lineas(s, 1000);
         ASSERT_EQ(banda.size(), size_t(n));
         EXPECT_NEAR(std::hypot(banda.back().x1 - 5000, banda.back().y1 - 5000), g.radio_aspectos - n, 1e-6);
@@ -257,7 +257,7 @@ TEST_F(RuedaDoble, OneRecordForBothClientsAndTheGoodWillOrb) {
     double p[61] = {}, orbe = 0;
     for (int i = 1; i <= 11; ++i) p[i] = 7 + 29.5 * i;
     const drawing::TablasOrbes t{a.tabla_aspectos, a.tabla_cuerpos, a.tabla_orbes, a.n_aspectos};
-    const auto v = busca_clicks(p, p, 11, t, 1, orbe);
+    const auto v = drawing::busca_contactos(busqueda_clicks(p, p, 11, 1), t, &orbe);
     for (int i = 1; i <= 11; ++i) {
         const auto r = std::find_if(v.begin(), v.end(),
                                     [&](const auto& x) { return x.punto_1 == i && x.punto_2 == i && x.angulo == 0; });
@@ -270,9 +270,9 @@ TEST_F(RuedaDoble, OneRecordForBothClientsAndTheGoodWillOrb) {
     for (int i = 1; i <= 11; ++i) q[i] = 300;
     q[1] = 10;
     q[11] = 16.5;
-    busca_clicks(q, q, 11, t, 1.1, orbe);
+    drawing::busca_contactos(busqueda_clicks(q, q, 11, 1.1), t, &orbe);
     EXPECT_NEAR(orbe, 6.6, 1e-12);  // the last pair: 11 with 11 at the square
-    const auto w = busca_clicks(q, q, 11, t, 1.1, orbe);
+    const auto w = drawing::busca_contactos(busqueda_clicks(q, q, 11, 1.1), t, &orbe);
     const auto hay = [&](int i, int j) {
         return std::any_of(w.begin(), w.end(),
                            [&](const auto& x) { return x.punto_1 == i && x.punto_2 == j && x.angulo == 0; });

@@ -78,7 +78,7 @@ TEST_P(RuedasCombinadasGrabadas, DrawsAsRecorded) {
     const std::string hoy = vt::prueba::grabacion({{c.papel ? "page" : "window", c.papel ? &lienzo : &ventana}});
     vt::prueba::compara_con_grabada(c.nombre, hoy);
     // The clicks are part of the recording: there are some.
-    EXPECT_FALSE(drawing::lee_clicks(carpeta + "salida_cli.d").empty());
+    EXPECT_FALSE(drawing::lee_contactos(carpeta + "salida_cli.d", drawing::FormaContactos::clicks).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Todas, RuedasCombinadasGrabadas,

@@ -30,19 +30,19 @@ TEST(AspectosBusqueda, WorkedSquareOfPointsThreeAndSeven) {
 
     const auto pares = busca_pares(t.carta(7), t.tablas());
     ASSERT_EQ(pares.size(), 2u);  // the square, then the latitude pair
-    EXPECT_EQ(pares[0], (AspectoPar{3, 90, 7, 25000, 100000, 1025000, 1}));
+    EXPECT_EQ(pares[0], (Contacto{3, 90, 7, 25000, 100000, 1025000, 1}));
     EXPECT_EQ(pares[1].angulo, 999);
 
     double orbe_actual = 0;
     auto lista = clasifica_pares(pares, t.tablas(), 1, orbe_actual);
     ASSERT_EQ(lista.size(), 1u);  // row 12 off: no latitude record
-    EXPECT_EQ(lista[0], (AspectoLista{1, 1, pares[0], 50}));
+    EXPECT_EQ(lista[0], (AspectoLista{1, 1, con_fuerza(pares[0], 50)}));
 
     // Only point 7's orb reaches it: point 7 goes first with its longitude.
     t.orbe(3, kCuadratura, 2).orbe(7, kCuadratura, 3);
     lista = clasifica_pares(pares, t.tablas(), 1, orbe_actual);
     ASSERT_EQ(lista.size(), 1u);
-    EXPECT_EQ(lista[0], (AspectoLista{1, 2, {7, 90, 3, 25000, 1025000, 100000, 1}, -25}));
+    EXPECT_EQ(lista[0], (AspectoLista{1, 2, con_fuerza({7, 90, 3, 25000, 1025000, 100000, 1}, -25)}));
     // Row 12 off turns the latitude record away before its orb is taken: the
     // square's orb of point 3 stays; with row 12 on, its class-16 orb.
     EXPECT_EQ(orbe_actual, 2);
@@ -97,13 +97,13 @@ TEST(AspectosBusqueda, ClassificationByOrbs) {
         std::optional<AspectoLista> esperado;  // only class, kind, first point, strength
     };
     const Caso casos[] = {
-        {5, 5, 1, 5, AspectoLista{1, 1, {1}, 0}},        // at the edge of both orbs
-        {3, 2, 1, 2.5, AspectoLista{1, 2, {1}, 16}},     // only the lower point's orb
-        {2, 3, 1, 2.5, AspectoLista{1, 2, {2}, -25}},    // only the higher point's: swapped
-        {5, 4, 1.1, 5.25, AspectoLista{3, 1, {1}, -5}},  // Good Will widens the lower point
+        {5, 5, 1, 5, AspectoLista{1, 1, con_fuerza({1}, 0)}},        // at the edge of both orbs
+        {3, 2, 1, 2.5, AspectoLista{1, 2, con_fuerza({1}, 16)}},     // only the lower point's orb
+        {2, 3, 1, 2.5, AspectoLista{1, 2, con_fuerza({2}, -25)}},    // only the higher point's: swapped
+        {5, 4, 1.1, 5.25, AspectoLista{3, 1, con_fuerza({1}, -5)}},  // Good Will widens the lower point
         {5, 4, 1, 5.25, std::nullopt},
         {4, 5.1, 1.1, 5.25, std::nullopt},               // not the higher point's orb
-        {0, 5, 1, 0, AspectoLista{1, 1, {1}, 100}},      // orb 0: an exact hit only
+        {0, 5, 1, 0, AspectoLista{1, 1, con_fuerza({1}, 100)}},      // orb 0: an exact hit only
         {0, 5, 1, 1, std::nullopt},
     };
     for (const auto& c : casos) {
@@ -120,8 +120,8 @@ TEST(AspectosBusqueda, ClassificationByOrbs) {
         ASSERT_EQ(lista.size(), 1u) << caso;
         EXPECT_EQ(lista[0].clase, c.esperado->clase) << caso;
         EXPECT_EQ(lista[0].tipo, c.esperado->tipo) << caso;
-        EXPECT_EQ(lista[0].par.punto_a, c.esperado->par.punto_a) << caso;
-        EXPECT_EQ(lista[0].fuerza, c.esperado->fuerza) << caso;
+        EXPECT_EQ(lista[0].par.punto_1, c.esperado->par.punto_1) << caso;
+        EXPECT_EQ(lista[0].par.fuerza, c.esperado->par.fuerza) << caso;
     }
 }
 
@@ -144,7 +144,7 @@ TEST(AspectosBusqueda, LatitudePairsAndTheirSignCodes) {
         EXPECT_EQ(lista[0].tipo, 0);
         EXPECT_EQ(lista[0].par.angulo, c.codigo) << c.beta_1 << " " << c.beta_2;
         // The second point's latitude comes first.
-        EXPECT_EQ(lista[0].par.pos_a, (long long)std::floor(10000 * c.beta_2));
+        EXPECT_EQ(lista[0].par.pos_1, (long long)std::floor(10000 * c.beta_2));
     }
 }
 
@@ -157,7 +157,7 @@ TEST(AspectosBusqueda, LatitudeRecordRepeatsTheLastStrengthComputed) {
     const auto lista = clasifica(t, 7);
     ASSERT_EQ(lista.size(), 2u);
     // The 144-degree record is out of orb yet its strength carries over.
-    EXPECT_EQ(lista[1], (AspectoLista{0, 0, {3, 999, 7, 3000, -12000, 15000, 1}, -930}));
+    EXPECT_EQ(lista[1], (AspectoLista{0, 0, con_fuerza({3, 999, 7, 3000, -12000, 15000, 1}, -930)}));
 }
 
 TEST(AspectosBusqueda, EverySwitchOffLeavesOnlyLatitudeRecords) {
@@ -168,7 +168,7 @@ TEST(AspectosBusqueda, EverySwitchOffLeavesOnlyLatitudeRecords) {
     EXPECT_EQ(pares.size(), 45u);  // the pairs of the ten planets
     for (const auto& p : pares) {
         EXPECT_EQ(p.angulo, 999);
-        EXPECT_LE(p.punto_b, 10);
+        EXPECT_LE(p.punto_2, 10);
     }
     EXPECT_TRUE(clasifica(t, 19).empty());
 }
@@ -179,7 +179,7 @@ TEST(AspectosBusqueda, RecordsComeByPointThenAspectRowThenPoint) {
     t.cuerpos[3][0] = 0;  // switched off: left out on both sides
     std::vector<std::tuple<int, double, int>> orden;
     for (const auto& p : busca_pares(t.carta(4), t.tablas()))
-        if (p.angulo != 999) orden.emplace_back(p.punto_a, p.angulo, p.punto_b);
+        if (p.angulo != 999) orden.emplace_back(p.punto_1, p.angulo, p.punto_2);
     const std::vector<std::tuple<int, double, int>> esperado{
         {1, 0, 2}, {1, 0, 4}, {1, 180, 2}, {1, 180, 4}, {2, 0, 4}, {2, 180, 4}};
     EXPECT_EQ(orden, esperado);

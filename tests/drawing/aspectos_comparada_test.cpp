@@ -23,8 +23,8 @@ struct DosCartas {
     double lat_vel_1[61][4] = {};
     double lat_vel_2[61][4] = {};
 
-    std::vector<AspectoComparado> busca(bool fijo = true, double orbe = 2) const {
-        return busca_comparados({lon_1, lon_2, lat_vel_1, lat_vel_2, 19, fijo, orbe}, t.tablas());
+    std::vector<Contacto> busca(bool fijo = true, double orbe = 2) const {
+        return busca_contactos(busqueda_sinastria(lon_1, lon_2, lat_vel_1, lat_vel_2, 19, fijo, orbe), t.tablas());
     }
 };
 
@@ -41,7 +41,7 @@ TEST(AspectosComparada, WorkedTrineOfSunAndMoon) {
     c.lat_vel_2[2][2] = 13;
     const auto r = c.busca();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], (AspectoComparado{1, 120, 2, 75, 105000, 1312500, 1, 62}));
+    EXPECT_EQ(r[0], (Contacto{1, 120, 2, 75, 105000, 1312500, 1, 62}));
 }
 
 TEST(AspectosComparada, OppositionJustPastTheHalfCircleStaysUnfolded) {
@@ -84,8 +84,8 @@ TEST(AspectosComparada, SynastryOrbIsTheChartOneBodys) {
     c.lon_2[1] = 0;
     const auto r = c.busca(false);
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].cuerpo_1, 1);
-    EXPECT_EQ(r[0].cuerpo_2, 2);
+    EXPECT_EQ(r[0].punto_1, 1);
+    EXPECT_EQ(r[0].punto_2, 2);
     EXPECT_EQ(r[0].fuerza, 33);
 }
 
@@ -99,7 +99,7 @@ TEST(AspectosComparada, InactiveBodiesAndOrbZero) {
     // A fixed orb of 0 keeps exact hits only, at full strength.
     const auto r = c.busca(true, 0);
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], (AspectoComparado{1, 0, 1, 0, 500000, 500000, 1, 100}));
+    EXPECT_EQ(r[0], (Contacto{1, 0, 1, 0, 500000, 500000, 1, 100}));
 }
 
 TEST(AspectosComparada, OrderFollowsRowsNotAngles) {
@@ -112,7 +112,7 @@ TEST(AspectosComparada, OrderFollowsRowsNotAngles) {
     c.lon_2[1] = 0;
     c.lon_2[2] = 180;
     std::vector<std::tuple<int, double, int>> orden;
-    for (const auto& r : c.busca()) orden.emplace_back(r.cuerpo_1, r.angulo, r.cuerpo_2);
+    for (const auto& r : c.busca()) orden.emplace_back(r.punto_1, r.angulo, r.punto_2);
     const std::vector<std::tuple<int, double, int>> esperado{
         {1, 180, 2}, {1, 0, 1}, {2, 180, 1}, {2, 0, 2}};
     EXPECT_EQ(orden, esperado);
@@ -133,7 +133,7 @@ TEST(AspectosComparada, ParallelsFollowTheAspectsWhenRowTwelveIsOn) {
     const auto r = c.busca();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].angulo, 120);
-    EXPECT_EQ(r[1], (AspectoComparado{1, 999, 1, 25, 15000, -12500, 1, 87}));
+    EXPECT_EQ(r[1], (Contacto{1, 999, 1, 25, 15000, -12500, 1, 87}));
 }
 
 TEST(AspectosComparada, ExactContactIsFullStrengthForEveryOrb) {

@@ -177,14 +177,14 @@ TEST_F(AspectosProcedimientos, HuberModeSearchesElevenPoints) {
     aspectos().modo_huber = "S";
     traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
     EXPECT_EQ(aspectos().num_puntos, 11);
-    const auto pares = lee_pares(archivo("salid.d"));
+    const auto pares = lee_contactos(archivo("salid.d"), FormaContactos::pares);
     EXPECT_EQ(pares.size(), 55 * 15 + 45u);
-    for (const auto& p : pares) EXPECT_LE(p.punto_b, p.angulo == 999 ? 10 : 11);
+    for (const auto& p : pares) EXPECT_LE(p.punto_2, p.angulo == 999 ? 10 : 11);
 
     aspectos().modo_huber = "N";
     traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
     EXPECT_EQ(aspectos().num_puntos, 19);
-    EXPECT_EQ(lee_pares(archivo("salid.d")).size(), 171 * 15 + 45u);
+    EXPECT_EQ(lee_contactos(archivo("salid.d"), FormaContactos::pares).size(), 171 * 15 + 45u);
 }
 
 TEST_F(AspectosProcedimientos, EverySwitchOffLeavesAnEmptyListAndOnlyTheDisc) {
@@ -193,7 +193,7 @@ TEST_F(AspectosProcedimientos, EverySwitchOffLeavesAnEmptyListAndOnlyTheDisc) {
     for (int b = 1; b <= 19; ++b)
         for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 10;
     traza_aspectos("", lon);
-    EXPECT_EQ(lee_pares(archivo("salid.d")).size(), 45u);
+    EXPECT_EQ(lee_contactos(archivo("salid.d"), FormaContactos::pares).size(), 45u);
     EXPECT_TRUE(fs::exists(archivo("salida.d")));
     EXPECT_EQ(bytes_de(archivo("salida.d")), "");
     ASSERT_EQ(ventana.log.size(), 1u);
@@ -242,7 +242,7 @@ TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
     a.orbe_fijo_si = "N";
     a.tabla_orbes_sinastria[1][10] = 0.5;
     traza_aspectos_comparada("", uno, dos, 2);
-    EXPECT_TRUE(lee_comparados(archivo("salida1.d")).empty());
+    EXPECT_TRUE(lee_contactos(archivo("salida1.d"), FormaContactos::comparados).empty());
 }
 
 TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {

@@ -42,8 +42,7 @@ struct Lienzo {
 
 AspectoLista registro(int clase, int tipo, int a, double angulo, int b, double lon_a, double lon_b,
                       long long fuerza = 100) {
-    return {clase, tipo, {a, angulo, b, 0, (long long)(lon_a * 10000), (long long)(lon_b * 10000), 1},
-            fuerza};
+    return {clase, tipo, {a, angulo, b, 0, (long long)(lon_a * 10000), (long long)(lon_b * 10000), 1, fuerza}};
 }
 
 double radio(double x, double y) { return std::hypot(x - kCx, y - kCy); }
@@ -289,7 +288,7 @@ TEST(AspectosTrazo, CentreDiscEndsEveryDrawing) {
 TEST(AspectosTrazo, CrossAspectsAreBandsAndSpindlesOnly) {
     Lienzo l;
     l.t.aspectos[10][3] = 2;
-    const std::vector<AspectoComparado> r{
+    const std::vector<Contacto> r{
         {1, 0, 2, 0, 0, 50000, 1, 100},          // conjunction: band
         {1, 120, 2, 0, 0, 1200000, 0, 30},       // trine: spindle in the row's dash
         {1, 999, 2, 0, 15000, -12500, 1, 87},    // contraparallel: not drawn

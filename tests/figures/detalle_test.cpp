@@ -23,7 +23,7 @@ namespace vt::figures {
 namespace {
 
 using drawing::AspectoLista;
-using drawing::AspectoPar;
+using drawing::Contacto;
 
 class AspectosFigura : public ::testing::Test {
 protected:
@@ -46,9 +46,9 @@ protected:
         a.factor_orbe = 1;
         drawing::aspectos() = drawing::EstadoAspectos{};
     }
-    static bool hay(const std::vector<AspectoPar>& v, int a, double ang, int b) {
-        return std::any_of(v.begin(), v.end(), [&](const AspectoPar& p) {
-            return p.punto_a == a && p.angulo == ang && p.punto_b == b;
+    static bool hay(const std::vector<Contacto>& v, int a, double ang, int b) {
+        return std::any_of(v.begin(), v.end(), [&](const Contacto& p) {
+            return p.punto_1 == a && p.angulo == ang && p.punto_2 == b;
         });
     }
     double lon[61] = {};
@@ -74,10 +74,10 @@ TEST_F(AspectosFigura, EveryPairOfTheMembersIsSearched) {
     EXPECT_TRUE(hay(pares, 1, 120, 7));  // no link of the chain, still a pair
     EXPECT_TRUE(hay(pares, 1, 0, 5));
     EXPECT_FALSE(hay(pares, 1, 90, 3));  // not a member
-    EXPECT_EQ(std::count_if(pares.begin(), pares.end(), [](const AspectoPar& p) { return p.angulo == 999; }), 45);
+    EXPECT_EQ(std::count_if(pares.begin(), pares.end(), [](const Contacto& p) { return p.angulo == 999; }), 45);
     const auto lista = filtra_pares_figura(pares);
     EXPECT_TRUE(std::any_of(lista.begin(), lista.end(), [](const AspectoLista& r) {
-        return r.par.punto_a == 1 && r.par.punto_b == 7 && r.par.angulo == 120 && r.clase == 1;
+        return r.par.punto_1 == 1 && r.par.punto_2 == 7 && r.par.angulo == 120 && r.clase == 1;
     }));
     for (const auto& r : lista) EXPECT_NE(r.clase, 3);  // factor 1: no Good Will line
 }
@@ -85,22 +85,22 @@ TEST_F(AspectosFigura, EveryPairOfTheMembersIsSearched) {
 TEST_F(AspectosFigura, FilterByOrbs) {
     auto& a = settings::ajustes_orbes();
     auto par = [](int x, double ang, int y, double desvio) {
-        return AspectoPar{x, ang, y, static_cast<long long>(desvio * 10000), 0, 0, 0};
+        return Contacto{x, ang, y, static_cast<long long>(desvio * 10000), 0, 0, 0};
     };
     a.tabla_orbes[2][10] = 1;  // Moon's trine orb
     a.tabla_orbes[4][10] = 0;  // Venus's trine orb
-    std::vector<AspectoPar> pares = {par(1, 120, 2, 2), par(2, 120, 3, 2), par(4, 120, 5, 0),
+    std::vector<Contacto> pares = {par(1, 120, 2, 2), par(2, 120, 3, 2), par(4, 120, 5, 0),
                                      par(4, 120, 6, 1), par(1, 37, 2, 0)};
     auto lista = filtra_pares_figura(pares);
     ASSERT_EQ(lista.size(), 4u);
     EXPECT_EQ(lista[0].tipo, 2);  // only the Sun's orb reaches it
-    EXPECT_EQ(lista[0].par.punto_a, 1);
+    EXPECT_EQ(lista[0].par.punto_1, 1);
     EXPECT_EQ(lista[1].tipo, 2);  // only the second point's: written the other way round
-    EXPECT_EQ(lista[1].par.punto_a, 3);
-    EXPECT_EQ(lista[1].par.punto_b, 2);
-    EXPECT_EQ(lista[2].fuerza, 100);  // an orb of 0 and an exact aspect
-    EXPECT_EQ(lista[3].fuerza, 0);    // an orb of 0: the other point's orb admits it
-    EXPECT_EQ(lista[3].par.punto_a, 6);
+    EXPECT_EQ(lista[1].par.punto_1, 3);
+    EXPECT_EQ(lista[1].par.punto_2, 2);
+    EXPECT_EQ(lista[2].par.fuerza, 100);  // an orb of 0 and an exact aspect
+    EXPECT_EQ(lista[3].par.fuerza, 0);    // an orb of 0: the other point's orb admits it
+    EXPECT_EQ(lista[3].par.punto_1, 6);
     // 37 degrees has no orb column: dropped.
 
     a.factor_orbe = 1.1;

@@ -27,9 +27,9 @@ drawing::AspectoLista registro(int a, double angulo, int b) {
     drawing::AspectoLista r;
     r.clase = 1;
     r.tipo = 1;
-    r.par.punto_a = a;
+    r.par.punto_1 = a;
     r.par.angulo = angulo;
-    r.par.punto_b = b;
+    r.par.punto_2 = b;
     return r;
 }
 

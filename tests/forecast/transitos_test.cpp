@@ -25,7 +25,7 @@ protected:
         for (int i = 1; i <= 3; ++i)
             for (int k = 0; k < 3; ++k) a.tabla_aspectos[i][k] = filas[i][k];
     }
-    std::vector<AspectoTransito> busca(double transito, double orbe = 2) {
+    std::vector<drawing::Contacto> busca(double transito, double orbe = 2) {
         const auto& a = settings::ajustes_orbes();
         return busca_aspectos_transito(radix, transito, orbe, a.tabla_aspectos, a.n_aspectos, a.tabla_cuerpos);
     }
@@ -70,9 +70,10 @@ TEST_F(Transitos, SeparationsNearTheOppositionAndTheOrbsEdge) {
         const auto r = busca(c.transito, c.orbe);
         ASSERT_EQ(r.size(), c.esperado.size());
         for (size_t i = 0; i < r.size(); ++i) {
-            EXPECT_EQ(r[i].punto, 5);
+            EXPECT_EQ(r[i].punto_1, 1);
+            EXPECT_EQ(r[i].punto_2, 5);
             EXPECT_EQ(r[i].angulo, c.esperado[i].first);
-            EXPECT_EQ(r[i].desvio, c.esperado[i].second);
+            EXPECT_EQ(r[i].desviacion, c.esperado[i].second);
         }
     }
 }

@@ -193,8 +193,8 @@ TEST_F(RuedaRegistroLista, NoParallelsFromTheMissingLatitudes) {
     const auto lista = drawing::lee_lista(a.ruta_temp + drawing::kArchivoLista);
     ASSERT_FALSE(lista.empty());
     for (const drawing::AspectoLista& x : lista) {
-        EXPECT_NE(x.par.angulo, drawing::kParalelo) << x.par.punto_a << "-" << x.par.punto_b;
-        EXPECT_NE(x.par.angulo, drawing::kContraparalelo) << x.par.punto_a << "-" << x.par.punto_b;
+        EXPECT_NE(x.par.angulo, drawing::kParalelo) << x.par.punto_1 << "-" << x.par.punto_2;
+        EXPECT_NE(x.par.angulo, drawing::kContraparalelo) << x.par.punto_1 << "-" << x.par.punto_2;
     }
 }
 

@@ -89,7 +89,9 @@ inline Fallos marco_fuera(const platform::ui::MainWindow& principal, const platf
 }
 
 // The part of w (in w's own pixels) that shows inside the main window's
-// client area, cut by every parent on the way; a scrolled panel does not cut.
+// client area, cut by every parent on the way. A scrolled panel does not
+// cut what it holds: inside a panel whose frame is wholly in view, all of
+// its content can be scrolled to.
 inline QRect parte_visible(const QWidget* w) {
     const QWidget* fin = platform::ui::main_window() ? platform::ui::main_window()->area()->viewport() : nullptr;
     QRect r(QPoint(0, 0), w->size());
@@ -101,6 +103,7 @@ inline QRect parte_visible(const QWidget* w) {
         origen += c->pos();
         const auto* sa = p->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) : nullptr;
         const bool desplaza = sa && sa->viewport() == p && fin != p;
+        if (desplaza && parte_visible(sa) == sa->rect()) return r.translated(-origen);
         if (!desplaza) r &= p->rect();
         c = p;
     }

@@ -44,7 +44,7 @@ protected:
             d.sistema_casas = "KOCH";
             d.encabezado = "A name longer than twenty-seven letters\r 1/ 2/2000   GMT 12:00:00\rN 47.22.00/E 008.33.00\rlabel";
             d.rejilla = charts::puntos_rejilla(11, a.tabla_cuerpos);
-            d.lista = {{1, 2, {3, 120, 1, 123, 0, 0, 1}, 0}, {1, 1, {2, 90, 4, 50, 0, 0, 0}, 0}};
+            d.lista = {{1, 2, {3, 120, 1, 123, 0, 0, 1}}, {1, 1, {2, 90, 4, 50, 0, 0, 0}}};
         }
     }
     void TearDown() override {

@@ -12,7 +12,7 @@ namespace vt::tables {
 namespace {
 
 using drawing::AspectoLista;
-using drawing::AspectoPar;
+using drawing::Contacto;
 
 TEST(PuntosInforme, NodalHousesRunBackFromTheNode) {
     double lon[12] = {0, 15, 45, 75, 105, 135, 165, 195, 225, 255, 285, 10};
@@ -174,12 +174,12 @@ TEST(ListaInforme, OrbsClassesAndKinds) {
         ASSERT_EQ(v.size(), 1u) << caso;
         EXPECT_EQ(v[0].clase, c.clase) << caso;
         EXPECT_EQ(v[0].tipo, c.tipo) << caso;
-        EXPECT_EQ(v[0].par.punto_a, c.punto_a) << caso;
-        EXPECT_EQ(v[0].par.punto_b, 3 - c.punto_a) << caso;
+        EXPECT_EQ(v[0].par.punto_1, c.punto_a) << caso;
+        EXPECT_EQ(v[0].par.punto_2, 3 - c.punto_a) << caso;
         EXPECT_EQ(v[0].par.desviacion, c.desviacion) << caso;
         // A's longitude in field 7.
         const double lon_a = c.punto_a == 1 ? c.lon_1 : c.lon_2;
-        EXPECT_EQ(v[0].par.pos_a, static_cast<long long>(std::floor(10000 * lon_a))) << caso;
+        EXPECT_EQ(v[0].par.pos_1, static_cast<long long>(std::floor(10000 * lon_a))) << caso;
     }
 }
 
@@ -225,8 +225,8 @@ TEST(ListaInforme, LatitudePairsAndMotion) {
         EXPECT_EQ(r.clase, 0);
         EXPECT_EQ(r.tipo, 0);
         EXPECT_EQ(r.par.angulo, c.marcador) << c.b1 << " " << c.b2;
-        EXPECT_EQ(r.par.pos_a, c.x);
-        EXPECT_EQ(r.par.pos_b, c.y);
+        EXPECT_EQ(r.par.pos_1, c.x);
+        EXPECT_EQ(r.par.pos_2, c.y);
     }
 
     // Point 11 takes part in aspects, never in latitude pairs.
@@ -247,9 +247,9 @@ TEST(ListaInforme, LatitudePairsAndMotion) {
 }
 
 TEST(ListaInforme, FileBytes) {
-    AspectoPar par{1, 120, 5, 800, 1234567, -25, 1};
+    Contacto par{1, 120, 5, 800, 1234567, -25, 1};
     EXPECT_EQ(linea_par_informe(par), " 1  120  5  800  1234567 -25  1 \r\n");
-    EXPECT_EQ(linea_lista_informe({1, 2, par, 0}), " 1  2  1  120  5  800  1234567 -25  1 \r\n");
+    EXPECT_EQ(linea_lista_informe({1, 2, par}), " 1  2  1  120  5  800  1234567 -25  1 \r\n");
 
     std::string plantilla = (std::filesystem::temp_directory_path() / "vt-informe-XXXXXX").string();
     ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
@@ -265,7 +265,7 @@ TEST(ListaInforme, FileBytes) {
 
     ListaInforme l;
     l.pares.push_back(par);
-    l.lista.push_back({1, 2, par, 0});
+    l.lista.push_back({1, 2, par});
     ASSERT_TRUE(escribe_aspectos_informe(carpeta, l));
     std::ifstream f(dir / "salida.d", std::ios::binary);
     std::stringstream ss;
@@ -281,7 +281,7 @@ TEST(RejillaInforme, CellsMarksAndCounts) {
     cuerpos[1][0] = 0;  // place 1 off: place 2 has rank 1
     const charts::PuntosRejilla p = charts::puntos_rejilla(11, cuerpos);
 
-    AspectoPar par{3, 120, 6, 123, 0, 0, 1};
+    Contacto par{3, 120, 6, 123, 0, 0, 1};
     const struct {
         int clase, tipo, a, b;
         const char* texto;
@@ -294,28 +294,28 @@ TEST(RejillaInforme, CellsMarksAndCounts) {
         {1, 2, 4, 2, " 1.23 #", 1, 3},    // never in the heading row over a label
     };
     for (const auto& c : casos) {
-        AspectoLista r{c.clase, c.tipo, par, 0};
-        r.par.punto_a = c.a;
-        r.par.punto_b = c.b;
+        AspectoLista r{c.clase, c.tipo, par};
+        r.par.punto_1 = c.a;
+        r.par.punto_2 = c.b;
         EXPECT_EQ(texto_celda_informe(r), c.texto);
         charts::Celda celda;
         ASSERT_TRUE(celda_informe(p, r, celda));
         EXPECT_EQ(celda.columna, c.columna) << c.a << "-" << c.b;
         EXPECT_EQ(celda.fila, c.fila) << c.a << "-" << c.b;
     }
-    AspectoLista cincuenta{1, 1, {2, 0, 3, 50, 0, 0, 0}, 0};
+    AspectoLista cincuenta{1, 1, {2, 0, 3, 50, 0, 0, 0}};
     EXPECT_EQ(texto_celda_informe(cincuenta).substr(0, 3), " .5");
 
     charts::Celda celda;
-    EXPECT_FALSE(celda_informe(p, {1, 1, {1, 0, 3, 0, 0, 0, 0}, 0}, celda));     // place off
-    EXPECT_FALSE(celda_informe(p, {0, 0, {2, 888, 3, 0, 0, 0, 0}, 0}, celda));   // latitude pair
-    EXPECT_FALSE(celda_informe(p, {1, 1, {2, 0, 14, 0, 0, 0, 0}, 0}, celda));    // outside 1..11
+    EXPECT_FALSE(celda_informe(p, {1, 1, {1, 0, 3, 0, 0, 0, 0}}, celda));     // place off
+    EXPECT_FALSE(celda_informe(p, {0, 0, {2, 888, 3, 0, 0, 0, 0}}, celda));   // latitude pair
+    EXPECT_FALSE(celda_informe(p, {1, 1, {2, 0, 14, 0, 0, 0, 0}}, celda));    // outside 1..11
 
     const std::vector<AspectoLista> lista = {
-        {1, 1, {2, 0, 3, 0, 0, 0, 0}, 0},   {1, 1, {2, 30, 3, 0, 0, 0, 0}, 0},
-        {1, 1, {2, 150, 4, 0, 0, 0, 0}, 0}, {1, 1, {2, 90, 5, 0, 0, 0, 0}, 0},
-        {1, 1, {2, 60, 6, 0, 0, 0, 0}, 0},  {1, 1, {2, 45, 6, 0, 0, 0, 0}, 0},
-        {0, 0, {2, 999, 3, 0, 0, 0, 0}, 0}, {1, 1, {1, 60, 3, 0, 0, 0, 0}, 0}};
+        {1, 1, {2, 0, 3, 0, 0, 0, 0}},   {1, 1, {2, 30, 3, 0, 0, 0, 0}},
+        {1, 1, {2, 150, 4, 0, 0, 0, 0}}, {1, 1, {2, 90, 5, 0, 0, 0, 0}},
+        {1, 1, {2, 60, 6, 0, 0, 0, 0}},  {1, 1, {2, 45, 6, 0, 0, 0, 0}},
+        {0, 0, {2, 999, 3, 0, 0, 0, 0}}, {1, 1, {1, 60, 3, 0, 0, 0, 0}}};
     const charts::Recuento n = recuento_informe(p, lista);
     EXPECT_EQ(n.amarillo, 1);
     EXPECT_EQ(n.verde, 2);

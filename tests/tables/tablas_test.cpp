@@ -4,6 +4,7 @@
 #include "tables/partes_arabes.hpp"
 #include "tables/posiciones.hpp"
 
+#include "drawing/zonas_casas.hpp"
 #include "engine/estado.hpp"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,10 @@ TEST(Posiciones, RadixDataForms) {
     auto desde = [](double primera) {
         double c[21] = {};
         for (int i = 1; i <= 12; ++i) c[i] = std::fmod(primera + 30 * (i - 1), 360.0);
-        return puntos_casa(c);
+        return vt::drawing::zonas_de_casas(c);
     };
-    const PuntosCasa p = desde(20);  // cusp 12 at 350
-    const PuntosCasa q = desde(10);
+    const auto p = desde(20);  // cusp 12 at 350
+    const auto q = desde(10);
     EXPECT_EQ(punto_casa(1, q.inversion[1]).texto, " 1 21\xB0" "27'32 ");
     EXPECT_EQ(punto_casa(1, q.bajo[1]).texto, " 1 28\xB0" "32'27 ");
     EXPECT_EQ(punto_casa(12, p.inversion[12]).texto, "12  1\xB0" "27'32 ");

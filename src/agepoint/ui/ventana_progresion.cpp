@@ -4,6 +4,7 @@
 #include "agepoint/ui/panel_hora.hpp"
 #include "app/estado.hpp"
 #include "data/eventos_estado.hpp"
+#include "data/selector_eventos.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
@@ -23,6 +24,7 @@
 #include "settings/estado_perfil.hpp"
 
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -34,6 +36,8 @@ using platform::ui::MenuArray;
 using platform::ui::Pointer;
 
 QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+
+std::string ruta_eventos() { return data::archivo_eventos(platform::folders().ruta_programa); }
 
 } // namespace
 
@@ -253,26 +257,33 @@ void VentanaProgresion::coloca_controles() {
         wdg->raise();
 }
 
+void VentanaProgresion::avisa_grupo(const std::string& grupo, const std::string& motivo) {
+    // Once per activation: the window goes on without events.
+    if (!aviso_dado_)
+        platform::dialogs().message("The events of the group \"" + grupo + "\" cannot be read" + motivo,
+                                    platform::Buttons::Ok, platform::Icon::Exclamation, diseno_.titulo);
+    aviso_dado_ = true;
+}
+
 std::vector<data::EventoLeido> VentanaProgresion::lee_grupo() {
     const std::string grupo = grupo_eventos_pe()();
     try {
-        return data::lee_eventos(data::archivo_eventos(platform::folders().ruta_programa), grupo);
+        return data::lee_eventos(ruta_eventos(), grupo);
     } catch (const std::exception& ex) {
-        // Once per activation: the window goes on without events.
-        if (!aviso_dado_)
-            platform::dialogs().message("The events of the group \"" + grupo + "\" cannot be read:\r\n" + ex.what(),
-                                        platform::Buttons::Ok, platform::Icon::Exclamation, diseno_.titulo);
-        aviso_dado_ = true;
+        avisa_grupo(grupo, std::string(":\r\n") + ex.what());
     }
     return {};
 }
 
 void VentanaProgresion::lee_eventos() {
     Combo1_->clear();
-    eventos_ = lee_grupo();
-    for (const auto& ev : eventos_) Combo1_->addItem(q(text::to_upper(ev.nombre)));
+    const std::string grupo = grupo_eventos_pe()();
+    const data::ListaSelector l = data::llena_selector(ruta_eventos(), grupo, data::FormaNombre::Mayusculas);
+    if (!l.leida) avisa_grupo(grupo, ".");
+    for (const auto& t : l.entradas) Combo1_->addItem(q(t));
+    n_eventos_ = int(l.entradas.size());
     const int i = engine::sujeto().indice_evento;
-    Combo1_->setCurrentIndex(i >= 0 && i < int(eventos_.size()) ? i : -1);
+    Combo1_->setCurrentIndex(i >= 0 && i < n_eventos_ ? i : -1);
 }
 
 bool VentanaProgresion::toma_fecha_pe() {
@@ -280,7 +291,7 @@ bool VentanaProgresion::toma_fecha_pe() {
     const auto& s = engine::sujeto();
     const auto fecha = lee_fecha_evento(s.fecha_evento);
     const bool con_evento = settings::ajustes_perfil().analisis_eventos == "S" && s.indice_evento >= 0 &&
-                            s.indice_evento < int(eventos_.size()) && fecha;
+                            s.indice_evento < n_eventos_ && fecha;
     if (con_evento) {
         f.dia_interes = fecha->fecha.dia;
         f.mes_interes = fecha->fecha.mes;
@@ -401,25 +412,13 @@ void VentanaProgresion::Command7_Click() {
 }
 
 void VentanaProgresion::Combo1_Click(int indice) {
-    auto& s = engine::sujeto();
-    try {
-        eventos_ = data::lee_eventos(data::archivo_eventos(platform::folders().ruta_programa),
-                                     grupo_eventos_pe()());
-    } catch (const std::exception&) {
-        // The list the activation read stays.
-    }
-    s.indice_evento = indice;
-    if (indice < 0 || indice >= int(eventos_.size())) return;
-    const auto& ev = eventos_[size_t(indice)];
-    s.nombre_evento = text::to_upper(ev.nombre);
-    s.fecha_evento = ev.fecha;
-    s.hora_evento = ev.hora;
-    s.gmt_evento = ev.gmt;
-    s.lat_evento = " " + ev.latitud;
-    s.lon_evento = ev.longitud;
-    if (!toma_fecha_pe()) return;
-    grafica_pe();
-    drawing::firma_metodo();
+    data::elige_evento(ruta_eventos(), grupo_eventos_pe()(), indice, data::FormaNombre::Mayusculas, [this] {
+        // The group may have grown since the combo was filled.
+        n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
+        if (!toma_fecha_pe()) return;
+        grafica_pe();
+        drawing::firma_metodo();
+    });
 }
 
 void VentanaProgresion::salir_Click() { quit(); }

@@ -117,9 +117,12 @@ protected:
     static void intenta(const std::function<void()>& f);
     // The layout of the radix, house and nodal windows around Frame1.
     void coloca_controles();
-    // The group's events in date order; the reason shown once per activation.
+    // The group's events in date order (the events ring); the reason shown
+    // once per activation.
     std::vector<data::EventoLeido> lee_grupo();
-    // The events into Combo1, the selected one shown.
+    void avisa_grupo(const std::string& grupo, const std::string& motivo);
+    // The events into Combo1 through the stored-event selector, the selected
+    // one shown.
     void lee_eventos();
     // The date of interest from the selected event, else asked; false when
     // no date was given.
@@ -147,7 +150,8 @@ protected:
     MomentoPe nacimiento_;
     bool desplazado_ = false;
     double edad_dias_ = 0, edad_interes_ = 0;
-    std::vector<data::EventoLeido> eventos_;
+    std::vector<data::EventoLeido> eventos_;  // the events ring's
+    int n_eventos_ = 0;                        // entries of Combo1
     bool aviso_dado_ = false;
 
 private:

@@ -177,6 +177,8 @@ void frmAspecto::Form_Activate() {
         const int x_diseno = static_cast<int>(8280 / platform::ui::screen_twips_per_pixel());
         const int x = cabecera.right() + 6 > x_diseno ? cabecera.right() + 6 : x_diseno;
         laborbe_->move(x, laborbe_->y());
+        // Moved over the header's box, it must not stand behind it.
+        laborbe_->raise();
     }
     surface().set_font_name(fuentes.fuente_texto);
     const PuntosRejilla p = puntos_rejilla(asp.num_puntos, a.tabla_cuerpos);
@@ -244,7 +246,7 @@ void frmAspecto2::Form_Activate() {
     coloca(Label10_, 0.375, 0.005, 0.253, 0.101);
     const PuntosRejilla p = puntos_rejilla(orbes.n_cuerpos, orbes.tabla_cuerpos);
     cuadro_comp(Pic_in2_->surface(), W, H, p,
-                drawing::lee_comparados(platform::folders().ruta_temp + drawing::kArchivoComparado), vista_rejilla());
+                drawing::lee_contactos(platform::folders().ruta_temp + drawing::kArchivoComparado, drawing::FormaContactos::comparados), vista_rejilla());
     drawing::pie_pagina();
 }
 
@@ -254,7 +256,7 @@ void frmAspecto2::pagina() {
     const PuntosRejilla p = puntos_rejilla(a.n_cuerpos, a.tabla_cuerpos);
     // The second block only while the second chart's caption is shown: the
     // radix-draconic comparison never sets it.
-    pr_cuadro_comp(p, drawing::lee_comparados(platform::folders().ruta_temp + drawing::kArchivoComparado),
+    pr_cuadro_comp(p, drawing::lee_contactos(platform::folders().ruta_temp + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
                    vista_rejilla(), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
     drawing::pie_pagina_pr();
 }

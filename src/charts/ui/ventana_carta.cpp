@@ -131,7 +131,10 @@ void VentanaCarta::ajusta_contenido() {
         ancho = std::max(ancho, w->geometry().right() + 3);
         alto = std::max(alto, w->geometry().bottom() + 3);
     }
-    const QSize vista = Frame1_->maximumViewportSize();
+    QSize vista = Frame1_->maximumViewportSize();
+    // Taller than the panel, the content shares its width with the vertical
+    // bar: stretched to the bar-less width it would bring a horizontal one.
+    if (alto > vista.height()) vista.rwidth() -= Frame1_->verticalScrollBar()->sizeHint().width();
     const QSize nuevo(std::max(ancho, vista.width()), std::max(alto, vista.height()));
     if (contenido_->size() != nuevo) contenido_->resize(nuevo);
 }

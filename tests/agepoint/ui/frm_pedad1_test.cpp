@@ -232,8 +232,13 @@ TEST_F(VentanaPeEventos, PrimeraAperturaYEleccionDelTercerEvento) {
     EXPECT_EQ(w.progresion(), (Fecha{12, 6, 1999}));
     EXPECT_EQ(engine::sujeto().nombre_evento, "BODA");
     EXPECT_EQ(engine::sujeto().lat_evento, " 47.22.00 N");
+    // Chosen through the one event selector: the date as every window
+    // leaves it, the position kept.
+    EXPECT_EQ(engine::sujeto().fecha_evento.substr(0, 10), "12/06/1999");
+    EXPECT_EQ(engine::sujeto().indice_evento, 2);
     w.Combo1_Click(7);  // beyond the list: nothing changes
     EXPECT_EQ(w.progresion(), (Fecha{12, 6, 1999}));
+    EXPECT_EQ(engine::sujeto().indice_evento, 2);
 
     // A new opening with an event chosen takes its date, no prompt.
     const size_t preguntas = dialogos.calls.size();

@@ -63,7 +63,7 @@ protected:
         return nullptr;
     }
     static bool hay_paralelos(const std::string& ruta) {
-        for (const auto& p : drawing::lee_pares(ruta))
+        for (const auto& p : drawing::lee_contactos(ruta, drawing::FormaContactos::pares))
             if (p.angulo == drawing::kCodigoLatitud) return true;
         return false;
     }
@@ -249,7 +249,7 @@ TEST_F(VentanaCompuesta, CompositeComparisonKeepsItsInnerChart) {
     EXPECT_DOUBLE_EQ(cn.planetas_internos()[1], w.carta_2().planetas[1]);
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[1], w.carta_2().planetas[1]);
     // Cross aspects against a composite carry no parallels.
-    for (const auto& l : drawing::lee_comparados(carpeta + "salida1.d")) EXPECT_NE(l.angulo, 999);
+    for (const auto& l : drawing::lee_contactos(carpeta + "salida1.d", drawing::FormaContactos::comparados)) EXPECT_NE(l.angulo, 999);
 }
 
 class VentanaArmonica : public VentanaCompuesta {

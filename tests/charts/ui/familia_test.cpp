@@ -39,7 +39,7 @@ protected:
     bool solo_familia() const {
         const auto l = drawing::lee_lista(carpeta + "salida.d");
         for (const auto& r : l)
-            if (!drawing::es_familia(r.par.punto_a) && !drawing::es_familia(r.par.punto_b)) return false;
+            if (!drawing::es_familia(r.par.punto_1) && !drawing::es_familia(r.par.punto_2)) return false;
         return !l.empty();
     }
 };

@@ -111,17 +111,14 @@ TEST_F(VentanaRejillas, HouseChartHeadersAndComparativeGrid) {
         c.planetas_2[b] = c.pos_planetas[b] - c.pos_planetas[11];
         if (c.planetas_2[b] < 0) c.planetas_2[b] += 360;
     }
-    drawing::CartasComparadas cc;
-    cc.longitudes_1 = c.pos_planetas;
-    cc.longitudes_2 = c.planetas_2;
-    cc.lat_vel_1 = drawing::aspectos().carta_lat_vel;
-    cc.lat_vel_2 = drawing::aspectos().carta_lat_vel;
-    cc.n_cuerpos = a.n_cuerpos;
+    const drawing::BusquedaContactos cc =
+        drawing::busqueda_sinastria(c.pos_planetas, c.planetas_2, drawing::aspectos().carta_lat_vel,
+                                    drawing::aspectos().carta_lat_vel, a.n_cuerpos, true, 2);
     const drawing::TablasOrbes t{a.tabla_aspectos_sinastria, a.tabla_cuerpos_sinastria, a.tabla_orbes_sinastria,
                                  a.n_aspectos};
-    const auto cruzados = drawing::busca_comparados(cc, t);
+    const auto cruzados = drawing::busca_contactos(cc, t);
     ASSERT_FALSE(cruzados.empty());
-    drawing::escribe_comparados(carpeta + "salida1.d", cruzados);
+    drawing::escribe_contactos(carpeta + "salida1.d", cruzados, drawing::FormaContactos::comparados);
     auto& e = ventanas_carta();
     e.rotulo_carta_1 = c.encabezado_carta;
     e.rotulo_carta_2 = "OTHER PERSON\r01/01/1990\rPLACE\rLABEL";

@@ -20,7 +20,7 @@ protected:
     int transpersonales_en_lista() const {
         int n = 0;
         for (const auto& r : drawing::lee_lista(carpeta + "salida.d"))
-            if ((r.par.punto_a >= 8 && r.par.punto_a <= 10) || (r.par.punto_b >= 8 && r.par.punto_b <= 10)) ++n;
+            if ((r.par.punto_1 >= 8 && r.par.punto_1 <= 10) || (r.par.punto_2 >= 8 && r.par.punto_2 <= 10)) ++n;
         return n;
     }
 };

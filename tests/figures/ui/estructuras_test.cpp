@@ -218,7 +218,7 @@ TEST_F(VentanaFiguras, DetailOfTwoTrianglesAndOfTheCompleteChart) {
     // The figure's own aspects were found afresh among its points.
     const auto propios = drawing::lee_lista(carpeta + "salidak.d");
     EXPECT_TRUE(std::any_of(propios.begin(), propios.end(), [](const drawing::AspectoLista& r) {
-        return r.par.punto_a == 2 && r.par.punto_b == 6 && r.par.angulo == 120;
+        return r.par.punto_1 == 2 && r.par.punto_2 == 6 && r.par.angulo == 120;
     }));
     guarda(&d, "detalle.png");
     w.asalir_Click();

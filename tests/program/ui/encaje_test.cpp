@@ -19,7 +19,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <set>
 
 namespace vt::program::prueba {
 namespace {
@@ -95,20 +94,8 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
         procesa();
         ++ventanas;
         Fallos f = test::marco_fuera(principal(), *w);
-        Fallos dibujo_y_textos = test::dibujo_fuera(dibujo, w);
-        agrega(dibujo_y_textos, test::textos_cortados(w, &textos));
-        // Windows whose drawing or texts still reach past their edges, each
-        // an open fault: their checks are printed, not failed; the frame
-        // check holds for them too.
-        static const std::set<std::string> abiertas{
-            "circular transit chart",  // row 12 of the house table, a pixel past its box
-        };
-        if (abiertas.count(v.nombre)) {
-            if (!dibujo_y_textos.empty())
-                std::cout << "open fault, " << v.nombre << ":\n" << test::junta(dibujo_y_textos);
-        } else {
-            agrega(f, dibujo_y_textos);
-        }
+        agrega(f, test::dibujo_fuera(dibujo, w));
+        agrega(f, test::textos_cortados(w, &textos));
         EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
         if (const char* c = std::getenv("VT_CAPTURAS"))
             principal().grab().save(QString::fromStdString(std::string(c) + "/" + std::to_string(GetParam().ancho) +

@@ -183,7 +183,7 @@ const std::map<std::string, std::string>& titulos() {
         {"home place", "Home Place"},
         {"atlas from the home place", "Atlas"},
         {"counsellor information", "Counsellor Information"},
-        {"ephemeris", "Ephemeris at   -  Zodiac   TROPIC   - Starting Date 01/12/2026G"},
+        {"ephemeris", "Ephemeris at  7: 0: 0  -  Zodiac   TROPIC   - Starting Date 01/12/2026G"},
         {"research", "Investigación"},
     };
     return t;
@@ -301,7 +301,7 @@ std::vector<VentanaPrograma> tabla() {
         formulario("home place", Desde::Principal, {"File", "Preferences", "Home"}, "Cancel"),
         formulario("atlas from the home place", Desde::Ventana, {"Atlas"}, "Cancel", "home place"),
         formulario("counsellor information", Desde::Principal, {"File", "Counsellor Information", "Define Counsellor Information"}, "Cancel"),
-        texto("ephemeris", {"Ephemeris"}, {"01/12/2026", "7"}, quit),
+        texto("ephemeris", {"Ephemeris"}, {"01/12/2026", "07:00:00", "7"}, quit),
         texto("research", {"Research"}, {}, {"Data"}, previa),
     };
     for (auto& v : t)
