@@ -5,7 +5,6 @@
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -49,15 +48,14 @@ void texto_pocket() {
     e_posiciones();
 }
 
-void pr_texto_huca() {
-    platform::Surface& s = platform::superficie_impresion();
+void pr_texto_huca(platform::Surface& s) {
     const double W = s.scale_width(), H = s.scale_height();
     s.box(0.01 * W, 0.22 * H, 0.67 * W, 0.78 * H);
     letra_cabecera(s);
     // The printed header stands 0.02 of the page height from the left edge.
     lineas(s, 0.02 * H, 0.71 * H);
     s.set_fore_color(Color(settings::ajustes_colores().color_negro));
-    pr_e_posiciones();
+    pr_e_posiciones(s);
 }
 
 } // namespace vt::charts

@@ -5,7 +5,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 
 #include <algorithm>
@@ -20,9 +19,10 @@ void copia_arrays() {
     for (int b = 1; b <= n; ++b) c.pos_planetas[b] = c.carta_cuerpos[b][6];
 }
 
-// The frame goes into contexto(), where the wheel and the tables after it read it.
-void marco(const drawing::ParametrosRueda& fila, double W, double H) {
-    drawing::instala(drawing::marco_rueda(fila.marco, W, H));
+drawing::GeometriaCarta marco(const drawing::ParametrosRueda& fila, double W, double H) {
+    const drawing::GeometriaCarta g = drawing::marco_rueda(fila.marco, W, H);
+    drawing::instala(g);
+    return g;
 }
 
 } // namespace
@@ -32,7 +32,7 @@ EstadoBolsillo& bolsillo() {
     return e;
 }
 
-void parametros_rp(platform::Surface& ventana) {
+drawing::GeometriaCarta parametros_rp(platform::Surface& ventana) {
     auto& c = drawing::carta();
     auto& b = bolsillo();
     copia_arrays();
@@ -45,13 +45,12 @@ void parametros_rp(platform::Surface& ventana) {
     }
     const int n = std::min(b.n_puntos, 60);
     for (int p = 1; p <= n; ++p) c.planetas_2[p] = e.posicion(c.carta_cuerpos[p][6], int(c.carta_cuerpos[p][5]));
-    marco(drawing::rueda_bolsillo_ventana, ventana.scale_width(), ventana.scale_height());
+    return marco(drawing::rueda_bolsillo_ventana, ventana.scale_width(), ventana.scale_height());
 }
 
-void pr_parametros_rp() {
-    platform::Surface& s = platform::superficie_impresion();
+drawing::GeometriaCarta pr_parametros_rp(platform::Surface& s) {
     copia_arrays();
-    marco(drawing::rueda_bolsillo_papel, s.scale_width(), s.scale_height());
+    return marco(drawing::rueda_bolsillo_papel, s.scale_width(), s.scale_height());
 }
 
 } // namespace vt::charts

@@ -2,7 +2,10 @@
 // Layout of the pocket wheel for its target: the wheel arrays from the
 // loaded chart, the scales, centre and outer radius, and (on the window)
 // each house's width and every point's house-space position (espacio_casas),
-// which the positions tables show.
+// which the positions tables show. Each returns the frame it laid out (also
+// left in contexto() for the planet ring), for the wheel drawn after it.
+#include "drawing/rueda_geometria.hpp"
+
 namespace vt::platform { class Surface; }
 
 namespace vt::charts {
@@ -18,8 +21,8 @@ struct EstadoBolsillo {
 EstadoBolsillo& bolsillo();
 
 // Window: centre (0.21 W, H / 2.04), R = W / 4 * 0.54, scales W / 2560, H / 480.
-void parametros_rp(platform::Surface& ventana);
-// Print target: centre (0.21 W, H / 2.05), R = W / 4 * 0.55, unit 12.5.
-void pr_parametros_rp();
+drawing::GeometriaCarta parametros_rp(platform::Surface& ventana);
+// A page: centre (0.21 W, H / 2.05), R = W / 4 * 0.55, unit 12.5.
+drawing::GeometriaCarta pr_parametros_rp(platform::Surface& s);
 
 } // namespace vt::charts

@@ -5,7 +5,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -30,20 +29,18 @@ drawing::GeometriaCarta anillos(const drawing::ParametrosRueda& fila, drawing::G
 
 } // namespace
 
-void grafica_rp() {
+void grafica_rp(const drawing::GeometriaCarta& marco) {
     platform::Surface* s = drawing::contexto().superficie;
     if (!s) return;
     s->clear();
     drawing::rotula_good_will();
     const auto& fila = drawing::rueda_bolsillo_ventana;
-    drawing::dibuja_rueda(*s, drawing::Destino::ventana, anillos(fila, drawing::geometria_actual()), fila,
-                          datos_bolsillo());
+    drawing::dibuja_rueda(*s, drawing::Destino::ventana, anillos(fila, marco), fila, datos_bolsillo());
 }
 
-void pr_grafica_rp() {
+void pr_grafica_rp(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& marco) {
     const auto& fila = drawing::rueda_bolsillo_papel;
-    drawing::dibuja_rueda(platform::superficie_impresion(), drawing::destino_papel(),
-                          anillos(fila, drawing::geometria_actual()), fila, datos_bolsillo());
+    drawing::dibuja_rueda(s, d, anillos(fila, marco), fila, datos_bolsillo());
 }
 
 } // namespace vt::charts

@@ -7,7 +7,6 @@
 #include "drawing/zonas_casas.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -195,6 +194,6 @@ void e_posiciones() {
     if (auto* s = drawing::contexto().superficie) tablas(kVentana, *s);
 }
 
-void pr_e_posiciones() { tablas(kPapel, platform::superficie_impresion()); }
+void pr_e_posiciones(platform::Surface& s) { tablas(kPapel, s); }
 
 } // namespace vt::charts

@@ -4,7 +4,7 @@
 // position, sign and house and its position in the 30-degree house chart;
 // below, cusps 1, 2, 3, 11 and 12 with each house's Invert and Low Point.
 //   e_posiciones     the window in contexto().superficie
-//   pr_e_posiciones  the print target
+//   pr_e_posiciones  the page it is given
 #include <string>
 
 namespace vt::platform { class Surface; }
@@ -22,6 +22,6 @@ void celda_casa(platform::Surface& s, double x, double y, double valor);
 void celda_signo(platform::Surface& s, double x, double y, std::string etiqueta, double valor);
 
 void e_posiciones();
-void pr_e_posiciones();
+void pr_e_posiciones(platform::Surface& s);
 
 } // namespace vt::charts

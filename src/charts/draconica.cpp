@@ -4,7 +4,6 @@
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -38,8 +37,9 @@ drawing::GeometriaCarta marco_draconica(double SW, double SH) {
     return drawing::marco_rueda(drawing::rueda_draconica_ventana.marco, SW, SH);
 }
 
-void pr_titulo_draconica(const drawing::GeometriaCarta& g) {
-    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_draconica_papel.titulo, g.unidad, engine::motor().tipo_carta, std::string());
+void pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g) {
+    drawing::titulo_pagina(s, drawing::rueda_draconica_papel.titulo, g.unidad, engine::motor().tipo_carta,
+                           std::string());
 }
 
 } // namespace vt::charts

@@ -4,6 +4,8 @@
 // its aspects there; its wheel frame and page heading.
 #include "drawing/rueda_geometria.hpp"
 
+namespace vt::platform { class Surface; }
+
 namespace vt::charts {
 
 // lon - nodo, brought into 0..360 (a point on the node gives 0).
@@ -15,6 +17,6 @@ void transforma_draconica();
 // Centre (SW / 1.6, SH / 2.05), R = SW / 2 * 0.57, scales SW / 640, SH / 480.
 drawing::GeometriaCarta marco_draconica(double SW, double SH);
 
-void pr_titulo_draconica(const drawing::GeometriaCarta& g);
+void pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g);
 
 } // namespace vt::charts

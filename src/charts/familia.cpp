@@ -8,7 +8,6 @@
 #include "drawing/tablas_carta.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/estado.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -51,19 +50,6 @@ drawing::DatosRueda datos_familia() {
     return d;
 }
 
-void aspectos_familia(const std::string&, const double* longitudes) {
-    auto& c = drawing::contexto();
-    drawing::rotula_good_will();
-    if (c.superficie)
-        drawing::traza_aspectos(*c.superficie, Destino::ventana, drawing::geometria_actual(), longitudes, false, 1,
-                                true);
-}
-
-void pr_aspectos_familia(const std::string&, const double* longitudes) {
-    drawing::traza_aspectos(platform::superficie_impresion(), drawing::destino_papel(), drawing::geometria_actual(),
-                            longitudes, false, 1, true);
-}
-
 GeometriaCarta grafica_familia(const GeometriaCarta& marco) {
     auto& c = drawing::contexto();
     const auto& fila = drawing::rueda_familia_ventana;
@@ -85,18 +71,17 @@ GeometriaCarta grafica_familia(const GeometriaCarta& marco) {
     return g;
 }
 
-GeometriaCarta pr_grafica_familia() {
+GeometriaCarta pr_grafica_familia(Surface& s, Destino d) {
     const auto& fila = drawing::rueda_familia_papel;
-    Surface& s = platform::superficie_impresion();
     s.set_font_italic(false);
     const GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(),
                                                       drawing::carta().cuspides[1]);
-    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos_familia());
+    drawing::dibuja_rueda(s, d, g, fila, datos_familia());
     return g;
 }
 
-void pr_texto_familia(const GeometriaCarta& g) {
-    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_familia_papel.titulo, g.unidad, "RADIX", "");
+void pr_texto_familia(Surface& s, const GeometriaCarta& g) {
+    drawing::titulo_pagina(s, drawing::rueda_familia_papel.titulo, g.unidad, "RADIX", "");
 }
 
 } // namespace vt::charts

@@ -1,13 +1,11 @@
 #pragma once
 // The family model: the chart of datos.tmp with only the aspects in which
 // the Sun, the Moon or Saturn take part, those three points drawn larger.
-//   aspectos_familia     the family list on the window (salid.d, salida.d
-//                        rewritten, lines drawn), pr_aspectos_familia its
-//                        print twin: the same records on paper
 //   grafica_familia      the wheel on the window, then its three tables
 //   pr_grafica_familia   the wheel on the landscape page
 //   pr_texto_familia     the page's title block
 // The wheel is a row of dibuja_rueda (rueda_familia_ventana / _papel).
+#include "drawing/destino.hpp"
 #include "drawing/rueda.hpp"
 
 #include <string>
@@ -26,14 +24,10 @@ void parametros_familia();
 // on the wheel only for Koch houses.
 drawing::DatosRueda datos_familia();
 
-// `texto` is not read; `longitudes` holds points 1..num_puntos.
-void aspectos_familia(const std::string& texto, const double* longitudes);
-void pr_aspectos_familia(const std::string& texto, const double* longitudes);
-
 // `marco`: the window's frame (rings and rotation are filled in). Returns
 // the geometry drawn with, which the window keeps for its redraws.
 drawing::GeometriaCarta grafica_familia(const drawing::GeometriaCarta& marco);
-drawing::GeometriaCarta pr_grafica_familia();
-void pr_texto_familia(const drawing::GeometriaCarta& g);
+drawing::GeometriaCarta pr_grafica_familia(platform::Surface& s, drawing::Destino d);
+void pr_texto_familia(platform::Surface& s, const drawing::GeometriaCarta& g);
 
 } // namespace vt::charts

@@ -6,7 +6,6 @@
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado_orbes.hpp"
@@ -59,8 +58,9 @@ void copia_rueda() {
     for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
 }
 
-void pr_titulo_carta(const drawing::GeometriaCarta& g) {
-    drawing::titulo_pagina(platform::superficie_impresion(), drawing::rueda_radix_apaisada.titulo, g.unidad, engine::motor().tipo_carta, app::app().lugar_actual);
+void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g) {
+    drawing::titulo_pagina(s, drawing::rueda_radix_apaisada.titulo, g.unidad, engine::motor().tipo_carta,
+                           app::app().lugar_actual);
 }
 
 } // namespace vt::charts

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace vt::platform { class Surface; }
+
 namespace vt::charts {
 
 // Whether record 1 of datos.tmp is not the natal record of datosn.tmp, i.e.
@@ -31,6 +33,6 @@ void copia_rueda();
 
 // The page heading of the radix and local pages on the print target, in
 // the unit of the page's wheel.
-void pr_titulo_carta(const drawing::GeometriaCarta& g);
+void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g);
 
 } // namespace vt::charts

@@ -10,7 +10,6 @@
 #include "drawing/pagina.hpp"
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_colores.hpp"
@@ -71,18 +70,14 @@ std::string marca_de(const VistaRejilla& v, int b) {
     return v.marcas_movimiento && b >= 0 && b <= 60 ? v.marcas_movimiento[b] : std::string();
 }
 
-using Glifo = void (*)(double&, double&, double&, int, double&, double);
-
-void glifo(Glifo f, double x, double y, int codigo, double tx, double ty) {
+void glifo_en(Surface& s, drawing::Destino d, double x, double y, int codigo, double tx, double ty) {
     if (codigo <= 0) return;
     double a = 0;
-    f(x, y, a, codigo, tx, ty);
+    drawing::dibuja_glifo(s, d, x, y, a, codigo, tx, ty);
 }
 
 void glifo_en(Surface& s, double x, double y, int codigo, double tx, double ty) {
-    if (codigo <= 0) return;
-    double a = 0;
-    drawing::dibuja_glifo(s, drawing::Destino::imagen, x, y, a, codigo, tx, ty);
+    glifo_en(s, drawing::Destino::imagen, x, y, codigo, tx, ty);
 }
 
 void texto(Surface& s, double x, double y, const std::string& t, double tam) {
@@ -270,9 +265,8 @@ double ancho_celda_pagina(double SW, double margen_izq, int n) {
     return std::min(normal, cabe);
 }
 
-void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& lista, const VistaRejilla& v,
-                   const std::string& encabezado) {
-    Surface& s = platform::superficie_impresion();
+void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const std::vector<AspectoLista>& lista,
+                   const VistaRejilla& v, const std::string& encabezado) {
     auto& ctx = drawing::contexto();
     const double SW = s.scale_width(), SH = s.scale_height();
     ctx.escala_x = SW / 640;
@@ -288,8 +282,8 @@ void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& list
     for (int i = 0; i <= n; ++i)
         s.line(m + 0.01 * SW, 0.12 * SH + i * al, m + 0.01 * SW + (n + 1) * ac, 0.12 * SH + i * al, negro);
     for (int k = 1; k <= n; ++k) {
-        glifo(drawing::pr_dibuja_glifo, m + 0.03 * SW + k * ac, 0.132 * SH, 31 + p.activos[k - 1], ex, ey);
-        if (k >= 2) glifo(drawing::pr_dibuja_glifo, m + 0.03 * SW, 0.092 * SH + k * al, 31 + p.activos[k - 1], ex, ey);
+        glifo_en(s, d, m + 0.03 * SW + k * ac, 0.132 * SH, 31 + p.activos[k - 1], ex, ey);
+        if (k >= 2) glifo_en(s, d, m + 0.03 * SW, 0.092 * SH + k * al, 31 + p.activos[k - 1], ex, ey);
     }
     const bool casa = v.tipo_carta == "HOUSE";
     for (int k = 2; k <= n; ++k) {
@@ -309,11 +303,11 @@ void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<AspectoLista>& list
         const int g = glifo_de_angulo(reg.par.angulo);
         r.cuenta(reg.par.angulo);
         if (!es_declinacion(reg.par.angulo)) {
-            glifo(drawing::pr_dibuja_glifo, X + 7 * ex, Y - 6.5 * ex, g, ex, ey);
+            glifo_en(s, d, X + 7 * ex, Y - 6.5 * ex, g, ex, ey);
             texto(s, m + 7.1 * ex + c.columna * ac, 50 * ey + (c.fila + 1) * al,
                   decimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
         } else {
-            glifo(drawing::pr_dibuja_glifo, X + 20 * ex, Y - 9 * ex, g, 0.8 * ex, 0.8 * ey);
+            glifo_en(s, d, X + 20 * ex, Y - 9 * ex, g, 0.8 * ex, 0.8 * ey);
             texto(s, m + 24 * ex + c.columna * ac, 40 * ey + (c.fila + 1) * al,
                   decimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
         }
@@ -379,9 +373,8 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
     }
 }
 
-void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<Contacto>& lista, const VistaRejilla& v,
-                    const std::string& rotulo_1, const std::string& rotulo_2) {
-    Surface& s = platform::superficie_impresion();
+void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const std::vector<Contacto>& lista,
+                    const VistaRejilla& v, const std::string& rotulo_1, const std::string& rotulo_2) {
     auto& ctx = drawing::contexto();
     const double W = s.scale_width(), H = s.scale_height();
     ctx.escala_x = W / 640;
@@ -395,8 +388,8 @@ void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<Contacto>& lista, 
     for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W, 0.12 * H + i * al, 0.01 * W + (n + 1) * ac, 0.12 * H + i * al, negro);
     for (int k = 1; k <= n; ++k) {
         const int b = p.activos[k - 1];
-        glifo(drawing::pr_dibuja_glifo, 0.03 * W + k * ac, 0.132 * H, 31 + b, ex, ey);
-        glifo(drawing::pr_dibuja_glifo, 0.03 * W, 0.092 * H + (k + 1) * al, 31 + b, ex, ey);
+        glifo_en(s, d, 0.03 * W + k * ac, 0.132 * H, 31 + b, ex, ey);
+        glifo_en(s, d, 0.03 * W, 0.092 * H + (k + 1) * al, 31 + b, ex, ey);
     }
     for (int k = 1; k <= n; ++k) {
         const int b = p.activos[k - 1];
@@ -412,10 +405,10 @@ void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<Contacto>& lista, 
         const std::string valor = text::str_single(static_cast<double>(reg.desviacion / 10) / 10) +
                                   letra_movimiento(reg.movimiento, compuesta);
         if (!es_declinacion(reg.angulo)) {
-            glifo(drawing::pr_dibuja_glifo, 15 * ex + c.columna * ac, 52 * ey + r * al - 8 * ex, g, ex, ey);
+            glifo_en(s, d, 15 * ex + c.columna * ac, 52 * ey + r * al - 8 * ex, g, ex, ey);
             texto(s, 10 * ex + c.columna * ac, 50 * ey + r * al, valor, 7);
         } else {
-            glifo(drawing::pr_dibuja_glifo, 27 * ex + c.columna * ac, 52 * ey + r * al - 12 * ex, g, ex, ey);
+            glifo_en(s, d, 27 * ex + c.columna * ac, 52 * ey + r * al - 12 * ex, g, ex, ey);
             texto(s, 7.7 * ex + c.columna * ac, 50 * ey + r * al, valor, 7);
         }
     }

@@ -3,8 +3,9 @@
 // and the square grid of two charts' cross-aspects (salida1.d), on the
 // window's canvas and on the page. The model (points, cells, glyphs, marks,
 // values, tally) is plain data; the drawing members draw on the surface they
-// are given (screen) or on the print target (pr_).
+// are given, the window's canvas or a page (pr_).
 #include "drawing/aspectos_archivos.hpp"
+#include "drawing/destino.hpp"
 #include "platform/surface.hpp"
 
 #include <string>
@@ -71,8 +72,9 @@ VistaRejilla vista_rejilla();
 Recuento cuadro_asp(platform::Surface& lienzo, platform::Surface* ventana, double W, double H,
                     const PuntosRejilla& p, const std::vector<drawing::AspectoLista>& lista,
                     const VistaRejilla& v);
-// Page: the grid, tally, title and header on the print target.
-void pr_cuadro_asp(const PuntosRejilla& p, const std::vector<drawing::AspectoLista>& lista,
+// Page: the grid, tally, title and header on the page it is given.
+void pr_cuadro_asp(platform::Surface& s, drawing::Destino d, const PuntosRejilla& p,
+                   const std::vector<drawing::AspectoLista>& lista,
                    const VistaRejilla& v, const std::string& encabezado);
 // Printed cell width: 0.052 of the page, narrowed so that n + 1 columns end
 // inside the page.
@@ -82,7 +84,8 @@ double ancho_celda_pagina(double SW, double margen_izq, int n);
 void cuadro_comp(platform::Surface& lienzo, double W, double H, const PuntosRejilla& p,
                  const std::vector<drawing::Contacto>& lista, const VistaRejilla& v);
 // `rotulo_2` empty: no second header block.
-void pr_cuadro_comp(const PuntosRejilla& p, const std::vector<drawing::Contacto>& lista,
+void pr_cuadro_comp(platform::Surface& s, drawing::Destino d, const PuntosRejilla& p,
+                    const std::vector<drawing::Contacto>& lista,
                     const VistaRejilla& v, const std::string& rotulo_1, const std::string& rotulo_2);
 
 } // namespace vt::charts

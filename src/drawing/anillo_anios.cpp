@@ -3,7 +3,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "engine/sujeto.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_colores.hpp"
@@ -93,13 +92,5 @@ const ParametrosAnios anios_bolsillo{6, true, 1.5, 0.4, true};
 const ParametrosAnios anios_bolsillo_papel{7, false, 1.5, 0.4, true};
 const ParametrosAnios anios_multiple{7, false, 1.5, 0.6, false};
 const ParametrosAnios anios_doble_nodal{7, false, 1.5, 0.6, false, true};
-
-void numeros_casas(int direccion) {
-    if (auto* s = contexto().superficie)
-        numeros_casas(*s, geometria_actual(), anios_ventana, carta().cuspides, direccion);
-}
-void pr_numeros_casas(int direccion) {
-    numeros_casas(platform::superficie_impresion(), geometria_actual(), anios_papel, carta().cuspides, direccion);
-}
 
 } // namespace vt::drawing

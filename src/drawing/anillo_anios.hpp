@@ -2,12 +2,9 @@
 // The age-point year ring just outside a wheel: five ticks per house, six
 // years of the age point to a house from the cusp of house 1 at birth, and
 // at the fourth tick of house i the two last digits of the year of the
-// (4 + 6 (i - 1))th birthday. Reads carta().cuspides, the geometry in
-// contexto() and the birth year of engine::sujeto().fecha_cli. Callers draw
-// it when their wheel shows years (the single-chart windows only in the
-// Huber mode).
-//   numeros_casas      the window
-//   pr_numeros_casas   the print target
+// (4 + 6 (i - 1))th birthday. Reads the birth year of
+// engine::sujeto().fecha_cli. Callers draw it when their wheel shows years
+// (the single-chart windows only in the Huber mode).
 #include "drawing/rueda_geometria.hpp"
 
 #include <string>
@@ -49,10 +46,5 @@ std::string fecha_de_registro(const std::string& fecha_carta);
 std::string rotulo_anio(const std::string& fecha_nacimiento, int casa);
 // The pocket chart's label: the last two digits of that year.
 std::string rotulo_anio_ultimas(const std::string& fecha_nacimiento, int casa);
-
-// direccion: 1 for wheels drawn at 180 - longitude - giro_carta, -1 for the
-// mirrored ones (nodal) at 180 + longitude + giro_carta.
-void numeros_casas(int direccion = 1);
-void pr_numeros_casas(int direccion = 1);
 
 } // namespace vt::drawing

@@ -90,12 +90,6 @@ extern const MiembroAnillo anillo_combinada_casas_papel_exterior;
 int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double r1, double r2, double r3,
                  int k, int dir);
 
-void coloca_planetas(double r1, double r2, double r3, int k, int dir);
-void coloca_planetas_2(double r1, double r2, double r3, int k, int dir);
-void coloca_planetas_doble(double r1, double r2, double r3, int k, int dir);
-void pr_coloca_planetas(double r1, double r2, double r3, int k, int dir);
-void pr_coloca_planetas_2(double r1, double r2, double r3, int k, int dir);
-void pr_coloca_planetas_doble(double r1, double r2, double r3, int k, int dir);
 
 // The natal column at the left edge of the horizontal transit graph, on the
 // picture box `caja`: `escala` is the graph's height per degree of longitude.

@@ -6,7 +6,6 @@
 #include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
@@ -160,10 +159,6 @@ EstadoAspectos& aspectos() {
     return e;
 }
 
-namespace {
-bool varias() { return contexto().presentacion_multiple == "S"; }
-} // namespace
-
 void rotula_good_will() {
     auto& est = aspectos();
     if (est.rotulo_good_will) {
@@ -181,25 +176,6 @@ void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double
 void traza_aspectos_comparada(Surface& s, Destino d, const GeometriaCarta& g, const double* l1,
                               const double* l2, double orbe_fijo) {
     busca_y_traza_comparada(l1, l2, orbe_fijo, en_papel(d), &s, g);
-}
-
-void traza_aspectos(const std::string&, const double* longitudes) {
-    rotula_good_will();
-    busca_y_traza(longitudes, Destino::ventana, contexto().superficie, geometria_actual(), varias());
-}
-
-void pr_traza_aspectos(const std::string&, const double* longitudes) {
-    busca_y_traza(longitudes, destino_papel(), &platform::superficie_impresion(), geometria_actual(), varias());
-}
-
-void traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
-                              double orbe_fijo) {
-    busca_y_traza_comparada(l1, l2, orbe_fijo, false, contexto().superficie, geometria_actual());
-}
-
-void pr_traza_aspectos_comparada(const std::string&, const double* l1, const double* l2,
-                                 double orbe_fijo) {
-    busca_y_traza_comparada(l1, l2, orbe_fijo, true, &platform::superficie_impresion(), geometria_actual());
 }
 
 } // namespace vt::drawing

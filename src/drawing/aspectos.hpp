@@ -1,15 +1,12 @@
 #pragma once
 // The aspect procedures the wheels call: search the chart on display, rewrite
 // the aspect-list files in the working folder, draw the lines and the centre
-// disc. One member per target:
-//   traza_aspectos       the window (contexto().superficie)
-//   pr_traza_aspectos    the page of the print command in progress
-// and the cross-aspects of a comparison wheel on the window and the print
-// target. The screen and print members write the same records, so a grid
-// opened after printing lists what the screen showed.
+// disc, on the surface and at the geometry the caller gives, and the
+// cross-aspects of a comparison wheel. Screen and paper write the same
+// records, so a grid opened after printing lists what the screen showed.
 //
 // Reads the orb tables, colours and chart-window options of
-// vt::settings::ajustes(), the wheel geometry of contexto() and tipo_carta of
+// vt::settings::ajustes() and tipo_carta of
 // vt::engine::motor(). A missing surface or an unwritable working folder
 // loses only that output; nothing here shows a message.
 #include "drawing/destino.hpp"
@@ -44,28 +41,19 @@ EstadoAspectos& aspectos();
 
 // Searches, rewrites the files and draws on `s` at the geometry `g` (its
 // unit on paper); `varias_ruedas`: several wheels share the surface.
-// `direccion`: the wheel's own direction (1 counter-clockwise, -1 mirrored);
+// `longitudes` holds points 1..num_puntos in degrees (pos_planetas, or
+// planetas_2). `direccion`: the wheel's own direction (1 counter-clockwise, -1 mirrored);
 // 0 takes it from tipo_carta ("NODAL" mirrors). `familia`: the family
 // model's list (clasifica_pares), so the grid and figures opened after it
 // show only the aspects of the Sun, the Moon and Saturn. `latitudes` false:
 // the chart carries no latitudes of its own, so no parallels are sought.
 void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
                     bool varias_ruedas, int direccion = 0, bool familia = false, bool latitudes = true);
+// Chart 1 (inner, pos_planetas) against chart 2 (outer, planetas_2), bodies
+// 1..n_cuerpos; `orbe_fijo` is used unless orbe_fijo_si is "N".
 void traza_aspectos_comparada(platform::Surface& s, Destino d, const GeometriaCarta& g,
                               const double* longitudes_1, const double* longitudes_2, double orbe_fijo);
 // The window's Good Will label, as the window members set it.
 void rotula_good_will();
-
-// `texto` is not read (callers pass cadena_vacia); `longitudes` holds points
-// 1..num_puntos in degrees (pos_planetas, or planetas_2).
-void traza_aspectos(const std::string& texto, const double* longitudes);
-void pr_traza_aspectos(const std::string& texto, const double* longitudes);
-
-// Chart 1 (inner, pos_planetas) against chart 2 (outer, planetas_2), bodies
-// 1..n_cuerpos; `orbe_fijo` is used unless orbe_fijo_si is "N".
-void traza_aspectos_comparada(const std::string& texto, const double* longitudes_1,
-                              const double* longitudes_2, double orbe_fijo);
-void pr_traza_aspectos_comparada(const std::string& texto, const double* longitudes_1,
-                                 const double* longitudes_2, double orbe_fijo);
 
 } // namespace vt::drawing

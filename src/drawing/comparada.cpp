@@ -5,7 +5,6 @@
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/pagina.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
@@ -45,11 +44,10 @@ GeometriaCarta grafica_comparada(const GeometriaCarta& marco, double orbe) {
     return g;
 }
 
-GeometriaCarta pr_grafica_comparada(double orbe) {
-    Surface& s = platform::superficie_impresion();
+GeometriaCarta pr_grafica_comparada(Surface& s, Destino d, double orbe) {
     const GeometriaCarta g =
         geometria_rueda(rueda_comparada_papel, s.scale_width(), s.scale_height(), carta().cuspides[1]);
-    dibuja_rueda(s, destino_papel(), g, rueda_comparada_papel, datos_comparada(orbe));
+    dibuja_rueda(s, d, g, rueda_comparada_papel, datos_comparada(orbe));
     return g;
 }
 

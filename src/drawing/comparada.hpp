@@ -7,14 +7,15 @@
 //   grafica_comparada(orb)     the window: clears it first, writes "Orb = "
 //                              and the orb into Label3 (contexto().rotulo_orbe)
 //                              and ends with the footer
-//   pr_grafica_comparada(orb)  the print target, its page layout
+//   pr_grafica_comparada       the page it is given, its page layout
 // Bodies are those switched on in tabla_cuerpos_sinastria. The geometry
 // stays in contexto() and is returned.
+#include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
 namespace vt::drawing {
 
 GeometriaCarta grafica_comparada(const GeometriaCarta& marco, double orbe);
-GeometriaCarta pr_grafica_comparada(double orbe);
+GeometriaCarta pr_grafica_comparada(platform::Surface& s, Destino d, double orbe);
 
 } // namespace vt::drawing

@@ -1,10 +1,9 @@
 #pragma once
 // The glyph font: the vector glyph maps loaded from the program folder and
 // the one routine that draws any symbol by its glyph code on the surface its
-// caller gives, with the pens of that kind of surface (Destino). The old
-// names stay as the window edge's wrappers:
-//   dibuja_glifo       the window in form_activo (contexto().superficie)
-//   pr_dibuja_glifo    the page of the print command in progress
+// caller gives, with the pens of that kind of surface (Destino). The
+// overload without a surface draws on the window in form_activo
+// (contexto().superficie).
 // Signs are written as characters of the symbol font, map glyphs as
 // polylines of the sign map, bodies as the figures of glifos_figuras.hpp.
 //
@@ -60,6 +59,5 @@ void instala_ganchos_glifos();
 void dibuja_glifo(platform::Surface& s, Destino d, double& x, double& y, double& angulo, int codigo,
                   double& tam_x, double tam_y);
 void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
-void pr_dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
 
 } // namespace vt::drawing

@@ -10,7 +10,6 @@
 #include "drawing/contexto.hpp"
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/glifos_figuras.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -218,10 +217,6 @@ void dibuja_glifo(Surface& s, Destino d, double& x, double& y, double& angulo, i
 
 void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
     if (Surface* s = contexto().superficie) dibuja_glifo(*s, Destino::ventana, x, y, angulo, codigo, tam_x, tam_y);
-}
-
-void pr_dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
-    dibuja_glifo(vt::platform::superficie_impresion(), destino_papel(), x, y, angulo, codigo, tam_x, tam_y);
 }
 
 } // namespace vt::drawing

@@ -4,7 +4,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -128,9 +127,6 @@ void pie_pagina() {
 void firma_metodo() {
     if (Surface* s = contexto().superficie) firma_metodo(*s);
 }
-void pie_pagina_pr() { pie_pagina_pr(vt::platform::superficie_impresion()); }
-void pie_pagina_pr_doble() { pie_pagina_pr_doble(vt::platform::superficie_impresion()); }
-void pie_pagina_pr_informe() { pie_pagina_pr_informe(vt::platform::superficie_impresion()); }
 
 void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
                        std::string& linea3, std::string& linea4) {

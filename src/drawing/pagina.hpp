@@ -3,7 +3,7 @@
 // counsellor's four lines, the "Huber" / "Method" signature, and the split of
 // a chart header into its lines.
 //   pie_pagina, firma_metodo    on the window in form_activo (contexto().superficie)
-//   pie_pagina_pr               the print target, standard page layout
+//   pie_pagina_pr               a page, standard layout
 //   pie_pagina_pr_doble         the same for the double-clicks pages
 //   pie_pagina_pr_informe       the same for report and grid pages
 // Positions are fractions of the surface's scale width and height, or
@@ -11,7 +11,7 @@
 // The signature is left off when modo_huber is not "S" and on windows whose
 // caption begins "Composite Radix Chart" (exact case).
 // Each takes the surface it draws on; the overloads without one are the
-// windows' wrappers (contexto().superficie, superficie_impresion()).
+// windows' wrappers (contexto().superficie).
 #include <string>
 
 namespace vt::platform { class Surface; }
@@ -29,11 +29,6 @@ void pie_pagina_pr_informe(vt::platform::Surface& s);
 
 void pie_pagina();
 void firma_metodo();
-void pie_pagina_pr();
-// The same on the page its caller draws.
-void pie_pagina_pr(vt::platform::Surface& s);
-void pie_pagina_pr_doble();
-void pie_pagina_pr_informe();
 
 // Splits `texto` at its first three carriage returns (CR alone): linea1
 // before the first, linea2 and linea3 between, linea4 all after the third.

@@ -33,24 +33,4 @@ void instala(const GeometriaCarta& g) {
     c.unidad = g.unidad;
 }
 
-GeometriaCarta geometria_actual() {
-    const auto& c = contexto();
-    GeometriaCarta g;
-    g.centro_x = c.centro_x;
-    g.centro_y = c.centro_y;
-    g.radio_carta = c.radio_carta;
-    g.escala_x = c.escala_x;
-    g.escala_y = c.escala_y;
-    g.radio_centro = c.radio_centro;
-    g.radio_aspectos = c.radio_aspectos;
-    g.radio_planetas = c.radio_planetas;
-    g.radio_signos = c.radio_signos;
-    g.radio_planetas_2 = c.radio_planetas_2;
-    g.giro_carta = c.giro_carta;
-    g.pi_dibujo = c.pi_dibujo;
-    g.grados_por_radian = c.grados_por_radian;
-    g.unidad = c.unidad;
-    return g;
-}
-
 } // namespace vt::drawing

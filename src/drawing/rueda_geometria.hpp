@@ -1,9 +1,9 @@
 #pragma once
 // The geometry of one wheel: centre, outer radius, scales, rings, rotation
-// and length unit. Each wheel routine computes its geometry here, installs
-// it in contexto() for the routines it calls (aspects, glyphs, tables) and
-// returns it. A window keeps its own copy and passes it to every screen
-// redraw, so a wheel printed in between (which leaves the page's geometry,
+// and length unit. Each wheel routine computes its geometry here, passes it
+// to the routines it calls (aspects, zones, year ring, tables), installs it
+// in contexto() for the planet ring and returns it. A window keeps its own
+// copy and passes it to every screen redraw, so a wheel printed in between (which leaves the page's geometry,
 // with its print unit, in contexto()) never moves the next screen drawing.
 // Nothing puts a window's geometry back after a page: neither a window nor
 // the windows opened from it draw with a geometry they did not compute or
@@ -51,9 +51,7 @@ PuntoRueda punto_en(const GeometriaCarta& g, double angulo, double r);
 // The frames and rings of each wheel are rows of the wheel composer
 // (drawing/rueda.hpp).
 
-// Into contexto(), the unit with it.
+// Into contexto(), the unit with it, for the planet ring.
 void instala(const GeometriaCarta& g);
-// What contexto() holds now, with its unit (the page's on paper).
-GeometriaCarta geometria_actual();
 
 } // namespace vt::drawing

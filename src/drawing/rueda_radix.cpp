@@ -7,7 +7,6 @@
 #include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/sujeto.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
@@ -53,11 +52,10 @@ void intenta(F&& f) {
     }
 }
 
-GeometriaCarta en_papel(const ParametrosRueda& fila) {
-    Surface& s = platform::superficie_impresion();
+GeometriaCarta en_papel(Surface& s, Destino d, const ParametrosRueda& fila) {
     s.set_font_italic(false);
     const GeometriaCarta g = geometria_rueda(fila, s.scale_width(), s.scale_height(), carta().cuspides[1]);
-    dibuja_rueda(s, destino_papel(), g, fila, datos_radix());
+    dibuja_rueda(s, d, g, fila, datos_radix());
     pregunta_horaria(s, g.unidad);
     return g;
 }
@@ -84,7 +82,7 @@ GeometriaCarta grafica_radix(const GeometriaCarta& marco) {
     return g;
 }
 
-GeometriaCarta pr_grafica_radix_vertical() { return en_papel(rueda_radix_vertical); }
-GeometriaCarta pr_grafica_radix() { return en_papel(rueda_radix_apaisada); }
+GeometriaCarta pr_grafica_radix_vertical(Surface& s, Destino d) { return en_papel(s, d, rueda_radix_vertical); }
+GeometriaCarta pr_grafica_radix(Surface& s, Destino d) { return en_papel(s, d, rueda_radix_apaisada); }
 
 } // namespace vt::drawing

@@ -6,7 +6,6 @@
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -193,12 +192,10 @@ void tabla_zonas_casas() {
     }
 }
 
-void pr_tablas(const GeometriaCarta& g) {
+void pr_tablas(Surface& s, const GeometriaCarta& g) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
-    const auto& c = contexto();
     const auto& e = carta();
-    Surface& s = platform::superficie_impresion();
     const double u = g.unidad;
     const double x0 = 10 * u, y0 = 100 * u;
     const bool huber = aspectos().modo_huber == "S";
@@ -214,10 +211,10 @@ void pr_tablas(const GeometriaCarta& g) {
     for (int i = 1; i <= n; ++i) {
         if (orbes.tabla_cuerpos[i][0] != 1) continue;
         ++fila;
-        const double y = y0 + c.escala_y * 8 * fila;
+        const double y = y0 + g.escala_y * 8 * fila;
         s.move_to(x0, y);
         rotulo_cuerpo(s, i);
-        s.move_to(x0 + c.escala_x * 20, y);
+        s.move_to(x0 + g.escala_x * 20, y);
         s.print_continue(con_marca(i));
         glifo_signo(s, e.pos_planetas[i], "", 8, 9);
         const int casa = casa_de(i, regla_en_curso());
@@ -240,7 +237,7 @@ void pr_tablas(const GeometriaCarta& g) {
     s.move_to(x_cusp, y_titulo);
     s.print_continue(engine::motor().sistema_casas);
     for (int h = 1; h <= 12; ++h) {
-        s.move_to(x_cusp, y_filas + 7.5 * c.escala_y * h);
+        s.move_to(x_cusp, y_filas + 7.5 * g.escala_y * h);
         s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " ");
         glifo_signo(s, e.cuspides[h], "", 8, 9);
     }
@@ -250,7 +247,7 @@ void pr_tablas(const GeometriaCarta& g) {
     s.move_to(10 * u, y_zonas);
     s.print_continue("   Low Point    Invert Point");
     for (int h = 1; h <= 12; ++h) {
-        const double y = y_zonas + 7.5 * c.escala_y * h;
+        const double y = y_zonas + 7.5 * g.escala_y * h;
         s.move_to(10 * u, y);
         s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.punto_bajo[h]) + " ");
         glifo_signo(s, e.punto_bajo[h], "", 8, 9);

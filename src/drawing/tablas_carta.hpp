@@ -43,6 +43,6 @@ void tabla_posiciones();
 // spaced by the caller's escala_y.
 void tabla_posiciones(int n, engine::ReglaCasas regla, double escala_y);
 void tabla_zonas_casas();
-void pr_tablas(const GeometriaCarta& g);
+void pr_tablas(platform::Surface& s, const GeometriaCarta& g);
 
 } // namespace vt::drawing

@@ -4,7 +4,6 @@
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "engine/angulos.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 
 #include <cmath>
@@ -76,20 +75,6 @@ void zonas_casas(Surface& s, Destino d, const GeometriaCarta& g, const double* c
         marca(s, d, g, e.punto_bajo[i], g.radio_carta, kGlifoBajo, f, direccion);
     }
     s.set_draw_width(1);
-}
-
-namespace {
-bool varias() { return contexto().presentacion_multiple == "S"; }
-} // namespace
-
-void zonas_casas(int direccion) {
-    if (Surface* s = contexto().superficie)
-        zonas_casas(*s, Destino::ventana, geometria_actual(), carta().cuspides, varias(), direccion);
-    else calcula_zonas(carta().cuspides, direccion);
-}
-void pr_zonas_casas(int direccion) {
-    zonas_casas(platform::superficie_impresion(), destino_papel(), geometria_actual(), carta().cuspides, varias(),
-                direccion);
 }
 
 } // namespace vt::drawing

@@ -9,9 +9,6 @@
 // `varias_ruedas`: several wheels share the surface, the marks are smaller
 // (not in a picture box). The angle unit is the one the glyph routine left
 // in contexto(), as for every wheel step.
-//   zonas_casas      the window (contexto().superficie)
-//   pr_zonas_casas   the print target
-// They read carta().cuspides.
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
@@ -37,8 +34,5 @@ void calcula_zonas(const double* cuspides, int direccion = 1);
 
 void zonas_casas(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides,
                  bool varias_ruedas, int direccion = 1);
-
-void zonas_casas(int direccion = 1);
-void pr_zonas_casas(int direccion = 1);
 
 } // namespace vt::drawing

@@ -81,7 +81,7 @@ void cada_entrada(const ResultadoConteo& r, F f) {
 }
 
 // The lines of the Richard Idemon table, on the window or on paper.
-void idemon(Surface& s, const ResultadoIdemon& r, MiembroGlifo glifo, bool papel) {
+void idemon(Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo, bool papel) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
     fuente(s, a.fuente_texto, 10, false);
@@ -265,8 +265,8 @@ void pagina_balance(Surface& s, const ResultadoBalance& r) {
     lineas(s, lineas_balance(r, etiquetas_balance_pagina()));
 }
 
-void balance_idemon(Surface& s, const ResultadoIdemon& r, MiembroGlifo glifo) { idemon(s, r, glifo, false); }
-void pagina_idemon(Surface& s, const ResultadoIdemon& r, MiembroGlifo glifo) { idemon(s, r, glifo, true); }
+void balance_idemon(Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo) { idemon(s, r, glifo, false); }
+void pagina_idemon(Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo) { idemon(s, r, glifo, true); }
 
 void titulo_pagina(Surface& s, const std::string& titulo, double columna_cabecera,
                    const std::string& encabezado) {

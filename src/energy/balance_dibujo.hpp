@@ -5,21 +5,22 @@
 // calcula_conteo, calcula_balance or calcula_idemon; the page members take
 // the page's own pass (presentacion_pagina for the counting).
 //
-// The body glyphs of the Richard Idemon table go through the glyph member
-// of the caller's target (dibuja_glifo on the window, pr_dibuja_glifo on
-// paper), which must draw on the same surface.
+// The body glyphs of the Richard Idemon table go through the glyph routine
+// the caller gives (dibuja_glifo with the window or the page and its
+// destino), which must draw on the same surface.
 #include "energy/balance_energia.hpp"
 #include "energy/conteo_dinamico.hpp"
 #include "energy/idemon.hpp"
 
+#include <functional>
 #include <string>
 
 namespace vt::platform { class Surface; }
 
 namespace vt::energy {
 
-using MiembroGlifo = void (*)(double& x, double& y, double& angulo, int codigo, double& tam_x,
-                              double tam_y);
+using MiembroGlifo = std::function<void(double& x, double& y, double& angulo, int codigo, double& tam_x,
+                                        double tam_y)>;
 
 // Dynamic counting: the table of totals and the stamp list.
 void conteo_dinamico(platform::Surface& s, const ResultadoConteo& r);
@@ -30,8 +31,8 @@ void balance_energia(platform::Surface& s, const ResultadoBalance& r);
 void pagina_balance(platform::Surface& s, const ResultadoBalance& r);
 
 // Richard Idemon method.
-void balance_idemon(platform::Surface& s, const ResultadoIdemon& r, MiembroGlifo glifo);
-void pagina_idemon(platform::Surface& s, const ResultadoIdemon& r, MiembroGlifo glifo);
+void balance_idemon(platform::Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo);
+void pagina_idemon(platform::Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo);
 
 // The title block of a page: the title at (10u, 10u) in 15 points, the four
 // header lines from (columna, 10u) in 10 points; leaves 9 points.

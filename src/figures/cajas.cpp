@@ -8,7 +8,6 @@
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "engine/estado.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_colores.hpp"
@@ -35,16 +34,23 @@ double direccion(const VistaFiguras& v, int p, double giro) {
 // The small wheel into contexto(), where the glyph routine reads it; its geometry back.
 drawing::GeometriaCarta fija_contexto(double cx, double cy, double radio, double radio_planetas,
                                       const VistaFiguras& v) {
+    drawing::GeometriaCarta g;
+    g.radio_carta = radio;
+    g.radio_planetas = radio_planetas;
+    g.radio_centro = 0.2 * radio;
+    g.centro_x = cx;
+    g.centro_y = cy;
+    g.giro_carta = -v.cuspide_1;
     auto& ctx = drawing::contexto();
-    ctx.pi_dibujo = drawing::pi_rueda;
-    ctx.grados_por_radian = drawing::grados_por_radian_rueda;
-    ctx.radio_carta = radio;
-    ctx.radio_planetas = radio_planetas;
-    ctx.radio_centro = 0.2 * radio;
-    ctx.centro_x = cx;
-    ctx.centro_y = cy;
-    ctx.giro_carta = -v.cuspide_1;
-    return drawing::geometria_actual();
+    ctx.pi_dibujo = g.pi_dibujo;
+    ctx.grados_por_radian = g.grados_por_radian;
+    ctx.radio_carta = g.radio_carta;
+    ctx.radio_planetas = g.radio_planetas;
+    ctx.radio_centro = g.radio_centro;
+    ctx.centro_x = g.centro_x;
+    ctx.centro_y = g.centro_y;
+    ctx.giro_carta = g.giro_carta;
+    return g;
 }
 
 // Circles, ticks, lines and centre disc; glyphs by the target's member.
@@ -186,8 +192,8 @@ void dibuja_caja(Surface& caja, const EntradaFigura& e, int numero, const VistaF
         });
 }
 
-void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const VistaFiguras& v) {
-    Surface& s = platform::superficie_impresion();
+void pr_figuras(Surface& s, drawing::Destino d, const std::vector<EntradaFigura>& entradas, int pagina,
+                const VistaFiguras& v) {
     auto& ctx = drawing::contexto();
     s.set_font_italic(false);
     const double W = s.scale_width(), H = s.scale_height();
@@ -229,14 +235,13 @@ void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const Vi
             const auto q = drawing::punto_en(rr, direccion(v, p, rr.giro_carta), rr.radio_planetas);
             double x = std::trunc(q.x), y = std::trunc(q.y);
             double ang = 0, tx = 0.9 * ctx.escala_x;
-            drawing::pr_dibuja_glifo(x, y, ang, p + 31, tx, 0.9 * ctx.escala_y);
+            drawing::dibuja_glifo(s, d, x, y, ang, p + 31, tx, 0.9 * ctx.escala_y);
             fija_contexto(rr.centro_x, rr.centro_y, rr.radio_carta, rr.radio_planetas, v);
         });
     }
 }
 
-void pr_titulo_figuras(int pagina, const std::string& encabezado) {
-    Surface& s = platform::superficie_impresion();
+void pr_titulo_figuras(Surface& s, int pagina, const std::string& encabezado) {
     const double u = drawing::unidad_papel;
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_italic(false);

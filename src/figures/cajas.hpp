@@ -4,6 +4,7 @@
 // running order: four-cornered figures, triangles, linear figures (single or
 // linked), unaspected points. The lists grow with the chart: boxes and pages
 // come in as many pages of 22 as the figures need.
+#include "drawing/destino.hpp"
 #include "figures/reconoce.hpp"
 #include "platform/surface.hpp"
 
@@ -61,10 +62,11 @@ platform::Color color_de_codigo(const VistaFiguras& v, double codigo);
 // wheel. Glyphs are drawn on the box with the picture-box pens.
 void dibuja_caja(platform::Surface& caja, const EntradaFigura& e, int numero, const VistaFiguras& v);
 
-// The figures of page `pagina` (from 1) on the print target; then the title
-// (with "(Part n)" from page 2) and the header lines of the chart.
-void pr_figuras(const std::vector<EntradaFigura>& entradas, int pagina, const VistaFiguras& v);
-void pr_titulo_figuras(int pagina, const std::string& encabezado);
+// The figures of page `pagina` (from 1) on the page it is given; then the
+// title (with "(Part n)" from page 2) and the header lines of the chart.
+void pr_figuras(platform::Surface& s, drawing::Destino d, const std::vector<EntradaFigura>& entradas, int pagina,
+                const VistaFiguras& v);
+void pr_titulo_figuras(platform::Surface& s, int pagina, const std::string& encabezado);
 
 // The text that tells the detail window what to show for box k (from 0):
 // the code padded to 16, the number in two characters, the description.

@@ -15,11 +15,11 @@ EstadoImpresion& impresion() {
     return estado;
 }
 
-bool impresion_en_previa() { return impresion().destino_impresion == "S"; }
+bool impresion_en_previa() { return impresion().destino == Destino::previa; }
 
 Surface& superficie_impresion() {
     auto& e = impresion();
-    const auto& hook = e.destino_impresion == "S" ? e.lienzo_previa : e.impresora;
+    const auto& hook = e.destino == Destino::previa ? e.lienzo_previa : e.impresora;
     if (hook) return hook();
     static RecordingSurface nowhere;
     nowhere.log.clear();

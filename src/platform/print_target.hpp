@@ -1,11 +1,10 @@
 #pragma once
-// The print target of the print twins (pr_ routines) and the preview
-// protocol. A Printer or Preview command sets `destino_impresion`, prepares
-// its surface and draws; every print twin then asks superficie_impresion()
-// for the surface and draws on it. The window layer installs the two
-// surfaces (the system printer and the preview canvas).
+// The print target of the preview protocol. A Printer or Preview command
+// notes its destino, prepares its surface and hands the surface to the page
+// drawing. The window layer installs the two surfaces (the system printer
+// and the preview canvas); tests put their own in their place.
 // The surfaces themselves: platform/surface.hpp.
-namespace vt::platform { class Surface; }
+#include "platform/surface.hpp"
 
 #include <functional>
 #include <string>
@@ -13,20 +12,21 @@ namespace vt::platform { class Surface; }
 namespace vt::platform {
 
 struct EstadoImpresion {
-    std::string destino_impresion;  // "P" printer, "S" preview canvas
+    // The last command's paper: impresora or previa; ventana before any.
+    Destino destino = Destino::ventana;
     std::string tipo_pagina;        // last preview: "U" one layout, "V" portrait, "H" landscape
     int nro_imagen = 0;             // running page-file number, never reset in a run
     int pagina_previa = 1;          // page of a multi-page output
 
-    // Installed by the window layer; unset, the print twins draw on a
-    // surface that keeps nothing.
+    // Installed by the window layer; unset, a page draws on a surface that
+    // keeps nothing.
     std::function<Surface&()> impresora;
     std::function<Surface&()> lienzo_previa;
 };
 
 EstadoImpresion& impresion();
 
-// The preview canvas when `destino_impresion` is exactly "S", else the printer.
+// The surface of `destino`: the preview canvas for previa, else the printer.
 Surface& superficie_impresion();
 // Whether that is the preview canvas.
 bool impresion_en_previa();

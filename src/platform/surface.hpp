@@ -23,6 +23,16 @@
 
 namespace vt::platform {
 
+// What kind of surface a drawing goes to. The caller knows it and passes it
+// down with the surface; nothing below the windows looks it up.
+//   ventana    a chart window's own area
+//   imagen     a picture box inside a window
+//   impresora  the printer
+//   previa     the preview canvas (a page, drawn with screen pens)
+enum class Destino { ventana, imagen, impresora, previa };
+
+constexpr bool en_papel(Destino d) { return d == Destino::impresora || d == Destino::previa; }
+
 // ScaleMode numbers of the old runtime.
 enum class ScaleMode { User = 0, Twips = 1, Pixels = 3 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The printed list of a search result: 40 records a page on landscape
-// pages, drawn on the print target (superficie_impresion()).
+// pages, drawn on the page its caller gives.
 #include <string>
 #include <vector>
 

@@ -287,7 +287,7 @@ void pagina_informe(Surface& s, drawing::Destino d, const DatosInforme& x) {
     aspectos_informe_rejilla(s, d, x);
     if (con_conteo(x.tipo)) conteo_informe_tabla(s, d, x);
     titulo_informe_papel(s, x);
-    drawing::pie_pagina_pr_informe();
+    drawing::pie_pagina_pr_informe(s);
 }
 
 } // namespace vt::tables

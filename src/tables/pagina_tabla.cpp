@@ -3,7 +3,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -95,7 +94,5 @@ void pagina_tabla(platform::Surface& s, const std::string& codigo) {
     drawing::pie_pagina_pr(s);
     huber = antes;
 }
-
-void aprint(const std::string& codigo) { pagina_tabla(platform::superficie_impresion(), codigo); }
 
 } // namespace vt::tables

@@ -31,7 +31,5 @@ std::string titulo_tabla(const std::string& codigo);
 // and the footer only. modo_huber is "N" while the page is laid out and has
 // its earlier value again afterwards.
 void pagina_tabla(platform::Surface& s, const std::string& codigo);
-// The same on the print target of the command in progress.
-void aprint(const std::string& codigo);
 
 } // namespace vt::tables

@@ -54,7 +54,6 @@ TEST_F(AnilloBolsillo, CollisionsStopAfterTwoHundredTries) {
 }
 
 TEST_F(AnilloBolsillo, PrintTicksAreMeasuredInPrintUnits) {
-    platform::impresion().destino_impresion = "S";
     auto& c = drawing::contexto();
     c.unidad = 12.5;
     c.radio_signos = 1000;

@@ -24,20 +24,20 @@ protected:
     void SetUp() override {
         EntornoVentana::SetUp();
         engine::sujeto().fecha_cli = "12/05/1996G";
-        auto& c = drawing::contexto();
-        c.centro_x = 500;
-        c.centro_y = 350;
-        c.radio_carta = 200;
-        c.escala_y = 1;
+        g.centro_x = 500;
+        g.centro_y = 350;
+        g.radio_carta = 200;
+        g.escala_y = 1;
         auto& e = drawing::carta();
         for (int i = 1; i <= 12; ++i) e.cuspides[i] = 20 + 30 * (i - 1);
         e.cuspides[12] = 350;
         e.cuspides[11] = 300;
-        c.giro_carta = -e.cuspides[1];
+        g.giro_carta = -e.cuspides[1];
     }
+    drawing::GeometriaCarta g;
     // Longitude of a tick from its inner end.
     double longitud(const platform::Primitive& p) const {
-        const auto& c = drawing::contexto();
+        const auto& c = g;
         double ang = std::atan2(p.y1 - c.centro_y, p.x1 - c.centro_x) * c.grados_por_radian;
         double lon = 180 - ang - c.giro_carta;
         while (lon >= 359.999) lon -= 360;
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(AniosBolsillo, HouseTwelveAcrossAriesGetsTicksEveryFiveDegrees) {
-    drawing::numeros_casas(ventana, drawing::geometria_actual(), drawing::anios_bolsillo, drawing::carta().cuspides);
+    drawing::numeros_casas(ventana, g, drawing::anios_bolsillo, drawing::carta().cuspides);
     const auto lineas = ventana.of_kind(platform::Primitive::Kind::Line);
     ASSERT_EQ(lineas.size(), 60u);
     const double esperadas[5] = {355, 0, 5, 10, 15};
@@ -61,9 +61,8 @@ TEST_F(AniosBolsillo, HouseTwelveAcrossAriesGetsTicksEveryFiveDegrees) {
 }
 
 TEST_F(AniosBolsillo, PrintLabelsStandFurtherOut) {
-    platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 18000, 12000);
-    drawing::GeometriaCarta papel = drawing::geometria_actual();
+    drawing::GeometriaCarta papel = g;
     papel.unidad = drawing::unidad_papel;
     drawing::numeros_casas(lienzo, papel, drawing::anios_bolsillo_papel, drawing::carta().cuspides);
     const auto t = lienzo.of_kind(platform::Primitive::Kind::Text);

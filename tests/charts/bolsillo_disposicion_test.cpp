@@ -25,10 +25,9 @@ TEST(PosicionCasa, HouseSpaceOfAPoint) {
 
 TEST_F(DisposicionBolsillo, PreviewLayoutOfThePocketWheel) {
     lienzo.set_scale(0, 0, 18000, 12000);
-    platform::impresion().destino_impresion = "S";
     Registro r;
     carga(r);
-    pr_parametros_rp();
+    const drawing::GeometriaCarta g = pr_parametros_rp(lienzo);
     const auto& c = drawing::contexto();
     EXPECT_DOUBLE_EQ(c.escala_x, 18000.0 / 2560);
     EXPECT_DOUBLE_EQ(c.escala_y, 25);
@@ -36,6 +35,10 @@ TEST_F(DisposicionBolsillo, PreviewLayoutOfThePocketWheel) {
     EXPECT_DOUBLE_EQ(c.centro_y, 12000 / 2.05);
     EXPECT_DOUBLE_EQ(c.radio_carta, 4500 * 0.55);
     EXPECT_DOUBLE_EQ(c.unidad, 12.5);
+    // The frame returned is the one left for the planet ring.
+    EXPECT_DOUBLE_EQ(g.centro_x, c.centro_x);
+    EXPECT_DOUBLE_EQ(g.radio_carta, c.radio_carta);
+    EXPECT_DOUBLE_EQ(g.unidad, c.unidad);
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().carta_cuspides[1][5]);
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[19], drawing::carta().carta_cuerpos[19][6]);
 }

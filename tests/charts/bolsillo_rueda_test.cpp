@@ -16,8 +16,9 @@ protected:
     void SetUp() override {
         EntornoVentana::SetUp();
         carga(prueba::Registro{});
-        parametros_rp(ventana);
+        marco = parametros_rp(ventana);
     }
+    drawing::GeometriaCarta marco;
     size_t circulos_de(const platform::RecordingSurface& s, double r) const {
         size_t n = 0;
         for (const auto& p : s.of_kind(Primitive::Kind::Ellipse))
@@ -27,7 +28,7 @@ protected:
 };
 
 TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
-    grafica_rp();
+    grafica_rp(marco);
     const auto& c = drawing::contexto();
     EXPECT_EQ(ventana.log.front().kind, Primitive::Kind::Clear);
     EXPECT_GE(circulos_de(ventana, c.radio_centro), 1u);
@@ -44,29 +45,27 @@ TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
 }
 
 TEST_F(RuedaBolsillo, GraduationPutsThreeHundredSixtyTicksOnEachCircleSwitchedOn) {
-    grafica_rp();
+    grafica_rp(marco);
     const size_t sin = ventana.of_kind(Primitive::Kind::Line).size();
     auto& op = settings::ajustes_perfil().opciones_dibujo;
     op[3] = op[5] = 1;
     op[4] = 2;  // anything but 1 is off
     ventana.log.clear();
-    grafica_rp();
+    grafica_rp(marco);
     EXPECT_EQ(ventana.of_kind(Primitive::Kind::Line).size(), sin + 720);
 }
 
 TEST_F(RuedaBolsillo, EveryPointOfThePageIsPlacedAlsoInHuberMode) {
     drawing::aspectos().modo_huber = "S";
-    grafica_rp();
+    grafica_rp(marco);
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search's own count
     const auto& e = drawing::carta();
     for (int i = 12; i <= 19; ++i) EXPECT_GT(e.radio_glifos[i], 0) << i;
 }
 
 TEST_F(RuedaBolsillo, PrintWheelDoesNotClearAndUsesThePlainPlanetRing) {
-    platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 18000, 12000);
-    pr_parametros_rp();
-    pr_grafica_rp();
+    pr_grafica_rp(lienzo, drawing::Destino::previa, pr_parametros_rp(lienzo));
     const auto& c = drawing::contexto();
     EXPECT_TRUE(lienzo.of_kind(Primitive::Kind::Clear).empty());
     EXPECT_DOUBLE_EQ(c.radio_planetas, std::floor(c.radio_carta * 0.655));

@@ -86,9 +86,8 @@ TEST_F(TablasBolsillo, RetrogradeBodyShowsItsMark) {
 TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
     drawing::carta().encabezado_carta = std::string("A NAME LONGER THAN TWENTY-SEVEN") + "\r" + "12/05/1996" +
                                         "\r" + "ZURICH" + "\r" + "[LT]";
-    platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 18000, 12000);
-    pr_texto_huca();
+    pr_texto_huca(lienzo);
     const auto p = lienzo.of_kind(Primitive::Kind::Text);
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p[0].text, "A NAME LONGER THAN TWENTY-S");

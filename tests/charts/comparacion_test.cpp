@@ -99,7 +99,6 @@ protected:
         const double cusp[13] = {0, 350, 30, 55, 80, 100, 130, 170, 210, 235, 260, 280, 310};
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = cusp[h];
         for (int b = 1; b <= 19; ++b) c.pos_planetas[b] = std::fmod(23.0 * b, 360);
-        vt::platform::impresion().destino_impresion = "S";
         papel.set_scale(0, 0, 18000, 12000);
     }
     GeometriaCarta dibuja(RecordingSurface& s, bool en_papel, bool fuera = false) {
@@ -108,7 +107,7 @@ protected:
             coloca_rueda(f, 0.251, s.scale_width(), s.scale_height(), vt::drawing::carta().cuspides[1]);
         vt::drawing::DatosRueda d = vt::drawing::datos_carta(19, vt::settings::ajustes_orbes().tabla_cuerpos);
         d.zonas = d.varias_ruedas = true;
-        vt::drawing::dibuja_rueda(s, en_papel ? vt::drawing::destino_papel() : vt::drawing::Destino::ventana, g, f, d);
+        vt::drawing::dibuja_rueda(s, en_papel ? vt::drawing::Destino::previa : vt::drawing::Destino::ventana, g, f, d);
         return g;
     }
     static size_t radiales(const RecordingSurface& s, const GeometriaCarta& g, double r1, double r2) {

@@ -47,8 +47,9 @@ TEST_F(Draconica, TransformPutsEveryPointAndTheNodeItselfFromTheNode) {
 
 TEST_F(Draconica, NodeAspectsFollowItsDrawnPlace) {
     transforma_draconica();
-    drawing::contexto().radio_aspectos = 100;
-    drawing::traza_aspectos("", drawing::carta().pos_planetas);
+    drawing::GeometriaCarta g;
+    g.radio_aspectos = 100;
+    drawing::traza_aspectos(ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, false);
     bool conjuncion = false, oposicion = false;
     for (const auto& r : drawing::lee_lista(carpeta + "salida.d")) {
         const auto& p = r.par;
@@ -72,7 +73,7 @@ TEST_F(Draconica, PageHeadingWithGoodWill) {
     settings::ajustes_orbes().factor_orbe = 1.1;
     drawing::GeometriaCarta papel;
     papel.unidad = 25;
-    pr_titulo_draconica(papel);
+    pr_titulo_draconica(impresora, papel);
     const auto t = textos(impresora);
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front(), "Draconic Chart");

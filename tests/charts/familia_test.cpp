@@ -49,13 +49,20 @@ protected:
         perfil.divisiones_trazo = 50;
         perfil.paso_trazo = 1.6;
         drawing::aspectos().modo_huber = "S";
-        drawing::prueba::rueda_en(ventana, 500, 350, 300);
-        auto& c = drawing::contexto();
-        c.radio_aspectos = 200;
-        c.radio_centro = 20;
-        c.giro_carta = 0;
-        c.unidad = 25;
+        g.centro_x = 500;
+        g.centro_y = 350;
+        g.radio_carta = 300;
+        g.radio_aspectos = 200;
+        g.radio_centro = 20;
+        g.giro_carta = 0;
+        g.unidad = 25;
     }
+
+    // The family wheel's aspects on `s`, as its wheel row draws them.
+    void familia(RecordingSurface& s, drawing::Destino d = drawing::Destino::ventana) {
+        drawing::traza_aspectos(s, d, g, lon_, false, 1, true);
+    }
+    drawing::GeometriaCarta g;
 
     // Point b switched on at `lon` with the orb `orbe` in every column.
     void punto(int b, double lon, double orbe) {
@@ -71,7 +78,7 @@ protected:
 
     // Where the lines of a longitude end: the aspect circle less the margin.
     drawing::Punto lugar(double lon, double margen = 10) const {
-        const auto& c = drawing::contexto();
+        const auto& c = g;
         const double a = (180 - lon - c.giro_carta) / c.grados_por_radian;
         const double r = c.radio_aspectos - margen;
         return {c.centro_x + r * std::cos(a), c.centro_y + r * std::sin(a)};
@@ -102,7 +109,7 @@ TEST_F(BusquedaFamilia, ListsOnlyThePairsOfTheSunMoonAndSaturnAndNoPointWithoutA
     punto(5, 101, 3);  // Mars: conjunct Mercury, square the Sun, but no conjunction orb
     settings::ajustes_orbes().tabla_orbes[5][1] = 0;
 
-    aspectos_familia("", lon_);
+    familia(ventana);
     // Every switched-on pair for every aspect, then the latitude candidates.
     EXPECT_EQ(pares().size(), 10 * 2 + 10u);
     std::vector<std::pair<int, int>> listados;
@@ -110,7 +117,7 @@ TEST_F(BusquedaFamilia, ListsOnlyThePairsOfTheSunMoonAndSaturnAndNoPointWithoutA
     EXPECT_EQ(listados, (std::vector<std::pair<int, int>>{{1, 3}, {1, 7}, {4, 7}}));
 
     // The plain finder on the same chart keeps what the family drops.
-    drawing::traza_aspectos("", lon_);
+    drawing::traza_aspectos(ventana, drawing::Destino::ventana, g, lon_, false);
     int otros = 0;
     for (const auto& r : lista())
         if (!drawing::es_familia(r.par.punto_1) && !drawing::es_familia(r.par.punto_2)) ++otros;
@@ -121,7 +128,7 @@ TEST_F(BusquedaFamilia, OneOrbPairIsWrittenOrbHolderFirstAndHalfDashedFromTheOth
     aspecto(8);
     punto(1, 0, 2);
     punto(3, 94, 5);  // 4 off: within Mercury's orb only
-    aspectos_familia("", lon_);
+    familia(ventana);
     const auto l = lista();
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].clase, 1);
@@ -145,10 +152,9 @@ TEST_F(BusquedaFamilia, OneOrbPairIsWrittenOrbHolderFirstAndHalfDashedFromTheOth
     EXPECT_TRUE(desde_b);
 
     // On paper the pen follows the target: 6 on the printer, 2 on the preview canvas.
-    pr_aspectos_familia("", lon_);
+    familia(impresora, drawing::Destino::impresora);
     for (const auto& p : impresora.of_kind(K::Line)) EXPECT_EQ(p.pen.width, 8);
-    platform::impresion().destino_impresion = "S";
-    pr_aspectos_familia("", lon_);
+    familia(lienzo, drawing::Destino::previa);
     for (const auto& p : lienzo.of_kind(K::Line)) EXPECT_EQ(p.pen.width, 3);
 }
 
@@ -159,12 +165,14 @@ TEST_F(BusquedaFamilia, GoodWillOnlyAtOnePointOneAndDrawnDashDot) {
     std::vector<std::string> rotulos;
     drawing::aspectos().rotulo_good_will = [&](const std::string& t) { rotulos.push_back(t); };
 
-    aspectos_familia("", lon_);
+    drawing::rotula_good_will();
+    familia(ventana);
     EXPECT_TRUE(lista().empty());
 
     settings::ajustes_orbes().factor_orbe = 1.1;
     ventana.log.clear();
-    aspectos_familia("", lon_);
+    drawing::rotula_good_will();
+    familia(ventana);
     const auto l = lista();
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].clase, 3);
@@ -183,12 +191,12 @@ TEST_F(BusquedaFamilia, LatitudePairsOnlyWithRowTwelveAndNeverDrawn) {
     auto& lv = drawing::aspectos().carta_lat_vel;
     lv[1][1] = 1.5;
     lv[2][1] = -1.2;
-    aspectos_familia("", lon_);
+    familia(ventana);
     EXPECT_TRUE(lista().empty());
 
     aspecto(12);
     ventana.log.clear();
-    aspectos_familia("", lon_);
+    familia(ventana);
     const auto l = lista();
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].par.angulo, 999);  // opposite signs
@@ -207,7 +215,7 @@ TEST_F(BusquedaFamilia, SpindleWidthFollowsTheStrengthBand) {
         punto(1, 0, 5);
         punto(7, 90 + c.desvio, 5);
         ventana.log.clear();
-        aspectos_familia("", lon_);
+        familia(ventana);
         const auto l = lista();
         ASSERT_EQ(l.size(), 1u);
         EXPECT_EQ(l[0].par.fuerza, c.fuerza);
@@ -226,7 +234,7 @@ TEST_F(BusquedaFamilia, SwitchedOffGroupsStayListedButAreNotDrawn) {
         auto& a = settings::ajustes_perfil();
         a.asp_transpersonales = a.asp_nodo_lunar = n;
         ventana.log.clear();
-        aspectos_familia("", lon_);
+        familia(ventana);
         EXPECT_EQ(lista().size(), 2u);  // Sun-Neptune, Sun-node (Neptune-node is no family pair)
         EXPECT_EQ(ventana.of_kind(K::Line).empty(), std::string(n) == "N");
     }
@@ -234,14 +242,14 @@ TEST_F(BusquedaFamilia, SwitchedOffGroupsStayListedButAreNotDrawn) {
 
 TEST_F(BusquedaFamilia, OneOrbConjunctionIsAWedgeAndABandWhenTheOtherPointIsTheNode) {
     aspecto(1);
-    const auto& c = drawing::contexto();
+    const auto& c = g;
     for (int b : {3, 11}) {
         SCOPED_TRACE(b);
         settings::ajustes_orbes().tabla_cuerpos[3][0] = settings::ajustes_orbes().tabla_cuerpos[11][0] = 0;
         punto(1, 20, 5);
         punto(b, 23, 2);
         ventana.log.clear();
-        aspectos_familia("", lon_);
+        familia(ventana);
         const auto lineas = ventana.of_kind(K::Line);
         ASSERT_EQ(lineas.size(), 196u);
         // The wedge narrows to a point at B; the band keeps its width.
@@ -269,14 +277,14 @@ TEST_F(BusquedaFamilia, PrintAndPreviewWriteWhatTheWindowWrote) {
         lv[b][3] = 0.01 * b;
     }
     settings::ajustes_orbes().factor_orbe = 1.1;
-    aspectos_familia("", lon_);
+    familia(ventana);
     const std::string par = bytes_de(carpeta + "salid.d"), lis = bytes_de(carpeta + "salida.d");
     ASSERT_FALSE(lista().empty());
-    for (const char* destino : {"P", "S"}) {
-        SCOPED_TRACE(destino);
-        platform::impresion().destino_impresion = destino;
+    for (auto [papel, destino] : {std::pair{&impresora, drawing::Destino::impresora},
+                                  std::pair{&lienzo, drawing::Destino::previa}}) {
+        SCOPED_TRACE(static_cast<int>(destino));
         std::remove((carpeta + "salida.d").c_str());
-        pr_aspectos_familia("", lon_);
+        familia(*papel, destino);
         EXPECT_EQ(bytes_de(carpeta + "salid.d"), par);
         EXPECT_EQ(bytes_de(carpeta + "salida.d"), lis);
     }
@@ -289,7 +297,7 @@ TEST_F(BusquedaFamilia, UnwritableFolderLosesTheFilesNotTheDrawing) {
     punto(1, 0, 5);
     punto(2, 90, 5);
     platform::folders().ruta_temp = carpeta + "missing/";
-    aspectos_familia("", lon_);
+    familia(ventana);
     EXPECT_FALSE(ventana.of_kind(K::Line).empty());
 }
 

@@ -43,7 +43,6 @@ protected:
             c.carta_cuerpos[b][5] = casa[b];
         }
         engine::sujeto().fecha_cli = "01/01/1960G";
-        platform::impresion().destino_impresion = "S";
         papel.set_scale(0, 0, 18000, 12000);
     }
     // Lines whose two ends lie at radii r1 and r2 about the wheel's centre.
@@ -122,7 +121,7 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         const drawing::ParametrosRueda& p = rueda_multiple(f.fila, f.papel);
         OpcionesMiembro o;
         o.anios = true;
-        const GeometriaCarta g = dibuja_miembro(s, f.papel ? drawing::destino_papel() : drawing::Destino::ventana,
+        const GeometriaCarta g = dibuja_miembro(s, f.papel ? drawing::Destino::previa : drawing::Destino::ventana,
                                                 f.tipo, p, 0.3, o);
         const double W = s.scale_width(), H = s.scale_height(), u = f.papel ? 25 : 1;
         EXPECT_EQ(engine::motor().tipo_carta, tipo_carta_de(f.tipo));
@@ -221,7 +220,7 @@ TEST_F(RuedaMultiple, HouseWheelGlyphsFollowTheirSignsSpan) {
         const GeometriaCarta g = coloca_rueda(p, 0.5, s.scale_width(), s.scale_height(), 0);
         drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
         d.inicio_signos = inicio;
-        drawing::dibuja_rueda(s, c.papel ? drawing::destino_papel() : drawing::Destino::ventana, g, p, d);
+        drawing::dibuja_rueda(s, c.papel ? drawing::Destino::previa : drawing::Destino::ventana, g, p, d);
         const auto signos = s.of_kind(K::TextPixels);
         ASSERT_EQ(signos.size(), 12u);
         EXPECT_EQ(signos[0].device_font.height, alto_signo(c.estrecho * g.escala_x, c.papel));
@@ -260,7 +259,7 @@ TEST_F(RuedaMultiple, SideWheelsOfTheClicksWindows) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.fila) * 2 + c.papel);
         RecordingSurface& s = c.papel ? papel : pantalla;
-        const auto d = c.papel ? drawing::destino_papel() : drawing::Destino::ventana;
+        const auto d = c.papel ? drawing::Destino::previa : drawing::Destino::ventana;
         const auto& fila = rueda_multiple(c.fila, c.papel);
         const double u = c.papel ? 25 : 1;
         // The two wheels of a page differ by their centre across only.

@@ -56,7 +56,7 @@ TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {
     app::app().lugar_actual = "Bern";
     drawing::GeometriaCarta papel;
     papel.unidad = 25;
-    pr_titulo_carta(papel);
+    pr_titulo_carta(impresora, papel);
     const auto t = textos(impresora);
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[0], "LOCAL Chart");

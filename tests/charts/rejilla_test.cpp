@@ -209,10 +209,8 @@ TEST_F(Rejilla, HeaderPositionsWithSignsOrHouses) {
 TEST_F(Rejilla, PrintedGridOnThePreviewCanvas) {
     RecordingSurface hoja(1800, 1200);
     hoja.set_scale(0, 0, 18000, 12000);
-    platform::impresion().destino_impresion = "S";
-    platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return hoja; };
     const PuntosRejilla p = puntos_rejilla(11, cuerpos);
-    pr_cuadro_asp(p, {reg(1, 90, 2, 25312), reg(1, 60, 3, 700)}, v, "NAME\rDATE\rPLACE\rLABEL");
+    pr_cuadro_asp(hoja, drawing::Destino::previa, p, {reg(1, 90, 2, 25312), reg(1, 60, 3, 700)}, v, "NAME\rDATE\rPLACE\rLABEL");
     const Primitive* titulo = texto(hoja, "Aspects Grid for RADIX chart ");
     ASSERT_NE(titulo, nullptr);
     EXPECT_DOUBLE_EQ(titulo->x1, 500);
@@ -235,7 +233,6 @@ TEST_F(Rejilla, PrintedGridOnThePreviewCanvas) {
     const double ancho = ancho_celda_pagina(18000, m, 19);
     EXPECT_LT(ancho, 0.052 * 18000);
     EXPECT_LE(m + 180 + 20 * ancho, 18000);
-    platform::impresion().lienzo_previa = nullptr;
 }
 
 TEST_F(Rejilla, ComparativeGridOnScreenAndPage) {
@@ -268,9 +265,7 @@ TEST_F(Rejilla, ComparativeGridOnScreenAndPage) {
 
     RecordingSurface hoja(1800, 1200);
     hoja.set_scale(0, 0, 18000, 12000);
-    platform::impresion().destino_impresion = "S";
-    platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return hoja; };
-    pr_cuadro_comp(p, {a, d}, v, "FIRST\rB\rC\rD", "SECOND\rB\rC\rD");
+    pr_cuadro_comp(hoja, drawing::Destino::previa, p, {a, d}, v, "FIRST\rB\rC\rD", "SECOND\rB\rC\rD");
     const Primitive* titulo = texto(hoja, "Comparative Aspects Grid");
     ASSERT_NE(titulo, nullptr);
     EXPECT_DOUBLE_EQ(titulo->x1, 250);
@@ -287,9 +282,8 @@ TEST_F(Rejilla, ComparativeGridOnScreenAndPage) {
     EXPECT_DOUBLE_EQ(asp->y1, par->y1);
     EXPECT_NEAR(asp->x1 - par->x1, 2.3 * 18000 / 640.0, 1e-9);
     hoja.log.clear();
-    pr_cuadro_comp(p, {a}, v, "FIRST", "");
+    pr_cuadro_comp(hoja, drawing::Destino::previa, p, {a}, v, "FIRST", "");
     EXPECT_EQ(texto(hoja, "SECOND"), nullptr);
-    platform::impresion().lienzo_previa = nullptr;
 }
 
 } // namespace

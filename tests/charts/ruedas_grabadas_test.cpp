@@ -110,9 +110,10 @@ protected:
         ventana.set_font_name("MS Sans Serif");
     }
 
-    void pagina(RecordingSurface& s, bool vertical) {
+    // The page's destino, its scale set.
+    drawing::Destino pagina(RecordingSurface& s, bool vertical) {
         s.set_scale(0, 0, vertical ? 12000 : 18000, vertical ? 18000 : 12000);
-        platform::impresion().destino_impresion = &s == &lienzo ? "S" : "P";
+        return &s == &lienzo ? drawing::Destino::previa : drawing::Destino::impresora;
     }
 
     std::string dibuja(const std::string& rueda) {
@@ -127,15 +128,15 @@ protected:
             copia_rueda();
             const bool vertical = rueda == "radix_portrait";
             RecordingSurface& s = rueda == "radix_printer" ? impresora : lienzo;
-            pagina(s, vertical);
+            const drawing::Destino d = pagina(s, vertical);
             if (vertical) {
-                pr_titulo_carta(drawing::pr_grafica_radix_vertical());
+                pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d));
             } else {
-                const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
-                pr_titulo_carta(g);
-                drawing::pr_tablas(g);
+                const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+                pr_titulo_carta(s, g);
+                drawing::pr_tablas(s, g);
             }
-            drawing::pie_pagina_pr();
+            drawing::pie_pagina_pr(s);
             return grabacion({{"page", &s}});
         }
         if (rueda == "draconic_window") {
@@ -145,11 +146,10 @@ protected:
         }
         if (rueda == "draconic_page") {
             transforma_draconica();
-            pagina(lienzo, false);
-            const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
-            drawing::pr_tablas(g);
-            pr_titulo_draconica(g);
-            drawing::pie_pagina_pr();
+            const drawing::GeometriaCarta g = drawing::pr_grafica_radix(lienzo, pagina(lienzo, false));
+            drawing::pr_tablas(lienzo, g);
+            pr_titulo_draconica(lienzo, g);
+            drawing::pie_pagina_pr(lienzo);
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "family_window") {
@@ -159,11 +159,10 @@ protected:
         }
         if (rueda == "family_page") {
             parametros_familia();
-            pagina(lienzo, false);
-            const drawing::GeometriaCarta g = pr_grafica_familia();
-            pr_texto_familia(g);
-            drawing::pr_tablas(g);
-            drawing::pie_pagina_pr();
+            const drawing::GeometriaCarta g = pr_grafica_familia(lienzo, pagina(lienzo, false));
+            pr_texto_familia(lienzo, g);
+            drawing::pr_tablas(lienzo, g);
+            drawing::pie_pagina_pr(lienzo);
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "comparison_window" || rueda == "comparison_page") {
@@ -181,23 +180,20 @@ protected:
                 drawing::grafica_comparada(m, 2);
                 return grabacion(ventanas);
             }
-            pagina(lienzo, false);
-            drawing::pr_grafica_comparada(2);
+            drawing::pr_grafica_comparada(lienzo, pagina(lienzo, false), 2);
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "pocket_window") {
-            parametros_rp(ventana);
-            grafica_rp();
+            grafica_rp(parametros_rp(ventana));
             texto_pocket();
             drawing::pie_pagina();
             return grabacion(ventanas);
         }
         if (rueda == "pocket_page") {
-            pagina(lienzo, false);
-            pr_parametros_rp();
-            pr_grafica_rp();
-            pr_texto_huca();
-            drawing::pie_pagina_pr();
+            const drawing::Destino d = pagina(lienzo, false);
+            pr_grafica_rp(lienzo, d, pr_parametros_rp(lienzo));
+            pr_texto_huca(lienzo);
+            drawing::pie_pagina_pr(lienzo);
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "calculation_wheel") {

@@ -130,7 +130,6 @@ TEST_F(RuedaCombinadaDibujo, HouseWindowGlyphsFollowTheirSectorsNodalWindowsAreF
 TEST_F(RuedaCombinadaDibujo, PageDrawsTheOuterCircleTwiceAndBothGraduations) {
     for (int k = 1; k <= 12; ++k) limites.cliente_1[k] = limites.cliente_2[k] = 30.0 * (k - 1);
     lienzo.set_scale(0, 0, 18000, 12000);
-    platform::impresion().destino_impresion = "S";
     const GeometriaCarta g = graf_cli(lienzo, kRuedaNodal, limites, "N", drawing::Destino::previa);
     int exteriores = 0;
     for (const auto& p : lienzo.of_kind(K::Ellipse))
@@ -186,7 +185,6 @@ TEST_F(RuedaCombinadaDibujo, ClicksOfTheWindowAndThePage) {
     EXPECT_EQ(trazos(ventana), 7);
 
     lienzo.set_scale(0, 0, 18000, 12000);
-    platform::impresion().destino_impresion = "S";
     graf_cli(lienzo, kRuedaNodal, limites, "N", drawing::Destino::previa);
     EXPECT_EQ(drawing::prueba::bytes_de(carpeta + "salida_cli.d"), pantalla);
     EXPECT_EQ(trazos(lienzo), 125);  // 5 print units, never reduced

@@ -134,11 +134,10 @@ TEST_F(RuedaDoble, CrowdedGlyphsStackByWholeSteps) {
 }
 
 TEST_F(RuedaDoble, PaperTicksInPrintUnits) {
-    platform::impresion().destino_impresion = "S";
     papel.set_scale(0, 0, 18000, 12000);
     const auto& fila = rueda_doble(true);
     const GeometriaCarta g = geometria_doble(fila, 0.26, 18000, 12000);
-    drawing::dibuja_rueda(papel, drawing::destino_papel(), g, fila, datos(false));
+    drawing::dibuja_rueda(papel, drawing::Destino::previa, g, fila, datos(false));
     // Ten-degree ticks -50..+100 on the inner band edge and -50..+125 on the divide.
     EXPECT_EQ(radiales(papel, g, 3260 - 50, 3260 + 100).size(), 36u);
     EXPECT_EQ(radiales(papel, g, 3665 - 50, 3665 + 125).size(), 36u);
@@ -160,7 +159,6 @@ TEST_F(RuedaDoble, RingLimitsAndStackingOnTheWindowAndOnPaper) {
         {&anillo_doble_clicks_papel, true, 75, 790.0 / 3, 2477, 2203},
         {&anillo_doble_clicks_papel_exterior, true, 97, 243, 9598.0 / 3, 3004},
     };
-    platform::impresion().destino_impresion = "S";
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.segundo);
         const auto& fila = rueda_doble(k.papel);
@@ -178,7 +176,7 @@ TEST_F(RuedaDoble, RingLimitsAndStackingOnTheWindowAndOnPaper) {
         RecordingSurface& s = k.papel ? papel : ventana;
         if (k.papel) s.set_scale(0, 0, 18000, 12000);
         drawing::instala(g);
-        const drawing::Destino d = k.papel ? drawing::destino_papel() : drawing::Destino::ventana;
+        const drawing::Destino d = k.papel ? drawing::Destino::previa : drawing::Destino::ventana;
         drawing::coloca_punto(*k.anillo, s, d, r1, r2, r3, 1, 1);
         drawing::coloca_punto(*k.anillo, s, d, r1, r2, r3, 2, 1);
         EXPECT_EQ(c.radio_glifos[1], r3);
@@ -190,7 +188,6 @@ TEST_F(RuedaDoble, RingLimitsAndStackingOnTheWindowAndOnPaper) {
 TEST_F(RuedaDoble, SignGlyphsOfTheLeftPageWheelFollowTheirSpan) {
     // A 20-degree house-chart sign: 16 * 10 / 30 = 5.33 times escala_x; a
     // nodal chart's signs always the full 8.
-    platform::impresion().destino_impresion = "S";
     papel.set_scale(0, 0, 18000, 12000);
     s1[2] = 20;
     for (int k = 3; k <= 12; ++k) s1[k] = 20 + (k - 2) * 34;
@@ -199,7 +196,7 @@ TEST_F(RuedaDoble, SignGlyphsOfTheLeftPageWheelFollowTheirSpan) {
     const auto alto = [](double tam_x) { return -int(std::nearbyint(20 * std::floor(tam_x / 2.2) / 15)); };
     for (bool casas : {true, false}) {
         papel.log.clear();
-        drawing::dibuja_rueda(papel, drawing::destino_papel(), g, fila, datos(casas));
+        drawing::dibuja_rueda(papel, drawing::Destino::previa, g, fila, datos(casas));
         const auto signos = papel.of_kind(K::TextPixels);
         ASSERT_EQ(signos.size(), 24u);
         EXPECT_EQ(signos[0].device_font.height, alto((casas ? 16.0 * 10 / 30 : 8) * g.escala_x)) << casas;

@@ -70,7 +70,6 @@ TEST_P(RuedasCombinadasGrabadas, DrawsAsRecorded) {
     platform::RecordingSurface ventana(1024, 700);
     if (c.papel) {
         lienzo.set_scale(0, 0, 18000, 12000);
-        platform::impresion().destino_impresion = "S";
         graf_cli(lienzo, c.tipo, lim, "N", drawing::Destino::previa);
     } else {
         graf_cli(ventana, c.tipo, lim, "N");

@@ -41,11 +41,21 @@ protected:
         c.giro_carta = -cusp[1];
     }
     vt::platform::RecordingSurface ventana;
+    // The wheel set up in contexto(), as a wheel routine passes it on.
+    static GeometriaCarta rueda() {
+        const auto& c = contexto();
+        GeometriaCarta g;
+        g.centro_x = c.centro_x;
+        g.centro_y = c.centro_y;
+        g.radio_carta = c.radio_carta;
+        g.giro_carta = c.giro_carta;
+        return g;
+    }
 };
 
 TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
     vt::engine::sujeto().fecha_cli = "10/02/1984G";
-    numeros_casas();
+    numeros_casas(ventana, rueda(), anios_ventana, carta().cuspides);
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 60u);
     for (const auto& r : rayas) EXPECT_EQ(r.pen.color, vt::settings::ajustes_colores().color_fuego);
@@ -72,7 +82,7 @@ TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
 }
 
 TEST_F(AnilloAnios, EmptyBirthDateDrawsTicksOnly) {
-    numeros_casas();
+    numeros_casas(ventana, rueda(), anios_ventana, carta().cuspides);
     EXPECT_EQ(ventana.of_kind(K::Line).size(), 60u);
     EXPECT_TRUE(ventana.of_kind(K::Text).empty());
 }
@@ -80,7 +90,7 @@ TEST_F(AnilloAnios, EmptyBirthDateDrawsTicksOnly) {
 TEST_F(AnilloAnios, EqualCuspsPutTheHouseOnItsCusp) {
     carta().cuspides[3] = carta().cuspides[2];
     vt::engine::sujeto().fecha_cli = "10/02/1984G";
-    numeros_casas();
+    numeros_casas(ventana, rueda(), anios_ventana, carta().cuspides);
     const auto rayas = ventana.of_kind(K::Line);
     for (int k = 0; k < 5; ++k) {
         EXPECT_NEAR(rayas[size_t(5 + k)].x1, rayas[5].x1, 1e-9);
@@ -91,7 +101,7 @@ TEST_F(AnilloAnios, EqualCuspsPutTheHouseOnItsCusp) {
 TEST_F(AnilloAnios, WideHouseIsNotFolded) {
     // House 1 from 10 to 220: 210 degrees forward, ticks every 35.
     carta().cuspides[2] = 220;
-    numeros_casas();
+    numeros_casas(ventana, rueda(), anios_ventana, carta().cuspides);
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 60u);
     const auto& c = contexto();
@@ -103,9 +113,8 @@ TEST_F(AnilloAnios, WideHouseIsNotFolded) {
 }
 
 TEST_F(AnilloAnios, PaperLabelsCloser) {
-    vt::platform::impresion().destino_impresion = "P";
     vt::engine::sujeto().fecha_cli = "10/02/1984G";
-    pr_numeros_casas();
+    numeros_casas(impresora, rueda(), anios_papel, carta().cuspides);
     const auto textos = impresora.of_kind(K::Text);
     ASSERT_EQ(textos.size(), 12u);
     const auto& c = contexto();
@@ -125,7 +134,7 @@ TEST_F(AnilloAnios, MirroredWheelMeasuresHousesBackwards) {
         auto& cusp = carta().cuspides;
         for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(nodo - 30 * (h - 1) + 720, 360);
         c.giro_carta = -cusp[1];
-        numeros_casas(-1);
+        numeros_casas(ventana, rueda(), anios_ventana, carta().cuspides, -1);
         const auto rayas = ventana.of_kind(K::Line);
         ASSERT_EQ(rayas.size(), 60u);
         // House 1 at screen angles 175 .. 155, whatever the node.
@@ -152,7 +161,7 @@ TEST_F(AnilloAnios, MultiChartRingPlacesLabelsAndTakesTheWheelsDate) {
     cusp[2] = 55;  // a 45-degree house: ticks every 7.5, its label 30 past the cusp
     for (int h = 3; h <= 12; ++h) cusp[h] = 55 + 30.5 * (h - 2);
     c.giro_carta = -10;
-    GeometriaCarta g = geometria_actual();
+    GeometriaCarta g = rueda();
     g.escala_y = 1;
     vt::engine::sujeto().fecha_cli = "01/01/1900G";
     const std::string nacido = fecha_de_registro("19600704");

@@ -37,7 +37,6 @@ protected:
     vt::settings::AjustesPerfil perfil_previo = vt::settings::ajustes_perfil();
     vt::settings::AjustesColores colores_previos = vt::settings::ajustes_colores();
     ContextoDibujo contexto_previo = contexto();
-    vt::platform::EstadoImpresion impresion_previa = vt::platform::impresion();
     vt::platform::Folders carpetas_previas = vt::platform::folders();
     std::string tipo_carta_previo = vt::engine::motor().tipo_carta;
 
@@ -72,17 +71,11 @@ protected:
 
         aspectos() = EstadoAspectos{};
         vt::engine::motor().tipo_carta = "RADIX";
-        auto& c = contexto();
-        c.centro_x = 320;
-        c.centro_y = 240;
-        c.radio_aspectos = 100;
-        c.radio_centro = 8;
-        c.presentacion_multiple = "N";
-        c.superficie = &ventana;
-        auto& imp = vt::platform::impresion();
-        imp.destino_impresion = "P";
-        imp.impresora = [this]() -> Surface& { return papel; };
-        imp.lienzo_previa = [this]() -> Surface& { return previa; };
+        g.centro_x = 320;
+        g.centro_y = 240;
+        g.radio_aspectos = 100;
+        g.radio_centro = 8;
+        contexto().presentacion_multiple = "N";
     }
 
     void TearDown() override {
@@ -90,7 +83,6 @@ protected:
         vt::settings::ajustes_perfil() = perfil_previo;
         vt::settings::ajustes_colores() = colores_previos;
         contexto() = contexto_previo;
-        vt::platform::impresion() = impresion_previa;
         vt::platform::folders() = carpetas_previas;
         vt::engine::motor().tipo_carta = tipo_carta_previo;
         aspectos() = EstadoAspectos{};
@@ -98,6 +90,15 @@ protected:
     }
 
     std::string archivo(const char* nombre) const { return (carpeta / nombre).string(); }
+
+    // The wheel the lines are drawn in.
+    GeometriaCarta g;
+    void traza(RecordingSurface& s, Destino d) {
+        traza_aspectos(s, d, g, lon, contexto().presentacion_multiple == "S");
+    }
+    void traza_comparada(RecordingSurface& s, Destino d, const double* uno, const double* dos) {
+        traza_aspectos_comparada(s, d, g, uno, dos, 2);
+    }
 
     // Points 3 and 7 in a square within both orbs, their latitudes within
     // the class-16 orb, and the 144-degree row that admits them.
@@ -122,7 +123,7 @@ size_t lineas(const RecordingSurface& s) { return s.of_kind(Primitive::Kind::Lin
 
 TEST_F(AspectosProcedimientos, WindowMemberWritesBothFilesAndDraws) {
     carta_del_ejemplo();
-    traza_aspectos("", lon);
+    traza(ventana, Destino::ventana);
     EXPECT_EQ(bytes_de(archivo("salid.d")), bytes_de(datos("salid_ejemplo.d")));
     EXPECT_EQ(bytes_de(archivo("salida.d")), bytes_de(datos("salida_ejemplo.d")));
     EXPECT_EQ(lineas(ventana), 27u);  // the square's spindle; the latitude pair is not drawn
@@ -140,30 +141,30 @@ TEST_F(AspectosProcedimientos, PrintWritesWhatTheScreenWrites) {
     a.tabla_orbes[4][8] = 5;
     lon[4] = 280;
 
-    traza_aspectos("", lon);
+    traza(ventana, Destino::ventana);
     const std::string pantalla = bytes_de(archivo("salida.d"));
     EXPECT_EQ(lee_lista(archivo("salida.d")).size(), 3u);  // 3-4, 3-7, latitudes of 3-7
     EXPECT_EQ(lineas(ventana), 2 * 27u);
 
-    pr_traza_aspectos("", lon);
+    traza(papel, Destino::impresora);
     EXPECT_EQ(bytes_de(archivo("salida.d")), pantalla);
     EXPECT_EQ(lineas(papel), 27u);  // on paper point 4 draws no line
 
-    vt::platform::impresion().destino_impresion = "S";
-    pr_traza_aspectos("", lon);
+    traza(previa, Destino::previa);
     EXPECT_EQ(bytes_de(archivo("salida.d")), pantalla);
     EXPECT_EQ(lineas(previa), 27u);
 }
 
-TEST_F(AspectosProcedimientos, GoodWillLabelOnTheWindowOnly) {
+TEST_F(AspectosProcedimientos, GoodWillLabelIsTheWindowsAndNoTargetSetsIt) {
     std::vector<std::string> rotulos;
     aspectos().rotulo_good_will = [&](const std::string& t) { rotulos.push_back(t); };
     vt::settings::ajustes_orbes().factor_orbe = 1.1;
-    traza_aspectos("", lon);
+    rotula_good_will();
     vt::settings::ajustes_orbes().factor_orbe = 1;
-    traza_aspectos("", lon);
-    traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
-    pr_traza_aspectos("", lon);
+    rotula_good_will();
+    traza(ventana, Destino::ventana);
+    traza(imagen, Destino::imagen);
+    traza(papel, Destino::impresora);
     EXPECT_EQ(rotulos, (std::vector<std::string>{"Good Will Aspects", std::string(17, ' ')}));
 }
 
@@ -175,14 +176,14 @@ TEST_F(AspectosProcedimientos, HuberModeSearchesElevenPoints) {
         lon[b] = 17.3 * b;
     }
     aspectos().modo_huber = "S";
-    traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
+    traza(imagen, Destino::imagen);
     EXPECT_EQ(aspectos().num_puntos, 11);
     const auto pares = lee_contactos(archivo("salid.d"), FormaContactos::pares);
     EXPECT_EQ(pares.size(), 55 * 15 + 45u);
     for (const auto& p : pares) EXPECT_LE(p.punto_2, p.angulo == 999 ? 10 : 11);
 
     aspectos().modo_huber = "N";
-    traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S");
+    traza(imagen, Destino::imagen);
     EXPECT_EQ(aspectos().num_puntos, 19);
     EXPECT_EQ(lee_contactos(archivo("salid.d"), FormaContactos::pares).size(), 171 * 15 + 45u);
 }
@@ -192,7 +193,7 @@ TEST_F(AspectosProcedimientos, EverySwitchOffLeavesAnEmptyListAndOnlyTheDisc) {
     for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
     for (int b = 1; b <= 19; ++b)
         for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = 10;
-    traza_aspectos("", lon);
+    traza(ventana, Destino::ventana);
     EXPECT_EQ(lee_contactos(archivo("salid.d"), FormaContactos::pares).size(), 45u);
     EXPECT_TRUE(fs::exists(archivo("salida.d")));
     EXPECT_EQ(bytes_de(archivo("salida.d")), "");
@@ -203,12 +204,12 @@ TEST_F(AspectosProcedimientos, EverySwitchOffLeavesAnEmptyListAndOnlyTheDisc) {
 TEST_F(AspectosProcedimientos, UnwritableFolderStillDraws) {
     carta_del_ejemplo();
     vt::platform::folders().ruta_temp = (carpeta / "missing" / "").string();
-    traza_aspectos("", lon);
+    traza(ventana, Destino::ventana);
     EXPECT_EQ(lineas(ventana), 27u);
-    traza_aspectos_comparada("", lon, lon, 2);
+    traza_comparada(ventana, Destino::ventana, lon, lon);
 
     vt::platform::folders().ruta_temp.clear();  // no working folder yet
-    traza_aspectos("", lon);
+    traza(ventana, Destino::ventana);
     EXPECT_EQ(lineas(ventana), 2 * 27u);
 }
 
@@ -225,13 +226,13 @@ TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
     aspectos().carta_lat_vel_1[1][2] = 1;
     aspectos().carta_lat_vel_2[2][2] = 13;
 
-    traza_aspectos_comparada("", uno, dos, 2);
+    traza_comparada(ventana, Destino::ventana, uno, dos);
     EXPECT_EQ(bytes_de(archivo("salida1.d")), bytes_de(datos("salida1_ejemplo.d")));
     EXPECT_EQ(lineas(ventana), 27u);
 
     fs::remove(archivo("salida1.d"));
-    contexto().escala_x = 5;
-    pr_traza_aspectos_comparada("", uno, dos, 2);
+    g.escala_x = 5;
+    traza_comparada(papel, Destino::impresora, uno, dos);
     EXPECT_EQ(bytes_de(archivo("salida1.d")), bytes_de(datos("salida1_ejemplo.d")));
     const auto l = papel.of_kind(Primitive::Kind::Line);
     ASSERT_EQ(l.size(), 27u);
@@ -241,7 +242,7 @@ TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
     // The synastry orb of the chart-1 body when orbe_fijo_si is "N".
     a.orbe_fijo_si = "N";
     a.tabla_orbes_sinastria[1][10] = 0.5;
-    traza_aspectos_comparada("", uno, dos, 2);
+    traza_comparada(ventana, Destino::ventana, uno, dos);
     EXPECT_TRUE(lee_contactos(archivo("salida1.d"), FormaContactos::comparados).empty());
 }
 
@@ -259,7 +260,7 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
     lon[2] = 92;
     lon[3] = 200;
     lon[4] = 290;  // 3-4 exact: a spindle at full strength
-    contexto().radio_aspectos = 1000;
+    g.radio_aspectos = 1000;
 
     enum Miembro { Ventana, Imagen, Papel, Previa };
     // On paper the spindle's strokes are wide pens standing 0.85 of its
@@ -272,21 +273,13 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
     };
     for (const auto& c : casos) {
         contexto().presentacion_multiple = c.multiple;
-        contexto().unidad = c.m == Papel || c.m == Previa ? 25 : 1;  // the installed wheel's
+        g.unidad = c.m == Papel || c.m == Previa ? 25 : 1;
         RecordingSurface* s = nullptr;
         switch (c.m) {
-        case Ventana: s = &ventana; traza_aspectos("", lon); break;
-        case Imagen: s = &imagen; traza_aspectos(imagen, Destino::imagen, geometria_actual(), lon, contexto().presentacion_multiple == "S"); break;
-        case Papel:
-            s = &papel;
-            vt::platform::impresion().destino_impresion = "P";
-            pr_traza_aspectos("", lon);
-            break;
-        case Previa:
-            s = &previa;
-            vt::platform::impresion().destino_impresion = "S";
-            pr_traza_aspectos("", lon);
-            break;
+        case Ventana: s = &ventana; traza(ventana, Destino::ventana); break;
+        case Imagen: s = &imagen; traza(imagen, Destino::imagen); break;
+        case Papel: s = &papel; traza(papel, Destino::impresora); break;
+        case Previa: s = &previa; traza(previa, Destino::previa); break;
         }
         const auto l = s->of_kind(Primitive::Kind::Line);
         s->log.clear();

@@ -101,9 +101,8 @@ TEST_F(Comparada, TenDegreeTicksAtTheSignsCircle) {
         return cerca(p.x1, 400 + 220 * std::cos(a)) && cerca(p.x2, 400 + 225 * std::cos(a));
     }));
     // On paper it starts 50 units inside.
-    vt::platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 18000, 12000);
-    g = pr_grafica_comparada(2);
+    g = pr_grafica_comparada(lienzo, Destino::previa, 2);
     EXPECT_DOUBLE_EQ(g.centro_x, 18000 / 1.7);
     EXPECT_DOUBLE_EQ(g.radio_carta, 0.6 * 18000 / 2);
     EXPECT_EQ(g.unidad, 25);

@@ -46,16 +46,8 @@ protected:
         for (int i = 1; i <= 16; ++i) a.paleta_colores[i] = 0x010101 * i;
         glifos() = MapasGlifos{};
         contexto().superficie = &ventana;
-        auto& imp = vt::platform::impresion();
-        imp.impresora = [this]() -> vt::platform::Surface& { return impresora; };
-        imp.lienzo_previa = [this]() -> vt::platform::Surface& { return previa; };
-        imp.destino_impresion = "P";
     }
-    void TearDown() override {
-        contexto().superficie = nullptr;
-        vt::platform::impresion().impresora = nullptr;
-        vt::platform::impresion().lienzo_previa = nullptr;
-    }
+    void TearDown() override { contexto().superficie = nullptr; }
 
     // Glyph 20 of the sign map: points 0..6 with a pen lift after point 3.
     void glifo_de_prueba(int codigo = 20) {
@@ -115,7 +107,7 @@ TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPositionAndLeavesTheAngleValues) {
 
 TEST_F(DibujoGlifo, PrintedSignIsPlacedInDevicePixelsOfThePrinter) {
     double x = 3000, y = 3000, angulo = 0, tam = 50;
-    pr_dibuja_glifo(x, y, angulo, 3, tam, 50);
+    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 3, tam, 50);
     EXPECT_NEAR(x, 1166.971150888439, 1e-9);
     EXPECT_NEAR(y, 1152.320721751184, 1e-9);
     const auto t = impresora.of_kind(K::TextPixels).at(0);
@@ -131,7 +123,7 @@ TEST_F(DibujoGlifo, SignCellOfZeroStopsTheWindowButNotThePrinter) {
     EXPECT_EQ(x, 100);
 
     x = 240, y = 480, angulo = 10, tam = 2;
-    pr_dibuja_glifo(x, y, angulo, 1, tam, 1);
+    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 1, tam, 1);
     const auto t = impresora.of_kind(K::TextPixels).at(0);
     EXPECT_EQ(t.x1, 100);  // (x / T, y / T)
     EXPECT_EQ(t.y1, 200);
@@ -197,7 +189,7 @@ TEST_F(DibujoGlifo, PrintedMapGlyphMarksItsMovesWithWhitePoints) {
     glifo_de_prueba();
     vt::settings::ajustes_fuentes().planetas_negrita = "S";
     double x = 1000, y = 1000, angulo = 0, tam = 100;
-    pr_dibuja_glifo(x, y, angulo, 20, tam, 100);
+    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 20, tam, 100);
     const auto puntos = impresora.of_kind(K::Point);
     ASSERT_EQ(puntos.size(), 3u);  // anchor, point 1, point C + 1
     EXPECT_DOUBLE_EQ(puntos[0].x1, 1000);
@@ -245,17 +237,16 @@ TEST_F(DibujoGlifo, FiguresAreDrawnWithoutAnyMapLoadedAndNeverTurn) {
 
 TEST_F(DibujoGlifo, PrintMemberPenWidthsAndItsTarget) {
     auto& a = vt::settings::ajustes_fuentes();
-    struct Caso { const char* destino; const char* negrita; int ancho; };
-    for (const Caso c : {Caso{"P", "S", 5}, Caso{"S", "S", 3}, Caso{"P", "N", 1}, Caso{"s", "S", 5}}) {
+    struct Caso { Destino destino; const char* negrita; int ancho; };
+    for (const Caso c : {Caso{Destino::impresora, "S", 5}, Caso{Destino::previa, "S", 3},
+                         Caso{Destino::impresora, "N", 1}}) {
         a.planetas_negrita = c.negrita;
-        vt::platform::impresion().destino_impresion = c.destino;
-        impresora.log.clear();
-        previa.log.clear();
+        RecordingSurface& usada = c.destino == Destino::previa ? previa : impresora;
+        usada.log.clear();
         double x = 500, y = 600, angulo = 0, tam = 30;
-        pr_dibuja_glifo(x, y, angulo, 48, tam, 1);
-        RecordingSurface& usada = std::string(c.destino) == "S" ? previa : impresora;
-        ASSERT_EQ(usada.log.size(), 3u) << c.destino;
-        for (const auto& p : usada.log) EXPECT_EQ(p.pen.width, c.ancho) << c.destino << c.negrita;
+        dibuja_glifo(usada, c.destino, x, y, angulo, 48, tam, 1);
+        ASSERT_EQ(usada.log.size(), 3u) << static_cast<int>(c.destino);
+        for (const auto& p : usada.log) EXPECT_EQ(p.pen.width, c.ancho) << static_cast<int>(c.destino) << c.negrita;
         EXPECT_EQ(usada.draw_width(), 1);
         EXPECT_DOUBLE_EQ(usada.current_x(), 500);  // back on the anchor after codes 48 to 50
         EXPECT_DOUBLE_EQ(usada.current_y(), 600);
@@ -268,7 +259,7 @@ TEST_F(DibujoGlifo, UnknownBodyRowEndsTheWindowCallButNotThePrintCall) {
     dibuja_glifo(x, y, angulo, 95, tam, 1);
     EXPECT_TRUE(ventana.log.empty());
     EXPECT_EQ(tam, 1);
-    pr_dibuja_glifo(x, y, angulo, 95, tam, 1);
+    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 95, tam, 1);
     EXPECT_DOUBLE_EQ(tam, 0.95);
     EXPECT_EQ(impresora.of_kind(K::Line).size(), 4u);
 }
@@ -279,7 +270,7 @@ TEST_F(DibujoGlifo, MapGlyphCountPastTheTablesEndsTheWindowCallAndStaysBoundedOn
     double x = 10, y = 10, angulo = 0, tam = 1;
     dibuja_glifo(x, y, angulo, 20, tam, 1);
     EXPECT_TRUE(ventana.of_kind(K::Line).empty());
-    pr_dibuja_glifo(x, y, angulo, 20, tam, 1);
+    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 20, tam, 1);
     EXPECT_LE(impresora.of_kind(K::Line).size(), 200u);
 }
 

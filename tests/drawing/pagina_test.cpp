@@ -38,16 +38,10 @@ protected:
         contexto().titulo_activo = [this] { return titulo; };
         contexto().superficie = &ventana;
         previa.set_scale(0, 0, 18000, 12000);
-        auto& imp = vt::platform::impresion();
-        imp.impresora = [this]() -> vt::platform::Surface& { return impresora; };
-        imp.lienzo_previa = [this]() -> vt::platform::Surface& { return previa; };
-        imp.destino_impresion = "S";
     }
     void TearDown() override {
         contexto().titulo_activo = nullptr;
         contexto().superficie = nullptr;
-        vt::platform::impresion().impresora = nullptr;
-        vt::platform::impresion().lienzo_previa = nullptr;
         aspectos().modo_huber = "N";
     }
 
@@ -65,7 +59,7 @@ protected:
 };
 
 TEST_F(MarcoPagina, CounsellorLinesAreRightAlignedAtAFixedPitch) {
-    pie_pagina_pr();
+    pie_pagina_pr(previa);
     const auto t = textos(previa);
     // Line 1 printed from its last character: k = 1 at 0.96 W - 135.
     ASSERT_GE(t.size(), 28u);
@@ -84,7 +78,7 @@ TEST_F(MarcoPagina, CounsellorLinesAreRightAlignedAtAFixedPitch) {
 
 TEST_F(MarcoPagina, ThreeLayouts) {
     struct Caso {
-        void (*marco)();
+        void (*marco)(vt::platform::Surface&);
         double consejero_y, pie_x, firma_x, pie_y;
     };
     const double W = 18000, H = 12000, F = 9, L = 29;
@@ -95,7 +89,7 @@ TEST_F(MarcoPagina, ThreeLayouts) {
     };
     for (const Caso& c : casos) {
         previa.log.clear();
-        c.marco();
+        c.marco(previa);
         const auto t = textos(previa);
         const Primitive* a = busca(t, "A");
         const Primitive* pie = busca(t, kPie);
@@ -138,7 +132,7 @@ TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
         titulo = c.titulo;
         previa.log.clear();
         previa.set_font_bold(true);
-        pie_pagina_pr();
+        pie_pagina_pr(previa);
         const auto t = textos(previa);
         EXPECT_EQ(busca(t, "A") != nullptr, c.consejero) << c.muestra << c.modo_huber << c.titulo;
         EXPECT_EQ(busca(t, "Huber") != nullptr, c.firma) << c.muestra << c.modo_huber << c.titulo;
@@ -151,14 +145,11 @@ TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
     }
 }
 
-TEST_F(MarcoPagina, AnyTargetButExactlySGoesToThePrinter) {
-    for (const char* destino : {"P", "", "s"}) {
-        vt::platform::impresion().destino_impresion = destino;
-        impresora.log.clear();
-        pie_pagina_pr();
-        EXPECT_NE(busca(textos(impresora), kPie), nullptr) << destino;
-    }
+TEST_F(MarcoPagina, TheFrameGoesOnThePageItIsGiven) {
+    pie_pagina_pr(impresora);
+    EXPECT_NE(busca(textos(impresora), kPie), nullptr);
     EXPECT_TRUE(previa.log.empty());
+    EXPECT_TRUE(ventana.log.empty());
 }
 
 TEST_F(MarcoPagina, WindowFooterAndSignatureRestoreTheWindowsFont) {

@@ -40,9 +40,8 @@ protected:
 };
 
 TEST_F(Rueda, PageLayouts) {
-    vt::platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 12000, 18000);
-    GeometriaCarta g = pr_grafica_radix_vertical();
+    GeometriaCarta g = pr_grafica_radix_vertical(lienzo, Destino::previa);
     EXPECT_EQ(g.escala_x, 25);
     EXPECT_EQ(g.escala_y, 18000.0 / 640);
     EXPECT_EQ(g.centro_x, 6000);
@@ -57,7 +56,7 @@ TEST_F(Rueda, PageLayouts) {
     EXPECT_EQ(contexto().giro_carta, -10);
 
     lienzo.set_scale(0, 0, 18000, 12000);
-    g = pr_grafica_radix();
+    g = pr_grafica_radix(lienzo, Destino::previa);
     EXPECT_EQ(g.centro_x, 10000);
     EXPECT_DOUBLE_EQ(g.centro_y, 12000 / 2.08);
     EXPECT_DOUBLE_EQ(g.radio_carta, 4860);
@@ -124,9 +123,8 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
     EXPECT_TRUE(textos(ventana, "1").empty());
 
     // On paper the mark is 23 print units long.
-    vt::platform::impresion().destino_impresion = "P";
     impresora.set_scale(0, 0, 18000, 12000);
-    const GeometriaCarta g = pr_grafica_radix();
+    const GeometriaCarta g = pr_grafica_radix(impresora, Destino::impresora);
     const auto papel = impresora.of_kind(K::Line);
     const double izquierda = g.centro_x - g.radio_carta;
     EXPECT_TRUE(std::any_of(papel.begin(), papel.end(), [&](const Primitive& p) {
@@ -180,7 +178,6 @@ TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
     e.cuspides[4] = 175;  // unequal quadrants: each terminal follows its own cusp
     e.cuspides[7] = 280;
     e.cuspides[10] = 5;
-    vt::platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 18000, 12000);
     struct Caso {
         const char* nombre;
@@ -189,11 +186,11 @@ TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
         double fin;  // the mark's outer end beyond R
     } casos[] = {
         {"window", &ventana, [&] { return grafica_radix(marco); }, 25},
-        {"landscape page", &lienzo, [] { return pr_grafica_radix(); }, 23 * 25},
+        {"landscape page", &lienzo, [&] { return pr_grafica_radix(lienzo, Destino::previa); }, 23 * 25},
         {"portrait page", &lienzo, [&] {
              lienzo.log.clear();
              lienzo.set_scale(0, 0, 12000, 18000);
-             return pr_grafica_radix_vertical();
+             return pr_grafica_radix_vertical(lienzo, Destino::previa);
          }, 23 * 25},
     };
     const struct { const char* eje; int h; bool flecha; } ejes[] = {
@@ -265,12 +262,11 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
 
 TEST_F(Rueda, HoraryQuestionOnPaper) {
     vt::engine::sujeto().nombre_evento = "  Where is the key?  ";
-    vt::platform::impresion().destino_impresion = "P";
     impresora.set_scale(0, 0, 18000, 12000);
     for (auto [cabeza, pregunta] : {std::pair{"Horary chart\r...", true}, std::pair{"HORARYX\r", false}}) {
         impresora.log.clear();
         carta().encabezado_carta = cabeza;
-        pr_grafica_radix();
+        pr_grafica_radix(impresora, Destino::impresora);
         const auto q = textos(impresora, "Question:");
         EXPECT_EQ(q.size(), pregunta ? 1u : 0u) << cabeza;
         if (!pregunta) continue;
@@ -284,9 +280,8 @@ TEST_F(Rueda, PrintingLeavesTheWindowItsGeometry) {
     const GeometriaCarta de_ventana = grafica_radix(marco);
     const std::string primera = ventana.describe_all();
 
-    vt::platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 12000, 18000);
-    pr_grafica_radix_vertical();
+    pr_grafica_radix_vertical(lienzo, Destino::previa);
     EXPECT_EQ(contexto().radio_carta, 4500);  // the page stays for its side tables
 
     ventana.log.clear();

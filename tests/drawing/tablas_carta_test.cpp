@@ -138,10 +138,9 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     EXPECT_EQ(signos_cusp[0].pen.color, a.color_fuego);
 
     // On paper the sign glyph at 8 points, the text around it at 9.
-    vt::platform::impresion().destino_impresion = "P";
     GeometriaCarta papel;
     papel.unidad = 25;
-    pr_tablas(papel);
+    pr_tablas(impresora, papel);
     const auto en_papel = impresora.of_kind(K::Text);
     const auto g = std::find_if(en_papel.begin(), en_papel.end(), [](auto& p) { return p.text == "\xF0"; });
     ASSERT_NE(g, en_papel.end());
@@ -176,15 +175,13 @@ TEST_F(Tablas, ZonesTableOnScreen) {
 }
 
 TEST_F(Tablas, PageTablesOnThePreviewCanvas) {
-    vt::platform::impresion().destino_impresion = "S";
     lienzo.set_scale(0, 0, 18000, 12000);
-    auto& c = contexto();
-    c.escala_x = 18000.0 / 640;
-    c.escala_y = 25;
     GeometriaCarta papel;
+    papel.escala_x = 18000.0 / 640;
+    papel.escala_y = 25;
     papel.unidad = 25;
     aspectos().modo_huber = "S";
-    pr_tablas(papel);
+    pr_tablas(lienzo, papel);
     const auto col = en_x(lienzo, 250);
     ASSERT_FALSE(col.empty());
     EXPECT_EQ(col[0].text, " TROPIC  ");
@@ -207,7 +204,7 @@ TEST_F(Tablas, PageTablesOnThePreviewCanvas) {
 
     lienzo.log.clear();
     aspectos().modo_huber = "N";
-    pr_tablas(papel);
+    pr_tablas(lienzo, papel);
     const auto derecha = en_x(lienzo, 16000);
     ASSERT_EQ(derecha.size(), 13u);
     EXPECT_EQ(derecha[0].text, "KOCH");

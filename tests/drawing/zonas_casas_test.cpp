@@ -70,17 +70,15 @@ TEST_F(Zonas, HouseChartCusps) {
 
 TEST_F(Zonas, RoutinesComputeFromTheWheelAndResetTheWidth) {
     vt::platform::RecordingSurface ventana;
-    auto& c = contexto();
-    c.superficie = &ventana;
-    c.radio_carta = 200;
+    GeometriaCarta g;
+    g.radio_carta = 200;
     for (int h = 1; h <= 12; ++h) carta().cuspides[h] = 30 * (h - 1) + 5;
-    zonas_casas();
+    zonas_casas(ventana, Destino::ventana, g, carta().cuspides, false);
     EXPECT_EQ(carta().tamanio_casa[7], 30);
     EXPECT_EQ(ventana.draw_width(), 1);
 
-    vt::platform::impresion().destino_impresion = "P";
     carta().cuspides[2] = 50;
-    pr_zonas_casas();
+    zonas_casas(impresora, Destino::impresora, g, carta().cuspides, false);
     EXPECT_EQ(carta().tamanio_casa[1], 45);
     EXPECT_EQ(impresora.draw_width(), 1);
 }
@@ -97,19 +95,20 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
     a.color_ip = 0x112233;
     a.color_lp = 0x445566;
     vt::platform::RecordingSurface ventana;
-    prueba::rueda_en(ventana, 320, 240, 200);
-    auto& c = contexto();
-    c.escala_x = 2;
-    c.escala_y = 3;
-    c.giro_carta = -5;
-    c.grados_por_radian = 180 / 3.141597;
+    GeometriaCarta g;
+    g.centro_x = 320;
+    g.centro_y = 240;
+    g.radio_carta = 200;
+    g.escala_x = 2;
+    g.escala_y = 3;
+    g.giro_carta = -5;
+    contexto().grados_por_radian = 180 / 3.141597;
     for (int h = 1; h <= 12; ++h) carta().cuspides[h] = 30 * (h - 1) + 5;
 
     for (auto [multiple, f] : {std::pair{"N", 1.0}, std::pair{"S", 0.7}}) {
         SCOPED_TRACE(multiple);
         ventana.log.clear();
-        c.presentacion_multiple = multiple;
-        zonas_casas();
+        zonas_casas(ventana, Destino::ventana, g, carta().cuspides, std::string(multiple) == "S");
         const auto rayas = ventana.of_kind(K::Line);
         ASSERT_EQ(rayas.size(), 12u * 2 * 3);
         const double ip = 5 + 0.381966 * 30, lp = 5 + 0.618034 * 30;  // house 1
@@ -137,10 +136,8 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
     }
 
     // On paper the Invert Point stands 3 print units out.
-    c.unidad = 25;
-    c.presentacion_multiple = "N";
-    vt::platform::impresion().destino_impresion = "P";
-    pr_zonas_casas();
+    g.unidad = 25;
+    zonas_casas(impresora, Destino::impresora, g, carta().cuspides, false);
     const auto papel = impresora.of_kind(K::Line);
     ASSERT_EQ(papel.size(), 12u * 2 * 3);
     const double a_ip = (180 - (5 + 0.381966 * 30) + 5) * 3.141597 / 180;
@@ -162,9 +159,12 @@ TEST_F(Zonas, MirroredWheelMeasuresEachHouseBackFromItsCusp) {
     EXPECT_NEAR(carta().punto_inversion[2], 340 + 11.45898, 1e-4);
 
     vt::platform::RecordingSurface ventana;
-    prueba::rueda_en(ventana, 320, 240, 200);
+    GeometriaCarta g;
+    g.centro_x = 320;
+    g.centro_y = 240;
+    g.radio_carta = 200;
+    g.giro_carta = -10;
     auto& c = contexto();
-    c.giro_carta = -10;
     c.grados_por_radian = 180 / 3.141597;
     for (int h = 1; h <= 12; ++h) carta().cuspides[h] = cusp[h];
     auto& mapas = glifos();
@@ -172,7 +172,7 @@ TEST_F(Zonas, MirroredWheelMeasuresEachHouseBackFromItsCusp) {
     mapas.puntos_signos[30] = mapas.puntos_signos[31] = 2;
     mapas.glifos_signos[30][2][2] = 1;
     mapas.glifos_signos[31][2][1] = 1;
-    zonas_casas(-1);
+    zonas_casas(ventana, Destino::ventana, g, carta().cuspides, false, -1);
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 12u * 2 * 3);
     // House 1's Invert Point at screen angle 180 + 358.541 - 10, left of the centre.

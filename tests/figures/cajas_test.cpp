@@ -168,16 +168,13 @@ TEST(Cajas, TheWheelAndItsGlyphsFitTheBox) {
 TEST(Paginas, CellsTitleAndHeaderOnThePreviewCanvas) {
     RecordingSurface lienzo(1800, 1200);
     lienzo.set_scale(0, 0, 18000, 12000);
-    auto& imp = platform::impresion();
-    imp.destino_impresion = "S";
-    imp.lienzo_previa = [&]() -> platform::Surface& { return lienzo; };
     Escena sc;
     pon(sc.m, 1, 2, 4);
     pon(sc.m, 2, 3, 4);
     pon(sc.m, 1, 3, 4);
     const auto entradas = entradas_figuras(muchas(23), false);
-    pr_figuras(entradas, 1, sc.vista());
-    pr_titulo_figuras(1, "NAME\rDATE\rPLACE\rLABEL");
+    pr_figuras(lienzo, drawing::Destino::previa, entradas, 1, sc.vista());
+    pr_titulo_figuras(lienzo, 1, "NAME\rDATE\rPLACE\rLABEL");
     const auto lineas = lienzo.of_kind(Primitive::Kind::Line);
     ASSERT_GE(lineas.size(), 4u);
     EXPECT_DOUBLE_EQ(lineas[0].x1, 250);
@@ -204,14 +201,13 @@ TEST(Paginas, CellsTitleAndHeaderOnThePreviewCanvas) {
     EXPECT_EQ(busca("               (Part 2)"), textos.end());
 
     lienzo.log.clear();
-    pr_figuras(entradas, 2, sc.vista());
-    pr_titulo_figuras(2, "NAME");
+    pr_figuras(lienzo, drawing::Destino::previa, entradas, 2, sc.vista());
+    pr_titulo_figuras(lienzo, 2, "NAME");
     const auto t2 = lienzo.of_kind(Primitive::Kind::Text);
     const auto n23 = std::find_if(t2.begin(), t2.end(), [](const Primitive& p) { return p.text == " 23"; });
     ASSERT_NE(n23, t2.end());
     EXPECT_LT(n23->x1, 2850);
     EXPECT_TRUE(std::any_of(t2.begin(), t2.end(), [](const Primitive& p) { return p.text == "               (Part 2)"; }));
-    imp.lienzo_previa = nullptr;
 }
 
 TEST(Paginas, LinkedFiguresCarryTheirRunningNumber) {

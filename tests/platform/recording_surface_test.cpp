@@ -140,15 +140,18 @@ TEST(RecordingSurface, ClearReturnsToTheTopLeftCorner) {
     EXPECT_EQ(s.log.back().pen.color, rgb(1, 2, 3));
 }
 
-TEST(PrintTarget, SurfaceFollowsTheTargetLetterExactly) {
+TEST(PrintTarget, SurfaceFollowsTheDestino) {
     RecordingSurface printer, canvas;
     auto& e = impresion();
     e.impresora = [&]() -> Surface& { return printer; };
     e.lienzo_previa = [&]() -> Surface& { return canvas; };
-    for (const char* d : {"S", "P", "s", "", "SS"}) {
-        e.destino_impresion = d;
-        Surface* expected = std::string(d) == "S" ? static_cast<Surface*>(&canvas) : &printer;
-        EXPECT_EQ(&superficie_impresion(), expected) << "'" << d << "'";
+    const std::pair<Destino, Surface*> casos[] = {{Destino::previa, &canvas},
+                                                  {Destino::impresora, &printer},
+                                                  {Destino::ventana, &printer}};
+    for (auto [d, expected] : casos) {
+        e.destino = d;
+        EXPECT_EQ(&superficie_impresion(), expected) << static_cast<int>(d);
+        EXPECT_EQ(impresion_en_previa(), d == Destino::previa);
     }
     e.impresora = nullptr;
     e.lienzo_previa = nullptr;

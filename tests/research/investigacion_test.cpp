@@ -412,7 +412,6 @@ protected:
         superficie.set_scale(0, 0, 18000, 12000);
         platform::impresion() = platform::EstadoImpresion{};
         platform::impresion().impresora = [this]() -> platform::Surface& { return superficie; };
-        platform::impresion().destino_impresion = "P";
     }
     void TearDown() override {
         platform::impresion() = platform::EstadoImpresion{};

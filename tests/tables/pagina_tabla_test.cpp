@@ -27,8 +27,6 @@ protected:
         a.fuente_texto = "Texto";
         a.fuente_simbolos = "Simbolos";
         perfil.version_programa = "6.97E";
-        platform::impresion().destino_impresion = "P";
-        platform::impresion().impresora = [this]() -> platform::Surface& { return papel; };
         drawing::carta().encabezado_carta =
             "A NAME LONGER THAN TWENTY-SEVEN CHARACTERS\r17/ 3/1987 09:15\rWien\r[label]";
         auto& m = engine::motor();
@@ -53,7 +51,7 @@ protected:
 
 TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
     drawing::aspectos().modo_huber = "S";
-    aprint("PAR");
+    pagina_tabla(papel, "PAR");
     const auto t = textos();
     auto primero = [&](const std::string& texto) {
         for (const auto& p : t)
@@ -86,7 +84,7 @@ TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
 
 TEST_F(PaginaTabla, UnknownCodeGivesHeaderAndFooterOnly) {
     drawing::aspectos().modo_huber = "N";
-    aprint("XYZ");
+    pagina_tabla(papel, "XYZ");
     for (const auto& p : textos()) {
         EXPECT_NE(p.text, "Arabic Parts");
         EXPECT_NE(p.text, "SPIRIT           ");

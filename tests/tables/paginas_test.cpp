@@ -48,7 +48,6 @@ protected:
         for (int i = 1; i <= 16; ++i) a_textos.nombres_cuerpos[i] = nombres[i];
         for (int i = 1; i <= 19; ++i) orbes.codigos_cuerpos[i][1] = std::string(1, char('a' + i - 1));
         impresion = platform::impresion();
-        platform::impresion().destino_impresion = "P";
         platform::impresion().impresora = [this]() -> platform::Surface& { return otra; };
         cliente();
         drawing::carta().encabezado_carta = "HUBER BRUNO\r17/ 3/1987 09:15\rWien\r[label]";

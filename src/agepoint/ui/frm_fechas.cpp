@@ -243,8 +243,7 @@ void FrmFechas::siguiente_Click() {
     firma();
 }
 
-void FrmFechas::dibuja_pagina(int pagina) {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina) {
     // The page as written last; a missing file prints an empty list.
     std::vector<std::string> filas;
     try {
@@ -267,21 +266,21 @@ void FrmFechas::dibuja_pagina(int pagina) {
 
 void FrmFechas::ap37_Click(int) {
     if (!cargado_) {
-        platform::impresion().destino_impresion = "P";
+        platform::ui::comando_sin_pagina(drawing::Destino::impresora);
         sin_carta();
         return;
     }
-    platform::ui::comando_imprimir(*this, 0, [this] {
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) {
         for (int p = 1; p <= paginas_; ++p) {
             if (p > 1) platform::ui::nueva_pagina_impresora();
-            dibuja_pagina(p);
+            dibuja_pagina(s, d, p);
         }
     });
 }
 
 void FrmFechas::vp36_Click(int) {
     if (!cargado_) {
-        platform::impresion().destino_impresion = "S";
+        platform::ui::comando_sin_pagina(drawing::Destino::previa);
         sin_carta();
         return;
     }
@@ -289,7 +288,7 @@ void FrmFechas::vp36_Click(int) {
     imp.pagina_previa = std::clamp(imp.pagina_previa, 1, paginas_);
     const int pagina = imp.pagina_previa;
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [&] { dibuja_pagina(pagina); });
+    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { dibuja_pagina(s, d, pagina); });
     auto& vp = platform::ui::vista_previa();
     vp.next_button()->setVisible(pagina < paginas_);
     vp.previous_button()->setVisible(pagina > 1);

@@ -5,6 +5,7 @@
 // its page of five columns on the window, the printer and the preview.
 // A list longer than a page goes on further pages of the same layout, shown
 // by "&Next Page", all printed, one preview page file each.
+#include "drawing/destino.hpp"
 #include "agepoint/fechas_pe.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -47,7 +48,7 @@ private:
     // Builds the list of the style, writes its files and shows page 1.
     void construye(bool planetas);
     void muestra_pagina();
-    void dibuja_pagina(int pagina);
+    void dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina);
     void firma();
     bool sin_carta();
     QString texto_tipo() const;

@@ -352,9 +352,7 @@ void FrmPeHorizontal::Combo1_Click(int indice) {
     });
 }
 
-void FrmPeHorizontal::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
-    const drawing::Destino d = drawing::destino_papel();
+void FrmPeHorizontal::pagina(platform::Surface& s, drawing::Destino d) {
     const double W = s.scale_width(), H = s.scale_height();
     s.set_draw_width(1);
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
@@ -384,12 +382,12 @@ void FrmPeHorizontal::pagina() {
 }
 
 void FrmPeHorizontal::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [&] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 
 void FrmPeHorizontal::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 
 void FrmPeHorizontal::salir_Click() { quit(); }

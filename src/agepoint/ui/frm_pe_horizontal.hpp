@@ -3,6 +3,7 @@
 // the Rectification Tool) and frmPeNodhor (nodal chart): one class with its
 // variant. Period of whole years or the three years around a stored event,
 // orb, the graph of horizontal.hpp on the window, one landscape page.
+#include "drawing/destino.hpp"
 #include "agepoint/horizontal.hpp"
 #include "agepoint/hora_pe.hpp"
 #include "charts/ui/ventana_carta.hpp"
@@ -58,7 +59,7 @@ private:
     void dibuja_grafica();
     void grafica_horizontal();
     EntradaHorizontal entrada(double W, double H, double fx, double fy) const;
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
     void desplaza(double minutos);
     void lee_eventos();
     bool con_evento() const;

@@ -90,9 +90,8 @@ void FrmPecas1::pr_texto_pe_casas(platform::Surface& s, double ex, double ey, do
                        drawing::carta().casa_planetas);
 }
 
-void FrmPecas1::pagina_pe() {
-    platform::Surface& s = platform::superficie_impresion();
-    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_casas_papel, 10, 1, espacio_.signos_en_casas);
+void FrmPecas1::pagina_pe(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = rueda_pagina(s, d, rueda_pe_casas_papel, 10, 1, espacio_.signos_en_casas);
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(10);
     const double u = g.unidad;
@@ -107,7 +106,7 @@ void FrmPecas1::pagina_pe() {
     // The house chart's own listing is its Radix Data: the radix tables
     // printed over it would make both unreadable.
     pr_texto_pe_casas(s, g.escala_x, g.escala_y, u);
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 FrmPecas1& frm_pecas1() { return ventana_unica<FrmPecas1>(); }

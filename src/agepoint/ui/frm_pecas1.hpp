@@ -4,6 +4,7 @@
 // with their houses) with the natal, nodal and temperamental age points and
 // the encounter axis moving through it, the age scale, the Date and Time
 // panels, the stored events while event analysis is on, and one page.
+#include "drawing/destino.hpp"
 #include "agepoint/ui/ventana_progresion.hpp"
 #include "charts/espacio_casas.hpp"
 
@@ -21,7 +22,7 @@ protected:
     void marca_opciones(bool fecha_definida) override;
     void prepara(bool primera) override;
     void grafica_pe() override;
-    void pagina_pe() override;
+    void pagina_pe(platform::Surface& s, drawing::Destino d) override;
     void cuspides_hora() override;
 
 private:

@@ -67,17 +67,16 @@ void FrmPedad1::grafica_pe() {
     puntos_ventana(g, opciones_pe(), {nullptr, 1, 1, 15});
 }
 
-void FrmPedad1::pagina_pe() {
-    platform::Surface& s = platform::superficie_impresion();
-    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_papel, 9);
+void FrmPedad1::pagina_pe(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = rueda_pagina(s, d, rueda_pe_papel, 9);
     copia_interes();
     const double u = g.unidad;
     edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
-    if (op_->checked(5)) drawing::pr_tablas(g);
+    if (op_->checked(5)) drawing::pr_tablas(s, g);
     std::string evento;
     encabezado_pe(s, u, engine::motor().tipo_carta, app::app().lugar_actual, orbe_dias_, progresion_,
                   evento_pagina(evento));
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 FrmPedad1& frm_pedad1() { return ventana_unica<FrmPedad1>(); }

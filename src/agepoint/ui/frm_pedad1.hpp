@@ -3,6 +3,7 @@
 // datos.tmp with the age points of a date of interest, the age ring, the
 // Date and Time panels, the stored events while event analysis is on, and
 // one landscape page for printer and preview.
+#include "drawing/destino.hpp"
 #include "agepoint/ui/ventana_progresion.hpp"
 
 namespace vt::agepoint::ui {
@@ -16,7 +17,7 @@ protected:
     void marca_opciones(bool fecha_definida) override;
     void prepara(bool primera) override;
     void grafica_pe() override;
-    void pagina_pe() override;
+    void pagina_pe(platform::Surface& s, drawing::Destino d) override;
 };
 
 FrmPedad1& frm_pedad1();

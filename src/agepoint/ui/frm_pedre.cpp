@@ -200,11 +200,10 @@ void FrmPedre::aclear_Click() {
     grafica_pe();
 }
 
-void FrmPedre::pagina_pe() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmPedre::pagina_pe(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_colores();
     auto& c = drawing::carta();
-    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_papel, 0);
+    const drawing::GeometriaCarta g = rueda_pagina(s, d, rueda_pe_papel, 0);
 
     // The printed scale: the cycle holding the latest event's year, years only past the first.
     eventos_ = lee_grupo();
@@ -229,12 +228,11 @@ void FrmPedre::pagina_pe() {
         escribe_linea_pe(s, texto_linea_pe(numero_evento(i + 1) + " " + nombre + " AP", v.punto), 10 * u,
                          280 * u + 6.5 * u * i, 7.5);
     }
-    pr_texto_pe(u);
-    drawing::pie_pagina_pr();
+    pr_texto_pe(s, u);
+    drawing::pie_pagina_pr(s);
 }
 
-void FrmPedre::pr_texto_pe(double u) {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();

@@ -4,6 +4,7 @@
 // and a scrolling list, and the Time panel that shifts the birth time by
 // minutes and recomputes the cusps; one landscape page for printer and
 // preview.
+#include "drawing/destino.hpp"
 #include "agepoint/ui/ventana_progresion.hpp"
 
 #include <QGroupBox>
@@ -34,11 +35,11 @@ protected:
     void marca_opciones(bool fecha_definida) override;
     void prepara(bool primera) override;
     void grafica_pe() override;
-    void pagina_pe() override;
+    void pagina_pe(platform::Surface& s, drawing::Destino d) override;
 
 private:
     void eventos_pe();
-    void pr_texto_pe(double u);
+    void pr_texto_pe(platform::Surface& s, double u);
 
     QTableWidget* Grid1_;
     QScrollArea* Pic_ex1_;

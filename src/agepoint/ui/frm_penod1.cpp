@@ -77,19 +77,18 @@ void FrmPenod1::grafica_pe() {
     puntos_ventana(g, opciones(orbe_dias_, op_->checked(1), marcas_nodal_ventana), {nullptr, 1, 1, 15});
 }
 
-void FrmPenod1::pagina_pe() {
-    platform::Surface& s = platform::superficie_impresion();
-    const drawing::GeometriaCarta g = rueda_pagina(rueda_pe_nodal_papel, 9, -1);
+void FrmPenod1::pagina_pe(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = rueda_pagina(s, d, rueda_pe_nodal_papel, 9, -1);
     copia_interes();
     const double u = g.unidad;
     edades_pe(s, g, opciones(orbe_dias_, op_->checked(1), marcas_papel), progresion_, {&s, 10 * u, 430 * u, 9 * u});
-    if (op_->checked(5)) drawing::pr_tablas(g);
+    if (op_->checked(5)) drawing::pr_tablas(s, g);
     TextosEncabezadoPe t;
     t.titulo = "Nodal Chart with Age Point Progression";
     t.fecha = "NODAL AGE POINT for ";
     std::string evento;
     encabezado_pe(s, u, t, nullptr, orbe_dias_, progresion_, evento_pagina(evento));
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 FrmPenod1& frm_penod1() { return ventana_unica<FrmPenod1>(); }

@@ -4,6 +4,7 @@
 // of a date of interest, its aspects, the age scale, the Date and Time
 // panels (the time moves the Ascendant, point 11), the stored events while
 // event analysis is on, and one page.
+#include "drawing/destino.hpp"
 #include "agepoint/ui/ventana_progresion.hpp"
 
 namespace vt::agepoint::ui {
@@ -17,7 +18,7 @@ protected:
     void marca_opciones(bool fecha_definida) override;
     void prepara(bool primera) override;
     void grafica_pe() override;
-    void pagina_pe() override;
+    void pagina_pe(platform::Surface& s, drawing::Destino d) override;
     void cuspides_hora() override;
 };
 

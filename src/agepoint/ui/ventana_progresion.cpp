@@ -207,9 +207,9 @@ void VentanaProgresion::fin_ventana() {
     surface().set_draw_width(1);
 }
 
-drawing::GeometriaCarta VentanaProgresion::rueda_pagina(const drawing::ParametrosRueda& fila, double tam,
+drawing::GeometriaCarta VentanaProgresion::rueda_pagina(platform::Surface& s, drawing::Destino d,
+                                                        const drawing::ParametrosRueda& fila, double tam,
                                                         int direccion, const double* inicio_signos) {
-    platform::Surface& s = platform::superficie_impresion();
     const auto& a = settings::ajustes_fuentes();
     drawing::GeometriaCarta g =
         drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
@@ -217,7 +217,7 @@ drawing::GeometriaCarta VentanaProgresion::rueda_pagina(const drawing::Parametro
     s.set_font_name(a.fuente_texto);
     if (tam > 0) s.set_font_size(tam);
     s.set_font_italic(false);
-    rueda_pe(s, drawing::destino_papel(), g, fila, op_->checked(2), inicio_signos);
+    rueda_pe(s, d, g, fila, op_->checked(2), inicio_signos);
     return g;
 }
 
@@ -429,12 +429,12 @@ bool VentanaProgresion::Form_Unload() {
 }
 
 void VentanaProgresion::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [&] { pagina_pe(); });
+    platform::ui::comando_imprimir(*this, 0, [&](auto& s, auto d) { pagina_pe(s, d); });
 }
 
 void VentanaProgresion::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [&] { pagina_pe(); });
+    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { pagina_pe(s, d); });
 }
 
 } // namespace vt::agepoint::ui

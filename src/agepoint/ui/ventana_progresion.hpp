@@ -6,6 +6,7 @@
 // the day counts, and the activation that sets them up. A window adds its
 // wheel (grafica_pe), its page (pagina_pe), its set-up (prepara) and what a
 // time shift recomputes (cuspides_hora).
+#include "drawing/destino.hpp"
 #include "agepoint/edad.hpp"
 #include "agepoint/hora_pe.hpp"
 #include "agepoint/rueda_pe.hpp"
@@ -88,7 +89,7 @@ protected:
     // Points, cusps and layout of an activation; `primera` after an opening command.
     virtual void prepara(bool primera) = 0;
     virtual void grafica_pe() = 0;
-    virtual void pagina_pe() = 0;
+    virtual void pagina_pe(platform::Surface& s, drawing::Destino d) = 0;
     // After a minute shift: the cusps of the panel's moment (the radix windows).
     virtual void cuspides_hora();
 
@@ -104,10 +105,10 @@ protected:
     void puntos_ventana(const drawing::GeometriaCarta& g, const OpcionesPe& o, LineasPe lineas);
     // The footer and the window's frame back in the drawing context.
     void fin_ventana();
-    // A page's wheel on the print target, in the text font of `tam` points
-    // (0: the size as it is).
-    drawing::GeometriaCarta rueda_pagina(const drawing::ParametrosRueda& fila, double tam, int direccion = 1,
-                                         const double* inicio_signos = nullptr);
+    // A page's wheel on the page it is given, in the text font of `tam`
+    // points (0: the size as it is).
+    drawing::GeometriaCarta rueda_pagina(platform::Surface& s, drawing::Destino d, const drawing::ParametrosRueda& fila,
+                                         double tam, int direccion = 1, const double* inicio_signos = nullptr);
     // The orb, the Age Points ticks and "&Age Point Aspects".
     OpcionesPe opciones_pe() const;
     // The Age Points ticks of an activation: nodal point on, the rest off;

@@ -398,12 +398,12 @@ void VentanaComparacion::dibuja() {
 
 // Two whole wheels, the inner chart at 0.251 of the width and the outer at
 // 0.749, each with its own aspects, motions and chart kind.
-void VentanaComparacion::dibuja_lateral(platform::Surface& s, bool papel) {
+void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d) {
     auto& c = drawing::carta();
     auto& asp = drawing::aspectos();
     drawing::contexto().presentacion_multiple = "S";
+    const bool papel = drawing::en_papel(d);
     const drawing::ParametrosRueda& fila = charts::rueda_lateral(papel, fila_.signos_fuera);
-    const drawing::Destino d = papel ? drawing::destino_papel() : drawing::Destino::ventana;
     const double prop[2] = {0.251, 0.749};
     for (int i = 0; i < 2; ++i) {
         const double* pos = i == 0 ? pos_ : pos_2_;
@@ -442,7 +442,7 @@ void VentanaComparacion::muestra_presentacion() {
     auto& s = surface();
     registra();
     s.clear();
-    dibuja_lateral(s, false);
+    dibuja_lateral(s, drawing::Destino::ventana);
     drawing::pie_pagina(s);
 }
 
@@ -521,16 +521,15 @@ void VentanaComparacion::cuadro_Click() {
     app::ui::muestra_ventana("frmAspecto2");
 }
 
-void VentanaComparacion::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void VentanaComparacion::pagina(platform::Surface& s, drawing::Destino d) {
     if (lateral_) {
-        dibuja_lateral(s, true);
+        dibuja_lateral(s, d);
         const drawing::GeometriaCarta& g = laterales_[1];
         pr_titulo_lateral(s, *fila_.titulo_lateral, cabecera_1_, cabecera_2_, g.escala_x, g.escala_y);
     } else {
         pone_cartas();
         TipoDurante tipo(fila_.tipo_2);
-        const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(orbe_);
+        const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(s, d, orbe_);
         pr_titulo_superpuesta(s, *fila_.titulo, rotulo_1_, rotulo_2_, orbe_, g.escala_x, g.escala_y, g.unidad);
     }
     drawing::pie_pagina_pr(s);
@@ -538,13 +537,13 @@ void VentanaComparacion::pagina() {
 
 void VentanaComparacion::ap37_Click(int) {
     if (!cargada_) return avisa(aviso_);
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void VentanaComparacion::vp36_Click(int) {
     if (!cargada_) return avisa(aviso_);
     app::app().fecha_definida.assign(1, 'S');
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void VentanaComparacion::salir_Click() { quit(); }

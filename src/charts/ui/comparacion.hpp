@@ -16,6 +16,7 @@
 // never again from the shared wheel arrays a lateral drawing overwrites.
 // Every ring carries its own chart's motions (a harmonic ring n times the
 // natal ones, a composite ring none).
+#include "drawing/destino.hpp"
 #include "charts/comparacion.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
@@ -108,9 +109,9 @@ private:
     void pone_rotulos();
     void pone_cartas();
     void dibuja();
-    void dibuja_lateral(platform::Surface& s, bool papel);
+    void dibuja_lateral(platform::Surface& s, drawing::Destino d);
     void muestra_presentacion();
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
     void avisa(const std::string& texto);
 
     const FilaComparacion& fila_;

@@ -402,8 +402,7 @@ bool FrmCompuesta::Form_Unload() {
     return true;
 }
 
-void FrmCompuesta::pr_datos_compuesta(double ey, double u) {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u) {
     const auto& a = settings::ajustes_orbes();
     const auto& c = drawing::carta();
     const double x0 = 10 * u;
@@ -442,21 +441,21 @@ void FrmCompuesta::pr_datos_compuesta(double ey, double u) {
     }
 }
 
-void FrmCompuesta::pagina() {
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
-    pr_datos_compuesta(g.escala_y, g.unidad);
-    drawing::pie_pagina_pr();
+void FrmCompuesta::pagina(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    pr_datos_compuesta(s, g.escala_y, g.unidad);
+    drawing::pie_pagina_pr(s);
 }
 
 void FrmCompuesta::ap37_Click(int) {
     if (!cargada_) return;
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void FrmCompuesta::vp36_Click(int) {
     if (!cargada_) return;
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 FrmCompuesta& frm_compuesta() {

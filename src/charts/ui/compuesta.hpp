@@ -10,6 +10,7 @@
 // composite value of exactly 360 stays 360 there, and is drawn, placed and
 // listed as 0 Aries. The composite has no latitudes or motions: its wheel's
 // aspects carry no parallels and no motion marks.
+#include "drawing/destino.hpp"
 #include "charts/comparacion.hpp"
 #include "charts/ui/ventana_carta.hpp"
 
@@ -67,8 +68,8 @@ private:
     // The composite checked in the Composite menu (outer when none) into the wheel arrays.
     void pone_compuesta(bool interior);
     void dibuja();
-    void pagina();
-    void pr_datos_compuesta(double escala_y, double u);
+    void pagina(platform::Surface& s, drawing::Destino d);
+    void pr_datos_compuesta(platform::Surface& s, double escala_y, double u);
 
     std::unique_ptr<platform::ui::MenuArray> op_, bal_, compu_, comp_;
     QAction* cuadro_ = nullptr;

@@ -105,20 +105,20 @@ bool Familia::Form_Unload() {
     return true;
 }
 
-void Familia::pagina() {
-    const drawing::GeometriaCarta g = pr_grafica_familia();
-    pr_texto_familia(g);
-    if (op_->checked(3)) drawing::pr_tablas(g);
-    drawing::pie_pagina_pr();
+void Familia::pagina(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = pr_grafica_familia(s, d);
+    pr_texto_familia(s, g);
+    if (op_->checked(3)) drawing::pr_tablas(s, g);
+    drawing::pie_pagina_pr(s);
 }
 
 void Familia::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void Familia::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 Familia& familia() {

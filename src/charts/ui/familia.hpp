@@ -3,6 +3,7 @@
 // aspects of the Sun, the Moon and Saturn, those three drawn larger, its
 // data frame switched by "Show &Years", the aspect grid and the aspect
 // figures of the same aspects, and one landscape page.
+#include "drawing/destino.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "platform/ui/menus.hpp"
 
@@ -34,7 +35,7 @@ protected:
 
 private:
     void parametros_familia();
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
 
     std::unique_ptr<platform::ui::MenuArray> op_;
     QAction* aspe_ = nullptr;

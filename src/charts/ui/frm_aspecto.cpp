@@ -120,14 +120,16 @@ void VentanaRejilla::HScroll1_Change() { Pic_in2_->move(-HScroll1_->value(), Pic
 void VentanaRejilla::VScroll1_Change() { Pic_in2_->move(Pic_in2_->x(), -VScroll1_->value()); }
 
 void VentanaRejilla::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [this] {
-        platform::superficie_impresion().set_draw_width(2);
-        pagina();
-        platform::superficie_impresion().set_draw_width(1);
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) {
+        s.set_draw_width(2);
+        pagina(s, d);
+        s.set_draw_width(1);
     });
 }
 
-void VentanaRejilla::vp36_Click(int) { platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); }); }
+void VentanaRejilla::vp36_Click(int) {
+    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+}
 
 // --- frmAspecto -----------------------------------------------------------------
 
@@ -187,12 +189,12 @@ void frmAspecto::Form_Activate() {
     drawing::pie_pagina();
 }
 
-void frmAspecto::pagina() {
+void frmAspecto::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_orbes();
     const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
-    pr_cuadro_asp(p, drawing::lee_lista(platform::folders().ruta_temp + drawing::kArchivoLista), vista_rejilla(),
+    pr_cuadro_asp(s, d, p, drawing::lee_lista(platform::folders().ruta_temp + drawing::kArchivoLista), vista_rejilla(),
                   drawing::carta().encabezado_carta);
-    drawing::pie_pagina_pr_informe();
+    drawing::pie_pagina_pr_informe(s);
 }
 
 // --- frmAspecto2 ----------------------------------------------------------------
@@ -250,15 +252,15 @@ void frmAspecto2::Form_Activate() {
     drawing::pie_pagina();
 }
 
-void frmAspecto2::pagina() {
+void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_orbes();
     const auto& e = ventanas_carta();
     const PuntosRejilla p = puntos_rejilla(a.n_cuerpos, a.tabla_cuerpos);
     // The second block only while the second chart's caption is shown: the
     // radix-draconic comparison never sets it.
-    pr_cuadro_comp(p, drawing::lee_contactos(platform::folders().ruta_temp + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
+    pr_cuadro_comp(s, d, p, drawing::lee_contactos(platform::folders().ruta_temp + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
                    vista_rejilla(), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 frmAspecto& frm_aspecto() {

@@ -4,6 +4,7 @@
 // (salida1.d). Both show their grid on a canvas larger than its frame,
 // moved by two scroll bars while more than 13 points are active, and print
 // or preview it as one landscape page.
+#include "drawing/destino.hpp"
 #include "charts/rejilla.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -35,7 +36,7 @@ protected:
     // Canvas at (0, 0) of the frame, larger than it; bars only beyond 13 points.
     void prepara_lienzo(int activos);
     void registra();
-    virtual void pagina() = 0;
+    virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
     static QLabel* rotulo(QWidget* padre, bool borde);
     void coloca(QWidget* w, double left, double top, double width, double height);
 
@@ -55,7 +56,7 @@ public:
     const Recuento& recuento() const { return recuento_; }
 
 protected:
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
 private:
     QLabel* laborbe_;
@@ -77,7 +78,7 @@ public:
     QLabel* Label10() const { return Label10_; }
 
 protected:
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
 private:
     QLabel* Label1_;

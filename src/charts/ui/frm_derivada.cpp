@@ -165,19 +165,18 @@ bool FrmDerivada::Form_Unload() {
     return true;
 }
 
-void FrmDerivada::pagina(int indice) {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmDerivada::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     s.set_font_italic(false);
     const drawing::ParametrosRueda& fila = rueda_papel(nodal_, indice == 1);
     const drawing::GeometriaCarta g =
         drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
-    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos_rueda(nodal_, espacio_));
+    drawing::dibuja_rueda(s, d, g, fila, datos_rueda(nodal_, espacio_));
     texto_pagina_carta(s, nodal_ ? "Nodal Chart" : "House Chart", g.unidad);
     if (indice == 2 && op_->checked(3)) {
-        if (nodal_) drawing::pr_tablas(g);
+        if (nodal_) drawing::pr_tablas(s, g);
         else pr_posiciones_cas(s, datos_panel(espacio_), g.escala_x, g.escala_y, g.unidad);
     }
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 FrmDerivada& frm_casas() {

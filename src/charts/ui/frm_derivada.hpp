@@ -5,6 +5,7 @@
 // the radix windows' base, with their options, panels, year scale, aspect
 // grid, figures and (nodal) balance entries, and a portrait and a landscape
 // page for printer and preview.
+#include "drawing/destino.hpp"
 #include "charts/espacio_casas.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "platform/ui/menus.hpp"
@@ -38,7 +39,7 @@ public:
 private:
     void parametros();
     void paneles();
-    void pagina(int indice) override;
+    void pagina(platform::Surface& s, drawing::Destino d, int indice) override;
 
     bool nodal_;
     EspacioCasas espacio_;

@@ -99,14 +99,12 @@ void FrmDobleClientes::grafica() {
     Label2_->setText(texto_etiqueta(rotulos_[1]));
 }
 
-void FrmDobleClientes::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
-    const bool previa = platform::impresion().destino_impresion == "S";
+void FrmDobleClientes::pagina(platform::Surface& s, drawing::Destino d) {
     const DisposicionClientes& dis = *d_.disposicion;
-    dibuja(s, drawing::destino_papel(), true, previa ? dis.prop_previa : dis.prop);
+    dibuja(s, d, true, d == drawing::Destino::previa ? dis.prop_previa : dis.prop);
     texto_clientes(s, d_, rotulos_[0], rotulos_[1], 25);
-    if (d_.tipo_cli != 0) drawing::pie_pagina_pr_doble();
-    else drawing::pie_pagina_pr();
+    if (d_.tipo_cli != 0) drawing::pie_pagina_pr_doble(s);
+    else drawing::pie_pagina_pr(s);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // from datos-do.tmp just before its wheel and carrying its own years; the
 // clicks windows then draw their combined wheel between the two.
 // Both records must exist, on screen, printer and preview alike.
+#include "drawing/destino.hpp"
 #include "charts/multiple.hpp"
 #include "charts/ui/ventana_multiple.hpp"
 
@@ -35,7 +36,7 @@ protected:
     bool carga() override;
     std::string aviso() const override;
     void grafica() override;
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
     // The clicks windows' combined wheel, after both side wheels on the same
     // surface (its window class lives with the clicks charts).
     virtual void rueda_combinada(platform::Surface& s, drawing::Destino d);

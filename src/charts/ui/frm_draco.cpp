@@ -89,20 +89,20 @@ bool FrmDraco::Form_Unload() {
     return true;
 }
 
-void FrmDraco::pagina() {
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
-    if (op_->checked(3)) drawing::pr_tablas(g);
-    pr_titulo_draconica(g);
-    drawing::pie_pagina_pr();
+void FrmDraco::pagina(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    if (op_->checked(3)) drawing::pr_tablas(s, g);
+    pr_titulo_draconica(s, g);
+    drawing::pie_pagina_pr(s);
 }
 
 void FrmDraco::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void FrmDraco::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 FrmDraco& frm_draco() {

@@ -2,6 +2,7 @@
 // The draconic chart window frmDraco: the chart of datos.tmp measured from
 // its true node, drawn by the shared wheel, with the aspect options, the
 // data panels, the aspect grid and balance entries and one landscape page.
+#include "drawing/destino.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "platform/ui/menus.hpp"
 
@@ -30,7 +31,7 @@ public:
 
 private:
     void transforma();
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
 
     std::unique_ptr<platform::ui::MenuArray> op_;
     std::unique_ptr<platform::ui::MenuArray> bal_;

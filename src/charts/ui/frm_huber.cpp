@@ -213,15 +213,15 @@ bool FrmHuber::Form_Unload() {
     return true;
 }
 
-void FrmHuber::pagina(int indice) {
+void FrmHuber::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     if (indice == 1) {
-        pr_titulo_carta(drawing::pr_grafica_radix_vertical());
+        pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d));
     } else {
-        const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
-        pr_titulo_carta(g);
-        if (op_->checked(3)) drawing::pr_tablas(g);
+        const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+        pr_titulo_carta(s, g);
+        if (op_->checked(3)) drawing::pr_tablas(s, g);
     }
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 FrmHuber& frm_huber() {

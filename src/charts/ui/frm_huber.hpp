@@ -3,6 +3,7 @@
 // frmLocal: the chart of datos.tmp as a Huber wheel with its data panels,
 // options, sub-windows (aspect grid, balance, quadrants, figures) and a
 // portrait and a landscape page for printer and preview.
+#include "drawing/destino.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "platform/ui/menus.hpp"
 
@@ -48,7 +49,7 @@ protected:
     // line (the event's name) of a horary chart.
     void lineas_horarias();
     void evento_horario();
-    void pagina(int indice) override;
+    void pagina(platform::Surface& s, drawing::Destino d, int indice) override;
     bool huber() const { return huber_; }
     QAction* accion_propia() const { return propia_; }
 

@@ -84,14 +84,13 @@ void FrmPresentacion::grafica() {
     cabecera(drawing::carta().encabezado_carta);
 }
 
-void FrmPresentacion::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmPresentacion::pagina(platform::Surface& s, drawing::Destino d) {
     s.set_font_italic(false);
     OpcionesMiembro o;
     o.anios = anios();
     for (int i = 0; i < p_.n; ++i) {
         const MiembroPresentacion& m = p_.miembros[i];
-        dibuja_miembro(s, drawing::destino_papel(), m.tipo, rueda_multiple(m.fila, true), prop_[i], o);
+        dibuja_miembro(s, d, m.tipo, rueda_multiple(m.fila, true), prop_[i], o);
     }
     texto_presentacion(s, p_, 25);
     if (p_.triple) {
@@ -99,10 +98,10 @@ void FrmPresentacion::pagina() {
         auto& a = drawing::aspectos();
         const std::string modo = a.modo_huber;
         a.modo_huber.assign(1, 'N');
-        drawing::pie_pagina_pr();
+        drawing::pie_pagina_pr(s);
         a.modo_huber = modo;
     } else {
-        drawing::pie_pagina_pr();
+        drawing::pie_pagina_pr(s);
     }
 }
 

@@ -5,6 +5,7 @@
 // Each activation loads record 1 of datos.tmp and draws the members one
 // after the other, set-up then wheel, with the centre fractions the window
 // was opened with.
+#include "drawing/destino.hpp"
 #include "charts/multiple.hpp"
 #include "charts/ui/ventana_multiple.hpp"
 
@@ -27,7 +28,7 @@ protected:
     bool carga() override;
     std::string aviso() const override;
     void grafica() override;
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
 private:
     const Presentacion& p_;

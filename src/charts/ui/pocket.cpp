@@ -130,8 +130,7 @@ void Pocket::Form_Activate() {
 }
 
 void Pocket::dibuja_ventana() {
-    parametros_rp(surface());
-    grafica_rp();
+    grafica_rp(parametros_rp(surface()));
     texto_pocket();
     drawing::pie_pagina();
 }
@@ -152,33 +151,24 @@ void Pocket::op_Click(int indice) {
     dibuja_ventana();
 }
 
-void Pocket::dibuja_pagina() {
+void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
     engine::motor().tipo_carta = "RADIX";
-    pr_parametros_rp();
-    pr_grafica_rp();
-    pr_texto_huca();
-    drawing::pie_pagina_pr();
+    pr_grafica_rp(s, d, pr_parametros_rp(s));
+    pr_texto_huca(s);
+    drawing::pie_pagina_pr(s);
 }
 
 void Pocket::ap37_Click(int) {
-    platform::impresion().destino_impresion = "P";
-    auto& impresora = platform::ui::impresora();
     std::string pregunta = settings::ajustes_textos().textos[450];
     if (pregunta.empty()) pregunta = "Printing in";
-    const auto r = platform::dialogs().message(
-        pregunta + " " + "\r" + text::utf8_to_cp1252(impresora.device_name()), platform::Buttons::OkCancel,
-        platform::Icon::Information, "");
-    if (r == platform::Answer::Cancel) return;
-    set_pointer(Pointer::Icon, platform::folders().ruta_programa + "print.ico");
-    impresora.set_orientation(2);
-    dibuja_pagina();
-    impresora.end_doc();
-    set_pointer(Pointer::Default);
+    platform::ui::comando_imprimir(
+        *this, 0, [this](auto& s, auto d) { dibuja_pagina(s, d); }, pregunta);
 }
 
 void Pocket::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [this] { dibuja_pagina(); });
+    platform::ui::comando_vista_previa(*this, 0,
+                                       [this](auto& s, auto d) { dibuja_pagina(s, d); });
 }
 
 void Pocket::salir_Click() {

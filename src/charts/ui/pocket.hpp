@@ -2,6 +2,7 @@
 // The pocket chart window: a small radix page (wheel, planet ring, optional
 // age-year ring, header and positions tables, footer) on screen, on the
 // printer and in the preview, with three display options.
+#include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -39,7 +40,7 @@ private:
     void textos_menus();
     void registra();
     void dibuja_ventana();
-    void dibuja_pagina();
+    void dibuja_pagina(platform::Surface& s, drawing::Destino d);
 
     std::unique_ptr<platform::ui::MenuArray> op_;
     QMenu* opciones_ = nullptr;

@@ -216,12 +216,12 @@ void VentanaCarta::agrega_impresion(QMenu* imprimir) {
 
 void VentanaCarta::ap37_Click(int indice) {
     if (indice != 1 && indice != 2) return;
-    platform::ui::comando_imprimir(*this, indice, [&] { pagina(indice); });
+    platform::ui::comando_imprimir(*this, indice, [&](auto& s, auto d) { pagina(s, d, indice); });
 }
 
 void VentanaCarta::vp36_Click(int indice) {
     if (indice != 1 && indice != 2) return;
-    platform::ui::comando_vista_previa(*this, indice, [&] { pagina(indice); });
+    platform::ui::comando_vista_previa(*this, indice, [&](auto& s, auto d) { pagina(s, d, indice); });
 }
 
 double VentanaCarta::SW() const { return const_cast<VentanaCarta*>(this)->surface().scale_width(); }

@@ -5,6 +5,7 @@
 // labelgood and Label10), their registration as the drawing target, and the
 // wheel frame each window keeps for its own redraws, so that a page printed
 // in between never moves the next screen drawing.
+#include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -54,7 +55,7 @@ protected:
     // The Print menu of the windows with a portrait (1) and a landscape (2)
     // page: Printer and Preview of each, drawn by pagina(indice).
     void agrega_impresion(QMenu* imprimir);
-    virtual void pagina(int indice) {}
+    virtual void pagina(platform::Surface& s, drawing::Destino d, int indice) {}
 
     double SW() const;   // inner width, pixels
     double SH() const;

@@ -184,21 +184,22 @@ void VentanaMultiple::op_Click(int indice) {
 
 void VentanaMultiple::ap37_Click(int) {
     if (!cargada_) {
-        platform::impresion().destino_impresion = "P";
+        platform::ui::comando_sin_pagina(drawing::Destino::impresora);
         platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
         return;
     }
-    platform::ui::comando_imprimir(*this, 0, [this] { en_modo_huber([this] { pagina(); }); });
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { en_modo_huber([&] { pagina(s, d); }); });
 }
 
 void VentanaMultiple::vp36_Click(int) {
     if (!cargada_) {
-        platform::impresion().destino_impresion = "S";
+        platform::ui::comando_sin_pagina(drawing::Destino::previa);
         platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
         return;
     }
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [this] { en_modo_huber([this] { pagina(); }); });
+    platform::ui::comando_vista_previa(*this, 0,
+                                       [this](auto& s, auto d) { en_modo_huber([&] { pagina(s, d); }); });
 }
 
 void VentanaMultiple::salir_Click() { quit(); }

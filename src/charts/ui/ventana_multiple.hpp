@@ -11,6 +11,7 @@
 // out on the design's area (4:3) centred in the window, so a wide screen
 // never cuts a wheel. A chart that cannot be loaded shows one message and
 // leaves the window, printer and preview empty.
+#include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/menus.hpp"
@@ -60,7 +61,7 @@ protected:
     // The wheels on the window (cleared first) and the labels.
     virtual void grafica() = 0;
     // The wheels and header of the page on the print target.
-    virtual void pagina() = 0;
+    virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
 
     // Runs `dibuja` in the Huber mode with 11 points, the shared mode put back after.
     static void en_modo_huber(const std::function<void()>& dibuja);

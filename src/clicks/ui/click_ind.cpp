@@ -141,14 +141,13 @@ void ClickInd::graf_cli() {
                    [this] { return datos(false); });
 }
 
-void ClickInd::pagina() {
-    const drawing::GeometriaCarta g = dibuja_papel(rueda_individual(v_.integracion, true),
+void ClickInd::pagina(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = dibuja_papel(s, d, rueda_individual(v_.integracion, true),
                                                    drawing::carta().cuspides[1], [this] { return datos(true); });
-    platform::Surface& s = platform::superficie_impresion();
     const auto& c = drawing::carta();
     pr_texto_cli(s, v_.caption, encabezado_cli_, {encabezado_cli_, c.pos_planetas, marcas_, true},
                  {encabezado_cli_, c.planetas_2, marcas_, false}, kPuntos, g.unidad, g.escala_y);
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 void ClickInd::asp35_Click(int indice) {

@@ -5,6 +5,7 @@
 // the ego planets by the "&Aspects" menu; the house and nodal positions
 // beside it; one landscape page for printer and preview. The two windows
 // differ only by the row of VarianteIndividual they hold.
+#include "drawing/destino.hpp"
 #include "clicks/contactos.hpp"
 #include "clicks/ui/ventana_clicks.hpp"
 
@@ -45,7 +46,7 @@ private:
     void posiciones_cli();
     void pon_marcas();
     drawing::DatosRueda datos(bool papel) const;
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
     void antes_de_vista_previa() override { conserva_filtro_ = true; }
 
     const VarianteIndividual& v_;

@@ -166,16 +166,15 @@ void Frmclick::graf_cli() {
                    [this] { return datos(clicks_ventana); });
 }
 
-drawing::GeometriaCarta Frmclick::pr_graf_cli() {
-    return dibuja_papel(drawing::rueda_clicks_papel, drawing::carta().cuspides[1],
+drawing::GeometriaCarta Frmclick::pr_graf_cli(platform::Surface& s, drawing::Destino d) {
+    return dibuja_papel(s, d, drawing::rueda_clicks_papel, drawing::carta().cuspides[1],
                         [this] { return datos(clicks_papel); });
 }
 
-void Frmclick::pagina() {
-    const drawing::GeometriaCarta g = pr_graf_cli();
-    platform::Surface& s = platform::superficie_impresion();
+void Frmclick::pagina(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = pr_graf_cli(s, d);
     pr_texto(s, persona(1), persona(2), app::app().superpuesta == "S", kPuntos, 25, g.escala_y);
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 void Frmclick::tf2_Click(int indice) {

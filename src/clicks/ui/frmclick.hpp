@@ -4,6 +4,7 @@
 // nodal chart ("&Chart Type"), with the clicks between them (superpuesta
 // "N") or each one's own aspects ("S", the overlapping chart), a positions
 // box per person, and one landscape page for printer and preview.
+#include "drawing/destino.hpp"
 #include "clicks/contactos.hpp"
 #include "clicks/pagina_clicks.hpp"
 #include "clicks/ui/ventana_clicks.hpp"
@@ -41,8 +42,9 @@ private:
     bool casas_2() const { return tipo_cartas_ == 1 || tipo_cartas_ == 3; }
     PersonaClicks persona(int n) const;
     drawing::DatosRueda datos(const clicks::FilaClicks& fila) const;
-    drawing::GeometriaCarta pr_graf_cli();  // the page's wheel, its frame returned
-    void pagina() override;
+    // The page's wheel, its frame returned.
+    drawing::GeometriaCarta pr_graf_cli(platform::Surface& s, drawing::Destino d);
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
     int tipo_cartas_ = 0;  // kept from one opening to the next
     std::string rotulo_cli_1_, rotulo_cli_2_;

@@ -144,18 +144,17 @@ void FrmclickDoble::Form_Activate() {
     set_pointer(Pointer::Default);
 }
 
-void FrmclickDoble::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::contexto().presentacion_multiple = "S";
     drawing::aspectos().num_puntos = kPuntos;
     const drawing::ParametrosRueda& fila = rueda_doble(true);
     for (int k = 0; k < 2; ++k) {
         if (!prepara(k)) return;
         const drawing::GeometriaCarta g = geometria_doble(fila, k == 0 ? 0.26 : 0.74, s.scale_width(), s.scale_height());
-        drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos(k, clicks_doble_papel));
+        drawing::dibuja_rueda(s, d, g, fila, datos(k, clicks_doble_papel));
     }
     pr_texto_doble(s, d_, modo_superpuesto_ == "S", texto_1_, texto_2_, 25);
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 void FrmclickDoble::comprueba_registros() {

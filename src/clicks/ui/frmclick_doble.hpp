@@ -5,6 +5,7 @@
 // projected just before its wheel; Clicks or (double clicks) Overlapping;
 // one landscape page. Both records of datos-do.tmp must exist, on screen,
 // printer and preview alike.
+#include "drawing/destino.hpp"
 #include "clicks/rueda_doble.hpp"
 #include "clicks/ui/ventana_clicks.hpp"
 
@@ -39,7 +40,7 @@ private:
     bool prepara(int k);
     void comprueba_registros();
     drawing::DatosRueda datos(int k, const FilaClicks& fila) const;
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
     const DobleClicks& d_;
     std::string modo_superpuesto_;

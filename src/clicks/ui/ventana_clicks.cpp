@@ -147,11 +147,11 @@ void VentanaClicks::dibuja_ventana(const drawing::ParametrosRueda& fila, double 
     set_pointer(Pointer::Default);
 }
 
-drawing::GeometriaCarta VentanaClicks::dibuja_papel(const drawing::ParametrosRueda& fila, double cuspide,
+drawing::GeometriaCarta VentanaClicks::dibuja_papel(platform::Surface& s, drawing::Destino d,
+                                                    const drawing::ParametrosRueda& fila, double cuspide,
                                                     const std::function<drawing::DatosRueda()>& datos) {
-    platform::Surface& s = platform::superficie_impresion();
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cuspide);
-    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos());
+    drawing::dibuja_rueda(s, d, g, fila, datos());
     return g;
 }
 
@@ -164,22 +164,22 @@ bool VentanaClicks::Form_Unload() {
 
 void VentanaClicks::ap37_Click(int) {
     if (!cargada_) {
-        platform::impresion().destino_impresion = "P";
+        platform::ui::comando_sin_pagina(drawing::Destino::impresora);
         avisa();
         return;
     }
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void VentanaClicks::vp36_Click(int) {
     if (!cargada_) {
-        platform::impresion().destino_impresion = "S";
+        platform::ui::comando_sin_pagina(drawing::Destino::previa);
         avisa();
         return;
     }
     app::app().fecha_definida = "S";
     antes_de_vista_previa();
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 } // namespace vt::clicks::ui

@@ -3,6 +3,7 @@
 // two positions boxes, the orbs and good-will labels, the "&Print" and "&Quit"
 // menus, and printer and preview commands that only warn while no chart is on
 // the wheel. Each window adds its own labels, menu, loading and page.
+#include "drawing/destino.hpp"
 #include "clicks/pagina_clicks.hpp"
 #include "drawing/rueda.hpp"
 #include "platform/print_target.hpp"
@@ -62,10 +63,10 @@ protected:
     void dibuja_ventana(const drawing::ParametrosRueda& fila, double cuspide,
                         const std::function<drawing::DatosRueda()>& datos);
     // The wheel on the printed page; returns its frame.
-    drawing::GeometriaCarta dibuja_papel(const drawing::ParametrosRueda& fila, double cuspide,
-                                         const std::function<drawing::DatosRueda()>& datos);
+    drawing::GeometriaCarta dibuja_papel(platform::Surface& s, drawing::Destino d, const drawing::ParametrosRueda& fila,
+                                         double cuspide, const std::function<drawing::DatosRueda()>& datos);
 
-    virtual void pagina() = 0;
+    virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
     virtual void antes_de_vista_previa() {}
 
     double SW();

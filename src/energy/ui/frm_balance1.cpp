@@ -250,11 +250,13 @@ void FrmBalance1::conteo_dinamico() {
 void FrmBalance1::balance_energia() { energy::balance_energia(surface(), calcula_balance(longitudes(), cuspides())); }
 
 void FrmBalance1::balance_idemon() {
-    energy::balance_idemon(surface(), calcula_idemon(longitudes(), cuspides()), drawing::dibuja_glifo);
+    energy::balance_idemon(surface(), calcula_idemon(longitudes(), cuspides()),
+                           [](double& x, double& y, double& a, int codigo, double& tx, double ty) {
+                               drawing::dibuja_glifo(x, y, a, codigo, tx, ty);
+                           });
 }
 
-void FrmBalance1::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmBalance1::pagina(platform::Surface& s, drawing::Destino d) {
     const std::string& tipo = tipo_balance();
     const std::string& carta = engine::motor().tipo_carta;
     const std::string& cabeza = drawing::carta().encabezado_carta;
@@ -265,7 +267,10 @@ void FrmBalance1::pagina() {
                                                                              : titulo_idemon(carta),
                       tipo == "CD" ? 10000 : 7500, cabeza);
     } else if (tipo == "RI") {
-        pagina_idemon(s, calcula_idemon(longitudes(), cuspides()), drawing::pr_dibuja_glifo);
+        pagina_idemon(s, calcula_idemon(longitudes(), cuspides()),
+                      [&s, d](double& x, double& y, double& a, int codigo, double& tx, double ty) {
+                          drawing::dibuja_glifo(s, d, x, y, a, codigo, tx, ty);
+                      });
         titulo_pagina(s, titulo_idemon(carta), 7500, cabeza);
     } else if (tipo == "BE") {
         pagina_balance(s, calcula_balance(longitudes(), cuspides()));
@@ -275,12 +280,12 @@ void FrmBalance1::pagina() {
                                         presentacion_pagina()));
         titulo_pagina(s, titulo_conteo(carta), 10000, cabeza);
     }
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
-void FrmBalance1::ap37_Click(int) { platform::ui::comando_imprimir(*this, 0, [this] { pagina(); }); }
+void FrmBalance1::ap37_Click(int) { platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); }); }
 
-void FrmBalance1::vp36_Click(int) { platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); }); }
+void FrmBalance1::vp36_Click(int) { platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); }); }
 
 void FrmBalance1::det35_Click() { Frame2_->setVisible(Frame2_->isHidden()); }
 

@@ -5,6 +5,7 @@
 // method), on the window and on one landscape page for printer and preview.
 // The Balance entries of the chart windows set tipo_balance and open it by
 // the name "frmBalance1"; the chart kind on display only names the chart.
+#include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/fixed_grid.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -46,7 +47,7 @@ private:
     void conteo_dinamico();
     void balance_energia();
     void balance_idemon();
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
 
     QLabel* Label10_;
     QLabel* Label3_;

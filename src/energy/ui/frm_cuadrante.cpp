@@ -66,10 +66,9 @@ void FrmCuadrante::espacio_casas_cuadrante() {
     for (QLabel* l : {Label3_, Label4_}) l->raise();
 }
 
-void FrmCuadrante::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmCuadrante::pagina(platform::Surface& s, drawing::Destino d) {
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
-    dibuja_cuadrantes(s, drawing::destino_papel(), cuadrantes_papel, pos_);
+    dibuja_cuadrantes(s, d, cuadrantes_papel, pos_);
     titulo_cuadrantes(s, engine::motor().tipo_carta, drawing::carta().encabezado_carta);
     drawing::pie_pagina_pr_informe(s);
 }

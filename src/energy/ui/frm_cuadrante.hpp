@@ -4,6 +4,7 @@
 // zodiac, and one landscape page for printer and preview. Opened by the
 // "&Dynamic Quadrants" entries of the radix and local chart windows. The
 // window keeps its own house-space positions for its page.
+#include "drawing/destino.hpp"
 #include "energy/cuadrantes.hpp"
 #include "energy/ui/ventana_energia.hpp"
 
@@ -20,7 +21,7 @@ public:
 
 private:
     void espacio_casas_cuadrante();
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
     QLabel* Label3_;
     QLabel* Label4_;

@@ -56,11 +56,10 @@ AnalisisEnergia FrmEnergia::analiza() const {
     return analiza_energia(lon, casas, cusp, marcas, tablas());
 }
 
-void FrmEnergia::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmEnergia::pagina(platform::Surface& s, drawing::Destino d) {
     const AnalisisEnergia a = analiza();
     guarda_sal_ener(platform::folders().ruta_temp + "sal-ener.d", a.registros);
-    dibuja_energias(s, drawing::destino_papel(), energia_papel, a, false);
+    dibuja_energias(s, d, energia_papel, a, false);
     drawing::titulo_pagina(s, titulo_energia, 25, engine::motor().tipo_carta, "");
     drawing::pie_pagina_pr_informe(s);
 }

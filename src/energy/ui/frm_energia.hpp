@@ -3,6 +3,7 @@
 // energies of the eleven Huber points of record 1 of datos.tmp, their bars,
 // the strength table of the personality planets, and one landscape page for
 // printer and preview. Opened by "&Enegy Analysis" of the calculation window.
+#include "drawing/destino.hpp"
 #include "energy/energias_dibujo.hpp"
 #include "energy/ui/ventana_energia.hpp"
 
@@ -17,7 +18,7 @@ public:
 
 private:
     AnalisisEnergia analiza() const;
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
     AnalisisEnergia analisis_;
 };

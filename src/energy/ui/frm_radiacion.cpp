@@ -62,13 +62,12 @@ void FrmRadiacion::pone_puntos() {
     for (int b = 1; b <= 11; ++b) c.pos_planetas[b] = pos_[b];
 }
 
-void FrmRadiacion::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmRadiacion::pagina(platform::Surface& s, drawing::Destino d) {
     pone_puntos();
     const auto& fila = drawing::rueda_radiacion_papel;
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
-    dibuja_radiacion(s, drawing::destino_papel(), g, cusp_, radiacion_papel);
-    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos());
+    dibuja_radiacion(s, d, g, cusp_, radiacion_papel);
+    drawing::dibuja_rueda(s, d, g, fila, datos());
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
     drawing::pie_pagina_pr(s);

@@ -4,6 +4,7 @@
 // fringe, and one landscape page for printer and preview. Opened by
 // "Energy &Radiation" of the calculation window. The window keeps its own
 // wheel frame and points, and puts them back after a page.
+#include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "energy/ui/ventana_energia.hpp"
 
@@ -17,7 +18,7 @@ public:
 
 private:
     void pone_puntos();
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
     drawing::GeometriaCarta marco_;
     double pos_[12] = {};

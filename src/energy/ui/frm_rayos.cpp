@@ -79,13 +79,12 @@ void FrmRayos::pone_puntos() {
     for (int b = 1; b <= 11; ++b) c.pos_planetas[b] = pos_[b];
 }
 
-void FrmRayos::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmRayos::pagina(platform::Surface& s, drawing::Destino d) {
     pone_puntos();
     s.set_font_italic(false);
     const auto& fila = drawing::rueda_rayos_papel;
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
-    drawing::dibuja_rueda(s, drawing::destino_papel(), g, fila, datos(true));
+    drawing::dibuja_rueda(s, d, g, fila, datos(true));
     tabla_rayos(s, calcula_rayos(cusp_[1], cusp_[10], pos_), true);
     drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
     // Printer and preview share one frame, so a page printed from the preview is the page shown.

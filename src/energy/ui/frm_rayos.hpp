@@ -4,6 +4,7 @@
 // for printer and preview. Opened by "&Personal Rays" of the calculation
 // window. The window keeps its own wheel frame and points, and puts them
 // back after a page.
+#include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "energy/rayos.hpp"
 #include "energy/ui/ventana_energia.hpp"
@@ -25,7 +26,7 @@ public:
 private:
     void parametros();
     void pone_puntos();
-    void pagina() override;
+    void pagina(platform::Surface& s, drawing::Destino d) override;
 
     Rayos rayos_;
     drawing::GeometriaCarta marco_;

@@ -103,13 +103,13 @@ void VentanaEnergia::avisa() {
 
 void VentanaEnergia::ap37_Click(int) {
     if (!cargada_) return avisa();
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void VentanaEnergia::vp36_Click(int) {
     if (!cargada_) return avisa();
     if (define_fecha_) app::app().fecha_definida.assign(1, 'S');
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 } // namespace vt::energy::ui

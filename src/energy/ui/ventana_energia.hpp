@@ -5,6 +5,7 @@
 // every activation (or a message and nothing drawn), and the Printer and
 // Preview commands of one landscape page. Each window adds its drawing and
 // its page.
+#include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
 
@@ -36,8 +37,8 @@ protected:
     void registra();
     // Label10 holds the header, at the top left fraction of the window given.
     void muestra_cabecera(double ancho = 0.253);
-    // The page, drawn on superficie_impresion().
-    virtual void pagina() = 0;
+    // The page, drawn on the surface the print command gives.
+    virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
     // The Preview command also sets fecha_definida "S" (all but the quadrants).
     bool define_fecha_ = true;
 

@@ -316,21 +316,21 @@ bool ESTRUCTURAS::Form_Unload() {
     return true;
 }
 
-void ESTRUCTURAS::dibuja_pagina(int pagina) {
-    pr_figuras(entradas_, pagina, vista_actual(matriz_));
-    pr_titulo_figuras(pagina, drawing::carta().encabezado_carta);
-    drawing::pie_pagina_pr_informe();
+void ESTRUCTURAS::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina) {
+    pr_figuras(s, d, entradas_, pagina, vista_actual(matriz_));
+    pr_titulo_figuras(s, pagina, drawing::carta().encabezado_carta);
+    drawing::pie_pagina_pr_informe(s);
 }
 
 void ESTRUCTURAS::ap37_Click(int) {
     auto& imp = platform::impresion();
     const int paginas = paginas_figuras(static_cast<int>(entradas_.size()));
     // One prompt; every page after the first follows on a new sheet.
-    platform::ui::comando_imprimir(*this, 0, [&] {
+    platform::ui::comando_imprimir(*this, 0, [&](auto& s, auto d) {
         for (int p = 1; p <= paginas; ++p) {
             imp.pagina_previa = p;
-            if (p > 1) platform::ui::impresora().new_page();
-            dibuja_pagina(p);
+            if (p > 1) platform::ui::nueva_pagina_impresora();
+            dibuja_pagina(s, d, p);
         }
     });
 }
@@ -340,7 +340,7 @@ void ESTRUCTURAS::vp36_Click(int) {
     const int paginas = paginas_figuras(static_cast<int>(entradas_.size()));
     imp.pagina_previa = std::max(1, std::min(imp.pagina_previa, paginas));
     const int pagina = imp.pagina_previa;
-    platform::ui::comando_vista_previa(*this, 0, [&] { dibuja_pagina(pagina); });
+    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { dibuja_pagina(s, d, pagina); });
     auto& vp = platform::ui::vista_previa();
     vp.next_button()->setVisible(pagina < paginas);
     vp.previous_button()->setVisible(pagina > 1);

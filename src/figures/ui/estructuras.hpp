@@ -4,6 +4,7 @@
 // page; options for the model tables and linked linear figures; a click on a
 // box (or "&Complete Chart") opens the figure detail window; printed and
 // previewed pages of the same figures.
+#include "drawing/destino.hpp"
 #include "figures/cajas.hpp"
 #include "figures/reconoce.hpp"
 #include "platform/print_target.hpp"
@@ -56,7 +57,7 @@ private:
     void muestra_pagina(int pagina);
     void caja_en_celda(int k);
     void registra();
-    void dibuja_pagina(int pagina);
+    void dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina);
 
     std::unique_ptr<platform::ui::MenuArray> in36_;
     QAction* lin36_ = nullptr;

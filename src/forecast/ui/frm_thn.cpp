@@ -363,24 +363,23 @@ void FrmThn::Combo1_Click(int indice) {
     });
 }
 
-void FrmThn::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmThn::pagina(platform::Surface& s, drawing::Destino d) {
     const double ex = s.scale_width() / 640, ey = s.scale_height() / 480;
     s.set_draw_width(1);
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(8);
-    forecast::graf_horizontal(s, drawing::destino_papel(), grafica(ex, ey), {});
+    forecast::graf_horizontal(s, d, grafica(ex, ey), {});
     titulo_transitos(s, 25, tipo_, periodo_);
     copyri_arriba1(s);
 }
 
 void FrmThn::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [&] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 
 void FrmThn::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 
 FrmThn& frm_thn() {

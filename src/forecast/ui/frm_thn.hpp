@@ -3,6 +3,7 @@
 // period of whole years against time, with the natal aspect levels, the
 // cusp lines, tropical or draconic frames, the year moves or the stored
 // events, and one landscape page.
+#include "drawing/destino.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "forecast/grafica_horizontal.hpp"
 #include "forecast/transitos_horizontales.hpp"
@@ -59,7 +60,7 @@ private:
     void graf_horizontal();
     GraficaHorizontal grafica(double ex, double ey) const;
     void rotulos_periodo();
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
 
     std::unique_ptr<platform::ui::MenuArray> pp1_, pp_, tro_;
     QAction* peri_ = nullptr;

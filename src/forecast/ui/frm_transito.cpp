@@ -380,22 +380,21 @@ bool FrmTransito::Form_Unload() {
     return false;
 }
 
-void FrmTransito::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
+void FrmTransito::pagina(platform::Surface& s, drawing::Destino d) {
     copia_interes();
     const std::string evento = text::utf8_to_cp1252(Combo1_->currentText().toStdString());
-    pagina_transito(s, drawing::destino_papel(), op_->checked(2), fecha_, hora_,
+    pagina_transito(s, d, op_->checked(2), fecha_, hora_,
                     Combo1_->isVisibleTo(this) ? &evento : nullptr, opciones());
-    drawing::pie_pagina_pr();
+    drawing::pie_pagina_pr(s);
 }
 
 void FrmTransito::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [&] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 
 void FrmTransito::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 
 FrmTransito& frm_transito() {

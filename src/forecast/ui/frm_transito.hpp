@@ -3,6 +3,7 @@
 // the transiting bodies of a date on an outer ring, their table in Pictra,
 // their aspects to the radix, the Date and Time panels, the stored events
 // while event analysis is on, and one landscape page.
+#include "drawing/destino.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "forecast/rueda_transito.hpp"
 #include "forecast/transitos.hpp"
@@ -67,7 +68,7 @@ private:
     void desplaza(double minutos);
     OpcionesTransito opciones() const;
     TablaTransito tabla() const;
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
 
     std::unique_ptr<platform::ui::MenuArray> op_, tra5_;
     platform::ui::SurfaceWidget* Pictra_;

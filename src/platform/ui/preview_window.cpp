@@ -94,7 +94,7 @@ void PreviewWindow::place_twips_of(QWidget* w, double top, double left, double w
 
 void PreviewWindow::Form_Activate() {
     const auto& e = impresion();
-    if (e.destino_impresion != "S") {
+    if (e.destino != Destino::previa) {
         quit();
         return;
     }

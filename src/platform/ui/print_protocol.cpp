@@ -17,13 +17,13 @@ void install_print_targets() {
     e.lienzo_previa = []() -> Surface& { return lienzo_previa(); };
 }
 
-std::string comando_vista_previa(ChildWindow& window, int indice, const std::function<void()>& dibuja) {
+std::string comando_vista_previa(ChildWindow& window, int indice, const DibujaPagina& dibuja) {
     auto& e = impresion();
-    e.destino_impresion = "S";
+    e.destino = Destino::previa;
     e.tipo_pagina = tipo_pagina_de(indice);
     window.set_pointer(Pointer::Icon, folders().ruta_programa + "screen.ico");
     lienzo_previa().prepare(e.tipo_pagina);
-    if (dibuja) dibuja();
+    if (dibuja) dibuja(superficie_impresion(), Destino::previa);
     const std::string file = lienzo_previa().save_page();
     vista_previa().show_window();
     window.set_pointer(Pointer::Default);
@@ -37,15 +37,17 @@ std::string texto_imprimiendo(int indice, const std::string& dispositivo) {
     return std::string(lead) + "\r" + dispositivo;
 }
 
-bool comando_imprimir(ChildWindow& window, int indice, const std::function<void()>& dibuja) {
+bool comando_imprimir(ChildWindow& window, int indice, const DibujaPagina& dibuja) {
     return comando_imprimir(window, indice, dibuja, {});
 }
 
+void comando_sin_pagina(Destino d) { impresion().destino = d; }
+
 void nueva_pagina_impresora() { impresora().new_page(); }
 
-bool comando_imprimir(ChildWindow& window, int indice, const std::function<void()>& dibuja,
+bool comando_imprimir(ChildWindow& window, int indice, const DibujaPagina& dibuja,
                       const std::string& pregunta) {
-    impresion().destino_impresion = "P";
+    impresion().destino = Destino::impresora;
     PrinterSurface& printer = impresora();
     const std::string dispositivo = vt::text::utf8_to_cp1252(printer.device_name());
     const Answer a = dialogs().message(pregunta.empty() ? texto_imprimiendo(indice, dispositivo)
@@ -54,7 +56,7 @@ bool comando_imprimir(ChildWindow& window, int indice, const std::function<void(
     if (a == Answer::Cancel) return false;
     window.set_pointer(Pointer::Icon, folders().ruta_programa + "print.ico");
     printer.set_orientation(indice == 1 ? 1 : 2);
-    if (dibuja) dibuja();
+    if (dibuja) dibuja(superficie_impresion(), Destino::impresora);
     printer.end_doc();
     window.set_pointer(Pointer::Default);
     return true;

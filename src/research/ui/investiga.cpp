@@ -118,10 +118,10 @@ int columna_de(const platform::ui::DatabaseTableModel* m, const char* campo) {
 // Criterion pages: caption text of each of the 16 tabs.
 const int paginas_busqueda[] = {1010, 1011, 1012, 1102, 1014, 355, 234, 303, 304, 362, 1091, 1103, 1013, 1104, 1105, 453};
 
-// The result page on the print target; a preview page starts blank.
-void pr_reporte(const std::vector<FilaReporte>& filas, long primer, int pagina, const std::string& criterios) {
-    platform::Surface& s = platform::superficie_impresion();
-    if (platform::impresion().destino_impresion == "S") s.clear();
+// The result page on the page it is given; a preview page starts blank.
+void pr_reporte(platform::Surface& s, platform::Destino d, const std::vector<FilaReporte>& filas, long primer,
+                int pagina, const std::string& criterios) {
+    if (d == platform::Destino::previa) s.clear();
     reporte(s, filas, primer, pagina, criterios);
 }
 
@@ -976,7 +976,7 @@ void Investiga::ap37_Click(int) {
     const int n = paginas_reporte(e.total_resultado);
     platform::ui::comando_imprimir(
         *this, 0,
-        [&] {
+        [&](auto& s, auto d) {
             for (int p = 1; p <= n; ++p) {
                 if (p > 1) platform::ui::nueva_pagina_impresora();
                 long primer = 0, fin = 0;
@@ -986,7 +986,7 @@ void Investiga::ap37_Click(int) {
                     filas = filas_reporte(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, primer, fin);
                 } catch (const platform::DatabaseError&) {
                 }
-                pr_reporte(filas, primer, p, e.texto_criterios);
+                pr_reporte(s, d, filas, primer, p, e.texto_criterios);
             }
         },
         texto(450));
@@ -997,7 +997,7 @@ void Investiga::vp36_Click(int) {
     const int n = paginas_reporte(e.total_resultado);
     int& p = platform::impresion().pagina_previa;
     p = std::clamp(p, 1, n);
-    platform::ui::comando_vista_previa(*this, 0, [&] {
+    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) {
         long primer = 0, fin = 0;
         rango_pagina(p, e.total_resultado, primer, fin);
         std::vector<FilaReporte> filas;
@@ -1005,7 +1005,7 @@ void Investiga::vp36_Click(int) {
             filas = filas_reporte(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, primer, fin);
         } catch (const platform::DatabaseError&) {
         }
-        pr_reporte(filas, primer, p, e.texto_criterios);
+        pr_reporte(s, d, filas, primer, p, e.texto_criterios);
     });
     platform::ui::PreviewWindow& v = platform::ui::vista_previa();
     v.next_button()->setVisible(p < n);

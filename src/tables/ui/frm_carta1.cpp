@@ -111,21 +111,20 @@ void titulo_carta(platform::Surface& s, double u) {
     }
 }
 
-void FrmCarta1::pagina() {
+void FrmCarta1::pagina(platform::Surface& s, drawing::Destino d) {
     instala_carta(carta_);
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix();
-    platform::Surface& s = platform::superficie_impresion();
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
     titulo_carta(s, g.unidad);
     drawing::pie_pagina_pr(s);
 }
 
 void FrmCarta1::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [&] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 
 void FrmCarta1::vp36_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [&] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 
 FrmCarta1& frm_carta1() {

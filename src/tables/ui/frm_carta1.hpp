@@ -4,6 +4,7 @@
 // Options (aspects of the transpersonal planets and of the lunar node), the
 // aspects grid and a landscape page. The window keeps the chart Draw Chart
 // gave it and installs it before every drawing, page and grid.
+#include "drawing/destino.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "tables/carta_armonica.hpp"
 
@@ -35,7 +36,7 @@ public:
 
 private:
     void medidas_carta();
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
     CartaArmonica carta_;
     std::unique_ptr<platform::ui::MenuArray> op_;
     QAction* cuadro_ = nullptr;

@@ -149,8 +149,7 @@ bool FrmEfem::Aprint_Click() {
     const std::string modo = modo_efemerides_, fecha = fecha_inicio_, hora = hora_efemerides_;
     const int dias = cantidad_dias_;
     // One landscape page, "Printing in " and the device.
-    return platform::ui::comando_imprimir(*this, 0, [=] {
-        platform::Surface& s = platform::superficie_impresion();
+    return platform::ui::comando_imprimir(*this, 0, [=](auto& s, auto) {
         if (modo == "POSICIONES") pr_efemerides(s, fecha, hora, dias);
         else if (modo == "LUNACIONES") tables::lista_lunaciones(s, true, fecha);
     });

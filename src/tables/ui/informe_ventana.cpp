@@ -166,9 +166,8 @@ void VentanaInforme::Form_Activate() {
     set_pointer(Pointer::Default);
 }
 
-void VentanaInforme::pagina() {
-    platform::Surface& s = platform::superficie_impresion();
-    pagina_informe(s, drawing::destino_papel(), datos_);
+void VentanaInforme::pagina(platform::Surface& s, drawing::Destino d) {
+    pagina_informe(s, d, datos_);
     auto& ctx = drawing::contexto();
     ctx.escala_x = s.scale_width() / 640;
     ctx.escala_y = s.scale_height() / 480;
@@ -176,20 +175,20 @@ void VentanaInforme::pagina() {
 
 void VentanaInforme::ap37_Click(int) {
     if (!cargado_) {
-        platform::impresion().destino_impresion = "P";
+        platform::ui::comando_sin_pagina(drawing::Destino::impresora);
         sin_carta();
         return;
     }
-    platform::ui::comando_imprimir(*this, 0, [this] { pagina(); });
+    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void VentanaInforme::vp36_Click(int) {
     if (!cargado_) {
-        platform::impresion().destino_impresion = "S";
+        platform::ui::comando_sin_pagina(drawing::Destino::previa);
         sin_carta();
         return;
     }
-    platform::ui::comando_vista_previa(*this, 0, [this] { pagina(); });
+    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void VentanaInforme::sa35_Click() {

@@ -4,6 +4,7 @@
 // builds the report's point set and aspect list (salid.d, salida.d) and draws
 // the page on itself; Printer and Preview draw the same page, with a title
 // block, from what the last activation left.
+#include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
 #include "tables/informe_pagina.hpp"
@@ -28,7 +29,7 @@ public:
 private:
     // Record 1 of datos.tmp into the report's data; false when there is none.
     bool parametros();
-    void pagina();
+    void pagina(platform::Surface& s, drawing::Destino d);
     bool sin_carta();
 
     TipoInforme tipo_;

@@ -119,12 +119,12 @@ bool VentanaTexto::Form_Unload() {
 
 void VentanaTexto::ap37_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::comando_imprimir(*this, 0, [codigo] { aprint(codigo); });
+    platform::ui::comando_imprimir(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
 }
 
 void VentanaTexto::vp36_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::comando_vista_previa(*this, 0, [codigo] { aprint(codigo); });
+    platform::ui::comando_vista_previa(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
 }
 
 void VentanaTexto::sa35_Click() {

@@ -39,9 +39,8 @@ public:
     void Form_Activate() override { ui::registra_activa(this); }
     void ap37_Click(int indice) override { impresiones.push_back(indice); }
     void vp36_Click(int indice) override {
-        platform::ui::comando_vista_previa(*this, indice, [] {
-            platform::superficie_impresion().line(0, 0, 1000, 1000);
-        });
+        platform::ui::comando_vista_previa(*this, indice,
+                                           [](platform::Surface& s, platform::Destino) { s.line(0, 0, 1000, 1000); });
     }
     std::vector<int> impresiones;
 };

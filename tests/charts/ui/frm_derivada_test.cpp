@@ -83,7 +83,7 @@ TEST_F(VentanasDerivadas, PagesPromptsAndPreviews) {
         w.ap37_Click(1);
         ASSERT_EQ(dialogos.calls.size(), 1u);
         EXPECT_EQ(dialogos.calls[0].text.rfind("Printing Portrait in \r", 0), 0u);
-        EXPECT_EQ(platform::impresion().destino_impresion, "P");
+        EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);
         // The window's own frame is back after the pages.
         const Area a = area_rueda(w.surface());
         EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);

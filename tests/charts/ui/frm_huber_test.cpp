@@ -116,7 +116,7 @@ TEST_F(VentanaHuber, PrinterPromptsWithTheLayoutAndCancelPrintsNothing) {
     frm_huber().ap37_Click(2);
     ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_EQ(dialogos.calls[1].text, "Printing Landscape in \r" + dispositivo);
-    EXPECT_EQ(platform::impresion().destino_impresion, "P");
+    EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);
     EXPECT_TRUE(std::filesystem::exists(platform::ui::impresora().pdf_file()) ||
                 !platform::ui::impresora().to_pdf());
 }

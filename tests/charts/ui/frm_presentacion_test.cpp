@@ -128,7 +128,7 @@ TEST_F(VentanaPresentacion, PreviewPrinterAndCancel) {
     w.ap37_Click();
     ASSERT_EQ(dialogos.calls.size(), antes + 1);
     EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
-    EXPECT_EQ(platform::impresion().destino_impresion, "P");
+    EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);
 }
 
 TEST_F(VentanaPresentacion, WithoutItsChartAMessageAndNothingDrawn) {

@@ -102,8 +102,6 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         platform::ui::ImageSurface previa(1200, 800);
         previa.clear();
         previa.set_scale(0, 0, 18000, 12000);
-        platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return previa; };
-        platform::impresion().destino_impresion = "S";
         ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
         cap.dibujo().olvida();
         graf_cli(previa, tipo, lim, "N", drawing::Destino::previa);
@@ -114,8 +112,6 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         platform::ui::PrinterSurface impresora(cap.guarda() ? salida : carpeta);
         cap.dibujo().olvida();
         impresora.set_orientation(2);
-        platform::impresion().impresora = [&]() -> platform::Surface& { return impresora; };
-        platform::impresion().destino_impresion = "P";
         ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
         graf_cli(impresora, tipo, lim, "N", drawing::Destino::impresora);
         const vt::test::Fallos fi = vt::test::pagina_fuera(cap.dibujo(), impresora);

@@ -140,7 +140,7 @@ TEST_F(VentanaClicks, PaginaEnVistaPreviaEImpresora) {
     w.vp36_Click();
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_TRUE(existe("salida_cli.d"));  // the page's own search
-    EXPECT_EQ(platform::impresion().destino_impresion, "S");
+    EXPECT_EQ(platform::impresion().destino, platform::Destino::previa);
     // The window's next redraw stands in its own frame, not the page's.
     w.Form_Activate();
     EXPECT_TRUE(w.surface().area_image() == antes);
@@ -149,7 +149,7 @@ TEST_F(VentanaClicks, PaginaEnVistaPreviaEImpresora) {
     EXPECT_TRUE(platform::imprime_desde_previa(&w));
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text.rfind("Printing in \r", 0), 0u);
-    EXPECT_EQ(platform::impresion().destino_impresion, "P");
+    EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);
 }
 
 TEST_F(VentanaClicks, LaVentanaHabilitaSusEntradas) {

@@ -63,19 +63,17 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     vt::platform::ui::ImageSurface s(640, 480);
     s.set_back_color(vt::platform::rgb(255, 255, 255));
     s.clear();
-    auto& c = contexto();
-    c.centro_x = 320;
-    c.centro_y = 240;
-    c.radio_aspectos = 200;
-    c.radio_centro = 16;
-    c.giro_carta = -15;
-    c.presentacion_multiple = "N";
-    c.superficie = &s;
+    GeometriaCarta g;
+    g.centro_x = 320;
+    g.centro_y = 240;
+    g.radio_aspectos = 200;
+    g.radio_centro = 16;
+    g.giro_carta = -15;
     vt::engine::motor().tipo_carta = "RADIX";
 
     const double lon[12] = {0, 15, 21, 40, 107, 140, 196, 230, 255, 281, 322, 197};
     aspectos().modo_huber = "S";
-    traza_aspectos("", lon);
+    traza_aspectos(s, Destino::ventana, g, lon, false);
     contexto() = contexto_previo;
     vt::settings::ajustes_orbes() = orbes_previos;
     vt::settings::ajustes_perfil() = perfil_previo;

@@ -141,10 +141,7 @@ TEST_F(RuedaImagen, PortraitPreviewPage) {
     carga_rueda();
     auto& lienzo_qt = vt::platform::ui::lienzo_previa();
     lienzo_qt.prepare("V");
-    auto& imp = vt::platform::impresion();
-    imp.destino_impresion = "S";
-    imp.lienzo_previa = [&]() -> vt::platform::Surface& { return lienzo_qt; };
-    const GeometriaCarta g = pr_grafica_radix_vertical();
+    const GeometriaCarta g = pr_grafica_radix_vertical(lienzo_qt, Destino::previa);
     EXPECT_EQ(g.radio_carta, 4500);
     const QImage img = lienzo_qt.area_image();
     img.save("/tmp/vt_rueda_vertical.png");

@@ -36,19 +36,20 @@ public:
     std::vector<int> printed;
     std::vector<int> previewed;
     std::vector<int> pages_drawn;
+    std::vector<Destino> destinos;
     int activations = 0;
     void Form_Activate() override { ++activations; }
     void ap37_Click(int i) override {
         printed.push_back(i);
-        comando_imprimir(*this, i, [this] { draw(); });
+        comando_imprimir(*this, i, [this](Surface& s, Destino d) { draw(s, d); });
     }
     void vp36_Click(int i) override {
         previewed.push_back(i);
-        comando_vista_previa(*this, i, [this] { draw(); });
+        comando_vista_previa(*this, i, [this](Surface& s, Destino d) { draw(s, d); });
     }
-    void draw() {
+    void draw(Surface& s, Destino d) {
         pages_drawn.push_back(impresion().pagina_previa);
-        Surface& s = superficie_impresion();  // the print twin's own choice
+        destinos.push_back(d);
         s.line(0, s.scale_height() / 2, s.scale_width(), s.scale_height() / 2, 0);
     }
 };
@@ -93,12 +94,13 @@ TEST_F(PreviewFixture, PagesAreNumberedThroughTheRunAndCleanedUp) {
     page->vp36_Click(0);
     settle();
     ASSERT_TRUE(page_file(1));
-    EXPECT_EQ(impresion().destino_impresion, "S");
+    EXPECT_EQ(impresion().destino, Destino::previa);
+    EXPECT_EQ(page->destinos, std::vector<Destino>{Destino::previa});
     EXPECT_EQ(impresion().tipo_pagina, "U");
     const QImage img(QString::fromStdString((dir / "tmp_1.bmp").string()));
     EXPECT_EQ(img.width() * lienzo_previa().twips_per_pixel_x(), 18000);
     EXPECT_EQ(QColor(img.pixel(img.width() / 3, img.height() / 2)), QColor(Qt::black))
-        << "the print twin drew on the canvas";
+        << "the page drew on the canvas it was given";
     EXPECT_TRUE(vista_previa().shown());
     EXPECT_TRUE(vista_previa().page_loaded());
     EXPECT_EQ(vista_previa().caption(), "Preview");
@@ -134,7 +136,8 @@ TEST_F(PreviewFixture, PrintFromThePreviewGoesBackToTheWindowWithItsPageKind) {
     EXPECT_EQ(script.calls[0].text, "Printing Portrait in \r" + device);
     EXPECT_EQ(script.calls[0].buttons, Buttons::OkCancel);
     EXPECT_EQ(script.calls[0].icon, Icon::Information);
-    EXPECT_EQ(impresion().destino_impresion, "P");
+    EXPECT_EQ(impresion().destino, Destino::impresora);
+    EXPECT_EQ(page->destinos, std::vector<Destino>{Destino::previa}) << "Cancel draws no page";
     EXPECT_TRUE(page_file(1)) << "the page file stays";
 
     if (impresora().to_pdf()) {
@@ -148,6 +151,7 @@ TEST_F(PreviewFixture, PrintFromThePreviewGoesBackToTheWindowWithItsPageKind) {
     page->ap37_Click(0);
     EXPECT_EQ(script.calls.back().text, "Printing in \r" + impresora().device_name());
     EXPECT_EQ(impresora().orientation(), 2);
+    EXPECT_EQ(page->destinos.back(), Destino::impresora);
     if (impresora().to_pdf()) {
         EXPECT_TRUE(fs::exists(impresora().pdf_file()));
     }
@@ -156,7 +160,7 @@ TEST_F(PreviewFixture, PrintFromThePreviewGoesBackToTheWindowWithItsPageKind) {
 TEST_F(PreviewFixture, ActivationWhilePrintingHidesThePreview) {
     page->vp36_Click(0);
     settle();
-    impresion().destino_impresion = "P";
+    comando_sin_pagina(Destino::impresora);  // a Printer command with nothing to print
     vista_previa().Form_Activate();
     EXPECT_FALSE(vista_previa().shown());
     settle();

@@ -83,7 +83,7 @@ TEST_F(VentanaEfemerides, LunationsThenPrintWhatIsShown) {
     EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
     dialogos.answers = {platform::Answer::Ok};
     EXPECT_TRUE(w.Aprint_Click());
-    EXPECT_EQ(platform::impresion().destino_impresion, "P");
+    EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);
 
     dialogos.inputs = {"0:0:0", "7"};
     w.kpos_Click();

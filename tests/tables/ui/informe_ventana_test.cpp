@@ -82,7 +82,7 @@ TEST_F(VentanasInforme, PreviewsAreConsecutivePagesAndCancelPrintsNothing) {
     dialogos.answers = {platform::Answer::Cancel};
     w.ap37_Click();
     EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
-    EXPECT_EQ(platform::impresion().destino_impresion, "P");
+    EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     dialogos.answers = {platform::Answer::Ok};
     w.ap37_Click();

@@ -77,7 +77,7 @@ TEST_F(VentanasTablas, PreviewWritesTheNextPageAndPrintReachesTheTableWindow) {
     EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
     ASSERT_EQ(dialogos.calls.size(), llamadas + 1);
     EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
-    EXPECT_EQ(platform::impresion().destino_impresion, "P");  // Cancel leaves "P"
+    EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);  // Cancel leaves the printer
 }
 
 TEST_F(VentanasTablas, EachWindowPrintsItsOwnTableAndThePrintTitleDoesNothing) {
