@@ -114,15 +114,20 @@ inline bool se_ve(const QWidget* w, const QWidget* ventana) {
     return w->isVisibleTo(ventana->window()) && w->isVisible() && !parte_visible(w).isEmpty();
 }
 
-// Every primitive drawn on the window's surfaces lies where it is seen.
-inline Fallos dibujo_fuera(const EscuchaDibujo& e, const QWidget* ventana, double holgura = 1.0) {
-    Fallos f;
+// The window's surfaces that show (the window's own among them).
+inline std::vector<const platform::ui::SurfaceWidget*> superficies_visibles(const QWidget* ventana) {
     std::vector<const platform::ui::SurfaceWidget*> cajas;
     if (auto* s = dynamic_cast<const platform::ui::SurfaceWidget*>(ventana)) cajas.push_back(s);
     for (const QWidget* h : ventana->findChildren<QWidget*>())
         if (auto* s = dynamic_cast<const platform::ui::SurfaceWidget*>(h)) cajas.push_back(s);
-    for (const platform::ui::SurfaceWidget* caja : cajas) {
-        if (!caja->isVisible()) continue;
+    std::erase_if(cajas, [](const QWidget* c) { return !c->isVisible(); });
+    return cajas;
+}
+
+// Every primitive drawn on the window's surfaces lies where it is seen.
+inline Fallos dibujo_fuera(const EscuchaDibujo& e, const QWidget* ventana, double holgura = 1.0) {
+    Fallos f;
+    for (const platform::ui::SurfaceWidget* caja : superficies_visibles(ventana)) {
         auto& sup = const_cast<platform::ui::SurfaceWidget*>(caja)->surface();
         const QRectF vis = QRectF(parte_visible(caja)).adjusted(-holgura, -holgura, holgura, holgura);
         int fuera = 0;
@@ -272,11 +277,14 @@ inline Fallos textos_cortados(const QWidget* ventana, int* textos = nullptr) {
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/preview_canvas.hpp"
+#include "platform/ui/preview_window.hpp"
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -291,9 +299,37 @@ inline int tinta_de(const QImage& img) {
     return n;
 }
 
+// Whether every pixel of the image has the same colour (an empty image too).
+inline bool de_un_color(const QImage& img) {
+    if (img.isNull()) return true;
+    const QRgb primero = img.pixel(0, 0);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != primero) return false;
+    return true;
+}
+
+// What the window shows is not blank: its part of the main window's picture
+// has more than one colour, and so has one of its surfaces at least (when
+// it has any), in the part of it that is seen.
+inline Fallos en_blanco(const QImage& principal, const platform::ui::ChildWindow& w) {
+    Fallos f;
+    const QRect donde(w.mapTo(w.window(), QPoint(0, 0)), w.size());
+    if (de_un_color(principal.copy(donde)))
+        f.push_back("\"" + w.caption() + "\" " + rect_texto(donde) + " is blank");
+    const auto cajas = superficies_visibles(&w);
+    const bool alguna = std::any_of(cajas.begin(), cajas.end(), [](const platform::ui::SurfaceWidget* c) {
+        auto& sup = const_cast<platform::ui::SurfaceWidget*>(c)->surface();
+        return !de_un_color(sup.area_image().copy(parte_visible(c)));
+    });
+    if (!cajas.empty() && !alguna) f.push_back("nothing drawn on its " + std::to_string(cajas.size()) + " surfaces");
+    return f;
+}
+
 // What a picture test asserts of each picture it takes: the active child
-// window inside the main window with all it drew in view and something
-// drawn; a page file written, not blank, every primitive inside the page.
+// window inside the main window, all it drew since the last picture where
+// it is seen, and not blank; a page file written, not blank, every
+// primitive inside the page.
 // The pictures themselves are saved only when VT_CAPTURAS names a folder.
 class Capturas {
 public:
@@ -314,19 +350,22 @@ public:
         platform::ui::MainWindow* principal = platform::ui::main_window();
         ASSERT_NE(principal, nullptr) << nombre;
         if (!w) {
-            // The topmost child shown (a page's preview may have been the active one).
+            // The topmost child shown but a page's preview, which pagina()
+            // looks at (and which these tests leave open, unsized).
             const auto subs = principal->area()->subWindowList(QMdiArea::StackingOrder);
             for (auto it = subs.rbegin(); it != subs.rend() && !w; ++it)
-                if ((*it)->isVisible()) w = dynamic_cast<const platform::ui::ChildWindow*>((*it)->widget());
+                if ((*it)->isVisible() && !dynamic_cast<const platform::ui::PreviewWindow*>((*it)->widget()))
+                    w = dynamic_cast<const platform::ui::ChildWindow*>((*it)->widget());
         }
         ASSERT_NE(w, nullptr) << nombre << ": no window in front";
-        // The frame inside the main window; what the window draws is checked
-        // by the layout test over every window (some windows still draw past
-        // their edges there, listed in it).
-        const Fallos f = marco_fuera(*principal, *w);
-        EXPECT_TRUE(f.empty()) << nombre << ":\n" << junta(f);
+        Fallos f = marco_fuera(*principal, *w);
+        const Fallos fuera = dibujo_fuera(dibujo_, w);
+        if (abierto_.empty()) f.insert(f.end(), fuera.begin(), fuera.end());
+        else if (!fuera.empty()) std::cout << "open fault, " << abierto_ << ", " << nombre << ":\n" << junta(fuera);
         const QImage img = principal->grab().toImage();
-        EXPECT_GT(tinta_de(img), 0) << nombre << ": blank";
+        const Fallos blanco = en_blanco(img, *w);
+        f.insert(f.end(), blanco.begin(), blanco.end());
+        EXPECT_TRUE(f.empty()) << nombre << ":\n" << junta(f);
         if (guarda()) img.save(QString::fromStdString(archivo));
         dibujo_.olvida();
     }
@@ -348,8 +387,13 @@ public:
 
     EscuchaDibujo& dibujo() { return dibujo_; }
 
+    // An open fault the windows of this test still have: what they draw past
+    // their edges is printed from now on, not failed (the frame and the
+    // blank checks still hold).
+    void dibujo_abierto(const std::string& falla) { abierto_ = falla; }
+
 private:
-    std::string carpeta_;
+    std::string carpeta_, abierto_;
     EscuchaDibujo dibujo_;
 };
 

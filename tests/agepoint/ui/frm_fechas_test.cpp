@@ -3,6 +3,7 @@
 // the nodal list that overflows a page, printing every page and previewing
 // them one page file each, and a missing chart.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "agepoint/ui/frm_fechas.hpp"
 #include "app/despacho.hpp"
@@ -55,6 +56,7 @@ protected:
 };
 
 TEST_F(VentanaFechas, RadixHuberThenPlanetThenHuberAgain) {
+    test::EscuchaDibujo dibujo;
     FrmFechas& w = abre(app::Menu::na46, 6);
     ASSERT_TRUE(w.cargado());
     EXPECT_FALSE(w.nodal());
@@ -72,7 +74,9 @@ TEST_F(VentanaFechas, RadixHuberThenPlanetThenHuberAgain) {
     EXPECT_EQ(huber[1].substr(0, 19), "21/ 1/1980   CP   1");
     // The rows stand on the window below its header.
     const QImage img = w.surface().area_image();
-    EXPECT_GT(tinta(img.copy(0, 60, img.width() / 2, 200)), 2000);
+    for (int k : {0, 1})
+        EXPECT_TRUE(test::sin_fallos(test::texto_en(dibujo, w.surface(), img, huber[k], QRectF(0, 60, img.width(), 200))))
+            << k;
 
     w.pre36_Click(2);
     EXPECT_TRUE(w.planetas());

@@ -2,6 +2,7 @@
 // entries, the period prompts and their rules, the orb, the Rectification
 // Tool's minute shift and cusps, the stored events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
 #include "agepoint/ui/frm_pe_horizontal.hpp"
@@ -87,7 +88,12 @@ TEST_F(VentanaHorizontal, PeriodPromptsAndTheirRules) {
     EXPECT_EQ(dialogos.calls.back().text, "Quantity of YEARS (Maximum 30)");
     EXPECT_EQ(texto(m.Label2()), " 2024 to  2026");
     EXPECT_EQ(texto(m.Labelped()), "AP Orb (Days):  165");
-    EXPECT_GT(tinta(m.surface().area_image()), 5000);
+    // The graph's frame where its mapping puts it.
+    const auto& g = m.grafica();
+    for (double y : {g.y_base, g.y_tope})
+        EXPECT_TRUE(test::sin_fallos(test::linea_sin_tinta(m.surface().area_image(), m.surface(), g.x_izquierda, y,
+                                                            g.x_derecha, y)))
+            << y;
 }
 
 TEST_F(VentanaHorizontal, OrbAndTheCaptionsOfBothWindows) {
@@ -158,10 +164,11 @@ TEST_F(VentanaHorizontal, PreviewDrawsThePageAndKeepsTheWindow) {
     FrmPeHorizontal& w = radix({"2024", "2"});
     const double yb = w.grafica().y_base;
     w.vp36_Click(0);
+    test::EscuchaDibujo dibujo;
     w.vp36_Click(0);
     EXPECT_TRUE(existe("tmp_1.bmp"));
     EXPECT_TRUE(existe("tmp_2.bmp"));
-    EXPECT_GT(tinta(QImage(QString::fromStdString(carpeta + "tmp_2.bmp"))), 10000);
+    EXPECT_TRUE(test::pagina_dibujada(dibujo, carpeta + "tmp_2.bmp", 20));
     EXPECT_EQ(app::app().fecha_definida, "S");
     w.Form_Activate();
     EXPECT_DOUBLE_EQ(w.grafica().y_base, yb);
@@ -227,6 +234,7 @@ TEST_F(VentanaHorizontalEventos, AMissingGroupIsSaidOnceAndTheGraphDrawn) {
 
 TEST_F(VentanaHorizontalEventos, Capturas) {
     vt::test::Capturas cap;
+    cap.dibujo_abierto("the graph's first mark and an event's line before the period lie left of the graph");
     const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);

@@ -2,6 +2,7 @@
 // nodal frame of their points, the time shift and what a re-activation
 // keeps of it, the first opening under event analysis, and their pages.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
 #include "agepoint/edad.hpp"
@@ -90,6 +91,7 @@ protected:
 
 TEST_F(VentanasCasasNodal, CasasAbreEnElEspacioDeCasas) {
     const std::string fecha_cli = engine::sujeto().fecha_cli;
+    test::EscuchaDibujo dibujo;
     FrmPecas1& w = casas();
     const auto& c = drawing::carta();
     EXPECT_EQ(w.caption(), "AGE POINT PROGRESSION IN HOUSE CHART for REFERENCE CLIENT");
@@ -108,8 +110,8 @@ TEST_F(VentanasCasasNodal, CasasAbreEnElEspacioDeCasas) {
     EXPECT_NEAR(c.planetas_2[13], pe_natal_casas(w.edad_dias()), 1e-9);
     EXPECT_NEAR(c.planetas_2[14], pe_nodal(c.pos_planetas[11], w.edad_dias()), 1e-9);
     EXPECT_FALSE(w.op().checked(4));  // opened afresh: no time panel
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
-    EXPECT_GT(tinta(w.Picture1()->surface().area_image()), 50);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Picture1()->surface(), 2));  // the position lines
 
     // The date panel: thirty days for a month, 365 for a year.
     struct Caso {
@@ -232,7 +234,7 @@ TEST_F(VentanasCasasNodal, PrimeraAperturaConEventosTomaElEventoYElOrbe) {
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(n.progresion(), (Fecha{5, 3, 2024}));
     EXPECT_EQ(n.Combo1()->count(), 0);
-    EXPECT_GT(tinta(n.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(n.surface(), n.geometria()));
 }
 
 // The Data panel holds both tables whole: no scroll bar, the cusp table's

@@ -1,6 +1,7 @@
 // The radix age-point window: opening, captions and ticks, orb, the Date
 // and Time panels, the event list, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
 #include "agepoint/edad.hpp"
@@ -65,6 +66,7 @@ protected:
 
 TEST_F(VentanaPe, AperturaTituloMarcasYFecha) {
     engine::motor().tipo_carta = "LOCAL";  // left by an earlier relocated chart
+    test::EscuchaDibujo dibujo;
     FrmPedad1& w = abre();
     EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
     EXPECT_EQ(w.caption(), "RADIX AGE POINT PROGRESSION for REFERENCE CLIENT");
@@ -85,8 +87,8 @@ TEST_F(VentanaPe, AperturaTituloMarcasYFecha) {
     const auto& c = drawing::carta();
     EXPECT_NEAR(c.planetas_2[13], pe_natal(c.cuspides, w.edad_dias()), 1e-9);
     EXPECT_TRUE(std::filesystem::exists(carpeta + "salida-e.d"));
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
-    EXPECT_GT(tinta(w.Picture1()->surface().area_image()), 50);  // the position lines
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Picture1()->surface(), 2));  // the position lines
     // The wheel frame of the window: on the widest 4:3 area inside it, centred.
     const double SW = w.surface().scale_width(), SH = w.surface().scale_height();
     const double ancho = std::min(SW, SH * 4 / 3);
@@ -257,19 +259,20 @@ TEST_F(VentanaPeEventos, GrupoIlegibleUnaVezPorActivacion) {
     for (const auto& k : dialogos.calls) avisos += !k.is_input;
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(w.Combo1()->count(), 0);
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaPe, VistasPreviasConsecutivasEImpresora) {
     FrmPedad1& w = abre();
     const auto marco = w.geometria();
     w.vp36_Click(0);
+    test::EscuchaDibujo dibujo;
     w.vp36_Click(0);
     EXPECT_EQ(platform::impresion().nro_imagen, 2);
     EXPECT_TRUE(existe("tmp_1.bmp"));
     EXPECT_TRUE(existe("tmp_2.bmp"));
     EXPECT_EQ(platform::impresion().tipo_pagina, "U");
-    EXPECT_GT(tinta(QImage(QString::fromStdString(carpeta + "tmp_2.bmp"))), 10000);
+    EXPECT_TRUE(test::pagina_dibujada(dibujo, carpeta + "tmp_2.bmp", 20));
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, marco.centro_x);  // the page leaves the window's frame
     // Printer: the prompt; Cancel prints nothing.
     dialogos.answers = {platform::Answer::Cancel};

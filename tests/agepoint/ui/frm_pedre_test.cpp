@@ -1,6 +1,7 @@
 // The rectification window: events in date order, their age points and
 // list, the Time panel, the orb, the scrolling list and the page.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
 #include "agepoint/ui/frm_pedad1.hpp"
@@ -67,6 +68,7 @@ TEST_F(VentanaPedre, EventosEnOrdenDeFechaConSusPuntos) {
     eventos({{1, "boda", "12/06/1990", 0.5, 2448055.5},
              {2, "mudanza", "01/02/1970", 0.25, 2440618.5},
              {3, "viaje", "30/09/1985", 0, 2446338.5}});
+    test::EscuchaDibujo dibujo;
     FrmPedre& w = abre();
     EXPECT_EQ(w.caption(), "AGE POINT PROGRESSION for REFERENCE CLIENT");
     EXPECT_EQ(texto(w.Labelped()), "AP Orb (Days):  165");
@@ -82,8 +84,8 @@ TEST_F(VentanaPedre, EventosEnOrdenDeFechaConSusPuntos) {
     EXPECT_LT(w.edades()[0], 0);
     const auto& c = drawing::carta();
     EXPECT_NEAR(c.planetas_2[13], pe_natal(c.cuspides, w.edades()[2]), 1e-9);
-    EXPECT_GT(tinta(w.lista()->surface().area_image()), 50);
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.lista()->surface(), 3));  // a line for each event
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
@@ -205,7 +207,7 @@ TEST_F(VentanaPedre, PaginaImpresaSinDatosYMasUnoTrasImprimir) {
     w.findChild<QPushButton*>("Command8")->click();
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, marco.centro_x);
     EXPECT_DOUBLE_EQ(w.geometria().radio_carta, marco.radio_carta);
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaPedre, GrupoIlegible) {
@@ -215,7 +217,7 @@ TEST_F(VentanaPedre, GrupoIlegible) {
     for (const auto& k : dialogos.calls) avisos += !k.is_input;
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(w.Grid1()->rowCount(), 1);
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaPedre, Capturas) {

@@ -1,4 +1,5 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/familia.hpp"
@@ -45,6 +46,7 @@ protected:
 };
 
 TEST_F(VentanaFamilia, OpensWithTheDataFrameOfTheProfileAndItsWheelFrame) {
+    test::EscuchaDibujo dibujo;
     abre_familia();
     Familia& w = familia();
     EXPECT_EQ(w.caption(), "Family's Model for Reference Client");
@@ -59,7 +61,7 @@ TEST_F(VentanaFamilia, OpensWithTheDataFrameOfTheProfileAndItsWheelFrame) {
     EXPECT_DOUBLE_EQ(w.geometria().centro_y, a.alto / 2.05);
     EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.55 * a.ancho / 2);
     EXPECT_TRUE(solo_familia());
-    EXPECT_GT(tinta(w.Picture1()->surface().area_image()), 500);  // the zones table
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Picture1()->surface(), 5));  // the zones table
     guarda(&principal, "familia-datos.png");
 
     // "Show Years" switches the frame at once, stores element 7, redraws nothing.
@@ -142,7 +144,7 @@ TEST_F(VentanaFamilia, PageWritesTheWindowsFilesAndARedrawAfterItLandsInTheWindo
     w.op_Click(2);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
     EXPECT_DOUBLE_EQ(drawing::contexto().radio_carta, 0.55 * a.ancho / 2);
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
 
     dialogos.answers = {platform::Answer::Cancel};
     EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));

@@ -1,4 +1,5 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_aspecto.hpp"
@@ -42,6 +43,7 @@ TEST_F(VentanaRejillas, OpenedFromTheRadixWindow) {
     drawing::aspectos().modo_huber = "S";
     abre_radix();
     QCoreApplication::processEvents();
+    test::EscuchaDibujo dibujo;
     FrmHuber& huber = frm_huber();
     ASSERT_TRUE(huber.aspe()->isEnabled());
     huber.aspe()->trigger();
@@ -52,7 +54,7 @@ TEST_F(VentanaRejillas, OpenedFromTheRadixWindow) {
     EXPECT_EQ(w.Label2()->text().toStdString(), "RADIX /  TROPIC  ");
     EXPECT_TRUE(w.HScroll1()->isHidden());  // at most 11 points in the Huber mode
     EXPECT_EQ(w.Pic_ex1()->frameShape(), QFrame::NoFrame);
-    EXPECT_GT(tinta(w.Pic_in2()->surface().area_image()), 2000);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Pic_in2()->surface(), 10));
     const auto& r = w.recuento();
     EXPECT_GT(r.verde + r.rojo + r.azul, 0);
     guarda(&w, "rejilla-radix.png");
@@ -123,12 +125,13 @@ TEST_F(VentanaRejillas, HouseChartHeadersAndComparativeGrid) {
     e.rotulo_carta_1 = c.encabezado_carta;
     e.rotulo_carta_2 = "OTHER PERSON\r01/01/1990\rPLACE\rLABEL";
     frmAspecto2& w = frm_aspecto2();
+    test::EscuchaDibujo dibujo;
     w.muestra_rotulos(false);
     w.show_window();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.Label1()->isHidden());
     EXPECT_FALSE(w.Label3()->isHidden());
-    EXPECT_GT(tinta(w.Pic_in2()->surface().area_image()), 2000);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Pic_in2()->surface(), 10));
     guarda(&w, "rejilla-comparada.png");
     w.vp36_Click(0);
     guarda_previa("rejilla-comparada-previa.png");

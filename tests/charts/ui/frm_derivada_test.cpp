@@ -1,6 +1,7 @@
 // The house and nodal chart windows on the reference chart: captions, chart
 // kinds, the options, panels and pages, and the nodal balance entry.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -35,7 +36,7 @@ TEST_F(VentanasDerivadas, HouseChartKindCaptionAndArrays) {
     EXPECT_EQ(w.caption(), "House Chart for Reference Client");
     EXPECT_EQ(engine::motor().tipo_carta, "HOUSE");
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(drawing::carta().cuspides[h], 30.0 * (h - 1));
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
     EXPECT_TRUE(w.aspe()->isEnabled());  // the aspect grid is installed
 }
 

@@ -1,4 +1,5 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_draco.hpp"
@@ -36,7 +37,7 @@ TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
     EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.57 * a.ancho / 2);
     EXPECT_TRUE(w.Picture1()->isHidden());
     principal.grab().save("/tmp/vt_ventana_draconica.png");
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaDraco, OptionsRedrawTheDraconicWheelAndShowDataOnlyHides) {

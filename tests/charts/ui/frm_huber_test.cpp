@@ -1,4 +1,5 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_huber.hpp"
@@ -79,7 +80,7 @@ TEST_F(VentanaHuber, WheelFrameOfTheWindow) {
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);
     EXPECT_DOUBLE_EQ(w.geometria().centro_y, a.alto / 2.05);
     EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.55 * a.ancho / 2);
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaHuber, TranspersonalSwitchTakesTheirLinesOff) {
@@ -158,7 +159,7 @@ TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {
     w.op_Click(2);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
     EXPECT_DOUBLE_EQ(drawing::contexto().radio_carta, 0.55 * a.ancho / 2);
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
 }
 
 TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
@@ -182,7 +183,7 @@ TEST_F(VentanaHuber, ScreenshotOfTheRadixWindow) {
     settings::ajustes_perfil().opciones_dibujo[8] = 1;
     abre_radix();
     principal.grab().save("/tmp/vt_ventana_radix.png");
-    EXPECT_GT(tinta(frm_huber().surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(frm_huber().surface(), frm_huber().geometria()));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/pocket.hpp"
@@ -34,7 +35,7 @@ TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
     EXPECT_EQ(principal.windowTitle().toStdString().rfind("6.97E - ", 0), 0u);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_y, w.surface().scale_height() / 2.04);
     principal.grab().save("/tmp/vt_ventana_pocket.png");
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
 }
 
 TEST_F(VentanaPocket, YearOptionBecomesTheProfileDefault) {

@@ -2,8 +2,10 @@
 // datos.tmp: captions, filters and their check marks, the panels, the
 // missing-chart guard and the page.
 #include "clicks/ui/entorno_clicks_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "clicks/ui/click_ind.hpp"
+#include "drawing/contexto.hpp"
 
 namespace vt::clicks::ui {
 namespace {
@@ -24,14 +26,17 @@ protected:
 
 TEST_F(VentanasIndividuales, CaptionFiltroYPaneles) {
     for (bool integracion : {false, true}) {
+        test::EscuchaDibujo dibujo;
         ClickInd& w = muestra(integracion);
         EXPECT_EQ(w.caption(), std::string(integracion ? "Integration Chart for " : "Individual Clicks Chart for ") +
                                    "Reference Client");
         EXPECT_EQ(w.filtro_ego(), integracion ? FiltroEgo::S3 : FiltroEgo::ninguno);
         EXPECT_EQ(w.laborbe()->text().toStdString(), "Orbs = HUBER");
-        EXPECT_GT(tinta(w.surface().area_image()), 10000);
-        EXPECT_GT(tinta(w.picPos1()->surface().area_image()), 500);
-        EXPECT_GT(tinta(w.picpos2()->surface().area_image()), 500);
+        EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
+        EXPECT_TRUE(test::textos_dibujados(dibujo, w.picPos1()->surface(), 5));
+        EXPECT_TRUE(test::textos_dibujados(dibujo, w.picpos2()->surface(), 5));
+        EXPECT_FALSE(test::trazos_de(dibujo, w.picPos1()->surface(), " HOUSE").empty());
+        EXPECT_FALSE(test::trazos_de(dibujo, w.picpos2()->surface(), " NODAL").empty());
         EXPECT_TRUE(existe("salida_cli.d"));
         // House chart into pos_planetas, nodal chart into planetas_2.
         const auto& c = drawing::carta();

@@ -2,6 +2,7 @@
 // datos-do.tmp: captions, labels, both modes, the missing-record guard and
 // the page.
 #include "clicks/ui/entorno_clicks_ui.hpp"
+#include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
 #include "clicks/ui/frmclick_doble.hpp"
@@ -36,7 +37,8 @@ TEST_F(VentanaDoble, BridgeAndDoubleClicksCaptionsLabelsAndModes) {
     EXPECT_EQ(p.Label1(0)->text().toStdString().substr(0, 20), "(I)-REFERENCE CLIENT");
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);
     EXPECT_TRUE(existe("salida_cli.d"));
-    EXPECT_GT(tinta(p.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(p.surface(), p.geometria(0)));
+    EXPECT_TRUE(test::rueda_dibujada(p.surface(), p.geometria(1)));
     // Each wheel under its title.
     EXPECT_LT(p.Label2()->x(), p.geometria(0).centro_x);
     EXPECT_GT(p.Label3()->x() + p.Label3()->width(), p.geometria(1).centro_x);

@@ -2,6 +2,7 @@
 // types, captions and labels, the positions boxes, the missing-record
 // guard, both modes and the page.
 #include "clicks/ui/entorno_clicks_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "settings/estado_orbes.hpp"
 
@@ -15,6 +16,7 @@ TEST_F(VentanaClicks, PrimeraAperturaDosCartasDeCasas) {
     drawing::aspectos().modo_huber = "N";
     drawing::aspectos().num_puntos = 19;
     drawing::carta().pos_planetas[15] = 123;
+    test::EscuchaDibujo dibujo;
     abre("N");
     Frmclick& w = frmclick();
     EXPECT_EQ(w.tipo_cartas(), 1);
@@ -26,9 +28,9 @@ TEST_F(VentanaClicks, PrimeraAperturaDosCartasDeCasas) {
     EXPECT_EQ(w.Label1(2)->text().toStdString().substr(0, 17), "(O)-SECOND CLIENT");
     EXPECT_EQ(w.laborbe()->text().toStdString(), "Orbs = HUBER");
     EXPECT_TRUE(existe("salida_cli.d"));
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
-    EXPECT_GT(tinta(w.picPos1()->surface().area_image()), 500);
-    EXPECT_GT(tinta(w.picpos2()->surface().area_image()), 500);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.picPos1()->surface(), 5));
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.picpos2()->surface(), 5));
     for (int h = 1; h <= 12; ++h) EXPECT_EQ(drawing::carta().cuspides_2[h], 30.0 * (h - 1));
 }
 

@@ -5,6 +5,7 @@
 // as a comparison wheel. The pictures go to /tmp/vt_rueda_radix.png,
 // /tmp/vt_rueda_vertical.png and /tmp/vt_rueda_comparada.png for a look.
 #include "support/rutas.hpp"
+#include "support/trazos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/comparada.hpp"
 #include "drawing/glifos.hpp"
@@ -99,14 +100,6 @@ protected:
         e.muestra_anios = "S";
         vt::engine::sujeto().fecha_cli = "07/08/1919G";
     }
-
-    static int tinta(const QImage& img) {
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (QColor(img.pixel(x, y)) != QColor(Qt::white)) ++n;
-        return n;
-    }
 };
 
 TEST_F(RuedaImagen, RadixWheelOfAReferenceChart) {
@@ -128,7 +121,7 @@ TEST_F(RuedaImagen, RadixWheelOfAReferenceChart) {
     const GeometriaCarta g = grafica_radix(marco);
     const QImage img = s.area_image();
     img.save("/tmp/vt_rueda_radix.png");
-    EXPECT_GT(tinta(img), 10000);
+    EXPECT_TRUE(vt::test::rueda_dibujada(s, g));
     EXPECT_EQ(QColor(img.pixel(480, 360)), QColor(Qt::white));  // the centre disc
     // The Ascendant's mark in the fire colour, left of the outer circle.
     bool fuego = false;
@@ -145,7 +138,7 @@ TEST_F(RuedaImagen, PortraitPreviewPage) {
     EXPECT_EQ(g.radio_carta, 4500);
     const QImage img = lienzo_qt.area_image();
     img.save("/tmp/vt_rueda_vertical.png");
-    EXPECT_GT(tinta(img), 10000);
+    EXPECT_TRUE(vt::test::rueda_dibujada(lienzo_qt, g));
 }
 
 TEST_F(RuedaImagen, ComparisonWheelOfTwoReferenceCharts) {
@@ -168,7 +161,7 @@ TEST_F(RuedaImagen, ComparisonWheelOfTwoReferenceCharts) {
     const QImage img = s.area_image();
     img.save("/tmp/vt_rueda_comparada.png");
     EXPECT_EQ(rotulo, "Orb =  2");
-    EXPECT_GT(tinta(img), 10000);
+    EXPECT_TRUE(vt::test::rueda_dibujada(s, marco));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/frm_huber.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "figures/estado.hpp"
 #include "figures/ui/estructuras.hpp"
@@ -77,6 +79,7 @@ protected:
 };
 
 TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
+    test::EscuchaDibujo dibujo;
     ESTRUCTURAS& w = abre();
     EXPECT_EQ(w.caption(), "ASPECT FIGURES for RADIX Chart of Reference Client");
     EXPECT_EQ(app::ui::form_activo(), &w);
@@ -86,7 +89,7 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     EXPECT_EQ(n, w.figuras().total(false));
     EXPECT_FALSE(w.Picture3(0)->isHidden());
     EXPECT_EQ(w.Label1(0)->text().toStdString(), text::to_upper(w.entradas()[0].rotulo));
-    EXPECT_GT(tinta(w.Picture3(0)->surface().area_image()), 100);
+    EXPECT_TRUE(test::dibujados(dibujo, w.Picture3(0)->surface(), "line", 3));  // a figure's sides
     // Box 0 stands in the third cell of the top row.
     EXPECT_EQ(w.Picture3(0)->x(), 2 * (w.canvas()->width() / 6));
     EXPECT_EQ(w.Picture3(0)->y(), 0);
@@ -101,7 +104,7 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     }
     const std::string lista = frm_carta_r().Label1()->text().toStdString();
     EXPECT_EQ(std::count(lista.begin(), lista.end(), '\n'), 3);
-    EXPECT_GT(tinta(frm_carta_r().surface().area_image()), 5000);
+    EXPECT_TRUE(test::rueda_dibujada(frm_carta_r().surface(), drawing::contexto()));
     guarda(&frm_carta_r(), "detalle-real.png");
 }
 
@@ -189,7 +192,7 @@ TEST_F(VentanaFiguras, DetailOfTwoTrianglesAndOfTheCompleteChart) {
     frmCarta_r& d = frm_carta_r();
     EXPECT_EQ(d.Label1()->text().toStdString(), "Complete Chart");
     EXPECT_EQ(estado_figuras().figura_detalle, "TODOS");
-    EXPECT_GT(tinta(d.surface().area_image()), 1000);
+    EXPECT_TRUE(test::rueda_dibujada(d.surface(), drawing::contexto()));
     w.Picture3_Click(t);
     QCoreApplication::processEvents();
     EXPECT_EQ(d.Label1()->text().toStdString(), "Figures Included\n  1-LARGE TALENT TRIANGLE");

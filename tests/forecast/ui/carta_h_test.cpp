@@ -4,6 +4,7 @@
 // hooks, the Balance entries by mode, the Options redraw of a horary chart
 // and the pages. Pictures go to VT_SCREENSHOT_DIR when it is set.
 #include "support/rutas.hpp"
+#include "support/trazos.hpp"
 #include "charts/ui/entorno_ui.hpp"
 
 #include <QApplication>
@@ -140,7 +141,7 @@ TEST_F(VentanaTecnica, SolarReturnFromTheRequestKeepsItsRecord) {
     EXPECT_EQ(cabecera.find('['), cabecera.size() - std::string("[LT:09:15:00-Wien/AT]").size()) << cabecera;
     EXPECT_FALSE(w.Combo1->isVisibleTo(&w));
     EXPECT_FALSE(w.con36->isEnabled());  // until the comparison window exists
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
     foto("carta-h-solar");
 
     // Another window rewrote datos.tmp: the activation puts the return back.
@@ -298,7 +299,7 @@ TEST_F(VentanaTecnica, AnEventsGroupThatCannotBeReadIsToldOnce) {
     charts::ui::abre_ventana(w);
     EXPECT_EQ(w.Combo1->count(), 0);
     EXPECT_EQ(dialogos.calls.size(), 1u);
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 } // namespace

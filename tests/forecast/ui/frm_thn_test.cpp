@@ -1,6 +1,7 @@
 // The horizontal transit window: opening and its period prompts, the year
 // moves, the menus, the stored events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
 #include "app/despacho.hpp"
@@ -50,6 +51,7 @@ protected:
 };
 
 TEST_F(VentanaThn, OpensOnTheAskedPeriodAndMovesByItsLength) {
+    test::EscuchaDibujo dibujo;
     FrmThn& w = abre();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.caption(), "HORIZONTAL Transits for Reference Client");
@@ -65,8 +67,13 @@ TEST_F(VentanaThn, OpensOnTheAskedPeriodAndMovesByItsLength) {
     EXPECT_FALSE(w.pp1().at(1)->isVisible());
     EXPECT_TRUE(w.pp1().at(6)->isVisible());
     EXPECT_EQ(engine::fechas().fecha_interes, "  1/1/2005 a  31/12/2007");
-    EXPECT_GT(tinta(w.surface().area_image()), 5000);
-    EXPECT_GT(tinta(w.Picture3()->surface().area_image()), 50);
+    // The graph's frame where its mapping puts it.
+    const auto& g = w.marco_grafica();
+    for (double y : {g.y_base, g.y_tope})
+        EXPECT_TRUE(test::sin_fallos(test::linea_sin_tinta(w.surface().area_image(), w.surface(), g.x_izquierda, y,
+                                                            g.x_derecha, y)))
+            << y;
+    EXPECT_TRUE(test::dibujados(dibujo, w.Picture3()->surface(), "", 1));
     w.avan_Click();
     EXPECT_EQ(texto(w.Label2()), " 2008 to  2010");
     w.retra_Click();
@@ -76,8 +83,9 @@ TEST_F(VentanaThn, OpensOnTheAskedPeriodAndMovesByItsLength) {
     w.tro_Click(3);
     EXPECT_EQ(texto(w.Label1()), "DRACONIC - DRACONIC");
     EXPECT_EQ(drawing::carta().pos_planetas[11], 0);
+    dibujo.olvida();
     w.pp_Click(1);
-    EXPECT_GT(tinta(w.Picture2()->surface().area_image()), 20);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Picture2()->surface(), 1));
     w.pp_Click(12);
     EXPECT_EQ(tinta(w.Picture2()->surface().area_image()), 0);
     // "All" clicked while checked: every mark goes.
@@ -104,11 +112,12 @@ TEST_F(VentanaThn, PreviewAndPrinter) {
     FrmThn& w = abre({"2024", "2"});
     const auto marco = w.marco_grafica();
     w.vp36_Click(0);
+    test::EscuchaDibujo dibujo;
     w.vp36_Click(0);
     EXPECT_TRUE(existe("tmp_1.bmp"));
     EXPECT_TRUE(existe("tmp_2.bmp"));
     EXPECT_EQ(app::app().fecha_definida, "S");
-    EXPECT_GT(tinta(QImage(QString::fromStdString(carpeta + "tmp_2.bmp"))), 10000);
+    EXPECT_TRUE(test::pagina_dibujada(dibujo, carpeta + "tmp_2.bmp", 20));
     EXPECT_DOUBLE_EQ(w.marco_grafica().x_derecha, marco.x_derecha);
     dialogos.answers = {platform::Answer::Cancel};
     const size_t antes = dialogos.calls.size();

@@ -2,6 +2,7 @@
 // the radix it shows, the date and time panels, the menus, the stored
 // events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
 #include "agepoint/rueda_pe.hpp"
@@ -54,6 +55,7 @@ protected:
 };
 
 TEST_F(VentanaTransito, OpensOnTheRadixWithTheTransitsOfTheDate) {
+    test::EscuchaDibujo dibujo;
     FrmTransito& w = abre();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.caption(), "TRANSITS for Reference Client");
@@ -69,8 +71,8 @@ TEST_F(VentanaTransito, OpensOnTheRadixWithTheTransitsOfTheDate) {
     EXPECT_DOUBLE_EQ(w.hora_transito(), 21 + 52 / 60.0);
     EXPECT_EQ(w.longitudes(), longitudes_transito(5, 3, 2004, 21 + 52 / 60.0));
     EXPECT_TRUE(existe("salida-t.d"));
-    EXPECT_GT(tinta(w.surface().area_image()), 10000);
-    EXPECT_GT(tinta(w.Pictra()->surface().area_image()), 500);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Pictra()->surface(), 10));  // the transits' table
     const double SW = w.surface().scale_width();
     EXPECT_DOUBLE_EQ(w.geometria().radio_carta, std::min(SW, w.surface().scale_height() * 4 / 3) / 2 * 0.55);
 
@@ -136,9 +138,10 @@ TEST_F(VentanaTransito, OrbAndTransitingPlanetMenus) {
     // "All" off with no body on: the heading and the date still show.
     w.tra5_Click(0);
     EXPECT_FALSE(w.tra5().checked(0));
+    test::EscuchaDibujo dibujo;
     w.aclear_Click();
     EXPECT_EQ(texto(w.Label5()), "Transit DATE");
-    EXPECT_GT(tinta(w.Pictra()->surface().area_image()), 20);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Pictra()->surface(), 1));
     EXPECT_EQ(w.longitudes(), posiciones);
     w.tra5_Click(0);
 }
@@ -170,11 +173,12 @@ TEST_F(VentanaTransito, PreviewAndPrinter) {
     app::app().fecha_definida = "N";
     w.vp36_Click(0);
     w.vp36_Click(0);
+    test::EscuchaDibujo dibujo;
     w.vp36_Click(0);
     EXPECT_TRUE(existe("tmp_3.bmp"));
     EXPECT_EQ(platform::impresion().tipo_pagina, "U");
     EXPECT_EQ(app::app().fecha_definida, "S");
-    EXPECT_GT(tinta(QImage(QString::fromStdString(carpeta + "tmp_3.bmp"))), 10000);
+    EXPECT_TRUE(test::pagina_dibujada(dibujo, carpeta + "tmp_3.bmp", 20));
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, marco.centro_x);
     dialogos.answers = {platform::Answer::Cancel};
     const size_t antes = dialogos.calls.size();
@@ -219,6 +223,7 @@ TEST_F(VentanaTransitoEventos, Capturas) {
     vt::test::Capturas cap;
     const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
+    cap.dibujo_abierto("the house table's last rows lie below its box");
     principal.resize(1280, 800);
     FrmTransito& w = abre("05/03/2004");
     w.Combo1()->setCurrentIndex(2);

@@ -26,23 +26,7 @@ namespace {
 using platform::ui::ChildWindow;
 using test::Fallos;
 
-struct Pantalla {
-    int ancho, alto;
-};
-
 void agrega(Fallos& a, const Fallos& b) { a.insert(a.end(), b.begin(), b.end()); }
-
-// The main window maximised on a screen of that size, as the start leaves it.
-void pon_pantalla(const Pantalla& p) {
-    auto& a = settings::ajustes_perfil();
-    a.resolucion_x = p.ancho;
-    a.ancho_pantalla = static_cast<float>(p.ancho * platform::ui::screen_twips_per_pixel());
-    platform::ui::vista_previa().ancho_pantalla = a.ancho_pantalla;
-    if (principal().geometry() != QRect(0, 0, p.ancho, p.alto)) {
-        principal().setGeometry(0, 0, p.ancho, p.alto);
-        procesa();
-    }
-}
 
 // The preview window shows its whole page at zoom 1, and a zoomed page with
 // both scroll bars inside the window.

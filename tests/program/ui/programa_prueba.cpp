@@ -27,6 +27,9 @@
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/preview_window.hpp"
+#include "settings/estado_perfil.hpp"
 #include "program/ui/programa.hpp"
 #include "settings/ganchos.hpp"
 #include "settings/ui/portada.hpp"
@@ -280,6 +283,20 @@ void responde_modal(bool acepta) {
         else d->reject();
     });
     t->start();
+}
+
+void pon_pantalla(const Pantalla& p) {
+    auto& a = settings::ajustes_perfil();
+    a.resolucion_x = p.ancho;
+    a.ancho_pantalla = static_cast<float>(p.ancho * platform::ui::screen_twips_per_pixel());
+    platform::ui::vista_previa().ancho_pantalla = a.ancho_pantalla;
+    pon_principal(p);
+}
+
+void pon_principal(const Pantalla& p) {
+    if (principal().geometry() == QRect(0, 0, p.ancho, p.alto)) return;
+    principal().setGeometry(0, 0, p.ancho, p.alto);
+    procesa();
 }
 
 platform::ui::ChildWindow* activa() { return principal().active_child(); }

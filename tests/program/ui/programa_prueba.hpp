@@ -70,6 +70,16 @@ protected:
 // Lets the event loop run (posted events, deferred deletes, timers due).
 void procesa();
 
+// A screen size in pixels.
+struct Pantalla {
+    int ancho, alto;
+};
+// The main window maximised on a screen of that size, as the start leaves it.
+void pon_pantalla(const Pantalla& p);
+// The main window made that size on the same screen, as a user drags its
+// corner; the client area's new size has reached the child windows on return.
+void pon_principal(const Pantalla& p);
+
 // Menus.
 QAction* entrada(const std::vector<std::string>& ruta);
 // Triggers the entry; fails the test (false) when there is none or it is disabled.

@@ -1,6 +1,7 @@
 // The ephemeris window: the prompts of an activation, the grid of the
 // positions, the lunation list, the quantity rules and the Print command.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "tables/ui/frm_efem.hpp"
 #include "tables/ui/ventana_texto.hpp"
@@ -68,11 +69,12 @@ TEST_F(VentanaEfemerides, LunationsThenPrintWhatIsShown) {
     dialogos.inputs = {"1/3/2015", "0:0:0", "7"};
     ASSERT_TRUE(app::ui::muestra_ventana("frmEfem"));
     FrmEfem& w = frm_efem();
+    test::EscuchaDibujo dibujo;
     w.klun_Click();
     EXPECT_EQ(w.modo_efemerides(), "LUNACIONES");
     EXPECT_FALSE(w.Grid1()->isVisible());
     EXPECT_TRUE(w.Picture1()->isVisible());
-    EXPECT_GT(tinta(w.Picture1()->surface().area_image()), 3000);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.Picture1()->surface(), 10));
     // "&Change Start Date/Time" in this mode redraws the list, asking nothing.
     const size_t antes = dialogos.calls.size();
     w.feci_Click();

@@ -2,6 +2,7 @@
 // chart: show functions, Printer and Preview of the window's own table, the
 // preview's Print call-back, and the harmonic chart's own state.
 #include "charts/ui/entorno_ui.hpp"
+#include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "drawing/carta_estado.hpp"
@@ -38,6 +39,7 @@ protected:
         instala_ventanas_tablas();
     }
     std::string pagina(int n) const { return platform::archivo_pagina(carpeta, n); }
+    test::EscuchaDibujo dibujo;
 };
 
 TEST_F(VentanasTablas, EveryTableWindowShowsItsTable) {
@@ -49,11 +51,12 @@ TEST_F(VentanasTablas, EveryTableWindowShowsItsTable) {
         {"Partes_Ar", &fila_partes_ar, "Arabic Parts for Reference Client"},
     };
     for (const auto& [nombre, fila, caption] : casos) {
+        dibujo.olvida();
         ASSERT_TRUE(app::ui::muestra_ventana(nombre)) << nombre;
         VentanaTexto& w = ventana_texto(*fila);
         EXPECT_TRUE(w.shown()) << nombre;
         EXPECT_EQ(w.caption(), caption);
-        EXPECT_GT(tinta(w.caja(0)->surface().area_image()), 500) << nombre;
+        EXPECT_TRUE(test::textos_dibujados(dibujo, w.caja(0)->surface(), 10)) << nombre;
         EXPECT_EQ(app::ui::form_activo(), &w) << nombre;
     }
 }
@@ -94,12 +97,13 @@ TEST_F(VentanasTablas, EachWindowPrintsItsOwnTableAndThePrintTitleDoesNothing) {
 
 TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
     dialogos.inputs.push_back("1/3/2015");
+    dibujo.olvida();
     ASSERT_TRUE(app::ui::muestra_ventana("Lunaciones"));
     VentanaTexto& w = ventana_texto(fila_lunaciones);
     EXPECT_EQ(w.caption(), "Lunation for Reference Client");
     EXPECT_EQ(dialogos.calls.back().title, "Date for Lunation");
     EXPECT_EQ(tablas().fecha_tabla, "01/03/2015G");
-    EXPECT_GT(tinta(w.caja(0)->surface().area_image()), 2000);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.caja(0)->surface(), 10));
     const int antes = platform::impresion().nro_imagen;
     w.vp36_Click();
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
@@ -120,20 +124,22 @@ TEST_F(VentanasTablas, FixedStarsShowOneBoxEachAndAnEmptyDateEndsTheCommand) {
     EXPECT_FALSE(w.shown());
 
     dialogos.inputs.push_back("1/3/2015");
+    dibujo.olvida();
     ASSERT_TRUE(app::ui::muestra_ventana("es36(1)"));
     EXPECT_TRUE(w.shown());
     EXPECT_EQ(w.caption(), "Position of Fixed Stars in Longitude and Latitude for 01/03/2015G");
     EXPECT_EQ(w.codigo(), "SFP");
     EXPECT_TRUE(w.caja(0)->isVisibleTo(&w));
     EXPECT_FALSE(w.caja(1)->isVisibleTo(&w));
-    EXPECT_GT(tinta(w.caja(0)->surface().area_image()), 5000);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.caja(0)->surface(), 10));
 
+    dibujo.olvida();
     ASSERT_TRUE(app::ui::muestra_ventana("es36(2)"));
     EXPECT_EQ(w.caption(), "Fixed Star - Aspects to Radix of Reference Client");
     EXPECT_EQ(w.codigo(), "SFA");
     EXPECT_FALSE(w.caja(0)->isVisibleTo(&w));
     EXPECT_TRUE(w.caja(1)->isVisibleTo(&w));
-    EXPECT_GT(tinta(w.caja(1)->surface().area_image()), 2000);
+    EXPECT_TRUE(test::textos_dibujados(dibujo, w.caja(1)->surface(), 10));
     EXPECT_TRUE(std::filesystem::exists(platform::folders().ruta_temp + "aspe-EST.tmp"));
     EXPECT_EQ(tablas().tabla_estrellas.fecha, engine::sujeto().fecha_cli);  // carried to the birth date
     const int antes = platform::impresion().nro_imagen;
@@ -152,7 +158,7 @@ TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     EXPECT_EQ(dialogos.calls.back().proposed, "1");
     const double sol = std::fabs(tablas().tabla_armonicos[1][4]);
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[1], sol);
-    EXPECT_GT(tinta(c.surface().area_image()), 5000);
+    EXPECT_TRUE(test::rueda_dibujada(c.surface(), c.geometria()));
 
     // Another chart window takes the shared chart meanwhile.
     drawing::carta().pos_planetas[1] = 0;
