@@ -25,8 +25,7 @@ bool grafica_W(platform::Surface& s) {
     } catch (const std::exception&) {
         return false;
     }
-    for (int i = 1; i <= 12; ++i) c.cuspides[i] = c.carta_cuspides[i][5];
-    for (int b = 1; b <= a.n_cuerpos && b <= 60; ++b) c.pos_planetas[b] = c.carta_cuerpos[b][6];
+    c.rueda_del_radix(a.n_cuerpos);
 
     const auto& fila = drawing::rueda_calculo;
     const drawing::GeometriaCarta g =

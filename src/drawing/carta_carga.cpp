@@ -153,9 +153,9 @@ void cuerpos(EstadoCarta& c, const std::string& linea, int n) {
 void copia_carta(double* cusps, double* puntos, double (*lat_vel)[4]) {
     const auto& c = carta();
     const int n = n_cuerpos();
-    for (int h = 1; h <= 12; ++h) cusps[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) cusps[h] = c.cuspide_radix(h);
     for (int b = 1; b <= n; ++b) {
-        puntos[b] = c.carta_cuerpos[b][6];
+        puntos[b] = c.cuerpo_radix(b);
         for (int k = 1; k <= 3; ++k) lat_vel[b][k] = aspectos().carta_lat_vel[b][k];
     }
 }

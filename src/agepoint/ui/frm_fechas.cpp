@@ -95,10 +95,7 @@ void FrmFechas::prepara_fechas() {
 }
 
 void FrmFechas::prepara_carta_radix() {
-    auto& c = drawing::carta();
-    for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
-    const int n = std::clamp(settings::ajustes_orbes().n_cuerpos, 16, 60);
-    for (int i = 1; i <= n; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+    drawing::carta().rueda_del_radix(std::clamp(settings::ajustes_orbes().n_cuerpos, 16, 60));
 }
 
 void FrmFechas::prepara_carta_nodal() { charts::carta_en_marco_nodal(settings::ajustes_orbes().n_cuerpos); }

@@ -69,9 +69,9 @@ std::string recorta(const std::string& t) {
 void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
     const auto& c = drawing::carta();
     const auto& asp = drawing::aspectos();
-    for (int k = 1; k <= 12; ++k) cusp[k] = c.carta_cuspides[k][5];
+    for (int k = 1; k <= 12; ++k) cusp[k] = c.cuspide_radix(k);
     for (int i = 1; i <= n_cuerpos(); ++i) {
-        pos[i] = c.carta_cuerpos[i][6];
+        pos[i] = c.cuerpo_radix(i);
         for (int col = 1; col <= 3; ++col) lat_vel[i][col] = asp.carta_lat_vel[i][col];
     }
 }
@@ -368,7 +368,7 @@ bool VentanaComparacion::carga_draconica() {
     cabecera_1_ = rotulo_1_ = c.encabezado_carta;
     Label10_->setText(lineas(cabecera_1_));
     copia_carta(pos_, cusp_, lat_vel_1_);
-    const Draconica d = calcula_draconica(pos_, cusp_, n_cuerpos(), c.carta_cuerpos[11][6]);
+    const Draconica d = calcula_draconica(pos_, cusp_, n_cuerpos(), c.cuerpo_radix(11));
     std::copy(std::begin(d.cuspides), std::end(d.cuspides), cusp_2_);
     std::copy(std::begin(d.planetas), std::end(d.planetas), pos_2_);
     pon_lat_vel(lat_vel_2_, lat_vel_1_);

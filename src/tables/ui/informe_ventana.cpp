@@ -78,10 +78,10 @@ bool VentanaInforme::parametros() {
     double lon[12] = {}, cusp[13] = {};
     int casa[12] = {};
     for (int i = 1; i <= 11; ++i) {
-        lon[i] = c.carta_cuerpos[i][6];
+        lon[i] = c.cuerpo_radix(i);
         casa[i] = int(c.carta_cuerpos[i][5]);
     }
-    for (int h = 1; h <= 12; ++h) cusp[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) cusp[h] = c.cuspide_radix(h);
     DatosInforme d;
     d.tipo = tipo_;
     d.puntos = puntos_informe(tipo_, lon, casa, cusp);
