@@ -401,14 +401,12 @@ bool FrmPeHorizontal::Form_Unload() {
 
 FrmPeHorizontal& frm_pedadhor() {
     static QPointer<FrmPeHorizontal> w;
-    if (!w) w = new FrmPeHorizontal(VarianteHorizontal::radix);
-    return *w;
+    return platform::ui::load_window(w, VarianteHorizontal::radix);
 }
 
 FrmPeHorizontal& frm_penodhor() {
     static QPointer<FrmPeHorizontal> w;
-    if (!w) w = new FrmPeHorizontal(VarianteHorizontal::nodal);
-    return *w;
+    return platform::ui::load_window(w, VarianteHorizontal::nodal);
 }
 
 void instala_ventanas_horizontales() {

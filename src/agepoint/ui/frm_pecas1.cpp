@@ -110,6 +110,9 @@ void FrmPecas1::pagina_pe() {
     drawing::pie_pagina_pr();
 }
 
-FrmPecas1& frm_pecas1() { return ventana_unica<FrmPecas1>(); }
+FrmPecas1& frm_pecas1() {
+    static QPointer<FrmPecas1> w;
+    return platform::ui::load_window(w);
+}
 
 } // namespace vt::agepoint::ui

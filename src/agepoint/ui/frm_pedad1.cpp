@@ -80,7 +80,10 @@ void FrmPedad1::pagina_pe() {
     drawing::pie_pagina_pr();
 }
 
-FrmPedad1& frm_pedad1() { return ventana_unica<FrmPedad1>(); }
+FrmPedad1& frm_pedad1() {
+    static QPointer<FrmPedad1> w;
+    return platform::ui::load_window(w);
+}
 
 void instala_ventanas_pe() {
     app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });

@@ -317,6 +317,9 @@ void FrmPedre::pr_texto_pe(double u) {
     s.set_fore_color(0);
 }
 
-FrmPedre& frm_pedre() { return ventana_unica<FrmPedre>(); }
+FrmPedre& frm_pedre() {
+    static QPointer<FrmPedre> w;
+    return platform::ui::load_window(w);
+}
 
 } // namespace vt::agepoint::ui

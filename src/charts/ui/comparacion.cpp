@@ -551,19 +551,14 @@ void VentanaComparacion::salir_Click() { quit(); }
 
 namespace {
 
-VentanaComparacion& ventana(QPointer<VentanaComparacion>& w, const FilaComparacion& f) {
-    if (!w) w = new VentanaComparacion(f);
-    return *w;
-}
-
 QPointer<VentanaComparacion> comparar, com_td, com_cn, com_n_ar;
 
 } // namespace
 
-VentanaComparacion& frm_comparar() { return ventana(comparar, fila_comparar); }
-VentanaComparacion& frm_com_td() { return ventana(com_td, fila_com_td); }
-VentanaComparacion& frm_com_cn() { return ventana(com_cn, fila_com_cn); }
-VentanaComparacion& frm_com_n_ar() { return ventana(com_n_ar, fila_com_n_ar); }
+VentanaComparacion& frm_comparar() { return platform::ui::load_window(comparar, fila_comparar); }
+VentanaComparacion& frm_com_td() { return platform::ui::load_window(com_td, fila_com_td); }
+VentanaComparacion& frm_com_cn() { return platform::ui::load_window(com_cn, fila_com_cn); }
+VentanaComparacion& frm_com_n_ar() { return platform::ui::load_window(com_n_ar, fila_com_n_ar); }
 
 void abre_comparacion() { frm_comparar().abre(); }
 

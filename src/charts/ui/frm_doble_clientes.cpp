@@ -113,16 +113,11 @@ namespace {
 
 QPointer<FrmDobleClientes> na, no, ca;
 
-FrmDobleClientes& ventana(QPointer<FrmDobleClientes>& w, const DobleClientes& d) {
-    if (!w) w = new FrmDobleClientes(d);
-    return *w;
-}
-
 } // namespace
 
-FrmDobleClientes& frm_doble_na() { return ventana(na, doble_radix_clientes); }
-FrmDobleClientes& frm_doble_no() { return ventana(no, doble_nodal_clientes); }
-FrmDobleClientes& frm_doble_ca() { return ventana(ca, doble_casas_clientes); }
+FrmDobleClientes& frm_doble_na() { return platform::ui::load_window(na, doble_radix_clientes); }
+FrmDobleClientes& frm_doble_no() { return platform::ui::load_window(no, doble_nodal_clientes); }
+FrmDobleClientes& frm_doble_ca() { return platform::ui::load_window(ca, doble_casas_clientes); }
 
 void instala_dobles_clientes() {
     app::ui::instala_ventana("frmdoble_na", [] { abre_ventana(frm_doble_na()); });

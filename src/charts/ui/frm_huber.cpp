@@ -226,17 +226,13 @@ void FrmHuber::pagina(int indice) {
 
 FrmHuber& frm_huber() {
     static QPointer<FrmHuber> w;
-    if (!w) {
-        w = new FrmHuber(false);
-        w->sigue_radix();
-    }
+    if (!w) platform::ui::load_window(w, false).sigue_radix();
     return *w;
 }
 
 FrmHuber& frm_local() {
     static QPointer<FrmHuber> w;
-    if (!w) w = new FrmHuber(true);
-    return *w;
+    return platform::ui::load_window(w, true);
 }
 
 } // namespace vt::charts::ui

@@ -200,8 +200,7 @@ void Pocket::mousePressEvent(QMouseEvent* e) {
 
 Pocket& pocket() {
     static QPointer<Pocket> w;
-    if (!w) w = new Pocket();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 } // namespace vt::charts::ui

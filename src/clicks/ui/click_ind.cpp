@@ -160,14 +160,12 @@ void ClickInd::asp35_Click(int indice) {
 
 ClickInd& click_ind() {
     static QPointer<ClickInd> w;
-    if (!w) w = new ClickInd(variante_click_ind);
-    return *w;
+    return platform::ui::load_window(w, variante_click_ind);
 }
 
 ClickInd& integra() {
     static QPointer<ClickInd> w;
-    if (!w) w = new ClickInd(variante_integra);
-    return *w;
+    return platform::ui::load_window(w, variante_integra);
 }
 
 void instala_ventanas_individuales() {

@@ -186,8 +186,7 @@ void Frmclick::tf2_Click(int indice) {
 
 Frmclick& frmclick() {
     static QPointer<Frmclick> w;
-    if (!w) w = new Frmclick();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_clicks() {

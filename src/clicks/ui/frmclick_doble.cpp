@@ -203,13 +203,11 @@ QPointer<FrmclickDoble> pu, dob;
 } // namespace
 
 FrmclickDoble& frmclick_pu() {
-    if (!pu) pu = new FrmclickDoble(puente);
-    return *pu;
+    return platform::ui::load_window(pu, puente);
 }
 
 FrmclickDoble& frmclick_do() {
-    if (!dob) dob = new FrmclickDoble(doble_clicks);
-    return *dob;
+    return platform::ui::load_window(dob, doble_clicks);
 }
 
 void instala_ventanas_dobles() {

@@ -76,8 +76,7 @@ void FrmCuadrante::pagina() {
 
 FrmCuadrante& frm_cuadrante() {
     static QPointer<FrmCuadrante> w;
-    if (!w) w = new FrmCuadrante();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_cuadrante() {

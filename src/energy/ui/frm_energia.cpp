@@ -67,8 +67,7 @@ void FrmEnergia::pagina() {
 
 FrmEnergia& frm_energia() {
     static QPointer<FrmEnergia> w;
-    if (!w) w = new FrmEnergia();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_energia() {

@@ -76,8 +76,7 @@ void FrmRadiacion::pagina() {
 
 FrmRadiacion& frm_radiacion() {
     static QPointer<FrmRadiacion> w;
-    if (!w) w = new FrmRadiacion();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_radiacion() {

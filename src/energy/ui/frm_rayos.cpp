@@ -105,8 +105,7 @@ bool FrmRayos::Form_Unload() {
 
 FrmRayos& frm_rayos() {
     static QPointer<FrmRayos> w;
-    if (!w) w = new FrmRayos();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_rayos() {

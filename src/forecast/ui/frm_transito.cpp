@@ -399,8 +399,7 @@ void FrmTransito::vp36_Click(int) {
 
 FrmTransito& frm_transito() {
     static QPointer<FrmTransito> w;
-    if (!w) w = new FrmTransito();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_transito() {

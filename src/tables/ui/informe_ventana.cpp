@@ -202,30 +202,21 @@ bool VentanaInforme::Form_Unload() {
     return true;
 }
 
-namespace {
-
-VentanaInforme& ventana(QPointer<VentanaInforme>& w, TipoInforme t) {
-    if (!w) w = new VentanaInforme(t);
-    return *w;
-}
-
-} // namespace
-
 VentanaInforme& reporte_na() {
     static QPointer<VentanaInforme> w;
-    return ventana(w, TipoInforme::Radix);
+    return platform::ui::load_window(w, TipoInforme::Radix);
 }
 VentanaInforme& reporte_lo() {
     static QPointer<VentanaInforme> w;
-    return ventana(w, TipoInforme::Local);
+    return platform::ui::load_window(w, TipoInforme::Local);
 }
 VentanaInforme& reporte_no() {
     static QPointer<VentanaInforme> w;
-    return ventana(w, TipoInforme::Nodal);
+    return platform::ui::load_window(w, TipoInforme::Nodal);
 }
 VentanaInforme& reporte_ca() {
     static QPointer<VentanaInforme> w;
-    return ventana(w, TipoInforme::Casas);
+    return platform::ui::load_window(w, TipoInforme::Casas);
 }
 
 void instala_ventanas_informe() {
