@@ -19,12 +19,7 @@ bool grafica_W(platform::Surface& s) {
     auto& c = drawing::carta();
     c.muestra_anios.assign(1, perfil.opciones_dibujo[8] == 1 ? 'S' : 'N');
 
-    try {
-        if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada)
-            return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
     c.rueda_del_radix(a.n_cuerpos);
 
     const auto& fila = drawing::rueda_calculo;

@@ -114,7 +114,6 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
     double color = 0, estilo = 0, w = 0;
     Color col = p.color_negro;  // a colour number the palette lacks keeps the last one
     for (const AspectoClick& r : registros) {
-        // A damaged record costs only its own figure.
         try {
             if (r.punto_1 < 1 || r.punto_1 > kMaxPuntos || r.punto_2 < 1 || r.punto_2 > kMaxPuntos) continue;
             if (aj.tabla_cuerpos[r.punto_1][0] == 0 || aj.tabla_cuerpos[r.punto_2][0] == 0) continue;
@@ -156,6 +155,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
                                      drawing::lugar(p.geometria, x2, R - trazos), w, col);
             }
         } catch (const std::exception&) {
+            // A damaged record costs only its own figure.
         }
     }
     drawing::dibuja_disco_central(s, p);

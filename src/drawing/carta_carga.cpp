@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 namespace vt::drawing {
@@ -186,6 +187,14 @@ ResultadoCarga carga_datos_carta(const std::string& archivo, int registro) {
     if (registro < 1 || size_t(registro) > lineas.size()) return ResultadoCarga::sin_registro;
     carga_linea_carta(lineas[size_t(registro) - 1]);
     return ResultadoCarga::cargada;
+}
+
+bool carga_carta_si_hay(const std::string& archivo, int registro) {
+    try {
+        return carga_datos_carta(archivo, registro) == ResultadoCarga::cargada;
+    } catch (const std::exception&) {
+        return false;  // the caller says there is no chart
+    }
 }
 
 ResultadoCarga carga_cartas_comparadas(const std::string& archivo, int registro_1, int registro_2) {

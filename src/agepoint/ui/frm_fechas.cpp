@@ -172,11 +172,7 @@ void FrmFechas::Form_Activate() {
     canvas()->setGeometry(rect());
 
     drawing::aspectos().modo_huber = "S";
-    cargado_ = false;
-    try {
-        cargado_ = drawing::carga_datos_carta("datos.tmp", 1) == drawing::ResultadoCarga::cargada;
-    } catch (const std::exception&) {
-    }
+    cargado_ = drawing::carga_carta_si_hay("datos.tmp", 1);
     auto& s = surface();
     s.clear();
     app::ui::registra_destino(this, s);
@@ -242,11 +238,12 @@ void FrmFechas::siguiente_Click() {
 
 void FrmFechas::dibuja_pagina(int pagina) {
     platform::Surface& s = platform::superficie_impresion();
-    // The page as written last; a missing file prints an empty list.
+    // The page as written last.
     std::vector<std::string> filas;
     try {
         filas = text::read_lines(ruta_pagina(pagina));
     } catch (const std::exception&) {
+        // Writing the pages said it failed; a missing page prints an empty list.
     }
     const auto& a = settings::ajustes_fuentes();
     pr_lista_fechas(s, filas, a.fuente_texto);

@@ -359,11 +359,7 @@ bool VentanaComparacion::carga_draconica() {
     Label2_->setText(QStringLiteral("DRACONIC"));
     set_caption("Radix - Draconic Comparation for " + engine::sujeto().nombre_cli);
     aviso_ = aviso_sin_carta;
-    try {
-        if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
     const auto& c = drawing::carta();
     cabecera_1_ = rotulo_1_ = c.encabezado_carta;
     Label10_->setText(lineas(cabecera_1_));

@@ -36,11 +36,7 @@ std::string FrmDobleClientes::aviso() const {
 }
 
 bool FrmDobleClientes::carga_cliente(int i) {
-    try {
-        if (drawing::carga_datos_carta(kArchivoDos, registros_[i]) != drawing::ResultadoCarga::cargada) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay(kArchivoDos, registros_[i])) return false;
     const auto& c = drawing::carta();
     rotulos_[i] = d_.disposicion->marca[i] + c.encabezado_carta;
     fechas_[i] = drawing::fecha_de_registro(c.fecha_carta);

@@ -61,6 +61,7 @@ void FrmHuber::toma_registro() {
             text::read_lines(platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"));
         if (!l.empty()) registro_ = l.front();
     } catch (const std::exception&) {
+        // The opener that writes the file says when it fails; the chart kept last stays.
     }
 }
 

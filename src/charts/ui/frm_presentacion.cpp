@@ -35,11 +35,7 @@ std::string FrmPresentacion::titulo() const { return p_.para + engine::sujeto().
 std::string FrmPresentacion::aviso() const { return "There is no chart to show: calculate the client's chart first"; }
 
 bool FrmPresentacion::carga() {
-    try {
-        return drawing::carga_datos_carta("datos.tmp", 1) == drawing::ResultadoCarga::cargada;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return drawing::carga_carta_si_hay("datos.tmp", 1);
 }
 
 void FrmPresentacion::grafica() {

@@ -30,11 +30,7 @@ constexpr int kPuntos = 11;
 constexpr const char* kArchivoDos = "datos-do.tmp";
 
 bool carga(int registro, std::string& texto, std::string& nombre, const char* marca) {
-    try {
-        if (drawing::carga_datos_carta(kArchivoDos, registro) != drawing::ResultadoCarga::cargada) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay(kArchivoDos, registro)) return false;
     texto = marca + drawing::carta().encabezado_carta;
     nombre = drawing::carta().nombre_carta;
     return true;

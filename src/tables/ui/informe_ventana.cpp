@@ -68,11 +68,7 @@ VentanaInforme::~VentanaInforme() {
 }
 
 bool VentanaInforme::parametros() {
-    try {
-        if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
     auto& c = drawing::carta();
     auto& a = settings::ajustes_orbes();
     double lon[12] = {}, cusp[13] = {};
