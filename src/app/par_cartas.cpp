@@ -16,6 +16,7 @@ std::optional<std::string> primera(const std::string& carpeta, const std::string
         const std::vector<std::string> l = text::read_lines(platform::file_in_folder(carpeta, nombre));
         if (!l.empty() && !l.front().empty()) return l.front();
     } catch (const std::exception&) {
+        // No such chart yet: the pair is not offered.
     }
     return std::nullopt;
 }

@@ -19,14 +19,8 @@ bool grafica_W(platform::Surface& s) {
     auto& c = drawing::carta();
     c.muestra_anios.assign(1, perfil.opciones_dibujo[8] == 1 ? 'S' : 'N');
 
-    try {
-        if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada)
-            return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    for (int i = 1; i <= 12; ++i) c.cuspides[i] = c.carta_cuspides[i][5];
-    for (int b = 1; b <= a.n_cuerpos && b <= 60; ++b) c.pos_planetas[b] = c.carta_cuerpos[b][6];
+    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
+    c.rueda_del_radix(a.n_cuerpos);
 
     const auto& fila = drawing::rueda_calculo;
     const drawing::GeometriaCarta g =

@@ -13,10 +13,7 @@ namespace vt::charts {
 namespace {
 
 void copia_arrays() {
-    auto& c = drawing::carta();
-    for (int i = 1; i <= 12; ++i) c.cuspides[i] = c.carta_cuspides[i][5];
-    const int n = std::min(bolsillo().n_puntos, 60);
-    for (int b = 1; b <= n; ++b) c.pos_planetas[b] = c.carta_cuerpos[b][6];
+    drawing::carta().rueda_del_radix(bolsillo().n_puntos);
 }
 
 drawing::GeometriaCarta marco(const drawing::ParametrosRueda& fila, double W, double H) {
@@ -37,14 +34,14 @@ drawing::GeometriaCarta parametros_rp(platform::Surface& ventana) {
     auto& b = bolsillo();
     copia_arrays();
     double cusp[13];
-    for (int i = 1; i <= 12; ++i) cusp[i] = c.carta_cuspides[i][5];
+    for (int i = 1; i <= 12; ++i) cusp[i] = c.cuspide_radix(i);
     const EspacioCasas e = espacio_casas(cusp);
     for (int i = 1; i <= 12; ++i) {
         b.tamanio_casa_cs[i] = e.tamanio_casa_cs[i];
         b.escala_casa[i] = e.escala_casa[i];
     }
     const int n = std::min(b.n_puntos, 60);
-    for (int p = 1; p <= n; ++p) c.planetas_2[p] = e.posicion(c.carta_cuerpos[p][6], int(c.carta_cuerpos[p][5]));
+    for (int p = 1; p <= n; ++p) c.planetas_2[p] = e.posicion(c.cuerpo_radix(p), int(c.carta_cuerpos[p][5]));
     return marco(drawing::rueda_bolsillo_ventana, ventana.scale_width(), ventana.scale_height());
 }
 

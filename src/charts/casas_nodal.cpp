@@ -19,7 +19,7 @@ EspacioCasas proyecta(int n, const double* L, bool casas_del_registro) {
     for (int h = 1; h <= 12; ++h) c.cuspides[h] = e.cuspides[h];
     n = std::clamp(n, 0, 60);
     for (int i = 1; i <= n; ++i)
-        c.pos_planetas[i] = e.posicion(c.carta_cuerpos[i][6], casas_del_registro ? int(c.carta_cuerpos[i][5]) : 0);
+        c.pos_planetas[i] = e.posicion(c.cuerpo_radix(i), casas_del_registro ? int(c.carta_cuerpos[i][5]) : 0);
     drawing::calcula_zonas(c.cuspides);
     return e;
 }
@@ -28,7 +28,7 @@ EspacioCasas proyecta(int n, const double* L, bool casas_del_registro) {
 
 EspacioCasas carta_en_espacio_casas(int n) {
     double L[13];
-    for (int h = 1; h <= 12; ++h) L[h] = drawing::carta().carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) L[h] = drawing::carta().cuspide_radix(h);
     return proyecta(n, L, true);
 }
 
@@ -40,8 +40,8 @@ void carta_en_marco_nodal(int n) {
     auto& c = drawing::carta();
     double lon[61] = {};
     n = std::clamp(n, 0, 60);
-    for (int i = 1; i <= std::max(n, 11); ++i) lon[i] = c.carta_cuerpos[i][6];
-    const MarcoNodal m = marco_nodal(lon, std::max(n, 11), c.carta_cuspides[1][5]);
+    for (int i = 1; i <= std::max(n, 11); ++i) lon[i] = c.cuerpo_radix(i);
+    const MarcoNodal m = marco_nodal(lon, std::max(n, 11), c.cuspide_radix(1));
     for (int i = 1; i <= std::max(n, 11); ++i) c.pos_planetas[i] = m.pos_planetas[i];
     for (int h = 1; h <= 12; ++h) c.cuspides[h] = m.cuspides[h];
     drawing::calcula_zonas(c.cuspides, -1);

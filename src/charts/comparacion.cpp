@@ -27,9 +27,9 @@ CartaGuardada guarda_carta() {
     const auto& asp = drawing::aspectos();
     const auto& a = settings::ajustes_orbes();
     const int n = std::clamp(a.n_cuerpos, 0, 60);
-    for (int k = 1; k <= 12; ++k) g.cuspides[k] = c.carta_cuspides[k][5];
+    for (int k = 1; k <= 12; ++k) g.cuspides[k] = c.cuspide_radix(k);
     for (int b = 1; b <= n; ++b) {
-        g.planetas[b] = c.carta_cuerpos[b][6];
+        g.planetas[b] = c.cuerpo_radix(b);
         g.marcas[b] = a.codigos_cuerpos[b][2];
         for (int col = 1; col <= 3; ++col) g.lat_vel[b][col] = asp.carta_lat_vel[b][col];
     }

@@ -23,13 +23,13 @@ double longitud_draconica(double longitud, double nodo) {
 
 void transforma_draconica() {
     auto& c = drawing::carta();
-    const double nodo = c.carta_cuerpos[kNodo][6];
-    for (int h = 1; h <= 12; ++h) c.cuspides[h] = longitud_draconica(c.carta_cuspides[h][5], nodo);
+    const double nodo = c.cuerpo_radix(kNodo);
+    for (int h = 1; h <= 12; ++h) c.cuspides[h] = longitud_draconica(c.cuspide_radix(h), nodo);
     const int n = settings::ajustes_orbes().n_cuerpos;
     // The node itself comes out at 0 like every point on it, so its aspects
     // are drawn from where it stands.
     for (int b = 1; b <= n && b <= 60; ++b)
-        c.pos_planetas[b] = longitud_draconica(c.carta_cuerpos[b][6], nodo);
+        c.pos_planetas[b] = longitud_draconica(c.cuerpo_radix(b), nodo);
     engine::motor().tipo_carta = "DRACONIC";
 }
 

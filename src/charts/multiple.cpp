@@ -232,13 +232,12 @@ EspacioCasas prepara_rueda(TipoRueda t, int n) {
     case TipoRueda::casas: return carta_en_espacio_casas(n);
     case TipoRueda::nodal: carta_en_marco_nodal(n); break;
     case TipoRueda::radix:
-        for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
-        for (int i = 1; i <= n; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+        c.rueda_del_radix(n);
         drawing::calcula_zonas(c.cuspides);
         break;
     }
     double L[13];
-    for (int h = 1; h <= 12; ++h) L[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) L[h] = c.cuspide_radix(h);
     return espacio_casas(L);
 }
 

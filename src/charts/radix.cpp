@@ -52,10 +52,7 @@ drawing::GeometriaCarta marco_radix(double SW, double SH) {
 }
 
 void copia_rueda() {
-    auto& c = drawing::carta();
-    for (int i = 1; i <= 12; ++i) c.cuspides[i] = c.carta_cuspides[i][5];
-    const int n = settings::ajustes_orbes().n_cuerpos;
-    for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+    drawing::carta().rueda_del_radix(settings::ajustes_orbes().n_cuerpos);
 }
 
 void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g) {

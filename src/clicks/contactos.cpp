@@ -134,6 +134,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
                                      drawing::lugar(p.geometria, x2, R - trazos), w, col);
             }
         } catch (const std::exception&) {
+            // A damaged record costs only its own figure.
         }
     }
     drawing::dibuja_disco_central(s, p);

@@ -28,7 +28,7 @@ void carta_casas(const Persona& p) {
     const auto& c = drawing::carta();
     auto& t = transformas();
     double L[13] = {};
-    for (int h = 1; h <= 12; ++h) L[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) L[h] = c.cuspide_radix(h);
     const charts::EspacioCasas e = charts::espacio_casas(L);
     for (int h = 1; h <= 12; ++h) {
         p.cuspides[h] = e.cuspides[h];
@@ -38,14 +38,14 @@ void carta_casas(const Persona& p) {
         t.cuspides_cs[h] = L[h];
         t.casa_de_signo[h] = e.casa_inicio_signo[h];
     }
-    for (int i = 1; i <= kPuntos; ++i) p.puntos[i] = e.posicion(c.carta_cuerpos[i][6], int(c.carta_cuerpos[i][5]));
+    for (int i = 1; i <= kPuntos; ++i) p.puntos[i] = e.posicion(c.cuerpo_radix(i), int(c.carta_cuerpos[i][5]));
 }
 
 void carta_nodal(const Persona& p) {
     const auto& c = drawing::carta();
     double lon[11] = {};
-    for (int i = 1; i <= 10; ++i) lon[i] = c.carta_cuerpos[i][6];
-    const charts::NodalRueda n = charts::nodal_en_rueda(lon, c.carta_cuerpos[11][6], c.carta_cuspides[1][5]);
+    for (int i = 1; i <= 10; ++i) lon[i] = c.cuerpo_radix(i);
+    const charts::NodalRueda n = charts::nodal_en_rueda(lon, c.cuerpo_radix(11), c.cuspide_radix(1));
     for (int h = 1; h <= 12; ++h) {
         p.cuspides[h] = n.cuspides[h];
         p.signos[h] = n.signos_en_casas[h];

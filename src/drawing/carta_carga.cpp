@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 namespace vt::drawing {
@@ -144,9 +145,9 @@ void cuerpos(EstadoCarta& c, const std::string& linea, int n) {
 void copia_carta(double* cusps, double* puntos, double (*lat_vel)[4]) {
     const auto& c = carta();
     const int n = n_cuerpos();
-    for (int h = 1; h <= 12; ++h) cusps[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) cusps[h] = c.cuspide_radix(h);
     for (int b = 1; b <= n; ++b) {
-        puntos[b] = c.carta_cuerpos[b][6];
+        puntos[b] = c.cuerpo_radix(b);
         for (int k = 1; k <= 3; ++k) lat_vel[b][k] = aspectos().carta_lat_vel[b][k];
     }
 }
@@ -177,6 +178,14 @@ ResultadoCarga carga_datos_carta(const std::string& archivo, int registro) {
     if (registro < 1 || size_t(registro) > lineas.size()) return ResultadoCarga::sin_registro;
     carga_linea_carta(lineas[size_t(registro) - 1]);
     return ResultadoCarga::cargada;
+}
+
+bool carga_carta_si_hay(const std::string& archivo, int registro) {
+    try {
+        return carga_datos_carta(archivo, registro) == ResultadoCarga::cargada;
+    } catch (const std::exception&) {
+        return false;  // the caller says there is no chart
+    }
 }
 
 ResultadoCarga carga_cartas_comparadas(const std::string& archivo, int registro_1, int registro_2) {

@@ -23,6 +23,11 @@ enum class ResultadoCarga {
 // vt::platform::FileError, with nothing changed, when the file cannot be read.
 ResultadoCarga carga_datos_carta(const std::string& archivo, int registro);
 
+// carga_datos_carta for a window that tells the user itself when it has no
+// chart: true when the record was loaded, false for no record or a file that
+// cannot be read (nothing changed).
+bool carga_carta_si_hay(const std::string& archivo, int registro);
+
 // Loads one record line as it stands.
 void carga_linea_carta(const std::string& linea);
 

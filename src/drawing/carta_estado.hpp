@@ -26,6 +26,14 @@ struct EstadoCarta {
     // Row b = body 1..n_cuerpos: [1] sign, [2] degrees, [3] minutes,
     // [4] seconds, [5] house, [6] longitude in degrees.
     double carta_cuerpos[61][7] = {};
+    // The loaded radix: house h's cusp and body b, longitudes in degrees.
+    double cuspide_radix(int h) const { return carta_cuspides[h][5]; }
+    double cuerpo_radix(int b) const { return carta_cuerpos[b][6]; }
+    // The wheel arrays as the radix: cuspides 1..12, pos_planetas 1..n (at most 60).
+    void rueda_del_radix(int n) {
+        for (int h = 1; h <= 12; ++h) cuspides[h] = cuspide_radix(h);
+        for (int b = 1; b <= n && b <= 60; ++b) pos_planetas[b] = cuerpo_radix(b);
+    }
 
     // --- The wheel being drawn ---------------------------------------------
     double pos_planetas[61] = {};

@@ -49,6 +49,7 @@ void intenta(F&& f) {
     try {
         f();
     } catch (const std::exception&) {
+        // A caption, table or footer that fails must not cost the wheel drawn before it.
     }
 }
 

@@ -62,6 +62,7 @@ data::ResultadoTecnica revolucion(int m, const std::string& fecharev) {
             text::write_lines(platform::file_in_folder(c, "datossn.tmp"),
                               text::read_lines(platform::file_in_folder(c, "datosn.tmp")));
         } catch (const std::exception&) {
+            // The pair menu then leaves Radix-Return off; the return itself stands.
         }
     }
     return r;

@@ -278,15 +278,15 @@ std::vector<NivelNatal> niveles_natales(double lon, const double (*t)[4], int n)
 
 void radix_horizontal(bool draconico) {
     auto& c = drawing::carta();
-    const double nodo = draconico ? c.carta_cuerpos[11][6] : 0;
+    const double nodo = draconico ? c.cuerpo_radix(11) : 0;
     auto draco = [&](double x) {
         x -= nodo;
         return x < 0 ? x + 360 : x;
     };
-    for (int h = 1; h <= 12; ++h) c.cuspides[h] = draco(c.carta_cuspides[h][5]);
-    for (int i = 1; i <= 10; ++i) c.pos_planetas[i] = draco(c.carta_cuerpos[i][6]);
+    for (int h = 1; h <= 12; ++h) c.cuspides[h] = draco(c.cuspide_radix(h));
+    for (int i = 1; i <= 10; ++i) c.pos_planetas[i] = draco(c.cuerpo_radix(i));
     // The node's own draconic place is 0, as in the draconic chart.
-    c.pos_planetas[11] = draconico ? 0 : c.carta_cuerpos[11][6];
+    c.pos_planetas[11] = draconico ? 0 : c.cuerpo_radix(11);
 }
 
 } // namespace vt::forecast

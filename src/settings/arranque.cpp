@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <exception>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -35,12 +36,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs one step of the start or stop; a failure is passed over.
+// Runs one step of the start; a failure is noted for the start's message of
+// what the program goes on without, and the next step runs.
 template <class F>
 void paso(F&& f) {
     try {
         f();
+    } catch (const std::exception& e) {
+        anota_archivo_danado(e.what(), "the program goes on without that step");
     } catch (...) {
+        anota_archivo_danado("A step of the start failed", "the program goes on without it");
+    }
+}
+
+// Runs one step whose failure is passed over: the stop's, the start's after its
+// message, and one that says its own failures. The next step must still run.
+template <class F>
+void paso_sin_aviso(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        // Each caller says above why its step may fail unseen.
     }
 }
 
@@ -428,15 +444,18 @@ bool arranca_programa() {
     forza_formato_fecha();
     paso([&] { lee_orbes(en(platform::folders().ruta_programa, "orbe.dm")); });
     if (!instala_fuente_simbolos()) return false;
-    paso([] {
+    // The maps say their damage as a FileError; anything else failing there
+    // costs only glyphs, which the windows then show missing.
+    paso_sin_aviso([] {
         try {
             if (ganchos().carga_glifos) ganchos().carga_glifos();
         } catch (const platform::FileError& e) {
             anota_archivo_danado(e.what(), "the glyphs it did not give are not drawn");
         }
     });
-    paso([] { avisa_archivos_danados(); });
-    paso([] {
+    // The start's message, and what follows it: nothing is left to tell a failure.
+    paso_sin_aviso([] { avisa_archivos_danados(); });
+    paso_sin_aviso([] {
         if (ganchos().muestra_ventana_principal) ganchos().muestra_ventana_principal();
     });
     return true;
@@ -445,16 +464,17 @@ bool arranca_programa() {
 void forza_formato_fecha() {}
 void restaura_formato_fecha() {}
 
+// The program is closing: a step that fails has no one left to tell.
 void cierra_formularios() {
-    paso([] {
+    paso_sin_aviso([] {
         if (ganchos().cierra_formularios) ganchos().cierra_formularios();
     });
 }
 
 void borra_archivos_trabajo() {
-    
+    // Closing too (see cierra_formularios).
     // Wildcard deletion only inside the private working folder.
-    paso([&] {
+    paso_sin_aviso([&] {
         if (platform::folders().ruta_temp.empty()) return;
         for (const auto& e : fs::directory_iterator(platform::folders().ruta_temp)) {
             std::error_code ec;
@@ -462,7 +482,7 @@ void borra_archivos_trabajo() {
                 fs::remove(e.path(), ec);
         }
     });
-    paso([&] {
+    paso_sin_aviso([&] {
         if (auto orbe = platform::find_in_folder(platform::folders().ruta_programa, "orbe.dm")) fs::remove(*orbe);
     });
 }

@@ -12,10 +12,10 @@ namespace vt::settings {
 namespace {
 
 void agrega(const std::string& archivo) {
-    // A file that cannot be added is not reported: the check of the face decides.
     try {
         if (ganchos().agrega_fuente) ganchos().agrega_fuente(platform::folders().ruta_programa + archivo);
     } catch (...) {
+        // Not reported here: the check of the face that follows says what is missing.
     }
 }
 
@@ -23,7 +23,7 @@ bool utilizable(const std::string& cara, VentanaFuente ventana) {
     try {
         return !ganchos().fuente_utilizable || ganchos().fuente_utilizable(cara, ventana);
     } catch (...) {
-        return false;
+        return false;  // an unusable face, which the caller reports
     }
 }
 

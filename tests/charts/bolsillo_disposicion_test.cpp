@@ -39,8 +39,8 @@ TEST_F(DisposicionBolsillo, PreviewLayoutOfThePocketWheel) {
     EXPECT_DOUBLE_EQ(g.centro_x, c.centro_x);
     EXPECT_DOUBLE_EQ(g.radio_carta, c.radio_carta);
     EXPECT_DOUBLE_EQ(g.unidad, c.unidad);
-    EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().carta_cuspides[1][5]);
-    EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[19], drawing::carta().carta_cuerpos[19][6]);
+    EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().cuspide_radix(1));
+    EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[19], drawing::carta().cuerpo_radix(19));
 }
 
 TEST_F(DisposicionBolsillo, WindowLayoutKeepsHouseWidthsAndHouseSpace) {
@@ -55,7 +55,7 @@ TEST_F(DisposicionBolsillo, WindowLayoutKeepsHouseWidthsAndHouseSpace) {
     EXPECT_DOUBLE_EQ(c.radio_carta, W / 4 * 0.54);
     EXPECT_DOUBLE_EQ(c.escala_x, W / 2560);
     const auto& e = drawing::carta();
-    EXPECT_NEAR(bolsillo().tamanio_casa_cs[1], e.carta_cuspides[2][5] - e.carta_cuspides[1][5], 1e-9);
+    EXPECT_NEAR(bolsillo().tamanio_casa_cs[1], e.cuspide_radix(2) - e.cuspide_radix(1), 1e-9);
     EXPECT_NEAR(e.planetas_2[1], 0, 1e-9);
 }
 

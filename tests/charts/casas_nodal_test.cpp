@@ -24,7 +24,7 @@ TEST_F(CasasNodal, HouseChartArraysFromTheRecord) {
     const EspacioCasas e = carta_en_espacio_casas(19);
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(c.cuspides[h], 30.0 * (h - 1));
     for (int i = 1; i <= 19; ++i) {
-        EXPECT_DOUBLE_EQ(c.pos_planetas[i], e.posicion(c.carta_cuerpos[i][6], int(c.carta_cuerpos[i][5]))) << i;
+        EXPECT_DOUBLE_EQ(c.pos_planetas[i], e.posicion(c.cuerpo_radix(i), int(c.carta_cuerpos[i][5]))) << i;
         EXPECT_GE(c.pos_planetas[i], 0);
         EXPECT_LE(c.pos_planetas[i], 360);
     }
@@ -40,10 +40,10 @@ TEST_F(CasasNodal, NodalArraysKeepTheBodiesAndEveryPoint) {
     auto& c = drawing::carta();
     for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = -1;  // stale values of another wheel
     carta_en_marco_nodal(19);
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(c.pos_planetas[i], c.carta_cuerpos[i][6]);
-    EXPECT_EQ(c.pos_planetas[11], c.carta_cuspides[1][5]);
-    for (int i = 12; i <= 19; ++i) EXPECT_EQ(c.pos_planetas[i], c.carta_cuerpos[i][6]) << i;
-    const double nodo = c.carta_cuerpos[11][6];
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(c.pos_planetas[i], c.cuerpo_radix(i));
+    EXPECT_EQ(c.pos_planetas[11], c.cuspide_radix(1));
+    for (int i = 12; i <= 19; ++i) EXPECT_EQ(c.pos_planetas[i], c.cuerpo_radix(i)) << i;
+    const double nodo = c.cuerpo_radix(11);
     EXPECT_DOUBLE_EQ(c.cuspides[1], nodo);
     EXPECT_NEAR(c.cuspides[2], std::fmod(nodo - 30 + 360, 360), 1e-9);
     double ip = nodo - 11.45898;

@@ -176,7 +176,7 @@ TEST_F(CargaCarta, ShortLineReadsAsZeros) {
     ASSERT_EQ(carga_datos_carta("datos.tmp", 1), ResultadoCarga::cargada);
     EXPECT_EQ(carta().nombre_carta, "SHORT");
     EXPECT_EQ(carta().carta_cuerpos[3][1], 0);
-    EXPECT_EQ(carta().carta_cuspides[1][5], -30);  // sign 0 of an empty field
+    EXPECT_EQ(carta().cuspide_radix(1), -30);  // sign 0 of an empty field
     EXPECT_EQ(aspectos().carta_lat_vel[1][2], 0);
 }
 

@@ -183,7 +183,7 @@ TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
     // The house chart on display: its own eleven points in house space.
     engine::motor().tipo_carta = "HOUSE";
     const charts::EspacioCasas e = charts::carta_en_espacio_casas(11);
-    for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+    for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
 
     platform::RecordingSurface s(580, 400);
     drawing::contexto().superficie = &s;
@@ -213,7 +213,7 @@ TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
     EXPECT_DOUBLE_EQ(c.cuspides[1], 0);
     EXPECT_DOUBLE_EQ(c.cuspides[10], 270);
     // The figure's own points are those the house chart placed.
-    for (int i = 1; i <= 11; ++i) EXPECT_DOUBLE_EQ(c.pos_planetas[i], e.posicion(c.carta_cuerpos[i][6])) << i;
+    for (int i = 1; i <= 11; ++i) EXPECT_DOUBLE_EQ(c.pos_planetas[i], e.posicion(c.cuerpo_radix(i))) << i;
 }
 
 TEST_F(AspectosFigura, UnaspectedPlanetMark) {

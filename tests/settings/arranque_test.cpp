@@ -139,6 +139,24 @@ TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
     EXPECT_EQ(principal, 1) << "the start goes on";
 }
 
+// A start step that fails where no reader says so itself (here the working
+// database, with a folder in its place) is named in the start's one message.
+TEST_F(Arranque, UnPasoQueFallaSeNombraEnElMensajeDelArranque) {
+    ASSERT_TRUE(arranca());
+    const std::string temp = platform::folders().ruta_temp + "temp.mdb";
+    std::error_code ec;
+    fs::remove_all(temp, ec);
+    fs::create_directories(temp + "/ocupada");
+    text::write_file(temp + "/ocupada/dentro.txt", "x");
+    dialogos.calls.clear();
+    principal = 0;
+    ASSERT_TRUE(arranca());
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_NE(dialogos.calls[0].text.find("temp.mdb"), std::string::npos) << dialogos.calls[0].text;
+    EXPECT_EQ(principal, 1) << "the start goes on";
+    fs::remove_all(temp, ec);
+}
+
 TEST_F(Arranque, ArchivosDanadosSeNombranEnUnSoloMensaje) {
     Main(casa, ::vt::test::supplied_dir());
     const auto& a = platform::folders();

@@ -95,10 +95,7 @@ void FrmFechas::prepara_fechas() {
 }
 
 void FrmFechas::prepara_carta_radix() {
-    auto& c = drawing::carta();
-    for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
-    const int n = std::clamp(settings::ajustes_orbes().n_cuerpos, 16, 60);
-    for (int i = 1; i <= n; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+    drawing::carta().rueda_del_radix(std::clamp(settings::ajustes_orbes().n_cuerpos, 16, 60));
 }
 
 void FrmFechas::prepara_carta_nodal() { charts::carta_en_marco_nodal(settings::ajustes_orbes().n_cuerpos); }
@@ -175,11 +172,7 @@ void FrmFechas::Form_Activate() {
     canvas()->setGeometry(rect());
 
     drawing::aspectos().modo_huber = "S";
-    cargado_ = false;
-    try {
-        cargado_ = drawing::carga_datos_carta("datos.tmp", 1) == drawing::ResultadoCarga::cargada;
-    } catch (const std::exception&) {
-    }
+    cargado_ = drawing::carga_carta_si_hay("datos.tmp", 1);
     auto& s = surface();
     s.clear();
     app::ui::registra_destino(this, s);
@@ -244,11 +237,12 @@ void FrmFechas::siguiente_Click() {
 }
 
 void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina) {
-    // The page as written last; a missing file prints an empty list.
+    // The page as written last.
     std::vector<std::string> filas;
     try {
         filas = text::read_lines(ruta_pagina(pagina));
     } catch (const std::exception&) {
+        // Writing the pages said it failed; a missing page prints an empty list.
     }
     const auto& a = settings::ajustes_fuentes();
     pr_lista_fechas(s, filas, a.fuente_texto);

@@ -186,13 +186,13 @@ void FrmPeHorizontal::Form_Activate() {
 
 void FrmPeHorizontal::prepara_ventana(bool primera) {
     const auto& c = drawing::carta();
-    for (int i = 1; i <= 10; ++i) puntos_[i] = c.carta_cuerpos[i][6];
+    for (int i = 1; i <= 10; ++i) puntos_[i] = c.cuerpo_radix(i);
     if (variante_ == VarianteHorizontal::nodal) {
-        puntos_[11] = c.carta_cuspides[1][5];
-        cuspides_[1] = c.carta_cuerpos[11][6];
+        puntos_[11] = c.cuspide_radix(1);
+        cuspides_[1] = c.cuerpo_radix(11);
         for (int k = 1; k <= 11; ++k) cuspides_[k + 1] = engine::reduce_circulo(cuspides_[k] - 30);
     } else {
-        puntos_[11] = c.carta_cuerpos[11][6];
+        puntos_[11] = c.cuerpo_radix(11);
     }
     const double W = SW(), H = SH();
     escala_x_ = W / 640;
@@ -204,7 +204,7 @@ void FrmPeHorizontal::prepara_ventana(bool primera) {
             const auto& sj = engine::sujeto();
             rectif_ = momento_universal(sj.fecha_cli, sj.hora_cli, sj.gmt_cli);
             // The window's own cusps: the record's, until the panel moves them.
-            for (int h = 1; h <= 12; ++h) cuspides_[h] = c.carta_cuspides[h][5];
+            for (int h = 1; h <= 12; ++h) cuspides_[h] = c.cuspide_radix(h);
             panel_ = false;
             for (QWidget* w : {static_cast<QWidget*>(Label9_), static_cast<QWidget*>(Label3_),
                                static_cast<QWidget*>(Command7_), static_cast<QWidget*>(Command8_),
@@ -270,7 +270,7 @@ EntradaHorizontal FrmPeHorizontal::entrada(double W, double H, double fx, double
     e.orbe_dias = orbe_dias_;
     e.puntos = puntos_;
     e.cuspides = cuspides_;
-    e.nodo = drawing::carta().carta_cuerpos[11][6];
+    e.nodo = drawing::carta().cuerpo_radix(11);
     if (con_evento())
         if (const auto f = lee_fecha_evento(engine::sujeto().fecha_evento)) e.evento = f->fecha;
     e.tablas = tablas_ajustes();
@@ -399,14 +399,12 @@ bool FrmPeHorizontal::Form_Unload() {
 
 FrmPeHorizontal& frm_pedadhor() {
     static QPointer<FrmPeHorizontal> w;
-    if (!w) w = new FrmPeHorizontal(VarianteHorizontal::radix);
-    return *w;
+    return platform::ui::load_window(w, VarianteHorizontal::radix);
 }
 
 FrmPeHorizontal& frm_penodhor() {
     static QPointer<FrmPeHorizontal> w;
-    if (!w) w = new FrmPeHorizontal(VarianteHorizontal::nodal);
-    return *w;
+    return platform::ui::load_window(w, VarianteHorizontal::nodal);
 }
 
 void instala_ventanas_horizontales() {

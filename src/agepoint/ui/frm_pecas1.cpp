@@ -109,6 +109,9 @@ void FrmPecas1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     drawing::pie_pagina_pr(s);
 }
 
-FrmPecas1& frm_pecas1() { return ventana_unica<FrmPecas1>(); }
+FrmPecas1& frm_pecas1() {
+    static QPointer<FrmPecas1> w;
+    return platform::ui::load_window(w);
+}
 
 } // namespace vt::agepoint::ui

@@ -53,9 +53,9 @@ void FrmPedad1::marca_opciones(bool) {
 void FrmPedad1::prepara(bool primera) {
     auto& c = drawing::carta();
     const int n = drawing::aspectos().num_puntos;
-    for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+    for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
     if (primera)
-        for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
+        for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspide_radix(h);
     marco_ = drawing::marco_rueda(rueda_pe_ventana.marco, SW(), SH());
     coloca_controles();
 }
@@ -79,7 +79,10 @@ void FrmPedad1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     drawing::pie_pagina_pr(s);
 }
 
-FrmPedad1& frm_pedad1() { return ventana_unica<FrmPedad1>(); }
+FrmPedad1& frm_pedad1() {
+    static QPointer<FrmPedad1> w;
+    return platform::ui::load_window(w);
+}
 
 void instala_ventanas_pe() {
     app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });

@@ -123,10 +123,10 @@ void FrmPedre::prepara(bool primera) {
     auto& c = drawing::carta();
     lista_->surface().clear();
     const int n = drawing::aspectos().num_puntos;
-    for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+    for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
     if (primera) {
         anio_nac_ = engine::fechas().anio_nac;  // the local birth year, as the conversion leaves it
-        for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.carta_cuspides[h][5];
+        for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspide_radix(h);
     }
     marco_ = drawing::marco_rueda(rueda_pe_ventana.marco, SW(), SH());
     const double sw = SW(), sh = SH(), w = W(), h = H();
@@ -315,6 +315,9 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
     s.set_fore_color(0);
 }
 
-FrmPedre& frm_pedre() { return ventana_unica<FrmPedre>(); }
+FrmPedre& frm_pedre() {
+    static QPointer<FrmPedre> w;
+    return platform::ui::load_window(w);
+}
 
 } // namespace vt::agepoint::ui

@@ -91,6 +91,9 @@ void FrmPenod1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     drawing::pie_pagina_pr(s);
 }
 
-FrmPenod1& frm_penod1() { return ventana_unica<FrmPenod1>(); }
+FrmPenod1& frm_penod1() {
+    static QPointer<FrmPenod1> w;
+    return platform::ui::load_window(w);
+}
 
 } // namespace vt::agepoint::ui

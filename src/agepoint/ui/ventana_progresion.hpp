@@ -159,14 +159,6 @@ private:
     void desplaza(double minutos);
 };
 
-// The one instance of a window, made at its first use.
-template <class Ventana>
-Ventana& ventana_unica() {
-    static QPointer<Ventana> w;
-    if (!w) w = new Ventana();
-    return *w;
-}
-
 // The current event group (a table of eventos.mdb) the event lists read:
 // the events store's by default.
 std::function<std::string()>& grupo_eventos_pe();

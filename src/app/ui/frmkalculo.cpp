@@ -35,6 +35,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 namespace vt::app::ui {
 
@@ -53,6 +55,11 @@ void fondo(QWidget* w, const QColor& c) {
 
 // Layout of the submenus: header caption, the menu array shown inside it.
 struct Submenu { Menu menu; int indice; const char* caption; };
+
+// A step the user asked for that failed: said, and the window goes on.
+void avisa_fallo(const std::string& que, const std::exception& e, const std::string& titulo) {
+    platform::dialogs().message(que + ":\r\n" + e.what(), platform::Buttons::Ok, platform::Icon::Exclamation, titulo);
+}
 
 } // namespace
 
@@ -392,7 +399,8 @@ void FRMKalculo::calcula_radix() {
     prepara_listado();
     try {
         natal();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        avisa_fallo("The radix could not be computed", e, caption());
     }
     muestra_radix();
 }
@@ -410,7 +418,8 @@ void FRMKalculo::muestra_radix() {
     Picgraf_->show();
     try {
         grafica_W(Picgraf_->surface());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        avisa_fallo("The radix wheel could not be drawn", e, caption());
     }
     Picgraf_->update();
 }
@@ -491,8 +500,9 @@ void FRMKalculo::Nhna2_Click(int indice) {
     prepara_listado();
     try {
         if (!cambia_hora_carta()) return;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The new time is taken; the record stays as the failed step left it.
+        avisa_fallo("The chart could not be computed for the new time", e, caption());
     }
     // cambia_hora_carta computed and listed the radix once; copy and draw it.
     muestra_radix();
@@ -526,11 +536,10 @@ void FRMKalculo::menu_Click(Menu menu, int indice) {
     if (e && !ventana_instalada(e->ventana)) return;
     try {
         if (auto ventana = despacha(menu, indice)) muestra_ventana(*ventana);
-    } catch (const std::exception& ex) {
+    } catch (const std::exception& e) {
         // A chart record that cannot be written (the local chart) opens no
         // window on a stale one.
-        platform::dialogs().message(std::string("The chart could not be prepared:\r\n") + ex.what(),
-                                    platform::Buttons::Ok, platform::Icon::Exclamation, caption());
+        avisa_fallo("The chart could not be prepared", e, caption());
     }
 }
 
@@ -552,7 +561,8 @@ void FRMKalculo::Combo2_Click() {
     prepara_listado();
     try {
         natal();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        avisa_fallo("The radix could not be computed", e, caption());
     }
     Picture1_->update();
     drawing::contexto().presentacion_multiple = "N";
@@ -560,7 +570,8 @@ void FRMKalculo::Combo2_Click() {
     copia_radix();
     try {
         grafica_W(Picgraf_->surface());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        avisa_fallo("The radix wheel could not be drawn", e, caption());
     }
     Picgraf_->update();
 }

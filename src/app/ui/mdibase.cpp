@@ -270,7 +270,7 @@ void MDIBASE::ay36_Click(int indice) {
         break;
     }
     case 1: {
-        if (!acerca_slot) acerca_slot = new settings::ui::acerca(this);
+        platform::ui::load_window(acerca_slot, this);
         acerca_slot->setWindowFlag(Qt::Window, true);
         acerca_slot->show();
         acerca_slot->raise();

@@ -69,9 +69,9 @@ std::string recorta(const std::string& t) {
 void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
     const auto& c = drawing::carta();
     const auto& asp = drawing::aspectos();
-    for (int k = 1; k <= 12; ++k) cusp[k] = c.carta_cuspides[k][5];
+    for (int k = 1; k <= 12; ++k) cusp[k] = c.cuspide_radix(k);
     for (int i = 1; i <= n_cuerpos(); ++i) {
-        pos[i] = c.carta_cuerpos[i][6];
+        pos[i] = c.cuerpo_radix(i);
         for (int col = 1; col <= 3; ++col) lat_vel[i][col] = asp.carta_lat_vel[i][col];
     }
 }
@@ -359,16 +359,12 @@ bool VentanaComparacion::carga_draconica() {
     Label2_->setText(QStringLiteral("DRACONIC"));
     set_caption("Radix - Draconic Comparation for " + engine::sujeto().nombre_cli);
     aviso_ = aviso_sin_carta;
-    try {
-        if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
     const auto& c = drawing::carta();
     cabecera_1_ = rotulo_1_ = c.encabezado_carta;
     Label10_->setText(lineas(cabecera_1_));
     copia_carta(pos_, cusp_, lat_vel_1_);
-    const Draconica d = calcula_draconica(pos_, cusp_, n_cuerpos(), c.carta_cuerpos[11][6]);
+    const Draconica d = calcula_draconica(pos_, cusp_, n_cuerpos(), c.cuerpo_radix(11));
     std::copy(std::begin(d.cuspides), std::end(d.cuspides), cusp_2_);
     std::copy(std::begin(d.planetas), std::end(d.planetas), pos_2_);
     pon_lat_vel(lat_vel_2_, lat_vel_1_);
@@ -550,19 +546,14 @@ void VentanaComparacion::salir_Click() { quit(); }
 
 namespace {
 
-VentanaComparacion& ventana(QPointer<VentanaComparacion>& w, const FilaComparacion& f) {
-    if (!w) w = new VentanaComparacion(f);
-    return *w;
-}
-
 QPointer<VentanaComparacion> comparar, com_td, com_cn, com_n_ar;
 
 } // namespace
 
-VentanaComparacion& frm_comparar() { return ventana(comparar, fila_comparar); }
-VentanaComparacion& frm_com_td() { return ventana(com_td, fila_com_td); }
-VentanaComparacion& frm_com_cn() { return ventana(com_cn, fila_com_cn); }
-VentanaComparacion& frm_com_n_ar() { return ventana(com_n_ar, fila_com_n_ar); }
+VentanaComparacion& frm_comparar() { return platform::ui::load_window(comparar, fila_comparar); }
+VentanaComparacion& frm_com_td() { return platform::ui::load_window(com_td, fila_com_td); }
+VentanaComparacion& frm_com_cn() { return platform::ui::load_window(com_cn, fila_com_cn); }
+VentanaComparacion& frm_com_n_ar() { return platform::ui::load_window(com_n_ar, fila_com_n_ar); }
 
 void abre_comparacion() { frm_comparar().abre(); }
 

@@ -460,8 +460,7 @@ void FrmCompuesta::vp36_Click(int) {
 
 FrmCompuesta& frm_compuesta() {
     static QPointer<FrmCompuesta> w;
-    if (!w) w = new FrmCompuesta();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_compuesta() {

@@ -123,10 +123,7 @@ void Familia::vp36_Click(int) {
 
 Familia& familia() {
     static QPointer<Familia> w;
-    if (!w) {
-        w = new Familia();
-        w->sigue_radix();
-    }
+    if (!w) platform::ui::load_window(w).sigue_radix();
     return *w;
 }
 

@@ -265,14 +265,12 @@ void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
 
 frmAspecto& frm_aspecto() {
     static QPointer<frmAspecto> w;
-    if (!w) w = new frmAspecto();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 frmAspecto2& frm_aspecto2() {
     static QPointer<frmAspecto2> w;
-    if (!w) w = new frmAspecto2();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 } // namespace vt::charts::ui

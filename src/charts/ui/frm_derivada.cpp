@@ -181,19 +181,13 @@ void FrmDerivada::pagina(platform::Surface& s, drawing::Destino d, int indice) {
 
 FrmDerivada& frm_casas() {
     static QPointer<FrmDerivada> w;
-    if (!w) {
-        w = new FrmDerivada(false);
-        w->sigue_radix();
-    }
+    if (!w) platform::ui::load_window(w, false).sigue_radix();
     return *w;
 }
 
 FrmDerivada& frm_nodal() {
     static QPointer<FrmDerivada> w;
-    if (!w) {
-        w = new FrmDerivada(true);
-        w->sigue_radix();
-    }
+    if (!w) platform::ui::load_window(w, true).sigue_radix();
     return *w;
 }
 

@@ -36,11 +36,7 @@ std::string FrmDobleClientes::aviso() const {
 }
 
 bool FrmDobleClientes::carga_cliente(int i) {
-    try {
-        if (drawing::carga_datos_carta(kArchivoDos, registros_[i]) != drawing::ResultadoCarga::cargada) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay(kArchivoDos, registros_[i])) return false;
     const auto& c = drawing::carta();
     rotulos_[i] = d_.disposicion->marca[i] + c.encabezado_carta;
     fechas_[i] = drawing::fecha_de_registro(c.fecha_carta);
@@ -111,16 +107,11 @@ namespace {
 
 QPointer<FrmDobleClientes> na, no, ca;
 
-FrmDobleClientes& ventana(QPointer<FrmDobleClientes>& w, const DobleClientes& d) {
-    if (!w) w = new FrmDobleClientes(d);
-    return *w;
-}
-
 } // namespace
 
-FrmDobleClientes& frm_doble_na() { return ventana(na, doble_radix_clientes); }
-FrmDobleClientes& frm_doble_no() { return ventana(no, doble_nodal_clientes); }
-FrmDobleClientes& frm_doble_ca() { return ventana(ca, doble_casas_clientes); }
+FrmDobleClientes& frm_doble_na() { return platform::ui::load_window(na, doble_radix_clientes); }
+FrmDobleClientes& frm_doble_no() { return platform::ui::load_window(no, doble_nodal_clientes); }
+FrmDobleClientes& frm_doble_ca() { return platform::ui::load_window(ca, doble_casas_clientes); }
 
 void instala_dobles_clientes() {
     app::ui::instala_ventana("frmdoble_na", [] { abre_ventana(frm_doble_na()); });

@@ -107,10 +107,7 @@ void FrmDraco::vp36_Click(int) {
 
 FrmDraco& frm_draco() {
     static QPointer<FrmDraco> w;
-    if (!w) {
-        w = new FrmDraco();
-        w->sigue_radix();
-    }
+    if (!w) platform::ui::load_window(w).sigue_radix();
     return *w;
 }
 

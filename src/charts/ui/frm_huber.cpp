@@ -61,6 +61,7 @@ void FrmHuber::toma_registro() {
             text::read_lines(platform::file_in_folder(platform::folders().ruta_temp, "datos.tmp"));
         if (!l.empty()) registro_ = l.front();
     } catch (const std::exception&) {
+        // The opener that writes the file says when it fails; the chart kept last stays.
     }
 }
 
@@ -226,17 +227,13 @@ void FrmHuber::pagina(platform::Surface& s, drawing::Destino d, int indice) {
 
 FrmHuber& frm_huber() {
     static QPointer<FrmHuber> w;
-    if (!w) {
-        w = new FrmHuber(false);
-        w->sigue_radix();
-    }
+    if (!w) platform::ui::load_window(w, false).sigue_radix();
     return *w;
 }
 
 FrmHuber& frm_local() {
     static QPointer<FrmHuber> w;
-    if (!w) w = new FrmHuber(true);
-    return *w;
+    return platform::ui::load_window(w, true);
 }
 
 } // namespace vt::charts::ui

@@ -35,11 +35,7 @@ std::string FrmPresentacion::titulo() const { return p_.para + engine::sujeto().
 std::string FrmPresentacion::aviso() const { return "There is no chart to show: calculate the client's chart first"; }
 
 bool FrmPresentacion::carga() {
-    try {
-        return drawing::carga_datos_carta("datos.tmp", 1) == drawing::ResultadoCarga::cargada;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return drawing::carga_carta_si_hay("datos.tmp", 1);
 }
 
 void FrmPresentacion::grafica() {
@@ -107,11 +103,6 @@ void FrmPresentacion::pagina(platform::Surface& s, drawing::Destino d) {
 
 namespace {
 
-FrmPresentacion& ventana(QPointer<FrmPresentacion>& w, const Presentacion& p) {
-    if (!w) w = new FrmPresentacion(p);
-    return *w;
-}
-
 QPointer<FrmPresentacion> hu_no, hu_ca, ca_no, hu_ca_no;
 
 } // namespace
@@ -125,10 +116,10 @@ void abre_presentacion(FrmPresentacion& w) {
     abre_ventana(w);
 }
 
-FrmPresentacion& frm_hu_no() { return ventana(hu_no, radix_nodal); }
-FrmPresentacion& frm_hu_ca() { return ventana(hu_ca, radix_casas); }
-FrmPresentacion& frm_ca_no() { return ventana(ca_no, casas_nodal); }
-FrmPresentacion& fr_hu_ca_no() { return ventana(hu_ca_no, triple); }
+FrmPresentacion& frm_hu_no() { return platform::ui::load_window(hu_no, radix_nodal); }
+FrmPresentacion& frm_hu_ca() { return platform::ui::load_window(hu_ca, radix_casas); }
+FrmPresentacion& frm_ca_no() { return platform::ui::load_window(ca_no, casas_nodal); }
+FrmPresentacion& fr_hu_ca_no() { return platform::ui::load_window(hu_ca_no, triple); }
 
 void instala_presentaciones() {
     app::ui::instala_ventana("frmHuNo", [] { abre_presentacion(frm_hu_no()); });

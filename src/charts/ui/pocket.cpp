@@ -119,11 +119,8 @@ void Pocket::Form_Activate() {
     a.asp_nodo_lunar = si_no(op_->checked(2));
     e.muestra_anios = si_no(op_->checked(3));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    try {
-        drawing::carga_datos_carta("datos.tmp", 1);
-    } catch (const std::exception&) {
-        // The calculation window writes the file first; without it the chart on display stays.
-    }
+    // The calculation window writes the file first; without it the chart on display stays.
+    drawing::carga_carta_si_hay("datos.tmp", 1);
     engine::motor().tipo_carta = "RADIX";
     dibuja_ventana();
     set_pointer(Pointer::Default);
@@ -190,8 +187,7 @@ void Pocket::mousePressEvent(QMouseEvent* e) {
 
 Pocket& pocket() {
     static QPointer<Pocket> w;
-    if (!w) w = new Pocket();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 } // namespace vt::charts::ui

@@ -266,11 +266,8 @@ void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
     a.asp_nodo_lunar = si_no(op.checked(2));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     if (sigue_radix_) app::copia_radix();
-    try {
-        drawing::carga_datos_carta("datos.tmp", 1);
-    } catch (const std::exception&) {
-        // Every opener writes the file first; without it the chart on display stays.
-    }
+    // Every opener writes the file first; without it the chart on display stays.
+    drawing::carga_carta_si_hay("datos.tmp", 1);
 }
 
 bool VentanaCarta::opcion_comun(const platform::ui::MenuArray& op, int indice) {

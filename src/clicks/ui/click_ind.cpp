@@ -75,11 +75,7 @@ void ClickInd::Form_Activate() {
     laborbe_->raise();
     labelgood_->raise();
 
-    cargada_ = false;
-    try {
-        cargada_ = drawing::carga_datos_carta("datos.tmp", 1) == drawing::ResultadoCarga::cargada;
-    } catch (const std::exception&) {
-    }
+    cargada_ = drawing::carga_carta_si_hay("datos.tmp", 1);
     set_caption(std::string(v_.caption) + " for " + engine::sujeto().nombre_cli);
     acomoda_cli();
     if (!cargada_) {
@@ -159,14 +155,12 @@ void ClickInd::asp35_Click(int indice) {
 
 ClickInd& click_ind() {
     static QPointer<ClickInd> w;
-    if (!w) w = new ClickInd(variante_click_ind);
-    return *w;
+    return platform::ui::load_window(w, variante_click_ind);
 }
 
 ClickInd& integra() {
     static QPointer<ClickInd> w;
-    if (!w) w = new ClickInd(variante_integra);
-    return *w;
+    return platform::ui::load_window(w, variante_integra);
 }
 
 void instala_ventanas_individuales() {

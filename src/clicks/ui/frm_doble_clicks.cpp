@@ -22,15 +22,10 @@ namespace {
 
 QPointer<FrmDobleClicks> no_cli, ca_cli;
 
-FrmDobleClicks& ventana(QPointer<FrmDobleClicks>& w, const charts::DobleClientes& d) {
-    if (!w) w = new FrmDobleClicks(d);
-    return *w;
-}
-
 } // namespace
 
-FrmDobleClicks& frm_doble_no_cli() { return ventana(no_cli, charts::doble_nodal_clicks); }
-FrmDobleClicks& frm_doble_ca_cli() { return ventana(ca_cli, charts::doble_casas_clicks); }
+FrmDobleClicks& frm_doble_no_cli() { return platform::ui::load_window(no_cli, charts::doble_nodal_clicks); }
+FrmDobleClicks& frm_doble_ca_cli() { return platform::ui::load_window(ca_cli, charts::doble_casas_clicks); }
 
 void instala_dobles_clicks() {
     app::ui::instala_ventana("frmdoble_ca_cli", [] { charts::ui::abre_ventana(frm_doble_ca_cli()); });

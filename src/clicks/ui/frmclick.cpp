@@ -13,6 +13,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace vt::clicks::ui {
 namespace {
@@ -88,7 +91,8 @@ void Frmclick::Form_Activate() {
 
     const bool superpuesta = app.superpuesta == "S";
     try {
-        if (drawing::carga_datos_carta(kArchivoDos, r1) != drawing::ResultadoCarga::cargada) throw std::exception();
+        if (drawing::carga_datos_carta(kArchivoDos, r1) != drawing::ResultadoCarga::cargada)
+            throw std::runtime_error("chart " + std::to_string(r1) + " is missing");
         if (casas_1()) carta_casas_1();
         else carta_nodal_1();
         Label2_->setText(q(casas_1() ? "Radix House" : "Nodal House"));
@@ -97,7 +101,8 @@ void Frmclick::Form_Activate() {
         const std::string nombre_1 = c.nombre_carta;
         Label1_0_->setText(lineas(rotulo_cli_1_));
 
-        if (drawing::carga_datos_carta(kArchivoDos, r2) != drawing::ResultadoCarga::cargada) throw std::exception();
+        if (drawing::carga_datos_carta(kArchivoDos, r2) != drawing::ResultadoCarga::cargada)
+            throw std::runtime_error("chart " + std::to_string(r2) + " is missing");
         if (casas_2()) carta_casas_2();
         else carta_nodal_2();
         Label3_->setText(q(casas_2() ? "Radix House" : "Nodal House"));
@@ -106,8 +111,10 @@ void Frmclick::Form_Activate() {
         Label1_2_->setText(lineas(rotulo_cli_2_));
         set_caption(titulo_clicks(superpuesta, nombre_1, c.nombre_carta));
         cargada_ = true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A record that cannot be read leaves the window empty rather than wrong.
+        platform::dialogs().message(std::string("The two charts cannot be read: ") + e.what(), platform::Buttons::Ok,
+                                    platform::Icon::Exclamation, "Clicks Chart");
     }
     if (cargada_) {
         posiciones_cli();
@@ -185,8 +192,7 @@ void Frmclick::tf2_Click(int indice) {
 
 Frmclick& frmclick() {
     static QPointer<Frmclick> w;
-    if (!w) w = new Frmclick();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_clicks() {

@@ -30,11 +30,7 @@ constexpr int kPuntos = 11;
 constexpr const char* kArchivoDos = "datos-do.tmp";
 
 bool carga(int registro, std::string& texto, std::string& nombre, const char* marca) {
-    try {
-        if (drawing::carga_datos_carta(kArchivoDos, registro) != drawing::ResultadoCarga::cargada) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay(kArchivoDos, registro)) return false;
     texto = marca + drawing::carta().encabezado_carta;
     nombre = drawing::carta().nombre_carta;
     return true;
@@ -202,13 +198,11 @@ QPointer<FrmclickDoble> pu, dob;
 } // namespace
 
 FrmclickDoble& frmclick_pu() {
-    if (!pu) pu = new FrmclickDoble(puente);
-    return *pu;
+    return platform::ui::load_window(pu, puente);
 }
 
 FrmclickDoble& frmclick_do() {
-    if (!dob) dob = new FrmclickDoble(doble_clicks);
-    return *dob;
+    return platform::ui::load_window(dob, doble_clicks);
 }
 
 void instala_ventanas_dobles() {

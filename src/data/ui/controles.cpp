@@ -106,6 +106,7 @@ void FamiliaFecha::calendario() {
     try {
         calendario_->model().Value(engine::CalDate{p.year, p.month, p.day});
     } catch (const std::exception&) {
+        // A date the calendar cannot show leaves it where it was; the box keeps the typed date.
     }
     if (calendario_->isHidden()) {
         calendario_->show();

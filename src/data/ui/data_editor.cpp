@@ -309,6 +309,7 @@ void Data::Form_Activate() {
             try {
                 Calendar1->model().Value(std::string_view(r->fecha).substr(0, 10));
             } catch (const std::exception&) {
+                // A date the calendar cannot show leaves it where it was; the box keeps the typed date.
             }
         }
         Option3[r->juliano ? 1 : 0]->setChecked(true);

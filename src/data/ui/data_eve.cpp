@@ -459,6 +459,7 @@ void DataEve::Command25_Click() {
         try {
             Calendar1->model().Value(engine::CalDate{p.year, p.month, p.day});
         } catch (const std::exception&) {
+            // A date the calendar cannot show leaves it where it was; the box keeps the typed date.
         }
     }
     Option3[text::to_upper(e.cale) == "J" ? 1 : 0]->setChecked(true);

@@ -158,6 +158,7 @@ void DataPar::abre(const LlenadoPeticion& l) {
         try {
             Calendar1->model().Value(engine::CalDate{p.year, p.month, p.day});
         } catch (const std::exception&) {
+            // A date the calendar cannot show leaves it where it was; the box keeps the typed date.
         }
     }
     mehora->setText(q(l.hora));

@@ -298,8 +298,7 @@ void FrmBalance1::salir_Click() { quit(); }
 
 FrmBalance1& frm_balance1() {
     static QPointer<FrmBalance1> w;
-    if (!w) w = new FrmBalance1();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_balance() {

@@ -55,10 +55,10 @@ void FrmCuadrante::espacio_casas_cuadrante() {
     const auto& c = drawing::carta();
     double lon[12] = {}, casas[12] = {}, cusp[13] = {};
     for (int i = 1; i <= 11; ++i) {
-        lon[i] = c.carta_cuerpos[i][6];
+        lon[i] = c.cuerpo_radix(i);
         casas[i] = c.carta_cuerpos[i][5];
     }
-    for (int h = 1; h <= 12; ++h) cusp[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) cusp[h] = c.cuspide_radix(h);
     posiciones_casas(lon, casas, 11, cusp, pos_);
     const double W = canvas()->width(), H = canvas()->height();
     Label3_->setGeometry(int(0.45 * W), int(0.01 * H), int(0.25 * W), int(0.03 * H));
@@ -75,8 +75,7 @@ void FrmCuadrante::pagina(platform::Surface& s, drawing::Destino d) {
 
 FrmCuadrante& frm_cuadrante() {
     static QPointer<FrmCuadrante> w;
-    if (!w) w = new FrmCuadrante();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_cuadrante() {

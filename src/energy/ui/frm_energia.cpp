@@ -33,7 +33,7 @@ void FrmEnergia::Form_Activate() {
     asp.num_puntos = asp.modo_huber == "S" ? 11 : a.n_cuerpos;
     if (!activa("Energy Analysis for " + engine::sujeto().nombre_cli)) return;
     auto& c = drawing::carta();
-    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
     muestra_cabecera();
     analisis_ = analiza();
     guarda_sal_ener(platform::folders().ruta_temp + "sal-ener.d", analisis_.registros);
@@ -52,7 +52,7 @@ AnalisisEnergia FrmEnergia::analiza() const {
         casas[i] = c.carta_cuerpos[i][5];
         marcas[i] = settings::ajustes_orbes().codigos_cuerpos[i][2];
     }
-    for (int h = 1; h <= 12; ++h) cusp[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) cusp[h] = c.cuspide_radix(h);
     return analiza_energia(lon, casas, cusp, marcas, tablas());
 }
 
@@ -66,8 +66,7 @@ void FrmEnergia::pagina(platform::Surface& s, drawing::Destino d) {
 
 FrmEnergia& frm_energia() {
     static QPointer<FrmEnergia> w;
-    if (!w) w = new FrmEnergia();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_energia() {

@@ -37,8 +37,8 @@ void FrmRadiacion::Form_Activate() {
     asp.num_puntos = asp.modo_huber == "S" ? 11 : orbes.n_cuerpos;
     if (!activa("Energy Radiation for " + engine::sujeto().nombre_cli)) return;
     const auto& c = drawing::carta();
-    for (int h = 1; h <= 12; ++h) cusp_[h] = c.carta_cuspides[h][5];
-    for (int b = 1; b <= 11; ++b) pos_[b] = c.carta_cuerpos[b][6];
+    for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);
+    for (int b = 1; b <= 11; ++b) pos_[b] = c.cuerpo_radix(b);
     pone_puntos();
     muestra_cabecera();
 
@@ -75,8 +75,7 @@ void FrmRadiacion::pagina(platform::Surface& s, drawing::Destino d) {
 
 FrmRadiacion& frm_radiacion() {
     static QPointer<FrmRadiacion> w;
-    if (!w) w = new FrmRadiacion();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_radiacion() {

@@ -68,8 +68,8 @@ void FrmRayos::Form_Activate() {
 
 void FrmRayos::parametros() {
     auto& c = drawing::carta();
-    for (int h = 1; h <= 12; ++h) cusp_[h] = c.carta_cuspides[h][5];
-    for (int b = 1; b <= 11; ++b) pos_[b] = c.carta_cuerpos[b][6];
+    for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);
+    for (int b = 1; b <= 11; ++b) pos_[b] = c.cuerpo_radix(b);
     pone_puntos();
 }
 
@@ -104,8 +104,7 @@ bool FrmRayos::Form_Unload() {
 
 FrmRayos& frm_rayos() {
     static QPointer<FrmRayos> w;
-    if (!w) w = new FrmRayos();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_rayos() {

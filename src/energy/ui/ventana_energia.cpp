@@ -73,11 +73,7 @@ bool VentanaEnergia::activa(const std::string& titulo) {
     registra();
     s.set_font_name(fuentes.fuente_texto);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    cargada_ = false;
-    try {
-        cargada_ = drawing::carga_datos_carta("datos.tmp", 1) == drawing::ResultadoCarga::cargada;
-    } catch (const std::exception&) {
-    }
+    cargada_ = drawing::carga_carta_si_hay("datos.tmp", 1);
     if (cargada_) return true;
     Label10_->setText(QStringLiteral(" "));
     drawing::pie_pagina(s);

@@ -347,8 +347,7 @@ void ESTRUCTURAS::vp36_Click(int) {
 }
 
 ESTRUCTURAS& estructuras() {
-    if (!g_ventana) g_ventana = new ESTRUCTURAS();
-    return *g_ventana;
+    return platform::ui::load_window(g_ventana);
 }
 
 void instala_ventanas_figuras() {

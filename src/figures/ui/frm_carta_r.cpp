@@ -184,8 +184,7 @@ bool frmCarta_r::Form_Unload() {
 }
 
 frmCarta_r& frm_carta_r() {
-    if (!g_detalle) g_detalle = new frmCarta_r();
-    return *g_detalle;
+    return platform::ui::load_window(g_detalle);
 }
 
 bool hay_frm_carta_r() { return !g_detalle.isNull(); }

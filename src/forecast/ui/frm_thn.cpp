@@ -384,8 +384,7 @@ void FrmThn::vp36_Click(int) {
 
 FrmThn& frm_thn() {
     static QPointer<FrmThn> w;
-    if (!w) w = new FrmThn();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_thn() {

@@ -156,8 +156,7 @@ void FrmTransito::Form_Activate() {
 void FrmTransito::radix_transito() {
     auto& c = drawing::carta();
     const auto& a = settings::ajustes_orbes();
-    for (int i = 1; i <= 12; ++i) c.cuspides[i] = c.carta_cuspides[i][5];
-    for (int i = 1; i <= a.n_cuerpos && i <= 60; ++i) c.pos_planetas[i] = c.carta_cuerpos[i][6];
+    c.rueda_del_radix(a.n_cuerpos);
     radix_ = momento_de_registro(c.fecha_carta, c.hora_carta);
     marco_ = drawing::geometria_rueda(rueda_transito_ventana, SW(), SH(), c.cuspides[1]);
 
@@ -399,8 +398,7 @@ void FrmTransito::vp36_Click(int) {
 
 FrmTransito& frm_transito() {
     static QPointer<FrmTransito> w;
-    if (!w) w = new FrmTransito();
-    return *w;
+    return platform::ui::load_window(w);
 }
 
 void instala_ventana_transito() {

@@ -100,6 +100,7 @@ bool muestra_aspectos_tecnica() {
     try {
         antes = text::read_file(datos);
     } catch (const std::exception&) {
+        // No chart file yet: nothing to put back afterwards.
     }
     const std::string modo_c = a.modo_c, tipo_carta = m.tipo_carta;
     const TipoLista tipo = tipo_lista(tecnica);
@@ -127,7 +128,9 @@ bool muestra_aspectos_tecnica() {
     m.tipo_carta = tipo_carta;
     try {
         if (!antes.empty()) text::write_file(datos, antes);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        avisa(std::string("The chart on show could not be put back; the chart windows may show the technique's chart: ") +
+              e.what());
     }
     if (!bien) return false;
     ListadoAspectos& w = listado_aspectos();

@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 
 namespace vt::platform::ui {
 
@@ -160,11 +161,12 @@ private:
 // The main window in force (set by its constructor; nullptr before).
 MainWindow* main_window();
 
-// The loaded instance of a window, loading a new one when there is none (or
-// the last one was unloaded by its close box).
-template <class T>
-T& load_window(QPointer<T>& slot) {
-    if (!slot) slot = new T();
+// The loaded instance of a window, loading a new one (made from `args`) when
+// there is none (or the last one was unloaded by its close box). Every window
+// that exists once is reached through this, its slot its only pointer.
+template <class T, class... Args>
+T& load_window(QPointer<T>& slot, Args&&... args) {
+    if (!slot) slot = new T(std::forward<Args>(args)...);
     return *slot;
 }
 

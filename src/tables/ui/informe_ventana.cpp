@@ -68,20 +68,16 @@ VentanaInforme::~VentanaInforme() {
 }
 
 bool VentanaInforme::parametros() {
-    try {
-        if (drawing::carga_datos_carta("datos.tmp", 1) != drawing::ResultadoCarga::cargada) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
     auto& c = drawing::carta();
     auto& a = settings::ajustes_orbes();
     double lon[12] = {}, cusp[13] = {};
     int casa[12] = {};
     for (int i = 1; i <= 11; ++i) {
-        lon[i] = c.carta_cuerpos[i][6];
+        lon[i] = c.cuerpo_radix(i);
         casa[i] = int(c.carta_cuerpos[i][5]);
     }
-    for (int h = 1; h <= 12; ++h) cusp[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) cusp[h] = c.cuspide_radix(h);
     DatosInforme d;
     d.tipo = tipo_;
     d.puntos = puntos_informe(tipo_, lon, casa, cusp);
@@ -201,30 +197,21 @@ bool VentanaInforme::Form_Unload() {
     return true;
 }
 
-namespace {
-
-VentanaInforme& ventana(QPointer<VentanaInforme>& w, TipoInforme t) {
-    if (!w) w = new VentanaInforme(t);
-    return *w;
-}
-
-} // namespace
-
 VentanaInforme& reporte_na() {
     static QPointer<VentanaInforme> w;
-    return ventana(w, TipoInforme::Radix);
+    return platform::ui::load_window(w, TipoInforme::Radix);
 }
 VentanaInforme& reporte_lo() {
     static QPointer<VentanaInforme> w;
-    return ventana(w, TipoInforme::Local);
+    return platform::ui::load_window(w, TipoInforme::Local);
 }
 VentanaInforme& reporte_no() {
     static QPointer<VentanaInforme> w;
-    return ventana(w, TipoInforme::Nodal);
+    return platform::ui::load_window(w, TipoInforme::Nodal);
 }
 VentanaInforme& reporte_ca() {
     static QPointer<VentanaInforme> w;
-    return ventana(w, TipoInforme::Casas);
+    return platform::ui::load_window(w, TipoInforme::Casas);
 }
 
 void instala_ventanas_informe() {

@@ -151,11 +151,8 @@ void VentanaTexto::muestra_tabla(int caja, const std::string& codigo,
 VentanaTexto& ventana_texto(const FilaVentanaTexto& fila) {
     static std::map<const FilaVentanaTexto*, QPointer<VentanaTexto>> cargadas;
     QPointer<VentanaTexto>& w = cargadas[&fila];
-    if (!w) {
-        if (&fila == &fila_armonica) w = new VentanaTexto(fila, menus_armonica);
-        else w = new VentanaTexto(fila);
-    }
-    return *w;
+    if (&fila == &fila_armonica) return platform::ui::load_window(w, fila, menus_armonica);
+    return platform::ui::load_window(w, fila);
 }
 
 void es36_Click(int indice) {

@@ -102,10 +102,10 @@ TEST_F(VentanasCasasNodal, CasasAbreEnElEspacioDeCasas) {
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(c.cuspides[h], 30 * (h - 1));
     // Each body at its place within its 30-degree house.
     double L[13];
-    for (int h = 1; h <= 12; ++h) L[h] = c.carta_cuspides[h][5];
+    for (int h = 1; h <= 12; ++h) L[h] = c.cuspide_radix(h);
     const charts::EspacioCasas e = charts::espacio_casas(L);
     for (int i = 1; i <= 11; ++i)
-        EXPECT_NEAR(c.pos_planetas[i], e.posicion(c.carta_cuerpos[i][6], int(c.carta_cuerpos[i][5])), 1e-9) << i;
+        EXPECT_NEAR(c.pos_planetas[i], e.posicion(c.cuerpo_radix(i), int(c.carta_cuerpos[i][5])), 1e-9) << i;
     EXPECT_EQ(w.edad_dias(), edad_en_dias({21, 1, 1980}, {5, 3, 2024}));
     EXPECT_NEAR(c.planetas_2[13], pe_natal_casas(w.edad_dias()), 1e-9);
     EXPECT_NEAR(c.planetas_2[14], pe_nodal(c.pos_planetas[11], w.edad_dias()), 1e-9);
@@ -174,11 +174,11 @@ TEST_F(VentanasCasasNodal, PaginasConYSinDatos) {
 TEST_F(VentanasCasasNodal, NodalCuspidesDesdeElNodoYSoloSeMueveElAscendente) {
     FrmPenod1& w = nodal();
     const auto& c = drawing::carta();
-    const double nodo = c.carta_cuerpos[11][6];
+    const double nodo = c.cuerpo_radix(11);
     EXPECT_EQ(w.caption(), "NODAL AGE POINT PROGRESSION for REFERENCE CLIENT");
     EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
     for (int h = 1; h <= 12; ++h) EXPECT_NEAR(diferencia(c.cuspides[h], nodo - 30 * (h - 1)), 0, 1e-9) << h;
-    EXPECT_DOUBLE_EQ(c.pos_planetas[11], c.carta_cuspides[1][5]);
+    EXPECT_DOUBLE_EQ(c.pos_planetas[11], c.cuspide_radix(1));
     EXPECT_NEAR(c.planetas_2[13], pe_nodal(nodo, w.edad_dias()), 1e-9);
     // Cusps 1, 4, 7 and 10 at the left, bottom, right and top.
     const auto g = w.geometria();
@@ -192,7 +192,7 @@ TEST_F(VentanasCasasNodal, NodalCuspidesDesdeElNodoYSoloSeMueveElAscendente) {
     std::copy(c.pos_planetas + 1, c.pos_planetas + 11, cuerpos);
     std::copy(c.cuspides + 1, c.cuspides + 13, cuspides);
     w.boton("Command8")->click();
-    EXPECT_GT(diferencia(c.pos_planetas[11], c.carta_cuspides[1][5]), 0.1);
+    EXPECT_GT(diferencia(c.pos_planetas[11], c.cuspide_radix(1)), 0.1);
     EXPECT_TRUE(std::equal(cuerpos, cuerpos + 10, c.pos_planetas + 1));
     EXPECT_TRUE(std::equal(cuspides, cuspides + 12, c.cuspides + 1));
     // A return keeps the Ascendant of the shifted moment.

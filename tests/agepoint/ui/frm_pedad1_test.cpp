@@ -184,9 +184,9 @@ TEST_F(VentanaPe, PanelDeHoraDevuelveLasCuspidesDelRegistro) {
     EXPECT_EQ(w.nacimiento().minuto, 52);
     w.boton("Command8")->click();
     EXPECT_EQ(w.nacimiento().minuto, 53);
-    EXPECT_GT(diferencia(c.cuspides[10], c.carta_cuspides[10][5]), 0.1);
+    EXPECT_GT(diferencia(c.cuspides[10], c.cuspide_radix(10)), 0.1);
     w.boton("Command9")->click();
-    for (int h = 1; h <= 12; ++h) EXPECT_LT(diferencia(c.cuspides[h], c.carta_cuspides[h][5]), 0.002) << h;
+    for (int h = 1; h <= 12; ++h) EXPECT_LT(diferencia(c.cuspides[h], c.cuspide_radix(h)), 0.002) << h;
     EXPECT_EQ(app::app().fecha_definida, "S");
 
     dialogos.inputs = {"-90", "1.5", "1e300", "x"};
@@ -226,7 +226,7 @@ TEST_F(VentanaPeEventos, PrimeraAperturaYEleccionDelTercerEvento) {
     EXPECT_EQ(w.orbe_dias(), 165);
     EXPECT_EQ(w.progresion(), (Fecha{5, 3, 2004}));
     const auto& c = drawing::carta();
-    for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(c.cuspides[h], c.carta_cuspides[h][5]);
+    for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(c.cuspides[h], c.cuspide_radix(h));
     ASSERT_EQ(w.Combo1()->count(), 3);
     EXPECT_TRUE(w.Combo1()->isVisible());
     EXPECT_EQ(w.Combo1()->itemText(2).toStdString(), "BODA");

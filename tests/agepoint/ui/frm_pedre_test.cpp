@@ -94,10 +94,10 @@ TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
     const auto& c = drawing::carta();
     w.findChild<QPushButton*>("Command8")->click();
     EXPECT_EQ(w.nacimiento().minuto, 53);
-    EXPECT_GT(diferencia(c.cuspides[10], c.carta_cuspides[10][5]), 0.1);
+    EXPECT_GT(diferencia(c.cuspides[10], c.cuspide_radix(10)), 0.1);
     w.findChild<QPushButton*>("Command9")->click();
-    for (int h = 1; h <= 12; ++h) EXPECT_LT(diferencia(c.cuspides[h], c.carta_cuspides[h][5]), 0.002) << h;
-    for (int i = 1; i <= 10; ++i) EXPECT_DOUBLE_EQ(c.pos_planetas[i], c.carta_cuerpos[i][6]);  // bodies stay
+    for (int h = 1; h <= 12; ++h) EXPECT_LT(diferencia(c.cuspides[h], c.cuspide_radix(h)), 0.002) << h;
+    for (int i = 1; i <= 10; ++i) EXPECT_DOUBLE_EQ(c.pos_planetas[i], c.cuerpo_radix(i));  // bodies stay
 
     // "&OTHER" asks in a box of the rectification window's own title.
     dialogos.inputs.push_back("2");

@@ -58,9 +58,9 @@ TEST_F(ComparacionDraconica, DraconicRingAndLabels) {
     EXPECT_EQ(w.Label1()->text(), QStringLiteral("RADIX"));
     EXPECT_EQ(w.Label3()->text(), QStringLiteral("Orb =  2"));
     const auto& c = drawing::carta();
-    const double nodo = c.carta_cuerpos[11][6];
+    const double nodo = c.cuerpo_radix(11);
     EXPECT_DOUBLE_EQ(c.planetas_2[11], 0);  // the node point where its transform puts it
-    double esperado = c.carta_cuerpos[1][6] - nodo;
+    double esperado = c.cuerpo_radix(1) - nodo;
     if (esperado < 0) esperado += 360;
     EXPECT_NEAR(c.planetas_2[1], esperado, 1e-9);
     EXPECT_TRUE(existe("salida1.d"));

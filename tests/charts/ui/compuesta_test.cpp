@@ -262,13 +262,13 @@ protected:
         drawing::carga_datos_carta("datos.tmp", 1);  // the client's natal chart
         const auto& lv = drawing::aspectos().carta_lat_vel;
         for (int b = 1; b <= 19; ++b) {
-            m.posiciones_natal[b][1] = c.carta_cuerpos[b][6];
+            m.posiciones_natal[b][1] = c.cuerpo_radix(b);
             for (int k = 2; k <= 4; ++k) m.posiciones_natal[b][k] = lv[b][k - 1];
-            const double natal = c.carta_cuerpos[b][6];
+            const double natal = c.cuerpo_radix(b);
             c.pos_planetas[b] = natal;
             c.planetas_2[b] = std::fmod(natal * n, 360);
         }
-        for (int k = 1; k <= 12; ++k) m.cuspides_natal[k] = c.carta_cuspides[k][5];
+        for (int k = 1; k <= 12; ++k) m.cuspides_natal[k] = c.cuspide_radix(k);
         for (int k = 1; k <= 12; ++k) c.cuspides[k] = c.cuspides_2[k] = m.cuspides_natal[k];
         ventanas_carta().rotulo_carta_1 = "Reference Client";
         ventanas_carta().rotulo_carta_2 = "Harmonic " + text::str_single(n);

@@ -47,7 +47,7 @@ TEST_F(VentanasDerivadas, NodalChartKindCaptionAndBalanceEntry) {
     EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
     ASSERT_TRUE(w.bk37());
     EXPECT_FALSE(w.bk37()->at(2)->isVisible());
-    EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().carta_cuerpos[11][6]);
+    EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().cuerpo_radix(11));
 }
 
 TEST_F(VentanasDerivadas, HuberModeOffProjectsEveryPoint) {
@@ -55,7 +55,7 @@ TEST_F(VentanasDerivadas, HuberModeOffProjectsEveryPoint) {
     app::ui::muestra_ventana("frmNodal");
     EXPECT_EQ(drawing::aspectos().num_puntos, settings::ajustes_orbes().n_cuerpos);
     for (int i = 12; i <= settings::ajustes_orbes().n_cuerpos; ++i)
-        EXPECT_EQ(drawing::carta().pos_planetas[i], drawing::carta().carta_cuerpos[i][6]);
+        EXPECT_EQ(drawing::carta().pos_planetas[i], drawing::carta().cuerpo_radix(i));
 }
 
 TEST_F(VentanasDerivadas, OptionsWriteTheProfileAndYears) {

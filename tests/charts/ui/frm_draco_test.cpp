@@ -29,8 +29,8 @@ TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
     EXPECT_EQ(engine::motor().tipo_carta, "DRACONIC");
     const auto& c = drawing::carta();
     EXPECT_DOUBLE_EQ(c.pos_planetas[11], 0);
-    const double nodo = c.carta_cuerpos[11][6];
-    EXPECT_NEAR(c.pos_planetas[1], std::fmod(c.carta_cuerpos[1][6] - nodo + 360, 360), 1e-9);
+    const double nodo = c.cuerpo_radix(11);
+    EXPECT_NEAR(c.pos_planetas[1], std::fmod(c.cuerpo_radix(1) - nodo + 360, 360), 1e-9);
     const Area a = area_rueda(w.surface());
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.6);
     EXPECT_DOUBLE_EQ(w.geometria().centro_y, a.alto / 2.05);

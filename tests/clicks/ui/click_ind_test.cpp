@@ -41,7 +41,7 @@ TEST_F(VentanasIndividuales, CaptionFiltroYPaneles) {
         // House chart into pos_planetas, nodal chart into planetas_2.
         const auto& c = drawing::carta();
         EXPECT_DOUBLE_EQ(c.cuspides[1], 0);
-        double asc = 360 - (c.carta_cuspides[1][5] - c.carta_cuerpos[11][6]);
+        double asc = 360 - (c.cuspide_radix(1) - c.cuerpo_radix(11));
         if (asc > 360) asc -= 360;
         if (asc < 0) asc += 360;
         EXPECT_NEAR(c.planetas_2[11], asc, 1e-9);

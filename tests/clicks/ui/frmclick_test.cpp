@@ -73,7 +73,7 @@ TEST_F(VentanaClicks, TipoDeCartaPorPersonaYQueSeConserva) {
     // Person I's point 11 is its Ascendant's place in the nodal chart.
     drawing::carga_datos_carta("datos-do.tmp", 1);
     const auto& c = drawing::carta();
-    const double asc = c.carta_cuspides[1][5], nodo = c.carta_cuerpos[11][6];
+    const double asc = c.cuspide_radix(1), nodo = c.cuerpo_radix(11);
     double esperado = 360 - (asc - nodo);
     if (esperado > 360) esperado -= 360;
     if (esperado < 0) esperado += 360;

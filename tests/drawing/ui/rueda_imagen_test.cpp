@@ -94,8 +94,8 @@ protected:
     void carga_rueda() {
         ASSERT_EQ(carga_datos_carta("datos.tmp", 1), ResultadoCarga::cargada);
         auto& e = carta();
-        for (int h = 1; h <= 12; ++h) e.cuspides[h] = e.carta_cuspides[h][5];
-        for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = e.carta_cuerpos[b][6];
+        for (int h = 1; h <= 12; ++h) e.cuspides[h] = e.cuspide_radix(h);
+        for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = e.cuerpo_radix(b);
         aspectos().modo_huber = "S";
         e.muestra_anios = "S";
         vt::engine::sujeto().fecha_cli = "07/08/1919G";

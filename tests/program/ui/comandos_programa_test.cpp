@@ -134,6 +134,32 @@ TEST_F(ComandosPrograma, NewDatabaseCancelledKeepsTheClientAndTableLists) {
     EXPECT_TRUE(abre_calculo(cliente_segundo));
 }
 
+// The radix record the calculation writes (datosn.tmp) cannot be written
+// while a folder of that name stands in its place: the window says so, and
+// says nothing once the record can be written again.
+TEST_F(ComandosPrograma, ARadixThatCannotBeWrittenIsSaidByTheCalculationWindow) {
+    const std::string radix = platform::folders().ruta_temp + "datosn.tmp";
+    struct Caso {
+        const char* nombre;
+        bool bloqueado;
+        const std::string& cliente;
+    };
+    for (const Caso& c : {Caso{"the record blocked", true, cliente_segundo},
+                          Caso{"the record free again", false, cliente_tercero}}) {
+        SCOPED_TRACE(c.nombre);
+        std::error_code ec;
+        fs::remove_all(radix, ec);
+        if (c.bloqueado) ASSERT_TRUE(fs::create_directory(radix, ec)) << ec.message();
+        cierra_ventanas();
+        ASSERT_TRUE(elige_cliente(c.cliente));
+        dialogos().calls.clear();
+        ASSERT_TRUE(elige({"Calculation"}));
+        EXPECT_EQ(activa(), &app::ui::frm_kalculo());
+        EXPECT_EQ(dijo("The radix could not be computed"), c.bloqueado);
+        fs::remove_all(radix, ec);
+    }
+}
+
 TEST_F(ComandosPrograma, CalculationRightAfterSavingInTheEditorOpensOnTheFirstClick) {
     ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
     data::ui::Data& editor = data::ui::data_editor();

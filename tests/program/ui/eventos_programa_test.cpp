@@ -351,7 +351,7 @@ TEST_F(EventosPrograma, ARadixWindowComingBackDrawsTheRadix) {
         app::elige_lugar_local("MADRID", " 40.24.00 N", "003.41.00 W");  // as the atlas leaves it
         ASSERT_TRUE(elige({"Huber Method", "Local Analysis", "Local Chart"}));
         ASSERT_EQ(activa(), &charts::ui::frm_local());
-        const double ac_local = drawing::carta().carta_cuspides[1][5];
+        const double ac_local = drawing::carta().cuspide_radix(1);
         ASSERT_NE(registro().linea, natal);
         ASSERT_TRUE(elige({"Quit"}));
 
@@ -359,7 +359,7 @@ TEST_F(EventosPrograma, ARadixWindowComingBackDrawsTheRadix) {
         procesa();
         ASSERT_EQ(activa(), w);
         EXPECT_EQ(registro().linea, natal);
-        EXPECT_NE(drawing::carta().carta_cuspides[1][5], ac_local);
+        EXPECT_NE(drawing::carta().cuspide_radix(1), ac_local);
         if (!v.titulo.empty()) {
             EXPECT_EQ(titulo(w).rfind(v.titulo, 0), 0u) << titulo(w);
         }
