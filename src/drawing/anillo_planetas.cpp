@@ -132,7 +132,9 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
     lk = lambda;
     const LimitesAnillo lim = limites_anillo(m, r1, r2, r3);
     const double paso = lim.paso, hueco = lim.hueco, limite = lim.limite;
-    c.grados_por_radian = 180 / c.pi_dibujo;
+    // The crowding and the glyph's place in the true pi's degrees; a point
+    // with no glyph leaves them for the next point's ticks.
+    c.grados_por_radian = 180 / pi_glifos;
     int intentos = 0;
 
     for (int j = 1; j < k;) {

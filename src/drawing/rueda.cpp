@@ -405,7 +405,6 @@ GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta g, double cus
     if (a.planetas_2 > 0) g.radio_planetas_2 = std::floor(R * a.planetas_2);
     if (a.banda_1 > 0) g.radio_banda_1 = std::floor(R * a.banda_1);
     if (a.banda_2 > 0) g.radio_banda_2 = std::floor(R * a.banda_2);
-    g.pi_dibujo = pi_rueda;
     g.grados_por_radian = grados_por_radian_rueda;
     g.giro_carta = -cuspide_1;
     return g;
@@ -779,7 +778,8 @@ void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const Parametr
         try {
             c.paso(k);
         } catch (const std::exception&) {
-            // The window shows what it could draw.
+            // Silent on purpose: a window redraws on every paint, so a message
+            // would come back with each one; it shows what it could draw.
         }
     }
 }

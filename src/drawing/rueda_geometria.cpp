@@ -28,7 +28,6 @@ void instala(const GeometriaCarta& g) {
     c.radio_signos = g.radio_signos;
     c.radio_planetas_2 = g.radio_planetas_2;
     c.giro_carta = g.giro_carta;
-    c.pi_dibujo = g.pi_dibujo;
     c.grados_por_radian = g.grados_por_radian;
     c.unidad = g.unidad;
 }
@@ -47,7 +46,6 @@ GeometriaCarta geometria_actual() {
     g.radio_signos = c.radio_signos;
     g.radio_planetas_2 = c.radio_planetas_2;
     g.giro_carta = c.giro_carta;
-    g.pi_dibujo = c.pi_dibujo;
     g.grados_por_radian = c.grados_por_radian;
     g.unidad = c.unidad;
     return g;

@@ -36,7 +36,6 @@ double direccion(const VistaFiguras& v, int p, double giro) {
 drawing::GeometriaCarta fija_contexto(double cx, double cy, double radio, double radio_planetas,
                                       const VistaFiguras& v) {
     auto& ctx = drawing::contexto();
-    ctx.pi_dibujo = drawing::pi_rueda;
     ctx.grados_por_radian = drawing::grados_por_radian_rueda;
     ctx.radio_carta = radio;
     ctx.radio_planetas = radio_planetas;

@@ -21,7 +21,6 @@ protected:
         c.radio_planetas = 196;
         c.radio_signos = 249;
         c.giro_carta = 0;
-        c.pi_dibujo = 3.141597;
         c.grados_por_radian = 180 / 3.141597;
         prueba::enciende_cuerpos();
     }
