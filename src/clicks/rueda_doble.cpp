@@ -39,7 +39,8 @@ drawing::ParametrosRueda doble(bool papel) {
                                           .proporcion = kAncho};
     p.marco.proporcion_maxima = !papel;
     if (!papel) p.marco.centro_y_por = 1.1;
-    p.anillos = {false, 0.08, 0.43, 0.47, 0.625, 0, 0.67, 1, 0.805, 0.905};
+    p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.43, .planetas = 0.47,
+                 .signos = 0.625, .planetas_2 = 0.67, .banda_1 = 0.805, .banda_2 = 0.905};
     p.signo_x = 8;
     p.signo_y = 1.7;
     p.signo_y_exterior = 0;

@@ -67,7 +67,8 @@ ParametrosRueda draconica(ParametrosRueda p) {
 ParametrosRueda comparada_ventana() {
     ParametrosRueda p;
     p.marco = {.centro_x_entre = 1.7, .centro_y_entre = 2.08, .radio_por = 0.6, .proporcion = kPantalla};
-    p.anillos = {false, 0.08, 0.52, 0.57, 0.88, 0.72, 0.76, 1};
+    p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.52, .planetas = 0.57,
+                 .signos = 0.88, .medio = 0.72, .planetas_2 = 0.76};
     p.pasos = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas,
                           P::planetas, P::aspectos_cruzados, P::planetas_exteriores};
     const Circulo circulos[] = {C::centro, C::aspectos, C::medio, C::signos, C::carta};
@@ -185,7 +186,8 @@ ParametrosRueda clicks_ventana() {
     ParametrosRueda p;
     p.marco = {.centro_x_entre = 1.6, .centro_y_entre = 2.05, .radio_por = 0.62, .proporcion = kPantalla};
     p.marco.proporcion_maxima = true;  // a wider window: the widest area of the design's proportions
-    p.anillos = {false, 0.08, 0.45, 0.495, 0.63, 0, 0.675, 1, 0.8, 0.9};
+    p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.45, .planetas = 0.495,
+                 .signos = 0.63, .planetas_2 = 0.675, .banda_1 = 0.8, .banda_2 = 0.9};
     p.pasos = {P::circulos,       P::signos_banda,           P::graduacion_bandas,
                           P::casas_banda,    P::planetas,               P::aspectos_propios,
                           P::giro_exterior,  P::signos_banda_exterior,  P::planetas_banda_exterior,
@@ -248,7 +250,8 @@ ParametrosRueda combinada_ventana(bool casas) {
     p.marco = {.centro_x_por = 0.5, .centro_x_entre = 1, .centro_y_entre = 3, .radio_entre = 4,
                .radio_por = 0.76, .escala_x_entre = 2560, .escalas_simples = true, .proporcion = kPantalla};
     p.marco.centro_y_por = 0.88;
-    p.anillos = {false, 0.08, 0.4, 0.44, 0.61, 0, 0.65, 1, 0.8, 0.9};
+    p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.4, .planetas = 0.44,
+                 .signos = 0.61, .planetas_2 = 0.65, .banda_1 = 0.8, .banda_2 = 0.9};
     p.pasos = {P::circulos,     P::signos_banda,          P::graduacion_bandas,
                           P::casas_banda,  P::planetas,              P::giro_exterior,
                           P::signos_banda_exterior, P::planetas_banda_exterior, P::contactos};

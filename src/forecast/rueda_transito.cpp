@@ -40,7 +40,8 @@ drawing::ParametrosRueda ventana() {
     drawing::ParametrosRueda p;
     p.marco = {.centro_x_entre = 1.57, .centro_y_entre = 2.05, .radio_por = 0.55, .escalas_simples = true,
                .proporcion = 640.0 / 480.0};
-    p.anillos = {false, 0.09523, 0.5, 0.55, 0.86, 0.7, 0.745, 1};
+    p.anillos = {.del_perfil = false, .centro = 0.09523, .aspectos = 0.5, .planetas = 0.55,
+                 .signos = 0.86, .medio = 0.7, .planetas_2 = 0.745};
     pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
                   Paso::planetas});
     pon_circulos(p, {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos, Circulo::medio});
