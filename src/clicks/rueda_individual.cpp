@@ -6,7 +6,7 @@ namespace {
 using drawing::MiembroAnillo;
 using drawing::ParametrosRueda;
 
-// The nodal chart's ring reads planetas_2, the house chart's pos_planetas.
+// The nodal chart's ring (inside) starts in color_negro, as an outer chart's does.
 MiembroAnillo anillo(bool nodal, bool papel, int intentos) {
     MiembroAnillo m = papel ? drawing::anillo_clicks_papel : drawing::anillo_clicks;
     m.exterior = nodal;

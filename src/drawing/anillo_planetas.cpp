@@ -5,7 +5,6 @@
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
 #include "engine/angulos.hpp"
-#include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
@@ -101,26 +100,18 @@ void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon,
     raya(c.radio_aspectos, c.radio_aspectos - m.marca_dentro * u);
 }
 
-platform::Surface* superficie_de(Destino d) {
-    switch (d) {
-    case Destino::ventana: return contexto().superficie;
-    case Destino::imagen: return nullptr;  // a picture box is always given
-    default: return &platform::superficie_impresion();
-    }
-}
-
 } // namespace
 
 LimitesAnillo limites_anillo(const MiembroAnillo& m, double r1, double r2, double r3) {
     return {std::floor(r2 * m.paso), (r2 - r1) / m.divisor, r2 - (r3 - r1) / 3};
 }
 
-int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double r1, double r2, double r3,
-                 int k, int dir) {
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const double* posiciones, double r1,
+                 double r2, double r3, int k, int dir) {
     auto& c = contexto();
     auto& e = carta();
     const auto& cuerpos = settings::ajustes_orbes().tabla_cuerpos;
-    const double lambda = m.exterior ? e.planetas_2[k] : e.pos_planetas[k];
+    const double lambda = posiciones[k];
     const platform::Color negro = platform::Color(settings::ajustes_colores().color_negro);
 
     if (m.exterior) s.set_fore_color(negro);
@@ -185,31 +176,6 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
     if (en_papel(d)) s.set_draw_width(1);
     if (m.exterior) s.set_fore_color(negro);
     return intentos;
-}
-
-namespace {
-void coloca(const MiembroAnillo& m, Destino d, double r1, double r2, double r3, int k, int dir) {
-    if (platform::Surface* s = superficie_de(d)) coloca_punto(m, *s, d, r1, r2, r3, k, dir);
-}
-} // namespace
-
-void coloca_planetas(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_ventana, Destino::ventana, r1, r2, r3, k, dir);
-}
-void coloca_planetas_2(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_exterior, Destino::ventana, r1, r2, r3, k, dir);
-}
-void coloca_planetas_doble(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_doble, Destino::ventana, r1, r2, r3, k, dir);
-}
-void pr_coloca_planetas(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_papel, destino_papel(), r1, r2, r3, k, dir);
-}
-void pr_coloca_planetas_2(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_papel_exterior, destino_papel(), r1, r2, r3, k, dir);
-}
-void pr_coloca_planetas_doble(double r1, double r2, double r3, int k, int dir) {
-    coloca(anillo_papel_doble, destino_papel(), r1, r2, r3, k, dir);
 }
 
 void coloca_glifo_natal(platform::Surface& caja, int k, double escala) {

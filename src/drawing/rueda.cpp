@@ -680,12 +680,13 @@ struct Composicion {
         traza_aspectos(s, d, g, lon, datos.varias_ruedas || p.aspectos_varias_ruedas, p.direccion);
     }
 
-    void planetas(const MiembroAnillo& m, double r1, double r2, double r3) const {
+    void planetas(const MiembroAnillo& m, const double* lon, double r1, double r2, double r3) const {
+        if (!lon) return;
         for (int i = 1; i <= datos.n_puntos; ++i) {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
             const bool realce = p.anillo_familia && es_familia(i);
             if (p.anillo_familia && !en_papel(d)) s.set_draw_width(realce ? std::max(p.ancho_familia, 1) : 1);
-            coloca_punto(realce ? *p.anillo_familia : m, s, d, r1, r2, r3, i, p.direccion);
+            coloca_punto(realce ? *p.anillo_familia : m, s, d, lon, r1, r2, r3, i, p.direccion);
         }
         if (p.anillo_familia) s.set_draw_width(1);
     }
@@ -712,10 +713,11 @@ struct Composicion {
             traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);
             break;
         case Paso::planetas:
-            planetas(*p.anillo, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos, g.radio_planetas);
+            planetas(*p.anillo, datos.posiciones, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos,
+                     g.radio_planetas);
             break;
         case Paso::planetas_exteriores:
-            planetas(*p.anillo_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
+            planetas(*p.anillo_2, datos.posiciones_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
             break;
         case Paso::anios:
             if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides, p.direccion, datos.fecha_anios);
@@ -734,7 +736,7 @@ struct Composicion {
         case Paso::graduacion_bandas: graduacion_bandas(); break;
         case Paso::casas_banda: casas_de(datos.cuspides, g.radio_aspectos, g.radio_banda_1); break;
         case Paso::planetas_banda_exterior:
-            planetas(*p.anillo_2, g.radio_signos, g.radio_banda_1, g.radio_planetas_2);
+            planetas(*p.anillo_2, datos.posiciones_2, g.radio_signos, g.radio_banda_1, g.radio_planetas_2);
             break;
         case Paso::aspectos_propios: aspectos_propios(datos.posiciones); break;
         case Paso::aspectos_propios_exteriores: aspectos_propios(datos.posiciones_2); break;

@@ -197,8 +197,7 @@ struct ParametrosRueda {
     TituloPagina titulo;
 };
 
-// What one wheel shows. Longitudes are indexed from 1. The planet and zone
-// routines still read carta()'s arrays: pass those.
+// What one wheel shows. Longitudes are indexed from 1.
 struct DatosRueda {
     const double* posiciones = nullptr;
     const double* cuspides = nullptr;

@@ -16,7 +16,6 @@ public:
     const drawing::GeometriaCarta& marco() const { return marco_; }
 
 private:
-    void pone_puntos();
     void pagina() override;
 
     drawing::GeometriaCarta marco_;

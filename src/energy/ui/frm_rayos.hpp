@@ -24,13 +24,15 @@ public:
 
 private:
     void parametros();
-    void pone_puntos();
+    drawing::DatosRueda datos(bool papel) const;
     void pagina() override;
 
     Rayos rayos_;
     drawing::GeometriaCarta marco_;
     double pos_[12] = {};
     double cusp_[13] = {};
+    // The points the wheel shows: the chart's, bodies 1 to 11 from the rays' columns.
+    double puntos_[61] = {};
 };
 
 FrmRayos& frm_rayos();
