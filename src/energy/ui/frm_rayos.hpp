@@ -4,6 +4,7 @@
 // for printer and preview. Opened by "&Personal Rays" of the calculation
 // window. The window keeps its own wheel frame and points, and puts them
 // back after a page.
+#include "drawing/rueda.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "energy/rayos.hpp"
 #include "energy/ui/ventana_energia.hpp"
