@@ -10,6 +10,7 @@
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::agepoint {
@@ -23,11 +24,11 @@ drawing::ParametrosRueda ventana() {
     drawing::ParametrosRueda p;
     // Wider than the design screen, the wheel keeps to the widest area of
     // its proportions: the age ring's numbers stay inside the window.
-    p.marco = {1, 1.6, 2.03, 2, 0.53, 640, 480, true, 1, 640.0 / 480.0};
+    p.marco = {.centro_x_entre = 1.6, .centro_y_entre = 2.03, .radio_por = 0.53, .escalas_simples = true,
+               .proporcion = 640.0 / 480.0};
     p.marco.proporcion_maxima = true;
-    const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
                           Paso::zonas,    Paso::planetas, Paso::aspectos};
-    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
     const Circulo circulos[] = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
     p.sigue_tras_fallo = true;
@@ -38,7 +39,7 @@ drawing::ParametrosRueda ventana() {
 
 drawing::ParametrosRueda papel() {
     drawing::ParametrosRueda p = ventana();
-    p.marco = {1, 1.8, 2.08, 2, 0.52, 640, 480, false, 25};
+    p.marco = {.centro_x_entre = 1.8, .centro_y_entre = 2.08, .radio_por = 0.52, .unidad = 25};
     p.sigue_tras_fallo = false;
     // The page's fore colour is black: every circle in black.
     p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
@@ -84,9 +85,9 @@ const drawing::ParametrosRueda rueda_pe_nodal_papel = nodal(true);
 void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
               const drawing::ParametrosRueda& fila_dada, bool aspectos_radix, const double* inicio_signos) {
     drawing::ParametrosRueda fila = fila_dada;
+    // Without the radix aspects the wheel ends where they would be drawn.
     if (!aspectos_radix)
-        for (auto& k : fila.pasos)
-            if (k == Paso::aspectos) k = Paso::fin;
+        fila.pasos.erase(std::find(fila.pasos.begin(), fila.pasos.end(), Paso::aspectos), fila.pasos.end());
     drawing::DatosRueda datos =
         drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
     datos.zonas = true;

@@ -35,7 +35,7 @@ std::string recorta(const std::string& t) {
 
 template <size_t N>
 void pon_pasos(ParametrosRueda& p, const Paso (&pasos)[N]) {
-    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < N ? pasos[i] : Paso::fin;
+    p.pasos.assign(std::begin(pasos), std::end(pasos));
 }
 
 void pon_pasos(ParametrosRueda& p) {
@@ -53,7 +53,8 @@ void circulos_papel(ParametrosRueda& p) {
 ParametrosRueda doble(bool papel) {
     ParametrosRueda p;
     // centre (prop W, H / 1.9), R = W / 4 * 0.85, scales W / 640 / 4 and H / 480
-    p.marco = {0.5, 1, 1.9, 4, 0.85, 2560, 480, true, 1, kPantalla};
+    p.marco = {.centro_x_por = 0.5, .centro_x_entre = 1, .centro_y_entre = 1.9, .radio_entre = 4,
+               .radio_por = 0.85, .escala_x_entre = 2560, .escalas_simples = true, .proporcion = kPantalla};
     pon_pasos(p);
     p.sigue_tras_fallo = true;
     p.rho_signo = 0.12;

@@ -77,7 +77,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
     const auto& c = drawing::contexto();
     drawing::ParametrosTrazo p;
     p.geometria = {g.centro_x, g.centro_y, g.radio_aspectos, g.radio_centro, g.giro_carta,
-                   c.grados_por_radian, c.pi_dibujo, false};
+                   c.grados_por_radian, drawing::pi_glifos, false};
     p.color_trazo = Color(drawing::aspectos().color_trazo);
     p.color_negro = Color(colores.color_negro);
 

@@ -31,11 +31,16 @@ constexpr double kAncho = 1.85;
 drawing::ParametrosRueda doble(bool papel) {
     drawing::ParametrosRueda p = papel ? drawing::rueda_clicks_papel : drawing::rueda_clicks_ventana;
     // centre (prop W, H / 2 * 1.1; paper H / 1.8), R = W / 4 * 0.95 (paper 0.9), scales W / 640 / 4, H / 480
-    p.marco = papel ? drawing::MarcoRueda{0.5, 1, 1.8, 4, 0.9, 2560, 480, false, 25}
-                    : drawing::MarcoRueda{0.5, 1, 2, 4, 0.95, 2560, 480, true, 1, kAncho};
+    p.marco = papel ? drawing::MarcoRueda{.centro_x_por = 0.5, .centro_x_entre = 1, .centro_y_entre = 1.8,
+                                          .radio_entre = 4, .radio_por = 0.9, .escala_x_entre = 2560,
+                                          .unidad = 25}
+                    : drawing::MarcoRueda{.centro_x_por = 0.5, .centro_x_entre = 1, .radio_entre = 4,
+                                          .radio_por = 0.95, .escala_x_entre = 2560, .escalas_simples = true,
+                                          .proporcion = kAncho};
     p.marco.proporcion_maxima = !papel;
     if (!papel) p.marco.centro_y_por = 1.1;
-    p.anillos = {false, 0.08, 0.43, 0.47, 0.625, 0, 0.67, 1, 0.805, 0.905};
+    p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.43, .planetas = 0.47,
+                 .signos = 0.625, .planetas_2 = 0.67, .banda_1 = 0.805, .banda_2 = 0.905};
     p.signo_x = 8;
     p.signo_y = 1.7;
     p.signo_y_exterior = 0;

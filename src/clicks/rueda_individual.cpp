@@ -6,7 +6,7 @@ namespace {
 using drawing::MiembroAnillo;
 using drawing::ParametrosRueda;
 
-// The nodal chart's ring reads planetas_2, the house chart's pos_planetas.
+// The nodal chart's ring (inside) starts in color_negro, as an outer chart's does.
 MiembroAnillo anillo(bool nodal, bool papel, int intentos) {
     MiembroAnillo m = papel ? drawing::anillo_clicks_papel : drawing::anillo_clicks;
     m.exterior = nodal;
@@ -22,7 +22,7 @@ const MiembroAnillo nodal_int_p = anillo(true, true, 2000), casas_int_p = anillo
 ParametrosRueda fila(bool integracion, bool papel) {
     ParametrosRueda p = papel ? drawing::rueda_clicks_papel : drawing::rueda_clicks_ventana;
     if (papel) {
-        p.marco = {1, 1.75, 2.08, 2, 0.6, 640, 480, false, 25};
+        p.marco = {.centro_x_entre = 1.75, .centro_y_entre = 2.08, .radio_por = 0.6, .unidad = 25};
         p.ancho_signo = 0;  // the glyph routine sets its own pen on paper
         p.signo_y = 2.5;
         p.signo_y_exterior = integracion ? 2.2 : 2.5;
@@ -31,7 +31,8 @@ ParametrosRueda fila(bool integracion, bool papel) {
     } else {
         // Wider than the design screen, the wheel takes the widest area of its
         // proportions, so the radius never pushes the outer ring out.
-        p.marco = {1, 1.6, 2.03, 2, 0.62, 640, 480, true, 1, 640.0 / 480.0};
+        p.marco = {.centro_x_entre = 1.6, .centro_y_entre = 2.03, .radio_por = 0.62, .escalas_simples = true,
+                   .proporcion = 640.0 / 480.0};
         p.marco.proporcion_maxima = true;
         p.anillo = integracion ? &nodal_int : &nodal_ind;
         p.anillo_2 = integracion ? &casas_int : &casas_ind;

@@ -40,8 +40,8 @@ void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const Parametr
     const auto& a = settings::ajustes_fuentes();
     const auto& colores = settings::ajustes_colores();
     const double R = g.radio_carta;
-    // The angle unit the last glyph left, as every wheel step reads it.
-    const double gpr = contexto().grados_por_radian;
+    // The year ring follows the planet glyphs, drawn in the map glyphs' unit.
+    const double gpr = grados_por_radian_mapas;
     const auto en = [&](double ang, double r) {
         const double t = ang / gpr;
         return std::pair{g.centro_x + r * std::cos(t), g.centro_y + r * std::sin(t)};

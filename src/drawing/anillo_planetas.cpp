@@ -106,12 +106,12 @@ LimitesAnillo limites_anillo(const MiembroAnillo& m, double r1, double r2, doubl
     return {std::floor(r2 * m.paso), (r2 - r1) / m.divisor, r2 - (r3 - r1) / 3};
 }
 
-int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double r1, double r2, double r3,
-                 int k, int dir) {
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const double* posiciones, double r1,
+                 double r2, double r3, int k, int dir) {
     auto& c = contexto();
     auto& e = carta();
     const auto& cuerpos = settings::ajustes_orbes().tabla_cuerpos;
-    const double lambda = m.exterior ? e.planetas_2[k] : e.pos_planetas[k];
+    const double lambda = posiciones[k];
     const platform::Color negro = platform::Color(settings::ajustes_colores().color_negro);
 
     if (m.exterior) s.set_fore_color(negro);
@@ -123,7 +123,9 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double
     lk = lambda;
     const LimitesAnillo lim = limites_anillo(m, r1, r2, r3);
     const double paso = lim.paso, hueco = lim.hueco, limite = lim.limite;
-    c.grados_por_radian = 180 / c.pi_dibujo;
+    // The crowding and the glyph's place in the true pi's degrees; a point
+    // with no glyph leaves them for the next point's ticks.
+    c.grados_por_radian = 180 / pi_glifos;
     int intentos = 0;
 
     for (int j = 1; j < k;) {

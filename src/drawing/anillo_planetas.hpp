@@ -20,7 +20,7 @@ namespace vt::drawing {
 // What one planet ring does differently (the surface and its kind come from
 // the caller: on paper the ticks are in print units and color_negro).
 struct MiembroAnillo {
-    bool exterior = false;      // reads planetas_2; colour color_negro first
+    bool exterior = false;      // the outer chart: colour color_negro first
     double marca_fuera = 2;     // tick half-length across the signs and outer circles
     double marca_dentro = 10;   // tick length inward from the aspect circle
     double inicio = 1;          // first radius = inicio * r3 (r3 after a sideways move)
@@ -84,12 +84,11 @@ extern const MiembroAnillo anillo_combinada_papel_exterior;
 extern const MiembroAnillo anillo_combinada_casas_papel;
 extern const MiembroAnillo anillo_combinada_casas_papel_exterior;
 
-// Places point k, ticks and glyph on `s`, and returns the attempts counted
-// (radial steps and sideways moves together; above the member's limit when
-// it ran out).
-int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, double r1, double r2, double r3,
-                 int k, int dir);
-
+// Places point k at posiciones[k], ticks and glyph on `s`, and returns the
+// attempts counted (radial steps and sideways moves together; above the
+// member's limit when it ran out).
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const double* posiciones, double r1,
+                 double r2, double r3, int k, int dir);
 
 // The natal column at the left edge of the horizontal transit graph, on the
 // picture box `caja`: `escala` is the graph's height per degree of longitude.

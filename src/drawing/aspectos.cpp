@@ -53,14 +53,14 @@ TablasOrbes tablas_sinastria() {
 
 // Geometry, colours and filters common to every member.
 // The angle unit is the one the glyph routine left in contexto(), as for
-// every wheel step.
+// the zone marks and planet ticks; the spindles' pi is the glyphs'.
 ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, int direccion = 0) {
     const auto& a = settings::ajustes_perfil();
     const auto& colores = settings::ajustes_colores();
     const auto& c = contexto();
     ParametrosTrazo p;
     p.geometria = {g.centro_x,     g.centro_y,          g.radio_aspectos, g.radio_centro,
-                   g.giro_carta,   c.grados_por_radian, c.pi_dibujo,
+                   g.giro_carta,   c.grados_por_radian, pi_glifos,
                    direccion == 0 ? engine::motor().tipo_carta == "NODAL" : direccion < 0};
     p.divisiones_trazo = a.divisiones_trazo;
     p.paso_trazo = a.paso_trazo;

@@ -32,7 +32,6 @@ GeometriaCarta grafica_comparada(const GeometriaCarta& marco, double orbe) {
     const GeometriaCarta g = anillos_rueda(rueda_comparada_ventana.anillos, marco, carta().cuspides[1]);
     Surface* s = c.superficie;
     if (s) s->clear();
-    c.pi_dibujo = g.pi_dibujo;
     c.grados_por_radian = g.grados_por_radian;
     if (c.rotulo_orbe) c.rotulo_orbe("Orb = " + text::str_single(orbe));
     if (!s) {

@@ -21,7 +21,10 @@ struct ContextoDibujo {
     double escala_y = 1;     // drawing height / 480
 
     double radio_aspectos = 0;      // the aspect circle; its lines end inside it
-    double pi_dibujo = pi_rueda;    // glyph calls reset it
+    // The angle unit the zone marks, the aspect lines and the planet ticks
+    // read: the wheel's until a glyph is drawn, then the one the last glyph
+    // call left (a map glyph's, a sign's, or the ring's after a point with no
+    // glyph). The recorded drawings depend on that order.
     double grados_por_radian = grados_por_radian_rueda;
     double unidad = 1;              // of the geometry installed: 1 on a window, the print unit on paper
     std::string presentacion_multiple = "N";  // "S": several wheels on the surface

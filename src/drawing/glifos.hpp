@@ -7,9 +7,9 @@
 // Signs are written as characters of the symbol font, map glyphs as
 // polylines of the sign map, bodies as the figures of glifos_figuras.hpp.
 //
-// Every call leaves pi_dibujo = 4 atan 1 and grados_por_radian =
-// 180 / 3.14159728 in contexto(), or 180 / 3.141597 after a sign; callers
-// that go on computing angles get those values.
+// Every call leaves grados_por_radian_mapas in contexto().grados_por_radian,
+// or grados_por_radian_rueda after a sign; the wheel steps that still read
+// that unit get those values.
 //
 // The window and picture-box members end at a failing step (no surface, a
 // sign cell of 0, an index outside the tables); the print member skips the

@@ -24,7 +24,6 @@ using vt::platform::Color;
 using vt::platform::Surface;
 
 constexpr Color kBlanco = vt::platform::rgb(255, 255, 255);
-constexpr double kPiMapa = 3.14159728;   // pi of the glyph routine's degrees per radian
 constexpr double kPiSigno = pi_rueda;    // pi of the sign placement
 
 struct Fallo {};
@@ -129,7 +128,7 @@ void glifo_de_mapa(const Miembro& m, double x, double y, double angulo, int codi
         g.puntos_glifo[p][1] = g.glifos_signos[codigo][p][1] * tam_x;
         g.puntos_glifo[p][2] = g.glifos_signos[codigo][p][2] * tam_y;
     }
-    const double theta = angulo / contexto().grados_por_radian;
+    const double theta = angulo / grados_por_radian_mapas;
     for (int p = 0; p <= P && dentro(p, 200); ++p) {
         const double u = g.puntos_glifo[p][1], v = g.puntos_glifo[p][2];
         g.puntos_glifo_rot[p][1] = u * std::cos(theta) + v * std::sin(theta);
@@ -166,7 +165,7 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
     try {
         s.set_fill_style(vt::platform::FillStyle::Transparent);
         s.set_fill_color(color_de(a.color_relleno));
-        ctx.grados_por_radian = 180 / kPiMapa;
+        ctx.grados_por_radian = grados_por_radian_mapas;
         s.set_draw_style(vt::platform::DrawStyle::Solid);
         if (m.impresion) {
             const bool negrita = fuentes.planetas_negrita == "S";
@@ -189,10 +188,9 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
             paso(m, [&] { color = paleta(fila_cuerpo(codigo)); });
             tam_x = tam_x * 0.95;
         }
-        ctx.pi_dibujo = 4 * std::atan(1.0);
 
         if (es_figura(codigo)) {
-            dibuja_figura(s, codigo, x, y, tam_x, color, ctx.pi_dibujo, fuentes.estilo_glifos);
+            dibuja_figura(s, codigo, x, y, tam_x, color, pi_glifos, fuentes.estilo_glifos);
             if (m.impresion) {
                 if (codigo >= 48) s.move_to(x, y);
                 s.set_draw_width(1);

@@ -35,10 +35,10 @@ using C = Circulo;
 
 ParametrosRueda radix_ventana() {
     ParametrosRueda p;
-    p.marco = {1, 1.57, 2.05, 2, 0.55, 640, 480, true, 1, kPantalla};
-    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas,
+    p.marco = {.centro_x_entre = 1.57, .centro_y_entre = 2.05, .radio_por = 0.55, .escalas_simples = true,
+               .proporcion = kPantalla};
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas,
                           P::aspectos, P::planetas, P::anios};
-    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
     p.sigue_tras_fallo = true;
     return p;
 }
@@ -66,11 +66,11 @@ ParametrosRueda draconica(ParametrosRueda p) {
 
 ParametrosRueda comparada_ventana() {
     ParametrosRueda p;
-    p.marco = {1, 1.7, 2.08, 2, 0.6, 640, 480, false, 1, kPantalla};
-    p.anillos = {false, 0.08, 0.52, 0.57, 0.88, 0.72, 0.76, 1};
-    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas,
+    p.marco = {.centro_x_entre = 1.7, .centro_y_entre = 2.08, .radio_por = 0.6, .proporcion = kPantalla};
+    p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.52, .planetas = 0.57,
+                 .signos = 0.88, .medio = 0.72, .planetas_2 = 0.76};
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas,
                           P::planetas, P::aspectos_cruzados, P::planetas_exteriores};
-    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
     const Circulo circulos[] = {C::centro, C::aspectos, C::medio, C::signos, C::carta};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
     p.circulos_por_opcion = false;
@@ -97,11 +97,11 @@ ParametrosRueda comparada_papel() {
 ParametrosRueda bolsillo_ventana() {
     ParametrosRueda p;
     // At the left: the card's box and tables are laid out on the same area.
-    p.marco = {0.21, 1, 2.04, 4, 0.54, 2560, 480, false, 1, kPantalla, false};
+    p.marco = {.centro_x_por = 0.21, .centro_x_entre = 1, .centro_y_entre = 2.04, .radio_entre = 4,
+               .radio_por = 0.54, .escala_x_entre = 2560, .proporcion = kPantalla, .centrada = false};
     p.anillos.factor_planetas = 1.01;
-    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas,
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas,
                           P::zonas,    P::aspectos, P::planetas, P::anios};
-    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
     p.circulos_en_negro = true;
     p.rho_signo = 0.125;
     p.signo_x = 6.5;
@@ -126,7 +126,8 @@ ParametrosRueda bolsillo_ventana() {
 
 ParametrosRueda bolsillo_papel() {
     ParametrosRueda p = bolsillo_ventana();
-    p.marco = {0.21, 1, 2.05, 4, 0.55, 2560, 480, false, 12.5};
+    p.marco = {.centro_x_por = 0.21, .centro_x_entre = 1, .centro_y_entre = 2.05, .radio_entre = 4,
+               .radio_por = 0.55, .escala_x_entre = 2560, .unidad = 12.5};
     p.anillos.factor_planetas = 1;
     const Circulo circulos[] = {C::carta, C::signos, C::aspectos, C::centro};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
@@ -150,7 +151,7 @@ ParametrosRueda bolsillo_papel() {
 
 ParametrosRueda calculo() {
     ParametrosRueda p = radix_ventana();
-    p.marco = {1, 2, 2.05, 2.45, 1, 480, 480, false, 1};
+    p.marco = {.centro_y_entre = 2.05, .radio_entre = 2.45, .escala_x_entre = 480};
     const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
     p.sigue_tras_fallo = false;
@@ -167,10 +168,9 @@ ParametrosRueda calculo() {
 // or years, the labels 0.6 of their size back from their point.
 ParametrosRueda armonica_ventana() {
     ParametrosRueda p;
-    p.marco = {1, 2, 2.05, 2, 0.83, 680, 480, true, 1};
+    p.marco = {.centro_y_entre = 2.05, .radio_por = 0.83, .escala_x_entre = 680, .escalas_simples = true};
     p.marco.radio_de_alto = true;
-    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas, P::aspectos, P::planetas};
-    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::aspectos, P::planetas};
     const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
     p.ancho_signo = 2;
@@ -184,14 +184,14 @@ ParametrosRueda armonica_ventana() {
 // in two bands; cusps and numbers are person I's, shared by both.
 ParametrosRueda clicks_ventana() {
     ParametrosRueda p;
-    p.marco = {1, 1.6, 2.05, 2, 0.62, 640, 480, false, 1, kPantalla};
+    p.marco = {.centro_x_entre = 1.6, .centro_y_entre = 2.05, .radio_por = 0.62, .proporcion = kPantalla};
     p.marco.proporcion_maxima = true;  // a wider window: the widest area of the design's proportions
-    p.anillos = {false, 0.08, 0.45, 0.495, 0.63, 0, 0.675, 1, 0.8, 0.9};
-    const Paso pasos[] = {P::circulos,       P::signos_banda,           P::graduacion_bandas,
+    p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.45, .planetas = 0.495,
+                 .signos = 0.63, .planetas_2 = 0.675, .banda_1 = 0.8, .banda_2 = 0.9};
+    p.pasos = {P::circulos,       P::signos_banda,           P::graduacion_bandas,
                           P::casas_banda,    P::planetas,               P::aspectos_propios,
                           P::giro_exterior,  P::signos_banda_exterior,  P::planetas_banda_exterior,
                           P::aspectos_propios_exteriores, P::contactos};
-    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
     p.sigue_tras_fallo = true;
     const Circulo circulos[] = {C::centro, C::carta, C::aspectos, C::signos};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
@@ -213,12 +213,11 @@ ParametrosRueda clicks_ventana() {
 // graduation last and the outer circle over it.
 ParametrosRueda clicks_papel() {
     ParametrosRueda p = clicks_ventana();
-    p.marco = {1, 1.72, 2.08, 2, 0.6, 640, 480, false, kUnidadPapel};
-    const Paso pasos[] = {P::circulos,     P::signos_banda,          P::casas_banda,
+    p.marco = {.centro_x_entre = 1.72, .centro_y_entre = 2.08, .radio_por = 0.6, .unidad = kUnidadPapel};
+    p.pasos = {P::circulos,     P::signos_banda,          P::casas_banda,
                           P::planetas,     P::aspectos_propios,      P::giro_exterior,
                           P::signos_banda_exterior, P::aspectos_propios_exteriores, P::contactos,
                           P::planetas_banda_exterior, P::graduacion_bandas, P::circulo_exterior};
-    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < std::size(pasos) ? pasos[i] : P::fin;
     p.sigue_tras_fallo = false;
     const Circulo circulos[] = {C::centro, C::carta, C::signos, C::aspectos};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
@@ -248,13 +247,14 @@ ParametrosRueda familia(ParametrosRueda p, bool papel) {
 // centred across the window between the two side wheels.
 ParametrosRueda combinada_ventana(bool casas) {
     ParametrosRueda p = clicks_ventana();
-    p.marco = {0.5, 1, 3, 4, 0.76, 2560, 480, true, 1, kPantalla};
+    p.marco = {.centro_x_por = 0.5, .centro_x_entre = 1, .centro_y_entre = 3, .radio_entre = 4,
+               .radio_por = 0.76, .escala_x_entre = 2560, .escalas_simples = true, .proporcion = kPantalla};
     p.marco.centro_y_por = 0.88;
-    p.anillos = {false, 0.08, 0.4, 0.44, 0.61, 0, 0.65, 1, 0.8, 0.9};
-    const Paso pasos[] = {P::circulos,     P::signos_banda,          P::graduacion_bandas,
+    p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.4, .planetas = 0.44,
+                 .signos = 0.61, .planetas_2 = 0.65, .banda_1 = 0.8, .banda_2 = 0.9};
+    p.pasos = {P::circulos,     P::signos_banda,          P::graduacion_bandas,
                           P::casas_banda,  P::planetas,              P::giro_exterior,
                           P::signos_banda_exterior, P::planetas_banda_exterior, P::contactos};
-    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < std::size(pasos) ? pasos[i] : P::fin;
     p.rho_banda_centro = 0.07;
     p.banda_desde_centro_y = true;
     p.signo_x = 6;
@@ -276,13 +276,13 @@ ParametrosRueda combinada_ventana(bool casas) {
 // points, the graduation last and the outer circle over it.
 ParametrosRueda combinada_papel(bool casas) {
     ParametrosRueda p = combinada_ventana(casas);
-    p.marco = {0.5, 1, 3, 4, 0.75, 2560, 480, false, kUnidadPapel};
+    p.marco = {.centro_x_por = 0.5, .centro_x_entre = 1, .centro_y_entre = 3, .radio_entre = 4,
+               .radio_por = 0.75, .escala_x_entre = 2560, .unidad = kUnidadPapel};
     p.marco.centro_y_por = 0.9;
-    const Paso pasos[] = {P::circulos,      P::signos_banda,  P::casas_banda,
+    p.pasos = {P::circulos,      P::signos_banda,  P::casas_banda,
                           P::planetas,      P::giro_exterior, P::signos_banda_exterior,
                           P::contactos,     P::planetas_banda_exterior, P::graduacion_bandas,
                           P::circulo_exterior};
-    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < std::size(pasos) ? pasos[i] : P::fin;
     p.sigue_tras_fallo = false;
     const Circulo circulos[] = {C::centro, C::carta, C::signos, C::aspectos};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
@@ -297,11 +297,14 @@ ParametrosRueda combinada_papel(bool casas) {
 } // namespace
 
 const ParametrosRueda rueda_radix_ventana = radix_ventana();
-const ParametrosRueda rueda_radix_vertical = radix_papel({1, 2, 2, 2, 0.75, 480, 640, false, kUnidadPapel});
-const ParametrosRueda rueda_radix_apaisada = radix_papel({1, 1.8, 2.08, 2, 0.54, 640, 480, false, kUnidadPapel});
+const ParametrosRueda rueda_radix_vertical = radix_papel({.radio_por = 0.75, .escala_x_entre = 480,
+                                                          .escala_y_entre = 640, .unidad = kUnidadPapel});
+const ParametrosRueda rueda_radix_apaisada = radix_papel({.centro_x_entre = 1.8, .centro_y_entre = 2.08,
+                                                          .radio_por = 0.54, .unidad = kUnidadPapel});
 const ParametrosRueda rueda_draconica_ventana = [] {
     ParametrosRueda p = draconica(radix_ventana());
-    p.marco = {1, 1.6, 2.05, 2, 0.57, 640, 480, true, 1, kPantalla};
+    p.marco = {.centro_x_entre = 1.6, .centro_y_entre = 2.05, .radio_por = 0.57, .escalas_simples = true,
+               .proporcion = kPantalla};
     return p;
 }();
 const ParametrosRueda rueda_draconica_papel = draconica(rueda_radix_apaisada);
@@ -319,7 +322,8 @@ const ParametrosRueda rueda_familia_papel = familia(rueda_radix_apaisada, true);
 // further right than the radix page and draws its circles outside in.
 const ParametrosRueda rueda_rayos_ventana = radix_ventana();
 const ParametrosRueda rueda_rayos_papel = [] {
-    ParametrosRueda p = radix_papel({1, 1.6, 2.08, 2, 0.54, 640, 480, false, kUnidadPapel});
+    ParametrosRueda p = radix_papel({.centro_x_entre = 1.6, .centro_y_entre = 2.08, .radio_por = 0.54,
+                                     .unidad = kUnidadPapel});
     const Circulo circulos[] = {C::carta, C::signos, C::aspectos, C::centro};
     for (size_t i = 0; i < std::size(p.circulos); ++i) p.circulos[i] = i < std::size(circulos) ? circulos[i] : C::ninguno;
     p.titulo = {10, "Personal Rays", false, 60, false};
@@ -329,10 +333,9 @@ const ParametrosRueda rueda_rayos_papel = [] {
 // the air colour, a white disc over the inner ends of the rays.
 const ParametrosRueda rueda_radiacion_ventana = [] {
     ParametrosRueda p;
-    p.marco = {1, 1.6, 2, 2, 0.5, 640, 480, true, 1, kPantalla};
+    p.marco = {.centro_x_entre = 1.6, .radio_por = 0.5, .escalas_simples = true, .proporcion = kPantalla};
     p.marco.proporcion_maxima = true;  // a wider window: the widest area of the design's proportions
-    const Paso pasos[] = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::planetas, P::disco_centro};
-    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::planetas, P::disco_centro};
     p.sigue_tras_fallo = true;
     const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
     for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
@@ -350,7 +353,7 @@ const ParametrosRueda rueda_radiacion_ventana = [] {
 }();
 const ParametrosRueda rueda_radiacion_papel = [] {
     ParametrosRueda p = rueda_radiacion_ventana;
-    p.marco = {1, 2, 2, 2, 0.46, 640, 480, false, kUnidadPapel};
+    p.marco = {.radio_por = 0.46, .unidad = kUnidadPapel};
     p.sigue_tras_fallo = false;
     p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
     p.ancho_signo = 3;
@@ -405,7 +408,6 @@ GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta g, double cus
     if (a.planetas_2 > 0) g.radio_planetas_2 = std::floor(R * a.planetas_2);
     if (a.banda_1 > 0) g.radio_banda_1 = std::floor(R * a.banda_1);
     if (a.banda_2 > 0) g.radio_banda_2 = std::floor(R * a.banda_2);
-    g.pi_dibujo = pi_rueda;
     g.grados_por_radian = grados_por_radian_rueda;
     g.giro_carta = -cuspide_1;
     return g;
@@ -678,12 +680,13 @@ struct Composicion {
         traza_aspectos(s, d, g, lon, datos.varias_ruedas || p.aspectos_varias_ruedas, p.direccion);
     }
 
-    void planetas(const MiembroAnillo& m, double r1, double r2, double r3) const {
+    void planetas(const MiembroAnillo& m, const double* lon, double r1, double r2, double r3) const {
+        if (!lon) return;
         for (int i = 1; i <= datos.n_puntos; ++i) {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
             const bool realce = p.anillo_familia && es_familia(i);
             if (p.anillo_familia && !en_papel(d)) s.set_draw_width(realce ? std::max(p.ancho_familia, 1) : 1);
-            coloca_punto(realce ? *p.anillo_familia : m, s, d, r1, r2, r3, i, p.direccion);
+            coloca_punto(realce ? *p.anillo_familia : m, s, d, lon, r1, r2, r3, i, p.direccion);
         }
         if (p.anillo_familia) s.set_draw_width(1);
     }
@@ -710,10 +713,11 @@ struct Composicion {
             traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);
             break;
         case Paso::planetas:
-            planetas(*p.anillo, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos, g.radio_planetas);
+            planetas(*p.anillo, datos.posiciones, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos,
+                     g.radio_planetas);
             break;
         case Paso::planetas_exteriores:
-            planetas(*p.anillo_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
+            planetas(*p.anillo_2, datos.posiciones_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
             break;
         case Paso::anios:
             if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides, p.direccion, datos.fecha_anios);
@@ -732,7 +736,7 @@ struct Composicion {
         case Paso::graduacion_bandas: graduacion_bandas(); break;
         case Paso::casas_banda: casas_de(datos.cuspides, g.radio_aspectos, g.radio_banda_1); break;
         case Paso::planetas_banda_exterior:
-            planetas(*p.anillo_2, g.radio_signos, g.radio_banda_1, g.radio_planetas_2);
+            planetas(*p.anillo_2, datos.posiciones_2, g.radio_signos, g.radio_banda_1, g.radio_planetas_2);
             break;
         case Paso::aspectos_propios: aspectos_propios(datos.posiciones); break;
         case Paso::aspectos_propios_exteriores: aspectos_propios(datos.posiciones_2); break;
@@ -757,7 +761,6 @@ struct Composicion {
             break;
         case Paso::sin_cursiva: s.set_font_italic(false); break;
         case Paso::pluma_solida: s.set_draw_style(platform::DrawStyle::Solid); break;
-        case Paso::fin: break;
         }
     }
 };
@@ -771,7 +774,6 @@ void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const Parametr
     s.set_draw_style(platform::DrawStyle::Solid);
     const Composicion c{s, d, g, p, datos};
     for (Paso k : p.pasos) {
-        if (k == Paso::fin) break;
         if (!p.sigue_tras_fallo) {
             c.paso(k);
             continue;
@@ -779,7 +781,8 @@ void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const Parametr
         try {
             c.paso(k);
         } catch (const std::exception&) {
-            // The window shows what it could draw.
+            // Silent on purpose: a window redraws on every paint, so a message
+            // would come back with each one; it shows what it could draw.
         }
     }
 }

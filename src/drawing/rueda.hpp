@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vt::platform { class Surface; }
 
@@ -82,7 +83,6 @@ struct AnillosRueda {
 
 // The steps a wheel can draw, in the order its row lists them.
 enum class Paso {
-    fin,
     circulos,            // the circles of `circulos`
     signos,              // sign boundaries and glyphs
     graduacion,          // the degree ticks
@@ -129,7 +129,7 @@ enum class ColorRueda { fuego, negro, aire };
 struct ParametrosRueda {
     MarcoRueda marco;
     AnillosRueda anillos;
-    Paso pasos[14] = {};
+    std::vector<Paso> pasos;
     bool sigue_tras_fallo = false;  // the window goes on past a failing step
     int direccion = 1;              // -1: longitudes clockwise
 
@@ -197,8 +197,7 @@ struct ParametrosRueda {
     TituloPagina titulo;
 };
 
-// What one wheel shows. Longitudes are indexed from 1. The planet and zone
-// routines still read carta()'s arrays: pass those.
+// What one wheel shows. Longitudes are indexed from 1.
 struct DatosRueda {
     const double* posiciones = nullptr;
     const double* cuspides = nullptr;

@@ -28,7 +28,6 @@ void instala(const GeometriaCarta& g) {
     c.radio_signos = g.radio_signos;
     c.radio_planetas_2 = g.radio_planetas_2;
     c.giro_carta = g.giro_carta;
-    c.pi_dibujo = g.pi_dibujo;
     c.grados_por_radian = g.grados_por_radian;
     c.unidad = g.unidad;
 }

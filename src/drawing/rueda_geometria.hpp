@@ -15,6 +15,11 @@ namespace vt::drawing {
 // every primitive of every wheel.
 inline constexpr double pi_rueda = 3.141597;
 inline constexpr double grados_por_radian_rueda = 180 / pi_rueda;
+// The glyphs' own units: the figures, the spindles of the aspect lines and
+// the planet ring's crowding work with the true pi; a map glyph turns, and
+// the year ring stands, by degrees of this slightly larger pi.
+inline constexpr double pi_glifos = 3.141592653589793;
+inline constexpr double grados_por_radian_mapas = 180 / 3.14159728;
 // Print units per window pixel of a page (the pocket page has its own).
 inline constexpr double unidad_papel = 25;
 
@@ -35,7 +40,6 @@ struct GeometriaCarta {
     double giro_carta = 0;         // minus cusp 1
     double unidad = 1;             // 1 on a window, 25 on paper
     int direccion = 1;             // -1: longitudes clockwise (nodal wheels), for angulo_dibujo
-    double pi_dibujo = pi_rueda;
     double grados_por_radian = grados_por_radian_rueda;
 };
 

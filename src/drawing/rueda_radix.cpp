@@ -68,7 +68,6 @@ GeometriaCarta grafica_radix(const GeometriaCarta& marco) {
     const GeometriaCarta g = anillos_rueda(rueda_radix_ventana.anillos, marco, carta().cuspides[1]);
     Surface* s = c.superficie;
     if (s && c.coloca_rotulo_orbes) c.coloca_rotulo_orbes(0.85 * s->scale_width());
-    c.pi_dibujo = g.pi_dibujo;
     c.grados_por_radian = g.grados_por_radian;
     if (!s) {
         instala(g);

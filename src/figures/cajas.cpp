@@ -42,7 +42,6 @@ drawing::GeometriaCarta fija_contexto(double cx, double cy, double radio, double
     g.centro_y = cy;
     g.giro_carta = -v.cuspide_1;
     auto& ctx = drawing::contexto();
-    ctx.pi_dibujo = g.pi_dibujo;
     ctx.grados_por_radian = g.grados_por_radian;
     ctx.radio_carta = g.radio_carta;
     ctx.radio_planetas = g.radio_planetas;

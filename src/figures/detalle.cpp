@@ -133,7 +133,7 @@ void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::Geomet
     platform::Surface* s = &superficie;
     drawing::ParametrosTrazo p;
     p.geometria = {g.centro_x,          g.centro_y,  g.radio_aspectos, g.radio_centro, g.giro_carta,
-                   g.grados_por_radian, g.pi_dibujo, engine::motor().tipo_carta == "NODAL"};
+                   g.grados_por_radian, drawing::pi_rueda, engine::motor().tipo_carta == "NODAL"};
     p.margen = 7;
     p.paso_abanico = 0.25;
     p.ancho_discontinuo = static_cast<int>(2 * colores.ancho_debil + 0.5);
@@ -216,7 +216,7 @@ void planetas_cr(platform::Surface& superficie, const drawing::GeometriaCarta& g
     const double paso = std::floor(kfin * 0.01);
     const double tam = (kfin - kini) / 3;
     const double limite = kfin - (kbas - kini) / 3;
-    const double gpr_glifos = 180 / g.pi_dibujo;
+    const double gpr_glifos = drawing::grados_por_radian_rueda;
     int choques = 0;
     for (int i = 1; i < m; ++i) {
         if (a.tabla_cuerpos[i][0] == 0) continue;

@@ -18,9 +18,8 @@ using drawing::Paso;
 // rueda_detalle_geometria (R follows the height), so `marco` is not used.
 drawing::ParametrosRueda fila_detalle(bool nodal) {
     drawing::ParametrosRueda p;
-    const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
                           Paso::zonas,    Paso::anios,  Paso::planetas};
-    for (size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
     p.sigue_tras_fallo = true;
     p.direccion = nodal ? -1 : 1;  // a nodal chart: the whole wheel clockwise
     p.rho_signo = 0.12;

@@ -29,7 +29,7 @@ using platform::Surface;
 
 template <size_t N>
 void pon_pasos(drawing::ParametrosRueda& p, const Paso (&pasos)[N]) {
-    for (size_t i = 0; i < std::size(p.pasos); ++i) p.pasos[i] = i < N ? pasos[i] : Paso::fin;
+    p.pasos.assign(std::begin(pasos), std::end(pasos));
 }
 template <size_t N>
 void pon_circulos(drawing::ParametrosRueda& p, const Circulo (&c)[N]) {
@@ -38,8 +38,10 @@ void pon_circulos(drawing::ParametrosRueda& p, const Circulo (&c)[N]) {
 
 drawing::ParametrosRueda ventana() {
     drawing::ParametrosRueda p;
-    p.marco = {1, 1.57, 2.05, 2, 0.55, 640, 480, true, 1, 640.0 / 480.0};
-    p.anillos = {false, 0.09523, 0.5, 0.55, 0.86, 0.7, 0.745, 1};
+    p.marco = {.centro_x_entre = 1.57, .centro_y_entre = 2.05, .radio_por = 0.55, .escalas_simples = true,
+               .proporcion = 640.0 / 480.0};
+    p.anillos = {.del_perfil = false, .centro = 0.09523, .aspectos = 0.5, .planetas = 0.55,
+                 .signos = 0.86, .medio = 0.7, .planetas_2 = 0.745};
     pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
                   Paso::planetas});
     pon_circulos(p, {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos, Circulo::medio});
@@ -56,7 +58,7 @@ drawing::ParametrosRueda ventana() {
 
 drawing::ParametrosRueda papel() {
     drawing::ParametrosRueda p = ventana();
-    p.marco = {1, 1.8, 2.08, 2, 0.54, 640, 480, false, 25};
+    p.marco = {.centro_x_entre = 1.8, .centro_y_entre = 2.08, .radio_por = 0.54, .unidad = 25};
     pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas,
                   Paso::circulo_aspectos, Paso::aspectos, Paso::planetas});
     pon_circulos(p, {Circulo::carta, Circulo::signos, Circulo::medio, Circulo::aspectos, Circulo::centro});
@@ -81,13 +83,7 @@ const drawing::ParametrosRueda rueda_transito_papel = papel();
 void rueda_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, bool aspectos_radix) {
     drawing::ParametrosRueda fila = drawing::en_papel(d) ? rueda_transito_papel : rueda_transito_ventana;
     // Without the radix aspects the step goes and the ones after it close up.
-    size_t n = 0;
-    for (Paso k : fila.pasos) {
-        if (k == Paso::fin) break;
-        if (k == Paso::aspectos && !aspectos_radix) continue;
-        fila.pasos[n++] = k;
-    }
-    while (n < std::size(fila.pasos)) fila.pasos[n++] = Paso::fin;
+    if (!aspectos_radix) std::erase(fila.pasos, Paso::aspectos);
     const auto& a = settings::ajustes_orbes();
     drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
     datos.zonas = true;
@@ -163,8 +159,8 @@ void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCa
         if (papel) p.set_draw_style(platform::DrawStyle::Solid);
     }
     c.planetas_2[i] = L;
-    drawing::coloca_punto(papel ? drawing::anillo_transito_papel : drawing::anillo_transito, s, d, g.radio_medio,
-                          g.radio_signos, g.radio_planetas_2, i, 1);
+    drawing::coloca_punto(papel ? drawing::anillo_transito_papel : drawing::anillo_transito, s, d, c.planetas_2,
+                          g.radio_medio, g.radio_signos, g.radio_planetas_2, i, 1);
     if (o.aspectos) aspectos_tra(s, d, g, c.pos_planetas, L, o.orbe, o.archivo_aspectos);
 }
 

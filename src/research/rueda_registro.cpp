@@ -22,11 +22,11 @@ drawing::ParametrosRueda fila_registro() {
     // A picture box wider than on the design screen (0.69 of its width by
     // 0.95 of its height) lays the wheel out on the widest area of those
     // proportions, so that the radius never cuts the wheel.
-    p.marco = {1, 2, 2, 2.6, 1, 480, 480, true, 1, (0.69 * 640) / (0.95 * 480)};
+    p.marco = {.radio_entre = 2.6, .escala_x_entre = 480, .escalas_simples = true,
+               .proporcion = (0.69 * 640) / (0.95 * 480)};
     p.marco.proporcion_maxima = true;
-    const Paso pasos[] = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
                           Paso::zonas,    Paso::aspectos, Paso::planetas};
-    for (std::size_t i = 0; i < std::size(pasos); ++i) p.pasos[i] = pasos[i];
     const Circulo circulos[] = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
     for (std::size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
     p.sigue_tras_fallo = true;

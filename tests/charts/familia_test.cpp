@@ -336,7 +336,7 @@ TEST(FilasFamilia, DifferFromTheRadixRowsOnlyInRingSearchAndPoints) {
                             {f.ky_rotulo, 0.5}})
             EXPECT_EQ(a, b);
         EXPECT_FALSE(f.rotulo_por_escala_y);
-        EXPECT_TRUE(std::equal(std::begin(f.pasos), std::end(f.pasos), std::begin(r.pasos)));
+        EXPECT_EQ(f.pasos, r.pasos);
         // What the family wheel changes.
         EXPECT_EQ(f.anillos.planetas_tras, 1.025);
         EXPECT_TRUE(f.aspectos_familia);

@@ -34,7 +34,8 @@ protected:
         EntornoCarta::SetUp();
         prueba::rueda_en(ventana, 320, 240, 200);
         auto& c = contexto();
-        c.grados_por_radian = 180 / 3.141597;
+        // Whatever unit the last glyph left, the ring keeps its own.
+        c.grados_por_radian = 1;
         auto& cusp = carta().cuspides;
         for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(10 + 30 * (h - 1), 360);
         cusp[12] = 350;  // house 12 runs over 0 Aries, 20 degrees
@@ -63,7 +64,7 @@ TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
     // pi, which makes a turn of 360 a hair more than a full circle).
     const auto& c = contexto();
     for (int k = 1; k <= 5; ++k) {
-        const double a = (180 - (350 + k * 20.0 / 6) - c.giro_carta) / c.grados_por_radian;
+        const double a = (180 - (350 + k * 20.0 / 6) - c.giro_carta) / grados_por_radian_mapas;
         const Primitive& r = rayas[size_t(55 + k - 1)];
         EXPECT_NEAR(r.x1, 320 + 204 * std::cos(a), 0.01) << k;
         EXPECT_NEAR(r.y2, 240 + 208 * std::sin(a), 0.01) << k;
@@ -75,7 +76,7 @@ TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
     EXPECT_EQ(textos[11].text, "54");
     EXPECT_EQ(textos[0].font.name, vt::settings::ajustes_fuentes().fuente_texto);
     const double s = ventana.font_size();
-    const double a = (180 - (10 + 4 * 5.0) - c.giro_carta) / c.grados_por_radian;
+    const double a = (180 - (10 + 4 * 5.0) - c.giro_carta) / grados_por_radian_mapas;
     const double r = 200 + 2.5 * s;
     EXPECT_NEAR(textos[0].x1, 320 + r * std::cos(a) - 0.6 * s, 1e-6);
     EXPECT_NEAR(textos[0].y1, 240 + r * std::sin(a) - 0.6 * s, 1e-6);
@@ -106,7 +107,7 @@ TEST_F(AnilloAnios, WideHouseIsNotFolded) {
     ASSERT_EQ(rayas.size(), 60u);
     const auto& c = contexto();
     for (int k = 1; k <= 5; ++k) {
-        const double a = (180 - (10 + 35.0 * k) - c.giro_carta) / c.grados_por_radian;
+        const double a = (180 - (10 + 35.0 * k) - c.giro_carta) / grados_por_radian_mapas;
         EXPECT_NEAR(rayas[size_t(k - 1)].x1, 320 + 204 * std::cos(a), 0.01) << k;
         EXPECT_NEAR(rayas[size_t(k - 1)].y1, 240 + 204 * std::sin(a), 0.01) << k;
     }
@@ -119,7 +120,7 @@ TEST_F(AnilloAnios, PaperLabelsCloser) {
     ASSERT_EQ(textos.size(), 12u);
     const auto& c = contexto();
     const double s = impresora.font_size();
-    const double a = (180 - 30 - c.giro_carta) / c.grados_por_radian;
+    const double a = (180 - 30 - c.giro_carta) / grados_por_radian_mapas;
     EXPECT_NEAR(textos[0].x1, 320 + (200 + 2 * s) * std::cos(a) - 0.6 * s, 1e-6);
     EXPECT_TRUE(ventana.log.empty());
 }
@@ -139,7 +140,7 @@ TEST_F(AnilloAnios, MirroredWheelMeasuresHousesBackwards) {
         ASSERT_EQ(rayas.size(), 60u);
         // House 1 at screen angles 175 .. 155, whatever the node.
         for (int k = 1; k <= 5; ++k) {
-            const double a = (180 - 5.0 * k) / c.grados_por_radian;
+            const double a = (180 - 5.0 * k) / grados_por_radian_mapas;
             EXPECT_NEAR(rayas[size_t(k - 1)].x1, 320 + 204 * std::cos(a), 0.01) << nodo << " " << k;
             EXPECT_NEAR(rayas[size_t(k - 1)].y1, 240 + 204 * std::sin(a), 0.01) << nodo << " " << k;
         }
@@ -170,7 +171,7 @@ TEST_F(AnilloAnios, MultiChartRingPlacesLabelsAndTakesTheWheelsDate) {
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 60u);
     for (int k = 1; k <= 5; ++k) {
-        const double a = (180 - 7.5 * k) / c.grados_por_radian;
+        const double a = (180 - 7.5 * k) / grados_por_radian_mapas;
         EXPECT_NEAR(rayas[size_t(k - 1)].x1, 320 + 204 * std::cos(a), 1e-6) << k;
     }
     const auto textos = ventana.of_kind(K::Text);
@@ -181,7 +182,7 @@ TEST_F(AnilloAnios, MultiChartRingPlacesLabelsAndTakesTheWheelsDate) {
     // above it (fs 7: 10.5 and 4.2), fs the size the surface realised.
     const double fs = textos[0].font.size;
     EXPECT_NEAR(fs, 7, 0.5);
-    const double a = (180 - 30) / c.grados_por_radian;
+    const double a = (180 - 30) / grados_por_radian_mapas;
     EXPECT_NEAR(textos[0].x1, 320 + (200 + 1.5 * fs) * std::cos(a) - 0.6 * fs, 1e-9);
     EXPECT_NEAR(textos[0].y1, 240 + (200 + 1.5 * fs) * std::sin(a) - 0.6 * fs, 1e-9);
 

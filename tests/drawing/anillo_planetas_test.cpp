@@ -21,7 +21,6 @@ protected:
         c.radio_planetas = 196;
         c.radio_signos = 249;
         c.giro_carta = 0;
-        c.pi_dibujo = 3.141597;
         c.grados_por_radian = 180 / 3.141597;
         prueba::enciende_cuerpos();
     }
@@ -30,7 +29,7 @@ protected:
         std::vector<int> intentos;
         for (size_t i = 0; i < longitudes.size(); ++i) carta().pos_planetas[i + 1] = longitudes[i];
         for (size_t i = 0; i < longitudes.size(); ++i)
-            intentos.push_back(coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, int(i + 1), dir));
+            intentos.push_back(coloca_punto(anillo_ventana, ventana, Destino::ventana, carta().pos_planetas, 184, 249, 196, int(i + 1), dir));
         return intentos;
     }
     vt::platform::RecordingSurface ventana;
@@ -91,7 +90,7 @@ TEST_F(Anillo, SwitchedOffPointIsNotTested) {
     carta().long_glifos[1] = 100;
     cuerpos[1][0] = 0;
     carta().pos_planetas[2] = 100;
-    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 2, 1), 0);
+    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, carta().pos_planetas, 184, 249, 196, 2, 1), 0);
     EXPECT_EQ(carta().radio_glifos[2], 196);
 }
 
@@ -99,10 +98,10 @@ TEST_F(Anillo, PointWithoutGlyphKeepsTicksAndPlace) {
     auto& cuerpos = vt::settings::ajustes_orbes().tabla_cuerpos;
     cuerpos[1][1] = 13;
     carta().pos_planetas[1] = 100;
-    coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 1, 1);
+    coloca_punto(anillo_ventana, ventana, Destino::ventana, carta().pos_planetas, 184, 249, 196, 1, 1);
     EXPECT_EQ(ventana.log.size(), 3u) << ventana.describe_all();
     carta().pos_planetas[2] = 101;
-    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 2, 1), 10);
+    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, carta().pos_planetas, 184, 249, 196, 2, 1), 10);
     EXPECT_GT(ventana.log.size(), 6u);
 }
 
@@ -112,7 +111,7 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
     for (int dir : {1, -1}) {
         ventana.log.clear();
         carta().pos_planetas[1] = 90;
-        coloca_punto(anillo_ventana, ventana, Destino::ventana, 184, 249, 196, 1, dir);
+        coloca_punto(anillo_ventana, ventana, Destino::ventana, carta().pos_planetas, 184, 249, 196, 1, dir);
         const Primitive& t = ventana.log.at(0);
         EXPECT_NEAR(t.x1, 400, 0.01);  // the wheels' pi is a little above pi
         EXPECT_NEAR(t.y1, 400 + dir * 247, 1e-2);
@@ -123,7 +122,7 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
 TEST_F(Anillo, PaperTicksInPrintUnits) {
     contexto().unidad = 25;
     carta().pos_planetas[1] = 180;  // straight right of the centre
-    coloca_punto(anillo_papel, impresora, Destino::impresora, 184, 249, 196, 1, 1);
+    coloca_punto(anillo_papel, impresora, Destino::impresora, carta().pos_planetas, 184, 249, 196, 1, 1);
     const Primitive& t = impresora.log.at(2);  // inward from the aspect circle
     EXPECT_NEAR(t.x1, 400 + 184, 1e-6);
     EXPECT_NEAR(t.x2, 400 + 184 - 250, 1e-6);
@@ -144,3 +143,19 @@ TEST_F(Anillo, NatalColumnSteps) {
 }
 
 } // namespace
+
+TEST_F(Anillo, EveryMemberPlacesThePositionsItIsHanded) {
+    // Neither the displayed chart's positions nor the outer chart's move it.
+    carta().pos_planetas[1] = 10;
+    carta().planetas_2[1] = 20;
+    const double dadas[2] = {0, 180};
+    for (const MiembroAnillo* m : {&anillo_ventana, &anillo_exterior}) {
+        SCOPED_TRACE(m->exterior);
+        ventana.log.clear();
+        coloca_punto(*m, ventana, Destino::ventana, dadas, 184, 249, 196, 1, 1);
+        EXPECT_EQ(carta().long_glifos[1], 180);
+        const Primitive& t = ventana.log.at(0);  // straight right of the centre
+        EXPECT_NEAR(t.x1, 400 + 247, 1e-2);
+        EXPECT_NEAR(t.y1, 400, 1e-2);
+    }
+}

@@ -89,7 +89,6 @@ TEST_F(DibujoGlifo, SignIsItsSymbolFontCharacterInItsElementColour) {
 
 TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPositionAndLeavesTheAngleValues) {
     double x = 100, y = 100, angulo = 30, tam = 3.5;
-    contexto().pi_dibujo = 3.141597;
     dibuja_glifo(x, y, angulo, 2, tam, 2.9);
     EXPECT_EQ(angulo, 330);
     EXPECT_NEAR(x, 95.87430378145336, 1e-9);
@@ -101,7 +100,6 @@ TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPositionAndLeavesTheAngleValues) {
     EXPECT_EQ(t.device_font.height, -35);      // -(4/3) Int(15 * 3.5 / 2), rounded
     EXPECT_EQ(t.device_font.escapement, 3300); // turned clockwise by 30 degrees
     EXPECT_DOUBLE_EQ(contexto().grados_por_radian, 57.29570024417518);
-    EXPECT_DOUBLE_EQ(contexto().pi_dibujo, 3.141592653589793);
     EXPECT_EQ(aspectos().color_trazo, 0xFFFFFF);
 }
 
@@ -220,7 +218,6 @@ TEST_F(DibujoGlifo, BodyShrinksTheCallersSizeAndTakesItsBodyColour) {
     EXPECT_DOUBLE_EQ(tam, 50 * 0.95);
     EXPECT_EQ(alto, 3);
     EXPECT_EQ(angulo, 0);
-    EXPECT_DOUBLE_EQ(contexto().pi_dibujo, 3.141592653589793);
     EXPECT_DOUBLE_EQ(contexto().grados_por_radian, 57.2956951376021);
 }
 

@@ -76,8 +76,7 @@ TEST(Radiacion, PageWheelAndItsCentreDisc) {
     RecordingSurface s;
     s.set_scale(0, 0, 18000, 12000);
     ParametrosRueda solo_disco = rueda_radiacion_papel;
-    solo_disco.pasos[0] = Paso::disco_centro;
-    solo_disco.pasos[1] = Paso::fin;
+    solo_disco.pasos = {Paso::disco_centro};
     DatosRueda d;
     dibuja_rueda(s, Destino::previa, g, solo_disco, d);
     const auto c = s.of_kind(Primitive::Kind::Ellipse);
@@ -109,8 +108,7 @@ TEST(Radiacion, WheelRowsOnTheRecordingSurface) {
     RecordingSurface s;
     s.set_scale_mode(vt::platform::ScaleMode::Pixels);
     ParametrosRueda solo_casas = rueda_radiacion_ventana;
-    solo_casas.pasos[0] = Paso::casas;
-    solo_casas.pasos[1] = Paso::fin;
+    solo_casas.pasos = {Paso::casas};
     const GeometriaCarta g = geometria_rueda(solo_casas, 640, 480, 0);
     EXPECT_DOUBLE_EQ(g.centro_x, 400);
     EXPECT_DOUBLE_EQ(g.centro_y, 240);

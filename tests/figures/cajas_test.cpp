@@ -124,7 +124,7 @@ TEST(Cajas, NodalBoxesMirrorTheFigure) {
     };
     const Primitive radix = linea(false), nodal = linea(true);
     const double cy = 0.42 * 100;
-    EXPECT_NEAR(radix.y1 - cy, -(nodal.y1 - cy), 1e-3);  // pi_dibujo is not quite pi
+    EXPECT_NEAR(radix.y1 - cy, -(nodal.y1 - cy), 1e-3);  // pi_rueda is not quite pi
     EXPECT_NEAR(radix.x1, nodal.x1, 1e-3);
     EXPECT_GT(radix.y1, cy) << platform::describe(radix) << platform::describe(nodal);  // y grows downwards
 

@@ -102,7 +102,8 @@ using drawing::MarcoRueda;
 // width only up to there), so the outer ring never runs past the window.
 namespace {
 MarcoRueda marco_rueda_superpuesta(double centro_y_entre) {
-    MarcoRueda m{1, 1.6, centro_y_entre, 2, 0.62, 640, 480, true, 1, 640.0 / 480.0};
+    MarcoRueda m{.centro_x_entre = 1.6, .centro_y_entre = centro_y_entre, .radio_por = 0.62,
+                 .escalas_simples = true, .proporcion = 640.0 / 480.0};
     m.proporcion_maxima = true;
     return m;
 }
@@ -121,7 +122,8 @@ const FilaComparacion fila_com_cn{"Composite - Radix Comparation", "&Aspect Grid
                                   FuenteCartas::opener, Rotulos::compuesta, false, true, true, true, "COMPOSITE",
                                   &titulo_superpuesta_cn, &titulo_lateral_cn};
 const FilaComparacion fila_com_n_ar{"Harmonic - Radix Comparation ", "&Aspects Grid", nullptr, nullptr,
-                                    MarcoRueda{1, 2, 2.04, 2, 0.95, 640, 480, true, 1, 0, true, true},
+                                    MarcoRueda{.centro_y_entre = 2.04, .radio_por = 0.95,
+                                               .escalas_simples = true, .radio_de_alto = true},
                                     FuenteCartas::opener, Rotulos::armonica, false, true, true, true, "RADIX",
                                     &titulo_superpuesta_armonica, &titulo_lateral_armonica};
 

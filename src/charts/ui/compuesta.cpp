@@ -205,7 +205,8 @@ void FrmCompuesta::guarda_carta_1() {
     const double sw = SW(), sh = SH();
     // Wider than the design screen, the wheel takes the widest area of its
     // proportions, so the radius never pushes the MC or IC out.
-    drawing::MarcoRueda m{1, 1.6, 2.05, 2, 0.55, 640, 480, true, 1, 640.0 / 480.0};
+    drawing::MarcoRueda m{.centro_x_entre = 1.6, .centro_y_entre = 2.05, .radio_por = 0.55,
+                          .escalas_simples = true, .proporcion = 640.0 / 480.0};
     m.proporcion_maxima = true;
     marco_ = drawing::marco_rueda(m, sw, sh);
     coloca(labelgood(), 0.001 * sh, 0.3 * sw, 0.2 * sw, 0.04 * sh);

@@ -116,6 +116,8 @@ drawing::DatosRueda ClickInd::datos(bool papel) const {
     auto& t = transformas();
     drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes_orbes().tabla_cuerpos);
     // The nodal chart inside, the house chart outside; both turn about cusp 1 at 0.
+    d.posiciones = c.planetas_2;
+    d.posiciones_2 = c.pos_planetas;
     d.cuspides = c.cuspides;
     d.cuspides_2 = c.cuspides;
     d.inicio_signos = t.signos_en_casas_2;

@@ -18,9 +18,12 @@
 namespace vt::energy::ui {
 namespace {
 
-// The window always draws points 1 to 11, whatever num_puntos holds.
-drawing::DatosRueda datos() {
+// The window always draws points 1 to 11, whatever num_puntos holds, from
+// its own cusps and points; the chart on display keeps its own.
+drawing::DatosRueda datos(const double* pos, const double* cusp) {
     drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
+    d.posiciones = pos;
+    d.cuspides = cusp;
     d.zonas = true;
     d.anios = false;
     return d;
@@ -39,7 +42,6 @@ void FrmRadiacion::Form_Activate() {
     const auto& c = drawing::carta();
     for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);
     for (int b = 1; b <= 11; ++b) pos_[b] = c.cuerpo_radix(b);
-    pone_puntos();
     muestra_cabecera();
 
     auto& s = surface();
@@ -51,23 +53,16 @@ void FrmRadiacion::Form_Activate() {
     s.set_fill_style(platform::FillStyle::Transparent);
     drawing::firma_metodo(s);
     a.color_relleno = platform::rgb(255, 255, 0);
-    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos());
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos(pos_, cusp_));
     set_pointer(platform::ui::Pointer::Default);
     drawing::pie_pagina(s);
 }
 
-void FrmRadiacion::pone_puntos() {
-    auto& c = drawing::carta();
-    for (int h = 1; h <= 12; ++h) c.cuspides[h] = cusp_[h];
-    for (int b = 1; b <= 11; ++b) c.pos_planetas[b] = pos_[b];
-}
-
 void FrmRadiacion::pagina(platform::Surface& s, drawing::Destino d) {
-    pone_puntos();
     const auto& fila = drawing::rueda_radiacion_papel;
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
     dibuja_radiacion(s, d, g, cusp_, radiacion_papel);
-    drawing::dibuja_rueda(s, d, g, fila, datos());
+    drawing::dibuja_rueda(s, d, g, fila, datos(pos_, cusp_));
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
     drawing::pie_pagina_pr(s);

@@ -17,7 +17,6 @@ public:
     const drawing::GeometriaCarta& marco() const { return marco_; }
 
 private:
-    void pone_puntos();
     void pagina(platform::Surface& s, drawing::Destino d) override;
 
     drawing::GeometriaCarta marco_;

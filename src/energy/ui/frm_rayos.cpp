@@ -23,23 +23,29 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace vt::energy::ui {
 namespace {
 
 using platform::ui::Pointer;
 
-drawing::DatosRueda datos(bool papel) {
+} // namespace
+
+// The wheel is drawn from the window's own cusps and points; the chart on
+// display keeps its own.
+drawing::DatosRueda FrmRayos::datos(bool papel) const {
     const bool huber = drawing::aspectos().modo_huber == "S";
     drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
+    d.posiciones = puntos_;
+    d.cuspides = cusp_;
     // The page leaves the zone marks out outside the Huber mode; the window never does.
     d.zonas = !papel || huber;
     d.anios = huber && drawing::carta().muestra_anios == "S";
     return d;
 }
-
-} // namespace
 
 FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
 
@@ -70,17 +76,11 @@ void FrmRayos::parametros() {
     auto& c = drawing::carta();
     for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);
     for (int b = 1; b <= 11; ++b) pos_[b] = c.cuerpo_radix(b);
-    pone_puntos();
-}
-
-void FrmRayos::pone_puntos() {
-    auto& c = drawing::carta();
-    for (int h = 1; h <= 12; ++h) c.cuspides[h] = cusp_[h];
-    for (int b = 1; b <= 11; ++b) c.pos_planetas[b] = pos_[b];
+    std::copy(std::begin(c.pos_planetas), std::end(c.pos_planetas), std::begin(puntos_));
+    for (int b = 1; b <= 11; ++b) puntos_[b] = pos_[b];
 }
 
 void FrmRayos::pagina(platform::Surface& s, drawing::Destino d) {
-    pone_puntos();
     s.set_font_italic(false);
     const auto& fila = drawing::rueda_rayos_papel;
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);

@@ -5,6 +5,7 @@
 // window. The window keeps its own wheel frame and points, and puts them
 // back after a page.
 #include "drawing/destino.hpp"
+#include "drawing/rueda.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "energy/rayos.hpp"
 #include "energy/ui/ventana_energia.hpp"
@@ -25,13 +26,15 @@ public:
 
 private:
     void parametros();
-    void pone_puntos();
+    drawing::DatosRueda datos(bool papel) const;
     void pagina(platform::Surface& s, drawing::Destino d) override;
 
     Rayos rayos_;
     drawing::GeometriaCarta marco_;
     double pos_[12] = {};
     double cusp_[13] = {};
+    // The points the wheel shows: the chart's, bodies 1 to 11 from the rays' columns.
+    double puntos_[61] = {};
 };
 
 FrmRayos& frm_rayos();
