@@ -223,7 +223,6 @@ TEST_F(VentanaTransitoEventos, Capturas) {
     vt::test::Capturas cap;
     const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
-    cap.dibujo_abierto("the house table's last rows lie below its box");
     principal.resize(1280, 800);
     FrmTransito& w = abre("05/03/2004");
     w.Combo1()->setCurrentIndex(2);
