@@ -17,20 +17,20 @@ using namespace vt::engine;
 namespace {
 
 struct Marco {
-    double dia = 17, mes = 3, año = 1987, hora = 9.25, lon = -8.5;
+    double dia = 17, mes = 3, anio = 1987, hora = 9.25, lon = -8.5;
     double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
 
     void prepara() {
         EstadoMotor& m = motor();
-        tiempo_sideral(dia, mes, año, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
+        tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
                        m.nodo_medio, eps, tsh, desp);
-        calcula_casas(dia, mes, año, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
+        calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
     }
     void codigo(int c, Evaluador ev) {
         EstadoMotor& m = motor();
         const FilasCarta filas{m.posiciones, m.ascension_recta, m.declinacion,
                                m.cuspides_calculadas, m.latitud, m.ramc, &m.zodiaco};
-        calcula_cuerpo(filas, dia, mes, año, hora, j0, frac, c, m.nodo_medio, eps, desp, ev);
+        calcula_cuerpo(filas, dia, mes, anio, hora, j0, frac, c, m.nodo_medio, eps, desp, ev);
     }
 };
 
@@ -93,7 +93,7 @@ BENCHMARK(BM_Codigo)->ArgsProduct({benchmark::CreateDenseRange(0, n_codigos_cuer
 void BM_Pluton(benchmark::State& state) {
     inicia("KOCH");
     Marco f;
-    f.año = double(state.range(0));
+    f.anio = double(state.range(0));
     state.SetLabel(std::to_string(state.range(0)));
     f.prepara();
     for (auto _ : state) {

@@ -34,7 +34,7 @@ void prepara() {
     const std::string raiz = std::string(mkdtemp(plantilla)) + "/";
     auto& a = settings::ajustes_perfil();
     auto& orbes = settings::ajustes_orbes();
-    platform::folders().ruta_temp = raiz;
+    platform::folders().temp_folder = raiz;
     orbes.n_cuerpos = 19;
     for (int i = 1; i <= 19; ++i) {
         orbes.tabla_cuerpos[i][0] = 1;
@@ -59,7 +59,7 @@ void prepara() {
     app::natal();
     std::atexit([] {
         std::error_code ec;
-        std::filesystem::remove_all(platform::folders().ruta_temp, ec);
+        std::filesystem::remove_all(platform::folders().temp_folder, ec);
     });
 }
 

@@ -22,8 +22,8 @@ void prepara(std::size_t bytes) {
         carpeta = std::string(mkdtemp(plantilla)) + "/";
         std::filesystem::create_directories(carpeta + "temp");
     }
-    vt::platform::folders().ruta_programa = carpeta;
-    vt::platform::folders().ruta_temp = carpeta + "temp/";
+    vt::platform::folders().program_folder = carpeta;
+    vt::platform::folders().temp_folder = carpeta + "temp/";
     const std::size_t largo = bytes / 1080;
     std::string t;
     t.reserve(bytes + 4000);

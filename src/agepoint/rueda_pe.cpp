@@ -138,7 +138,7 @@ EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const
     d.eje = o.eje;
     d.aspectos = o.aspectos;
     d.tablas = tablas_ajustes();
-    d.carpeta = platform::folders().ruta_temp;
+    d.carpeta = platform::folders().temp_folder;
     const ParametrosMarcasPe& marcas = o.marcas ? *o.marcas : papel ? marcas_papel : marcas_ventana;
     r.puntos = dibuja_pe(s, g, marcas, d, lineas);
     if (o.solo_nodal) {

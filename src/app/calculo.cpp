@@ -148,7 +148,7 @@ void natal() {
                sj.rotulo_natal);
     // The technique charts of another radix no longer pair with this one;
     // the same radix computed again keeps them.
-    if (primer_registro(ruta_trabajo("datosn.tmp")) != antes) borra_registros_tecnica(platform::folders().ruta_temp);
+    if (primer_registro(ruta_trabajo("datosn.tmp")) != antes) borra_registros_tecnica(platform::folders().temp_folder);
 }
 
 double ramc_local(double longitud) {

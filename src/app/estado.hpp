@@ -51,7 +51,7 @@ struct EstadoApp {
     int miembros_grupo = 0;
 
     // Height in twips every child window takes (main window activation).
-    double alto_ventana = 0;
+    double window_height = 0;
 };
 
 EstadoApp& app();

@@ -34,7 +34,7 @@ void op_Click(int indice) {
     settings::ajustes_orbes().factor_orbe = k.good_will ? 1.1 : 1;
 }
 
-void zod36_Click(int indice) {
+void zodiaco_Click(int indice) {
     if (indice < 0 || indice > 2) return;
     // A choice: the zodiac in force is always the one marked.
     auto& k = marcas();
@@ -45,7 +45,7 @@ void zod36_Click(int indice) {
     engine::motor().texto_zodiaco = textos[indice];
 }
 
-void sicas36_Click(int indice) {
+void sistema_casas_Click(int indice) {
     if (indice < 0 || indice > 4) return;
     static const char* sistemas[] = {"KOCH", "TOPOCENTRIC", "PLACIDUS", "ECUATORIAL", "EQUAL"};
     engine::motor().sistema_casas = sistemas[indice];

@@ -22,8 +22,8 @@ void marcas_activacion();
 
 // "&Good Will" (index 0 toggles) and the factor every index refreshes.
 void op_Click(int indice);
-void zod36_Click(int indice);
-void sicas36_Click(int indice);
+void zodiaco_Click(int indice);
+void sistema_casas_Click(int indice);
 // Sets the glyph style and reloads the glyph maps through `carga_glifos`.
 void tsim_Click(int indice, const std::function<void()>& carga_glifos);
 // "&Show Counsellor Information".

@@ -124,7 +124,7 @@ std::string linea_carta(const std::string& nom20, const std::string& fec20,
 }
 
 std::string ruta_trabajo(const std::string& nombre) {
-    return platform::file_in_folder(platform::folders().ruta_temp, nombre);
+    return platform::file_in_folder(platform::folders().temp_folder, nombre);
 }
 
 void grab_tempN(const std::string& nomtemp, const std::string& nom20, const std::string& fec20,

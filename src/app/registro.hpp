@@ -47,14 +47,14 @@ std::string linea_carta(const std::string& nom20, const std::string& fec20,
                         const std::string& ho20, const std::string& la20,
                         const std::string& lo20, const std::string& ld);
 
-// Writes that line as the only record of ruta_temp + nomtemp. Throws
+// Writes that line as the only record of temp_folder + nomtemp. Throws
 // vt::platform::FileError when the file cannot be written; the previous
 // record then stays.
 void grab_tempN(const std::string& nomtemp, const std::string& nom20, const std::string& fec20,
                 const std::string& ho20, const std::string& la20, const std::string& lo20,
                 const std::string& ld);
 
-// Working-file helpers of the calculation window (names inside ruta_temp).
+// Working-file helpers of the calculation window (names inside temp_folder).
 std::string ruta_trabajo(const std::string& nombre);
 // Copies datosn.tmp over datos.tmp; false (and datos.tmp untouched) when
 // there is no radix record yet.

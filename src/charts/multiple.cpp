@@ -385,7 +385,7 @@ void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::str
 bool hay_registros(const std::string& archivo, int r1, int r2) {
     if (r1 < 1 || r2 < 1) return false;
     try {
-        const auto l = text::read_lines(platform::file_in_folder(platform::folders().ruta_temp, archivo));
+        const auto l = text::read_lines(platform::file_in_folder(platform::folders().temp_folder, archivo));
         return int(l.size()) >= std::max(r1, r2);
     } catch (const std::exception&) {
         return false;

@@ -164,7 +164,7 @@ std::string titulo_clientes(const DobleClientes& d, const std::string& nombre_1,
 void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& rotulo_1,
                     const std::string& rotulo_2, double u);
 
-// Whether records r1 and r2 (from 1) both exist in ruta_temp's `archivo`.
+// Whether records r1 and r2 (from 1) both exist in temp_folder's `archivo`.
 bool hay_registros(const std::string& archivo, int r1, int r2);
 
 // "Nodal Chart" etc. for a kind.

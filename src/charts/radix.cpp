@@ -16,9 +16,9 @@ namespace vt::charts {
 namespace {
 
 // Record 1 of a working file; empty when the file has none or cannot be read.
-std::string primer_registro(const std::string& ruta_temp, const char* nombre) {
+std::string primer_registro(const std::string& temp_folder, const char* nombre) {
     try {
-        const auto lineas = text::read_lines(platform::file_in_folder(ruta_temp, nombre));
+        const auto lineas = text::read_lines(platform::file_in_folder(temp_folder, nombre));
         return lineas.empty() ? std::string() : lineas.front();
     } catch (const std::exception&) {
         return {};
@@ -27,9 +27,9 @@ std::string primer_registro(const std::string& ruta_temp, const char* nombre) {
 
 } // namespace
 
-bool registro_de_tecnica(const std::string& ruta_temp) {
-    const std::string datos = primer_registro(ruta_temp, "datos.tmp");
-    return !datos.empty() && datos != primer_registro(ruta_temp, "datosn.tmp");
+bool registro_de_tecnica(const std::string& temp_folder) {
+    const std::string datos = primer_registro(temp_folder, "datos.tmp");
+    return !datos.empty() && datos != primer_registro(temp_folder, "datosn.tmp");
 }
 
 std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica) {

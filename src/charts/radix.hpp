@@ -12,7 +12,7 @@ namespace vt::charts {
 
 // Whether record 1 of datos.tmp is not the natal record of datosn.tmp, i.e.
 // a technique (or relocated) chart was written over it since the last copy.
-bool registro_de_tecnica(const std::string& ruta_temp);
+bool registro_de_tecnica(const std::string& temp_folder);
 
 // Chart kind of the radix window: the technique's name only while the
 // working file holds a technique record, else "RADIX".

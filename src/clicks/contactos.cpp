@@ -43,7 +43,7 @@ double unidad(Unidad u, const drawing::GeometriaCarta& g) {
 }
 
 std::string ruta_clicks() {
-    const std::string& carpeta = platform::folders().ruta_temp;
+    const std::string& carpeta = platform::folders().temp_folder;
     if (carpeta.empty()) return {};
     try {
         return platform::file_in_folder(carpeta, drawing::kArchivoClicks);

@@ -89,12 +89,12 @@ void nueva_base() {
         activa_selector();
     };
     if (auto mal = nombre_base_rechazado(respuesta)) return vuelve(*mal);
-    const std::string ruta = platform::folders().ruta_bases + con_extension_mdb(respuesta);
+    const std::string ruta = platform::folders().databases_folder + con_extension_mdb(respuesta);
     std::error_code ec;
     if (fs::exists(ruta, ec))
         return vuelve("A file called " + ruta + " exists already: choose another name for the new database.");
     try {
-        fs::create_directories(platform::folders().ruta_bases, ec);
+        fs::create_directories(platform::folders().databases_folder, ec);
         Database::build(ruta);
     } catch (const platform::DatabaseError& e) {
         return vuelve(std::string("The new database could not be created: ") + e.what());
@@ -105,7 +105,7 @@ void nueva_base() {
 
 void abre_base() {
     auto& a = settings::ajustes_perfil();
-    const std::string elegido = platform::dialogs().open_file("Name of File to Open", platform::folders().ruta_bases, "*.mdb");
+    const std::string elegido = platform::dialogs().open_file("Name of File to Open", platform::folders().databases_folder, "*.mdb");
     if (elegido.empty() || elegido == "*.mdb") return;
     if (!es_archivo_access(elegido)) {
         try {
@@ -128,7 +128,7 @@ void abre_base() {
 void guarda_como() {
     auto& a = settings::ajustes_perfil();
     const std::string elegido =
-        platform::dialogs().save_file("Save Database As...", platform::folders().ruta_bases, "*.mdb", "");
+        platform::dialogs().save_file("Save Database As...", platform::folders().databases_folder, "*.mdb", "");
     if (elegido.empty() || elegido == "*.mdb") return;
     const std::string destino = con_extension_mdb(elegido);
     if (mismo_archivo(destino, a.base_actual)) {
@@ -284,7 +284,7 @@ std::string con_extension_mdb(const std::string& nombre) {
     return nombre + ".mdb";
 }
 
-void ar37_Click(int indice) {
+void base_datos_Click(int indice) {
     switch (indice) {
     case 0: return nueva_base();
     case 1: return abre_base();
@@ -293,7 +293,7 @@ void ar37_Click(int indice) {
     }
 }
 
-void tb37_Click(int indice) {
+void tabla_Click(int indice) {
     Reloj reloj;
     switch (indice) {
     case 0: return nueva_tabla();

@@ -11,9 +11,9 @@
 namespace vt::data {
 
 // ar37 0, 1, 2: New Database, Open Database, Save Database As...
-void ar37_Click(int indice);
+void base_datos_Click(int indice);
 // tb37 0, 1, 2: New Table, Eliminate Table, Rename Table.
-void tb37_Click(int indice);
+void tabla_Click(int indice);
 
 // The tables of a client database that the picker lists, in the
 // database's order, in capitals ("MSys..." and "TBTEM" left out).
@@ -27,7 +27,7 @@ std::string nombre_nueva_tabla(const std::string& escrito);
 // reserved name: TBTEM..., MSys..., sqlite_... in any case); nullopt when
 // it can.
 std::optional<std::string> nombre_tabla_rechazado(const std::string& nombre);
-// Why a typed database name cannot stay inside ruta_bases (empty, path
+// Why a typed database name cannot stay inside databases_folder (empty, path
 // separators, "." or "..", control characters); nullopt when it can.
 std::optional<std::string> nombre_base_rechazado(const std::string& nombre);
 // The name with ".mdb" added unless it ends so already (any case).

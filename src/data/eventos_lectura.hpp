@@ -30,7 +30,7 @@ struct EventoLeido {
 
 // The events database of a program folder (ending in a separator):
 // "eventos.mdb" in any letter case, or that name when none is there.
-std::string archivo_eventos(const std::string& ruta_programa);
+std::string archivo_eventos(const std::string& program_folder);
 
 // The group's events. Throws vt::platform::DatabaseError with the reason
 // when the file cannot be opened or holds no table of that name.

@@ -38,7 +38,7 @@ Database abre_grupo() {
 
 void borra_datos_do() {
     std::error_code ec;
-    std::filesystem::remove(platform::file_in_folder(platform::folders().ruta_temp, "datos-do.tmp"), ec);
+    std::filesystem::remove(platform::file_in_folder(platform::folders().temp_folder, "datos-do.tmp"), ec);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ CarpetaGrupo& carpeta_grupo() {
     return carpeta;
 }
 
-std::string ruta_grupo() { return platform::file_in_folder(platform::folders().ruta_programa, "grupo.MDB"); }
+std::string ruta_grupo() { return platform::file_in_folder(platform::folders().program_folder, "grupo.MDB"); }
 
 void cambia_analisis_grupo() {
     CarpetaGrupo& c = carpeta_grupo();
@@ -61,7 +61,7 @@ void cambia_analisis_grupo() {
     }
     clientes().analisis_grupo = "S";
     settings::ajustes_perfil().calculo_pendiente = "S";
-    if (!platform::folders().ruta_temp.empty()) borra_datos_do();
+    if (!platform::folders().temp_folder.empty()) borra_datos_do();
     c.visible = true;
     try {
         abre_grupo().execute("DELETE FROM \"grupo1\"");

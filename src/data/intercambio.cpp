@@ -330,7 +330,7 @@ std::string nombre_de_importacion() {
 void exporta() {
     const auto& a = settings::ajustes_perfil();
     const std::string archivo =
-        platform::dialogs().save_file("Define Name of AAF File to EXPORT", platform::folders().ruta_bases, "*.aaf", "aaf");
+        platform::dialogs().save_file("Define Name of AAF File to EXPORT", platform::folders().databases_folder, "*.aaf", "aaf");
     if (archivo.empty() || archivo == "*.aaf") return;
     std::error_code ec;
     if (fs::exists(archivo, ec) && platform::dialogs().message(archivo + " exists already. Replace it?",
@@ -346,7 +346,7 @@ void importa() {
     const std::string tabla = nombre_de_importacion();
     if (tabla.empty()) return;
     const std::string archivo =
-        platform::dialogs().open_file("Name of AAF File to IMPORT", platform::folders().ruta_bases, "*.aaf");
+        platform::dialogs().open_file("Name of AAF File to IMPORT", platform::folders().databases_folder, "*.aaf");
     if (archivo.empty() || archivo == "*.aaf") return;
     if (platform::dialogs().message("You Have Decided to Import " + archivo, Buttons::OkCancel, Icon::Question,
                                     "") != Answer::Ok)
@@ -480,18 +480,18 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
     });
 }
 
-void aa37_Click(int indice) {
+void intercambio_aaf_Click(int indice) {
     Reloj reloj;
     if (indice == 0) exporta();
     else if (indice == 1) importa();
 }
 
-void imas36_Click() {
+void importa_ternivox_Click() {
     Reloj reloj;
     const std::string tabla = nombre_de_importacion();
     if (tabla.empty()) return;
     const std::string archivo =
-        platform::dialogs().open_file("Name of Ternivox File to IMPORT", platform::folders().ruta_bases, "*.txt");
+        platform::dialogs().open_file("Name of Ternivox File to IMPORT", platform::folders().databases_folder, "*.txt");
     if (archivo.empty() || archivo == "*.txt") return;
     if (platform::dialogs().message("You have decided to Import " + archivo, Buttons::OkCancel, Icon::Question,
                                     "") != Answer::Ok)

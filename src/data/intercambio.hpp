@@ -16,9 +16,9 @@ class Recordset;
 namespace vt::data {
 
 // aa37 0: export; 1: import of an AAF file.
-void aa37_Click(int indice);
+void intercambio_aaf_Click(int indice);
 // Import of a Ternivox file.
-void imas36_Click();
+void importa_ternivox_Click();
 
 // The record being added gets the cached chart of its birth data (Fecha,
 // Cale, Hora, Gmt, Latitud, Longitud), computed in the house system in

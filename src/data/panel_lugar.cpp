@@ -124,7 +124,7 @@ PanelLugar::PanelLugar(FormaPanel forma) : v_(vinculo(forma)) { mapa.vista_w = v
 std::string PanelLugar::ruta() const {
     if (!ruta_base.empty()) return ruta_base;
     const auto& a = settings::ajustes_perfil();
-    return platform::file_in_folder(platform::folders().ruta_datos, a.archivo_atlas.empty() ? "Lugar_MS.mdb" : a.archivo_atlas);
+    return platform::file_in_folder(platform::folders().data_folder, a.archivo_atlas.empty() ? "Lugar_MS.mdb" : a.archivo_atlas);
 }
 
 namespace {
@@ -314,8 +314,8 @@ void PanelLugar::escribe_ciudad(bool nueva) {
         }
 }
 
-void PanelLugar::Command13_Click() { escribe_ciudad(false); }
-void PanelLugar::Command15_Click() { escribe_ciudad(true); }
+void PanelLugar::cambia_ciudad_Click() { escribe_ciudad(false); }
+void PanelLugar::anade_ciudad_Click() { escribe_ciudad(true); }
 
 void PanelLugar::Command8_Click() {
     if (cajas.caja[v_.caja_ciudad].empty()) return;

@@ -105,8 +105,8 @@ public:
     void DBCombo2_Click();
     void DBCombo1_Click();
     void list3_Click();
-    void Command13_Click();  // change the chosen city
-    void Command15_Click();  // add a city
+    void cambia_ciudad_Click();  // change the chosen city
+    void anade_ciudad_Click();  // add a city
     void Command8_Click();   // delete the chosen city
     void Command11_Click();  // map button (data forms)
     void SSCommand1_Click(); // home place (data forms)
@@ -136,7 +136,7 @@ public:
     int fila_actual() const { return fila_; }
     const std::vector<FilaCiudad>& filas() const { return filas_; }
 
-    // The places database: ruta_datos + archivo_atlas unless set (tests).
+    // The places database: data_folder + archivo_atlas unless set (tests).
     std::string ruta_base;
     std::string ruta() const;
 

@@ -31,7 +31,7 @@ const platform::Color kBlanco = platform::rgb(255, 255, 255);
 
 // Empty when there is no working folder yet: the files are then skipped.
 std::string ruta_trabajo(const char* nombre) {
-    const std::string& carpeta = platform::folders().ruta_temp;
+    const std::string& carpeta = platform::folders().temp_folder;
     if (carpeta.empty()) return {};
     try {
         return platform::file_in_folder(carpeta, nombre);
@@ -80,13 +80,13 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
     const auto& orbes = settings::ajustes_orbes();
     ParametrosTrazo p = parametros_comunes(tablas_radix(), g, direccion);
     const bool una_rueda = !varias_ruedas;
-    const int ancho_pantalla = int(std::floor(2 * a.ancho_debil + 0.5));
+    const int screen_width = int(std::floor(2 * a.ancho_debil + 0.5));
     switch (destino) {
     case Destino::ventana:
     case Destino::imagen:
         p.margen = una_rueda ? 10 : (destino == Destino::ventana ? 7 : 5);
         p.factor_ancho = 0.8 * a.ancho_fuerte;
-        p.ancho_discontinuo = ancho_pantalla;
+        p.ancho_discontinuo = screen_width;
         break;
     case Destino::impresora:
     case Destino::previa: {
@@ -94,7 +94,7 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
         p.margen = u * (una_rueda ? 10 : 7);
         p.factor_repetido = una_rueda ? 1 : 0.8;
         p.factor_ancho = u * 0.7 * a.ancho_fuerte * p.factor_repetido;
-        p.ancho_discontinuo = destino == Destino::previa ? ancho_pantalla
+        p.ancho_discontinuo = destino == Destino::previa ? screen_width
                                                          : int(std::floor(6 * a.ancho_debil + 0.5));
         // On paper a point whose conjunction orb is 0 draws no line; its
         // records stay in the files.

@@ -56,7 +56,7 @@ int febrero(double y) {
 int n_cuerpos() { return std::clamp(settings::ajustes_orbes().n_cuerpos, 0, kMaxCuerpos); }
 
 std::vector<std::string> lineas_de(const std::string& archivo) {
-    const std::string ruta = platform::file_in_folder(platform::folders().ruta_temp, archivo);
+    const std::string ruta = platform::file_in_folder(platform::folders().temp_folder, archivo);
     return text::split_lines(text::read_file(ruta));
 }
 

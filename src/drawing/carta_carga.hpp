@@ -19,7 +19,7 @@ enum class ResultadoCarga {
     sin_registro,  // the file has no such line: nothing was changed
 };
 
-// Loads line `registro` (from 1) of ruta_temp + `archivo`. Throws
+// Loads line `registro` (from 1) of temp_folder + `archivo`. Throws
 // vt::platform::FileError, with nothing changed, when the file cannot be read.
 ResultadoCarga carga_datos_carta(const std::string& archivo, int registro);
 

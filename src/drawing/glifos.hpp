@@ -39,7 +39,7 @@ struct MapasGlifos {
 
 MapasGlifos& glifos();
 
-// Reads ruta_programa + "numer.fnt", then "sign-hub.fnt" when estilo_glifos
+// Reads program_folder + "numer.fnt", then "sign-hub.fnt" when estilo_glifos
 // is exactly "hub", else "sign-std.fnt". Overwrites only the entries the files
 // reach. Throws vt::platform::FileError naming the file and the step at the
 // first failure; everything stored before it stays. A folder in a file's

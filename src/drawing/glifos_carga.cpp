@@ -228,7 +228,7 @@ void carga_glifos_de(const std::string& carpeta, const std::string& estilo) {
 }
 
 void carga_glifos() {
-    carga_glifos_de(vt::platform::folders().ruta_programa, vt::settings::ajustes_fuentes().estilo_glifos);
+    carga_glifos_de(vt::platform::folders().program_folder, vt::settings::ajustes_fuentes().estilo_glifos);
 }
 
 void instala_ganchos_glifos() {

@@ -211,7 +211,7 @@ void casas_koch(const Entrada& entrada, double* c, const Trabajo& m) {
 }
 
 void casas_koch1(const Entrada& entrada, double* c, const double& dia, const double& mes,
-                 const double& año, double& hora, const double& longitud,
+                 const double& anio, double& hora, const double& longitud,
                  double tiempo_sideral_horas, const Trabajo& m) {
     Entrada e = entrada;
     if (hora == 0) hora = 1e-6;
@@ -235,7 +235,7 @@ void casas_koch1(const Entrada& entrada, double* c, const double& dia, const dou
             t_dia += 24;
             d_dia -= 1;
         }
-        const MarcoTiempo f = marco_tiempo(d_dia, mes, año, t_dia, longitud);
+        const MarcoTiempo f = marco_tiempo(d_dia, mes, anio, t_dia, longitud);
         ramc = f.ramc;
         e.eps = f.oblicuidad_positiva;
         double l = punto_oblicuo(ramc + 90, e.tan_lat, e.eps);
@@ -288,7 +288,7 @@ namespace {
 
 // Cusps 1..12 of one system into c[1..12]; `eps` is |ε|.
 void cuspides_sistema(const std::string& sistema_casas, const std::string& zodiaco,
-                      double nodo_medio, const double& dia, const double& mes, const double& año,
+                      double nodo_medio, const double& dia, const double& mes, const double& anio,
                       double& hora, const double& longitud, const double& latitud, double ramc,
                       double eps, double tsh, double desplazamiento, const Trabajo& w,
                       double (&c)[13]) {
@@ -305,7 +305,7 @@ void cuspides_sistema(const std::string& sistema_casas, const std::string& zodia
     case Sistema::placidus: casas_placidus(e, c); break;
     case Sistema::topocentric: casas_topocentric(e, c, w); break;
     case Sistema::koch: casas_koch(e, c, w); break;
-    case Sistema::koch1: casas_koch1(e, c, dia, mes, año, hora, longitud, tsh, w); break;
+    case Sistema::koch1: casas_koch1(e, c, dia, mes, anio, hora, longitud, tsh, w); break;
     case Sistema::ecuatorial: casas_ecuatorial(e, c); break;
     }
 
@@ -325,7 +325,7 @@ void cuspides_sistema(const std::string& sistema_casas, const std::string& zodia
 
 } // namespace
 
-void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
+void calcula_casas(const double& dia, const double& mes, const double& anio, double& hora,
                    const double& longitud, const double& latitud, const double& ramc,
                    double& oblicuidad, const double& tiempo_sideral_horas,
                    const double& desplazamiento_sideral) {
@@ -334,7 +334,7 @@ void calcula_casas(const double& dia, const double& mes, const double& año, dou
                     m.hora_sideral_cuspides, &m.contador_texto};
     // Work on a copy so that the array is left whole if anything throws.
     double c[13] = {};
-    cuspides_sistema(m.sistema_casas, m.zodiaco, m.nodo_medio, dia, mes, año, hora, longitud,
+    cuspides_sistema(m.sistema_casas, m.zodiaco, m.nodo_medio, dia, mes, anio, hora, longitud,
                      latitud, ramc, std::fabs(oblicuidad), tiempo_sideral_horas,
                      desplazamiento_sideral, w, c);
     if (m.sistema_casas != "KOCH") oblicuidad = std::fabs(oblicuidad);
@@ -342,14 +342,14 @@ void calcula_casas(const double& dia, const double& mes, const double& año, dou
 }
 
 void cuspides_carta(const std::string& sistema_casas, const std::string& zodiaco,
-                    double nodo_medio, double dia, double mes, double año, double hora,
+                    double nodo_medio, double dia, double mes, double anio, double hora,
                     double longitud, double latitud, double ramc, double eps,
                     double tiempo_sideral_horas, double desplazamiento_sideral,
                     double (&cuspides)[13]) {
     double ao[61], polo[61], ao_rad[61], hs[61];
     const Trabajo w{ao, polo, ao_rad, hs, nullptr};
     double c[13] = {};
-    cuspides_sistema(sistema_casas, zodiaco, nodo_medio, dia, mes, año, hora, longitud, latitud,
+    cuspides_sistema(sistema_casas, zodiaco, nodo_medio, dia, mes, anio, hora, longitud, latitud,
                      ramc, std::fabs(eps), tiempo_sideral_horas, desplazamiento_sideral, w, c);
     for (int i = 1; i <= 12; ++i) cuspides[i] = c[i];
 }

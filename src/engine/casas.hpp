@@ -35,7 +35,7 @@ bool cuspides_son_limites(const std::string& sistema, double latitud, double obl
 inline constexpr const char* aviso_cuspides_limite =
     "Cusps of this house system are not defined at this latitude: the limits are shown.";
 
-void calcula_casas(const double& dia, const double& mes, const double& año, double& hora,
+void calcula_casas(const double& dia, const double& mes, const double& anio, double& hora,
                    const double& longitud, const double& latitud, const double& ramc,
                    double& oblicuidad, const double& tiempo_sideral_horas,
                    const double& desplazamiento_sideral);
@@ -44,7 +44,7 @@ void calcula_casas(const double& dia, const double& mes, const double& año, dou
 // cuspides[1..12], touching no module state (the chart as a value).
 // `nodo_medio` serves the draconic zodiac; `eps` in radians, either sign.
 void cuspides_carta(const std::string& sistema_casas, const std::string& zodiaco,
-                    double nodo_medio, double dia, double mes, double año, double hora,
+                    double nodo_medio, double dia, double mes, double anio, double hora,
                     double longitud, double latitud, double ramc, double eps,
                     double tiempo_sideral_horas, double desplazamiento_sideral,
                     double (&cuspides)[13]);

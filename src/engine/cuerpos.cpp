@@ -281,8 +281,8 @@ double linea_nodos(const Aparente& p1, const Aparente& p2) {
     return reduce_circulo(n + 180);
 }
 
-double jde_de(double dia, double mes, double año, double hora) {
-    const MarcoTiempo f = marco_tiempo(dia, mes, año, hora, 0);
+double jde_de(double dia, double mes, double anio, double hora) {
+    const MarcoTiempo f = marco_tiempo(dia, mes, anio, hora, 0);
     return f.juliano_0h + f.fraccion_efemerides;
 }
 
@@ -291,23 +291,23 @@ double jde_de(double dia, double mes, double año, double hora) {
 namespace {
 
 // The true node's line, negated while it moves backwards.
-double nodo_verdadero_con_signo(double dia, double mes, double año, double hora, Evaluador ev) {
+double nodo_verdadero_con_signo(double dia, double mes, double anio, double hora, Evaluador ev) {
     // The Moon 0.1 h on serves both passes: three instants, not four.
     Aparente luna_0, luna_01, luna_1;
     if (ev == Evaluador::tabla) {
-        luna_0 = aparente_tabla(1, jde_de(dia, mes, año, hora));
-        luna_01 = aparente_tabla(1, jde_de(dia, mes, año, hora + 0.1));
-        luna_1 = aparente_tabla(1, jde_de(dia, mes, año, hora + 1));
+        luna_0 = aparente_tabla(1, jde_de(dia, mes, anio, hora));
+        luna_01 = aparente_tabla(1, jde_de(dia, mes, anio, hora + 0.1));
+        luna_1 = aparente_tabla(1, jde_de(dia, mes, anio, hora + 1));
     } else {
         // All six Moon instants from the arguments of the first.
-        const double jde_0 = fecha_efemerides(dia, mes, año, hora);
+        const double jde_0 = fecha_efemerides(dia, mes, anio, hora);
         const std::uint64_t filas = filas_aparente(1);
         const double d = jde_0 - 2451545;
         Giros g;
         giros_en(filas, d, g);
         luna_0 = aparente_generada(1, jde_0, g, d, filas);
-        luna_01 = aparente_generada(1, fecha_efemerides(dia, mes, año, hora + 0.1), g, d, filas);
-        luna_1 = aparente_generada(1, fecha_efemerides(dia, mes, año, hora + 1), g, d, filas);
+        luna_01 = aparente_generada(1, fecha_efemerides(dia, mes, anio, hora + 0.1), g, d, filas);
+        luna_1 = aparente_generada(1, fecha_efemerides(dia, mes, anio, hora + 1), g, d, filas);
     }
     const double n1 = linea_nodos(luna_0, luna_01);
     const double n2 = linea_nodos(luna_1, luna_01);
@@ -316,9 +316,9 @@ double nodo_verdadero_con_signo(double dia, double mes, double año, double hora
 
 } // namespace
 
-void nodo_verdadero(const double& dia, const double& mes, const double& año, const double& hora) {
+void nodo_verdadero(const double& dia, const double& mes, const double& anio, const double& hora) {
     double* fila = motor().posiciones[11];
-    fila[1] = nodo_verdadero_con_signo(dia, mes, año, hora, Evaluador::generado);
+    fila[1] = nodo_verdadero_con_signo(dia, mes, anio, hora, Evaluador::generado);
     fila[2] = 0;
 }
 
@@ -342,7 +342,7 @@ void vertice(const double& latitud, const double& ramc, const double& oblicuidad
     longitud_vertice = reduce_circulo(v);
 }
 
-void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, double hora,
+void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, double hora,
                     double juliano_0h, double fraccion_efemerides, int codigo, double nodo_medio,
                     double oblicuidad_positiva, double desplazamiento_sideral, Evaluador ev) {
     if (codigo < 0 || codigo >= n_codigos_cuerpo)
@@ -370,7 +370,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, do
         lat_ecuatorial = p.latitud;
     } else if (codigo <= 11) {
         double* norte = m.posiciones[11];
-        norte[1] = nodo_verdadero_con_signo(dia, mes, año, hora, ev);
+        norte[1] = nodo_verdadero_con_signo(dia, mes, anio, hora, ev);
         norte[2] = 0;
         const bool retrograda = norte[1] < 0;
         double n = std::fabs(norte[1]);
@@ -422,7 +422,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double año, do
                  m.declinacion[codigo]);
 }
 
-void calcula_cuerpo(const double& dia, const double& mes, const double& año, const double& hora,
+void calcula_cuerpo(const double& dia, const double& mes, const double& anio, const double& hora,
                     const double& juliano_0h, const double& fraccion_efemerides,
                     const int& codigo_cuerpo, const double& nodo_medio,
                     double (&ascension_recta)[61], double (&declinacion)[61],
@@ -430,7 +430,7 @@ void calcula_cuerpo(const double& dia, const double& mes, const double& año, co
     EstadoMotor& m = motor();
     const FilasCarta filas{m.posiciones, ascension_recta, declinacion, m.cuspides_calculadas,
                            m.latitud, m.ramc, &m.zodiaco};
-    calcula_cuerpo(filas, dia, mes, año, hora, juliano_0h, fraccion_efemerides, codigo_cuerpo,
+    calcula_cuerpo(filas, dia, mes, anio, hora, juliano_0h, fraccion_efemerides, codigo_cuerpo,
                    nodo_medio, oblicuidad_positiva, desplazamiento_sideral);
 }
 

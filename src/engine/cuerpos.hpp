@@ -37,12 +37,12 @@ struct FilasCarta {
 enum class Evaluador { generado, tabla };
 
 // One code into that chart; motor() is not touched.
-void calcula_cuerpo(const FilasCarta& carta, double dia, double mes, double año, double hora,
+void calcula_cuerpo(const FilasCarta& carta, double dia, double mes, double anio, double hora,
                     double juliano_0h, double fraccion_efemerides, int codigo, double nodo_medio,
                     double oblicuidad_positiva, double desplazamiento_sideral,
                     Evaluador evaluador = Evaluador::generado);
 
-void calcula_cuerpo(const double& dia, const double& mes, const double& año, const double& hora,
+void calcula_cuerpo(const double& dia, const double& mes, const double& anio, const double& hora,
                     const double& juliano_0h, const double& fraccion_efemerides,
                     const int& codigo_cuerpo, const double& nodo_medio,
                     double (&ascension_recta)[61], double (&declinacion)[61],
@@ -57,6 +57,6 @@ void vertice(const double& latitud, const double& ramc, const double& oblicuidad
 // Line of the true lunar node from the plane through two apparent Moon
 // directions 0.1 h apart, into row 11 (column 1 in (90, 270), negated when
 // the line moves backwards; column 2 = 0). Touches nothing else.
-void nodo_verdadero(const double& dia, const double& mes, const double& año, const double& hora);
+void nodo_verdadero(const double& dia, const double& mes, const double& anio, const double& hora);
 
 } // namespace vt::engine

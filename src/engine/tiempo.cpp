@@ -10,8 +10,8 @@ namespace {
 // Day number of a date; Julian reckoning below 2299171 (15 October 1582 read
 // as Julian), Gregorian from there on. The comparison is made in single
 // precision as the stored records were; exact below 2^24.
-double numero_dia(double dia, double mes, double año) {
-    const double m = (año + 4800) * 12 + mes - 3;
+double numero_dia(double dia, double mes, double anio) {
+    const double m = (anio + 4800) * 12 + mes - 3;
     double n = std::floor(((m - 12 * std::floor(m / 12)) * 2 + 7 + 365 * m) / 12) + dia +
                std::floor(m / 48) - 32083;
     if (static_cast<float>(n) >= 2299171.0f)
@@ -27,31 +27,31 @@ double delta_t_segundos(double w) {
 
 } // namespace
 
-void dia_juliano(const double& dia, const double& mes, const double& año, const double& hora,
+void dia_juliano(const double& dia, const double& mes, const double& anio, const double& hora,
                  double& fecha_juliana) {
-    fecha_juliana = numero_dia(dia, mes, año) - 0.5 + hora / 24;
+    fecha_juliana = numero_dia(dia, mes, anio) - 0.5 + hora / 24;
 }
 
-void dia_juliano_0h(const double& dia, const double& mes, const double& año,
+void dia_juliano_0h(const double& dia, const double& mes, const double& anio,
                     double& fecha_juliana) {
-    fecha_juliana = numero_dia(dia, mes, año) - 0.5;
+    fecha_juliana = numero_dia(dia, mes, anio) - 0.5;
 }
 
-double dia_juliano(double dia, double mes, double año, double hora) {
+double dia_juliano(double dia, double mes, double anio, double hora) {
     double j = 0;
-    dia_juliano(dia, mes, año, hora, j);
+    dia_juliano(dia, mes, anio, hora, j);
     return j;
 }
 
-double dia_juliano_0h(double dia, double mes, double año) {
+double dia_juliano_0h(double dia, double mes, double anio) {
     double j = 0;
-    dia_juliano_0h(dia, mes, año, j);
+    dia_juliano_0h(dia, mes, anio, j);
     return j;
 }
 
-MarcoTiempo marco_tiempo(double dia, double mes, double año, double hora, double longitud) {
+MarcoTiempo marco_tiempo(double dia, double mes, double anio, double hora, double longitud) {
     MarcoTiempo f;
-    const double n = numero_dia(dia, mes, año);
+    const double n = numero_dia(dia, mes, anio);
     const double w = n - 2415020;
     const double delta_t = delta_t_segundos(w);
 
@@ -80,17 +80,17 @@ MarcoTiempo marco_tiempo(double dia, double mes, double año, double hora, doubl
     return f;
 }
 
-double fecha_efemerides(double dia, double mes, double año, double hora) {
-    const double n = numero_dia(dia, mes, año);
+double fecha_efemerides(double dia, double mes, double anio, double hora) {
+    const double n = numero_dia(dia, mes, anio);
     return (n - 0.5) + (hora / 24 + delta_t_segundos(n - 2415020) / 86400);
 }
 
-void tiempo_sideral(const double& dia, const double& mes, const double& año, const double& hora,
+void tiempo_sideral(const double& dia, const double& mes, const double& anio, const double& hora,
                     const double& longitud, const double& /*latitud*/, double& oblicuidad,
                     double& ramc, double& juliano_0h, double& fraccion_efemerides,
                     double& nodo_medio, double& oblicuidad_positiva,
                     double& tiempo_sideral_horas, double& desplazamiento_sideral) {
-    const MarcoTiempo f = marco_tiempo(dia, mes, año, hora, longitud);
+    const MarcoTiempo f = marco_tiempo(dia, mes, anio, hora, longitud);
     oblicuidad = f.oblicuidad;
     ramc = f.ramc;
     juliano_0h = f.juliano_0h;

@@ -12,21 +12,21 @@ namespace vt::engine {
 
 // Julian date of a date and a decimal hour: day number − 0.5 + hora/24.
 // Day and month are not validated: a day past the month's end counts on.
-void dia_juliano(const double& dia, const double& mes, const double& año, const double& hora,
+void dia_juliano(const double& dia, const double& mes, const double& anio, const double& hora,
                  double& fecha_juliana);
 // Julian date at 0 h of a date: day number − 0.5.
-void dia_juliano_0h(const double& dia, const double& mes, const double& año,
+void dia_juliano_0h(const double& dia, const double& mes, const double& anio,
                     double& fecha_juliana);
 
-double dia_juliano(double dia, double mes, double año, double hora);
-double dia_juliano_0h(double dia, double mes, double año);
+double dia_juliano(double dia, double mes, double anio, double hora);
+double dia_juliano_0h(double dia, double mes, double anio);
 
 // Time frame of an instant and place. `latitud` is accepted and not read.
 // `oblicuidad` receives −ε and `oblicuidad_positiva` +ε (radians); `ramc` and
 // `nodo_medio` are degrees in [0, 360); `fraccion_efemerides` is hora/24 plus
 // ΔT in days, so juliano_0h + fraccion_efemerides is the ephemeris date;
 // `desplazamiento_sideral` is the tropical zero point in the sidereal zodiac.
-void tiempo_sideral(const double& dia, const double& mes, const double& año, const double& hora,
+void tiempo_sideral(const double& dia, const double& mes, const double& anio, const double& hora,
                     const double& longitud, const double& latitud, double& oblicuidad,
                     double& ramc, double& juliano_0h, double& fraccion_efemerides,
                     double& nodo_medio, double& oblicuidad_positiva,
@@ -43,8 +43,8 @@ struct MarcoTiempo {
     double tiempo_sideral_horas = 0;
     double desplazamiento_sideral = 0;
 };
-MarcoTiempo marco_tiempo(double dia, double mes, double año, double hora, double longitud);
+MarcoTiempo marco_tiempo(double dia, double mes, double anio, double hora, double longitud);
 // juliano_0h + fraccion_efemerides of that frame, without the rest of it.
-double fecha_efemerides(double dia, double mes, double año, double hora);
+double fecha_efemerides(double dia, double mes, double anio, double hora);
 
 } // namespace vt::engine

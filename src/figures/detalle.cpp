@@ -61,7 +61,7 @@ void tres_pasos(platform::Surface& s, const drawing::GeometriaCarta& g, const Mi
     auto& asp = drawing::aspectos();
     asp.color_trazo = platform::rgb(255, 255, 255);
     asp.num_puntos = settings::ajustes_orbes().n_cuerpos;
-    const std::string& carpeta = platform::folders().ruta_temp;
+    const std::string& carpeta = platform::folders().temp_folder;
     drawing::escribe_contactos(carpeta + kArchivoParesFigura, pares_de(m, prueba_cuerpo, paux), drawing::FormaContactos::pares);
     drawing::escribe_lista(carpeta + kArchivoListaFigura,
                            filtra_pares_figura(drawing::lee_contactos(carpeta + kArchivoParesFigura, drawing::FormaContactos::pares)));

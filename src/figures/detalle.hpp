@@ -33,7 +33,7 @@ std::vector<drawing::Contacto> pares_figura(const Miembros& m, const double* lon
 // aspect and 0 otherwise; an angle with no orb column is dropped.
 std::vector<drawing::AspectoLista> filtra_pares_figura(const std::vector<drawing::Contacto>& pares);
 
-// The three passes: writes both working files of ruta_temp and draws.
+// The three passes: writes both working files of temp_folder and draws.
 void aspectos_cr(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux);
 void aspectos_cr_link(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux);
 

@@ -35,7 +35,7 @@ data::ResultadoTecnica escribe_resultado(const ResultadoCarta& c) {
 // The chart written also goes to the technique's own file, which the
 // chart-pair menu pairs.
 data::ResultadoTecnica con_archivo(data::ResultadoTecnica r, const char* archivo) {
-    if (r.hecho) app::guarda_registro_tecnica(platform::folders().ruta_temp, archivo);
+    if (r.hecho) app::guarda_registro_tecnica(platform::folders().temp_folder, archivo);
     return r;
 }
 
@@ -58,7 +58,7 @@ data::ResultadoTecnica revolucion(int m, const std::string& fecharev) {
     // The planetary return pairs with the radix it was computed from.
     if (r.hecho) {
         try {
-            const std::string c = platform::folders().ruta_temp;
+            const std::string c = platform::folders().temp_folder;
             text::write_lines(platform::file_in_folder(c, "datossn.tmp"),
                               text::read_lines(platform::file_in_folder(c, "datosn.tmp")));
         } catch (const std::exception&) {

@@ -85,22 +85,22 @@ std::string supplied_dir() {
 
 std::vector<std::string> start_folders(const std::string& root, const std::string& supplied) {
     Folders f;
-    f.ruta_programa = with_slash(root.empty() ? default_root() : root);
-    f.ruta_datos = f.ruta_programa;
-    f.ruta_bases = f.ruta_programa + "cl_bases/";
-    f.ruta_temp = f.ruta_programa + "temp/";
-    make_folder(f.ruta_programa);
-    make_folder(f.ruta_bases);
-    make_folder(f.ruta_temp);
+    f.program_folder = with_slash(root.empty() ? default_root() : root);
+    f.data_folder = f.program_folder;
+    f.databases_folder = f.program_folder + "cl_bases/";
+    f.temp_folder = f.program_folder + "temp/";
+    make_folder(f.program_folder);
+    make_folder(f.databases_folder);
+    make_folder(f.temp_folder);
     std::error_code ec;
-    fs::permissions(f.ruta_temp, fs::perms::owner_all, fs::perm_options::replace, ec);
+    fs::permissions(f.temp_folder, fs::perms::owner_all, fs::perm_options::replace, ec);
     folders() = f;
 
     std::vector<std::string> copied;
     const fs::path source = supplied.empty() ? supplied_dir() : supplied;
     if (fs::is_directory(source, ec)) {
         try {
-            fill_from(source, f.ruta_programa, "", copied);
+            fill_from(source, f.program_folder, "", copied);
         } catch (const fs::filesystem_error& e) {
             throw FileError(std::string("Cannot copy the supplied files: ") + e.what());
         }

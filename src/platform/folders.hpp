@@ -5,9 +5,9 @@
 // On Linux the program never writes into the folder it was started from. All
 // four folders live in the user's Vantorell folder, `$XDG_DATA_HOME/vantorell/`
 // (by default `~/.local/share/vantorell/`):
-//   ruta_programa, ruta_datos   the Vantorell folder itself
-//   ruta_bases                  its `cl_bases/` sub-folder (client databases)
-//   ruta_temp                   its private `temp/` sub-folder (working files)
+//   program_folder, data_folder   the Vantorell folder itself
+//   databases_folder                  its `cl_bases/` sub-folder (client databases)
+//   temp_folder                   its private `temp/` sub-folder (working files)
 // Each path ends with "/". Paths are native file-system bytes (UTF-8), while
 // names read from files, databases or typed input are Windows-1252; the
 // helpers below take such names and convert them.
@@ -26,10 +26,10 @@
 namespace vt::platform {
 
 struct Folders {
-    std::string ruta_programa;
-    std::string ruta_datos;
-    std::string ruta_bases;
-    std::string ruta_temp;
+    std::string program_folder;
+    std::string data_folder;
+    std::string databases_folder;
+    std::string temp_folder;
 };
 
 // The folders in force (empty until start_folders ran).

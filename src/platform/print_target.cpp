@@ -10,31 +10,31 @@ namespace fs = std::filesystem;
 
 namespace vt::platform {
 
-EstadoImpresion& impresion() {
-    static EstadoImpresion estado;
-    return estado;
+PrintState& print_state() {
+    static PrintState state;
+    return state;
 }
 
-bool impresion_en_previa() { return impresion().destino == Destino::previa; }
+bool prints_to_preview() { return print_state().destino == Destino::previa; }
 
-Surface& superficie_impresion() {
-    auto& e = impresion();
-    const auto& hook = e.destino == Destino::previa ? e.lienzo_previa : e.impresora;
+Surface& print_surface() {
+    auto& e = print_state();
+    const auto& hook = e.destino == Destino::previa ? e.preview_canvas : e.printer;
     if (hook) return hook();
     static RecordingSurface nowhere;
     nowhere.log.clear();
     return nowhere;
 }
 
-std::string archivo_pagina(const std::string& ruta_temp, int n) {
-    std::string folder = ruta_temp;
+std::string page_file_name(const std::string& temp_folder, int n) {
+    std::string folder = temp_folder;
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
     return folder + "tmp_" + std::to_string(n) + ".bmp";
 }
 
-bool borra_pagina(const std::string& ruta_temp, int n) {
+bool delete_page_file(const std::string& temp_folder, int n) {
     std::error_code ec;
-    return fs::remove(archivo_pagina(ruta_temp, n), ec);
+    return fs::remove(page_file_name(temp_folder, n), ec);
 }
 
 namespace {
@@ -52,33 +52,33 @@ bool is_page_file(const std::string& name) {
 
 } // namespace
 
-int borra_paginas_previa(const std::string& ruta_temp) {
+int delete_page_files(const std::string& temp_folder) {
     std::error_code ec;
     int gone = 0;
-    for (const auto& entry : fs::directory_iterator(ruta_temp.empty() ? "." : ruta_temp, ec)) {
+    for (const auto& entry : fs::directory_iterator(temp_folder.empty() ? "." : temp_folder, ec)) {
         if (!entry.is_regular_file(ec) || !is_page_file(entry.path().filename().string())) continue;
         if (fs::remove(entry.path(), ec)) ++gone;
     }
     return gone;
 }
 
-std::string tipo_pagina_de(int indice) {
-    switch (indice) {
+std::string page_kind_of(int index) {
+    switch (index) {
     case 1: return "V";
     case 2: return "H";
     default: return "U";
     }
 }
 
-bool imprime_desde_previa(PreviewClient* cliente) {
-    if (!cliente) return false;
-    const auto& tipo = impresion().tipo_pagina;
-    int indice;
-    if (tipo == "U") indice = 0;
-    else if (tipo == "V") indice = 1;
-    else if (tipo == "H") indice = 2;
+bool print_from_preview(PreviewClient* client) {
+    if (!client) return false;
+    const auto& kind = print_state().page_kind;
+    int index;
+    if (kind == "U") index = 0;
+    else if (kind == "V") index = 1;
+    else if (kind == "H") index = 2;
     else return false;
-    cliente->ap37_Click(indice);
+    client->print_Click(index);
     return true;
 }
 

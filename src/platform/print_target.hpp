@@ -11,38 +11,38 @@
 
 namespace vt::platform {
 
-struct EstadoImpresion {
-    // The last command's paper: impresora or previa; ventana before any.
+struct PrintState {
+    // The last command's paper: printer or previa; ventana before any.
     Destino destino = Destino::ventana;
-    std::string tipo_pagina;        // last preview: "U" one layout, "V" portrait, "H" landscape
-    int nro_imagen = 0;             // running page-file number, never reset in a run
-    int pagina_previa = 1;          // page of a multi-page output
+    std::string page_kind;          // last preview: "U" one layout, "V" portrait, "H" landscape
+    int page_file_number = 0;       // running page-file number, never reset in a run
+    int preview_page = 1;           // page of a multi-page output
 
     // Installed by the window layer; unset, a page draws on a surface that
     // keeps nothing.
-    std::function<Surface&()> impresora;
-    std::function<Surface&()> lienzo_previa;
+    std::function<Surface&()> printer;
+    std::function<Surface&()> preview_canvas;
 };
 
-EstadoImpresion& impresion();
+PrintState& print_state();
 
 // The surface of `destino`: the preview canvas for previa, else the printer.
-Surface& superficie_impresion();
+Surface& print_surface();
 // Whether that is the preview canvas.
-bool impresion_en_previa();
+bool prints_to_preview();
 
-// Page-file names: ruta_temp + "tmp_" + n + ".bmp" (a separator is put
+// Page-file names: temp_folder + "tmp_" + n + ".bmp" (a separator is put
 // between when the folder does not end with one).
-std::string archivo_pagina(const std::string& ruta_temp, int n);
+std::string page_file_name(const std::string& temp_folder, int n);
 // Deletes one page file; false when it was not there or could not go.
-bool borra_pagina(const std::string& ruta_temp, int n);
+bool delete_page_file(const std::string& temp_folder, int n);
 // Working-file clean-up: deletes every tmp_<digits>.bmp of the folder (any
 // letter case); returns how many went.
-int borra_paginas_previa(const std::string& ruta_temp);
+int delete_page_files(const std::string& temp_folder);
 
 // The page kind of a Printer / Preview command index: 0 (no index) "U",
 // 1 portrait "V", 2 landscape "H".
-std::string tipo_pagina_de(int indice);
+std::string page_kind_of(int index);
 
 // What the preview window asks of the window that drew its page (the one
 // registered in form_activo). Chart and table windows implement it.
@@ -51,15 +51,15 @@ public:
     virtual ~PreviewClient() = default;
     // The window's Printer command: index 0 for a window with one page
     // layout ("U"), 1 portrait ("V"), 2 landscape ("H").
-    virtual void ap37_Click(int indice) = 0;
+    virtual void print_Click(int index) = 0;
     // The window's Preview command; the preview window's page buttons call
-    // it without index (0) after stepping `pagina_previa`.
-    virtual void vp36_Click(int indice) = 0;
+    // it without index (0) after stepping `preview_page`.
+    virtual void preview_Click(int index) = 0;
 };
 
 // The preview window's Print: calls the client's Printer command with the
-// index of `tipo_pagina` ("U" 0, "V" 1, "H" 2); any other kind, or no
+// index of `page_kind` ("U" 0, "V" 1, "H" 2); any other kind, or no
 // client, calls nothing. Returns whether it called.
-bool imprime_desde_previa(PreviewClient* cliente);
+bool print_from_preview(PreviewClient* client);
 
 } // namespace vt::platform

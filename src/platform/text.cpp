@@ -131,11 +131,11 @@ std::string outside_cp1252(std::string_view in) {
         if (ch == "?" || utf8_to_cp1252(ch) != "?") continue;
         char32_t cp = len == 1 ? c : c & (0x7F >> len);
         for (size_t k = 1; k < ch.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
-        char nombre[16];
-        std::snprintf(nombre, sizeof nombre, "U+%04X", static_cast<unsigned>(cp));
-        if ((" " + out + " ").find(std::string(" ") + nombre + " ") != std::string::npos) continue;
+        char code_name[16];
+        std::snprintf(code_name, sizeof code_name, "U+%04X", static_cast<unsigned>(cp));
+        if ((" " + out + " ").find(std::string(" ") + code_name + " ") != std::string::npos) continue;
         if (!out.empty()) out += ' ';
-        out += nombre;
+        out += code_name;
     }
     return out;
 }

@@ -92,7 +92,7 @@ void guarda_resultado() {
     bool nueva = false;
     if (platform::dialogs().message(t[905] + " " + e.base_investigacion, Buttons::YesNo, Icon::Question, "") !=
         Answer::Yes) {
-        std::string elegido = platform::dialogs().save_file(t[906], platform::folders().ruta_bases, "*.mdb", "");
+        std::string elegido = platform::dialogs().save_file(t[906], platform::folders().databases_folder, "*.mdb", "");
         if (elegido.empty() || elegido == "*.mdb") return;
         if (elegido.size() < 4 || elegido.substr(elegido.size() - 4) != ".mdb") elegido += ".mdb";
         destino = elegido;

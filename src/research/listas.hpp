@@ -14,7 +14,7 @@ void llena_vocabulario(EstadoInvestigacion& e);
 
 // Reads the models (model-c, model-cn when incluye_16_nuevas is "S",
 // model-ci when incluye_incompletas is "S", model-t) from the language
-// database in ruta_datos, names in the column of codigo_idioma. False with
+// database in data_folder, names in the column of codigo_idioma. False with
 // `error` when it could not be read.
 bool carga_modelos_investigacion(EstadoInvestigacion& e, std::string& error);
 

@@ -77,9 +77,9 @@ struct Semilla {
 std::vector<Semilla> semillas() {
     
     const std::string s = sufijo_semillas();
-    return {{platform::folders().ruta_bases, "clients_" + s + ".mdb", "clients.mdb"},
-            {platform::folders().ruta_programa, "eventos_" + s + ".mdb", "eventos.mdb"},
-            {platform::folders().ruta_programa, "default_" + s + ".ts", "default.ts"}};
+    return {{platform::folders().databases_folder, "clients_" + s + ".mdb", "clients.mdb"},
+            {platform::folders().program_folder, "eventos_" + s + ".mdb", "eventos.mdb"},
+            {platform::folders().program_folder, "default_" + s + ".ts", "default.ts"}};
 }
 
 std::tm ahora() {
@@ -96,7 +96,7 @@ std::string dos(int n) {
     return b;
 }
 
-// Working files of ruta_temp that Quit deletes: "*.tmp", "*.d", "TEMP.MDB"
+// Working files of temp_folder that Quit deletes: "*.tmp", "*.d", "TEMP.MDB"
 // and the preview pages "tmp_<n>.bmp".
 bool archivo_de_trabajo(const std::string& nombre) {
     std::string n = text::to_lower(nombre);
@@ -195,7 +195,7 @@ std::optional<fs::path> respaldo_eventos(const std::string& carpeta) {
 
 void recupera_restos() {
     const platform::Folders& f = platform::folders();
-    for (const std::string& carpeta : {f.ruta_programa, f.ruta_bases, f.ruta_temp, f.ruta_datos}) {
+    for (const std::string& carpeta : {f.program_folder, f.databases_folder, f.temp_folder, f.data_folder}) {
         if (carpeta.empty()) continue;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(carpeta, ec)) {
@@ -203,11 +203,11 @@ void recupera_restos() {
             if (e.is_regular_file(ec2) && resto_a_medias(e.path().filename().string())) fs::remove(e.path(), ec2);
         }
     }
-    if (f.ruta_programa.empty() || existe(f.ruta_programa, "eventos.mdb")) return;
-    const std::optional<fs::path> respaldo = respaldo_eventos(f.ruta_programa);
+    if (f.program_folder.empty() || existe(f.program_folder, "eventos.mdb")) return;
+    const std::optional<fs::path> respaldo = respaldo_eventos(f.program_folder);
     if (!respaldo) return;
     // Copied under a side name and renamed in: never a half-copied database.
-    const std::string viva = en(f.ruta_programa, "eventos.mdb");
+    const std::string viva = en(f.program_folder, "eventos.mdb");
     const std::string parcial = viva + ".vt-part";
     std::error_code ec;
     fs::copy_file(*respaldo, parcial, fs::copy_options::overwrite_existing, ec);
@@ -230,10 +230,10 @@ void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar
 
 bool restaura_base_clientes() {
     
-    if (platform::folders().ruta_bases.empty() || existe(platform::folders().ruta_bases, "clients.mdb")) return true;
-    const std::vector<std::string> restos = restos_de_actualizacion(platform::folders().ruta_bases);
+    if (platform::folders().databases_folder.empty() || existe(platform::folders().databases_folder, "clients.mdb")) return true;
+    const std::vector<std::string> restos = restos_de_actualizacion(platform::folders().databases_folder);
     if (restos.empty()) return true;
-    const std::string viva = en(platform::folders().ruta_bases, "clients.mdb");
+    const std::string viva = en(platform::folders().databases_folder, "clients.mdb");
     const platform::Answer r = platform::dialogs().message(
         "The client database " + viva + " is missing, but " + restos.front() +
             " is there: an update of the database was interrupted.\r\n\r\n"
@@ -280,12 +280,12 @@ void Main(const std::string& raiz, const std::string& suministrados) {
     }
 
     paso([&] {
-        const std::string ruta = en(platform::folders().ruta_datos, "idiomaVT.mdb");
+        const std::string ruta = en(platform::folders().data_folder, "idiomaVT.mdb");
         if (!carga_textos(ruta))
             anota_archivo_danado(ruta + ": the language database cannot be read",
                                  "the captions and messages it holds stay empty");
     });
-    paso([&] { carga_nombres_figuras(en(platform::folders().ruta_datos, "idiomaVT.mdb")); });
+    paso([&] { carga_nombres_figuras(en(platform::folders().data_folder, "idiomaVT.mdb")); });
     engine::fechas().texto_idioma = [](int n) {
         return n >= 0 && n <= 1800 ? ajustes_textos().textos[n] : std::string();
     };
@@ -323,7 +323,7 @@ void instala_semillas(bool base_clientes) {
     const std::vector<Semilla> lista = semillas();
     std::string motivo;
     try {
-        platform::Database::open(en(platform::folders().ruta_bases, "clients.mdb")).close();
+        platform::Database::open(en(platform::folders().databases_folder, "clients.mdb")).close();
         // The client database works: seeds left here came with an update.
         for (const Semilla& s : lista) {
             auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
@@ -334,9 +334,9 @@ void instala_semillas(bool base_clientes) {
     } catch (const std::exception& e) {
         motivo = e.what();
     }
-    if (existe(platform::folders().ruta_bases, "clients.mdb")) {
+    if (existe(platform::folders().databases_folder, "clients.mdb")) {
         // Never overwrite the user's clients with an empty seed.
-        platform::dialogs().message("The client database " + en(platform::folders().ruta_bases, "clients.mdb") +
+        platform::dialogs().message("The client database " + en(platform::folders().databases_folder, "clients.mdb") +
                                         " cannot be opened:\r\n" + motivo +
                                         "\r\nIt has been left as it is.",
                                     platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
@@ -355,7 +355,7 @@ std::optional<std::string> aplica_reglas_perfil() {
     auto& orbes = ajustes_orbes();
     engine::EstadoMotor& m = engine::motor();
     a.con_relocacion = "N";
-    if (a.base_perfil == ".") a.base_perfil = platform::folders().ruta_bases + "clients.mdb";
+    if (a.base_perfil == ".") a.base_perfil = platform::folders().databases_folder + "clients.mdb";
     if (a.razon_aspectos == 0 || a.razon_planetas == 0 || a.razon_signos == 0) {
         a.razon_aspectos = 0.615;
         a.razon_planetas = 0.655;
@@ -397,7 +397,7 @@ bool arranca_programa() {
     auto& fuentes = ajustes_fuentes();
     engine::EstadoMotor& m = engine::motor();
     a.archivo_atlas = "Lugar_MS.mdb";
-    paso([&] { lee_consejero(en(platform::folders().ruta_programa, "nombre.nom")); });
+    paso([&] { lee_consejero(en(platform::folders().program_folder, "nombre.nom")); });
     paso([] { recupera_restos(); });
     bool base_clientes = true;
     paso([&] { base_clientes = restaura_base_clientes(); });
@@ -407,7 +407,7 @@ bool arranca_programa() {
         std::string dano;
         lee_perfil(a.archivo_perfil, &dano);
         if (!dano.empty())
-            anota_archivo_danado(con_nombre(en(platform::folders().ruta_programa, a.archivo_perfil), dano),
+            anota_archivo_danado(con_nombre(en(platform::folders().program_folder, a.archivo_perfil), dano),
                                  "the settings it does not give keep their defaults");
     });
 
@@ -416,7 +416,7 @@ bool arranca_programa() {
     engine::fechas().hora_actual = dos(t.tm_hour) + ":" + dos(t.tm_min) + ":" + dos(t.tm_sec);
 
     if (auto nota = aplica_reglas_perfil())
-        anota_archivo_danado(en(platform::folders().ruta_programa, a.archivo_perfil) + ": " + *nota,
+        anota_archivo_danado(en(platform::folders().program_folder, a.archivo_perfil) + ": " + *nota,
                              "the house system KOCH is used");
     a.calculo_pendiente = "S";
     m.tipo_carta = "RADIX";
@@ -430,19 +430,19 @@ bool arranca_programa() {
     fuentes.fuente_texto = "Lucida Sans Typewriter";
 
     paso([&] {
-        if (auto viejo = platform::find_in_folder(platform::folders().ruta_temp, "temp.mdb")) fs::remove(*viejo);
+        if (auto viejo = platform::find_in_folder(platform::folders().temp_folder, "temp.mdb")) fs::remove(*viejo);
     });
     paso([&] {
-        std::string ruta = en(platform::folders().ruta_temp, "temp.mdb");
+        std::string ruta = en(platform::folders().temp_folder, "temp.mdb");
         platform::Database::create(ruta).close();
         if (ganchos().crea_tabla_clientes) ganchos().crea_tabla_clientes(ruta, "temp");
     });
     paso([&] {
-        auto orb = platform::find_in_folder(platform::folders().ruta_programa, orbes.archivo_orbes + ".orb");
-        if (orb) fs::copy_file(*orb, en(platform::folders().ruta_programa, "orbe.dm"), fs::copy_options::overwrite_existing);
+        auto orb = platform::find_in_folder(platform::folders().program_folder, orbes.archivo_orbes + ".orb");
+        if (orb) fs::copy_file(*orb, en(platform::folders().program_folder, "orbe.dm"), fs::copy_options::overwrite_existing);
     });
     forza_formato_fecha();
-    paso([&] { lee_orbes(en(platform::folders().ruta_programa, "orbe.dm")); });
+    paso([&] { lee_orbes(en(platform::folders().program_folder, "orbe.dm")); });
     if (!instala_fuente_simbolos()) return false;
     // The maps say their damage as a FileError; anything else failing there
     // costs only glyphs, which the windows then show missing.
@@ -475,15 +475,15 @@ void borra_archivos_trabajo() {
     // Closing too (see cierra_formularios).
     // Wildcard deletion only inside the private working folder.
     paso_sin_aviso([&] {
-        if (platform::folders().ruta_temp.empty()) return;
-        for (const auto& e : fs::directory_iterator(platform::folders().ruta_temp)) {
+        if (platform::folders().temp_folder.empty()) return;
+        for (const auto& e : fs::directory_iterator(platform::folders().temp_folder)) {
             std::error_code ec;
             if (e.is_regular_file(ec) && archivo_de_trabajo(e.path().filename().string()))
                 fs::remove(e.path(), ec);
         }
     });
     paso_sin_aviso([&] {
-        if (auto orbe = platform::find_in_folder(platform::folders().ruta_programa, "orbe.dm")) fs::remove(*orbe);
+        if (auto orbe = platform::find_in_folder(platform::folders().program_folder, "orbe.dm")) fs::remove(*orbe);
     });
 }
 

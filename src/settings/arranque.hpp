@@ -88,7 +88,7 @@ void restaura_formato_fecha();
 void cierra_formularios();
 
 // The working-file part of Quit: "*.tmp", "*.d", "TEMP.MDB" and the preview
-// pages "tmp_<n>.bmp" of ruta_temp (which show clients' data), and orbe.dm.
+// pages "tmp_<n>.bmp" of temp_folder (which show clients' data), and orbe.dm.
 void borra_archivos_trabajo();
 
 } // namespace vt::settings

@@ -19,8 +19,8 @@ void lee_consejero(const std::string& ruta) {
 
 void graba_consejero(const std::array<std::string, 4>& lineas) {
     
-    std::string tmp = platform::file_in_folder(platform::folders().ruta_temp, "nombre.tmp");
-    std::string nom = platform::file_in_folder(platform::folders().ruta_programa, "nombre.nom");
+    std::string tmp = platform::file_in_folder(platform::folders().temp_folder, "nombre.tmp");
+    std::string nom = platform::file_in_folder(platform::folders().program_folder, "nombre.nom");
     text::write_lines(tmp, {lineas.begin(), lineas.end()});
     text::write_file(nom, text::read_file(tmp));
     lee_consejero(nom);

@@ -12,8 +12,8 @@ namespace vt::settings {
 // characters; further lines are ignored, a missing file changes nothing.
 void lee_consejero(const std::string& ruta);
 
-// Writes the four lines to ruta_temp + "nombre.tmp", copies it over
-// ruta_programa + "nombre.nom" and reads that back into lineas_consejero.
+// Writes the four lines to temp_folder + "nombre.tmp", copies it over
+// program_folder + "nombre.nom" and reads that back into lineas_consejero.
 // Throws vt::platform::FileError when a file cannot be written.
 void graba_consejero(const std::array<std::string, 4>& lineas);
 

@@ -28,10 +28,10 @@ namespace vt::settings {
 
 struct EstadoAjustes : AjustesPerfil, AjustesOrbes, AjustesColores, AjustesFuentes, AjustesTextos {
     // The folders are platform::folders(); these names read and write them.
-    std::string& ruta_programa = platform::folders().ruta_programa;
-    std::string& ruta_bases = platform::folders().ruta_bases;   // ruta_programa + "cl_bases/"
-    std::string& ruta_temp = platform::folders().ruta_temp;
-    std::string& ruta_datos = platform::folders().ruta_datos;
+    std::string& program_folder = platform::folders().program_folder;
+    std::string& databases_folder = platform::folders().databases_folder;  // program_folder + "cl_bases/"
+    std::string& temp_folder = platform::folders().temp_folder;
+    std::string& data_folder = platform::folders().data_folder;
 
     EstadoAjustes() = default;
     EstadoAjustes(const EstadoAjustes&) = default;

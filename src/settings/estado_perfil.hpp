@@ -17,8 +17,8 @@ struct AjustesPerfil {
 
     // --- Set by the cover window -----------------------------------------
     int resolucion_x = 0;               // pixels
-    float ancho_pantalla = 0;           // twips
-    std::string archivo_perfil;         // profile in use, in ruta_programa
+    float screen_width = 0;             // twips
+    std::string archivo_perfil;         // profile in use, in program_folder
 
     // --- Set by the start routine ----------------------------------------
     std::string archivo_atlas;          // "Lugar_MS.mdb"
@@ -37,7 +37,7 @@ struct AjustesPerfil {
     // estado_fuentes.hpp) ----------------------------------------------------
     std::string con_relocacion;         // always "N" after the start
     std::string corrige_precesion;
-    std::string base_perfil;            // "." = ruta_programa + cl_bases/clients.mdb
+    std::string base_perfil;            // "." = program_folder + cl_bases/clients.mdb
     // 0..8 the first nine check boxes of the graphic details, 9 and 10 kept
     // as read; 1 on, 0 off.
     int opciones_dibujo[61] = {};

@@ -13,7 +13,7 @@ namespace {
 
 void agrega(const std::string& archivo) {
     try {
-        if (ganchos().agrega_fuente) ganchos().agrega_fuente(platform::folders().ruta_programa + archivo);
+        if (ganchos().agrega_fuente) ganchos().agrega_fuente(platform::folders().program_folder + archivo);
     } catch (...) {
         // Not reported here: the check of the face that follows says what is missing.
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The interface texts `textos` (0..1800) from the language database
-// `idiomaVT.mdb` in ruta_datos: table "idioma", fields "numero" and "en".
+// `idiomaVT.mdb` in data_folder: table "idioma", fields "numero" and "en".
 // Five figure names come from the figure-model tables "model-c" and
 // "model-t" instead.
 #include <string>

@@ -100,10 +100,10 @@ std::string nombre_dentro(const std::string& carpeta, const std::string& nombre)
 
 bool lee_perfil(const std::string& archivo, std::string* dano) {
     EstadoAjustes& a = ajustes();
-    std::string nombre = nombre_dentro(a.ruta_programa, archivo);
+    std::string nombre = nombre_dentro(a.program_folder, archivo);
     if (nombre.empty()) return false;
     std::string motivo;
-    auto bytes = archivo::lee(platform::file_in_folder(a.ruta_programa, nombre), &motivo);
+    auto bytes = archivo::lee(platform::file_in_folder(a.program_folder, nombre), &motivo);
     if (!bytes) {
         if (dano) *dano = motivo;
         return false;
@@ -162,10 +162,10 @@ bool lee_perfil(const std::string& archivo, std::string* dano) {
     if (leido(x.nro_natal)) engine::sujeto().nro_natal = x.nro_natal;
 
     // Names read from the file stay inside their folders.
-    a.archivo_orbes = nombre_dentro(a.ruta_programa, a.archivo_orbes);
+    a.archivo_orbes = nombre_dentro(a.program_folder, a.archivo_orbes);
     if (!a.base_perfil.empty() && a.base_perfil != ".") {
-        std::string base = nombre_dentro(a.ruta_bases, a.base_perfil);
-        a.base_perfil = base.empty() ? std::string(".") : a.ruta_bases + base;
+        std::string base = nombre_dentro(a.databases_folder, a.base_perfil);
+        a.base_perfil = base.empty() ? std::string(".") : a.databases_folder + base;
     }
     return true;
 }
@@ -189,14 +189,14 @@ void graba_perfil(const std::string& archivo) {
         }
         out += "\r\n";
     }
-    std::string ruta = platform::file_in_folder(a.ruta_programa, archivo);
+    std::string ruta = platform::file_in_folder(a.program_folder, archivo);
     text::write_file(ruta, out);
 }
 
 std::string perfil_de_config(std::string* dano) {
     const EstadoAjustes& a = ajustes();
     std::string nombre;
-    const std::string ruta = platform::file_in_folder(a.ruta_programa, "CONFIG.TXT");
+    const std::string ruta = platform::file_in_folder(a.program_folder, "CONFIG.TXT");
     std::string motivo;
     auto bytes = archivo::lee(ruta, &motivo);
     std::error_code ec;
@@ -204,7 +204,7 @@ std::string perfil_de_config(std::string* dano) {
     if (bytes) {
         try {
             text::FieldReader lector(std::move(*bytes));
-            nombre = nombre_dentro(a.ruta_programa, lector.text());
+            nombre = nombre_dentro(a.program_folder, lector.text());
         } catch (const platform::FileError&) {
         }
     }
@@ -213,7 +213,7 @@ std::string perfil_de_config(std::string* dano) {
 
 void graba_config() {
     const EstadoAjustes& a = ajustes();
-    text::write_file(platform::file_in_folder(a.ruta_programa, "config.txt"),
+    text::write_file(platform::file_in_folder(a.program_folder, "config.txt"),
                      texto_campo(a.archivo_perfil) + "\r\n");
 }
 

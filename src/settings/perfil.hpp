@@ -30,7 +30,7 @@
 
 namespace vt::settings {
 
-// Reads ruta_programa + archivo (a base name; letter case ignored) into the
+// Reads program_folder + archivo (a base name; letter case ignored) into the
 // settings, then scales the line widths (/10) and ring ratios (/1000) it
 // read. The orb file name and the database path are kept inside their
 // folders. Returns false, with nothing changed, when the file cannot be
@@ -39,17 +39,17 @@ namespace vt::settings {
 // range: that setting keeps its value), empty for a sound file.
 bool lee_perfil(const std::string& archivo, std::string* dano = nullptr);
 
-// Writes the settings to ruta_programa + archivo, replacing it. Throws
+// Writes the settings to program_folder + archivo, replacing it. Throws
 // vt::platform::FileError when the name or the file cannot be used.
 void graba_perfil(const std::string& archivo);
 
-// The profile named by the first field of CONFIG.TXT in ruta_programa
+// The profile named by the first field of CONFIG.TXT in program_folder
 // (letter case ignored), reduced to a base name; "Default.ts" without the
 // file or its field. `dano`, when given, receives why a CONFIG.TXT that is
 // there could not be read (empty otherwise).
 std::string perfil_de_config(std::string* dano = nullptr);
 
-// Writes ruta_programa + "config.txt": one line, archivo_perfil. Throws
+// Writes program_folder + "config.txt": one line, archivo_perfil. Throws
 // vt::platform::FileError.
 void graba_config();
 

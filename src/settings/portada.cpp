@@ -19,7 +19,7 @@ std::string texto_video(int ancho_px, int alto_px, int bits_color) {
 void carga_portada(int ancho_px, float ancho_twips, double twips_por_pixel_y) {
     AjustesPerfil& a = ajustes_perfil();
     a.resolucion_x = ancho_px;
-    a.ancho_pantalla = ancho_twips;
+    a.screen_width = ancho_twips;
     std::string texto;
     if (ancho_px == 640) {
         texto = "Actual Video Configuration isn't Adecuate.\r"

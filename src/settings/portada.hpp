@@ -13,7 +13,7 @@ std::string titulo_portada();
 // number-to-text form, with its leading blank.
 std::string texto_video(int ancho_px, int alto_px, int bits_color);
 
-// The cover's load: resolucion_x, ancho_pantalla, the video warning (640
+// The cover's load: resolucion_x, screen_width, the video warning (640
 // pixels; 800 pixels with fewer than 15 twips per vertical pixel) and
 // archivo_perfil from CONFIG.TXT.
 void carga_portada(int ancho_px, float ancho_twips, double twips_por_pixel_y);

@@ -43,20 +43,20 @@ void guarda_configura(const std::string& nombre, const RejillaOrbes& radix, cons
     auto& a = ajustes_colores();
     auto& orbes = ajustes_orbes();
     const std::string archivo = nombre + ".orb";
-    graba_orbes(platform::file_in_folder(platform::folders().ruta_programa, archivo), radix, sinastria);
+    graba_orbes(platform::file_in_folder(platform::folders().program_folder, archivo), radix, sinastria);
     for (int i = 1; i <= 16; ++i) a.paleta_colores[i] = paleta[static_cast<std::size_t>(i - 1)];
-    graba_colores(platform::file_in_folder(platform::folders().ruta_programa, "colores.txt"));
-    copia_en_carpeta(platform::folders().ruta_programa, archivo, "orbe.dm");
+    graba_colores(platform::file_in_folder(platform::folders().program_folder, "colores.txt"));
+    copia_en_carpeta(platform::folders().program_folder, archivo, "orbe.dm");
     orbes.archivo_orbes = nombre;
-    lee_orbes(platform::file_in_folder(platform::folders().ruta_programa, "orbe.dm"));
+    lee_orbes(platform::file_in_folder(platform::folders().program_folder, "orbe.dm"));
 }
 
 void selecciona_orbes(const std::string& archivo) {
     auto& a = ajustes_orbes();
     const std::string nombre = archivo.size() > 4 ? archivo.substr(0, archivo.size() - 4) : std::string();
-    copia_en_carpeta(platform::folders().ruta_programa, nombre + ".orb", "orbe.dm");
+    copia_en_carpeta(platform::folders().program_folder, nombre + ".orb", "orbe.dm");
     a.archivo_orbes = nombre;
-    lee_orbes(platform::file_in_folder(platform::folders().ruta_programa, "orbe.dm"));
+    lee_orbes(platform::file_in_folder(platform::folders().program_folder, "orbe.dm"));
 }
 
 } // namespace vt::settings

@@ -47,7 +47,7 @@ std::optional<std::string> tecla_celda(EdicionCelda& e, char tecla);
 std::string nombre_orbes_de_respuesta(const std::string& respuesta);
 
 // The save of configura under `nombre` (already checked): writes
-// ruta_programa + nombre + ".orb" from both grids, takes the palette, writes
+// program_folder + nombre + ".orb" from both grids, takes the palette, writes
 // colores.txt, makes the file the one in use (archivo_orbes, orbe.dm, the orb
 // tables). Throws vt::platform::FileError when a file cannot be written;
 // archivo_orbes and the orb tables then stay as they were.

@@ -75,7 +75,7 @@ std::optional<std::string> crea_perfil(const std::string& nombre) {
 std::array<std::string, 4> lineas_para_astrologo() {
     
     std::array<std::string, 4> lineas;
-    const auto bytes = archivo::lee(platform::file_in_folder(platform::folders().ruta_programa, "nombre.nom"));
+    const auto bytes = archivo::lee(platform::file_in_folder(platform::folders().program_folder, "nombre.nom"));
     if (!bytes) return lineas;
     const std::vector<std::string> l = text::split_lines(*bytes);
     for (std::size_t k = 0; k < 4 && k < l.size(); ++k) lineas[k] = l[k];

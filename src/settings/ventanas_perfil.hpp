@@ -32,7 +32,7 @@ std::optional<std::string> acepta_perfil(const std::string& archivo);
 // written; the profile in use then stays as it was.
 std::optional<std::string> crea_perfil(const std::string& nombre);
 
-// The first four lines of ruta_programa + "nombre.nom", whole, for the
+// The first four lines of program_folder + "nombre.nom", whole, for the
 // counsellor window's boxes; lines the file lacks (or a missing file) give
 // empty boxes.
 std::array<std::string, 4> lineas_para_astrologo();

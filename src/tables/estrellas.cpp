@@ -228,7 +228,7 @@ void estrellas_pos(platform::Surface& s, bool papel, const std::string& fecha) {
         s.set_current_y(1);
     }
     std::string error;
-    if (!lee_estrellas(platform::folders().ruta_programa + "estrella.txt", fecha, t, error)) {
+    if (!lee_estrellas(platform::folders().program_folder + "estrella.txt", fecha, t, error)) {
         t.filas.clear();
         margen();
         s.print(error);
@@ -354,14 +354,14 @@ void estrellas_asp(platform::Surface& s, bool papel, const std::string& fecha) {
         // The positions run said why (the catalogue is missing or short).
         std::string error;
         TablaEstrellas vacia;
-        lee_estrellas(platform::folders().ruta_programa + "estrella.txt", fecha, vacia, error);
+        lee_estrellas(platform::folders().program_folder + "estrella.txt", fecha, vacia, error);
         margen();
         s.print(error);
         return;
     }
     // The natal bodies: the lunations and the local chart overwrite the engine's own.
     const auto lineas = lineas_aspectos_estrellas(t, aspectos_estrellas(t, engine::motor().posiciones_natal), fecha, papel);
-    const std::string ruta = platform::folders().ruta_temp + "aspe-EST.tmp";
+    const std::string ruta = platform::folders().temp_folder + "aspe-EST.tmp";
     std::vector<std::string> leidas;
     try {
         text::write_lines(ruta, lineas);
@@ -399,7 +399,7 @@ void estrellas_pos_tabla(platform::Surface& s, bool papel) { estrellas_pos(s, pa
 void estrellas_asp_tabla(platform::Surface& s, bool papel) {
     const std::string& f = engine::sujeto().fecha_cli;
     std::string error;
-    if (!lee_estrellas(platform::folders().ruta_programa + "estrella.txt", f, tablas().tabla_estrellas, error))
+    if (!lee_estrellas(platform::folders().program_folder + "estrella.txt", f, tablas().tabla_estrellas, error))
         tablas().tabla_estrellas.filas.clear();
     estrellas_asp(s, papel, f);
 }

@@ -61,7 +61,7 @@ bool busca_mensajes(std::vector<MensajeLuna>& mensajes, std::string& error) {
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     const settings::EstadoAjustes antes = a;
     try {
-        settings::lee_orbes_corto(a.ruta_programa + "mlunar.dm");
+        settings::lee_orbes_corto(a.program_folder + "mlunar.dm");
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -69,13 +69,13 @@ bool busca_mensajes(std::vector<MensajeLuna>& mensajes, std::string& error) {
     const std::vector<MensajeLuna> hallados = aspectos_luna(engine::motor().posiciones_natal);
 
     // The user's own orb file in force again, whatever happens below.
-    const std::string propio = a.ruta_programa + a.archivo_orbes + ".orb";
-    const std::string copia = a.ruta_programa + "orbe.dm";
+    const std::string propio = a.program_folder + a.archivo_orbes + ".orb";
+    const std::string copia = a.program_folder + "orbe.dm";
     std::error_code ec;
     std::filesystem::copy_file(propio, copia, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec || !settings::lee_orbes(copia)) a = antes;
 
-    const std::string salida = a.ruta_temp + "sali_men.d";
+    const std::string salida = a.temp_folder + "sali_men.d";
     std::vector<std::string> lineas;
     for (const MensajeLuna& m : hallados) lineas.push_back(zona(campo(m.angulo)) + zona(campo(m.cuerpo)) + campo(m.valor));
     try {

@@ -62,7 +62,7 @@ std::string fallo_linea(const std::string& l) {
 
 const ArchivoSabiano& archivo_sabiano() {
     static ArchivoSabiano a;
-    const std::string carpeta = platform::folders().ruta_programa;
+    const std::string carpeta = platform::folders().program_folder;
     const std::string ruta = carpeta + "sabia.txt";
     // The file's identity: a rewrite (a new file renamed in) or an edit
     // in place changes one of these.
@@ -104,7 +104,7 @@ bool lee_sabiano(int fase, RegistroSabiano& r, std::string& error) {
         return false;
     }
     if (fase < 1 || fase > 360 || a.registros.size() < size_t(fase)) {
-        error = "The Sabian symbols file sabia.txt in " + platform::folders().ruta_programa + " ends before phase " +
+        error = "The Sabian symbols file sabia.txt in " + platform::folders().program_folder + " ends before phase " +
                 std::to_string(fase);
         return false;
     }
@@ -182,7 +182,7 @@ TablaSabiana sabianos(int modo, int punto, double grado) {
         }
     }
     try {
-        text::write_lines(platform::folders().ruta_temp + "sabia.tmp", t.items);
+        text::write_lines(platform::folders().temp_folder + "sabia.tmp", t.items);
     } catch (const std::exception& e) {
         t.error = e.what();
     }
@@ -211,7 +211,7 @@ void pr_sabianos(platform::Surface& s, bool) {
     s.print("");
     std::vector<std::string> l;
     try {
-        l = text::read_lines_cr(platform::folders().ruta_temp + "sabia.tmp");
+        l = text::read_lines_cr(platform::folders().temp_folder + "sabia.tmp");
     } catch (const std::exception&) {
         return;  // no table shown yet
     }

@@ -15,7 +15,7 @@ struct RegistroSabiano {
     std::string simbolo, nota, palabra;  // from each line's fifth character
 };
 
-// Record of phase 1..360 from ruta_programa + "sabia.txt"; false with a
+// Record of phase 1..360 from program_folder + "sabia.txt"; false with a
 // message naming file and folder when it is missing or ends before it, and
 // the line when one of its records' lines holds no text after its first
 // four characters or a control character. The file is read once and kept

@@ -21,7 +21,7 @@ namespace {
 using Calculo = Entorno;
 
 std::string registro(const std::string& archivo) {
-    auto l = text::read_lines(platform::folders().ruta_temp + archivo);
+    auto l = text::read_lines(platform::folders().temp_folder + archivo);
     return l.empty() ? std::string() : l.front();
 }
 

@@ -35,10 +35,10 @@ protected:
         marcas() = MarcasMenu{};
         auto& a = platform::folders();
         auto& orbes = settings::ajustes_orbes();
-        a.ruta_programa = a.ruta_datos = raiz;
-        a.ruta_temp = raiz + "temp/";
-        std::filesystem::create_directories(a.ruta_temp);
-        platform::folders() = platform::Folders{raiz, raiz, raiz + "cl_bases/", a.ruta_temp};
+        a.program_folder = a.data_folder = raiz;
+        a.temp_folder = raiz + "temp/";
+        std::filesystem::create_directories(a.temp_folder);
+        platform::folders() = platform::Folders{raiz, raiz, raiz + "cl_bases/", a.temp_folder};
         orbes.n_cuerpos = 19;
         for (int i = 1; i <= 19; ++i) {
             orbes.tabla_cuerpos[i][0] = 1;
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(raiz); }
 
-    std::string temp(const std::string& nombre) { return platform::folders().ruta_temp + nombre; }
+    std::string temp(const std::string& nombre) { return platform::folders().temp_folder + nombre; }
     std::string lee_temp(const std::string& nombre) { return text::read_file(temp(nombre)); }
     bool existe(const std::string& ruta) { return std::filesystem::exists(ruta); }
 

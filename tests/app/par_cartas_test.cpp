@@ -15,7 +15,7 @@ namespace {
 class ParCartas : public vt::prueba::CarpetaTemporal {
 protected:
     ParCartas() : CarpetaTemporal("par-cartas") {}
-    std::string temp(const std::string& n) { return platform::folders().ruta_temp + n; }
+    std::string temp(const std::string& n) { return platform::folders().temp_folder + n; }
     void escribe(const std::string& nombre, const std::vector<std::string>& l) { text::write_lines(temp(nombre), l); }
     std::vector<std::string> par() { return text::read_lines(temp("datos-do.tmp")); }
 };
@@ -26,7 +26,7 @@ TEST_F(ParCartas, FirstLinesOfBothFilesAndTheRecordNumbers) {
     escribe("datos-do.tmp", {"a", "b", "c"});
     app::app().cliente_1 = "7";
     app::app().cliente_2 = "9";
-    EXPECT_FALSE(escribe_par(platform::folders().ruta_temp, "datosn.tmp", "datos.tmp"));
+    EXPECT_FALSE(escribe_par(platform::folders().temp_folder, "datosn.tmp", "datos.tmp"));
     EXPECT_EQ(par(), (std::vector<std::string>{"NATAL", "RSD(3) X"}));
     EXPECT_EQ(app::app().cliente_1, "1");
     EXPECT_EQ(app::app().cliente_2, "2");
@@ -38,16 +38,16 @@ TEST_F(ParCartas, AMissingOrEmptyFileIsToldAndChangesNothing) {
     escribe("datosn.tmp", {"NATAL"});
     escribe("vacio.tmp", {});
     for (const char* segundo : {"datosdi.tmp", "vacio.tmp"}) {
-        const std::optional<std::string> m = escribe_par(platform::folders().ruta_temp, "datosn.tmp", segundo);
+        const std::optional<std::string> m = escribe_par(platform::folders().temp_folder, "datosn.tmp", segundo);
         ASSERT_TRUE(m);
         EXPECT_NE(m->find(segundo), std::string::npos);
         EXPECT_EQ(par(), (std::vector<std::string>{"a", "b"}));
     }
-    EXPECT_TRUE(escribe_par(platform::folders().ruta_temp, "ausente.tmp", "datosn.tmp"));
+    EXPECT_TRUE(escribe_par(platform::folders().temp_folder, "ausente.tmp", "datosn.tmp"));
 }
 
 TEST_F(ParCartas, EntriesPairTheirFilesAndTheTechniqueRecordsGoWithANewRadix) {
-    const std::string c = platform::folders().ruta_temp;
+    const std::string c = platform::folders().temp_folder;
     escribe("datosn.tmp", {"NATAL"});
     escribe("datos.tmp", {"D( 1/ 6/2001G) X"});
     EXPECT_FALSE(par_disponible(c, pares_cartas[4]));

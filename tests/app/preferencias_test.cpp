@@ -21,19 +21,19 @@ TEST_F(Preferencias, GoodWillTogglesTheOrbFactor) {
 TEST_F(Preferencias, ZodiacEntriesExcludeEachOther) {
     marcas_activacion();
     EXPECT_TRUE(marcas().zodiaco[0]);
-    zod36_Click(1);
+    zodiaco_Click(1);
     EXPECT_FALSE(marcas().zodiaco[0]);
     EXPECT_TRUE(marcas().zodiaco[1]);
     EXPECT_EQ("S", engine::motor().zodiaco);
     EXPECT_EQ(" SIDERAL ", engine::motor().texto_zodiaco);
-    zod36_Click(1);  // the checked one again: it stays the one checked
+    zodiaco_Click(1);  // the checked one again: it stays the one checked
     for (int k = 0; k < 3; ++k) EXPECT_EQ(k == 1, marcas().zodiaco[k]);
     EXPECT_EQ("S", engine::motor().zodiaco);
 }
 
 TEST_F(Preferencias, HouseSystemEntryAlwaysEndsChecked) {
     for (int i : {2, 2, 4}) {
-        sicas36_Click(i);
+        sistema_casas_Click(i);
         for (int k = 0; k < 5; ++k) EXPECT_EQ(k == i, marcas().casas[k]);
     }
     EXPECT_EQ("EQUAL", engine::motor().sistema_casas);

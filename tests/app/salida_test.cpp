@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Salida, WritesTheSettingsAndDeletesOnlyWorkingFiles) {
     op_Click(0);  // Good Will on
-    sicas36_Click(2);
+    sistema_casas_Click(2);
     sk37_pasos();
     const auto perfil = text::read_lines(raiz + "Mine.ts");
     ASSERT_EQ(3u, perfil.size());

@@ -73,12 +73,12 @@ TEST_F(Draconica, PageHeadingWithGoodWill) {
     settings::ajustes_orbes().factor_orbe = 1.1;
     drawing::GeometriaCarta papel;
     papel.unidad = 25;
-    pr_titulo_draconica(impresora, papel);
-    const auto t = textos(impresora);
+    pr_titulo_draconica(printer, papel);
+    const auto t = textos(printer);
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front(), "Draconic Chart");
     EXPECT_EQ(t.back(), "Good Will Aspects");
-    const auto p = impresora.of_kind(platform::Primitive::Kind::Text).front();
+    const auto p = printer.of_kind(platform::Primitive::Kind::Text).front();
     EXPECT_DOUBLE_EQ(p.x1, 250);
     EXPECT_DOUBLE_EQ(p.y1, 500);
 }

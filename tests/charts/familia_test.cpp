@@ -152,8 +152,8 @@ TEST_F(BusquedaFamilia, OneOrbPairIsWrittenOrbHolderFirstAndHalfDashedFromTheOth
     EXPECT_TRUE(desde_b);
 
     // On paper the pen follows the target: 6 on the printer, 2 on the preview canvas.
-    familia(impresora, drawing::Destino::impresora);
-    for (const auto& p : impresora.of_kind(K::Line)) EXPECT_EQ(p.pen.width, 8);
+    familia(printer, drawing::Destino::impresora);
+    for (const auto& p : printer.of_kind(K::Line)) EXPECT_EQ(p.pen.width, 8);
     familia(lienzo, drawing::Destino::previa);
     for (const auto& p : lienzo.of_kind(K::Line)) EXPECT_EQ(p.pen.width, 3);
 }
@@ -280,7 +280,7 @@ TEST_F(BusquedaFamilia, PrintAndPreviewWriteWhatTheWindowWrote) {
     familia(ventana);
     const std::string par = bytes_de(carpeta + "salid.d"), lis = bytes_de(carpeta + "salida.d");
     ASSERT_FALSE(lista().empty());
-    for (auto [papel, destino] : {std::pair{&impresora, drawing::Destino::impresora},
+    for (auto [papel, destino] : {std::pair{&printer, drawing::Destino::impresora},
                                   std::pair{&lienzo, drawing::Destino::previa}}) {
         SCOPED_TRACE(static_cast<int>(destino));
         std::remove((carpeta + "salida.d").c_str());
@@ -288,7 +288,7 @@ TEST_F(BusquedaFamilia, PrintAndPreviewWriteWhatTheWindowWrote) {
         EXPECT_EQ(bytes_de(carpeta + "salid.d"), par);
         EXPECT_EQ(bytes_de(carpeta + "salida.d"), lis);
     }
-    EXPECT_FALSE(impresora.of_kind(K::Line).empty());
+    EXPECT_FALSE(printer.of_kind(K::Line).empty());
     EXPECT_FALSE(lienzo.of_kind(K::Line).empty());
 }
 
@@ -296,7 +296,7 @@ TEST_F(BusquedaFamilia, UnwritableFolderLosesTheFilesNotTheDrawing) {
     aspecto(8);
     punto(1, 0, 5);
     punto(2, 90, 5);
-    platform::folders().ruta_temp = carpeta + "missing/";
+    platform::folders().temp_folder = carpeta + "missing/";
     familia(ventana);
     EXPECT_FALSE(ventana.of_kind(K::Line).empty());
 }

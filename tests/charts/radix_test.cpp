@@ -56,14 +56,14 @@ TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {
     app::app().lugar_actual = "Bern";
     drawing::GeometriaCarta papel;
     papel.unidad = 25;
-    pr_titulo_carta(impresora, papel);
-    const auto t = textos(impresora);
+    pr_titulo_carta(printer, papel);
+    const auto t = textos(printer);
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[0], "LOCAL Chart");
     EXPECT_EQ(t[1], "Relocated on Bern");
     EXPECT_EQ(t[2], "ANA PRUEBA");
     EXPECT_FALSE(contiene(t, "Good Will Aspects"));
-    const auto p = impresora.of_kind(platform::Primitive::Kind::Text);
+    const auto p = printer.of_kind(platform::Primitive::Kind::Text);
     EXPECT_DOUBLE_EQ(p[0].x1, 1000);
     EXPECT_DOUBLE_EQ(p[1].y1, 800);
     EXPECT_DOUBLE_EQ(p[1].font.size, 9);

@@ -127,7 +127,7 @@ protected:
         if (rueda == "radix_portrait" || rueda == "radix_landscape" || rueda == "radix_printer") {
             copia_rueda();
             const bool vertical = rueda == "radix_portrait";
-            RecordingSurface& s = rueda == "radix_printer" ? impresora : lienzo;
+            RecordingSurface& s = rueda == "radix_printer" ? printer : lienzo;
             const drawing::Destino d = pagina(s, vertical);
             if (vertical) {
                 pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d));
@@ -210,8 +210,8 @@ protected:
 
 TEST_P(RuedasGrabadas, DrawsAsRecorded) {
     if (std::string(GetParam().rueda) == "radix_printer") {
-        impresora = RecordingSurface(6600, 5100, 2.4);
-        impresora.set_scale_mode(platform::ScaleMode::Twips);
+        printer = RecordingSurface(6600, 5100, 2.4);
+        printer.set_scale_mode(platform::ScaleMode::Twips);
     }
     const std::string hoy = dibuja(GetParam().rueda);
     ASSERT_FALSE(hoy.empty());

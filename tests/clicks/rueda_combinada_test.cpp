@@ -91,7 +91,7 @@ protected:
             v.push_back({std::fmod(p.device_font.escapement / 10.0 - 450 + 720, 360), -p.device_font.height});
         return v;
     }
-    static int alto_ventana(double tam) { return int(std::nearbyint(20 * std::floor(15 * tam / 2) / 15)); }
+    static int window_height(double tam) { return int(std::nearbyint(20 * std::floor(15 * tam / 2) / 15)); }
 
     LimitesSignos limites;
 };
@@ -112,7 +112,7 @@ TEST_F(RuedaCombinadaDibujo, HouseWindowGlyphsFollowTheirSectorsNodalWindowsAreF
         for (int banda : {0, 12}) {
             SCOPED_TRACE(c.signo + banda);
             EXPECT_NEAR(v[c.signo - 1 + banda].posicion, c.posicion, 0.05);
-            EXPECT_EQ(v[c.signo - 1 + banda].alto, alto_ventana(c.tam));
+            EXPECT_EQ(v[c.signo - 1 + banda].alto, window_height(c.tam));
         }
 
     // Nodal limits fall by 30: every glyph 165 past its boundary, 6 inside, 5 outside.
@@ -123,7 +123,7 @@ TEST_F(RuedaCombinadaDibujo, HouseWindowGlyphsFollowTheirSectorsNodalWindowsAreF
     ASSERT_EQ(v.size(), 24u);
     for (int k = 0; k < 24; ++k) {
         EXPECT_NEAR(v[k].posicion, std::fmod(limites.cliente_1[k % 12 + 1] + 165, 360), 0.05) << k;
-        EXPECT_EQ(v[k].alto, alto_ventana(k < 12 ? 6 : 5)) << k;
+        EXPECT_EQ(v[k].alto, window_height(k < 12 ? 6 : 5)) << k;
     }
 }
 

@@ -18,7 +18,7 @@ class BasesClientes : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        platform::folders().ruta_bases = raiz;
+        platform::folders().databases_folder = raiz;
         settings::ajustes_perfil().tabla_clientes = "CLIENTS";
         selector().lista = [this](const std::vector<std::string>& t) { combo = t; };
         selector().activa = [this] { ++activaciones; };
@@ -38,14 +38,14 @@ protected:
 
 TEST_F(BasesClientes, NewTableAppliesTheBlankRuleAndRefusesTakenNames) {
     dialogos.inputs = {"my clients"};
-    tb37_Click(0);
+    tabla_Click(0);
     EXPECT_EQ(combo, (std::vector<std::string>{"CLIENTS", "MY_CLIENTS"}));
     {
         Database db = Database::open(base);
         EXPECT_EQ(db.find_table("my_clients"), "my_clients");
     }
     dialogos.inputs = {"Clients"};
-    tb37_Click(0);
+    tabla_Click(0);
     EXPECT_EQ(mensajes(), (std::vector<std::string>{"Already Existes a Table called : CLIENTS"}));
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
 }
@@ -54,30 +54,30 @@ TEST_F(BasesClientes, ReservedAndUnsafeTableNamesAreRefused) {
     for (const char* nombre : {"TBTEM", "tbtem2", "MSysObjects", "msysx", "SQLite_master", "a\tb"}) {
         dialogos.calls.clear();
         dialogos.inputs = {nombre};
-        tb37_Click(0);
+        tabla_Click(0);
         EXPECT_EQ(mensajes().size(), 1u) << nombre;
     }
     // A quote or a bracket is only a name.
     dialogos.inputs = {"odd\"]name"};
-    tb37_Click(0);
+    tabla_Click(0);
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS", "ODD\"]NAME"}));
     dialogos.inputs = {"odd\"]name"};
     dialogos.answers = {Answer::Ok};
-    tb37_Click(1);
+    tabla_Click(1);
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS"}));
 }
 
 TEST_F(BasesClientes, EliminateTheOnlyTable) {
     dialogos.inputs = {"nothing"};
-    tb37_Click(1);
+    tabla_Click(1);
     EXPECT_EQ(mensajes().back(), "Table NOTHING   does not exist");
     dialogos.inputs = {"clients"};
     dialogos.answers = {Answer::Cancel};
-    tb37_Click(1);
+    tabla_Click(1);
     EXPECT_EQ(mensajes().back(), "Confirm Elimiantion of Table CLIENTS");
     EXPECT_EQ(tablas_listadas(base).size(), 1u);
     dialogos.inputs = {"clients"};
-    tb37_Click(1);
+    tabla_Click(1);
     EXPECT_TRUE(combo.empty());
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "");
     EXPECT_EQ(texto_combo, "");
@@ -87,13 +87,13 @@ TEST_F(BasesClientes, EliminateTheOnlyTable) {
 
 TEST_F(BasesClientes, RenameMakesTheNewNameCurrentOrChangesNothing) {
     dialogos.inputs = {"nosuch", "other"};
-    tb37_Click(2);
+    tabla_Click(2);
     EXPECT_EQ(mensajes(), (std::vector<std::string>{"Table NOSUCH   does not exist"}));
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS"}));
 
     dialogos.inputs = {"clients", "old clients"};
-    tb37_Click(2);
+    tabla_Click(2);
     EXPECT_EQ(dialogos.calls.back().proposed, "clients");
     EXPECT_EQ(combo, (std::vector<std::string>{"OLD_CLIENTS"}));
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "OLD_CLIENTS");
@@ -111,18 +111,18 @@ TEST_F(BasesClientes, RenameMakesTheNewNameCurrentOrChangesNothing) {
 TEST_F(BasesClientes, NewDatabaseStaysInItsFolderAndNeverOpensAnExistingFile) {
     const std::string previa = base;
     dialogos.inputs = {"../x"};
-    ar37_Click(0);
+    base_datos_Click(0);
     EXPECT_EQ(settings::ajustes_perfil().base_actual, previa);
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
     EXPECT_FALSE(std::filesystem::exists(raiz + "../x.mdb"));
     for (const char* mal : {"..", ".", "a/b", "clients"}) {
         dialogos.inputs = {mal};
-        ar37_Click(0);
+        base_datos_Click(0);
         EXPECT_EQ(settings::ajustes_perfil().base_actual, previa) << mal;
     }
     EXPECT_EQ(mensajes().size(), 5u);
     dialogos.inputs = {"fresh"};
-    ar37_Click(0);
+    base_datos_Click(0);
     EXPECT_EQ(settings::ajustes_perfil().base_actual, raiz + "fresh.mdb");
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "");
     EXPECT_TRUE(tablas_listadas(raiz + "fresh.mdb").empty());
@@ -134,7 +134,7 @@ TEST_F(BasesClientes, SaveAsCopiesOnceWithOneExtension) {
         std::filesystem::remove(raiz + "copy.MDB");
         settings::ajustes_perfil().base_actual = base;
         dialogos.files = {raiz + nombre};
-        ar37_Click(2);
+        base_datos_Click(2);
         const std::string esperado = std::string(nombre) == "copy" ? raiz + "copy.mdb" : raiz + "copy.MDB";
         EXPECT_EQ(settings::ajustes_perfil().base_actual, esperado);
         EXPECT_EQ(tablas_listadas(esperado), (std::vector<std::string>{"CLIENTS"}));
@@ -143,26 +143,26 @@ TEST_F(BasesClientes, SaveAsCopiesOnceWithOneExtension) {
     // Onto the open file itself: refused.
     dialogos.calls.clear();
     dialogos.files = {settings::ajustes_perfil().base_actual};
-    ar37_Click(2);
+    base_datos_Click(2);
     EXPECT_EQ(mensajes().size(), 1u);
     // An existing file is replaced only when the user says so.
     settings::ajustes_perfil().base_actual = base;
     text::write_file(raiz + "taken.mdb", "not a database");
     dialogos.files = {raiz + "taken.mdb"};
     dialogos.answers = {Answer::No};
-    ar37_Click(2);
+    base_datos_Click(2);
     EXPECT_EQ(text::read_file(raiz + "taken.mdb"), "not a database");
     EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
     // A copy that cannot be written keeps the current database.
     dialogos.files = {raiz + "no/such/folder/x"};
-    ar37_Click(2);
+    base_datos_Click(2);
     EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
 }
 
 TEST_F(BasesClientes, OpenRefusesAFileThatIsNoDatabase) {
     text::write_file(raiz + "junk.mdb", "plain text, no database");
     dialogos.files = {raiz + "junk.mdb"};
-    ar37_Click(1);
+    base_datos_Click(1);
     EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
     EXPECT_EQ(mensajes().size(), 1u);
 
@@ -171,7 +171,7 @@ TEST_F(BasesClientes, OpenRefusesAFileThatIsNoDatabase) {
     crea_tabla_clientes(raiz + "other.mdb", "Alfa");
     clientes().base_abierta = "N";
     dialogos.files = {raiz + "other.mdb"};
-    ar37_Click(1);
+    base_datos_Click(1);
     EXPECT_EQ(settings::ajustes_perfil().base_actual, raiz + "other.mdb");
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "ALFA");
     EXPECT_EQ(combo, (std::vector<std::string>{"ALFA", "ZETA"}));

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(Formato, AStopAtAnyStepOfTheSwapLeavesEveryClientInPlace) {
-    platform::folders().ruta_bases = raiz;
+    platform::folders().databases_folder = raiz;
     for (const char* paso : {"copia", "cambio", "hecho"}) {
         std::filesystem::remove(base);
         std::filesystem::rename(base_antigua(), base);
@@ -91,7 +91,7 @@ TEST_F(Formato, AStopAtAnyStepOfTheSwapLeavesEveryClientInPlace) {
 
 TEST_F(Formato, AMissingDatabaseBesideItsBackupIsOfferedBackNeverEmptied) {
     // What the earlier two-rename swap left when stopped between its renames.
-    platform::folders().ruta_bases = raiz;
+    platform::folders().databases_folder = raiz;
     std::filesystem::rename(base_antigua(), base + ".bak");
     text::write_file(base + ".nuevo", "half");
     std::filesystem::remove(base);

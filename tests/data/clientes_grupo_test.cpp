@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(Grupo, SwitchingOnEmptiesTheFolderTheTableAndTheTwoChartFile) {
-    text::write_file(platform::folders().ruta_temp + "datos-do.tmp", "x");
+    text::write_file(platform::folders().temp_folder + "datos-do.tmp", "x");
     cambia_analisis_grupo();
     elige("SMITH, JOHN");
     incluye_en_grupo("summary");
@@ -37,7 +37,7 @@ TEST_F(Grupo, SwitchingOnEmptiesTheFolderTheTableAndTheTwoChartFile) {
     EXPECT_TRUE(carpeta_grupo().lleno[0]);
     EXPECT_EQ(miembros_grupo().size(), 1u);
 
-    text::write_file(platform::folders().ruta_temp + "datos-do.tmp", "x");
+    text::write_file(platform::folders().temp_folder + "datos-do.tmp", "x");
     cambia_analisis_grupo();
     EXPECT_EQ(clientes().analisis_grupo, "S");
     EXPECT_TRUE(carpeta_grupo().visible);
@@ -45,7 +45,7 @@ TEST_F(Grupo, SwitchingOnEmptiesTheFolderTheTableAndTheTwoChartFile) {
     EXPECT_EQ(carpeta_grupo().titulo[0], "Empty");
     EXPECT_EQ(carpeta_grupo().boton, "&Deactivate Group Analysis");
     EXPECT_TRUE(miembros_grupo().empty());
-    EXPECT_FALSE(std::filesystem::exists(platform::folders().ruta_temp + "datos-do.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(platform::folders().temp_folder + "datos-do.tmp"));
 }
 
 TEST_F(Grupo, IncludesUpToEightMembersInOrder) {

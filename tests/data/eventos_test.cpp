@@ -398,7 +398,7 @@ TEST_F(Eventos, AnUpgradeKilledAtAnyStepLeavesEveryEventInViewAfterTheNextStart)
     }
     const std::string original = bytes(ruta);
     const std::vector<std::string> antes = todos_los_eventos(ruta);
-    platform::folders().ruta_programa = raiz;
+    platform::folders().program_folder = raiz;
     // The file steps of the swap, and half-way through writing the rebuilt
     // copy (the second table under way).
     for (const std::string donde : {"escribiendo", "copia", "cambio", "hecho"}) {
@@ -435,7 +435,7 @@ TEST_F(Eventos, TheStartPutsBackAnEventsDatabaseAnEarlierUpgradeTookAway) {
     agrega("Familia", "boda", "24/01/2001", "12:00");
     std::filesystem::rename(ruta, ruta + ".old");
     { std::ofstream(ruta + ".vt-rebuild") << "rebuilt, never renamed in"; }
-    platform::folders().ruta_programa = raiz;
+    platform::folders().program_folder = raiz;
     settings::recupera_restos();
     EXPECT_EQ(nombres("Familia"), std::vector<std::string>{"boda"});
     EXPECT_TRUE(std::filesystem::exists(ruta + ".old")) << "the original stays";

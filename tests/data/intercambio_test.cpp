@@ -24,7 +24,7 @@ class Intercambio : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        platform::folders().ruta_bases = raiz;
+        platform::folders().databases_folder = raiz;
         engine::sujeto().lat_ubic = "47.22.00 N";
         engine::sujeto().lon_ubic = "008.32.00 E";
         engine::sujeto().dgmt_ubic = "-01:00";
@@ -99,7 +99,7 @@ TEST_F(Intercambio, ExportWritesEveryClientTableOnceInOrder) {
         db.create_table(platform::TableDef{"Notes", {platform::FieldDef{"texto"}}, {}});
     }
     dialogos.files = {raiz + "out.aaf"};
-    aa37_Click(0);
+    intercambio_aaf_Click(0);
     const std::string bytes = text::read_file(raiz + "out.aaf");
     std::vector<std::string> cabeceras;
     for (const std::string& l : text::split_lines(bytes))
@@ -119,11 +119,11 @@ TEST_F(Intercambio, ExportAsksBeforeReplacingAndCancelWritesNothing) {
     const std::string destino = escribe("old.aaf", "keep");
     dialogos.files = {destino};
     dialogos.answers = {platform::Answer::No};
-    aa37_Click(0);
+    intercambio_aaf_Click(0);
     EXPECT_EQ(text::read_file(destino), "keep");
     dialogos.files = {raiz + "new.aaf"};
     dialogos.answers = {platform::Answer::Cancel};
-    aa37_Click(0);
+    intercambio_aaf_Click(0);
     EXPECT_FALSE(std::filesystem::exists(raiz + "new.aaf"));
     EXPECT_TRUE(paneles.empty());
 }
@@ -143,7 +143,7 @@ TEST_F(Intercambio, ImportRoundTripComputesEveryChart) {
     const engine::SujetoCarta antes = engine::sujeto();
     dialogos.inputs = {"my clients 2"};
     dialogos.files = {raiz + "x.aaf"};
-    aa37_Click(1);
+    intercambio_aaf_Click(1);
     EXPECT_EQ(combo, (std::vector<std::string>{"CLIENTS", "MY_CLIENTS_2"}));
     EXPECT_EQ(columna("my_clients_2", "NOMAP"), (std::vector<std::string>{"ANN ALPHA", "BEA BETA"}));
     EXPECT_EQ(columna("my_clients_2", "APNOM"), (std::vector<std::string>{"ALPHA, ANN", "BETA, BEA"}));
@@ -310,12 +310,12 @@ TEST_F(Intercambio, ImportCancelledOrRefusedNamesCreateNothing) {
     for (const char* nombre : {"TBTEM", "msysx", "sqlite_x", "tab\x01le"}) {
         dialogos.inputs = {nombre};
         dialogos.files = {archivo};
-        aa37_Click(1);
+        intercambio_aaf_Click(1);
     }
     dialogos.inputs = {"ok"};
     dialogos.files = {archivo};
     dialogos.answers = {platform::Answer::Cancel};
-    aa37_Click(1);
+    intercambio_aaf_Click(1);
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS"}));
 }
 
@@ -461,7 +461,7 @@ TEST_F(Intercambio, TernivoxImportIntoAnExistingTable) {
                                                       linea("CAESAR", "-044") + "\r\n" + linea("JONES", "1961"));
     dialogos.inputs = {"clients"};
     dialogos.files = {archivo};
-    imas36_Click();
+    importa_ternivox_Click();
     EXPECT_EQ(columna("Clients", "Apellido"), (std::vector<std::string>{"Zed", "SMITH", "JONES"}));
     EXPECT_EQ(columna("Clients", "Nombre")[1], " ");
     EXPECT_EQ(columna("Clients", "NOMAP")[1], "  SMITH");

@@ -306,7 +306,7 @@ TEST_F(Panel, ChangeRewritesTheChosenCityWithCheckedCoordinates) {
     elige(p, "Europe", "Spain", "Madrid");
     p.cajas.caja[6] = "45.3 n";
     p.cajas.caja[7] = "8.5 w";
-    p.Command13_Click();
+    p.cambia_ciudad_Click();
     EXPECT_EQ(p.cajas.caja[6], "45.03.00 N");
     EXPECT_EQ(p.cajas.caja[7], "008.05.00 W");
     BaseLugares b(raiz + "Lugar_MS.mdb");
@@ -327,7 +327,7 @@ TEST_F(Panel, ChangeAndAddStopWithoutWriting) {
 
     p.cajas.caja[6] = "   ";  // blank latitude: text 379, longitude unread
     p.cajas.caja[7] = "bad";
-    p.Command13_Click();
+    p.cambia_ciudad_Click();
     EXPECT_EQ(mensajes(), std::vector<std::string>{"T379"});
     EXPECT_EQ(p.cajas.foco, 6);
     EXPECT_EQ(p.cajas.caja[7], "bad");
@@ -336,7 +336,7 @@ TEST_F(Panel, ChangeAndAddStopWithoutWriting) {
     // an earlier check left a value behind.
     engine::fechas().lat_verificada = "11.11.11 N";
     p.cajas.caja[6] = "99.99";
-    p.Command15_Click();
+    p.anade_ciudad_Click();
     EXPECT_EQ(p.cajas.caja[6], "99.99");
 
     // After a country re-read Change asks for a city first.
@@ -346,7 +346,7 @@ TEST_F(Panel, ChangeAndAddStopWithoutWriting) {
     p.cajas.caja[6] = "40.00.00 N";
     p.cajas.caja[7] = "003.00.00 W";
     dialogos.calls.clear();
-    p.Command13_Click();
+    p.cambia_ciudad_Click();
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text.rfind("Choose", 0), 0u);
 
@@ -364,7 +364,7 @@ TEST_F(Panel, ARefusedSaveOrDeletionIsTold) {
     PanelLugar p(FormaPanel::Lugares);
     elige(p, "Europe", "Spain", "Madrid");
     p.cajas.caja[3] = "Newtown";
-    p.Command15_Click();
+    p.anade_ciudad_Click();
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text.rfind("The city was not saved", 0), 0u);
     dialogos.calls.clear();

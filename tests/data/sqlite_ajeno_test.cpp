@@ -54,7 +54,7 @@ TEST_F(OtraHerramienta, EveryDatabaseShippedOrMadeChecksCleanWithTheStockProgram
     e.hora = "12:00:00";
     agrega_evento(eventos_mdb, "Fam\xEDlia", e);
     bases.push_back(eventos_mdb);
-    platform::folders().ruta_programa = raiz;
+    platform::folders().program_folder = raiz;
     engine::sujeto().nombre_cli = "Jos\xE9";
     incluye_en_grupo("Jos\xE9");
     ASSERT_TRUE(std::filesystem::exists(ruta_grupo()));

@@ -115,11 +115,11 @@ TEST_F(AnilloAnios, WideHouseIsNotFolded) {
 
 TEST_F(AnilloAnios, PaperLabelsCloser) {
     vt::engine::sujeto().fecha_cli = "10/02/1984G";
-    numeros_casas(impresora, rueda(), anios_papel, carta().cuspides);
-    const auto textos = impresora.of_kind(K::Text);
+    numeros_casas(printer, rueda(), anios_papel, carta().cuspides);
+    const auto textos = printer.of_kind(K::Text);
     ASSERT_EQ(textos.size(), 12u);
     const auto& c = contexto();
-    const double s = impresora.font_size();
+    const double s = printer.font_size();
     const double a = (180 - 30 - c.giro_carta) / grados_por_radian_mapas;
     EXPECT_NEAR(textos[0].x1, 320 + (200 + 2 * s) * std::cos(a) - 0.6 * s, 1e-6);
     EXPECT_TRUE(ventana.log.empty());

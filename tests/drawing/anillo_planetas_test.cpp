@@ -122,8 +122,8 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
 TEST_F(Anillo, PaperTicksInPrintUnits) {
     contexto().unidad = 25;
     carta().pos_planetas[1] = 180;  // straight right of the centre
-    coloca_punto(anillo_papel, impresora, Destino::impresora, carta().pos_planetas, 184, 249, 196, 1, 1);
-    const Primitive& t = impresora.log.at(2);  // inward from the aspect circle
+    coloca_punto(anillo_papel, printer, Destino::impresora, carta().pos_planetas, 184, 249, 196, 1, 1);
+    const Primitive& t = printer.log.at(2);    // inward from the aspect circle
     EXPECT_NEAR(t.x1, 400 + 184, 1e-6);
     EXPECT_NEAR(t.x2, 400 + 184 - 250, 1e-6);
     EXPECT_EQ(t.pen.color, 0);

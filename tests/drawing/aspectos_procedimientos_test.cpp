@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         carpeta = fs::temp_directory_path() / ("vt_aspectos_" + std::to_string(getpid()));
         fs::create_directories(carpeta);
-        vt::platform::folders().ruta_temp = carpeta.string() + "/";
+        vt::platform::folders().temp_folder = carpeta.string() + "/";
 
         auto& a = vt::settings::ajustes_orbes();
         auto& perfil = vt::settings::ajustes_perfil();
@@ -203,12 +203,12 @@ TEST_F(AspectosProcedimientos, EverySwitchOffLeavesAnEmptyListAndOnlyTheDisc) {
 
 TEST_F(AspectosProcedimientos, UnwritableFolderStillDraws) {
     carta_del_ejemplo();
-    vt::platform::folders().ruta_temp = (carpeta / "missing" / "").string();
+    vt::platform::folders().temp_folder = (carpeta / "missing" / "").string();
     traza(ventana, Destino::ventana);
     EXPECT_EQ(lineas(ventana), 27u);
     traza_comparada(ventana, Destino::ventana, lon, lon);
 
-    vt::platform::folders().ruta_temp.clear();  // no working folder yet
+    vt::platform::folders().temp_folder.clear();  // no working folder yet
     traza(ventana, Destino::ventana);
     EXPECT_EQ(lineas(ventana), 2 * 27u);
 }

@@ -149,14 +149,14 @@ protected:
         char plantilla[] = "/tmp/vt-carta-XXXXXX";
         carpeta = std::string(mkdtemp(plantilla)) + "/";
         settings::reinicia_estado();
-        platform::folders().ruta_temp = carpeta;
+        platform::folders().temp_folder = carpeta;
         carta() = EstadoCarta{};
         contexto() = ContextoDibujo{};
         aspectos() = EstadoAspectos{};
-        auto& imp = platform::impresion();
-        imp = platform::EstadoImpresion{};
-        imp.impresora = [this]() -> platform::Surface& { return impresora; };
-        imp.lienzo_previa = [this]() -> platform::Surface& { return lienzo; };
+        auto& imp = platform::print_state();
+        imp = platform::PrintState{};
+        imp.printer = [this]() -> platform::Surface& { return printer; };
+        imp.preview_canvas = [this]() -> platform::Surface& { return lienzo; };
 
         auto& a = settings::ajustes_colores();
         auto& orbes = settings::ajustes_orbes();
@@ -177,7 +177,7 @@ protected:
         for (int b = 1; b <= 19; ++b) orbes.tabla_cuerpos[b][1] = b;
     }
     void TearDown() override {
-        platform::impresion() = platform::EstadoImpresion{};
+        platform::print_state() = platform::PrintState{};
         contexto() = ContextoDibujo{};
         std::filesystem::remove_all(carpeta);
     }
@@ -187,7 +187,7 @@ protected:
     }
 
     std::string carpeta;
-    platform::RecordingSurface impresora{4800, 3200};
+    platform::RecordingSurface printer{4800, 3200};
     platform::RecordingSurface lienzo{1200, 800};
 };
 

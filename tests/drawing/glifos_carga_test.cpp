@@ -151,7 +151,7 @@ TEST_F(CargaGlifos, MissingNumberMapFailsAndLeavesTheSignMapAsItWas) {
 
     // The start routine's hook raises the same failure for it to pass over.
     const auto antes = vt::platform::folders();
-    vt::platform::folders().ruta_programa = dir();
+    vt::platform::folders().program_folder = dir();
     instala_ganchos_glifos();
     EXPECT_THROW(vt::settings::ganchos().carga_glifos(), vt::platform::FileError);
     vt::settings::ganchos().carga_glifos = nullptr;
@@ -211,7 +211,7 @@ TEST_F(CargaGlifos, LoaderReadsFromTheProgramFolderWithTheSettingsStyle) {
     escribe("NUMER.FNT", "0 0 0 0 0 0\r\n");
     escribe("sign-hub.fnt", "1 0\r\n" + glifo_signo(1, 0, campo(2, 2) + campo(4, 4)));
     const auto antes = vt::platform::folders();
-    vt::platform::folders().ruta_programa = dir();
+    vt::platform::folders().program_folder = dir();
     vt::settings::ajustes_fuentes().estilo_glifos = "hub";
     carga_glifos();
     vt::platform::folders() = antes;

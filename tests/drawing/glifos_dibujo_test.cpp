@@ -63,7 +63,7 @@ protected:
 
     RecordingSurface ventana;
     RecordingSurface caja{200, 200};
-    RecordingSurface impresora{4000, 2800, 2.4};
+    RecordingSurface printer{4000, 2800, 2.4};
     RecordingSurface previa{1200, 800, 15};
 };
 
@@ -105,10 +105,10 @@ TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPositionAndLeavesTheAngleValues) {
 
 TEST_F(DibujoGlifo, PrintedSignIsPlacedInDevicePixelsOfThePrinter) {
     double x = 3000, y = 3000, angulo = 0, tam = 50;
-    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 3, tam, 50);
+    dibuja_glifo(printer, Destino::impresora, x, y, angulo, 3, tam, 50);
     EXPECT_NEAR(x, 1166.971150888439, 1e-9);
     EXPECT_NEAR(y, 1152.320721751184, 1e-9);
-    const auto t = impresora.of_kind(K::TextPixels).at(0);
+    const auto t = printer.of_kind(K::TextPixels).at(0);
     EXPECT_EQ(t.x1, 1167);
     EXPECT_EQ(t.device_font.height, -183);
     EXPECT_EQ(t.pen.color, kAire);
@@ -121,8 +121,8 @@ TEST_F(DibujoGlifo, SignCellOfZeroStopsTheWindowButNotThePrinter) {
     EXPECT_EQ(x, 100);
 
     x = 240, y = 480, angulo = 10, tam = 2;
-    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 1, tam, 1);
-    const auto t = impresora.of_kind(K::TextPixels).at(0);
+    dibuja_glifo(printer, Destino::impresora, x, y, angulo, 1, tam, 1);
+    const auto t = printer.of_kind(K::TextPixels).at(0);
     EXPECT_EQ(t.x1, 100);  // (x / T, y / T)
     EXPECT_EQ(t.y1, 200);
     EXPECT_EQ(t.device_font.height, 0);  // the platform's default height
@@ -187,8 +187,8 @@ TEST_F(DibujoGlifo, PrintedMapGlyphMarksItsMovesWithWhitePoints) {
     glifo_de_prueba();
     vt::settings::ajustes_fuentes().planetas_negrita = "S";
     double x = 1000, y = 1000, angulo = 0, tam = 100;
-    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 20, tam, 100);
-    const auto puntos = impresora.of_kind(K::Point);
+    dibuja_glifo(printer, Destino::impresora, x, y, angulo, 20, tam, 100);
+    const auto puntos = printer.of_kind(K::Point);
     ASSERT_EQ(puntos.size(), 3u);  // anchor, point 1, point C + 1
     EXPECT_DOUBLE_EQ(puntos[0].x1, 1000);
     EXPECT_DOUBLE_EQ(puntos[1].x1, 1100);
@@ -197,8 +197,8 @@ TEST_F(DibujoGlifo, PrintedMapGlyphMarksItsMovesWithWhitePoints) {
         EXPECT_EQ(p.pen.color, 0xFFFFFF);
         EXPECT_EQ(p.pen.width, 5);
     }
-    EXPECT_EQ(impresora.of_kind(K::Line).size(), 4u);
-    EXPECT_EQ(impresora.fill_style(), vt::platform::FillStyle::Transparent);
+    EXPECT_EQ(printer.of_kind(K::Line).size(), 4u);
+    EXPECT_EQ(printer.fill_style(), vt::platform::FillStyle::Transparent);
 }
 
 TEST_F(DibujoGlifo, BodyShrinksTheCallersSizeAndTakesItsBodyColour) {
@@ -238,7 +238,7 @@ TEST_F(DibujoGlifo, PrintMemberPenWidthsAndItsTarget) {
     for (const Caso c : {Caso{Destino::impresora, "S", 5}, Caso{Destino::previa, "S", 3},
                          Caso{Destino::impresora, "N", 1}}) {
         a.planetas_negrita = c.negrita;
-        RecordingSurface& usada = c.destino == Destino::previa ? previa : impresora;
+        RecordingSurface& usada = c.destino == Destino::previa ? previa : printer;
         usada.log.clear();
         double x = 500, y = 600, angulo = 0, tam = 30;
         dibuja_glifo(usada, c.destino, x, y, angulo, 48, tam, 1);
@@ -256,9 +256,9 @@ TEST_F(DibujoGlifo, UnknownBodyRowEndsTheWindowCallButNotThePrintCall) {
     dibuja_glifo(x, y, angulo, 95, tam, 1);
     EXPECT_TRUE(ventana.log.empty());
     EXPECT_EQ(tam, 1);
-    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 95, tam, 1);
+    dibuja_glifo(printer, Destino::impresora, x, y, angulo, 95, tam, 1);
     EXPECT_DOUBLE_EQ(tam, 0.95);
-    EXPECT_EQ(impresora.of_kind(K::Line).size(), 4u);
+    EXPECT_EQ(printer.of_kind(K::Line).size(), 4u);
 }
 
 TEST_F(DibujoGlifo, MapGlyphCountPastTheTablesEndsTheWindowCallAndStaysBoundedOnPaper) {
@@ -267,8 +267,8 @@ TEST_F(DibujoGlifo, MapGlyphCountPastTheTablesEndsTheWindowCallAndStaysBoundedOn
     double x = 10, y = 10, angulo = 0, tam = 1;
     dibuja_glifo(x, y, angulo, 20, tam, 1);
     EXPECT_TRUE(ventana.of_kind(K::Line).empty());
-    dibuja_glifo(impresora, Destino::impresora, x, y, angulo, 20, tam, 1);
-    EXPECT_LE(impresora.of_kind(K::Line).size(), 200u);
+    dibuja_glifo(printer, Destino::impresora, x, y, angulo, 20, tam, 1);
+    EXPECT_LE(printer.of_kind(K::Line).size(), 200u);
 }
 
 TEST_F(DibujoGlifo, NoWindowRegisteredDrawsNothing) {

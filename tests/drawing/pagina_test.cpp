@@ -55,7 +55,7 @@ protected:
     std::string titulo;
     RecordingSurface ventana;
     RecordingSurface previa{1200, 800, 15};
-    RecordingSurface impresora{3300, 2400, 4.8};
+    RecordingSurface printer{3300, 2400, 4.8};
 };
 
 TEST_F(MarcoPagina, CounsellorLinesAreRightAlignedAtAFixedPitch) {
@@ -146,8 +146,8 @@ TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
 }
 
 TEST_F(MarcoPagina, TheFrameGoesOnThePageItIsGiven) {
-    pie_pagina_pr(impresora);
-    EXPECT_NE(busca(textos(impresora), kPie), nullptr);
+    pie_pagina_pr(printer);
+    EXPECT_NE(busca(textos(printer), kPie), nullptr);
     EXPECT_TRUE(previa.log.empty());
     EXPECT_TRUE(ventana.log.empty());
 }

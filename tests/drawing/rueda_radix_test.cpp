@@ -65,7 +65,7 @@ TEST_F(Rueda, PageLayouts) {
     EXPECT_EQ(g.radio_planetas, std::floor(4860 * 0.655));
     EXPECT_EQ(g.radio_signos, std::floor(4860 * 0.83));
     EXPECT_FALSE(lienzo.log.empty());
-    EXPECT_TRUE(impresora.log.empty());
+    EXPECT_TRUE(printer.log.empty());
 }
 
 TEST_F(Rueda, CuspOneTurnsTheZodiac) {
@@ -123,9 +123,9 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
     EXPECT_TRUE(textos(ventana, "1").empty());
 
     // On paper the mark is 23 print units long.
-    impresora.set_scale(0, 0, 18000, 12000);
-    const GeometriaCarta g = pr_grafica_radix(impresora, Destino::impresora);
-    const auto papel = impresora.of_kind(K::Line);
+    printer.set_scale(0, 0, 18000, 12000);
+    const GeometriaCarta g = pr_grafica_radix(printer, Destino::impresora);
+    const auto papel = printer.of_kind(K::Line);
     const double izquierda = g.centro_x - g.radio_carta;
     EXPECT_TRUE(std::any_of(papel.begin(), papel.end(), [&](const Primitive& p) {
         return std::fabs(p.x1 - izquierda) < 0.5 && std::fabs(p.x2 - (izquierda - 23 * 25)) < 0.5;
@@ -262,17 +262,17 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
 
 TEST_F(Rueda, HoraryQuestionOnPaper) {
     vt::engine::sujeto().nombre_evento = "  Where is the key?  ";
-    impresora.set_scale(0, 0, 18000, 12000);
+    printer.set_scale(0, 0, 18000, 12000);
     for (auto [cabeza, pregunta] : {std::pair{"Horary chart\r...", true}, std::pair{"HORARYX\r", false}}) {
-        impresora.log.clear();
+        printer.log.clear();
         carta().encabezado_carta = cabeza;
-        pr_grafica_radix(impresora, Destino::impresora);
-        const auto q = textos(impresora, "Question:");
+        pr_grafica_radix(printer, Destino::impresora);
+        const auto q = textos(printer, "Question:");
         EXPECT_EQ(q.size(), pregunta ? 1u : 0u) << cabeza;
         if (!pregunta) continue;
         EXPECT_EQ(q[0].x1, 250);
         EXPECT_EQ(q[0].y1, 420 * 25);
-        EXPECT_EQ(textos(impresora, "Where is the key?").size(), 1u);
+        EXPECT_EQ(textos(printer, "Where is the key?").size(), 1u);
     }
 }
 

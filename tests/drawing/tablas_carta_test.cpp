@@ -140,8 +140,8 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     // On paper the sign glyph at 8 points, the text around it at 9.
     GeometriaCarta papel;
     papel.unidad = 25;
-    pr_tablas(impresora, papel);
-    const auto en_papel = impresora.of_kind(K::Text);
+    pr_tablas(printer, papel);
+    const auto en_papel = printer.of_kind(K::Text);
     const auto g = std::find_if(en_papel.begin(), en_papel.end(), [](auto& p) { return p.text == "\xF0"; });
     ASSERT_NE(g, en_papel.end());
     ASSERT_NE(g + 1, en_papel.end());

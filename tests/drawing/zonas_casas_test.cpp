@@ -78,9 +78,9 @@ TEST_F(Zonas, RoutinesComputeFromTheWheelAndResetTheWidth) {
     EXPECT_EQ(ventana.draw_width(), 1);
 
     carta().cuspides[2] = 50;
-    zonas_casas(impresora, Destino::impresora, g, carta().cuspides, false);
+    zonas_casas(printer, Destino::impresora, g, carta().cuspides, false);
     EXPECT_EQ(carta().tamanio_casa[1], 45);
-    EXPECT_EQ(impresora.draw_width(), 1);
+    EXPECT_EQ(printer.draw_width(), 1);
 }
 
 TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
@@ -137,8 +137,8 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
 
     // On paper the Invert Point stands 3 print units out.
     g.unidad = 25;
-    zonas_casas(impresora, Destino::impresora, g, carta().cuspides, false);
-    const auto papel = impresora.of_kind(K::Line);
+    zonas_casas(printer, Destino::impresora, g, carta().cuspides, false);
+    const auto papel = printer.of_kind(K::Line);
     ASSERT_EQ(papel.size(), 12u * 2 * 3);
     const double a_ip = (180 - (5 + 0.381966 * 30) + 5) * 3.141597 / 180;
     EXPECT_NEAR(papel[0].x1, 320 + 275 * std::cos(a_ip), 0.01);

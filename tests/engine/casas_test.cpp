@@ -29,10 +29,10 @@ Resultado casas(const std::string& sistema, double latitud, double ramc,
     m.sistema_casas = sistema;
     m.zodiaco = zodiaco;
     m.nodo_medio = 125.04135;
-    double dia = 1, mes = 1, año = 2000, hora = 12, lon = 0, tsh = ramc / 15;
+    double dia = 1, mes = 1, anio = 2000, hora = 12, lon = 0, tsh = ramc / 15;
     Resultado r;
     r.oblicuidad = -eps_prueba;
-    calcula_casas(dia, mes, año, hora, lon, latitud, ramc, r.oblicuidad, tsh, desplazamiento);
+    calcula_casas(dia, mes, anio, hora, lon, latitud, ramc, r.oblicuidad, tsh, desplazamiento);
     for (int i = 1; i <= 12; ++i) r.c[i] = m.cuspides_calculadas[i];
     return r;
 }
@@ -122,17 +122,17 @@ TEST(Casas, KochByIterationMatchesKoch) {
     // fast enough to make the plain time step swing.
     EstadoMotor& m = motor();
     m.zodiaco = "T";
-    double dia = 10, mes = 7, año = 1995, lon = -20;
+    double dia = 10, mes = 7, anio = 1995, lon = -20;
     for (double lat : {-65.0, -60.0, -30.0, 0.3, 47.2230, 60.0, 65.0})
         for (double h : {0.5, 6.25, 11.5, 14.25, 20.0}) {
             double koch[13], koch1[13];
             for (const char* s : {"KOCH", "KOCH1"}) {
                 double hora = h, eps = 0, j0 = 0, frac = 0, tsh = 0, desp = 0;
-                tiempo_sideral(dia, mes, año, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac,
+                tiempo_sideral(dia, mes, anio, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac,
                                m.nodo_medio, eps, tsh, desp);
                 const double ramc = m.ramc;
                 m.sistema_casas = s;
-                calcula_casas(dia, mes, año, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
+                calcula_casas(dia, mes, anio, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
                 EXPECT_EQ(m.ramc, ramc) << s;  // the chart's RAMC stays for the Vertex
                 double* c = std::string(s) == "KOCH" ? koch : koch1;
                 for (int i = 1; i <= 12; ++i) c[i] = m.cuspides_calculadas[i];
@@ -145,10 +145,10 @@ TEST(Casas, KochByIterationMatchesKoch) {
         }
 
     double hora = 0, eps = 0, j0 = 0, frac = 0, tsh = 0, desp = 0, lat = 47.2230;
-    tiempo_sideral(dia, mes, año, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio,
+    tiempo_sideral(dia, mes, anio, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio,
                    eps, tsh, desp);
     m.sistema_casas = "KOCH1";
-    calcula_casas(dia, mes, año, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
+    calcula_casas(dia, mes, anio, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
     EXPECT_EQ(hora, 1e-6);
 }
 
@@ -184,9 +184,9 @@ TEST(Casas, UnknownSystemIsRefusedAndChangesNothing) {
     for (const char* nombre : {"Koch", "", "PORPHYRY", "EQUAL HOUSE"}) {
         EstadoMotor& m = motor();
         m.sistema_casas = nombre;
-        double dia = 1, mes = 1, año = 2000, hora = 12, lon = 0, lat = 40, ramc = 100;
+        double dia = 1, mes = 1, anio = 2000, hora = 12, lon = 0, lat = 40, ramc = 100;
         double obl = -eps_prueba, tsh = 100.0 / 15, desp = 335;
-        EXPECT_THROW(calcula_casas(dia, mes, año, hora, lon, lat, ramc, obl, tsh, desp),
+        EXPECT_THROW(calcula_casas(dia, mes, anio, hora, lon, lat, ramc, obl, tsh, desp),
                      std::invalid_argument)
             << nombre;
         EXPECT_EQ(obl, -eps_prueba);

@@ -20,21 +20,21 @@ namespace {
 // One chart instant as the calculation window prepares it: time frame,
 // houses, then the codes asked for.
 struct Instante {
-    double dia, mes, año, hora, lon = 0;
+    double dia, mes, anio, hora, lon = 0;
     double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
 
     Instante(double d, double m, double a, double h, double latitud = 47.2230)
-        : dia(d), mes(m), año(a), hora(h) {
+        : dia(d), mes(m), anio(a), hora(h) {
         EstadoMotor& e = motor();
         e.latitud = latitud;
-        tiempo_sideral(dia, mes, año, hora, lon, e.latitud, e.oblicuidad, e.ramc, j0, frac,
+        tiempo_sideral(dia, mes, anio, hora, lon, e.latitud, e.oblicuidad, e.ramc, j0, frac,
                        e.nodo_medio, eps, tsh, desp);
         e.sistema_casas = "PLACIDUS";
-        calcula_casas(dia, mes, año, hora, lon, e.latitud, e.ramc, e.oblicuidad, tsh, desp);
+        calcula_casas(dia, mes, anio, hora, lon, e.latitud, e.ramc, e.oblicuidad, tsh, desp);
     }
     void codigo(int c, double nodo_medio) {
         EstadoMotor& e = motor();
-        calcula_cuerpo(dia, mes, año, hora, j0, frac, c, nodo_medio, e.ascension_recta,
+        calcula_cuerpo(dia, mes, anio, hora, j0, frac, c, nodo_medio, e.ascension_recta,
                        e.declinacion, eps, desp);
     }
     void codigo(int c) { codigo(c, motor().nodo_medio); }

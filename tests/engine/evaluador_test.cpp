@@ -97,7 +97,7 @@ TEST(SerieGenerada, WholeChartsMatchTheTableEvaluatorInEverySystem) {
                                            "PLACIDUS",   "ECUATORIAL", "EQUAL"};
     static const char* const zodiacos[] = {"T", "S", "D"};
     std::mt19937_64 azar(2020);
-    std::uniform_int_distribution<int> año(1900, 2099), mes(1, 12), dia(1, 28), grados(0, 65),
+    std::uniform_int_distribution<int> anio(1900, 2099), mes(1, 12), dia(1, 28), grados(0, 65),
         minutos(0, 59), lado(0, 1);
     std::uniform_real_distribution<double> hora(0, 24), longitud(-180, 180);
     double peor[4] = {};  // longitude, latitude, motion, node / equatorial
@@ -105,7 +105,7 @@ TEST(SerieGenerada, WholeChartsMatchTheTableEvaluatorInEverySystem) {
         EntradaCarta e;
         e.dia = dia(azar);
         e.mes = mes(azar);
-        e.anio = año(azar);
+        e.anio = anio(azar);
         e.hora = hora(azar);
         e.longitud = longitud(azar);
         e.latitud = (grados(azar) + minutos(azar) / 100.0) * (lado(azar) ? -1 : 1);

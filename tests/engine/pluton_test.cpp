@@ -58,15 +58,15 @@ Vector3 precesion_ecuatorial(const Vector3& v, double t) {
 struct Lugar {
     double lon, lat;
 };
-Lugar pluton_en(double dia, double mes, double año, double hora) {
+Lugar pluton_en(double dia, double mes, double anio, double hora) {
     EstadoMotor& m = motor();
     m.latitud = 47.2230;
     m.sistema_casas = "KOCH";
     m.zodiaco = "T";
     double lon = 0, j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
-    tiempo_sideral(dia, mes, año, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio, eps,
+    tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio, eps,
                    tsh, desp);
-    calcula_cuerpo(dia, mes, año, hora, j0, frac, 9, m.nodo_medio, m.ascension_recta, m.declinacion, eps,
+    calcula_cuerpo(dia, mes, anio, hora, j0, frac, 9, m.nodo_medio, m.ascension_recta, m.declinacion, eps,
                    desp);
     return {std::fabs(m.posiciones[10][1]), m.posiciones[10][2]};
 }
@@ -138,11 +138,11 @@ TEST(Pluton, PresentDayChart) {
 }
 
 TEST(Pluton, FarDatesStayFinite) {
-    for (double año : {1600.0, 1800.0, 1884.0, 2100.0, 2400.0}) {
-        const Lugar l = pluton_en(1, 1, año, 0);
-        EXPECT_TRUE(std::isfinite(l.lon) && std::isfinite(l.lat)) << año;
+    for (double anio : {1600.0, 1800.0, 1884.0, 2100.0, 2400.0}) {
+        const Lugar l = pluton_en(1, 1, anio, 0);
+        EXPECT_TRUE(std::isfinite(l.lon) && std::isfinite(l.lat)) << anio;
         EXPECT_GE(l.lon, 0);
         EXPECT_LT(l.lon, 360);
-        EXPECT_LT(std::fabs(l.lat), 20) << año;
+        EXPECT_LT(std::fabs(l.lat), 20) << anio;
     }
 }

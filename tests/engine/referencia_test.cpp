@@ -31,7 +31,7 @@ struct Fila {
 
 struct Momento {
     std::string fecha, hora_texto;
-    double dia = 0, mes = 0, año = 0, hora = 0, lat = 0, lon_este = 0;
+    double dia = 0, mes = 0, anio = 0, hora = 0, lat = 0, lon_este = 0;
     std::map<std::string, Fila> filas;
 };
 
@@ -56,7 +56,7 @@ std::vector<Momento> lee_referencia() {
             m.hora_texto = c[1];
             m.dia = std::stod(c[0].substr(0, 2));
             m.mes = std::stod(c[0].substr(3, 2));
-            m.año = std::stod(c[0].substr(6, 4));
+            m.anio = std::stod(c[0].substr(6, 4));
             m.hora = std::stod(c[1].substr(0, 2)) + std::stod(c[1].substr(3, 2)) / 60;
             m.lat = std::stod(c[2]);
             m.lon_este = std::stod(c[3]);
@@ -94,18 +94,18 @@ Carta calcula(const Momento& mo) {
     double packed = decimal_a_sexa4(std::fabs(mo.lat));
     m.latitud = mo.lat < 0 ? -packed : packed;
     double lon = -mo.lon_este;
-    double dia = mo.dia, mes = mo.mes, año = mo.año, hora = mo.hora;
+    double dia = mo.dia, mes = mo.mes, anio = mo.anio, hora = mo.hora;
     double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
     Carta carta;
     for (int s = 0; s < 4; ++s) {
-        tiempo_sideral(dia, mes, año, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
+        tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
                        m.nodo_medio, eps, tsh, desp);
         m.sistema_casas = sistemas[s];
-        calcula_casas(dia, mes, año, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
+        calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
         for (int i = 1; i <= 12; ++i) carta.cuspides[s][i] = m.cuspides_calculadas[i];
         if (s == 1) {  // the chart itself in KOCH
             for (int c = 0; c < n_codigos_cuerpo; ++c)
-                calcula_cuerpo(dia, mes, año, hora, j0, frac, c, m.nodo_medio, m.ascension_recta,
+                calcula_cuerpo(dia, mes, anio, hora, j0, frac, c, m.nodo_medio, m.ascension_recta,
                                m.declinacion, eps, desp);
             for (int r = 1; r <= 19; ++r)
                 for (int k = 1; k <= 4; ++k) carta.posiciones[r][k] = m.posiciones[r][k];
@@ -131,9 +131,9 @@ TEST(Referencia, BodiesNodesCuspsAndVertex) {
         for (int p = 0; p < 10; ++p) {
             // After 2080 the ΔT polynomial is some 15 minutes off the
             // reference's, which moves the Sun by about 0.6'.
-            double tol = p == 0 ? (mo.año > 2080 ? 0.6 : 0.5) : 2.5;
+            double tol = p == 0 ? (mo.anio > 2080 ? 0.6 : 0.5) : 2.5;
             if (p == 1) {
-                if (mo.año > 2030) continue;
+                if (mo.anio > 2030) continue;
                 tol = 1;
             }
             // Pluto: the corrected orbit to 2000, the periodic theory after.
@@ -151,7 +151,7 @@ TEST(Referencia, BodiesNodesCuspsAndVertex) {
         // 2030, 0.45' by 2090).
         const double nodo_medio = std::fabs(c.posiciones[13][1]);
         EXPECT_LE(minutos_arco(nodo_medio, mo.filas.at("mean_node").longitud),
-                  mo.año <= 2020 ? 0.5 : 0.8)
+                  mo.anio <= 2020 ? 0.5 : 0.8)
             << "mean node " << nodo_medio;
         // The true node's line, either end.
         const double nodo = std::fabs(c.posiciones[11][1]);
@@ -179,7 +179,7 @@ TEST(Referencia, BodiesNodesCuspsAndVertex) {
 // with it; this only records how far, for the report.
 TEST(Referencia, MoonAfter2030IsRecorded) {
     for (const Momento& mo : lee_referencia()) {
-        if (mo.año <= 2030) continue;
+        if (mo.anio <= 2030) continue;
         const Carta c = calcula(mo);
         const double d = minutos_arco(std::fabs(c.posiciones[2][1]), mo.filas.at("Moon").longitud);
         RecordProperty("moon_" + mo.fecha.substr(6, 4) + "_" + mo.fecha.substr(3, 2),

@@ -7,10 +7,10 @@
 using namespace vt::engine;
 
 namespace {
-MarcoTiempo marco(double dia, double mes, double año, double hora, double lon = 0) {
+MarcoTiempo marco(double dia, double mes, double anio, double hora, double lon = 0) {
     MarcoTiempo f;
     double lat = 12.34;
-    tiempo_sideral(dia, mes, año, hora, lon, lat, f.oblicuidad, f.ramc, f.juliano_0h,
+    tiempo_sideral(dia, mes, anio, hora, lon, lat, f.oblicuidad, f.ramc, f.juliano_0h,
                    f.fraccion_efemerides, f.nodo_medio, f.oblicuidad_positiva,
                    f.tiempo_sideral_horas, f.desplazamiento_sideral);
     return f;

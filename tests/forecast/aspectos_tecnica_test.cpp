@@ -34,7 +34,7 @@ protected:
     void enciende(int i) { settings::ajustes_orbes().tabla_cuerpos[i][0] = 1; }
     std::vector<std::string> lista(const std::string& tipo = "TRANS", int orbe = 5, bool directa = true) {
         TablaAspectos a = r, b = t;
-        kal_aspectos(a, b, "Return", tipo, orbe, directa, platform::folders().ruta_temp);
+        kal_aspectos(a, b, "Return", tipo, orbe, directa, platform::folders().temp_folder);
         return text::read_lines(temp(directa ? "asped.tmp" : "aspec.tmp"));
     }
     // The aspect lines alone (from line 4, without empty lines).
@@ -150,7 +150,7 @@ TEST_F(AspectosTecnica, FirstLineOrbFormsAndTheJoinedPages) {
     std::vector<std::string> d(39, "d");
     text::write_lines(temp("asped.tmp"), d);
     std::filesystem::remove(temp("aspec.tmp"));  // a missing list reads as empty
-    std::vector<std::string> j = junta_listas(platform::folders().ruta_temp, "Radix - Return");
+    std::vector<std::string> j = junta_listas(platform::folders().temp_folder, "Radix - Return");
     EXPECT_EQ(j.size(), 39u);
     EXPECT_EQ(j[1], "Radix - Return");
     EXPECT_EQ(j[2], "d" + std::string(45, ' ') + "  " + std::string(37, ' '));
@@ -158,7 +158,7 @@ TEST_F(AspectosTecnica, FirstLineOrbFormsAndTheJoinedPages) {
     d.push_back("ultima");
     text::write_lines(temp("asped.tmp"), d);
     text::write_lines(temp("aspec.tmp"), std::vector<std::string>(45, "c"));
-    j = junta_listas(platform::folders().ruta_temp, "x");
+    j = junta_listas(platform::folders().temp_folder, "x");
     EXPECT_TRUE(hay_siguiente(j));
     EXPECT_EQ(pagina_listado(j, 0).size(), 39u);
     EXPECT_EQ(pagina_listado(j, 1).front().substr(0, 6), "ultima");

@@ -65,7 +65,7 @@ protected:
         app::natal();
     }
 
-    std::string temp(const std::string& nombre) { return platform::folders().ruta_temp + nombre; }
+    std::string temp(const std::string& nombre) { return platform::folders().temp_folder + nombre; }
     std::string datos() {
         return std::filesystem::exists(temp("datos.tmp")) ? text::read_file(temp("datos.tmp"))
                                                           : std::string();

@@ -32,12 +32,12 @@ TEST(Folders, FirstStartCreatesAndFillsSecondStartOverwritesNothing) {
     auto copied = start_folders(root, dir / "supplied");
     std::sort(copied.begin(), copied.end());
     EXPECT_EQ(copied, (std::vector<std::string>{"CONFIG.TXT", "cl_bases/clients.mdb", "idiomaVT.mdb"}));
-    EXPECT_EQ(folders().ruta_programa, root + "/");
-    EXPECT_EQ(folders().ruta_datos, root + "/");
-    EXPECT_EQ(folders().ruta_bases, root + "/cl_bases/");
-    EXPECT_EQ(folders().ruta_temp, root + "/temp/");
-    EXPECT_TRUE(fs::is_directory(folders().ruta_temp));
-    EXPECT_EQ((fs::status(folders().ruta_temp).permissions() & (fs::perms::group_all | fs::perms::others_all)),
+    EXPECT_EQ(folders().program_folder, root + "/");
+    EXPECT_EQ(folders().data_folder, root + "/");
+    EXPECT_EQ(folders().databases_folder, root + "/cl_bases/");
+    EXPECT_EQ(folders().temp_folder, root + "/temp/");
+    EXPECT_TRUE(fs::is_directory(folders().temp_folder));
+    EXPECT_EQ((fs::status(folders().temp_folder).permissions() & (fs::perms::group_all | fs::perms::others_all)),
               fs::perms::none);
     EXPECT_EQ(vt::text::read_file(root + "/cl_bases/clients.mdb"), "clients");
 

@@ -142,20 +142,20 @@ TEST(RecordingSurface, ClearReturnsToTheTopLeftCorner) {
 
 TEST(PrintTarget, SurfaceFollowsTheDestino) {
     RecordingSurface printer, canvas;
-    auto& e = impresion();
-    e.impresora = [&]() -> Surface& { return printer; };
-    e.lienzo_previa = [&]() -> Surface& { return canvas; };
+    auto& e = print_state();
+    e.printer = [&]() -> Surface& { return printer; };
+    e.preview_canvas = [&]() -> Surface& { return canvas; };
     const std::pair<Destino, Surface*> casos[] = {{Destino::previa, &canvas},
                                                   {Destino::impresora, &printer},
                                                   {Destino::ventana, &printer}};
     for (auto [d, expected] : casos) {
         e.destino = d;
-        EXPECT_EQ(&superficie_impresion(), expected) << static_cast<int>(d);
-        EXPECT_EQ(impresion_en_previa(), d == Destino::previa);
+        EXPECT_EQ(&print_surface(), expected) << static_cast<int>(d);
+        EXPECT_EQ(prints_to_preview(), d == Destino::previa);
     }
-    e.impresora = nullptr;
-    e.lienzo_previa = nullptr;
-    superficie_impresion().line(0, 0, 1, 1);  // nowhere, but no crash
+    e.printer = nullptr;
+    e.preview_canvas = nullptr;
+    print_surface().line(0, 0, 1, 1);         // nowhere, but no crash
 }
 
 TEST(PrintTarget, PageFilesAreNumberedAndCleanedUp) {
@@ -163,13 +163,13 @@ TEST(PrintTarget, PageFilesAreNumberedAndCleanedUp) {
     const fs::path dir = fs::temp_directory_path() / ("vt_print_target_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    EXPECT_EQ(archivo_pagina(dir.string(), 1), (dir / "tmp_1.bmp").string());
-    EXPECT_EQ(archivo_pagina("w/", 12), "w/tmp_12.bmp");
+    EXPECT_EQ(page_file_name(dir.string(), 1), (dir / "tmp_1.bmp").string());
+    EXPECT_EQ(page_file_name("w/", 12), "w/tmp_12.bmp");
     for (const char* n : {"tmp_1.bmp", "TMP_2.BMP", "tmp_x.bmp", "tmp_3.bmp.keep", "datos.tmp"})
         std::ofstream(dir / n) << "x";
-    EXPECT_TRUE(borra_pagina(dir.string(), 1));
-    EXPECT_FALSE(borra_pagina(dir.string(), 1));
-    EXPECT_EQ(borra_paginas_previa(dir.string()), 1);  // TMP_2.BMP
+    EXPECT_TRUE(delete_page_file(dir.string(), 1));
+    EXPECT_FALSE(delete_page_file(dir.string(), 1));
+    EXPECT_EQ(delete_page_files(dir.string()), 1);     // TMP_2.BMP
     EXPECT_TRUE(fs::exists(dir / "tmp_x.bmp"));
     EXPECT_TRUE(fs::exists(dir / "datos.tmp"));
     fs::remove_all(dir);
@@ -178,17 +178,17 @@ TEST(PrintTarget, PageFilesAreNumberedAndCleanedUp) {
 TEST(PrintTarget, PrintFromPreviewUsesThePageKind) {
     struct Client : PreviewClient {
         std::vector<int> printed;
-        void ap37_Click(int i) override { printed.push_back(i); }
-        void vp36_Click(int) override {}
+        void print_Click(int i) override { printed.push_back(i); }
+        void preview_Click(int) override {}
     } c;
-    auto& e = impresion();
+    auto& e = print_state();
     for (const char* k : {"U", "V", "H", "X", ""}) {
-        e.tipo_pagina = k;
-        imprime_desde_previa(&c);
+        e.page_kind = k;
+        print_from_preview(&c);
     }
     EXPECT_EQ(c.printed, (std::vector<int>{0, 1, 2}));
-    EXPECT_FALSE(imprime_desde_previa(nullptr));
-    EXPECT_EQ(tipo_pagina_de(0), "U");
-    EXPECT_EQ(tipo_pagina_de(1), "V");
-    EXPECT_EQ(tipo_pagina_de(2), "H");
+    EXPECT_FALSE(print_from_preview(nullptr));
+    EXPECT_EQ(page_kind_of(0), "U");
+    EXPECT_EQ(page_kind_of(1), "V");
+    EXPECT_EQ(page_kind_of(2), "H");
 }

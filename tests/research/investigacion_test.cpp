@@ -44,7 +44,7 @@ protected:
         auto& a = settings::ajustes_textos();
         auto& fuentes = settings::ajustes_fuentes();
         for (int n = 0; n <= 1800; ++n) a.textos[n] = "T" + std::to_string(n);
-        platform::folders().ruta_bases = raiz;
+        platform::folders().databases_folder = raiz;
         fuentes.fuente_texto = "Lucida Sans Typewriter";
         base = raiz + "research.mdb";
         Database::create(base).close();
@@ -193,7 +193,7 @@ TEST_F(Investigacion, VocabularyAndListsAreTheirItemsOnce) {
 TEST_F(Investigacion, FigureModelsInTheInterfaceLanguage) {
     auto& a = settings::ajustes_textos();
     auto& perfil = settings::ajustes_perfil();
-    platform::folders().ruta_datos = ::vt::test::supplied_dir();
+    platform::folders().data_folder = ::vt::test::supplied_dir();
     EstadoInvestigacion& e = investigacion();
     std::string error;
     a.codigo_idioma = "GE";
@@ -212,7 +212,7 @@ TEST_F(Investigacion, FigureModelsInTheInterfaceLanguage) {
 TEST_F(Investigacion, FigureModelTablesByTheTwoOptions) {
     auto& a = settings::ajustes_perfil();
     auto& a_textos = settings::ajustes_textos();
-    platform::folders().ruta_datos = raiz;
+    platform::folders().data_folder = raiz;
     {
         Database db = Database::create(raiz + "idiomaVT.mdb");
         for (const char* t : {"model-c", "model-cn", "model-ci", "model-t"}) {
@@ -410,11 +410,11 @@ protected:
     void SetUp() override {
         Investigacion::SetUp();
         superficie.set_scale(0, 0, 18000, 12000);
-        platform::impresion() = platform::EstadoImpresion{};
-        platform::impresion().impresora = [this]() -> platform::Surface& { return superficie; };
+        platform::print_state() = platform::PrintState{};
+        platform::print_state().printer = [this]() -> platform::Surface& { return superficie; };
     }
     void TearDown() override {
-        platform::impresion() = platform::EstadoImpresion{};
+        platform::print_state() = platform::PrintState{};
         Investigacion::TearDown();
     }
     static std::vector<FilaReporte> filas(int n) {

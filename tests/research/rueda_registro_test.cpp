@@ -190,7 +190,7 @@ TEST_F(RuedaRegistroLista, NoParallelsFromTheMissingLatitudes) {
     const CartaRegistro r = registro_de_muestra();
     platform::RecordingSurface s(520, 400);
     dibuja_registro(s, r, 520, 400);
-    const auto lista = drawing::lee_lista(a.ruta_temp + drawing::kArchivoLista);
+    const auto lista = drawing::lee_lista(a.temp_folder + drawing::kArchivoLista);
     ASSERT_FALSE(lista.empty());
     for (const drawing::AspectoLista& x : lista) {
         EXPECT_NE(x.par.angulo, drawing::kParalelo) << x.par.punto_1 << "-" << x.par.punto_2;

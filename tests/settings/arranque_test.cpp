@@ -61,12 +61,12 @@ TEST_F(Arranque, PrimerArranqueEnUnaCasaNueva) {
     const auto& perfil = ajustes_perfil();
     const auto& textos = ajustes_textos();
     const auto& fuentes = ajustes_fuentes();
-    EXPECT_EQ(carpetas.ruta_programa, casa);
+    EXPECT_EQ(carpetas.program_folder, casa);
     EXPECT_TRUE(en_casa("cl_bases/clients.mdb"));
     EXPECT_TRUE(en_casa("eventos.mdb"));
     EXPECT_FALSE(en_casa("cl_bases/clients_R697.mdb"));
     EXPECT_FALSE(en_casa("eventos_R697.mdb"));
-    platform::Database temp = platform::Database::open(carpetas.ruta_temp + "temp.mdb");
+    platform::Database temp = platform::Database::open(carpetas.temp_folder + "temp.mdb");
     EXPECT_EQ(temp.table_names(), std::vector<std::string>{"temp"});
     EXPECT_EQ(platform::Database::open(casa + "cl_bases/clients.mdb").table_names(),
               std::vector<std::string>{"Clients"});
@@ -143,7 +143,7 @@ TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
 // database, with a folder in its place) is named in the start's one message.
 TEST_F(Arranque, UnPasoQueFallaSeNombraEnElMensajeDelArranque) {
     ASSERT_TRUE(arranca());
-    const std::string temp = platform::folders().ruta_temp + "temp.mdb";
+    const std::string temp = platform::folders().temp_folder + "temp.mdb";
     std::error_code ec;
     fs::remove_all(temp, ec);
     fs::create_directories(temp + "/ocupada");
@@ -160,8 +160,8 @@ TEST_F(Arranque, UnPasoQueFallaSeNombraEnElMensajeDelArranque) {
 TEST_F(Arranque, ArchivosDanadosSeNombranEnUnSoloMensaje) {
     Main(casa, ::vt::test::supplied_dir());
     const auto& a = platform::folders();
-    text::write_file(a.ruta_programa + "Default.ts", " 1.1,S,N,KOCH,Zodgly,N,Huber");
-    text::write_file(a.ruta_datos + "idiomaVT.mdb", std::string(4096, '\x5A'));
+    text::write_file(a.program_folder + "Default.ts", " 1.1,S,N,KOCH,Zodgly,N,Huber");
+    text::write_file(a.data_folder + "idiomaVT.mdb", std::string(4096, '\x5A'));
     ganchos().carga_glifos = [this] {
         ++glifos;
         throw platform::FileError("glyph map sign-std.fnt: the file ends before the glyphs it announces");
@@ -169,7 +169,7 @@ TEST_F(Arranque, ArchivosDanadosSeNombranEnUnSoloMensaje) {
     ASSERT_TRUE(arranca());
     ASSERT_EQ(dialogos.calls.size(), 1u);
     const std::string& t = dialogos.calls[0].text;
-    for (const std::string& n : {a.ruta_programa + "Default.ts", a.ruta_datos + "idiomaVT.mdb",
+    for (const std::string& n : {a.program_folder + "Default.ts", a.data_folder + "idiomaVT.mdb",
                                  std::string("sign-std.fnt")})
         EXPECT_NE(t.find(n), std::string::npos) << n << "\n" << t;
     EXPECT_EQ(principal, 1) << "the program runs on";

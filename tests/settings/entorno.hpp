@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         ganchos() = GanchosAjustes{};
-        platform::folders().ruta_bases = raiz + "cl_bases/";
-        std::filesystem::create_directories(platform::folders().ruta_bases);
+        platform::folders().databases_folder = raiz + "cl_bases/";
+        std::filesystem::create_directories(platform::folders().databases_folder);
     }
 
     void escribe(const std::string& nombre, const std::string& bytes) { text::write_file(raiz + nombre, bytes); }

@@ -28,12 +28,12 @@ TEST(EstadoAjustes, ConcernsAreViewsOfOneObject) {
 
 TEST(EstadoAjustes, TheWorkingFolderIsInOnePlace) {
     reinicia_estado();
-    platform::folders().ruta_temp = "/tmp/a/";
-    EXPECT_EQ(ajustes().ruta_temp, "/tmp/a/");
-    ajustes().ruta_temp = "/tmp/b/";
-    ajustes().ruta_bases = "/tmp/b/cl_bases/";
-    EXPECT_EQ(platform::folders().ruta_temp, "/tmp/b/");
-    EXPECT_EQ(platform::folders().ruta_bases, "/tmp/b/cl_bases/");
+    platform::folders().temp_folder = "/tmp/a/";
+    EXPECT_EQ(ajustes().temp_folder, "/tmp/a/");
+    ajustes().temp_folder = "/tmp/b/";
+    ajustes().databases_folder = "/tmp/b/cl_bases/";
+    EXPECT_EQ(platform::folders().temp_folder, "/tmp/b/");
+    EXPECT_EQ(platform::folders().databases_folder, "/tmp/b/cl_bases/");
 
     // A saved copy brings every concern back and leaves the folders alone.
     const EstadoAjustes guardado = ajustes();
@@ -42,7 +42,7 @@ TEST(EstadoAjustes, TheWorkingFolderIsInOnePlace) {
     ajustes() = guardado;
     EXPECT_EQ(ajustes().color_agua, 0);
     EXPECT_EQ(ajustes().n_cuerpos, 0);
-    EXPECT_EQ(platform::folders().ruta_temp, "/tmp/b/");
+    EXPECT_EQ(platform::folders().temp_folder, "/tmp/b/");
 }
 
 TEST(EstadoAjustes, ReiniciaClearsEveryConcernTheFoldersAndTheChart) {
@@ -51,7 +51,7 @@ TEST(EstadoAjustes, ReiniciaClearsEveryConcernTheFoldersAndTheChart) {
     ajustes().paleta_colores[16] = 99;
     ajustes().fuente_texto = "Letter Gothic";
     ajustes().codigo_idioma = "DE";
-    platform::folders().ruta_programa = "/tmp/p/";
+    platform::folders().program_folder = "/tmp/p/";
     engine::motor().tipo_carta = "NODAL";
     engine::sujeto().nombre_cli = "Somebody";
     reinicia_estado();
@@ -61,7 +61,7 @@ TEST(EstadoAjustes, ReiniciaClearsEveryConcernTheFoldersAndTheChart) {
     EXPECT_EQ(a.paleta_colores[16], 0);
     EXPECT_EQ(a.fuente_texto, "");
     EXPECT_EQ(a.codigo_idioma, "");
-    EXPECT_EQ(a.ruta_programa, "");
+    EXPECT_EQ(a.program_folder, "");
     EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
     EXPECT_EQ(engine::sujeto().nombre_cli, "");
 }

@@ -57,8 +57,8 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     EXPECT_EQ(l[2], "\"Washington, D.C.\",,,38.53.00 N,, 615, 655, 830,EN,Clients,, 42");
 
     reinicia_estado();
-    platform::folders().ruta_programa = raiz;
-    platform::folders().ruta_bases = raiz + "cl_bases/";
+    platform::folders().program_folder = raiz;
+    platform::folders().databases_folder = raiz + "cl_bases/";
     ASSERT_TRUE(lee_perfil("P.TS")) << "letter case of the name does not matter";
     EXPECT_DOUBLE_EQ(orbes.factor_orbe, 1.1);
     EXPECT_EQ(a.con_relocacion, "S");

@@ -114,9 +114,9 @@ TEST_F(VentanasColores, LosColoresGuardadosEnElPerfilVuelvenTrasReiniciar) {
     ASSERT_FALSE(guarda_confi_1(v));
     graba_perfil("p.ts");
 
-    const std::string raiz_programa = platform::folders().ruta_programa;
+    const std::string raiz_programa = platform::folders().program_folder;
     reinicia_estado();
-    platform::folders().ruta_programa = raiz_programa;
+    platform::folders().program_folder = raiz_programa;
     ASSERT_TRUE(lee_perfil("p.ts"));
     const ValoresConfi1 vuelta = valores_confi_1();
     EXPECT_EQ(vuelta.colores, v.colores);

@@ -27,9 +27,9 @@ protected:
         raiz += "/";
         settings::reinicia_estado();
         auto& a = platform::folders();
-        a.ruta_programa = a.ruta_datos = raiz;
-        a.ruta_temp = raiz + "temp/";
-        std::filesystem::create_directories(a.ruta_temp);
+        a.program_folder = a.data_folder = raiz;
+        a.temp_folder = raiz + "temp/";
+        std::filesystem::create_directories(a.temp_folder);
     }
     void TearDown() override { std::filesystem::remove_all(raiz); }
 

@@ -374,10 +374,10 @@ public:
     void pagina(const std::string& nombre) { pagina_en(carpeta_ + nombre + ".png"); }
     void pagina_en(const std::string& archivo) {
         const std::string& nombre = archivo;
-        const platform::ui::PreviewCanvas& lienzo = platform::ui::lienzo_previa();
+        const platform::ui::PreviewCanvas& lienzo = platform::ui::preview_canvas();
         const Fallos f = pagina_fuera(dibujo_, lienzo);
         EXPECT_TRUE(f.empty()) << nombre << ":\n" << junta(f);
-        const std::string bmp = platform::archivo_pagina(platform::folders().ruta_temp, platform::impresion().nro_imagen);
+        const std::string bmp = platform::page_file_name(platform::folders().temp_folder, platform::print_state().page_file_number);
         const QImage img(QString::fromStdString(bmp));
         EXPECT_FALSE(img.isNull()) << nombre << ": no page file " << bmp;
         EXPECT_GT(tinta_de(img), 0) << nombre << ": blank page";

@@ -143,7 +143,7 @@ inline ::testing::AssertionResult textos_dibujados(const EscuchaDibujo& e, platf
 // The page file holds the preview canvas's picture, whose texts (recorded
 // since the listener last forgot) are drawn there, `cuantos` at least.
 inline ::testing::AssertionResult pagina_dibujada(const EscuchaDibujo& e, const std::string& archivo, int cuantos) {
-    platform::ui::PreviewCanvas& lienzo = platform::ui::lienzo_previa();
+    platform::ui::PreviewCanvas& lienzo = platform::ui::preview_canvas();
     const QImage guardada = QImage(QString::fromStdString(archivo)).convertToFormat(QImage::Format_RGB32);
     if (guardada.isNull()) return ::testing::AssertionFailure() << "no page file " << archivo;
     if (guardada != lienzo.area_image().convertToFormat(QImage::Format_RGB32))

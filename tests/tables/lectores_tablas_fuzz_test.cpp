@@ -90,7 +90,7 @@ TEST_F(LectoresTablas, DamagedStarCataloguesAreReadWholeOrNamed) {
 
 TEST_F(LectoresTablas, DamagedSabianFilesAreReadWholeOrNamed) {
     std::mt19937 g(20261218);
-    platform::folders().ruta_programa = raiz;
+    platform::folders().program_folder = raiz;
     {
         text::write_file(raiz + "sabia.txt", sabiano_valido(g));
         RegistroSabiano r;

@@ -89,7 +89,7 @@ TEST_F(Mensajes, UserOrbTablesAreInForceAfterwardsAndTheTableReadsTheWorkingFile
     std::vector<MensajeLuna> r;
     std::string error;
     ASSERT_TRUE(busca_mensajes(r, error)) << error;
-    EXPECT_TRUE(std::filesystem::exists(platform::folders().ruta_temp + "sali_men.d"));
+    EXPECT_TRUE(std::filesystem::exists(platform::folders().temp_folder + "sali_men.d"));
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r[0].cuerpo, 1);
     EXPECT_EQ(r[0].valor, 45);

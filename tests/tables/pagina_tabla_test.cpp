@@ -18,7 +18,7 @@ using platform::Primitive;
 class PaginaTabla : public ::testing::Test {
 protected:
     void SetUp() override {
-        impresion = platform::impresion();
+        impresion = platform::print_state();
         motor = engine::motor();
         auto& a = settings::ajustes_fuentes();
         auto& perfil = settings::ajustes_perfil();
@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         settings::ajustes_fuentes() = guardado;
         settings::ajustes_perfil() = perfil_guardado;
-        platform::impresion() = impresion;
+        platform::print_state() = impresion;
         engine::motor() = motor;
     }
     std::vector<Primitive> textos() const { return papel.of_kind(Primitive::Kind::Text); }
@@ -45,7 +45,7 @@ protected:
     platform::RecordingSurface papel{1000, 700, 1};
     settings::AjustesFuentes guardado;
     settings::AjustesPerfil perfil_guardado;
-    platform::EstadoImpresion impresion;
+    platform::PrintState impresion;
     engine::EstadoMotor motor;
 };
 

@@ -47,13 +47,13 @@ protected:
             "TNS T NOD S", "MNN M NOD N", "MNS M NOD S", " MC",         " AC"};
         for (int i = 1; i <= 16; ++i) a_textos.nombres_cuerpos[i] = nombres[i];
         for (int i = 1; i <= 19; ++i) orbes.codigos_cuerpos[i][1] = std::string(1, char('a' + i - 1));
-        impresion = platform::impresion();
-        platform::impresion().impresora = [this]() -> platform::Surface& { return otra; };
+        impresion = platform::print_state();
+        platform::print_state().printer = [this]() -> platform::Surface& { return otra; };
         cliente();
         drawing::carta().encabezado_carta = "HUBER BRUNO\r17/ 3/1987 09:15\rWien\r[label]";
     }
     void TearDown() override {
-        platform::impresion() = impresion;
+        platform::print_state() = impresion;
         Entorno::TearDown();
     }
     static std::vector<Primitive> textos(const platform::RecordingSurface& s) {
@@ -73,7 +73,7 @@ protected:
     platform::RecordingSurface papel{1200, 800, 15};  // 18000 x 12000 twips
     platform::RecordingSurface otra{100, 100, 15};
     platform::RecordingSurface caja{800, 600, 15};
-    platform::EstadoImpresion impresion;
+    platform::PrintState impresion;
 };
 
 TEST_F(Tablas, EveryPageDrawsOnTheSurfaceItIsGivenFromItsMargin) {

@@ -29,7 +29,7 @@ protected:
         a.nombres_cuerpos[3] = "MERCURY    ";
         engine::sujeto().nombre_cli = "HUBER BRUNO";
     }
-    std::vector<std::string> tmp() { return text::read_lines_cr(platform::folders().ruta_temp + "sabia.tmp"); }
+    std::vector<std::string> tmp() { return text::read_lines_cr(platform::folders().temp_folder + "sabia.tmp"); }
 };
 
 TEST_F(Sabianos, PhasesOfTheThreeModes) {

@@ -37,7 +37,7 @@ using platform::ui::Pointer;
 
 QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
 
-std::string ruta_eventos() { return data::archivo_eventos(platform::folders().ruta_programa); }
+std::string ruta_eventos() { return data::archivo_eventos(platform::folders().program_folder); }
 
 } // namespace
 
@@ -55,19 +55,19 @@ VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo)
     op_->add(opciones, 3, "&Change Date Panel");
     op_->add(opciones, 4, "Change &Time Panel");
     op_->add(opciones, 5, d.datos);
-    m.add_command("Age Point O&rb", [this] { orpe36_Click(); });
-    pe35_ = std::make_unique<MenuArray>([this](int i) { pe35_Click(i); });
+    m.add_command("Age Point O&rb", [this] { orbe_pe_Click(); });
+    menu_puntos_edad_ = std::make_unique<MenuArray>([this](int i) { puntos_edad_Click(i); });
     if (d.puntos) {
         QMenu* puntos = m.add_menu("Age Points");
-        pe35_->add(puntos, 1, "Nodal Age Point");
-        pe35_->add(puntos, 2, "Temperamental Age Point");
-        pe35_->add(puntos, 3, "Encounter Axis");
+        menu_puntos_edad_->add(puntos, 1, "Nodal Age Point");
+        menu_puntos_edad_->add(puntos, 2, "Temperamental Age Point");
+        menu_puntos_edad_->add(puntos, 3, "Encounter Axis");
     }
     if (d.limpiar) m.add_command("&Clear", [this] { aclear_Click(); });
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(0); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(0); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(0); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(0); });
     m.add_command("&Quit", [this] { salir_Click(); });
 
     // The age-point box stands at the top of the window, not in the data frame.
@@ -222,13 +222,13 @@ drawing::GeometriaCarta VentanaProgresion::rueda_pagina(platform::Surface& s, dr
 }
 
 OpcionesPe VentanaProgresion::opciones_pe() const {
-    return {orbe_dias_, pe35_->checked(1), pe35_->checked(2), pe35_->checked(3), op_->checked(1)};
+    return {orbe_dias_, menu_puntos_edad_->checked(1), menu_puntos_edad_->checked(2), menu_puntos_edad_->checked(3), op_->checked(1)};
 }
 
 void VentanaProgresion::marca_puntos() {
-    pe35_->set_checked(1, true);
-    pe35_->set_checked(2, false);
-    pe35_->set_checked(3, false);
+    menu_puntos_edad_->set_checked(1, true);
+    menu_puntos_edad_->set_checked(2, false);
+    menu_puntos_edad_->set_checked(3, false);
     for (int i : {1, 2, 5}) op_->set_checked(i, true);
     op_->set_checked(3, false);
 }
@@ -342,7 +342,7 @@ void VentanaProgresion::op_Click(int i) {
     }
 }
 
-void VentanaProgresion::orpe36_Click() {
+void VentanaProgresion::orbe_pe_Click() {
     app::app().fecha_definida = "S";
     const std::string t =
         platform::dialogs().input("Age Point ORB in Days", "Define Orb in Days", text::str_single(orbe_dias_));
@@ -354,8 +354,8 @@ void VentanaProgresion::orpe36_Click() {
     drawing::tabla_posiciones();
 }
 
-void VentanaProgresion::pe35_Click(int i) {
-    pe35_->toggle(i);
+void VentanaProgresion::puntos_edad_Click(int i) {
+    menu_puntos_edad_->toggle(i);
     copia_interes();
     grafica_pe();
 }
@@ -428,13 +428,13 @@ bool VentanaProgresion::Form_Unload() {
     return false;
 }
 
-void VentanaProgresion::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [&](auto& s, auto d) { pagina_pe(s, d); });
+void VentanaProgresion::print_Click(int) {
+    platform::ui::print_command(*this, 0, [&](auto& s, auto d) { pagina_pe(s, d); });
 }
 
-void VentanaProgresion::vp36_Click(int) {
+void VentanaProgresion::preview_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { pagina_pe(s, d); });
+    platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { pagina_pe(s, d); });
 }
 
 } // namespace vt::agepoint::ui

@@ -48,12 +48,12 @@ public:
     bool Form_Unload() override;
 
     void op_Click(int indice);
-    void orpe36_Click();
-    void pe35_Click(int indice);
+    void orbe_pe_Click();
+    void puntos_edad_Click(int indice);
     virtual void aclear_Click();
     void salir_Click();
-    void ap37_Click(int indice) override;
-    void vp36_Click(int indice) override;
+    void print_Click(int indice) override;
+    void preview_Click(int indice) override;
 
     // Date panel: a step of +-1, 7, 30 or 365 days; a typed date.
     void paso_fecha(int dias);
@@ -64,7 +64,7 @@ public:
     void Combo1_Click(int indice);
 
     platform::ui::MenuArray& op() { return *op_; }
-    platform::ui::MenuArray& pe35() { return *pe35_; }
+    platform::ui::MenuArray& pe35() { return *menu_puntos_edad_; }
     QGroupBox* Frame2() const { return Frame2_; }
     QGroupBox* Frame3() const { return Frame3_; }
     QComboBox* Combo1() const { return Combo1_; }
@@ -137,7 +137,7 @@ protected:
     const std::string* evento_pagina(std::string& guarda) const;
 
     const DisenoPe diseno_;
-    std::unique_ptr<platform::ui::MenuArray> op_, pe35_;
+    std::unique_ptr<platform::ui::MenuArray> op_, menu_puntos_edad_;
     QGroupBox* Frame2_ = nullptr;
     QGroupBox* Frame3_ = nullptr;
     QComboBox* Combo1_ = nullptr;

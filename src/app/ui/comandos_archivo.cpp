@@ -5,7 +5,7 @@
 #include "app/ui/ventanas.hpp"
 #include "data/bases_clientes.hpp"
 #include "data/intercambio.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "data/ui/clientes_lista.hpp"
 
 namespace vt::app::ui {
 
@@ -25,12 +25,12 @@ std::function<void()> con_selector(F f) {
 
 void instala_comandos_archivo() {
     for (int i = 0; i < 3; ++i) {
-        instala_ventana("ar37(" + std::to_string(i) + ")", con_selector([i] { data::ar37_Click(i); }));
-        instala_ventana("tb37(" + std::to_string(i) + ")", con_selector([i] { data::tb37_Click(i); }));
+        instala_ventana("ar37(" + std::to_string(i) + ")", con_selector([i] { data::base_datos_Click(i); }));
+        instala_ventana("tb37(" + std::to_string(i) + ")", con_selector([i] { data::tabla_Click(i); }));
     }
     for (int i = 0; i < 2; ++i)
-        instala_ventana("aa37(" + std::to_string(i) + ")", con_selector([i] { data::aa37_Click(i); }));
-    instala_ventana("imas36", con_selector([] { data::imas36_Click(); }));
+        instala_ventana("aa37(" + std::to_string(i) + ")", con_selector([i] { data::intercambio_aaf_Click(i); }));
+    instala_ventana("imas36", con_selector([] { data::importa_ternivox_Click(); }));
 }
 
 } // namespace vt::app::ui

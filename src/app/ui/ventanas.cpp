@@ -88,9 +88,9 @@ platform::PreviewClient* cliente_previa() {
 }
 
 void prepara_vista_previa() {
-    auto& v = platform::ui::vista_previa();
-    v.cliente = cliente_previa;
-    v.elige_archivo = elige_bmp;
+    auto& v = platform::ui::preview_window();
+    v.client = cliente_previa;
+    v.choose_file = elige_bmp;
 }
 
 } // namespace vt::app::ui

@@ -1,16 +1,16 @@
 #include "charts/ui/abre.hpp"
-#include "charts/ui/frm_presentacion.hpp"
-#include "charts/ui/frm_doble_clientes.hpp"
+#include "charts/ui/doble_clientes.hpp"
+#include "charts/ui/presentaciones.hpp"
 
-#include "charts/ui/frm_aspecto.hpp"
+#include "charts/ui/rejilla.hpp"
 
 #include "app/ui/ventanas.hpp"
-#include "charts/ui/frm_derivada.hpp"
-#include "charts/ui/frm_draco.hpp"
+#include "charts/ui/casas_nodal.hpp"
+#include "charts/ui/draconica.hpp"
 #include "charts/ui/familia.hpp"
-#include "charts/ui/frm_huber.hpp"
 #include "charts/ui/pocket.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "charts/ui/radix.hpp"
+#include "data/ui/clientes_lista.hpp"
 
 namespace vt::charts::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include "charts/multiple.hpp"
 #include "charts/ui/abre.hpp"
 #include "charts/ui/compuesta.hpp"
-#include "charts/ui/frm_aspecto.hpp"
+#include "charts/ui/rejilla.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
@@ -163,7 +163,7 @@ VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila
     op_->add(opciones, 2, "&Moon's Node Aspects")->setCheckable(true);
     op_->set_checked(1, true);
     op_->set_checked(2, true);
-    if (fila_.lateral) com36_ = m.add_command("&Lateral Presentation", [this] { com36_Click(); });
+    if (fila_.lateral) menu_presentacion_lateral_ = m.add_command("&Lateral Presentation", [this] { presentacion_lateral_Click(); });
     cuadro_ = m.add_command(fila_.menu_cuadro, [this] { cuadro_Click(); });
     orb_ = std::make_unique<platform::ui::MenuArray>([this](int i) { orb_Click(i); });
     if (fila_.menu_fijo) {
@@ -176,9 +176,9 @@ VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila
     }
     if (fila_.invertir) invertir_ = m.add_command("&Invert", [this] { invertir_Click(); });
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
@@ -234,8 +234,8 @@ void VentanaComparacion::avisa(const std::string& texto) {
 void VentanaComparacion::Form_Activate() {
     auto& a = settings::ajustes_perfil();
     auto& a_orbes = settings::ajustes_orbes();
-    if (a.ancho_pantalla > 0 && app::app().alto_ventana > 0)
-        place_twips(0, 0, a.ancho_pantalla, app::app().alto_ventana);
+    if (a.screen_width > 0 && app::app().window_height > 0)
+        place_twips(0, 0, a.screen_width, app::app().window_height);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     set_pointer(Pointer::Hourglass);
@@ -420,7 +420,7 @@ void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d
 
 // The presentation com36 names: the menus it offers, its labels, its drawing.
 void VentanaComparacion::muestra_presentacion() {
-    if (com36_) com36_->setText(platform::ui::caption_text(lateral_ ? "&Superposition" : "&Lateral Presentation"));
+    if (menu_presentacion_lateral_) menu_presentacion_lateral_->setText(platform::ui::caption_text(lateral_ ? "&Superposition" : "&Lateral Presentation"));
     for (QAction* a : {invertir_, orb36_, cuadro_})
         if (a) a->setVisible(!lateral_);
     if (!lateral_) {
@@ -444,7 +444,7 @@ void VentanaComparacion::muestra_presentacion() {
     drawing::pie_pagina(s);
 }
 
-void VentanaComparacion::com36_Click() {
+void VentanaComparacion::presentacion_lateral_Click() {
     if (!cargada_) return avisa(aviso_);
     surface().clear();
     if (lateral_) {
@@ -533,15 +533,15 @@ void VentanaComparacion::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::pie_pagina_pr(s);
 }
 
-void VentanaComparacion::ap37_Click(int) {
+void VentanaComparacion::print_Click(int) {
     if (!cargada_) return avisa(aviso_);
-    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::print_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
-void VentanaComparacion::vp36_Click(int) {
+void VentanaComparacion::preview_Click(int) {
     if (!cargada_) return avisa(aviso_);
     app::app().fecha_definida.assign(1, 'S');
-    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void VentanaComparacion::salir_Click() { quit(); }

@@ -71,12 +71,12 @@ public:
 
     void Form_Activate() override;
     void op_Click(int indice);
-    void com36_Click();
+    void presentacion_lateral_Click();
     void orb_Click(int indice);
     void cuadro_Click();
     void invertir_Click();
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
     void salir_Click();
 
     double orbe() const { return orbe_; }
@@ -96,7 +96,7 @@ public:
     QLabel* laborbe() const { return laborbe_; }
     platform::ui::MenuArray& op() { return *op_; }
     QAction* invertir() const { return invertir_; }
-    QAction* com36() const { return com36_; }
+    QAction* com36() const { return menu_presentacion_lateral_; }
     QAction* cuadro() const { return cuadro_; }
     QAction* orb36() const { return orb36_; }
 
@@ -121,7 +121,7 @@ private:
     QLabel* Label3_;
     QLabel* laborbe_;
     QAction* invertir_ = nullptr;
-    QAction* com36_ = nullptr;
+    QAction* menu_presentacion_lateral_ = nullptr;
     QAction* cuadro_ = nullptr;
     QAction* orb36_ = nullptr;
     std::unique_ptr<platform::ui::MenuArray> op_;

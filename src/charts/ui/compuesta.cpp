@@ -110,9 +110,9 @@ FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart") {
     comp_->add(comparar, 3, "Chart 2 with I&nner");
     comp_->add(comparar, 4, "Chart 2 with O&uter");
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { salir_Click(); });
     for (int i = 1; i <= 2; ++i) compu_->at(i)->setCheckable(true);
     for (int i = 1; i <= 4; ++i) comp_->at(i)->setCheckable(true);
@@ -448,15 +448,15 @@ void FrmCompuesta::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::pie_pagina_pr(s);
 }
 
-void FrmCompuesta::ap37_Click(int) {
+void FrmCompuesta::print_Click(int) {
     if (!cargada_) return;
-    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::print_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
-void FrmCompuesta::vp36_Click(int) {
+void FrmCompuesta::preview_Click(int) {
     if (!cargada_) return;
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 FrmCompuesta& frm_compuesta() {

@@ -37,8 +37,8 @@ public:
     void comp_Click(int indice);
     void salir_Click();
     // One landscape page: the preview's Print calls back without an index.
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
 
     platform::ui::MenuArray& op() { return *op_; }
     platform::ui::MenuArray& bal() { return *bal_; }

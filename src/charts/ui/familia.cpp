@@ -4,7 +4,7 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/familia.hpp"
 #include "charts/ui/abre.hpp"
-#include "charts/ui/frm_aspecto.hpp"
+#include "charts/ui/rejilla.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -37,9 +37,9 @@ Familia::Familia() : VentanaCarta("Family's Model") {
     estru_ = m.add_command("Aspect &Figures", [this] { estru_Click(); });
 
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
@@ -112,13 +112,13 @@ void Familia::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::pie_pagina_pr(s);
 }
 
-void Familia::ap37_Click(int) {
-    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+void Familia::print_Click(int) {
+    platform::ui::print_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
-void Familia::vp36_Click(int) {
+void Familia::preview_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 Familia& familia() {

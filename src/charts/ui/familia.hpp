@@ -23,8 +23,8 @@ public:
     void estru_Click();
     void salir_Click();
     // One page layout: the preview's Print calls back without an index.
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
 
     platform::ui::MenuArray& op() { return *op_; }
     QAction* aspe() const { return aspe_; }

@@ -65,9 +65,9 @@ Pocket::Pocket() {
     op_->set_checked(2, true);
     op_->set_checked(3, false);
     imprimir_ = m.add_menu("&Imprimir");
-    ap37_ = platform::ui::add_entry(imprimir_, "&Impresora", [this] { ap37_Click(); });
+    menu_impresora_ = platform::ui::add_entry(imprimir_, "&Impresora", [this] { print_Click(); });
     platform::ui::add_separator(imprimir_);
-    vp36_ = platform::ui::add_entry(imprimir_, "&Vista Previa", [this] { vp36_Click(); });
+    menu_previa_ = platform::ui::add_entry(imprimir_, "&Vista Previa", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
@@ -81,8 +81,8 @@ void Pocket::textos_menus() {
     op_->set_caption(2, texto_o(502, "Aspectos &Nodales"));
     op_->set_caption(3, texto_o(504, "&Muestra fechas"));
     imprimir_->setTitle(platform::ui::caption_text(texto_o(512, "&Imprimir")));
-    ap37_->setText(platform::ui::caption_text(texto_o(540, "&Impresora")));
-    vp36_->setText(platform::ui::caption_text(texto_o(541, "&Vista Previa")));
+    menu_impresora_->setText(platform::ui::caption_text(texto_o(540, "&Impresora")));
+    menu_previa_->setText(platform::ui::caption_text(texto_o(541, "&Vista Previa")));
 }
 
 void Pocket::registra() {
@@ -95,7 +95,7 @@ void Pocket::Form_Activate() {
     auto& a = settings::ajustes_perfil();
     auto& orbes = settings::ajustes_orbes();
     auto& a_textos = settings::ajustes_textos();
-    const double ancho = a.ancho_pantalla, alto = app::app().alto_ventana;
+    const double ancho = a.screen_width, alto = app::app().window_height;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
@@ -155,16 +155,16 @@ void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
     drawing::pie_pagina_pr(s);
 }
 
-void Pocket::ap37_Click(int) {
+void Pocket::print_Click(int) {
     std::string pregunta = settings::ajustes_textos().textos[450];
     if (pregunta.empty()) pregunta = "Printing in";
-    platform::ui::comando_imprimir(
+    platform::ui::print_command(
         *this, 0, [this](auto& s, auto d) { dibuja_pagina(s, d); }, pregunta);
 }
 
-void Pocket::vp36_Click(int) {
+void Pocket::preview_Click(int) {
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0,
+    platform::ui::preview_command(*this, 0,
                                        [this](auto& s, auto d) { dibuja_pagina(s, d); });
 }
 

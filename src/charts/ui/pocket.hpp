@@ -22,8 +22,8 @@ public:
 
     void op_Click(int indice);
     // One page layout: the preview's Print calls back without an index.
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
     void salir_Click();
 
     platform::ui::MenuArray& op() { return *op_; }
@@ -45,8 +45,8 @@ private:
     std::unique_ptr<platform::ui::MenuArray> op_;
     QMenu* opciones_ = nullptr;
     QMenu* imprimir_ = nullptr;
-    QAction* ap37_ = nullptr;
-    QAction* vp36_ = nullptr;
+    QAction* menu_impresora_ = nullptr;
+    QAction* menu_previa_ = nullptr;
 };
 
 Pocket& pocket();

@@ -176,8 +176,8 @@ void VentanaCarta::apila_datos() {
 }
 
 void VentanaCarta::coloca_ventana() {
-    const double ancho = settings::ajustes_perfil().ancho_pantalla;
-    const double alto = app::app().alto_ventana;
+    const double ancho = settings::ajustes_perfil().screen_width;
+    const double alto = app::app().window_height;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     // The drawing area follows the new size before anything is measured.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -205,23 +205,23 @@ void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }
 
 void VentanaCarta::agrega_impresion(QMenu* imprimir) {
     using platform::ui::MenuArray;
-    ap37_ = std::make_unique<MenuArray>([this](int i) { ap37_Click(i); });
-    vp36_ = std::make_unique<MenuArray>([this](int i) { vp36_Click(i); });
-    ap37_->add(imprimir, 1, "Printer - &Portrait");
-    ap37_->add(imprimir, 2, "Printer - &Landscape");
+    menu_impresora_ = std::make_unique<MenuArray>([this](int i) { print_Click(i); });
+    menu_previa_ = std::make_unique<MenuArray>([this](int i) { preview_Click(i); });
+    menu_impresora_->add(imprimir, 1, "Printer - &Portrait");
+    menu_impresora_->add(imprimir, 2, "Printer - &Landscape");
     platform::ui::add_separator(imprimir);
-    vp36_->add(imprimir, 1, "Preview - P&ortrait");
-    vp36_->add(imprimir, 2, "Preview - L&andscape");
+    menu_previa_->add(imprimir, 1, "Preview - P&ortrait");
+    menu_previa_->add(imprimir, 2, "Preview - L&andscape");
 }
 
-void VentanaCarta::ap37_Click(int indice) {
+void VentanaCarta::print_Click(int indice) {
     if (indice != 1 && indice != 2) return;
-    platform::ui::comando_imprimir(*this, indice, [&](auto& s, auto d) { pagina(s, d, indice); });
+    platform::ui::print_command(*this, indice, [&](auto& s, auto d) { pagina(s, d, indice); });
 }
 
-void VentanaCarta::vp36_Click(int indice) {
+void VentanaCarta::preview_Click(int indice) {
     if (indice != 1 && indice != 2) return;
-    platform::ui::comando_vista_previa(*this, indice, [&](auto& s, auto d) { pagina(s, d, indice); });
+    platform::ui::preview_command(*this, indice, [&](auto& s, auto d) { pagina(s, d, indice); });
 }
 
 double VentanaCarta::SW() const { return const_cast<VentanaCarta*>(this)->surface().scale_width(); }

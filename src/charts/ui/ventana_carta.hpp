@@ -42,8 +42,8 @@ public:
     void sigue_radix() { sigue_radix_ = true; }
     bool sigue_el_radix() const { return sigue_radix_; }
     // Printer and Preview, 1 portrait, 2 landscape (see agrega_impresion).
-    void ap37_Click(int indice) override;
-    void vp36_Click(int indice) override;
+    void print_Click(int indice) override;
+    void preview_Click(int indice) override;
 
 protected:
     // Top left of the main window's client area, the child-window size.
@@ -92,8 +92,8 @@ protected:
     drawing::GeometriaCarta marco_;
 
 private:
-    std::unique_ptr<platform::ui::MenuArray> ap37_;
-    std::unique_ptr<platform::ui::MenuArray> vp36_;
+    std::unique_ptr<platform::ui::MenuArray> menu_impresora_;
+    std::unique_ptr<platform::ui::MenuArray> menu_previa_;
     bool eventFilter(QObject* o, QEvent* e) override;
     void ajusta_contenido();
 

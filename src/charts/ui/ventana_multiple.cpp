@@ -63,9 +63,9 @@ VentanaMultiple::VentanaMultiple(const char* caption) {
     op_->set_checked(2, true);
     op_->set_checked(3, false);
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
@@ -128,7 +128,7 @@ void VentanaMultiple::en_modo_huber(const std::function<void()>& dibuja) {
 void VentanaMultiple::Form_Activate() {
     auto& aj = settings::ajustes_perfil();
     auto& orbes = settings::ajustes_orbes();
-    const double ancho = aj.ancho_pantalla, alto = app::app().alto_ventana;
+    const double ancho = aj.screen_width, alto = app::app().window_height;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
@@ -182,23 +182,23 @@ void VentanaMultiple::op_Click(int indice) {
     if (cargada_) redibuja();
 }
 
-void VentanaMultiple::ap37_Click(int) {
+void VentanaMultiple::print_Click(int) {
     if (!cargada_) {
         platform::ui::comando_sin_pagina(drawing::Destino::impresora);
         platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
         return;
     }
-    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { en_modo_huber([&] { pagina(s, d); }); });
+    platform::ui::print_command(*this, 0, [this](auto& s, auto d) { en_modo_huber([&] { pagina(s, d); }); });
 }
 
-void VentanaMultiple::vp36_Click(int) {
+void VentanaMultiple::preview_Click(int) {
     if (!cargada_) {
         platform::ui::comando_sin_pagina(drawing::Destino::previa);
         platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
         return;
     }
     app::app().fecha_definida = "S";
-    platform::ui::comando_vista_previa(*this, 0,
+    platform::ui::preview_command(*this, 0,
                                        [this](auto& s, auto d) { en_modo_huber([&] { pagina(s, d); }); });
 }
 

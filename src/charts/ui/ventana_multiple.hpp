@@ -32,8 +32,8 @@ public:
     void Form_Activate() override;
     bool Form_Unload() override;
     void op_Click(int indice);
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
     void salir_Click();
 
     platform::ui::MenuArray& op() { return *op_; }

@@ -79,9 +79,9 @@ void VentanaClicks::crea_controles() {
 void VentanaClicks::anade_imprimir() {
     auto& m = menus();
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { ksalir_Click(); });
 }
 
@@ -89,7 +89,7 @@ double VentanaClicks::SW() { return surface().scale_width(); }
 double VentanaClicks::SH() { return surface().scale_height(); }
 
 void VentanaClicks::ajusta_ventana() {
-    const double ancho = settings::ajustes_perfil().ancho_pantalla, alto = app::app().alto_ventana;
+    const double ancho = settings::ajustes_perfil().screen_width, alto = app::app().window_height;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
@@ -162,16 +162,16 @@ bool VentanaClicks::Form_Unload() {
     return true;
 }
 
-void VentanaClicks::ap37_Click(int) {
+void VentanaClicks::print_Click(int) {
     if (!cargada_) {
         platform::ui::comando_sin_pagina(drawing::Destino::impresora);
         avisa();
         return;
     }
-    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::print_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
-void VentanaClicks::vp36_Click(int) {
+void VentanaClicks::preview_Click(int) {
     if (!cargada_) {
         platform::ui::comando_sin_pagina(drawing::Destino::previa);
         avisa();
@@ -179,7 +179,7 @@ void VentanaClicks::vp36_Click(int) {
     }
     app::app().fecha_definida = "S";
     antes_de_vista_previa();
-    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 } // namespace vt::clicks::ui

@@ -31,8 +31,8 @@ public:
 
     bool Form_Unload() override;
     virtual void ksalir_Click();
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
 
     QLabel* laborbe() const { return laborbe_; }
     QLabel* labelgood() const { return labelgood_; }

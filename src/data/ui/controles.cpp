@@ -104,7 +104,7 @@ void FamiliaFecha::calendario() {
     calendario_->raise();
     const platform::DateParts p = fecha_para_calendario(recorta(texto()), engine::fechas().fecha_hoy);
     try {
-        calendario_->model().Value(engine::CalDate{p.year, p.month, p.day});
+        calendario_->model().Value(platform::CalDate{p.year, p.month, p.day});
     } catch (const std::exception&) {
         // A date the calendar cannot show leaves it where it was; the box keeps the typed date.
     }
@@ -118,7 +118,7 @@ void FamiliaFecha::calendario() {
 
 void FamiliaFecha::elige() {
     calendario_->raise();
-    const engine::VTCalendar& m = calendario_->model();
+    const platform::VTCalendar& m = calendario_->model();
     if (std::optional<std::string> f = fecha_elegida(m.Day(), m.Month(), m.Year())) {
         validando = true;
         fecha_->setText(q(*f));

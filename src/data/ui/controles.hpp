@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "engine/ui/vtcalendar_widget.hpp"
+#include "platform/ui/vtcalendar_widget.hpp"
 
 namespace vt::data::ui {
 
@@ -43,7 +43,7 @@ void avisa(const std::string& t);
 // The date box of a window with its time box, Gregorian option and picker.
 class FamiliaFecha {
 public:
-    FamiliaFecha(QLineEdit* fecha, QLineEdit* hora, QRadioButton* gregoriano, engine::ui::VTCalendarWidget* calendario)
+    FamiliaFecha(QLineEdit* fecha, QLineEdit* hora, QRadioButton* gregoriano, platform::ui::VTCalendarWidget* calendario)
         : fecha_(fecha), hora_(hora), gregoriano_(gregoriano), calendario_(calendario) {}
 
     // Entering: an exactly empty box takes today's date; the text is selected.
@@ -66,7 +66,7 @@ private:
     QLineEdit* fecha_;
     QLineEdit* hora_;
     QRadioButton* gregoriano_;
-    engine::ui::VTCalendarWidget* calendario_;
+    platform::ui::VTCalendarWidget* calendario_;
 };
 
 } // namespace vt::data::ui

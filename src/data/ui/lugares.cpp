@@ -80,7 +80,7 @@ void Lugares::Form_Activate() {
         ciudad = cp(u->Text3[1]->text());
     }
     panel_->corre([&](PanelLugar& p) { arranca_atlas(p, pais, ciudad); });
-    place_twips(0, a.ancho_pantalla - 9400, 9400, 7800);
+    place_twips(0, a.screen_width - 9400, 9400, 7800);
     set_pointer(platform::ui::Pointer::Default);
 }
 
@@ -157,7 +157,7 @@ Ubicacion::Ubicacion() {
     Command6 = new QPushButton(q(textos(5)), this);
     coloca(Command6, 3645, 2205, 1515, 612);
     set_caption(textos(880));
-    place_twips(0, settings::ajustes_perfil().ancho_pantalla / 3.8, 6200, 3500);
+    place_twips(0, settings::ajustes_perfil().screen_width / 3.8, 6200, 3500);
     const engine::SujetoCarta& s = engine::sujeto();
     const std::string* casa[] = {&s.ciudad_ubic, &s.pais_ubic, &s.dgmt_ubic, &s.lat_ubic, &s.lon_ubic};
     for (int i = 0; i < 5; ++i) Text3[i + 1]->setText(q(*casa[i]));

@@ -97,8 +97,8 @@ PanelLugarUi::PanelLugarUi(QObject* dueno, FormaPanel forma, const ControlesPane
         if (b) connect(b, &QPushButton::clicked, this, [this, h] { corre([h](PanelLugar& p) { (p.*h)(); }); });
     };
     if (c_.DBCombo2) connect(c_.DBCombo2, &QComboBox::activated, this, [this] { corre([](PanelLugar& p) { p.DBCombo2_Click(); }); });
-    con(c_.Command13, &PanelLugar::Command13_Click);
-    con(c_.Command15, &PanelLugar::Command15_Click);
+    con(c_.Command13, &PanelLugar::cambia_ciudad_Click);
+    con(c_.Command15, &PanelLugar::anade_ciudad_Click);
     con(c_.Command8, &PanelLugar::Command8_Click);
     con(c_.SSCommand1, &PanelLugar::SSCommand1_Click);
 }

@@ -44,9 +44,9 @@ VentanaEnergia::VentanaEnergia(const char* caption) {
     Label10_ = etiqueta_energia(this, Qt::AlignLeft);
     auto& m = menus();
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
@@ -61,8 +61,8 @@ void VentanaEnergia::registra() {
 bool VentanaEnergia::activa(const std::string& titulo) {
     const auto& a = settings::ajustes_perfil();
     const auto& fuentes = settings::ajustes_fuentes();
-    if (a.ancho_pantalla > 0 && app::app().alto_ventana > 0)
-        place_twips(0, 0, a.ancho_pantalla, app::app().alto_ventana);
+    if (a.screen_width > 0 && app::app().window_height > 0)
+        place_twips(0, 0, a.screen_width, app::app().window_height);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     auto& s = surface();
@@ -97,15 +97,15 @@ void VentanaEnergia::avisa() {
                                 caption());
 }
 
-void VentanaEnergia::ap37_Click(int) {
+void VentanaEnergia::print_Click(int) {
     if (!cargada_) return avisa();
-    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::print_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
-void VentanaEnergia::vp36_Click(int) {
+void VentanaEnergia::preview_Click(int) {
     if (!cargada_) return avisa();
     if (define_fecha_) app::app().fecha_definida.assign(1, 'S');
-    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 } // namespace vt::energy::ui

@@ -22,8 +22,8 @@ class VentanaEnergia : public platform::ui::SurfaceWindow, public platform::Prev
 public:
     ~VentanaEnergia() override;
 
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
     virtual void salir_Click() { quit(); }
 
     QLabel* Label10() const { return Label10_; }

@@ -10,7 +10,7 @@
 #include "engine/sujeto.hpp"
 #include "figures/estado.hpp"
 #include "figures/modelos.hpp"
-#include "figures/ui/frm_carta_r.hpp"
+#include "figures/ui/carta_figuras.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
@@ -79,13 +79,13 @@ ESTRUCTURAS::ESTRUCTURAS() {
     in36_ = std::make_unique<platform::ui::MenuArray>([this](int i) { in36_Click(i); });
     in36_->add(opciones, 1, "&Include New 16 Four Cornered Figures");
     in36_->add(opciones, 2, "Include Incomplete Four Cornerd Figures");
-    lin36_ = platform::ui::add_entry(opciones, "Linear Figures Linked", [this] { lin36_Click(); });
-    lin36_->setCheckable(true);
-    m.add_command("&Complete Chart", [this] { co36_Click(); });
+    menu_figuras_lineales_ = platform::ui::add_entry(opciones, "Linear Figures Linked", [this] { figuras_lineales_Click(); });
+    menu_figuras_lineales_->setCheckable(true);
+    m.add_command("&Complete Chart", [this] { carta_completa_Click(); });
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(0); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(0); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(0); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(0); });
     m.add_command("&Quit", [this] { asalir_Click(); });
 
     Label10_ = new QLabel(this);
@@ -119,7 +119,7 @@ QLabel* ESTRUCTURAS::Label1(int k) const {
     return k >= 0 && k < static_cast<int>(rotulos_.size()) ? rotulos_[k] : nullptr;
 }
 
-bool ESTRUCTURAS::linked_checked() const { return lin36_->isChecked(); }
+bool ESTRUCTURAS::linked_checked() const { return menu_figuras_lineales_->isChecked(); }
 
 void ESTRUCTURAS::registra() {
     app::ui::registra_activa(this);
@@ -130,9 +130,9 @@ void ESTRUCTURAS::registra() {
 
 void ESTRUCTURAS::Form_Activate() {
     auto& a = settings::ajustes_perfil();
-    platform::impresion().pagina_previa = 1;
-    const double alto = app::app().alto_ventana;
-    if (a.ancho_pantalla > 0 && alto > 0) place_twips(0, 0, a.ancho_pantalla, alto);
+    platform::print_state().preview_page = 1;
+    const double alto = app::app().window_height;
+    if (a.screen_width > 0 && alto > 0) place_twips(0, 0, a.screen_width, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     surface().clear();
@@ -140,7 +140,7 @@ void ESTRUCTURAS::Form_Activate() {
     Command2_->hide();
     in36_->set_checked(1, a.incluye_16_nuevas == "S");
     in36_->set_checked(2, a.incluye_incompletas == "S");
-    lin36_->setChecked(a.lineales_enlazadas == "S");
+    menu_figuras_lineales_->setChecked(a.lineales_enlazadas == "S");
     registra();
     set_caption("ASPECT FIGURES for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
     if (drawing::aspectos().modo_huber == "S") {
@@ -171,7 +171,7 @@ void ESTRUCTURAS::Form_Activate() {
 void ESTRUCTURAS::carga_modelos_figuras() {
     const auto& a = settings::ajustes_perfil();
     std::string error;
-    if (!carga_modelos(platform::folders().ruta_datos + "idiomaVT.mdb", a.incluye_16_nuevas == "S", a.incluye_incompletas == "S",
+    if (!carga_modelos(platform::folders().data_folder + "idiomaVT.mdb", a.incluye_16_nuevas == "S", a.incluye_incompletas == "S",
                        modelos_, error) &&
         !aviso_base_) {
         aviso_base_ = true;
@@ -202,7 +202,7 @@ void ESTRUCTURAS::coloca_cuadros() {
 }
 
 void ESTRUCTURAS::recalcula() {
-    lee_aspectos(matriz_, platform::folders().ruta_temp + drawing::kArchivoLista);
+    lee_aspectos(matriz_, platform::folders().temp_folder + drawing::kArchivoLista);
     EntradaFiguras e;
     e.matriz = &matriz_;
     e.modelos = &modelos_;
@@ -214,17 +214,17 @@ void ESTRUCTURAS::recalcula() {
 }
 
 void ESTRUCTURAS::figuras_cajas() {
-    entradas_ = entradas_figuras(figuras_, lin36_->isChecked());
+    entradas_ = entradas_figuras(figuras_, menu_figuras_lineales_->isChecked());
     const int n = static_cast<int>(entradas_.size());
     // Boxes grow with the figures; the ones beyond stay hidden.
     while (static_cast<int>(cajas_.size()) < n) {
         const int k = static_cast<int>(cajas_.size());
-        auto* c = new CajaFigura(this, [this, k] { Picture3_Click(k); });
+        auto* c = new CajaFigura(this, [this, k] { figura_Click(k); });
         c->set_back_color(platform::rgb(255, 255, 255));
         c->surface().set_font_name("MS Sans Serif");
         c->surface().set_font_size(8.25);
         QPixmap icono;
-        if (icono.load(QString::fromStdString(platform::folders().ruta_programa + "carta.ico")))
+        if (icono.load(QString::fromStdString(platform::folders().program_folder + "carta.ico")))
             c->setCursor(QCursor(icono));
         auto* l = new RotuloCaja(c);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -290,17 +290,17 @@ void ESTRUCTURAS::in36_Click(int indice) {
     set_pointer(Pointer::Default);
 }
 
-void ESTRUCTURAS::lin36_Click() {
-    settings::ajustes_perfil().lineales_enlazadas = platform::ui::toggle(lin36_) ? "S" : "N";
+void ESTRUCTURAS::figuras_lineales_Click() {
+    settings::ajustes_perfil().lineales_enlazadas = platform::ui::toggle(menu_figuras_lineales_) ? "S" : "N";
     recalcula();
 }
 
-void ESTRUCTURAS::co36_Click() {
+void ESTRUCTURAS::carta_completa_Click() {
     estado_figuras().figura_detalle = "TODOS";
     frm_carta_r().abre_completa();
 }
 
-void ESTRUCTURAS::Picture3_Click(int k) {
+void ESTRUCTURAS::figura_Click(int k) {
     if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
     estado_figuras().figura_detalle = texto_detalle(entradas_[k], k, settings::ajustes_orbes().nombres_orbe);
     frm_carta_r().abre_figura();
@@ -322,26 +322,26 @@ void ESTRUCTURAS::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pa
     drawing::pie_pagina_pr_informe(s);
 }
 
-void ESTRUCTURAS::ap37_Click(int) {
-    auto& imp = platform::impresion();
+void ESTRUCTURAS::print_Click(int) {
+    auto& imp = platform::print_state();
     const int paginas = paginas_figuras(static_cast<int>(entradas_.size()));
     // One prompt; every page after the first follows on a new sheet.
-    platform::ui::comando_imprimir(*this, 0, [&](auto& s, auto d) {
+    platform::ui::print_command(*this, 0, [&](auto& s, auto d) {
         for (int p = 1; p <= paginas; ++p) {
-            imp.pagina_previa = p;
-            if (p > 1) platform::ui::nueva_pagina_impresora();
+            imp.preview_page = p;
+            if (p > 1) platform::ui::new_printer_page();
             dibuja_pagina(s, d, p);
         }
     });
 }
 
-void ESTRUCTURAS::vp36_Click(int) {
-    auto& imp = platform::impresion();
+void ESTRUCTURAS::preview_Click(int) {
+    auto& imp = platform::print_state();
     const int paginas = paginas_figuras(static_cast<int>(entradas_.size()));
-    imp.pagina_previa = std::max(1, std::min(imp.pagina_previa, paginas));
-    const int pagina = imp.pagina_previa;
-    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) { dibuja_pagina(s, d, pagina); });
-    auto& vp = platform::ui::vista_previa();
+    imp.preview_page = std::max(1, std::min(imp.preview_page, paginas));
+    const int pagina = imp.preview_page;
+    platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { dibuja_pagina(s, d, pagina); });
+    auto& vp = platform::ui::preview_window();
     vp.next_button()->setVisible(pagina < paginas);
     vp.previous_button()->setVisible(pagina > 1);
 }

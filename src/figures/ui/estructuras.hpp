@@ -29,14 +29,14 @@ public:
     bool Form_Unload() override;
 
     void in36_Click(int indice);  // the two model-table options
-    void lin36_Click();           // Linear Figures Linked
-    void co36_Click();            // Complete Chart
-    void Picture3_Click(int k);   // a figure box
+    void figuras_lineales_Click();  // Linear Figures Linked
+    void carta_completa_Click();  // Complete Chart
+    void figura_Click(int k);     // a figure box
     void Command1_Click();        // Next
     void Command2_Click();        // Previous
     void asalir_Click();          // Quit
-    void ap37_Click(int indice) override;
-    void vp36_Click(int indice) override;
+    void print_Click(int indice) override;
+    void preview_Click(int indice) override;
 
     // For tests and the screenshot harness.
     const Figuras& figuras() const { return figuras_; }
@@ -60,7 +60,7 @@ private:
     void dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina);
 
     std::unique_ptr<platform::ui::MenuArray> in36_;
-    QAction* lin36_ = nullptr;
+    QAction* menu_figuras_lineales_ = nullptr;
     QLabel* Label10_;
     QPushButton* Command1_;
     QPushButton* Command2_;

@@ -10,7 +10,7 @@
 
 namespace vt::forecast::ui {
 
-std::string ruta_eventos() { return data::archivo_eventos(platform::folders().ruta_programa); }
+std::string ruta_eventos() { return data::archivo_eventos(platform::folders().program_folder); }
 
 int llena_lista_eventos(QComboBox* lista) {
     const auto l = data::llena_selector(ruta_eventos(), data::eventos().grupo_eventos, data::FormaNombre::Mayusculas);

@@ -11,7 +11,7 @@
 #include "data/ui/twips.hpp"
 #include "engine/estado.hpp"
 #include "forecast/aspectos_tecnica.hpp"
-#include "forecast/ui/carta_h.hpp"
+#include "forecast/ui/carta_tecnica.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
@@ -94,7 +94,7 @@ bool muestra_aspectos_tecnica() {
     auto& a = settings::ajustes_perfil();
     engine::EstadoMotor& m = engine::motor();
     const std::string tecnica = data::peticion().tecnica;
-    const std::string carpeta = platform::folders().ruta_temp;
+    const std::string carpeta = platform::folders().temp_folder;
     const std::string datos = platform::file_in_folder(carpeta, "datos.tmp");
     std::string antes;
     try {

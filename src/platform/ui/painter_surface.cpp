@@ -204,15 +204,15 @@ void PainterSurface::do_text_pixels(int x, int y, std::string_view text, const D
         // larger and lower in the cell than the old symbol font did, so the
         // sign is scaled to 0.6 of the cell height and centred in the cell.
         const double n = qf.pixelSize();
-        const QRectF caja = QFontMetricsF(qf, metrics_device()).tightBoundingRect(shown);
-        if (caja.height() > 0 && caja.width() > 0) {
-            const double k = std::min(0.6 * n / caja.height(), 0.6 * 0.85 * n / caja.width());
+        const QRectF bounds = QFontMetricsF(qf, metrics_device()).tightBoundingRect(shown);
+        if (bounds.height() > 0 && bounds.width() > 0) {
+            const double k = std::min(0.6 * n / bounds.height(), 0.6 * 0.85 * n / bounds.width());
             qf.setPixelSize(std::max(1, static_cast<int>(std::lround(n * k))));
-            const QRectF ajustada = QFontMetricsF(qf, metrics_device()).tightBoundingRect(shown);
-            const QPointF en = QPointF(0.425 * n, 0.5 * n) - ajustada.center();
-            if (listener()) tell(p->transform().mapRect(ajustada.translated(en)), text);
+            const QRectF fitted = QFontMetricsF(qf, metrics_device()).tightBoundingRect(shown);
+            const QPointF offset = QPointF(0.425 * n, 0.5 * n) - fitted.center();
+            if (listener()) tell(p->transform().mapRect(fitted.translated(offset)), text);
             p->setFont(qf);
-            p->drawText(en, shown);
+            p->drawText(offset, shown);
             return;
         }
     }

@@ -7,8 +7,8 @@
 
 namespace vt::platform::ui {
 
-void PreviewCanvas::prepare(const std::string& tipo_pagina) {
-    const bool portrait = tipo_pagina == "V";
+void PreviewCanvas::prepare(const std::string& page_kind) {
+    const bool portrait = page_kind == "V";
     const double w = portrait ? 12000 : 18000;
     const double h = portrait ? 18000 : 12000;
     resize(static_cast<int>(std::lround(w / twips_per_pixel_x())),
@@ -17,18 +17,18 @@ void PreviewCanvas::prepare(const std::string& tipo_pagina) {
     clear();
     set_scale(0, 0, w, h);
     move_to(0, 0);
-    if (tipo_pagina == "U") set_draw_width(1);
+    if (page_kind == "U") set_draw_width(1);
 }
 
-std::string PreviewCanvas::save_page(const std::string& ruta_temp) {
-    auto& e = impresion();
-    e.nro_imagen += 1;
-    const std::string folder = ruta_temp.empty() ? folders().ruta_temp : ruta_temp;
-    const std::string file = archivo_pagina(folder, e.nro_imagen);
+std::string PreviewCanvas::save_page(const std::string& temp_folder) {
+    auto& e = print_state();
+    e.page_file_number += 1;
+    const std::string folder = temp_folder.empty() ? folders().temp_folder : temp_folder;
+    const std::string file = page_file_name(folder, e.page_file_number);
     return save_picture(file) ? file : std::string();
 }
 
-PreviewCanvas& lienzo_previa() {
+PreviewCanvas& preview_canvas() {
     static PreviewCanvas canvas;
     return canvas;
 }

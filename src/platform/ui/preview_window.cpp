@@ -70,22 +70,22 @@ PreviewWindow::PreviewWindow()
     next_->setGeometry(112, 0, 110, 25);
     previous_->hide();
     next_->hide();
-    elige_archivo = default_save_dialog;
+    choose_file = default_save_dialog;
 
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(next_, &QPushButton::clicked, this, [this] { SSCommand5_Click(); });
-    connect(previous_, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+    connect(next_, &QPushButton::clicked, this, [this] { next_page_Click(); });
+    connect(previous_, &QPushButton::clicked, this, [this] { previous_page_Click(); });
 
-    menus().add_command("Go &Back", [this] { vo36_Click(); });
-    menus().add_command("&Save Image as BMP", [this] { gu36_Click(); });
-    menus().add_command("Zoom &+", [this] { zo36_Click(); });
-    menus().add_command("Zoom &-", [this] { zo37_Click(); });
-    menus().add_command("&Print", [this] { im36_Click(); });
+    menus().add_command("Go &Back", [this] { back_Click(); });
+    menus().add_command("&Save Image as BMP", [this] { save_image_Click(); });
+    menus().add_command("Zoom &+", [this] { zoom_in_Click(); });
+    menus().add_command("Zoom &-", [this] { zoom_out_Click(); });
+    menus().add_command("&Print", [this] { print_page_Click(); });
 }
 
 std::string PreviewWindow::page_file() const {
-    return archivo_pagina(folders().ruta_temp, impresion().nro_imagen);
+    return page_file_name(folders().temp_folder, print_state().page_file_number);
 }
 
 void PreviewWindow::place_twips_of(QWidget* w, double top, double left, double width, double height) {
@@ -93,7 +93,7 @@ void PreviewWindow::place_twips_of(QWidget* w, double top, double left, double w
 }
 
 void PreviewWindow::Form_Activate() {
-    const auto& e = impresion();
+    const auto& e = print_state();
     if (e.destino != Destino::previa) {
         quit();
         return;
@@ -106,15 +106,15 @@ void PreviewWindow::Form_Activate() {
     loaded_ = page.load(QString::fromStdString(page_file()), "BMP");
     if (loaded_) pic_in3_->setPixmap(page);
 
-    if (ancho_pantalla > 0 && alto_ventana > 0) place_twips(0, 0, ancho_pantalla, alto_ventana);
+    if (screen_width > 0 && window_height > 0) place_twips(0, 0, screen_width, window_height);
     zoom_ = 1;
 
     const double sw = inner_width_twips();
     const double sh = inner_height_twips();
-    if (e.tipo_pagina == "U" || e.tipo_pagina == "H") {
+    if (e.page_kind == "U" || e.page_kind == "H") {
         vp_top_ = 0.05 * sh; vp_left_ = 0.02 * sw;
         vp_w_ = 0.94 * sw; vp_h_ = 0.94 * 0.66 * sw;
-    } else if (e.tipo_pagina == "V") {
+    } else if (e.page_kind == "V") {
         vp_top_ = 0.01 * sh; vp_left_ = 0.35 * sw;
         vp_w_ = 0.96 * 0.66 * sh; vp_h_ = 0.96 * sh;
     }
@@ -147,13 +147,13 @@ void PreviewWindow::size_step() {
     VScroll1_Change();
 }
 
-void PreviewWindow::zo36_Click() {
+void PreviewWindow::zoom_in_Click() {
     zoom_ *= 1.2;
     if (zoom_ > 2) zoom_ = 2;
     after_zoom();
 }
 
-void PreviewWindow::zo37_Click() {
+void PreviewWindow::zoom_out_Click() {
     zoom_ /= 1.2;
     if (zoom_ < 1) zoom_ = 1;
     after_zoom();
@@ -175,10 +175,10 @@ void PreviewWindow::after_zoom() {
 void PreviewWindow::HScroll1_Change() { pic_in2_->move(-px(hscroll_->value()), pic_in2_->y()); }
 void PreviewWindow::VScroll1_Change() { pic_in2_->move(pic_in2_->x(), -px(vscroll_->value())); }
 
-void PreviewWindow::gu36_Click() {
-    if (!elige_archivo) return;
+void PreviewWindow::save_image_Click() {
+    if (!choose_file) return;
     const std::string chosen =
-        elige_archivo("Definir Nombre del Archivo BMP para Guardar", folders().ruta_programa);
+        choose_file("Definir Nombre del Archivo BMP para Guardar", folders().program_folder);
     if (chosen.empty() || chosen == "*.bmp") return;
     set_pointer(Pointer::Hourglass);
     // Copied beside the chosen name and renamed in whole.
@@ -195,35 +195,35 @@ void PreviewWindow::gu36_Click() {
     }
 }
 
-void PreviewWindow::im36_Click() {
+void PreviewWindow::print_page_Click() {
     quit();
     next_->hide();
     previous_->hide();
-    imprime_desde_previa(cliente ? cliente() : nullptr);
+    print_from_preview(client ? client() : nullptr);
 }
 
-void PreviewWindow::SSCommand5_Click() {
-    impresion().pagina_previa += 1;
-    borra_pagina(folders().ruta_temp, impresion().nro_imagen);
-    if (PreviewClient* c = cliente ? cliente() : nullptr) c->vp36_Click(0);
+void PreviewWindow::next_page_Click() {
+    print_state().preview_page += 1;
+    delete_page_file(folders().temp_folder, print_state().page_file_number);
+    if (PreviewClient* c = client ? client() : nullptr) c->preview_Click(0);
     Form_Activate();
 }
 
-void PreviewWindow::SSCommand6_Click() {
-    impresion().pagina_previa -= 1;
-    borra_pagina(folders().ruta_temp, impresion().nro_imagen);
-    if (PreviewClient* c = cliente ? cliente() : nullptr) c->vp36_Click(0);
+void PreviewWindow::previous_page_Click() {
+    print_state().preview_page -= 1;
+    delete_page_file(folders().temp_folder, print_state().page_file_number);
+    if (PreviewClient* c = client ? client() : nullptr) c->preview_Click(0);
     Form_Activate();
 }
 
-void PreviewWindow::vo36_Click() {
-    borra_pagina(folders().ruta_temp, impresion().nro_imagen);
+void PreviewWindow::back_Click() {
+    delete_page_file(folders().temp_folder, print_state().page_file_number);
     next_->hide();
     previous_->hide();
     quit();
 }
 
-PreviewWindow& vista_previa() {
+PreviewWindow& preview_window() {
     static QPointer<PreviewWindow> slot;
     return load_window(slot);
 }

@@ -2,7 +2,7 @@
 // The print preview window V_Previa: shows the last page file tmp_<n>.bmp in
 // a viewport with zoom and scroll bars, and hands printing and paging back
 // to the window that drew the page (the one registered in form_activo,
-// reached through the `cliente` hook). It never draws a page itself and does
+// reached through the `client` hook). It never draws a page itself and does
 // not register itself as form_activo.
 #include "platform/ui/child_window.hpp"
 
@@ -22,25 +22,25 @@ public:
     PreviewWindow();
 
     // The window registered in form_activo (nullptr: none that prints).
-    std::function<PreviewClient*()> cliente;
+    std::function<PreviewClient*()> client;
     // Child-window placement (twips); 0 leaves the window where it is.
-    double ancho_pantalla = 0;
-    double alto_ventana = 0;
+    double screen_width = 0;
+    double window_height = 0;
     // The Save dialog: returns the chosen file name ("" or "*.bmp": none).
-    std::function<std::string(const std::string& title, const std::string& folder)> elige_archivo;
+    std::function<std::string(const std::string& title, const std::string& folder)> choose_file;
 
     void Form_Activate() override;
-    void zo36_Click();        // Zoom +
-    void zo37_Click();        // Zoom -
+    void zoom_in_Click();     // Zoom +
+    void zoom_out_Click();    // Zoom -
     void HScroll1_Change();
     void VScroll1_Change();
-    void gu36_Click();        // Save Image as BMP
-    void im36_Click();        // Print
-    void SSCommand5_Click();  // Next Page
-    void SSCommand6_Click();  // Previous Page
-    void vo36_Click();        // Go Back
+    void save_image_Click();  // Save Image as BMP
+    void print_page_Click();  // Print
+    void next_page_Click();   // Next Page
+    void previous_page_Click();  // Previous Page
+    void back_Click();        // Go Back
 
-    double zoom_previa() const { return zoom_; }
+    double preview_zoom() const { return zoom_; }
     QWidget* viewport() const { return pic_ex1_; }
     QWidget* page_holder() const { return pic_in2_; }
     QScrollBar* vscroll() const { return vscroll_; }
@@ -69,6 +69,6 @@ private:
 };
 
 // The preview window, loaded on first use.
-PreviewWindow& vista_previa();
+PreviewWindow& preview_window();
 
 } // namespace vt::platform::ui

@@ -12,51 +12,51 @@
 namespace vt::platform::ui {
 
 void install_print_targets() {
-    auto& e = impresion();
-    e.impresora = []() -> Surface& { return impresora(); };
-    e.lienzo_previa = []() -> Surface& { return lienzo_previa(); };
+    auto& e = print_state();
+    e.printer = []() -> Surface& { return printer_surface(); };
+    e.preview_canvas = []() -> Surface& { return preview_canvas(); };
 }
 
-std::string comando_vista_previa(ChildWindow& window, int indice, const DibujaPagina& dibuja) {
-    auto& e = impresion();
+std::string preview_command(ChildWindow& window, int index, const DibujaPagina& draw) {
+    auto& e = print_state();
     e.destino = Destino::previa;
-    e.tipo_pagina = tipo_pagina_de(indice);
-    window.set_pointer(Pointer::Icon, folders().ruta_programa + "screen.ico");
-    lienzo_previa().prepare(e.tipo_pagina);
-    if (dibuja) dibuja(superficie_impresion(), Destino::previa);
-    const std::string file = lienzo_previa().save_page();
-    vista_previa().show_window();
+    e.page_kind = page_kind_of(index);
+    window.set_pointer(Pointer::Icon, folders().program_folder + "screen.ico");
+    preview_canvas().prepare(e.page_kind);
+    if (draw) draw(print_surface(), Destino::previa);
+    const std::string file = preview_canvas().save_page();
+    preview_window().show_window();
     window.set_pointer(Pointer::Default);
     return file;
 }
 
-std::string texto_imprimiendo(int indice, const std::string& dispositivo) {
-    const char* lead = indice == 1 ? "Printing Portrait in "
-                     : indice == 2 ? "Printing Landscape in "
+std::string printing_text(int index, const std::string& device) {
+    const char* lead = index == 1 ? "Printing Portrait in "
+                     : index == 2 ? "Printing Landscape in "
                                    : "Printing in ";
-    return std::string(lead) + "\r" + dispositivo;
+    return std::string(lead) + "\r" + device;
 }
 
-bool comando_imprimir(ChildWindow& window, int indice, const DibujaPagina& dibuja) {
-    return comando_imprimir(window, indice, dibuja, {});
+bool print_command(ChildWindow& window, int index, const DibujaPagina& draw) {
+    return print_command(window, index, draw, {});
 }
 
-void comando_sin_pagina(Destino d) { impresion().destino = d; }
+void comando_sin_pagina(Destino d) { print_state().destino = d; }
 
-void nueva_pagina_impresora() { impresora().new_page(); }
+void new_printer_page() { printer_surface().new_page(); }
 
-bool comando_imprimir(ChildWindow& window, int indice, const DibujaPagina& dibuja,
-                      const std::string& pregunta) {
-    impresion().destino = Destino::impresora;
-    PrinterSurface& printer = impresora();
-    const std::string dispositivo = vt::text::utf8_to_cp1252(printer.device_name());
-    const Answer a = dialogs().message(pregunta.empty() ? texto_imprimiendo(indice, dispositivo)
-                                                        : pregunta + " \r" + dispositivo,
+bool print_command(ChildWindow& window, int index, const DibujaPagina& draw,
+                      const std::string& prompt) {
+    print_state().destino = Destino::impresora;
+    PrinterSurface& printer = printer_surface();
+    const std::string device = vt::text::utf8_to_cp1252(printer.device_name());
+    const Answer a = dialogs().message(prompt.empty() ? printing_text(index, device)
+                                                        : prompt + " \r" + device,
                                        Buttons::OkCancel, Icon::Information, "");
     if (a == Answer::Cancel) return false;
-    window.set_pointer(Pointer::Icon, folders().ruta_programa + "print.ico");
-    printer.set_orientation(indice == 1 ? 1 : 2);
-    if (dibuja) dibuja(superficie_impresion(), Destino::impresora);
+    window.set_pointer(Pointer::Icon, folders().program_folder + "print.ico");
+    printer.set_orientation(index == 1 ? 1 : 2);
+    if (draw) draw(print_surface(), Destino::impresora);
     printer.end_doc();
     window.set_pointer(Pointer::Default);
     return true;

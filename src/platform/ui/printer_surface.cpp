@@ -23,7 +23,7 @@ void PrinterSurface::setup() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setResolution(600);
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        std::string folder = folder_.empty() ? folders().ruta_temp : folder_;
+        std::string folder = folder_.empty() ? folders().temp_folder : folder_;
         if (!folder.empty() && folder.back() != '/') folder += '/';
         pdf_file_ = folder + "vantorell.pdf";
         printer_->setOutputFileName(QString::fromStdString(pdf_file_));
@@ -96,7 +96,7 @@ bool PrinterSurface::end_doc() {
     return ok;
 }
 
-PrinterSurface& impresora() {
+PrinterSurface& printer_surface() {
     static PrinterSurface printer;
     return printer;
 }

@@ -59,6 +59,6 @@ private:
 };
 
 // The program's printer object.
-PrinterSurface& impresora();
+PrinterSurface& printer_surface();
 
 } // namespace vt::platform::ui

@@ -116,7 +116,7 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     box.activateWindow();
     KeysOnceShown keys(box.windowHandle());
     // Selected, so that what the user types replaces it.
-    if (auto* caja = box.findChild<QLineEdit*>()) caja->selectAll();
+    if (auto* edit = box.findChild<QLineEdit*>()) edit->selectAll();
     if (box.exec() != QDialog::Accepted) return {};
     return vt::text::utf8_to_cp1252(box.textValue().toStdString());
 }

@@ -13,17 +13,16 @@
 #include <string_view>
 
 #include "app/estado.hpp"
-#include "app/ui/mdibase.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "app/ui/ventanas.hpp"
-#include "data/importa_access.hpp"
-#include "data/ui/frm_datos.hpp"
-#include "data/ui/twips.hpp"
 #include "data/clientes_editor.hpp"
 #include "data/clientes_tabla.hpp"
-#include "engine/ui/vtcalendar_widget.hpp"
+#include "data/importa_access.hpp"
+#include "data/ui/clientes_lista.hpp"
+#include "data/ui/twips.hpp"
 #include "engine/fechas_validacion.hpp"
-#include "platform/dialogs.hpp"
 #include "platform/collation.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
@@ -31,14 +30,15 @@
 #include "platform/ui/grid_columns.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
-#include "research/estado.hpp"
+#include "platform/ui/vtcalendar_widget.hpp"
 #include "research/busqueda.hpp"
 #include "research/criterios_carta.hpp"
+#include "research/estado.hpp"
 #include "research/guarda.hpp"
-#include "research/lotes.hpp"
-#include "research/rueda_registro.hpp"
 #include "research/listas.hpp"
+#include "research/lotes.hpp"
 #include "research/reporte.hpp"
+#include "research/rueda_registro.hpp"
 #include "research/trabajo.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -262,11 +262,11 @@ void Investiga::construye_menus() {
     in36_3 = add_entry(figuras, texto(1062), [this] { in36_Click(3); });
     QMenu* imprime = bar.add_menu(texto(512));
     ap35 = imprime->menuAction();
-    add_entry(imprime, texto(540), [this] { ap37_Click(0); });
+    add_entry(imprime, texto(540), [this] { print_Click(0); });
     platform::ui::add_separator(imprime);
     add_entry(imprime, texto(541), [this] {
-        platform::impresion().pagina_previa = std::max(1, platform::impresion().pagina_previa);
-        vp36_Click(0);
+        platform::print_state().preview_page = std::max(1, platform::print_state().preview_page);
+        preview_Click(0);
     });
     platform::ui::add_separator(imprime);
     add_entry(imprime, texto(78), [] {
@@ -389,14 +389,14 @@ void Investiga::construye_busqueda() {
     coloca(Command14, 1125, 2535, 950, 465);
     coloca(Command15, 1110, 3465, 950, 465);
     for (int i = 0; i < 2; ++i) {
-        engine::ui::VTCalendarWidget*& c = i == 0 ? VTCalendar1 : VTCalendar2;
-        c = new engine::ui::VTCalendarWidget(fechas);
+        platform::ui::VTCalendarWidget*& c = i == 0 ? VTCalendar1 : VTCalendar2;
+        c = new platform::ui::VTCalendarWidget(fechas);
         c->model().InitProperties();
-        c->model().Value(engine::CalDate{2001, 6, 3});
+        c->model().Value(platform::CalDate{2001, 6, 3});
         coloca(c, 4300, 300, 3630, 2700);
         c->hide();
-        connect(c, &engine::ui::VTCalendarWidget::clicked, this, [this, i] { VTCalendar_Click(i); });
-        connect(c, &engine::ui::VTCalendarWidget::doubleClicked, c, &QWidget::hide);
+        connect(c, &platform::ui::VTCalendarWidget::clicked, this, [this, i] { VTCalendar_Click(i); });
+        connect(c, &platform::ui::VTCalendarWidget::doubleClicked, c, &QWidget::hide);
     }
     connect(Command14, &QPushButton::clicked, this, [this] {
         VTCalendar1->show();
@@ -611,8 +611,8 @@ void Investiga::coloca_controles() {
     const auto& a = settings::ajustes_perfil();
     const auto& fuentes = settings::ajustes_fuentes();
     const double tpp = platform::ui::screen_twips_per_pixel();
-    place_twips(0, 0, a.ancho_pantalla > 0 ? a.ancho_pantalla : width() * tpp,
-                app::app().alto_ventana > 0 ? app::app().alto_ventana : height() * tpp);
+    place_twips(0, 0, a.screen_width > 0 ? a.screen_width : width() * tpp,
+                app::app().window_height > 0 ? app::app().window_height : height() * tpp);
     // The controls take their places in what the main window shows of it.
     const double W = placed_size().width() * tpp, H = placed_size().height() * tpp;
     coloca(SSTab1, 0, 0, W, H);
@@ -812,7 +812,7 @@ void Investiga::ar34_Click(int indice) {
     if (r == Answer::Cancel) return sa36_Click();
     std::string elegida = a.base_actual;
     if (r == Answer::No) {
-        elegida = platform::dialogs().open_file(texto(903), platform::folders().ruta_bases, "*.mdb");
+        elegida = platform::dialogs().open_file(texto(903), platform::folders().databases_folder, "*.mdb");
         if (elegida.empty() || elegida == "*.mdb") return set_pointer(platform::ui::Pointer::Default);
     }
     std::string por_que;
@@ -970,15 +970,15 @@ void Investiga::sa35_Click() {
     if (app::ui::mdibase()) app::ui::mdibase()->set_caption("");
 }
 
-void Investiga::ap37_Click(int) {
+void Investiga::print_Click(int) {
     EnDialogo dialogo(en_dialogo_);
     const EstadoInvestigacion& e = investigacion();
     const int n = paginas_reporte(e.total_resultado);
-    platform::ui::comando_imprimir(
+    platform::ui::print_command(
         *this, 0,
         [&](auto& s, auto d) {
             for (int p = 1; p <= n; ++p) {
-                if (p > 1) platform::ui::nueva_pagina_impresora();
+                if (p > 1) platform::ui::new_printer_page();
                 long primer = 0, fin = 0;
                 rango_pagina(p, e.total_resultado, primer, fin);
                 std::vector<FilaReporte> filas;
@@ -992,12 +992,12 @@ void Investiga::ap37_Click(int) {
         texto(450));
 }
 
-void Investiga::vp36_Click(int) {
+void Investiga::preview_Click(int) {
     const EstadoInvestigacion& e = investigacion();
     const int n = paginas_reporte(e.total_resultado);
-    int& p = platform::impresion().pagina_previa;
+    int& p = platform::print_state().preview_page;
     p = std::clamp(p, 1, n);
-    platform::ui::comando_vista_previa(*this, 0, [&](auto& s, auto d) {
+    platform::ui::preview_command(*this, 0, [&](auto& s, auto d) {
         long primer = 0, fin = 0;
         rango_pagina(p, e.total_resultado, primer, fin);
         std::vector<FilaReporte> filas;
@@ -1007,7 +1007,7 @@ void Investiga::vp36_Click(int) {
         }
         pr_reporte(s, d, filas, primer, p, e.texto_criterios);
     });
-    platform::ui::PreviewWindow& v = platform::ui::vista_previa();
+    platform::ui::PreviewWindow& v = platform::ui::preview_window();
     v.next_button()->setVisible(p < n);
     v.previous_button()->setVisible(p > 1);
 }
@@ -1169,9 +1169,9 @@ void Investiga::SSCommand18_Click() {
 }
 
 void Investiga::VTCalendar_Click(int cual) {
-    engine::ui::VTCalendarWidget* c = cual == 0 ? VTCalendar1 : VTCalendar2;
+    platform::ui::VTCalendarWidget* c = cual == 0 ? VTCalendar1 : VTCalendar2;
     c->raise();
-    const engine::VTCalendar& m = c->model();
+    const platform::VTCalendar& m = c->model();
     if (std::optional<std::string> f = data::fecha_elegida(m.Day(), m.Month(), m.Year())) {
         (cual == 0 ? Text7 : Text8)->setText(q(*f));
     } else {
@@ -1312,7 +1312,7 @@ void Investiga::SSCommand14_Click() {
     if (e.lineas_criterio.empty()) return;
     ar34_1->setVisible(true);
     ap35->setVisible(true);
-    platform::impresion().pagina_previa = 1;
+    platform::print_state().preview_page = 1;
     progreso({texto(326), texto(1067)}, 5);
     set_pointer(platform::ui::Pointer::Hourglass);
     SSTab1->setCurrentIndex(1);

@@ -29,7 +29,7 @@
 #include "research/busqueda.hpp"
 #include "research/lotes.hpp"
 
-namespace vt::engine::ui {
+namespace vt::platform::ui {
 class VTCalendarWidget;
 }
 
@@ -44,8 +44,8 @@ public:
     // Its controls follow a client area that changed size.
     void frame_resized() override { coloca_controles(); }
     bool Form_Unload() override;
-    void ap37_Click(int indice) override;
-    void vp36_Click(int indice) override;
+    void print_Click(int indice) override;
+    void preview_Click(int indice) override;
 
     void ar34_Click(int indice);
     void sa36_Click();
@@ -135,8 +135,8 @@ public:
     QLineEdit* Text8;
     QPushButton* Command14;
     QPushButton* Command15;
-    engine::ui::VTCalendarWidget* VTCalendar1;
-    engine::ui::VTCalendarWidget* VTCalendar2;
+    platform::ui::VTCalendarWidget* VTCalendar1;
+    platform::ui::VTCalendarWidget* VTCalendar2;
     QLabel* Label21;
     QLabel* Label22;
     // The captions of the criterion pages.

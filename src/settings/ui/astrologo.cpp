@@ -6,7 +6,7 @@
 #include "platform/text.hpp"
 #include "settings/consejero.hpp"
 #include "settings/estado_perfil.hpp"
-#include "settings/ui/confi_1_controles.hpp"
+#include "settings/ui/controles_color.hpp"
 #include "settings/ventanas_perfil.hpp"
 
 namespace vt::settings::ui {
@@ -53,7 +53,7 @@ void astrologo::Form_Activate() {
     for (int i = 0; i < 4; ++i) etiquetas_[static_cast<std::size_t>(i)]->setText(texto_qt(texto_idioma(602 + i, kEtiquetas[i])));
     aceptar_->setText(texto_qt(texto_idioma(4, "&Aceptar")));
     cancelar_->setText(texto_qt(texto_idioma(5, "&Cancelar")));
-    const double tercio = ajustes_perfil().ancho_pantalla / 3;
+    const double tercio = ajustes_perfil().screen_width / 3;
     place_twips(0, tercio, 6200, 3500);
     if (!frame()) setGeometry(px(tercio), 0, px(6200), px(3500));
 }

@@ -113,7 +113,7 @@ void configura::dispone() {
 void configura::carga_rejillas() {
     const auto& a = ajustes_orbes();
     RejillaOrbes radix{}, sinastria{};
-    lee_rejillas_orbes(platform::file_in_folder(platform::folders().ruta_programa, a.archivo_orbes + ".orb"), radix, sinastria);
+    lee_rejillas_orbes(platform::file_in_folder(platform::folders().program_folder, a.archivo_orbes + ".orb"), radix, sinastria);
     radix_->carga(radix);
     sinastria_->carga(sinastria);
     radix_->elige(1, 1);

@@ -16,8 +16,8 @@
 #include <array>
 
 #include "platform/ui/child_window.hpp"
-#include "settings/ui/confi_1_controles.hpp"
 #include "settings/ui/configura_rejilla.hpp"
+#include "settings/ui/controles_color.hpp"
 #include "settings/ventanas_orbes.hpp"
 
 namespace vt::settings::ui {

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 #include "platform/text.hpp"
-#include "settings/ui/confi_1_controles.hpp"
+#include "settings/ui/controles_color.hpp"
 #include "settings/ventanas_orbes.hpp"
 
 namespace vt::settings::ui {

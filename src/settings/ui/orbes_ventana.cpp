@@ -6,7 +6,7 @@
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
-#include "settings/ui/confi_1_controles.hpp"
+#include "settings/ui/controles_color.hpp"
 #include "settings/ventanas_nombres.hpp"
 #include "settings/ventanas_orbes.hpp"
 
@@ -37,7 +37,7 @@ ORBES::ORBES() {
 void ORBES::refresca() {
     lista_->clear();
     elegido_.clear();
-    for (const std::string& n : archivos_con_extension(platform::folders().ruta_programa, ".orb")) lista_->addItem(texto_qt(n));
+    for (const std::string& n : archivos_con_extension(platform::folders().program_folder, ".orb")) lista_->addItem(texto_qt(n));
 }
 
 void ORBES::selecciona() {

@@ -1,7 +1,7 @@
 #include "tables/ui/informe_ventana.hpp"
 
 #include "app/estado.hpp"
-#include "app/ui/frmkalculo.hpp"
+#include "app/ui/calculo.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
@@ -53,9 +53,9 @@ VentanaInforme::VentanaInforme(TipoInforme tipo) : tipo_(tipo) {
     surface().set_back_color(platform::rgb(255, 255, 255));
     auto& m = menus();
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { sa35_Click(); });
 }
 
@@ -112,7 +112,7 @@ bool VentanaInforme::parametros() {
     e.factor_orbe = a.factor_orbe;
     ListaInforme l = aspectos_informe(e);
     drawing::aspectos().orbe_actual = l.orbe_actual;
-    escribe_aspectos_informe(platform::folders().ruta_temp, l);
+    escribe_aspectos_informe(platform::folders().temp_folder, l);
     d.lista = std::move(l.lista);
     datos_ = std::move(d);
     set_caption(prefijo(tipo_) + s.nombre_cli);
@@ -127,7 +127,7 @@ bool VentanaInforme::sin_carta() {
 
 void VentanaInforme::Form_Activate() {
     auto& a = settings::ajustes_perfil();
-    const double ancho = a.ancho_pantalla, alto = app::app().alto_ventana;
+    const double ancho = a.screen_width, alto = app::app().window_height;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
@@ -169,22 +169,22 @@ void VentanaInforme::pagina(platform::Surface& s, drawing::Destino d) {
     ctx.escala_y = s.scale_height() / 480;
 }
 
-void VentanaInforme::ap37_Click(int) {
+void VentanaInforme::print_Click(int) {
     if (!cargado_) {
         platform::ui::comando_sin_pagina(drawing::Destino::impresora);
         sin_carta();
         return;
     }
-    platform::ui::comando_imprimir(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::print_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
-void VentanaInforme::vp36_Click(int) {
+void VentanaInforme::preview_Click(int) {
     if (!cargado_) {
         platform::ui::comando_sin_pagina(drawing::Destino::previa);
         sin_carta();
         return;
     }
-    platform::ui::comando_vista_previa(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
+    platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
 void VentanaInforme::sa35_Click() {

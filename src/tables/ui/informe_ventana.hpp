@@ -18,8 +18,8 @@ public:
 
     void Form_Activate() override;
     bool Form_Unload() override;
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
     void sa35_Click();
 
     TipoInforme tipo() const { return tipo_; }

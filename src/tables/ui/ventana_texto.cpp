@@ -1,24 +1,24 @@
 #include "tables/ui/ventana_texto.hpp"
 
 #include "app/estado.hpp"
-#include "app/ui/frmkalculo.hpp"
+#include "app/ui/calculo.hpp"
 #include "app/ui/ventanas.hpp"
-#include "platform/folders.hpp"
-#include "platform/ui/menus.hpp"
-#include "platform/ui/print_protocol.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "tables/estrellas.hpp"
 #include "tables/lunaciones.hpp"
 #include "tables/mensajes_luna.hpp"
 #include "tables/pagina_tabla.hpp"
 #include "tables/tablas_texto.hpp"
-#include "tables/ui/frm_carta1.hpp"
-#include "tables/ui/frm_efem.hpp"
-#include "tables/ui/s_sabianos.hpp"
-#include "settings/estado_fuentes.hpp"
-#include "settings/estado_perfil.hpp"
+#include "tables/ui/carta_armonica.hpp"
+#include "tables/ui/efemerides.hpp"
+#include "tables/ui/sabianos.hpp"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -62,7 +62,7 @@ VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
 
     Image1_ = new QLabel(this);
     Image1_->setScaledContents(true);
-    Image1_->setPixmap(QPixmap(QString::fromStdString(platform::folders().ruta_programa + "fondo_tabla.xpm")));
+    Image1_->setPixmap(QPixmap(QString::fromStdString(platform::folders().program_folder + "fondo_tabla.xpm")));
     Image1_->lower();
 
     const double tpp = platform::ui::screen_twips_per_pixel();
@@ -85,9 +85,9 @@ VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
     if (antes_de_imprimir) antes_de_imprimir(m);
     // The "&Print" title only opens its menu (it never prints by itself).
     QMenu* imprimir = m.add_menu("&Print");
-    platform::ui::add_entry(imprimir, "&Printer", [this] { ap37_Click(); });
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
-    platform::ui::add_entry(imprimir, "Pre&view", [this] { vp36_Click(); });
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { sa35_Click(); });
 
     coloca_ventana();
@@ -97,8 +97,8 @@ VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
 VentanaTexto::~VentanaTexto() = default;
 
 void VentanaTexto::coloca_ventana() {
-    const double ancho = settings::ajustes_perfil().ancho_pantalla;
-    const double alto = app::app().alto_ventana;
+    const double ancho = settings::ajustes_perfil().screen_width;
+    const double alto = app::app().window_height;
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
 }
 
@@ -117,14 +117,14 @@ bool VentanaTexto::Form_Unload() {
     return true;
 }
 
-void VentanaTexto::ap37_Click(int) {
+void VentanaTexto::print_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::comando_imprimir(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
+    platform::ui::print_command(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
 }
 
-void VentanaTexto::vp36_Click(int) {
+void VentanaTexto::preview_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::comando_vista_previa(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
+    platform::ui::preview_command(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
 }
 
 void VentanaTexto::sa35_Click() {

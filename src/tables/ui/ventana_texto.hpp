@@ -55,8 +55,8 @@ public:
     void Form_Activate() override;
     bool Form_Unload() override;
     // Printer and Preview of the page of the table shown last here.
-    void ap37_Click(int indice = 0) override;
-    void vp36_Click(int indice = 0) override;
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
     void sa35_Click();
 
     // Shows the window, shows box `caja` (hiding the other), makes `codigo`

@@ -4,7 +4,7 @@
 #include "charts/ui/entorno_ui.hpp"
 #include "support/disposicion.hpp"
 
-#include "agepoint/ui/frm_fechas.hpp"
+#include "agepoint/ui/fechas_pe.hpp"
 #include "app/despacho.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
@@ -43,14 +43,14 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
         cap.ventana_en(salida + nombre + ".png");
     };
     auto previa = [&](const std::string& nombre) {
-        w.vp36_Click();
+        w.preview_Click();
         cap.pagina_en(salida + nombre + ".png");
     };
     auto imprime = [&](const std::string& nombre) {
         const std::string pdf = carpeta + "vantorell.pdf";
         std::filesystem::remove(pdf);
         dialogos.answers = {platform::Answer::Ok};
-        w.ap37_Click();
+        w.print_Click();
         if (cap.guarda()) std::filesystem::copy_file(pdf, salida + nombre + ".pdf", std::filesystem::copy_options::overwrite_existing);
     };
 
@@ -59,7 +59,7 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
     foto("fechas_radix_huber");
     previa("fechas_radix_huber_previa");
     imprime("fechas_radix_huber");
-    w.pre36_Click(2);
+    w.presentacion_Click(2);
     foto("fechas_radix_planetas");
     imprime("fechas_radix_planetas");
     previa("fechas_radix_planetas_previa");
@@ -72,10 +72,10 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
     w.siguiente_Click();
     foto("fechas_nodal_huber_2");
     imprime("fechas_nodal_huber");
-    platform::impresion().pagina_previa = 2;
-    w.vp36_Click();
+    platform::print_state().preview_page = 2;
+    w.preview_Click();
     cap.pagina("fechas_nodal_huber_previa_2");
-    w.pre36_Click(2);
+    w.presentacion_Click(2);
     foto("fechas_nodal_planetas");
     previa("fechas_nodal_planetas_previa");
 }

@@ -1,12 +1,11 @@
+#include "../entorno.hpp"
 #include "app/calculo.hpp"
+#include "app/despacho.hpp"
 #include "app/estado.hpp"
 #include "app/preferencias.hpp"
-#include "app/ui/frmkalculo.hpp"
-#include "app/ui/mdibase.hpp"
+#include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "app/ui/ventanas.hpp"
-#include "../entorno.hpp"
-#include "app/despacho.hpp"
-#include "support/rutas.hpp"
 #include "data/clientes_estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -16,6 +15,7 @@
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_perfil.hpp"
+#include "support/rutas.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,9 +37,9 @@ namespace {
 class Pagina : public platform::ui::ChildWindow, public platform::PreviewClient {
 public:
     void Form_Activate() override { ui::registra_activa(this); }
-    void ap37_Click(int indice) override { impresiones.push_back(indice); }
-    void vp36_Click(int indice) override {
-        platform::ui::comando_vista_previa(*this, indice,
+    void print_Click(int indice) override { impresiones.push_back(indice); }
+    void preview_Click(int indice) override {
+        platform::ui::preview_command(*this, indice,
                                            [](platform::Surface& s, platform::Destino) { s.line(0, 0, 1000, 1000); });
     }
     std::vector<int> impresiones;
@@ -49,9 +49,9 @@ class Ventanas : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        platform::folders().ruta_temp = platform::folders().ruta_temp;
-        platform::folders().ruta_programa = raiz;
-        platform::impresion() = platform::EstadoImpresion{};
+        platform::folders().temp_folder = platform::folders().temp_folder;
+        platform::folders().program_folder = raiz;
+        platform::print_state() = platform::PrintState{};
         platform::ui::install_print_targets();
         ui::prepara_vista_previa();
         // The toolbar's pictures, as the start-up copies them.
@@ -72,30 +72,30 @@ TEST_F(Ventanas, PreviewPagesNumberOnAndPrintGoesBackToTheWindow) {
     Pagina p;
     principal->show_child(&p);
     ui::registra_activa(&p);
-    p.vp36_Click(1);
+    p.preview_Click(1);
     EXPECT_TRUE(existe(temp("tmp_1.bmp")));
-    auto& v = platform::ui::vista_previa();
-    v.vo36_Click();  // Go Back deletes the page, the number runs on
+    auto& v = platform::ui::preview_window();
+    v.back_Click();  // Go Back deletes the page, the number runs on
     EXPECT_FALSE(existe(temp("tmp_1.bmp")));
-    p.vp36_Click(1);
+    p.preview_Click(1);
     EXPECT_TRUE(existe(temp("tmp_2.bmp")));
-    EXPECT_EQ("V", platform::impresion().tipo_pagina);
+    EXPECT_EQ("V", platform::print_state().page_kind);
 
-    for (int i = 0; i < 4; ++i) v.zo36_Click();
-    EXPECT_DOUBLE_EQ(2, v.zoom_previa());
-    for (int i = 0; i < 3; ++i) v.zo37_Click();
-    EXPECT_GT(v.zoom_previa(), 1);
-    v.zo37_Click();
-    EXPECT_DOUBLE_EQ(1, v.zoom_previa());
+    for (int i = 0; i < 4; ++i) v.zoom_in_Click();
+    EXPECT_DOUBLE_EQ(2, v.preview_zoom());
+    for (int i = 0; i < 3; ++i) v.zoom_out_Click();
+    EXPECT_GT(v.preview_zoom(), 1);
+    v.zoom_out_Click();
+    EXPECT_DOUBLE_EQ(1, v.preview_zoom());
 
-    v.im36_Click();
+    v.print_page_Click();
     EXPECT_EQ(std::vector<int>{1}, p.impresiones);
     principal->area()->removeSubWindow(p.frame());
 }
 
 TEST_F(Ventanas, PreferencesSetTheNextComputationAndTheirMarks) {
-    principal->sicas36_Click(2);
-    principal->zod36_Click(1);
+    principal->sistema_casas_Click(2);
+    principal->zodiaco_Click(1);
     EXPECT_TRUE(principal->sicas36().checked(2));
     EXPECT_FALSE(principal->sicas36().checked(0));
     EXPECT_TRUE(principal->zod36().checked(1));
@@ -115,8 +115,8 @@ TEST_F(Ventanas, CalculationWithoutClientWarns) {
 
 TEST_F(Ventanas, HelpSaysWhatFailed) {
     principal->abre_documento = [](const std::string&, std::function<void()>) { return false; };
-    principal->ay36_Click(0);
-    principal->ay36_Click(4);
+    principal->ayuda_Click(0);
+    principal->ayuda_Click(4);
     ASSERT_EQ(2u, dialogos.calls.size());
     EXPECT_NE(std::string::npos, dialogos.calls[0].text.find("help guide could not be opened"));
     EXPECT_EQ(ui::aviso_tutorial, dialogos.calls[1].text);
@@ -129,7 +129,7 @@ TEST_F(Ventanas, QuitSavesTheSettingsAndDeletesTheWorkingFiles) {
     principal->op_Click(0);
     bool terminado = false;
     principal->termina = [&] { terminado = true; };
-    principal->sk37_Click();
+    principal->salir_Click();
     EXPECT_TRUE(terminado);
     EXPECT_EQ(" 1.1,", text::read_lines(raiz + "Default.ts").front().substr(0, 5));
     EXPECT_EQ("Default.ts", text::read_lines(raiz + "config.txt").front());
@@ -141,7 +141,7 @@ TEST_F(Ventanas, ALocalChartThatCannotBeWrittenOpensNoWindow) {
     cliente();
     auto abiertas = std::make_shared<int>(0);
     ui::instala_ventana("frmLocal", [abiertas] { ++*abiertas; });
-    platform::folders().ruta_temp = raiz + "missing/";
+    platform::folders().temp_folder = raiz + "missing/";
     ui::frm_kalculo().menu_Click(Menu::lo46, 3);
     EXPECT_EQ(0, *abiertas);
     ASSERT_EQ(1u, dialogos.calls.size());

@@ -4,9 +4,9 @@
 #include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
-#include "charts/ui/frm_draco.hpp"
-#include "charts/ui/frm_huber.hpp"
+#include "charts/ui/draconica.hpp"
 #include "charts/ui/pocket.hpp"
+#include "charts/ui/radix.hpp"
 #include "drawing/aspectos.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_perfil.hpp"
@@ -35,8 +35,8 @@ protected:
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
         cap.ventana_en(salida + nombre + "_ventana.png");
     }
-    void pagina(const std::string& nombre, const std::function<void()>& vista_previa) {
-        vista_previa();
+    void pagina(const std::string& nombre, const std::function<void()>& preview_window) {
+        preview_window();
         cap.pagina_en(salida + nombre + ".png");
     }
     std::string salida;
@@ -49,24 +49,24 @@ TEST_F(CapturasCartas, RadixDraconicPocket) {
 
     abre_radix();
     ventana("radix");
-    pagina("radix_vertical", [] { frm_huber().vp36_Click(1); });
-    pagina("radix_apaisada", [] { frm_huber().vp36_Click(2); });
+    pagina("radix_vertical", [] { frm_huber().preview_Click(1); });
+    pagina("radix_apaisada", [] { frm_huber().preview_Click(2); });
     ventana("radix_despues");  // the window as it stands after its pages
 
     abre_draconica();
     ventana("draconica");
-    pagina("draconica_pagina", [] { frm_draco().vp36_Click(); });
+    pagina("draconica_pagina", [] { frm_draco().preview_Click(); });
 
     abre_bolsillo();
     ventana("bolsillo");
-    pagina("bolsillo_pagina", [] { pocket().vp36_Click(); });
+    pagina("bolsillo_pagina", [] { pocket().preview_Click(); });
 
     // The windows at the screen sizes counsellors use.
     const std::string base = salida;
     for (const auto& [ancho, alto] : {std::pair{1024, 768}, {1280, 800}, {1366, 768}, {1600, 1000}, {1920, 1080}}) {
         principal.resize(ancho, alto);
-        settings::ajustes_perfil().ancho_pantalla = float(ancho * 15);
-        app::app().alto_ventana = (alto - 60) * 15;
+        settings::ajustes_perfil().screen_width = float(ancho * 15);
+        app::app().window_height = (alto - 60) * 15;
         salida = base + std::to_string(ancho) + "x" + std::to_string(alto) + "_";
         abre_radix();
         ventana("radix");

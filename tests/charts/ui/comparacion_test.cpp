@@ -6,7 +6,7 @@
 
 #include "app/despacho.hpp"
 #include "charts/ui/comparacion.hpp"
-#include "charts/ui/frm_aspecto.hpp"
+#include "charts/ui/rejilla.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
@@ -97,8 +97,8 @@ TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
     const double cx = w.marco().centro_x;
     platform::RecordingSurface papel(1100, 850);
     papel.set_scale(0, 0, 18000, 12000);
-    platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return papel; };
-    w.vp36_Click();
+    platform::print_state().preview_canvas = [&]() -> platform::Surface& { return papel; };
+    w.preview_Click();
     const Primitive* t = texto(papel, "Radix - Draconic Comparation");
     ASSERT_TRUE(t);
     EXPECT_DOUBLE_EQ(t->x1, 250);
@@ -187,8 +187,8 @@ TEST_F(ComparacionCartas, FixedOrbAndTableMode) {
 
     platform::RecordingSurface papel(1100, 850);
     papel.set_scale(0, 0, 18000, 12000);
-    platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return papel; };
-    w.vp36_Click();
+    platform::print_state().preview_canvas = [&]() -> platform::Surface& { return papel; };
+    w.preview_Click();
     const Primitive* t = texto(papel, "Orb =  2  Degrees");
     ASSERT_TRUE(t);
     EXPECT_DOUBLE_EQ(t->y1, 150 * 25);
@@ -205,8 +205,8 @@ TEST_F(ComparacionCartas, OneClientOnlyShowsWhyAndDrawsNothing) {
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_EQ(dialogos.calls.back().text, aviso_un_cliente);
     platform::RecordingSurface papel(1100, 850);
-    platform::impresion().impresora = [&]() -> platform::Surface& { return papel; };
-    w.ap37_Click();
+    platform::print_state().printer = [&]() -> platform::Surface& { return papel; };
+    w.print_Click();
     w.invertir_Click();
     EXPECT_TRUE(papel.log.empty());
     std::filesystem::remove(carpeta + "datos-do.tmp");
@@ -220,7 +220,7 @@ TEST_F(ComparacionCartas, OneClientOnlyShowsWhyAndDrawsNothing) {
 TEST_F(ComparacionCartas, LateralAfterInvert) {
     VentanaComparacion& w = compara();
     w.invertir_Click();
-    w.com36_Click();
+    w.presentacion_lateral_Click();
     ASSERT_TRUE(w.lateral());
     EXPECT_EQ(w.com36()->text(), QStringLiteral("&Superposition"));
     for (QAction* a : {w.invertir(), w.orb36(), w.cuadro()}) EXPECT_FALSE(a->isVisible());
@@ -230,13 +230,13 @@ TEST_F(ComparacionCartas, LateralAfterInvert) {
     EXPECT_TRUE(w.lateral());
     platform::RecordingSurface papel(1100, 850);
     papel.set_scale(0, 0, 18000, 12000);
-    platform::impresion().lienzo_previa = [&]() -> platform::Surface& { return papel; };
-    w.vp36_Click();
+    platform::print_state().preview_canvas = [&]() -> platform::Surface& { return papel; };
+    w.preview_Click();
     const Primitive* t = texto(papel, "SECOND CLIENT");
     ASSERT_TRUE(t);
     EXPECT_DOUBLE_EQ(t->x1, 500 * 18000.0 / 2560);
     EXPECT_DOUBLE_EQ(w.rueda_lateral(0).centro_x, 0.251 * 18000);
-    w.com36_Click();  // back: the charts again, in the inverted order
+    w.presentacion_lateral_Click();  // back: the charts again, in the inverted order
     EXPECT_FALSE(w.lateral());
     EXPECT_EQ(w.rotulo_1().rfind("(I)-SECOND CLIENT", 0), 0u);
     EXPECT_TRUE(w.invertir()->isVisible());
@@ -248,7 +248,7 @@ TEST_F(ComparacionCartas, Pictures) {
     VentanaComparacion& w = compara();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
     cap.ventana("comparar_ventana");
-    w.vp36_Click();
+    w.preview_Click();
     cap.pagina("comparar_previa");
 }
 
@@ -258,7 +258,7 @@ TEST_F(ComparacionDraconica, Pictures) {
     VentanaComparacion& w = abre();
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
     cap.ventana("comtd_ventana");
-    w.vp36_Click();
+    w.preview_Click();
     cap.pagina("comtd_previa");
 }
 

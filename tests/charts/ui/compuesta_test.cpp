@@ -47,7 +47,7 @@ protected:
         app::app().cliente_1 = "1";
         app::app().cliente_2 = "2";
         papel.set_scale(0, 0, 18000, 12000);
-        platform::impresion().lienzo_previa = [this]() -> platform::Surface& { return papel; };
+        platform::print_state().preview_canvas = [this]() -> platform::Surface& { return papel; };
     }
     void TearDown() override {
         platform::ui::install_print_targets();
@@ -182,7 +182,7 @@ TEST_F(VentanaCompuesta, PageListsTheBodiesByTheirCode) {
     for (const char* simbolos : {"S", "N"}) {
         settings::ajustes_perfil().texto_con_simbolos = simbolos;
         papel.log.clear();
-        w.vp36_Click();
+        w.preview_Click();
         const Primitive* t = texto(papel, "Composite Chart");
         ASSERT_TRUE(t);
         EXPECT_DOUBLE_EQ(t->x1, 250);
@@ -206,7 +206,7 @@ TEST_F(VentanaCompuesta, OneClientOnlyShowsWhyAndDrawsNothing) {
     EXPECT_FALSE(w.cargada());
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_EQ(dialogos.calls.back().text, aviso_un_cliente);
-    w.vp36_Click();
+    w.preview_Click();
     w.comp_Click(1);
     EXPECT_TRUE(papel.log.empty());
 }
@@ -217,7 +217,7 @@ TEST_F(VentanaCompuesta, CompositeComparisonKeepsItsInnerChart) {
     FrmCompuesta& w = abre();
     w.comp_Click(3);
     VentanaComparacion& cn = frm_com_cn();
-    cn.vp36_Click();
+    cn.preview_Click();
     const double ex = 18000.0 / 640, ey = 12000.0 / 480;
     for (auto [t, x, y] : {std::tuple{"Composite - Radix Comparation", 250.0, 500.0},
                            {"SECOND CLIENT", 250.0, 1000.0}, {"INNER COMPOSITE", 10 * ex, 100 * ey},
@@ -231,7 +231,7 @@ TEST_F(VentanaCompuesta, CompositeComparisonKeepsItsInnerChart) {
     dialogos.inputs = {"3,5"};
     cn.orb_Click(1);
     EXPECT_DOUBLE_EQ(cn.orbe(), 3);
-    cn.com36_Click();
+    cn.presentacion_lateral_Click();
     ASSERT_TRUE(cn.lateral());
     EXPECT_EQ(cn.com36()->text(), QStringLiteral("&Superposition"));
     EXPECT_FALSE(cn.orb36()->isVisible());
@@ -239,7 +239,7 @@ TEST_F(VentanaCompuesta, CompositeComparisonKeepsItsInnerChart) {
     for (int b = 12; b <= 19; ++b)
         mas_alla_de_11 += settings::ajustes_orbes().tabla_cuerpos[b][0] == 1 && drawing::carta().radio_glifos[b] > 0;
     EXPECT_GT(mas_alla_de_11, 0);
-    cn.vp36_Click();
+    cn.preview_Click();
     EXPECT_TRUE(texto(papel, "Lateral Charts"));
     EXPECT_DOUBLE_EQ(cn.rueda_lateral(0).centro_x, 0.251 * 18000);
     EXPECT_DOUBLE_EQ(cn.rueda_lateral(1).centro_x, 0.749 * 18000);
@@ -288,7 +288,7 @@ TEST_F(VentanaArmonica, TakesTheHandedChartsWithTheirMotions) {
     EXPECT_DOUBLE_EQ(w.lat_vel(2)[1][2], 2 * m.posiciones_natal[1][3]);
     const double natal_1 = w.planetas_internos()[1];
 
-    w.vp36_Click();
+    w.preview_Click();
     for (auto [t, y] : {std::pair{"Harmonic - Radix Comparation", 500.0}, {"Reference Client", 1000.0},
                         {"Harmonic  2", 2500.0}, {"Orb =  2  Degrees", 3750.0}}) {
         const Primitive* p = texto(papel, t);
@@ -296,8 +296,8 @@ TEST_F(VentanaArmonica, TakesTheHandedChartsWithTheirMotions) {
         EXPECT_DOUBLE_EQ(p->x1, 250) << t;
         EXPECT_DOUBLE_EQ(p->y1, y) << t;
     }
-    w.com36_Click();
-    w.vp36_Click();
+    w.presentacion_lateral_Click();
+    w.preview_Click();
     w.Form_Activate();  // back from the preview: the natal ring is still the natal chart
     EXPECT_DOUBLE_EQ(w.planetas_internos()[1], natal_1);
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[1], natal_1);
@@ -317,14 +317,14 @@ public:
     void ventana(const std::string& nombre) { cap_.ventana(nombre); }
     // The printed page, when the printer is the PDF file.
     void impresa(platform::PreviewClient& w, const std::string& nombre) {
-        w.ap37_Click(0);
-        auto& imp = platform::ui::impresora();
+        w.print_Click(0);
+        auto& imp = platform::ui::printer_surface();
         if (activas() && imp.to_pdf() && std::filesystem::exists(imp.pdf_file()))
             std::filesystem::copy_file(imp.pdf_file(), dir_ + "/" + nombre + ".pdf",
                                        std::filesystem::copy_options::overwrite_existing);
     }
     void pagina(platform::PreviewClient& w, const std::string& nombre) {
-        w.vp36_Click(0);
+        w.preview_Click(0);
         cap_.pagina(nombre);
     }
 
@@ -349,13 +349,13 @@ TEST_F(VentanaCompuesta, Pictures) {
     f.ventana("comcn_ventana");
     f.pagina(cn, "comcn_previa");
     abre_ventana(cn);
-    cn.com36_Click();
+    cn.presentacion_lateral_Click();
     f.ventana("comcn_lateral");
     f.pagina(cn, "comcn_lateral_previa");
     f.impresa(cn, "comcn_lateral_impresa");
     app::ui::muestra_ventana("frmComparar");
     VentanaComparacion& cmp = frm_comparar();
-    cmp.com36_Click();
+    cmp.presentacion_lateral_Click();
     f.ventana("comparar_lateral");
     f.pagina(cmp, "comparar_lateral_previa");
 }
@@ -366,7 +366,7 @@ TEST_F(VentanaArmonica, Pictures) {
     f.ventana("comnar_ventana");
     f.pagina(w, "comnar_previa");
     abre_ventana(w);
-    w.com36_Click();
+    w.presentacion_lateral_Click();
     f.ventana("comnar_lateral");
     f.pagina(w, "comnar_lateral_previa");
 }

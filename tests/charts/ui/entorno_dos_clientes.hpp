@@ -6,7 +6,7 @@
 #include "charts/ui/entorno_ui.hpp"
 
 #include "charts/ui/abre.hpp"
-#include "charts/ui/frm_doble_clientes.hpp"
+#include "charts/ui/doble_clientes.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -37,8 +37,8 @@ protected:
     // VT_CAPTURAS's folder (empty when unset), with a window of the design screen's size.
     std::string carpeta_capturas() {
         principal.resize(1280, 960);
-        settings::ajustes_perfil().ancho_pantalla = 1280 * 15.0;
-        app::app().alto_ventana = 900 * 15.0;
+        settings::ajustes_perfil().screen_width = 1280 * 15.0;
+        app::app().window_height = 900 * 15.0;
         return cap_.carpeta();
     }
     // <salida><name>.png of the window and <name>_pagina.png of its preview page.
@@ -47,7 +47,7 @@ protected:
         for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
         const std::string base = salida + w.diseno().nombre;
         cap_.ventana_en(base + ".png", &w);
-        w.vp36_Click();
+        w.preview_Click();
         cap_.pagina_en(base + "_pagina.png");
     }
     vt::test::Capturas cap_;

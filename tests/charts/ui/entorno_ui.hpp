@@ -53,16 +53,16 @@ protected:
         auto& a = settings::ajustes_perfil();
         auto& orbes = settings::ajustes_orbes();
         auto& fuentes = settings::ajustes_fuentes();
-        platform::folders().ruta_programa = (::vt::test::supplied_dir() + "/");
+        platform::folders().program_folder = (::vt::test::supplied_dir() + "/");
         ASSERT_TRUE(settings::lee_perfil("Default.ts"));
         ASSERT_TRUE(settings::lee_orbes((::vt::test::supplied_dir() + "/Huber.orb")));
         orbes.archivo_orbes = "Huber";
         fuentes.fuente_texto = "Lucida Sans Typewriter";
         a.version_programa = "6.97E";
         a.opciones_dibujo[7] = 1;
-        a.ancho_pantalla = 15000;
+        a.screen_width = 15000;
         app::app() = app::EstadoApp{};
-        app::app().alto_ventana = 11250;
+        app::app().window_height = 11250;
         ventanas_carta() = EstadoVentanasCarta{};
         data::peticion() = data::EstadoPeticion{};
         bolsillo() = EstadoBolsillo{};
@@ -70,7 +70,7 @@ protected:
         drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), fuentes.estilo_glifos);
         platform::ui::install_print_targets();
         // Pages without a printer go to a PDF in this test's working folder.
-        platform::ui::impresora().follow_default_printer();
+        platform::ui::printer_surface().follow_default_printer();
         app::ui::prepara_vista_previa();
         principal.resize(1100, 850);
         principal.show();
@@ -130,10 +130,10 @@ protected:
     static void textos_figuras() {
         auto& carpetas = platform::folders();
         auto& perfil = settings::ajustes_perfil();
-        carpetas.ruta_datos = (::vt::test::supplied_dir() + "/");
+        carpetas.data_folder = (::vt::test::supplied_dir() + "/");
         perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = "N";
-        settings::carga_textos(carpetas.ruta_datos + "idiomaVT.mdb");
-        settings::carga_nombres_figuras(carpetas.ruta_datos + "idiomaVT.mdb");
+        settings::carga_textos(carpetas.data_folder + "idiomaVT.mdb");
+        settings::carga_nombres_figuras(carpetas.data_folder + "idiomaVT.mdb");
     }
 
     static int tinta(const QImage& img) {

@@ -3,8 +3,8 @@
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/familia.hpp"
-#include "charts/ui/frm_aspecto.hpp"
-#include "charts/ui/frm_huber.hpp"
+#include "charts/ui/radix.hpp"
+#include "charts/ui/rejilla.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
@@ -34,7 +34,7 @@ protected:
     }
     void guarda_previa(const char* nombre) {
         if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))
-            QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
+            QImage(QString::fromStdString(platform::page_file_name(carpeta, platform::print_state().page_file_number)))
                 .save(QString::fromStdString(std::string(dir) + "/" + nombre));
     }
     bool solo_familia() const {
@@ -132,9 +132,9 @@ TEST_F(VentanaFamilia, PageWritesTheWindowsFilesAndARedrawAfterItLandsInTheWindo
     Familia& w = familia();
     const std::string lista = drawing::prueba::bytes_de(carpeta + "salida.d");
     const Area a = area_rueda(w.surface());
-    const int n = platform::impresion().nro_imagen;
-    w.vp36_Click();
-    EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+    const int n = platform::print_state().page_file_number;
+    w.preview_Click();
+    EXPECT_EQ(platform::print_state().page_kind, "U");
     EXPECT_EQ(app::app().fecha_definida, "S");
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_EQ(drawing::prueba::bytes_de(carpeta + "salida.d"), lista);
@@ -147,7 +147,7 @@ TEST_F(VentanaFamilia, PageWritesTheWindowsFilesAndARedrawAfterItLandsInTheWindo
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
 
     dialogos.answers = {platform::Answer::Cancel};
-    EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
+    EXPECT_TRUE(platform::print_from_preview(app::ui::cliente_previa()));
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text.rfind("Printing in \r", 0), 0u);
 }

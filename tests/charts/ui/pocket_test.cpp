@@ -55,20 +55,20 @@ TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     abre_bolsillo();
     Pocket& w = pocket();
     const double W = area_rueda(w.surface(), false).ancho;  // the card's area, at the left
-    const int n = platform::impresion().nro_imagen;
-    w.vp36_Click();
-    platform::ui::lienzo_previa().area_image().save("/tmp/vt_pagina_pocket.png");
-    w.vp36_Click();
+    const int n = platform::print_state().page_file_number;
+    w.preview_Click();
+    platform::ui::preview_canvas().area_image().save("/tmp/vt_pagina_pocket.png");
+    w.preview_Click();
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 2) + ".bmp"));
-    EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+    EXPECT_EQ(platform::print_state().page_kind, "U");
     w.show_window();
     w.op_Click(1);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);
     EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
 
     dialogos.answers = {platform::Answer::Cancel};
-    EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
+    EXPECT_TRUE(platform::print_from_preview(app::ui::cliente_previa()));
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text.rfind("Printing in \r", 0), 0u);
 }

@@ -5,7 +5,7 @@
 #include "support/disposicion.hpp"
 
 #include "clicks/rueda_combinada.hpp"
-#include "clicks/ui/click_ind.hpp"
+#include "clicks/ui/clicks_individuales.hpp"
 #include "drawing/contexto.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/printer_surface.hpp"
@@ -34,12 +34,12 @@ TEST_F(CapturasClicks, DosModosEnVariasCombinaciones) {
     for (const Caso& c : {Caso{"N", 0}, Caso{"N", 2}, Caso{"S", 1}, Caso{"S", 3}}) {
         abre(c.modo);
         Frmclick& w = frmclick();
-        w.tf2_Click(c.tipo);
+        w.tipo_carta_Click(c.tipo);
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
         const std::string nombre = std::string(c.modo[0] == 'N' ? "clicks_" : "superpuesta_") +
                                    std::to_string(c.tipo + 1);
         cap.ventana_en(salida + nombre + ".png");
-        w.vp36_Click();
+        w.preview_Click();
         cap.pagina_en(salida + "previa_" + nombre + ".png");
     }
 }
@@ -58,11 +58,11 @@ TEST_F(CapturasClicks, IndividualEIntegracion) {
         drawing::aspectos().modo_huber = "S";
         app::ui::muestra_ventana(c.ventana);
         ClickInd& w = std::string(c.ventana) == "integra" ? integra() : click_ind();
-        if (c.filtro >= 0) w.asp35_Click(c.filtro);
+        if (c.filtro >= 0) w.aspectos_Click(c.filtro);
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
         const std::string nombre = std::string(c.ventana) + "_" + std::to_string(c.filtro + 1);
         cap.ventana_en(salida + nombre + ".png");
-        w.vp36_Click();
+        w.preview_Click();
         cap.pagina_en(salida + "previa_" + nombre + ".png");
     }
 }
@@ -109,16 +109,16 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         EXPECT_TRUE(f.empty()) << nombre << " page:\n" << vt::test::junta(f);
         if (cap.guarda()) previa.area_image().save(QString::fromStdString(salida + nombre + "_previa.png"));
 
-        platform::ui::PrinterSurface impresora(cap.guarda() ? salida : carpeta);
+        platform::ui::PrinterSurface printer(cap.guarda() ? salida : carpeta);
         cap.dibujo().olvida();
-        impresora.set_orientation(2);
+        printer.set_orientation(2);
         ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
-        graf_cli(impresora, tipo, lim, "N", drawing::Destino::impresora);
-        const vt::test::Fallos fi = vt::test::pagina_fuera(cap.dibujo(), impresora);
+        graf_cli(printer, tipo, lim, "N", drawing::Destino::impresora);
+        const vt::test::Fallos fi = vt::test::pagina_fuera(cap.dibujo(), printer);
         EXPECT_TRUE(fi.empty()) << nombre << " printed:\n" << vt::test::junta(fi);
-        impresora.end_doc();
-        if (impresora.to_pdf())
-            if (cap.guarda()) std::filesystem::rename(impresora.pdf_file(), salida + nombre + "_impresora.pdf");
+        printer.end_doc();
+        if (printer.to_pdf())
+            if (cap.guarda()) std::filesystem::rename(printer.pdf_file(), salida + nombre + "_impresora.pdf");
     }
 }
 

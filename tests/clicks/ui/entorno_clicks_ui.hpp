@@ -6,7 +6,7 @@
 
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
-#include "clicks/ui/frmclick.hpp"
+#include "clicks/ui/clicks_pareja.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 
 #include "data/clientes_guardar.hpp"
-#include "data/ui/data_editor.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "data/ui/clientes_editor.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -81,7 +81,7 @@ TEST_F(Ventanas, AClientAddedModifiedAndStoredElsewhereIsListedReselectedAndCach
 
     d.show_window();
     d.Combo3->setCurrentIndex(d.Combo3->findText("Otros"));
-    d.Combo3_Click();
+    d.guarda_en_tabla_Click();
     EXPECT_FALSE(d.isHidden());
     EXPECT_EQ(filas("Otros"), 1);
     EXPECT_EQ(filas("Clients"), 1);
@@ -252,8 +252,8 @@ TEST_F(Ventanas, EntryHandlersShapeNamesAndDates) {
     d.pon_texto(2, "12/03/1975");
     d.Command6_Click();
     EXPECT_FALSE(d.Calendar1->isHidden());
-    EXPECT_EQ(d.Calendar1->model().Value(), (engine::CalDate{1975, 3, 12}));
-    d.Calendar1->model().Value(engine::CalDate{2001, 4, 3});
+    EXPECT_EQ(d.Calendar1->model().Value(), (platform::CalDate{1975, 3, 12}));
+    d.Calendar1->model().Value(platform::CalDate{2001, 4, 3});
     d.Option3[1]->setChecked(true);
     d.Calendar1_Click();
     EXPECT_EQ(d.texto(2), "03/04/2001");
@@ -262,7 +262,7 @@ TEST_F(Ventanas, EntryHandlersShapeNamesAndDates) {
     EXPECT_TRUE(d.Calendar1->isHidden());
 
     d.Option1[2]->setChecked(true);
-    d.Command12_Click();
+    d.limpia_Click();
     EXPECT_EQ(d.texto(2), "");
     EXPECT_TRUE(d.Option1[0]->isChecked());
     EXPECT_TRUE(d.Option3[0]->isChecked());
@@ -389,7 +389,7 @@ TEST_F(Ventanas, TheCalendarClosesOnEscapeUnchangedAndOnEnterWithTheDate) {
     };
     d.pon_texto(2, "12/03/1975");
     d.Command6_Click();
-    d.Calendar1->model().Value(engine::CalDate{2001, 4, 3});
+    d.Calendar1->model().Value(platform::CalDate{2001, 4, 3});
     d.Calendar1_Click();
     EXPECT_EQ(d.texto(2), "03/04/2001");
     tecla(Qt::Key_Escape);
@@ -397,13 +397,13 @@ TEST_F(Ventanas, TheCalendarClosesOnEscapeUnchangedAndOnEnterWithTheDate) {
     EXPECT_EQ(d.texto(2), "12/03/1975");
 
     d.Command6_Click();
-    d.Calendar1->model().Value(engine::CalDate{2001, 4, 5});
+    d.Calendar1->model().Value(platform::CalDate{2001, 4, 5});
     tecla(Qt::Key_Return);
     EXPECT_TRUE(d.Calendar1->isHidden());
     EXPECT_EQ(d.texto(2), "05/04/2001");
 
     d.Command6_Click();
-    d.Calendar1->model().Value(engine::CalDate{2002, 6, 7});
+    d.Calendar1->model().Value(platform::CalDate{2002, 6, 7});
     emit d.Calendar1->doubleClicked();
     EXPECT_TRUE(d.Calendar1->isHidden());
     EXPECT_EQ(d.texto(2), "07/06/2002");

@@ -12,7 +12,7 @@
 
 #include "data/eventos.hpp"
 #include "data/eventos_estado.hpp"
-#include "data/ui/data_eve.hpp"
+#include "data/ui/eventos.hpp"
 #include "data/ui/twips.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
@@ -38,7 +38,7 @@ protected:
         settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
         a_textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
-        a.ancho_pantalla = 19200;
+        a.screen_width = 19200;
         std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
         const std::string ev = raiz + "eventos.mdb";
         platform::Database::create(ev);
@@ -106,12 +106,12 @@ TEST_F(VentanaEventos, GroupsEventsAndTheSummary) {
     EXPECT_EQ(w.Text3[0]->text(), " ");
 
     dialogos.inputs = {"Mudanzas y viajes"};
-    w.Command24_Click();
+    w.anade_grupo_Click();
     EXPECT_EQ(w.listtablas->currentText(), "Mudanzas y viajes");
     EXPECT_EQ(eventos().grupo_eventos, "Mudanzas y viajes");
     EXPECT_EQ(w.List1->count(), 0);
     dialogos.inputs = {"mudanzas y VIAJES"};
-    w.Command24_Click();
+    w.anade_grupo_Click();
     EXPECT_EQ(dialogos.calls.back().text, t(316) + " mudanzas y VIAJES");
     EXPECT_EQ(w.listtablas->count(), 3);
 
@@ -155,10 +155,10 @@ TEST_F(VentanaEventos, GroupsEventsAndTheSummary) {
 
     // Groups: the one in use is never deleted; letter case counts.
     dialogos.inputs = {"Mudanzas y viajes"};
-    w.Command26_Click();
+    w.borra_grupo_Click();
     EXPECT_EQ(dialogos.calls.back().text, t(1460));
     dialogos.inputs = {"amigos"};
-    w.Command26_Click();
+    w.borra_grupo_Click();
     EXPECT_EQ(dialogos.calls.back().text, "amigos  " + t(1461));
     EXPECT_EQ(w.listtablas->count(), 3);
 }
@@ -186,7 +186,7 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     EXPECT_EQ(w.Combo1->currentText(), "+00:00");  // not the offset of an earlier event
     EXPECT_TRUE(w.Text1->text().isEmpty());
 
-    w.Command21_Click();
+    w.elige_y_sale_Click();
     EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "S");
     EXPECT_EQ(engine::sujeto().indice_evento, 2);
     EXPECT_EQ(eventos().grupo_eventos, "Familia");
@@ -195,7 +195,7 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
 
     w.show_window();
     w.List1->setCurrentRow(-1);
-    w.Command21_Click();
+    w.elige_y_sale_Click();
     EXPECT_EQ(engine::sujeto().indice_evento, 0);
     w.show_window();
     w.Command10_Click();
@@ -218,7 +218,7 @@ TEST_F(VentanaEventos, AnEmptyGroupListStillSwitchesOn) {
     EXPECT_EQ(w.List1->count(), 0);
     w.Command4_Click();  // no group chosen: nothing, no look-up, no message
     EXPECT_TRUE(dialogos.calls.empty());
-    w.Command21_Click();
+    w.elige_y_sale_Click();
     EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "S");
     EXPECT_EQ(engine::sujeto().indice_evento, 0);
     EXPECT_EQ(eventos().grupo_eventos, "");

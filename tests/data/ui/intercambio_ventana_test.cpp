@@ -12,7 +12,7 @@
 #include "data/bases_clientes.hpp"
 #include "data/clientes_formato.hpp"
 #include "data/intercambio.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         Entorno::SetUp();
         settings::ajustes_perfil().tabla_clientes = "Clients";
-        platform::folders().ruta_bases = raiz;
+        platform::folders().databases_folder = raiz;
         settings::ajustes_fuentes().fuente_texto = "DejaVu Sans Mono";
     }
     void TearDown() override {
@@ -68,7 +68,7 @@ TEST_F(IntercambioVentana, ImportShowsItsProgressAndListsTheNewTable) {
     };
     dialogos.inputs = {"from aaf"};
     dialogos.files = {raiz + "in.aaf"};
-    aa37_Click(1);
+    intercambio_aaf_Click(1);
     progreso_formato().muestra = propio;
 
     EXPECT_TRUE(visible);
@@ -128,7 +128,7 @@ TEST_F(IntercambioVentana, EliminatingTheOnlyTableEmptiesThePicker) {
     f.show_window();
     f.Form_Activate();
     dialogos.inputs = {"clients"};
-    tb37_Click(1);
+    tabla_Click(1);
     EXPECT_EQ(f.listtablas->count(), 0);
     EXPECT_EQ(f.DBList1->count(), 0);
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "");

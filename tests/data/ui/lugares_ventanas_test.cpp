@@ -13,17 +13,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/ui/data_editor.hpp"
+#include "data/ui/clientes_editor.hpp"
 #include "data/ui/lugares.hpp"
 #include "data/ui/twips.hpp"
-#include "platform/database.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/database.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
-#include "settings/idioma.hpp"
-#include "support/carpeta_temporal.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
+#include "settings/idioma.hpp"
+#include "support/carpeta_temporal.hpp"
 
 namespace vt::data::ui {
 namespace {
@@ -41,7 +41,7 @@ protected:
         settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
         textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
-        a.ancho_pantalla = 19200;
+        a.screen_width = 19200;
         std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
         principal = std::make_unique<platform::ui::MainWindow>();
         principal->resize(1300, 700);

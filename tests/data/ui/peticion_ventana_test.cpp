@@ -15,7 +15,7 @@
 #include "data/eventos_estado.hpp"
 #include "data/ganchos_tecnicas.hpp"
 #include "data/peticion.hpp"
-#include "data/ui/data_par.hpp"
+#include "data/ui/peticion.hpp"
 #include "data/ui/twips.hpp"
 #include "data/zona_horaria.hpp"
 #include "engine/estado.hpp"
@@ -59,7 +59,7 @@ protected:
         settings::carga_textos(::vt::test::supplied_dir() + "/idiomaVT.mdb");
         a_textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
-        a.ancho_pantalla = 19200;
+        a.screen_width = 19200;
         a.analisis_eventos = "N";
         a.con_relocacion = "S";
         a.corrige_precesion = "N";
@@ -175,7 +175,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     w.Command22_Click();
     foto("peticion-consulta");
     w.Combo1->setCurrentText("-02:00");
-    w.Command34_Click();
+    w.calcula_Click();
     ASSERT_EQ(llamadas.size(), 1u);
     EXPECT_EQ(llamadas[0], "diaria 15/06/1990G 08:30:00 -03:00 [] []");
     EXPECT_EQ(w.Combo1->currentText(), "-01:00");
@@ -190,7 +190,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     w.show_window();
     w.pon_texto(4, " ");
     dialogos.calls.clear();
-    w.Command34_Click();
+    w.calcula_Click();
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text, t(379));
     EXPECT_TRUE(w.shown());
@@ -296,7 +296,7 @@ TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
     w.SSTab1->setCurrentIndex(2);
     foto("peticion-evento-mapa");
     w.SSTab1->setCurrentIndex(0);
-    w.Command34_Click();
+    w.calcula_Click();
     ASSERT_EQ(llamadas.size(), 1u);
     EXPECT_EQ(llamadas[0], "diaria 15/06/1990G 12:00:00 -02:00 [ 40.24.00 N] [003.41.00 W]");
 }

@@ -29,7 +29,7 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     const auto perfil_previo = vt::settings::ajustes_perfil();
     const auto colores_previos = vt::settings::ajustes_colores();
     const auto contexto_previo = contexto();
-    vt::platform::folders().ruta_temp = carpeta.string() + "/";
+    vt::platform::folders().temp_folder = carpeta.string() + "/";
 
     auto& a = vt::settings::ajustes_orbes();
     auto& perfil = vt::settings::ajustes_perfil();

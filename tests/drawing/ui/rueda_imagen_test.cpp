@@ -41,7 +41,7 @@ protected:
         EntornoCarta::SetUp();
         auto& a = vt::settings::ajustes_fuentes();
         auto& perfil = vt::settings::ajustes_perfil();
-        vt::platform::folders().ruta_programa = (::vt::test::supplied_dir() + "/");
+        vt::platform::folders().program_folder = (::vt::test::supplied_dir() + "/");
         ASSERT_TRUE(vt::settings::lee_perfil("Default.ts"));
         ASSERT_TRUE(vt::settings::lee_orbes((::vt::test::supplied_dir() + "/Huber.orb")));
         a.fuente_texto = "Lucida Sans Typewriter";
@@ -132,7 +132,7 @@ TEST_F(RuedaImagen, RadixWheelOfAReferenceChart) {
 
 TEST_F(RuedaImagen, PortraitPreviewPage) {
     carga_rueda();
-    auto& lienzo_qt = vt::platform::ui::lienzo_previa();
+    auto& lienzo_qt = vt::platform::ui::preview_canvas();
     lienzo_qt.prepare("V");
     const GeometriaCarta g = pr_grafica_radix_vertical(lienzo_qt, Destino::previa);
     EXPECT_EQ(g.radio_carta, 4500);

@@ -6,11 +6,11 @@
 #include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
-#include "charts/ui/frm_aspecto.hpp"
-#include "charts/ui/frm_huber.hpp"
+#include "charts/ui/radix.hpp"
+#include "charts/ui/rejilla.hpp"
 #include "drawing/aspectos.hpp"
+#include "figures/ui/carta_figuras.hpp"
 #include "figures/ui/estructuras.hpp"
-#include "figures/ui/frm_carta_r.hpp"
 #include "platform/print_target.hpp"
 
 #include <QApplication>
@@ -38,14 +38,14 @@ TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
         charts::ventanas_carta().tipo_balance = tipo;
         app::ui::muestra_ventana("frmBalance1");
         FrmBalance1& w = frm_balance1();
-        if (w.Frame1()->isHidden()) w.ver35_Click();
-        if ((std::string(tipo) == "CD") == w.Frame2()->isHidden()) w.det35_Click();
+        if (w.Frame1()->isHidden()) w.muestra_datos_Click();
+        if ((std::string(tipo) == "CD") == w.Frame2()->isHidden()) w.detalle_planetas_Click();
         for (int k = 0; k < 10; ++k) QApplication::processEvents();
         cap.ventana_en(salida + "ventana_" + tipo + ".png");
-        w.vp36_Click();
+        w.preview_Click();
         cap.pagina_en(salida + "previa_" + tipo + ".png");
         dialogos.answers = {platform::Answer::Ok};
-        w.ap37_Click();
+        w.print_Click();
     }
     for (const auto& f : std::filesystem::directory_iterator(carpeta))
         if (f.path().extension() == ".pdf") std::filesystem::copy_file(f.path(), salida + f.path().filename().string(),
@@ -69,28 +69,28 @@ TEST_F(CapturasBalance, WindowsOpenedFromTheRadixWindowAfterItsPage) {
     auto tras_pagina = [&](const std::string& nombre, const std::function<void(charts::ui::FrmHuber&)>& abre) {
         charts::ui::abre_radix();
         auto& h = charts::ui::frm_huber();
-        h.vp36_Click(2);
+        h.preview_Click(2);
         abre(h);
         foto(nombre);
     };
     charts::ui::abre_radix();
-    charts::ui::frm_huber().vp36_Click(2);
+    charts::ui::frm_huber().preview_Click(2);
     cap.pagina("radix_pagina");
     foto("radix");
     tras_pagina("balance", [](charts::ui::FrmHuber& h) {
-        h.bk37_Click(1);
-        if (frm_balance1().Frame1()->isHidden()) frm_balance1().ver35_Click();
+        h.balance_Click(1);
+        if (frm_balance1().Frame1()->isHidden()) frm_balance1().muestra_datos_Click();
     });
     tras_pagina("figuras", [](charts::ui::FrmHuber& h) { h.estru()->trigger(); });
     tras_pagina("detalle", [](charts::ui::FrmHuber& h) {
         h.estru()->trigger();
         QApplication::processEvents();
-        figures::ui::estructuras().Picture3_Click(0);
+        figures::ui::estructuras().figura_Click(0);
     });
     tras_pagina("carta_completa", [](charts::ui::FrmHuber& h) {
         h.estru()->trigger();
         QApplication::processEvents();
-        figures::ui::estructuras().co36_Click();
+        figures::ui::estructuras().carta_completa_Click();
     });
     tras_pagina("rejilla", [](charts::ui::FrmHuber& h) { h.aspe()->trigger(); });
     if (figures::ui::hay_frm_carta_r()) delete &figures::ui::frm_carta_r();

@@ -5,7 +5,7 @@
 #include "charts/ui/entorno_ui.hpp"
 
 #include "drawing/carta_carga.hpp"
-#include "energy/ui/frm_balance1.hpp"
+#include "energy/ui/balance.hpp"
 #include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
 

@@ -5,14 +5,14 @@
 #include "energy/ui/entorno_balance.hpp"
 
 #include "charts/ui/abre.hpp"
-#include "charts/ui/frm_aspecto.hpp"
-#include "charts/ui/frm_huber.hpp"
 #include "charts/ui/pocket.hpp"
+#include "charts/ui/radix.hpp"
+#include "charts/ui/rejilla.hpp"
 #include "drawing/aspectos.hpp"
-#include "energy/ui/frm_cuadrante.hpp"
+#include "energy/ui/cuadrantes.hpp"
 #include "figures/cajas.hpp"
+#include "figures/ui/carta_figuras.hpp"
 #include "figures/ui/estructuras.hpp"
-#include "figures/ui/frm_carta_r.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -40,7 +40,7 @@ SurfaceWindow& detalle(FrmHuber& h, const figures::TipoFigura* t) {
     eventos();
     auto& w = figures::ui::estructuras();
     if (!t) {
-        w.co36_Click();
+        w.carta_completa_Click();
         return figures::ui::frm_carta_r();
     }
     const auto& e = w.entradas();
@@ -49,7 +49,7 @@ SurfaceWindow& detalle(FrmHuber& h, const figures::TipoFigura* t) {
     if (k == e.end())
         ADD_FAILURE() << "the reference chart has no such figure";
     else
-        w.Picture3_Click(static_cast<int>(k - e.begin()));
+        w.figura_Click(static_cast<int>(k - e.begin()));
     return figures::ui::frm_carta_r();
 }
 
@@ -66,7 +66,7 @@ constexpr figures::TipoFigura sin_aspectos = figures::TipoFigura::NoAspectado;
 const SubVentana sub_ventanas[] = {
     {"dynamic counting",
      [](FrmHuber& h) -> SurfaceWindow& {
-         h.bk37_Click(1);
+         h.balance_Click(1);
          return frm_balance1();
      }},
     {"quadrants",
@@ -137,14 +137,14 @@ TEST_F(SubVentanasTrasPagina, DrawAsWithoutThePage) {
         bool desde_radix; // the radix window stays in front: its menu opens them anew
     };
     const Pagina paginas[] = {
-        {"radix portrait", [] {}, [] { frm_huber().vp36_Click(1); }, true},
-        {"radix landscape", [] {}, [] { frm_huber().vp36_Click(2); }, true},
+        {"radix portrait", [] {}, [] { frm_huber().preview_Click(1); }, true},
+        {"radix landscape", [] {}, [] { frm_huber().preview_Click(2); }, true},
         {"pocket",
          [] {
              charts::ui::abre_bolsillo();
              eventos();
          },
-         [] { charts::ui::pocket().vp36_Click(); }, false},
+         [] { charts::ui::pocket().preview_Click(); }, false},
     };
     for (const SubVentana& v : sub_ventanas) {
         for (const Pagina& p : paginas) {

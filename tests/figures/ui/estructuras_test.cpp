@@ -2,15 +2,15 @@
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
-#include "charts/ui/frm_huber.hpp"
+#include "charts/ui/radix.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "figures/estado.hpp"
+#include "figures/ui/carta_figuras.hpp"
 #include "figures/ui/estructuras.hpp"
-#include "figures/ui/frm_carta_r.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -99,7 +99,7 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     // Three figures of the real chart on the detail wheel, one after another.
     ASSERT_GE(n, 3);
     for (int k = 0; k < 3; ++k) {
-        w.Picture3_Click(k);
+        w.figura_Click(k);
         QCoreApplication::processEvents();
     }
     const std::string lista = frm_carta_r().Label1()->text().toStdString();
@@ -136,32 +136,32 @@ TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
     EXPECT_EQ(w.pagina_cajas(), 1);
 
     // Preview: page 2 on demand, marked as a part.
-    platform::impresion().pagina_previa = 2;
-    w.vp36_Click(0);
-    auto& vp = platform::ui::vista_previa();
+    platform::print_state().preview_page = 2;
+    w.preview_Click(0);
+    auto& vp = platform::ui::preview_window();
     EXPECT_FALSE(vp.previous_button()->isHidden());
-    const int antes = platform::impresion().nro_imagen;
-    vp.SSCommand6_Click();
-    EXPECT_EQ(platform::impresion().pagina_previa, 1);
-    EXPECT_EQ(platform::impresion().nro_imagen, antes + 1);
+    const int antes = platform::print_state().page_file_number;
+    vp.previous_page_Click();
+    EXPECT_EQ(platform::print_state().preview_page, 1);
+    EXPECT_EQ(platform::print_state().page_file_number, antes + 1);
     EXPECT_TRUE(vp.previous_button()->isHidden());
     EXPECT_FALSE(vp.next_button()->isHidden());
     if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) {
-        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
+        QImage(QString::fromStdString(platform::page_file_name(carpeta, platform::print_state().page_file_number)))
             .save(QString::fromStdString(std::string(dir) + "/figuras-previa1.png"));
-        vp.SSCommand5_Click();
-        QImage(QString::fromStdString(platform::archivo_pagina(carpeta, platform::impresion().nro_imagen)))
+        vp.next_page_Click();
+        QImage(QString::fromStdString(platform::page_file_name(carpeta, platform::print_state().page_file_number)))
             .save(QString::fromStdString(std::string(dir) + "/figuras-previa2.png"));
     }
 
     // Printer: Cancel prints nothing; OK prints every page after one prompt.
-    const std::string pdf = platform::ui::impresora().pdf_file();
+    const std::string pdf = platform::ui::printer_surface().pdf_file();
     std::filesystem::remove(pdf);
     dialogos.answers = {platform::Answer::Cancel};
-    w.ap37_Click(0);
+    w.print_Click(0);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
-    w.ap37_Click(0);
+    w.print_Click(0);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))
         std::filesystem::copy_file(pdf, std::string(dir) + "/figuras.pdf", std::filesystem::copy_options::overwrite_existing);
@@ -187,16 +187,16 @@ TEST_F(VentanaFiguras, DetailOfTwoTrianglesAndOfTheCompleteChart) {
     ESTRUCTURAS& w = estructuras();
     ASSERT_GE(w.figuras().triangulos.size(), 2u);
     const int t = 0;
-    w.co36_Click();
+    w.carta_completa_Click();
     QCoreApplication::processEvents();
     frmCarta_r& d = frm_carta_r();
     EXPECT_EQ(d.Label1()->text().toStdString(), "Complete Chart");
     EXPECT_EQ(estado_figuras().figura_detalle, "TODOS");
     EXPECT_TRUE(test::rueda_dibujada(d.surface(), drawing::contexto()));
-    w.Picture3_Click(t);
+    w.figura_Click(t);
     QCoreApplication::processEvents();
     EXPECT_EQ(d.Label1()->text().toStdString(), "Figures Included\n  1-LARGE TALENT TRIANGLE");
-    w.Picture3_Click(t + 1);
+    w.figura_Click(t + 1);
     QCoreApplication::processEvents();
     const std::string lista_dos = "Figures Included\n  1-LARGE TALENT TRIANGLE\n  2-LARGE TALENT TRIANGLE";
     EXPECT_EQ(d.Label1()->text().toStdString(), lista_dos);

@@ -2,9 +2,9 @@
 // window with DATA ENTRY in front and the stored clients listed.
 #include "program/ui/programa_prueba.hpp"
 
-#include "app/ui/frmkalculo.hpp"
-#include "app/ui/mdibase.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
+#include "data/ui/clientes_lista.hpp"
 
 namespace vt::program::prueba {
 namespace {

@@ -18,16 +18,16 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/ui/frmkalculo.hpp"
-#include "app/ui/mdibase.hpp"
+#include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "data/clientes_estado.hpp"
-#include "data/ui/data_editor.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "data/ui/clientes_editor.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/qt_dialogs.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/ui/acerca.hpp"
-#include "settings/ui/perfil_u.hpp"
+#include "settings/ui/perfil.hpp"
 
 namespace vt::program::prueba {
 namespace {
@@ -83,7 +83,7 @@ TEST_F(ComandosPrograma, AboutShowsFromTheCalculationWindowAlsoAfterItsCloseBox)
 // Topic Help with an opener that finds no browser, and with no opener at
 // all: the user is told where the guide is.
 TEST_F(ComandosPrograma, TopicHelpWithoutABrowserSaysWhereTheGuideIs) {
-    const std::string guia = platform::folders().ruta_programa + "help/index.html";
+    const std::string guia = platform::folders().program_folder + "help/index.html";
     std::error_code ec;
     if (!fs::exists(guia, ec)) {
         fs::create_directories(fs::path(guia).parent_path(), ec);
@@ -138,7 +138,7 @@ TEST_F(ComandosPrograma, NewDatabaseCancelledKeepsTheClientAndTableLists) {
 // while a folder of that name stands in its place: the window says so, and
 // says nothing once the record can be written again.
 TEST_F(ComandosPrograma, ARadixThatCannotBeWrittenIsSaidByTheCalculationWindow) {
-    const std::string radix = platform::folders().ruta_temp + "datosn.tmp";
+    const std::string radix = platform::folders().temp_folder + "datosn.tmp";
     struct Caso {
         const char* nombre;
         bool bloqueado;

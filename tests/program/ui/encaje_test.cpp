@@ -10,7 +10,7 @@
 #include "support/disposicion.hpp"
 
 #include "app/estado.hpp"
-#include "app/ui/mdibase.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "platform/ui/preview_canvas.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_perfil.hpp"
@@ -36,7 +36,7 @@ Fallos previa_fuera(platform::ui::PreviewWindow& pv) {
     if (!dentro.contains(pv.viewport()->geometry()))
         f.push_back("preview page " + test::rect_texto(pv.viewport()->geometry()) + " outside the window " +
                     test::rect_texto(dentro));
-    for (int i = 0; i < 4; ++i) pv.zo36_Click();
+    for (int i = 0; i < 4; ++i) pv.zoom_in_Click();
     for (QScrollBar* b : {pv.vscroll(), pv.hscroll()}) {
         if (!b->isVisible()) f.push_back("zoomed preview without its scroll bar");
         else if (!dentro.contains(b->geometry()))
@@ -110,15 +110,15 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
             }
             procesa();
             ++paginas;
-            Fallos p = test::pagina_fuera(dibujo, platform::ui::lienzo_previa());
-            auto& pv = platform::ui::vista_previa();
+            Fallos p = test::pagina_fuera(dibujo, platform::ui::preview_canvas());
+            auto& pv = platform::ui::preview_window();
             if (const char* c = std::getenv("VT_CAPTURAS"))
                 principal().grab().save(QString::fromStdString(std::string(c) + "/" + std::to_string(GetParam().ancho) +
                                                                "_" + v.nombre + "_" + previa.back() + ".png"));
             if (!pv.shown()) p.push_back("the preview window did not show");
             else agrega(p, previa_fuera(pv));
             EXPECT_TRUE(p.empty()) << v.nombre << ", " << previa.back() << ":\n" << test::junta(p);
-            if (pv.shown()) pv.vo36_Click();
+            if (pv.shown()) pv.back_Click();
             procesa();
         }
         sal(v, w);

@@ -13,9 +13,9 @@
 
 #include <set>
 
-#include "app/ui/frmkalculo.hpp"
-#include "app/ui/mdibase.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "settings/ui/acerca.hpp"
 
 namespace vt::program::prueba {

@@ -18,18 +18,18 @@
 #include <fstream>
 
 #include "app/calculo.hpp"
-#include "app/ui/frmkalculo.hpp"
-#include "charts/ui/frm_huber.hpp"
+#include "app/ui/calculo.hpp"
+#include "charts/ui/radix.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/eventos.hpp"
 #include "data/eventos_lectura.hpp"
-#include "data/ui/data_eve.hpp"
-#include "data/ui/data_par.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "data/ui/clientes_lista.hpp"
+#include "data/ui/eventos.hpp"
+#include "data/ui/peticion.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/sujeto.hpp"
-#include "forecast/ui/carta_h.hpp"
+#include "forecast/ui/carta_tecnica.hpp"
 #include "platform/folders.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -380,7 +380,7 @@ TEST_F(EventosPrograma, GroupAnalysisSurvivesClosingTheCalculationWindow) {
     k = &app::ui::frm_kalculo();
     ASSERT_EQ(activa(), k);
     EXPECT_EQ(k->Combo2()->count(), 2);
-    std::ifstream f(platform::folders().ruta_temp + "datos-do.tmp", std::ios::binary);
+    std::ifstream f(platform::folders().temp_folder + "datos-do.tmp", std::ios::binary);
     int lineas = 0;
     for (std::string l; std::getline(f, l);) ++lineas;
     EXPECT_EQ(lineas, 2);

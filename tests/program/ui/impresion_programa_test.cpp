@@ -47,7 +47,7 @@ Fallos fuera_de_la_hoja(const test::EscuchaDibujo& e, const platform::ui::Printe
 }
 
 TEST_F(ProgramaTest, EveryPrintedPageLiesInsideThePaper) {
-    auto& hoja = platform::ui::impresora();
+    auto& hoja = platform::ui::printer_surface();
     const double margen = 1;
     int paginas = 0;
     for (const VentanaPrograma& v : ventanas_programa()) {

@@ -15,8 +15,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/ui/mdibase.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "app/ui/ventana_principal.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/folders.hpp"
 #include "settings/perfil.hpp"
@@ -38,7 +38,7 @@ Efecto efecto() {
     Efecto e;
     const std::string nombre = "marcas-prueba.ts";
     settings::graba_perfil(nombre);
-    std::ifstream f(platform::folders().ruta_programa + nombre, std::ios::binary);
+    std::ifstream f(platform::folders().program_folder + nombre, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     e.perfil = s.str();

@@ -16,21 +16,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ui/frmkalculo.hpp"
-#include "app/ui/mdibase.hpp"
+#include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/eventos.hpp"
 #include "data/eventos_estado.hpp"
 #include "data/eventos_lectura.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/preview_window.hpp"
-#include "settings/estado_perfil.hpp"
 #include "program/ui/programa.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/ganchos.hpp"
 #include "settings/ui/portada.hpp"
 
@@ -56,7 +56,7 @@ data::EntradaCliente cliente(const char* apellido, const char* nombre, const cha
 }
 
 void llena_bases(const std::string& raiz) {
-    const std::string base = platform::folders().ruta_bases + "clients.mdb";
+    const std::string base = platform::folders().databases_folder + "clients.mdb";
     for (data::EntradaCliente e :
          {cliente("Keller", "Hans", "12/07/1968", "08:15:00", "-01:00", "47.22.00 N", "008.33.00 E", "ZURICH",
                   "CH", "Switzerland"),
@@ -288,8 +288,8 @@ void responde_modal(bool acepta) {
 void pon_pantalla(const Pantalla& p) {
     auto& a = settings::ajustes_perfil();
     a.resolucion_x = p.ancho;
-    a.ancho_pantalla = static_cast<float>(p.ancho * platform::ui::screen_twips_per_pixel());
-    platform::ui::vista_previa().ancho_pantalla = a.ancho_pantalla;
+    a.screen_width = static_cast<float>(p.ancho * platform::ui::screen_twips_per_pixel());
+    platform::ui::preview_window().screen_width = a.screen_width;
     pon_principal(p);
 }
 
@@ -338,7 +338,7 @@ void cierra_ventanas() {
 
 Registro registro(const std::string& archivo) {
     Registro r;
-    std::ifstream f(platform::folders().ruta_temp + archivo, std::ios::binary);
+    std::ifstream f(platform::folders().temp_folder + archivo, std::ios::binary);
     std::getline(f, r.linea);
     if (!r.linea.empty() && r.linea.back() == '\r') r.linea.pop_back();
     if (r.linea.size() < 115) return r;

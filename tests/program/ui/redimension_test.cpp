@@ -7,8 +7,8 @@
 #include "program/ui/ventanas_programa.hpp"
 #include "support/disposicion.hpp"
 
-#include "app/ui/frmkalculo.hpp"
-#include "app/ui/mdibase.hpp"
+#include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -11,10 +11,10 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
-#include "app/ui/frmkalculo.hpp"
-#include "research/ui/investiga.hpp"
+#include "app/ui/calculo.hpp"
 #include "data/clientes_estado.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "data/ui/clientes_lista.hpp"
+#include "research/ui/investiga.hpp"
 
 namespace vt::program::prueba {
 

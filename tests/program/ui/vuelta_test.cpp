@@ -14,9 +14,9 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
-#include "app/ui/frmkalculo.hpp"
-#include "data/ui/data_eve.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "app/ui/calculo.hpp"
+#include "data/ui/clientes_lista.hpp"
+#include "data/ui/eventos.hpp"
 #include "data/ui/lugares.hpp"
 #include "data/ui/panel_lugar_ui.hpp"
 #include "platform/ui/preview_window.hpp"
@@ -63,7 +63,7 @@ TEST_F(Vuelta, LeavingAWindowBringsBackTheOneTheUserCameFrom) {
                 ASSERT_TRUE(v.prepara_previa(w));
             }
             ASSERT_TRUE(elige(v.previa));
-            auto& previa = platform::ui::vista_previa();
+            auto& previa = platform::ui::preview_window();
             EXPECT_TRUE(de_vuelta(&previa)) << "the preview did not come up";
             ASSERT_TRUE(elige({"Go Back"}));
             EXPECT_TRUE(de_vuelta(w)) << "after Go Back";

@@ -19,12 +19,14 @@
 #include <cstdlib>
 
 #include "app/estado.hpp"
-#include "app/ui/mdibase.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "app/ui/ventanas.hpp"
+#include "data/cache_carta.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
-#include "data/ui/frm_datos.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "drawing/glifos.hpp"
+#include "engine/estado.hpp"
 #include "platform/collation.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
@@ -33,20 +35,18 @@
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/qt_dialogs.hpp"
+#include "platform/ui/vtcalendar_widget.hpp"
+#include "platform/vtcalendar.hpp"
 #include "research/estado.hpp"
-#include "engine/estado.hpp"
-#include "engine/vtcalendar.hpp"
-#include "engine/ui/vtcalendar_widget.hpp"
 #include "research/trabajo.hpp"
 #include "research/ui/investiga.hpp"
-#include "settings/idioma.hpp"
-#include "settings/orbes.hpp"
-#include "data/cache_carta.hpp"
-#include "support/carpeta_temporal.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
+#include "settings/idioma.hpp"
+#include "settings/orbes.hpp"
+#include "support/carpeta_temporal.hpp"
 
 namespace vt::research {
 namespace {
@@ -66,15 +66,15 @@ protected:
         auto& fuentes = settings::ajustes_fuentes();
         for (int n = 0; n <= 1800; ++n) a_textos.textos[n] = "T" + std::to_string(n);
         a.version_programa = "6.97E";
-        platform::folders().ruta_bases = raiz;
-        platform::folders().ruta_datos = ::vt::test::supplied_dir();
+        platform::folders().databases_folder = raiz;
+        platform::folders().data_folder = ::vt::test::supplied_dir();
         a_textos.codigo_idioma = "EN";
         fuentes.fuente_texto = "DejaVu Sans Mono";
-        a.ancho_pantalla = 1400 * 15;
-        app::app().alto_ventana = 760 * 15;
-        platform::folders().ruta_temp = platform::folders().ruta_temp;
-        platform::folders().ruta_programa = raiz;
-        platform::impresion() = platform::EstadoImpresion{};
+        a.screen_width = 1400 * 15;
+        app::app().window_height = 760 * 15;
+        platform::folders().temp_folder = platform::folders().temp_folder;
+        platform::folders().program_folder = raiz;
+        platform::print_state() = platform::PrintState{};
         platform::ui::install_print_targets();
         base = raiz + "clients.mdb";
         Database::create(base).close();
@@ -240,17 +240,17 @@ TEST_F(VentanaInvestiga, PrintingIsOneDocumentAndPreviewPagesKeepTheirButtons) {
     v.enlaza_resultado(false);
     e.total_resultado = v.Data2->rowCount();
     ASSERT_EQ(e.total_resultado, 25);
-    platform::impresion().pagina_previa = 1;
+    platform::print_state().preview_page = 1;
     dialogos.calls.clear();
-    v.vp36_Click(0);
-    EXPECT_EQ(platform::impresion().pagina_previa, 1);
-    const std::string pagina = platform::archivo_pagina(platform::folders().ruta_temp, platform::impresion().nro_imagen);
+    v.preview_Click(0);
+    EXPECT_EQ(platform::print_state().preview_page, 1);
+    const std::string pagina = platform::page_file_name(platform::folders().temp_folder, platform::print_state().page_file_number);
     EXPECT_TRUE(std::filesystem::exists(pagina));
     dialogos.answers = {Answer::Ok};
-    v.ap37_Click(0);
+    v.print_Click(0);
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_EQ(dialogos.calls.back().text.substr(0, 6), "T450 \r");
-    EXPECT_EQ(platform::impresion().pagina_previa, 1);
+    EXPECT_EQ(platform::print_state().preview_page, 1);
 }
 
 // With real message boxes: the Open question is asked once per showing, not
@@ -289,8 +289,8 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
     Investiga& v = abierta();
     const double t = platform::ui::screen_twips_per_pixel();
     const QSize area = platform::ui::main_window()->area()->viewport()->size();
-    const double W = std::min<double>(settings::ajustes_perfil().ancho_pantalla, area.width() * t);
-    const double H = std::min<double>(app::app().alto_ventana, area.height() * t);
+    const double W = std::min<double>(settings::ajustes_perfil().screen_width, area.width() * t);
+    const double H = std::min<double>(app::app().window_height, area.height() * t);
     auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
     auto rect = [&](double x, double y, double w, double h) { return QRect(px(x), px(y), px(w), px(h)); };
     ASSERT_NE(v.frame(), nullptr);
@@ -633,10 +633,10 @@ TEST_F(VentanaInvestiga, DateBoxesAndPickers) {
     EXPECT_EQ(v.VTCalendar2->model().Year(), 2001);
     v.Command15->click();
     EXPECT_TRUE(v.VTCalendar2->isVisibleTo(v.SSTab2->widget(6)));
-    v.VTCalendar2->model().Value(engine::CalDate{1987, 3, 5});
+    v.VTCalendar2->model().Value(platform::CalDate{1987, 3, 5});
     v.VTCalendar_Click(1);
     EXPECT_EQ(v.Text8->text().toStdString(), "05/03/1987");
-    v.VTCalendar1->model().Value(engine::CalDate{1987, 1, 1});
+    v.VTCalendar1->model().Value(platform::CalDate{1987, 1, 1});
     v.VTCalendar_Click(0);
     EXPECT_EQ(v.Text7->text().toStdString(), "01/01/1987");
     v.agrega_de_pagina(6);
@@ -803,12 +803,12 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     e.valores_busqueda = {platform::Value("")};
     v.enlaza_resultado(false);
     e.total_resultado = v.Data2->rowCount();
-    platform::impresion().pagina_previa = 1;
-    v.vp36_Click(0);
+    platform::print_state().preview_page = 1;
+    v.preview_Click(0);
     cap.pagina("investiga-previa");
     dialogos.answers = {Answer::Ok};
-    v.ap37_Click(0);
-    const std::string pdf = platform::folders().ruta_temp + "vantorell.pdf";
+    v.print_Click(0);
+    const std::string pdf = platform::folders().temp_folder + "vantorell.pdf";
     if (std::filesystem::exists(pdf))
         if (cap.guarda()) std::filesystem::copy_file(pdf, std::string(carpeta) + "/investiga-lista.pdf",
                                    std::filesystem::copy_options::overwrite_existing);

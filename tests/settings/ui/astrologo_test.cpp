@@ -17,7 +17,7 @@ class Astrologo : public Entorno {
 protected:
     void SetUp() override {
         Entorno::SetUp();
-        ajustes_perfil().ancho_pantalla = 15000;
+        ajustes_perfil().screen_width = 15000;
         ajustes_textos().textos[601] = "Counsellor Information";
         ajustes_textos().textos[602] = "First Line";
         ajustes_textos().textos[605] = "Fourth Line";

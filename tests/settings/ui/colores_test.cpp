@@ -1,7 +1,7 @@
 // The colours and graphic details window: what it shows, the range checks
 // of "Save and Quit" with their messages, the colour mixer on a single
 // click, and "Cancel".
-#include "settings/ui/confi_1.hpp"
+#include "settings/ui/colores.hpp"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -29,7 +29,7 @@ protected:
         Entorno::SetUp();
         auto& a = ajustes_colores();
         auto& perfil = ajustes_perfil();
-        perfil.ancho_pantalla = 15000;
+        perfil.screen_width = 15000;
         a.color_fuego = 255;
         a.color_tierra = 65280;
         a.color_aire = 65535;

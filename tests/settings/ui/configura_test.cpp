@@ -43,7 +43,7 @@ protected:
         Entorno::SetUp();
         dimensiona_orbes();
         original = instala_orbes_suministrados();
-        ajustes_perfil().ancho_pantalla = 15000;
+        ajustes_perfil().screen_width = 15000;
         for (int i = 1; i <= 16; ++i) ajustes_colores().paleta_colores[i] = 1000 * i;
         ajustes_colores().paleta_colores[1] = 65536;
     }

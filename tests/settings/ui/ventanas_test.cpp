@@ -11,7 +11,7 @@ namespace {
 
 TEST(Ventanas, TituloDeLaPortada) {
     ajustes_perfil().version_programa = "6.97E";
-    platform::folders().ruta_programa = "/nonexistent/";
+    platform::folders().program_folder = "/nonexistent/";
     ui::Frmportada portada;
     EXPECT_EQ(portada.windowTitle().toStdString(), "Vantorell 6.97E - for Windows 95/98/NT");
     EXPECT_EQ(portada.SSCommand1()->text().toStdString(), "Start");

@@ -11,10 +11,10 @@
 #include "platform/textfile.hpp"
 #include "settings/estado_textos.hpp"
 #include "tables/pagina_tabla.hpp"
-#include "tables/ui/frm_carta1.hpp"
-#include "tables/ui/frm_efem.hpp"
+#include "tables/ui/carta_armonica.hpp"
+#include "tables/ui/efemerides.hpp"
 #include "tables/ui/informe_ventana.hpp"
-#include "tables/ui/s_sabianos.hpp"
+#include "tables/ui/sabianos.hpp"
 #include "tables/ui/ventana_texto.hpp"
 
 #include <QApplication>
@@ -60,8 +60,8 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
         for (const char* k : {"placeholder symbol ", "placeholder key note ", "placeholder key word "})
             sab += "    " + std::string(k) + std::to_string(p) + "\r\n";
     text::write_file(programa + "sabia.txt", sab);
-    platform::folders().ruta_programa = programa;
-    platform::folders().ruta_programa = programa;
+    platform::folders().program_folder = programa;
+    platform::folders().program_folder = programa;
     charts::ui::instala_ventanas_carta();
     instala_ventanas_tablas();
     instala_ventanas_informe();
@@ -72,10 +72,10 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
         cap.ventana_en(salida + nombre + ".png");
     };
     auto previa = [&](platform::PreviewClient& w, const std::string& nombre) {
-        w.vp36_Click(0);
+        w.preview_Click(0);
         cap.pagina_en(salida + "previa_" + nombre + ".png");
         dialogos.answers = {platform::Answer::Ok};
-        w.ap37_Click(0);
+        w.print_Click(0);
     };
     const std::pair<const char*, const FilaVentanaTexto*> tablas_[] = {
         {"Valor_texto", &fila_valor_texto}, {"Especulo", &fila_especulo}, {"armonica", &fila_armonica},
@@ -124,7 +124,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
     }
     app::ui::muestra_ventana("armonica");
     dialogos.inputs = {"5"};
-    gr37_Click();
+    dibuja_carta_Click();
     foto("frmCarta1");
     previa(frm_carta1(), "frmCarta1");
     for (int i = 1; i <= 3; ++i) {

@@ -69,23 +69,23 @@ TEST_F(VentanasInforme, EachReportDrawsItsElementsAndLeavesTheBirthData) {
 TEST_F(VentanasInforme, PreviewsAreConsecutivePagesAndCancelPrintsNothing) {
     ASSERT_TRUE(app::ui::muestra_ventana("reporte_na"));
     VentanaInforme& w = reporte_na();
-    const int n = platform::impresion().nro_imagen;
-    w.vp36_Click();
-    w.vp36_Click();
-    EXPECT_EQ(platform::impresion().nro_imagen, n + 2);
-    EXPECT_TRUE(std::filesystem::exists(platform::archivo_pagina(carpeta, n + 1)));
-    EXPECT_TRUE(std::filesystem::exists(platform::archivo_pagina(carpeta, n + 2)));
-    EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+    const int n = platform::print_state().page_file_number;
+    w.preview_Click();
+    w.preview_Click();
+    EXPECT_EQ(platform::print_state().page_file_number, n + 2);
+    EXPECT_TRUE(std::filesystem::exists(platform::page_file_name(carpeta, n + 1)));
+    EXPECT_TRUE(std::filesystem::exists(platform::page_file_name(carpeta, n + 2)));
+    EXPECT_EQ(platform::print_state().page_kind, "U");
 
     const std::string pdf = carpeta + "vantorell.pdf";
     std::filesystem::remove(pdf);
     dialogos.answers = {platform::Answer::Cancel};
-    w.ap37_Click();
+    w.print_Click();
     EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
-    EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);
+    EXPECT_EQ(platform::print_state().destino, platform::Destino::impresora);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     dialogos.answers = {platform::Answer::Ok};
-    w.ap37_Click();
+    w.print_Click();
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
@@ -97,10 +97,10 @@ TEST_F(VentanasInforme, WithoutAChartTheReportSaysSoAndDrawsNothing) {
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_EQ(dialogos.calls.back().text, "There is no chart to report: calculate the client's chart first.");
     EXPECT_EQ(tinta(w.surface().area_image()), 0);
-    const int n = platform::impresion().nro_imagen;
+    const int n = platform::print_state().page_file_number;
     const size_t llamadas = dialogos.calls.size();
-    w.vp36_Click();
-    EXPECT_EQ(platform::impresion().nro_imagen, n);  // no page
+    w.preview_Click();
+    EXPECT_EQ(platform::print_state().page_file_number, n);  // no page
     EXPECT_EQ(dialogos.calls.size(), llamadas + 1);  // the same message again
 }
 

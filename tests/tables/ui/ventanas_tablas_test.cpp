@@ -11,7 +11,7 @@
 #include "platform/print_target.hpp"
 #include "settings/estado_perfil.hpp"
 #include "tables/pagina_tabla.hpp"
-#include "tables/ui/frm_carta1.hpp"
+#include "tables/ui/carta_armonica.hpp"
 #include "tables/ui/ventana_texto.hpp"
 
 #include <QMenu>
@@ -38,7 +38,7 @@ protected:
         charts::ui::instala_ventanas_carta();
         instala_ventanas_tablas();
     }
-    std::string pagina(int n) const { return platform::archivo_pagina(carpeta, n); }
+    std::string pagina(int n) const { return platform::page_file_name(carpeta, n); }
     test::EscuchaDibujo dibujo;
 };
 
@@ -64,11 +64,11 @@ TEST_F(VentanasTablas, EveryTableWindowShowsItsTable) {
 TEST_F(VentanasTablas, PreviewWritesTheNextPageAndPrintReachesTheTableWindow) {
     ASSERT_TRUE(app::ui::muestra_ventana("Partes_Ar"));
     VentanaTexto& w = ventana_texto(fila_partes_ar);
-    const int antes = platform::impresion().nro_imagen;
-    w.vp36_Click();
-    EXPECT_EQ(platform::impresion().nro_imagen, antes + 1);
+    const int antes = platform::print_state().page_file_number;
+    w.preview_Click();
+    EXPECT_EQ(platform::print_state().page_file_number, antes + 1);
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
-    EXPECT_EQ(platform::impresion().tipo_pagina, "U");
+    EXPECT_EQ(platform::print_state().page_kind, "U");
 
     // Quit, then the table opened again from another window's turn.
     w.quit();
@@ -77,10 +77,10 @@ TEST_F(VentanasTablas, PreviewWritesTheNextPageAndPrintReachesTheTableWindow) {
     ASSERT_TRUE(app::ui::muestra_ventana("Partes_Ar"));
     dialogos.answers.push_back(platform::Answer::Cancel);
     const size_t llamadas = dialogos.calls.size();
-    EXPECT_TRUE(platform::imprime_desde_previa(app::ui::cliente_previa()));
+    EXPECT_TRUE(platform::print_from_preview(app::ui::cliente_previa()));
     ASSERT_EQ(dialogos.calls.size(), llamadas + 1);
     EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
-    EXPECT_EQ(platform::impresion().destino, platform::Destino::impresora);  // Cancel leaves the printer
+    EXPECT_EQ(platform::print_state().destino, platform::Destino::impresora);  // Cancel leaves the printer
 }
 
 TEST_F(VentanasTablas, EachWindowPrintsItsOwnTableAndThePrintTitleDoesNothing) {
@@ -104,8 +104,8 @@ TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
     EXPECT_EQ(dialogos.calls.back().title, "Date for Lunation");
     EXPECT_EQ(tablas().fecha_tabla, "01/03/2015G");
     EXPECT_TRUE(test::textos_dibujados(dibujo, w.caja(0)->surface(), 10));
-    const int antes = platform::impresion().nro_imagen;
-    w.vp36_Click();
+    const int antes = platform::print_state().page_file_number;
+    w.preview_Click();
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
 
     // An empty answer: the caption, an empty box, an empty date for the page.
@@ -115,7 +115,7 @@ TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
 }
 
 TEST_F(VentanasTablas, FixedStarsShowOneBoxEachAndAnEmptyDateEndsTheCommand) {
-    if (!std::filesystem::exists(platform::folders().ruta_programa + "estrella.txt"))
+    if (!std::filesystem::exists(platform::folders().program_folder + "estrella.txt"))
         GTEST_SKIP() << "no star catalogue built";
     VentanaTexto& w = ventana_texto(fila_estrellas);
     dialogos.inputs.push_back("");
@@ -140,17 +140,17 @@ TEST_F(VentanasTablas, FixedStarsShowOneBoxEachAndAnEmptyDateEndsTheCommand) {
     EXPECT_FALSE(w.caja(0)->isVisibleTo(&w));
     EXPECT_TRUE(w.caja(1)->isVisibleTo(&w));
     EXPECT_TRUE(test::textos_dibujados(dibujo, w.caja(1)->surface(), 10));
-    EXPECT_TRUE(std::filesystem::exists(platform::folders().ruta_temp + "aspe-EST.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(platform::folders().temp_folder + "aspe-EST.tmp"));
     EXPECT_EQ(tablas().tabla_estrellas.fecha, engine::sujeto().fecha_cli);  // carried to the birth date
-    const int antes = platform::impresion().nro_imagen;
-    w.vp36_Click();
+    const int antes = platform::print_state().page_file_number;
+    w.preview_Click();
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
 }
 
 TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     ASSERT_TRUE(app::ui::muestra_ventana("armonica"));
     dialogos.inputs.push_back("4.5");
-    gr37_Click();
+    dibuja_carta_Click();
     FrmCarta1& c = frm_carta1();
     ASSERT_TRUE(c.shown());
     EXPECT_EQ(c.caption(), "HARMONIC  4 Chart For Reference Client");
@@ -173,13 +173,13 @@ TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     // Answers that change nothing.
     for (const char* r : {"0", "19", "-3", "x", ""}) {
         dialogos.inputs.push_back(r);
-        gr37_Click();
+        dibuja_carta_Click();
         EXPECT_EQ(c.carta().numero, 4) << r;
     }
 
     engine::motor().tipo_carta = "NODAL";
-    const int antes = platform::impresion().nro_imagen;
-    c.vp36_Click();
+    const int antes = platform::print_state().page_file_number;
+    c.preview_Click();
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
     EXPECT_EQ(app::app().fecha_definida, "S");
 }

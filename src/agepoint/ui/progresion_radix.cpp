@@ -1,0 +1,94 @@
+#include "agepoint/ui/progresion_radix.hpp"
+
+#include "agepoint/rueda_pe.hpp"
+#include "agepoint/ui/panel_hora.hpp"
+#include "agepoint/ui/progresion_casas.hpp"
+#include "agepoint/ui/progresion_nodal.hpp"
+#include "agepoint/ui/rectificacion.hpp"
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/folders.hpp"
+#include "platform/print_target.hpp"
+
+
+#include <exception>
+
+namespace vt::agepoint::ui {
+
+namespace {
+
+DisenoPe diseno() {
+    DisenoPe d;
+    d.titulo = "Age Point Progression";
+    d.limpiar = false;
+    d.rotulo_orbe_inicial = "Age Point ORB (Days): ";
+    return d;
+}
+
+} // namespace
+
+FrmPedad1::FrmPedad1() : VentanaProgresion(diseno()) {
+}
+
+std::string FrmPedad1::titulo_activo() const {
+    const auto& motor = engine::motor();
+    const std::string titulo = motor.tipo_carta + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
+    return motor.tipo_carta == "LOCAL" ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
+}
+
+void FrmPedad1::marca_opciones(bool) {
+    op_->set_enabled(4, engine::motor().tipo_carta != "LOCAL");
+    marca_puntos();
+    op_->set_checked(4, false);
+}
+
+void FrmPedad1::prepara(bool primera) {
+    auto& c = drawing::carta();
+    const int n = drawing::aspectos().num_puntos;
+    for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
+    if (primera)
+        for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspide_radix(h);
+    marco_ = drawing::marco_rueda(rueda_pe_ventana.marco, SW(), SH());
+    coloca_controles();
+}
+
+void FrmPedad1::grafica_pe() {
+    const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_ventana);
+    intenta([] { drawing::tabla_posiciones(); });
+    Label5_->setText(QStringLiteral(" Progression Date"));
+    puntos_ventana(g, opciones_pe(), {nullptr, 1, 1, 15});
+}
+
+void FrmPedad1::pagina_pe(platform::Surface& s, drawing::Destino d) {
+    const drawing::GeometriaCarta g = rueda_pagina(s, d, rueda_pe_papel, 9);
+    copia_interes();
+    const double u = g.unidad;
+    edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
+    if (op_->checked(5)) drawing::pr_tablas(s, g);
+    std::string evento;
+    encabezado_pe(s, u, engine::motor().tipo_carta, app::app().lugar_actual, orbe_dias_, progresion_,
+                  evento_pagina(evento));
+    drawing::pie_pagina_pr(s);
+}
+
+FrmPedad1& frm_pedad1() {
+    static QPointer<FrmPedad1> w;
+    return platform::ui::load_window(w);
+}
+
+void instala_ventanas_pe() {
+    app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });
+    app::ui::instala_ventana("frmPedre", [] { charts::ui::abre_ventana(frm_pedre()); });
+    app::ui::instala_ventana("frmpecas1", [] { charts::ui::abre_ventana(frm_pecas1()); });
+    app::ui::instala_ventana("frmpenod1", [] { charts::ui::abre_ventana(frm_penod1()); });
+}
+
+} // namespace vt::agepoint::ui

@@ -1,0 +1,121 @@
+// FRMKalculo: the calculation window
+#pragma once
+// The calculation window FRMKalculo: computes the radix of the chosen
+// client (or of every member of a group) on a pending activation, lists it,
+// draws the small wheel, writes the chart record and opens every chart,
+// report, table and technique window from its menus, toolbar and listing.
+#include "app/despacho.hpp"
+#include "platform/ui/child_window.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/menus.hpp"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace vt::app::ui {
+
+class FRMKalculo : public platform::ui::ChildWindow {
+public:
+    FRMKalculo();
+    ~FRMKalculo() override;
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+
+    void hora_carta_Click(int indice);  // "&Chart Time" / "&Modify"
+    void VScroll1_Change();
+    void Command1_Click();          // Close of the wheel panel
+    void Picture1_dblClick();
+    void Toolbar1_ButtonClick(const std::string& clave);
+    void menu_Click(Menu menu, int indice);
+    void kdatos_Click();
+    void ayuda_Click(int indice);
+    // "&Events Analysis": 0 "&Activate" shows the event window, 1 "&Deactivate".
+    void analisis_eventos_Click(int indice);
+    // The check marks of sk6, the label (shown only when `etiqueta`, hidden
+    // whenever off), pe34(3) and analisis_eventos for the switch.
+    void marca_analisis(bool on, bool etiqueta);
+    // The marks of sk6 from analisis_eventos; the label hidden when off.
+    void muestra_analisis();
+    platform::ui::MenuArray& sk6() { return *menu_analisis_eventos_; }
+    QLabel* Label2() const { return Label2_; }
+
+    // Group analysis.
+    void Combo2_Click();
+    void define_clientes_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command2_Click();
+    void Command5_Click();
+
+    platform::ui::ImageSurface& listado_superficie() { return Picture1_->surface(); }
+    platform::ui::ImageSurface& rueda_superficie() { return Picgraf_->surface(); }
+    QWidget* Picture1() const { return Picture1_; }
+    QWidget* Picgraf() const { return Picgraf_; }
+    QToolBar* Toolbar1() const { return Toolbar1_; }
+    QScrollBar* VScroll1() const { return VScroll1_; }
+    QLabel* Label1() const { return Label1_; }
+    QLabel* Label11() const { return Label11_; }
+    QLabel* Label13() const { return Label13_; }
+    QComboBox* Combo2() const { return Combo2_; }
+    QListWidget* List1() const { return List1_; }
+    QFrame* Frame3() const { return Frame3_; }
+    QAction* entrada_menu(Menu menu, int indice) const;
+    QAction* sina() const { return sina_; }
+    QAction* pedad2() const { return pedad2_; }
+    QAction* lo46_1() const { return lo46_1_; }
+
+
+private:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void construye_menus();
+    void construye_controles();
+    void disposicion();
+    void prepara_listado();
+    void calcula_radix();
+    void muestra_radix();
+    void pasos_grupo();
+    void sinastria_habilitada(bool si);
+    void refresca_entradas();
+
+    platform::ui::SurfaceWidget* Picture1_;
+    QWidget* Pic_ex1_;
+    QScrollBar* VScroll1_;
+    platform::ui::SurfaceWidget* Picgraf_;
+    QPushButton* Command1_;
+    QLabel* Label12_;
+    QLabel* Label1_;
+    QLabel* Label_as_;
+    QLabel* Label2_;
+    QComboBox* Combo2_;
+    QFrame* Frame3_;
+    QListWidget* List1_;
+    QLabel* Label11_;
+    QLabel* Label13_;
+    QToolBar* Toolbar1_;
+
+    std::map<Menu, std::unique_ptr<platform::ui::MenuArray>> arrays_;
+    std::unique_ptr<platform::ui::MenuArray> menu_analisis_eventos_;
+    std::vector<std::pair<QAction*, std::string>> con_ventana_;  // entry, window
+    std::vector<QAction*> sinastria_;
+    bool sinastria_on_ = false;
+    QAction* sina_ = nullptr;
+    QAction* pedad2_ = nullptr;
+    QAction* lo46_1_ = nullptr;
+    std::unique_ptr<platform::ui::MenuArray> nhna2_;
+    std::unique_ptr<platform::ui::MenuArray> menu_ayuda_;
+    bool dispuesto_ = false;
+};
+
+FRMKalculo& frm_kalculo();
+
+} // namespace vt::app::ui

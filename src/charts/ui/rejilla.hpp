@@ -1,0 +1,94 @@
+// frmAspecto, frmAspecto2: the aspect grid windows
+#pragma once
+// The aspect grid windows: frmAspecto, the aspects of the chart on display
+// (salida.d), and frmAspecto2, the cross-aspects of a comparison
+// (salida1.d). Both show their grid on a canvas larger than its frame,
+// moved by two scroll bars while more than 13 points are active, and print
+// or preview it as one landscape page.
+#include "drawing/destino.hpp"
+#include "charts/rejilla.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "platform/ui/surface_window.hpp"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace vt::charts::ui {
+
+class VentanaRejilla : public platform::ui::SurfaceWindow, public platform::PreviewClient {
+public:
+    explicit VentanaRejilla(const std::string& caption);
+    ~VentanaRejilla() override;
+
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void salir_Click() { quit(); }
+    void print_Click(int indice) override;
+    void preview_Click(int indice) override;
+
+    QFrame* Pic_ex1() const { return Pic_ex1_; }
+    platform::ui::SurfaceWidget* Pic_in2() const { return Pic_in2_; }
+    QScrollBar* HScroll1() const { return HScroll1_; }
+    QScrollBar* VScroll1() const { return VScroll1_; }
+
+protected:
+    // Canvas at (0, 0) of the frame, larger than it; bars only beyond 13 points.
+    void prepara_lienzo(int activos);
+    void registra();
+    virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
+    static QLabel* rotulo(QWidget* padre, bool borde);
+    void coloca(QWidget* w, double left, double top, double width, double height);
+
+    QFrame* Pic_ex1_;
+    platform::ui::SurfaceWidget* Pic_in2_;
+    QScrollBar* HScroll1_;
+    QScrollBar* VScroll1_;
+};
+
+class frmAspecto : public VentanaRejilla {
+public:
+    frmAspecto();
+    void Form_Activate() override;
+    QLabel* laborbe() const { return laborbe_; }
+    QLabel* Label2() const { return Label2_; }
+    QLabel* Label10() const { return Label10_; }
+    const Recuento& recuento() const { return recuento_; }
+
+protected:
+    void pagina(platform::Surface& s, drawing::Destino d) override;
+
+private:
+    QLabel* laborbe_;
+    QLabel* Label2_;
+    QLabel* Label10_;
+    Recuento recuento_;
+};
+
+class frmAspecto2 : public VentanaRejilla {
+public:
+    frmAspecto2();
+    void Form_Activate() override;
+    // The openers' one call: the second chart's caption (Label1, Label2), or
+    // the house system (Label3) for the radix-draconic comparison.
+    void muestra_rotulos(bool segunda_carta);
+    QLabel* Label1() const { return Label1_; }
+    QLabel* Label2() const { return Label2_; }
+    QLabel* Label3() const { return Label3_; }
+    QLabel* Label10() const { return Label10_; }
+
+protected:
+    void pagina(platform::Surface& s, drawing::Destino d) override;
+
+private:
+    QLabel* Label1_;
+    QLabel* Label2_;
+    QLabel* Label3_;
+    QLabel* Label10_;
+};
+
+frmAspecto& frm_aspecto();
+frmAspecto2& frm_aspecto2();
+
+} // namespace vt::charts::ui

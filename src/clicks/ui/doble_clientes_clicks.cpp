@@ -1,0 +1,35 @@
+#include "clicks/ui/doble_clientes_clicks.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+
+#include <QPointer>
+
+namespace vt::clicks::ui {
+
+std::string FrmDobleClicks::aviso() const { return mensaje_un_cliente(diseno().tipo_cli); }
+
+void FrmDobleClicks::rueda_combinada(platform::Surface& s, drawing::Destino d) {
+    // Both clients once more: the side wheels left the second one's arrays.
+    const auto& a = app::app();
+    const int tipo = diseno().tipo_cli;
+    if (!proyecta_combinada(tipo, a.cliente_1, a.cliente_2, limites_)) return;
+    combinada_ = graf_cli(s, tipo, limites_, modo_superpuesta(), d);
+}
+
+namespace {
+
+QPointer<FrmDobleClicks> no_cli, ca_cli;
+
+} // namespace
+
+FrmDobleClicks& frm_doble_no_cli() { return platform::ui::load_window(no_cli, charts::doble_nodal_clicks); }
+FrmDobleClicks& frm_doble_ca_cli() { return platform::ui::load_window(ca_cli, charts::doble_casas_clicks); }
+
+void instala_dobles_clicks() {
+    app::ui::instala_ventana("frmdoble_ca_cli", [] { charts::ui::abre_ventana(frm_doble_ca_cli()); });
+    app::ui::instala_ventana("frmdoble_no_cli", [] { charts::ui::abre_ventana(frm_doble_no_cli()); });
+}
+
+} // namespace vt::clicks::ui

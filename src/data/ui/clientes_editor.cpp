@@ -1,0 +1,659 @@
+#include "data/ui/clientes_editor.hpp"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "data/clientes_editor.hpp"
+#include "data/clientes_estado.hpp"
+#include "data/clientes_lista.hpp"
+#include "data/clientes_tabla.hpp"
+#include "data/horario_editor.hpp"
+#include "data/ui/clientes_lista.hpp"
+#include "data/ui/controles.hpp"
+#include "data/ui/twips.hpp"
+#include "data/zona_horaria.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "settings/estado_perfil.hpp"
+
+// Sections: construction and captions (Form_Load), activation (loading a
+// record), the entry handlers, the saves and the other commands.
+
+namespace vt::data::ui {
+
+namespace {
+
+QPointer<Data> instancia;
+
+void corre(const std::function<void()>& f) {
+    if (f) f();
+}
+
+} // namespace
+
+GanchosEditor& ganchos_editor() {
+    static GanchosEditor g;
+    return g;
+}
+
+Data& data_editor() { return platform::ui::load_window(instancia); }
+
+bool editor_puede_perder_cambios() { return !instancia || instancia->puede_perder_cambios(); }
+
+// --- Construction -------------------------------------------------------------
+
+Data::Data() {
+    SSTab1 = new QTabWidget(this);
+    coloca(SSTab1, 100, 100, 8600, 6900);
+    auto* pagina = new QWidget;
+    SSTab1->addTab(pagina, "");
+    auto* zonas = new QWidget;
+    SSTab1->addTab(zonas, "");
+    SSTab1->addTab(new QWidget, "");
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+
+    // Person and birth data, the record buttons on the right.
+    etiqueta(pagina, "Label1_8", 120, 120, 1500, 255);
+    Text3[0] = caja(pagina, 1700, 100, 4800, 25);
+    etiqueta(pagina, "Label1_0", 120, 500, 1500, 255);
+    Text3[1] = caja(pagina, 1700, 480, 4800, 25);
+    auto* tipo = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(pagina);
+        coloca(Option1[i], 1700 + 1300 * i, 860, 1250, 255);
+        tipo->addButton(Option1[i]);
+    }
+    etiqueta(pagina, "Label1_1", 120, 1260, 1500, 255);
+    Text3[2] = caja(pagina, 2100, 1240, 1500);
+    Command6 = boton(pagina, 1080, 1635, 950, 465);
+    auto* calendario = new QButtonGroup(this);
+    Option3[0] = new QRadioButton("Gegorian", pagina);
+    Option3[1] = new QRadioButton("Julian", pagina);
+    coloca(Option3[0], 3700, 1260, 1200, 255);
+    coloca(Option3[1], 4900, 1260, 1000, 255);
+    calendario->addButton(Option3[0]);
+    calendario->addButton(Option3[1]);
+    Option3[0]->setChecked(true);
+    etiqueta(pagina, "Label1_2", 2100, 1700, 1500, 255);
+    mehora = caja(pagina, 3600, 1680, 1200, 8);
+    // Typed digits fill hh:mm:ss as the old masked box did, so "143000"
+    // is 14:30:00 and never a time read by position.
+    mehora->setInputMask("99:99:99;_");
+    SSCommand3 = boton(pagina, 4900, 1660, 1600, 360);
+    etiqueta(pagina, "Label1_12", 120, 2200, 1500, 255);
+    DBCombo2 = new QComboBox(pagina);
+    DBCombo2->setEditable(true);
+    coloca(DBCombo2, 1700, 2180, 2300, 315);
+    etiqueta(pagina, "Label1_7", 4100, 2200, 800, 255);
+    Text1 = caja(pagina, 4900, 2180, 500, 8);
+    DBCombo1 = new QComboBox(pagina);
+    DBCombo1->setEditable(true);
+    coloca(DBCombo1, 5450, 2180, 1100, 315);
+    etiqueta(pagina, "Label1_11", 120, 2600, 1500, 255);
+    list3 = new QComboBox(pagina);
+    list3->setEditable(true);
+    coloca(list3, 1700, 2580, 2300, 315);
+    connect(list3, &QComboBox::activated, this, [] { corre(ganchos_editor().list3_Click); });
+    connect(DBCombo1, &QComboBox::activated, this, [] { corre(ganchos_editor().DBCombo1_Click); });
+    etiqueta(pagina, "Label1_13", 4100, 2600, 1000, 255);
+    Combo1 = new QComboBox(pagina);
+    Combo1->setEditable(true);
+    Combo1->addItems({" 00:00", "-01:00", "-02:00", "-03:00"});
+    coloca(Combo1, 5200, 2580, 1300, 315);
+    Label2 = new QLabel(pagina);
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setWordWrap(true);
+    // The look-up's explanation runs to three long lines: the box takes the
+    // page's width under the button column and the room of four lines.
+    coloca(Label2, 120, 2960, 8180, 870);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Command12 = boton(pagina, 6700, 735, 1300, 450);
+    Command7 = boton(pagina, 6700, 2085, 1300, 450);
+    Command4 = boton(pagina, 6700, 1185, 1300, 450);
+    Command5 = boton(pagina, 6700, 1635, 1300, 450);
+
+    // Place data.
+    const double y = 3850;
+    etiqueta(pagina, "Label1_4", 120, y, 1500, 255);
+    Text3[3] = caja(pagina, 1700, y, 2800, 25);
+    Label2->setObjectName("Label2");
+    etiqueta(pagina, "Label5_0", 4600, y, 1000, 255);
+    Text3[4] = caja(pagina, 5700, y, 800);
+    etiqueta(pagina, "Label1_3", 120, y + 400, 1500, 255);
+    Text3[5] = caja(pagina, 1700, y + 400, 1200);
+    etiqueta(pagina, "Label1_5", 120, y + 800, 1500, 255);
+    Text3[6] = caja(pagina, 1700, y + 800, 1500);
+    etiqueta(pagina, "Label1_6", 3400, y + 800, 1200, 255);
+    Text3[7] = caja(pagina, 4700, y + 800, 1500);
+    // The zone's sign is the opposite of what most people type; the
+    // coordinates show their pattern before any error does.
+    const QString signo_zona = QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)");
+    Text3[5]->setToolTip(signo_zona);
+    Text3[5]->setPlaceholderText(QString::fromUtf8("+W / \u2212E"));
+    findChild<QLabel*>("Label1_3")->setToolTip(signo_zona);
+    Text3[6]->setPlaceholderText(QStringLiteral("46.57.00 N"));
+    Text3[7]->setPlaceholderText(QStringLiteral("007.26.00 E"));
+    Command22 = boton(pagina, 6700, y + 400, 1300, 450);
+    connect(Command22, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command22); });
+
+    // The place panel's buttons.
+    Command13 = boton(pagina, 120, y + 1200, 1000, 400);
+    Command15 = boton(pagina, 1170, y + 1200, 1000, 400);
+    Command8 = boton(pagina, 2220, y + 1200, 1000, 400);
+    Command9 = boton(pagina, 3270, y + 1200, 1000, 400);
+    Command11 = boton(pagina, 4320, y + 1200, 1000, 400);
+    SSCommand1 = boton(pagina, 5370, y + 1200, 1300, 400);
+
+    // Table, attribute and comments.
+    etiqueta(pagina, "Label40", 120, y + 1680, 1500, 255);
+    Combo3 = new QComboBox(pagina);
+    coloca(Combo3, 1700, y + 1660, 2300, 315);
+    etiqueta(pagina, "Label1_10", 4100, y + 1680, 1000, 255);
+    Combo5 = new QComboBox(pagina);
+    coloca(Combo5, 5200, y + 1660, 2300, 315);
+    etiqueta(pagina, "Label1_9", 120, y + 2040, 1500, 255);
+    Text3_8 = new QPlainTextEdit(pagina);
+    coloca(Text3_8, 1700, y + 2040, 5800, 500);
+
+    // Time table and zones (tab 1), world map (tab 2).
+    DBGrid2 = new QTableView(zonas);
+    coloca(DBGrid2, 120, 120, 8300, 5600);
+    for (int i = 0; i < 4; ++i) {
+        Command2[i] = boton(zonas, 120 + 1400 * i, 5900, 1300, 450);
+        Command2[i]->setText(QStringList{"Edit Record", "Copy Record", "Paste Record", "Delete Record"}[i]);
+        Command2[i]->hide();
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+    }
+    QWidget* mapa = SSTab1->widget(2);
+    Label6 = new QLabel(mapa);
+    Label6->setFrameShape(QFrame::Box);
+    coloca(Label6, 300, 700, 3345, 330);
+    ControlesPanel c;
+    c.DBCombo2 = DBCombo2;
+    c.DBCombo1 = DBCombo1;
+    c.list3 = list3;
+    c.Text1 = Text1;
+    for (int i = 0; i < 8; ++i) c.Text3[i] = Text3[i];
+    c.Label2 = Label2;
+    c.Label6 = Label6;
+    c.DBGrid2 = DBGrid2;
+    c.DBGrid1 = DBGrid1 = new QTableWidget(zonas);
+    coloca(DBGrid1, 120, 120, 4500, 5600);
+    c.Command13 = Command13;
+    c.Command15 = Command15;
+    c.Command8 = Command8;
+    c.Command11 = Command11;
+    c.SSCommand1 = SSCommand1;
+    c.pagina_mapa = mapa;
+    panel_ = new PanelLugarUi(this, FormaPanel::Data, c);
+    connect(Command11, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command11_Click); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+
+    Command10 = boton(this, 6885, 7050, 1770, 585);
+
+    Calendar1 = new platform::ui::VTCalendarWidget(pagina);
+    Calendar1->model().InitProperties();
+    coloca(Calendar1, 3090, 990, 3630, 2700);
+    Calendar1->hide();
+
+    setTabOrder(Text3[0], Text3[1]);
+    setTabOrder(Text3[1], Text3[2]);
+    setTabOrder(Text3[2], mehora);
+    setTabOrder(mehora, list3);
+    for (int i = 0; i < 8; ++i) Text3[i]->installEventFilter(this);
+    Calendar1->installEventFilter(this);
+    mehora->installEventFilter(this);
+
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Combo3, &QComboBox::activated, this, [this](int) { guarda_en_tabla_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(Command12, &QPushButton::clicked, this, [this] { limpia_Click(); });
+    fecha_ = std::make_unique<FamiliaFecha>(Text3[2], mehora, Option3[0], Calendar1);
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1_Acepta(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::lostFocus, this, [this] { Calendar1->hide(); });
+
+    Form_Load();
+}
+
+void Data::Form_Load() {
+    const auto& a = settings::ajustes_perfil();
+    const double ancho = 8900;
+    place_twips(0, a.screen_width > ancho ? a.screen_width - ancho : 0, ancho, 8000);
+    set_caption(textos(350));
+    const std::pair<const char*, int> etiquetas[] = {
+        {"Label40", 369},  {"Label1_0", 303},  {"Label1_1", 352},  {"Label1_2", 353}, {"Label1_10", 354},
+        {"Label1_11", 1543}, {"Label1_12", 1413}, {"Label1_13", 1545}, {"Label1_4", 1544}, {"Label1_7", 356},
+        {"Label1_3", 357}, {"Label1_5", 358},  {"Label1_6", 359},  {"Label1_8", 304}, {"Label1_9", 362},
+        {"Label5_0", 1415}};
+    for (const auto& [nombre, n] : etiquetas)
+        if (auto* l = findChild<QLabel*>(nombre)) l->setText(q(textos(n)));
+    for (int i = 0; i < 3; ++i) Option1[i]->setText(q(textos(1442 + i)));
+    Command7->setText(q(textos(401)));
+    Command5->setText(q(textos(367)));
+    Command4->setText(q(textos(370)));
+    Command12->setText(q(textos(1456)));
+    Command10->setText(q(textos(1100)));
+    SSCommand3->setText(q(textos(1119)));
+    Command6->setText(q(textos(1522)));
+    Command22->setText(q(textos(365)));
+    pon_textos_panel(SSTab1->widget(0), panel_->controles(), FormaPanel::Data);
+    Command9->setText(q(textos(406)));
+    SSTab1->setTabText(0, q(textos(517)));
+    SSTab1->setTabText(1, q(textos(1546)));
+    SSTab1->setTabText(2, q(textos(1547)));
+    SSTab1->setCurrentIndex(0);
+}
+
+std::string Data::texto(int index) const {
+    return index == 8 ? cp(Text3_8->toPlainText()) : cp(Text3[index]->text());
+}
+
+void Data::pon_texto(int index, const std::string& t) {
+    if (index == 8) Text3_8->setPlainText(q(t));
+    else Text3[index]->setText(q(t));
+}
+
+std::string Data::texto8(int index) const {
+    return (index == 8 ? Text3_8->toPlainText() : Text3[index]->text()).toStdString();
+}
+
+void Data::pon_texto8(int index, const std::string& utf8) {
+    const QString t = QString::fromStdString(utf8);
+    if (index == 8) Text3_8->setPlainText(t);
+    else Text3[index]->setText(t);
+}
+
+// --- Activation ----------------------------------------------------------------
+
+void Data::Form_Activate() {
+    const EstadoClientes& c = clientes();
+    // Coming back to an edit of the client still highlighted keeps the edit.
+    if (cambios_sin_guardar() && c.tabla_elegida == tabla_cargada_ && c.nro_elegido == nro_cargado_) return;
+    set_pointer(platform::ui::Pointer::Hourglass);
+    panel_->corre([](PanelLugar& p) {
+        p.mapa_inicial.assign(1, 'S');
+        p.mapa.visible = false;
+        p.llena_listas();
+    });
+    const auto& a = settings::ajustes_perfil();
+    for (int i = 0; i <= 8; ++i) pon_texto(i, "");
+    Combo1->setCurrentText("");
+    Text3[0]->setFocus();
+    SSTab1->setCurrentIndex(0);
+    DBGrid2->hide();
+    DBGrid1->hide();
+    Label2->clear();
+    Option1[0]->setChecked(true);
+    Option3[0]->setChecked(true);
+    mehora->clear();
+
+    Combo5->clear();
+    for (const std::string& t : lista_atributos(platform::file_in_folder(platform::folders().data_folder, "idiomaVT.mdb")))
+        Combo5->addItem(q(t));
+    Combo5->setCurrentIndex(Combo5->count() > 0 ? 0 : -1);
+
+    if (std::optional<RegistroEditor> r = lee_registro(a.base_actual, c.tabla_elegida, c.nro_elegido)) {
+        pon_texto8(0, r->apellido8);
+        pon_texto8(1, r->nombre8);
+        pon_texto(2, r->fecha);
+        if (r->fija_calendario) {
+            try {
+                Calendar1->model().Value(std::string_view(r->fecha).substr(0, 10));
+            } catch (const std::exception&) {
+                // A date the calendar cannot show leaves it where it was; the box keeps the typed date.
+            }
+        }
+        Option3[r->juliano ? 1 : 0]->setChecked(true);
+        Option1[r->tipo]->setChecked(true);
+        mehora->setText(q(r->hora));
+        pon_texto8(8, r->comentarios8);
+        int i = Combo5->findText(q(r->atributo), Qt::MatchFixedString);
+        Combo5->setCurrentIndex(i >= 0 ? i : (Combo5->count() > 0 ? 0 : -1));
+        gmt_guardado_ = r->con_pais && r->gmt.empty() ? "00:00" : r->gmt;
+        // Without the atlas, the place boxes come from the record too.
+        pon_texto8(3, r->ciudad8);
+        pon_texto(5, r->gmt);
+        pon_texto(6, r->latitud);
+        pon_texto(7, r->longitud);
+        Text1->setText(q(r->pais_codigo));
+        DBCombo1->setCurrentText(q(r->pais_nombre));
+        DBCombo2->setCurrentText("");
+        list3->setCurrentText(q(r->ciudad));
+        if (r->con_pais) {
+            const std::string pais = r->pais_codigo + "-" + r->pais_nombre;
+            panel_->corre([&](PanelLugar& p) {
+                p.muestra_lugar(pais, r->ciudad, false);
+                p.llena_listas();
+            });
+            corre(ganchos_editor().Command14);
+        }
+    } else {
+        Text1->clear();
+        DBCombo1->setCurrentText("");
+        DBCombo2->setCurrentText("");
+        list3->setCurrentText("");
+    }
+    SSCommand3->show();
+    Command22->show();
+    // The zone history and the world map belong to windows not built yet:
+    // their controls stay disabled until those install their handlers.
+    Command22->setEnabled(static_cast<bool>(ganchos_editor().Command22));
+    SSTab1->setTabEnabled(1, static_cast<bool>(ganchos_editor().Command22));
+    SSTab1->setTabEnabled(2, static_cast<bool>(ganchos_editor().Command11_Click));
+    Calendar1->hide();
+
+    // A blank form (or a record without names) starts from the home country.
+    const std::string& casa = engine::sujeto().pais_ubic;
+    const std::size_t guion = casa.find('-');
+    if (recorta(texto(0)).empty() && recorta(texto(1)).empty() && guion != std::string::npos) {
+        panel_->corre([&](PanelLugar& p) {
+            p.muestra_lugar(casa, "", false);
+            p.llena_listas();
+        });
+    }
+
+    QSignalBlocker bloqueo(Combo3);
+    Combo3->clear();
+    for (const std::string& t : tablas_para_copia(a.base_actual)) Combo3->addItem(q(t));
+    Combo3->setCurrentIndex(Combo3->findText(q(c.tabla_elegida), Qt::MatchFixedString));
+    tabla_cargada_ = c.tabla_elegida;
+    nro_cargado_ = c.nro_elegido;
+    firma_cargada_ = firma();
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+bool Data::Form_Unload() { return puede_perder_cambios(); }
+
+std::string Data::firma() const {
+    const EntradaCliente e = entrada();
+    std::string f;
+    for (const std::string* t : {&e.apellido, &e.nombre, &e.fecha, &e.hora, &e.gmt, &e.extra, &e.latitud,
+                                 &e.longitud, &e.ciudad, &e.pais_codigo, &e.pais_nombre, &e.atributo,
+                                 &e.comentarios})
+        f += *t + '\x1f';
+    // Two texts alike in Windows-1252 ("??") may still differ.
+    for (const std::string* t : {&e.utf8->apellido, &e.utf8->nombre, &e.utf8->ciudad, &e.utf8->comentarios})
+        f += *t + '\x1f';
+    return f + std::to_string(e.juliano) + std::to_string(e.tipo) + std::to_string(e.atributo_elegido);
+}
+
+bool Data::cambios_sin_guardar() const { return shown() && !firma_cargada_.empty() && firma() != firma_cargada_; }
+
+bool Data::puede_perder_cambios() {
+    if (!cambios_sin_guardar()) return true;
+    const platform::Answer r = platform::dialogs().message(
+        "The changes to this client have not been saved.\r\n\r\n"
+        "Save them, discard them, or cancel to go on editing?",
+        platform::Buttons::SaveDiscardCancel, platform::Icon::Question, caption());
+    if (r == platform::Answer::No) {
+        firma_cargada_ = firma();  // dropped: the next activation loads afresh
+        return true;
+    }
+    if (r == platform::Answer::Yes &&
+        guarda(nro_cargado_.empty() ? Guardado::Agregar : Guardado::Modificar, tabla_cargada_, nro_cargado_))
+        return true;
+    show_window();  // Cancel, or a save the checks refused: the edit stays in view
+    return false;
+}
+
+// --- Entry handlers ---------------------------------------------------------------
+
+bool Data::eventFilter(QObject* o, QEvent* e) {
+    if (o == Calendar1 && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Escape) {
+            // Closed unchanged: the box gets back what it had when the picker opened.
+            pon_texto(2, fecha_antes_calendario_);
+            Calendar1->hide();
+            Text3[2]->setFocus();
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            Calendar1_Acepta();
+            return true;
+        }
+        return false;
+    }
+    if (o == mehora && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) list3->setFocus();
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut)
+        for (int i = 0; i < 8; ++i)
+            if (o == Text3[i]) Text3_LostFocus(i);
+    return ChildWindow::eventFilter(o, e);
+}
+
+void Data::Text3_LostFocus(int index) {
+    if ((index == 0 || index == 1) && tag_[index].empty()) {
+        tag_[index] = std::to_string(Text3[index]->cursorPosition());
+        const QString t = Text3[index]->text();
+        if (text::outside_cp1252(t.toStdString()).empty()) {
+            Text3[index]->setText(q(nombre_propio(texto(index))));
+        } else {
+            // Capitals of a text Windows-1252 cannot hold, by the same rule.
+            QString r = t.toLower();
+            for (int k = 0; k < r.size(); ++k)
+                if (!r[k].isSpace() && (k == 0 || r[k - 1].isSpace())) r[k] = r[k].toUpper();
+            Text3[index]->setText(r);
+        }
+        Text3[index]->setCursorPosition(std::stoi(tag_[index]));
+        tag_[index].clear();
+    } else if (index == 2) {
+        fecha_->sale(false);
+    }
+}
+
+void Data::Calendar1_Click() { fecha_->elige(); }
+
+void Data::Calendar1_Acepta() {
+    Calendar1_Click();
+    Calendar1->hide();
+    Text3[2]->setFocus();
+}
+
+void Data::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy); }
+
+void Data::SSTab1_Click() {
+    const int tab = SSTab1->currentIndex();
+    if (tab == 0 || tab == 1)
+        panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
+    if (tab == 2) corre(ganchos_editor().Command11_Click);
+    if (tab == 1) {
+        // The grid is locked each time the tab opens; the buttons go with it.
+        panel_->horario()->permite_cambios(false);
+        const bool con_grid = !DBGrid2->isHidden();
+        for (QPushButton* b : Command2) b->setVisible(con_grid);
+    }
+}
+
+void Data::Command2_Click(int index) {
+    panel_->horario()->permite_cambios(true);
+    const int fila = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : -1;
+    switch (index) {
+    case 0:
+        DBGrid2->setFocus();
+        return;
+    case 1:
+        panel_->corre([&](PanelLugar& p) { copia_registro(p, fila, registro_copiado_); });
+        return;
+    case 2:
+        panel_->corre([&](PanelLugar& p) { pega_registro(p, registro_copiado_); });
+        break;
+    case 3:
+        panel_->corre([&](PanelLugar& p) { borra_registro(p, fila); });
+        break;
+    default:
+        return;
+    }
+    panel_->anchos_horario();
+}
+
+void Data::Command11_Click() {
+    // Showing the tab runs the tab handler, which comes back here.
+    if (SSTab1->currentIndex() != 2) {
+        SSTab1->setCurrentIndex(2);
+        return;
+    }
+    Label6->setText(Text1->text() + "-" + Text3[3]->text() + "-" + DBCombo1->currentText());
+    DBGrid2->hide();
+    panel_->corre([](PanelLugar& p) { p.Command11_Click(); });
+}
+
+void Data::Command9_Click() {
+    SSTab1->setCurrentIndex(1);
+    for (QPushButton* b : Command2) b->hide();
+    panel_->muestra_zonas();
+}
+
+void Data::Command22_Click() {
+    panel_->consulta_zona(texto(2), cp(mehora->text()), Combo1);
+}
+
+void Data::Command14_Click() {
+    if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(5), gmt_guardado_))
+        Combo1->setCurrentText(q(*o));
+}
+
+void instala_zona_editor() {
+    GanchosEditor& g = ganchos_editor();
+    g.Command22 = [] { data_editor().Command22_Click(); };
+    g.Command14 = [] { data_editor().Command14_Click(); };
+}
+
+void instala_lugares_editor() {
+    GanchosEditor& g = ganchos_editor();
+    g.DBCombo1_Click = [] { data_editor().panel().corre([](PanelLugar& p) { p.DBCombo1_Click(); }); };
+    g.list3_Click = [] { data_editor().panel().corre([](PanelLugar& p) { p.list3_Click(); }); };
+    g.Command11_Click = [] { data_editor().Command11_Click(); };
+}
+
+// --- Saves --------------------------------------------------------------------
+
+EntradaCliente Data::entrada() const {
+    EntradaCliente e;
+    e.apellido = texto(0);
+    e.nombre = texto(1);
+    e.fecha = texto(2);
+    e.hora = cp(mehora->text());
+    if (e.hora.find_first_of("0123456789") == std::string::npos) e.hora.clear();  // the bare mask
+    e.juliano = Option3[1]->isChecked();
+    e.tipo = Option1[1]->isChecked() ? 1 : Option1[2]->isChecked() ? 2 : 0;
+    e.gmt = texto(5);
+    e.extra = cp(Combo1->currentText());
+    e.latitud = texto(6);
+    e.longitud = texto(7);
+    e.ciudad = texto(3);
+    e.pais_codigo = cp(Text1->text());
+    e.pais_nombre = cp(DBCombo1->currentText());
+    e.atributo = cp(Combo5->currentText());
+    e.atributo_elegido = Combo5->currentIndex() >= 0;
+    e.comentarios = texto(8);
+    e.utf8 = EntradaCliente::Textos8{texto8(0), texto8(1), texto8(3), texto8(8)};
+    return e;
+}
+
+void Data::enfoca(Campo campo) {
+    switch (campo) {
+    case Campo::Apellido: Text3[0]->setFocus(); break;
+    case Campo::Nombre: Text3[1]->setFocus(); break;
+    case Campo::Fecha: Text3[2]->setFocus(); break;
+    case Campo::Hora: mehora->setFocus(); break;
+    case Campo::Gmt: Text3[5]->setFocus(); break;
+    case Campo::Latitud: Text3[6]->setFocus(); break;
+    case Campo::Longitud: Text3[7]->setFocus(); break;
+    case Campo::Ciudad: Text3[3]->setFocus(); break;
+    case Campo::Pais: DBCombo1->setFocus(); break;
+    case Campo::Atributo: Combo5->setFocus(); break;
+    case Campo::Comentarios: Text3_8->setFocus(); break;
+    case Campo::Tabla: Combo3->setFocus(); break;
+    case Campo::Ninguno: break;
+    }
+}
+
+bool Data::guarda(Guardado operacion, const std::string& tabla, const std::string& nro) {
+    set_pointer(platform::ui::Pointer::Hourglass);
+    EntradaCliente e = entrada();
+    if (operacion != Guardado::Copiar) {
+        corre(ganchos_editor().Command14);
+        corre(ganchos_editor().Command22);
+    }
+    ResultadoGuardado r = guarda_cliente(e, operacion, settings::ajustes_perfil().base_actual, tabla,
+                                         operacion == Guardado::Modificar ? nro : std::string());
+    fecha_->validando = true;
+    pon_texto(2, e.fecha);
+    pon_texto(5, e.gmt);
+    pon_texto(6, e.latitud);
+    pon_texto(7, e.longitud);
+    fecha_->validando = false;
+    set_pointer(platform::ui::Pointer::Default);
+    if (!r.guardado) {
+        enfoca(r.foco);
+        return false;
+    }
+    if (operacion == Guardado::Copiar) return true;
+    firma_cargada_ = firma();
+    tabla_cargada_ = tabla;
+    nro_cargado_ = r.nro;
+    FrmDatos& picker = frm_datos();
+    picker.enlaza_lista();
+    // The written record itself, not the first client that shares its key,
+    // and its summary, not the one shown before.
+    picker.elige_nro(r.nro);
+    picker.DBList1_Click();
+    quit();
+    picker.setFocus();
+    return true;
+}
+
+void Data::Command4_Click() { guarda(Guardado::Agregar, clientes().tabla_elegida, {}); }
+void Data::Command5_Click() { guarda(Guardado::Modificar, clientes().tabla_elegida, clientes().nro_elegido); }
+void Data::guarda_en_tabla_Click() { guarda(Guardado::Copiar, cp(Combo3->currentText()), {}); }
+
+// --- Other commands --------------------------------------------------------------
+
+void Data::Command10_Click() {
+    if (puede_perder_cambios()) quit();
+}
+
+void Data::limpia_Click() {
+    DBCombo2->setCurrentText("");
+    DBCombo1->setCurrentText("");
+    Text1->clear();
+    list3->setCurrentText("");
+    list3->clear();
+    Combo1->setCurrentText("");
+    for (int i = 0; i <= 8; ++i) pon_texto(i, "");
+    Label2->clear();
+    Option1[0]->setChecked(true);
+    Option3[0]->setChecked(true);
+    mehora->clear();
+    nro_cargado_.clear();  // a cleared form is a new client: its save adds
+}
+
+void Data::Command7_Click() {
+    const EstadoClientes& c = clientes();
+    if (!borra_cliente(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido, c.clave_elegida)) return;
+    FrmDatos& picker = frm_datos();
+    picker.labeldato->clear();
+    picker.enlaza_lista();
+    quit();
+    picker.setFocus();
+}
+
+void Data::Command6_Click() {
+    if (Calendar1->isHidden()) fecha_antes_calendario_ = texto(2);
+    fecha_->calendario();
+}
+
+} // namespace vt::data::ui

@@ -1,0 +1,357 @@
+#include "data/ui/clientes_lista.hpp"
+#include "platform/ui/image_surface.hpp"
+
+#include <QApplication>
+#include <cmath>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+#include "data/clientes_estado.hpp"
+#include "data/clientes_formato.hpp"
+#include "data/clientes_guardar.hpp"
+#include "data/clientes_lista.hpp"
+#include "data/clientes_tabla.hpp"
+#include "data/grupo.hpp"
+#include "data/selector.hpp"
+#include "data/ui/clientes_editor.hpp"
+#include "data/ui/twips.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/ui/wrapping_button.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_perfil.hpp"
+
+namespace vt::data::ui {
+
+namespace {
+
+QPointer<FrmDatos> instancia;
+
+constexpr int rol_nro = Qt::UserRole;
+
+void colores_por_defecto() {
+    auto& a = settings::ajustes_colores();
+    if (a.color_fuego == 0) a.color_fuego = 255;
+    if (a.color_tierra == 0) a.color_tierra = 256 * 255;
+    if (a.color_aire == 0) a.color_aire = 255 + 256 * 255;
+    if (a.color_agua == 0) a.color_agua = 65536 * 255;
+}
+
+} // namespace
+
+GanchosSelector& ganchos_selector() {
+    static GanchosSelector g;
+    return g;
+}
+
+FrmDatos& frm_datos() { return platform::ui::load_window(instancia); }
+
+FrmDatos::FrmDatos() {
+    set_caption("DATA ENTRY");
+    QFont fuente("MS Sans Serif", 8);
+    fuente.setBold(true);
+    setFont(fuente);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    labeldato = new QLabel(this);
+    labeldato->setFrameShape(QFrame::Box);
+    labeldato->setAlignment(Qt::AlignCenter);
+    labeldato->setWordWrap(true);
+    labeldato->setAutoFillBackground(true);
+    labeldato->setStyleSheet("background-color: rgb(255, 255, 224); font-weight: normal;");
+    coloca(labeldato, 50, 45, 4100, 1215);
+
+    listtablas = new QComboBox(this);
+    coloca(listtablas, 45, 1290, 4100, 360);
+    connect(listtablas, &QComboBox::activated, this, [this](int) { ListTablas_Click(); });
+
+    DBList1 = new QListWidget(this);
+    coloca(DBList1, 45, 1665, 4095, 1815);
+    connect(DBList1, &QListWidget::itemClicked, this, [this] { DBList1_Click(); });
+    connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { DBList1_DblClick(); });
+    connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { publica_seleccion(); });
+    // Another client is chosen only once the editor's unsaved changes are dealt with.
+    DBList1->viewport()->installEventFilter(this);
+    DBList1->installEventFilter(this);
+
+    auto* marco = new QGroupBox("Sort By...", this);
+    coloca(marco, 50, 3510, 4100, 525);
+    Option1[0] = new QRadioButton("Name", marco);
+    coloca(Option1[0], 135, 225, 1515, 255);
+    Option1[1] = new QRadioButton("Last Name", marco);
+    coloca(Option1[1], 1905, 210, 1455, 270);
+    for (int i = 0; i < 2; ++i) connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+
+    Command2 = new platform::ui::WrappingButton("Activate &Group Analysis", this);
+    coloca(Command2, 45, 4095, 2000, 1000);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    Command8 = new platform::ui::WrappingButton("Data Editor", this);
+    coloca(Command8, 2115, 4095, 2000, 1000);
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    ssCommand1 = new platform::ui::WrappingButton("Include in the Group Folder", this);
+    coloca(ssCommand1, 4170, 4095, 2000, 1000);
+    ssCommand1->hide();
+    connect(ssCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
+
+    SSTab2 = new QTabWidget(this);
+    coloca(SSTab2, 45, 5160, 4110, 2655);
+    for (int i = 0; i < ranuras_grupo; ++i) {
+        auto* pagina = new QWidget;
+        Label3[i] = new QLabel(pagina);
+        coloca(Label3[i], 100, 100, 3495, 1260);
+        Label3[i]->setWordWrap(true);
+        Label3[i]->hide();
+        SSTab2->addTab(pagina, "Empty");
+    }
+    SSTab2->hide();
+    connect(SSTab2, &QTabWidget::currentChanged, this, [](int i) { carpeta_grupo().pestania = std::max(0, i); });
+
+    Picprog = new QWidget(this);
+    coloca(Picprog, 4185, 1935, 3975, 1695);
+    Picprog->setAutoFillBackground(true);
+    {
+        QPalette gris = Picprog->palette();
+        gris.setColor(QPalette::Window, QColor(224, 224, 224));
+        Picprog->setPalette(gris);
+    }
+    Picprog_lineas = new QLabel(Picprog);
+    coloca(Picprog_lineas, 0, 0, 3975, 1150);
+    Picprog_lineas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picprog_lineas->setWordWrap(true);
+    PB1 = new QProgressBar(Picprog);
+    coloca(PB1, 90, 1170, 3705, 405);
+    Picprog->hide();
+
+    ProgresoFormato& pf = progreso_formato();
+    pf.muestra = [this](const std::vector<std::string>& lineas) {
+        std::string t;
+        for (const std::string& l : lineas) t += (t.empty() ? "" : "\n") + l;
+        Picprog->raise();
+        Picprog->show();
+        Picprog_lineas->setText(q(t));
+        // A long line wraps; the box grows downwards for the lines it then
+        // needs, the bar staying under them.
+        const double tpp = platform::ui::screen_twips_per_pixel();
+        const int diseno = static_cast<int>(std::lround(1150 / tpp));
+        const int alto = std::max(diseno, Picprog_lineas->heightForWidth(Picprog_lineas->width()));
+        Picprog_lineas->resize(Picprog_lineas->width(), alto);
+        PB1->move(PB1->x(), alto + static_cast<int>(std::lround(20 / tpp)));
+        Picprog->resize(Picprog->width(), std::max(static_cast<int>(std::lround(1695 / tpp)),
+                                                   PB1->geometry().bottom() + static_cast<int>(std::lround(120 / tpp))));
+        QApplication::processEvents();
+    };
+    pf.barra = [this](int minimo, int maximo, int valor) {
+        PB1->setRange(minimo, std::max(minimo, maximo));
+        // A short estimate keeps the bar full rather than empty.
+        PB1->setValue(std::clamp(valor, minimo, std::max(minimo, maximo)));
+    };
+    pf.oculta = [this] { Picprog->hide(); };
+    pf.reloj = [this](bool ocupado) { set_pointer(ocupado ? platform::ui::Pointer::Hourglass : platform::ui::Pointer::Default); };
+
+    Selector& sel = selector();
+    sel.libera = [this] {
+        QSignalBlocker bloqueo(DBList1);
+        DBList1->clear();
+        labeldato->clear();
+        publica_seleccion();
+    };
+    sel.lista = [this](const std::vector<std::string>& tablas) {
+        QSignalBlocker bloqueo(listtablas);
+        const QString antes = listtablas->currentText();
+        listtablas->clear();
+        for (const std::string& t : tablas) listtablas->addItem(q(t));
+        listtablas->setCurrentIndex(antes.isEmpty() ? -1 : listtablas->findText(antes, Qt::MatchFixedString));
+    };
+    sel.texto_tabla = [this] { return cp(listtablas->currentText()); };
+    sel.fija_texto_tabla = [this](const std::string& t) {
+        QSignalBlocker bloqueo(listtablas);
+        listtablas->setCurrentIndex(t.empty() ? -1 : listtablas->findText(q(t), Qt::MatchFixedString));
+    };
+    sel.activa = [this] { Form_Activate(); };
+}
+
+FrmDatos::~FrmDatos() {
+    progreso_formato() = ProgresoFormato{};
+    selector() = Selector{};
+}
+
+void FrmDatos::publica_seleccion() {
+    EstadoClientes& c = clientes();
+    c.tabla_elegida = cp(listtablas->currentText());
+    QListWidgetItem* fila = DBList1->currentItem();
+    c.nro_elegido = fila ? cp(fila->data(rol_nro).toString()) : std::string();
+    c.clave_elegida = fila ? cp(fila->text()) : std::string();
+}
+
+void FrmDatos::enlaza_lista() {
+    QSignalBlocker bloqueo(DBList1);
+    DBList1->clear();
+    const auto& a = settings::ajustes_perfil();
+    for (const ClienteListado& c : lista_clientes(a.base_actual, cp(listtablas->currentText()), a.campo_orden)) {
+        auto* fila = new QListWidgetItem(QString::fromStdString(c.clave8), DBList1);
+        fila->setData(rol_nro, q(c.nro));
+    }
+    DBList1->setCurrentRow(-1);
+    publica_seleccion();
+}
+
+void FrmDatos::elige_nro(const std::string& nro) {
+    for (int i = 0; i < DBList1->count(); ++i)
+        if (cp(DBList1->item(i)->data(rol_nro).toString()) == nro) {
+            DBList1->setCurrentRow(i);
+            return;
+        }
+    DBList1->setCurrentRow(-1);
+}
+
+void FrmDatos::elige_texto(const std::string& texto) {
+    for (int i = 0; i < DBList1->count(); ++i)
+        if (cp(DBList1->item(i)->text()) == texto) {
+            DBList1->setCurrentRow(i);
+            return;
+        }
+    DBList1->setCurrentRow(-1);
+}
+
+void FrmDatos::Form_Activate() {
+    auto& a = settings::ajustes_perfil();
+    set_caption("DATA ENTRY  " + a.base_actual);
+    const double alto = ganchos_selector().window_height ? ganchos_selector().window_height() : 8000;
+    if (a.screen_width > 0) place_twips(0, 0, a.screen_width, alto);
+    listtablas->clear();
+    colores_por_defecto();
+    for (const std::string& t : tablas_de_clientes(a.base_actual)) listtablas->addItem(q(t));
+    // Coming back to this window switches nothing off: a window hidden in
+    // front of it hands it the activation in the middle of that window's
+    // command (the request reads the event switch after hiding). Choosing a
+    // client and the Data command switch event analysis off and mark the
+    // calculation pending; the group computation starts its own file.
+    if (a.campo_orden.empty()) a.campo_orden = "APNOM";
+    a.campo_orden = campo_orden_valido(a.campo_orden);
+
+    int i = listtablas->findText(q(a.tabla_clientes), Qt::MatchFixedString);
+    if (i >= 0) listtablas->setCurrentIndex(i);
+    else if (!a.tabla_clientes.empty()) {
+        listtablas->addItem(q(a.tabla_clientes));
+        listtablas->setCurrentIndex(listtablas->count() - 1);
+    } else {
+        listtablas->setCurrentIndex(-1);  // no current table: the box shows none
+    }
+    if (!a.tabla_clientes.empty()) {
+        enlaza_lista();
+        if (clientes().base_abierta != "N") {
+            clientes().base_abierta = "N";
+            labeldato->clear();
+        } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0) {
+            elige_nro(std::to_string(*clave));
+        }
+    }
+    publica_seleccion();
+}
+
+void FrmDatos::DBList1_Click() {
+    publica_seleccion();
+    const EstadoClientes& c = clientes();
+    std::string resumen = publica_cliente(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido);
+    labeldato->setFont(QFont(q(settings::ajustes_fuentes().fuente_texto), 8));
+    std::string lineas = resumen;
+    for (char& ch : lineas)
+        if (ch == '\r') ch = '\n';
+    labeldato->setText(q(lineas));
+    // The chart of this client carries its name in Windows-1252.
+    if (QListWidgetItem* fila = DBList1->currentItem()) avisa_fuera_de_1252({fila->text().toStdString()});
+}
+
+void FrmDatos::DBList1_DblClick() {
+    if (ganchos_selector().calc_Click) ganchos_selector().calc_Click();
+}
+
+bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
+    bool cambia = false;
+    if (o == DBList1->viewport() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+        QListWidgetItem* fila = DBList1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        cambia = fila && fila != DBList1->currentItem();
+    } else if (o == DBList1 && e->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        case Qt::Key_Home: case Qt::Key_End: cambia = true; break;
+        default: cambia = !static_cast<QKeyEvent*>(e)->text().isEmpty(); break;  // keyboard search
+        }
+    }
+    if (cambia && !editor_puede_perder_cambios()) return true;
+    return ChildWindow::eventFilter(o, e);
+}
+
+void FrmDatos::ListTablas_Click() {
+    if (!editor_puede_perder_cambios()) {
+        QSignalBlocker bloqueo(listtablas);
+        listtablas->setCurrentIndex(listtablas->findText(q(settings::ajustes_perfil().tabla_clientes), Qt::MatchFixedString));
+        return;
+    }
+    set_pointer(platform::ui::Pointer::Hourglass);
+    settings::ajustes_perfil().tabla_clientes = cp(listtablas->currentText());
+    enlaza_lista();
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void FrmDatos::Option1_Click(int index) {
+    set_pointer(platform::ui::Pointer::Hourglass);
+    settings::ajustes_perfil().campo_orden = index == 0 ? "NOMAP" : "APNOM";
+    if (!listtablas->currentText().isEmpty()) {
+        // The client chosen stays chosen in the new order: the summary and
+        // the calculation go on with it.
+        const std::string nro = clientes().nro_elegido;
+        enlaza_lista();
+        if (!nro.empty()) {
+            elige_nro(nro);
+            publica_seleccion();
+        }
+    }
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void FrmDatos::Command8_Click() {
+    Data& editor = data_editor();
+    editor.show_window();
+    editor.raise();
+}
+
+void FrmDatos::muestra_carpeta() {
+    const CarpetaGrupo& c = carpeta_grupo();
+    SSTab2->setVisible(c.visible);
+    ssCommand1->setVisible(c.visible);
+    Command2->setText(q(c.boton));
+    QFont fuente(q(settings::ajustes_fuentes().fuente_texto), 8);
+    for (int i = 0; i < ranuras_grupo; ++i) {
+        SSTab2->setTabText(i, q(c.titulo[i]));
+        std::string t = c.etiqueta[i];
+        for (char& ch : t)
+            if (ch == '\r') ch = '\n';
+        Label3[i]->setFont(fuente);
+        Label3[i]->setText(q(t));
+        Label3[i]->setVisible(c.lleno[i]);
+    }
+    SSTab2->setCurrentIndex(c.pestania);
+}
+
+void FrmDatos::Command2_Click() {
+    cambia_analisis_grupo();
+    muestra_carpeta();
+}
+
+void FrmDatos::SSCommand1_Click() {
+    std::string resumen = cp(labeldato->text());
+    for (char& ch : resumen)
+        if (ch == '\n') ch = '\r';
+    incluye_en_grupo(resumen);
+    muestra_carpeta();
+}
+
+} // namespace vt::data::ui

@@ -1,0 +1,79 @@
+// frmDatos: the client picker window
+#pragma once
+// The client picker window frmDatos ("DATA ENTRY"): the client tables of the
+// current database, the clients of the chosen table ordered by NOMAP or
+// APNOM, the summary of the chosen client, the group folder and the
+// progress panel of the old-format upgrade.
+//
+// What other windows read of it is kept in vt::data::clientes(): the chosen
+// table (tabla_elegida) and the highlighted client's key and shown text
+// (nro_elegido, clave_elegida), updated whenever the selection changes.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/child_window.hpp"
+
+namespace vt::data::ui {
+
+// Calls of the picker into the main window, installed by it.
+struct GanchosSelector {
+    std::function<void()> calc_Click;          // double click on a client
+    std::function<double()> window_height;     // height of the child windows, twips
+};
+GanchosSelector& ganchos_selector();
+
+class FrmDatos : public platform::ui::ChildWindow {
+public:
+    FrmDatos();
+    ~FrmDatos() override;
+
+    void Form_Activate() override;
+    void DBList1_Click();
+    void DBList1_DblClick();
+    void ListTablas_Click();
+    void Option1_Click(int index);
+    void Command8_Click();
+    void Command2_Click();
+    void SSCommand1_Click();
+
+    // Rebinds the client list to the chosen table in the sort order.
+    void enlaza_lista();
+    // Selects the row whose key, or whose shown text, is given (none when
+    // no row has it).
+    void elige_nro(const std::string& nro);
+    void elige_texto(const std::string& texto);
+
+    QLabel* labeldato;
+    QComboBox* listtablas;
+    QListWidget* DBList1;
+    QRadioButton* Option1[2];
+    QPushButton* Command2;
+    QPushButton* Command8;
+    QPushButton* ssCommand1;
+    QTabWidget* SSTab2;
+    QLabel* Label3[8];
+    QWidget* Picprog;
+    QLabel* Picprog_lineas;
+    QProgressBar* PB1;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void publica_seleccion();
+    void muestra_carpeta();
+};
+
+// The loaded picker (loaded on first use).
+FrmDatos& frm_datos();
+
+} // namespace vt::data::ui

@@ -1,0 +1,370 @@
+#include "data/ui/peticion.hpp"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QSignalBlocker>
+
+#include "data/clientes_editor.hpp"
+#include "data/clientes_tabla.hpp"
+#include "data/eventos_estado.hpp"
+#include "data/lugares_base.hpp"
+#include "data/selector_eventos.hpp"
+#include "data/ui/twips.hpp"
+#include "data/zona_horaria.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/errors.hpp"
+#include "platform/folders.hpp"
+#include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
+
+// Sections: construction and loading, activation and the stored events,
+// the entry handlers, the zone buttons, Calculate and close.
+
+namespace vt::data::ui {
+
+namespace {
+
+QPointer<DataPar> instancia;
+
+bool en_eventos() { return settings::ajustes_perfil().analisis_eventos == "S"; }
+
+std::string archivo() { return archivo_eventos(platform::folders().program_folder); }
+
+int marca(const QCheckBox* c) {
+    switch (c->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+DataPar& data_par() { return platform::ui::load_window(instancia); }
+bool data_par_cargada() { return static_cast<bool>(instancia); }
+
+// --- Construction and loading ---------------------------------------------------------
+
+DataPar::DataPar() {
+    SSTab1 = new QTabWidget(this);
+    coloca(SSTab1, 100, 100, 7950, 6900);
+    auto* pagina = new QWidget;
+    SSTab1->addTab(pagina, "");
+    auto* rejillas = new QWidget;
+    SSTab1->addTab(rejillas, "");
+    auto* mapa = new QWidget;
+    SSTab1->addTab(mapa, "");
+
+    // The moment: date with its calendar, time, offset and the look-up's explanation.
+    const ColumnaMomento m = columna_momento(pagina, this, 100);
+    Text3[10] = m.fecha, Command6 = m.Command6, Option3[0] = m.Option3[0], Option3[1] = m.Option3[1];
+    mehora = m.mehora, SSCommand3 = m.SSCommand3, Combo1 = m.Combo1, Command22 = m.Command22;
+    Command14 = m.Command14, Label2 = m.Label2;
+    Label2->setAutoFillBackground(true);
+    Label2->setStyleSheet("background: white");
+
+    // The place.
+    ColumnaLugar col = columna_lugar(pagina, rejillas, mapa, 2530, 7600);
+    ControlesPanel& c = col.c;
+    c.Label2 = Label2;
+    DBCombo2 = c.DBCombo2, DBCombo1 = c.DBCombo1, list3 = c.list3, Text1 = c.Text1, Command9 = col.Command9;
+    for (int i = 1; i <= 5; ++i) Text3[i] = c.Text3[i];
+    DBGrid2 = c.DBGrid2, DBGrid1 = c.DBGrid1, Command13 = c.Command13, Command15 = c.Command15;
+    Command8 = c.Command8, Command11 = c.Command11, SSCommand1 = c.SSCommand1;
+
+    // The stored event and the options on the right.
+    Combo2 = new QComboBox(pagina);
+    Combo2->setEditable(false);
+    coloca(Combo2, 5050, 100, 2750, 315);
+    Combo2->hide();
+    Check4 = new QCheckBox(pagina);
+    coloca(Check4, 5050, 600, 2750, 300);
+    Check2 = new QCheckBox(pagina);
+    coloca(Check2, 5050, 950, 2750, 300);
+    Check3 = new QCheckBox(pagina);
+    coloca(Check3, 5050, 1300, 2750, 300);
+
+    Calendar1 = new platform::ui::VTCalendarWidget(pagina);
+    Calendar1->model().InitProperties();
+    coloca(Calendar1, 1450, 420, 3630, 2700);
+    Calendar1->hide();
+
+    panel_ = new PanelLugarUi(this, FormaPanel::DataPar, c);
+
+    Command34 = boton(this, 100, 7100, 3000, 500);
+    Command10 = boton(this, 5050, 7100, 3000, 500);
+
+    for (int i : {1, 2, 3, 4, 5, 10}) Text3[i]->installEventFilter(this);
+    setTabOrder(Text3[10], mehora);
+    setTabOrder(mehora, Combo1);
+
+    fecha_ = std::make_unique<FamiliaFecha>(Text3[10], mehora, Option3[0], Calendar1);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+    connect(Combo2, &QComboBox::activated, this, [this](int) { Combo2_Click(); });
+    connect(DBCombo2, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.DBCombo2_Click(); }); });
+    connect(DBCombo1, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.DBCombo1_Click(); }); });
+    connect(list3, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.list3_Click(); }); });
+    const std::pair<QPushButton*, void (DataPar::*)()> botones[] = {
+        {Command34, &DataPar::calcula_Click}, {Command10, &DataPar::Command10_Click},
+        {Command22, &DataPar::Command22_Click}, {Command14, &DataPar::Command14_Click},
+        {Command9, &DataPar::Command9_Click},   {Command11, &DataPar::Command11_Click},
+        {Command6, &DataPar::Command6_Click},   {SSCommand3, &DataPar::SSCommand3_Click}};
+    for (const auto& [b, h] : botones) connect(b, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1->hide(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::lostFocus, this, [this] { Calendar1->hide(); });
+
+    Form_Load();
+}
+
+void DataPar::Form_Load() {
+    const std::pair<const char*, int> etiquetas[] = {
+        {"Label1_1", 352},  {"Label1_2", 353},   {"Label1_3", 357},   {"Label1_4", 355},
+        {"Label1_5", 358},  {"Label1_6", 359},   {"Label1_7", 356},   {"Label1_11", 1543},
+        {"Label1_12", 1413}, {"Label1_13", 1545}, {"Label5_0", 1415}};
+    for (const auto& [nombre, n] : etiquetas)
+        if (auto* l = findChild<QLabel*>(nombre)) l->setText(q(textos(n)));
+    const std::pair<QAbstractButton*, int> titulos[] = {
+        {Command10, 5},     {Command34, 4},     {Check4, 1141},     {Check2, 1142},    {Check3, 1145},
+        {Command22, 365},   {Command14, 1502},  {Command9, 406},    {Option3[0], 1440}, {Option3[1], 1441},
+        {SSCommand3, 1119}, {SSCommand1, 98},   {Command6, 1522},   {Command15, 370},  {Command13, 367},
+        {Command8, 401},    {Command11, 404}};
+    for (const auto& [b, n] : titulos) b->setText(q(textos(n)));
+    SSTab1->setTabText(0, q(textos(517)));
+    SSTab1->setTabText(1, q(textos(1546)));
+    SSTab1->setTabText(2, q(textos(1547)));
+    SSTab1->setCurrentIndex(0);
+    Calendar1->hide();
+    muestra_calendario();
+    const auto& a = settings::ajustes_perfil();
+    Check4->setChecked(a.con_relocacion == "S");
+    Check2->setChecked(a.corrige_precesion == "S");
+    SSCommand3->show();
+    panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
+    DBGrid1->hide();
+}
+
+std::string DataPar::texto(int index) const { return cp(Text3[index]->text()); }
+void DataPar::pon_texto(int index, const std::string& t) { Text3[index]->setText(q(t)); }
+
+void DataPar::muestra_calendario() { Command6->setVisible(engine::campo_numerico(texto(10), 7, 4) >= 100); }
+
+void DataPar::abre(const LlenadoPeticion& l) {
+    fecha_->validando = true;
+    pon_texto(10, l.fecha);
+    if (l.calendario) {
+        const platform::DateParts p = fecha_para_calendario(l.fecha, l.fecha);
+        try {
+            Calendar1->model().Value(platform::CalDate{p.year, p.month, p.day});
+        } catch (const std::exception&) {
+            // A date the calendar cannot show leaves it where it was; the box keeps the typed date.
+        }
+    }
+    mehora->setText(q(l.hora));
+    pon_texto(1, l.ciudad);
+    DBCombo1->setCurrentText(q(l.pais));
+    list3->setCurrentText(q(l.ciudad));
+    if (l.codigo) Text1->setText(q(*l.codigo));
+    pon_texto(3, l.gmt);
+    pon_texto(4, l.latitud);
+    pon_texto(5, l.longitud);
+    fecha_->validando = false;
+    peticion().tecnica = l.tecnica;
+    show_window();
+    Check3->setEnabled(l.converse_activo);
+    if (l.precesion_activa) Check2->setEnabled(*l.precesion_activa);
+}
+
+// --- Activation and the stored events ----------------------------------------------------
+
+void DataPar::Form_Activate() {
+    panel_->corre([](PanelLugar& p) { p.mapa_inicial.assign(1, 'S'); });
+    Text3[10]->setFocus();
+    Text3_GotFocus(10);
+    SSTab1->setCurrentIndex(0);
+    set_caption(textos(1143) + " " + peticion().tecnica);
+    Label2->clear();
+    if (en_eventos()) {
+        Combo2->show();
+        const std::string grupo = eventos().grupo_eventos;
+        const ListaSelector l = llena_selector(archivo(), grupo, FormaNombre::Mayusculas);
+        {
+            const QSignalBlocker b(Combo2);
+            Combo2->clear();
+            for (const std::string& n : l.entradas) Combo2->addItem(q(n));
+            const int k = engine::sujeto().indice_evento;
+            Combo2->setCurrentIndex(k >= 0 && k < Combo2->count() ? k : -1);
+        }
+        EventoLeido e;
+        if (elige_evento(archivo(), grupo, engine::sujeto().indice_evento, FormaNombre::Mayusculas, {}, &e)) {
+            pon_evento(e);
+            parte_lugar(e.pais, e.ciudad, false);
+        } else {
+            parte_lugar("", "", false);
+        }
+    } else {
+        Combo2->hide();
+        // The boxes keep what the menu put in them; only the lists follow the country.
+        panel_->corre([](PanelLugar& p) {
+            const std::string pais = p.cajas.pais, codigo = p.cajas.codigo, ciudad = p.cajas.ciudad;
+            p.pais_actual = pais;
+            p.cod_pais_actual = codigo;
+            try {
+                BaseLugares b(p.ruta());
+                if (std::optional<FilaPais> f = b.pais_por_codigo(settings::ajustes_textos().codigo_idioma, codigo))
+                    p.cajas.continente = f->continente;
+            } catch (const platform::DatabaseError&) {
+            }
+            p.llena_listas();
+            p.cajas.pais = pais;
+            p.cajas.codigo = codigo;
+            p.cajas.ciudad = ciudad;
+        });
+        Command14_Click();
+    }
+    muestra_calendario();
+    SSTab1->setCurrentIndex(0);
+    const double ancho = 8200;
+    const double izquierda = settings::ajustes_perfil().screen_width - ancho;
+    place_twips(0, izquierda > 0 ? izquierda : 0, ancho, 8000);
+}
+
+void DataPar::Combo2_Click() {
+    EventoLeido e;
+    if (!elige_evento(archivo(), eventos().grupo_eventos, Combo2->currentIndex(), FormaNombre::Mayusculas, {}, &e)) {
+        parte_lugar("", "", true);
+        return;
+    }
+    pon_evento(e);
+    parte_lugar(e.pais, e.ciudad, true);
+}
+
+void DataPar::pon_evento(const EventoLeido& e) {
+    const engine::SujetoCarta& s = engine::sujeto();
+    fecha_->validando = true;
+    pon_texto(1, e.ciudad);
+    pon_texto(10, s.fecha_evento);
+    pon_texto(4, s.lat_evento);
+    pon_texto(5, s.lon_evento);
+    pon_texto(3, s.gmt_evento);
+    mehora->setText(q(s.hora_evento));
+    fecha_->validando = false;
+}
+
+void DataPar::parte_lugar(const std::string& pais, const std::string& ciudad, bool eleccion) {
+    bool con_codigo = false;
+    panel_->corre([&](PanelLugar& p) {
+        // Without a "-" the form's country stays.
+        std::string codigo = p.cajas.codigo, nombre = p.cajas.pais;
+        if (const std::size_t g = pais.find('-'); g != std::string::npos) {
+            codigo = pais.substr(0, g);
+            nombre = pais.substr(g + 1);
+        }
+        p.cod_pais_actual = codigo;
+        p.pais_actual = nombre;
+        if (codigo.empty()) {
+            if (eleccion) {
+                p.cajas.continente.clear();
+                p.cajas.pais.clear();
+                p.cajas.ciudad.clear();
+            }
+            return;
+        }
+        con_codigo = true;
+        p.muestra_lugar(codigo + "-" + nombre, ciudad, true);
+    });
+    if (con_codigo) Command14_Click();
+}
+
+// --- Entry handlers -------------------------------------------------------------------
+
+bool DataPar::eventFilter(QObject* o, QEvent* e) {
+    for (int i : {1, 2, 3, 4, 5, 10}) {
+        if (o != Text3[i]) continue;
+        if (e->type() == QEvent::FocusIn) Text3_GotFocus(i);
+        if (e->type() == QEvent::FocusOut) Text3_LostFocus(i);
+    }
+    return ChildWindow::eventFilter(o, e);
+}
+
+void DataPar::Text3_GotFocus(int index) {
+    if (index == 10) fecha_->entra();
+    Calendar1->hide();
+}
+
+void DataPar::Text3_LostFocus(int index) {
+    if (fecha_->validando) return;
+    if (index == 10) {
+        fecha_->sale(true);
+    } else if (index == 1) {
+        panel_->sale_ciudad(SSTab1);
+    }
+}
+
+void DataPar::Command6_Click() { fecha_->calendario(); }
+void DataPar::Calendar1_Click() { fecha_->elige(); }
+void DataPar::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
+
+void DataPar::SSTab1_Click() { panel_->pestana(SSTab1); }
+
+void DataPar::Command11_Click() { panel_->abre_mapa(SSTab1); }
+
+// --- The zone buttons -----------------------------------------------------------------
+
+void DataPar::Command22_Click() { panel_->consulta_zona(texto(10), cp(mehora->text()), Combo1); }
+
+void DataPar::Command14_Click() {
+    // The stored total of the event against the zone the place panel wrote;
+    // outside event mode the box itself, so no offset.
+    std::string referencia = en_eventos() ? engine::sujeto().gmt_evento : std::string();
+    if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(3), referencia))
+        Combo1->setCurrentText(q(*o));
+}
+
+void DataPar::Command9_Click() { panel_->abre_zonas(SSTab1); }
+
+// --- Calculate and close --------------------------------------------------------------
+
+void DataPar::enfoca(CampoPeticion c) {
+    switch (c) {
+    case CampoPeticion::Fecha: Text3[10]->setFocus(); break;
+    case CampoPeticion::Hora: mehora->setFocus(); break;
+    case CampoPeticion::Gmt: Text3[3]->setFocus(); break;
+    case CampoPeticion::Latitud: Text3[4]->setFocus(); break;
+    case CampoPeticion::Longitud: Text3[5]->setFocus(); break;
+    case CampoPeticion::Ninguno: break;
+    }
+}
+
+void DataPar::calcula_Click() {
+    EntradaPeticion e;
+    e.extra = cp(Combo1->currentText());  // the offset on show before the look-up
+    Command22_Click();
+    e.check4 = marca(Check4);
+    e.check2 = marca(Check2);
+    e.check3 = marca(Check3);
+    e.fecha = texto(10);
+    e.hora = cp(mehora->text());
+    if (e.hora.find_first_of("0123456789") == std::string::npos) e.hora.clear();
+    e.gmt = texto(3);
+    e.latitud = texto(4);
+    e.longitud = texto(5);
+    e.ciudad = texto(1);
+    e.codigo = cp(Text1->text());
+    e.oculta = [this] { quit(); };
+    set_pointer(platform::ui::Pointer::Hourglass);
+    fecha_->validando = true;
+    const ResultadoPeticion r = calcula_peticion(e);
+    pon_texto(10, e.fecha);
+    pon_texto(3, e.gmt);
+    pon_texto(4, e.latitud);
+    pon_texto(5, e.longitud);
+    fecha_->validando = false;
+    set_pointer(platform::ui::Pointer::Default);
+    if (!r.valida) enfoca(r.foco);
+}
+
+void DataPar::Command10_Click() { quit(); }
+
+} // namespace vt::data::ui

@@ -1,0 +1,95 @@
+// Data_par: the dated-chart request window
+#pragma once
+// The dated-chart request window Data_par: the moment (date with its
+// calendar, time, extra zone offset) and place (the place panel, the zone
+// look-up and the zones grid) of a return, direction, daily or horary
+// chart; with event analysis on, the stored events of the group in Combo2
+// fill the boxes. Calculate (Command34) runs the request; close (Command10)
+// hides the window with every box kept.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <memory>
+#include <string>
+
+#include "data/eventos_lectura.hpp"
+#include "data/peticion.hpp"
+#include "data/ui/controles.hpp"
+#include "data/ui/panel_lugar_ui.hpp"
+#include "platform/ui/child_window.hpp"
+#include "platform/ui/vtcalendar_widget.hpp"
+
+namespace vt::data::ui {
+
+class DataPar : public platform::ui::ChildWindow {
+public:
+    DataPar();
+
+    void Form_Activate() override;
+
+    void Combo2_Click();     // a stored event chosen
+    void calcula_Click();    // calculate
+    void Command10_Click();  // close
+    void Command22_Click();  // zone history look-up
+    void Command14_Click();  // offset against the reference zone
+    void Command9_Click();   // zones grid
+    void Command11_Click();  // world map
+    void Command6_Click();   // calendar button
+    void Calendar1_Click();
+    void SSCommand3_Click(); // now
+    void Text3_GotFocus(int index);
+    void Text3_LostFocus(int index);
+    void SSTab1_Click();
+
+    // A technique menu's fill, then the window shown and the converse and
+    // precession boxes enabled as the entry says.
+    void abre(const LlenadoPeticion& l);
+
+    std::string texto(int index) const;
+    void pon_texto(int index, const std::string& t);
+    PanelLugarUi& panel() { return *panel_; }
+
+    QTabWidget* SSTab1;
+    QLineEdit* Text3[11] = {};  // 1 city, 2 time table, 3 zone, 4 latitude, 5 longitude, 10 date
+    QLineEdit* mehora;
+    QRadioButton* Option3[2];
+    QComboBox *Combo1, *Combo2, *DBCombo2, *DBCombo1, *list3;
+    QLineEdit* Text1;
+    QLabel* Label2;
+    QCheckBox *Check4, *Check2, *Check3;
+    platform::ui::VTCalendarWidget* Calendar1;
+    QPushButton *Command34, *Command10, *Command22, *Command14, *Command9, *Command6, *SSCommand3, *Command11,
+        *Command13, *Command15, *Command8, *SSCommand1;
+    QTableView* DBGrid2;
+    QTableWidget* DBGrid1;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Form_Load();
+    // The calendar button shown from year 100 of the date box.
+    void muestra_calendario();
+    // The stored event's moment and place into the boxes.
+    void pon_evento(const EventoLeido& e);
+    // The place part of a stored event: its country text and city through
+    // the panel; `eleccion` is a Combo2 choice (an empty code empties the lists).
+    void parte_lugar(const std::string& pais, const std::string& ciudad, bool eleccion);
+    void enfoca(CampoPeticion c);
+
+    std::unique_ptr<FamiliaFecha> fecha_;
+    PanelLugarUi* panel_ = nullptr;
+};
+
+DataPar& data_par();
+// Whether the window is loaded (the technique menus fill it only then: the
+// first reference loads it).
+bool data_par_cargada();
+
+} // namespace vt::data::ui

@@ -1,0 +1,85 @@
+#include "energy/ui/cuadrantes.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/destino.hpp"
+#include "drawing/pagina.hpp"
+#include "energy/energias.hpp"
+#include "energy/energias_dibujo.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado_colores.hpp"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <QPointer>
+
+#include <exception>
+
+namespace vt::energy::ui {
+
+FrmCuadrante::FrmCuadrante() : VentanaEnergia("Dynamic Quadrants") {
+    define_fecha_ = false;
+    Label3_ = etiqueta_energia(this, Qt::AlignHCenter);
+    Label4_ = etiqueta_energia(this, Qt::AlignHCenter);
+}
+
+void FrmCuadrante::Form_Activate() {
+    const auto& a = settings::ajustes_colores();
+    const auto& m = engine::motor();
+    Label3_->setText(QStringLiteral(" "));
+    Label4_->setText(QStringLiteral(" "));
+    if (!activa("Dynamic Quadrant for " + m.tipo_carta + " Chart of " + engine::sujeto().nombre_cli)) return;
+    espacio_casas_cuadrante();
+    muestra_cabecera(0.3);
+    Label3_->setText(platform::ui::caption_text(m.sistema_casas));
+    Label4_->setText(platform::ui::caption_text(m.tipo_carta + " / " + m.texto_zodiaco));
+
+    auto& s = surface();
+    s.set_fore_color(platform::Color(a.color_negro));
+    medidas_ = dibuja_cuadrantes(s, drawing::Destino::ventana, cuadrantes_ventana, pos_);
+    if (drawing::aspectos().modo_huber == "S") firma_huber(s, 0.9, 0.02, 0.05);
+    set_pointer(platform::ui::Pointer::Default);
+    drawing::pie_pagina(s);
+}
+
+void FrmCuadrante::espacio_casas_cuadrante() {
+    const auto& c = drawing::carta();
+    double lon[12] = {}, casas[12] = {}, cusp[13] = {};
+    for (int i = 1; i <= 11; ++i) {
+        lon[i] = c.cuerpo_radix(i);
+        casas[i] = c.carta_cuerpos[i][5];
+    }
+    for (int h = 1; h <= 12; ++h) cusp[h] = c.cuspide_radix(h);
+    posiciones_casas(lon, casas, 11, cusp, pos_);
+    const double W = canvas()->width(), H = canvas()->height();
+    Label3_->setGeometry(int(0.45 * W), int(0.01 * H), int(0.25 * W), int(0.03 * H));
+    Label4_->setGeometry(int(0.45 * W), int(0.04 * H), int(0.25 * W), int(0.03 * H));
+    for (QLabel* l : {Label3_, Label4_}) l->raise();
+}
+
+void FrmCuadrante::pagina(platform::Surface& s, drawing::Destino d) {
+    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
+    dibuja_cuadrantes(s, d, cuadrantes_papel, pos_);
+    titulo_cuadrantes(s, engine::motor().tipo_carta, drawing::carta().encabezado_carta);
+    drawing::pie_pagina_pr_informe(s);
+}
+
+FrmCuadrante& frm_cuadrante() {
+    static QPointer<FrmCuadrante> w;
+    return platform::ui::load_window(w);
+}
+
+void instala_ventana_cuadrante() {
+    app::ui::instala_ventana("frmCuadrante", [] { charts::ui::abre_ventana(frm_cuadrante()); });
+}
+
+} // namespace vt::energy::ui

@@ -1,0 +1,114 @@
+#include "energy/ui/rayos.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/calculo.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_carga.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "drawing/destino.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado_colores.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <QPointer>
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+
+namespace vt::energy::ui {
+namespace {
+
+using platform::ui::Pointer;
+
+} // namespace
+
+// The wheel is drawn from the window's own cusps and points; the chart on
+// display keeps its own.
+drawing::DatosRueda FrmRayos::datos(bool papel) const {
+    const bool huber = drawing::aspectos().modo_huber == "S";
+    drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
+    d.posiciones = puntos_;
+    d.cuspides = cusp_;
+    // The page leaves the zone marks out outside the Huber mode; the window never does.
+    d.zonas = !papel || huber;
+    d.anios = huber && drawing::carta().muestra_anios == "S";
+    return d;
+}
+
+FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
+
+void FrmRayos::Form_Activate() {
+    const auto& a = settings::ajustes_perfil();
+    const auto& colores = settings::ajustes_colores();
+    if (!activa("Personal Rays for " + engine::sujeto().nombre_cli)) return;
+    auto& s = surface();
+    s.set_font_size(8);
+    s.set_font_bold(false);
+    parametros();
+    rayos_ = calcula_rayos(cusp_[1], cusp_[10], pos_);
+    tabla_rayos(s, rayos_, false);
+
+    auto& c = drawing::carta();
+    c.muestra_anios = a.opciones_dibujo[8] == 1 ? "S" : "N";
+    engine::motor().tipo_carta = "NATAL";
+    marco_ = drawing::geometria_rueda(drawing::rueda_rayos_ventana, s.scale_width(), s.scale_height(), cusp_[1]);
+    drawing::instala(marco_);
+    drawing::firma_metodo(s);
+    s.set_fore_color(platform::Color(colores.color_negro));
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, drawing::rueda_rayos_ventana, datos(false));
+    drawing::pie_pagina(s);
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void FrmRayos::parametros() {
+    auto& c = drawing::carta();
+    for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);
+    for (int b = 1; b <= 11; ++b) pos_[b] = c.cuerpo_radix(b);
+    std::copy(std::begin(c.pos_planetas), std::end(c.pos_planetas), std::begin(puntos_));
+    for (int b = 1; b <= 11; ++b) puntos_[b] = pos_[b];
+}
+
+void FrmRayos::pagina(platform::Surface& s, drawing::Destino d) {
+    s.set_font_italic(false);
+    const auto& fila = drawing::rueda_rayos_papel;
+    const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
+    drawing::dibuja_rueda(s, d, g, fila, datos(true));
+    tabla_rayos(s, calcula_rayos(cusp_[1], cusp_[10], pos_), true);
+    drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
+    // Printer and preview share one frame, so a page printed from the preview is the page shown.
+    drawing::pie_pagina_pr(s);
+}
+
+// Quit also brings the calculation window forward.
+void FrmRayos::salir_Click() {
+    quit();
+    app::ui::frm_kalculo().show_window();
+}
+
+bool FrmRayos::Form_Unload() {
+    app::ui::frm_kalculo().show_window();
+    return true;
+}
+
+FrmRayos& frm_rayos() {
+    static QPointer<FrmRayos> w;
+    return platform::ui::load_window(w);
+}
+
+void instala_ventana_rayos() {
+    app::ui::instala_ventana("rayos", [] { charts::ui::abre_ventana(frm_rayos()); });
+}
+
+} // namespace vt::energy::ui

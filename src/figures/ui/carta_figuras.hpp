@@ -1,0 +1,51 @@
+// frmCarta_r: the complete chart or figures as detail window
+#pragma once
+// frmCarta_r, "Complete Chart or Figures as Detail": the chart on display as
+// a full wheel with all its aspects, or with the aspects of the figures the
+// user picks in the figures window, which add up until the window is
+// cleared; the list of the figures shown at its left.
+#include "drawing/rueda_geometria.hpp"
+#include "platform/ui/surface_window.hpp"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <string>
+
+namespace vt::figures::ui {
+
+class frmCarta_r : public platform::ui::SurfaceWindow {
+public:
+    frmCarta_r();
+    ~frmCarta_r() override;
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+    void SSCommand1_Click();
+
+    // Openers of the figures window: the complete chart ("Complete Chart"
+    // label) or the figure now in figura_detalle.
+    void abre_completa();
+    void abre_figura();
+    // Quit of the figures window: erased, list emptied, hidden.
+    void limpia_y_oculta();
+
+    QLabel* Label1() const { return Label1_; }
+    QToolButton* SSCommand1() const { return SSCommand1_; }
+
+private:
+    void dimensiona_carta();
+    void grafica_W();
+    void aspec();
+    void limpia();
+
+    QLabel* Label1_;
+    QToolButton* SSCommand1_;
+    drawing::GeometriaCarta marco_;  // the wheel's frame, for the aspects drawn over it
+    bool nueva_eleccion_ = false;  // an opener chose; a mere return appends nothing
+};
+
+frmCarta_r& frm_carta_r();
+bool hay_frm_carta_r();
+
+} // namespace vt::figures::ui

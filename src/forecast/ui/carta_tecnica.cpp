@@ -1,0 +1,145 @@
+#include "forecast/ui/carta_tecnica.hpp"
+
+#include "forecast/ui/listado_aspectos.hpp"
+
+#include <QPointer>
+
+#include "app/par_cartas.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+#include "data/eventos_estado.hpp"
+#include "data/eventos_lectura.hpp"
+#include "data/peticion.hpp"
+#include "data/selector_eventos.hpp"
+#include "data/ui/twips.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/tablas_carta.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/folders.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado_perfil.hpp"
+
+namespace vt::forecast::ui {
+
+namespace {
+
+QPointer<CartaH> instancia;
+
+std::string archivo() { return data::archivo_eventos(platform::folders().program_folder); }
+
+void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
+
+std::string hasta_corchete(const std::string& t) { return t.substr(0, t.find('[')); }
+
+} // namespace
+
+CartaH& carta_h() { return platform::ui::load_window(instancia); }
+
+CartaH::CartaH()
+    : FrmHuber(false, [this](platform::ui::MenuBar& m) { return m.add_command("&Compare to Natal", [this] { compara_natal_Click(); }); }) {
+    con36 = accion_propia();
+    Combo1 = new QComboBox(this);
+    Combo1->setEditable(false);
+    Combo1->setFont(QFont(QStringLiteral("Arial Narrow"), 8));
+    Combo1->setStyleSheet(QStringLiteral("QComboBox { background: #FFC080; }"));
+    Combo1->hide();
+    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+}
+
+void CartaH::cabecera_tecnica() {
+    // The label ends the header, so the pages print it as its fourth line.
+    auto& c = drawing::carta();
+    c.encabezado_carta = hasta_corchete(c.encabezado_carta) + data::peticion().rotulo_fecha;
+    cabecera();
+}
+
+void CartaH::Form_Activate() {
+    const auto& a = settings::ajustes_perfil();
+    const engine::SujetoCarta& s = engine::sujeto();
+    if (a.analisis_eventos != "S") {
+        Combo1->hide();
+    } else {
+        const data::ListaSelector l = data::llena_selector(archivo(), data::eventos().grupo_eventos,
+                                                           data::FormaNombre::Mayusculas);
+        {
+            const QSignalBlocker b(Combo1);
+            Combo1->clear();
+            for (const std::string& n : l.entradas) Combo1->addItem(data::ui::q(n));
+            Combo1->setCurrentIndex(Combo1->findText(data::ui::q(l.texto), Qt::MatchExactly));
+        }
+        Combo1->show();
+        if (!l.leida) avisa("The stored events of the group \"" + data::eventos().grupo_eventos + "\" cannot be read.");
+    }
+    FrmHuber::Form_Activate();
+    // Energy Balance and the Idemon method, once hidden by the Huber mode,
+    // stay hidden while the window is loaded.
+    if (huber()) balance_oculto_ = true;
+    if (balance_oculto_) {
+        bk37().set_visible(2, false);
+        bk37().set_visible(3, false);
+    }
+    const std::string& tecnica = data::peticion().tecnica;
+    engine::motor().tipo_carta = tecnica.empty() ? "RADIX" : tecnica;
+    set_caption(engine::motor().tipo_carta + " Chart for " + s.nombre_cli);
+    cabecera_tecnica();
+    coloca(Combo1, Combo1->y(), 0.78 * SW(), 0.22 * SW(), Combo1->height());
+    Combo1->raise();
+    con36->setEnabled(app::ui::ventana_instalada("frmComparar"));
+}
+
+void CartaH::Combo1_Click() {
+    const std::string grupo = data::eventos().grupo_eventos;
+    data::EventoLeido e;
+    bool leido = false;
+    if (!data::elige_evento(archivo(), grupo, Combo1->currentIndex(), data::FormaNombre::Mayusculas,
+                            [&] { leido = true; }, &e)) {
+        if (leido) avisa("The stored events of the group \"" + grupo + "\" cannot be read; the chart stays.");
+        return;  // past the end of the group: nothing changes
+    }
+    const auto& a = settings::ajustes_perfil();
+    const engine::SujetoCarta& s = engine::sujeto();
+    const std::string tecnica = data::peticion().tecnica;
+    const std::optional<data::DespachoTecnica> d = data::despacha_tecnica(tecnica, true, s.hora_evento);
+    if (d && d->instalada && !d->resultado.hecho) {
+        avisa("The chart \"" + d->titulo + "\" could not be computed for this event" +
+              (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));
+        return;
+    }
+    toma_registro();
+    // The label follows the chosen event's place.
+    std::string codigo;
+    if (const std::size_t g = e.pais.find('-'); g != std::string::npos) codigo = e.pais.substr(0, g);
+    data::peticion().rotulo_fecha =
+        data::rotulo_peticion(e.ciudad, codigo, s.hora_evento, a.con_relocacion == "S", s.rotulo_natal);
+    carga_carta(op());
+    parametros_rueda();
+    cabecera_tecnica();
+    redibuja();
+    if (huber()) drawing::tabla_zonas_casas();
+    lineas_horarias();
+    evento_horario();
+}
+
+void CartaH::compara_natal_Click() {
+    // The natal chart inside, the technique's outside.
+    if (const std::optional<std::string> error = app::escribe_par(platform::folders().temp_folder, "datosn.tmp", "datos.tmp")) {
+        avisa(*error);
+        return;
+    }
+    app::ui::muestra_ventana("frmComparar");
+}
+
+void instala_carta_h() {
+    app::ui::instala_ventana("Carta_h", [] { charts::ui::abre_ventana(carta_h()); });
+    app::ui::instala_ventana("aspectos_tecnica", [] { muestra_aspectos_tecnica(); });
+    app::ui::instala_ventana("orbe_aspectos", pide_orbe);
+    data::ganchos_peticion().muestra_carta = [] {
+        CartaH& w = carta_h();
+        w.toma_registro();
+        charts::ui::abre_ventana(w);
+    };
+}
+
+} // namespace vt::forecast::ui

@@ -1,0 +1,41 @@
+// Carta_h: the technique chart window
+#pragma once
+// The technique chart window Carta_h: the radix window's wheel, panels,
+// options, sub-windows and pages for the chart a dated technique wrote,
+// with the group's stored events in Combo1 (a choice recomputes the
+// technique for that event) and "&Compare to Natal".
+//
+// The window keeps the record line its technique wrote (toma_registro, by
+// the request and by a stored-event choice) and shows it at each activation.
+#include <QComboBox>
+
+#include <string>
+
+#include "charts/ui/radix.hpp"
+
+namespace vt::forecast::ui {
+
+class CartaH : public charts::ui::FrmHuber {
+public:
+    CartaH();
+
+    void Form_Activate() override;
+    void Combo1_Click();
+    void compara_natal_Click();
+
+    QComboBox* Combo1;
+    QAction* con36 = nullptr;
+
+private:
+    // Label10: the header cut before its first "[", then rotulo_fecha.
+    void cabecera_tecnica();
+
+    bool balance_oculto_ = false;
+};
+
+CartaH& carta_h();
+
+// Installs "Carta_h" and the request's hook that shows it.
+void instala_carta_h();
+
+} // namespace vt::forecast::ui

@@ -1,0 +1,97 @@
+// frmTransito: the circular transit window
+#pragma once
+// The circular transit window frmTransito: the client's radix wheel with
+// the transiting bodies of a date on an outer ring, their table in Pictra,
+// their aspects to the radix, the Date and Time panels, the stored events
+// while event analysis is on, and one landscape page.
+#include "drawing/destino.hpp"
+#include "charts/ui/ventana_carta.hpp"
+#include "forecast/rueda_transito.hpp"
+#include "forecast/transitos.hpp"
+#include "platform/ui/menus.hpp"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vt::forecast::ui {
+
+class FrmTransito : public charts::ui::VentanaCarta {
+public:
+    FrmTransito();
+
+    void Form_Activate() override;
+    bool Form_Unload() override;
+
+    void op_Click(int indice);
+    void planeta_transito_Click(int indice);
+    void orb_Click();
+    void aclear_Click();
+    void salir_Click();
+    void print_Click(int indice) override;
+    void preview_Click(int indice) override;
+    // Date panel: a step of +-1, 7, 30 or 365 days; "O&THER" a typed date.
+    void paso_fecha(int dias);
+    void Command10_Click();
+    // Time panel: "+1" (+4 minutes), "-1" (-4), "&OTHER" typed minutes.
+    void minuto(int signo);
+    void Command7_Click();
+    void Combo1_Click(int indice);
+
+    platform::ui::MenuArray& op() { return *op_; }
+    platform::ui::MenuArray& tra5() { return *menu_planeta_transito_; }
+    platform::ui::SurfaceWidget* Pictra() const { return Pictra_; }
+    QLabel* Labeltra() const { return Labeltra_; }
+    QLabel* Label5() const { return Label5_; }
+    QLabel* Label6() const { return Label6_; }
+    QLabel* Label9() const { return Label9_; }
+    QGroupBox* Frame2() const { return Frame2_; }
+    QGroupBox* Frame3() const { return Frame3_; }
+    QComboBox* Combo1() const { return Combo1_; }
+    QPushButton* boton(const char* nombre) const;
+
+    const agepoint::Fecha& fecha_transito() const { return fecha_; }
+    double hora_transito() const { return hora_; }
+    double orbe_transito() const { return orbe_; }
+    const LongitudesTransito& longitudes() const { return longitudes_; }
+    const agepoint::MomentoPe& momento_radix() const { return radix_; }
+
+private:
+    void radix_transito();
+    bool define_fecha_transito();
+    void graf_transito();
+    void calcula_transitos();
+    void copia_interes();
+    void desplaza(double minutos);
+    OpcionesTransito opciones() const;
+    TablaTransito tabla() const;
+    void pagina(platform::Surface& s, drawing::Destino d);
+
+    std::unique_ptr<platform::ui::MenuArray> op_, menu_planeta_transito_;
+    platform::ui::SurfaceWidget* Pictra_;
+    QLabel* Labeltra_;
+    QLabel* Label5_;
+    QLabel* Label6_;
+    QLabel* Label9_;
+    QGroupBox* Frame2_;
+    QGroupBox* Frame3_;
+    QComboBox* Combo1_;
+
+    agepoint::Fecha fecha_;
+    double hora_ = 0;
+    double orbe_ = 2;
+    LongitudesTransito longitudes_{};
+    agepoint::MomentoPe radix_;
+    int n_eventos_ = 0;
+};
+
+FrmTransito& frm_transito();
+
+// Installs the window under "frmTransito" for the calculation window.
+void instala_ventana_transito();
+
+} // namespace vt::forecast::ui

@@ -1,0 +1,164 @@
+#include "tables/ui/carta_armonica.hpp"
+
+#include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
+#include "drawing/rueda_radix.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/print_target.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/print_protocol.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace vt::tables::ui {
+
+using platform::ui::MenuArray;
+using platform::ui::Pointer;
+
+FrmCarta1::FrmCarta1() : VentanaCarta("Chart") {
+    Frame1()->hide();
+    auto& m = menus();
+    op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
+    QMenu* opciones = m.add_menu("&Options");
+    op_->add(opciones, 1, "&Transpersonal Planets Aspects");
+    op_->add(opciones, 2, "&Moon's Node Aspects");
+    op_->set_checked(1, true);
+    op_->set_checked(2, true);
+    cuadro_ = m.add_command("&Aspects Grid", [this] { cuadro_Click(); });
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
+    m.add_command("&Quit", [this] { salir_Click(); });
+}
+
+FrmCarta1::~FrmCarta1() = default;
+
+void FrmCarta1::medidas_carta() {
+    marco_ = drawing::marco_rueda(drawing::rueda_armonica_ventana.marco, SW(), SH());
+}
+
+void FrmCarta1::grafica_W() {
+    instala_carta(carta_);
+    const drawing::ParametrosRueda& fila = drawing::rueda_armonica_ventana;
+    auto& s = surface();
+    s.clear();
+    marco_ = drawing::anillos_rueda(fila.anillos, marco_, carta_.cuspides[1]);
+    drawing::fija_num_puntos();
+    drawing::rotula_good_will();
+    drawing::DatosRueda d = drawing::datos_carta(settings::ajustes_orbes().n_cuerpos, settings::ajustes_orbes().tabla_cuerpos);
+    d.varias_ruedas = false;
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, d);
+}
+
+void FrmCarta1::Form_Activate() {
+    coloca_ventana();
+    if (carta_.tipo_carta.empty()) carta_.tipo_carta = "RADIX";
+    registra();
+    labelgood()->setGeometry(int(0.01 * SW()), 2, int(0.3 * SW()), 16);
+    set_caption(carta_.tipo_carta + " Chart For " + engine::sujeto().nombre_cli);
+    set_pointer(Pointer::Hourglass);
+    auto& a = settings::ajustes_perfil();
+    a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
+    a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));
+    drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+    medidas_carta();
+    grafica_W();
+    drawing::pie_pagina();
+    cuadro_->setEnabled(app::ui::ventana_instalada("frmAspecto"));
+    set_pointer(Pointer::Default);
+}
+
+void FrmCarta1::op_Click(int indice) {
+    op_->toggle(indice);
+    auto& a = settings::ajustes_perfil();
+    if (indice == 1) a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
+    if (indice == 2) a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));
+    grafica_W();
+    drawing::pie_pagina();
+}
+
+void FrmCarta1::cuadro_Click() {
+    instala_carta(carta_);
+    app::ui::muestra_ventana("frmAspecto");
+}
+
+void FrmCarta1::salir_Click() { quit(); }
+
+void titulo_carta(platform::Surface& s, double u) {
+    const auto& a = settings::ajustes_fuentes();
+    const auto& orbes = settings::ajustes_orbes();
+    s.set_font_name(a.fuente_texto);
+    s.set_font_italic(false);
+    s.set_font_size(15);
+    s.move_to(10 * u, 20 * u);
+    s.print("CARTA " + engine::motor().tipo_carta + " para " + engine::sujeto().nombre_cli);
+    s.set_font_size(9);
+    if (orbes.factor_orbe == 1.1) {
+        s.set_current_x(10 * u);
+        s.print("Good Will Aspects");
+    }
+}
+
+void FrmCarta1::pagina(platform::Surface& s, drawing::Destino d) {
+    instala_carta(carta_);
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    titulo_carta(s, g.unidad);
+    drawing::pie_pagina_pr(s);
+}
+
+void FrmCarta1::print_Click(int) {
+    platform::ui::print_command(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
+}
+
+void FrmCarta1::preview_Click(int) {
+    app::app().fecha_definida = "S";
+    platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
+}
+
+FrmCarta1& frm_carta1() {
+    static QPointer<FrmCarta1> w;
+    return platform::ui::load_window(w);
+}
+
+void dibuja_carta_Click() {
+    const std::string r = platform::dialogs().input("Define Harmonic Number to Graph", "", "1");
+    const auto n = numero_armonico(r, OrdenArmonica::dibuja);
+    if (!n) return;
+    FrmCarta1& w = frm_carta1();
+    w.define_carta(carta_armonica(*n));
+    instala_carta(w.carta());
+    charts::ui::abre_ventana(w);
+}
+
+void compara_cartas_Click() {
+    const std::string r = platform::dialogs().input("Define Harmonic Number", "", "2");
+    const auto n = numero_armonico(r, OrdenArmonica::compara);
+    if (!n) return;
+    prepara_comparacion(*n);
+    app::ui::muestra_ventana("frmComN_Ar");
+}
+
+void menus_armonica(platform::ui::MenuBar& m) {
+    m.add_command("&Draw Chart", [] { dibuja_carta_Click(); });
+    QAction* comparar = m.add_command("&Compare Charts", [] { compara_cartas_Click(); });
+    // Enabled once the comparison window is built.
+    comparar->setEnabled(app::ui::ventana_instalada("frmComN_Ar"));
+}
+
+void instala_carta_armonica() {
+    app::ui::instala_ventana("frmCarta1", [] { charts::ui::abre_ventana(frm_carta1()); });
+}
+
+} // namespace vt::tables::ui

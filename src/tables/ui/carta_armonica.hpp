@@ -1,0 +1,58 @@
+// frmCarta1: the harmonic chart window
+#pragma once
+// The harmonic chart window frmCarta1, opened by the harmonics window's
+// "&Draw Chart": the wheel of one harmonic among the natal cusps, its
+// Options (aspects of the transpersonal planets and of the lunar node), the
+// aspects grid and a landscape page. The window keeps the chart Draw Chart
+// gave it and installs it before every drawing, page and grid.
+#include "drawing/destino.hpp"
+#include "charts/ui/ventana_carta.hpp"
+#include "tables/carta_armonica.hpp"
+
+#include <memory>
+
+namespace vt::platform::ui { class MenuBar; }
+
+namespace vt::tables::ui {
+
+class FrmCarta1 : public charts::ui::VentanaCarta {
+public:
+    FrmCarta1();
+    ~FrmCarta1() override;
+
+    void Form_Activate() override;
+    void op_Click(int indice);
+    void cuadro_Click();
+    void salir_Click();
+    void print_Click(int indice = 0) override;
+    void preview_Click(int indice = 0) override;
+    // The wheel on the window from the window's own chart.
+    void grafica_W();
+
+    // The chart to show (Draw Chart), before the window is shown.
+    void define_carta(const CartaArmonica& c) { carta_ = c; }
+    const CartaArmonica& carta() const { return carta_; }
+    platform::ui::MenuArray& op() { return *op_; }
+    QAction* cuadro() const { return cuadro_; }
+
+private:
+    void medidas_carta();
+    void pagina(platform::Surface& s, drawing::Destino d);
+    CartaArmonica carta_;
+    std::unique_ptr<platform::ui::MenuArray> op_;
+    QAction* cuadro_ = nullptr;
+};
+
+FrmCarta1& frm_carta1();
+
+// The harmonics window's "&Draw Chart" and "&Compare Charts".
+void dibuja_carta_Click();
+void compara_cartas_Click();
+// Adds those two menus to the harmonics window.
+void menus_armonica(platform::ui::MenuBar& m);
+void instala_carta_armonica();
+
+// Page title of the harmonic chart on `s` (print unit u).
+void titulo_carta(platform::Surface& s, double u);
+
+} // namespace vt::tables::ui

@@ -1,0 +1,95 @@
+// The individual clicks and integration windows on the reference chart of
+// datos.tmp: captions, filters and their check marks, the panels, the
+// missing-chart guard and the page.
+#include "clicks/ui/entorno_clicks_ui.hpp"
+#include "support/trazos.hpp"
+
+#include "clicks/ui/clicks_individuales.hpp"
+#include "drawing/contexto.hpp"
+
+namespace vt::clicks::ui {
+namespace {
+
+class VentanasIndividuales : public prueba::EntornoClicksUi {
+protected:
+    void SetUp() override {
+        EntornoClicksUi::SetUp();
+        instala_ventanas_individuales();
+    }
+    ClickInd& muestra(bool integracion) {
+        drawing::aspectos().modo_huber = "S";
+        app::ui::muestra_ventana(integracion ? "integra" : "Click_ind");
+        for (int k = 0; k < 3; ++k) QApplication::processEvents();
+        return integracion ? integra() : click_ind();
+    }
+};
+
+TEST_F(VentanasIndividuales, CaptionFiltroYPaneles) {
+    for (bool integracion : {false, true}) {
+        test::EscuchaDibujo dibujo;
+        ClickInd& w = muestra(integracion);
+        EXPECT_EQ(w.caption(), std::string(integracion ? "Integration Chart for " : "Individual Clicks Chart for ") +
+                                   "Reference Client");
+        EXPECT_EQ(w.filtro_ego(), integracion ? FiltroEgo::S3 : FiltroEgo::ninguno);
+        EXPECT_EQ(w.laborbe()->text().toStdString(), "Orbs = HUBER");
+        EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
+        EXPECT_TRUE(test::textos_dibujados(dibujo, w.picPos1()->surface(), 5));
+        EXPECT_TRUE(test::textos_dibujados(dibujo, w.picpos2()->surface(), 5));
+        EXPECT_FALSE(test::trazos_de(dibujo, w.picPos1()->surface(), " HOUSE").empty());
+        EXPECT_FALSE(test::trazos_de(dibujo, w.picpos2()->surface(), " NODAL").empty());
+        EXPECT_TRUE(existe("salida_cli.d"));
+        // House chart into pos_planetas, nodal chart into planetas_2.
+        const auto& c = drawing::carta();
+        EXPECT_DOUBLE_EQ(c.cuspides[1], 0);
+        double asc = 360 - (c.cuspide_radix(1) - c.cuerpo_radix(11));
+        if (asc > 360) asc -= 360;
+        if (asc < 0) asc += 360;
+        EXPECT_NEAR(c.planetas_2[11], asc, 1e-9);
+    }
+}
+
+TEST_F(VentanasIndividuales, LasMarcasSiguenAlFiltroEnCadaActivacion) {
+    ClickInd& w = muestra(true);
+    EXPECT_TRUE(w.asp35().checked(3));
+    w.aspectos_Click(2);
+    EXPECT_EQ(w.filtro_ego(), FiltroEgo::S2);
+    EXPECT_TRUE(w.asp35().checked(2));
+    EXPECT_FALSE(w.asp35().checked(3));
+    w.ksalir_Click();
+    muestra(true);
+    EXPECT_EQ(w.filtro_ego(), FiltroEgo::S3);
+    EXPECT_TRUE(w.asp35().checked(3));
+    EXPECT_FALSE(w.asp35().checked(2));
+    // The individual clicks window shows no marks.
+    ClickInd& c = muestra(false);
+    c.aspectos_Click(1);
+    EXPECT_EQ(c.filtro_ego(), FiltroEgo::S1);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(c.asp35().checked(i));
+}
+
+TEST_F(VentanasIndividuales, LaVistaPreviaConservaSuFiltroParaImprimir) {
+    ClickInd& w = muestra(false);
+    w.aspectos_Click(2);
+    const int n = platform::print_state().page_file_number;
+    w.preview_Click();
+    EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
+    EXPECT_EQ(platform::print_state().page_kind, "U");
+    w.Form_Activate();  // hiding the preview activates the window again
+    EXPECT_EQ(w.filtro_ego(), FiltroEgo::S2);
+    w.Form_Activate();
+    EXPECT_EQ(w.filtro_ego(), FiltroEgo::ninguno);
+}
+
+TEST_F(VentanasIndividuales, SinCartaNoSeDibujaNada) {
+    std::filesystem::remove(carpeta + "datos.tmp");
+    ClickInd& w = muestra(false);
+    ASSERT_FALSE(dialogos.calls.empty());
+    EXPECT_EQ(dialogos.calls.back().text, aviso_sin_carta);
+    EXPECT_EQ(tinta(w.surface().area_image()), 0);
+    const int n = platform::print_state().page_file_number;
+    w.preview_Click();
+    EXPECT_EQ(platform::print_state().page_file_number, n);
+}
+
+} // namespace
+} // namespace vt::clicks::ui
