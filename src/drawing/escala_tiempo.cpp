@@ -60,7 +60,9 @@ void escala_tiempo(ListaDibujo& l, const EscalaTiempo& e) {
         l.texto(e.x_izquierda + e.x_anios + e.escala_dia * 365 * k, e.y_base + e.y_anios,
                 t.size() >= 5 ? t.substr(3, 2) : t);
     }
-    if (e.dia_evento) {
+    // An event outside the period has no place on the graph: drawn at its
+    // day it would stand over the labels or past the window's edge.
+    if (e.dia_evento && x(*e.dia_evento) >= e.x_izquierda && x(*e.dia_evento) <= e.x_derecha) {
         const double xe = x(*e.dia_evento);
         l.pluma = 2;
         for (int r = 0; r <= 360; r += 2) l.marca(e.papel, xe, e.y_base - e.escala_grado * r, e.tierra);

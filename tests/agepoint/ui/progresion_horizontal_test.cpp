@@ -234,7 +234,7 @@ TEST_F(VentanaHorizontalEventos, AMissingGroupIsSaidOnceAndTheGraphDrawn) {
 
 TEST_F(VentanaHorizontalEventos, Capturas) {
     vt::test::Capturas cap;
-    cap.dibujo_abierto("the graph's first mark and an event's line before the period lie left of the graph");
+    cap.dibujo_abierto("the graph's first wide mark reaches two pixels left of the graph");
     const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);
