@@ -122,7 +122,9 @@ TEST(PuntoEdad, ElEncuentroEsElPrimerDiaYSuPunto) {
         const double* cu = k.cuspides->data();
         const EncuentroPe e = encuentro_pe(cu, k.nodo);
         SCOPED_TRACE(k.nodo);
-        if (k.dia) EXPECT_EQ(e.dia, k.dia);
+        if (k.dia) {
+            EXPECT_EQ(e.dia, k.dia);
+        }
         EXPECT_DOUBLE_EQ(eje_encuentro(cu, k.nodo), e.punto);
         for (int i = 1; i < std::min(e.dia, 26299); ++i)
             ASSERT_GE(std::fabs(pe_nodal(k.nodo, i) - pe_natal(cu, i)), 0.02) << i;

@@ -149,7 +149,9 @@ TEST_F(ComandosPrograma, ARadixThatCannotBeWrittenIsSaidByTheCalculationWindow) 
         SCOPED_TRACE(c.nombre);
         std::error_code ec;
         fs::remove_all(radix, ec);
-        if (c.bloqueado) ASSERT_TRUE(fs::create_directory(radix, ec)) << ec.message();
+        if (c.bloqueado) {
+            ASSERT_TRUE(fs::create_directory(radix, ec)) << ec.message();
+        }
         cierra_ventanas();
         ASSERT_TRUE(elige_cliente(c.cliente));
         dialogos().calls.clear();
