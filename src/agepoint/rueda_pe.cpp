@@ -3,6 +3,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
@@ -161,31 +162,8 @@ void encabezado_pe(platform::Surface& s, double u, const std::string& tipo, cons
 
 void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, const std::string* lugar,
                    double orbe, const Fecha& interes, const std::string* evento) {
-    const auto& a = settings::ajustes_fuentes();
-    const auto& orbes = settings::ajustes_orbes();
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(10 * u, 20 * u);
-    s.print(t.titulo);
-    if (lugar) {
-        s.set_font_size(9);
-        s.move_to(10 * u, 32 * u);
-        s.print("Relocated on " + *lugar);
-    }
-    s.set_font_size(10);
-    s.set_current_y(40 * u);
-    std::string l[4];
-    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (const auto& linea : l) {
-        s.set_current_x(10 * u);
-        s.print(linea);
-    }
-    s.set_font_size(9);
-    if (orbes.factor_orbe == 1.1) {
-        s.set_current_x(10 * u);
-        s.print("Good Will Aspects");
-    }
+    const drawing::TituloPagina cabeza{.x = 10, .texto = t.titulo.c_str(), .reubicada = lugar != nullptr};
+    drawing::titulo_pagina(s, cabeza, u, lugar ? "LOCAL" : "", lugar ? *lugar : std::string());
     s.set_current_x(10 * u);
     s.print(t.orbe + text::str_single(orbe));
     s.move_to(10 * u, t.y_fecha * u);

@@ -2,6 +2,7 @@
 
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -48,24 +49,7 @@ void carta_en_marco_nodal(int n) {
 }
 
 void texto_pagina_carta(platform::Surface& s, const std::string& titulo, double u) {
-    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(40 * u, 20 * u);
-    s.print(titulo);
-    s.set_font_size(10);
-    s.set_current_y(40 * u);
-    std::string l[4];
-    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (const std::string& x : l) {
-        s.set_current_x(40 * u);
-        s.print(x);
-    }
-    s.set_font_size(9);
-    if (settings::ajustes_orbes().factor_orbe == 1.1) {
-        s.set_current_x(40 * u);
-        s.print("Good Will Aspects");
-    }
+    drawing::titulo_pagina(s, {.x = 40, .texto = titulo.c_str(), .reubicada = false}, u, "", "");
 }
 
 } // namespace vt::charts

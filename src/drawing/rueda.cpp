@@ -808,7 +808,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
-    s.move_to(t.x * u, 20 * u);
+    s.move_to(t.x * u, t.y_titulo * u);
     s.print(t.texto ? std::string(t.texto) : tipo + " Chart");
     if (t.reubicada && tipo == "LOCAL") {
         s.set_font_size(9);

@@ -121,6 +121,7 @@ struct TituloPagina {
     bool reubicada = true;
     double y_cabeza = 40;    // the header's four lines from here (print units)
     bool good_will = true;   // "Good Will Aspects" under the Good Will orb factor
+    double y_titulo = 20;    // the title's top (print units)
 };
 
 // The colours of the cusp marks and labels by name of the user's colours.

@@ -13,6 +13,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
@@ -237,24 +238,13 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
     const auto& orbes = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
     auto& c = drawing::carta();
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(20 * u, 18 * u);
-    s.print("Radix Chart with Age Progression");
-    s.set_font_size(10);
-    s.set_current_y(33 * u);
-    std::string l[4];
-    drawing::separa_encabezado(c.encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (const auto& linea : l) {
-        s.set_current_x(20 * u);
-        s.print(linea);
-    }
-    s.set_font_size(9);
-    if (orbes.factor_orbe == 1.1) {
-        s.set_current_x(20 * u);
-        s.print("Good Will Aspects");
-    }
+    drawing::titulo_pagina(s,
+                           {.x = 20,
+                            .texto = "Radix Chart with Age Progression",
+                            .reubicada = false,
+                            .y_cabeza = 33,
+                            .y_titulo = 18},
+                           u, "", "");
     s.set_current_x(20 * u);
     s.print("AP ORB (Days) : " + text::str_single(orbe_dias_));
     s.set_font_size(7.5);
