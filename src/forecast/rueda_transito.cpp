@@ -174,24 +174,10 @@ void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint
                            const std::string* evento, double orbe) {
     const auto& a = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
-    const auto& fuentes = settings::ajustes_fuentes();
     auto& c = drawing::carta();
     const auto& m = engine::motor();
     const Color negro(colores.color_negro);
-    s.set_font_name(fuentes.fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(10 * u, 20 * u);
-    s.print("Transit Chart");
-    s.set_font_size(10);
-    s.set_current_y(40 * u);
-    std::string lineas[4];
-    drawing::separa_encabezado(c.encabezado_carta, lineas[0], lineas[1], lineas[2], lineas[3]);
-    for (const auto& l : lineas) {
-        s.set_current_x(10 * u);
-        s.print(l);
-    }
-    s.set_font_size(9);
+    drawing::titulo_pagina(s, {.x = 10, .texto = "Transit Chart", .reubicada = false, .good_will = false}, u, "", "");
     s.move_to(10 * u, 90 * u);
     s.print(m.tipo_carta + m.texto_zodiaco);
 
