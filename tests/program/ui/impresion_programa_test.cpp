@@ -28,27 +28,8 @@ std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
     return previa;
 }
 
-// Every primitive on the printer page inside its printable area, `margen` pixels of slack.
-Fallos fuera_de_la_hoja(const test::EscuchaDibujo& e, const platform::ui::PrinterSurface& hoja, double margen) {
-    Fallos f;
-    const QRectF dentro = QRectF(0, 0, hoja.pixel_width(), hoja.pixel_height()).adjusted(-margen, -margen, margen, margen);
-    int fuera = 0, trazos = 0;
-    for (const auto& t : e.trazos) {
-        if (t.superficie != &hoja || (t.extension.isNull() && t.que.empty())) continue;
-        ++trazos;
-        if (test::dentro_de(dentro, t.extension)) continue;
-        if (++fuera <= 6)
-            f.push_back("printed \"" + t.que + "\" at " + test::rect_texto(t.extension) + " outside the paper " +
-                        test::rect_texto(QRectF(0, 0, hoja.pixel_width(), hoja.pixel_height())));
-    }
-    if (fuera > 6) f.push_back(std::to_string(fuera - 6) + " more outside");
-    if (trazos == 0) f.push_back("nothing printed");
-    return f;
-}
-
 TEST_F(ProgramaTest, EveryPrintedPageLiesInsideThePaper) {
     auto& hoja = platform::ui::printer_surface();
-    const double margen = 1;
     int paginas = 0;
     for (const VentanaPrograma& v : ventanas_programa()) {
         if (!v.imprime || v.previa.empty()) continue;
@@ -72,7 +53,7 @@ TEST_F(ProgramaTest, EveryPrintedPageLiesInsideThePaper) {
         procesa();
         hoja.end_doc();
         ++paginas;
-        const Fallos f = fuera_de_la_hoja(dibujo, hoja, margen);
+        const Fallos f = test::pagina_fuera(dibujo, hoja);
         EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
         EXPECT_TRUE(std::filesystem::exists(pdf)) << v.nombre << ": no PDF written";
         if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(pdf))
