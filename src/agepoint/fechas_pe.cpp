@@ -381,12 +381,7 @@ void pr_titulos_fechas(platform::Surface& s, const TitulosFechas& t) {
     }
     s.set_font_size(10);
     s.set_current_y(20 * u);
-    std::string l[4];
-    drawing::separa_encabezado(t.encabezado, l[0], l[1], l[2], l[3]);
-    for (const auto& x : l) {
-        s.set_current_x(20 * u);
-        s.print(x);
-    }
+    drawing::imprime_encabezado(s, t.encabezado, 20 * u);
 }
 
 } // namespace vt::agepoint

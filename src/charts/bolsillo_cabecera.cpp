@@ -15,13 +15,8 @@ namespace {
 using platform::Color;
 
 void lineas(platform::Surface& s, double x, double y) {
-    std::string l[4];
-    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
     s.set_current_y(y);
-    for (const auto& linea : l) {
-        s.set_current_x(x);
-        s.print(linea);
-    }
+    drawing::imprime_encabezado(s, drawing::carta().encabezado_carta, x);
 }
 
 void letra_cabecera(platform::Surface& s) {

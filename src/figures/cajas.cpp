@@ -253,13 +253,8 @@ void pr_titulo_figuras(Surface& s, int pagina, const std::string& encabezado) {
         s.print("               (Part " + std::to_string(pagina) + ")");
     }
     s.set_font_size(10);
-    std::string l1, l2, l3, l4;
-    drawing::separa_encabezado(encabezado, l1, l2, l3, l4);
     s.move_to(250 * u, 15 * u);
-    for (const std::string* l : {&l1, &l2, &l3, &l4}) {
-        s.set_current_x(250 * u);
-        s.print(*l);
-    }
+    drawing::imprime_encabezado(s, encabezado, 250 * u);
 }
 
 std::string texto_detalle(const EntradaFigura& e, int k, const std::string* nombres_orbe) {

@@ -276,12 +276,7 @@ void titulo_transitos(Surface& s, double u, const std::string& tipo, const Perio
     s.print(texto_periodo(p));
     s.set_font_size(10);
     s.set_current_y(20 * u);
-    std::string l[4];
-    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (const auto& t : l) {
-        s.set_current_x(20 * u);
-        s.print(t);
-    }
+    drawing::imprime_encabezado(s, drawing::carta().encabezado_carta, 20 * u);
 }
 
 void copyri_arriba1(Surface& s) {

@@ -272,13 +272,8 @@ void titulo_informe_papel(Surface& s, const DatosInforme& x) {
     s.move_to(10 * u, 10 * u);
     s.print(titulo_informe(x.tipo));
     s.set_font_size(10);
-    std::string l[4];
-    drawing::separa_encabezado(x.encabezado, l[0], l[1], l[2], l[3]);
     s.move_to(250 * u, 10 * u);
-    for (const std::string& t : l) {
-        s.set_current_x(250 * u);
-        s.print(t);
-    }
+    drawing::imprime_encabezado(s, x.encabezado, 250 * u);
 }
 
 void pagina_informe(Surface& s, drawing::Destino d, const DatosInforme& x) {

@@ -73,12 +73,7 @@ void pagina_tabla(platform::Surface& s, const std::string& codigo) {
     e.y_impresion = 20 * unidad;
     s.set_font_size(10);
     s.set_current_y(e.y_impresion);
-    std::string l[4];
-    drawing::separa_encabezado(drawing::carta().encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (const auto& linea : l) {
-        s.set_current_x(e.x_impresion);
-        s.print(linea);
-    }
+    drawing::imprime_encabezado(s, drawing::carta().encabezado_carta, e.x_impresion);
 
     s.set_font_size(15);
     e.x_impresion = 200 * unidad;
