@@ -3,6 +3,7 @@
 #include "charts/casas_nodal.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
@@ -343,43 +344,21 @@ std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const
 
 void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& r1, const std::string& r2,
                     double u) {
-    const auto& a = settings::ajustes_fuentes();
-    const auto& colores = settings::ajustes_colores();
-    const auto& orbes = settings::ajustes_orbes();
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
     s.set_font_bold(false);
-    s.set_fore_color(platform::Color(colores.color_negro));
-    s.set_font_size(15);
-    s.move_to(10 * u, 20 * u);
-    s.print(d.caption);
-    const bool good_will = orbes.factor_orbe == 1.1;
-    if (d.good_will_bajo_titulo) {
-        s.set_font_size(9);
-        if (good_will) {
-            s.set_current_x(10 * u);
-            s.print("Good Will Aspects");
-        }
-    }
+    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     const DisposicionClientes& dis = *d.disposicion;
-    const std::pair<const std::string*, double> bloques[2] = {{&r1, dis.bloque_x[0]}, {&r2, dis.bloque_x[1]}};
-    for (const auto& [rotulo, x] : bloques) {
-        s.set_font_size(10);
-        s.set_current_y(dis.bloque_y * u);
-        std::string l[4];
-        drawing::separa_encabezado(*rotulo, l[0], l[1], l[2], l[3]);
-        for (const std::string& t : l) {
-            s.set_current_x(x * u);
-            s.print(t);
-        }
-    }
-    if (!d.good_will_bajo_titulo) {
-        s.set_font_size(9);
-        if (good_will) {
-            s.move_to(10 * u, 60 * u);
-            s.print("Good Will Aspects");
-        }
-    }
+    drawing::titulo_pagina(s,
+                           {.x = 10,
+                            .texto = d.caption,
+                            .reubicada = false,
+                            .y_cabeza = dis.bloque_y,
+                            .x_cabeza = dis.bloque_x[0],
+                            .encabezado = &r1,
+                            .encabezado_2 = &r2,
+                            .x_cabeza_2 = dis.bloque_x[1],
+                            .good_will_bajo_titulo = d.good_will_bajo_titulo,
+                            .y_good_will = 60},
+                           u, "", "");
 }
 
 bool hay_registros(const std::string& archivo, int r1, int r2) {

@@ -8,6 +8,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "platform/surface.hpp"
@@ -313,22 +314,17 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
         }
     }
     if (v.huber) escribe_recuento(s, r, 0, 0.78 * SH, 12, "    ");
-    const double u = drawing::unidad_papel;
-    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
     s.set_fore_color(0);
-    s.move_to(20 * u, 20 * u);
-    s.print("Aspects Grid for " + v.tipo_carta + " chart ");
-    s.set_font_size(10);
-    std::string l1, l2, l3, l4;
-    drawing::separa_encabezado(encabezado, l1, l2, l3, l4);
-    s.move_to(300 * u, 18 * u);
-    for (const std::string* l : {&l1, &l2, &l3, &l4}) {
-        s.set_current_x(300 * u);
-        s.print(*l);
-    }
-    s.set_font_size(9);
+    const std::string titulo = "Aspects Grid for " + v.tipo_carta + " chart ";
+    drawing::titulo_pagina(s,
+                           {.x = 20,
+                            .texto = titulo.c_str(),
+                            .reubicada = false,
+                            .y_cabeza = 18,
+                            .good_will = false,
+                            .x_cabeza = 300,
+                            .encabezado = &encabezado},
+                           drawing::unidad_papel, "", "");
 }
 
 void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<Contacto>& lista,
@@ -412,23 +408,18 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
             texto(s, 7.7 * ex + c.columna * ac, 50 * ey + r * al, valor, 7);
         }
     }
-    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
-    s.set_font_size(15);
     s.set_fore_color(0);
-    s.move_to(10 * u, 20 * u);
-    s.print("Comparative Aspects Grid");
-    s.set_font_size(10);
-    auto bloque = [&](const std::string& rotulo, double x) {
-        std::string l1, l2, l3, l4;
-        drawing::separa_encabezado(rotulo, l1, l2, l3, l4);
-        s.move_to(x, 20 * u);
-        for (const std::string* l : {&l1, &l2, &l3, &l4}) {
-            s.set_current_x(x);
-            s.print(*l);
-        }
-    };
-    bloque(rotulo_1, 200 * u);
-    if (!rotulo_2.empty()) bloque(rotulo_2, 420 * u);
+    drawing::titulo_pagina(s,
+                           {.x = 10,
+                            .texto = "Comparative Aspects Grid",
+                            .reubicada = false,
+                            .y_cabeza = 20,
+                            .good_will = false,
+                            .x_cabeza = 200,
+                            .encabezado = &rotulo_1,
+                            .encabezado_2 = rotulo_2.empty() ? nullptr : &rotulo_2,
+                            .x_cabeza_2 = 420},
+                           u, "", "");
 }
 
 } // namespace vt::charts

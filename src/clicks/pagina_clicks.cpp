@@ -1,6 +1,7 @@
 #include "clicks/pagina_clicks.hpp"
 
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/angulos.hpp"
 #include "platform/surface.hpp"
@@ -78,26 +79,12 @@ void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, doubl
     }
 }
 
-// The page's title, then the first header from y on and the good-will line under it.
-void titulo_y_cabecera(Surface& s, std::string_view titulo, const std::string& encabezado, double x, double u,
-                       double y) {
-    const auto& a = settings::ajustes_fuentes();
-    const auto& a_colores = settings::ajustes_colores();
-    const auto& orbes = settings::ajustes_orbes();
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    s.set_fore_color(Color(a_colores.color_negro));
-    s.set_font_size(15);
-    s.move_to(x, 20 * u);
-    s.print(titulo);
-    s.set_font_size(10);
-    s.set_current_y(y);
-    drawing::imprime_encabezado(s, encabezado, x);
-    s.set_font_size(9);
-    if (orbes.factor_orbe == 1.1) {
-        s.set_current_x(x);
-        s.print("Good Will Aspects");
-    }
+// The page's title at 10u, then the first header from y_cabeza (print
+// units) on and the good-will line under it, in black.
+void titulo_y_cabecera(Surface& s, const char* titulo, const std::string& encabezado, double u, double y_cabeza) {
+    s.set_fore_color(Color(settings::ajustes_colores().color_negro));
+    drawing::titulo_pagina(
+        s, {.x = 10, .texto = titulo, .reubicada = false, .y_cabeza = y_cabeza, .encabezado = &encabezado}, u, "", "");
 }
 
 } // namespace
@@ -122,7 +109,7 @@ void posiciones_cli(Surface& caja, const PersonaClicks& p, int n, double ey, con
 void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool superpuesta, int n, double u,
               double ey) {
     const double x = 10 * u;
-    titulo_y_cabecera(s, superpuesta ? "Overlapping of Charts" : "Clicks Chart", i.rotulo, x, u, 35 * u);
+    titulo_y_cabecera(s, superpuesta ? "Overlapping of Charts" : "Clicks Chart", i.rotulo, u, 35);
     s.set_current_x(x);
     s.print(i.casas ? " Radix House" : " Nodal House");
     lista(s, i, n, x, 80 * u, 8 * ey);
@@ -139,7 +126,7 @@ void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool s
 void pr_texto_cli(Surface& s, const std::string& titulo, const std::string& encabezado, const PersonaClicks& casas,
                   const PersonaClicks& nodal, int n, double u, double ey) {
     const double x = 10 * u;
-    titulo_y_cabecera(s, titulo, encabezado, x, u, 40 * u);
+    titulo_y_cabecera(s, titulo.c_str(), encabezado, u, 40);
     for (auto [p, y, rotulo] : {std::tuple{&casas, 90 * u, "Radix Data"}, std::tuple{&nodal, 210 * u, "Nodal Data"}}) {
         s.move_to(x, y);
         s.print(rotulo);

@@ -1,6 +1,7 @@
 #include "clicks/rueda_doble.hpp"
 
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -84,29 +85,20 @@ const DobleClicks doble_clicks{"Doble Clicks Chart", "Doble Clicks Chart for ", 
 
 void pr_texto_doble(platform::Surface& s, const DobleClicks& d, bool superpuesta, const std::string& t1,
                     const std::string& t2, double u) {
-    const auto& a = settings::ajustes_fuentes();
-    const auto& colores = settings::ajustes_colores();
-    const auto& orbes = settings::ajustes_orbes();
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
     s.set_font_bold(false);
-    s.set_fore_color(platform::Color(colores.color_negro));
-    s.set_font_size(15);
-    s.move_to(10 * u, 20 * u);
+    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     // The title keeps clear of client I's header, which starts at 200 units.
-    drawing::imprime_en_ancho(s, superpuesta ? d.titulo_superpuesta : d.titulo, 10 * u,
-                              (200 - 10) * u - s.text_width(" "));
-    const std::pair<const std::string*, double> bloques[2] = {{&t1, 200}, {&t2, 360}};
-    for (const auto& [texto, x] : bloques) {
-        s.set_font_size(10);
-        s.set_current_y(20 * u);
-        drawing::imprime_encabezado(s, *texto, x * u);
-    }
-    s.set_font_size(9);
-    if (orbes.factor_orbe == 1.1) {
-        s.set_current_x(360 * u);
-        s.print("Good Will Aspects");
-    }
+    drawing::titulo_pagina(s,
+                           {.x = 10,
+                            .texto = superpuesta ? d.titulo_superpuesta : d.titulo,
+                            .reubicada = false,
+                            .y_cabeza = 20,
+                            .x_cabeza = 200,
+                            .encabezado = &t1,
+                            .titulo_en_ancho = true,
+                            .encabezado_2 = &t2,
+                            .x_cabeza_2 = 360},
+                           u, "", "");
     s.set_font_size(14);
     s.move_to(150 * u, 70 * u);
     s.print(d.titulo_rueda[0]);

@@ -804,28 +804,43 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
 void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
                    const std::string& lugar) {
     const auto& a = settings::ajustes_fuentes();
-    const auto& orbes = settings::ajustes_orbes();
+    const bool good_will = t.good_will && settings::ajustes_orbes().factor_orbe == 1.1;
+    const std::string titulo = t.texto ? std::string(t.texto) : tipo + " Chart";
+    double x_cabeza = (t.x_cabeza < 0 ? t.x : t.x_cabeza) * u;
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
     s.move_to(t.x * u, t.y_titulo * u);
-    s.print(t.texto ? std::string(t.texto) : tipo + " Chart");
+    if (t.titulo_en_ancho) imprime_en_ancho(s, titulo, t.x * u, (t.x_cabeza - t.x) * u - s.text_width(" "));
+    else s.print(titulo);
+    if (t.cabeza_tras_titulo) x_cabeza = std::max(x_cabeza, t.x * u + s.text_width(titulo) + t.x * u);
     if (t.reubicada && tipo == "LOCAL") {
         s.set_font_size(9);
         s.move_to(t.x * u, 32 * u);
         s.print("Relocated on " + lugar);
     }
-    s.set_font_size(10);
-    s.set_current_y(t.y_cabeza * u);
-    std::string l[4];
-    separa_encabezado(carta().encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (const auto& linea : l) {
-        s.set_current_x(t.x * u);
-        s.print(linea);
+    if (t.good_will_bajo_titulo) {
+        s.set_font_size(9);
+        if (good_will) {
+            s.set_current_x(t.x * u);
+            s.print("Good Will Aspects");
+        }
+    }
+    double x_ultima = x_cabeza;
+    if (t.cabeza) {
+        s.set_font_size(10);
+        s.set_current_y(t.y_cabeza * u);
+        imprime_encabezado(s, t.encabezado ? *t.encabezado : carta().encabezado_carta, x_cabeza);
+        if (t.encabezado_2) {
+            x_ultima = t.x_cabeza_2 * u;
+            s.set_current_y((t.y_cabeza_2 > 0 ? t.y_cabeza_2 : t.y_cabeza) * u);
+            imprime_encabezado(s, *t.encabezado_2, x_ultima);
+        }
     }
     s.set_font_size(9);
-    if (t.good_will && orbes.factor_orbe == 1.1) {
-        s.set_current_x(t.x * u);
+    if (good_will && !t.good_will_bajo_titulo) {
+        if (t.y_good_will > 0) s.move_to(t.x * u, t.y_good_will * u);
+        else s.set_current_x(x_ultima);
         s.print("Good Will Aspects");
     }
 }

@@ -115,13 +115,26 @@ enum class Circulo { ninguno, centro, aspectos, medio, signos, carta };
 
 // The heading of a printed page: at x = 40 or 10 print units; the fixed
 // text, or the chart kind + " Chart" (and "Relocated on" for a local chart).
+// Places are in print units.
 struct TituloPagina {
     double x = 40;
     const char* texto = nullptr;
     bool reubicada = true;
-    double y_cabeza = 40;    // the header's four lines from here (print units)
+    double y_cabeza = 40;    // the header's four lines from here
     bool good_will = true;   // "Good Will Aspects" under the Good Will orb factor
-    double y_titulo = 20;    // the title's top (print units)
+    double y_titulo = 20;    // the title's top
+    double x_cabeza = -1;    // the header's x; below 0: the title's
+    const std::string* encabezado = nullptr;  // none: the loaded chart's header
+    bool cabeza = true;                       // false: the title alone
+    bool cabeza_tras_titulo = false;  // a longer title pushes the header right, as far past its end as x
+    bool titulo_en_ancho = false;     // the title breaks onto more lines rather than reach the header
+    // A second client's header: at x_cabeza_2, from y_cabeza_2 (0: beside the first).
+    const std::string* encabezado_2 = nullptr;
+    double x_cabeza_2 = 0, y_cabeza_2 = 0;
+    // "Good Will Aspects": under the title, else on a line of its own at
+    // (x, y_good_will) when that is given, else under the last header at its x.
+    bool good_will_bajo_titulo = false;
+    double y_good_will = 0;
 };
 
 // The colours of the cusp marks and labels by name of the user's colours.
@@ -265,9 +278,9 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]);
 void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
                   const DatosRueda& datos);
 
-// The page heading of a single-chart page: the title, the chart header's
-// four lines, "Good Will Aspects" when the orb factor is 1.1. `u` is the
-// page's print unit.
+// The heading of a printed page: the title, one or two clients' four header
+// lines, "Good Will Aspects" when the orb factor is 1.1; leaves 9 points.
+// `u` is the page's print unit.
 void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
                    const std::string& lugar);
 

@@ -1,6 +1,7 @@
 #include "energy/balance_dibujo.hpp"
 
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -268,25 +269,20 @@ void pagina_balance(Surface& s, const ResultadoBalance& r) {
 void balance_idemon(Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo) { idemon(s, r, glifo, false); }
 void pagina_idemon(Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo) { idemon(s, r, glifo, true); }
 
-void titulo_pagina(Surface& s, const std::string& titulo, double columna_cabecera,
-                   const std::string& encabezado) {
-    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(10 * u, 10 * u);
-    s.print(titulo);
+void encabeza_balance(Surface& s, const std::string& titulo, double columna, const std::string& encabezado) {
     // A title longer than the space before the header pushes the header
     // right rather than running into the client's name.
-    columna_cabecera = std::max(columna_cabecera, 10 * u + s.text_width(titulo) + 10 * u);
-    s.set_font_size(10);
-    s.set_current_y(10 * u);
-    std::string l[4];
-    drawing::separa_encabezado(encabezado, l[0], l[1], l[2], l[3]);
-    for (const std::string& x : l) {
-        s.set_current_x(columna_cabecera);
-        s.print(x);
-    }
-    s.set_font_size(9);
+    drawing::titulo_pagina(s,
+                           {.x = 10,
+                            .texto = titulo.c_str(),
+                            .reubicada = false,
+                            .y_cabeza = 10,
+                            .good_will = false,
+                            .y_titulo = 10,
+                            .x_cabeza = columna / u,
+                            .encabezado = &encabezado,
+                            .cabeza_tras_titulo = true},
+                           u, "", "");
 }
 
 std::string titulo_conteo(const std::string& t) { return "Dynamic Counting for " + t + " Chart"; }

@@ -34,10 +34,11 @@ void pagina_balance(platform::Surface& s, const ResultadoBalance& r);
 void balance_idemon(platform::Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo);
 void pagina_idemon(platform::Surface& s, const ResultadoIdemon& r, const MiembroGlifo& glifo);
 
-// The title block of a page: the title at (10u, 10u) in 15 points, the four
-// header lines from (columna, 10u) in 10 points; leaves 9 points.
-void titulo_pagina(platform::Surface& s, const std::string& titulo, double columna,
-                   const std::string& encabezado);
+// The heading of a balance page (drawing::titulo_pagina): the title at
+// (10u, 10u), the four header lines beside it from (columna, 10u), further
+// right past a longer title; no Good Will line. `columna` in surface units.
+void encabeza_balance(platform::Surface& s, const std::string& titulo, double columna,
+                      const std::string& encabezado);
 std::string titulo_conteo(const std::string& tipo_carta);
 std::string titulo_balance(const std::string& tipo_carta);
 std::string titulo_idemon(const std::string& tipo_carta);

@@ -2,6 +2,7 @@
 
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "energy/energias.hpp"
 #include "engine/angulos.hpp"
 #include "platform/surface.hpp"
@@ -235,19 +236,16 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
 }
 
 void titulo_cuadrantes(Surface& s, const std::string& tipo, const std::string& encabezado) {
-    s.set_font_name(settings::ajustes_fuentes().fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    texto(s, 500, 500, "Dynamic Quadrants for " + tipo + " Chart");
-    s.set_font_size(10);
-    std::string l[4];
-    drawing::separa_encabezado(encabezado, l[0], l[1], l[2], l[3]);
-    s.move_to(7500, 450);
-    for (const auto& t : l) {
-        s.set_current_x(7500);
-        s.print(t);
-    }
-    s.set_font_size(9);
+    const std::string titulo = "Dynamic Quadrants for " + tipo + " Chart";
+    drawing::titulo_pagina(s,
+                           {.x = 20,
+                            .texto = titulo.c_str(),
+                            .reubicada = false,
+                            .y_cabeza = 18,
+                            .good_will = false,
+                            .x_cabeza = 300,
+                            .encabezado = &encabezado},
+                           drawing::unidad_papel, "", "");
 }
 
 } // namespace vt::energy

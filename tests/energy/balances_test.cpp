@@ -111,7 +111,7 @@ TEST_F(Balances, PagePlacesTitleAndHeader) {
     RecordingSurface s(1200, 800);
     s.set_scale(0, 0, 18000, 12000);
     pagina_balance(s, calcula_balance(pos, cusp));
-    titulo_pagina(s, titulo_balance("RADIX"), 7500, "A VERY LONG NAME OF A CLIENT, SURELY\rd\rp\rl");
+    encabeza_balance(s, titulo_balance("RADIX"), 7500, "A VERY LONG NAME OF A CLIENT, SURELY\rd\rp\rl");
     const Primitive* t1 = texto(s, " SIGN BALANCE ");
     ASSERT_TRUE(t1);
     EXPECT_DOUBLE_EQ(t1->x1, 56.25);

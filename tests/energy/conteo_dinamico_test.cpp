@@ -249,7 +249,7 @@ TEST_F(Sello, PageCanvasPlaces) {
     s.set_scale(0, 0, 18000, 12000);
     ResultadoConteo r = con({40, 2, -30}, {20, -1, 0, -5}, presentacion_pagina());
     pagina_conteo(s, r);
-    titulo_pagina(s, titulo_conteo("NODAL"), 10000, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\rdate\rplace\rlabel");
+    encabeza_balance(s, titulo_conteo("NODAL"), 10000, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\rdate\rplace\rlabel");
 
     const auto lineas = s.of_kind(K::Line);
     ASSERT_GE(lineas.size(), 15u);

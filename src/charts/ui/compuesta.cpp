@@ -10,6 +10,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/casas.hpp"
@@ -68,16 +69,6 @@ void posicion(platform::Surface& s, double lon, const std::string& marca, double
     s.print_continue(texto_decimas(lon) + marca + " ");
     drawing::glifo_signo(s, en_pantalla(lon), "", tam_glifo, tam_texto);
     negro(s, tam_texto);
-}
-
-void lineas_cabecera(platform::Surface& s, const std::string& cabecera, double x, double y) {
-    std::string l[4];
-    drawing::separa_encabezado(cabecera, l[0], l[1], l[2], l[3]);
-    s.move_to(x, y);
-    for (const auto& t : l) {
-        s.set_current_x(x);
-        s.print(t);
-    }
 }
 
 } // namespace
@@ -407,14 +398,18 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
     const auto& a = settings::ajustes_orbes();
     const auto& c = drawing::carta();
     const double x0 = 10 * u;
-    negro(s, 15);
-    s.set_font_italic(false);
-    s.move_to(x0, 20 * u);
-    s.print("Composite Chart");
-    s.set_font_size(10);
-    lineas_cabecera(s, rotulo_1_, x0, 40 * u);
-    lineas_cabecera(s, rotulo_2_, x0, 85 * u);
-    s.set_font_size(9);
+    negro(s, 0);
+    drawing::titulo_pagina(s,
+                           {.x = 10,
+                            .texto = "Composite Chart",
+                            .reubicada = false,
+                            .y_cabeza = 40,
+                            .good_will = false,
+                            .encabezado = &rotulo_1_,
+                            .encabezado_2 = &rotulo_2_,
+                            .x_cabeza_2 = 10,
+                            .y_cabeza_2 = 85},
+                           u, "", "");
     s.move_to(x0, 160 * u);
     s.print_continue(engine::motor().tipo_carta + engine::motor().texto_zodiaco);
     int n = 0;

@@ -263,22 +263,22 @@ void FrmBalance1::pagina(platform::Surface& s, drawing::Destino d) {
     const bool sideral = es_sideral(engine::motor().texto_zodiaco);
     if (sideral && (tipo == "RI" || tipo == "BE" || tipo == "CD")) {
         aviso_sideral(s, 250, 90 * s.scale_height() / 480, 11);
-        titulo_pagina(s, tipo == "CD" ? titulo_conteo(carta) : tipo == "BE" ? titulo_balance(carta)
-                                                                             : titulo_idemon(carta),
-                      tipo == "CD" ? 10000 : 7500, cabeza);
+        encabeza_balance(s, tipo == "CD" ? titulo_conteo(carta) : tipo == "BE" ? titulo_balance(carta)
+                                                                                : titulo_idemon(carta),
+                         tipo == "CD" ? 10000 : 7500, cabeza);
     } else if (tipo == "RI") {
         pagina_idemon(s, calcula_idemon(longitudes(), cuspides()),
                       [&s, d](double& x, double& y, double& a, int codigo, double& tx, double ty) {
                           drawing::dibuja_glifo(s, d, x, y, a, codigo, tx, ty);
                       });
-        titulo_pagina(s, titulo_idemon(carta), 7500, cabeza);
+        encabeza_balance(s, titulo_idemon(carta), 7500, cabeza);
     } else if (tipo == "BE") {
         pagina_balance(s, calcula_balance(longitudes(), cuspides()));
-        titulo_pagina(s, titulo_balance(carta), 7500, cabeza);
+        encabeza_balance(s, titulo_balance(carta), 7500, cabeza);
     } else if (tipo == "CD") {
         pagina_conteo(s, calcula_conteo(longitudes(), cuspides(), settings::ajustes_orbes().peso_planetas,
                                         presentacion_pagina()));
-        titulo_pagina(s, titulo_conteo(carta), 10000, cabeza);
+        encabeza_balance(s, titulo_conteo(carta), 10000, cabeza);
     }
     drawing::pie_pagina_pr(s);
 }

@@ -97,18 +97,8 @@ void FrmCarta1::cuadro_Click() {
 void FrmCarta1::salir_Click() { quit(); }
 
 void titulo_carta(platform::Surface& s, double u) {
-    const auto& a = settings::ajustes_fuentes();
-    const auto& orbes = settings::ajustes_orbes();
-    s.set_font_name(a.fuente_texto);
-    s.set_font_italic(false);
-    s.set_font_size(15);
-    s.move_to(10 * u, 20 * u);
-    s.print("CARTA " + engine::motor().tipo_carta + " para " + engine::sujeto().nombre_cli);
-    s.set_font_size(9);
-    if (orbes.factor_orbe == 1.1) {
-        s.set_current_x(10 * u);
-        s.print("Good Will Aspects");
-    }
+    const std::string titulo = "CARTA " + engine::motor().tipo_carta + " para " + engine::sujeto().nombre_cli;
+    drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false}, u, "", "");
 }
 
 void FrmCarta1::pagina(platform::Surface& s, drawing::Destino d) {
