@@ -1,0 +1,168 @@
+// The page heading in each of its layouts on a recording surface: where the
+// title, each client's header lines and "Good Will Aspects" land.
+#include <gtest/gtest.h>
+
+#include "drawing/carta_estado.hpp"
+#include "drawing/rueda.hpp"
+#include "platform/recording_surface.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/reinicio.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace vt::drawing {
+namespace {
+
+using platform::Primitive;
+using platform::RecordingSurface;
+
+constexpr double u = 25;
+constexpr double cualquiera = std::numeric_limits<double>::quiet_NaN();
+const std::string cliente_i = "I-ONE\rdate one\rplace one\rlabel one";
+const std::string cliente_o = "O-TWO\rdate two\rplace two\rlabel two";
+
+class TituloDePagina : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings::reinicia_estado();
+        settings::ajustes_fuentes().fuente_texto = "Letter Gothic";
+        settings::ajustes_orbes().factor_orbe = 1.1;
+        carta().encabezado_carta = "LOADED\rdate\rplace\rlabel";
+        s.set_scale(0, 0, 18000, 12000);
+    }
+    const Primitive* texto(const std::string& t) const {
+        for (const auto& p : s.log)
+            if (p.kind == Primitive::Kind::Text && p.text == t) return &p;
+        return nullptr;
+    }
+    int orden(const std::string& t) const {
+        for (size_t k = 0; k < s.log.size(); ++k)
+            if (s.log[k].text == t) return int(k);
+        return -1;
+    }
+    RecordingSurface s{1200, 800};
+};
+
+struct Lugar {
+    const char* texto;
+    double x, y;  // cualquiera: not checked
+};
+
+struct Caso {
+    const char* nombre;
+    TituloPagina t;
+    std::vector<Lugar> lugares;
+    std::vector<const char*> ausentes;
+};
+
+TEST_F(TituloDePagina, PlacesEachPartWhereItsLayoutSays) {
+    const Caso casos[] = {
+        {"one chart, the loaded header under the title",
+         {.x = 40, .texto = "Radix Chart", .reubicada = false},
+         {{"Radix Chart", 40 * u, 20 * u}, {"LOADED", 40 * u, 40 * u}, {"Good Will Aspects", 40 * u, cualquiera}},
+         {}},
+        {"two clients side by side, Good Will on its own line",
+         {.x = 10, .texto = "T", .reubicada = false, .y_cabeza = 40, .x_cabeza = 120, .encabezado = &cliente_i,
+          .encabezado_2 = &cliente_o, .x_cabeza_2 = 440, .y_good_will = 60},
+         {{"T", 10 * u, 20 * u}, {"I-ONE", 120 * u, 40 * u}, {"O-TWO", 440 * u, 40 * u},
+          {"Good Will Aspects", 10 * u, 60 * u}},
+         {"LOADED"}},
+        {"two clients, Good Will under the last one",
+         {.x = 10, .texto = "T", .reubicada = false, .y_cabeza = 20, .x_cabeza = 200, .encabezado = &cliente_i,
+          .encabezado_2 = &cliente_o, .x_cabeza_2 = 360},
+         {{"I-ONE", 200 * u, 20 * u}, {"O-TWO", 360 * u, 20 * u}, {"Good Will Aspects", 360 * u, cualquiera}},
+         {}},
+        {"the second client below the first",
+         {.x = 10, .texto = "T", .reubicada = false, .y_cabeza = 40, .good_will = false, .encabezado = &cliente_i,
+          .encabezado_2 = &cliente_o, .x_cabeza_2 = 10, .y_cabeza_2 = 85},
+         {{"I-ONE", 10 * u, 40 * u}, {"O-TWO", 10 * u, 85 * u}},
+         {"Good Will Aspects"}},
+        {"the title alone",
+         {.x = 10, .texto = "T", .reubicada = false, .cabeza = false},
+         {{"T", 10 * u, 20 * u}, {"Good Will Aspects", 10 * u, cualquiera}},
+         {"LOADED", "date"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s.log.clear();
+        titulo_pagina(s, c.t, u, "", "");
+        for (const Lugar& l : c.lugares) {
+            const Primitive* p = texto(l.texto);
+            ASSERT_TRUE(p) << l.texto;
+            EXPECT_DOUBLE_EQ(p->x1, l.x) << l.texto;
+            if (!std::isnan(l.y)) EXPECT_DOUBLE_EQ(p->y1, l.y) << l.texto;
+        }
+        for (const char* a : c.ausentes) EXPECT_FALSE(texto(a)) << a;
+        EXPECT_EQ(s.font_size(), 9);
+    }
+}
+
+TEST_F(TituloDePagina, GoodWillFollowsTheTitleOrTheLastHeaderLine) {
+    TituloPagina t{.x = 10, .texto = "T", .reubicada = false, .encabezado = &cliente_i};
+    titulo_pagina(s, t, u, "", "");
+    EXPECT_EQ(orden("Good Will Aspects"), orden("label one") + 1);
+    EXPECT_GT(texto("Good Will Aspects")->y1, texto("label one")->y1);
+
+    s.log.clear();
+    t.good_will_bajo_titulo = true;
+    titulo_pagina(s, t, u, "", "");
+    EXPECT_EQ(orden("Good Will Aspects"), orden("T") + 1);
+    EXPECT_GT(texto("Good Will Aspects")->y1, 20 * u);
+    EXPECT_LT(texto("Good Will Aspects")->y1, 40 * u);
+
+    // Only at the Good Will orb factor, and not on a page that leaves it out.
+    s.log.clear();
+    settings::ajustes_orbes().factor_orbe = 1;
+    titulo_pagina(s, t, u, "", "");
+    EXPECT_FALSE(texto("Good Will Aspects"));
+    settings::ajustes_orbes().factor_orbe = 1.1;
+    t.good_will = false;
+    t.good_will_bajo_titulo = false;
+    titulo_pagina(s, t, u, "", "");
+    EXPECT_FALSE(texto("Good Will Aspects"));
+}
+
+TEST_F(TituloDePagina, ALongTitleMovesTheHeaderOrBreaksBeforeIt) {
+    const std::string corto = "Short", largo = "Energy Balance - Richard Idemon Method for RADIX Chart";
+    s.set_font_name("Letter Gothic");
+    s.set_font_size(15);
+    const double ancho_largo = s.text_width(largo);
+    ASSERT_GT(10 * u + ancho_largo + 10 * u, 120 * u);  // the long one does not fit before the header
+
+    for (const auto& [titulo, x_cabeza] : {std::pair{corto, 120 * u}, {largo, 10 * u + ancho_largo + 10 * u}}) {
+        SCOPED_TRACE(titulo);
+        s.log.clear();
+        titulo_pagina(s,
+                      {.x = 10, .texto = titulo.c_str(), .reubicada = false, .x_cabeza = 120,
+                       .encabezado = &cliente_i, .cabeza_tras_titulo = true},
+                      u, "", "");
+        ASSERT_TRUE(texto("I-ONE"));
+        EXPECT_DOUBLE_EQ(texto("I-ONE")->x1, x_cabeza);
+    }
+
+    // Broken at blanks, every line of the title ends short of the header at 120u.
+    s.log.clear();
+    titulo_pagina(s,
+                  {.x = 10, .texto = largo.c_str(), .reubicada = false, .x_cabeza = 120, .encabezado = &cliente_i,
+                   .titulo_en_ancho = true},
+                  u, "", "");
+    std::string junto;
+    int lineas = 0;
+    for (const auto& p : s.log) {
+        if (p.font.size != 15) continue;
+        ++lineas;
+        EXPECT_DOUBLE_EQ(p.x1, 10 * u);
+        s.set_font_size(15);
+        EXPECT_LE(10 * u + s.text_width(p.text), 120 * u) << p.text;
+        junto += (junto.empty() ? "" : " ") + p.text;
+    }
+    EXPECT_GT(lineas, 1);
+    EXPECT_EQ(junto, largo);
+}
+
+} // namespace
+} // namespace vt::drawing
