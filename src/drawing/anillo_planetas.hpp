@@ -13,6 +13,7 @@
 // having been placed on the same wheel before.
 #include "drawing/destino.hpp"
 #include "drawing/lugares_glifos.hpp"
+#include "drawing/rueda_geometria.hpp"
 
 namespace vt::platform { class Surface; }
 
@@ -89,13 +90,14 @@ extern const MiembroAnillo anillo_combinada_casas_papel_exterior;
 // away from the earlier points' places in `lugares` and leaving its own
 // there; returns the attempts counted (radial steps and sideways moves
 // together; above the member's limit when it ran out).
-int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const double* posiciones,
-                 LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir);
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g,
+                 const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir);
 
 // The natal column at the left edge of the horizontal transit graph, on the
 // picture box `caja`: point k at posiciones[k], its place left in `lugares`;
-// `escala` is the graph's height per degree of longitude.
+// `escala` is the graph's height per degree of longitude, escala_x and
+// escala_y the graph's scales.
 void coloca_glifo_natal(platform::Surface& caja, const double* posiciones, LugaresGlifos& lugares, int k,
-                        double escala);
+                        double escala, double escala_x, double escala_y);
 
 } // namespace vt::drawing

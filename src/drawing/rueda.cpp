@@ -687,7 +687,7 @@ struct Composicion {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
             const bool realce = p.anillo_familia && es_familia(i);
             if (p.anillo_familia && !en_papel(d)) s.set_draw_width(realce ? std::max(p.ancho_familia, 1) : 1);
-            coloca_punto(realce ? *p.anillo_familia : m, s, d, lon, lugares, r1, r2, r3, i, p.direccion);
+            coloca_punto(realce ? *p.anillo_familia : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion);
         }
         if (p.anillo_familia) s.set_draw_width(1);
     }

@@ -257,7 +257,7 @@ MarcoHorizontal graf_horizontal(Surface& s, drawing::Destino d, const GraficaHor
         for (int i = 1; i <= 11; ++i) columna_papel(l, g, i);
     } else if (cajas.columna) {
         cajas.columna->clear();
-        for (int i = 1; i <= 11; ++i) drawing::coloca_glifo_natal(*cajas.columna, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, i, f.escala_glifos);
+        for (int i = 1; i <= 11; ++i) drawing::coloca_glifo_natal(*cajas.columna, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, i, f.escala_glifos, g.escala_x, g.escala_y);
     }
     return f;
 }

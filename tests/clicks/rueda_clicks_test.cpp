@@ -154,7 +154,7 @@ TEST_F(RuedaClicks, ElPunto11LlevaElGlifoDelCuerpo11) {
     a.tabla_cuerpos[11][1] = 3;  // whatever code the body table gives it
     const auto g = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 640, 480, 0);
     drawing::instala(g);
-    drawing::coloca_punto(drawing::anillo_clicks, s, Destino::ventana, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, g.radio_aspectos, g.radio_signos,
+    drawing::coloca_punto(drawing::anillo_clicks, s, Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, g.radio_aspectos, g.radio_signos,
                           g.radio_planetas, 11, 1);
     const auto& c = drawing::carta();
     platform::RecordingSurface otra{640, 480};

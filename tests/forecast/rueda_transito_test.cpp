@@ -77,7 +77,7 @@ TEST_F(RuedaTransito, TransitingGlyphsCrowdOutwardsAndAlongTheShorterArc) {
     const auto g = ventana();
     drawing::instala(g);
     auto coloca = [&](int k) {
-        return drawing::coloca_punto(drawing::anillo_transito, s, drawing::Destino::ventana, drawing::carta().planetas_2, drawing::carta().lugares_glifos, g.radio_medio,
+        return drawing::coloca_punto(drawing::anillo_transito, s, drawing::Destino::ventana, g, drawing::carta().planetas_2, drawing::carta().lugares_glifos, g.radio_medio,
                                      g.radio_signos, g.radio_planetas_2, k, 1);
     };
     // The first body never moves; on one longitude the later glyphs only
@@ -119,7 +119,7 @@ TEST_F(RuedaTransito, RadixPointsFifteenAndSixteenKeepTheirPlaceWithoutAGlyph) {
     drawing::instala(g);
     platform::RecordingSurface s(18000, 12000);
     auto coloca = [&](int k) {
-        return drawing::coloca_punto(drawing::anillo_transito_radix_papel, s, drawing::Destino::impresora, drawing::carta().pos_planetas, drawing::carta().lugares_glifos,
+        return drawing::coloca_punto(drawing::anillo_transito_radix_papel, s, drawing::Destino::impresora, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos,
                                      g.radio_aspectos, g.radio_medio, g.radio_planetas, k, 1);
     };
     coloca(1);
