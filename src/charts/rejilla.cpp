@@ -316,15 +316,8 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
     if (v.huber) escribe_recuento(s, r, 0, 0.78 * SH, 12, "    ");
     s.set_fore_color(0);
     const std::string titulo = "Aspects Grid for " + v.tipo_carta + " chart ";
-    drawing::titulo_pagina(s,
-                           {.x = 20,
-                            .texto = titulo.c_str(),
-                            .reubicada = false,
-                            .y_cabeza = 18,
-                            .good_will = false,
-                            .x_cabeza = 300,
-                            .encabezado = &encabezado},
-                           drawing::unidad_papel, "", "");
+    drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
+                           "");
 }
 
 void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<Contacto>& lista,

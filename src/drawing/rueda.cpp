@@ -848,4 +848,14 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
     }
 }
 
+TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado) {
+    return {.x = 20,
+            .texto = texto,
+            .reubicada = false,
+            .y_cabeza = 18,
+            .good_will = false,
+            .x_cabeza = 300,
+            .encabezado = &encabezado};
+}
+
 } // namespace vt::drawing

@@ -286,5 +286,8 @@ void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, cons
 // `u` is the page's print unit.
 void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
                    const std::string& lugar);
+// The title at (20u, 20u), the header on the right from (300u, 18u), no Good
+// Will line: the aspect grid's and the quadrants' pages.
+TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado);
 
 } // namespace vt::drawing

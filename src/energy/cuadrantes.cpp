@@ -237,15 +237,8 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
 
 void titulo_cuadrantes(Surface& s, const std::string& tipo, const std::string& encabezado) {
     const std::string titulo = "Dynamic Quadrants for " + tipo + " Chart";
-    drawing::titulo_pagina(s,
-                           {.x = 20,
-                            .texto = titulo.c_str(),
-                            .reubicada = false,
-                            .y_cabeza = 18,
-                            .good_will = false,
-                            .x_cabeza = 300,
-                            .encabezado = &encabezado},
-                           drawing::unidad_papel, "", "");
+    drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
+                           "");
 }
 
 } // namespace vt::energy
