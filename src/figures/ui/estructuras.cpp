@@ -76,7 +76,7 @@ ESTRUCTURAS::ESTRUCTURAS() {
 
     auto& m = menus();
     QMenu* opciones = m.add_menu("&Options");
-    in36_ = std::make_unique<platform::ui::MenuArray>([this](int i) { in36_Click(i); });
+    in36_ = std::make_unique<platform::ui::MenuArray>([this](int i) { opciones_figuras_Click(i); });
     in36_->add(opciones, 1, "&Include New 16 Four Cornered Figures");
     in36_->add(opciones, 2, "Include Incomplete Four Cornerd Figures");
     menu_figuras_lineales_ = platform::ui::add_entry(opciones, "Linear Figures Linked", [this] { figuras_lineales_Click(); });
@@ -93,8 +93,8 @@ ESTRUCTURAS::ESTRUCTURAS() {
     Label10_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Command2_ = new QPushButton(QStringLiteral("&Previous"), this);
     Command1_ = new QPushButton(QStringLiteral("&Next"), this);
-    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1_, &QPushButton::clicked, this, [this] { siguiente_Click(); });
+    connect(Command2_, &QPushButton::clicked, this, [this] { anterior_Click(); });
     const double tpp = platform::ui::screen_twips_per_pixel();
     Command2_->setGeometry(int(2325 / tpp), int(1110 / tpp), int(1515 / tpp), int(345 / tpp));
     Command1_->setGeometry(int(2325 / tpp), int(1575 / tpp), int(1515 / tpp), int(345 / tpp));
@@ -271,10 +271,10 @@ void ESTRUCTURAS::muestra_pagina(int pagina) {
     Command2_->setEnabled(pagina_ > 1);
 }
 
-void ESTRUCTURAS::Command1_Click() { muestra_pagina(pagina_ + 1); }
-void ESTRUCTURAS::Command2_Click() { muestra_pagina(pagina_ - 1); }
+void ESTRUCTURAS::siguiente_Click() { muestra_pagina(pagina_ + 1); }
+void ESTRUCTURAS::anterior_Click() { muestra_pagina(pagina_ - 1); }
 
-void ESTRUCTURAS::in36_Click(int indice) {
+void ESTRUCTURAS::opciones_figuras_Click(int indice) {
     if (indice != 1 && indice != 2) return;
     auto& a = settings::ajustes_perfil();
     in36_->toggle(indice);

@@ -28,12 +28,12 @@ public:
     void Form_Activate() override;
     bool Form_Unload() override;
 
-    void in36_Click(int indice);  // the two model-table options
+    void opciones_figuras_Click(int indice);  // the two model-table options
     void figuras_lineales_Click();  // Linear Figures Linked
     void carta_completa_Click();  // Complete Chart
     void figura_Click(int k);     // a figure box
-    void Command1_Click();        // Next
-    void Command2_Click();        // Previous
+    void siguiente_Click();       // Next
+    void anterior_Click();        // Previous
     void asalir_Click();          // Quit
     void print_Click(int indice) override;
     void preview_Click(int indice) override;

@@ -15,7 +15,7 @@ class SSabianos : public VentanaTexto {
 public:
     SSabianos();
     // A point button: that natal point's symbol.
-    void Option1_Click(int indice);
+    void punto_Click(int indice);
     // Shows what a call of the table gave (a message for its failure).
     void muestra(const TablaSabiana& t);
 

@@ -126,13 +126,13 @@ TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
     EXPECT_GT(ultima.height(), w.canvas()->height() / 5);
     EXPECT_EQ(w.Picture3(0)->y(), 0);
     guarda(&w, "figuras-pagina1.png");
-    w.Command1_Click();
+    w.siguiente_Click();
     EXPECT_EQ(w.pagina_cajas(), 2);
     EXPECT_TRUE(w.Picture3(0)->isHidden());
     EXPECT_FALSE(w.Picture3(22)->isHidden());
     EXPECT_EQ(w.Picture3(22)->x(), 2 * (w.canvas()->width() / 6));
     guarda(&w, "figuras-pagina2.png");
-    w.Command2_Click();
+    w.anterior_Click();
     EXPECT_EQ(w.pagina_cajas(), 1);
 
     // Preview: page 2 on demand, marked as a part.
