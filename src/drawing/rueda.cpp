@@ -426,6 +426,7 @@ struct Composicion {
     mutable GeometriaCarta g;  // person O's rotation replaces person I's midway
     const ParametrosRueda& p;
     const DatosRueda& datos;
+    LugaresGlifos& lugares;
 
     bool opcion(int i) const { return datos.opciones && datos.opciones[i] == 1; }
     double gpr() const { return g.grados_por_radian; }
@@ -686,7 +687,7 @@ struct Composicion {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
             const bool realce = p.anillo_familia && es_familia(i);
             if (p.anillo_familia && !en_papel(d)) s.set_draw_width(realce ? std::max(p.ancho_familia, 1) : 1);
-            coloca_punto(realce ? *p.anillo_familia : m, s, d, lon, r1, r2, r3, i, p.direccion);
+            coloca_punto(realce ? *p.anillo_familia : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion);
         }
         if (p.anillo_familia) s.set_draw_width(1);
     }
@@ -772,7 +773,8 @@ void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const Parametr
     instala(g);
     s.set_draw_width(1);
     s.set_draw_style(platform::DrawStyle::Solid);
-    const Composicion c{s, d, g, p, datos};
+    LugaresGlifos propios;
+    const Composicion c{s, d, g, p, datos, datos.lugares ? *datos.lugares : propios};
     for (Paso k : p.pasos) {
         if (!p.sigue_tras_fallo) {
             c.paso(k);
@@ -794,6 +796,7 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
     d.cuspides = e.cuspides;
     d.posiciones_2 = e.planetas_2;
     d.cuspides_2 = e.cuspides_2;
+    d.lugares = &e.lugares_glifos;
     d.n_puntos = n_puntos;
     d.interruptores = interruptores;
     d.opciones = settings::ajustes_perfil().opciones_dibujo;
