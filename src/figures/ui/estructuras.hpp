@@ -45,8 +45,8 @@ public:
     platform::ui::SurfaceWidget* Picture3(int k) const;
     QLabel* Label1(int k) const;
     QLabel* Label10() const { return Label10_; }
-    QPushButton* Command1() const { return Command1_; }
-    QPushButton* Command2() const { return Command2_; }
+    QPushButton* siguiente() const { return siguiente_; }
+    QPushButton* anterior() const { return anterior_; }
     bool linked_checked() const;
 
 private:
@@ -59,11 +59,11 @@ private:
     void registra();
     void dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina);
 
-    std::unique_ptr<platform::ui::MenuArray> in36_;
+    std::unique_ptr<platform::ui::MenuArray> opciones_figuras_;
     QAction* menu_figuras_lineales_ = nullptr;
     QLabel* Label10_;
-    QPushButton* Command1_;
-    QPushButton* Command2_;
+    QPushButton* siguiente_;
+    QPushButton* anterior_;
     std::vector<platform::ui::SurfaceWidget*> cajas_;
     std::vector<QLabel*> rotulos_;
 

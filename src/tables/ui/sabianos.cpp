@@ -85,7 +85,7 @@ SSabianos& s_sabianos() {
 
 void gr37_Sabianos(int indice) {
     SSabianos& w = s_sabianos();
-    for (int k = 0; k < 11; ++k) w.Option1(k)->hide();
+    for (int k = 0; k < 11; ++k) w.boton_punto(k)->hide();
     if (indice == 1) {
         const std::string r = platform::dialogs().input("Define Degree of Interes", "", "");
         double g = 0;

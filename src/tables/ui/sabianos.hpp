@@ -20,7 +20,7 @@ public:
     void muestra(const TablaSabiana& t);
 
     QLabel* Label(int n) const { return etiquetas_[n - 5]; }  // 5..9
-    QRadioButton* Option1(int k) const { return opciones_[k]; }
+    QRadioButton* boton_punto(int k) const { return opciones_[k]; }
 
 private:
     QLabel* etiquetas_[5];

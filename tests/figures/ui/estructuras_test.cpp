@@ -93,7 +93,7 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     // Box 0 stands in the third cell of the top row.
     EXPECT_EQ(w.Picture3(0)->x(), 2 * (w.canvas()->width() / 6));
     EXPECT_EQ(w.Picture3(0)->y(), 0);
-    EXPECT_TRUE(w.Command1()->isHidden() == (n <= 22));
+    EXPECT_TRUE(w.siguiente()->isHidden() == (n <= 22));
     guarda(&w, "figuras-radix.png");
 
     // Three figures of the real chart on the detail wheel, one after another.
@@ -117,7 +117,7 @@ TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
     ESTRUCTURAS& w = estructuras();
     const int n = static_cast<int>(w.entradas().size());
     ASSERT_GT(n, 22);
-    EXPECT_FALSE(w.Command1()->isHidden());
+    EXPECT_FALSE(w.siguiente()->isHidden());
     EXPECT_FALSE(w.Picture3(21)->isHidden());
     EXPECT_TRUE(w.Picture3(22)->isHidden());
     // The last row ends above the footer's line, the first starts at the top.
