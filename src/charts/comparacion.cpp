@@ -96,12 +96,12 @@ const drawing::ParametrosRueda& rueda_lateral(bool papel, bool signos_fuera) {
                 p.anillos.aspectos = 0.62;
                 p.anillos.planetas = 0.68;
                 p.anillos.signos = 0.85;
-                p.rho_signo = (pa ? 0.09 : 0.11) + (fuera ? 0.01 : 0);
+                p.signos.rho = (pa ? 0.09 : 0.11) + (fuera ? 0.01 : 0);
                 if (pa) {
                     // Paper: the cusp lines 18 escala_x long, the ticks' offsets times escala_x.
-                    p.marca_cuspide = 18;
-                    p.marca_por_escala = true;
-                    p.graduacion_por_escala = true;
+                    p.cuspides.marca = 18;
+                    p.cuspides.marca_por_escala = true;
+                    p.graduacion.por_escala = true;
                 }
                 t.f[pa][fuera] = p;
             }

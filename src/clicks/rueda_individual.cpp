@@ -23,19 +23,19 @@ ParametrosRueda fila(bool integracion, bool papel) {
     ParametrosRueda p = papel ? drawing::rueda_clicks_papel : drawing::rueda_clicks_ventana;
     if (papel) {
         p.marco = {.centro_x_entre = 1.75, .centro_y_entre = 2.08, .radio_por = 0.6, .unidad = 25};
-        p.ancho_signo = 0;  // the glyph routine sets its own pen on paper
-        p.signo_y = 2.5;
-        p.signo_y_exterior = integracion ? 2.2 : 2.5;
-        p.anillo = integracion ? &nodal_int_p : &nodal_ind_p;
-        p.anillo_2 = integracion ? &casas_int_p : &casas_ind_p;
+        p.signos.ancho_pluma = 0;  // the glyph routine sets its own pen on paper
+        p.signos.factor_y = 2.5;
+        p.signos.factor_y_exterior = integracion ? 2.2 : 2.5;
+        p.miembros.planetas = integracion ? &nodal_int_p : &nodal_ind_p;
+        p.miembros.planetas_2 = integracion ? &casas_int_p : &casas_ind_p;
     } else {
         // Wider than the design screen, the wheel takes the widest area of its
         // proportions, so the radius never pushes the outer ring out.
         p.marco = {.centro_x_entre = 1.6, .centro_y_entre = 2.03, .radio_por = 0.62, .escalas_simples = true,
                    .proporcion = 640.0 / 480.0};
         p.marco.proporcion_maxima = true;
-        p.anillo = integracion ? &nodal_int : &nodal_ind;
-        p.anillo_2 = integracion ? &casas_int : &casas_ind;
+        p.miembros.planetas = integracion ? &nodal_int : &nodal_ind;
+        p.miembros.planetas_2 = integracion ? &casas_int : &casas_ind;
     }
     return p;
 }

@@ -27,19 +27,18 @@ drawing::ParametrosRueda fila_registro() {
     p.marco.proporcion_maxima = true;
     p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
                           Paso::zonas,    Paso::aspectos, Paso::planetas};
-    const Circulo circulos[] = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
-    for (std::size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.circulos.orden = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
     p.sigue_tras_fallo = true;
-    p.rho_signo = 0.12;
-    p.signo_x = 3.05;
-    p.signo_y = 2.9;
-    p.ancho_signo = 1;
-    p.marca_cuspide = 45;
-    p.tam_rotulo = 12;
-    p.rho_rotulo = 2;
-    p.kx_rotulo = 0.5;
-    p.ky_rotulo = 0.5;
-    p.giro_rotulo = 3.51;
+    p.signos.rho = 0.12;
+    p.signos.factor_x = 3.05;
+    p.signos.factor_y = 2.9;
+    p.signos.ancho_pluma = 1;
+    p.cuspides.marca = 45;
+    p.rotulos.tam = 12;
+    p.rotulos.rho = 2;
+    p.rotulos.kx = 0.5;
+    p.rotulos.ky = 0.5;
+    p.rotulos.giro = 3.51;
     return p;
 }
 
