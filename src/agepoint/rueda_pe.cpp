@@ -28,8 +28,8 @@ drawing::ParametrosRueda ventana() {
     p.marco = {.centro_x_entre = 1.6, .centro_y_entre = 2.03, .radio_por = 0.53, .escalas_simples = true,
                .proporcion = 640.0 / 480.0};
     p.marco.proporcion_maxima = true;
-    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
-                          Paso::zonas,    Paso::planetas, Paso::aspectos};
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::planetas,
+               Paso::aspectos};
     p.circulos.orden = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
     p.sigue_tras_fallo = true;
     p.cuspides.marca = 20;
@@ -42,7 +42,7 @@ drawing::ParametrosRueda papel() {
     p.marco = {.centro_x_entre = 1.8, .centro_y_entre = 2.08, .radio_por = 0.52, .unidad = 25};
     p.sigue_tras_fallo = false;
     // The page's fore colour is black: every circle in black.
-    p.en_negro.circulos = p.en_negro.signos = p.en_negro.graduacion = true;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
     p.signos.ancho_pluma = 3;
     p.graduacion.marca_signos_10 = -2;
     p.miembros.planetas = &drawing::anillo_papel;

@@ -45,7 +45,7 @@ void pon_pasos(ParametrosRueda& p) {
 
 void circulos_papel(ParametrosRueda& p) {
     p.circulos.orden = {Circulo::carta, Circulo::signos, Circulo::aspectos, Circulo::centro};
-    p.en_negro.circulos = p.en_negro.signos = p.en_negro.graduacion = true;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
 }
 
 // The double presentations' radix wheel; the centre fraction is the member's.
@@ -56,20 +56,10 @@ ParametrosRueda doble(bool papel) {
                .radio_por = 0.85, .escala_x_entre = 2560, .escalas_simples = true, .proporcion = kPantalla};
     pon_pasos(p);
     p.sigue_tras_fallo = true;
-    p.signos.rho = 0.12;
-    p.signos.factor_x = 10;
-    p.signos.factor_y = 2.5;
-    p.signos.ancho_pluma = 1;
-    p.graduacion.marca_signos_10 = 0;
-    p.graduacion.exterior_extra = 0;
-    p.cuspides.marca = 20;
-    p.rotulos.tam = 10;
-    p.rotulos.rho = 1.7;
-    p.rotulos.kx = p.rotulos.ky = 0.6;
-    p.rotulos.giro = 4;
-    p.rotulos.por_escala_y = true;
-    p.cuspides.terminal_ac = {4, 1.8};
-    p.cuspides.terminal_ic = {8, 1.8};
+    p.signos = {.rho = 0.12, .factor_x = 10, .factor_y = 2.5, .ancho_pluma = 1};
+    p.graduacion = {.marca_signos_10 = 0, .exterior_extra = 0};
+    p.cuspides = {.marca = 20, .terminal_ac = {4, 1.8}, .terminal_ic = {8, 1.8}};
+    p.rotulos = {.tam = 10, .rho = 1.7, .kx = 0.6, .ky = 0.6, .giro = 4, .por_escala_y = true};
     p.miembros.planetas = &drawing::anillo_doble;
     p.miembros.anios = &drawing::anios_multiple;
     if (papel) {
@@ -200,10 +190,14 @@ const Filas& filas() {
 
 } // namespace
 
-const drawing::MiembroAnillo anillo_triple{false, 2, 7, 1.02, 0.03, 3.5, 2000, 4.05, 1.4, false, true};
-const drawing::MiembroAnillo anillo_lateral_nodal{false, 2, 7, 1.02, 0.03, 3, 2000, 4.05, 1.4, false, true};
-const drawing::MiembroAnillo anillo_lateral_nodal_papel{false, 2, 5, 1.02, 0.03, 3, 2000, 4.05, 1.4, false, true};
-const drawing::MiembroAnillo anillo_lateral_casas_papel{false, 2, 5, 1.02, 0.03, 3.5, 2000, 4.05, 1.4, false, true};
+const drawing::MiembroAnillo anillo_triple{.marca_dentro = 7, .inicio = 1.02, .paso = 0.03, .divisor = 3.5,
+    .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
+const drawing::MiembroAnillo anillo_lateral_nodal{.marca_dentro = 7, .inicio = 1.02, .paso = 0.03,
+    .divisor = 3, .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
+const drawing::MiembroAnillo anillo_lateral_nodal_papel{.marca_dentro = 5, .inicio = 1.02, .paso = 0.03,
+    .divisor = 3, .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
+const drawing::MiembroAnillo anillo_lateral_casas_papel{.marca_dentro = 5, .inicio = 1.02, .paso = 0.03,
+    .divisor = 3.5, .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
 
 const char* tipo_carta_de(TipoRueda t) {
     switch (t) {

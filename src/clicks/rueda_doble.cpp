@@ -13,11 +13,18 @@ namespace vt::clicks {
 
 // Markers across the signs circle (+-3, on paper +-2u) and 5 in from the
 // aspect circle; steps of Int(0.03 r_out), gap / 3, 2000 tries, glyph 31 + i.
-const drawing::MiembroAnillo anillo_doble_clicks{false, 3, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
-const drawing::MiembroAnillo anillo_doble_clicks_exterior{true, 3, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
-const drawing::MiembroAnillo anillo_doble_clicks_papel{false, 2, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
-const drawing::MiembroAnillo anillo_doble_clicks_papel_exterior{true, 2, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false,
-                                                                true};
+const drawing::MiembroAnillo anillo_doble_clicks{.marca_fuera = 3, .marca_dentro = 5, .paso = 0.03,
+    .divisor = 3, .factor_x = 4.5, .factor_y = 5, .marcas_enteras = true, .lado_directo = true,
+    .marca_carta = false, .glifo_por_punto = true};
+const drawing::MiembroAnillo anillo_doble_clicks_exterior{.exterior = true, .marca_fuera = 3,
+    .marca_dentro = 5, .paso = 0.03, .divisor = 3, .factor_x = 4.5, .factor_y = 5, .marcas_enteras = true,
+    .lado_directo = true, .marca_carta = false, .glifo_por_punto = true};
+const drawing::MiembroAnillo anillo_doble_clicks_papel{.marca_dentro = 5, .paso = 0.03, .divisor = 3,
+    .factor_x = 4.5, .factor_y = 5, .marcas_enteras = true, .lado_directo = true, .marca_carta = false,
+    .glifo_por_punto = true};
+const drawing::MiembroAnillo anillo_doble_clicks_papel_exterior{.exterior = true, .marca_dentro = 5,
+    .paso = 0.03, .divisor = 3, .factor_x = 4.5, .factor_y = 5, .marcas_enteras = true, .lado_directo = true,
+    .marca_carta = false, .glifo_por_punto = true};
 
 const FilaClicks clicks_doble{Unidad::pixel, 10, 10, 0.8, Unidad::pixel, true, true, false};
 const FilaClicks clicks_doble_papel{Unidad::unidad_impresion, 7, 10, 0.5, Unidad::unidad_impresion, true, false, false};
@@ -51,10 +58,7 @@ drawing::ParametrosRueda doble(bool papel) {
     p.signos.anchura_factor = 16;
     p.signos.rho_banda = 0.05;
     p.signos.banda_desde_centro_y = true;
-    p.numeros_banda.tam = 7;
-    p.numeros_banda.hacia_dentro = 3;
-    p.numeros_banda.desplaza = 1;
-    p.numeros_banda.desplaza_y = 2;
+    p.numeros_banda = {.tam = 7, .desplaza = 1, .hacia_dentro = 3, .desplaza_y = 2};
     p.miembros.planetas = papel ? &anillo_doble_clicks_papel : &anillo_doble_clicks;
     p.miembros.planetas_2 = papel ? &anillo_doble_clicks_papel_exterior : &anillo_doble_clicks_exterior;
     return p;

@@ -37,8 +37,7 @@ ParametrosRueda radix_ventana() {
     ParametrosRueda p;
     p.marco = {.centro_x_entre = 1.57, .centro_y_entre = 2.05, .radio_por = 0.55, .escalas_simples = true,
                .proporcion = kPantalla};
-    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas,
-                          P::aspectos, P::planetas, P::anios};
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::aspectos, P::planetas, P::anios};
     p.sigue_tras_fallo = true;
     return p;
 }
@@ -47,15 +46,11 @@ ParametrosRueda radix_papel(MarcoRueda marco) {
     ParametrosRueda p = radix_ventana();
     p.marco = marco;
     p.sigue_tras_fallo = false;
-    p.en_negro.circulos = p.en_negro.signos = p.en_negro.graduacion = true;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
     p.graduacion.marca_signos_10 = -2;
     p.cuspides.marca = 23;
-    p.rotulos.tam = 15;
-    p.rotulos.rho = 1.4;
-    p.rotulos.kx = 0.3;
-    p.miembros.planetas = &anillo_papel;
-    p.miembros.planetas_2 = &anillo_papel_exterior;
-    p.miembros.anios = &anios_papel;
+    p.rotulos = {.tam = 15, .rho = 1.4, .kx = 0.3};
+    p.miembros = {.planetas = &anillo_papel, .planetas_2 = &anillo_papel_exterior, .anios = &anios_papel};
     return p;
 }
 
@@ -69,15 +64,11 @@ ParametrosRueda comparada_ventana() {
     p.marco = {.centro_x_entre = 1.7, .centro_y_entre = 2.08, .radio_por = 0.6, .proporcion = kPantalla};
     p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.52, .planetas = 0.57,
                  .signos = 0.88, .medio = 0.72, .planetas_2 = 0.76};
-    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas,
-                          P::planetas, P::aspectos_cruzados, P::planetas_exteriores};
-    p.circulos.orden = {C::centro, C::aspectos, C::medio, C::signos, C::carta};
-    p.circulos.por_opcion = false;
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas, P::planetas, P::aspectos_cruzados,
+               P::planetas_exteriores};
+    p.circulos = {.orden = {C::centro, C::aspectos, C::medio, C::signos, C::carta}, .por_opcion = false};
     p.graduacion.por_opcion = false;
-    p.signos.rho = 0.09;
-    p.signos.factor_x = 3;
-    p.signos.factor_y = 3;
-    p.signos.ancho_pluma = 1;
+    p.signos = {.rho = 0.09, .factor_x = 3, .factor_y = 3, .ancho_pluma = 1};
     return p;
 }
 
@@ -85,7 +76,7 @@ ParametrosRueda comparada_papel() {
     ParametrosRueda p = comparada_ventana();
     p.marco.unidad = kUnidadPapel;
     p.marco.proporcion = 0;  // the page's own layout
-    p.en_negro.circulos = p.en_negro.signos = p.en_negro.graduacion = true;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
     p.signos.factor_y = 1.8;
     p.graduacion.marca_signos_10 = -2;
     p.miembros.planetas = &anillo_papel;
@@ -99,22 +90,11 @@ ParametrosRueda bolsillo_ventana() {
     p.marco = {.centro_x_por = 0.21, .centro_x_entre = 1, .centro_y_entre = 2.04, .radio_entre = 4,
                .radio_por = 0.54, .escala_x_entre = 2560, .proporcion = kPantalla, .centrada = false};
     p.anillos.factor_planetas = 1.01;
-    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas,
-                          P::zonas,    P::aspectos, P::planetas, P::anios};
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::aspectos, P::planetas, P::anios};
     p.en_negro.circulos = true;
-    p.signos.rho = 0.125;
-    p.signos.factor_x = 6.5;
-    p.signos.factor_y = 2.5;
-    p.signos.ancho_pluma = 2;
-    p.cuspides.marca = 22;
-    p.rotulos.tam = 8;
-    p.rotulos.rho = 1.5;
-    p.rotulos.kx = 0.6;
-    p.rotulos.ky = 0.6;
-    p.rotulos.giro = 4.51;
-    p.rotulos.por_escala_y = true;
-    p.cuspides.terminal_ac = {4, 1.8};
-    p.cuspides.terminal_ic = {8, 1.8};
+    p.signos = {.rho = 0.125, .factor_x = 6.5, .factor_y = 2.5, .ancho_pluma = 2};
+    p.cuspides = {.marca = 22, .terminal_ac = {4, 1.8}, .terminal_ic = {8, 1.8}};
+    p.rotulos = {.tam = 8, .rho = 1.5, .kx = 0.6, .ky = 0.6, .giro = 4.51, .por_escala_y = true};
     p.miembros.planetas = &anillo_bolsillo;
     p.miembros.anios = &anios_bolsillo;
     p.aspectos_varias_ruedas = true;
@@ -182,23 +162,14 @@ ParametrosRueda clicks_ventana() {
     p.marco.proporcion_maxima = true;  // a wider window: the widest area of the design's proportions
     p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.45, .planetas = 0.495,
                  .signos = 0.63, .planetas_2 = 0.675, .banda_1 = 0.8, .banda_2 = 0.9};
-    p.pasos = {P::circulos,       P::signos_banda,           P::graduacion_bandas,
-                          P::casas_banda,    P::planetas,               P::aspectos_propios,
-                          P::giro_exterior,  P::signos_banda_exterior,  P::planetas_banda_exterior,
-                          P::aspectos_propios_exteriores, P::contactos};
+    p.pasos = {P::circulos, P::signos_banda, P::graduacion_bandas, P::casas_banda, P::planetas,
+               P::aspectos_propios, P::giro_exterior, P::signos_banda_exterior, P::planetas_banda_exterior,
+               P::aspectos_propios_exteriores, P::contactos};
     p.sigue_tras_fallo = true;
-    p.circulos.orden = {C::centro, C::carta, C::aspectos, C::signos};
-    p.circulos.por_opcion = false;
-    p.signos.factor_x = 2.5;
-    p.signos.factor_y = 2.5;
-    p.signos.ancho_pluma = 1;
-    p.signos.anchura_max = 15;
-    p.signos.anchura_factor = 5;
-    p.numeros_banda.tam = 8;
-    p.numeros_banda.desplaza = 0.6;
-    p.miembros.planetas = &anillo_clicks;
-    p.miembros.planetas_2 = &anillo_clicks_exterior;
-    p.miembros.anios = nullptr;
+    p.circulos = {.orden = {C::centro, C::carta, C::aspectos, C::signos}, .por_opcion = false};
+    p.signos = {.factor_x = 2.5, .factor_y = 2.5, .ancho_pluma = 1, .anchura_max = 15, .anchura_factor = 5};
+    p.numeros_banda = {.tam = 8, .desplaza = 0.6};
+    p.miembros = {.planetas = &anillo_clicks, .planetas_2 = &anillo_clicks_exterior, .anios = nullptr};
     return p;
 }
 
@@ -207,13 +178,12 @@ ParametrosRueda clicks_ventana() {
 ParametrosRueda clicks_papel() {
     ParametrosRueda p = clicks_ventana();
     p.marco = {.centro_x_entre = 1.72, .centro_y_entre = 2.08, .radio_por = 0.6, .unidad = kUnidadPapel};
-    p.pasos = {P::circulos,     P::signos_banda,          P::casas_banda,
-                          P::planetas,     P::aspectos_propios,      P::giro_exterior,
-                          P::signos_banda_exterior, P::aspectos_propios_exteriores, P::contactos,
-                          P::planetas_banda_exterior, P::graduacion_bandas, P::circulo_exterior};
+    p.pasos = {P::circulos, P::signos_banda, P::casas_banda, P::planetas, P::aspectos_propios, P::giro_exterior,
+               P::signos_banda_exterior, P::aspectos_propios_exteriores, P::contactos,
+               P::planetas_banda_exterior, P::graduacion_bandas, P::circulo_exterior};
     p.sigue_tras_fallo = false;
     p.circulos.orden = {C::centro, C::carta, C::signos, C::aspectos};
-    p.en_negro.circulos = p.en_negro.signos = p.en_negro.graduacion = true;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
     p.signos.factor_y = 2.2;
     p.signos.ancho_pluma = 3;
     p.miembros.planetas = &anillo_clicks_papel;
@@ -244,21 +214,16 @@ ParametrosRueda combinada_ventana(bool casas) {
     p.marco.centro_y_por = 0.88;
     p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.4, .planetas = 0.44,
                  .signos = 0.61, .planetas_2 = 0.65, .banda_1 = 0.8, .banda_2 = 0.9};
-    p.pasos = {P::circulos,     P::signos_banda,          P::graduacion_bandas,
-                          P::casas_banda,  P::planetas,              P::giro_exterior,
-                          P::signos_banda_exterior, P::planetas_banda_exterior, P::contactos};
-    p.signos.rho_banda = 0.07;
-    p.signos.banda_desde_centro_y = true;
+    p.pasos = {P::circulos, P::signos_banda, P::graduacion_bandas, P::casas_banda, P::planetas,
+               P::giro_exterior, P::signos_banda_exterior, P::planetas_banda_exterior, P::contactos};
     p.signos.factor_x = 6;
-    p.signos.factor_x_exterior = 5;
     p.signos.factor_y = 1.6;
-    p.signos.anchura_min = 11;
     p.signos.anchura_max = 15;
     p.signos.anchura_factor = 12;
-    p.numeros_banda.tam = 7;
-    p.numeros_banda.hacia_dentro = 3;
-    p.numeros_banda.desplaza = 1;
-    p.numeros_banda.desplaza_y = 2;
+    p.signos.rho_banda = 0.07;
+    p.signos.banda_desde_centro_y = true;
+    p.signos.factor_x_exterior = 5;
+    p.numeros_banda = {.tam = 7, .desplaza = 1, .hacia_dentro = 3, .desplaza_y = 2};
     p.miembros.planetas = casas ? &anillo_combinada_casas : &anillo_combinada;
     p.miembros.planetas_2 = casas ? &anillo_combinada_casas_exterior : &anillo_combinada_exterior;
     return p;
@@ -271,13 +236,12 @@ ParametrosRueda combinada_papel(bool casas) {
     p.marco = {.centro_x_por = 0.5, .centro_x_entre = 1, .centro_y_entre = 3, .radio_entre = 4,
                .radio_por = 0.75, .escala_x_entre = 2560, .unidad = kUnidadPapel};
     p.marco.centro_y_por = 0.9;
-    p.pasos = {P::circulos,      P::signos_banda,  P::casas_banda,
-                          P::planetas,      P::giro_exterior, P::signos_banda_exterior,
-                          P::contactos,     P::planetas_banda_exterior, P::graduacion_bandas,
-                          P::circulo_exterior};
+    p.pasos = {P::circulos, P::signos_banda, P::casas_banda, P::planetas, P::giro_exterior,
+               P::signos_banda_exterior, P::contactos, P::planetas_banda_exterior, P::graduacion_bandas,
+               P::circulo_exterior};
     p.sigue_tras_fallo = false;
     p.circulos.orden = {C::centro, C::carta, C::signos, C::aspectos};
-    p.en_negro.circulos = p.en_negro.signos = p.en_negro.graduacion = true;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
     p.signos.ancho_pluma = 0;  // the glyph routine sets its own pen on paper
     p.signos.factor_x_exterior = 6;
     p.miembros.planetas = casas ? &anillo_combinada_casas_papel : &anillo_combinada_papel;
@@ -329,12 +293,9 @@ const ParametrosRueda rueda_radiacion_ventana = [] {
     p.sigue_tras_fallo = true;
     p.circulos.orden = {C::centro, C::signos, C::carta, C::aspectos};
     p.signos.ancho_pluma = 2;
-    p.cuspides.terminal_ac = {1.5, 4};
-    p.cuspides.terminal_ic = {2, 2};
-    p.cuspides.color_eje = ColorRueda::negro;
-    p.cuspides.color_casa = ColorRueda::aire;
-    p.rotulos.color_eje = p.rotulos.color_casa = ColorRueda::aire;
-    p.rotulos.negro_despues = true;
+    p.cuspides = {.terminal_ac = {1.5, 4}, .terminal_ic = {2, 2}, .color_eje = ColorRueda::negro,
+                  .color_casa = ColorRueda::aire};
+    p.rotulos = {.color_eje = ColorRueda::aire, .color_casa = ColorRueda::aire, .negro_despues = true};
     p.titulo = {10, "Energy Radiation", false};
     return p;
 }();
@@ -342,7 +303,7 @@ const ParametrosRueda rueda_radiacion_papel = [] {
     ParametrosRueda p = rueda_radiacion_ventana;
     p.marco = {.radio_por = 0.46, .unidad = kUnidadPapel};
     p.sigue_tras_fallo = false;
-    p.en_negro.circulos = p.en_negro.signos = p.en_negro.graduacion = true;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
     p.signos.ancho_pluma = 3;
     p.graduacion.marca_signos_10 = -2;
     p.rotulos.tam = 15;

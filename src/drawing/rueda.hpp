@@ -16,7 +16,8 @@
 //      here, and change only the fields that differ: `marco` for where it
 //      stands, `anillos` for its rings, `pasos` for the steps it draws (and
 //      their order), `direccion` = -1 for a wheel whose longitudes run
-//      clockwise (nodal charts).
+//      clockwise (nodal charts), and the group of what else differs
+//      (`signos`, `graduacion`, `cuspides`, `rotulos`, `miembros`...).
 //   2. Fill a DatosRueda with the longitudes it shows; `inicio_signos` gives
 //      the sign beginnings of a wheel whose signs are not every 30 degrees
 //      (house charts).

@@ -18,22 +18,13 @@ using drawing::Paso;
 // rueda_detalle_geometria (R follows the height), so `marco` is not used.
 drawing::ParametrosRueda fila_detalle(bool nodal) {
     drawing::ParametrosRueda p;
-    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
-                          Paso::zonas,    Paso::anios,  Paso::planetas};
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::anios,
+               Paso::planetas};
     p.sigue_tras_fallo = true;
     p.direccion = nodal ? -1 : 1;  // a nodal chart: the whole wheel clockwise
-    p.signos.rho = 0.12;
-    p.signos.factor_x = 3;
-    p.signos.factor_y = 2.9;
-    p.signos.ancho_pluma = 2;
-    p.cuspides.marca = 25;
-    p.rotulos.tam = 10;
-    p.rotulos.rho = 1.7;
-    p.rotulos.kx = 0.6;
-    p.rotulos.ky = 0.6;
-    p.rotulos.giro = 4;
-    p.cuspides.terminal_ac = {2, 6};
-    p.cuspides.terminal_ic = {5, 3};
+    p.signos = {.rho = 0.12, .factor_x = 3, .factor_y = 2.9, .ancho_pluma = 2};
+    p.cuspides = {.marca = 25, .terminal_ac = {2, 6}, .terminal_ic = {5, 3}};
+    p.rotulos = {.tam = 10, .rho = 1.7, .kx = 0.6, .ky = 0.6, .giro = 4};
     return p;
 }
 

@@ -43,11 +43,7 @@ drawing::ParametrosRueda ventana() {
     p.circulos.orden = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos, Circulo::medio};
     p.circulos.estilo_medio = int(platform::DrawStyle::Dot);
     p.sigue_tras_fallo = true;
-    p.signos.rho = 0.1;
-    p.signos.factor_x = 3;
-    p.signos.factor_y = 2.9;
-    p.signos.alto_por_escala_x = true;
-    p.signos.ancho_pluma = 1;
+    p.signos = {.rho = 0.1, .factor_x = 3, .factor_y = 2.9, .alto_por_escala_x = true, .ancho_pluma = 1};
     p.miembros.planetas = &drawing::anillo_transito_radix;
     return p;
 }
@@ -60,7 +56,7 @@ drawing::ParametrosRueda papel() {
     p.circulos.orden = {Circulo::carta, Circulo::signos, Circulo::medio, Circulo::aspectos, Circulo::centro};
     p.circulos.estilo_medio = int(platform::DrawStyle::Dash);
     p.sigue_tras_fallo = false;
-    p.en_negro.circulos = p.en_negro.signos = p.en_negro.graduacion = true;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
     p.signos.factor_y = 2.5;
     p.graduacion.marca_signos_10 = -2;
     p.cuspides.marca = 23;

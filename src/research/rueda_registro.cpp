@@ -25,20 +25,13 @@ drawing::ParametrosRueda fila_registro() {
     p.marco = {.radio_entre = 2.6, .escala_x_entre = 480, .escalas_simples = true,
                .proporcion = (0.69 * 640) / (0.95 * 480)};
     p.marco.proporcion_maxima = true;
-    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
-                          Paso::zonas,    Paso::aspectos, Paso::planetas};
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
+               Paso::planetas};
     p.circulos.orden = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
     p.sigue_tras_fallo = true;
-    p.signos.rho = 0.12;
-    p.signos.factor_x = 3.05;
-    p.signos.factor_y = 2.9;
-    p.signos.ancho_pluma = 1;
+    p.signos = {.rho = 0.12, .factor_x = 3.05, .factor_y = 2.9, .ancho_pluma = 1};
     p.cuspides.marca = 45;
-    p.rotulos.tam = 12;
-    p.rotulos.rho = 2;
-    p.rotulos.kx = 0.5;
-    p.rotulos.ky = 0.5;
-    p.rotulos.giro = 3.51;
+    p.rotulos = {.tam = 12, .rho = 2, .kx = 0.5, .ky = 0.5, .giro = 3.51};
     return p;
 }
 
