@@ -1,6 +1,5 @@
 #include "drawing/anillo_planetas.hpp"
 
-#include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
@@ -92,11 +91,12 @@ double arco(double desde, double hasta) {
     return d;
 }
 
-void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, double lon, int dir, double r1) {
-    const auto& c = contexto();
+void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& c, double lon, int dir,
+            double r1) {
     const bool papel = en_papel(d);
     const double u = papel ? c.unidad : 1;
-    const double a = (180 - dir * lon - dir * c.giro_carta) / c.grados_por_radian;
+    // The unit the last glyph call left, as the recorded wheels were drawn.
+    const double a = (180 - dir * lon - dir * c.giro_carta) / contexto().grados_por_radian;
     const double cs = std::cos(a), sn = std::sin(a);
     std::optional<platform::Color> color;
     if (papel) {
@@ -129,19 +129,18 @@ LimitesAnillo limites_anillo(const MiembroAnillo& m, double r1, double r2, doubl
     return {std::floor(r2 * m.paso), (r2 - r1) / m.divisor, r2 - (r3 - r1) / 3};
 }
 
-int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const double* posiciones, double r1,
-                 double r2, double r3, int k, int dir) {
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g,
+                 const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir) {
     auto& c = contexto();
-    auto& e = carta();
     const auto& cuerpos = settings::ajustes_orbes().tabla_cuerpos;
     const double lambda = posiciones[k];
     const platform::Color negro = platform::Color(settings::ajustes_colores().color_negro);
 
     if (m.exterior) s.set_fore_color(negro);
-    marcas(m, s, d, lambda, dir, r1);
+    marcas(m, s, d, g, lambda, dir, r1);
 
-    double& rk = e.radio_glifos[k];
-    double& lk = e.long_glifos[k];
+    double& rk = lugares.radio[k];
+    double& lk = lugares.longitud[k];
     rk = m.inicio * r3;
     lk = lambda;
     const LimitesAnillo lim = limites_anillo(m, r1, r2, r3);
@@ -157,17 +156,17 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const 
             continue;
         }
         double d = 0;
-        engine::distancia_angular(e.long_glifos[j], lk, d);
+        engine::distancia_angular(lugares.longitud[j], lk, d);
         const double dr = d / c.grados_por_radian;
         bool de_nuevo = false;
         while (true) {
-            const double rj = e.radio_glifos[j];
+            const double rj = lugares.radio[j];
             const double dist = std::hypot(rk * std::cos(dr) - rj, rk * std::sin(dr));
             if (dist >= hueco) break;
             if (++intentos > m.intentos) break;
             rk += paso;
             const double lado =
-                m.lado_directo ? signo_de(e.long_glifos[j] - lk) : signo_de(arco(lk, e.long_glifos[j]));
+                m.lado_directo ? signo_de(lugares.longitud[j] - lk) : signo_de(arco(lk, lugares.longitud[j]));
             if (rk > limite) {
                 // The band is full here: step away from the glyph in the way.
                 lk -= 2 * lado;
@@ -190,28 +189,27 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const 
 
     const int codigo = int(cuerpos[k][1]);
     if (m.glifo_por_punto || (codigo != m.sin_glifo[0] && codigo != m.sin_glifo[1])) {
-        const double a = (180 - dir * lk - dir * c.giro_carta) / c.grados_por_radian;
-        double x = std::floor(rk * std::cos(a) + c.centro_x), y = std::floor(rk * std::sin(a) + c.centro_y);
-        double angulo = 0, tam_x = m.factor_x * (m.glifo_de_alto ? c.escala_y : c.escala_x);
+        const double a = (180 - dir * lk - dir * g.giro_carta) / c.grados_por_radian;
+        double x = std::floor(rk * std::cos(a) + g.centro_x), y = std::floor(rk * std::sin(a) + g.centro_y);
+        double angulo = 0, tam_x = m.factor_x * (m.glifo_de_alto ? g.escala_y : g.escala_x);
         dibuja_glifo(s, d, x, y, angulo, m.glifo_por_punto ? glifo_cuerpo(k) : glifo_cuerpo(codigo), tam_x,
-                     m.factor_y * c.escala_y);
+                     m.factor_y * g.escala_y);
     }
     if (en_papel(d)) s.set_draw_width(1);
     if (m.exterior) s.set_fore_color(negro);
     return intentos;
 }
 
-void coloca_glifo_natal(platform::Surface& caja, int k, double escala) {
-    auto& e = carta();
-    auto& c = contexto();
+void coloca_glifo_natal(platform::Surface& caja, const double* posiciones, LugaresGlifos& lugares, int k,
+                        double escala, double escala_x, double escala_y) {
     platform::Surface* s = &caja;
     s->set_draw_width(1);
-    e.radio_glifos[k] = 10;
-    e.long_glifos[k] = e.pos_planetas[k];
+    lugares.radio[k] = 10;
+    lugares.longitud[k] = posiciones[k];
     for (int j = 1; j < k; ++j) {
-        if (std::fabs(e.long_glifos[j] - e.long_glifos[k]) < 10) {
-            e.long_glifos[k] -= 2 * signo_de(e.long_glifos[j] - e.long_glifos[k]);
-            e.radio_glifos[k] += 15;
+        if (std::fabs(lugares.longitud[j] - lugares.longitud[k]) < 10) {
+            lugares.longitud[k] -= 2 * signo_de(lugares.longitud[j] - lugares.longitud[k]);
+            lugares.radio[k] += 15;
         }
     }
     const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
@@ -219,9 +217,9 @@ void coloca_glifo_natal(platform::Surface& caja, int k, double escala) {
     const double H = s->scale_height();
     // The steps across grow with the glyphs: a glyph as wide as the scale
     // makes it stays inside the box, which is 40 times escala_x wide.
-    double x = e.radio_glifos[k] * c.escala_x, y = H - 10 * c.escala_y - escala * e.long_glifos[k], angulo = 0;
-    double tam_x = 1.3 * c.escala_x;
-    dibuja_glifo(caja, Destino::imagen, x, y, angulo, glifo_cuerpo(codigo), tam_x, 1.3 * c.escala_y);
+    double x = lugares.radio[k] * escala_x, y = H - 10 * escala_y - escala * lugares.longitud[k], angulo = 0;
+    double tam_x = 1.3 * escala_x;
+    dibuja_glifo(caja, Destino::imagen, x, y, angulo, glifo_cuerpo(codigo), tam_x, 1.3 * escala_y);
 }
 
 } // namespace vt::drawing

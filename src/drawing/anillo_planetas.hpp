@@ -3,8 +3,8 @@
 // glyph placed in the band between r1 and r2, away from the glyphs of the
 // earlier points of the same wheel. A crowded glyph climbs in radial steps;
 // when the band is full, or it already stands more than 10 degrees from its
-// longitude, it moves 2 degrees sideways and starts again from r3. Places
-// go to carta().radio_glifos and long_glifos.
+// longitude, it moves 2 degrees sideways and starts again from r3. The
+// places go to the caller's LugaresGlifos.
 //
 // Arguments of every member: r1 inner edge of the band, r2 outer edge, r3
 // first radius tried, k the point (1..60), dir +1 longitudes counter-
@@ -12,6 +12,8 @@
 // placed in ascending order, earlier points switched on in tabla_cuerpos
 // having been placed on the same wheel before.
 #include "drawing/destino.hpp"
+#include "drawing/lugares_glifos.hpp"
+#include "drawing/rueda_geometria.hpp"
 
 namespace vt::platform { class Surface; }
 
@@ -84,14 +86,18 @@ extern const MiembroAnillo anillo_combinada_papel_exterior;
 extern const MiembroAnillo anillo_combinada_casas_papel;
 extern const MiembroAnillo anillo_combinada_casas_papel_exterior;
 
-// Places point k at posiciones[k], ticks and glyph on `s`, and returns the
-// attempts counted (radial steps and sideways moves together; above the
-// member's limit when it ran out).
-int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const double* posiciones, double r1,
-                 double r2, double r3, int k, int dir);
+// Places point k at posiciones[k], ticks and glyph on `s`, crowding it
+// away from the earlier points' places in `lugares` and leaving its own
+// there; returns the attempts counted (radial steps and sideways moves
+// together; above the member's limit when it ran out).
+int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g,
+                 const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir);
 
 // The natal column at the left edge of the horizontal transit graph, on the
-// picture box `caja`: `escala` is the graph's height per degree of longitude.
-void coloca_glifo_natal(platform::Surface& caja, int k, double escala);
+// picture box `caja`: point k at posiciones[k], its place left in `lugares`;
+// `escala` is the graph's height per degree of longitude, escala_x and
+// escala_y the graph's scales.
+void coloca_glifo_natal(platform::Surface& caja, const double* posiciones, LugaresGlifos& lugares, int k,
+                        double escala, double escala_x, double escala_y);
 
 } // namespace vt::drawing

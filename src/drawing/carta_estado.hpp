@@ -9,6 +9,8 @@
 // vt::drawing::aspectos(), which reads them; the motion marks in column 2 of
 // settings::ajustes().codigos_cuerpos; sistema_casas, zodiaco and
 // texto_zodiaco in engine::motor().
+#include "drawing/lugares_glifos.hpp"
+
 #include <string>
 
 namespace vt::drawing {
@@ -42,8 +44,7 @@ struct EstadoCarta {
     double cuspides_2[21] = {};
 
     // Place of each point's glyph on the wheel placed last.
-    double radio_glifos[61] = {};
-    double long_glifos[61] = {};
+    LugaresGlifos lugares_glifos;
 
     // House zones of the wheel drawn last, 1..12.
     double tamanio_casa[61] = {};

@@ -374,6 +374,7 @@ struct Composicion {
     mutable GeometriaCarta g;  // person O's rotation replaces person I's midway
     const ParametrosRueda& p;
     const DatosRueda& datos;
+    LugaresGlifos& lugares;
 
     bool opcion(int i) const { return datos.opciones && datos.opciones[i] == 1; }
     double gpr() const { return g.grados_por_radian; }
@@ -634,7 +635,7 @@ struct Composicion {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
             const bool realce = p.familia.anillo && es_familia(i);
             if (p.familia.anillo && !en_papel(d)) s.set_draw_width(realce ? std::max(p.familia.ancho_pluma, 1) : 1);
-            coloca_punto(realce ? *p.familia.anillo : m, s, d, lon, r1, r2, r3, i, p.direccion);
+            coloca_punto(realce ? *p.familia.anillo : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion);
         }
         if (p.familia.anillo) s.set_draw_width(1);
     }
@@ -720,7 +721,8 @@ void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const Parametr
     instala(g);
     s.set_draw_width(1);
     s.set_draw_style(platform::DrawStyle::Solid);
-    const Composicion c{s, d, g, p, datos};
+    LugaresGlifos propios;
+    const Composicion c{s, d, g, p, datos, datos.lugares ? *datos.lugares : propios};
     for (Paso k : p.pasos) {
         if (!p.sigue_tras_fallo) {
             c.paso(k);
@@ -742,6 +744,7 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
     d.cuspides = e.cuspides;
     d.posiciones_2 = e.planetas_2;
     d.cuspides_2 = e.cuspides_2;
+    d.lugares = &e.lugares_glifos;
     d.n_puntos = n_puntos;
     d.interruptores = interruptores;
     d.opciones = settings::ajustes_perfil().opciones_dibujo;

@@ -263,7 +263,9 @@ struct DatosRueda {
     const double* inicio_signos_2 = nullptr;
     bool signos_estirados = false, signos_estirados_2 = false;
     bool aspectos_propios = false;
-    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;
+    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;    // Where the planet rings leave their glyphs and find the earlier ones;
+    // none: a store of this drawing's own.
+    LugaresGlifos* lugares = nullptr;
 };
 
 // The rows of today's wheels.
@@ -300,8 +302,9 @@ GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta marco, double
 // Both.
 GeometriaCarta geometria_rueda(const ParametrosRueda& p, double W, double H, double cuspide_1);
 
-// The chart on display (carta()): its longitudes, the drawing options and
-// whether several wheels share the surface; zones, years and orb unset.
+// The chart on display (carta()): its longitudes and glyph places, the
+// drawing options and whether several wheels share the surface; zones,
+// years and orb unset.
 DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]);
 
 void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,

@@ -211,8 +211,8 @@ void planetas_cr(platform::Surface& superficie, const drawing::GeometriaCarta& g
     tick(g.radio_carta - 4, g.radio_carta + 4);
     tick(g.radio_aspectos, g.radio_aspectos - 7);
 
-    c.radio_glifos[m] = kbas;
-    c.long_glifos[m] = c.pos_planetas[m];
+    c.lugares_glifos.radio[m] = kbas;
+    c.lugares_glifos.longitud[m] = c.pos_planetas[m];
     const double paso = std::floor(kfin * 0.01);
     const double tam = (kfin - kini) / 3;
     const double limite = kfin - (kbas - kini) / 3;
@@ -221,35 +221,35 @@ void planetas_cr(platform::Surface& superficie, const drawing::GeometriaCarta& g
     for (int i = 1; i < m; ++i) {
         if (a.tabla_cuerpos[i][0] == 0) continue;
         double d = 0;
-        engine::distancia_angular(c.long_glifos[i], c.long_glifos[m], d);
+        engine::distancia_angular(c.lugares_glifos.longitud[i], c.lugares_glifos.longitud[m], d);
         const double dr = d / gpr_glifos;
         while (true) {
-            const double dist = std::hypot(std::cos(dr) * c.radio_glifos[m] - c.radio_glifos[i],
-                                           std::sin(dr) * c.radio_glifos[m]);
+            const double dist = std::hypot(std::cos(dr) * c.lugares_glifos.radio[m] - c.lugares_glifos.radio[i],
+                                           std::sin(dr) * c.lugares_glifos.radio[m]);
             if (dist >= tam) break;
             if (++choques > 2000) break;
             if (paso <= 0) break;  // a wheel too small to push the glyph out
-            c.radio_glifos[m] += paso;
-            if (c.radio_glifos[m] > limite) {
-                c.long_glifos[m] -= 2 * signo(c.long_glifos[i] - c.long_glifos[m]);
-                c.radio_glifos[m] = kbas;
+            c.lugares_glifos.radio[m] += paso;
+            if (c.lugares_glifos.radio[m] > limite) {
+                c.lugares_glifos.longitud[m] -= 2 * signo(c.lugares_glifos.longitud[i] - c.lugares_glifos.longitud[m]);
+                c.lugares_glifos.radio[m] = kbas;
                 i = 0;
                 break;
             }
-            if (std::fabs(c.long_glifos[m] - c.pos_planetas[m]) > 10) {
-                c.long_glifos[m] += 2 * signo(c.long_glifos[i] - c.long_glifos[m]);
-                c.radio_glifos[m] = kbas;
+            if (std::fabs(c.lugares_glifos.longitud[m] - c.pos_planetas[m]) > 10) {
+                c.lugares_glifos.longitud[m] += 2 * signo(c.lugares_glifos.longitud[i] - c.lugares_glifos.longitud[m]);
+                c.lugares_glifos.radio[m] = kbas;
                 i = 0;
                 break;
             }
         }
     }
-    if (c.long_glifos[m] > 360) c.long_glifos[m] -= 360;
-    else if (c.long_glifos[m] < 0) c.long_glifos[m] += 360;
+    if (c.lugares_glifos.longitud[m] > 360) c.lugares_glifos.longitud[m] -= 360;
+    else if (c.lugares_glifos.longitud[m] < 0) c.lugares_glifos.longitud[m] += 360;
     const double codigo = a.tabla_cuerpos[m][1];
     if (codigo == 13 || codigo == 14) return;
     const drawing::Punto centro =
-        punto(c.radio_glifos[m], 180 - c.long_glifos[m] * sihj - g.giro_carta * sihj);
+        punto(c.lugares_glifos.radio[m], 180 - c.lugares_glifos.longitud[m] * sihj - g.giro_carta * sihj);
     s->circle(centro.x, centro.y, g.radio_signos / 14,
               static_cast<platform::Color>(colores.color_negro));
 }

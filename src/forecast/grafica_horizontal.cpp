@@ -133,18 +133,18 @@ void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
 void columna_papel(const Lienzo& l, const GraficaHorizontal& g, int k) {
     auto& c = drawing::carta();
     l.s.set_draw_width(1);
-    c.radio_glifos[k] = 10;
-    c.long_glifos[k] = c.pos_planetas[k];
+    c.lugares_glifos.radio[k] = 10;
+    c.lugares_glifos.longitud[k] = c.pos_planetas[k];
     for (int i = 1; i < k; ++i) {
-        const double dif = c.long_glifos[i] - c.long_glifos[k];
+        const double dif = c.lugares_glifos.longitud[i] - c.lugares_glifos.longitud[k];
         if (std::fabs(dif) < 8) {
-            c.long_glifos[k] -= 2 * (dif > 0 ? 1 : (dif < 0 ? -1 : 0));
-            c.radio_glifos[k] += 10;
+            c.lugares_glifos.longitud[k] -= 2 * (dif > 0 ? 1 : (dif < 0 ? -1 : 0));
+            c.lugares_glifos.radio[k] += 10;
         }
     }
     const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
     if (codigo == 13 || codigo == 14) return;
-    l.glifo(l.u * c.radio_glifos[k], l.f.y_base - l.f.escala_glifos * c.long_glifos[k], codigo + 31,
+    l.glifo(l.u * c.lugares_glifos.radio[k], l.f.y_base - l.f.escala_glifos * c.lugares_glifos.longitud[k], codigo + 31,
             1.2 * g.escala_x, 1.2 * g.escala_y);
 }
 
@@ -257,7 +257,7 @@ MarcoHorizontal graf_horizontal(Surface& s, drawing::Destino d, const GraficaHor
         for (int i = 1; i <= 11; ++i) columna_papel(l, g, i);
     } else if (cajas.columna) {
         cajas.columna->clear();
-        for (int i = 1; i <= 11; ++i) drawing::coloca_glifo_natal(*cajas.columna, i, f.escala_glifos);
+        for (int i = 1; i <= 11; ++i) drawing::coloca_glifo_natal(*cajas.columna, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, i, f.escala_glifos, g.escala_x, g.escala_y);
     }
     return f;
 }

@@ -151,7 +151,7 @@ void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCa
         if (papel) p.set_draw_style(platform::DrawStyle::Solid);
     }
     c.planetas_2[i] = L;
-    drawing::coloca_punto(papel ? drawing::anillo_transito_papel : drawing::anillo_transito, s, d, c.planetas_2,
+    drawing::coloca_punto(papel ? drawing::anillo_transito_papel : drawing::anillo_transito, s, d, g, c.planetas_2, c.lugares_glifos,
                           g.radio_medio, g.radio_signos, g.radio_planetas_2, i, 1);
     if (o.aspectos) aspectos_tra(s, d, g, c.pos_planetas, L, o.orbe, o.archivo_aspectos);
 }

@@ -60,7 +60,7 @@ TEST_F(RuedaBolsillo, EveryPointOfThePageIsPlacedAlsoInHuberMode) {
     grafica_rp(marco);
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search's own count
     const auto& e = drawing::carta();
-    for (int i = 12; i <= 19; ++i) EXPECT_GT(e.radio_glifos[i], 0) << i;
+    for (int i = 12; i <= 19; ++i) EXPECT_GT(e.lugares_glifos.radio[i], 0) << i;
 }
 
 TEST_F(RuedaBolsillo, PrintWheelDoesNotClearAndUsesThePlainPlanetRing) {

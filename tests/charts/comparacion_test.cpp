@@ -154,7 +154,7 @@ TEST_F(Lateral, EveryOptionOff) {
             EXPECT_EQ(vt::drawing::prueba::textos(s, t).size(), 1u) << t;
         const auto& c = vt::drawing::carta();
         EXPECT_GT(c.punto_bajo[1], 0);          // the zones
-        EXPECT_GT(c.radio_glifos[19], 0);       // all 19 points placed
+        EXPECT_GT(c.lugares_glifos.radio[19], 0);       // all 19 points placed
         EXPECT_TRUE(std::filesystem::exists(carpeta + "salida.d"));  // the chart's own aspects
     }
 }

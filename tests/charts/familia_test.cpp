@@ -388,7 +388,7 @@ TEST_F(RuedaFamilia, RingFurtherOutAndTheFamilyPointsDrawnBold) {
     EXPECT_DOUBLE_EQ(g.radio_planetas, 1.025 * std::floor(g.radio_carta * 0.655));
     for (int i = 1; i <= 11; ++i) EXPECT_EQ(ancho_marca(g, i), drawing::es_familia(i) ? 2 : 1) << i;
     EXPECT_EQ(ventana.draw_width(), 1);
-    EXPECT_GE(drawing::carta().radio_glifos[1], g.radio_planetas);
+    EXPECT_GE(drawing::carta().lugares_glifos.radio[1], g.radio_planetas);
 }
 
 TEST_F(RuedaFamilia, OtherHouseSystemsListTheirOwnZonesWithoutMarks) {

@@ -183,7 +183,7 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         EXPECT_EQ(ac[0].pen.color, 0x0000FFu);
 
         // Placement member: point 1 first tried at its row's start.
-        EXPECT_NEAR(drawing::carta().radio_glifos[1], f.inicio * g.radio_planetas, 1e-9);
+        EXPECT_NEAR(drawing::carta().lugares_glifos.radio[1], f.inicio * g.radio_planetas, 1e-9);
 
         // Year ring: house 1's first tick 175 (5 units) or a sixth of the radix house 1 (40 / 6).
         const auto anios = radiales(s, g, 1.02 * R, 1.04 * R);
@@ -360,17 +360,17 @@ TEST_F(RuedaMultiple, TripleRingStacksAndStepsSideways) {
     ctx.escala_x = ctx.escala_y = 1;
     auto& c = drawing::carta();
     c.pos_planetas[1] = c.pos_planetas[2] = 100;
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::carta().pos_planetas, 61, 83, 65, 1, 1);
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::carta().pos_planetas, 61, 83, 65, 2, 1);
-    EXPECT_NEAR(c.radio_glifos[1], 66.3, 1e-9);
-    EXPECT_NEAR(c.radio_glifos[2], 74.3, 1e-9);
-    EXPECT_EQ(c.long_glifos[2], 100);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 1, 1);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 2, 1);
+    EXPECT_NEAR(c.lugares_glifos.radio[1], 66.3, 1e-9);
+    EXPECT_NEAR(c.lugares_glifos.radio[2], 74.3, 1e-9);
+    EXPECT_EQ(c.lugares_glifos.longitud[2], 100);
     // Inner ticks 7 long.
     EXPECT_FALSE(radiales(pantalla, {300, 300, 100}, 61, 54).empty());
     // A signs ring below 34: no radial step, the search ends after its tries.
     c.pos_planetas[1] = c.pos_planetas[2] = 50;
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::carta().pos_planetas, 20, 33, 22, 1, 1);
-    EXPECT_EQ(drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::carta().pos_planetas, 20, 33, 22, 2, 1), 2001);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 1, 1);
+    EXPECT_EQ(drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 2, 1), 2001);
 }
 
 TEST_F(RuedaMultiple, PageHeaders) {

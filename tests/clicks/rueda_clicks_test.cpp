@@ -137,13 +137,13 @@ TEST_F(RuedaClicks, CadaPersonaColocaSusPuntosEnSuBanda) {
     c.planetas_2[2] = c.planetas_2[1];  // two of O's points at one longitude
     const auto g = dibuja(drawing::rueda_clicks_ventana, datos());
     // After the drawing the places are person O's: point 1 unmoved on O's glyph ring.
-    EXPECT_EQ(c.long_glifos[1], c.planetas_2[1]);
-    EXPECT_EQ(c.radio_glifos[1], g.radio_planetas_2);
+    EXPECT_EQ(c.lugares_glifos.longitud[1], c.planetas_2[1]);
+    EXPECT_EQ(c.lugares_glifos.radio[1], g.radio_planetas_2);
     const double hueco = (g.radio_banda_1 - g.radio_signos) / 2.8;
     const double paso = std::floor(0.015 * g.radio_banda_1);
-    EXPECT_EQ(c.long_glifos[2], c.planetas_2[1]);  // climbs, never aside
-    EXPECT_GE(c.radio_glifos[2] - c.radio_glifos[1], hueco);
-    EXPECT_LT(c.radio_glifos[2] - c.radio_glifos[1], hueco + paso);
+    EXPECT_EQ(c.lugares_glifos.longitud[2], c.planetas_2[1]);  // climbs, never aside
+    EXPECT_GE(c.lugares_glifos.radio[2] - c.lugares_glifos.radio[1], hueco);
+    EXPECT_LT(c.lugares_glifos.radio[2] - c.lugares_glifos.radio[1], hueco + paso);
     // Each point marked across the signs circle (4 either side, on whole pixels), none on the outer one.
     EXPECT_EQ(radiales(g, g.radio_signos - 4, g.radio_signos + 4, 1.5).size(), 22u);
     EXPECT_EQ(radiales(g, g.radio_carta - 4, g.radio_carta + 4, 1.5).size(), 0u);
@@ -154,13 +154,13 @@ TEST_F(RuedaClicks, ElPunto11LlevaElGlifoDelCuerpo11) {
     a.tabla_cuerpos[11][1] = 3;  // whatever code the body table gives it
     const auto g = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 640, 480, 0);
     drawing::instala(g);
-    drawing::coloca_punto(drawing::anillo_clicks, s, Destino::ventana, drawing::carta().pos_planetas, g.radio_aspectos, g.radio_signos,
+    drawing::coloca_punto(drawing::anillo_clicks, s, Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, g.radio_aspectos, g.radio_signos,
                           g.radio_planetas, 11, 1);
     const auto& c = drawing::carta();
     platform::RecordingSurface otra{640, 480};
-    const double a11 = (180 - c.long_glifos[11]) / drawing::contexto().grados_por_radian;
-    double x = std::floor(c.radio_glifos[11] * std::cos(a11) + g.centro_x);
-    double y = std::floor(c.radio_glifos[11] * std::sin(a11) + g.centro_y);
+    const double a11 = (180 - c.lugares_glifos.longitud[11]) / drawing::contexto().grados_por_radian;
+    double x = std::floor(c.lugares_glifos.radio[11] * std::cos(a11) + g.centro_x);
+    double y = std::floor(c.lugares_glifos.radio[11] * std::sin(a11) + g.centro_y);
     double angulo = 0, tam = 1.4 * g.escala_x;
     drawing::dibuja_glifo(otra, Destino::ventana, x, y, angulo, 42, tam, 1.6 * g.escala_y);
     ASSERT_GT(s.log.size(), 2u);

@@ -123,14 +123,14 @@ TEST_F(RuedaDoble, CrowdedGlyphsStackByWholeSteps) {
     const auto& fila = rueda_doble(false);
     const GeometriaCarta g = geometria_doble(fila, 0.25, 960, 600);
     drawing::dibuja_rueda(ventana, drawing::Destino::ventana, g, fila, datos(false));
-    EXPECT_EQ(c.radio_glifos[1], 152);  // client O's overwrote it: its first try
+    EXPECT_EQ(c.lugares_glifos.radio[1], 152);  // client O's overwrote it: its first try
     // Client I alone.
     ventana.log.clear();
     drawing::instala(g);
-    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, drawing::carta().pos_planetas, 98, 142, 107, 1, 1);
-    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, drawing::carta().pos_planetas, 98, 142, 107, 2, 1);
-    EXPECT_EQ(c.radio_glifos[1], 107);
-    EXPECT_EQ(c.radio_glifos[2], 123);
+    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 1, 1);
+    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 2, 1);
+    EXPECT_EQ(c.lugares_glifos.radio[1], 107);
+    EXPECT_EQ(c.lugares_glifos.radio[2], 123);
 }
 
 TEST_F(RuedaDoble, PaperTicksInPrintUnits) {
@@ -177,11 +177,11 @@ TEST_F(RuedaDoble, RingLimitsAndStackingOnTheWindowAndOnPaper) {
         if (k.papel) s.set_scale(0, 0, 18000, 12000);
         drawing::instala(g);
         const drawing::Destino d = k.papel ? drawing::Destino::previa : drawing::Destino::ventana;
-        drawing::coloca_punto(*k.anillo, s, d, fuera ? c.planetas_2 : c.pos_planetas, r1, r2, r3, 1, 1);
-        drawing::coloca_punto(*k.anillo, s, d, fuera ? c.planetas_2 : c.pos_planetas, r1, r2, r3, 2, 1);
-        EXPECT_EQ(c.radio_glifos[1], r3);
-        EXPECT_EQ(c.radio_glifos[2], k.segundo);
-        EXPECT_EQ(c.long_glifos[2], c.long_glifos[1]);  // never sideways
+        drawing::coloca_punto(*k.anillo, s, d, g, fuera ? c.planetas_2 : c.pos_planetas, c.lugares_glifos, r1, r2, r3, 1, 1);
+        drawing::coloca_punto(*k.anillo, s, d, g, fuera ? c.planetas_2 : c.pos_planetas, c.lugares_glifos, r1, r2, r3, 2, 1);
+        EXPECT_EQ(c.lugares_glifos.radio[1], r3);
+        EXPECT_EQ(c.lugares_glifos.radio[2], k.segundo);
+        EXPECT_EQ(c.lugares_glifos.longitud[2], c.lugares_glifos.longitud[1]);  // never sideways
     }
 }
 

@@ -134,6 +134,27 @@ inline void rueda_en(platform::Surface& s, double cx, double cy, double R) {
     c.radio_carta = R;
 }
 
+// The wheel a test set up by hand in the drawing context, as the geometry a
+// routine takes from its caller.
+inline GeometriaCarta geometria_contexto() {
+    const auto& c = contexto();
+    GeometriaCarta g;
+    g.centro_x = c.centro_x;
+    g.centro_y = c.centro_y;
+    g.radio_carta = c.radio_carta;
+    g.escala_x = c.escala_x;
+    g.escala_y = c.escala_y;
+    g.radio_centro = c.radio_centro;
+    g.radio_aspectos = c.radio_aspectos;
+    g.radio_planetas = c.radio_planetas;
+    g.radio_signos = c.radio_signos;
+    g.radio_planetas_2 = c.radio_planetas_2;
+    g.giro_carta = c.giro_carta;
+    g.unidad = c.unidad;
+    g.grados_por_radian = c.grados_por_radian;
+    return g;
+}
+
 // What `s` recorded of kind `tipo` with the text `t`.
 inline std::vector<platform::Primitive> textos(const platform::RecordingSurface& s, const std::string& t,
                                                platform::Primitive::Kind tipo = platform::Primitive::Kind::Text) {

@@ -86,10 +86,10 @@ TEST_F(Comparada, HousesOfBothChartsInTheInnerFrame) {
 TEST_F(Comparada, SwitchedOffBodyHasNoGlyph) {
     auto& e = carta();
     vt::settings::ajustes_orbes().tabla_cuerpos_sinastria[5][0] = 0;
-    e.radio_glifos[5] = -1;
+    e.lugares_glifos.radio[5] = -1;
     grafica_comparada(marco, 2);
-    EXPECT_EQ(e.radio_glifos[5], -1);
-    EXPECT_GE(e.radio_glifos[4], 190);  // the outer pass placed it last
+    EXPECT_EQ(e.lugares_glifos.radio[5], -1);
+    EXPECT_GE(e.lugares_glifos.radio[4], 190);  // the outer pass placed it last
 }
 
 TEST_F(Comparada, TenDegreeTicksAtTheSignsCircle) {

@@ -237,7 +237,7 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     grafica_radix(marco);
     EXPECT_EQ(e.tamanio_casa[1], 0);
     EXPECT_EQ(aspectos().num_puntos, 19);
-    EXPECT_NE(e.radio_glifos[19], 0);
+    EXPECT_NE(e.lugares_glifos.radio[19], 0);
     EXPECT_TRUE(textos(ventana, "88").empty());
 
     e = EstadoCarta{};
@@ -247,7 +247,7 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     grafica_radix(marco);
     EXPECT_EQ(e.tamanio_casa[1], 30);
     EXPECT_EQ(aspectos().num_puntos, 11);
-    EXPECT_EQ(e.radio_glifos[12], 0);
+    EXPECT_EQ(e.lugares_glifos.radio[12], 0);
     EXPECT_TRUE(textos(ventana, "88").empty());
 
     e.muestra_anios = "S";

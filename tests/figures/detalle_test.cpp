@@ -208,8 +208,8 @@ TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
     EXPECT_LT(e.signos_en_casas[7], 30);
     // The AC and the MC points stand at the axes, where the house chart's
     // cusps 1 and 10 are.
-    EXPECT_DOUBLE_EQ(c.long_glifos[16], 0);
-    EXPECT_DOUBLE_EQ(c.long_glifos[15], 270);
+    EXPECT_DOUBLE_EQ(c.lugares_glifos.longitud[16], 0);
+    EXPECT_DOUBLE_EQ(c.lugares_glifos.longitud[15], 270);
     EXPECT_DOUBLE_EQ(c.cuspides[1], 0);
     EXPECT_DOUBLE_EQ(c.cuspides[10], 270);
     // The figure's own points are those the house chart placed.
@@ -230,7 +230,7 @@ TEST_F(AspectosFigura, UnaspectedPlanetMark) {
     EXPECT_EQ(s.of_kind(platform::Primitive::Kind::Line).size(), 3u);
     const auto circulos = s.of_kind(platform::Primitive::Kind::Ellipse);
     ASSERT_EQ(circulos.size(), 1u);
-    EXPECT_DOUBLE_EQ(c.radio_glifos[1], g.radio_planetas);  // the Sun is never pushed
+    EXPECT_DOUBLE_EQ(c.lugares_glifos.radio[1], g.radio_planetas);  // the Sun is never pushed
     // A body drawn without a glyph: ticks only.
     orbes.tabla_cuerpos[2][1] = 13;
     s.log.clear();

@@ -127,12 +127,12 @@ TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaper) {
     c.pos_planetas[2] = 104;
     platform::RecordingSurface s, columna(40, 400);
     graf_horizontal(s, drawing::Destino::ventana, grafica({2023, 1}), {nullptr, nullptr, &columna});
-    EXPECT_EQ(c.radio_glifos[2] - c.radio_glifos[1], 15);
-    EXPECT_EQ(c.long_glifos[2], 106);
+    EXPECT_EQ(c.lugares_glifos.radio[2] - c.lugares_glifos.radio[1], 15);
+    EXPECT_EQ(c.lugares_glifos.longitud[2], 106);
     platform::RecordingSurface p(18000, 12000);
     graf_horizontal(p, drawing::Destino::impresora, grafica({2023, 1}, 28.125, 25), {});
-    EXPECT_EQ(c.radio_glifos[2] - c.radio_glifos[1], 10);  // times 25 units on the page
-    EXPECT_EQ(c.long_glifos[2], 106);
+    EXPECT_EQ(c.lugares_glifos.radio[2] - c.lugares_glifos.radio[1], 10);  // times 25 units on the page
+    EXPECT_EQ(c.lugares_glifos.longitud[2], 106);
 }
 
 // The glyph column (40 x escala_x wide at the window's left) lies over the

@@ -77,28 +77,28 @@ TEST_F(RuedaTransito, TransitingGlyphsCrowdOutwardsAndAlongTheShorterArc) {
     const auto g = ventana();
     drawing::instala(g);
     auto coloca = [&](int k) {
-        return drawing::coloca_punto(drawing::anillo_transito, s, drawing::Destino::ventana, drawing::carta().planetas_2, g.radio_medio,
+        return drawing::coloca_punto(drawing::anillo_transito, s, drawing::Destino::ventana, g, drawing::carta().planetas_2, drawing::carta().lugares_glifos, g.radio_medio,
                                      g.radio_signos, g.radio_planetas_2, k, 1);
     };
     // The first body never moves; on one longitude the later glyphs only
     // climb, and the one with no room left gives up after 2000 overlaps.
     e.planetas_2[1] = e.planetas_2[2] = e.planetas_2[3] = 100;
     EXPECT_EQ(coloca(1), 0);
-    EXPECT_EQ(e.radio_glifos[1], g.radio_planetas_2);
-    EXPECT_EQ(e.long_glifos[1], 100);
+    EXPECT_EQ(e.lugares_glifos.radio[1], g.radio_planetas_2);
+    EXPECT_EQ(e.lugares_glifos.longitud[1], 100);
     EXPECT_GT(coloca(2), 0);
-    EXPECT_EQ(e.long_glifos[2], 100);
-    EXPECT_GT(e.radio_glifos[2], g.radio_planetas_2);
+    EXPECT_EQ(e.lugares_glifos.longitud[2], 100);
+    EXPECT_GT(e.lugares_glifos.radio[2], g.radio_planetas_2);
     EXPECT_GT(coloca(3), 2000);
-    EXPECT_EQ(e.long_glifos[3], 100);
-    EXPECT_LE(e.radio_glifos[3], 0.846 * g.radio_carta);
+    EXPECT_EQ(e.lugares_glifos.longitud[3], 100);
+    EXPECT_LE(e.lugares_glifos.radio[3], 0.846 * g.radio_carta);
 
     // A glyph at 1 degree crowded by two at 359 steps away from them, not through them.
     e.planetas_2[1] = e.planetas_2[2] = 359;
     e.planetas_2[3] = 1;
     for (int k = 1; k <= 3; ++k) coloca(k);
-    EXPECT_GT(e.long_glifos[3], 1);
-    EXPECT_LT(e.long_glifos[3], 12);
+    EXPECT_GT(e.lugares_glifos.longitud[3], 1);
+    EXPECT_LT(e.lugares_glifos.longitud[3], 12);
 
     // One tick across the dotted circle, 2 each side.
     s.log.clear();
@@ -119,7 +119,7 @@ TEST_F(RuedaTransito, RadixPointsFifteenAndSixteenKeepTheirPlaceWithoutAGlyph) {
     drawing::instala(g);
     platform::RecordingSurface s(18000, 12000);
     auto coloca = [&](int k) {
-        return drawing::coloca_punto(drawing::anillo_transito_radix_papel, s, drawing::Destino::impresora, drawing::carta().pos_planetas,
+        return drawing::coloca_punto(drawing::anillo_transito_radix_papel, s, drawing::Destino::impresora, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos,
                                      g.radio_aspectos, g.radio_medio, g.radio_planetas, k, 1);
     };
     coloca(1);

@@ -237,7 +237,7 @@ TEST_F(VentanaCompuesta, CompositeComparisonKeepsItsInnerChart) {
     EXPECT_FALSE(cn.orb36()->isVisible());
     int mas_alla_de_11 = 0;  // all the bodies, not the Huber eleven
     for (int b = 12; b <= 19; ++b)
-        mas_alla_de_11 += settings::ajustes_orbes().tabla_cuerpos[b][0] == 1 && drawing::carta().radio_glifos[b] > 0;
+        mas_alla_de_11 += settings::ajustes_orbes().tabla_cuerpos[b][0] == 1 && drawing::carta().lugares_glifos.radio[b] > 0;
     EXPECT_GT(mas_alla_de_11, 0);
     cn.preview_Click();
     EXPECT_TRUE(texto(papel, "Lateral Charts"));

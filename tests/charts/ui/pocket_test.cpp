@@ -29,7 +29,7 @@ TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
     Pocket& w = pocket();
     EXPECT_EQ(bolsillo().n_puntos, 19);
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search keeps to the Huber points
-    EXPECT_GT(drawing::carta().radio_glifos[16], 0);
+    EXPECT_GT(drawing::carta().lugares_glifos.radio[16], 0);
     EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
     EXPECT_EQ(app::ui::form_activo(), &w);
     EXPECT_EQ(principal.windowTitle().toStdString().rfind("6.97E - ", 0), 0u);
