@@ -48,16 +48,9 @@ drawing::ParametrosRueda doble(bool papel) {
     if (!papel) p.marco.centro_y_por = 1.1;
     p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.43, .planetas = 0.47,
                  .signos = 0.625, .planetas_2 = 0.67, .banda_1 = 0.805, .banda_2 = 0.905};
-    p.signos.factor_x = 8;
-    p.signos.factor_y = 1.7;
-    p.signos.factor_y_exterior = 0;
-    p.signos.ancho_pluma = 1;
     // A house chart's glyph: 16 E h / 30, never above the full 8 E.
-    p.signos.anchura_min = 0;
-    p.signos.anchura_max = 15;
-    p.signos.anchura_factor = 16;
-    p.signos.rho_banda = 0.05;
-    p.signos.banda_desde_centro_y = true;
+    p.signos = {.factor_x = 8, .factor_y = 1.7, .ancho_pluma = 1, .anchura_min = 0, .anchura_max = 15,
+                .anchura_factor = 16, .rho_banda = 0.05, .banda_desde_centro_y = true};
     p.numeros_banda = {.tam = 7, .desplaza = 1, .hacia_dentro = 3, .desplaza_y = 2};
     p.miembros.planetas = papel ? &anillo_doble_clicks_papel : &anillo_doble_clicks;
     p.miembros.planetas_2 = papel ? &anillo_doble_clicks_papel_exterior : &anillo_doble_clicks_exterior;

@@ -216,13 +216,8 @@ ParametrosRueda combinada_ventana(bool casas) {
                  .signos = 0.61, .planetas_2 = 0.65, .banda_1 = 0.8, .banda_2 = 0.9};
     p.pasos = {P::circulos, P::signos_banda, P::graduacion_bandas, P::casas_banda, P::planetas,
                P::giro_exterior, P::signos_banda_exterior, P::planetas_banda_exterior, P::contactos};
-    p.signos.factor_x = 6;
-    p.signos.factor_y = 1.6;
-    p.signos.anchura_max = 15;
-    p.signos.anchura_factor = 12;
-    p.signos.rho_banda = 0.07;
-    p.signos.banda_desde_centro_y = true;
-    p.signos.factor_x_exterior = 5;
+    p.signos = {.factor_x = 6, .factor_y = 1.6, .ancho_pluma = 1, .anchura_max = 15, .anchura_factor = 12,
+                .rho_banda = 0.07, .banda_desde_centro_y = true, .factor_x_exterior = 5};
     p.numeros_banda = {.tam = 7, .desplaza = 1, .hacia_dentro = 3, .desplaza_y = 2};
     p.miembros.planetas = casas ? &anillo_combinada_casas : &anillo_combinada;
     p.miembros.planetas_2 = casas ? &anillo_combinada_casas_exterior : &anillo_combinada_exterior;
