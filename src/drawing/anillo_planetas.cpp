@@ -91,12 +91,12 @@ double arco(double desde, double hasta) {
     return d;
 }
 
-void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& c, double lon, int dir,
+void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g, double lon, int dir,
             double r1) {
     const bool papel = en_papel(d);
-    const double u = papel ? c.unidad : 1;
+    const double u = papel ? g.unidad : 1;
     // The unit the last glyph call left, as the recorded wheels were drawn.
-    const double a = (180 - dir * lon - dir * c.giro_carta) / contexto().grados_por_radian;
+    const double a = (180 - dir * lon - dir * g.giro_carta) / contexto().grados_por_radian;
     const double cs = std::cos(a), sn = std::sin(a);
     std::optional<platform::Color> color;
     if (papel) {
@@ -106,21 +106,21 @@ void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, const Geome
     }
     const auto raya = [&](double desde, double hasta) {
         if (m.marcas_enteras) {
-            s.line(std::floor(desde * cs + c.centro_x), std::floor(desde * sn + c.centro_y),
-                   std::floor(hasta * cs + c.centro_x), std::floor(hasta * sn + c.centro_y), color);
+            s.line(std::floor(desde * cs + g.centro_x), std::floor(desde * sn + g.centro_y),
+                   std::floor(hasta * cs + g.centro_x), std::floor(hasta * sn + g.centro_y), color);
             return;
         }
-        s.line(c.centro_x + desde * cs, c.centro_y + desde * sn, c.centro_x + hasta * cs,
-               c.centro_y + hasta * sn, color);
+        s.line(g.centro_x + desde * cs, g.centro_y + desde * sn, g.centro_x + hasta * cs,
+               g.centro_y + hasta * sn, color);
     };
     if (m.marca_unica) {
-        const double medio = m.marca_fuera * (papel ? c.escala_x : 1);
+        const double medio = m.marca_fuera * (papel ? g.escala_x : 1);
         raya(r1 - medio, r1 + medio);
         return;
     }
-    raya(c.radio_signos - m.marca_fuera * u, c.radio_signos + m.marca_fuera * u);
-    if (m.marca_carta) raya(c.radio_carta - m.marca_fuera * u, c.radio_carta + m.marca_fuera * u);
-    raya(c.radio_aspectos, c.radio_aspectos - m.marca_dentro * u);
+    raya(g.radio_signos - m.marca_fuera * u, g.radio_signos + m.marca_fuera * u);
+    if (m.marca_carta) raya(g.radio_carta - m.marca_fuera * u, g.radio_carta + m.marca_fuera * u);
+    raya(g.radio_aspectos, g.radio_aspectos - m.marca_dentro * u);
 }
 
 } // namespace

@@ -107,7 +107,9 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
 }
 
 void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
-                   bool varias_ruedas, int direccion = 0, bool familia = false, bool con_latitudes = true) {
+                   bool varias_ruedas, int direccion, bool familia, bool con_latitudes, const char* tipo_carta) {
+    const std::string tipo = tipo_carta ? tipo_carta : engine::motor().tipo_carta;
+    if (direccion == 0) direccion = tipo == "NODAL" ? -1 : 1;
     auto& est = aspectos();
     const auto& a = settings::ajustes_orbes();
     const std::string lista = ruta_trabajo(kArchivoLista);
@@ -119,7 +121,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
 
     const TablasOrbes t = tablas_radix();
     // A composite's midpoints have no latitudes: no parallels.
-    const bool latitudes = con_latitudes && engine::motor().tipo_carta != "COMPOSITE";
+    const bool latitudes = con_latitudes && tipo != "COMPOSITE";
     const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos, latitudes}, t);
     escribe_contactos(ruta_trabajo(kArchivoPares), pares, FormaContactos::pares);
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
@@ -169,8 +171,8 @@ void rotula_good_will() {
 }
 
 void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas, int direccion, bool familia, bool latitudes) {
-    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia, latitudes);
+                    bool varias_ruedas, int direccion, bool familia, bool latitudes, const char* tipo_carta) {
+    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia, latitudes, tipo_carta);
 }
 
 void traza_aspectos_comparada(Surface& s, Destino d, const GeometriaCarta& g, const double* l1,

@@ -621,7 +621,8 @@ struct Composicion {
         if (!datos.aspectos_propios || !lon) return;
         if (!en_papel(d)) rotula_good_will();
         // Drawn the way this wheel runs, whatever chart kind another window left.
-        traza_aspectos(s, d, g, lon, datos.varias_ruedas || p.aspectos_varias_ruedas, p.direccion);
+        traza_aspectos(s, d, g, lon, datos.varias_ruedas || p.aspectos_varias_ruedas, p.direccion, false, true,
+                       datos.tipo_carta);
     }
 
     void planetas(const MiembroAnillo& m, const double* lon, double r1, double r2, double r3) const {
@@ -651,7 +652,7 @@ struct Composicion {
             break;
         case Paso::aspectos:
             traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas, 0,
-                           p.familia.aspectos, datos.latitudes);
+                           p.familia.aspectos, datos.latitudes, datos.tipo_carta);
             break;
         case Paso::aspectos_cruzados:
             traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);

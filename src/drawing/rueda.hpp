@@ -257,6 +257,9 @@ struct DatosRueda {
     bool varias_ruedas = false;  // several wheels share the surface
     double orbe = 0;             // two-chart wheels: the fixed orb
     bool latitudes = true;       // false: positions without latitudes, so no parallels
+    // The chart kind the aspect lines follow ("NODAL" mirrors them, a
+    // "COMPOSITE" has no parallels); none: the current chart's.
+    const char* tipo_carta = nullptr;
     // The clicks wheel: person O's sign borders, whether each person is a
     // house chart (its glyph widths follow its signs' spans), whether each
     // person's own aspects are drawn, and the contacts between them.

@@ -43,15 +43,7 @@ protected:
     }
     vt::platform::RecordingSurface ventana;
     // The wheel set up in contexto(), as a wheel routine passes it on.
-    static GeometriaCarta rueda() {
-        const auto& c = contexto();
-        GeometriaCarta g;
-        g.centro_x = c.centro_x;
-        g.centro_y = c.centro_y;
-        g.radio_carta = c.radio_carta;
-        g.giro_carta = c.giro_carta;
-        return g;
-    }
+    static GeometriaCarta rueda() { return prueba::geometria_contexto(); }
 };
 
 TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {

@@ -11,7 +11,6 @@
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -44,6 +43,9 @@ drawing::DatosRueda FrmRayos::datos(bool papel) const {
     // The page leaves the zone marks out outside the Huber mode; the window never does.
     d.zonas = !papel || huber;
     d.anios = huber && drawing::carta().muestra_anios == "S";
+    // The rays are the radix's: drawn as a natal chart whatever chart the
+    // other windows show.
+    d.tipo_carta = "NATAL";
     return d;
 }
 
@@ -61,8 +63,7 @@ void FrmRayos::Form_Activate() {
     tabla_rayos(s, rayos_, false);
 
     auto& c = drawing::carta();
-    c.muestra_anios = a.opciones_dibujo[8] == 1 ? "S" : "N";
-    engine::motor().tipo_carta = "NATAL";
+    c.muestra_anios.assign(1, a.opciones_dibujo[8] == 1 ? 'S' : 'N');
     marco_ = drawing::geometria_rueda(drawing::rueda_rayos_ventana, s.scale_width(), s.scale_height(), cusp_[1]);
     drawing::instala(marco_);
     drawing::firma_metodo(s);
@@ -86,7 +87,7 @@ void FrmRayos::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
     drawing::dibuja_rueda(s, d, g, fila, datos(true));
     tabla_rayos(s, calcula_rayos(cusp_[1], cusp_[10], pos_), true);
-    drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
+    drawing::titulo_pagina(s, fila.titulo, g.unidad, "NATAL", "");
     // Printer and preview share one frame, so a page printed from the preview is the page shown.
     drawing::pie_pagina_pr(s);
 }

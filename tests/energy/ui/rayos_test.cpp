@@ -8,6 +8,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "energy/ui/rayos.hpp"
+#include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 
@@ -80,6 +81,28 @@ TEST_F(VentanaRayos, PrinterAndPreviewShareTheFrame) {
     platform::print_state().preview_canvas = [&]() -> platform::Surface& { return previa; };
     w.preview_Click();
     EXPECT_EQ(textos(previa), t);
+}
+
+// The rays are drawn as a natal chart whatever chart kind is current, and
+// the window leaves that kind as it found it for the windows that read it.
+TEST_F(VentanaRayos, DrawsANatalWheelAndLeavesTheChartKindAlone) {
+    std::vector<std::vector<std::string>> dibujos;
+    for (const char* tipo : {"RADIX", "NODAL", "COMPOSITE"}) {
+        SCOPED_TRACE(tipo);
+        engine::motor().tipo_carta = tipo;
+        FrmRayos& w = abre();
+        platform::RecordingSurface papel(1100, 850);
+        papel.set_scale(0, 0, 18000, 12000);
+        platform::print_state().printer = [&]() -> platform::Surface& { return papel; };
+        dialogos.answers = {platform::Answer::Ok};
+        w.print_Click();
+        EXPECT_EQ(engine::motor().tipo_carta, tipo);
+        dibujos.emplace_back();
+        for (const auto& p : papel.of_kind(Primitive::Kind::Line)) dibujos.back().push_back(platform::describe(p));
+        ASSERT_FALSE(dibujos.back().empty());
+    }
+    EXPECT_EQ(dibujos[1], dibujos[0]);
+    EXPECT_EQ(dibujos[2], dibujos[0]);
 }
 
 TEST_F(VentanaRayos, NoChart) {
