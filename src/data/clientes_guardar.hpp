@@ -23,22 +23,22 @@ enum class Campo { Ninguno, Apellido, Nombre, Fecha, Hora, Gmt, Latitud, Longitu
 
 // What the editor shows when a save is clicked. Texts as typed.
 struct EntradaCliente {
-    std::string apellido;     // Text3(0)
-    std::string nombre;       // Text3(1)
-    std::string fecha;        // Text3(2)
+    std::string apellido;     // cajas[0]
+    std::string nombre;       // cajas[1]
+    std::string fecha;        // cajas[2]
     std::string hora;         // mehora
     bool juliano = false;     // Option3(1)
     int tipo = 0;             // Option1: 0 male, 1 female, 2 other
-    std::string gmt;          // Text3(5), standard zone difference
+    std::string gmt;          // cajas[5], standard zone difference
     std::string extra;        // Combo1 as shown when the save was clicked
-    std::string latitud;      // Text3(6)
-    std::string longitud;     // Text3(7)
-    std::string ciudad;       // Text3(3)
+    std::string latitud;      // cajas[6]
+    std::string longitud;     // cajas[7]
+    std::string ciudad;       // cajas[3]
     std::string pais_codigo;  // Text1
     std::string pais_nombre;  // DBCombo1
     std::string atributo;     // Combo5
     bool atributo_elegido = true;  // Combo5 has a selected entry
-    std::string comentarios;  // Text3(8)
+    std::string comentarios;  // cajas[8]
     // The free texts in UTF-8 as the editor's boxes hold them, when the
     // caller has them: a save stores these, so a character Windows-1252
     // cannot hold (the "?" of the fields above) is kept in the database.

@@ -17,14 +17,14 @@ enum class CampoEvento { Ninguno, Nombre, Fecha, Hora, Gmt, Latitud, Longitud, P
 
 // What the event window shows when Add or Change is clicked; texts as typed.
 struct EntradaEvento {
-    std::string nombre;       // Text3(0)
-    std::string fecha;        // Text3(6)
+    std::string nombre;       // cajas[0]
+    std::string fecha;        // cajas[6]
     std::string hora;         // mehora
-    std::string gmt;          // Text3(3)
+    std::string gmt;          // cajas[3]
     std::string extra;        // Combo1 as shown before the click
-    std::string latitud;      // Text3(4)
-    std::string longitud;     // Text3(5)
-    std::string ciudad;       // Text3(1)
+    std::string latitud;      // cajas[4]
+    std::string longitud;     // cajas[5]
+    std::string ciudad;       // cajas[1]
     std::string pais_codigo;  // Text1
     std::string pais_nombre;  // DBCombo1
     bool gregoriano = true;   // Option3(0)

@@ -32,9 +32,9 @@ void arranca_atlas(PanelLugar& p, const std::string& pais_texto, const std::stri
             }
         } catch (const platform::DatabaseError&) {
         }
-        p.DBCombo1_Click();
+        p.pais_Click();
         c.ciudad = ciudad;
-        p.list3_Click();
+        p.ciudad_Click();
     } else {
         c.caja[v.caja_gmt].clear();
         c.caja[v.caja_lat].clear();

@@ -23,11 +23,11 @@ struct Reubicacion {
 };
 std::optional<Reubicacion> reubicacion_elegida(const PanelLugar& p);
 
-// Accept in home-place mode: the home window's Text3(1..5) (city, "code-name",
+// Accept in home-place mode: the home window's boxes 1..5 (city, "code-name",
 // zone difference, latitude, longitude); nothing when no city is chosen.
 std::optional<std::array<std::string, 5>> lugar_para_casa(const PanelLugar& p);
 
-// The home window's accept over its boxes Text3(1..5) (cajas[0..4]). Every
+// The home window's accept over its boxes 1..5 (cajas[0..4]). Every
 // check runs before anything is stored: an empty or abandoned zone, latitude
 // or longitude stops with nothing stored and `foco` naming the box (1-5).
 // On success the home location holds the five texts and the boxes their

@@ -142,7 +142,7 @@ void PanelLugar::llena_listas() {
     }
 }
 
-void PanelLugar::DBCombo2_Click() {
+void PanelLugar::continente_Click() {
     try {
         BaseLugares b(ruta());
         cajas.paises.clear();
@@ -177,7 +177,7 @@ bool PanelLugar::lee_ciudades(BaseLugares& b, const std::string& codigo) {
     return true;
 }
 
-void PanelLugar::DBCombo1_Click() {
+void PanelLugar::pais_Click() {
     if (cajas.pais.empty()) return;
     if (v_.forma == FormaPanel::Lugares) {
         cajas.codigo.clear();
@@ -223,7 +223,7 @@ void PanelLugar::decimales_de_cajas() {
     lon_decimal = lon_decimal_de(cajas.caja[v_.caja_lon]);
 }
 
-void PanelLugar::list3_Click() {
+void PanelLugar::ciudad_Click() {
     ciudad_elegida = cajas.ciudad;
     fila_ = -1;
     for (std::size_t i = 0; i < filas_.size(); ++i) {
@@ -317,7 +317,7 @@ void PanelLugar::escribe_ciudad(bool nueva) {
 void PanelLugar::cambia_ciudad_Click() { escribe_ciudad(false); }
 void PanelLugar::anade_ciudad_Click() { escribe_ciudad(true); }
 
-void PanelLugar::Command8_Click() {
+void PanelLugar::borra_ciudad_Click() {
     if (cajas.caja[v_.caja_ciudad].empty()) return;
     if (fila_ < 0 || fila_ >= static_cast<int>(filas_.size())) {
         avisa("Choose the city to delete in the city list first.");
@@ -395,7 +395,7 @@ void PanelLugar::coloca_en_plano() {
     lon_centro = lon_decimal;
 }
 
-void PanelLugar::Command11_Click() {
+void PanelLugar::mapa_Click() {
     if (mapa_inicial == "S") {
         mapa.vista_x = v_.reset_x;
         mapa.vista_y = v_.reset_y;
@@ -430,14 +430,14 @@ void PanelLugar::muestra_lugar(const std::string& pais_texto, const std::string&
         }
     } catch (const DatabaseError&) {
     }
-    if (con_continente) DBCombo2_Click();
+    if (con_continente) continente_Click();
     cajas.pais = nombre;
-    DBCombo1_Click();
+    pais_Click();
     cajas.ciudad = ciudad;
-    list3_Click();
+    ciudad_Click();
 }
 
-void PanelLugar::SSCommand1_Click() {
+void PanelLugar::lugar_propio_Click() {
     const engine::SujetoCarta& s = engine::sujeto();
     if (s.pais_ubic.empty()) return;
     std::string codigo, nombre;
@@ -455,11 +455,11 @@ void PanelLugar::SSCommand1_Click() {
         if (std::optional<FilaPais> p = b.pais_por_codigo(idioma(), codigo)) cajas.continente = p->continente;
     } catch (const DatabaseError&) {
     }
-    DBCombo2_Click();
+    continente_Click();
     cajas.pais = nombre;
-    DBCombo1_Click();
+    pais_Click();
     cajas.ciudad = s.ciudad_ubic;
-    list3_Click();
+    ciudad_Click();
 }
 
 } // namespace vt::data

@@ -64,7 +64,7 @@ enum class FormaPanel { Lugares, Data, DataEve, DataPar };
 
 struct VinculoPanel {
     FormaPanel forma;
-    int caja_ciudad, caja_tabla, caja_gmt, caja_lat, caja_lon;  // elements of Text3
+    int caja_ciudad, caja_tabla, caja_gmt, caja_lat, caja_lon;  // elements of the window's cajas
     double k;                                                    // vertical map factor
     double ancho_vista;                                          // Pic_ex1 design width
     double reset_x, reset_y;                                     // Pic_ex1 for the map button
@@ -76,14 +76,14 @@ VinculoPanel vinculo(FormaPanel forma);
 struct CajasPanel {
     std::string continente, pais, ciudad;  // edit lines of DBCombo2, DBCombo1, list3
     std::string codigo;                    // Text1
-    std::string caja[12];                  // Text3
+    std::string caja[12];                  // the window's cajas
     std::vector<std::string> continentes, paises, ciudades;
     int version_listas = 0;
     std::vector<FilaHoraria> horario;      // Data3, shown by DBGrid2
     bool horario_usa = false;              // Data3 reads time_tableUSA
     int version_horario = 0;
     std::string label2;
-    int foco = -1;                         // Text3 element to focus, -1 none
+    int foco = -1;                         // element of cajas to focus, -1 none
 };
 
 class PanelLugar {
@@ -102,14 +102,14 @@ public:
     // The list fill of an activation: continents, and the countries of the
     // continent text.
     void llena_listas();
-    void DBCombo2_Click();
-    void DBCombo1_Click();
-    void list3_Click();
+    void continente_Click();
+    void pais_Click();
+    void ciudad_Click();
     void cambia_ciudad_Click();  // change the chosen city
     void anade_ciudad_Click();  // add a city
-    void Command8_Click();   // delete the chosen city
-    void Command11_Click();  // map button (data forms)
-    void SSCommand1_Click(); // home place (data forms)
+    void borra_ciudad_Click();  // delete the chosen city
+    void mapa_Click();          // map button (data forms)
+    void lugar_propio_Click();  // home place (data forms)
     void coloca_en_plano();
     // Data_eve and Data_par when their city box loses the focus.
     void arranca_lugares();

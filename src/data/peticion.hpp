@@ -38,11 +38,11 @@ enum class CampoPeticion { Ninguno, Fecha, Hora, Gmt, Latitud, Longitud };
 struct EntradaPeticion {
     std::string extra;               // Combo1, read before the look-up
     int check4 = 0, check2 = 0, check3 = 0;  // a box counts only at value 1
-    std::string fecha;               // Text3(10)
+    std::string fecha;               // cajas[10]
     std::string hora;                // mehora
-    std::string gmt;                 // Text3(3)
-    std::string latitud, longitud;   // Text3(4), Text3(5)
-    std::string ciudad;              // Text3(1)
+    std::string gmt;                 // cajas[3]
+    std::string latitud, longitud;   // cajas[4], cajas[5]
+    std::string ciudad;              // cajas[1]
     std::string codigo;              // Text1
     std::function<void()> oculta;    // hides the window once the chart is computed and shown
 };
@@ -88,13 +88,13 @@ enum class MenuTecnica { Diaria, Horaria, Directas, Solar, Lunar, Mercurio, Venu
 // What one entry puts into the request window before showing it.
 struct LlenadoPeticion {
     std::string tecnica;
-    std::string fecha;                    // Text3(10): today
+    std::string fecha;                    // cajas[10]: today
     bool calendario = false;              // the picker set to today (year 999 on)
     std::string hora;                     // mehora: birth time, or now for the horary chart
-    std::string ciudad;                   // Text3(1) and list3; "*" is none
+    std::string ciudad;                   // cajas[1] and list3; "*" is none
     std::string pais;                     // DBCombo1: the name after the first "-", or the whole text
     std::optional<std::string> codigo;    // Text1; kept (none) for a country without "-"
-    std::string gmt, latitud, longitud;   // Text3(3), (4) without the leading blank, (5)
+    std::string gmt, latitud, longitud;   // cajas[3], [4] without the leading blank, [5]
     bool converse_activo = false;         // Check3 enabled
     std::optional<bool> precesion_activa; // Check2 enabled; none leaves it
 };

@@ -222,11 +222,11 @@ protected:
     // Continent, country and city chosen as a user would.
     void elige(PanelLugar& p, const std::string& continente, const std::string& pais, const std::string& ciudad) {
         p.cajas.continente = continente;
-        p.DBCombo2_Click();
+        p.continente_Click();
         p.cajas.pais = pais;
-        p.DBCombo1_Click();
+        p.pais_Click();
         p.cajas.ciudad = ciudad;
-        p.list3_Click();
+        p.ciudad_Click();
     }
 };
 
@@ -250,7 +250,7 @@ TEST_F(Panel, ChoosingMadridFillsTheBoxesZoneTableAndMarker) {
     // Letter case counts: the boxes stay, only the zone is renewed.
     p.cajas.caja[3] = "kept";
     p.cajas.ciudad = "madrid";
-    p.list3_Click();
+    p.ciudad_Click();
     EXPECT_EQ(p.cajas.caja[3], "kept");
     EXPECT_EQ(p.fila_actual(), -1);
 }
@@ -341,7 +341,7 @@ TEST_F(Panel, ChangeAndAddStopWithoutWriting) {
 
     // After a country re-read Change asks for a city first.
     p.cajas.pais = "Spain";
-    p.DBCombo1_Click();
+    p.pais_Click();
     p.cajas.caja[3] = "Madrid";
     p.cajas.caja[6] = "40.00.00 N";
     p.cajas.caja[7] = "003.00.00 W";
@@ -369,8 +369,8 @@ TEST_F(Panel, ARefusedSaveOrDeletionIsTold) {
     EXPECT_EQ(dialogos.calls[0].text.rfind("The city was not saved", 0), 0u);
     dialogos.calls.clear();
     p.cajas.ciudad = "Madrid";
-    p.list3_Click();
-    p.Command8_Click();
+    p.ciudad_Click();
+    p.borra_ciudad_Click();
     ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_EQ(dialogos.calls[1].text.rfind("The city was not deleted", 0), 0u);
 }
@@ -380,7 +380,7 @@ TEST_F(Panel, DeleteNamesAndRemovesTheChosenCityAndShowsTheFirstWithItsZone) {
     elige(p, "Europe", "Spain", "Santa Cruz de Tenerife");
     EXPECT_EQ(p.cajas.caja[5], "+00:00");
     p.cajas.caja[3] = "Typed over";
-    p.Command8_Click();
+    p.borra_ciudad_Click();
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text, "T1548 Santa Cruz de Tenerife");
     BaseLugares b(raiz + "Lugar_MS.mdb");
@@ -391,10 +391,10 @@ TEST_F(Panel, DeleteNamesAndRemovesTheChosenCityAndShowsTheFirstWithItsZone) {
 
     // Nothing chosen since the re-read: nothing is asked, nothing deleted.
     p.cajas.pais = "Spain";
-    p.DBCombo1_Click();
+    p.pais_Click();
     dialogos.calls.clear();
     const std::size_t n = b.ciudades("ES").size();
-    p.Command8_Click();
+    p.borra_ciudad_Click();
     for (const auto& c : dialogos.calls) EXPECT_EQ(c.text.find("T1548"), std::string::npos);
     EXPECT_EQ(b.ciudades("ES").size(), n);
 }
@@ -439,7 +439,7 @@ TEST_F(Panel, HomeButtonAndHomeAcceptCheckEverythingBeforeStoring) {
     s.ciudad_ubic = "Madrid";
     s.pais_ubic = "ES-Spain";
     PanelLugar p(FormaPanel::DataEve);
-    p.SSCommand1_Click();
+    p.lugar_propio_Click();
     EXPECT_EQ(p.cajas.continente, "Europe");
     EXPECT_EQ(p.cajas.caja[1], "Madrid");
     EXPECT_EQ(p.cajas.caja[3], "-01:00");
@@ -560,7 +560,7 @@ TEST_F(Panel, TimeTableEditorWritesTheTableTheRowsCameFrom) {
     EXPECT_EQ(cuenta("time_table"), mundo_filas);
     // A later city choice points the editor at time_table, whatever the country.
     p.cajas.ciudad = "Buffalo";
-    p.list3_Click();
+    p.ciudad_Click();
     EXPECT_FALSE(p.data3.usa);
     ASSERT_TRUE(pega_registro(p, copia));
     EXPECT_EQ(cuenta("time_table"), mundo_filas + 1);

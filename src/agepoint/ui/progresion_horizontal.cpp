@@ -61,10 +61,10 @@ FrmPeHorizontal::FrmPeHorizontal(VarianteHorizontal v)
       variante_(v) {
     auto& m = menus();
     m.add_command("&Age Point Orb", [this] { orb_Click(); });
-    if (v == VarianteHorizontal::radix) Ay35_ = m.add_command("Rectification Tool", [this] { Ay35_Click(); });
+    if (v == VarianteHorizontal::radix) menu_rectificacion_ = m.add_command("Rectification Tool", [this] { rectificacion_Click(); });
     peri_ = m.add_command("&Period", [this] { peri_Click(); });
     peri_->setVisible(false);
-    if (Ay35_) Ay35_->setVisible(false);
+    if (menu_rectificacion_) menu_rectificacion_->setVisible(false);
     QMenu* imprimir = m.add_menu("&Print");
     platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(0); });
     platform::ui::add_separator(imprimir);
@@ -81,7 +81,7 @@ FrmPeHorizontal::FrmPeHorizontal(VarianteHorizontal v)
     Combo1_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 192, 128); }"));
     Combo1_->hide();
     QObject::connect(Combo1_, QOverload<int>::of(&QComboBox::activated), Combo1_,
-                     [this](int i) { Combo1_Click(i); });
+                     [this](int i) { evento_Click(i); });
     coloca_twips(Labelped_, 120, 3360, 2172, 252);
     coloca_twips(Label2_, 360, 3360, 2175, 255);
     if (v == VarianteHorizontal::radix) {
@@ -89,9 +89,9 @@ FrmPeHorizontal::FrmPeHorizontal(VarianteHorizontal v)
         Label9_->setWordWrap(true);
         Label9_->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 192, 192); }"));
         Label3_ = rotulo(this, "MINUTES", false);
-        Command8_ = nuevo_boton(this, "Command8", "+1", [this] { Command8_Click(); });
-        Command9_ = nuevo_boton(this, "Command9", "-1", [this] { Command9_Click(); });
-        Command7_ = nuevo_boton(this, "Command7", "&OTHER", [this] { Command7_Click(); });
+        Command8_ = nuevo_boton(this, "Command8", "+1", [this] { minuto_mas_Click(); });
+        Command9_ = nuevo_boton(this, "Command9", "-1", [this] { minuto_menos_Click(); });
+        Command7_ = nuevo_boton(this, "Command7", "&OTHER", [this] { otros_minutos_Click(); });
         coloca_twips(Label9_, 120, 5595, 1170, 510);
         coloca_twips(Label3_, 120, 6795, 975, 255);
         coloca_twips(Command8_, 330, 6885, 372, 252);
@@ -150,7 +150,7 @@ void FrmPeHorizontal::Form_Activate() {
     if (eventos_) lee_eventos();
     Combo1_->setVisible(eventos_);
     peri_->setVisible(!eventos_);
-    if (Ay35_) Ay35_->setVisible(eventos_);
+    if (menu_rectificacion_) menu_rectificacion_->setVisible(eventos_);
     set_caption(titulo());
     registra();
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
@@ -314,7 +314,7 @@ void FrmPeHorizontal::peri_Click() {
     dibuja_grafica();
 }
 
-void FrmPeHorizontal::Ay35_Click() {
+void FrmPeHorizontal::rectificacion_Click() {
     app::app().fecha_definida = "S";
     panel_ = !panel_;
     for (QWidget* w : {static_cast<QWidget*>(Label9_), static_cast<QWidget*>(Label3_),
@@ -335,15 +335,15 @@ void FrmPeHorizontal::desplaza(double minutos) {
     dibuja_grafica();
 }
 
-void FrmPeHorizontal::Command8_Click() { desplaza(1); }
-void FrmPeHorizontal::Command9_Click() { desplaza(-1); }
+void FrmPeHorizontal::minuto_mas_Click() { desplaza(1); }
+void FrmPeHorizontal::minuto_menos_Click() { desplaza(-1); }
 
-void FrmPeHorizontal::Command7_Click() {
+void FrmPeHorizontal::otros_minutos_Click() {
     app::app().fecha_definida = "S";
     if (const auto n = pide_minutos()) desplaza(*n);
 }
 
-void FrmPeHorizontal::Combo1_Click(int indice) {
+void FrmPeHorizontal::evento_Click(int indice) {
     data::elige_evento(ruta_eventos(), data::eventos().grupo_eventos, indice, data::FormaNombre::Mayusculas, [this] {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         define_periodo();

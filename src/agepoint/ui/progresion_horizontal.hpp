@@ -27,11 +27,11 @@ public:
 
     void orb_Click();
     void peri_Click();
-    void Ay35_Click();
-    void Command8_Click();  // +1 minute
-    void Command9_Click();  // -1 minute
-    void Command7_Click();  // typed minutes
-    void Combo1_Click(int indice);
+    void rectificacion_Click();
+    void minuto_mas_Click();  // +1 minute
+    void minuto_menos_Click();  // -1 minute
+    void otros_minutos_Click();  // typed minutes
+    void evento_Click(int indice);
     void print_Click(int indice) override;
     void preview_Click(int indice) override;
     void salir_Click();
@@ -44,7 +44,7 @@ public:
     QLabel* Label9() const { return Label9_; }
     QPushButton* boton(const char* nombre) const;
     QAction* peri() const { return peri_; }
-    QAction* Ay35() const { return Ay35_; }
+    QAction* menu_rectificacion() const { return menu_rectificacion_; }
 
     int anio_inicio() const { return anio_inicio_; }
     int anio_fin() const { return anio_fin_; }
@@ -68,7 +68,7 @@ private:
 
     const VarianteHorizontal variante_;
     QAction* peri_ = nullptr;
-    QAction* Ay35_ = nullptr;
+    QAction* menu_rectificacion_ = nullptr;
     QComboBox* Combo1_;
     QLabel* Labelped_;
     QLabel* Label2_;

@@ -80,16 +80,16 @@ VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo)
     const RotulosFecha rotulos = crea_rotulos_fecha(this, QStringLiteral(" Progression Date"));
     Labelped_ = rotulos.fecha, Label5_ = rotulos.Label5, Label6_ = rotulos.Label6;
 
-    Frame2_ = crea_panel_fecha(this, [this](int n) { paso_fecha(n); }, [this] { Command10_Click(); });
+    Frame2_ = crea_panel_fecha(this, [this](int n) { paso_fecha(n); }, [this] { otra_fecha_Click(); });
 
-    const PanelHora hora = crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { Command7_Click(); });
+    const PanelHora hora = crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { otros_minutos_Click(); });
     Frame3_ = hora.marco;
     Label9_ = hora.rotulo;
 
     Combo1_ = new QComboBox(this);
     Combo1_->hide();
     QObject::connect(Combo1_, QOverload<int>::of(&QComboBox::activated), Combo1_,
-                     [this](int i) { Combo1_Click(i); });
+                     [this](int i) { evento_Click(i); });
     set_pointer(Pointer::Hourglass);
 }
 
@@ -373,7 +373,7 @@ void VentanaProgresion::paso_fecha(int dias) {
     set_pointer(Pointer::Default);
 }
 
-void VentanaProgresion::Command10_Click() {
+void VentanaProgresion::otra_fecha_Click() {
     const Fecha antes = progresion_;
     if (!engine::pide_fecha_interes()) {
         // No answer: the date on display stays.
@@ -404,14 +404,14 @@ void VentanaProgresion::desplaza(double minutos) {
 
 void VentanaProgresion::minuto(int signo) { desplaza(signo); }
 
-void VentanaProgresion::Command7_Click() {
+void VentanaProgresion::otros_minutos_Click() {
     app::app().fecha_definida = "S";
     const auto n = pide_minutos(diseno_.titulo_minutos);
     if (!n) return;
     desplaza(*n);
 }
 
-void VentanaProgresion::Combo1_Click(int indice) {
+void VentanaProgresion::evento_Click(int indice) {
     data::elige_evento(ruta_eventos(), grupo_eventos_pe()(), indice, data::FormaNombre::Mayusculas, [this] {
         // The group may have grown since the combo was filled.
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);

@@ -57,11 +57,11 @@ public:
 
     // Date panel: a step of +-1, 7, 30 or 365 days; a typed date.
     void paso_fecha(int dias);
-    void Command10_Click();
+    void otra_fecha_Click();
     // Time panel: one minute forward (+1) or back (-1); typed minutes.
     void minuto(int signo);
-    void Command7_Click();
-    void Combo1_Click(int indice);
+    void otros_minutos_Click();
+    void evento_Click(int indice);
 
     platform::ui::MenuArray& op() { return *op_; }
     platform::ui::MenuArray& pe35() { return *menu_puntos_edad_; }

@@ -132,7 +132,7 @@ void FRMKalculo::construye_controles() {
     Combo2_ = new QComboBox(this);
     Combo2_->setFont(QFont(QStringLiteral("Arial Narrow"), 9));
     Combo2_->hide();
-    connect(Combo2_, qOverload<int>(&QComboBox::activated), this, [this](int) { Combo2_Click(); });
+    connect(Combo2_, qOverload<int>(&QComboBox::activated), this, [this](int) { miembro_grupo_Click(); });
 
     Pic_ex1_ = new QWidget(this);
     fondo(Pic_ex1_, Qt::white);
@@ -142,7 +142,7 @@ void FRMKalculo::construye_controles() {
     VScroll1_ = new QScrollBar(Qt::Vertical, this);
     VScroll1_->setSingleStep(10);
     VScroll1_->hide();
-    connect(VScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(VScroll1_, &QScrollBar::valueChanged, this, [this] { desplazamiento_Change(); });
 
     Picgraf_ = new platform::ui::SurfaceWidget(this);
     Picgraf_->hide();
@@ -152,7 +152,7 @@ void FRMKalculo::construye_controles() {
     Label12_->setPalette(p);
     Label12_->move(8, 8);
     Command1_ = new QPushButton(QStringLiteral("Close"), Picgraf_);
-    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command1_, &QPushButton::clicked, this, [this] { cierra_rueda_Click(); });
 
     Frame3_ = new QFrame(this);
     fondo(Frame3_, QColor(0x00, 0xC0, 0xC0));
@@ -167,10 +167,10 @@ void FRMKalculo::construye_controles() {
         b->setGeometry(x, y, 90, 26);
         connect(b, &QPushButton::clicked, this, [this, h] { (this->*h)(); });
     };
-    boton("Client 1", 8, 196, &FRMKalculo::Command3_Click);
-    boton("Client 2", 8, 228, &FRMKalculo::Command4_Click);
-    boton("&OK", 8, 290, &FRMKalculo::Command2_Click);
-    boton("&Cancel", 110, 290, &FRMKalculo::Command5_Click);
+    boton("Client 1", 8, 196, &FRMKalculo::cliente_1_Click);
+    boton("Client 2", 8, 228, &FRMKalculo::cliente_2_Click);
+    boton("&OK", 8, 290, &FRMKalculo::acepta_seleccion_Click);
+    boton("&Cancel", 110, 290, &FRMKalculo::cancela_seleccion_Click);
     Label11_ = new QLabel(Frame3_);
     Label13_ = new QLabel(Frame3_);
     for (auto [l, y] : {std::pair{Label11_, 196}, std::pair{Label13_, 228}}) {
@@ -508,15 +508,15 @@ void FRMKalculo::hora_carta_Click(int indice) {
     muestra_radix();
 }
 
-void FRMKalculo::VScroll1_Change() { Picture1_->move(0, -VScroll1_->value()); }
+void FRMKalculo::desplazamiento_Change() { Picture1_->move(0, -VScroll1_->value()); }
 
-void FRMKalculo::Command1_Click() { Picgraf_->hide(); }
+void FRMKalculo::cierra_rueda_Click() { Picgraf_->hide(); }
 
-void FRMKalculo::Picture1_dblClick() { menu_Click(Menu::listado, 0); }
+void FRMKalculo::listado_dblClick() { menu_Click(Menu::listado, 0); }
 
 bool FRMKalculo::eventFilter(QObject* o, QEvent* e) {
     if (o == Picture1_ && e->type() == QEvent::MouseButtonDblClick) {
-        Picture1_dblClick();
+        listado_dblClick();
         return true;
     }
     // The mouse wheel over the listing scrolls it, as its scroll bar does.
@@ -554,7 +554,7 @@ void FRMKalculo::ayuda_Click(int indice) {
     if (MDIBASE* m = mdibase()) m->ayuda_Click(indice);
 }
 
-void FRMKalculo::Combo2_Click() {
+void FRMKalculo::miembro_grupo_Click() {
     const auto miembros = data::miembros_grupo();
     elige_miembro(miembros, text::utf8_to_cp1252(Combo2_->currentText().toStdString()), false);
     set_caption(engine::sujeto().nombre_cli);
@@ -583,17 +583,17 @@ void FRMKalculo::define_clientes_Click() {
     for (int i = 0; i < Combo2_->count(); ++i) List1_->addItem(Combo2_->itemText(i));
 }
 
-void FRMKalculo::Command3_Click() {
+void FRMKalculo::cliente_1_Click() {
     auto* item = List1_->currentItem();
     Label11_->setText(item ? item->text() : QString());
 }
 
-void FRMKalculo::Command4_Click() {
+void FRMKalculo::cliente_2_Click() {
     auto* item = List1_->currentItem();
     Label13_->setText(item ? item->text() : QString());
 }
 
-void FRMKalculo::Command2_Click() {
+void FRMKalculo::acepta_seleccion_Click() {
     if (!acepta_clientes(text::utf8_to_cp1252(Label11_->text().toStdString()),
                          text::utf8_to_cp1252(Label13_->text().toStdString()))) {
         platform::dialogs().message(aviso_dos_clientes, platform::Buttons::Ok,
@@ -604,7 +604,7 @@ void FRMKalculo::Command2_Click() {
     Frame3_->hide();
 }
 
-void FRMKalculo::Command5_Click() { Frame3_->hide(); }
+void FRMKalculo::cancela_seleccion_Click() { Frame3_->hide(); }
 
 FRMKalculo& frm_kalculo() {
     static QPointer<FRMKalculo> slot;

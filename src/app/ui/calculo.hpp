@@ -32,9 +32,9 @@ public:
     bool Form_Unload() override;
 
     void hora_carta_Click(int indice);  // "&Chart Time" / "&Modify"
-    void VScroll1_Change();
-    void Command1_Click();          // Close of the wheel panel
-    void Picture1_dblClick();
+    void desplazamiento_Change();
+    void cierra_rueda_Click();  // Close of the wheel panel
+    void listado_dblClick();
     void Toolbar1_ButtonClick(const std::string& clave);
     void menu_Click(Menu menu, int indice);
     void kdatos_Click();
@@ -50,12 +50,12 @@ public:
     QLabel* Label2() const { return Label2_; }
 
     // Group analysis.
-    void Combo2_Click();
+    void miembro_grupo_Click();
     void define_clientes_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command2_Click();
-    void Command5_Click();
+    void cliente_1_Click();
+    void cliente_2_Click();
+    void acepta_seleccion_Click();
+    void cancela_seleccion_Click();
 
     platform::ui::ImageSurface& listado_superficie() { return Picture1_->surface(); }
     platform::ui::ImageSurface& rueda_superficie() { return Picgraf_->surface(); }

@@ -55,8 +55,8 @@ VentanaRejilla::VentanaRejilla(const std::string& caption) {
         b->setPageStep(50);
         b->hide();
     }
-    connect(HScroll1_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(VScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(HScroll1_, &QScrollBar::valueChanged, this, [this] { desplazamiento_horizontal_Change(); });
+    connect(VScroll1_, &QScrollBar::valueChanged, this, [this] { desplazamiento_vertical_Change(); });
     auto& m = menus();
     QMenu* imprimir = m.add_menu("&Print");
     platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(0); });
@@ -112,12 +112,12 @@ void VentanaRejilla::prepara_lienzo(int activos) {
         HScroll1_->setValue(0);
         VScroll1_->setValue(0);
     }
-    HScroll1_Change();
-    VScroll1_Change();
+    desplazamiento_horizontal_Change();
+    desplazamiento_vertical_Change();
 }
 
-void VentanaRejilla::HScroll1_Change() { Pic_in2_->move(-HScroll1_->value(), Pic_in2_->y()); }
-void VentanaRejilla::VScroll1_Change() { Pic_in2_->move(Pic_in2_->x(), -VScroll1_->value()); }
+void VentanaRejilla::desplazamiento_horizontal_Change() { Pic_in2_->move(-HScroll1_->value(), Pic_in2_->y()); }
+void VentanaRejilla::desplazamiento_vertical_Change() { Pic_in2_->move(Pic_in2_->x(), -VScroll1_->value()); }
 
 void VentanaRejilla::print_Click(int) {
     platform::ui::print_command(*this, 0, [this](auto& s, auto d) {

@@ -22,8 +22,8 @@ public:
     explicit VentanaRejilla(const std::string& caption);
     ~VentanaRejilla() override;
 
-    void HScroll1_Change();
-    void VScroll1_Change();
+    void desplazamiento_horizontal_Change();
+    void desplazamiento_vertical_Change();
     void salir_Click() { quit(); }
     void print_Click(int indice) override;
     void preview_Click(int indice) override;

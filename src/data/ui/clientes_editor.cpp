@@ -54,13 +54,13 @@ Data::Data() {
     auto* zonas = new QWidget;
     SSTab1->addTab(zonas, "");
     SSTab1->addTab(new QWidget, "");
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });
 
     // Person and birth data, the record buttons on the right.
     etiqueta(pagina, "Label1_8", 120, 120, 1500, 255);
-    Text3[0] = caja(pagina, 1700, 100, 4800, 25);
+    cajas[0] = caja(pagina, 1700, 100, 4800, 25);
     etiqueta(pagina, "Label1_0", 120, 500, 1500, 255);
-    Text3[1] = caja(pagina, 1700, 480, 4800, 25);
+    cajas[1] = caja(pagina, 1700, 480, 4800, 25);
     auto* tipo = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(pagina);
@@ -68,7 +68,7 @@ Data::Data() {
         tipo->addButton(Option1[i]);
     }
     etiqueta(pagina, "Label1_1", 120, 1260, 1500, 255);
-    Text3[2] = caja(pagina, 2100, 1240, 1500);
+    cajas[2] = caja(pagina, 2100, 1240, 1500);
     Command6 = boton(pagina, 1080, 1635, 950, 465);
     auto* calendario = new QButtonGroup(this);
     Option3[0] = new QRadioButton("Gegorian", pagina);
@@ -97,8 +97,8 @@ Data::Data() {
     list3 = new QComboBox(pagina);
     list3->setEditable(true);
     coloca(list3, 1700, 2580, 2300, 315);
-    connect(list3, &QComboBox::activated, this, [] { corre(ganchos_editor().list3_Click); });
-    connect(DBCombo1, &QComboBox::activated, this, [] { corre(ganchos_editor().DBCombo1_Click); });
+    connect(list3, &QComboBox::activated, this, [] { corre(ganchos_editor().ciudad_Click); });
+    connect(DBCombo1, &QComboBox::activated, this, [] { corre(ganchos_editor().pais_Click); });
     etiqueta(pagina, "Label1_13", 4100, 2600, 1000, 255);
     Combo1 = new QComboBox(pagina);
     Combo1->setEditable(true);
@@ -119,26 +119,26 @@ Data::Data() {
     // Place data.
     const double y = 3850;
     etiqueta(pagina, "Label1_4", 120, y, 1500, 255);
-    Text3[3] = caja(pagina, 1700, y, 2800, 25);
+    cajas[3] = caja(pagina, 1700, y, 2800, 25);
     Label2->setObjectName("Label2");
     etiqueta(pagina, "Label5_0", 4600, y, 1000, 255);
-    Text3[4] = caja(pagina, 5700, y, 800);
+    cajas[4] = caja(pagina, 5700, y, 800);
     etiqueta(pagina, "Label1_3", 120, y + 400, 1500, 255);
-    Text3[5] = caja(pagina, 1700, y + 400, 1200);
+    cajas[5] = caja(pagina, 1700, y + 400, 1200);
     etiqueta(pagina, "Label1_5", 120, y + 800, 1500, 255);
-    Text3[6] = caja(pagina, 1700, y + 800, 1500);
+    cajas[6] = caja(pagina, 1700, y + 800, 1500);
     etiqueta(pagina, "Label1_6", 3400, y + 800, 1200, 255);
-    Text3[7] = caja(pagina, 4700, y + 800, 1500);
+    cajas[7] = caja(pagina, 4700, y + 800, 1500);
     // The zone's sign is the opposite of what most people type; the
     // coordinates show their pattern before any error does.
     const QString signo_zona = QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)");
-    Text3[5]->setToolTip(signo_zona);
-    Text3[5]->setPlaceholderText(QString::fromUtf8("+W / \u2212E"));
+    cajas[5]->setToolTip(signo_zona);
+    cajas[5]->setPlaceholderText(QString::fromUtf8("+W / \u2212E"));
     findChild<QLabel*>("Label1_3")->setToolTip(signo_zona);
-    Text3[6]->setPlaceholderText(QStringLiteral("46.57.00 N"));
-    Text3[7]->setPlaceholderText(QStringLiteral("007.26.00 E"));
+    cajas[6]->setPlaceholderText(QStringLiteral("46.57.00 N"));
+    cajas[7]->setPlaceholderText(QStringLiteral("007.26.00 E"));
     Command22 = boton(pagina, 6700, y + 400, 1300, 450);
-    connect(Command22, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command22); });
+    connect(Command22, &QPushButton::clicked, this, [] { corre(ganchos_editor().historial_zona); });
 
     // The place panel's buttons.
     Command13 = boton(pagina, 120, y + 1200, 1000, 400);
@@ -156,8 +156,8 @@ Data::Data() {
     Combo5 = new QComboBox(pagina);
     coloca(Combo5, 5200, y + 1660, 2300, 315);
     etiqueta(pagina, "Label1_9", 120, y + 2040, 1500, 255);
-    Text3_8 = new QPlainTextEdit(pagina);
-    coloca(Text3_8, 1700, y + 2040, 5800, 500);
+    comentarios = new QPlainTextEdit(pagina);
+    coloca(comentarios, 1700, y + 2040, 5800, 500);
 
     // Time table and zones (tab 1), world map (tab 2).
     DBGrid2 = new QTableView(zonas);
@@ -166,7 +166,7 @@ Data::Data() {
         Command2[i] = boton(zonas, 120 + 1400 * i, 5900, 1300, 450);
         Command2[i]->setText(QStringList{"Edit Record", "Copy Record", "Paste Record", "Delete Record"}[i]);
         Command2[i]->hide();
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { horario_Click(i); });
     }
     QWidget* mapa = SSTab1->widget(2);
     Label6 = new QLabel(mapa);
@@ -177,7 +177,7 @@ Data::Data() {
     c.DBCombo1 = DBCombo1;
     c.list3 = list3;
     c.Text1 = Text1;
-    for (int i = 0; i < 8; ++i) c.Text3[i] = Text3[i];
+    for (int i = 0; i < 8; ++i) c.cajas[i] = cajas[i];
     c.Label2 = Label2;
     c.Label6 = Label6;
     c.DBGrid2 = DBGrid2;
@@ -190,8 +190,8 @@ Data::Data() {
     c.SSCommand1 = SSCommand1;
     c.pagina_mapa = mapa;
     panel_ = new PanelLugarUi(this, FormaPanel::Data, c);
-    connect(Command11, &QPushButton::clicked, this, [] { corre(ganchos_editor().Command11_Click); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command11, &QPushButton::clicked, this, [] { corre(ganchos_editor().mapa_Click); });
+    connect(Command9, &QPushButton::clicked, this, [this] { zonas_Click(); });
 
     Command10 = boton(this, 6885, 7050, 1770, 585);
 
@@ -200,25 +200,25 @@ Data::Data() {
     coloca(Calendar1, 3090, 990, 3630, 2700);
     Calendar1->hide();
 
-    setTabOrder(Text3[0], Text3[1]);
-    setTabOrder(Text3[1], Text3[2]);
-    setTabOrder(Text3[2], mehora);
+    setTabOrder(cajas[0], cajas[1]);
+    setTabOrder(cajas[1], cajas[2]);
+    setTabOrder(cajas[2], mehora);
     setTabOrder(mehora, list3);
-    for (int i = 0; i < 8; ++i) Text3[i]->installEventFilter(this);
+    for (int i = 0; i < 8; ++i) cajas[i]->installEventFilter(this);
     Calendar1->installEventFilter(this);
     mehora->installEventFilter(this);
 
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { agrega_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { modifica_Click(); });
     connect(Combo3, &QComboBox::activated, this, [this](int) { guarda_en_tabla_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { borra_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { cierra_Click(); });
     connect(Command12, &QPushButton::clicked, this, [this] { limpia_Click(); });
-    fecha_ = std::make_unique<FamiliaFecha>(Text3[2], mehora, Option3[0], Calendar1);
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
-    connect(Calendar1, &platform::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
-    connect(Calendar1, &platform::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1_Acepta(); });
+    fecha_ = std::make_unique<FamiliaFecha>(cajas[2], mehora, Option3[0], Calendar1);
+    connect(Command6, &QPushButton::clicked, this, [this] { abre_calendario_Click(); });
+    connect(SSCommand3, &QPushButton::clicked, this, [this] { ahora_Click(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::clicked, this, [this] { calendario_Click(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::doubleClicked, this, [this] { calendario_Acepta(); });
     connect(Calendar1, &platform::ui::VTCalendarWidget::lostFocus, this, [this] { Calendar1->hide(); });
 
     Form_Load();
@@ -254,22 +254,22 @@ void Data::Form_Load() {
 }
 
 std::string Data::texto(int index) const {
-    return index == 8 ? cp(Text3_8->toPlainText()) : cp(Text3[index]->text());
+    return index == 8 ? cp(comentarios->toPlainText()) : cp(cajas[index]->text());
 }
 
 void Data::pon_texto(int index, const std::string& t) {
-    if (index == 8) Text3_8->setPlainText(q(t));
-    else Text3[index]->setText(q(t));
+    if (index == 8) comentarios->setPlainText(q(t));
+    else cajas[index]->setText(q(t));
 }
 
 std::string Data::texto8(int index) const {
-    return (index == 8 ? Text3_8->toPlainText() : Text3[index]->text()).toStdString();
+    return (index == 8 ? comentarios->toPlainText() : cajas[index]->text()).toStdString();
 }
 
 void Data::pon_texto8(int index, const std::string& utf8) {
     const QString t = QString::fromStdString(utf8);
-    if (index == 8) Text3_8->setPlainText(t);
-    else Text3[index]->setText(t);
+    if (index == 8) comentarios->setPlainText(t);
+    else cajas[index]->setText(t);
 }
 
 // --- Activation ----------------------------------------------------------------
@@ -287,7 +287,7 @@ void Data::Form_Activate() {
     const auto& a = settings::ajustes_perfil();
     for (int i = 0; i <= 8; ++i) pon_texto(i, "");
     Combo1->setCurrentText("");
-    Text3[0]->setFocus();
+    cajas[0]->setFocus();
     SSTab1->setCurrentIndex(0);
     DBGrid2->hide();
     DBGrid1->hide();
@@ -334,7 +334,7 @@ void Data::Form_Activate() {
                 p.muestra_lugar(pais, r->ciudad, false);
                 p.llena_listas();
             });
-            corre(ganchos_editor().Command14);
+            corre(ganchos_editor().offset);
         }
     } else {
         Text1->clear();
@@ -346,9 +346,9 @@ void Data::Form_Activate() {
     Command22->show();
     // The zone history and the world map belong to windows not built yet:
     // their controls stay disabled until those install their handlers.
-    Command22->setEnabled(static_cast<bool>(ganchos_editor().Command22));
-    SSTab1->setTabEnabled(1, static_cast<bool>(ganchos_editor().Command22));
-    SSTab1->setTabEnabled(2, static_cast<bool>(ganchos_editor().Command11_Click));
+    Command22->setEnabled(static_cast<bool>(ganchos_editor().historial_zona));
+    SSTab1->setTabEnabled(1, static_cast<bool>(ganchos_editor().historial_zona));
+    SSTab1->setTabEnabled(2, static_cast<bool>(ganchos_editor().mapa_Click));
     Calendar1->hide();
 
     // A blank form (or a record without names) starts from the home country.
@@ -414,11 +414,11 @@ bool Data::eventFilter(QObject* o, QEvent* e) {
             // Closed unchanged: the box gets back what it had when the picker opened.
             pon_texto(2, fecha_antes_calendario_);
             Calendar1->hide();
-            Text3[2]->setFocus();
+            cajas[2]->setFocus();
             return true;
         }
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            Calendar1_Acepta();
+            calendario_Acepta();
             return true;
         }
         return false;
@@ -430,45 +430,45 @@ bool Data::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() == QEvent::FocusOut)
         for (int i = 0; i < 8; ++i)
-            if (o == Text3[i]) Text3_LostFocus(i);
+            if (o == cajas[i]) caja_LostFocus(i);
     return ChildWindow::eventFilter(o, e);
 }
 
-void Data::Text3_LostFocus(int index) {
+void Data::caja_LostFocus(int index) {
     if ((index == 0 || index == 1) && tag_[index].empty()) {
-        tag_[index] = std::to_string(Text3[index]->cursorPosition());
-        const QString t = Text3[index]->text();
+        tag_[index] = std::to_string(cajas[index]->cursorPosition());
+        const QString t = cajas[index]->text();
         if (text::outside_cp1252(t.toStdString()).empty()) {
-            Text3[index]->setText(q(nombre_propio(texto(index))));
+            cajas[index]->setText(q(nombre_propio(texto(index))));
         } else {
             // Capitals of a text Windows-1252 cannot hold, by the same rule.
             QString r = t.toLower();
             for (int k = 0; k < r.size(); ++k)
                 if (!r[k].isSpace() && (k == 0 || r[k - 1].isSpace())) r[k] = r[k].toUpper();
-            Text3[index]->setText(r);
+            cajas[index]->setText(r);
         }
-        Text3[index]->setCursorPosition(std::stoi(tag_[index]));
+        cajas[index]->setCursorPosition(std::stoi(tag_[index]));
         tag_[index].clear();
     } else if (index == 2) {
         fecha_->sale(false);
     }
 }
 
-void Data::Calendar1_Click() { fecha_->elige(); }
+void Data::calendario_Click() { fecha_->elige(); }
 
-void Data::Calendar1_Acepta() {
-    Calendar1_Click();
+void Data::calendario_Acepta() {
+    calendario_Click();
     Calendar1->hide();
-    Text3[2]->setFocus();
+    cajas[2]->setFocus();
 }
 
-void Data::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy); }
+void Data::ahora_Click() { fecha_->ahora(engine::fechas().fecha_hoy); }
 
-void Data::SSTab1_Click() {
+void Data::pestana_Click() {
     const int tab = SSTab1->currentIndex();
     if (tab == 0 || tab == 1)
         panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
-    if (tab == 2) corre(ganchos_editor().Command11_Click);
+    if (tab == 2) corre(ganchos_editor().mapa_Click);
     if (tab == 1) {
         // The grid is locked each time the tab opens; the buttons go with it.
         panel_->horario()->permite_cambios(false);
@@ -477,7 +477,7 @@ void Data::SSTab1_Click() {
     }
 }
 
-void Data::Command2_Click(int index) {
+void Data::horario_Click(int index) {
     panel_->horario()->permite_cambios(true);
     const int fila = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : -1;
     switch (index) {
@@ -499,43 +499,43 @@ void Data::Command2_Click(int index) {
     panel_->anchos_horario();
 }
 
-void Data::Command11_Click() {
+void Data::mapa_Click() {
     // Showing the tab runs the tab handler, which comes back here.
     if (SSTab1->currentIndex() != 2) {
         SSTab1->setCurrentIndex(2);
         return;
     }
-    Label6->setText(Text1->text() + "-" + Text3[3]->text() + "-" + DBCombo1->currentText());
+    Label6->setText(Text1->text() + "-" + cajas[3]->text() + "-" + DBCombo1->currentText());
     DBGrid2->hide();
-    panel_->corre([](PanelLugar& p) { p.Command11_Click(); });
+    panel_->corre([](PanelLugar& p) { p.mapa_Click(); });
 }
 
-void Data::Command9_Click() {
+void Data::zonas_Click() {
     SSTab1->setCurrentIndex(1);
     for (QPushButton* b : Command2) b->hide();
     panel_->muestra_zonas();
 }
 
-void Data::Command22_Click() {
+void Data::historial_zona_Click() {
     panel_->consulta_zona(texto(2), cp(mehora->text()), Combo1);
 }
 
-void Data::Command14_Click() {
+void Data::offset_Click() {
     if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(5), gmt_guardado_))
         Combo1->setCurrentText(q(*o));
 }
 
 void instala_zona_editor() {
     GanchosEditor& g = ganchos_editor();
-    g.Command22 = [] { data_editor().Command22_Click(); };
-    g.Command14 = [] { data_editor().Command14_Click(); };
+    g.historial_zona = [] { data_editor().historial_zona_Click(); };
+    g.offset = [] { data_editor().offset_Click(); };
 }
 
 void instala_lugares_editor() {
     GanchosEditor& g = ganchos_editor();
-    g.DBCombo1_Click = [] { data_editor().panel().corre([](PanelLugar& p) { p.DBCombo1_Click(); }); };
-    g.list3_Click = [] { data_editor().panel().corre([](PanelLugar& p) { p.list3_Click(); }); };
-    g.Command11_Click = [] { data_editor().Command11_Click(); };
+    g.pais_Click = [] { data_editor().panel().corre([](PanelLugar& p) { p.pais_Click(); }); };
+    g.ciudad_Click = [] { data_editor().panel().corre([](PanelLugar& p) { p.ciudad_Click(); }); };
+    g.mapa_Click = [] { data_editor().mapa_Click(); };
 }
 
 // --- Saves --------------------------------------------------------------------
@@ -565,17 +565,17 @@ EntradaCliente Data::entrada() const {
 
 void Data::enfoca(Campo campo) {
     switch (campo) {
-    case Campo::Apellido: Text3[0]->setFocus(); break;
-    case Campo::Nombre: Text3[1]->setFocus(); break;
-    case Campo::Fecha: Text3[2]->setFocus(); break;
+    case Campo::Apellido: cajas[0]->setFocus(); break;
+    case Campo::Nombre: cajas[1]->setFocus(); break;
+    case Campo::Fecha: cajas[2]->setFocus(); break;
     case Campo::Hora: mehora->setFocus(); break;
-    case Campo::Gmt: Text3[5]->setFocus(); break;
-    case Campo::Latitud: Text3[6]->setFocus(); break;
-    case Campo::Longitud: Text3[7]->setFocus(); break;
-    case Campo::Ciudad: Text3[3]->setFocus(); break;
+    case Campo::Gmt: cajas[5]->setFocus(); break;
+    case Campo::Latitud: cajas[6]->setFocus(); break;
+    case Campo::Longitud: cajas[7]->setFocus(); break;
+    case Campo::Ciudad: cajas[3]->setFocus(); break;
     case Campo::Pais: DBCombo1->setFocus(); break;
     case Campo::Atributo: Combo5->setFocus(); break;
-    case Campo::Comentarios: Text3_8->setFocus(); break;
+    case Campo::Comentarios: comentarios->setFocus(); break;
     case Campo::Tabla: Combo3->setFocus(); break;
     case Campo::Ninguno: break;
     }
@@ -585,8 +585,8 @@ bool Data::guarda(Guardado operacion, const std::string& tabla, const std::strin
     set_pointer(platform::ui::Pointer::Hourglass);
     EntradaCliente e = entrada();
     if (operacion != Guardado::Copiar) {
-        corre(ganchos_editor().Command14);
-        corre(ganchos_editor().Command22);
+        corre(ganchos_editor().offset);
+        corre(ganchos_editor().historial_zona);
     }
     ResultadoGuardado r = guarda_cliente(e, operacion, settings::ajustes_perfil().base_actual, tabla,
                                          operacion == Guardado::Modificar ? nro : std::string());
@@ -610,19 +610,19 @@ bool Data::guarda(Guardado operacion, const std::string& tabla, const std::strin
     // The written record itself, not the first client that shares its key,
     // and its summary, not the one shown before.
     picker.elige_nro(r.nro);
-    picker.DBList1_Click();
+    picker.cliente_Click();
     quit();
     picker.setFocus();
     return true;
 }
 
-void Data::Command4_Click() { guarda(Guardado::Agregar, clientes().tabla_elegida, {}); }
-void Data::Command5_Click() { guarda(Guardado::Modificar, clientes().tabla_elegida, clientes().nro_elegido); }
+void Data::agrega_Click() { guarda(Guardado::Agregar, clientes().tabla_elegida, {}); }
+void Data::modifica_Click() { guarda(Guardado::Modificar, clientes().tabla_elegida, clientes().nro_elegido); }
 void Data::guarda_en_tabla_Click() { guarda(Guardado::Copiar, cp(Combo3->currentText()), {}); }
 
 // --- Other commands --------------------------------------------------------------
 
-void Data::Command10_Click() {
+void Data::cierra_Click() {
     if (puede_perder_cambios()) quit();
 }
 
@@ -641,7 +641,7 @@ void Data::limpia_Click() {
     nro_cargado_.clear();  // a cleared form is a new client: its save adds
 }
 
-void Data::Command7_Click() {
+void Data::borra_Click() {
     const EstadoClientes& c = clientes();
     if (!borra_cliente(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido, c.clave_elegida)) return;
     FrmDatos& picker = frm_datos();
@@ -651,7 +651,7 @@ void Data::Command7_Click() {
     picker.setFocus();
 }
 
-void Data::Command6_Click() {
+void Data::abre_calendario_Click() {
     if (Calendar1->isHidden()) fecha_antes_calendario_ = texto(2);
     fecha_->calendario();
 }

@@ -10,7 +10,7 @@
 // time-table and zones grids and the world map) is the atlas's widget set;
 // its country, city and map handlers reach the editor through GanchosEditor,
 // installed by instala_lugares_editor(). The zone history belongs to the
-// time-zone look-up, which installs Command22 and Command14.
+// time-zone look-up, which installs historial_zona and offset.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -37,16 +37,16 @@ namespace vt::data::ui {
 
 // Handlers of the editor that the atlas and time-zone windows supply.
 struct GanchosEditor {
-    std::function<void()> DBCombo1_Click;  // country chosen: code and city list
-    std::function<void()> list3_Click;     // city chosen: place boxes
-    std::function<void()> Command14;       // extra offset into Combo1
-    std::function<void()> Command22;       // zone history look-up
-    std::function<void()> Command11_Click; // world map
+    std::function<void()> pais_Click;      // country chosen: code and city list
+    std::function<void()> ciudad_Click;    // city chosen: place boxes
+    std::function<void()> offset;          // extra offset into Combo1
+    std::function<void()> historial_zona;  // zone history look-up
+    std::function<void()> mapa_Click;      // world map
 };
 GanchosEditor& ganchos_editor();
 // Installs the place panel's handlers into GanchosEditor.
 void instala_lugares_editor();
-// Installs the time-zone look-up (Command22) and the offset split (Command14).
+// Installs the time-zone look-up (historial_zona) and the offset split (offset).
 void instala_zona_editor();
 
 class Data : public platform::ui::ChildWindow {
@@ -62,23 +62,23 @@ public:
     // unsaved changes asks save, discard or cancel. False on Cancel or a
     // failed save: the editor stays, with the edit.
     bool puede_perder_cambios();
-    void Command4_Click();  // Add
-    void Command5_Click();  // Modify
+    void agrega_Click();  // Add
+    void modifica_Click();  // Modify
     void guarda_en_tabla_Click();  // Store in table
-    void Command7_Click();  // Delete
-    void Command10_Click(); // Close
-    void limpia_Click(); // Clear
-    void Command6_Click();  // calendar button
-    void Calendar1_Click();
-    void Calendar1_Acepta();  // Enter or a double click: the date taken, the picker closed
-    void Text3_LostFocus(int index);
-    void SSCommand3_Click();
-    void SSTab1_Click();
-    void Command11_Click();  // world map
-    void Command9_Click();   // zones
-    void Command2_Click(int index);  // time-table rows: Edit, Copy, Paste, Delete
-    void Command22_Click();  // time-zone history look-up
-    void Command14_Click();  // stored difference split into zone and offset
+    void borra_Click();  // Delete
+    void cierra_Click();  // Close
+    void limpia_Click();  // Clear
+    void abre_calendario_Click();  // calendar button
+    void calendario_Click();
+    void calendario_Acepta();  // Enter or a double click: the date taken, the picker closed
+    void caja_LostFocus(int index);
+    void ahora_Click();
+    void pestana_Click();
+    void mapa_Click();  // world map
+    void zonas_Click();  // zones
+    void horario_Click(int index);  // time-table rows: Edit, Copy, Paste, Delete
+    void historial_zona_Click();  // time-zone history look-up
+    void offset_Click();  // stored difference split into zone and offset
 
     PanelLugarUi& panel() { return *panel_; }
 
@@ -86,7 +86,7 @@ public:
     // look-up ("00:00" when a record with an atlas country stores none).
     const std::string& gmt_guardado() const { return gmt_guardado_; }
 
-    // Text3(0..7) are line boxes; Text3(8), the comments, is multi-line.
+    // Boxes 0..7 are the lines of cajas; box 8, comentarios, is multi-line.
     std::string texto(int index) const;
     void pon_texto(int index, const std::string& t);
     // The same boxes in UTF-8, with characters Windows-1252 cannot hold.
@@ -94,8 +94,8 @@ public:
     void pon_texto8(int index, const std::string& utf8);
 
     QTabWidget* SSTab1;
-    QLineEdit* Text3[8];
-    QPlainTextEdit* Text3_8;
+    QLineEdit* cajas[8];
+    QPlainTextEdit* comentarios;
     QRadioButton* Option1[3];
     QRadioButton* Option3[2];
     QLineEdit* mehora;

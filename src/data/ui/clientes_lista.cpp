@@ -73,8 +73,8 @@ FrmDatos::FrmDatos() {
 
     DBList1 = new QListWidget(this);
     coloca(DBList1, 45, 1665, 4095, 1815);
-    connect(DBList1, &QListWidget::itemClicked, this, [this] { DBList1_Click(); });
-    connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { DBList1_DblClick(); });
+    connect(DBList1, &QListWidget::itemClicked, this, [this] { cliente_Click(); });
+    connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { cliente_DblClick(); });
     connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { publica_seleccion(); });
     // Another client is chosen only once the editor's unsaved changes are dealt with.
     DBList1->viewport()->installEventFilter(this);
@@ -86,18 +86,18 @@ FrmDatos::FrmDatos() {
     coloca(Option1[0], 135, 225, 1515, 255);
     Option1[1] = new QRadioButton("Last Name", marco);
     coloca(Option1[1], 1905, 210, 1455, 270);
-    for (int i = 0; i < 2; ++i) connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    for (int i = 0; i < 2; ++i) connect(Option1[i], &QRadioButton::clicked, this, [this, i] { orden_Click(i); });
 
     Command2 = new platform::ui::WrappingButton("Activate &Group Analysis", this);
     coloca(Command2, 45, 4095, 2000, 1000);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { analisis_grupo_Click(); });
     Command8 = new platform::ui::WrappingButton("Data Editor", this);
     coloca(Command8, 2115, 4095, 2000, 1000);
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { editor_Click(); });
     ssCommand1 = new platform::ui::WrappingButton("Include in the Group Folder", this);
     coloca(ssCommand1, 4170, 4095, 2000, 1000);
     ssCommand1->hide();
-    connect(ssCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
+    connect(ssCommand1, &QPushButton::clicked, this, [this] { incluye_en_grupo_Click(); });
 
     SSTab2 = new QTabWidget(this);
     coloca(SSTab2, 45, 5160, 4110, 2655);
@@ -255,7 +255,7 @@ void FrmDatos::Form_Activate() {
     publica_seleccion();
 }
 
-void FrmDatos::DBList1_Click() {
+void FrmDatos::cliente_Click() {
     publica_seleccion();
     const EstadoClientes& c = clientes();
     std::string resumen = publica_cliente(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido);
@@ -268,7 +268,7 @@ void FrmDatos::DBList1_Click() {
     if (QListWidgetItem* fila = DBList1->currentItem()) avisa_fuera_de_1252({fila->text().toStdString()});
 }
 
-void FrmDatos::DBList1_DblClick() {
+void FrmDatos::cliente_DblClick() {
     if (ganchos_selector().calc_Click) ganchos_selector().calc_Click();
 }
 
@@ -301,7 +301,7 @@ void FrmDatos::ListTablas_Click() {
     set_pointer(platform::ui::Pointer::Default);
 }
 
-void FrmDatos::Option1_Click(int index) {
+void FrmDatos::orden_Click(int index) {
     set_pointer(platform::ui::Pointer::Hourglass);
     settings::ajustes_perfil().campo_orden = index == 0 ? "NOMAP" : "APNOM";
     if (!listtablas->currentText().isEmpty()) {
@@ -317,7 +317,7 @@ void FrmDatos::Option1_Click(int index) {
     set_pointer(platform::ui::Pointer::Default);
 }
 
-void FrmDatos::Command8_Click() {
+void FrmDatos::editor_Click() {
     Data& editor = data_editor();
     editor.show_window();
     editor.raise();
@@ -341,12 +341,12 @@ void FrmDatos::muestra_carpeta() {
     SSTab2->setCurrentIndex(c.pestania);
 }
 
-void FrmDatos::Command2_Click() {
+void FrmDatos::analisis_grupo_Click() {
     cambia_analisis_grupo();
     muestra_carpeta();
 }
 
-void FrmDatos::SSCommand1_Click() {
+void FrmDatos::incluye_en_grupo_Click() {
     std::string resumen = cp(labeldato->text());
     for (char& ch : resumen)
         if (ch == '\n') ch = '\r';

@@ -37,13 +37,13 @@ public:
     ~FrmDatos() override;
 
     void Form_Activate() override;
-    void DBList1_Click();
-    void DBList1_DblClick();
+    void cliente_Click();
+    void cliente_DblClick();
     void ListTablas_Click();
-    void Option1_Click(int index);
-    void Command8_Click();
-    void Command2_Click();
-    void SSCommand1_Click();
+    void orden_Click(int index);
+    void editor_Click();
+    void analisis_grupo_Click();
+    void incluye_en_grupo_Click();
 
     // Rebinds the client list to the chosen table in the sort order.
     void enlaza_lista();

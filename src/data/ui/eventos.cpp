@@ -54,9 +54,9 @@ DataEve::DataEve() {
 
     // The event: name, date with its calendar, time, offset and explanation.
     etiqueta(pagina, "Label1_0", 120, 120, 1300);
-    Text3[0] = caja(pagina, 1450, 100, 3400, 25);
+    cajas[0] = caja(pagina, 1450, 100, 3400, 25);
     const ColumnaMomento m = columna_momento(pagina, this, 500);
-    Text3[6] = m.fecha, Command6 = m.Command6, Option3[0] = m.Option3[0], Option3[1] = m.Option3[1];
+    cajas[6] = m.fecha, Command6 = m.Command6, Option3[0] = m.Option3[0], Option3[1] = m.Option3[1];
     mehora = m.mehora, SSCommand3 = m.SSCommand3, Combo1 = m.Combo1, Command22 = m.Command22;
     Command14 = m.Command14, Label2 = m.Label2;
 
@@ -65,7 +65,7 @@ DataEve::DataEve() {
     ControlesPanel& c = col.c;
     c.Label2 = Label2;
     DBCombo2 = c.DBCombo2, DBCombo1 = c.DBCombo1, list3 = c.list3, Text1 = c.Text1, Command9 = col.Command9;
-    for (int i = 1; i <= 5; ++i) Text3[i] = c.Text3[i];
+    for (int i = 1; i <= 5; ++i) cajas[i] = c.cajas[i];
     DBGrid2 = c.DBGrid2, DBGrid1 = c.DBGrid1, Command13 = c.Command13, Command15 = c.Command15;
     Command8 = c.Command8, Command11 = c.Command11, SSCommand1 = c.SSCommand1;
 
@@ -111,26 +111,26 @@ DataEve::DataEve() {
     Command10 = boton(this, 7300, 7100, 1900, 500);
     Command21 = boton(this, 100, 7100, 4000, 500);
 
-    for (int i = 0; i < 7; ++i) Text3[i]->installEventFilter(this);
-    setTabOrder(Text3[0], Text3[6]);
-    setTabOrder(Text3[6], mehora);
+    for (int i = 0; i < 7; ++i) cajas[i]->installEventFilter(this);
+    setTabOrder(cajas[0], cajas[6]);
+    setTabOrder(cajas[6], mehora);
     setTabOrder(mehora, Combo1);
 
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });
     connect(listtablas, &QComboBox::activated, this, [this](int) { listtablas_Click(); });
-    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(DBCombo2, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.DBCombo2_Click(); }); });
-    connect(DBCombo1, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.DBCombo1_Click(); }); });
-    connect(list3, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.list3_Click(); }); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { evento_Click(); });
+    connect(DBCombo2, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.continente_Click(); }); });
+    connect(DBCombo1, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.pais_Click(); }); });
+    connect(list3, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.ciudad_Click(); }); });
     const std::pair<QPushButton*, void (DataEve::*)()> botones[] = {
-        {Command1, &DataEve::Command1_Click},   {Command4, &DataEve::Command4_Click},   {Command5, &DataEve::Command5_Click},
-        {Command7, &DataEve::Command7_Click},   {Command25, &DataEve::muestra_evento_Click}, {Command24, &DataEve::anade_grupo_Click},
-        {Command26, &DataEve::borra_grupo_Click}, {Command21, &DataEve::elige_y_sale_Click}, {Command10, &DataEve::Command10_Click},
-        {Command22, &DataEve::Command22_Click}, {Command14, &DataEve::Command14_Click}, {Command6, &DataEve::Command6_Click},
-        {SSCommand3, &DataEve::SSCommand3_Click}, {Command9, &DataEve::Command9_Click}, {Command11, &DataEve::Command11_Click}};
+        {Command1, &DataEve::nuevo_evento_Click},   {Command4, &DataEve::agrega_evento_Click},   {Command5, &DataEve::modifica_evento_Click},
+        {Command7, &DataEve::borra_evento_Click},   {Command25, &DataEve::muestra_evento_Click}, {Command24, &DataEve::anade_grupo_Click},
+        {Command26, &DataEve::borra_grupo_Click}, {Command21, &DataEve::elige_y_sale_Click}, {Command10, &DataEve::cierra_Click},
+        {Command22, &DataEve::historial_zona_Click}, {Command14, &DataEve::offset_Click}, {Command6, &DataEve::abre_calendario_Click},
+        {SSCommand3, &DataEve::ahora_Click}, {Command9, &DataEve::zonas_Click}, {Command11, &DataEve::mapa_Click}};
     for (const auto& [b, h] : botones) connect(b, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
-    fecha_ = std::make_unique<FamiliaFecha>(Text3[6], mehora, Option3[0], Calendar1);
-    connect(Calendar1, &platform::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
+    fecha_ = std::make_unique<FamiliaFecha>(cajas[6], mehora, Option3[0], Calendar1);
+    connect(Calendar1, &platform::ui::VTCalendarWidget::clicked, this, [this] { calendario_Click(); });
     connect(Calendar1, &platform::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1->hide(); });
     connect(Calendar1, &platform::ui::VTCalendarWidget::lostFocus, this, [this] { Calendar1->hide(); });
 
@@ -164,8 +164,8 @@ void DataEve::Form_Load() {
 }
 
 std::string DataEve::archivo() const { return archivo_eventos(platform::folders().program_folder); }
-std::string DataEve::texto(int index) const { return cp(Text3[index]->text()); }
-void DataEve::pon_texto(int index, const std::string& t) { Text3[index]->setText(q(t)); }
+std::string DataEve::texto(int index) const { return cp(cajas[index]->text()); }
+void DataEve::pon_texto(int index, const std::string& t) { cajas[index]->setText(q(t)); }
 
 // --- Activation and the lists ----------------------------------------------------------
 
@@ -181,7 +181,7 @@ void DataEve::Form_Activate() {
         p.mapa_inicial.assign(1, 'S');
         p.mapa.visible = false;
     });
-    Text3[0]->setFocus();
+    cajas[0]->setFocus();
     SSTab1->setCurrentIndex(0);
     Option3[0]->setChecked(true);
     DBGrid2->hide();
@@ -262,7 +262,7 @@ void DataEve::listtablas_Click() {
     mehora->setText(" ");
 }
 
-void DataEve::List1_Click() {
+void DataEve::evento_Click() {
     engine::SujetoCarta& s = engine::sujeto();
     s.nombre_evento.clear();
     s.fecha_evento.clear();
@@ -290,61 +290,61 @@ void DataEve::List1_Click() {
 
 bool DataEve::eventFilter(QObject* o, QEvent* e) {
     for (int i = 0; i < 7; ++i) {
-        if (o != Text3[i]) continue;
-        if (e->type() == QEvent::FocusIn) Text3_GotFocus(i);
-        if (e->type() == QEvent::FocusOut) Text3_LostFocus(i);
+        if (o != cajas[i]) continue;
+        if (e->type() == QEvent::FocusIn) caja_GotFocus(i);
+        if (e->type() == QEvent::FocusOut) caja_LostFocus(i);
     }
     return ChildWindow::eventFilter(o, e);
 }
 
-void DataEve::Text3_GotFocus(int index) {
+void DataEve::caja_GotFocus(int index) {
     if (index == 6) fecha_->entra();
     if (index == 0) pon_texto(0, nombre_propio(texto(0)));
     Calendar1->hide();
 }
 
-void DataEve::Text3_LostFocus(int index) {
+void DataEve::caja_LostFocus(int index) {
     if (fecha_->validando) return;
     if (index == 6) {
         fecha_->sale(true);
     } else if (index == 0 && tag0_.empty()) {
-        tag0_ = std::to_string(Text3[0]->cursorPosition());
+        tag0_ = std::to_string(cajas[0]->cursorPosition());
         pon_texto(0, nombre_propio(texto(0)));
-        Text3[0]->setCursorPosition(std::stoi(tag0_));
+        cajas[0]->setCursorPosition(std::stoi(tag0_));
         tag0_.clear();
     } else if (index == 1) {
         panel_->sale_ciudad(SSTab1);
     }
 }
 
-void DataEve::Command6_Click() { fecha_->calendario(); }
-void DataEve::Calendar1_Click() { fecha_->elige(); }
-void DataEve::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
+void DataEve::abre_calendario_Click() { fecha_->calendario(); }
+void DataEve::calendario_Click() { fecha_->elige(); }
+void DataEve::ahora_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
 
-void DataEve::SSTab1_Click() { panel_->pestana(SSTab1); }
+void DataEve::pestana_Click() { panel_->pestana(SSTab1); }
 
-void DataEve::Command11_Click() { panel_->abre_mapa(SSTab1); }
+void DataEve::mapa_Click() { panel_->abre_mapa(SSTab1); }
 
-void DataEve::Command9_Click() { panel_->abre_zonas(SSTab1); }
+void DataEve::zonas_Click() { panel_->abre_zonas(SSTab1); }
 
-void DataEve::Command22_Click() {
+void DataEve::historial_zona_Click() {
     panel_->consulta_zona(texto(6), cp(mehora->text()), Combo1);
 }
 
-void DataEve::Command14_Click() {
+void DataEve::offset_Click() {
     if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(3), gmt_registro_))
         Combo1->setCurrentText(q(*o));
 }
 
 // --- Event commands -------------------------------------------------------------------
 
-void DataEve::Command1_Click() {
+void DataEve::nuevo_evento_Click() {
     for (int i = 0; i < 7; ++i) pon_texto(i, " ");
     mehora->setText(" ");
     DBCombo1->setCurrentText("");
     Text1->clear();
     list3->setCurrentText("");
-    Text3[0]->setFocus();
+    cajas[0]->setFocus();
 }
 
 EntradaEvento DataEve::entrada() const {
@@ -367,12 +367,12 @@ EntradaEvento DataEve::entrada() const {
 
 void DataEve::enfoca(CampoEvento c) {
     switch (c) {
-    case CampoEvento::Nombre: Text3[0]->setFocus(); break;
-    case CampoEvento::Fecha: Text3[6]->setFocus(); break;
+    case CampoEvento::Nombre: cajas[0]->setFocus(); break;
+    case CampoEvento::Fecha: cajas[6]->setFocus(); break;
     case CampoEvento::Hora: mehora->setFocus(); break;
-    case CampoEvento::Gmt: Text3[3]->setFocus(); break;
-    case CampoEvento::Latitud: Text3[4]->setFocus(); break;
-    case CampoEvento::Longitud: Text3[5]->setFocus(); break;
+    case CampoEvento::Gmt: cajas[3]->setFocus(); break;
+    case CampoEvento::Latitud: cajas[4]->setFocus(); break;
+    case CampoEvento::Longitud: cajas[5]->setFocus(); break;
     case CampoEvento::Pais: DBCombo1->setFocus(); break;
     case CampoEvento::Ninguno: break;
     }
@@ -381,7 +381,7 @@ void DataEve::enfoca(CampoEvento c) {
 void DataEve::guarda(int posicion) {
     const std::string grupo = cp(listtablas->currentText());
     EntradaEvento e = entrada();  // the offset shown before the click
-    Command22_Click();
+    historial_zona_Click();
     set_pointer(platform::ui::Pointer::Hourglass);
     fecha_->validando = true;
     const ResultadoEvento r = guarda_evento(e, archivo(), grupo, posicion);
@@ -402,20 +402,20 @@ void DataEve::guarda(int posicion) {
     const QList<QListWidgetItem*> m = List1->findItems(q(e.nombre), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (m.isEmpty()) return;
     List1->setCurrentItem(m.front());
-    List1_Click();
+    evento_Click();
 }
 
-void DataEve::Command4_Click() {
+void DataEve::agrega_evento_Click() {
     if (listtablas->currentText().isEmpty()) return;
     guarda(-1);
 }
 
-void DataEve::Command5_Click() {
+void DataEve::modifica_evento_Click() {
     if (listtablas->currentText().isEmpty() || List1->currentRow() < 0) return;
     guarda(List1->currentRow());
 }
 
-void DataEve::Command7_Click() {
+void DataEve::borra_evento_Click() {
     QListWidgetItem* it = List1->currentItem();
     if (!it || List1->currentRow() < 0) return;
     if (platform::dialogs().message(textos(1585) + " " + cp(it->text()), platform::Buttons::YesNo, platform::Icon::Critical,
@@ -436,7 +436,7 @@ void DataEve::muestra_evento_Click() {
     const int k = List1->currentRow();
     if (k < 0 || !List1->currentItem()) return;
     SSTab1->show();
-    Text3[0]->setFocus();
+    cajas[0]->setFocus();
     std::vector<EventoLeido> ev;
     try {
         ev = eventos_grupo(archivo(), cp(listtablas->currentText()));
@@ -481,7 +481,7 @@ void DataEve::muestra_evento_Click() {
         return;
     }
     panel_->corre([&](PanelLugar& p) { p.muestra_lugar(pais, e.ciudad, true); });
-    Command14_Click();
+    offset_Click();
 }
 
 // --- Group commands -------------------------------------------------------------------
@@ -544,7 +544,7 @@ void DataEve::elige_y_sale_Click() {
     quit();
 }
 
-void DataEve::Command10_Click() {
+void DataEve::cierra_Click() {
     settings::ajustes_perfil().analisis_eventos = "N";
     if (ganchos_eventos().analisis) ganchos_eventos().analisis(false);
     quit();

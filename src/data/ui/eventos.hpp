@@ -47,26 +47,26 @@ public:
     void Form_Activate() override;
 
     void listtablas_Click();
-    void List1_Click();
-    void Command1_Click();   // new event
-    void Command4_Click();   // add
-    void Command5_Click();   // change
-    void Command7_Click();   // delete
+    void evento_Click();
+    void nuevo_evento_Click();  // new event
+    void agrega_evento_Click();  // add
+    void modifica_evento_Click();  // change
+    void borra_evento_Click();  // delete
     void muestra_evento_Click();  // show the chosen event
     void anade_grupo_Click();  // add a group
     void borra_grupo_Click();  // delete a group
     void elige_y_sale_Click();  // choose and leave: analysis on
-    void Command10_Click();  // close: analysis off
-    void Command22_Click();  // zone history look-up
-    void Command14_Click();  // stored total split into zone and offset
-    void Command6_Click();   // calendar button
-    void Calendar1_Click();
-    void SSCommand3_Click(); // now
-    void Text3_GotFocus(int index);
-    void Text3_LostFocus(int index);
-    void SSTab1_Click();
-    void Command9_Click();   // zones
-    void Command11_Click();  // world map
+    void cierra_Click();  // close: analysis off
+    void historial_zona_Click();  // zone history look-up
+    void offset_Click();  // stored total split into zone and offset
+    void abre_calendario_Click();  // calendar button
+    void calendario_Click();
+    void ahora_Click();  // now
+    void caja_GotFocus(int index);
+    void caja_LostFocus(int index);
+    void pestana_Click();
+    void zonas_Click();  // zones
+    void mapa_Click();  // world map
 
     // The events database this window works on.
     std::string archivo() const;
@@ -75,7 +75,7 @@ public:
     void pon_texto(int index, const std::string& t);
 
     QTabWidget* SSTab1;
-    QLineEdit* Text3[7];
+    QLineEdit* cajas[7];
     QLineEdit* mehora;
     QRadioButton* Option3[2];
     QComboBox *Combo1, *DBCombo2, *DBCombo1, *list3;

@@ -53,11 +53,11 @@ Lugares::Lugares() {
     Command6 = new QPushButton(this);
     coloca(Command6, 7575, 2550, 1200, 720);
     panel_ = new PanelLugarUi(this, FormaPanel::Lugares, c);
-    connect(c.DBCombo1, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.DBCombo1_Click(); }); });
-    connect(c.list3, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.list3_Click(); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(c.DBCombo1, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.pais_Click(); }); });
+    connect(c.list3, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.ciudad_Click(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { acepta_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { cancela_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { zonas_Click(); });
 }
 
 void Lugares::Form_Activate() {
@@ -76,15 +76,15 @@ void Lugares::Form_Activate() {
         pais = engine::sujeto().pais_ubic;
         ciudad = engine::sujeto().ciudad_ubic;
     } else if (Ubicacion* u = form_origen()) {
-        pais = cp(u->Text3[2]->text());
-        ciudad = cp(u->Text3[1]->text());
+        pais = cp(u->cajas[2]->text());
+        ciudad = cp(u->cajas[1]->text());
     }
     panel_->corre([&](PanelLugar& p) { arranca_atlas(p, pais, ciudad); });
     place_twips(0, a.screen_width - 9400, 9400, 7800);
     set_pointer(platform::ui::Pointer::Default);
 }
 
-void Lugares::Command7_Click() {
+void Lugares::acepta_Click() {
     panel_->lee();
     PanelLugar& p = panel_->panel();
     if (p.cajas.ciudad.empty()) return;
@@ -92,22 +92,22 @@ void Lugares::Command7_Click() {
         if (std::optional<Reubicacion> r = reubicacion_elegida(p); r && ganchos_lugares().reubica) ganchos_lugares().reubica(*r);
     } else if (Ubicacion* u = form_origen()) {
         if (std::optional<std::array<std::string, 5>> c = lugar_para_casa(p))
-            for (int i = 0; i < 5; ++i) u->Text3[i + 1]->setText(q((*c)[static_cast<std::size_t>(i)]));
+            for (int i = 0; i < 5; ++i) u->cajas[i + 1]->setText(q((*c)[static_cast<std::size_t>(i)]));
     }
     quit();
 }
 
-void Lugares::Command6_Click() {
+void Lugares::cancela_Click() {
     if (ganchos_lugares().cancela_reubicacion) ganchos_lugares().cancela_reubicacion();
     quit();
 }
 
 bool Lugares::Form_Unload() {
-    Command6_Click();
+    cancela_Click();
     return true;
 }
 
-void Lugares::Command9_Click() {
+void Lugares::zonas_Click() {
     QTableWidget* g = panel_->controles().DBGrid1;
     if (g->isVisible()) {
         Command9->setText(q(textos(406)));
@@ -133,13 +133,13 @@ Ubicacion::Ubicacion() {
     fondo(this);
     set_fixed_frame(true);
     menus().add_menu(" ");
-    const double cajas[6][3] = {{0, 0, 0}, {1305, 165, 2805}, {1305, 630, 2805}, {1305, 1080, 1455}, {1305, 1575, 1335}, {4560, 1560, 1335}};
+    const double sitios[6][3] = {{0, 0, 0}, {1305, 165, 2805}, {1305, 630, 2805}, {1305, 1080, 1455}, {1305, 1575, 1335}, {4560, 1560, 1335}};
     for (int i = 1; i <= 5; ++i) {
-        Text3[i] = new QLineEdit(this);
-        coloca(Text3[i], cajas[i][0], cajas[i][1], cajas[i][2], 375);
+        cajas[i] = new QLineEdit(this);
+        coloca(cajas[i], sitios[i][0], sitios[i][1], sitios[i][2], 375);
     }
-    Text3[1]->setMaxLength(25);
-    Text3[2]->setMaxLength(25);
+    cajas[1]->setMaxLength(25);
+    cajas[2]->setMaxLength(25);
     const struct {
         double x, y, w, h;
         int texto;
@@ -160,33 +160,33 @@ Ubicacion::Ubicacion() {
     place_twips(0, settings::ajustes_perfil().screen_width / 3.8, 6200, 3500);
     const engine::SujetoCarta& s = engine::sujeto();
     const std::string* casa[] = {&s.ciudad_ubic, &s.pais_ubic, &s.dgmt_ubic, &s.lat_ubic, &s.lon_ubic};
-    for (int i = 0; i < 5; ++i) Text3[i + 1]->setText(q(*casa[i]));
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    for (int i = 0; i < 5; ++i) cajas[i + 1]->setText(q(*casa[i]));
+    connect(Command3, &QPushButton::clicked, this, [this] { atlas_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { acepta_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { cancela_Click(); });
 }
 
-void Ubicacion::Command5_Click() {
+void Ubicacion::acepta_Click() {
     std::array<std::string, 5> c;
-    for (int i = 0; i < 5; ++i) c[static_cast<std::size_t>(i)] = cp(Text3[i + 1]->text());
+    for (int i = 0; i < 5; ++i) c[static_cast<std::size_t>(i)] = cp(cajas[i + 1]->text());
     int foco = 0;
     const bool hecho = acepta_casa(c, foco);
-    for (int i = 3; i <= 5; ++i) Text3[i]->setText(q(c[static_cast<std::size_t>(i - 1)]));
+    for (int i = 3; i <= 5; ++i) cajas[i]->setText(q(c[static_cast<std::size_t>(i - 1)]));
     if (!hecho) {
-        if (foco > 0) Text3[foco]->setFocus();
+        if (foco > 0) cajas[foco]->setFocus();
         return;
     }
     quit();
 }
 
-void Ubicacion::Command6_Click() { quit(); }
+void Ubicacion::cancela_Click() { quit(); }
 
 bool Ubicacion::Form_Unload() {
     quit();
     return false;
 }
 
-void Ubicacion::Command3_Click() {
+void Ubicacion::atlas_Click() {
     set_pointer(platform::ui::Pointer::Hourglass);
     origen = this;
     lugares().show_window();

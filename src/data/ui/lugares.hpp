@@ -33,9 +33,9 @@ public:
     Lugares();
     void Form_Activate() override;
     bool Form_Unload() override;
-    void Command7_Click();  // accept
-    void Command6_Click();  // cancel
-    void Command9_Click();  // zones
+    void acepta_Click();  // accept
+    void cancela_Click();  // cancel
+    void zonas_Click();  // zones
 
     PanelLugarUi& panel() { return *panel_; }
     QPushButton *Command7, *Command6, *Command9;
@@ -48,11 +48,11 @@ class Ubicacion : public platform::ui::ChildWindow {
 public:
     Ubicacion();
     bool Form_Unload() override;
-    void Command5_Click();  // accept
-    void Command6_Click();  // cancel
-    void Command3_Click();  // atlas
+    void acepta_Click();  // accept
+    void cancela_Click();  // cancel
+    void atlas_Click();  // atlas
 
-    QLineEdit* Text3[6] = {};  // 1..5
+    QLineEdit* cajas[6] = {};  // 1..5
     QPushButton *Command3, *Command5, *Command6;
 };
 

@@ -77,7 +77,7 @@ void columnas(QTableWidget* g, const std::vector<std::pair<int, int>>& cols) {
 
 PanelLugarUi::PanelLugarUi(QObject* dueno, FormaPanel forma, const ControlesPanel& c) : QObject(dueno), p_(forma), c_(c) {
     if (c_.Text1) c_.Text1->setReadOnly(true);
-    if (c_.Text3[p_.forma().caja_ciudad]) c_.Text3[p_.forma().caja_ciudad]->setMaxLength(25);
+    if (c_.cajas[p_.forma().caja_ciudad]) c_.cajas[p_.forma().caja_ciudad]->setMaxLength(25);
     if (c_.pagina_mapa) {
         mapa_ = new MapaMundo(c_.pagina_mapa, p_.mapa, p_.forma().k);
         mapa_->refresca();
@@ -96,11 +96,11 @@ PanelLugarUi::PanelLugarUi(QObject* dueno, FormaPanel forma, const ControlesPane
     auto con = [this](QPushButton* b, void (PanelLugar::*h)()) {
         if (b) connect(b, &QPushButton::clicked, this, [this, h] { corre([h](PanelLugar& p) { (p.*h)(); }); });
     };
-    if (c_.DBCombo2) connect(c_.DBCombo2, &QComboBox::activated, this, [this] { corre([](PanelLugar& p) { p.DBCombo2_Click(); }); });
+    if (c_.DBCombo2) connect(c_.DBCombo2, &QComboBox::activated, this, [this] { corre([](PanelLugar& p) { p.continente_Click(); }); });
     con(c_.Command13, &PanelLugar::cambia_ciudad_Click);
     con(c_.Command15, &PanelLugar::anade_ciudad_Click);
-    con(c_.Command8, &PanelLugar::Command8_Click);
-    con(c_.SSCommand1, &PanelLugar::SSCommand1_Click);
+    con(c_.Command8, &PanelLugar::borra_ciudad_Click);
+    con(c_.SSCommand1, &PanelLugar::lugar_propio_Click);
 }
 
 void PanelLugarUi::lee() {
@@ -111,7 +111,7 @@ void PanelLugarUi::lee() {
     if (c_.Text1) k.codigo = cp(c_.Text1->text());
     const VinculoPanel& v = p_.forma();
     for (int i : {v.caja_ciudad, v.caja_tabla, v.caja_gmt, v.caja_lat, v.caja_lon})
-        if (c_.Text3[i]) k.caja[i] = cp(c_.Text3[i]->text());
+        if (c_.cajas[i]) k.caja[i] = cp(c_.cajas[i]->text());
     if (c_.Label2) k.label2 = cp(c_.Label2->text());
     k.foco = -1;
 }
@@ -130,7 +130,7 @@ void PanelLugarUi::escribe() {
     if (c_.Text1) c_.Text1->setText(q(k.codigo));
     const VinculoPanel& v = p_.forma();
     for (int i : {v.caja_ciudad, v.caja_tabla, v.caja_gmt, v.caja_lat, v.caja_lon})
-        if (c_.Text3[i] && c_.Text3[i]->text() != q(k.caja[i])) c_.Text3[i]->setText(q(k.caja[i]));
+        if (c_.cajas[i] && c_.cajas[i]->text() != q(k.caja[i])) c_.cajas[i]->setText(q(k.caja[i]));
     if (c_.Label2) c_.Label2->setText(q(k.label2));
     if (horario_ && k.version_horario != version_horario_) {
         horario_->recarga();
@@ -138,7 +138,7 @@ void PanelLugarUi::escribe() {
         c_.DBGrid2->scrollToTop();
         version_horario_ = k.version_horario;
     }
-    if (k.foco >= 0 && c_.Text3[k.foco]) c_.Text3[k.foco]->setFocus();
+    if (k.foco >= 0 && c_.cajas[k.foco]) c_.cajas[k.foco]->setFocus();
     if (mapa_) mapa_->refresca();
 }
 
@@ -208,8 +208,8 @@ void PanelLugarUi::consulta_zona(const std::string& fecha, const std::string& ho
     corre([](PanelLugar& p) { p.mapa.visible = false; });
     if (c_.Label2) c_.Label2->clear();
     const VinculoPanel& v = p_.forma();
-    const ConsultaHoraria c{cp(c_.list3->currentText()), fecha, hora, cp(c_.Text3[v.caja_lon]->text()),
-                            cp(c_.Text3[v.caja_gmt]->text()), p_.cod_pais_actual, p_.ttnr_ciudad, p_.gmt_zona};
+    const ConsultaHoraria c{cp(c_.list3->currentText()), fecha, hora, cp(c_.cajas[v.caja_lon]->text()),
+                            cp(c_.cajas[v.caja_gmt]->text()), p_.cod_pais_actual, p_.ttnr_ciudad, p_.gmt_zona};
     FuenteLugares fuente(p_.ruta());
     const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
     if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
@@ -240,8 +240,8 @@ ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPane
         return b;
     };
     auto caja = [&](int i, double cx, double cy, double w) {
-        c.Text3[i] = new QLineEdit(pagina);
-        coloca(c.Text3[i], cx, cy, w, 315);
+        c.cajas[i] = new QLineEdit(pagina);
+        coloca(c.cajas[i], cx, cy, w, 315);
     };
     auto boton = [&](double bx, double by, double w) {
         auto* b = new QPushButton(pagina);
@@ -281,9 +281,9 @@ ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPane
 }
 
 void PanelLugarUi::sale_ciudad(QTabWidget* tab) {
-    c_.list3->setCurrentText(c_.Text3[p_.forma().caja_ciudad]->text());
+    c_.list3->setCurrentText(c_.cajas[p_.forma().caja_ciudad]->text());
     corre([](PanelLugar& p) {
-        p.list3_Click();
+        p.ciudad_Click();
         p.arranca_lugares();
     });
     tab->setCurrentIndex(0);
@@ -302,7 +302,7 @@ void PanelLugarUi::abre_mapa(QTabWidget* tab) {
         return;
     }
     if (c_.DBGrid2) c_.DBGrid2->hide();
-    corre([](PanelLugar& p) { p.Command11_Click(); });
+    corre([](PanelLugar& p) { p.mapa_Click(); });
 }
 
 void PanelLugarUi::abre_zonas(QTabWidget* tab) {
@@ -322,19 +322,19 @@ ColumnaLugar columna_lugar(QWidget* pagina, QWidget* rejillas, QWidget* mapa, do
     etiqueta(pagina, "Label1_11", 120, y + 820, 1300);
     c.list3 = combo(pagina, 1450, y + 800, 3400);
     etiqueta(pagina, "Label1_4", 120, y + 1220, 1300);
-    c.Text3[1] = caja(pagina, 1450, y + 1200, 1900, 25);
+    c.cajas[1] = caja(pagina, 1450, y + 1200, 1900, 25);
     etiqueta(pagina, "Label5_0", 3420, y + 1220, 950);
-    c.Text3[2] = caja(pagina, 4400, y + 1200, 450);
-    c.Text3[2]->setReadOnly(true);
+    c.cajas[2] = caja(pagina, 4400, y + 1200, 450);
+    c.cajas[2]->setReadOnly(true);
     etiqueta(pagina, "Label1_3", 120, y + 1620, 1300);
-    c.Text3[3] = caja(pagina, 1450, y + 1600, 1000);
-    c.Text3[3]->setToolTip(QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)"));
+    c.cajas[3] = caja(pagina, 1450, y + 1600, 1000);
+    c.cajas[3]->setToolTip(QString::fromUtf8("+ west / \u2212 east of Greenwich (universal time = local time + difference)"));
     etiqueta(pagina, "Label1_5", 120, y + 2020, 1300);
-    c.Text3[4] = caja(pagina, 1450, y + 2000, 1200);
-    c.Text3[4]->setPlaceholderText(QStringLiteral("40.25.00 N"));
+    c.cajas[4] = caja(pagina, 1450, y + 2000, 1200);
+    c.cajas[4]->setPlaceholderText(QStringLiteral("40.25.00 N"));
     etiqueta(pagina, "Label1_6", 2700, y + 2020, 900);
-    c.Text3[5] = caja(pagina, 3600, y + 2000, 1250);
-    c.Text3[5]->setPlaceholderText(QStringLiteral("003.42.00 W"));
+    c.cajas[5] = caja(pagina, 3600, y + 2000, 1250);
+    c.cajas[5]->setPlaceholderText(QStringLiteral("003.42.00 W"));
     c.Command13 = boton(pagina, 120, y + 2450, 1050);
     c.Command15 = boton(pagina, 1220, y + 2450, 1050);
     c.Command8 = boton(pagina, 2320, y + 2450, 1050);

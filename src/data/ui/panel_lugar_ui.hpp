@@ -28,7 +28,7 @@ struct ControlesPanel {
     QComboBox* DBCombo1 = nullptr;  // countries
     QComboBox* list3 = nullptr;     // cities
     QLineEdit* Text1 = nullptr;     // country code, read-only
-    QLineEdit* Text3[12] = {};      // the form's box array; the panel uses its binding's five
+    QLineEdit* cajas[12] = {};      // the form's box array; the panel uses its binding's five
     QLabel* Label2 = nullptr;
     QLabel* Label6 = nullptr;       // title line above the map
     QTableView* DBGrid2 = nullptr;    // time table (none on the atlas window)

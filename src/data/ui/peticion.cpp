@@ -58,7 +58,7 @@ DataPar::DataPar() {
 
     // The moment: date with its calendar, time, offset and the look-up's explanation.
     const ColumnaMomento m = columna_momento(pagina, this, 100);
-    Text3[10] = m.fecha, Command6 = m.Command6, Option3[0] = m.Option3[0], Option3[1] = m.Option3[1];
+    cajas[10] = m.fecha, Command6 = m.Command6, Option3[0] = m.Option3[0], Option3[1] = m.Option3[1];
     mehora = m.mehora, SSCommand3 = m.SSCommand3, Combo1 = m.Combo1, Command22 = m.Command22;
     Command14 = m.Command14, Label2 = m.Label2;
     Label2->setAutoFillBackground(true);
@@ -69,7 +69,7 @@ DataPar::DataPar() {
     ControlesPanel& c = col.c;
     c.Label2 = Label2;
     DBCombo2 = c.DBCombo2, DBCombo1 = c.DBCombo1, list3 = c.list3, Text1 = c.Text1, Command9 = col.Command9;
-    for (int i = 1; i <= 5; ++i) Text3[i] = c.Text3[i];
+    for (int i = 1; i <= 5; ++i) cajas[i] = c.cajas[i];
     DBGrid2 = c.DBGrid2, DBGrid1 = c.DBGrid1, Command13 = c.Command13, Command15 = c.Command15;
     Command8 = c.Command8, Command11 = c.Command11, SSCommand1 = c.SSCommand1;
 
@@ -95,23 +95,23 @@ DataPar::DataPar() {
     Command34 = boton(this, 100, 7100, 3000, 500);
     Command10 = boton(this, 5050, 7100, 3000, 500);
 
-    for (int i : {1, 2, 3, 4, 5, 10}) Text3[i]->installEventFilter(this);
-    setTabOrder(Text3[10], mehora);
+    for (int i : {1, 2, 3, 4, 5, 10}) cajas[i]->installEventFilter(this);
+    setTabOrder(cajas[10], mehora);
     setTabOrder(mehora, Combo1);
 
-    fecha_ = std::make_unique<FamiliaFecha>(Text3[10], mehora, Option3[0], Calendar1);
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
-    connect(Combo2, &QComboBox::activated, this, [this](int) { Combo2_Click(); });
-    connect(DBCombo2, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.DBCombo2_Click(); }); });
-    connect(DBCombo1, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.DBCombo1_Click(); }); });
-    connect(list3, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.list3_Click(); }); });
+    fecha_ = std::make_unique<FamiliaFecha>(cajas[10], mehora, Option3[0], Calendar1);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });
+    connect(Combo2, &QComboBox::activated, this, [this](int) { evento_Click(); });
+    connect(DBCombo2, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.continente_Click(); }); });
+    connect(DBCombo1, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.pais_Click(); }); });
+    connect(list3, &QComboBox::activated, this, [this] { panel_->corre([](PanelLugar& p) { p.ciudad_Click(); }); });
     const std::pair<QPushButton*, void (DataPar::*)()> botones[] = {
-        {Command34, &DataPar::calcula_Click}, {Command10, &DataPar::Command10_Click},
-        {Command22, &DataPar::Command22_Click}, {Command14, &DataPar::Command14_Click},
-        {Command9, &DataPar::Command9_Click},   {Command11, &DataPar::Command11_Click},
-        {Command6, &DataPar::Command6_Click},   {SSCommand3, &DataPar::SSCommand3_Click}};
+        {Command34, &DataPar::calcula_Click}, {Command10, &DataPar::cierra_Click},
+        {Command22, &DataPar::historial_zona_Click}, {Command14, &DataPar::offset_Click},
+        {Command9, &DataPar::zonas_Click},   {Command11, &DataPar::mapa_Click},
+        {Command6, &DataPar::abre_calendario_Click},   {SSCommand3, &DataPar::ahora_Click}};
     for (const auto& [b, h] : botones) connect(b, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
-    connect(Calendar1, &platform::ui::VTCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
+    connect(Calendar1, &platform::ui::VTCalendarWidget::clicked, this, [this] { calendario_Click(); });
     connect(Calendar1, &platform::ui::VTCalendarWidget::doubleClicked, this, [this] { Calendar1->hide(); });
     connect(Calendar1, &platform::ui::VTCalendarWidget::lostFocus, this, [this] { Calendar1->hide(); });
 
@@ -145,8 +145,8 @@ void DataPar::Form_Load() {
     DBGrid1->hide();
 }
 
-std::string DataPar::texto(int index) const { return cp(Text3[index]->text()); }
-void DataPar::pon_texto(int index, const std::string& t) { Text3[index]->setText(q(t)); }
+std::string DataPar::texto(int index) const { return cp(cajas[index]->text()); }
+void DataPar::pon_texto(int index, const std::string& t) { cajas[index]->setText(q(t)); }
 
 void DataPar::muestra_calendario() { Command6->setVisible(engine::campo_numerico(texto(10), 7, 4) >= 100); }
 
@@ -180,8 +180,8 @@ void DataPar::abre(const LlenadoPeticion& l) {
 
 void DataPar::Form_Activate() {
     panel_->corre([](PanelLugar& p) { p.mapa_inicial.assign(1, 'S'); });
-    Text3[10]->setFocus();
-    Text3_GotFocus(10);
+    cajas[10]->setFocus();
+    caja_GotFocus(10);
     SSTab1->setCurrentIndex(0);
     set_caption(textos(1143) + " " + peticion().tecnica);
     Label2->clear();
@@ -221,7 +221,7 @@ void DataPar::Form_Activate() {
             p.cajas.codigo = codigo;
             p.cajas.ciudad = ciudad;
         });
-        Command14_Click();
+        offset_Click();
     }
     muestra_calendario();
     SSTab1->setCurrentIndex(0);
@@ -230,7 +230,7 @@ void DataPar::Form_Activate() {
     place_twips(0, izquierda > 0 ? izquierda : 0, ancho, 8000);
 }
 
-void DataPar::Combo2_Click() {
+void DataPar::evento_Click() {
     EventoLeido e;
     if (!elige_evento(archivo(), eventos().grupo_eventos, Combo2->currentIndex(), FormaNombre::Mayusculas, {}, &e)) {
         parte_lugar("", "", true);
@@ -274,26 +274,26 @@ void DataPar::parte_lugar(const std::string& pais, const std::string& ciudad, bo
         con_codigo = true;
         p.muestra_lugar(codigo + "-" + nombre, ciudad, true);
     });
-    if (con_codigo) Command14_Click();
+    if (con_codigo) offset_Click();
 }
 
 // --- Entry handlers -------------------------------------------------------------------
 
 bool DataPar::eventFilter(QObject* o, QEvent* e) {
     for (int i : {1, 2, 3, 4, 5, 10}) {
-        if (o != Text3[i]) continue;
-        if (e->type() == QEvent::FocusIn) Text3_GotFocus(i);
-        if (e->type() == QEvent::FocusOut) Text3_LostFocus(i);
+        if (o != cajas[i]) continue;
+        if (e->type() == QEvent::FocusIn) caja_GotFocus(i);
+        if (e->type() == QEvent::FocusOut) caja_LostFocus(i);
     }
     return ChildWindow::eventFilter(o, e);
 }
 
-void DataPar::Text3_GotFocus(int index) {
+void DataPar::caja_GotFocus(int index) {
     if (index == 10) fecha_->entra();
     Calendar1->hide();
 }
 
-void DataPar::Text3_LostFocus(int index) {
+void DataPar::caja_LostFocus(int index) {
     if (fecha_->validando) return;
     if (index == 10) {
         fecha_->sale(true);
@@ -302,19 +302,19 @@ void DataPar::Text3_LostFocus(int index) {
     }
 }
 
-void DataPar::Command6_Click() { fecha_->calendario(); }
-void DataPar::Calendar1_Click() { fecha_->elige(); }
-void DataPar::SSCommand3_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
+void DataPar::abre_calendario_Click() { fecha_->calendario(); }
+void DataPar::calendario_Click() { fecha_->elige(); }
+void DataPar::ahora_Click() { fecha_->ahora(engine::fechas().fecha_hoy.substr(0, 10)); }
 
-void DataPar::SSTab1_Click() { panel_->pestana(SSTab1); }
+void DataPar::pestana_Click() { panel_->pestana(SSTab1); }
 
-void DataPar::Command11_Click() { panel_->abre_mapa(SSTab1); }
+void DataPar::mapa_Click() { panel_->abre_mapa(SSTab1); }
 
 // --- The zone buttons -----------------------------------------------------------------
 
-void DataPar::Command22_Click() { panel_->consulta_zona(texto(10), cp(mehora->text()), Combo1); }
+void DataPar::historial_zona_Click() { panel_->consulta_zona(texto(10), cp(mehora->text()), Combo1); }
 
-void DataPar::Command14_Click() {
+void DataPar::offset_Click() {
     // The stored total of the event against the zone the place panel wrote;
     // outside event mode the box itself, so no offset.
     std::string referencia = en_eventos() ? engine::sujeto().gmt_evento : std::string();
@@ -322,17 +322,17 @@ void DataPar::Command14_Click() {
         Combo1->setCurrentText(q(*o));
 }
 
-void DataPar::Command9_Click() { panel_->abre_zonas(SSTab1); }
+void DataPar::zonas_Click() { panel_->abre_zonas(SSTab1); }
 
 // --- Calculate and close --------------------------------------------------------------
 
 void DataPar::enfoca(CampoPeticion c) {
     switch (c) {
-    case CampoPeticion::Fecha: Text3[10]->setFocus(); break;
+    case CampoPeticion::Fecha: cajas[10]->setFocus(); break;
     case CampoPeticion::Hora: mehora->setFocus(); break;
-    case CampoPeticion::Gmt: Text3[3]->setFocus(); break;
-    case CampoPeticion::Latitud: Text3[4]->setFocus(); break;
-    case CampoPeticion::Longitud: Text3[5]->setFocus(); break;
+    case CampoPeticion::Gmt: cajas[3]->setFocus(); break;
+    case CampoPeticion::Latitud: cajas[4]->setFocus(); break;
+    case CampoPeticion::Longitud: cajas[5]->setFocus(); break;
     case CampoPeticion::Ninguno: break;
     }
 }
@@ -340,7 +340,7 @@ void DataPar::enfoca(CampoPeticion c) {
 void DataPar::calcula_Click() {
     EntradaPeticion e;
     e.extra = cp(Combo1->currentText());  // the offset on show before the look-up
-    Command22_Click();
+    historial_zona_Click();
     e.check4 = marca(Check4);
     e.check2 = marca(Check2);
     e.check3 = marca(Check3);
@@ -365,6 +365,6 @@ void DataPar::calcula_Click() {
     if (!r.valida) enfoca(r.foco);
 }
 
-void DataPar::Command10_Click() { quit(); }
+void DataPar::cierra_Click() { quit(); }
 
 } // namespace vt::data::ui

@@ -33,19 +33,19 @@ public:
 
     void Form_Activate() override;
 
-    void Combo2_Click();     // a stored event chosen
-    void calcula_Click();    // calculate
-    void Command10_Click();  // close
-    void Command22_Click();  // zone history look-up
-    void Command14_Click();  // offset against the reference zone
-    void Command9_Click();   // zones grid
-    void Command11_Click();  // world map
-    void Command6_Click();   // calendar button
-    void Calendar1_Click();
-    void SSCommand3_Click(); // now
-    void Text3_GotFocus(int index);
-    void Text3_LostFocus(int index);
-    void SSTab1_Click();
+    void evento_Click();  // a stored event chosen
+    void calcula_Click();  // calculate
+    void cierra_Click();  // close
+    void historial_zona_Click();  // zone history look-up
+    void offset_Click();  // offset against the reference zone
+    void zonas_Click();  // zones grid
+    void mapa_Click();  // world map
+    void abre_calendario_Click();  // calendar button
+    void calendario_Click();
+    void ahora_Click();  // now
+    void caja_GotFocus(int index);
+    void caja_LostFocus(int index);
+    void pestana_Click();
 
     // A technique menu's fill, then the window shown and the converse and
     // precession boxes enabled as the entry says.
@@ -56,7 +56,7 @@ public:
     PanelLugarUi& panel() { return *panel_; }
 
     QTabWidget* SSTab1;
-    QLineEdit* Text3[11] = {};  // 1 city, 2 time table, 3 zone, 4 latitude, 5 longitude, 10 date
+    QLineEdit* cajas[11] = {};  // 1 city, 2 time table, 3 zone, 4 latitude, 5 longitude, 10 date
     QLineEdit* mehora;
     QRadioButton* Option3[2];
     QComboBox *Combo1, *Combo2, *DBCombo2, *DBCombo1, *list3;

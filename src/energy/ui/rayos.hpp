@@ -20,7 +20,6 @@ public:
     void Form_Activate() override;
     bool Form_Unload() override;
     void salir_Click() override;
-    void sa35_Click() { salir_Click(); }
 
     const Rayos& rayos() const { return rayos_; }
     const drawing::GeometriaCarta& marco() const { return marco_; }

@@ -62,7 +62,7 @@ frmCarta_r::frmCarta_r() {
     SSCommand1_->setIcon(QIcon(imagen_boton()));
     SSCommand1_->setIconSize(QSize(28, 22));
     SSCommand1_->setGeometry(0, 0, int(660 / tpp), int(435 / tpp));
-    connect(SSCommand1_, &QToolButton::clicked, this, [this] { SSCommand1_Click(); });
+    connect(SSCommand1_, &QToolButton::clicked, this, [this] { redibuja_Click(); });
     Label1_ = new QLabel(this);
     Label1_->setTextFormat(Qt::PlainText);
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -172,7 +172,7 @@ void frmCarta_r::aspec() {
     }
 }
 
-void frmCarta_r::SSCommand1_Click() {
+void frmCarta_r::redibuja_Click() {
     limpia();
     dimensiona_carta();
     grafica_W();

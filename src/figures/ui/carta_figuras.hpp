@@ -21,7 +21,7 @@ public:
 
     void Form_Activate() override;
     bool Form_Unload() override;
-    void SSCommand1_Click();
+    void redibuja_Click();
 
     // Openers of the figures window: the complete chart ("Complete Chart"
     // label) or the figure now in figura_detalle.

@@ -76,9 +76,9 @@ ESTRUCTURAS::ESTRUCTURAS() {
 
     auto& m = menus();
     QMenu* opciones = m.add_menu("&Options");
-    in36_ = std::make_unique<platform::ui::MenuArray>([this](int i) { in36_Click(i); });
-    in36_->add(opciones, 1, "&Include New 16 Four Cornered Figures");
-    in36_->add(opciones, 2, "Include Incomplete Four Cornerd Figures");
+    opciones_figuras_ = std::make_unique<platform::ui::MenuArray>([this](int i) { opciones_figuras_Click(i); });
+    opciones_figuras_->add(opciones, 1, "&Include New 16 Four Cornered Figures");
+    opciones_figuras_->add(opciones, 2, "Include Incomplete Four Cornerd Figures");
     menu_figuras_lineales_ = platform::ui::add_entry(opciones, "Linear Figures Linked", [this] { figuras_lineales_Click(); });
     menu_figuras_lineales_->setCheckable(true);
     m.add_command("&Complete Chart", [this] { carta_completa_Click(); });
@@ -91,15 +91,15 @@ ESTRUCTURAS::ESTRUCTURAS() {
     Label10_ = new QLabel(this);
     Label10_->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label10_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Command2_ = new QPushButton(QStringLiteral("&Previous"), this);
-    Command1_ = new QPushButton(QStringLiteral("&Next"), this);
-    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    anterior_ = new QPushButton(QStringLiteral("&Previous"), this);
+    siguiente_ = new QPushButton(QStringLiteral("&Next"), this);
+    connect(siguiente_, &QPushButton::clicked, this, [this] { siguiente_Click(); });
+    connect(anterior_, &QPushButton::clicked, this, [this] { anterior_Click(); });
     const double tpp = platform::ui::screen_twips_per_pixel();
-    Command2_->setGeometry(int(2325 / tpp), int(1110 / tpp), int(1515 / tpp), int(345 / tpp));
-    Command1_->setGeometry(int(2325 / tpp), int(1575 / tpp), int(1515 / tpp), int(345 / tpp));
-    Command1_->hide();
-    Command2_->hide();
+    anterior_->setGeometry(int(2325 / tpp), int(1110 / tpp), int(1515 / tpp), int(345 / tpp));
+    siguiente_->setGeometry(int(2325 / tpp), int(1575 / tpp), int(1515 / tpp), int(345 / tpp));
+    siguiente_->hide();
+    anterior_->hide();
     set_pointer(Pointer::Hourglass);
 }
 
@@ -136,10 +136,10 @@ void ESTRUCTURAS::Form_Activate() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     surface().clear();
-    Command1_->hide();
-    Command2_->hide();
-    in36_->set_checked(1, a.incluye_16_nuevas == "S");
-    in36_->set_checked(2, a.incluye_incompletas == "S");
+    siguiente_->hide();
+    anterior_->hide();
+    opciones_figuras_->set_checked(1, a.incluye_16_nuevas == "S");
+    opciones_figuras_->set_checked(2, a.incluye_incompletas == "S");
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas == "S");
     registra();
     set_caption("ASPECT FIGURES for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
@@ -244,8 +244,8 @@ void ESTRUCTURAS::figuras_cajas() {
         c->surface().clear();
         c->hide();
     }
-    Command1_->hide();
-    Command2_->hide();
+    siguiente_->hide();
+    anterior_->hide();
     const VistaFiguras v = vista_actual(matriz_);
     for (int k = 0; k < n; ++k) {
         cajas_[k]->resize(cajas_[k]->size());
@@ -253,10 +253,10 @@ void ESTRUCTURAS::figuras_cajas() {
         rotulos_[k]->setText(q(text::to_upper(entradas_[k].rotulo)));
     }
     if (n > kFigurasPorPagina) {
-        Command1_->show();
-        Command2_->show();
-        Command1_->raise();
-        Command2_->raise();
+        siguiente_->show();
+        anterior_->show();
+        siguiente_->raise();
+        anterior_->raise();
     }
     muestra_pagina(1);
 }
@@ -267,19 +267,19 @@ void ESTRUCTURAS::muestra_pagina(int pagina) {
     pagina_ = std::max(1, std::min(pagina, ultima));
     for (int k = 0; k < static_cast<int>(cajas_.size()); ++k)
         cajas_[k]->setVisible(k < n && pagina_de_caja(k) == pagina_);
-    Command1_->setEnabled(pagina_ < ultima);
-    Command2_->setEnabled(pagina_ > 1);
+    siguiente_->setEnabled(pagina_ < ultima);
+    anterior_->setEnabled(pagina_ > 1);
 }
 
-void ESTRUCTURAS::Command1_Click() { muestra_pagina(pagina_ + 1); }
-void ESTRUCTURAS::Command2_Click() { muestra_pagina(pagina_ - 1); }
+void ESTRUCTURAS::siguiente_Click() { muestra_pagina(pagina_ + 1); }
+void ESTRUCTURAS::anterior_Click() { muestra_pagina(pagina_ - 1); }
 
-void ESTRUCTURAS::in36_Click(int indice) {
+void ESTRUCTURAS::opciones_figuras_Click(int indice) {
     if (indice != 1 && indice != 2) return;
     auto& a = settings::ajustes_perfil();
-    in36_->toggle(indice);
-    a.incluye_16_nuevas = in36_->checked(1) ? "S" : "N";
-    a.incluye_incompletas = in36_->checked(2) ? "S" : "N";
+    opciones_figuras_->toggle(indice);
+    a.incluye_16_nuevas = opciones_figuras_->checked(1) ? "S" : "N";
+    a.incluye_incompletas = opciones_figuras_->checked(2) ? "S" : "N";
     registra();
     set_pointer(Pointer::Hourglass);
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));

@@ -28,12 +28,12 @@ public:
     void Form_Activate() override;
     bool Form_Unload() override;
 
-    void in36_Click(int indice);  // the two model-table options
+    void opciones_figuras_Click(int indice);  // the two model-table options
     void figuras_lineales_Click();  // Linear Figures Linked
     void carta_completa_Click();  // Complete Chart
     void figura_Click(int k);     // a figure box
-    void Command1_Click();        // Next
-    void Command2_Click();        // Previous
+    void siguiente_Click();       // Next
+    void anterior_Click();        // Previous
     void asalir_Click();          // Quit
     void print_Click(int indice) override;
     void preview_Click(int indice) override;
@@ -45,8 +45,8 @@ public:
     platform::ui::SurfaceWidget* Picture3(int k) const;
     QLabel* Label1(int k) const;
     QLabel* Label10() const { return Label10_; }
-    QPushButton* Command1() const { return Command1_; }
-    QPushButton* Command2() const { return Command2_; }
+    QPushButton* siguiente() const { return siguiente_; }
+    QPushButton* anterior() const { return anterior_; }
     bool linked_checked() const;
 
 private:
@@ -59,11 +59,11 @@ private:
     void registra();
     void dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina);
 
-    std::unique_ptr<platform::ui::MenuArray> in36_;
+    std::unique_ptr<platform::ui::MenuArray> opciones_figuras_;
     QAction* menu_figuras_lineales_ = nullptr;
     QLabel* Label10_;
-    QPushButton* Command1_;
-    QPushButton* Command2_;
+    QPushButton* siguiente_;
+    QPushButton* anterior_;
     std::vector<platform::ui::SurfaceWidget*> cajas_;
     std::vector<QLabel*> rotulos_;
 

@@ -45,7 +45,7 @@ CartaH::CartaH()
     Combo1->setFont(QFont(QStringLiteral("Arial Narrow"), 8));
     Combo1->setStyleSheet(QStringLiteral("QComboBox { background: #FFC080; }"));
     Combo1->hide();
-    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+    connect(Combo1, &QComboBox::activated, this, [this](int) { evento_Click(); });
 }
 
 void CartaH::cabecera_tecnica() {
@@ -89,7 +89,7 @@ void CartaH::Form_Activate() {
     con36->setEnabled(app::ui::ventana_instalada("frmComparar"));
 }
 
-void CartaH::Combo1_Click() {
+void CartaH::evento_Click() {
     const std::string grupo = data::eventos().grupo_eventos;
     data::EventoLeido e;
     bool leido = false;

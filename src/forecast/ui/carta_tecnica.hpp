@@ -20,7 +20,7 @@ public:
     CartaH();
 
     void Form_Activate() override;
-    void Combo1_Click();
+    void evento_Click();
     void compara_natal_Click();
 
     QComboBox* Combo1;

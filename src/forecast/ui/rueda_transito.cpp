@@ -76,10 +76,10 @@ FrmTransito::FrmTransito() : VentanaCarta("TRANSIT") {
     Labeltra_ = rotulos.fecha, Label5_ = rotulos.Label5, Label6_ = rotulos.Label6;
     Labeltra_->hide();
 
-    Frame2_ = agepoint::ui::crea_panel_fecha(this, [this](int d) { paso_fecha(d); }, [this] { Command10_Click(); });
+    Frame2_ = agepoint::ui::crea_panel_fecha(this, [this](int d) { paso_fecha(d); }, [this] { otra_fecha_Click(); });
 
     const agepoint::ui::PanelHora hora =
-        agepoint::ui::crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { Command7_Click(); });
+        agepoint::ui::crea_panel_hora(this, [this](int signo) { minuto(signo); }, [this] { otros_minutos_Click(); });
     Frame3_ = hora.marco;
     Label9_ = hora.rotulo;
     Frame3_->hide();
@@ -87,7 +87,7 @@ FrmTransito::FrmTransito() : VentanaCarta("TRANSIT") {
     Combo1_ = new QComboBox(this);
     Combo1_->hide();
     QObject::connect(Combo1_, QOverload<int>::of(&QComboBox::activated), Combo1_,
-                     [this](int i) { Combo1_Click(i); });
+                     [this](int i) { evento_Click(i); });
 }
 
 QPushButton* FrmTransito::boton(const char* nombre) const {
@@ -319,7 +319,7 @@ void FrmTransito::paso_fecha(int dias) {
     set_pointer(Pointer::Default);
 }
 
-void FrmTransito::Command10_Click() {
+void FrmTransito::otra_fecha_Click() {
     if (!engine::pide_fecha_interes()) {
         // No answer: the date and the drawing on display stay.
         copia_interes();
@@ -351,7 +351,7 @@ void FrmTransito::desplaza(double minutos) {
 
 void FrmTransito::minuto(int signo) { desplaza(4.0 * signo); }
 
-void FrmTransito::Command7_Click() {
+void FrmTransito::otros_minutos_Click() {
     const std::string t = platform::dialogs().input("Define MINUTES <Forward + ; Backward -", "Modify Time", "");
     const double n = text::val(t);
     Label9_->show();
@@ -363,7 +363,7 @@ void FrmTransito::Command7_Click() {
     desplaza(n);
 }
 
-void FrmTransito::Combo1_Click(int indice) {
+void FrmTransito::evento_Click(int indice) {
     data::elige_evento(ruta_eventos(), data::eventos().grupo_eventos, indice, data::FormaNombre::Mayusculas, [this] {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         if (!define_fecha_transito()) return;

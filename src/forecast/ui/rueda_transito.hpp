@@ -36,11 +36,11 @@ public:
     void preview_Click(int indice) override;
     // Date panel: a step of +-1, 7, 30 or 365 days; "O&THER" a typed date.
     void paso_fecha(int dias);
-    void Command10_Click();
+    void otra_fecha_Click();
     // Time panel: "+1" (+4 minutes), "-1" (-4), "&OTHER" typed minutes.
     void minuto(int signo);
-    void Command7_Click();
-    void Combo1_Click(int indice);
+    void otros_minutos_Click();
+    void evento_Click(int indice);
 
     platform::ui::MenuArray& op() { return *op_; }
     platform::ui::MenuArray& tra5() { return *menu_planeta_transito_; }

@@ -97,7 +97,7 @@ FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits") {
     Combo1_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 192, 128); }"));
     Combo1_->hide();
     QObject::connect(Combo1_, QOverload<int>::of(&QComboBox::activated), Combo1_,
-                     [this](int i) { Combo1_Click(i); });
+                     [this](int i) { evento_Click(i); });
 }
 
 void FrmThn::Form_Activate() {
@@ -346,7 +346,7 @@ bool FrmThn::Form_Unload() {
     return false;
 }
 
-void FrmThn::Combo1_Click(int indice) {
+void FrmThn::evento_Click(int indice) {
     data::elige_evento(ruta_eventos(), data::eventos().grupo_eventos, indice, data::FormaNombre::Mayusculas, [this] {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         if (const auto p = periodo_de_evento(engine::sujeto().fecha_evento)) {

@@ -34,7 +34,7 @@ public:
     void salir_Click();
     void print_Click(int indice) override;
     void preview_Click(int indice) override;
-    void Combo1_Click(int indice);
+    void evento_Click(int indice);
 
     platform::ui::MenuArray& pp1() { return *menu_cuerpo_transito_; }
     platform::ui::MenuArray& pp() { return *pp_; }

@@ -72,8 +72,8 @@ PreviewWindow::PreviewWindow()
     next_->hide();
     choose_file = default_save_dialog;
 
-    connect(vscroll_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
-    connect(hscroll_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(vscroll_, &QScrollBar::valueChanged, this, [this] { vertical_scroll_Change(); });
+    connect(hscroll_, &QScrollBar::valueChanged, this, [this] { horizontal_scroll_Change(); });
     connect(next_, &QPushButton::clicked, this, [this] { next_page_Click(); });
     connect(previous_, &QPushButton::clicked, this, [this] { previous_page_Click(); });
 
@@ -143,8 +143,8 @@ void PreviewWindow::size_step() {
     pic_in3_->setGeometry(0, 0, pic_in2_->width(), pic_in2_->height());
     vscroll_->setMaximum(std::max(0, to_int16(h - vp_h_)));
     hscroll_->setMaximum(std::max(0, to_int16(w - vp_w_)));
-    HScroll1_Change();
-    VScroll1_Change();
+    horizontal_scroll_Change();
+    vertical_scroll_Change();
 }
 
 void PreviewWindow::zoom_in_Click() {
@@ -172,8 +172,8 @@ void PreviewWindow::after_zoom() {
     }
 }
 
-void PreviewWindow::HScroll1_Change() { pic_in2_->move(-px(hscroll_->value()), pic_in2_->y()); }
-void PreviewWindow::VScroll1_Change() { pic_in2_->move(pic_in2_->x(), -px(vscroll_->value())); }
+void PreviewWindow::horizontal_scroll_Change() { pic_in2_->move(-px(hscroll_->value()), pic_in2_->y()); }
+void PreviewWindow::vertical_scroll_Change() { pic_in2_->move(pic_in2_->x(), -px(vscroll_->value())); }
 
 void PreviewWindow::save_image_Click() {
     if (!choose_file) return;

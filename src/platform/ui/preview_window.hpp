@@ -32,8 +32,8 @@ public:
     void Form_Activate() override;
     void zoom_in_Click();     // Zoom +
     void zoom_out_Click();    // Zoom -
-    void HScroll1_Change();
-    void VScroll1_Change();
+    void horizontal_scroll_Change();
+    void vertical_scroll_Change();
     void save_image_Click();  // Save Image as BMP
     void print_page_Click();  // Print
     void next_page_Click();   // Next Page

@@ -141,7 +141,7 @@ Investiga::Investiga() {
     SSTab1 = new QTabWidget(this);
     SSTab1->addTab(new QWidget, QString());
     SSTab1->addTab(new QWidget, QString());
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });
     QWidget* tab0 = SSTab1->widget(0);
     QWidget* tab1 = SSTab1->widget(1);
 
@@ -167,13 +167,13 @@ Investiga::Investiga() {
     Frame4 = new QGroupBox(q(texto(302)), tab1);
     const int orden[] = {303, 304, 234};
     for (int i = 0; i < 3; ++i) {
-        Option2[i] = new QRadioButton(q(texto(orden[i])), Frame2);
-        Option1[i] = new QRadioButton(q(texto(orden[i])), Frame4);
-        connect(Option2[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        orden_trabajo[i] = new QRadioButton(q(texto(orden[i])), Frame2);
+        orden_resultado[i] = new QRadioButton(q(texto(orden[i])), Frame4);
+        connect(orden_trabajo[i], &QRadioButton::clicked, this, [this, i] { orden_trabajo_Click(i); });
+        connect(orden_resultado[i], &QRadioButton::clicked, this, [this, i] { orden_resultado_Click(i); });
     }
-    Option2[0]->setChecked(true);
-    Option1[0]->setChecked(true);
+    orden_trabajo[0]->setChecked(true);
+    orden_resultado[0]->setChecked(true);
     // The old labels wrapped their captions within their size; Qt's would
     // cut the record count off the end of the line.
     for (QLabel* l : {Label2, Label20, Label18}) {
@@ -185,8 +185,8 @@ Investiga::Investiga() {
     Picture2 = new platform::ui::SurfaceWidget(tab1);
     Command4 = new QPushButton(q(texto(1100)), Picture1);
     Command3 = new QPushButton(q(texto(1100)), Picture2);
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { cierra_carta_trabajo_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { cierra_carta_resultado_Click(); });
     Picture1->hide();
     Picture2->hide();
 
@@ -235,10 +235,10 @@ void Investiga::construye_menus() {
     using platform::ui::add_entry;
     auto& bar = menus();
     QMenu* archivo = bar.add_menu(texto(50));
-    add_entry(archivo, texto(52), [this] { ar34_Click(0); });
-    ar34_1 = add_entry(archivo, texto(1059), [this] { ar34_Click(1); });
+    add_entry(archivo, texto(52), [this] { archivo_Click(0); });
+    ar34_1 = add_entry(archivo, texto(1059), [this] { archivo_Click(1); });
     platform::ui::add_separator(archivo);
-    add_entry(archivo, texto(517), [this] { sa36_Click(); });
+    add_entry(archivo, texto(517), [this] { cierra_Click(); });
     bu36 = bar.add_command(texto(1060), [this] {
         Frame5->show();
         Frame5->raise();
@@ -246,7 +246,7 @@ void Investiga::construye_menus() {
     QMenu* sistemas = bar.add_menu(texto(88));
     sif36 = sistemas->menuAction();
     for (int k = 0; k <= 6; ++k) {
-        sif37[k] = add_entry(sistemas, texto(89 + k), [this, k] { sif37_Click(k); });
+        sif37[k] = add_entry(sistemas, texto(89 + k), [this, k] { sistema_casas_Click(k); });
         sif37[k]->setCheckable(true);
         // The house engine has no Campanus or Regiomontanus system.
         sif37[k]->setVisible(sistema_de_entrada(k) != nullptr);
@@ -255,11 +255,11 @@ void Investiga::construye_menus() {
     act36 = figuras->menuAction();
     QMenu* opciones = figuras->addMenu(platform::ui::caption_text(texto(500)));
     for (int i = 1; i <= 2; ++i) {
-        in37[i] = add_entry(opciones, texto(669 + i), [this, i] { in37_Click(i); });
+        in37[i] = add_entry(opciones, texto(669 + i), [this, i] { opciones_figuras_Click(i); });
         in37[i]->setCheckable(true);
     }
     platform::ui::add_separator(figuras);
-    in36_3 = add_entry(figuras, texto(1062), [this] { in36_Click(3); });
+    in36_3 = add_entry(figuras, texto(1062), [this] { codifica_figuras_Click(3); });
     QMenu* imprime = bar.add_menu(texto(512));
     ap35 = imprime->menuAction();
     add_entry(imprime, texto(540), [this] { print_Click(0); });
@@ -272,7 +272,7 @@ void Investiga::construye_menus() {
     add_entry(imprime, texto(78), [] {
         if (app::ui::mdibase()) app::ui::muestra_ventana("ci36");
     })->setEnabled(app::ui::ventana_instalada("ci36"));
-    bar.add_command(texto(517), [this] { sa35_Click(); });
+    bar.add_command(texto(517), [this] { salir_Click(); });
 }
 
 void Investiga::construye_paneles() {
@@ -280,7 +280,7 @@ void Investiga::construye_paneles() {
     Frame1 = marcos[0];
     Frame3 = marcos[1];
     for (auto& l : Label1) l = nullptr;
-    for (auto& t : Text3) t = nullptr;
+    for (auto& t : cajas_registro) t = nullptr;
     for (int p = 0; p < 2; ++p) {
         for (const FilaPanel& f : filas_panel) {
             if (f.etiqueta[p] >= 0) {
@@ -303,13 +303,13 @@ void Investiga::construye_paneles() {
             caja->setEnabled(false);
             caja->setStyleSheet(p == 0 ? "background-color: rgb(224, 224, 224); color: black;"
                                        : "background-color: rgb(255, 255, 255); color: black;");
-            Text3[f.caja[p]] = caja;
+            cajas_registro[f.caja[p]] = caja;
         }
     }
     Command2 = new QPushButton(q(texto(1099)), Frame1);
     Command1 = new QPushButton(q(texto(1099)), Frame3);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { carta_trabajo_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { carta_resultado_Click(); });
 
     mapa1_ = std::make_unique<QDataWidgetMapper>();
     mapa2_ = std::make_unique<QDataWidgetMapper>();
@@ -374,13 +374,13 @@ void Investiga::construye_busqueda() {
     coloca(Combo[24], 3550, 1500, 2400, 330);
     coloca(Label22, 300, 1150, 1500, 330);
     coloca(Combo[21], 300, 1500, 5400, 330);
-    connect(Combo[22], &QComboBox::activated, this, [this](int) { Combo22_Click(); });
-    connect(Combo[21], &QComboBox::activated, this, [this](int) { Combo21_Click(); });
-    Text7 = new QLineEdit(SSTab2->widget(6));
-    Text8 = new QLineEdit(SSTab2->widget(6));
-    coloca(Text7, 2300, 700, 1800, 330);
-    coloca(Text8, 2300, 1300, 1800, 330);
-    for (QLineEdit* caja : {Text7, Text8}) caja->installEventFilter(this);
+    connect(Combo[22], &QComboBox::activated, this, [this](int) { tipo_figura_Click(); });
+    connect(Combo[21], &QComboBox::activated, this, [this](int) { figura_Click(); });
+    fecha_desde = new QLineEdit(SSTab2->widget(6));
+    fecha_hasta = new QLineEdit(SSTab2->widget(6));
+    coloca(fecha_desde, 2300, 700, 1800, 330);
+    coloca(fecha_hasta, 2300, 1300, 1800, 330);
+    for (QLineEdit* caja : {fecha_desde, fecha_hasta}) caja->installEventFilter(this);
     // The two date pickers on one spot of the date page, hidden until their
     // button is pressed.
     QWidget* fechas = SSTab2->widget(6);
@@ -395,7 +395,7 @@ void Investiga::construye_busqueda() {
         c->model().Value(platform::CalDate{2001, 6, 3});
         coloca(c, 4300, 300, 3630, 2700);
         c->hide();
-        connect(c, &platform::ui::VTCalendarWidget::clicked, this, [this, i] { VTCalendar_Click(i); });
+        connect(c, &platform::ui::VTCalendarWidget::clicked, this, [this, i] { calendario_Click(i); });
         connect(c, &platform::ui::VTCalendarWidget::doubleClicked, c, &QWidget::hide);
     }
     connect(Command14, &QPushButton::clicked, this, [this] {
@@ -411,11 +411,11 @@ void Investiga::construye_busqueda() {
     Option3[1] = new QRadioButton(q(texto(1097)), Frame5);
     Option3[0]->setChecked(true);
     SSCommand[14] = new QPushButton(q(texto(1093)), Frame5);
-    connect(SSCommand[14], &QPushButton::clicked, this, [this] { SSCommand14_Click(); });
+    connect(SSCommand[14], &QPushButton::clicked, this, [this] { busca_Click(); });
     auto* command8 = new QPushButton(q(texto(1094)), Frame5);
-    connect(command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(command8, &QPushButton::clicked, this, [this] { quita_criterio_Click(); });
     auto* command7 = new QPushButton(q(texto(1095)), Frame5);
-    connect(command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(command7, &QPushButton::clicked, this, [this] { limpia_criterios_Click(); });
     SSCommand[15] = new QPushButton(q(texto(5)), Frame5);
     connect(SSCommand[15], &QPushButton::clicked, Frame5, &QWidget::hide);
     coloca(SSTab2, 75, 225, 8160, 4440);
@@ -533,7 +533,7 @@ void Investiga::coloca_panel(QGroupBox* marco, const int* etiqueta, const int* c
     double y = 0.02 * h;
     auto fila = [&](int l, int c, double ancho_l, double ancho_c, double alto_l = 0, double alto_c = 0, double x0 = 0.02) {
         if (l >= 0) coloca(Label1[l], x0 * w, y, ancho_l * w, alto_l ? alto_l : alto);
-        coloca(Text3[c], (x0 + ancho_l + 0.02) * w, y, ancho_c * w, alto_c ? alto_c : alto);
+        coloca(cajas_registro[c], (x0 + ancho_l + 0.02) * w, y, ancho_c * w, alto_c ? alto_c : alto);
         y += std::max(alto_l ? alto_l : alto, alto_c ? alto_c : alto) + hueco;
     };
     // Rows as in filas_panel: 0 Nombre, 1 Apellido, 2 Hora, 3 Tipo, 4 Fecha,
@@ -542,16 +542,16 @@ void Investiga::coloca_panel(QGroupBox* marco, const int* etiqueta, const int* c
     fila(etiqueta[0], caja[0], 0.25, 0.65);
     fila(etiqueta[1], caja[1], 0.25, 0.65);
     coloca(Label1[etiqueta[2]], 0.02 * w, y, 0.36 * w, alto);
-    coloca(Text3[caja[2]], 0.40 * w, y, 0.3 * w, alto);
+    coloca(cajas_registro[caja[2]], 0.40 * w, y, 0.3 * w, alto);
     coloca(Label1[etiqueta[3]], 0.72 * w, y, 0.1 * w, alto);
-    coloca(Text3[caja[3]], 0.84 * w, y, 0.1 * w, alto);
+    coloca(cajas_registro[caja[3]], 0.84 * w, y, 0.1 * w, alto);
     y += alto + hueco;
     coloca(Label1[etiqueta[4]], 0.02 * w, y, 0.4 * w, 0.05 * h);
     coloca(Label1[etiqueta[6]], 0.515 * w, y, 0.4 * w, 0.05 * h);
     y += 0.05 * h + hueco;
-    coloca(Text3[caja[4]], 0.02 * w, y, 0.4 * w, alto);
-    coloca(Text3[caja[5]], 0.42 * w, y, 0.075 * w, alto);
-    coloca(Text3[caja[6]], 0.515 * w, y, 0.4 * w, alto);
+    coloca(cajas_registro[caja[4]], 0.02 * w, y, 0.4 * w, alto);
+    coloca(cajas_registro[caja[5]], 0.42 * w, y, 0.075 * w, alto);
+    coloca(cajas_registro[caja[6]], 0.515 * w, y, 0.4 * w, alto);
     y += alto + hueco;
     fila(etiqueta[7], caja[7], 0.25, 0.65);
     fila(etiqueta[8], caja[8], 0.25, 0.65);
@@ -564,10 +564,10 @@ void Investiga::coloca_panel(QGroupBox* marco, const int* etiqueta, const int* c
         const double y_fila = y;
         fila(etiqueta[14 + k], caja[14 + k], 0.18, 0.365, k == 10 ? 0.05 * h : 0, 0, 0.01);
         if (k == 10) y = y_fila + alto + hueco;
-        if (k == 0) coloca(Text3[caja[25]], 0.595 * w, y_fila, 0.375 * w, alto);
+        if (k == 0) coloca(cajas_registro[caja[25]], 0.595 * w, y_fila, 0.375 * w, alto);
         if (k >= 1 && k <= 6) {
             coloca(Label1[etiqueta[25 + k]], 0.595 * w, y_fila, 0.05 * w, alto);
-            coloca(Text3[caja[25 + k]], 0.665 * w, y_fila, 0.275 * w, alto);
+            coloca(cajas_registro[caja[25 + k]], 0.665 * w, y_fila, 0.275 * w, alto);
         }
     }
     coloca(boton, 0.6 * w, 0.885 * h, boton == Command2 ? 1320 : 1350, 795);
@@ -631,11 +631,11 @@ void Investiga::coloca_controles() {
     const double x2[] = {60, 1110, 2205}, w2[] = {1050, 1125, 1065};
     const double x1[] = {45, 1140, 2205}, w1[] = {1050, 885, 1065};
     for (int i = 0; i < 3; ++i) {
-        coloca(Option2[i], x2[i], 195, w2[i], 315);
-        coloca(Option1[i], x1[i], i == 2 ? 180 : 195, w1[i], 315);
+        coloca(orden_trabajo[i], x2[i], 195, w2[i], 315);
+        coloca(orden_resultado[i], x1[i], i == 2 ? 180 : 195, w1[i], 315);
     }
-    cabe_en_marco(Option2);
-    cabe_en_marco(Option1);
+    cabe_en_marco(orden_trabajo);
+    cabe_en_marco(orden_resultado);
     cabe_rotulo(Label20, Label2->x());
     cabe_rotulo(Label18, Command9->x());
     coloca(Command4, 90, 75, 900, 375);
@@ -643,7 +643,7 @@ void Investiga::coloca_controles() {
     QFont fuente(q(fuentes.fuente_texto));
     fuente.setPointSizeF(8.25);
     fuente.setBold(false);
-    for (QWidget* t : Text3)
+    for (QWidget* t : cajas_registro)
         if (t) t->setFont(fuente);
     int e[2][32], c[2][32];
     for (int p = 0; p < 2; ++p)
@@ -708,15 +708,15 @@ void Investiga::Form_Activate() {
         QSignalBlocker b(SSTab1);
         const bool era_1 = SSTab1->currentIndex() == 1;
         SSTab1->setCurrentIndex(0);
-        if (era_1) SSTab1_Click();
+        if (era_1) pestana_Click();
     }
     SSTab1->setTabText(0, q(texto(1064)));
-    const bool cambia_trabajo = !Option2[0]->isChecked(), cambia_resultado = !Option1[0]->isChecked();
+    const bool cambia_trabajo = !orden_trabajo[0]->isChecked(), cambia_resultado = !orden_resultado[0]->isChecked();
     e.campo_orden_trabajo = e.campo_orden_resultado = "nombre";
-    Option2[0]->setChecked(true);
-    Option1[0]->setChecked(true);
-    if (cambia_trabajo) Option2_Click(0);
-    if (cambia_resultado) Option1_Click(0);
+    orden_trabajo[0]->setChecked(true);
+    orden_resultado[0]->setChecked(true);
+    if (cambia_trabajo) orden_trabajo_Click(0);
+    if (cambia_resultado) orden_resultado_Click(0);
     llena_listas();
     set_pointer(platform::ui::Pointer::Default);
     // The question comes once the activation is over, so that leaving at
@@ -725,24 +725,24 @@ void Investiga::Form_Activate() {
         pregunta_pendiente_ = true;
         QTimer::singleShot(0, this, [this] {
             pregunta_pendiente_ = false;
-            if (shown()) ar34_Click(0);
+            if (shown()) archivo_Click(0);
         });
     }
 }
 
 bool Investiga::Form_Unload() {
-    sa36_Click();
+    cierra_Click();
     return true;
 }
 
 QString Investiga::texto_caja(int indice) const {
-    QWidget* caja = Text3[indice];
+    QWidget* caja = cajas_registro[indice];
     if (auto* l = qobject_cast<QLineEdit*>(caja)) return l->text();
     if (auto* v = qobject_cast<QPlainTextEdit*>(caja)) return v->toPlainText();
     return {};
 }
 
-void Investiga::SSTab1_Click() {
+void Investiga::pestana_Click() {
     const bool cero = SSTab1->currentIndex() == 0;
     for (QWidget* w : {static_cast<QWidget*>(DBG1), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label20),
                        static_cast<QWidget*>(Frame2)})
@@ -769,14 +769,14 @@ void Investiga::grafica_Z(int pane) {
     pic->update();
 }
 
-void Investiga::Command2_Click() {
+void Investiga::carta_trabajo_Click() {
     if (!hay_registro(0)) return;
     grafica_Z(0);
     Command4->show();
     Command4->raise();
 }
 
-void Investiga::Command1_Click() {
+void Investiga::carta_resultado_Click() {
     if (!hay_registro(1)) return;
     Command3->show();
     Command9->hide();
@@ -784,24 +784,24 @@ void Investiga::Command1_Click() {
     Command3->raise();
 }
 
-void Investiga::Command3_Click() {
+void Investiga::cierra_carta_resultado_Click() {
     Picture2->hide();
     Command3->hide();
     Command9->show();
 }
 
-void Investiga::Command4_Click() {
+void Investiga::cierra_carta_trabajo_Click() {
     Picture1->hide();
     Command4->hide();
 }
 
-void Investiga::in37_Click(int indice) {
+void Investiga::opciones_figuras_Click(int indice) {
     if (indice == 1 || indice == 2) platform::ui::toggle(in37[indice]);
     settings::ajustes_perfil().incluye_16_nuevas = in37[1]->isChecked() ? "S" : "N";
     settings::ajustes_perfil().incluye_incompletas = in37[2]->isChecked() ? "S" : "N";
 }
 
-void Investiga::ar34_Click(int indice) {
+void Investiga::archivo_Click(int indice) {
     EnDialogo dialogo(en_dialogo_);
     if (indice == 1) return guarda_resultado();
     const auto& a = settings::ajustes_perfil();
@@ -809,7 +809,7 @@ void Investiga::ar34_Click(int indice) {
     set_pointer(platform::ui::Pointer::Hourglass);
     const Answer r = platform::dialogs().message(texto(891) + " " + a.base_actual + "\r" + texto(902),
                                                  Buttons::YesNoCancel, Icon::Information, "");
-    if (r == Answer::Cancel) return sa36_Click();
+    if (r == Answer::Cancel) return cierra_Click();
     std::string elegida = a.base_actual;
     if (r == Answer::No) {
         elegida = platform::dialogs().open_file(texto(903), platform::folders().databases_folder, "*.mdb");
@@ -840,7 +840,7 @@ void Investiga::ar34_Click(int indice) {
         SSTab1->setTabText(1, QString());
         SSTab1->setCurrentIndex(0);
     }
-    SSTab1_Click();
+    pestana_Click();
     PB1->setValue(15);
     abre();
     SSTab1->show();
@@ -874,7 +874,7 @@ void Investiga::abre() {
         columnas(DBG1, Data1, 31);
         mapa1_->clearMapping();
         for (const FilaPanel& f : filas_panel)
-            if (int c = columna_de(Data1, f.campo); c >= 0) mapa1_->addMapping(Text3[f.caja[0]], c);
+            if (int c = columna_de(Data1, f.campo); c >= 0) mapa1_->addMapping(cajas_registro[f.caja[0]], c);
         muestra_primero(0);
     }
     Label2->setText(q(e.base_investigacion + " - " + e.tabla_trabajo));
@@ -902,7 +902,7 @@ void Investiga::enlaza_resultado(bool solo_14) {
     columnas(DBG2, Data2, solo_14 ? 49 : 31);
     mapa2_->clearMapping();
     for (const FilaPanel& f : filas_panel)
-        if (int c = columna_de(Data2, f.campo); c >= 0) mapa2_->addMapping(Text3[f.caja[1]], c);
+        if (int c = columna_de(Data2, f.campo); c >= 0) mapa2_->addMapping(cajas_registro[f.caja[1]], c);
     muestra_primero(1);
 }
 
@@ -919,17 +919,17 @@ void Investiga::muestra_primero(int pane) {
     }
     // The mapper keeps what its boxes showed when there is no row to show.
     for (const FilaPanel& f : filas_panel) {
-        QWidget* caja = Text3[f.caja[pane]];
+        QWidget* caja = cajas_registro[f.caja[pane]];
         if (auto* l = qobject_cast<QLineEdit*>(caja)) l->clear();
         else if (auto* v = qobject_cast<QPlainTextEdit*>(caja)) v->clear();
     }
     if ((pane == 0 ? Picture1 : Picture2)->isVisible()) {
-        if (pane == 0) Command4_Click();
-        else Command3_Click();
+        if (pane == 0) cierra_carta_trabajo_Click();
+        else cierra_carta_resultado_Click();
     }
 }
 
-void Investiga::Option1_Click(int indice) {
+void Investiga::orden_resultado_Click(int indice) {
     EstadoInvestigacion& e = investigacion();
     set_pointer(platform::ui::Pointer::Hourglass);
     e.campo_orden_resultado = campos_orden[indice];
@@ -941,7 +941,7 @@ void Investiga::Option1_Click(int indice) {
     set_pointer(platform::ui::Pointer::Default);
 }
 
-void Investiga::Option2_Click(int indice) {
+void Investiga::orden_trabajo_Click(int indice) {
     EstadoInvestigacion& e = investigacion();
     e.campo_orden_trabajo = campos_orden[indice];
     if (!Data1->bound() && e.base_investigacion.empty()) return;
@@ -956,7 +956,7 @@ void Investiga::Option2_Click(int indice) {
     fin_progreso();
 }
 
-void Investiga::sa36_Click() {
+void Investiga::cierra_Click() {
     SSTab1->hide();
     Data1->release();
     Data2->release();
@@ -965,8 +965,8 @@ void Investiga::sa36_Click() {
     quit();
 }
 
-void Investiga::sa35_Click() {
-    sa36_Click();
+void Investiga::salir_Click() {
+    cierra_Click();
     if (app::ui::mdibase()) app::ui::mdibase()->set_caption("");
 }
 
@@ -1038,11 +1038,11 @@ void Investiga::agrega_de_pagina(int pagina) {
         fin_progreso();
         set_pointer(platform::ui::Pointer::Default);
         break;
-    case 15: return SSCommand18_Click();
+    case 15: return agrega_figura_Click();
     case 2: c = criterio_igual(0, texto_de(5)); formas = conectores_de_igual(0); break;
     case 4: c = criterio_igual(1, texto_de(6)); break;
     case 5: c = criterio_igual(2, texto_de(7)); break;
-    case 6: c = criterio_fechas(cp(Text7->text()), cp(Text8->text())); break;
+    case 6: c = criterio_fechas(cp(fecha_desde->text()), cp(fecha_hasta->text())); break;
     case 7: c = criterio_prefijo(0, texto_de(27)); break;
     case 8: c = criterio_prefijo(1, texto_de(28)); break;
     case 9: c = criterio_prefijo(2, texto_de(29)); formas = conectores_de_prefijo(2); break;
@@ -1062,7 +1062,7 @@ void Investiga::agrega(const Criterio& c, const Conectores& formas) {
     List1->addItem(q(e.lineas_criterio.back()));
 }
 
-void Investiga::Combo22_Click() {
+void Investiga::tipo_figura_Click() {
     const EstadoInvestigacion& e = investigacion();
     const std::string tipo = cp(Combo[22]->currentText());
     auto puntos = [this, &e](QComboBox* c) {
@@ -1102,7 +1102,7 @@ void Investiga::Combo22_Click() {
     }
 }
 
-void Investiga::Combo21_Click() {
+void Investiga::figura_Click() {
     const std::string item = cp(Combo[21]->currentText());
     // The code closes the item (characters 41-42 for names up to 40).
     const int codigo = item.size() >= 2 ? static_cast<int>(text::val(item.substr(item.size() - 2))) : 0;
@@ -1113,7 +1113,7 @@ void Investiga::Combo21_Click() {
     Combo[23]->setCurrentIndex(-1);
 }
 
-void Investiga::SSCommand18_Click() {
+void Investiga::agrega_figura_Click() {
     EnDialogo dialogo(en_dialogo_);
     std::optional<bool> falta;
     try {
@@ -1168,12 +1168,12 @@ void Investiga::SSCommand18_Click() {
     if (auto c = criterio_figura(entrada, descripcion)) agrega(*c, {});
 }
 
-void Investiga::VTCalendar_Click(int cual) {
+void Investiga::calendario_Click(int cual) {
     platform::ui::VTCalendarWidget* c = cual == 0 ? VTCalendar1 : VTCalendar2;
     c->raise();
     const platform::VTCalendar& m = c->model();
     if (std::optional<std::string> f = data::fecha_elegida(m.Day(), m.Month(), m.Year())) {
-        (cual == 0 ? Text7 : Text8)->setText(q(*f));
+        (cual == 0 ? fecha_desde : fecha_hasta)->setText(q(*f));
     } else {
         EnDialogo dialogo(en_dialogo_);
         platform::dialogs().message(texto(372), Buttons::Ok, Icon::None, "");
@@ -1181,10 +1181,10 @@ void Investiga::VTCalendar_Click(int cual) {
     }
 }
 
-void Investiga::Text8_GotFocus() {
-    if (!Text8->text().isEmpty()) return;
+void Investiga::fecha_hasta_GotFocus() {
+    if (!fecha_hasta->text().isEmpty()) return;
     const QDate hoy = QDate::currentDate();
-    Text8->setText(QString::asprintf("%02d/%02d/ %04d", hoy.day(), hoy.month(), hoy.year()));
+    fecha_hasta->setText(QString::asprintf("%02d/%02d/ %04d", hoy.day(), hoy.month(), hoy.year()));
 }
 
 void Investiga::fecha_LostFocus(QLineEdit* caja) {
@@ -1193,7 +1193,7 @@ void Investiga::fecha_LostFocus(QLineEdit* caja) {
     EnDialogo dialogo(en_dialogo_);
     std::string t = cp(caja->text()), r;
     if (t.empty()) {
-        platform::dialogs().message(texto(caja == Text7 ? 911 : 912), Buttons::Ok, Icon::None, "");
+        platform::dialogs().message(texto(caja == fecha_desde ? 911 : 912), Buttons::Ok, Icon::None, "");
         caja->setFocus(Qt::OtherFocusReason);
     } else {
         caja->setText(engine::verifica_fecha(t, r) ? q(r) : QString());
@@ -1202,8 +1202,8 @@ void Investiga::fecha_LostFocus(QLineEdit* caja) {
 }
 
 bool Investiga::eventFilter(QObject* o, QEvent* e) {
-    if (o == Text8 && e->type() == QEvent::FocusIn) Text8_GotFocus();
-    if ((o == Text7 || o == Text8) && e->type() == QEvent::FocusOut) {
+    if (o == fecha_hasta && e->type() == QEvent::FocusIn) fecha_hasta_GotFocus();
+    if ((o == fecha_desde || o == fecha_hasta) && e->type() == QEvent::FocusOut) {
         // Only the user's leaving counts: not a window or a box that comes
         // in front, nor the page being hidden.
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
@@ -1246,7 +1246,7 @@ void Investiga::fin_lote(const ResultadoLote& r) {
     }
 }
 
-void Investiga::sif37_Click(int indice) {
+void Investiga::sistema_casas_Click(int indice) {
     const char* sistema = sistema_de_entrada(indice);
     if (!sistema) return;
     {
@@ -1268,7 +1268,7 @@ void Investiga::sif37_Click(int indice) {
     fin_lote(r);
 }
 
-void Investiga::in36_Click(int indice) {
+void Investiga::codifica_figuras_Click(int indice) {
     if (indice != 3) return;
     {
         EnDialogo dialogo(en_dialogo_);
@@ -1294,12 +1294,12 @@ void Investiga::figuras_act() {
     fin_lote(r);
 }
 
-void Investiga::Command7_Click() {
+void Investiga::limpia_criterios_Click() {
     List1->clear();
     investigacion().lineas_criterio.clear();
 }
 
-void Investiga::Command8_Click() {
+void Investiga::quita_criterio_Click() {
     EstadoInvestigacion& e = investigacion();
     const int k = List1->currentRow() + 1;
     quita_criterio(e, List1->currentItem() ? k : 0);
@@ -1307,7 +1307,7 @@ void Investiga::Command8_Click() {
     for (const std::string& l : e.lineas_criterio) List1->addItem(q(l));
 }
 
-void Investiga::SSCommand14_Click() {
+void Investiga::busca_Click() {
     EstadoInvestigacion& e = investigacion();
     if (e.lineas_criterio.empty()) return;
     ar34_1->setVisible(true);
@@ -1316,7 +1316,7 @@ void Investiga::SSCommand14_Click() {
     progreso({texto(326), texto(1067)}, 5);
     set_pointer(platform::ui::Pointer::Hourglass);
     SSTab1->setCurrentIndex(1);
-    SSTab1_Click();
+    pestana_Click();
     SSTab1->setTabText(1, q(texto(1068)));
     const Busqueda b = arma_busqueda(e);
     e.condicion_busqueda = b.condicion;

@@ -47,41 +47,41 @@ public:
     void print_Click(int indice) override;
     void preview_Click(int indice) override;
 
-    void ar34_Click(int indice);
-    void sa36_Click();
-    void sa35_Click();
-    void SSTab1_Click();
-    void Option1_Click(int indice);
-    void Option2_Click(int indice);
-    void Command3_Click();
+    void archivo_Click(int indice);
+    void cierra_Click();
+    void salir_Click();
+    void pestana_Click();
+    void orden_resultado_Click(int indice);
+    void orden_trabajo_Click(int indice);
+    void cierra_carta_resultado_Click();
     // The record chart of the database pane, of the result pane.
-    void Command2_Click();
-    void Command1_Click();
+    void carta_trabajo_Click();
+    void carta_resultado_Click();
     void grafica_Z(int pane);
-    void Command4_Click();
-    void in37_Click(int indice);
+    void cierra_carta_trabajo_Click();
+    void opciones_figuras_Click(int indice);
     // The search: a criterion button of page `pagina`, the remove and
     // clear buttons, the run.
     void agrega_de_pagina(int pagina);
-    void Command7_Click();
-    void Command8_Click();
-    void SSCommand14_Click();
+    void limpia_criterios_Click();
+    void quita_criterio_Click();
+    void busca_Click();
     // Value list of a text page (0 attributes, 1 kind, 2 city, 3 name,
     // 4 surname, 5 comments).
     void llena_valores(int cual);
     // The figure page: kind chosen, figure chosen, add.
     void agrega(const Criterio& c, const Conectores& formas);
-    // The date page: a picker's click, the default of Text8, leaving a box.
-    void VTCalendar_Click(int cual);
-    void Text8_GotFocus();
+    // The date page: a picker's click, the default of fecha_hasta, leaving a box.
+    void calendario_Click(int cual);
+    void fecha_hasta_GotFocus();
     void fecha_LostFocus(QLineEdit* caja);
     // The batches: house cusps in the system of entry `indice`, figure codes.
-    void sif37_Click(int indice);
-    void in36_Click(int indice);
+    void sistema_casas_Click(int indice);
+    void codifica_figuras_Click(int indice);
     void figuras_act();
-    void Combo22_Click();
-    void Combo21_Click();
-    void SSCommand18_Click();
+    void tipo_figura_Click();
+    void figura_Click();
+    void agrega_figura_Click();
     // The criterion pages' captions, and the design's colours and fonts.
     void construye_rotulos();
     void aspecto_diseno();
@@ -94,7 +94,7 @@ public:
     // The result grid on the last search's condition and order.
     void enlaza_resultado(bool solo_14);
 
-    // Controls, by their form names.
+    // Controls.
     QTabWidget* SSTab1;
     QTableView* DBG1;
     QTableView* DBG2;
@@ -103,16 +103,16 @@ public:
     QGroupBox* Frame1;
     QGroupBox* Frame3;
     QLabel* Label1[60];
-    // Single-line boxes but the comment boxes Text3(7) and Text3(28),
-    // which are multi-line.
-    QWidget* Text3[64];
+    // The boxes of a record's fields: single-line but the comment boxes 7
+    // and 28, which are multi-line.
+    QWidget* cajas_registro[64];
     QString texto_caja(int indice) const;
     QPushButton* Command1;
     QPushButton* Command2;
     QGroupBox* Frame2;
     QGroupBox* Frame4;
-    QRadioButton* Option1[3];
-    QRadioButton* Option2[3];
+    QRadioButton* orden_resultado[3];
+    QRadioButton* orden_trabajo[3];
     QLabel* Label2;
     QLabel* Label20;
     QLabel* Label18;
@@ -131,8 +131,8 @@ public:
     QPushButton* CommandValores[6];
     QLineEdit* Text5;  // orb of the aspect to a cusp
     QLineEdit* Text6;  // orb of the low and invert points
-    QLineEdit* Text7;
-    QLineEdit* Text8;
+    QLineEdit* fecha_desde;
+    QLineEdit* fecha_hasta;
     QPushButton* Command14;
     QPushButton* Command15;
     platform::ui::VTCalendarWidget* VTCalendar1;

@@ -46,7 +46,7 @@ Frmportada::Frmportada(QWidget* parent)
     imagen_->hide();
 
     inicio_ = new QPushButton("Start", this);
-    connect(inicio_, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
+    connect(inicio_, &QPushButton::clicked, this, [this] { inicio_Click(); });
 
     video_ = new QLabel(this);
     video_->setAttribute(Qt::WA_TranslucentBackground);
@@ -96,7 +96,7 @@ void Frmportada::resizeEvent(QResizeEvent* e) {
     if (isVisible()) Form_Activate();
 }
 
-void Frmportada::SSCommand1_Click() {
+void Frmportada::inicio_Click() {
     setCursor(Qt::WaitCursor);
     const bool sigue = arranca_programa();
     unsetCursor();

@@ -19,7 +19,7 @@ public:
 
     // The Start button: hourglass, start routine, hide. When a required
     // font is missing the program ends instead.
-    void SSCommand1_Click();
+    void inicio_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -56,7 +56,7 @@ VentanaInforme::VentanaInforme(TipoInforme tipo) : tipo_(tipo) {
     platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
     platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
-    m.add_command("&Quit", [this] { sa35_Click(); });
+    m.add_command("&Quit", [this] { salir_Click(); });
 }
 
 VentanaInforme::~VentanaInforme() {
@@ -187,7 +187,7 @@ void VentanaInforme::preview_Click(int) {
     platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 
-void VentanaInforme::sa35_Click() {
+void VentanaInforme::salir_Click() {
     quit();
     app::ui::frm_kalculo().show_window();
 }

@@ -20,7 +20,7 @@ public:
     bool Form_Unload() override;
     void print_Click(int indice = 0) override;
     void preview_Click(int indice = 0) override;
-    void sa35_Click();
+    void salir_Click();
 
     TipoInforme tipo() const { return tipo_; }
     bool cargado() const { return cargado_; }

@@ -50,7 +50,7 @@ SSabianos::SSabianos() : VentanaTexto(fila_sabianos) {
         p.setColor(QPalette::Button, QColor(255, 192, 192));
         b->setPalette(p);
         en_twips(b, 120, 840 + 360 * k, 2000, 375);
-        connect(b, &QRadioButton::clicked, this, [this, k] { Option1_Click(k); });
+        connect(b, &QRadioButton::clicked, this, [this, k] { punto_Click(k); });
         b->hide();
         opciones_[k] = b;
     }
@@ -76,7 +76,7 @@ void SSabianos::muestra(const TablaSabiana& t) {
         platform::dialogs().message(t.error, platform::Buttons::Ok, platform::Icon::Exclamation, "Sabian Symbols");
 }
 
-void SSabianos::Option1_Click(int indice) { muestra(sabianos(2, indice + 1, 0)); }
+void SSabianos::punto_Click(int indice) { muestra(sabianos(2, indice + 1, 0)); }
 
 SSabianos& s_sabianos() {
     static QPointer<SSabianos> w;
@@ -85,7 +85,7 @@ SSabianos& s_sabianos() {
 
 void gr37_Sabianos(int indice) {
     SSabianos& w = s_sabianos();
-    for (int k = 0; k < 11; ++k) w.Option1(k)->hide();
+    for (int k = 0; k < 11; ++k) w.boton_punto(k)->hide();
     if (indice == 1) {
         const std::string r = platform::dialogs().input("Define Degree of Interes", "", "");
         double g = 0;

@@ -15,12 +15,12 @@ class SSabianos : public VentanaTexto {
 public:
     SSabianos();
     // A point button: that natal point's symbol.
-    void Option1_Click(int indice);
+    void punto_Click(int indice);
     // Shows what a call of the table gave (a message for its failure).
     void muestra(const TablaSabiana& t);
 
     QLabel* Label(int n) const { return etiquetas_[n - 5]; }  // 5..9
-    QRadioButton* Option1(int k) const { return opciones_[k]; }
+    QRadioButton* boton_punto(int k) const { return opciones_[k]; }
 
 private:
     QLabel* etiquetas_[5];

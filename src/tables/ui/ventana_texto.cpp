@@ -88,7 +88,7 @@ VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
     platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);
     platform::ui::add_entry(imprimir, "Pre&view", [this] { preview_Click(); });
-    m.add_command("&Quit", [this] { sa35_Click(); });
+    m.add_command("&Quit", [this] { salir_Click(); });
 
     coloca_ventana();
     app::ui::registra_activa(this);
@@ -127,7 +127,7 @@ void VentanaTexto::preview_Click(int) {
     platform::ui::preview_command(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
 }
 
-void VentanaTexto::sa35_Click() {
+void VentanaTexto::salir_Click() {
     quit();
     app::ui::frm_kalculo().show_window();
 }
@@ -155,7 +155,7 @@ VentanaTexto& ventana_texto(const FilaVentanaTexto& fila) {
     return platform::ui::load_window(w, fila);
 }
 
-void es36_Click(int indice) {
+void estrellas_Click(int indice) {
     VentanaTexto& w = ventana_texto(fila_estrellas);
     for (int i = 0; i < 2; ++i) {
         platform::Surface& s = w.caja(i)->surface();
@@ -190,7 +190,7 @@ void es36_Click(int indice) {
 
 void instala_ventana_estrellas() {
     for (int i = 1; i <= 2; ++i)
-        app::ui::instala_ventana("es36(" + std::to_string(i) + ")", [i] { es36_Click(i); });
+        app::ui::instala_ventana("es36(" + std::to_string(i) + ")", [i] { estrellas_Click(i); });
 }
 
 void instala_ventanas_tablas() {

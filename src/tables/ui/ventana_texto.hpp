@@ -57,7 +57,7 @@ public:
     // Printer and Preview of the page of the table shown last here.
     void print_Click(int indice = 0) override;
     void preview_Click(int indice = 0) override;
-    void sa35_Click();
+    void salir_Click();
 
     // Shows the window, shows box `caja` (hiding the other), makes `codigo`
     // the window's table, sets the caption of the table and writes the table
@@ -89,7 +89,7 @@ VentanaTexto& ventana_texto(const FilaVentanaTexto& fila);
 
 // The calculation window's "&Fixed Stars" entries: 1 positions for a typed
 // date, 2 aspects to the radix for the birth date.
-void es36_Click(int indice);
+void estrellas_Click(int indice);
 void instala_ventana_estrellas();
 
 // Installs the table windows of the calculation window's menus.

@@ -128,11 +128,11 @@ TEST_F(VentanaHorizontal, RectificationToolMovesTheWindowsOwnCusps) {
     s.gmt_cli = "00:00";
     FrmPeHorizontal& w = radix({"2024", "1"});
     EXPECT_FALSE(w.Label9()->isVisible());
-    w.Ay35_Click();
+    w.rectificacion_Click();
     EXPECT_TRUE(w.panel_rectificacion());
     EXPECT_TRUE(w.Label9()->isVisible());
     const double cuspide = w.cuspides()[1];
-    w.Command8_Click();
+    w.minuto_mas_Click();
     EXPECT_EQ(w.rectificacion().dia, 29);
     EXPECT_EQ(w.rectificacion().mes, 2);
     EXPECT_EQ(texto(w.Label9()), " 29/ 2/ 2000\n 0: 0");
@@ -143,17 +143,17 @@ TEST_F(VentanaHorizontal, RectificationToolMovesTheWindowsOwnCusps) {
     EXPECT_NE(w.cuspides()[1], 0);
     // Typed minutes: -90 from 0:00 on 29 February is 22:30 on the 28th.
     dialogos.inputs = {"-90"};
-    w.Command7_Click();
+    w.otros_minutos_Click();
     EXPECT_EQ(w.rectificacion().dia, 28);
     EXPECT_EQ(w.rectificacion().hora, 22);
     EXPECT_EQ(w.rectificacion().minuto, 30);
-    w.Ay35_Click();
+    w.rectificacion_Click();
     EXPECT_FALSE(w.Label9()->isVisible());
 
     s.fecha_cli = "01/01/2000G";
     s.hora_cli = "00:00:00";
     FrmPeHorizontal& v = radix({"2024", "1"});
-    v.Command9_Click();
+    v.minuto_menos_Click();
     EXPECT_EQ(v.rectificacion().anio, 1999);
     EXPECT_EQ(v.rectificacion().dia, 31);
     EXPECT_EQ(v.rectificacion().hora, 23);
@@ -196,11 +196,11 @@ protected:
 TEST_F(VentanaHorizontalEventos, AnEventSetsThePeriodWithoutAPrompt) {
     FrmPeHorizontal& w = radix({"2005", "1"});  // none chosen yet: asked
     EXPECT_FALSE(w.peri()->isVisible());
-    EXPECT_TRUE(w.Ay35()->isVisible());
+    EXPECT_TRUE(w.menu_rectificacion()->isVisible());
     ASSERT_EQ(w.Combo1()->count(), 2);
     const size_t antes = dialogos.calls.size();
     w.Combo1()->setCurrentIndex(0);
-    w.Combo1_Click(0);
+    w.evento_Click(0);
     EXPECT_EQ(dialogos.calls.size(), antes);
     EXPECT_EQ(texto(w.Label2()), " 1989 to  1991");
     EXPECT_EQ(w.Combo1()->currentText().toStdString(), "MUDANZA");
@@ -266,9 +266,9 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
     settings::ajustes_perfil().analisis_eventos = "S";
     w.Form_Activate();
     w.Combo1()->setCurrentIndex(0);
-    w.Combo1_Click(0);
-    w.Ay35_Click();
-    w.Command8_Click();
+    w.evento_Click(0);
+    w.rectificacion_Click();
+    w.minuto_mas_Click();
     guarda("pedadhor_evento.png");
     w.preview_Click(0);
     previa("pedadhor_evento_previa.png");
@@ -284,7 +284,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
     settings::ajustes_perfil().analisis_eventos = "S";
     n.Form_Activate();
     n.Combo1()->setCurrentIndex(0);
-    n.Combo1_Click(0);
+    n.evento_Click(0);
     guarda("penodhor_evento.png");
     imprime(n, "penodhor_impresa.pdf");
     n.preview_Click(0);

@@ -230,7 +230,7 @@ TEST_F(VentanaPeEventos, PrimeraAperturaYEleccionDelTercerEvento) {
     ASSERT_EQ(w.Combo1()->count(), 3);
     EXPECT_TRUE(w.Combo1()->isVisible());
     EXPECT_EQ(w.Combo1()->itemText(2).toStdString(), "BODA");
-    w.Combo1_Click(2);
+    w.evento_Click(2);
     EXPECT_EQ(w.progresion(), (Fecha{12, 6, 1999}));
     EXPECT_EQ(engine::sujeto().nombre_evento, "BODA");
     EXPECT_EQ(engine::sujeto().lat_evento, " 47.22.00 N");
@@ -238,7 +238,7 @@ TEST_F(VentanaPeEventos, PrimeraAperturaYEleccionDelTercerEvento) {
     // leaves it, the position kept.
     EXPECT_EQ(engine::sujeto().fecha_evento.substr(0, 10), "12/06/1999");
     EXPECT_EQ(engine::sujeto().indice_evento, 2);
-    w.Combo1_Click(7);  // beyond the list: nothing changes
+    w.evento_Click(7);  // beyond the list: nothing changes
     EXPECT_EQ(w.progresion(), (Fecha{12, 6, 1999}));
     EXPECT_EQ(engine::sujeto().indice_evento, 2);
 
@@ -300,7 +300,7 @@ TEST_F(VentanaPe, Capturas) {
     w.op_Click(3);
     w.op_Click(4);
     w.Combo1()->setCurrentIndex(2);
-    w.Combo1_Click(2);
+    w.evento_Click(2);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
     cap.ventana("pedad1_ventana");
     w.preview_Click(0);

@@ -47,7 +47,7 @@ protected:
     }
     void elige_fila(FrmDatos& f, int fila) {
         f.DBList1->setCurrentRow(fila);
-        f.DBList1_Click();
+        f.cliente_Click();
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(Ventanas, AClientAddedModifiedAndStoredElsewhereIsListedReselectedAndCach
     Data& d = abierto();
     d.show_window();
     teclea(d);
-    d.Command4_Click();
+    d.agrega_Click();
     EXPECT_TRUE(mensajes().empty());
     EXPECT_TRUE(d.isHidden());
     ASSERT_EQ(f.DBList1->count(), 1);
@@ -75,7 +75,7 @@ TEST_F(Ventanas, AClientAddedModifiedAndStoredElsewhereIsListedReselectedAndCach
     EXPECT_EQ(d.texto(1), "Ana");
     EXPECT_EQ(d.texto(2), "15/03/1975");
     d.pon_texto(1, "Anita");
-    d.Command5_Click();
+    d.modifica_Click();
     ASSERT_EQ(f.DBList1->count(), 1);
     EXPECT_EQ(clientes().clave_elegida, "Garc\xED" "a, Anita");
 
@@ -99,11 +99,11 @@ TEST_F(Ventanas, NamesWindows1252CannotHoldAreTypedListedAndKept) {
     Data& d = abierto();
     d.show_window();
     teclea(d);
-    d.Text3[0]->setText(QString::fromUtf8("\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"));  // typed "żółć"
-    d.Text3_LostFocus(0);
-    EXPECT_EQ(d.Text3[0]->text(), QString::fromUtf8("\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87"));  // "Żółć"
-    d.Text3[1]->setText(QString::fromUtf8("\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9"));
-    d.Command4_Click();
+    d.cajas[0]->setText(QString::fromUtf8("\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"));  // typed "żółć"
+    d.caja_LostFocus(0);
+    EXPECT_EQ(d.cajas[0]->text(), QString::fromUtf8("\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87"));  // "Żółć"
+    d.cajas[1]->setText(QString::fromUtf8("\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9"));
+    d.agrega_Click();
     ASSERT_EQ(mensajes().size(), 1u);  // told once, at the save
     EXPECT_NE(mensajes()[0].find("U+017B U+0142 U+0107 U+0414"), std::string::npos) << mensajes()[0];
     ASSERT_EQ(f.DBList1->count(), 1);
@@ -114,9 +114,9 @@ TEST_F(Ventanas, NamesWindows1252CannotHoldAreTypedListedAndKept) {
 
     // The editor shows the stored texts whole; an edit of another box keeps them.
     d.show_window();
-    EXPECT_EQ(d.Text3[1]->text().toStdString(), "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9");
+    EXPECT_EQ(d.cajas[1]->text().toStdString(), "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9");
     d.pon_texto(3, "ROSARIO");
-    d.Command5_Click();
+    d.modifica_Click();
     EXPECT_EQ(mensajes().size(), 1u);
     Database db = Database::open(base);
     platform::Recordset r = db.open_table("Clients");
@@ -133,7 +133,7 @@ TEST_F(Ventanas, ASaveSelectsTheWrittenRecordAmongClientsOfTheSameName) {
     for (int vez = 0; vez < 2; ++vez) {
         d.show_window();
         teclea(d);
-        d.Command4_Click();
+        d.agrega_Click();
     }
     ASSERT_EQ(f.DBList1->count(), 2);
     EXPECT_EQ(f.DBList1->item(0)->text(), f.DBList1->item(1)->text());
@@ -192,7 +192,7 @@ TEST_F(Ventanas, TheClickPublishesTheSubjectAndSummary) {
 
     bool calculado = false;
     ui::ganchos_selector().calc_Click = [&] { calculado = true; };
-    f.DBList1_DblClick();
+    f.cliente_DblClick();
     ui::ganchos_selector() = ui::GanchosSelector{};
     EXPECT_TRUE(calculado);
 
@@ -212,7 +212,7 @@ TEST_F(Ventanas, ARefusedSaveKeepsTheEditorOpenWithTheTypedData) {
     teclea(d);
     d.pon_texto(0, std::string(25, 's'));
     d.pon_texto(1, std::string(25, 'n'));
-    d.Command4_Click();
+    d.agrega_Click();
     EXPECT_EQ(mensajes(), std::vector<std::string>{"The given name and the surname together may have at most 48 characters."});
     EXPECT_FALSE(d.isHidden());
     EXPECT_EQ(d.texto(1), std::string(25, 'n'));
@@ -222,7 +222,7 @@ TEST_F(Ventanas, ARefusedSaveKeepsTheEditorOpenWithTheTypedData) {
     Database::open(base).execute(
         "CREATE TRIGGER refusa BEFORE INSERT ON \"Clients\" BEGIN SELECT RAISE(ABORT, 'disk refused'); END");
     teclea(d);
-    d.Command4_Click();
+    d.agrega_Click();
     ASSERT_EQ(mensajes().size(), 1u);
     EXPECT_NE(mensajes()[0].find("disk refused"), std::string::npos);
     EXPECT_FALSE(d.isHidden());
@@ -236,29 +236,29 @@ TEST_F(Ventanas, EntryHandlersShapeNamesAndDates) {
     d.show_window();
     EXPECT_EQ(d.Text1->text(), "ES");  // a blank form starts from the home country
     EXPECT_EQ(d.DBCombo1->currentText(), "Spain");
-    d.Text3[0]->setText("mARIA dE LOS angeles");
-    d.Text3[0]->setCursorPosition(7);
-    d.Text3_LostFocus(0);
-    EXPECT_EQ(d.Text3[0]->text(), "Maria De Los Angeles");
-    EXPECT_EQ(d.Text3[0]->cursorPosition(), 7);
+    d.cajas[0]->setText("mARIA dE LOS angeles");
+    d.cajas[0]->setCursorPosition(7);
+    d.caja_LostFocus(0);
+    EXPECT_EQ(d.cajas[0]->text(), "Maria De Los Angeles");
+    EXPECT_EQ(d.cajas[0]->cursorPosition(), 7);
 
     d.pon_texto(2, "15031975");
-    d.Text3_LostFocus(2);
+    d.caja_LostFocus(2);
     EXPECT_EQ(d.texto(2), "15/03/1975");
     d.pon_texto(2, "5-3-75");
-    d.Text3_LostFocus(2);
+    d.caja_LostFocus(2);
     EXPECT_EQ(d.texto(2), "05/03/0075");
 
     d.pon_texto(2, "12/03/1975");
-    d.Command6_Click();
+    d.abre_calendario_Click();
     EXPECT_FALSE(d.Calendar1->isHidden());
     EXPECT_EQ(d.Calendar1->model().Value(), (platform::CalDate{1975, 3, 12}));
     d.Calendar1->model().Value(platform::CalDate{2001, 4, 3});
     d.Option3[1]->setChecked(true);
-    d.Calendar1_Click();
+    d.calendario_Click();
     EXPECT_EQ(d.texto(2), "03/04/2001");
     EXPECT_TRUE(d.Option3[1]->isChecked());
-    d.Command6_Click();
+    d.abre_calendario_Click();
     EXPECT_TRUE(d.Calendar1->isHidden());
 
     d.Option1[2]->setChecked(true);
@@ -334,13 +334,13 @@ TEST_F(Ventanas, AnEditIsNeverDroppedWithoutAsking) {
     edita();
     d.pon_texto(8, "another edit");
     dialogos.answers = {platform::Answer::Cancel};
-    d.Command10_Click();
+    d.cierra_Click();
     EXPECT_FALSE(d.isHidden());
     dialogos.answers = {platform::Answer::Cancel};
     EXPECT_FALSE(ui::editor_puede_perder_cambios());  // what Quit asks
     EXPECT_EQ(dialogos.calls.size(), 2u);
     dialogos.answers = {platform::Answer::No};
-    d.Command10_Click();
+    d.cierra_Click();
     EXPECT_TRUE(d.isHidden());
     dialogos.calls.clear();
     EXPECT_TRUE(ui::editor_puede_perder_cambios());
@@ -356,11 +356,11 @@ TEST_F(Ventanas, AfterASaveThePickerSummaryShowsTheWrittenRecord) {
     Data& d = abierto();
     d.show_window();
     d.mehora->setText("09:15:00");
-    d.Command5_Click();
+    d.modifica_Click();
     EXPECT_TRUE(f.labeldato->text().contains("Local Time: 09:15:00")) << f.labeldato->text().toStdString();
     d.show_window();
     teclea(d);
-    d.Command4_Click();
+    d.agrega_Click();
     EXPECT_TRUE(f.labeldato->text().contains("Garc\u00EDa")) << f.labeldato->text().toStdString();
 }
 
@@ -371,7 +371,7 @@ TEST_F(Ventanas, ControlsOfWindowsNotBuiltYetAreDisabled) {
     EXPECT_FALSE(d.SSTab1->isTabEnabled(1));
     EXPECT_FALSE(d.SSTab1->isTabEnabled(2));
     bool zona = false;
-    ui::ganchos_editor().Command22 = [&] { zona = true; };
+    ui::ganchos_editor().historial_zona = [&] { zona = true; };
     d.Form_Activate();
     EXPECT_TRUE(d.Command22->isEnabled());
     EXPECT_TRUE(d.SSTab1->isTabEnabled(1));
@@ -388,21 +388,21 @@ TEST_F(Ventanas, TheCalendarClosesOnEscapeUnchangedAndOnEnterWithTheDate) {
         QApplication::sendEvent(d.Calendar1, &e);
     };
     d.pon_texto(2, "12/03/1975");
-    d.Command6_Click();
+    d.abre_calendario_Click();
     d.Calendar1->model().Value(platform::CalDate{2001, 4, 3});
-    d.Calendar1_Click();
+    d.calendario_Click();
     EXPECT_EQ(d.texto(2), "03/04/2001");
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(d.Calendar1->isHidden());
     EXPECT_EQ(d.texto(2), "12/03/1975");
 
-    d.Command6_Click();
+    d.abre_calendario_Click();
     d.Calendar1->model().Value(platform::CalDate{2001, 4, 5});
     tecla(Qt::Key_Return);
     EXPECT_TRUE(d.Calendar1->isHidden());
     EXPECT_EQ(d.texto(2), "05/04/2001");
 
-    d.Command6_Click();
+    d.abre_calendario_Click();
     d.Calendar1->model().Value(platform::CalDate{2002, 6, 7});
     emit d.Calendar1->doubleClicked();
     EXPECT_TRUE(d.Calendar1->isHidden());
@@ -422,15 +422,15 @@ TEST_F(Ventanas, DeleteAsksAndClosesTheEditorOnlyWhenAnswered) {
     f.Form_Activate();
     Data& d = abierto();
     d.show_window();
-    d.Command7_Click();
+    d.borra_Click();
     EXPECT_TRUE(dialogos.calls.empty());  // nobody chosen
     elige_fila(f, 0);
     dialogos.answers = {platform::Answer::Cancel, platform::Answer::Ok};
     d.show_window();
-    d.Command7_Click();
+    d.borra_Click();
     EXPECT_FALSE(d.isHidden());
     EXPECT_EQ(filas("Clients"), 1);
-    d.Command7_Click();
+    d.borra_Click();
     EXPECT_TRUE(d.isHidden());
     EXPECT_EQ(filas("Clients"), 0);
     EXPECT_EQ(f.DBList1->count(), 0);

@@ -78,13 +78,13 @@ protected:
     }
     void escribe(DataEve& w, const std::string& nombre, const std::string& fecha, const std::string& hora) {
         w.pon_texto(0, nombre);
-        w.Text3_LostFocus(0);
+        w.caja_LostFocus(0);
         w.pon_texto(6, fecha);
         w.mehora->setText(q(hora));
     }
     void elige_evento(DataEve& w, int fila) {
         w.List1->setCurrentRow(fila);
-        w.List1_Click();
+        w.evento_Click();
     }
     QStringList lista(DataEve& w) {
         QStringList l;
@@ -103,7 +103,7 @@ TEST_F(VentanaEventos, GroupsEventsAndTheSummary) {
     ASSERT_EQ(w.listtablas->count(), 2);
     EXPECT_EQ(w.listtablas->currentText(), "Amigos");
     EXPECT_EQ(eventos().grupo_eventos, "Amigos");
-    EXPECT_EQ(w.Text3[0]->text(), " ");
+    EXPECT_EQ(w.cajas[0]->text(), " ");
 
     dialogos.inputs = {"Mudanzas y viajes"};
     w.anade_grupo_Click();
@@ -119,10 +119,10 @@ TEST_F(VentanaEventos, GroupsEventsAndTheSummary) {
     lugar(w, "Europe", "Spain", "Madrid");
     escribe(w, "tarde en madrid", "24/01/2001", "18:00:00");
     w.Combo1->setCurrentText("-01:00");
-    w.Command4_Click();
+    w.agrega_evento_Click();
     escribe(w, "ma\xF1" "ana", "24/01/2001", "06:00:00");
     w.Combo1->setCurrentText(" 00:00");
-    w.Command4_Click();
+    w.agrega_evento_Click();
     EXPECT_EQ(lista(w), (QStringList{QString::fromUtf8("Mañana"), "Tarde En Madrid"}));
     const std::vector<EventoLeido> ev = eventos_grupo(raiz + "eventos.mdb", "Mudanzas y viajes");
     ASSERT_EQ(ev.size(), 2u);
@@ -135,7 +135,7 @@ TEST_F(VentanaEventos, GroupsEventsAndTheSummary) {
     EXPECT_EQ(s.nombre_evento, "Tarde En Madrid");
     EXPECT_EQ(s.fecha_evento, "24/01/2001G");
     EXPECT_EQ(s.lat_evento.front(), ' ');
-    EXPECT_EQ(w.Text3[3]->text(), "-01:00");
+    EXPECT_EQ(w.cajas[3]->text(), "-01:00");
     EXPECT_EQ(w.Combo1->currentText(), "-01:00");
     EXPECT_EQ(w.Text1->text(), "ES");
     EXPECT_EQ(w.DBCombo2->currentText(), "Europe");
@@ -144,7 +144,7 @@ TEST_F(VentanaEventos, GroupsEventsAndTheSummary) {
 
     // A change keeps the selection on the changed event at its new place.
     w.pon_texto(6, "23/01/2001");
-    w.Command5_Click();
+    w.modifica_evento_Click();
     EXPECT_EQ(lista(w), (QStringList{"Tarde En Madrid", QString::fromUtf8("Mañana")}));
     EXPECT_EQ(w.List1->currentRow(), 0);
 
@@ -182,7 +182,7 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     ASSERT_EQ(lista(w), (QStringList{"Boda", "Hijo", "Viaje"}));
     w.Combo1->setCurrentText("-01:00");
     elige_evento(w, 2);
-    EXPECT_EQ(w.Text3[3]->text(), "+03:00");
+    EXPECT_EQ(w.cajas[3]->text(), "+03:00");
     EXPECT_EQ(w.Combo1->currentText(), "+00:00");  // not the offset of an earlier event
     EXPECT_TRUE(w.Text1->text().isEmpty());
 
@@ -198,7 +198,7 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     w.elige_y_sale_Click();
     EXPECT_EQ(engine::sujeto().indice_evento, 0);
     w.show_window();
-    w.Command10_Click();
+    w.cierra_Click();
     EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "N");
     EXPECT_EQ(cambios, (std::vector<bool>{true, true, false}));
 
@@ -216,7 +216,7 @@ TEST_F(VentanaEventos, AnEmptyGroupListStillSwitchesOn) {
     w.show_window();
     EXPECT_EQ(w.listtablas->count(), 0);
     EXPECT_EQ(w.List1->count(), 0);
-    w.Command4_Click();  // no group chosen: nothing, no look-up, no message
+    w.agrega_evento_Click();  // no group chosen: nothing, no look-up, no message
     EXPECT_TRUE(dialogos.calls.empty());
     w.elige_y_sale_Click();
     EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "S");
@@ -233,18 +233,18 @@ TEST_F(VentanaEventos, DateEntryFamily) {
     } casos[] = {{"24/1/85", "24/01/0085"}, {"24011985g", "24/01/1985G"}};
     for (const Caso& c : casos) {
         w.pon_texto(6, c.escrito);
-        w.Text3_LostFocus(6);
+        w.caja_LostFocus(6);
         EXPECT_EQ(w.texto(6), c.queda);
     }
     w.pon_texto(6, "");
-    w.Text3_LostFocus(6);
+    w.caja_LostFocus(6);
     EXPECT_EQ(dialogos.calls.back().text, t(371));
     EXPECT_EQ(w.texto(6), "24/01/2001");
     w.pon_texto(0, "cASA nUEVA-vieja");
-    w.Text3_LostFocus(0);
+    w.caja_LostFocus(0);
     EXPECT_EQ(w.texto(0), "Casa Nueva-vieja");
     w.Option3[1]->setChecked(true);
-    w.SSCommand3_Click();
+    w.ahora_Click();
     EXPECT_TRUE(w.Option3[0]->isChecked());
     EXPECT_EQ(w.mehora->text(), "10:30:00");
 }

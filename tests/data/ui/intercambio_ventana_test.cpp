@@ -87,7 +87,7 @@ TEST_F(IntercambioVentana, ImportShowsItsProgressAndListsTheNewTable) {
     ASSERT_EQ(f.DBList1->count(), 3);
     EXPECT_EQ(f.DBList1->item(0)->text(), "KELLER, ANNA");
     f.DBList1->setCurrentRow(0);
-    f.DBList1_Click();
+    f.cliente_Click();
     QApplication::processEvents();
     captura(&f, "selector-tras-importar.png");
 }

@@ -80,30 +80,30 @@ protected:
 TEST_F(VentanasLugar, HomeWindowBorrowsAPlaceFromTheAtlas) {
     Ubicacion& u = ubicacion();
     u.show_window();
-    u.Text3[1]->setText("Madrid");
-    u.Text3[2]->setText("ES-Spain");
-    u.Command3_Click();
+    u.cajas[1]->setText("Madrid");
+    u.cajas[2]->setText("ES-Spain");
+    u.atlas_Click();
     Lugares& l = lugares();
     EXPECT_EQ(l.frame()->geometry().x(), static_cast<int>(std::lround(9800 / platform::ui::screen_twips_per_pixel())));
     const ControlesPanel& c = l.panel().controles();
     EXPECT_EQ(c.DBCombo2->currentText(), "Europe");
     EXPECT_EQ(c.DBCombo1->currentText(), "Spain");
-    EXPECT_EQ(c.Text3[3]->text(), "Madrid");
-    EXPECT_EQ(c.Text3[5]->text(), "-01:00");
+    EXPECT_EQ(c.cajas[3]->text(), "Madrid");
+    EXPECT_EQ(c.cajas[5]->text(), "-01:00");
     EXPECT_TRUE(l.panel().mapa()->isVisible());
     EXPECT_GT(c.list3->count(), 1000);
     foto("lugares-madrid");
-    l.Command9_Click();
+    l.zonas_Click();
     EXPECT_TRUE(c.DBGrid1->isVisible());
     EXPECT_EQ(l.Command9->text(), "Hide &Zones");
     foto("lugares-zones");
-    l.Command9_Click();
-    l.Command7_Click();
+    l.zonas_Click();
+    l.acepta_Click();
     EXPECT_TRUE(l.isHidden() || !l.frame()->isVisible());
-    EXPECT_EQ(u.Text3[2]->text(), "ES-Spain");
-    EXPECT_EQ(u.Text3[3]->text(), "-01:00");
-    EXPECT_EQ(u.Text3[4]->text().right(1), "N");
-    u.Command5_Click();
+    EXPECT_EQ(u.cajas[2]->text(), "ES-Spain");
+    EXPECT_EQ(u.cajas[3]->text(), "-01:00");
+    EXPECT_EQ(u.cajas[4]->text().right(1), "N");
+    u.acepta_Click();
     EXPECT_EQ(engine::sujeto().ciudad_ubic, "Madrid");
     EXPECT_EQ(engine::sujeto().dgmt_ubic.substr(0, 1), "-");
     delete &lugares();
@@ -119,13 +119,13 @@ TEST_F(VentanasLugar, RelocationStartsOnTheHomePlaceAndHandsTheChoiceBack) {
     l.show_window();
     const ControlesPanel& c = l.panel().controles();
     EXPECT_EQ(c.DBCombo2->currentText(), "United States");
-    EXPECT_EQ(c.Text3[3]->text(), "New York City");
-    EXPECT_EQ(c.Text3[5]->text(), "+05:00");
+    EXPECT_EQ(c.cajas[3]->text(), "New York City");
+    EXPECT_EQ(c.cajas[5]->text(), "+05:00");
     foto("lugares-new-york");
-    l.Command7_Click();
+    l.acepta_Click();
     ASSERT_TRUE(elegida);
     EXPECT_EQ(elegida->lugar_actual, "New York City, USNY");
-    EXPECT_EQ(elegida->lat_local, " " + cp(c.Text3[6]->text()));
+    EXPECT_EQ(elegida->lat_local, " " + cp(c.cajas[6]->text()));
     EXPECT_FALSE(reubica);
     delete &lugares();
 }
@@ -137,8 +137,8 @@ TEST_F(VentanasLugar, ClientEditorPanelAndMapForMadridAndAUsCity) {
     EXPECT_EQ(d.Text1->text(), "ES");
     EXPECT_TRUE(d.Text1->isReadOnly());
     elige_ciudad(d.list3, "Madrid");
-    EXPECT_EQ(d.Text3[3]->text(), "Madrid");
-    EXPECT_EQ(d.Text3[5]->text(), "-01:00");
+    EXPECT_EQ(d.cajas[3]->text(), "Madrid");
+    EXPECT_EQ(d.cajas[5]->text(), "-01:00");
     EXPECT_GT(d.DBGrid2->model()->rowCount(), 100);
     foto("editor-madrid-place");
     d.SSTab1->setCurrentIndex(2);
@@ -155,11 +155,11 @@ TEST_F(VentanasLugar, ClientEditorPanelAndMapForMadridAndAUsCity) {
     emit d.DBCombo1->activated(0);
     elige_ciudad(d.list3, "Buffalo");
     EXPECT_EQ(d.Text1->text(), "USNY");
-    EXPECT_EQ(d.Text3[5]->text(), "+05:00");
+    EXPECT_EQ(d.cajas[5]->text(), "+05:00");
     d.SSTab1->setCurrentIndex(2);
     foto("editor-buffalo-map");
     d.SSTab1->setCurrentIndex(0);
-    d.Command9_Click();
+    d.zonas_Click();
     EXPECT_EQ(d.SSTab1->currentIndex(), 1);
     EXPECT_TRUE(d.DBGrid1->isVisible());
     delete &data_editor();
@@ -244,7 +244,7 @@ TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
     EXPECT_FALSE(m->setData(m->index(0, 8), "GMT"));
 
     // The zones replace the rows and hide the buttons, also when the tab opens again.
-    d.Command9_Click();
+    d.zonas_Click();
     for (QPushButton* b : d.Command2) EXPECT_FALSE(b->isVisible());
     d.SSTab1->setCurrentIndex(0);
     d.SSTab1->setCurrentIndex(1);
@@ -325,12 +325,12 @@ TEST_F(VentanasLugar, TextsOfThePlacePanelsShowWhole) {
 
     Lugares& l = lugares();
     l.show_window();
-    l.Command9_Click();
+    l.zonas_Click();
     QApplication::processEvents();
     const ControlesPanel& c = l.panel().controles();
     ASSERT_GT(c.DBGrid1->rowCount(), 10);
     columnas_enteras(c.DBGrid1, {0, 2}, "zones");
-    l.Command9_Click();
+    l.zonas_Click();
 }
 
 } // namespace vt::data::ui

@@ -143,12 +143,12 @@ TEST_F(VentanaPeticion, LoadingTicksTheProfileOptionsAndHidesTheCalendarButton) 
 
     // An emptied date box is told and takes the start date again, selected.
     w.pon_texto(10, "");
-    w.Text3_LostFocus(10);
+    w.caja_LostFocus(10);
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text, t(371));
     EXPECT_EQ(w.texto(10), "24/01/2001");
-    EXPECT_EQ(w.Text3[10]->selectedText(), "24/01/2001");
-    w.SSCommand3_Click();
+    EXPECT_EQ(w.cajas[10]->selectedText(), "24/01/2001");
+    w.ahora_Click();
     EXPECT_EQ(w.mehora->text(), "10:30:00");
 }
 
@@ -172,7 +172,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     // show afterwards.
     for (QComboBox* c : {w.DBCombo1, w.list3}) emit c->activated(c->currentIndex());
     EXPECT_EQ(w.texto(2).empty(), false);
-    w.Command22_Click();
+    w.historial_zona_Click();
     foto("peticion-consulta");
     w.Combo1->setCurrentText("-02:00");
     w.calcula_Click();
@@ -199,7 +199,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     // Close hides the window and keeps every box and option.
     w.pon_texto(4, "40.24.00 N");
     w.Check3->setChecked(true);
-    w.Command10_Click();
+    w.cierra_Click();
     EXPECT_FALSE(w.shown());
     w.show_window();
     EXPECT_EQ(w.texto(4), "40.24.00 N");
@@ -266,7 +266,7 @@ TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
 
     // An event outside the atlas keeps its city and coordinates.
     w.Combo2->setCurrentIndex(1);
-    w.Combo2_Click();
+    w.evento_Click();
     EXPECT_EQ(s.indice_evento, 1);
     EXPECT_EQ(w.texto(1), "Villa Remota");
     EXPECT_EQ(w.texto(4), " 10.00.00 N");
@@ -275,23 +275,23 @@ TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
 
     // "*" keeps the form's country; a second "-" stays in the name.
     w.Combo2->setCurrentIndex(2);
-    w.Combo2_Click();
+    w.evento_Click();
     EXPECT_EQ(w.Text1->text(), "ES");
     EXPECT_EQ(w.DBCombo1->currentText(), "Spain");
     w.Combo2->setCurrentIndex(4);
-    w.Combo2_Click();
+    w.evento_Click();
     EXPECT_EQ(w.panel().panel().cod_pais_actual, "XX");
     EXPECT_EQ(w.DBCombo1->currentText(), "Tierra-Alta");
     // A country text that begins with "-" empties the lists after a choice.
     w.Combo2->setCurrentIndex(3);
-    w.Combo2_Click();
+    w.evento_Click();
     EXPECT_EQ(w.DBCombo2->currentText(), "");
     EXPECT_EQ(w.DBCombo1->currentText(), "");
     EXPECT_EQ(w.list3->currentText(), "");
 
     // Calculate hands the event's moment and place to the daily chart.
     w.Combo2->setCurrentIndex(0);
-    w.Combo2_Click();
+    w.evento_Click();
     foto("peticion-evento");
     w.SSTab1->setCurrentIndex(2);
     foto("peticion-evento-mapa");
@@ -305,10 +305,10 @@ TEST_F(VentanaPeticion, ZoneButtonsAndTheOffsetAgainstTheStoredTotal) {
     DataPar& w = data_par();
     llena_como_menu(w);
     w.show_window();
-    w.Command22_Click();
+    w.historial_zona_Click();
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);  // the look-up stays on its page
     EXPECT_EQ(w.Combo1->currentText(), "+00:00");
-    w.Command9_Click();
+    w.zonas_Click();
     EXPECT_EQ(w.SSTab1->currentIndex(), 1);
     EXPECT_TRUE(w.DBGrid1->isVisibleTo(&w));
     EXPECT_FALSE(w.DBGrid2->isVisibleTo(&w));
@@ -322,7 +322,7 @@ TEST_F(VentanaPeticion, ZoneButtonsAndTheOffsetAgainstTheStoredTotal) {
     for (const Caso& c : casos) {
         engine::sujeto().gmt_evento = c.total;
         w.pon_texto(3, c.caja);
-        w.Command14_Click();
+        w.offset_Click();
         EXPECT_EQ(w.Combo1->currentText(), c.combo) << c.total;
     }
 }

@@ -93,7 +93,7 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     // Box 0 stands in the third cell of the top row.
     EXPECT_EQ(w.Picture3(0)->x(), 2 * (w.canvas()->width() / 6));
     EXPECT_EQ(w.Picture3(0)->y(), 0);
-    EXPECT_TRUE(w.Command1()->isHidden() == (n <= 22));
+    EXPECT_TRUE(w.siguiente()->isHidden() == (n <= 22));
     guarda(&w, "figuras-radix.png");
 
     // Three figures of the real chart on the detail wheel, one after another.
@@ -117,7 +117,7 @@ TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
     ESTRUCTURAS& w = estructuras();
     const int n = static_cast<int>(w.entradas().size());
     ASSERT_GT(n, 22);
-    EXPECT_FALSE(w.Command1()->isHidden());
+    EXPECT_FALSE(w.siguiente()->isHidden());
     EXPECT_FALSE(w.Picture3(21)->isHidden());
     EXPECT_TRUE(w.Picture3(22)->isHidden());
     // The last row ends above the footer's line, the first starts at the top.
@@ -126,13 +126,13 @@ TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
     EXPECT_GT(ultima.height(), w.canvas()->height() / 5);
     EXPECT_EQ(w.Picture3(0)->y(), 0);
     guarda(&w, "figuras-pagina1.png");
-    w.Command1_Click();
+    w.siguiente_Click();
     EXPECT_EQ(w.pagina_cajas(), 2);
     EXPECT_TRUE(w.Picture3(0)->isHidden());
     EXPECT_FALSE(w.Picture3(22)->isHidden());
     EXPECT_EQ(w.Picture3(22)->x(), 2 * (w.canvas()->width() / 6));
     guarda(&w, "figuras-pagina2.png");
-    w.Command2_Click();
+    w.anterior_Click();
     EXPECT_EQ(w.pagina_cajas(), 1);
 
     // Preview: page 2 on demand, marked as a part.

@@ -223,7 +223,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
 
     // Ten years on the birthday: solar(-10) in the converse form.
     w.Combo1->setCurrentIndex(1);
-    w.Combo1_Click();
+    w.evento_Click();
     ASSERT_EQ(llamadas.size(), 1u);
     EXPECT_EQ(llamadas[0], "solar -10");
     EXPECT_EQ(engine::motor().tipo_carta, t(1207) + "-" + t(701) + " (10) " + t(1145));
@@ -232,7 +232,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     EXPECT_EQ(w.registro(), natal);
     // The day before the birthday is a year less.
     w.Combo1->setCurrentIndex(0);
-    w.Combo1_Click();
+    w.evento_Click();
     EXPECT_EQ(llamadas.back(), "solar -9");
 
     // A failing technique is told and keeps the title and the chart.
@@ -240,7 +240,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     falla = true;
     dialogos.calls.clear();
     w.Combo1->setCurrentIndex(1);
-    w.Combo1_Click();
+    w.evento_Click();
     EXPECT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(engine::motor().tipo_carta, titulo);
     EXPECT_EQ(w.registro(), natal);
@@ -250,7 +250,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     falla = false;
     llamadas.clear();
     data::peticion().tecnica = "Progressions";
-    w.Combo1_Click();
+    w.evento_Click();
     EXPECT_TRUE(llamadas.empty());
     EXPECT_EQ(engine::motor().tipo_carta, titulo);
 
@@ -258,7 +258,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     data::peticion().tecnica = t(701);
     data::borra_evento(carpeta + "eventos.mdb", "Vida", 1);
     w.Combo1->setCurrentIndex(1);
-    w.Combo1_Click();
+    w.evento_Click();
     EXPECT_TRUE(llamadas.empty());
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
 }

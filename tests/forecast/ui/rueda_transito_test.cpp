@@ -207,7 +207,7 @@ TEST_F(VentanaTransitoEventos, UntilAnEventIsChosenTheDateIsAsked) {
     EXPECT_EQ(w.fecha_transito(), (Fecha{5, 3, 2004}));
     ASSERT_EQ(w.Combo1()->count(), 3);
     EXPECT_TRUE(w.Combo1()->isVisible());
-    w.Combo1_Click(2);
+    w.evento_Click(2);
     EXPECT_EQ(engine::sujeto().nombre_evento, "BODA");
     EXPECT_EQ(w.fecha_transito(), (Fecha{12, 6, 1999}));
     EXPECT_EQ(w.longitudes(), longitudes_transito(12, 6, 1999, w.hora_transito()));
@@ -226,7 +226,7 @@ TEST_F(VentanaTransitoEventos, Capturas) {
     principal.resize(1280, 800);
     FrmTransito& w = abre("05/03/2004");
     w.Combo1()->setCurrentIndex(2);
-    w.Combo1_Click(2);
+    w.evento_Click(2);
     w.op_Click(3);
     w.op_Click(4);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();

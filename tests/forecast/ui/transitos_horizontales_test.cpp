@@ -146,12 +146,12 @@ TEST_F(VentanaThnEventos, AnEventSetsThePeriodAroundIt) {
     EXPECT_FALSE(w.peri()->isVisible());
     ASSERT_EQ(w.Combo1()->count(), 2);
     w.Combo1()->setCurrentIndex(1);
-    w.Combo1_Click(1);
+    w.evento_Click(1);
     EXPECT_EQ(w.periodo(), (Periodo{2009, 3}));
     EXPECT_EQ(texto(w.Label2()), " 2009 to  2011");
     EXPECT_EQ(w.Combo1()->currentText().toStdString(), "BODA");
     // A second choice keeps "All": the page still shows the curves.
-    w.Combo1_Click(1);
+    w.evento_Click(1);
     EXPECT_TRUE(w.pp1().checked(0));
 }
 
@@ -174,7 +174,7 @@ TEST_F(VentanaThnEventos, Capturas) {
     settings::ajustes_perfil().analisis_eventos = "S";
     w.Form_Activate();
     w.Combo1()->setCurrentIndex(1);
-    w.Combo1_Click(1);
+    w.evento_Click(1);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
     cap.ventana("thn_evento");
     w.preview_Click(0);

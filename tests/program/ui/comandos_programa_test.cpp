@@ -234,8 +234,8 @@ TEST_F(ComandosPrograma, DateRepromptShowsTheDateAloneSelectedAndTypingReplacesI
     const std::string fecha = editor.texto(2);
     platform::ui::QtDialogs reales(&principal());
     platform::set_dialogs(&reales);
-    editor.Text3[2]->setFocus();
-    editor.Text3[2]->setText("1x/03/19ab");
+    editor.cajas[2]->setFocus();
+    editor.cajas[2]->setText("1x/03/19ab");
     procesa();
     // "25:61" typed on before the prompt showed: the window system brings
     // the keys to the window that has the keyboard by then.
@@ -276,7 +276,7 @@ TEST_F(ComandosPrograma, DateRepromptShowsTheDateAloneSelectedAndTypingReplacesI
     EXPECT_EQ(seleccionado, "1x/03/19ab");
     EXPECT_EQ(escrito, "01/03/1990");
     EXPECT_EQ(editor.texto(2), "01/03/1990");
-    editor.Text3[2]->setText(QString::fromStdString(fecha));
+    editor.cajas[2]->setText(QString::fromStdString(fecha));
     dialogos().answers = {platform::Answer::No};  // Close, discarding any change
     editor.Command10->click();
     procesa();

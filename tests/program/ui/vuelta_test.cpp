@@ -99,8 +99,8 @@ data::ui::Ubicacion* abre_casa() {
     if (!elige({"File", "Preferences", "Home"})) return nullptr;
     auto* u = dynamic_cast<data::ui::Ubicacion*>(activa());
     if (!u) return nullptr;
-    escribe(u->Text3[1], "Z\u00fcrich");
-    escribe(u->Text3[2], "CH-Switzerland");
+    escribe(u->cajas[1], "Z\u00fcrich");
+    escribe(u->cajas[2], "CH-Switzerland");
     return u;
 }
 
@@ -114,16 +114,16 @@ TEST_F(Atlas, FromTheHomePlaceItsOkAndCancelBringTheHomePlaceBack) {
         data::ui::Lugares& l = data::ui::lugares();
         ASSERT_TRUE(de_vuelta(&l));
         EXPECT_EQ(l.panel().controles().list3->currentText(), "Z\u00fcrich");
-        u->Text3[4]->clear();
-        u->Text3[5]->clear();
+        u->cajas[4]->clear();
+        u->cajas[5]->clear();
         ASSERT_TRUE(pulsa(&l, salida));
         EXPECT_FALSE(l.shown());
         EXPECT_TRUE(de_vuelta(u));
         foto(std::string("atlas-casa-") + salida);
         // The accepted place lands in the Home Place boxes; Cancel leaves them.
         const bool ok = std::string(salida) == "OK";
-        EXPECT_EQ(u->Text3[4]->text().toStdString(), ok ? "47.22.00 N" : "");
-        EXPECT_EQ(u->Text3[5]->text().toStdString(), ok ? "008.33.00 E" : "");
+        EXPECT_EQ(u->cajas[4]->text().toStdString(), ok ? "47.22.00 N" : "");
+        EXPECT_EQ(u->cajas[5]->text().toStdString(), ok ? "008.33.00 E" : "");
         ASSERT_TRUE(pulsa(u, "Cancel"));
         EXPECT_TRUE(de_vuelta(&data::ui::frm_datos()));
     }

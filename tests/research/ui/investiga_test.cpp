@@ -150,11 +150,11 @@ TEST_F(VentanaInvestiga, OpeningMergesAndShowsTheWorkTable) {
     EXPECT_EQ(v.texto_caja(6).toStdString(), "*");
     EXPECT_EQ(v.Label1[22]->text().toStdString(), "1");
     EXPECT_EQ(v.Label1[23]->text().toStdString(), "10");
-    EXPECT_FALSE(v.Text3[0]->isEnabled());
+    EXPECT_FALSE(v.cajas_registro[0]->isEnabled());
 
     // A second Open gives 25 again.
     dialogos.answers = {Answer::Yes};
-    v.ar34_Click(0);
+    v.archivo_Click(0);
     EXPECT_EQ(v.Label20->text().toStdString(), "T1015  25");
 }
 
@@ -176,7 +176,7 @@ TEST_F(VentanaInvestiga, CancelLeavesAndAMissingFileIsTold) {
     dialogos.calls.clear();
     dialogos.answers = {Answer::No};
     dialogos.files = {raiz + "missing.mdb"};
-    v.ar34_Click(0);
+    v.archivo_Click(0);
     EXPECT_EQ(investigacion().base_investigacion, base);
     ASSERT_EQ(dialogos.calls.size(), 3u);
     EXPECT_EQ(dialogos.calls[2].text, raiz + "missing.mdb cannot be researched: the file does not exist");
@@ -196,7 +196,7 @@ TEST_F(VentanaInvestiga, ResultGridOrdersAndShowsItsPane) {
     QApplication::processEvents();
     EXPECT_TRUE(v.DBG2->isVisible());
     EXPECT_FALSE(v.DBG2->isColumnHidden(32));
-    v.Option1[2]->click();
+    v.orden_resultado[2]->click();
     for (int c = 14; c < v.Data2->columnCount(); ++c) EXPECT_TRUE(v.DBG2->isColumnHidden(c)) << c;
     const int j = 42;
     double anterior = 0;
@@ -313,9 +313,9 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
             {v.Frame5, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
             {v.Picprog, rect((W - 4665) / 2, 4830, 4665, 1320)},
             {v.Label20, rect(135, 435, 2130, 570)},
-            {v.Option2[1], rect(1110, 195, 1125, 315)},
-            {v.Option1[1], rect(1140, 195, 885, 315)},
-            {v.Option1[2], rect(2205, 180, 1065, 315)},
+            {v.orden_trabajo[1], rect(1110, 195, 1125, 315)},
+            {v.orden_resultado[1], rect(1140, 195, 885, 315)},
+            {v.orden_resultado[2], rect(2205, 180, 1065, 315)},
             {v.SSTab2, rect(75, 225, 8160, 4440)},
         };
         for (const Caso& c : casos) EXPECT_EQ(c.w->geometry(), c.esperado) << c.w->metaObject()->className() << vez;
@@ -352,9 +352,9 @@ TEST_F(VentanaInvestiga, OrderButtonsAndCountsShowTheirWholeCaptions) {
     Investiga& v = abierta();
     v.Combo[11]->setCurrentIndex(5);  // Uranus retrograde: every record
     v.agrega_de_pagina(10);
-    v.SSCommand14_Click();
+    v.busca_Click();
     ASSERT_EQ(investigacion().total_resultado, 25);
-    for (QRadioButton** opciones : {v.Option1, v.Option2}) {
+    for (QRadioButton** opciones : {v.orden_resultado, v.orden_trabajo}) {
         for (int i = 0; i < 3; ++i) {
             const QRadioButton* o = opciones[i];
             EXPECT_GE(o->width(), o->sizeHint().width()) << o->text().toStdString();
@@ -449,7 +449,7 @@ TEST_F(VentanaInvestiga, DesignColoursFacesAndTheCommentBox) {
     }
     // Both comment boxes: multi-line, several lines high, with a scroll bar.
     for (int i : {7, 28}) {
-        auto* caja = qobject_cast<QPlainTextEdit*>(v.Text3[i]);
+        auto* caja = qobject_cast<QPlainTextEdit*>(v.cajas_registro[i]);
         ASSERT_NE(caja, nullptr) << i;
         EXPECT_EQ(caja->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_FALSE(caja->isEnabled());
@@ -464,7 +464,7 @@ TEST_F(VentanaInvestiga, GridHeadingsShowWhole) {
     Investiga& v = abierta();
     v.Combo[11]->setCurrentIndex(5);
     v.agrega_de_pagina(10);
-    v.SSCommand14_Click();
+    v.busca_Click();
     for (QTableView* g : {v.DBG1, v.DBG2}) {
         QHeaderView* h = g->horizontalHeader();
         int vistas = 0;
@@ -483,7 +483,7 @@ TEST_F(VentanaInvestiga, FigureListIsSorted) {
     Investiga& v = abierta();
     for (int kind : {1158, 1071}) {
         v.Combo[22]->setCurrentIndex(v.Combo[22]->findText(QString::fromStdString("T" + std::to_string(kind))));
-        v.Combo22_Click();
+        v.tipo_figura_Click();
         ASSERT_GT(v.Combo[21]->count(), 2) << kind;
         for (int i = 1; i < v.Combo[21]->count(); ++i)
             EXPECT_LE(platform::compare_nocase(v.Combo[21]->itemText(i - 1).toStdString(),
@@ -510,33 +510,33 @@ TEST_F(VentanaInvestiga, ChartCriteriaFromTheirPages) {
     v.Combo[11]->setCurrentIndex(5);  // Uranus, the list starting at Mercury
     v.agrega_de_pagina(10);
     EXPECT_EQ(v.List1->item(1)->text().toStdString(), "And T840 T1091");
-    v.SSCommand14_Click();
+    v.busca_Click();
     EXPECT_EQ(e.total_resultado, 25);  // every record: Sun in Pisces, Uranus retrograde
 
     // The retrograde line as the first criterion carries no connector.
-    v.Command7_Click();
+    v.limpia_criterios_Click();
     v.Combo[11]->setCurrentIndex(6);
     v.agrega_de_pagina(10);
     EXPECT_EQ(v.List1->item(0)->text().toStdString(), "T841 T1091");
     // Sun (344.5) square Uranus (70.3): 274 degrees apart.
     settings::ajustes_orbes().tabla_orbes[1][8] = 8;
-    v.Command7_Click();
+    v.limpia_criterios_Click();
     v.Combo[8]->setCurrentIndex(0);
     v.Combo[9]->setCurrentIndex(7);
     v.Combo[10]->setCurrentIndex(7);
     v.agrega_de_pagina(3);
-    v.SSCommand14_Click();
+    v.busca_Click();
     EXPECT_EQ(e.total_resultado, 25);
     v.Combo[9]->setCurrentIndex(9);  // trine: none
     v.agrega_de_pagina(3);
-    v.SSCommand14_Click();
+    v.busca_Click();
     EXPECT_EQ(e.total_resultado, 0);
     // Cusp 7 opposite the stored cusp 1 (Libra): Aries.
-    v.Command7_Click();
+    v.limpia_criterios_Click();
     v.Combo[15]->setCurrentIndex(6);
     v.Combo[16]->setCurrentIndex(0);
     v.agrega_de_pagina(12);
-    v.SSCommand14_Click();
+    v.busca_Click();
     EXPECT_EQ(e.total_resultado, 25);
     // The orb boxes start at "2".
     EXPECT_EQ(v.Text5->text().toStdString(), "2");
@@ -548,25 +548,25 @@ TEST_F(VentanaInvestiga, FigurePageAndTheFigureBatch) {
     Investiga& v = abierta();
     auto tipo = [&](int texto_tipo) {
         v.Combo[22]->setCurrentIndex(v.Combo[22]->findText(QString::fromStdString("T" + std::to_string(texto_tipo))));
-        v.Combo22_Click();
+        v.tipo_figura_Click();
     };
     tipo(1073);
     v.Combo[23]->setCurrentIndex(0);
     v.Combo[24]->setCurrentIndex(9);
     dialogos.calls.clear();
-    v.SSCommand18_Click();
+    v.agrega_figura_Click();
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text, "T909");  // no record has a figure code yet
     EXPECT_EQ(v.List1->count(), 0);
 
     dialogos.answers = {Answer::No};
-    v.in36_Click(3);
+    v.codifica_figuras_Click(3);
     {
         Database db = Database::open(base);
         EXPECT_TRUE(db.query("SELECT \"figu\" FROM \"Clients\"").value(0).is_null());
     }
     dialogos.answers = {Answer::Yes};
-    v.in36_Click(3);
+    v.codifica_figuras_Click(3);
     EXPECT_EQ(v.Label20->text().toStdString(), "T1015  25");
     {
         Database db = Database::open(base);
@@ -576,27 +576,27 @@ TEST_F(VentanaInvestiga, FigurePageAndTheFigureBatch) {
     tipo(1073);  // linear: Sun and Pluto
     v.Combo[23]->setCurrentIndex(0);
     v.Combo[24]->setCurrentIndex(9);
-    v.SSCommand18_Click();
+    v.agrega_figura_Click();
     ASSERT_EQ(v.List1->count(), 1);
     EXPECT_EQ(investigacion().valores_sql[1][0].as_text(), "L1#");
     EXPECT_EQ(v.List1->item(0)->text().toStdString(), "(T1074 T701 T691 T842");
     v.Combo[24]->setCurrentIndex(0);  // the same point twice
     dialogos.calls.clear();
-    v.SSCommand18_Click();
+    v.agrega_figura_Click();
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text, "T910");
     tipo(1072);  // unaspected Neptune
     EXPECT_FALSE(v.Combo[24]->isVisibleTo(v.SSTab2->widget(15)));
     v.Combo[23]->setCurrentIndex(8);
-    v.SSCommand18_Click();
+    v.agrega_figura_Click();
     EXPECT_EQ(investigacion().valores_sql[2][0].as_text(), "I 9");
     tipo(1158);  // a four-cornered figure: its code and a blank
     ASSERT_GT(v.Combo[21]->count(), 0);
     const std::string item = v.Combo[21]->itemText(0).toStdString();
     EXPECT_GE(item.size(), 42u);
     v.Combo[21]->setCurrentIndex(0);
-    v.Combo21_Click();
-    v.SSCommand18_Click();
+    v.figura_Click();
+    v.agrega_figura_Click();
     EXPECT_EQ(investigacion().valores_sql[3][0].as_text(), item.substr(item.size() - 2) + " ");
     tipo(1071);  // a triangle with a direction
     int con_direccion = -1;
@@ -607,41 +607,41 @@ TEST_F(VentanaInvestiga, FigurePageAndTheFigureBatch) {
     }
     ASSERT_GE(con_direccion, 0);
     v.Combo[21]->setCurrentIndex(con_direccion);
-    v.Combo21_Click();
+    v.figura_Click();
     EXPECT_FALSE(v.Combo[23]->isHidden());
     v.Combo[23]->setCurrentIndex(1);  // text 1091
-    v.SSCommand18_Click();
+    v.agrega_figura_Click();
     EXPECT_EQ(investigacion().valores_sql[4][0].as_text().substr(2), "R");
-    v.SSCommand14_Click();  // runs without error
+    v.busca_Click();  // runs without error
     EXPECT_GE(investigacion().total_resultado, 0);
 }
 
 TEST_F(VentanaInvestiga, DateBoxesAndPickers) {
     Investiga& v = abierta();
-    v.Text8->clear();
-    v.Text8_GotFocus();
+    v.fecha_hasta->clear();
+    v.fecha_hasta_GotFocus();
     const QDate hoy = QDate::currentDate();
     const std::string esperado = QString::asprintf("%02d/%02d/ %04d", hoy.day(), hoy.month(), hoy.year()).toStdString();
-    EXPECT_EQ(v.Text8->text().toStdString(), esperado);
-    v.fecha_LostFocus(v.Text8);
-    EXPECT_EQ(v.Text8->text().toStdString(), esperado.substr(0, 6) + esperado.substr(7) + "G");
+    EXPECT_EQ(v.fecha_hasta->text().toStdString(), esperado);
+    v.fecha_LostFocus(v.fecha_hasta);
+    EXPECT_EQ(v.fecha_hasta->text().toStdString(), esperado.substr(0, 6) + esperado.substr(7) + "G");
     dialogos.calls.clear();
-    v.Text7->clear();
-    v.fecha_LostFocus(v.Text7);
+    v.fecha_desde->clear();
+    v.fecha_LostFocus(v.fecha_desde);
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text, "T911");
     EXPECT_EQ(v.VTCalendar2->model().Year(), 2001);
     v.Command15->click();
     EXPECT_TRUE(v.VTCalendar2->isVisibleTo(v.SSTab2->widget(6)));
     v.VTCalendar2->model().Value(platform::CalDate{1987, 3, 5});
-    v.VTCalendar_Click(1);
-    EXPECT_EQ(v.Text8->text().toStdString(), "05/03/1987");
+    v.calendario_Click(1);
+    EXPECT_EQ(v.fecha_hasta->text().toStdString(), "05/03/1987");
     v.VTCalendar1->model().Value(platform::CalDate{1987, 1, 1});
-    v.VTCalendar_Click(0);
-    EXPECT_EQ(v.Text7->text().toStdString(), "01/01/1987");
+    v.calendario_Click(0);
+    EXPECT_EQ(v.fecha_desde->text().toStdString(), "01/01/1987");
     v.agrega_de_pagina(6);
     ASSERT_EQ(v.List1->count(), 1);
-    v.SSCommand14_Click();
+    v.busca_Click();
     EXPECT_EQ(investigacion().total_resultado, 0);  // births of 1950
 }
 
@@ -683,12 +683,12 @@ TEST_F(VentanaInvestiga, CuspBatchFromTheHouseSystemMenu) {
         return db.query("SELECT \"SCasas\" FROM \"Clients\" WHERE rowid = 1").text("SCasas");
     };
     dialogos.answers = {Answer::No};
-    v.sif37_Click(6);
+    v.sistema_casas_Click(6);
     EXPECT_FALSE(v.sif37[6]->isChecked());
     EXPECT_EQ(scasas(), "");
     engine::motor().sistema_casas = "KOCH";
     dialogos.answers = {Answer::Yes};
-    v.sif37_Click(6);
+    v.sistema_casas_Click(6);
     EXPECT_TRUE(v.sif37[6]->isChecked());
     EXPECT_EQ(scasas(), "T258");
     EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
@@ -701,7 +701,7 @@ TEST_F(VentanaInvestiga, CuspBatchFromTheHouseSystemMenu) {
     // The entry of the last recomputation again: nothing is recomputed, and
     // the mark stays on the system the records are in.
     dialogos.answers = {Answer::Yes};
-    v.sif37_Click(6);
+    v.sistema_casas_Click(6);
     EXPECT_TRUE(v.sif37[6]->isChecked());
     EXPECT_EQ(scasas(), "mark");
 }
@@ -771,7 +771,7 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.agrega_de_pagina(5);
     QApplication::processEvents();
     cap.ventana("investiga-busqueda");
-    v.SSCommand14_Click();
+    v.busca_Click();
     QApplication::processEvents();
     cap.ventana("investiga-busqueda-resultado");
     EstadoInvestigacion& e = investigacion();
@@ -784,10 +784,10 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.DBG2->selectRow(0);
     QApplication::processEvents();
     cap.ventana("investiga-resultado");
-    v.Command1_Click();
+    v.carta_resultado_Click();
     QApplication::processEvents();
     cap.ventana("investiga-carta-registro");
-    v.Command3_Click();
+    v.cierra_carta_resultado_Click();
     v.Frame5->show();
     v.Frame5->raise();
     for (int pagina : {0, 3, 6, 11, 14, 15}) {
@@ -798,7 +798,7 @@ TEST_F(VentanaInvestiga, PicturesInTheSuppliedWording) {
     v.Frame5->hide();
     tabla("Many", 60, "C");
     dialogos.answers = {Answer::Yes};
-    v.ar34_Click(0);
+    v.archivo_Click(0);
     e.condicion_busqueda = "(\"Nombre\" <> ?)";
     e.valores_busqueda = {platform::Value("")};
     v.enlaza_resultado(false);
@@ -827,7 +827,7 @@ TEST_F(VentanaInvestiga, SearchFromTheTextPages) {
     ASSERT_EQ(v.List1->count(), 2);
     EXPECT_EQ(v.List1->item(0)->text().toStdString(), "(T304 = kel");
     EXPECT_EQ(v.List1->item(1)->text().toStdString(), "And T355 = zurich");
-    v.SSCommand14_Click();
+    v.busca_Click();
     EXPECT_EQ(v.Label18->text().toStdString(), "T1069  13");
     EXPECT_EQ(investigacion().total_resultado, 13);
     EXPECT_EQ(v.SSTab1->currentIndex(), 1);
@@ -836,11 +836,11 @@ TEST_F(VentanaInvestiga, SearchFromTheTextPages) {
     EXPECT_EQ(v.Label3->text().toStdString(), "(T304 = kel\nAnd T355 = zurich)");
     // Removing the first line: the next one begins with "(".
     v.List1->setCurrentRow(0);
-    v.Command8_Click();
+    v.quita_criterio_Click();
     ASSERT_EQ(v.List1->count(), 1);
     EXPECT_EQ(v.List1->item(0)->text().toStdString(), "(T355 = zurich");
     EXPECT_TRUE(investigacion().condicion_busqueda.empty());
-    v.SSCommand14_Click();
+    v.busca_Click();
     EXPECT_EQ(investigacion().total_resultado, 25);
 }
 
@@ -861,10 +861,10 @@ TEST_F(VentanaInvestiga, ASearchWithoutResultLeavesThePanesEmptyAndNoChart) {
     };
     for (const Busqueda b : {Busqueda{"kel", true}, Busqueda{"nadie", false}}) {
         SCOPED_TRACE(b.apellido);
-        v.Command7_Click();
+        v.limpia_criterios_Click();
         v.Combo[28]->setEditText(b.apellido);
         v.agrega_de_pagina(8);
-        v.SSCommand14_Click();
+        v.busca_Click();
         QApplication::processEvents();
         EXPECT_EQ(investigacion().total_resultado > 0, b.halla);
         const std::string nombre = v.texto_caja(33).toStdString();

@@ -120,7 +120,7 @@ TEST_F(CapturasTablas, TablesChartAndPages) {
         foto(nombre);
         previa(ventana(), nombre);
         pdf(nombre);
-        ventana().sa35_Click();
+        ventana().salir_Click();
     }
     app::ui::muestra_ventana("armonica");
     dialogos.inputs = {"5"};

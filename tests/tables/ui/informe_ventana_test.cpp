@@ -61,7 +61,7 @@ TEST_F(VentanasInforme, EachReportDrawsItsElementsAndLeavesTheBirthData) {
         EXPECT_EQ(engine::sujeto().fecha_cli, antes.fecha_cli);
         EXPECT_EQ(engine::sujeto().hora_cli, antes.hora_cli);
         EXPECT_EQ(engine::sujeto().gmt_cli, antes.gmt_cli);
-        w.sa35_Click();
+        w.salir_Click();
         EXPECT_FALSE(w.shown());
     }
 }
