@@ -28,13 +28,12 @@ drawing::ParametrosRueda ventana() {
     p.marco = {.centro_x_entre = 1.6, .centro_y_entre = 2.03, .radio_por = 0.53, .escalas_simples = true,
                .proporcion = 640.0 / 480.0};
     p.marco.proporcion_maxima = true;
-    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
-                          Paso::zonas,    Paso::planetas, Paso::aspectos};
-    const Circulo circulos[] = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::planetas,
+               Paso::aspectos};
+    p.circulos.orden = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
     p.sigue_tras_fallo = true;
-    p.marca_cuspide = 20;
-    p.rotulos_casas = false;
+    p.cuspides.marca = 20;
+    p.rotulos.escritos = false;
     return p;
 }
 
@@ -43,10 +42,10 @@ drawing::ParametrosRueda papel() {
     p.marco = {.centro_x_entre = 1.8, .centro_y_entre = 2.08, .radio_por = 0.52, .unidad = 25};
     p.sigue_tras_fallo = false;
     // The page's fore colour is black: every circle in black.
-    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
-    p.ancho_signo = 3;
-    p.marca_signos_10 = -2;
-    p.anillo = &drawing::anillo_papel;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
+    p.signos.ancho_pluma = 3;
+    p.graduacion.marca_signos_10 = -2;
+    p.miembros.planetas = &drawing::anillo_papel;
     return p;
 }
 
@@ -57,20 +56,19 @@ std::string entero(double n) {
 
 drawing::ParametrosRueda casas(bool en_papel) {
     drawing::ParametrosRueda p = en_papel ? papel() : ventana();
-    p.signo_por_anchura = true;
-    p.signo_y = 3.5;
-    p.ancho_signo = en_papel ? 3 : 1;
-    if (!en_papel) p.largo_eje = 15;
-    p.terminal_ic[0] = 1;
-    p.terminal_ic[1] = 1.5;
+    p.signos.por_anchura = true;
+    p.signos.factor_y = 3.5;
+    p.signos.ancho_pluma = en_papel ? 3 : 1;
+    if (!en_papel) p.cuspides.largo_eje = 15;
+    p.cuspides.terminal_ic = {1, 1.5};
     return p;
 }
 
 drawing::ParametrosRueda nodal(bool en_papel) {
     drawing::ParametrosRueda p = en_papel ? papel() : ventana();
     p.direccion = -1;
-    p.ancho_signo = en_papel ? 5 : 2;
-    if (en_papel) p.marca_cuspide = 25;
+    p.signos.ancho_pluma = en_papel ? 5 : 2;
+    if (en_papel) p.cuspides.marca = 25;
     return p;
 }
 

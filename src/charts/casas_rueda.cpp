@@ -10,14 +10,14 @@ namespace {
 
 drawing::ParametrosRueda nodal(drawing::ParametrosRueda p, bool papel) {
     p.direccion = -1;
-    if (papel) p.ancho_signo = 5;
+    if (papel) p.signos.ancho_pluma = 5;
     return p;
 }
 
 drawing::ParametrosRueda casas(drawing::ParametrosRueda p, bool papel) {
-    p.signo_por_anchura = true;
-    p.signo_y = papel ? 3.2 : 3.5;
-    p.ancho_signo = papel ? 3 : 1;
+    p.signos.por_anchura = true;
+    p.signos.factor_y = papel ? 3.2 : 3.5;
+    p.signos.ancho_pluma = papel ? 3 : 1;
     return p;
 }
 

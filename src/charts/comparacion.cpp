@@ -91,17 +91,13 @@ const drawing::ParametrosRueda& rueda_lateral(bool papel, bool signos_fuera) {
             for (int fuera = 0; fuera < 2; ++fuera) {
                 drawing::ParametrosRueda p = rueda_multiple(FilaMultiple::doble_radix, pa == 1);
                 p.marco.centro_y_entre = pa ? 2 : 1.8;
-                p.anillos.del_perfil = false;
-                p.anillos.centro = 0.09;
-                p.anillos.aspectos = 0.62;
-                p.anillos.planetas = 0.68;
-                p.anillos.signos = 0.85;
-                p.rho_signo = (pa ? 0.09 : 0.11) + (fuera ? 0.01 : 0);
+                p.anillos = {.del_perfil = false, .centro = 0.09, .aspectos = 0.62, .planetas = 0.68, .signos = 0.85};
+                p.signos.rho = (pa ? 0.09 : 0.11) + (fuera ? 0.01 : 0);
                 if (pa) {
                     // Paper: the cusp lines 18 escala_x long, the ticks' offsets times escala_x.
-                    p.marca_cuspide = 18;
-                    p.marca_por_escala = true;
-                    p.graduacion_por_escala = true;
+                    p.cuspides.marca = 18;
+                    p.cuspides.marca_por_escala = true;
+                    p.graduacion.por_escala = true;
                 }
                 t.f[pa][fuera] = p;
             }

@@ -45,9 +45,8 @@ void pon_pasos(ParametrosRueda& p) {
 }
 
 void circulos_papel(ParametrosRueda& p) {
-    const Circulo c[] = {Circulo::carta, Circulo::signos, Circulo::aspectos, Circulo::centro};
-    for (size_t i = 0; i < std::size(p.circulos); ++i) p.circulos[i] = i < std::size(c) ? c[i] : Circulo::ninguno;
-    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
+    p.circulos.orden = {Circulo::carta, Circulo::signos, Circulo::aspectos, Circulo::centro};
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
 }
 
 // The double presentations' radix wheel; the centre fraction is the member's.
@@ -58,37 +57,25 @@ ParametrosRueda doble(bool papel) {
                .radio_por = 0.85, .escala_x_entre = 2560, .escalas_simples = true, .proporcion = kPantalla};
     pon_pasos(p);
     p.sigue_tras_fallo = true;
-    p.rho_signo = 0.12;
-    p.signo_x = 10;
-    p.signo_y = 2.5;
-    p.ancho_signo = 1;
-    p.marca_signos_10 = 0;
-    p.marca_exterior_extra = 0;
-    p.marca_cuspide = 20;
-    p.tam_rotulo = 10;
-    p.rho_rotulo = 1.7;
-    p.kx_rotulo = p.ky_rotulo = 0.6;
-    p.giro_rotulo = 4;
-    p.rotulo_por_escala_y = true;
-    p.terminal_ac[0] = 4;
-    p.terminal_ac[1] = 1.8;
-    p.terminal_ic[0] = 8;
-    p.terminal_ic[1] = 1.8;
-    p.anillo = &drawing::anillo_doble;
-    p.anios = &drawing::anios_multiple;
+    p.signos = {.rho = 0.12, .factor_x = 10, .factor_y = 2.5, .ancho_pluma = 1};
+    p.graduacion = {.marca_signos_10 = 0, .exterior_extra = 0};
+    p.cuspides = {.marca = 20, .terminal_ac = {4, 1.8}, .terminal_ic = {8, 1.8}};
+    p.rotulos = {.tam = 10, .rho = 1.7, .kx = 0.6, .ky = 0.6, .giro = 4, .por_escala_y = true};
+    p.miembros.planetas = &drawing::anillo_doble;
+    p.miembros.anios = &drawing::anios_multiple;
     if (papel) {
         p.marco.unidad = kUnidadPapel;
         p.marco.proporcion = 0;
         p.sigue_tras_fallo = false;
         circulos_papel(p);
-        p.signo_y = 2;
-        p.ancho_signo = 3;
-        p.marca_signos_10 = -2;
-        p.tam_rotulo = 12;
-        p.rho_rotulo = 1.2;
-        p.kx_rotulo = 0.4;
-        p.ky_rotulo = 0.5;
-        p.anillo = &drawing::anillo_papel_doble;
+        p.signos.factor_y = 2;
+        p.signos.ancho_pluma = 3;
+        p.graduacion.marca_signos_10 = -2;
+        p.rotulos.tam = 12;
+        p.rotulos.rho = 1.2;
+        p.rotulos.kx = 0.4;
+        p.rotulos.ky = 0.5;
+        p.miembros.planetas = &drawing::anillo_papel_doble;
     }
     return p;
 }
@@ -97,18 +84,18 @@ ParametrosRueda doble(bool papel) {
 // inside on the window too; the double radix wheel on the circle.
 ParametrosRueda nodal(ParametrosRueda p) {
     p.direccion = -1;
-    p.marca_signos_10 = -2;
+    p.graduacion.marca_signos_10 = -2;
     return p;
 }
 
 // House space: the glyph's width follows half its sign's span, held to
 // [minimo, maximo], `ancho` E wide at a span of 30.
 ParametrosRueda casas(ParametrosRueda p, double ancho, double maximo) {
-    p.signo_por_anchura = true;
-    p.signo_anchura_min = 11;
-    p.signo_anchura_max = maximo;
-    p.signo_anchura_factor = 2 * ancho;  // E * h * ancho / 15
-    p.marca_signos_10 = -2;
+    p.signos.por_anchura = true;
+    p.signos.anchura_min = 11;
+    p.signos.anchura_max = maximo;
+    p.signos.anchura_factor = 2 * ancho;  // E * h * ancho / 15
+    p.graduacion.marca_signos_10 = -2;
     return p;
 }
 
@@ -117,14 +104,14 @@ ParametrosRueda triple_fila(bool papel, double centro_y) {
     ParametrosRueda p = doble(papel);
     p.marco.centro_y_entre = 1 / centro_y;
     p.marco.radio_por = papel ? 0.67 : 0.66;
-    p.signo_x = papel ? 9 : 8.2;
-    p.signo_y = papel ? 1.8 : 2;
-    p.ancho_signo = papel ? 3 : 2;
-    p.marca_cuspide = papel ? 18 : 20;
-    p.tam_rotulo = papel ? 10 : 9;
-    p.rho_rotulo = papel ? 1 : 1.6;
-    p.marca_signos_10 = -2;
-    p.anillo = &anillo_triple;
+    p.signos.factor_x = papel ? 9 : 8.2;
+    p.signos.factor_y = papel ? 1.8 : 2;
+    p.signos.ancho_pluma = papel ? 3 : 2;
+    p.cuspides.marca = papel ? 18 : 20;
+    p.rotulos.tam = papel ? 10 : 9;
+    p.rotulos.rho = papel ? 1 : 1.6;
+    p.graduacion.marca_signos_10 = -2;
+    p.miembros.planetas = &anillo_triple;
     return p;
 }
 
@@ -141,16 +128,16 @@ ParametrosRueda clientes(ParametrosRueda p, bool papel) {
 ParametrosRueda lateral(ParametrosRueda p, bool papel) {
     p.marco.centro_y_entre = 3 / (papel ? 2.02 : 2.075);
     p.marco.radio_por = 0.67;
-    p.signo_x = 8;
-    p.signo_y = 2.2;
-    p.ancho_signo = papel ? 3 : 1;
-    p.marca_cuspide = 18;
+    p.signos.factor_x = 8;
+    p.signos.factor_y = 2.2;
+    p.signos.ancho_pluma = papel ? 3 : 1;
+    p.cuspides.marca = 18;
     return p;
 }
 
 ParametrosRueda lateral_nodal(bool papel) {
     ParametrosRueda p = nodal(lateral(triple_fila(papel, 0.3), papel));
-    p.anillo = papel ? &anillo_lateral_nodal_papel : &anillo_lateral_nodal;
+    p.miembros.planetas = papel ? &anillo_lateral_nodal_papel : &anillo_lateral_nodal;
     // On paper upright text first, and the points before the aspects.
     if (papel)
         pon_pasos(p, {Paso::sin_cursiva, Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas,
@@ -160,7 +147,7 @@ ParametrosRueda lateral_nodal(bool papel) {
 
 ParametrosRueda lateral_casas(bool papel) {
     ParametrosRueda p = casas(lateral(triple_fila(papel, 0.3), papel), 8, 16);
-    p.anillo = papel ? &anillo_lateral_casas_papel : &anillo_triple;
+    p.miembros.planetas = papel ? &anillo_lateral_casas_papel : &anillo_triple;
     // The window's wheel ends with a solid pen.
     if (!papel)
         pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
@@ -181,7 +168,7 @@ const Filas& filas() {
             x.f[int(FilaMultiple::doble_radix)][papel] = d;
             x.f[int(FilaMultiple::doble_nodal)][papel] = nodal(d);
             ParametrosRueda bajo = nodal(d);
-            if (!pa) bajo.terminal_ic[1] = 1.6;
+            if (!pa) bajo.cuspides.terminal_ic[1] = 1.6;
             x.f[int(FilaMultiple::doble_nodal_bajo)][papel] = bajo;
             x.f[int(FilaMultiple::doble_casas)][papel] = casas(d, 10, 16);
             x.f[int(FilaMultiple::triple_radix)][papel] = triple_fila(pa, pa ? 0.66 : 0.68);
@@ -189,10 +176,10 @@ const Filas& filas() {
             x.f[int(FilaMultiple::triple_casas)][papel] = casas(triple_fila(pa, 0.3), pa ? 9 : 8.2, 15);
             x.f[int(FilaMultiple::clientes_radix)][papel] = clientes(d, pa);
             ParametrosRueda no = clientes(nodal(d), pa);
-            if (!pa) no.anios = &drawing::anios_doble_nodal;
+            if (!pa) no.miembros.anios = &drawing::anios_doble_nodal;
             x.f[int(FilaMultiple::clientes_nodal)][papel] = no;
             ParametrosRueda ca = clientes(casas(d, 10, 16), pa);
-            if (pa) ca.marca_cuspide = 18;
+            if (pa) ca.cuspides.marca = 18;
             x.f[int(FilaMultiple::clientes_casas)][papel] = ca;
             x.f[int(FilaMultiple::lateral_nodal)][papel] = lateral_nodal(pa);
             x.f[int(FilaMultiple::lateral_casas)][papel] = lateral_casas(pa);
@@ -204,10 +191,14 @@ const Filas& filas() {
 
 } // namespace
 
-const drawing::MiembroAnillo anillo_triple{false, 2, 7, 1.02, 0.03, 3.5, 2000, 4.05, 1.4, false, true};
-const drawing::MiembroAnillo anillo_lateral_nodal{false, 2, 7, 1.02, 0.03, 3, 2000, 4.05, 1.4, false, true};
-const drawing::MiembroAnillo anillo_lateral_nodal_papel{false, 2, 5, 1.02, 0.03, 3, 2000, 4.05, 1.4, false, true};
-const drawing::MiembroAnillo anillo_lateral_casas_papel{false, 2, 5, 1.02, 0.03, 3.5, 2000, 4.05, 1.4, false, true};
+const drawing::MiembroAnillo anillo_triple{.marca_dentro = 7, .inicio = 1.02, .paso = 0.03, .divisor = 3.5,
+    .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
+const drawing::MiembroAnillo anillo_lateral_nodal{.marca_dentro = 7, .inicio = 1.02, .paso = 0.03,
+    .divisor = 3, .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
+const drawing::MiembroAnillo anillo_lateral_nodal_papel{.marca_dentro = 5, .inicio = 1.02, .paso = 0.03,
+    .divisor = 3, .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
+const drawing::MiembroAnillo anillo_lateral_casas_papel{.marca_dentro = 5, .inicio = 1.02, .paso = 0.03,
+    .divisor = 3.5, .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
 
 const char* tipo_carta_de(TipoRueda t) {
     switch (t) {

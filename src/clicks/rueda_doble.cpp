@@ -14,11 +14,18 @@ namespace vt::clicks {
 
 // Markers across the signs circle (+-3, on paper +-2u) and 5 in from the
 // aspect circle; steps of Int(0.03 r_out), gap / 3, 2000 tries, glyph 31 + i.
-const drawing::MiembroAnillo anillo_doble_clicks{false, 3, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
-const drawing::MiembroAnillo anillo_doble_clicks_exterior{true, 3, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
-const drawing::MiembroAnillo anillo_doble_clicks_papel{false, 2, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false, true};
-const drawing::MiembroAnillo anillo_doble_clicks_papel_exterior{true, 2, 5, 1, 0.03, 3, 2000, 4.5, 5, true, true, false,
-                                                                true};
+const drawing::MiembroAnillo anillo_doble_clicks{.marca_fuera = 3, .marca_dentro = 5, .paso = 0.03,
+    .divisor = 3, .factor_x = 4.5, .factor_y = 5, .marcas_enteras = true, .lado_directo = true,
+    .marca_carta = false, .glifo_por_punto = true};
+const drawing::MiembroAnillo anillo_doble_clicks_exterior{.exterior = true, .marca_fuera = 3,
+    .marca_dentro = 5, .paso = 0.03, .divisor = 3, .factor_x = 4.5, .factor_y = 5, .marcas_enteras = true,
+    .lado_directo = true, .marca_carta = false, .glifo_por_punto = true};
+const drawing::MiembroAnillo anillo_doble_clicks_papel{.marca_dentro = 5, .paso = 0.03, .divisor = 3,
+    .factor_x = 4.5, .factor_y = 5, .marcas_enteras = true, .lado_directo = true, .marca_carta = false,
+    .glifo_por_punto = true};
+const drawing::MiembroAnillo anillo_doble_clicks_papel_exterior{.exterior = true, .marca_dentro = 5,
+    .paso = 0.03, .divisor = 3, .factor_x = 4.5, .factor_y = 5, .marcas_enteras = true, .lado_directo = true,
+    .marca_carta = false, .glifo_por_punto = true};
 
 const FilaClicks clicks_doble{Unidad::pixel, 10, 10, 0.8, Unidad::pixel, true, true, false};
 const FilaClicks clicks_doble_papel{Unidad::unidad_impresion, 7, 10, 0.5, Unidad::unidad_impresion, true, false, false};
@@ -42,22 +49,12 @@ drawing::ParametrosRueda doble(bool papel) {
     if (!papel) p.marco.centro_y_por = 1.1;
     p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.43, .planetas = 0.47,
                  .signos = 0.625, .planetas_2 = 0.67, .banda_1 = 0.805, .banda_2 = 0.905};
-    p.signo_x = 8;
-    p.signo_y = 1.7;
-    p.signo_y_exterior = 0;
-    p.ancho_signo = 1;
     // A house chart's glyph: 16 E h / 30, never above the full 8 E.
-    p.signo_anchura_min = 0;
-    p.signo_anchura_max = 15;
-    p.signo_anchura_factor = 16;
-    p.rho_banda_centro = 0.05;
-    p.banda_desde_centro_y = true;
-    p.tam_numero_dos_cartas = 7;
-    p.numero_hacia_dentro = 3;
-    p.desplaza_numero_dos_cartas = 1;
-    p.desplaza_numero_y = 2;
-    p.anillo = papel ? &anillo_doble_clicks_papel : &anillo_doble_clicks;
-    p.anillo_2 = papel ? &anillo_doble_clicks_papel_exterior : &anillo_doble_clicks_exterior;
+    p.signos = {.factor_x = 8, .factor_y = 1.7, .ancho_pluma = 1, .anchura_min = 0, .anchura_max = 15,
+                .anchura_factor = 16, .rho_banda = 0.05, .banda_desde_centro_y = true};
+    p.numeros_banda = {.tam = 7, .desplaza = 1, .hacia_dentro = 3, .desplaza_y = 2};
+    p.miembros.planetas = papel ? &anillo_doble_clicks_papel : &anillo_doble_clicks;
+    p.miembros.planetas_2 = papel ? &anillo_doble_clicks_papel_exterior : &anillo_doble_clicks_exterior;
     return p;
 }
 

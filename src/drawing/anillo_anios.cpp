@@ -86,11 +86,13 @@ void numeros_casas(platform::Surface& s, const GeometriaCarta& g, const Parametr
     }
 }
 
-const ParametrosAnios anios_ventana{7, false, 2.5, 0.6, false};
-const ParametrosAnios anios_papel{7, false, 2, 0.6, false};
-const ParametrosAnios anios_bolsillo{6, true, 1.5, 0.4, true};
-const ParametrosAnios anios_bolsillo_papel{7, false, 1.5, 0.4, true};
-const ParametrosAnios anios_multiple{7, false, 1.5, 0.6, false};
-const ParametrosAnios anios_doble_nodal{7, false, 1.5, 0.6, false, true};
+// Each year ring names only what differs from the window's, the defaults.
+const ParametrosAnios anios_ventana{};
+const ParametrosAnios anios_papel{.factor_rotulo = 2};
+const ParametrosAnios anios_bolsillo{.tam_rotulo = 6, .tam_una_vez = true, .factor_rotulo = 1.5,
+    .desplaza = 0.4, .ultimas_cifras = true};
+const ParametrosAnios anios_bolsillo_papel{.factor_rotulo = 1.5, .desplaza = 0.4, .ultimas_cifras = true};
+const ParametrosAnios anios_multiple{.factor_rotulo = 1.5};
+const ParametrosAnios anios_doble_nodal{.factor_rotulo = 1.5, .rotulo_en_q = true};
 
 } // namespace vt::drawing

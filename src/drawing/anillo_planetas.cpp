@@ -13,48 +13,71 @@
 
 namespace vt::drawing {
 
-const MiembroAnillo anillo_ventana{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 1.5};
-const MiembroAnillo anillo_imagen{false, 4, 10, 1, 0.01, 3.3, 2000, 1.6, 1.6};
-const MiembroAnillo anillo_exterior{true, 2, 10, 1, 0.01, 2.5, 2000, 1.5, 1.5};
-const MiembroAnillo anillo_doble{false, 2, 7, 1.01, 0.02, 3.2, 200, 4.5, 1.15};
-const MiembroAnillo anillo_papel{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 1.5};
-const MiembroAnillo anillo_papel_exterior{true, 2, 10, 1, 0.01, 2.5, 2000, 1.5, 1.5};
-const MiembroAnillo anillo_papel_doble{false, 2, 7, 1.01, 0.02, 3.5, 200, 4.5, 1.15};
-const MiembroAnillo anillo_bolsillo{false, 2, 5, 1, 0.02, 3.2, 200, 3, 1.3, true, true};
-const MiembroAnillo anillo_bolsillo_papel{false, 2, 5, 1, 0.02, 3.5, 200, 3, 1.3, true, true};
-const MiembroAnillo anillo_clicks{false, 4, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
-const MiembroAnillo anillo_clicks_exterior{true, 4, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
-const MiembroAnillo anillo_clicks_papel{false, 2, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
-const MiembroAnillo anillo_clicks_papel_exterior{true, 2, 10, 1, 0.015, 2.8, 200, 1.4, 1.6, true, true, false, true};
-const MiembroAnillo anillo_familia{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5 * 1.05, 1.5 * 1.05,
-                                   false, false, true, false, true};
-const MiembroAnillo anillo_familia_resto{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5, 1.5, false, false, true, false, true};
-const MiembroAnillo anillo_familia_papel{false, 2, 10, 1, 0.01, 3.3, 2000, 1.5 * 1.5, 1.5 * 1.5,
-                                         false, false, true, false, true};
+// Each ring names only what it does differently from the window ring, which
+// is the member's defaults.
+const MiembroAnillo anillo_ventana{};
+const MiembroAnillo anillo_imagen{.marca_fuera = 4, .factor_x = 1.6, .factor_y = 1.6};
+const MiembroAnillo anillo_exterior{.exterior = true, .divisor = 2.5};
+const MiembroAnillo anillo_doble{.marca_dentro = 7, .inicio = 1.01, .paso = 0.02, .divisor = 3.2,
+    .intentos = 200, .factor_x = 4.5, .factor_y = 1.15};
+const MiembroAnillo anillo_papel{};
+const MiembroAnillo anillo_papel_exterior{.exterior = true, .divisor = 2.5};
+const MiembroAnillo anillo_papel_doble{.marca_dentro = 7, .inicio = 1.01, .paso = 0.02, .divisor = 3.5,
+    .intentos = 200, .factor_x = 4.5, .factor_y = 1.15};
+const MiembroAnillo anillo_bolsillo{.marca_dentro = 5, .paso = 0.02, .divisor = 3.2, .intentos = 200,
+    .factor_x = 3, .factor_y = 1.3, .marcas_enteras = true, .lado_directo = true};
+const MiembroAnillo anillo_bolsillo_papel{.marca_dentro = 5, .paso = 0.02, .divisor = 3.5, .intentos = 200,
+    .factor_x = 3, .factor_y = 1.3, .marcas_enteras = true, .lado_directo = true};
+const MiembroAnillo anillo_clicks{.marca_fuera = 4, .paso = 0.015, .divisor = 2.8, .intentos = 200,
+    .factor_x = 1.4, .factor_y = 1.6, .marcas_enteras = true, .lado_directo = true, .marca_carta = false,
+    .glifo_por_punto = true};
+const MiembroAnillo anillo_clicks_exterior{.exterior = true, .marca_fuera = 4, .paso = 0.015, .divisor = 2.8,
+    .intentos = 200, .factor_x = 1.4, .factor_y = 1.6, .marcas_enteras = true, .lado_directo = true,
+    .marca_carta = false, .glifo_por_punto = true};
+const MiembroAnillo anillo_clicks_papel{.paso = 0.015, .divisor = 2.8, .intentos = 200, .factor_x = 1.4,
+    .factor_y = 1.6, .marcas_enteras = true, .lado_directo = true, .marca_carta = false,
+    .glifo_por_punto = true};
+const MiembroAnillo anillo_clicks_papel_exterior{.exterior = true, .paso = 0.015, .divisor = 2.8,
+    .intentos = 200, .factor_x = 1.4, .factor_y = 1.6, .marcas_enteras = true, .lado_directo = true,
+    .marca_carta = false, .glifo_por_punto = true};
+const MiembroAnillo anillo_familia{.factor_x = 1.5 * 1.05, .factor_y = 1.5 * 1.05, .glifo_de_alto = true};
+const MiembroAnillo anillo_familia_resto{.glifo_de_alto = true};
+const MiembroAnillo anillo_familia_papel{.factor_x = 1.5 * 1.5, .factor_y = 1.5 * 1.5, .glifo_de_alto = true};
 const MiembroAnillo anillo_familia_papel_resto = anillo_familia_resto;
-const MiembroAnillo anillo_transito{true, 2, 0, 1, 0.01, 3, 2000, 1.3, 1.4,
-                                    false, false, false, false, false, {-1, -1}, true};
-const MiembroAnillo anillo_transito_papel{true, 2, 0, 1, 0.001, 2.8, 2000, 1.3, 1.3,
-                                          false, false, false, false, false, {-1, -1}, true};
-const MiembroAnillo anillo_transito_radix{false, 4, 10, 1, 0.01, 3, 2000, 1.4, 1.4,
-                                          false, false, true, false, false, {15, 16}};
-const MiembroAnillo anillo_transito_radix_papel{false, 4, 10, 1, 0.01, 3, 2000, 1.4, 1.4,
-                                                false, false, true, false, false, {15, 16}};
+const MiembroAnillo anillo_transito{.exterior = true, .marca_dentro = 0, .divisor = 3, .factor_x = 1.3,
+    .factor_y = 1.4, .marca_carta = false, .sin_glifo = {-1, -1}, .marca_unica = true};
+const MiembroAnillo anillo_transito_papel{.exterior = true, .marca_dentro = 0, .paso = 0.001, .divisor = 2.8,
+    .factor_x = 1.3, .factor_y = 1.3, .marca_carta = false, .sin_glifo = {-1, -1}, .marca_unica = true};
+const MiembroAnillo anillo_transito_radix{.marca_fuera = 4, .divisor = 3, .factor_x = 1.4, .factor_y = 1.4,
+    .sin_glifo = {15, 16}};
+const MiembroAnillo anillo_transito_radix_papel{.marca_fuera = 4, .divisor = 3, .factor_x = 1.4,
+    .factor_y = 1.4, .sin_glifo = {15, 16}};
 namespace {
-// Ticks across the signs circle and in from the aspect circle, step, gap
-// divisor and glyph size of one ring of the combined wheel.
-MiembroAnillo combinada(bool exterior, double fuera, double dentro, double paso, double divisor, double glifo) {
-    return {exterior, fuera, dentro, 1, paso, divisor, 2000, glifo, glifo, true, true, false, true};
+// A ring of the combined wheel: its ticks, step, gap and glyph size as
+// given, tick ends on whole units, plain sideways steps, glyph by point
+// number, no tick across the outer circle.
+constexpr MiembroAnillo combinada(MiembroAnillo m) {
+    m.marcas_enteras = m.lado_directo = m.glifo_por_punto = true;
+    m.marca_carta = false;
+    return m;
 }
 } // namespace
-const MiembroAnillo anillo_combinada = combinada(false, 3, 5, 0.02, 3.5, 4.5);
-const MiembroAnillo anillo_combinada_exterior = combinada(true, 3, 5, 0.02, 3.5, 4.5);
-const MiembroAnillo anillo_combinada_casas = combinada(false, 3, 5, 0.02, 3, 4.5);
-const MiembroAnillo anillo_combinada_casas_exterior = combinada(true, 3, 5, 0.02, 3, 4.5);
-const MiembroAnillo anillo_combinada_papel = combinada(false, 2, 5, 0.015, 2.8, 4.5);
-const MiembroAnillo anillo_combinada_papel_exterior = combinada(true, 2, 5, 0.015, 2.8, 4.5);
-const MiembroAnillo anillo_combinada_casas_papel = combinada(false, 2, 5, 0.015, 2.8, 4);
-const MiembroAnillo anillo_combinada_casas_papel_exterior = combinada(true, 2, 5, 0.015, 2.8, 4);
+const MiembroAnillo anillo_combinada = combinada(
+    {.marca_fuera = 3, .marca_dentro = 5, .paso = 0.02, .divisor = 3.5, .factor_x = 4.5, .factor_y = 4.5});
+const MiembroAnillo anillo_combinada_exterior = combinada({.exterior = true, .marca_fuera = 3, .marca_dentro = 5,
+    .paso = 0.02, .divisor = 3.5, .factor_x = 4.5, .factor_y = 4.5});
+const MiembroAnillo anillo_combinada_casas = combinada(
+    {.marca_fuera = 3, .marca_dentro = 5, .paso = 0.02, .divisor = 3, .factor_x = 4.5, .factor_y = 4.5});
+const MiembroAnillo anillo_combinada_casas_exterior = combinada({.exterior = true, .marca_fuera = 3,
+    .marca_dentro = 5, .paso = 0.02, .divisor = 3, .factor_x = 4.5, .factor_y = 4.5});
+const MiembroAnillo anillo_combinada_papel =
+    combinada({.marca_dentro = 5, .paso = 0.015, .divisor = 2.8, .factor_x = 4.5, .factor_y = 4.5});
+const MiembroAnillo anillo_combinada_papel_exterior = combinada(
+    {.exterior = true, .marca_dentro = 5, .paso = 0.015, .divisor = 2.8, .factor_x = 4.5, .factor_y = 4.5});
+const MiembroAnillo anillo_combinada_casas_papel =
+    combinada({.marca_dentro = 5, .paso = 0.015, .divisor = 2.8, .factor_x = 4, .factor_y = 4});
+const MiembroAnillo anillo_combinada_casas_papel_exterior = combinada(
+    {.exterior = true, .marca_dentro = 5, .paso = 0.015, .divisor = 2.8, .factor_x = 4, .factor_y = 4});
 
 namespace {
 

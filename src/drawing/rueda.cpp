@@ -37,8 +37,7 @@ ParametrosRueda radix_ventana() {
     ParametrosRueda p;
     p.marco = {.centro_x_entre = 1.57, .centro_y_entre = 2.05, .radio_por = 0.55, .escalas_simples = true,
                .proporcion = kPantalla};
-    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas,
-                          P::aspectos, P::planetas, P::anios};
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::aspectos, P::planetas, P::anios};
     p.sigue_tras_fallo = true;
     return p;
 }
@@ -47,15 +46,11 @@ ParametrosRueda radix_papel(MarcoRueda marco) {
     ParametrosRueda p = radix_ventana();
     p.marco = marco;
     p.sigue_tras_fallo = false;
-    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
-    p.marca_signos_10 = -2;
-    p.marca_cuspide = 23;
-    p.tam_rotulo = 15;
-    p.rho_rotulo = 1.4;
-    p.kx_rotulo = 0.3;
-    p.anillo = &anillo_papel;
-    p.anillo_2 = &anillo_papel_exterior;
-    p.anios = &anios_papel;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
+    p.graduacion.marca_signos_10 = -2;
+    p.cuspides.marca = 23;
+    p.rotulos = {.tam = 15, .rho = 1.4, .kx = 0.3};
+    p.miembros = {.planetas = &anillo_papel, .planetas_2 = &anillo_papel_exterior, .anios = &anios_papel};
     return p;
 }
 
@@ -69,16 +64,11 @@ ParametrosRueda comparada_ventana() {
     p.marco = {.centro_x_entre = 1.7, .centro_y_entre = 2.08, .radio_por = 0.6, .proporcion = kPantalla};
     p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.52, .planetas = 0.57,
                  .signos = 0.88, .medio = 0.72, .planetas_2 = 0.76};
-    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas,
-                          P::planetas, P::aspectos_cruzados, P::planetas_exteriores};
-    const Circulo circulos[] = {C::centro, C::aspectos, C::medio, C::signos, C::carta};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
-    p.circulos_por_opcion = false;
-    p.graduacion_por_opcion = false;
-    p.rho_signo = 0.09;
-    p.signo_x = 3;
-    p.signo_y = 3;
-    p.ancho_signo = 1;
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas_dos_cartas, P::planetas, P::aspectos_cruzados,
+               P::planetas_exteriores};
+    p.circulos = {.orden = {C::centro, C::aspectos, C::medio, C::signos, C::carta}, .por_opcion = false};
+    p.graduacion.por_opcion = false;
+    p.signos = {.rho = 0.09, .factor_x = 3, .factor_y = 3, .ancho_pluma = 1};
     return p;
 }
 
@@ -86,11 +76,11 @@ ParametrosRueda comparada_papel() {
     ParametrosRueda p = comparada_ventana();
     p.marco.unidad = kUnidadPapel;
     p.marco.proporcion = 0;  // the page's own layout
-    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
-    p.signo_y = 1.8;
-    p.marca_signos_10 = -2;
-    p.anillo = &anillo_papel;
-    p.anillo_2 = &anillo_papel_exterior;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
+    p.signos.factor_y = 1.8;
+    p.graduacion.marca_signos_10 = -2;
+    p.miembros.planetas = &anillo_papel;
+    p.miembros.planetas_2 = &anillo_papel_exterior;
     return p;
 }
 
@@ -100,26 +90,13 @@ ParametrosRueda bolsillo_ventana() {
     p.marco = {.centro_x_por = 0.21, .centro_x_entre = 1, .centro_y_entre = 2.04, .radio_entre = 4,
                .radio_por = 0.54, .escala_x_entre = 2560, .proporcion = kPantalla, .centrada = false};
     p.anillos.factor_planetas = 1.01;
-    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas,
-                          P::zonas,    P::aspectos, P::planetas, P::anios};
-    p.circulos_en_negro = true;
-    p.rho_signo = 0.125;
-    p.signo_x = 6.5;
-    p.signo_y = 2.5;
-    p.ancho_signo = 2;
-    p.marca_cuspide = 22;
-    p.tam_rotulo = 8;
-    p.rho_rotulo = 1.5;
-    p.kx_rotulo = 0.6;
-    p.ky_rotulo = 0.6;
-    p.giro_rotulo = 4.51;
-    p.rotulo_por_escala_y = true;
-    p.terminal_ac[0] = 4;
-    p.terminal_ac[1] = 1.8;
-    p.terminal_ic[0] = 8;
-    p.terminal_ic[1] = 1.8;
-    p.anillo = &anillo_bolsillo;
-    p.anios = &anios_bolsillo;
+    p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::aspectos, P::planetas, P::anios};
+    p.en_negro.circulos = true;
+    p.signos = {.rho = 0.125, .factor_x = 6.5, .factor_y = 2.5, .ancho_pluma = 2};
+    p.cuspides = {.marca = 22, .terminal_ac = {4, 1.8}, .terminal_ic = {8, 1.8}};
+    p.rotulos = {.tam = 8, .rho = 1.5, .kx = 0.6, .ky = 0.6, .giro = 4.51, .por_escala_y = true};
+    p.miembros.planetas = &anillo_bolsillo;
+    p.miembros.anios = &anios_bolsillo;
     p.aspectos_varias_ruedas = true;
     return p;
 }
@@ -129,38 +106,36 @@ ParametrosRueda bolsillo_papel() {
     p.marco = {.centro_x_por = 0.21, .centro_x_entre = 1, .centro_y_entre = 2.05, .radio_entre = 4,
                .radio_por = 0.55, .escala_x_entre = 2560, .unidad = 12.5};
     p.anillos.factor_planetas = 1;
-    const Circulo circulos[] = {C::carta, C::signos, C::aspectos, C::centro};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
-    p.graduacion_en_negro = true;
-    p.rho_signo = 0.12;
-    p.signo_x = 8;
-    p.signo_y = 2;
-    p.ancho_signo = 0;
-    p.glifos_antes_que_lineas = true;
-    p.marca_signos_10 = -2;
-    p.marca_cuspide = 80;
-    p.marca_por_escala = true;
-    p.tam_rotulo = 10;
-    p.rho_rotulo = 1.2;
-    p.kx_rotulo = 0.4;
-    p.ky_rotulo = 0.5;
-    p.anillo = &anillo_bolsillo_papel;
-    p.anios = &anios_bolsillo_papel;
+    p.circulos.orden = {C::carta, C::signos, C::aspectos, C::centro};
+    p.en_negro.graduacion = true;
+    p.signos.rho = 0.12;
+    p.signos.factor_x = 8;
+    p.signos.factor_y = 2;
+    p.signos.ancho_pluma = 0;
+    p.signos.glifos_antes_que_lineas = true;
+    p.graduacion.marca_signos_10 = -2;
+    p.cuspides.marca = 80;
+    p.cuspides.marca_por_escala = true;
+    p.rotulos.tam = 10;
+    p.rotulos.rho = 1.2;
+    p.rotulos.kx = 0.4;
+    p.rotulos.ky = 0.5;
+    p.miembros.planetas = &anillo_bolsillo_papel;
+    p.miembros.anios = &anios_bolsillo_papel;
     return p;
 }
 
 ParametrosRueda calculo() {
     ParametrosRueda p = radix_ventana();
     p.marco = {.centro_y_entre = 2.05, .radio_entre = 2.45, .escala_x_entre = 480};
-    const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.circulos.orden = {C::centro, C::signos, C::carta, C::aspectos};
     p.sigue_tras_fallo = false;
-    p.ancho_signo = 1;
-    p.rho_rotulo = 1.8;
-    p.kx_rotulo = 0.6;
-    p.ky_rotulo = 0.6;
-    p.restaura_pluma = true;
-    p.anillo = &anillo_imagen;
+    p.signos.ancho_pluma = 1;
+    p.rotulos.rho = 1.8;
+    p.rotulos.kx = 0.6;
+    p.rotulos.ky = 0.6;
+    p.rotulos.restaura_pluma = true;
+    p.miembros.planetas = &anillo_imagen;
     return p;
 }
 
@@ -171,11 +146,10 @@ ParametrosRueda armonica_ventana() {
     p.marco = {.centro_y_entre = 2.05, .radio_por = 0.83, .escala_x_entre = 680, .escalas_simples = true};
     p.marco.radio_de_alto = true;
     p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::aspectos, P::planetas};
-    const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
-    p.ancho_signo = 2;
-    p.kx_rotulo = 0.6;
-    p.ky_rotulo = 0.6;
+    p.circulos.orden = {C::centro, C::signos, C::carta, C::aspectos};
+    p.signos.ancho_pluma = 2;
+    p.rotulos.kx = 0.6;
+    p.rotulos.ky = 0.6;
     return p;
 }
 
@@ -188,24 +162,14 @@ ParametrosRueda clicks_ventana() {
     p.marco.proporcion_maxima = true;  // a wider window: the widest area of the design's proportions
     p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.45, .planetas = 0.495,
                  .signos = 0.63, .planetas_2 = 0.675, .banda_1 = 0.8, .banda_2 = 0.9};
-    p.pasos = {P::circulos,       P::signos_banda,           P::graduacion_bandas,
-                          P::casas_banda,    P::planetas,               P::aspectos_propios,
-                          P::giro_exterior,  P::signos_banda_exterior,  P::planetas_banda_exterior,
-                          P::aspectos_propios_exteriores, P::contactos};
+    p.pasos = {P::circulos, P::signos_banda, P::graduacion_bandas, P::casas_banda, P::planetas,
+               P::aspectos_propios, P::giro_exterior, P::signos_banda_exterior, P::planetas_banda_exterior,
+               P::aspectos_propios_exteriores, P::contactos};
     p.sigue_tras_fallo = true;
-    const Circulo circulos[] = {C::centro, C::carta, C::aspectos, C::signos};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
-    p.circulos_por_opcion = false;
-    p.signo_x = 2.5;
-    p.signo_y = 2.5;
-    p.ancho_signo = 1;
-    p.signo_anchura_max = 15;
-    p.signo_anchura_factor = 5;
-    p.tam_numero_dos_cartas = 8;
-    p.desplaza_numero_dos_cartas = 0.6;
-    p.anillo = &anillo_clicks;
-    p.anillo_2 = &anillo_clicks_exterior;
-    p.anios = nullptr;
+    p.circulos = {.orden = {C::centro, C::carta, C::aspectos, C::signos}, .por_opcion = false};
+    p.signos = {.factor_x = 2.5, .factor_y = 2.5, .ancho_pluma = 1, .anchura_max = 15, .anchura_factor = 5};
+    p.numeros_banda = {.tam = 8, .desplaza = 0.6};
+    p.miembros = {.planetas = &anillo_clicks, .planetas_2 = &anillo_clicks_exterior, .anios = nullptr};
     return p;
 }
 
@@ -214,18 +178,16 @@ ParametrosRueda clicks_ventana() {
 ParametrosRueda clicks_papel() {
     ParametrosRueda p = clicks_ventana();
     p.marco = {.centro_x_entre = 1.72, .centro_y_entre = 2.08, .radio_por = 0.6, .unidad = kUnidadPapel};
-    p.pasos = {P::circulos,     P::signos_banda,          P::casas_banda,
-                          P::planetas,     P::aspectos_propios,      P::giro_exterior,
-                          P::signos_banda_exterior, P::aspectos_propios_exteriores, P::contactos,
-                          P::planetas_banda_exterior, P::graduacion_bandas, P::circulo_exterior};
+    p.pasos = {P::circulos, P::signos_banda, P::casas_banda, P::planetas, P::aspectos_propios, P::giro_exterior,
+               P::signos_banda_exterior, P::aspectos_propios_exteriores, P::contactos,
+               P::planetas_banda_exterior, P::graduacion_bandas, P::circulo_exterior};
     p.sigue_tras_fallo = false;
-    const Circulo circulos[] = {C::centro, C::carta, C::signos, C::aspectos};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
-    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
-    p.signo_y = 2.2;
-    p.ancho_signo = 3;
-    p.anillo = &anillo_clicks_papel;
-    p.anillo_2 = &anillo_clicks_papel_exterior;
+    p.circulos.orden = {C::centro, C::carta, C::signos, C::aspectos};
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
+    p.signos.factor_y = 2.2;
+    p.signos.ancho_pluma = 3;
+    p.miembros.planetas = &anillo_clicks_papel;
+    p.miembros.planetas_2 = &anillo_clicks_papel_exterior;
     return p;
 }
 
@@ -233,11 +195,11 @@ ParametrosRueda clicks_papel() {
 // Sun, Moon and Saturn are larger, and only their aspects.
 ParametrosRueda familia(ParametrosRueda p, bool papel) {
     p.anillos.planetas_tras = 1.025;
-    p.aspectos_familia = true;
-    p.anillo = papel ? &anillo_familia_papel_resto : &anillo_familia_resto;
-    p.anillo_familia = papel ? &anillo_familia_papel : &anillo_familia;
-    p.ancho_familia = papel ? 0 : 2;
-    p.anios = nullptr;
+    p.familia.aspectos = true;
+    p.miembros.planetas = papel ? &anillo_familia_papel_resto : &anillo_familia_resto;
+    p.familia.anillo = papel ? &anillo_familia_papel : &anillo_familia;
+    p.familia.ancho_pluma = papel ? 0 : 2;
+    p.miembros.anios = nullptr;
     p.titulo = {10, "Family's Model", false};
     return p;
 }
@@ -252,23 +214,13 @@ ParametrosRueda combinada_ventana(bool casas) {
     p.marco.centro_y_por = 0.88;
     p.anillos = {.del_perfil = false, .centro = 0.08, .aspectos = 0.4, .planetas = 0.44,
                  .signos = 0.61, .planetas_2 = 0.65, .banda_1 = 0.8, .banda_2 = 0.9};
-    p.pasos = {P::circulos,     P::signos_banda,          P::graduacion_bandas,
-                          P::casas_banda,  P::planetas,              P::giro_exterior,
-                          P::signos_banda_exterior, P::planetas_banda_exterior, P::contactos};
-    p.rho_banda_centro = 0.07;
-    p.banda_desde_centro_y = true;
-    p.signo_x = 6;
-    p.signo_x_exterior = 5;
-    p.signo_y = 1.6;
-    p.signo_anchura_min = 11;
-    p.signo_anchura_max = 15;
-    p.signo_anchura_factor = 12;
-    p.tam_numero_dos_cartas = 7;
-    p.numero_hacia_dentro = 3;
-    p.desplaza_numero_dos_cartas = 1;
-    p.desplaza_numero_y = 2;
-    p.anillo = casas ? &anillo_combinada_casas : &anillo_combinada;
-    p.anillo_2 = casas ? &anillo_combinada_casas_exterior : &anillo_combinada_exterior;
+    p.pasos = {P::circulos, P::signos_banda, P::graduacion_bandas, P::casas_banda, P::planetas,
+               P::giro_exterior, P::signos_banda_exterior, P::planetas_banda_exterior, P::contactos};
+    p.signos = {.factor_x = 6, .factor_y = 1.6, .ancho_pluma = 1, .anchura_max = 15, .anchura_factor = 12,
+                .rho_banda = 0.07, .banda_desde_centro_y = true, .factor_x_exterior = 5};
+    p.numeros_banda = {.tam = 7, .desplaza = 1, .hacia_dentro = 3, .desplaza_y = 2};
+    p.miembros.planetas = casas ? &anillo_combinada_casas : &anillo_combinada;
+    p.miembros.planetas_2 = casas ? &anillo_combinada_casas_exterior : &anillo_combinada_exterior;
     return p;
 }
 
@@ -279,18 +231,16 @@ ParametrosRueda combinada_papel(bool casas) {
     p.marco = {.centro_x_por = 0.5, .centro_x_entre = 1, .centro_y_entre = 3, .radio_entre = 4,
                .radio_por = 0.75, .escala_x_entre = 2560, .unidad = kUnidadPapel};
     p.marco.centro_y_por = 0.9;
-    p.pasos = {P::circulos,      P::signos_banda,  P::casas_banda,
-                          P::planetas,      P::giro_exterior, P::signos_banda_exterior,
-                          P::contactos,     P::planetas_banda_exterior, P::graduacion_bandas,
-                          P::circulo_exterior};
+    p.pasos = {P::circulos, P::signos_banda, P::casas_banda, P::planetas, P::giro_exterior,
+               P::signos_banda_exterior, P::contactos, P::planetas_banda_exterior, P::graduacion_bandas,
+               P::circulo_exterior};
     p.sigue_tras_fallo = false;
-    const Circulo circulos[] = {C::centro, C::carta, C::signos, C::aspectos};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
-    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
-    p.ancho_signo = 0;  // the glyph routine sets its own pen on paper
-    p.signo_x_exterior = 6;
-    p.anillo = casas ? &anillo_combinada_casas_papel : &anillo_combinada_papel;
-    p.anillo_2 = casas ? &anillo_combinada_casas_papel_exterior : &anillo_combinada_papel_exterior;
+    p.circulos.orden = {C::centro, C::carta, C::signos, C::aspectos};
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
+    p.signos.ancho_pluma = 0;  // the glyph routine sets its own pen on paper
+    p.signos.factor_x_exterior = 6;
+    p.miembros.planetas = casas ? &anillo_combinada_casas_papel : &anillo_combinada_papel;
+    p.miembros.planetas_2 = casas ? &anillo_combinada_casas_papel_exterior : &anillo_combinada_papel_exterior;
     return p;
 }
 
@@ -324,8 +274,7 @@ const ParametrosRueda rueda_rayos_ventana = radix_ventana();
 const ParametrosRueda rueda_rayos_papel = [] {
     ParametrosRueda p = radix_papel({.centro_x_entre = 1.6, .centro_y_entre = 2.08, .radio_por = 0.54,
                                      .unidad = kUnidadPapel});
-    const Circulo circulos[] = {C::carta, C::signos, C::aspectos, C::centro};
-    for (size_t i = 0; i < std::size(p.circulos); ++i) p.circulos[i] = i < std::size(circulos) ? circulos[i] : C::ninguno;
+    p.circulos.orden = {C::carta, C::signos, C::aspectos, C::centro};
     p.titulo = {10, "Personal Rays", false, 60, false};
     return p;
 }();
@@ -337,17 +286,11 @@ const ParametrosRueda rueda_radiacion_ventana = [] {
     p.marco.proporcion_maxima = true;  // a wider window: the widest area of the design's proportions
     p.pasos = {P::circulos, P::signos, P::graduacion, P::casas, P::zonas, P::planetas, P::disco_centro};
     p.sigue_tras_fallo = true;
-    const Circulo circulos[] = {C::centro, C::signos, C::carta, C::aspectos};
-    for (size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
-    p.ancho_signo = 2;
-    p.terminal_ac[0] = 1.5;
-    p.terminal_ac[1] = 4;
-    p.terminal_ic[0] = 2;
-    p.terminal_ic[1] = 2;
-    p.marca_eje = ColorRueda::negro;
-    p.marca_casa = ColorRueda::aire;
-    p.rotulo_eje = p.rotulo_casa = ColorRueda::aire;
-    p.negro_tras_rotulos = true;
+    p.circulos.orden = {C::centro, C::signos, C::carta, C::aspectos};
+    p.signos.ancho_pluma = 2;
+    p.cuspides = {.terminal_ac = {1.5, 4}, .terminal_ic = {2, 2}, .color_eje = ColorRueda::negro,
+                  .color_casa = ColorRueda::aire};
+    p.rotulos = {.color_eje = ColorRueda::aire, .color_casa = ColorRueda::aire, .negro_despues = true};
     p.titulo = {10, "Energy Radiation", false};
     return p;
 }();
@@ -355,13 +298,13 @@ const ParametrosRueda rueda_radiacion_papel = [] {
     ParametrosRueda p = rueda_radiacion_ventana;
     p.marco = {.radio_por = 0.46, .unidad = kUnidadPapel};
     p.sigue_tras_fallo = false;
-    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
-    p.ancho_signo = 3;
-    p.marca_signos_10 = -2;
-    p.tam_rotulo = 15;
-    p.rho_rotulo = 1.3;
-    p.negro_tras_rotulos = false;
-    p.anillo = &anillo_papel;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
+    p.signos.ancho_pluma = 3;
+    p.graduacion.marca_signos_10 = -2;
+    p.rotulos.tam = 15;
+    p.rotulos.rho = 1.3;
+    p.rotulos.negro_despues = false;
+    p.miembros.planetas = &anillo_papel;
     return p;
 }();
 const ParametrosRueda rueda_combinada_nodal_ventana = combinada_ventana(false);
@@ -456,16 +399,16 @@ struct Composicion {
     }
 
     void circulos() const {
-        const auto c = negro(p.circulos_en_negro);
-        for (Circulo k : p.circulos) {
+        const auto c = negro(p.en_negro.circulos);
+        for (Circulo k : p.circulos.orden) {
             if (k == Circulo::ninguno) break;
-            if (p.circulos_por_opcion) {
+            if (p.circulos.por_opcion) {
                 if (k == Circulo::aspectos && !opcion(0)) continue;
                 if (k == Circulo::signos && !opcion(1)) continue;
                 if (k == Circulo::carta && !opcion(2)) continue;
             }
-            if (k == Circulo::medio && p.estilo_medio != 0) {
-                s.set_draw_style(static_cast<platform::DrawStyle>(p.estilo_medio));
+            if (k == Circulo::medio && p.circulos.estilo_medio != 0) {
+                s.set_draw_style(static_cast<platform::DrawStyle>(p.circulos.estilo_medio));
                 s.circle(g.centro_x, g.centro_y, radio(k), c);
                 s.set_draw_style(platform::DrawStyle::Solid);
                 continue;
@@ -494,24 +437,24 @@ struct Composicion {
     }
     void glifo_signo(int i) const {
         const double theta = medio_signo(i);
-        const double rg = g.radio_signos + p.rho_signo * g.radio_carta;
+        const double rg = g.radio_signos + p.signos.rho * g.radio_carta;
         double x = g.centro_x + std::floor(rg * std::cos(theta / gpr()));
         double y = g.centro_y - std::floor(rg * std::sin(theta / gpr()));
-        double giro = 90 - theta, tam_x = p.signo_x * g.escala_x;
-        if (p.signo_por_anchura) {
+        double giro = 90 - theta, tam_x = p.signos.factor_x * g.escala_x;
+        if (p.signos.por_anchura) {
             // Half the sign's span, held to 11..16, sizes the glyph across.
             double ancho = inicio(i % 12 + 1) - inicio(i);
             if (ancho < 0) ancho += 360;
-            const double h = std::clamp(ancho / 2, p.signo_anchura_min, p.signo_anchura_max);
-            tam_x = g.escala_x * p.signo_anchura_factor * h / 30;
+            const double h = std::clamp(ancho / 2, p.signos.anchura_min, p.signos.anchura_max);
+            tam_x = g.escala_x * p.signos.anchura_factor * h / 30;
         }
-        if (p.ancho_signo > 0) s.set_draw_width(p.ancho_signo);
-        dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signo_y * (p.signo_alto_por_x ? g.escala_x : g.escala_y));
+        if (p.signos.ancho_pluma > 0) s.set_draw_width(p.signos.ancho_pluma);
+        dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signos.factor_y * (p.signos.alto_por_escala_x ? g.escala_x : g.escala_y));
         s.set_draw_width(1);
     }
     void signos() const {
-        const auto c = negro(p.signos_en_negro);
-        if (p.glifos_antes_que_lineas) {
+        const auto c = negro(p.en_negro.signos);
+        if (p.signos.glifos_antes_que_lineas) {
             for (int i = 1; i <= 12; ++i) glifo_signo(i);
             for (int i = 1; i <= 12; ++i) radial(linea_signo(i), g.radio_signos, g.radio_carta, c);
             return;
@@ -523,11 +466,11 @@ struct Composicion {
     }
 
     void graduacion() const {
-        const auto c = negro(p.graduacion_en_negro);
-        const double u = p.graduacion_por_escala ? g.escala_x : g.unidad;
-        const bool asp = p.graduacion_por_opcion ? opcion(3) : true;
-        const bool sig = p.graduacion_por_opcion ? opcion(4) : true;
-        const bool car = p.graduacion_por_opcion && opcion(5);
+        const auto c = negro(p.en_negro.graduacion);
+        const double u = p.graduacion.por_escala ? g.escala_x : g.unidad;
+        const bool asp = p.graduacion.por_opcion ? opcion(3) : true;
+        const bool sig = p.graduacion.por_opcion ? opcion(4) : true;
+        const bool car = p.graduacion.por_opcion && opcion(5);
         for (int k = 1; k <= 360; ++k) {
             const double a = angulo_grado(k);
             const bool diez = k % 10 == 0, cinco = k % 5 == 0;
@@ -537,10 +480,10 @@ struct Composicion {
                 else if (cinco) radial(a, r - 1 * u, r + 3 * u, c);
                 else radial(a, r, r + 2 * u, c);
             }
-            const double x = p.marca_exterior_extra;
+            const double x = p.graduacion.exterior_extra;
             if (sig) {
                 const double r = g.radio_signos;
-                if (diez) radial(a, r + p.marca_signos_10 * u, r + (4 + x) * u, c);
+                if (diez) radial(a, r + p.graduacion.marca_signos_10 * u, r + (4 + x) * u, c);
                 else if (cinco) radial(a, r - 1 * u, r + (3 + x) * u, c);
                 else radial(a, r, r + (2 + x) * u, c);
             }
@@ -557,12 +500,12 @@ struct Composicion {
     void terminal(int h, double a, double r) const {
         int codigo = 0;
         double giro = 0;
-        const double* f = p.terminal_ac;
+        const double* f = p.cuspides.terminal_ac.data();
         switch (h) {
         case 1: codigo = kTerminalAc; giro = a + 180; break;
-        case 4: codigo = kTerminalIc; giro = a - 90; f = p.terminal_ic; break;
+        case 4: codigo = kTerminalIc; giro = a - 90; f = p.cuspides.terminal_ic.data(); break;
         case 7: codigo = kTerminalDc; giro = a; break;
-        case 10: codigo = kTerminalMc; giro = a - 270; f = p.terminal_ic; break;
+        case 10: codigo = kTerminalMc; giro = a - 270; f = p.cuspides.terminal_ic.data(); break;
         default: return;
         }
         PuntoRueda q = punto_en(g, a, r);
@@ -580,32 +523,32 @@ struct Composicion {
         const auto& colores = settings::ajustes_colores();
         const char* const ejes[13] = {"", "AC", "", "", "IC", "", "", "DC", "", "", "MC", "", ""};
         const platform::Font guardada = s.font();
-        const double esc = p.rotulo_por_escala_y ? g.escala_y : g.escala_x;
+        const double esc = p.rotulos.por_escala_y ? g.escala_y : g.escala_x;
         const double R = g.radio_carta;
         for (int h = 1; h <= 12; ++h) {
             const double ang = angulo(datos.cuspides[h]);
             const bool eje = h == 1 || h == 4 || h == 7 || h == 10;
-            const double largo = eje && p.largo_eje > 0 ? p.largo_eje : p.marca_cuspide;
-            const double fin = R + largo * (p.marca_por_escala ? g.escala_x : g.unidad);
-            radial(ang, R, fin, color_de(eje ? p.marca_eje : p.marca_casa));
+            const double largo = eje && p.cuspides.largo_eje > 0 ? p.cuspides.largo_eje : p.cuspides.marca;
+            const double fin = R + largo * (p.cuspides.marca_por_escala ? g.escala_x : g.unidad);
+            radial(ang, R, fin, color_de(eje ? p.cuspides.color_eje : p.cuspides.color_casa));
 
             s.set_font_name(a.fuente_texto);
             s.set_font_bold(false);
-            s.set_font_size(p.tam_rotulo);
+            s.set_font_size(p.rotulos.tam);
             const double S = s.font_size();
-            const double rho = R + p.rho_rotulo * esc * S;
-            const PuntoRueda q = punto_en(g, ang - p.giro_rotulo, rho);
-            const double x = q.x - p.kx_rotulo * esc * S, y = q.y - p.ky_rotulo * esc * S;
+            const double rho = R + p.rotulos.rho * esc * S;
+            const PuntoRueda q = punto_en(g, ang - p.rotulos.giro, rho);
+            const double x = q.x - p.rotulos.kx * esc * S, y = q.y - p.rotulos.ky * esc * S;
             if (eje && opcion(6)) terminal(h, ang, fin);
-            if (!p.rotulos_casas) continue;
+            if (!p.rotulos.escritos) continue;
             const Color antes = s.fore_color();
-            s.set_fore_color(color_de(eje ? p.rotulo_eje : p.rotulo_casa));
+            s.set_fore_color(color_de(eje ? p.rotulos.color_eje : p.rotulos.color_casa));
             s.move_to(x, y);
             s.print_continue(eje ? std::string(ejes[h]) : std::to_string(h));
-            if (p.restaura_pluma) s.set_fore_color(antes);
+            if (p.rotulos.restaura_pluma) s.set_fore_color(antes);
         }
-        if (p.negro_tras_rotulos) s.set_fore_color(Color(colores.color_negro));
-        if (p.restaura_pluma) {
+        if (p.rotulos.negro_despues) s.set_fore_color(Color(colores.color_negro));
+        if (p.rotulos.restaura_pluma) {
             s.set_font_name(guardada.name);
             s.set_font_size(guardada.size);
         }
@@ -620,12 +563,12 @@ struct Composicion {
             const double ang = angulo(cusp[h]);
             radial(ang, desde, hasta, h == 1 || h == 4 || h == 7 || h == 10 ? fuego : negro);
             s.set_font_name(fuentes.fuente_texto);
-            s.set_font_size(p.tam_numero_dos_cartas);
+            s.set_font_size(p.numeros_banda.tam);
             s.set_font_bold(false);
             const double F = s.font_size();
-            const double rn = hasta - p.numero_hacia_dentro * g.escala_x * F;
-            const double k = p.desplaza_numero_dos_cartas * g.escala_x * F;
-            const double ky = p.desplaza_numero_y > 0 ? p.desplaza_numero_y * g.escala_x * F : k;
+            const double rn = hasta - p.numeros_banda.hacia_dentro * g.escala_x * F;
+            const double k = p.numeros_banda.desplaza * g.escala_x * F;
+            const double ky = p.numeros_banda.desplaza_y > 0 ? p.numeros_banda.desplaza_y * g.escala_x * F : k;
             const PuntoRueda q = punto_en(g, ang - 4, rn);
             s.move_to(q.x - k, q.y - ky);
             s.set_fore_color(negro);
@@ -636,20 +579,20 @@ struct Composicion {
     // One person's band of sign glyphs between ra and rb, from its sign
     // borders: a border line at each, the glyph half-way to the next one.
     void banda_signos(const double* borde, bool estirados, double ra, double rb, double alto, double ancho) const {
-        const auto c = negro(p.signos_en_negro);
+        const auto c = negro(p.en_negro.signos);
         for (int k = 1; k <= 12; ++k) {
             radial(angulo(borde[k]), rb, ra, c);
             double w = (k < 12 ? borde[k + 1] : borde[1]) - borde[k];
             if (w < 0) w += 360;
             w /= 2;
             const double m = 180 + (borde[k] + g.giro_carta + w);
-            const double h = std::clamp(w, p.signo_anchura_min, p.signo_anchura_max);
-            double tam_x = estirados ? g.escala_x * p.signo_anchura_factor * h / 30 : ancho * g.escala_x;
-            const double rg = ra + p.rho_banda_centro * (p.banda_desde_centro_y ? g.centro_y : g.centro_x);
+            const double h = std::clamp(w, p.signos.anchura_min, p.signos.anchura_max);
+            double tam_x = estirados ? g.escala_x * p.signos.anchura_factor * h / 30 : ancho * g.escala_x;
+            const double rg = ra + p.signos.rho_banda * (p.signos.banda_desde_centro_y ? g.centro_y : g.centro_x);
             double x = g.centro_x + std::floor(rg * std::cos(m / gpr()));
             double y = g.centro_y - std::floor(rg * std::sin(m / gpr()));
             double giro = 90 - m;
-            if (p.ancho_signo > 0) s.set_draw_width(p.ancho_signo);
+            if (p.signos.ancho_pluma > 0) s.set_draw_width(p.signos.ancho_pluma);
             dibuja_glifo(s, d, x, y, giro, k, tam_x, alto * g.escala_y);
             s.set_draw_width(1);
         }
@@ -657,7 +600,7 @@ struct Composicion {
 
     // Degree ticks on the two band circles, the outer ones a unit longer.
     void graduacion_bandas() const {
-        const auto c = negro(p.graduacion_en_negro);
+        const auto c = negro(p.en_negro.graduacion);
         const double u = g.unidad, r8 = g.radio_banda_1, r9 = g.radio_banda_2;
         for (int k = 1; k <= 360; ++k) {
             const double a = angulo_grado(k);
@@ -686,15 +629,15 @@ struct Composicion {
         if (!lon) return;
         for (int i = 1; i <= datos.n_puntos; ++i) {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
-            const bool realce = p.anillo_familia && es_familia(i);
-            if (p.anillo_familia && !en_papel(d)) s.set_draw_width(realce ? std::max(p.ancho_familia, 1) : 1);
-            coloca_punto(realce ? *p.anillo_familia : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion);
+            const bool realce = p.familia.anillo && es_familia(i);
+            if (p.familia.anillo && !en_papel(d)) s.set_draw_width(realce ? std::max(p.familia.ancho_pluma, 1) : 1);
+            coloca_punto(realce ? *p.familia.anillo : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion);
         }
-        if (p.anillo_familia) s.set_draw_width(1);
+        if (p.familia.anillo) s.set_draw_width(1);
     }
 
     void paso(Paso k) const {
-        const bool dos = p.anillo_2 && g.radio_medio > 0;
+        const bool dos = p.miembros.planetas_2 && g.radio_medio > 0;
         switch (k) {
         case Paso::circulos: circulos(); break;
         case Paso::signos: signos(); break;
@@ -709,36 +652,36 @@ struct Composicion {
             break;
         case Paso::aspectos:
             traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas, 0,
-                           p.aspectos_familia, datos.latitudes, datos.tipo_carta);
+                           p.familia.aspectos, datos.latitudes, datos.tipo_carta);
             break;
         case Paso::aspectos_cruzados:
             traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);
             break;
         case Paso::planetas:
-            planetas(*p.anillo, datos.posiciones, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos,
+            planetas(*p.miembros.planetas, datos.posiciones, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos,
                      g.radio_planetas);
             break;
         case Paso::planetas_exteriores:
-            planetas(*p.anillo_2, datos.posiciones_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
+            planetas(*p.miembros.planetas_2, datos.posiciones_2, g.radio_medio, g.radio_signos, g.radio_planetas_2);
             break;
         case Paso::anios:
-            if (datos.anios && p.anios) numeros_casas(s, g, *p.anios, datos.cuspides, p.direccion, datos.fecha_anios);
+            if (datos.anios && p.miembros.anios) numeros_casas(s, g, *p.miembros.anios, datos.cuspides, p.direccion, datos.fecha_anios);
             break;
         case Paso::signos_banda:
             if (datos.inicio_signos)
-                banda_signos(datos.inicio_signos, datos.signos_estirados, g.radio_banda_1, g.radio_banda_2, p.signo_y,
-                             p.signo_x);
+                banda_signos(datos.inicio_signos, datos.signos_estirados, g.radio_banda_1, g.radio_banda_2, p.signos.factor_y,
+                             p.signos.factor_x);
             break;
         case Paso::signos_banda_exterior:
             if (datos.inicio_signos_2)
                 banda_signos(datos.inicio_signos_2, datos.signos_estirados_2, g.radio_banda_2, g.radio_carta,
-                             p.signo_y_exterior > 0 ? p.signo_y_exterior : p.signo_y,
-                             p.signo_x_exterior > 0 ? p.signo_x_exterior : p.signo_x);
+                             p.signos.factor_y_exterior > 0 ? p.signos.factor_y_exterior : p.signos.factor_y,
+                             p.signos.factor_x_exterior > 0 ? p.signos.factor_x_exterior : p.signos.factor_x);
             break;
         case Paso::graduacion_bandas: graduacion_bandas(); break;
         case Paso::casas_banda: casas_de(datos.cuspides, g.radio_aspectos, g.radio_banda_1); break;
         case Paso::planetas_banda_exterior:
-            planetas(*p.anillo_2, datos.posiciones_2, g.radio_signos, g.radio_banda_1, g.radio_planetas_2);
+            planetas(*p.miembros.planetas_2, datos.posiciones_2, g.radio_signos, g.radio_banda_1, g.radio_planetas_2);
             break;
         case Paso::aspectos_propios: aspectos_propios(datos.posiciones); break;
         case Paso::aspectos_propios_exteriores: aspectos_propios(datos.posiciones_2); break;

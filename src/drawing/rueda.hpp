@@ -16,7 +16,8 @@
 //      here, and change only the fields that differ: `marco` for where it
 //      stands, `anillos` for its rings, `pasos` for the steps it draws (and
 //      their order), `direccion` = -1 for a wheel whose longitudes run
-//      clockwise (nodal charts).
+//      clockwise (nodal charts), and the group of what else differs
+//      (`signos`, `graduacion`, `cuspides`, `rotulos`, `miembros`...).
 //   2. Fill a DatosRueda with the longitudes it shows; `inicio_signos` gives
 //      the sign beginnings of a wheel whose signs are not every 30 degrees
 //      (house charts).
@@ -31,6 +32,7 @@
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -140,6 +142,96 @@ struct TituloPagina {
 // The colours of the cusp marks and labels by name of the user's colours.
 enum class ColorRueda { fuego, negro, aire };
 
+// The lines each step draws in color_negro rather than the surface's fore
+// colour (the pages).
+struct EnNegroRueda {
+    bool circulos = false, signos = false, graduacion = false;
+};
+
+// The circles of Paso::circulos, in the order drawn, up to the first `ninguno`.
+struct CirculosRueda {
+    std::array<Circulo, 6> orden = {Circulo::centro, Circulo::aspectos, Circulo::signos, Circulo::carta};
+    bool por_opcion = true;  // drawing options 0..2 switch the aspect, sign and outer circles
+    int estilo_medio = 0;    // line style of the middle circle (platform::DrawStyle), then solid
+};
+
+// The sign glyphs: at radius radio_signos + rho * R, factor_x * escala_x
+// across and factor_y * escala_y up.
+struct SignosRueda {
+    double rho = 0.12, factor_x = 3.5, factor_y = 2.9;
+    bool alto_por_escala_x = false;  // factor_y times escala_x, not escala_y
+    int ancho_pluma = 0;             // pen width before each glyph (0: as it is)
+    // House charts: the glyph's width follows half its sign's span in house
+    // space, held to anchura_min..anchura_max degrees (escala_x * anchura_factor * h / 30).
+    bool por_anchura = false;
+    double anchura_min = 11, anchura_max = 16, anchura_factor = 7;
+    bool glifos_antes_que_lineas = false;
+    // The clicks wheel's bands: glyphs at the band's inner edge + rho_banda * centro_x
+    // (centro_y when banda_desde_centro_y); the outer band's factors when
+    // they differ (0: factor_x, factor_y).
+    double rho_banda = 0.035;
+    bool banda_desde_centro_y = false;
+    double factor_x_exterior = 0, factor_y_exterior = 0;
+};
+
+// The degree ticks.
+struct GraduacionRueda {
+    bool por_opcion = true;      // options 3..5; else the aspect and sign circles always
+    double marca_signos_10 = 0;  // inner end of the ten-degree tick on the sign circle
+    // How much further out than the aspect circle's the ticks of the sign and
+    // outer circles reach (the multi-chart wheels: 0, all alike).
+    double exterior_extra = 1;
+    bool por_escala = false;  // the tick offsets times escala_x, not the unit (lateral pages)
+};
+
+// The cusp marks, from R to R + marca units (times escala_x when
+// marca_por_escala), and the axis terminals at the ends of cusps 1, 4, 7, 10.
+struct CuspidesRueda {
+    double marca = 25;
+    double largo_eje = 0;  // the marks of cusps 1, 4, 7 and 10 when not 0 (shorter on a window)
+    bool marca_por_escala = false;
+    // Size factors (across, up) of the AC/DC and of the IC/MC terminals.
+    std::array<double, 2> terminal_ac = {2, 6}, terminal_ic = {5, 3};
+    ColorRueda color_eje = ColorRueda::fuego, color_casa = ColorRueda::negro;
+};
+
+// The cusp labels ("AC" "IC" "DC" "MC" and the house numbers): font size
+// tam, radius R + rho * tam, shifted left kx and up ky (times escala_x, or
+// escala_y when por_escala_y, and tam), at the cusp's angle less giro degrees.
+struct RotulosRueda {
+    double tam = 12, rho = 1.6, kx = 0.5, ky = 0.5, giro = 4;
+    bool por_escala_y = false;
+    bool escritos = true;         // false: the cusp marks and axis terminals only (age-point wheels)
+    bool restaura_pluma = false;  // the labels leave the surface's font and colour as they were
+    ColorRueda color_eje = ColorRueda::fuego, color_casa = ColorRueda::negro;
+    bool negro_despues = false;   // the fore colour black once the labels are written
+};
+
+// The house numbers just inside a band's outer edge (the house lines of the
+// two-chart and clicks wheels).
+struct NumerosBandaRueda {
+    double tam = 8;
+    double desplaza = 0.5;     // left and up, times escala_x * tam
+    double hacia_dentro = 1;   // the numbers' radius: the band less this * escala_x * tam
+    double desplaza_y = 0;     // up, when it differs from left (0: desplaza)
+};
+
+// The ring members the steps place their points and years with.
+struct MiembrosRueda {
+    const MiembroAnillo* planetas = &drawing::anillo_ventana;
+    const MiembroAnillo* planetas_2 = &drawing::anillo_exterior;  // the outer chart's ring
+    const ParametrosAnios* anios = &drawing::anios_ventana;       // none: no year ring
+};
+
+// The family wheel: its aspect list (the Sun, the Moon, Saturn), and those
+// three points on their own ring member at their own pen width (0: as it
+// is; the others at 1).
+struct FamiliaRueda {
+    bool aspectos = false;
+    const MiembroAnillo* anillo = nullptr;
+    int ancho_pluma = 0;
+};
+
 struct ParametrosRueda {
     MarcoRueda marco;
     AnillosRueda anillos;
@@ -147,66 +239,16 @@ struct ParametrosRueda {
     bool sigue_tras_fallo = false;  // the window goes on past a failing step
     int direccion = 1;              // -1: longitudes clockwise
 
-    // Pens: lines in color_negro rather than the surface's fore colour.
-    bool circulos_en_negro = false, signos_en_negro = false, graduacion_en_negro = false;
-
-    Circulo circulos[6] = {Circulo::centro, Circulo::aspectos, Circulo::signos, Circulo::carta};
-    bool circulos_por_opcion = true;  // drawing options 0..2 switch the aspect, sign and outer circles
-    int estilo_medio = 0;             // line style of the middle circle (platform::DrawStyle), then solid
-
-    // Sign glyphs: radius radio_signos + rho_signo * R, size factors.
-    double rho_signo = 0.12, signo_x = 3.5, signo_y = 2.9;
-    bool signo_alto_por_x = false;    // the glyph's height factor times escala_x, not escala_y
-    int ancho_signo = 0;              // pen width before each glyph (0: as it is)
-    // House charts: the glyph's width follows half its sign's span in house
-    // space, held to 11..16 degrees (escala_x * 7 * h / 30).
-    bool signo_por_anchura = false;
-    double signo_anchura_min = 11, signo_anchura_max = 16, signo_anchura_factor = 7;
-    bool glifos_antes_que_lineas = false;
-    // The clicks wheel's bands: glyphs at the band's inner edge + rho * centro_x;
-    // the outer band's glyph height factor when it differs (0: signo_y).
-    double rho_banda_centro = 0.035;
-    double signo_y_exterior = 0;
-    bool banda_desde_centro_y = false;  // rho times centro_y (the combined clicks wheel)
-    double signo_x_exterior = 0;        // the outer band's fixed glyph width (0: signo_x)
-
-    bool graduacion_por_opcion = true;  // options 3..5; else the aspect and sign circles always
-    double marca_signos_10 = 0;         // inner end of the ten-degree tick on the sign circle
-    // How much further out than the aspect circle's the ticks of the sign and
-    // outer circles reach (the multi-chart wheels: 0, all alike).
-    double marca_exterior_extra = 1;
-    bool graduacion_por_escala = false;  // the tick offsets times escala_x, not the unit (lateral pages)
-
-    // Cusp marks from R to R + marca_cuspide units (or times escala_x).
-    double marca_cuspide = 25;
-    double largo_eje = 0;  // the marks of cusps 1, 4, 7 and 10 when not 0 (shorter on a window)
-    bool marca_por_escala = false;
-    // Labels: font size, radius R + rho * size, shift left kx, up ky (times
-    // escala_x, or escala_y), at the cusp's angle less giro_rotulo degrees.
-    double tam_rotulo = 12, rho_rotulo = 1.6, kx_rotulo = 0.5, ky_rotulo = 0.5, giro_rotulo = 4;
-    bool rotulo_por_escala_y = false;
-    bool rotulos_casas = true;    // false: the cusp marks and axis terminals only (age-point wheels)
-    bool restaura_pluma = false;  // the labels leave the surface's font and colour as they were
-    // Axis terminals: size factors of AC/DC and of IC/MC.
-    double terminal_ac[2] = {2, 6}, terminal_ic[2] = {5, 3};
-    ColorRueda marca_eje = ColorRueda::fuego, marca_casa = ColorRueda::negro;
-    ColorRueda rotulo_eje = ColorRueda::fuego, rotulo_casa = ColorRueda::negro;
-    bool negro_tras_rotulos = false;  // the fore colour black once the labels are written
-    double tam_numero_dos_cartas = 8;
-    double desplaza_numero_dos_cartas = 0.5;  // left and up, times escala_x * size
-    double numero_hacia_dentro = 1;           // the numbers' radius: the band less this * escala_x * size
-    double desplaza_numero_y = 0;             // up, when it differs from left (0: the same)
-
-    const MiembroAnillo* anillo = &drawing::anillo_ventana;
-    const MiembroAnillo* anillo_2 = &drawing::anillo_exterior;  // the outer chart's ring
-    const ParametrosAnios* anios = &drawing::anios_ventana;
+    EnNegroRueda en_negro;
+    CirculosRueda circulos;
+    SignosRueda signos;
+    GraduacionRueda graduacion;
+    CuspidesRueda cuspides;
+    RotulosRueda rotulos;
+    NumerosBandaRueda numeros_banda;
+    MiembrosRueda miembros;
     bool aspectos_varias_ruedas = false;  // the aspect lines as on a surface of several wheels
-    // The family wheel: its aspect list (the Sun, the Moon, Saturn), and
-    // those three points on their own ring member at their own pen width
-    // (0: as it is; the others at 1).
-    bool aspectos_familia = false;
-    const MiembroAnillo* anillo_familia = nullptr;
-    int ancho_familia = 0;
+    FamiliaRueda familia;
 
     TituloPagina titulo;
 };

@@ -18,24 +18,13 @@ using drawing::Paso;
 // rueda_detalle_geometria (R follows the height), so `marco` is not used.
 drawing::ParametrosRueda fila_detalle(bool nodal) {
     drawing::ParametrosRueda p;
-    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
-                          Paso::zonas,    Paso::anios,  Paso::planetas};
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::anios,
+               Paso::planetas};
     p.sigue_tras_fallo = true;
     p.direccion = nodal ? -1 : 1;  // a nodal chart: the whole wheel clockwise
-    p.rho_signo = 0.12;
-    p.signo_x = 3;
-    p.signo_y = 2.9;
-    p.ancho_signo = 2;
-    p.marca_cuspide = 25;
-    p.tam_rotulo = 10;
-    p.rho_rotulo = 1.7;
-    p.kx_rotulo = 0.6;
-    p.ky_rotulo = 0.6;
-    p.giro_rotulo = 4;
-    p.terminal_ac[0] = 2;
-    p.terminal_ac[1] = 6;
-    p.terminal_ic[0] = 5;
-    p.terminal_ic[1] = 3;
+    p.signos = {.rho = 0.12, .factor_x = 3, .factor_y = 2.9, .ancho_pluma = 2};
+    p.cuspides = {.marca = 25, .terminal_ac = {2, 6}, .terminal_ic = {5, 3}};
+    p.rotulos = {.tam = 10, .rho = 1.7, .kx = 0.6, .ky = 0.6, .giro = 4};
     return p;
 }
 
@@ -63,7 +52,7 @@ void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g
     const bool casas = tipo == "HOUSE";
     if (casas) {
         espacio = charts::carta_en_espacio_casas(a.n_cuerpos);
-        fila.signo_por_anchura = true;
+        fila.signos.por_anchura = true;
     }
     drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
     if (casas) datos.inicio_signos = espacio.signos_en_casas;

@@ -31,10 +31,6 @@ template <size_t N>
 void pon_pasos(drawing::ParametrosRueda& p, const Paso (&pasos)[N]) {
     p.pasos.assign(std::begin(pasos), std::end(pasos));
 }
-template <size_t N>
-void pon_circulos(drawing::ParametrosRueda& p, const Circulo (&c)[N]) {
-    for (size_t i = 0; i < std::size(p.circulos); ++i) p.circulos[i] = i < N ? c[i] : Circulo::ninguno;
-}
 
 drawing::ParametrosRueda ventana() {
     drawing::ParametrosRueda p;
@@ -44,15 +40,11 @@ drawing::ParametrosRueda ventana() {
                  .signos = 0.86, .medio = 0.7, .planetas_2 = 0.745};
     pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
                   Paso::planetas});
-    pon_circulos(p, {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos, Circulo::medio});
-    p.estilo_medio = int(platform::DrawStyle::Dot);
+    p.circulos.orden = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos, Circulo::medio};
+    p.circulos.estilo_medio = int(platform::DrawStyle::Dot);
     p.sigue_tras_fallo = true;
-    p.rho_signo = 0.1;
-    p.signo_x = 3;
-    p.signo_y = 2.9;
-    p.signo_alto_por_x = true;
-    p.ancho_signo = 1;
-    p.anillo = &drawing::anillo_transito_radix;
+    p.signos = {.rho = 0.1, .factor_x = 3, .factor_y = 2.9, .alto_por_escala_x = true, .ancho_pluma = 1};
+    p.miembros.planetas = &drawing::anillo_transito_radix;
     return p;
 }
 
@@ -61,17 +53,17 @@ drawing::ParametrosRueda papel() {
     p.marco = {.centro_x_entre = 1.8, .centro_y_entre = 2.08, .radio_por = 0.54, .unidad = 25};
     pon_pasos(p, {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas,
                   Paso::circulo_aspectos, Paso::aspectos, Paso::planetas});
-    pon_circulos(p, {Circulo::carta, Circulo::signos, Circulo::medio, Circulo::aspectos, Circulo::centro});
-    p.estilo_medio = int(platform::DrawStyle::Dash);
+    p.circulos.orden = {Circulo::carta, Circulo::signos, Circulo::medio, Circulo::aspectos, Circulo::centro};
+    p.circulos.estilo_medio = int(platform::DrawStyle::Dash);
     p.sigue_tras_fallo = false;
-    p.circulos_en_negro = p.signos_en_negro = p.graduacion_en_negro = true;
-    p.signo_y = 2.5;
-    p.marca_signos_10 = -2;
-    p.marca_cuspide = 23;
-    p.tam_rotulo = 15;
-    p.rho_rotulo = 1;
-    p.terminal_ic[1] = 2.3;
-    p.anillo = &drawing::anillo_transito_radix_papel;
+    p.en_negro = {.circulos = true, .signos = true, .graduacion = true};
+    p.signos.factor_y = 2.5;
+    p.graduacion.marca_signos_10 = -2;
+    p.cuspides.marca = 23;
+    p.rotulos.tam = 15;
+    p.rotulos.rho = 1;
+    p.cuspides.terminal_ic[1] = 2.3;
+    p.miembros.planetas = &drawing::anillo_transito_radix_papel;
     return p;
 }
 

@@ -25,21 +25,13 @@ drawing::ParametrosRueda fila_registro() {
     p.marco = {.radio_entre = 2.6, .escala_x_entre = 480, .escalas_simples = true,
                .proporcion = (0.69 * 640) / (0.95 * 480)};
     p.marco.proporcion_maxima = true;
-    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas,
-                          Paso::zonas,    Paso::aspectos, Paso::planetas};
-    const Circulo circulos[] = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
-    for (std::size_t i = 0; i < std::size(circulos); ++i) p.circulos[i] = circulos[i];
+    p.pasos = {Paso::circulos, Paso::signos, Paso::graduacion, Paso::casas, Paso::zonas, Paso::aspectos,
+               Paso::planetas};
+    p.circulos.orden = {Circulo::centro, Circulo::signos, Circulo::carta, Circulo::aspectos};
     p.sigue_tras_fallo = true;
-    p.rho_signo = 0.12;
-    p.signo_x = 3.05;
-    p.signo_y = 2.9;
-    p.ancho_signo = 1;
-    p.marca_cuspide = 45;
-    p.tam_rotulo = 12;
-    p.rho_rotulo = 2;
-    p.kx_rotulo = 0.5;
-    p.ky_rotulo = 0.5;
-    p.giro_rotulo = 3.51;
+    p.signos = {.rho = 0.12, .factor_x = 3.05, .factor_y = 2.9, .ancho_pluma = 1};
+    p.cuspides.marca = 45;
+    p.rotulos = {.tam = 12, .rho = 2, .kx = 0.5, .ky = 0.5, .giro = 3.51};
     return p;
 }
 

@@ -58,7 +58,7 @@ TEST_F(RuedaPe, WindowAndPageRowsDrawTheWholeSkeletonWithoutHouseNumbers) {
 
         // The same row with house numbers writes more texts: the row itself has none.
         drawing::ParametrosRueda con_numeros = *c.fila;
-        con_numeros.rotulos_casas = true;
+        con_numeros.rotulos.escritos = true;
         platform::RecordingSurface t(c.ancho, c.alto);
         drawing::dibuja_rueda(t, c.destino, g, con_numeros, d);
         EXPECT_GT(t.of_kind(K::Text).size(), s.of_kind(K::Text).size());

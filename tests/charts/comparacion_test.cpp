@@ -171,8 +171,8 @@ TEST_F(Lateral, TicksAndGlyphRing) {
     const double u = p.escala_x;
     EXPECT_EQ(radiales(papel, p, p.radio_signos - 2 * u, p.radio_signos + 4 * u), 36u);
     for (bool en_papel : {false, true}) {
-        EXPECT_NEAR(rueda_lateral(en_papel, false).rho_signo, en_papel ? 0.09 : 0.11, 1e-12);
-        EXPECT_NEAR(rueda_lateral(en_papel, true).rho_signo, en_papel ? 0.10 : 0.12, 1e-12);
+        EXPECT_NEAR(rueda_lateral(en_papel, false).signos.rho, en_papel ? 0.09 : 0.11, 1e-12);
+        EXPECT_NEAR(rueda_lateral(en_papel, true).signos.rho, en_papel ? 0.10 : 0.12, 1e-12);
     }
 }
 

@@ -327,27 +327,27 @@ TEST(FilasFamilia, DifferFromTheRadixRowsOnlyInRingSearchAndPoints) {
                             {f.marco.centro_y_entre, r.marco.centro_y_entre},
                             {f.marco.radio_por, r.marco.radio_por},
                             {f.marco.unidad, r.marco.unidad},
-                            {f.signo_x, 3.5},
-                            {f.signo_y, 2.9},
-                            {f.marca_cuspide, c.marca},
-                            {f.tam_rotulo, c.rotulo},
-                            {f.rho_rotulo, c.rho},
-                            {f.kx_rotulo, c.kx},
-                            {f.ky_rotulo, 0.5}})
+                            {f.signos.factor_x, 3.5},
+                            {f.signos.factor_y, 2.9},
+                            {f.cuspides.marca, c.marca},
+                            {f.rotulos.tam, c.rotulo},
+                            {f.rotulos.rho, c.rho},
+                            {f.rotulos.kx, c.kx},
+                            {f.rotulos.ky, 0.5}})
             EXPECT_EQ(a, b);
-        EXPECT_FALSE(f.rotulo_por_escala_y);
+        EXPECT_FALSE(f.rotulos.por_escala_y);
         EXPECT_EQ(f.pasos, r.pasos);
         // What the family wheel changes.
         EXPECT_EQ(f.anillos.planetas_tras, 1.025);
-        EXPECT_TRUE(f.aspectos_familia);
-        EXPECT_FALSE(r.aspectos_familia);
-        ASSERT_TRUE(f.anillo_familia);
-        EXPECT_DOUBLE_EQ(f.anillo_familia->factor_x, c.grande);
-        EXPECT_DOUBLE_EQ(f.anillo_familia->factor_y, c.grande);
-        EXPECT_DOUBLE_EQ(f.anillo->factor_x, 1.5);
-        EXPECT_TRUE(f.anillo_familia->glifo_de_alto && f.anillo->glifo_de_alto);
-        EXPECT_EQ(f.ancho_familia, c.ancho);
-        EXPECT_EQ(f.anios, nullptr);
+        EXPECT_TRUE(f.familia.aspectos);
+        EXPECT_FALSE(r.familia.aspectos);
+        ASSERT_TRUE(f.familia.anillo);
+        EXPECT_DOUBLE_EQ(f.familia.anillo->factor_x, c.grande);
+        EXPECT_DOUBLE_EQ(f.familia.anillo->factor_y, c.grande);
+        EXPECT_DOUBLE_EQ(f.miembros.planetas->factor_x, 1.5);
+        EXPECT_TRUE(f.familia.anillo->glifo_de_alto && f.miembros.planetas->glifo_de_alto);
+        EXPECT_EQ(f.familia.ancho_pluma, c.ancho);
+        EXPECT_EQ(f.miembros.anios, nullptr);
     }
     EXPECT_STREQ(drawing::rueda_familia_papel.titulo.texto, "Family's Model");
     EXPECT_EQ(drawing::rueda_familia_papel.titulo.x, 10);

@@ -54,13 +54,13 @@ TEST_F(Individual, MarcoYAnillosDeLaRueda) {
     for (bool integra : {false, true})
         for (bool papel : {false, true}) {
             const auto& f = rueda_individual(integra, papel);
-            EXPECT_TRUE(f.anillo->exterior);
-            EXPECT_FALSE(f.anillo_2->exterior);
-            EXPECT_EQ(f.anillo->intentos, integra ? 2000 : 200);
-            EXPECT_EQ(f.anillo_2->intentos, integra ? 2000 : 200);
+            EXPECT_TRUE(f.miembros.planetas->exterior);
+            EXPECT_FALSE(f.miembros.planetas_2->exterior);
+            EXPECT_EQ(f.miembros.planetas->intentos, integra ? 2000 : 200);
+            EXPECT_EQ(f.miembros.planetas_2->intentos, integra ? 2000 : 200);
         }
-    EXPECT_EQ(rueda_individual(true, true).signo_y_exterior, 2.2);
-    EXPECT_EQ(rueda_individual(false, true).signo_y_exterior, 2.5);
+    EXPECT_EQ(rueda_individual(true, true).signos.factor_y_exterior, 2.2);
+    EXPECT_EQ(rueda_individual(false, true).signos.factor_y_exterior, 2.5);
 }
 
 TEST_F(Individual, LaIntegracionDibujaTodosLosAngulosYElFiltroDelEgo) {

@@ -63,8 +63,8 @@ TEST(RuedaCombinada, PointRingMembers) {
     }
     EXPECT_TRUE(drawing::anillo_combinada_exterior.exterior);
     EXPECT_TRUE(drawing::anillo_combinada_casas_papel_exterior.exterior);
-    EXPECT_EQ(rueda_combinada(kRuedaCasas, false).anillo, &drawing::anillo_combinada_casas);
-    EXPECT_EQ(rueda_combinada(kRuedaNodal, true).anillo_2, &drawing::anillo_combinada_papel_exterior);
+    EXPECT_EQ(rueda_combinada(kRuedaCasas, false).miembros.planetas, &drawing::anillo_combinada_casas);
+    EXPECT_EQ(rueda_combinada(kRuedaNodal, true).miembros.planetas_2, &drawing::anillo_combinada_papel_exterior);
 }
 
 class RuedaCombinadaDibujo : public EntornoClicks {

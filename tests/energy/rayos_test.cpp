@@ -101,8 +101,8 @@ TEST(Rayos, WheelRows) {
     EXPECT_NEAR(w.centro_x, 407.64, 0.01);
     EXPECT_NEAR(w.centro_y, 234.15, 0.01);
     EXPECT_DOUBLE_EQ(w.radio_carta, 176);
-    EXPECT_EQ(rueda_rayos_papel.circulos[0], Circulo::carta);
-    EXPECT_EQ(rueda_rayos_papel.circulos[3], Circulo::centro);
+    EXPECT_EQ(rueda_rayos_papel.circulos.orden[0], Circulo::carta);
+    EXPECT_EQ(rueda_rayos_papel.circulos.orden[3], Circulo::centro);
 }
 
 } // namespace
