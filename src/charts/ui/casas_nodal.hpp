@@ -1,4 +1,4 @@
-// frmCasas, frmNodal: the house and nodal chart windows
+// frmCasas, frmNodal (frm_derivada): the house and nodal chart windows
 #pragma once
 // The house chart window frmCasas and the nodal chart window frmNodal: the
 // chart of datos.tmp in house space (every house 30 degrees) or in the nodal
