@@ -326,6 +326,15 @@ inline Fallos en_blanco(const QImage& principal, const platform::ui::ChildWindow
     return f;
 }
 
+// A picture's name as a file name in the pictures folder: a '/' of a
+// window's name ("w/click") would name a folder.
+inline std::string archivo_de(const std::string& nombre) {
+    std::string a = nombre;
+    for (char& c : a)
+        if (c == '/') c = '-';
+    return a;
+}
+
 // What a picture test asserts of each picture it takes: the active child
 // window inside the main window, all it drew since the last picture where
 // it is seen, and not blank; a page file written, not blank, every
@@ -341,7 +350,7 @@ public:
 
     // The window in front (or w), as it stands now.
     void ventana(const std::string& nombre, const platform::ui::ChildWindow* w = nullptr) {
-        ventana_en(carpeta_ + nombre + ".png", w);
+        ventana_en(carpeta_ + archivo_de(nombre) + ".png", w);
     }
     // The same, with the picture's whole file name (saved only when VT_CAPTURAS is set).
     void ventana_en(const std::string& archivo, const platform::ui::ChildWindow* w = nullptr) {
@@ -371,7 +380,7 @@ public:
     }
 
     // The page the last Preview command stored.
-    void pagina(const std::string& nombre) { pagina_en(carpeta_ + nombre + ".png"); }
+    void pagina(const std::string& nombre) { pagina_en(carpeta_ + archivo_de(nombre) + ".png"); }
     void pagina_en(const std::string& archivo) {
         const std::string& nombre = archivo;
         const platform::ui::PreviewCanvas& lienzo = platform::ui::preview_canvas();

@@ -57,7 +57,7 @@ TEST_F(ProgramaTest, EveryPrintedPageLiesInsideThePaper) {
         EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
         EXPECT_TRUE(std::filesystem::exists(pdf)) << v.nombre << ": no PDF written";
         if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(pdf))
-            std::filesystem::copy_file(pdf, std::filesystem::path(c) / (v.nombre + ".pdf"),
+            std::filesystem::copy_file(pdf, std::filesystem::path(c) / (test::archivo_de(v.nombre) + ".pdf"),
                                        std::filesystem::copy_options::overwrite_existing);
         if (w->shown()) {
             w->show_window();
