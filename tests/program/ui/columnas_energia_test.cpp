@@ -59,8 +59,11 @@ TEST_F(ColumnasEnergia, ValuesStandUnderTheirHeadingsOnTheirRows) {
             if (r == "Sign *" || r == "House *" || r == "Quadrant*") cabeza[r] = t.extension;
             if (r == "Energy") energia.push_back(t.extension);
         }
-        ASSERT_EQ(cabeza.size(), 3u) << "a column heading is not a text of its own";
-        ASSERT_EQ(energia.size(), 3u);
+        if (cabeza.size() != 3u || energia.size() != 3u) {
+            ADD_FAILURE() << "a column heading is not a text of its own";
+            ASSERT_TRUE(elige({"Quit"}));
+            continue;
+        }
         std::sort(energia.begin(), energia.end(), [](const QRectF& a, const QRectF& b) {
             return a.top() + 1 < b.top() || (std::abs(a.top() - b.top()) <= 1 && a.left() < b.left());
         });
