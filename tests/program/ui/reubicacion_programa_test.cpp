@@ -53,7 +53,7 @@ TEST_F(Reubicacion, TheFirstPlaceChosenInTheAtlasIsTheLocalWindowsPlace) {
         // the program holds belongs to someone else.
         ASSERT_TRUE(abre_calculo(cliente_tercero));
         ASSERT_TRUE(elige({"Huber Method", "Local Analysis", "Local Chart"}));
-        ASSERT_TRUE(elige({"Quit"}));
+        cierra_ventanas();
 
         ASSERT_TRUE(abre_calculo(cliente_zurich));
         ASSERT_TRUE(elige({"Huber Method", "Local Analysis", "Change Location"}));
@@ -69,6 +69,7 @@ TEST_F(Reubicacion, TheFirstPlaceChosenInTheAtlasIsTheLocalWindowsPlace) {
         dialogos().inputs.clear();
         platform::ui::ChildWindow* w = activa();
         ASSERT_NE(w, &app::ui::frm_kalculo());
+        foto(std::string("madrid-") + c.ventana);
         if (c.titulo_lugar) {
             EXPECT_NE(titulo(w).find("Relocated on Madrid, ES"), std::string::npos) << titulo(w);
         }

@@ -39,11 +39,13 @@ TEST_F(Zonas, TheNodalReportShowsTheNodalChartsInvertAndLowPoints) {
             EXPECT_NEAR(lp[h], antes_de(c.cuspides[h], 0.618034 * 30), 1e-9) << h;
             EXPECT_TRUE(dibujado(dibujo, drawing::texto_posicion(ip[h]))) << "the chart's table lacks IP " << h;
         }
+        foto("carta-nodal-" + cliente);
         ASSERT_TRUE(elige({"Quit"}));
 
         ASSERT_TRUE(elige({"Huber Method", "Nodal Analysis", "Nodal Report"}));
         tables::ui::VentanaInforme& r = tables::ui::reporte_no();
         ASSERT_EQ(activa(), &r);
+        foto("informe-nodal-" + cliente);
         for (int h = 1; h <= 12; ++h) {
             EXPECT_NEAR(r.datos().puntos.punto_inversion[h], ip[h], 1e-9) << "IP " << h;
             EXPECT_NEAR(r.datos().puntos.punto_bajo[h], lp[h], 1e-9) << "LP " << h;
