@@ -83,10 +83,10 @@ inline void compara_con_grabada(const std::string& nombre, const std::string& ho
         // A CI run checks the recordings; it never writes them.
         if (en_ci()) {
             ADD_FAILURE() << "VT_GRABA_RUEDAS=1 under CI: " << archivo << " is compared, not rewritten";
+        } else {
+            std::ofstream(archivo, std::ios::binary) << hoy;
             return;
         }
-        std::ofstream(archivo, std::ios::binary) << hoy;
-        return;
     }
     std::ifstream f(archivo, std::ios::binary);
     ASSERT_TRUE(f) << archivo;
