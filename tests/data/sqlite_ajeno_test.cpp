@@ -41,6 +41,15 @@ protected:
         r.set("APNOM", text::to_upper(apellido + ", " + nombre));
         r.update();
     }
+    // A group of events with one accented event in it.
+    void agrega_bautizo(const std::string& eventos_mdb) {
+        agrega_grupo(eventos_mdb, "Fam\xEDlia");
+        Evento e;
+        e.nombre = "Bautizo en M\xE1laga";
+        e.fecha = "24/01/2001";
+        e.hora = "12:00:00";
+        agrega_evento(eventos_mdb, "Fam\xEDlia", e);
+    }
 };
 
 TEST_F(OtraHerramienta, EveryDatabaseShippedOrMadeChecksCleanWithTheStockProgram) {
@@ -58,12 +67,7 @@ TEST_F(OtraHerramienta, EveryDatabaseShippedOrMadeChecksCleanWithTheStockProgram
     bases.push_back(base);
     const std::string eventos_mdb = raiz + "eventos.mdb";
     Database::create(eventos_mdb).close();
-    agrega_grupo(eventos_mdb, "Fam\xEDlia");
-    Evento e;
-    e.nombre = "Bautizo en M\xE1laga";
-    e.fecha = "24/01/2001";
-    e.hora = "12:00:00";
-    agrega_evento(eventos_mdb, "Fam\xEDlia", e);
+    agrega_bautizo(eventos_mdb);
     bases.push_back(eventos_mdb);
     platform::folders().program_folder = raiz;
     engine::sujeto().nombre_cli = "Jos\xE9";
@@ -142,12 +146,7 @@ TEST_F(OtraHerramienta, TheStockProgramMaintainsEveryDatabaseAndTheProgramThenSh
     crea_tabla_clientes(clientes_mdb, "Fam\xEDlia");
     agrega_cliente(clientes_mdb, "Fam\xEDlia", "\xC1ngel", "Mu\xF1oz");
     const std::string eventos_mdb = archivo_eventos(casa);
-    agrega_grupo(eventos_mdb, "Fam\xEDlia");
-    Evento e;
-    e.nombre = "Bautizo en M\xE1laga";
-    e.fecha = "24/01/2001";
-    e.hora = "12:00:00";
-    agrega_evento(eventos_mdb, "Fam\xEDlia", e);
+    agrega_bautizo(eventos_mdb);
     cambia_analisis_grupo();
     engine::sujeto().nombre_cli = "Jos\xE9";
     incluye_en_grupo("Jos\xE9");

@@ -446,6 +446,23 @@ TEST(Database, ABuiltDatabaseTakesItsNameOnlyWhole) {
 
 namespace {
 
+// `names` in order, then a deleted last row: the numbering goes on past it.
+void fill_clients(sqlite3* db, const std::vector<std::string>& names) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string u = vt::text::cp1252_to_utf8(names[i]);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO Clientes (Nombre, Orden, Fecha) VALUES (?, ?, '01/01/2000')", -1, &st,
+                           nullptr);
+        sqlite3_bind_text(st, 1, u.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 2, static_cast<int>(i));
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+    }
+    sqlite3_exec(db, "INSERT INTO Clientes (Nombre, Fecha) VALUES ('gone', 'x'); DELETE FROM Clientes WHERE Nombre = 'gone'; COMMIT",
+                 nullptr, nullptr, nullptr);
+}
+
 // A file as the program wrote it before its order had a name of its own:
 // text columns COLLATE NOCASE, their index built in the program's order
 // under that name.
@@ -462,20 +479,7 @@ void write_earlier_form(const std::string& path, const std::vector<std::string>&
         "CREATE INDEX \"Clientes.por_nombre\" ON \"Clientes\" (\"Nombre\");"
         "CREATE UNIQUE INDEX \"Clientes.Ind_nro\" ON \"Clientes\" (\"Nro\");";
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string u = vt::text::cp1252_to_utf8(names[i]);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Clientes (Nombre, Orden, Fecha) VALUES (?, ?, '01/01/2000')", -1, &st,
-                           nullptr);
-        sqlite3_bind_text(st, 1, u.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 2, static_cast<int>(i));
-        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
-        sqlite3_finalize(st);
-    }
-    // A deleted last row: the numbering goes on past it.
-    sqlite3_exec(db, "INSERT INTO Clientes (Nombre, Fecha) VALUES ('gone', 'x'); DELETE FROM Clientes WHERE Nombre = 'gone'; COMMIT",
-                 nullptr, nullptr, nullptr);
+    fill_clients(db, names);
     sqlite3_close(db);
 }
 
@@ -493,19 +497,7 @@ void write_previous_form(const std::string& path, const std::vector<std::string>
         "CREATE INDEX \"Clientes.por_nombre\" ON \"Clientes\" (\"Nombre\" COLLATE NOCASE);"
         "CREATE UNIQUE INDEX \"Clientes.Ind_nro\" ON \"Clientes\" (\"Nro\");";
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string u = vt::text::cp1252_to_utf8(names[i]);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Clientes (Nombre, Orden, Fecha) VALUES (?, ?, '01/01/2000')", -1, &st,
-                           nullptr);
-        sqlite3_bind_text(st, 1, u.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 2, static_cast<int>(i));
-        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
-        sqlite3_finalize(st);
-    }
-    sqlite3_exec(db, "INSERT INTO Clientes (Nombre, Fecha) VALUES ('gone', 'x'); DELETE FROM Clientes WHERE Nombre = 'gone'; COMMIT",
-                 nullptr, nullptr, nullptr);
+    fill_clients(db, names);
     sqlite3_close(db);
 }
 
@@ -696,7 +688,9 @@ TEST(Database, DamageIsFoundWithoutWritingAndAStoppedWriteIsNone) {
             EXPECT_NE(d->find(path), std::string::npos) << *d;
             EXPECT_NE(d->find(c.found), std::string::npos) << *d;
         }
-        if (!before.empty()) EXPECT_TRUE(vt::text::read_file(path) == before) << c.file << " was written";
+        if (!before.empty()) {
+            EXPECT_TRUE(vt::text::read_file(path) == before) << c.file << " was written";
+        }
     }
 }
 
