@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     vt::platform::set_dialogs(&dialogos);
 
     auto portada = vt::program::ui::inicia_programa();
-    const int r = app.exec();
+    const int r = portada ? app.exec() : 1;
     vt::platform::set_dialogs(nullptr);
     return r;
 }

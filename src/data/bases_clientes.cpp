@@ -70,7 +70,7 @@ bool mismo_archivo(const std::string& a, const std::string& b) {
 std::optional<std::string> listada(const std::vector<std::string>& tablas, const std::string& nombre) {
     const std::string m = text::to_upper(nombre);
     for (const std::string& t : tablas)
-        if (t == m) return t;
+        if (text::to_upper(t) == m) return t;  // twins are listed as spelled
     return std::nullopt;
 }
 
@@ -238,8 +238,7 @@ std::vector<std::string> tablas_listadas(const std::string& ruta) {
     std::vector<std::string> r;
     try {
         Database db = Database::open(ruta, Database::Access::ReadOnly);
-        for (const std::string& t : db.table_names())
-            if (!tabla_de_sistema(t)) r.push_back(text::to_upper(t));
+        r = tablas_en_lista(db, text::to_upper);
         base_leida(ruta);
     } catch (const platform::DatabaseError& e) {
         avisa_base_ilegible(ruta, "its client tables", e.what());

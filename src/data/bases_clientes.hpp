@@ -16,7 +16,8 @@ void base_datos_Click(int indice);
 void tabla_Click(int indice);
 
 // The tables of a client database that the picker lists, in the
-// database's order, in capitals ("MSys..." and "TBTEM" left out).
+// database's order, in capitals ("MSys..." and "TBTEM" left out; twins as
+// spelled, see tablas_en_lista).
 std::vector<std::string> tablas_listadas(const std::string& ruta);
 // Refills the picker's table box from base_actual; returns the names.
 std::vector<std::string> lista_tablas();

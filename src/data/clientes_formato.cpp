@@ -6,7 +6,7 @@
 #include "data/cache_carta.hpp"
 #include "data/campos_fecha.hpp"
 #include "data/clientes_tabla.hpp"
-#include "data/reemplazo.hpp"
+#include "platform/file_swap.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/database.hpp"
@@ -163,14 +163,14 @@ bool Cambio_formato(const std::string& nombre_base) {
     ProgresoFormato& p = progreso_formato();
     if (p.reloj) p.reloj(true);
     muestra({" Please Wait...", " Vantorell is Updating format of the Database"});
-    const std::string trabajo = archivo_reconstruccion(nombre_base);
+    const std::string trabajo = platform::rebuild_file(nombre_base);
     std::string fallo;
     try {
         std::error_code ec;
         fs::remove(trabajo, ec);  // a stale work file is never taken
         reconstruye(nombre_base, trabajo);
-        const std::string copia = nombre_libre(nombre_base, ".bak");
-        reemplaza_con_respaldo(nombre_base, trabajo, copia);
+        const std::string copia = platform::free_name(nombre_base, ".bak");
+        platform::replace_keeping_backup(nombre_base, trabajo, copia);
         ultima_copia = copia;
     } catch (const std::exception& e) {
         fallo = e.what();

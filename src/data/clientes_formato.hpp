@@ -13,12 +13,12 @@
 // backup ("<name>.bak", numbered when taken; a hard link, or a copy) and
 // the new file renamed over it in one step, so the database is never
 // missing; any failure removes the new file, leaves the original unchanged
-// and is told. The work file is "<name>.vt-rebuild" (reemplazo.hpp).
+// and is told. The work file is "<name>.vt-rebuild" (platform/file_swap.hpp).
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "data/reemplazo.hpp"
+#include "platform/file_swap.hpp"
 
 namespace vt::data {
 

@@ -42,8 +42,7 @@ std::vector<std::string> tablas_de_clientes(const std::string& ruta) {
     std::vector<std::string> r;
     try {
         Database db = Database::open(ruta);
-        for (const std::string& t : db.table_names())
-            if (!tabla_de_sistema(t)) r.push_back(nombre_propio(t));
+        r = tablas_en_lista(db, nombre_propio);
         base_leida(ruta);
     } catch (const platform::DatabaseError& e) {
         avisa_base_ilegible(ruta, "its client tables", e.what());
@@ -77,7 +76,8 @@ std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::s
         return r;
     }
     try {
-        std::string orden = platform::quoted_from_list(campo_orden_valido(campo_orden), {"NOMAP", "APNOM"});
+        std::string orden = platform::in_text_order(
+            platform::quoted_from_list(campo_orden_valido(campo_orden), {"NOMAP", "APNOM"}));
         platform::Recordset rs = db.query("SELECT * FROM " + db.quoted_table(tabla) + " ORDER BY " + orden +
                                           ", \"Nro\"");
         for (; !rs.eof(); rs.move_next()) {

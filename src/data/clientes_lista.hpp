@@ -13,6 +13,8 @@ namespace vt::data {
 
 // The tables of the client database at `ruta` that the picker lists, in
 // proper case and in the database's order; system and work tables left out.
+// Tables whose names differ only in letter case (made by another tool) are
+// listed as they are spelled, so that each can be chosen, and that is told.
 // An unreadable database gives an empty list.
 std::vector<std::string> tablas_de_clientes(const std::string& ruta);
 

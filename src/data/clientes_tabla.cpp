@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
+#include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 
 namespace vt::data {
@@ -131,6 +133,33 @@ std::string sin_asterisco(const std::string& texto) { return texto == "*" ? std:
 
 bool tabla_de_sistema(std::string_view nombre) {
     return nombre.substr(0, 4) == "MSys" || text::to_upper(nombre) == "TBTEM";
+}
+
+std::vector<std::string> tablas_en_lista(const platform::Database& db, std::string (*forma)(std::string_view)) {
+    std::vector<std::string> tablas = db.table_names();
+    std::erase_if(tablas, [](const std::string& t) { return tabla_de_sistema(t); });
+    std::vector<std::string> r, gemelas;
+    for (const std::string& t : tablas) {
+        // Written alike, twins would be one entry, and choosing it would
+        // open only one of them.
+        const bool gemela = std::count_if(tablas.begin(), tablas.end(), [&](const std::string& o) {
+                                return text::to_lower(o) == text::to_lower(t);
+                            }) > 1;
+        if (gemela) gemelas.push_back(t);
+        r.push_back(gemela ? t : forma(t));
+    }
+    if (gemelas.empty()) return r;
+    static std::set<std::string> avisadas;
+    std::string lista;
+    for (const std::string& t : gemelas) lista += (lista.empty() ? "\"" : "\", \"") + t;
+    lista += "\"";
+    if (avisadas.insert(db.path() + '\n' + lista).second)
+        platform::dialogs().message("These tables of the client database " + db.path() +
+                                        " have names that differ only in the case of their letters: " + lista +
+                                        ".\r\nVantorell takes such names for one, so they are listed as they are "
+                                        "spelled: choose the one you mean by its spelling.",
+                                    platform::Buttons::Ok, platform::Icon::Exclamation, "");
+    return r;
 }
 
 bool es_tabla_clientes(const platform::TableDef& def) {

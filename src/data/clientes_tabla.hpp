@@ -80,6 +80,14 @@ std::string sin_asterisco(const std::string& texto);
 // table list also leaves out names beginning with "Esta".
 bool tabla_de_sistema(std::string_view nombre);
 
+// The client tables of `db` (system and work tables left out) in the
+// database's order, each name as `forma` writes it in a list (proper case,
+// capitals), except tables whose names differ only in letter case (made by
+// another tool: one name to the program), which are listed as they are
+// spelled so that each can be chosen, and that is told (once per database
+// and set of such tables).
+std::vector<std::string> tablas_en_lista(const platform::Database& db, std::string (*forma)(std::string_view));
+
 // Whether a table holds client records at all: the given name, the surname
 // and the birth date that every version of the layout had.
 bool es_tabla_clientes(const platform::TableDef& def);

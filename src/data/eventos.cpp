@@ -6,7 +6,7 @@
 #include "data/campos_fecha.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/importa_access.hpp"
-#include "data/reemplazo.hpp"
+#include "platform/file_swap.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
 #include "engine/tiempo.hpp"
@@ -122,7 +122,7 @@ long long filas(Database& db, const std::string& tabla) {
 // Builds the rebuilt copy of `origen` at a fresh scratch name beside
 // `ruta` and returns that name once every table and row count is checked.
 std::string reconstruye(const std::string& origen_ruta, const std::string& ruta, const AvisosCambio& avisos) {
-    const std::string scratch = archivo_reconstruccion(ruta);
+    const std::string scratch = platform::rebuild_file(ruta);
     std::error_code ec;
     fs::remove(scratch, ec);  // a stale scratch is never taken
     try {
@@ -149,7 +149,7 @@ std::string reconstruye(const std::string& origen_ruta, const std::string& ruta,
 // Puts `nuevo` in place of `ruta`, keeping the original as `respaldo`.
 void reemplaza(const std::string& ruta, const std::string& nuevo, const std::string& respaldo) {
     try {
-        reemplaza_con_respaldo(ruta, nuevo, respaldo);
+        platform::replace_keeping_backup(ruta, nuevo, respaldo);
     } catch (const std::exception& e) {
         std::error_code ec;
         fs::remove(nuevo, ec);
@@ -222,7 +222,7 @@ std::optional<std::string> Cambio_formato_evento(const std::string& ruta, const 
     std::optional<std::string> fallo;
     try {
         const std::string nuevo = reconstruye(ruta, ruta, avisos);
-        reemplaza(ruta, nuevo, nombre_libre(ruta, ".old"));
+        reemplaza(ruta, nuevo, platform::free_name(ruta, ".old"));
     } catch (const std::exception& e) {
         fallo = e.what();
     }
@@ -239,7 +239,7 @@ bool verifica_formato_evento(const std::string& ruta, const AvisosCambio& avisos
             const std::string nuevo = reconstruye(importada, ruta, avisos);
             fs::remove(importada);
             const fs::path p(ruta);
-            reemplaza(ruta, nuevo, nombre_libre((p.parent_path() / p.stem()).string() + "_access", p.extension().string()));
+            reemplaza(ruta, nuevo, platform::free_name((p.parent_path() / p.stem()).string() + "_access", p.extension().string()));
         } catch (const std::exception& e) {
             std::error_code ec;
             if (!importada.empty()) fs::remove(importada, ec);

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "data/base_ilegible.hpp"
 #include "data/clientes_estado.hpp"
+#include "data/clientes_tabla.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -36,6 +39,12 @@ Database abre_grupo() {
     return db;
 }
 
+// A write to grupo.MDB failed: the folder was left as it was.
+void no_guardado(const std::string& que, const std::exception& e) {
+    platform::dialogs().message(que + " The group could not be saved in " + ruta_grupo() + ":\r\n" + e.what(),
+                                platform::Buttons::Ok, platform::Icon::Exclamation, "");
+}
+
 void borra_datos_do() {
     std::error_code ec;
     std::filesystem::remove(platform::file_in_folder(platform::folders().temp_folder, "datos-do.tmp"), ec);
@@ -59,15 +68,18 @@ void cambia_analisis_grupo() {
         c.boton = "Activate &Group Analysis";
         return;
     }
+    // The folder shows empty only once grupo1 is: the calculation computes
+    // the members grupo1 holds.
+    try {
+        abre_grupo().execute("DELETE FROM \"grupo1\"");
+    } catch (const std::exception& e) {
+        no_guardado("The group folder could not be emptied, so the group analysis stays off.", e);
+        return;
+    }
     clientes().analisis_grupo = "S";
     settings::ajustes_perfil().calculo_pendiente = "S";
     if (!platform::folders().temp_folder.empty()) borra_datos_do();
     c.visible = true;
-    try {
-        abre_grupo().execute("DELETE FROM \"grupo1\"");
-    } catch (const platform::DatabaseError&) {
-    } catch (const platform::FileError&) {
-    }
     for (int i = 0; i < ranuras_grupo; ++i) {
         c.lleno[i] = false;
         c.titulo[i] = "Empty";
@@ -82,13 +94,10 @@ void incluye_en_grupo(const std::string& resumen) {
     engine::SujetoCarta& s = engine::sujeto();
     for (int i = 0; i < ranuras_grupo; ++i) {
         if (c.lleno[i]) continue;
-        c.lleno[i] = true;
-        c.etiqueta[i] = resumen;
-        c.pestania = i;
-        c.titulo[i] = " " + std::to_string(i + 1) + "-" + s.nombre_cli.substr(0, 25);
-        settings::ajustes_perfil().calculo_pendiente = "S";  // the group to compute has changed
         if (s.ciudad_cli.empty()) s.ciudad_cli = " ";
         if (s.pais_cli.empty()) s.pais_cli = " ";
+        // The slot is filled only once its row is stored: the calculation
+        // computes the members grupo1 holds.
         try {
             Database db = abre_grupo();
             platform::Recordset r = db.open_table("grupo1");
@@ -99,25 +108,35 @@ void incluye_en_grupo(const std::string& resumen) {
                                            s.lon_cli, s.rotulo_natal};
             for (int k = 0; k < 10; ++k) r.set(campos_grupo[k], valores[k]);
             r.update();
-        } catch (const platform::DatabaseError&) {
-        } catch (const platform::FileError&) {
+        } catch (const std::exception& e) {
+            no_guardado(recorta(s.nombre_cli).empty()
+                            ? std::string("The client could not be included in the group folder.")
+                            : recorta(s.nombre_cli) + " could not be included in the group folder.",
+                        e);
+            return;
         }
+        c.lleno[i] = true;
+        c.etiqueta[i] = resumen;
+        c.pestania = i;
+        c.titulo[i] = " " + std::to_string(i + 1) + "-" + s.nombre_cli.substr(0, 25);
+        settings::ajustes_perfil().calculo_pendiente = "S";  // the group to compute has changed
         return;
     }
 }
 
 std::vector<MiembroGrupo> miembros_grupo() {
     std::vector<MiembroGrupo> r;
+    const std::string ruta = ruta_grupo();
     try {
-        Database db = Database::open(ruta_grupo(), Database::Access::ReadOnly);
+        Database db = Database::open(ruta, Database::Access::ReadOnly);
         for (platform::Recordset rs = db.open_table("grupo1"); !rs.eof(); rs.move_next())
             r.push_back({rs.text("nombre"), rs.text("fecha"), rs.text("cale"), rs.text("hora"),
                          rs.text("ciudad"), rs.text("pais"), rs.text("gmt"), rs.text("latitud"),
                          rs.text("longitud"), rs.text("local")});
-    } catch (const platform::DatabaseError&) {
+        base_leida(ruta);
+    } catch (const std::exception& e) {
         r.clear();
-    } catch (const platform::FileError&) {
-        r.clear();
+        avisa_base_ilegible(ruta, "the members of the group folder", e.what());
     }
     return r;
 }

@@ -36,19 +36,23 @@ CarpetaGrupo& carpeta_grupo();
 std::string ruta_grupo();
 
 // Switches the group analysis: on empties the folder, grupo1 and the
-// two-chart record file; off only hides the folder.
+// two-chart record file; off only hides the folder. When grupo1 cannot be
+// emptied the user is told and the analysis stays off, nothing changed.
 void cambia_analisis_grupo();
 
 // Puts the current chart subject into the first empty slot and appends its
 // row to grupo1 (created when missing); the summary `resumen` goes on the
-// slot's label. Nothing happens when all eight slots are filled.
+// slot's label. Nothing happens when all eight slots are filled. When the
+// row cannot be stored the user is told and the folder stays as it was:
+// the folder shows exactly the members grupo1 holds.
 void incluye_en_grupo(const std::string& resumen);
 
 struct MiembroGrupo {
     std::string nombre, fecha, cale, hora, ciudad, pais, gmt, latitud, longitud, local;
 };
 
-// The rows of grupo1 in table order; empty when it cannot be read.
+// The rows of grupo1 in table order; empty when it cannot be read, which
+// is told (once per reason).
 std::vector<MiembroGrupo> miembros_grupo();
 
 } // namespace vt::data

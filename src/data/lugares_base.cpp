@@ -42,15 +42,16 @@ BaseLugares::BaseLugares(const std::string& path) : db_(Database::open(path)) {}
 std::vector<std::string> BaseLugares::continentes(const std::string& idioma) {
     const std::string c = columna("continente_", idioma);
     std::vector<std::string> r;
-    for (Recordset rs = db_.query("SELECT DISTINCT " + c + " FROM count_n"); !rs.eof(); rs.move_next())
+    for (Recordset rs = db_.query("SELECT DISTINCT " + platform::in_text_order(c) + " FROM count_n"); !rs.eof();
+         rs.move_next())
         r.push_back(rs.value(0).as_text());
     return r;
 }
 
 std::vector<FilaPais> BaseLugares::paises(const std::string& idioma, const std::string& continente) {
     std::vector<FilaPais> r;
-    Recordset rs = db_.query("SELECT * FROM count_n WHERE " + columna("continente_", idioma) + " = ? ORDER BY " +
-                                 columna("pais_", idioma),
+    Recordset rs = db_.query("SELECT * FROM count_n WHERE " + platform::in_text_order(columna("continente_", idioma)) +
+                                 " = ? ORDER BY " + platform::in_text_order(columna("pais_", idioma)),
                              {continente});
     for (; !rs.eof(); rs.move_next()) r.push_back(pais_de(rs, idioma));
     return r;
@@ -90,7 +91,7 @@ std::string BaseLugares::tabla_o_falla(const std::string& codigo) {
 std::vector<FilaCiudad> BaseLugares::ciudades(const std::string& codigo) {
     std::vector<FilaCiudad> r;
     Recordset rs = db_.query("SELECT rowid AS id, ciudad, latitud, longitud, tabla FROM " + tabla_o_falla(codigo) +
-                             " ORDER BY Ciudad, rowid");
+                             " ORDER BY " + platform::in_text_order("Ciudad") + ", rowid");
     for (; !rs.eof(); rs.move_next())
         r.push_back({rs.integer("id"), rs.text("ciudad"), texto_o_nada(rs, "latitud"), texto_o_nada(rs, "longitud"),
                      texto_o_nada(rs, "tabla")});

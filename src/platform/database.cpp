@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <fstream>
 
 #include "platform/collation.hpp"
+#include "platform/file_swap.hpp"
 #include "platform/text.hpp"
 
 namespace vt::platform {
@@ -313,6 +315,10 @@ std::string quote_identifier(std::string_view name) {
     return q + "\"";
 }
 
+std::string in_text_order(std::string_view expression) {
+    return std::string(expression) + " COLLATE " + kTextOrder;
+}
+
 std::string quoted_from_list(std::string_view name, const std::vector<std::string>& allowed) {
     for (const auto& a : allowed)
         if (same_name(a, name)) return quote_identifier(a);
@@ -442,10 +448,21 @@ std::vector<std::string> tables_of(const Connection& c) {
     return names;
 }
 
+// The table of that exact spelling, else the one table whose name equals it
+// without regard to case; two or more such tables are refused by name
+// rather than one of them taken for the other.
 std::optional<std::string> table_named(const Connection& c, std::string_view name) {
-    for (auto& t : tables_of(c))
-        if (same_name(t, name)) return t;
-    return std::nullopt;
+    std::vector<std::string> alike;
+    for (auto& t : tables_of(c)) {
+        if (t == name) return t;
+        if (same_name(t, name)) alike.push_back(t);
+    }
+    if (alike.empty()) return std::nullopt;
+    if (alike.size() == 1) return alike.front();
+    std::string list;
+    for (const std::string& t : alike) list += (list.empty() ? "\"" : "\", \"") + t;
+    fail(c, "the name \"" + std::string(name) + "\" fits several tables (" + list +
+                "\"), whose names differ only in the case of their letters: give the exact name");
 }
 
 std::string checked(const Connection& c, std::string_view name) {
@@ -509,8 +526,7 @@ TableDef definition(const Connection& c, const std::string& table) {
 
 // An index's column list: text fields in SQLite's own NOCASE order, which
 // every SQLite tool knows, so that another tool keeps such an index sound
-// and can check it. (The program's order, kTextOrder, stays the columns'
-// own: comparisons and ORDER BY on them use it.)
+// and can check it.
 std::string index_columns(const std::vector<std::string>& fields, const std::vector<FieldDef>& defs) {
     std::string out;
     for (const auto& f : fields) {
@@ -521,42 +537,86 @@ std::string index_columns(const std::vector<std::string>& fields, const std::vec
     return out;
 }
 
-std::string column_collation(const Connection& c, const std::string& table_utf8, const std::string& column_utf8) {
-    const char* coll = nullptr;
-    if (sqlite3_table_column_metadata(c.db, "main", table_utf8.c_str(), column_utf8.c_str(), nullptr, &coll,
-                                      nullptr, nullptr, nullptr) != SQLITE_OK || !coll)
-        return {};
-    return coll;
+// The form of the files: text columns and their indexes declared with
+// SQLite's own NOCASE, and the program's order given in its statements.
+// PRAGMA user_version holds kCurrentForm in a file known to be in it; a
+// file without it is looked at when it is opened.
+constexpr int kCurrentForm = 2;
+
+int user_version(const Connection& c) {
+    Statement s(c, "PRAGMA user_version");
+    return s.step() ? static_cast<int>(s.column(0).as_integer()) : 0;
 }
 
-// The tables of the earlier form: text columns declared COLLATE NOCASE,
-// which the program used to take over with its own order, so their
-// indexes are in an order no other SQLite tool knows.
-std::vector<std::string> tables_of_old_form(const Connection& c) {
-    std::vector<std::string> candidates, old;
+// The tables of earlier forms, to be made again in the current one:
+//   ordered   a text column or index in kTextOrder, the order no other
+//             SQLite tool has (the form before this one)
+//   misplaced an index on NOCASE text while the program took NOCASE over
+//             with its own order (the first form): its entries may be in an
+//             order SQLite does not know
+struct EarlierForm {
+    std::vector<std::string> ordered, misplaced;
+    bool empty() const { return ordered.empty() && misplaced.empty(); }
+};
+
+EarlierForm earlier_form(const Connection& c) {
+    EarlierForm f;
+    if (user_version(c) == kCurrentForm) return f;
+    std::vector<std::string> candidates;
     {
-        Statement s(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND (sql LIKE '%COLLATE NOCASE%' "
-                       "OR sql LIKE '%COLLATE \"NOCASE\"%')");
+        // Every collation is named in its table's or index's statement.
+        Statement s(c, "SELECT DISTINCT tbl_name FROM sqlite_master WHERE sql LIKE '%NOCASE%' "
+                       "AND tbl_name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY tbl_name");
         while (s.step()) candidates.push_back(s.column(0).as_text());
     }
+    auto is = [](const std::string& collation, const char* name) {
+        return sqlite3_stricmp(collation.c_str(), name) == 0;
+    };
     for (const std::string& t : candidates) {
-        Statement s(c, "PRAGMA table_info(" + quote_identifier(t) + ")");
-        while (s.step())
-            if (sqlite3_stricmp(column_collation(c, utf8(t), utf8(s.column(1).as_text())).c_str(), "NOCASE") == 0) {
-                old.push_back(t);
-                break;
+        bool ordered = false, nocase_index = false;
+        {
+            Statement s(c, "PRAGMA table_info(" + quote_identifier(t) + ")");
+            while (s.step() && !ordered) {
+                const char* coll = nullptr;
+                const std::string t8 = utf8(t), n8 = utf8(s.column(1).as_text());
+                if (sqlite3_table_column_metadata(c.db, "main", t8.c_str(), n8.c_str(), nullptr, &coll, nullptr,
+                                                  nullptr, nullptr) == SQLITE_OK && coll)
+                    ordered = is(coll, kTextOrder);
             }
+        }
+        std::vector<std::string> indexes;
+        {
+            Statement s(c, "PRAGMA index_list(" + quote_identifier(t) + ")");
+            while (s.step()) indexes.push_back(s.column(1).as_text());
+        }
+        for (const std::string& ix : indexes) {
+            Statement s(c, "PRAGMA index_xinfo(" + quote_identifier(ix) + ")");
+            while (s.step()) {
+                if (!s.column(5).as_integer() || s.column(1).as_integer() < 0) continue;  // not a key column
+                const std::string coll = s.column(4).as_text();
+                if (is(coll, kTextOrder)) ordered = true;
+                else if (is(coll, "NOCASE")) nocase_index = true;
+            }
+        }
+        if (ordered) f.ordered.push_back(t);
+        else if (nocase_index) f.misplaced.push_back(t);
     }
-    return old;
+    return f;
 }
 
-// A table's CREATE statement of the earlier form in the current one: its
-// text columns COLLATE kTextOrder, and an empty-text check made by length
-// (a comparison would need the column's order to be checked).
+// A collation name of an earlier form in the current one.
+std::string current_collation(const std::string& collation) {
+    return sqlite3_stricmp(collation.c_str(), kTextOrder) == 0 ? std::string("NOCASE") : collation;
+}
+
+// A table's CREATE statement of an earlier form in the current one: its
+// text columns COLLATE NOCASE, and an empty-text check made by length (a
+// comparison would need the column's order to be checked).
 std::string current_form(const std::string& sql) {
     std::string up = sql;
     for (char& ch : up)
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    const std::string order = text::to_upper(kTextOrder);
     std::string out;
     std::size_t i = 0;
     while (i < sql.size()) {
@@ -564,11 +624,22 @@ std::string current_form(const std::string& sql) {
             std::size_t j = i + 7;
             while (j < up.size() && (up[j] == ' ' || up[j] == '\t' || up[j] == '\r' || up[j] == '\n')) ++j;
             const bool quoted = j < up.size() && up[j] == '"';
-            if (j > i + 7 && up.compare(j + quoted, 6, "NOCASE") == 0 && (!quoted || up.compare(j + 7, 1, "\"") == 0)) {
-                out += std::string("COLLATE ") + kTextOrder;
-                i = j + 6 + (quoted ? 2 : 0);
-                continue;
+            const std::size_t name = j + (quoted ? 1 : 0);
+            bool replaced = false;
+            for (const std::string& earlier : {order, std::string("NOCASE")}) {
+                if (!(j > i + 7 || quoted) || up.compare(name, earlier.size(), earlier) != 0) continue;
+                const std::size_t after = name + earlier.size();
+                const bool ends = quoted ? up.compare(after, 1, "\"") == 0
+                                         : after >= up.size() || !(std::isalnum(static_cast<unsigned char>(up[after])) ||
+                                                                   up[after] == '_');
+                if (ends) {
+                    out += "COLLATE NOCASE";
+                    i = after + (quoted ? 1 : 0);
+                    replaced = true;
+                    break;
+                }
             }
+            if (replaced) continue;
         }
         if (up.compare(i, 7, "CHECK(\"") == 0) {
             std::size_t j = i + 7;
@@ -589,11 +660,13 @@ std::string current_form(const std::string& sql) {
     return out;
 }
 
-// Brings the tables of the earlier form to the current one in one
-// transaction (stopped half-way, the journal undoes it): each table is
-// made again with its text columns in kTextOrder, its rows copied with
-// their rowids, its indexes made again on SQLite's NOCASE.
-void upgrade_old_form(Connection& c, const std::vector<std::string>& tables) {
+// Brings the tables of earlier forms to the current one in one
+// transaction (stopped half-way, the journal undoes it), and marks the file:
+// each table is made again with its text columns in NOCASE, its rows copied
+// with their rowids, its indexes made again in SQLite's own NOCASE order.
+void upgrade_earlier_form(Connection& c, const EarlierForm& form) {
+    std::vector<std::string> tables = form.ordered;
+    tables.insert(tables.end(), form.misplaced.begin(), form.misplaced.end());
     exec(c, "PRAGMA legacy_alter_table = ON");  // the rename below leaves triggers as they are
     exec(c, "BEGIN IMMEDIATE");
     try {
@@ -627,7 +700,7 @@ void upgrade_old_form(Connection& c, const std::vector<std::string>& tables) {
                     if (!s.column(5).as_integer() || s.column(1).as_integer() < 0) continue;  // not a key column
                     ix.columns += (ix.columns.empty() ? "" : ", ") + quote_identifier(s.column(2).as_text());
                     const std::string coll = s.column(4).as_text();
-                    if (!coll.empty()) ix.columns += " COLLATE " + coll;
+                    if (!coll.empty()) ix.columns += " COLLATE " + current_collation(coll);
                     if (s.column(3).as_integer()) ix.columns += " DESC";
                 }
             }
@@ -670,6 +743,7 @@ void upgrade_old_form(Connection& c, const std::vector<std::string>& tables) {
             if (sequence)
                 exec(c, "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?", {Value(*sequence), Value(t)});
         }
+        exec(c, "PRAGMA user_version = " + std::to_string(kCurrentForm));
         exec(c, "COMMIT");
     } catch (...) {
         sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -719,13 +793,14 @@ Database Database::create(const std::string& path) {
     d.conn_ = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Writes the file header now, so that the new file is a database at once.
     exec(*d.conn_, "PRAGMA application_id = 1448366668");
+    exec(*d.conn_, "PRAGMA user_version = " + std::to_string(kCurrentForm));
     return d;
 }
 
 void Database::build(const std::string& path, const std::function<void(Database&)>& fill) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
-    const std::string partial = path + ".vt-part";
+    const std::string partial = part_file(path);
     auto remove_partial = [&] {
         std::error_code e;
         std::filesystem::remove(partial, e);
@@ -737,16 +812,14 @@ void Database::build(const std::string& path, const std::function<void(Database&
             Database d = create(partial);
             if (fill) fill(d);
         }
-        // Not over a file that appeared meanwhile: a link fails when the
-        // name is taken.
-        std::filesystem::create_hard_link(partial, path, ec);
-        if (ec == std::errc::file_exists) throw DatabaseError(path + ": the database already exists");
-        if (ec) {
-            ec.clear();
-            if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
-            std::filesystem::rename(partial, path, ec);
-            if (ec) throw DatabaseError(path + ": the new database could not be put in place: " + ec.message());
+        // Not over a file that appeared meanwhile.
+        bool placed = false;
+        try {
+            placed = put_in_place(partial, path);
+        } catch (const FileError& e) {
+            throw DatabaseError(path + ": the new database could not be put in place: " + e.what());
         }
+        if (!placed) throw DatabaseError(path + ": the database already exists");
     } catch (...) {
         remove_partial();
         throw;
@@ -754,7 +827,11 @@ void Database::build(const std::string& path, const std::function<void(Database&
     remove_partial();
 }
 
-Database Database::open(const std::string& path, Access access) {
+namespace {
+
+// Refuses what is no SQLite file: missing, unreadable, an Access file,
+// another kind of file. An empty file passes (SQLite takes it as empty).
+void check_header(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DatabaseError(path + ": the database file does not exist or cannot be read");
     char header[32] = {};
@@ -766,6 +843,35 @@ Database Database::open(const std::string& path, Access access) {
                                    "Vantorell can open it");
     if (!head.empty() && head.substr(0, 16) != std::string_view("SQLite format 3\0", 16))
         throw DatabaseError(path + ": the file is not a Vantorell database");
+}
+
+} // namespace
+
+std::optional<std::string> Database::damage(const std::string& path) {
+    try {
+        check_header(path);
+    } catch (const DatabaseError& e) {
+        return std::string(e.what());
+    }
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 && !ec) return path + ": the file is empty (0 bytes)";
+    std::string found;
+    try {
+        auto c = connect(path, SQLITE_OPEN_READONLY);
+        // What a stopped writer left is undone by the next opening.
+        if (left_mid_write(*c)) return std::nullopt;
+        Statement s(*c, "PRAGMA quick_check");
+        while (s.step()) found += (found.empty() ? "" : "; ") + s.column(0).as_text();
+    } catch (const DatabaseError& e) {
+        found = e.what();
+        if (found.rfind(path + ": ", 0) == 0) found.erase(0, path.size() + 2);
+    }
+    if (found == "ok") return std::nullopt;
+    return path + ": the file is damaged (" + found + ")";
+}
+
+Database Database::open(const std::string& path, Access access) {
+    check_header(path);
     const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     Database d;
     d.conn_ = connect(path, flags);
@@ -777,25 +883,32 @@ Database Database::open(const std::string& path, Access access) {
         d.conn_ = connect(path, flags);
     }
     tables_of(*d.conn_);  // reads the schema: a damaged file fails here
-    const std::vector<std::string> old = tables_of_old_form(*d.conn_);
+    const EarlierForm old = earlier_form(*d.conn_);
     if (old.empty()) return d;
-    // A file of the earlier form is upgraded once, by a writable connection.
+    // A file of an earlier form is upgraded once, by a writable connection.
     try {
         if (access == Access::ReadWrite && !sqlite3_db_readonly(d.conn_->db, "main")) {
-            upgrade_old_form(*d.conn_, old);
+            upgrade_earlier_form(*d.conn_, old);
             return d;
         }
         d.conn_.reset();
         {
             auto w = connect(path, SQLITE_OPEN_READWRITE);
-            if (!sqlite3_db_readonly(w->db, "main")) upgrade_old_form(*w, old);
+            if (!sqlite3_db_readonly(w->db, "main")) upgrade_earlier_form(*w, old);
         }
         d.conn_ = connect(path, flags);
-        if (tables_of_old_form(*d.conn_).empty()) return d;
+        if (earlier_form(*d.conn_).empty()) return d;
     } catch (const DatabaseError&) {
     }
-    // Not writable here: read in the order its indexes were built in.
-    d.conn_ = connect(path, flags, true);
+    // Not writable here: read as it stands, an index the program built in
+    // its own order under SQLite's name read in that order.
+    d.conn_ = connect(path, flags);
+    bool own_order = false;
+    for (const std::string& t : earlier_form(*d.conn_).misplaced) {
+        Statement s(*d.conn_, "PRAGMA integrity_check(" + quote_identifier(t) + ")");
+        own_order = own_order || (s.step() && s.column(0).as_text() != "ok");
+    }
+    if (own_order) d.conn_ = connect(path, flags, true);
     return d;
 }
 
@@ -879,7 +992,7 @@ void Database::create_table(const TableDef& def) {
         if (f.type == FieldType::Text) {
             const std::string n = std::to_string(f.size);
             sql += f.allow_empty ? "TEXT(" + n + ")" : "TEXT NONEMPTY(" + n + ")";
-            sql += std::string(" COLLATE ") + kTextOrder + " CHECK(length(" + q + ") <= " + n + ")";
+            sql += " COLLATE NOCASE CHECK(length(" + q + ") <= " + n + ")";
             // By length, not by a comparison, which would need the column's
             // order: any SQLite tool can then check the constraint.
             if (!f.allow_empty) sql += " CHECK(length(" + q + ") > 0)";
@@ -944,7 +1057,7 @@ void Database::rename_table(std::string_view table, const std::string& new_name)
 
 void Database::copy_to(const std::string& path) const {
     const Connection& c = open_conn(conn_);
-    const std::string partial = path + ".vt-part";
+    const std::string partial = part_file(path);
     std::error_code ec;
     std::filesystem::remove(partial, ec);
     sqlite3* target = nullptr;
@@ -1226,10 +1339,16 @@ struct Recordset::Impl {
         pos = std::clamp(to, -1L, size());
     }
 
+    // An index field as the program orders and compares it.
+    std::string key(const std::string& field) const {
+        const FieldDef& f = def.fields[static_cast<size_t>(field_index(field))];
+        return f.type == FieldType::Text ? in_text_order(quote_identifier(field)) : quote_identifier(field);
+    }
+
     void load_rowids() {
         std::string sql = "SELECT rowid FROM " + quote_identifier(def.name) + " ORDER BY ";
         if (index)
-            for (const auto& f : index->fields) sql += quote_identifier(f) + ", ";
+            for (const auto& f : index->fields) sql += key(f) + ", ";
         sql += "rowid";
         Statement s(*conn, sql);
         rowids.clear();
@@ -1410,16 +1529,17 @@ bool Recordset::seek(const std::vector<Value>& keys) {
                 " keys");
     std::string sql = "SELECT rowid FROM " + quote_identifier(r.def.name) + " WHERE ";
     for (size_t i = 0; i < keys.size(); ++i) {
-        sql += (i ? " AND " : "") + quote_identifier(r.index->fields[i]) + " = ?";
+        const std::string& field = r.index->fields[i];
         // An ASCII key equals in the program's order exactly the texts it
         // equals in SQLite's NOCASE, the index's order: the index finds them.
-        const int f = r.field_index(r.index->fields[i]);
-        if (r.def.fields[static_cast<size_t>(f)].type == FieldType::Text && keys[i].kind() == Value::Kind::Text &&
-            !keys[i].utf8() && ascii(keys[i].text_view()))
-            sql += " COLLATE NOCASE";
+        const int f = r.field_index(field);
+        const bool text = r.def.fields[static_cast<size_t>(f)].type == FieldType::Text;
+        const bool plain = keys[i].kind() == Value::Kind::Text && !keys[i].utf8() && ascii(keys[i].text_view());
+        sql += (i ? " AND " : "") + (text && !plain ? r.key(field) : quote_identifier(field)) + " = ?";
+        if (text && plain) sql += " COLLATE NOCASE";
     }
     sql += " ORDER BY ";
-    for (const auto& f : r.index->fields) sql += quote_identifier(f) + ", ";
+    for (const auto& f : r.index->fields) sql += r.key(f) + ", ";
     sql += "rowid LIMIT 1";
     Statement s(*r.conn, sql);
     s.bind(keys);

@@ -11,20 +11,25 @@
 //
 // Text. Strings at this interface are Windows-1252 bytes like everywhere in
 // the core; inside the file text is UTF-8, so the supplied .sql sources and
-// any SQLite tool read it plainly. Text columns created here compare and sort
-// without regard to case (and with accented letters next to their base
-// letter: "Alpha", "bravo", "Charlie", "\xC9" "cole", "Zulu"): the columns
-// are declared COLLATE VT_NOCASE, the program's own order (collation.hpp),
-// which every connection installs. Their indexes are on SQLite's own NOCASE,
-// which every SQLite tool knows: a stock sqlite3 checks them, and a row it
-// deletes leaves them sound; it refuses (no such collation sequence) a
-// statement that compares or sorts such a column, instead of using an order
-// it does not know. A file of the earlier form (text columns declared
-// COLLATE NOCASE, whose indexes were built in the program's order) is brought
-// to this form when it is first opened, in one transaction; one that cannot
-// be written is read in its earlier order.
+// any SQLite tool read it plainly. Text columns created here, and their
+// indexes, are declared COLLATE NOCASE, SQLite's own order, so that any
+// SQLite tool can check, change, VACUUM, dump and restore the files. The
+// program's order (letters without regard to case, accented letters next to
+// their base letter: "Alpha", "bravo", "Charlie", "\xC9" "cole", "Zulu";
+// collation.hpp) is installed on every connection and given in the
+// program's statements: in_text_order(), and the table recordsets' index
+// order and Seek. A file is marked as being in this form (PRAGMA
+// user_version 2). One of an earlier form (text columns in the program's
+// order, VT_NOCASE; or in NOCASE while the program took that name over for
+// its own order, so that their indexes were built in it) is brought to this
+// form when it is first opened, in one transaction, and marked; one that
+// cannot be written is read as it stands, its indexes in the order they
+// were built in.
 //
-// Names. Table and field names are matched without regard to letter case.
+// Names. Table and field names are matched without regard to letter case;
+// a table of the exact spelling comes first, and a name that fits two
+// tables of no exact spelling ("M\xDCLLER" and "M\xFCller" made by another
+// tool, both "m\xFCller" to the program) is refused with both named.
 // A name that comes from data, a profile or typed input enters SQL only
 // through checked_table() / quoted_table() (checked against the database's
 // real tables) or quoted_from_list() (checked against a fixed list); anything
@@ -153,6 +158,13 @@ struct TableDef {
 // names that were checked (see quoted_table, quoted_from_list).
 std::string quote_identifier(std::string_view name);
 
+// `expression` (a checked name, or SQL built only from such) compared and
+// sorted in the program's text order: ORDER BY in_text_order("Nombre"),
+// WHERE in_text_order("Pais") = ?. Text columns are declared in SQLite's
+// own NOCASE, which other tools know; the program's statements give its
+// order with this.
+std::string in_text_order(std::string_view expression);
+
 // The quoted spelling from `allowed` that equals `name` without regard to
 // case; throws DatabaseError when the name is not in the list.
 std::string quoted_from_list(std::string_view name, const std::vector<std::string>& allowed);
@@ -195,6 +207,12 @@ public:
     // so.
     static Database open(const std::string& path, Access access = Access::ReadWrite);
 
+    // What makes the file unusable as a database, if anything: missing or
+    // unreadable, empty (0 bytes), an old Access file, no database at all,
+    // or failing SQLite's quick check. Only reads; a write a stopped program
+    // left half-done is no damage (the next opening undoes it).
+    static std::optional<std::string> damage(const std::string& path);
+
     bool is_open() const;
     // Releases this handle; recordsets still open keep the file open until
     // they are destroyed. Closing a closed database does nothing.
@@ -204,7 +222,9 @@ public:
     // The tables, without SQLite's own, ordered by name without regard to
     // case.
     std::vector<std::string> table_names() const;
-    // The real spelling of the table called `name` in any case.
+    // The real spelling of the table called `name`: that exact one, else
+    // the one in any case; throws DatabaseError naming them when several
+    // tables are `name` in some case but none exactly.
     std::optional<std::string> find_table(std::string_view name) const;
     // As find_table, but throws DatabaseError ("Table 'x' is not in the
     // database ...") when there is none.

@@ -1,10 +1,17 @@
 #include "platform/folders.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_swap.hpp"
 #include "platform/text.hpp"
 
 namespace fs = std::filesystem;
@@ -30,22 +37,13 @@ void make_folder(const std::string& path) {
         throw FileError("Cannot create the folder " + path + ": " + ec.message());
 }
 
-// Copies one supplied file unless a file of that name exists in `folder`.
-// The copy goes through a temporary name so that an interrupted copy never
-// leaves a partial file that later starts would take for the real one.
+// Copies one supplied file unless a file of that name exists in `folder`,
+// whole or not at all: a stopped copy never leaves a partial file that later
+// starts would take for the real one.
 bool copy_if_missing(const fs::path& source, const std::string& folder) {
     const std::string name = source.filename().string();
     if (find_in_folder(folder, text::utf8_to_cp1252(name))) return false;
-    const std::string target = folder + name;
-    const std::string partial = target + ".part";
-    std::error_code ec;
-    fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(partial, target, ec);
-    if (ec) {
-        fs::remove(partial);
-        throw FileError("Cannot copy " + source.string() + " to " + target + ": " + ec.message());
-    }
-    return true;
+    return install_copy(source.string(), folder + name);
 }
 
 void fill_from(const fs::path& source_dir, const std::string& folder, const std::string& rel,
@@ -62,6 +60,56 @@ void fill_from(const fs::path& source_dir, const std::string& folder, const std:
         } else if (e.is_regular_file()) {
             if (copy_if_missing(e.path(), folder)) copied.push_back(rel + name);
         }
+    }
+}
+
+// The lock this process holds: that of the folder it started on last.
+struct HeldLock {
+    std::string path;
+    int fd = -1;
+};
+
+HeldLock& held_lock() {
+    static HeldLock h;
+    return h;
+}
+
+std::string holder_of(int fd) {
+    char buf[128] = {};
+    const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    std::string who(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    while (!who.empty() && (who.back() == '\n' || who.back() == ' ')) who.pop_back();
+    return who;
+}
+
+void lock_folder(const std::string& folder) {
+    const std::string path = folder + "vantorell.lock";
+    HeldLock& h = held_lock();
+    // Still that folder's lock file: not one removed (with its folder) since.
+    struct stat held{}, named{};
+    if (h.fd >= 0 && h.path == path && ::fstat(h.fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+        held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+        return;
+    // Not inherited by the programs this one starts (a browser, a converter),
+    // which would hold it past its end.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;  // a folder nothing can be written to: nothing to guard
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        const std::string who = holder_of(fd);
+        ::close(fd);
+        // A file system without locks: the start goes on unguarded.
+        if (!taken) return;
+        throw FolderInUse("Another Vantorell is working on the folder " + folder +
+                          (who.empty() ? std::string() : " (process " + who + ")") +
+                          ". Only one Vantorell can work on a folder at a time, so this one does not start. "
+                          "Use the one that is running, or quit it and start again.");
+    }
+    if (h.fd >= 0) ::close(h.fd);
+    h = {path, fd};
+    const std::string who = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, who.data(), who.size(), 0) < 0) {
+        // The process number only helps the message of a second start.
     }
 }
 
@@ -90,6 +138,7 @@ std::vector<std::string> start_folders(const std::string& root, const std::strin
     f.databases_folder = f.program_folder + "cl_bases/";
     f.temp_folder = f.program_folder + "temp/";
     make_folder(f.program_folder);
+    lock_folder(f.program_folder);
     make_folder(f.databases_folder);
     make_folder(f.temp_folder);
     std::error_code ec;

@@ -43,12 +43,25 @@ std::string default_root();
 // when set, else the folder the build installed them into.
 std::string supplied_dir();
 
-// Fixes folders() under `root` (empty: default_root()), creates the folders
-// and fills them from `supplied` (empty: supplied_dir()), sub-folders
-// included. A supplied file is copied only when no file of that name exists
-// there in any letter case: existing files are never overwritten. A missing
-// supplied folder copies nothing. Returns the paths (relative to the root)
-// of the files copied. Throws FileError when a folder cannot be created.
+// Another running program works on the folder (see start_folders).
+struct FolderInUse : FileError {
+    using FileError::FileError;
+};
+
+// Fixes folders() under `root` (empty: default_root()), creates the folders,
+// takes the folder's lock and fills them from `supplied` (empty:
+// supplied_dir()), sub-folders included. A supplied file is copied, whole or
+// not at all, only when no file of that name exists there in any letter
+// case: existing files are never overwritten. A missing supplied folder
+// copies nothing. Returns the paths (relative to the root) of the files
+// copied. Throws FileError when a folder cannot be created.
+//
+// The lock: the file "vantorell.lock" of the Vantorell folder, locked by the
+// program working on it (its process number written in it) until it ends,
+// however it ends: the system releases the lock of a program that stopped.
+// A process keeps one lock, that of the folder it started on last. When
+// another program holds it, start_folders throws FolderInUse, saying so,
+// before it has changed anything (folders() stays as it was).
 std::vector<std::string> start_folders(const std::string& root = {},
                                        const std::string& supplied = {});
 

@@ -120,9 +120,9 @@ std::vector<std::string> valores_distintos(const std::string& base, const std::s
     const std::string q = platform::quoted_from_list(campo, {"Atributos", "Tipo", "Ciudad", "Nombre", "Apellido", "Comentarios"});
     std::vector<std::string> r;
     platform::Database db = platform::Database::open(base, platform::Database::Access::ReadOnly);
-    for (auto rs = db.query("SELECT DISTINCT " + q + " AS v FROM \"TBTEM\" WHERE " + q + " IS NOT NULL"); !rs.eof();
-         rs.move_next())
-        r.push_back(rs.text("v"));
+    const std::string sql =
+        "SELECT DISTINCT " + platform::in_text_order(q) + " AS v FROM \"TBTEM\" WHERE " + q + " IS NOT NULL";
+    for (auto rs = db.query(sql); !rs.eof(); rs.move_next()) r.push_back(rs.text("v"));
     std::stable_sort(r.begin(), r.end(),
                      [](const std::string& a, const std::string& b) { return text::to_lower(a) < text::to_lower(b); });
     return r;

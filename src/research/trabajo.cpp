@@ -89,14 +89,17 @@ ResultadoTrabajo reconstruye_trabajo(const std::string& ruta, const ProgresoTrab
     return r;
 }
 
+std::string orden_por(const std::string& campo) {
+    return platform::in_text_order(platform::quoted_from_list(campo, {"Nombre", "Apellido", "Juliano"}));
+}
+
 std::string consulta_trabajo(const std::string& campo) {
-    return "SELECT * FROM " + platform::quote_identifier(kTrabajo) + " ORDER BY " +
-           platform::quoted_from_list(campo, {"Nombre", "Apellido", "Juliano"}) + ", rowid";
+    return "SELECT * FROM " + platform::quote_identifier(kTrabajo) + " ORDER BY " + orden_por(campo) + ", rowid";
 }
 
 std::string consulta_resultado(const std::string& condicion, const std::string& campo) {
     return "SELECT * FROM " + platform::quote_identifier(kTrabajo) + " WHERE " + condicion + " ORDER BY " +
-           platform::quoted_from_list(campo, {"Nombre", "Apellido", "Juliano"}) + ", rowid";
+           orden_por(campo) + ", rowid";
 }
 
 std::string mensaje_omitidas(const std::vector<std::string>& omitidas) {

@@ -33,6 +33,9 @@ bool tabla_excluida(const std::string& nombre);
 // Rebuilds TBTEM in the database at `ruta`.
 ResultadoTrabajo reconstruye_trabajo(const std::string& ruta, const ProgresoTrabajo& progreso = {});
 
+// The order of `campo` (Nombre, Apellido or Juliano, any case) for an
+// ORDER BY: names in the program's text order.
+std::string orden_por(const std::string& campo);
 // The statement a grid runs over the work table in the order of `campo`
 // (Nombre, Apellido or Juliano, any case), ties in stored order.
 std::string consulta_trabajo(const std::string& campo);

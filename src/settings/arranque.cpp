@@ -16,6 +16,7 @@
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/errors.hpp"
+#include "platform/file_swap.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "settings/archivo_texto.hpp"
@@ -206,16 +207,12 @@ void recupera_restos() {
     if (f.program_folder.empty() || existe(f.program_folder, "eventos.mdb")) return;
     const std::optional<fs::path> respaldo = respaldo_eventos(f.program_folder);
     if (!respaldo) return;
-    // Copied under a side name and renamed in: never a half-copied database.
     const std::string viva = en(f.program_folder, "eventos.mdb");
-    const std::string parcial = viva + ".vt-part";
-    std::error_code ec;
-    fs::copy_file(*respaldo, parcial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(parcial, viva, ec);
-    if (ec) {
-        fs::remove(parcial, ec);
+    try {
+        platform::install_copy(respaldo->string(), viva);
+    } catch (const platform::FileError& e) {
         anota_archivo_danado(viva + " is missing after an interrupted update, and could not be restored from " +
-                                 respaldo->string(),
+                                 respaldo->string() + " (" + e.what() + ")",
                              "copy that file to " + viva + " to see the events again");
         return;
     }
@@ -229,28 +226,68 @@ void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar
 }
 
 bool restaura_base_clientes() {
-    
-    if (platform::folders().databases_folder.empty() || existe(platform::folders().databases_folder, "clients.mdb")) return true;
-    const std::vector<std::string> restos = restos_de_actualizacion(platform::folders().databases_folder);
-    if (restos.empty()) return true;
-    const std::string viva = en(platform::folders().databases_folder, "clients.mdb");
+    const std::string& carpeta = platform::folders().databases_folder;
+    if (carpeta.empty()) return true;
+    const std::string viva = en(carpeta, "clients.mdb");
+    const bool hay = existe(carpeta, "clients.mdb");
+    const std::optional<std::string> dano = hay ? platform::Database::damage(viva) : std::nullopt;
+    if (hay && !dano) return true;
+    // Only a sound copy is offered: a half-made one would be no better.
+    std::vector<std::string> restos = restos_de_actualizacion(carpeta);
+    std::erase_if(restos, [](const std::string& r) { return platform::Database::damage(r).has_value(); });
+    auto avisa = [](const std::string& t) {
+        platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
+    };
+    if (restos.empty()) {
+        if (!hay) return true;
+        std::error_code ec;
+        if (fs::file_size(viva, ec) == 0 && !ec && fs::remove(viva, ec)) {
+            // A copy that made it was stopped: it holds nothing, and the
+            // start puts a new database in its place.
+            anota_archivo_danado(viva + ": the client database was empty (0 bytes)",
+                                 "a new, empty client database is put in its place");
+            return true;
+        }
+        avisa("The client database cannot be used:\r\n" + *dano +
+              "\r\nNo sound copy of it was found beside it. It has been left as it is.");
+        return false;
+    }
+    const std::string& copia = restos.front();
+    if (!hay) {
+        const platform::Answer r = platform::dialogs().message(
+            "The client database " + viva + " is missing, but " + copia +
+                " is there: an update of the database was interrupted.\r\n\r\n"
+                "Restore the client database from it?\r\n"
+                "(No: the program starts without the client database and leaves the files as they are.)",
+            platform::Buttons::YesNo, platform::Icon::Question, "Vantorell");
+        if (r != platform::Answer::Yes) return false;
+        try {
+            platform::install_copy(copia, viva);
+            return true;
+        } catch (const platform::FileError& e) {
+            avisa("The client database could not be restored from " + copia + ":\r\n" + e.what());
+            return false;
+        }
+    }
+    const std::string apartada = platform::free_name(viva, ".damaged");
     const platform::Answer r = platform::dialogs().message(
-        "The client database " + viva + " is missing, but " + restos.front() +
-            " is there: an update of the database was interrupted.\r\n\r\n"
-            "Restore the client database from it?\r\n"
-            "(No: the program starts without the client database and leaves the files as they are.)",
+        "The client database cannot be used:\r\n" + *dano + "\r\n\r\n" +
+            "A copy of it is there: " + copia + ".\r\n\r\n"
+            "Restore the client database from that copy? The damaged file is kept as " + apartada + ".\r\n"
+            "(No: the program starts with the client database as it is and leaves the files as they are.)",
         platform::Buttons::YesNo, platform::Icon::Question, "Vantorell");
     if (r != platform::Answer::Yes) return false;
-    std::error_code ec;
-    fs::copy_file(restos.front(), viva, ec);
-    if (!ec) return true;
-    platform::dialogs().message("The client database could not be restored from " + restos.front() + ":\r\n" +
-                                    ec.message(),
-                                platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
-    return false;
+    try {
+        platform::replace_with_copy(viva, copia, apartada);
+        return true;
+    } catch (const platform::FileError& e) {
+        avisa("The client database could not be restored from " + copia + "; it has been left as it was:\r\n" +
+              e.what());
+        return false;
+    }
 }
 
-void Main(const std::string& raiz, const std::string& suministrados) {
+bool Main(const std::string& raiz, const std::string& suministrados) {
     auto& a = ajustes_perfil();
     auto& a_textos = ajustes_textos();
     auto& colores = ajustes_colores();
@@ -275,6 +312,10 @@ void Main(const std::string& raiz, const std::string& suministrados) {
 
     try {
         platform::start_folders(raiz, suministrados);
+    } catch (const platform::FolderInUse& e) {
+        // Two programs on one folder would take each other's working files.
+        platform::dialogs().message(e.what(), platform::Buttons::Ok, platform::Icon::Critical, "Vantorell");
+        return false;
     } catch (const std::exception& e) {
         platform::dialogs().message(e.what(), platform::Buttons::Ok, platform::Icon::Critical, "Vantorell");
     }
@@ -294,6 +335,7 @@ void Main(const std::string& raiz, const std::string& suministrados) {
     engine::sujeto().indice_evento = -1;
     a_textos.codigo_idioma = "EN";
     a.contacto_soporte = "your Vantorell supplier";
+    return true;
 }
 
 std::string sufijo_semillas() {
@@ -334,7 +376,7 @@ void instala_semillas(bool base_clientes) {
     } catch (const std::exception& e) {
         motivo = e.what();
     }
-    if (existe(platform::folders().databases_folder, "clients.mdb")) {
+    if (base_clientes && existe(platform::folders().databases_folder, "clients.mdb")) {
         // Never overwrite the user's clients with an empty seed.
         platform::dialogs().message("The client database " + en(platform::folders().databases_folder, "clients.mdb") +
                                         " cannot be opened:\r\n" + motivo +
@@ -345,7 +387,7 @@ void instala_semillas(bool base_clientes) {
         if (existe(s.carpeta, s.viva) || (s.viva == "clients.mdb" && !base_clientes)) continue;
         auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
         std::error_code ec;
-        if (!ruta || !fs::copy_file(*ruta, en(s.carpeta, s.viva), ec) || ec) return;
+        if (!ruta || !platform::install_copy(*ruta, en(s.carpeta, s.viva))) return;
         if (!fs::remove(*ruta, ec)) return;
     }
 }

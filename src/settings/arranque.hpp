@@ -19,8 +19,10 @@ namespace vt::settings {
 
 // Fills the constant start state, fixes the folders under `raiz` (empty:
 // the user's Vantorell folder) filled from `suministrados` (empty: the
-// installed supplied files) and loads the language texts.
-void Main(const std::string& raiz = {}, const std::string& suministrados = {});
+// installed supplied files) and loads the language texts. False, after
+// saying so, when another running program works on that folder: the
+// program must end without touching it.
+bool Main(const std::string& raiz = {}, const std::string& suministrados = {});
 
 // "R" + the first, third and fourth characters of version_programa.
 std::string sufijo_semillas();
@@ -30,9 +32,9 @@ std::string sufijo_semillas();
 //   eventos_<sufijo>.mdb           -> eventos.mdb
 //   default_<sufijo>.ts            -> default.ts
 // When the live client database opens, the seeds are deleted (an update
-// brought them). Otherwise each seed is copied only where its live file
-// does not exist, then deleted; a client database that exists but cannot
-// be opened is reported and left as it is.
+// brought them). Otherwise each seed is copied, whole or not at all, only
+// where its live file does not exist, then deleted; a client database that
+// exists but cannot be opened is reported and left as it is.
 // `base_clientes` false: the client database is neither seeded nor copied
 // (an interrupted update's copies wait to be restored).
 void instala_semillas(bool base_clientes = true);
@@ -42,11 +44,21 @@ void instala_semillas(bool base_clientes = true);
 // with the client table "Clients", and an empty events database.
 void crea_semillas(bool base_clientes = true);
 
-// With cl_bases/clients.mdb missing but a copy an interrupted update left
-// beside it ("clients.mdb.bak<n>", else "clients.mdb.nuevo<n>"), says so
-// and offers to restore it (copied, the left files kept). False when the
-// user declined or the copy failed: no empty database may then be put in
-// its place. True otherwise.
+// The client database cl_bases/clients.mdb as the start finds it, beside
+// the copies an interrupted update left ("clients.mdb.bak<n>", else
+// "clients.mdb.nuevo<n>"; only a sound one counts, the newest first):
+//   missing, with a copy    says so and offers to restore it
+//   damaged, with a copy    names the damage and the copy and offers to put
+//                           the copy in its place, keeping the damaged file
+//                           as "clients.mdb.damaged<n>"
+//   empty (0 bytes), none   a stopped copy left it: removed, so that the
+//                           start puts a new database in its place, and told
+//   damaged, none           told and left as it is
+// Damaged is what Database::damage finds. A restore goes through the file
+// swap (platform/file_swap.hpp): stopped at any step it leaves the database
+// whole, old or new, and the copy as it was. False when the user declined,
+// the restore failed or the damaged file stays: no empty database may then
+// be put in its place. True otherwise.
 bool restaura_base_clientes();
 
 // What stopped writes left in the program's folders: side files

@@ -67,6 +67,20 @@ TEST_F(BasesClientes, ReservedAndUnsafeTableNamesAreRefused) {
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS"}));
 }
 
+TEST_F(BasesClientes, EliminateTakesTheTableOfTheSpellingBesideItsTwin) {
+    crea_tabla_clientes(base, "M\xFC" "ller");
+    Database::open(base).execute("CREATE TABLE \"M\xDCLLER\" AS SELECT * FROM \"Clients\" WHERE 0");
+    EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS", "M\xDCLLER", "M\xFC" "ller"}));
+    dialogos.inputs = {"m\xFC" "ller"};  // either one
+    tabla_Click(1);
+    EXPECT_EQ(tablas_listadas(base).size(), 3u) << "neither is taken for it";
+    EXPECT_NE(mensajes().back().find("\"M\xDCLLER\", \"M\xFC" "ller\""), std::string::npos) << mensajes().back();
+    dialogos.inputs = {"M\xDCLLER"};
+    tabla_Click(1);
+    EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS", "M\xDC" "LLER"}));
+    EXPECT_EQ(Database::open(base).table_names(), (std::vector<std::string>{"Clients", "M\xFC" "ller"}));
+}
+
 TEST_F(BasesClientes, EliminateTheOnlyTable) {
     dialogos.inputs = {"nothing"};
     tabla_Click(1);

@@ -62,14 +62,14 @@ protected:
 
 TEST_F(Formato, AStopAtAnyStepOfTheSwapLeavesEveryClientInPlace) {
     platform::folders().databases_folder = raiz;
-    for (const char* paso : {"copia", "cambio", "hecho"}) {
+    for (const char* paso : {"backup", "swap", "done"}) {
         std::filesystem::remove(base);
         std::filesystem::rename(base_antigua(), base);
         const pid_t hijo = fork();
         ASSERT_NE(hijo, -1);
         if (hijo == 0) {
             const std::string donde = paso;
-            punto_de_corte() = [&](const char* p) {
+            platform::file_step_hook() = [&](const char* p) {
                 if (donde == p) _exit(0);  // as a kill: no clean-up runs
             };
             Cambio_formato(base);

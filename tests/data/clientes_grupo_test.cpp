@@ -1,5 +1,8 @@
 #include "clientes_entorno.hpp"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "data/clientes_lista.hpp"
@@ -75,6 +78,79 @@ TEST_F(Grupo, IncludesUpToEightMembersInOrder) {
     for (int i = 3; i < 9; ++i) incluye_en_grupo("more");
     EXPECT_EQ(miembros_grupo().size(), 8u);
     EXPECT_TRUE(c.lleno[7]);
+}
+
+// grupo.MDB that takes no write: the disk full (no file may grow), or the
+// file replaced by one that is no database.
+TEST_F(Grupo, AGroupThatCannotBeSavedIsToldAndTheFolderShowsWhatTheFileHolds) {
+    struct Fallo {
+        const char* nombre;
+        void (*rompe)(const std::string& ruta);
+        void (*repara)(const std::string& ruta);
+    };
+    static rlimit antes{};
+    const Fallo fallos[] = {
+        {"disk full",
+         [](const std::string&) {
+             getrlimit(RLIMIT_FSIZE, &antes);
+             signal(SIGXFSZ, SIG_IGN);
+             rlimit lleno = antes;
+             lleno.rlim_cur = 0;
+             setrlimit(RLIMIT_FSIZE, &lleno);
+         },
+         [](const std::string&) {
+             setrlimit(RLIMIT_FSIZE, &antes);
+             signal(SIGXFSZ, SIG_DFL);
+         }},
+        {"no database",
+         [](const std::string& ruta) { text::write_file(ruta, "not a database"); },
+         [](const std::string& ruta) { std::filesystem::remove(ruta); }},
+    };
+    for (const Fallo& f : fallos) {
+        SCOPED_TRACE(f.nombre);
+        carpeta_grupo() = CarpetaGrupo{};
+        clientes().analisis_grupo = "";
+        cambia_analisis_grupo();
+        elige("SMITH, JOHN");
+        incluye_en_grupo("one");
+        ASSERT_EQ(miembros_grupo().size(), 1u);
+        dialogos.calls.clear();
+
+        f.rompe(ruta_grupo());
+        elige("DOE, JANE");
+        incluye_en_grupo("two");
+        EXPECT_FALSE(carpeta_grupo().lleno[1]) << "a slot whose member was not stored";
+        EXPECT_EQ(carpeta_grupo().titulo[1], "Empty");
+        EXPECT_EQ(carpeta_grupo().pestania, 0);
+        cambia_analisis_grupo();  // off: nothing is written
+        cambia_analisis_grupo();  // on again: grupo1 cannot be emptied
+        EXPECT_EQ(clientes().analisis_grupo, "N") << "the analysis stays off";
+        EXPECT_TRUE(carpeta_grupo().lleno[0]) << "the folder keeps the member grupo1 keeps";
+        f.repara(ruta_grupo());
+
+        const std::vector<std::string> m = mensajes();
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_NE(m[0].find("DOE, JANE could not be included in the group folder"), std::string::npos) << m[0];
+        EXPECT_NE(m[1].find("could not be emptied, so the group analysis stays off"), std::string::npos) << m[1];
+        for (const std::string& t : m) {
+            EXPECT_NE(t.find("The group could not be saved in " + ruta_grupo()), std::string::npos) << t;
+        }
+        if (std::string(f.nombre) == "disk full") {
+            // Screen and file in step: the one member shown is the one stored.
+            const std::vector<MiembroGrupo> guardados = miembros_grupo();
+            ASSERT_EQ(guardados.size(), 1u);
+            EXPECT_EQ(guardados[0].nombre, "SMITH, JOHN");
+        }
+        // Once the file takes writes again, the folder works as before.
+        cambia_analisis_grupo();
+        EXPECT_EQ(clientes().analisis_grupo, "S");
+        elige("DOE, JANE");
+        incluye_en_grupo("two");
+        ASSERT_EQ(miembros_grupo().size(), 1u);
+        EXPECT_EQ(miembros_grupo()[0].nombre, "DOE, JANE");
+        EXPECT_TRUE(carpeta_grupo().lleno[0]);
+        EXPECT_FALSE(carpeta_grupo().lleno[1]);
+    }
 }
 
 } // namespace

@@ -48,12 +48,39 @@ TEST_F(Selector, OrdersByEitherKeyAndRefusesAnythingElse) {
         for (const ClienteListado& c : lista_clientes(base, tabla, orden)) r.push_back(c.clave);
         return r;
     };
-    EXPECT_EQ(claves("clients", "NOMAP"), (std::vector<std::string>{"Ana Young", "Zoe Adams"}));
-    EXPECT_EQ(claves("Clients", "APNOM"), (std::vector<std::string>{"Adams, Zoe", "Young, Ana"}));
+    agrega("\xC9mile Roux", "Roux, \xC9mile");  // an accented letter sorts with its base letter
+    EXPECT_EQ(claves("clients", "NOMAP"), (std::vector<std::string>{"Ana Young", "\xC9mile Roux", "Zoe Adams"}));
+    EXPECT_EQ(claves("Clients", "APNOM"), (std::vector<std::string>{"Adams, Zoe", "Roux, \xC9mile", "Young, Ana"}));
     EXPECT_EQ(claves("Clients", "NOMAP DESC; DROP TABLE Clients"),
-              (std::vector<std::string>{"Adams, Zoe", "Young, Ana"}));
+              (std::vector<std::string>{"Adams, Zoe", "Roux, \xC9mile", "Young, Ana"}));
     EXPECT_TRUE(lista_clientes(base, "Clients\"; DROP TABLE \"Clients", "NOMAP").empty());
-    EXPECT_EQ(filas("Clients"), 2);
+    EXPECT_EQ(filas("Clients"), 3);
+}
+
+TEST_F(Selector, TwinTablesAreListedAsSpelledToldOnceAndEachShowsItsOwnClients) {
+    crea_tabla_clientes(base, "M\xFC" "ller");
+    agrega("Ana Propia", "Propia, Ana", "BUENOS AIRES", "AR-Argentina", "M\xFC" "ller");
+    {
+        // Made by another tool: SQLite folds only A-Z, so both names stand.
+        Database db = Database::open(base);
+        db.execute("CREATE TABLE \"M\xDCLLER\" AS SELECT * FROM \"Clients\" WHERE 0");
+        db.execute("INSERT INTO \"M\xDCLLER\" (NOMAP, APNOM, Fecha, Nro) VALUES ('Otto Ajeno', 'Ajeno, Otto', "
+                   "'01/01/1950', 1)");
+    }
+    const std::vector<std::string> listadas = {"Clients", "M\xDCLLER", "M\xFC" "ller"};
+    EXPECT_EQ(tablas_de_clientes(base), listadas);
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("\"M\xDCLLER\", \"M\xFC" "ller\""), std::string::npos) << mensajes()[0];
+    EXPECT_EQ(tablas_de_clientes(base), listadas);
+    EXPECT_EQ(mensajes().size(), 1u) << "told once";
+    auto claves = [&](const std::string& tabla) {
+        std::vector<std::string> r;
+        for (const ClienteListado& c : lista_clientes(base, tabla, "APNOM")) r.push_back(c.clave);
+        return r;
+    };
+    EXPECT_EQ(claves(listadas[2]), std::vector<std::string>{"Propia, Ana"});
+    EXPECT_EQ(claves(listadas[1]), std::vector<std::string>{"Ajeno, Otto"});
+    EXPECT_TRUE(claves("m\xFC" "ller").empty()) << "either one: neither is taken for it";
 }
 
 TEST_F(Selector, PublishesTheChosenClientWithItsSummaryAndPlaceLabel) {

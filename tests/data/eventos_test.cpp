@@ -14,7 +14,7 @@
 #include "data/eventos.hpp"
 #include "data/eventos_entrada.hpp"
 #include "data/eventos_estado.hpp"
-#include "data/reemplazo.hpp"
+#include "platform/file_swap.hpp"
 #include "data/selector_eventos.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
@@ -401,13 +401,13 @@ TEST_F(Eventos, AnUpgradeKilledAtAnyStepLeavesEveryEventInViewAfterTheNextStart)
     platform::folders().program_folder = raiz;
     // The file steps of the swap, and half-way through writing the rebuilt
     // copy (the second table under way).
-    for (const std::string donde : {"escribiendo", "copia", "cambio", "hecho"}) {
+    for (const std::string donde : {"escribiendo", "backup", "swap", "done"}) {
         for (const auto& e : std::filesystem::directory_iterator(raiz)) std::filesystem::remove(e.path());
         { std::ofstream(ruta, std::ios::binary) << original; }
         const pid_t hijo = fork();
         ASSERT_NE(hijo, -1);
         if (hijo == 0) {
-            punto_de_corte() = [&](const char* p) {
+            platform::file_step_hook() = [&](const char* p) {
                 if (donde == p) kill(getpid(), SIGKILL);
             };
             AvisosCambio avisos;
@@ -423,7 +423,7 @@ TEST_F(Eventos, AnUpgradeKilledAtAnyStepLeavesEveryEventInViewAfterTheNextStart)
         settings::recupera_restos();  // the next start
         ASSERT_TRUE(std::filesystem::exists(ruta)) << donde;
         EXPECT_EQ(todos_los_eventos(ruta), antes) << donde;
-        EXPECT_EQ(formato_antiguo(ruta), donde != "hecho") << donde;
+        EXPECT_EQ(formato_antiguo(ruta), donde != "done") << donde;
         EXPECT_EQ(restos(raiz), std::vector<std::string>{}) << donde;
     }
     EXPECT_TRUE(mensajes().empty());

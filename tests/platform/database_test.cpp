@@ -229,8 +229,8 @@ TEST(Database, TextOrdersWithoutRegardToCase) {
     TempDir dir;
     Database db = Database::create(dir / "c.mdb");
     db.create_table(clients());
-    // A table as a supplied SQL source declares it, which the program takes
-    // into its own order when it opens the file.
+    // A table as a supplied SQL source declares it: the program's statements
+    // give their order whatever the declaration.
     db.execute("CREATE TABLE paises (nombre TEXT COLLATE NOCASE)");
     const std::vector<std::string> names = {"Charlie", "zulu", "\xC9mile", "bravo", "Alpha", "echo", "Emile"};
     for (const auto& n : names) db.execute("INSERT INTO paises VALUES (?)", {n});
@@ -238,11 +238,15 @@ TEST(Database, TextOrdersWithoutRegardToCase) {
     Recordset rs = db.open_table("clientes");
     for (const auto& n : names) add(rs, n);
     const std::vector<std::string> sorted = {"Alpha", "bravo", "Charlie", "echo", "Emile", "\xC9mile", "zulu"};
-    EXPECT_EQ(column(db.query("SELECT * FROM clientes ORDER BY NOMBRE"), "nombre"), sorted);
-    EXPECT_EQ(column(db.query("SELECT nombre FROM paises ORDER BY nombre"), "nombre"), sorted);
+    EXPECT_EQ(column(db.query("SELECT * FROM clientes ORDER BY " + in_text_order("NOMBRE")), "nombre"), sorted);
+    EXPECT_EQ(column(db.query("SELECT nombre FROM paises ORDER BY " + in_text_order("nombre")), "nombre"), sorted);
     rs.set_index("por_nombre");
     EXPECT_EQ(column(std::move(rs), "nombre"), sorted);
     EXPECT_EQ(db.query("SELECT * FROM clientes WHERE nombre = ?", {"CHARLIE"}).record_count(), 1);
+    // An accented capital is the same letter, its base letter is not.
+    EXPECT_EQ(column(db.query("SELECT * FROM clientes WHERE " + in_text_order("nombre") + " = ?", {"\xC9MILE"}),
+                     "nombre"),
+              std::vector<std::string>{"\xC9mile"});
 }
 
 TEST(Database, NamesFromDataAreCheckedBeforeAnySqlRuns) {
@@ -442,6 +446,23 @@ TEST(Database, ABuiltDatabaseTakesItsNameOnlyWhole) {
 
 namespace {
 
+// `names` in order, then a deleted last row: the numbering goes on past it.
+void fill_clients(sqlite3* db, const std::vector<std::string>& names) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string u = vt::text::cp1252_to_utf8(names[i]);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO Clientes (Nombre, Orden, Fecha) VALUES (?, ?, '01/01/2000')", -1, &st,
+                           nullptr);
+        sqlite3_bind_text(st, 1, u.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 2, static_cast<int>(i));
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+    }
+    sqlite3_exec(db, "INSERT INTO Clientes (Nombre, Fecha) VALUES ('gone', 'x'); DELETE FROM Clientes WHERE Nombre = 'gone'; COMMIT",
+                 nullptr, nullptr, nullptr);
+}
+
 // A file as the program wrote it before its order had a name of its own:
 // text columns COLLATE NOCASE, their index built in the program's order
 // under that name.
@@ -458,20 +479,25 @@ void write_earlier_form(const std::string& path, const std::vector<std::string>&
         "CREATE INDEX \"Clientes.por_nombre\" ON \"Clientes\" (\"Nombre\");"
         "CREATE UNIQUE INDEX \"Clientes.Ind_nro\" ON \"Clientes\" (\"Nro\");";
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string u = vt::text::cp1252_to_utf8(names[i]);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Clientes (Nombre, Orden, Fecha) VALUES (?, ?, '01/01/2000')", -1, &st,
-                           nullptr);
-        sqlite3_bind_text(st, 1, u.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 2, static_cast<int>(i));
-        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
-        sqlite3_finalize(st);
-    }
-    // A deleted last row: the numbering goes on past it.
-    sqlite3_exec(db, "INSERT INTO Clientes (Nombre, Fecha) VALUES ('gone', 'x'); DELETE FROM Clientes WHERE Nombre = 'gone'; COMMIT",
-                 nullptr, nullptr, nullptr);
+    fill_clients(db, names);
+    sqlite3_close(db);
+}
+
+// A file as the program wrote it before its text columns were declared in
+// SQLite's order: declared in its own, which no other tool has.
+void write_previous_form(const std::string& path, const std::vector<std::string>& names) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_TRUE(install_nocase(db));
+    const std::string sql =
+        "PRAGMA application_id = 1448366668;"
+        "CREATE TABLE \"Clientes\" (\"Nombre\" TEXT(25) COLLATE VT_NOCASE CHECK(length(\"Nombre\") <= 25), "
+        "\"Nro\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Orden\" INTEGER, \"Fecha\" TEXT NONEMPTY(10) COLLATE VT_NOCASE "
+        "CHECK(length(\"Fecha\") <= 10) CHECK(length(\"Fecha\") > 0));"
+        "CREATE INDEX \"Clientes.por_nombre\" ON \"Clientes\" (\"Nombre\" COLLATE NOCASE);"
+        "CREATE UNIQUE INDEX \"Clientes.Ind_nro\" ON \"Clientes\" (\"Nro\");";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    fill_clients(db, names);
     sqlite3_close(db);
 }
 
@@ -499,54 +525,71 @@ TEST(Database, FilesItMakesStaySoundForTheStockSqliteProgram) {
         db.rename_table("viejos", "Clientes");
     }
     EXPECT_EQ(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
-    // A row deleted by the stock program: the file stays sound and in order.
+    // Rows deleted by the stock program, by their number and by a name: the
+    // file stays sound and in order.
     EXPECT_EQ(vt::testing::stock_sqlite(path, "DELETE FROM Clientes WHERE rowid = 4"), "");  // \xE9cole
+    EXPECT_EQ(vt::testing::stock_sqlite(path, "DELETE FROM Clientes WHERE nombre = 'ZULU'"), "");
+    EXPECT_EQ(vt::testing::stock_sqlite(path, "VACUUM"), "");
     EXPECT_EQ(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
-    // One that needs the program's order is refused, not run in another.
-    EXPECT_NE(vt::testing::stock_sqlite(path, "DELETE FROM Clientes WHERE nombre = 'zulu'").find("no such collation"),
-              std::string::npos);
     Database db = Database::open(path);
     EXPECT_EQ(db.query("PRAGMA integrity_check").value(0).as_text(), "ok");
     std::vector<std::string> left = kSorted;
+    left.erase(left.begin() + 8);
     left.erase(left.begin() + 4);
     EXPECT_EQ(by_index(db), left);
     Recordset rs = db.open_table("Clientes");
     rs.set_index("por_nombre");
-    for (const char* key : {"ZULU", "\xC9MILE", "emile"}) {
+    for (const char* key : {"CHARLIE", "\xC9MILE", "emile"}) {
         ASSERT_TRUE(rs.seek({Value(key)})) << key;
         EXPECT_EQ(vt::text::to_lower(rs.text("nombre")), vt::text::to_lower(key)) << key;
     }
     EXPECT_FALSE(rs.seek({Value("\xE9" "cole")}));
 }
 
-TEST(Database, AFileOfTheEarlierFormIsBroughtToTheCurrentOneOnceWithItsOrderAndKeys) {
-    TempDir dir;
-    const std::string path = dir / "c.mdb";
-    write_earlier_form(path, kAccented);
-    // What the stock program made of it: indexes in an order it does not know.
-    EXPECT_NE(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
-    {
-        Database db = Database::open(path, Database::Access::ReadOnly);
+TEST(Database, FilesOfEarlierFormsAreBroughtToTheCurrentOneOnceWithTheirOrderAndKeys) {
+    struct Form {
+        const char* name;
+        void (*write)(const std::string&, const std::vector<std::string>&);
+        const char* check;     // what the stock program makes of it
+        const char* answer;
+    };
+    const Form forms[] = {
+        {"first", [](const std::string& p, const std::vector<std::string>& n) { write_earlier_form(p, n); },
+         "PRAGMA integrity_check", "missing from index"},  // indexes in an order it does not know
+        {"previous", write_previous_form, "VACUUM", "no such collation sequence: VT_NOCASE"},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        TempDir dir;
+        const std::string path = dir / "c.mdb";
+        f.write(path, kAccented);
+        EXPECT_NE(vt::testing::stock_sqlite(path, f.check).find(f.answer), std::string::npos);
+        {
+            Database db = Database::open(path, Database::Access::ReadOnly);
+            EXPECT_EQ(by_index(db), kSorted);
+            EXPECT_EQ(column(db.open_table("Clientes"), "nombre"), kAccented);  // stored order kept
+            EXPECT_EQ(column(db.open_table("Clientes"), "Nro"),
+                      (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+            EXPECT_EQ(cp_seq(db).as_integer(), 9);
+            EXPECT_EQ(db.table_def("Clientes").indexes.size(), 2u);
+        }
+        EXPECT_EQ(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(vt::testing::stock_sqlite(path, "VACUUM"), "");
+        EXPECT_EQ(vt::testing::stock_sqlite(path, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%VT_NOCASE%'"), "0");
+        const std::string once = vt::text::read_file(path);
+        Database::open(path).close();
+        EXPECT_TRUE(vt::text::read_file(path) == once) << "upgraded once";
+        Database db = Database::open(path);
         EXPECT_EQ(by_index(db), kSorted);
-        EXPECT_EQ(column(db.open_table("Clientes"), "nombre"), kAccented);  // stored order kept
-        EXPECT_EQ(column(db.open_table("Clientes"), "Nro"),
-                  (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
-        EXPECT_EQ(cp_seq(db).as_integer(), 9);
-        EXPECT_EQ(db.table_def("Clientes").indexes.size(), 2u);
+        Recordset rs = db.open_table("Clientes");
+        rs.add_new();
+        rs.set("nombre", "Nuevo");
+        rs.set("fecha", "02/02/2002");
+        rs.update();
+        EXPECT_EQ(rs.integer("Nro"), 10);
+        EXPECT_FALSE(db.table_def("Clientes").fields[3].allow_empty);
+        EXPECT_THROW(db.execute("INSERT INTO Clientes (Nombre, Fecha) VALUES ('a', '')"), DatabaseError);
     }
-    EXPECT_EQ(vt::testing::stock_sqlite(path, "PRAGMA integrity_check"), "ok");
-    const std::string once = vt::text::read_file(path);
-    Database::open(path).close();
-    EXPECT_TRUE(vt::text::read_file(path) == once) << "upgraded once";
-    Database db = Database::open(path);
-    Recordset rs = db.open_table("Clientes");
-    rs.add_new();
-    rs.set("nombre", "Nuevo");
-    rs.set("fecha", "02/02/2002");
-    rs.update();
-    EXPECT_EQ(rs.integer("Nro"), 10);
-    EXPECT_FALSE(db.table_def("Clientes").fields[3].allow_empty);
-    EXPECT_THROW(db.execute("INSERT INTO Clientes (Nombre, Fecha) VALUES ('a', '')"), DatabaseError);
 }
 
 namespace {
@@ -610,6 +653,73 @@ TEST(Database, OnlySQLiteFilesOpen) {
 
     Database ro = Database::open(dir / "new.mdb", Database::Access::ReadOnly);
     EXPECT_THROW(ro.create_table(clients()), DatabaseError);
+}
+
+TEST(Database, DamageIsFoundWithoutWritingAndAStoppedWriteIsNone) {
+    TempDir dir;
+    with_ana(dir / "sound.mdb");
+    with_ana(dir / "stopped.mdb");
+    vt::testing::kill_mid_write(dir / "stopped.mdb", [](Database& db) {
+        Recordset rs = db.open_table("clientes");
+        for (int i = 0; i < 2000; ++i) add(rs, "Record " + std::to_string(i));
+    });
+    const std::string whole = vt::text::read_file(dir / "sound.mdb");
+    vt::text::write_file(dir / "empty.mdb", "");
+    vt::text::write_file(dir / "text.mdb", "hello, this is not a database at all");
+    vt::text::write_file(dir / "half.mdb", whole.substr(0, whole.size() / 2));
+    std::string torn = whole;
+    for (std::size_t i = 4096; i < torn.size() && i < 8192; ++i) torn[i] = '\x5A';  // a page written over
+    vt::text::write_file(dir / "torn.mdb", torn);
+    const struct {
+        const char* file;
+        const char* found;  // "" when sound
+    } cases[] = {{"sound.mdb", ""},         {"stopped.mdb", ""},
+                 {"empty.mdb", "empty"},    {"text.mdb", "not a Vantorell database"},
+                 {"missing.mdb", "does not exist"}, {"half.mdb", "damaged"},
+                 {"torn.mdb", "damaged"}};
+    for (const auto& c : cases) {
+        const std::string path = dir / c.file;
+        const std::string before = std::filesystem::exists(path) ? vt::text::read_file(path) : "";
+        const std::optional<std::string> d = Database::damage(path);
+        if (!*c.found) {
+            EXPECT_FALSE(d) << c.file << ": " << *d;
+        } else {
+            ASSERT_TRUE(d) << c.file;
+            EXPECT_NE(d->find(path), std::string::npos) << *d;
+            EXPECT_NE(d->find(c.found), std::string::npos) << *d;
+        }
+        if (!before.empty()) {
+            EXPECT_TRUE(vt::text::read_file(path) == before) << c.file << " was written";
+        }
+    }
+}
+
+TEST(Database, ANameFindsItsOwnTableBesideATwinAndOneOnlyTwinsFitIsRefused) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients("M\xFC" "ller"));
+    // Made by another tool: SQLite folds only A-Z, so the two names stand.
+    db.execute("CREATE TABLE \"M\xDCLLER\" (\"Nombre\" TEXT, \"Fecha\" TEXT)");
+    db.execute("INSERT INTO \"M\xDCLLER\" VALUES ('ajeno', '01/01/2000')");
+    EXPECT_EQ(db.find_table("M\xFC" "ller"), "M\xFC" "ller");
+    EXPECT_EQ(db.find_table("M\xDCLLER"), "M\xDCLLER");
+    Recordset rs = db.open_table("M\xFC" "ller");
+    add(rs, "Ana");
+    EXPECT_EQ(column(db.open_table("M\xDCLLER"), "Nombre"), std::vector<std::string>{"ajeno"});
+    EXPECT_EQ(column(db.open_table("M\xFC" "ller"), "Nombre"), std::vector<std::string>{"Ana"});
+    // A spelling of neither could be either: refused, both named.
+    for (const std::string name : {"m\xFC" "ller", "M\xDC" "ller"}) {
+        try {
+            db.checked_table(name);
+            ADD_FAILURE() << name;
+        } catch (const DatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"M\xDCLLER\", \"M\xFC" "ller\""), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(db.create_table(clients("m\xFC" "LLER")), DatabaseError);
+    db.drop_table("M\xDCLLER");
+    EXPECT_EQ(db.table_names(), std::vector<std::string>{"M\xFC" "ller"});
+    EXPECT_EQ(db.find_table("m\xFC" "LLER"), "M\xFC" "ller");
 }
 
 TEST(Database, PasswordIsASetting) {

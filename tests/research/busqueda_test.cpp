@@ -29,7 +29,7 @@ TEST_F(Busquedas, JoiningGroupsAndRemoval) {
     agrega_criterio(e, c("1"), false);
     Busqueda b = arma_busqueda(e);
     EXPECT_EQ(b.condicion, "((C1))");
-    EXPECT_EQ(consulta_resultado(b.condicion, "nombre"), "SELECT * FROM \"TBTEM\" WHERE ((C1)) ORDER BY \"Nombre\", rowid");
+    EXPECT_EQ(consulta_resultado(b.condicion, "nombre"), "SELECT * FROM \"TBTEM\" WHERE ((C1)) ORDER BY \"Nombre\" COLLATE VT_NOCASE, rowid");
     agrega_criterio(e, c("2"), false);
     agrega_criterio(e, c("3"), true);
     b = arma_busqueda(e);

@@ -154,12 +154,17 @@ TEST_F(Investigacion, ADatabaseWithoutClientTablesIsNotWritten) {
 
 TEST_F(Investigacion, GridStatementsOrderAndRefuseOtherFields) {
     tabla("Clients", 3);
+    tabla("Acentos", 1, "\xC9");
     ASSERT_TRUE(reconstruye_trabajo(base).hecho);
     Database db = Database::open(base);
     platform::Recordset r = db.query(consulta_trabajo("juliano"));
     std::vector<double> j;
     for (; !r.eof(); r.move_next()) j.push_back(r.number("Juliano"));
-    EXPECT_EQ(j, (std::vector<double>{2433346.5, 2433347.5, 2433348.5}));
+    EXPECT_EQ(j, (std::vector<double>{2433346.5, 2433346.5, 2433347.5, 2433348.5}));
+    // Names in the program's order: an accented letter with its base letter.
+    std::vector<std::string> n;
+    for (r = db.query(consulta_trabajo("NOMBRE")); !r.eof(); r.move_next()) n.push_back(r.text("Nombre"));
+    EXPECT_EQ(n, (std::vector<std::string>{"\xC9" "100", "N100", "N101", "N102"}));
     EXPECT_THROW(consulta_trabajo("Nombre; DROP TABLE x"), platform::DatabaseError);
     EXPECT_NE(consulta_resultado("(\"Nombre\" = ?)", "Apellido").find("WHERE (\"Nombre\" = ?) ORDER BY \"Apellido\""),
               std::string::npos);

@@ -1,8 +1,14 @@
 #include "support/rutas.hpp"
 #include "settings/arranque.hpp"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "entorno.hpp"
+#include "platform/file_swap.hpp"
 #include "platform/database.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/errors.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
@@ -109,6 +115,236 @@ TEST_F(Arranque, BaseDeClientesDanadaSeInformaYNoSeSobrescribe) {
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_NE(dialogos.calls[0].text.find("clients.mdb"), std::string::npos);
     EXPECT_TRUE(en_casa("eventos.mdb")) << "a seed whose live file is missing is still installed";
+}
+
+// Client databases as a start may find them, beside the copy an update kept.
+class Restauracion : public Arranque {
+public:
+    std::string viva() const { return casa + "cl_bases/clients.mdb"; }
+    std::string copia() const { return casa + "cl_bases/clients.mdb.bak"; }
+    // The names of the clients of the table Clients.
+    static std::vector<std::string> nombres(const std::string& ruta) {
+        std::vector<std::string> r;
+        platform::Database db = platform::Database::open(ruta, platform::Database::Access::ReadOnly);
+        for (platform::Recordset rs = db.open_table("Clients"); !rs.eof(); rs.move_next()) r.push_back(rs.text("Nombre"));
+        return r;
+    }
+    static void agrega(const std::string& ruta, const std::string& nombre) {
+        platform::Database db = platform::Database::open(ruta);
+        platform::Recordset rs = db.open_table("Clients");
+        rs.add_new();
+        rs.set("Nombre", nombre);
+        rs.update();
+    }
+    // A started home whose client database holds Ana, kept also as the copy.
+    void con_copia() {
+        ASSERT_TRUE(arranca());
+        agrega(viva(), "Ana");
+        fs::copy_file(viva(), copia());
+        dialogos.calls.clear();
+    }
+    // A first start stopped before the client database was copied: the
+    // supplied files in place, the seed made (holding one client), no client
+    // database yet.
+    std::string semilla_sola() {
+        Main(casa, ::vt::test::supplied_dir());
+        crea_semillas();
+        agrega(casa + "cl_bases/clients_" + sufijo_semillas() + ".mdb", "Semilla");
+        return {};
+    }
+    // An update stopped after it took the database away: only its copy left.
+    std::string solo_la_copia() {
+        con_copia();
+        fs::remove(viva());
+        return {};
+    }
+    // The database damaged beside its copy; returns the damaged bytes.
+    std::string danada_y_copia() {
+        con_copia();
+        text::write_file(viva(), "garbage");
+        return "garbage";
+    }
+    // The rest of a start after its restore: seeds, the database in use.
+    void sigue_el_arranque(bool base) {
+        crea_semillas(base);
+        instala_semillas(base);
+    }
+};
+
+// What damages a client database: a copy stopped before its first byte, a
+// file that is no database, one cut short.
+struct Dano {
+    const char* nombre;
+    const char* dicho;  // what the message says of it
+    std::string (*bytes)(const std::string& sano);
+};
+const Dano danos[] = {
+    {"empty", "empty (0 bytes)", [](const std::string&) { return std::string(); }},
+    {"no database", "not a Vantorell database", [](const std::string&) { return std::string("garbage"); }},
+    {"cut short", "damaged", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+};
+
+TEST_F(Restauracion, UnaBaseDanadaSeNombraConSuCopiaYSeRestauraConservandoLaDanada) {
+    for (const Dano& d : danos) {
+        SCOPED_TRACE(d.nombre);
+        fs::remove_all(casa);
+        con_copia();
+        const std::string danada = d.bytes(text::read_file(viva()));
+        text::write_file(viva(), danada);
+        dialogos.answers = {platform::Answer::No};
+        ASSERT_TRUE(arranca());
+        ASSERT_FALSE(dialogos.calls.empty());
+        const std::string& pregunta = dialogos.calls[0].text;
+        EXPECT_NE(pregunta.find(viva() + ": "), std::string::npos) << pregunta;
+        EXPECT_NE(pregunta.find(d.dicho), std::string::npos) << pregunta;
+        EXPECT_NE(pregunta.find("A copy of it is there: " + copia()), std::string::npos) << pregunta;
+        EXPECT_NE(pregunta.find("kept as " + viva() + ".damaged"), std::string::npos) << pregunta;
+        EXPECT_TRUE(text::read_file(viva()) == danada) << "declined: left as it is, never seeded over";
+
+        dialogos.calls.clear();
+        dialogos.answers = {platform::Answer::Yes};
+        ASSERT_TRUE(arranca());
+        EXPECT_EQ(nombres(viva()), std::vector<std::string>{"Ana"});
+        EXPECT_TRUE(text::read_file(viva() + ".damaged") == danada) << "nothing lost";
+        EXPECT_EQ(nombres(copia()), std::vector<std::string>{"Ana"});
+        // Whole again: the next start asks nothing.
+        dialogos.calls.clear();
+        ASSERT_TRUE(arranca());
+        EXPECT_TRUE(dialogos.calls.empty());
+    }
+}
+
+TEST_F(Restauracion, UnaBaseVaciaSinCopiaSeSustituyeYSeDice) {
+    ASSERT_TRUE(arranca());
+    text::write_file(viva(), "");
+    dialogos.calls.clear();
+    ASSERT_TRUE(arranca());
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_NE(dialogos.calls[0].text.find(viva() + ": the client database was empty (0 bytes)"), std::string::npos)
+        << dialogos.calls[0].text;
+    EXPECT_TRUE(nombres(viva()).empty());
+    EXPECT_EQ(platform::Database::open(viva()).table_names(), std::vector<std::string>{"Clients"});
+}
+
+// A start stopped at each file step of a restore or of the first copy of
+// the supplied client database: the next start finds the database whole,
+// old or new, never a part of it.
+TEST_F(Restauracion, UnaParadaEnCadaPasoDejaLaBaseEntera) {
+    struct Caso {
+        const char* nombre;
+        std::vector<const char*> pasos;
+        std::string (Restauracion::*prepara)();  // the damaged bytes left in place, if any
+        void (*corre)();
+        std::vector<std::string> nueva;  // the clients of the whole new database
+    };
+    const Caso casos[] = {
+        {"first copy", {"copy", "copying", "place", "done"}, &Restauracion::semilla_sola,
+         [] { instala_semillas(); }, {"Semilla"}},
+        {"restore of a missing one", {"copy", "copying", "place", "done"}, &Restauracion::solo_la_copia,
+         [] { restaura_base_clientes(); }, {"Ana"}},
+        {"restore of a damaged one", {"copy", "copying", "backup", "swap", "done"}, &Restauracion::danada_y_copia,
+         [] { restaura_base_clientes(); }, {"Ana"}},
+    };
+    for (const Caso& c : casos) {
+        for (const char* paso : c.pasos) {
+            SCOPED_TRACE(std::string(c.nombre) + " stopped at " + paso);
+            fs::remove_all(casa);
+            const std::string vieja = (this->*c.prepara)();
+            const pid_t hijo = fork();
+            ASSERT_NE(hijo, -1);
+            if (hijo == 0) {
+                const std::string donde = paso;
+                platform::file_step_hook() = [&](const char* p) {
+                    if (donde == p) kill(getpid(), SIGKILL);
+                };
+                c.corre();
+                _exit(3);
+            }
+            int estado = 0;
+            waitpid(hijo, &estado, 0);
+            ASSERT_TRUE(WIFSIGNALED(estado)) << "the step was not reached";
+            // Stopped: what is under the name is the old file or the whole new one.
+            const bool antigua = fs::exists(viva()) && !vieja.empty() && text::read_file(viva()) == vieja;
+            if (fs::exists(viva()) && !antigua) EXPECT_EQ(nombres(viva()), c.nueva);
+            // The next start.
+            dialogos.calls.clear();
+            recupera_restos();
+            sigue_el_arranque(restaura_base_clientes());
+            ASSERT_TRUE(fs::exists(viva()));
+            EXPECT_EQ(platform::Database::damage(viva()), std::nullopt);
+            EXPECT_EQ(nombres(viva()), c.nueva);
+            for (const auto& e : fs::directory_iterator(casa + "cl_bases"))
+                EXPECT_EQ(e.path().string().find(".vt-part"), std::string::npos) << e.path();
+            // A damaged one it found was named with the copy it was restored from.
+            if (antigua) {
+                ASSERT_FALSE(dialogos.calls.empty());
+                EXPECT_NE(dialogos.calls[0].text.find(viva() + ": "), std::string::npos) << dialogos.calls[0].text;
+                EXPECT_NE(dialogos.calls[0].text.find("A copy of it is there: " + copia()), std::string::npos)
+                    << dialogos.calls[0].text;
+                EXPECT_EQ(text::read_file(viva() + ".damaged"), vieja);
+            }
+        }
+    }
+}
+
+// Two programs on one folder, as separate processes: the second start is
+// refused with a message and leaves the folder alone; once the first has
+// ended, by its Quit or killed, a start works.
+TEST_F(Arranque, UnSegundoArranqueEnUnaCarpetaEnUsoSeRehusaHastaQueElPrimeroTermina) {
+    for (const bool matado : {false, true}) {
+        SCOPED_TRACE(matado ? "the first is killed" : "the first quits");
+        int listo[2], fin[2];
+        ASSERT_EQ(pipe(listo), 0);
+        ASSERT_EQ(pipe(fin), 0);
+        const pid_t primero = fork();
+        ASSERT_NE(primero, -1);
+        if (primero == 0) {
+            const bool ok = Main(casa, ::vt::test::supplied_dir());
+            char c = ok ? 'r' : 'x';
+            if (write(listo[1], &c, 1) != 1) _exit(4);
+            if (read(fin[0], &c, 1) != 1) _exit(5);  // runs until told to quit
+            _exit(0);
+        }
+        char c = 0;
+        ASSERT_EQ(read(listo[0], &c, 1), 1);
+        ASSERT_EQ(c, 'r');
+        // What the first one is writing: the second start must not touch it.
+        text::write_file(casa + "temp/datos.tmp", "the first one's chart");
+        text::write_file(casa + "cl_bases/clients.mdb.vt-part", "half-written by the first one");
+
+        // 0: started; 1: refused, said so; 2: refused without the message.
+        auto arranca_otro = [&] {
+            const pid_t otro = fork();
+            if (otro == 0) {
+                platform::ScriptedDialogs d;
+                platform::set_dialogs(&d);
+                const bool ok = Main(casa, ::vt::test::supplied_dir());
+                if (ok) _exit(d.calls.empty() ? 0 : 3);
+                if (platform::folders().program_folder == casa) _exit(4);
+                const std::string dicho = d.calls.empty() ? "" : d.calls[0].text;
+                const bool claro = dicho.find("Another Vantorell is working on the folder " + casa) != std::string::npos &&
+                                   dicho.find("(process " + std::to_string(primero) + ")") != std::string::npos &&
+                                   dicho.find("does not start") != std::string::npos;
+                _exit(claro && d.calls.size() == 1 ? 1 : 2);
+            }
+            int estado = 0;
+            waitpid(otro, &estado, 0);
+            return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        };
+        EXPECT_EQ(arranca_otro(), 1);
+        EXPECT_EQ(text::read_file(casa + "temp/datos.tmp"), "the first one's chart");
+        EXPECT_TRUE(fs::exists(casa + "cl_bases/clients.mdb.vt-part"));
+
+        if (matado) {
+            kill(primero, SIGKILL);
+        } else if (write(fin[1], &c, 1) != 1) {
+            ADD_FAILURE() << "the first one was not told to quit";
+        }
+        int estado = 0;
+        waitpid(primero, &estado, 0);
+        EXPECT_EQ(arranca_otro(), 0);
+        for (int f : {listo[0], listo[1], fin[0], fin[1]}) close(f);
+    }
 }
 
 TEST_F(Arranque, SemillasDeUnaActualizacionSeBorran) {

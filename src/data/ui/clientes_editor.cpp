@@ -364,7 +364,7 @@ void Data::Form_Activate() {
     QSignalBlocker bloqueo(Combo3);
     Combo3->clear();
     for (const std::string& t : tablas_para_copia(a.base_actual)) Combo3->addItem(q(t));
-    Combo3->setCurrentIndex(Combo3->findText(q(c.tabla_elegida), Qt::MatchFixedString));
+    Combo3->setCurrentIndex(entrada_de_tabla(Combo3, q(c.tabla_elegida)));
     tabla_cargada_ = c.tabla_elegida;
     nro_cargado_ = c.nro_elegido;
     firma_cargada_ = firma();

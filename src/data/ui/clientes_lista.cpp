@@ -18,6 +18,7 @@
 #include "data/grupo.hpp"
 #include "data/selector.hpp"
 #include "data/ui/clientes_editor.hpp"
+#include "data/ui/controles.hpp"
 #include "data/ui/twips.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/wrapping_button.hpp"
@@ -168,12 +169,12 @@ FrmDatos::FrmDatos() {
         const QString antes = listtablas->currentText();
         listtablas->clear();
         for (const std::string& t : tablas) listtablas->addItem(q(t));
-        listtablas->setCurrentIndex(antes.isEmpty() ? -1 : listtablas->findText(antes, Qt::MatchFixedString));
+        listtablas->setCurrentIndex(antes.isEmpty() ? -1 : entrada_de_tabla(listtablas, antes));
     };
     sel.texto_tabla = [this] { return cp(listtablas->currentText()); };
     sel.fija_texto_tabla = [this](const std::string& t) {
         QSignalBlocker bloqueo(listtablas);
-        listtablas->setCurrentIndex(t.empty() ? -1 : listtablas->findText(q(t), Qt::MatchFixedString));
+        listtablas->setCurrentIndex(t.empty() ? -1 : entrada_de_tabla(listtablas, q(t)));
     };
     sel.activa = [this] { Form_Activate(); };
 }
@@ -240,7 +241,7 @@ void FrmDatos::Form_Activate() {
     if (a.campo_orden.empty()) a.campo_orden = "APNOM";
     a.campo_orden = campo_orden_valido(a.campo_orden);
 
-    int i = listtablas->findText(q(a.tabla_clientes), Qt::MatchFixedString);
+    int i = entrada_de_tabla(listtablas, q(a.tabla_clientes));
     if (i >= 0) listtablas->setCurrentIndex(i);
     else if (!a.tabla_clientes.empty()) {
         listtablas->addItem(q(a.tabla_clientes));
@@ -303,7 +304,7 @@ bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
 void FrmDatos::ListTablas_Click() {
     if (!editor_puede_perder_cambios()) {
         QSignalBlocker bloqueo(listtablas);
-        listtablas->setCurrentIndex(listtablas->findText(q(settings::ajustes_perfil().tabla_clientes), Qt::MatchFixedString));
+        listtablas->setCurrentIndex(entrada_de_tabla(listtablas, q(settings::ajustes_perfil().tabla_clientes)));
         return;
     }
     set_pointer(platform::ui::Pointer::Hourglass);

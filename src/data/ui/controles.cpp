@@ -70,6 +70,11 @@ ColumnaMomento columna_momento(QWidget* pagina, QObject* dueno, double y) {
     return m;
 }
 
+int entrada_de_tabla(const QComboBox* c, const QString& tabla) {
+    const int exacta = c->findText(tabla, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    return exacta >= 0 ? exacta : c->findText(tabla, Qt::MatchFixedString);
+}
+
 std::string textos(int n) { return settings::ajustes_textos().textos[n]; }
 
 void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }

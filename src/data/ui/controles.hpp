@@ -37,6 +37,11 @@ struct ColumnaMomento {
 };
 ColumnaMomento columna_momento(QWidget* pagina, QObject* dueno, double y);
 
+// The entry of a table box that names `tabla`: the one of that exact
+// spelling, else one in another case (twin tables, whose names differ only
+// in case, are listed as spelled); -1 when none.
+int entrada_de_tabla(const QComboBox* c, const QString& tabla);
+
 std::string textos(int n);
 void avisa(const std::string& t);
 

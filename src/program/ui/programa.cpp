@@ -96,7 +96,7 @@ vt::app::ui::MDIBASE& principal() {
 }
 
 std::unique_ptr<vt::settings::ui::Frmportada> inicia_programa() {
-    vt::settings::Main();
+    if (!vt::settings::Main()) return nullptr;
     vt::drawing::instala_ganchos_glifos();
     vt::data::instala_ganchos_clientes();
     vt::forecast::instala_ganchos_tecnicas();

@@ -14,7 +14,9 @@ namespace vt::program::ui {
 app::ui::MDIBASE& principal();
 
 // Main(), then every window and hook of the layers, then the cover window,
-// shown. The dialogs must be installed before (the start may ask).
+// shown. The dialogs must be installed before (the start may ask). Null,
+// after Main() said why, when the program must end at once (another one
+// works on its folder).
 std::unique_ptr<settings::ui::Frmportada> inicia_programa();
 
 } // namespace vt::program::ui

@@ -865,7 +865,7 @@ void Investiga::abre() {
     if (r.hecho) {
         try {
             Data1->set_source(e.base_investigacion, "TBTEM", "", {},
-                              platform::quoted_from_list(e.campo_orden_trabajo, {"Nombre", "Apellido", "Juliano"}));
+                              orden_por(e.campo_orden_trabajo));
         } catch (const platform::DatabaseError&) {
         }
         e.total_trabajo = Data1->rowCount();
@@ -893,7 +893,7 @@ void Investiga::enlaza_resultado(bool solo_14) {
     e.consulta_busqueda = consulta_resultado(e.condicion_busqueda, e.campo_orden_resultado);
     try {
         Data2->set_source(e.base_investigacion, "TBTEM", e.condicion_busqueda, e.valores_busqueda,
-                          platform::quoted_from_list(e.campo_orden_resultado, {"Nombre", "Apellido", "Juliano"}));
+                          orden_por(e.campo_orden_resultado));
     } catch (const platform::DatabaseError&) {
         Data2->release();
         muestra_primero(1);
@@ -948,7 +948,7 @@ void Investiga::orden_trabajo_Click(int indice) {
     progreso({texto(326), texto(1065)}, 5);
     try {
         Data1->set_source(e.base_investigacion, "TBTEM", "", {},
-                          platform::quoted_from_list(e.campo_orden_trabajo, {"Nombre", "Apellido", "Juliano"}));
+                          orden_por(e.campo_orden_trabajo));
         columnas(DBG1, Data1, 31);
         muestra_primero(0);
     } catch (const platform::DatabaseError&) {

@@ -23,6 +23,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
+#include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/qt_dialogs.hpp"
 #include "settings/estado_perfil.hpp"
@@ -132,6 +133,57 @@ TEST_F(ComandosPrograma, NewDatabaseCancelledKeepsTheClientAndTableLists) {
     EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
     // The list still works: a client is chosen and computed.
     EXPECT_TRUE(abre_calculo(cliente_segundo));
+}
+
+// Two tables another tool made whose names differ only in case: DATA ENTRY
+// lists both as spelled, says so once, and each shows its own clients, also
+// when the window activates again.
+TEST_F(ComandosPrograma, TwinTablesAreBothListedAndEachKeepsItsOwnClients) {
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    const std::string base = settings::ajustes_perfil().base_actual;
+    {
+        platform::Database db = platform::Database::open(base);
+        db.execute("CREATE TABLE \"M\xDCLLER\" AS SELECT * FROM \"Clients\" WHERE 0");
+        db.execute("CREATE TABLE \"M\xFC" "ller\" AS SELECT * FROM \"Clients\" WHERE 0");
+        db.execute("INSERT INTO \"M\xDCLLER\" (NOMAP, APNOM, Fecha, Nro) VALUES ('OTTO AJENO', 'AJENO, OTTO', "
+                   "'01/01/1950', 1)");
+        db.execute("INSERT INTO \"M\xFC" "ller\" (NOMAP, APNOM, Fecha, Nro) VALUES ('ANA M\xDCLLER', "
+                   "'M\xDCLLER, ANA', '01/01/1970', 1)");
+    }
+    f.Form_Activate();
+    procesa();
+    const QStringList esperadas = {"Clients", "MÜLLER", "Müller"};
+    QStringList listadas;
+    for (int i = 0; i < f.listtablas->count(); ++i) listadas << f.listtablas->itemText(i);
+    EXPECT_EQ(listadas, esperadas);
+    EXPECT_TRUE(dijo("have names that differ only in the case of their letters"));
+    for (const QString& tabla : {QString("Müller"), QString("MÜLLER"), QString("Müller")}) {
+        SCOPED_TRACE(tabla.toStdString());
+        const int i = f.listtablas->findText(tabla);  // exactly that spelling
+        ASSERT_GE(i, 0);
+        f.listtablas->setCurrentIndex(i);
+        emit f.listtablas->activated(i);
+        procesa();
+        const QString cliente = tabla == "Müller" ? "MÜLLER, ANA" : "AJENO, OTTO";
+        ASSERT_EQ(f.DBList1->count(), 1);
+        EXPECT_EQ(f.DBList1->item(0)->text(), cliente);
+        dialogos().calls.clear();
+        f.Form_Activate();  // as when another window closes
+        procesa();
+        EXPECT_EQ(f.listtablas->currentText(), tabla);
+        ASSERT_EQ(f.DBList1->count(), 1);
+        EXPECT_EQ(f.DBList1->item(0)->text(), cliente);
+        EXPECT_FALSE(dijo("differ only in the case")) << "told once";
+    }
+    {
+        platform::Database db = platform::Database::open(base);
+        db.drop_table("M\xDCLLER");
+        db.drop_table("M\xFC" "ller");
+    }
+    settings::ajustes_perfil().tabla_clientes = "Clients";
+    f.Form_Activate();
+    procesa();
+    EXPECT_EQ(f.listtablas->currentText(), "Clients");
 }
 
 // The radix record the calculation writes (datosn.tmp) cannot be written
