@@ -49,7 +49,7 @@ drawing::ParametrosRueda papel() {
     return p;
 }
 
-std::string entero(double n) {
+std::string entero_rueda(double n) {
     std::string t = text::str_single(n);
     return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }
@@ -100,7 +100,7 @@ void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::Geometria
 }
 
 std::string texto_fecha(const Fecha& f, char sep) {
-    return entero(f.dia) + sep + entero(f.mes) + sep + entero(f.anio);
+    return entero_rueda(f.dia) + sep + entero_rueda(f.mes) + sep + entero_rueda(f.anio);
 }
 
 EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const OpcionesPe& o,

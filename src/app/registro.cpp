@@ -30,7 +30,7 @@ std::string a_la_derecha(std::string s, size_t ancho) {
 }
 
 // A whole number in two characters, a blank before a single digit.
-std::string dos(int v) { return a_la_derecha(std::to_string(v), 2); }
+std::string dos_cifras(int v) { return a_la_derecha(std::to_string(v), 2); }
 
 std::string dos_cifras_con_blanco(int v) {
     std::string s = std::to_string(v);
@@ -40,7 +40,7 @@ std::string dos_cifras_con_blanco(int v) {
 std::string posicion(double longitud) {
     int s, g, m, sg;
     convierte_1(longitud, s, g, m, sg);
-    return dos(s) + dos(g) + dos(m) + dos(sg);
+    return dos_cifras(s) + dos_cifras(g) + dos_cifras(m) + dos_cifras(sg);
 }
 
 } // namespace
@@ -113,10 +113,10 @@ std::string linea_carta(const std::string& nom20, const std::string& fec20,
         // column cannot name a row falls back to row i.
         const int fila = codigo >= 1 && codigo <= 60 ? codigo : i;
         const double lon = m.posiciones[fila][1];
-        l += dos(codigo);
+        l += dos_cifras(codigo);
         l += lon < 0 ? "-" : "+";
         l += posicion(std::fabs(lon));
-        l += dos(engine::casa_de_posicion(std::fabs(m.posiciones[i][1]), m.cuspides_calculadas));
+        l += dos_cifras(engine::casa_de_posicion(std::fabs(m.posiciones[i][1]), m.cuspides_calculadas));
     }
     for (int i = 1; i <= n; ++i)
         for (int col = 2; col <= 4; ++col) l += valor_cuerpo(m.posiciones[i][col]);

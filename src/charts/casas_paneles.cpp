@@ -16,7 +16,7 @@ using platform::Surface;
 
 platform::Color negro() { return platform::Color(settings::ajustes_colores().color_negro); }
 
-platform::Color color_elemento(int n) {
+platform::Color color_elemento_panel(int n) {
     const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return platform::Color(n >= 1 && n <= 12 ? c[(n - 1) % 4] : a.color_negro);
@@ -25,7 +25,7 @@ platform::Color color_elemento(int n) {
 std::string marca_movimiento(int i) { return settings::ajustes_orbes().codigos_cuerpos[i][2] == "r" ? "R" : " "; }
 
 void en_color(Surface& s, int n, const std::string& t, bool fin) {
-    s.set_fore_color(color_elemento(n));
+    s.set_fore_color(color_elemento_panel(n));
     if (fin) s.print(t);
     else s.print_continue(t);
     s.set_fore_color(negro());
@@ -35,7 +35,7 @@ void glifo_signo(Surface& s, int k, double tam = 0) {
     const auto& a = settings::ajustes_fuentes();
     s.set_font_name(a.fuente_simbolos);
     if (tam > 0) s.set_font_size(tam);
-    s.set_fore_color(color_elemento(k));
+    s.set_fore_color(color_elemento_panel(k));
     s.print_continue(std::string(1, char(239 + k)) + " ");
     s.set_font_name(a.fuente_texto);
     s.set_fore_color(negro());

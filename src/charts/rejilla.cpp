@@ -27,7 +27,7 @@ using platform::Surface;
 
 std::string dos(int v) { return v < 10 ? " " + std::to_string(v) : std::to_string(v); }
 
-Color color_elemento(int signo) {
+Color color_elemento_rejilla(int signo) {
     const auto& a = settings::ajustes_colores();
     switch ((signo - 1) % 4) {
     case 0: return static_cast<Color>(a.color_fuego);
@@ -50,7 +50,7 @@ void escribe_posicion(Surface& s, double x, double y, double lon, const std::str
     s.set_fore_color(0);
     s.move_to(x, y);
     s.print_continue(dos(static_cast<int>(grados)));
-    s.set_fore_color(color_elemento(sg));
+    s.set_fore_color(color_elemento_rejilla(sg));
     if (casa) {
         // Three numbers in one face: a third of a blank each side of the
         // house keeps "25 12 46" from reading as one number.

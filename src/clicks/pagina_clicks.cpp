@@ -22,7 +22,7 @@ using platform::Surface;
 
 namespace {
 
-constexpr int kMaxPuntos = 60;
+constexpr int kMaxPuntosPagina = 60;
 
 Color color_sector(int n) {
     const auto& a = settings::ajustes_colores();
@@ -40,7 +40,7 @@ void rotulo_punto(Surface& s, int i) {
     if (perfil.texto_con_simbolos == "S") {
         s.set_font_name(a.fuente_simbolos);
         const int c = int(orbes.tabla_cuerpos[i][2]);
-        if (c >= 0 && c <= kMaxPuntos) s.set_fore_color(Color(a_colores.paleta_colores[c]));
+        if (c >= 0 && c <= kMaxPuntosPagina) s.set_fore_color(Color(a_colores.paleta_colores[c]));
         s.print_continue(std::string(1, char(191 + i)) + " ");
     } else {
         s.set_font_name(a.fuente_texto);
@@ -66,7 +66,7 @@ void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, doubl
     const auto& a = settings::ajustes_orbes();
     const auto& a_colores = settings::ajustes_colores();
     int k = 0;
-    for (int i = 1; i <= std::min(n, kMaxPuntos); ++i) {
+    for (int i = 1; i <= std::min(n, kMaxPuntosPagina); ++i) {
         if (a.tabla_cuerpos[i][0] != 1) continue;
         ++k;
         s.move_to(x, y0 + paso * k);

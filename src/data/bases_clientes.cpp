@@ -42,15 +42,15 @@ void fija_texto_tabla(const std::string& t) {
     if (selector().fija_texto_tabla) selector().fija_texto_tabla(t);
 }
 
-void aviso(const std::string& texto) { platform::dialogs().message(texto, Buttons::Ok, Icon::Exclamation, ""); }
+void aviso_bases(const std::string& texto) { platform::dialogs().message(texto, Buttons::Ok, Icon::Exclamation, ""); }
 
 // The hourglass for the life of the command.
-class Reloj {
+class RelojBases {
 public:
-    Reloj() { pon(true); }
-    ~Reloj() { pon(false); }
-    Reloj(const Reloj&) = delete;
-    Reloj& operator=(const Reloj&) = delete;
+    RelojBases() { pon(true); }
+    ~RelojBases() { pon(false); }
+    RelojBases(const RelojBases&) = delete;
+    RelojBases& operator=(const RelojBases&) = delete;
 
 private:
     static void pon(bool ocupado) {
@@ -84,7 +84,7 @@ void nueva_base() {
     a.tabla_clientes.clear();
     libera_selector();
     auto vuelve = [&](const std::string& por_que) {
-        aviso(por_que);
+        aviso_bases(por_que);
         a.tabla_clientes = tabla_previa;
         activa_selector();
     };
@@ -111,7 +111,7 @@ void abre_base() {
         try {
             Database::open(elegido, Database::Access::ReadOnly).table_names();
         } catch (const platform::DatabaseError& e) {
-            aviso(elegido + " cannot be opened as a client database: " + e.what());
+            aviso_bases(elegido + " cannot be opened as a client database: " + e.what());
             return;
         }
     }
@@ -132,7 +132,7 @@ void guarda_como() {
     if (elegido.empty() || elegido == "*.mdb") return;
     const std::string destino = con_extension_mdb(elegido);
     if (mismo_archivo(destino, a.base_actual)) {
-        aviso(destino + " is the database in use: choose another name for the copy.");
+        aviso_bases(destino + " is the database in use: choose another name for the copy.");
         return;
     }
     std::error_code ec;
@@ -144,7 +144,7 @@ void guarda_como() {
     try {
         Database::open(a.base_actual, Database::Access::ReadOnly).copy_to(destino);
     } catch (const platform::DatabaseError& e) {
-        aviso(std::string("The database could not be copied: ") + e.what());
+        aviso_bases(std::string("The database could not be copied: ") + e.what());
         activa_selector();
         return;
     }
@@ -156,7 +156,7 @@ void nueva_tabla() {
     const std::string respuesta = platform::dialogs().input("Define Name for Client Table", "", "");
     if (respuesta.empty()) return;
     const std::string nombre = nombre_nueva_tabla(respuesta);
-    if (auto mal = nombre_tabla_rechazado(nombre)) return aviso(*mal);
+    if (auto mal = nombre_tabla_rechazado(nombre)) return aviso_bases(*mal);
     const std::string& base = settings::ajustes_perfil().base_actual;
     if (auto igual = listada(tablas_listadas(base), nombre)) {
         platform::dialogs().message("Already Existes a Table called : " + *igual, Buttons::Ok, Icon::None, "");
@@ -165,7 +165,7 @@ void nueva_tabla() {
     try {
         crea_tabla_clientes(base, nombre);
     } catch (const platform::DatabaseError& e) {
-        aviso(std::string("The table could not be created: ") + e.what());
+        aviso_bases(std::string("The table could not be created: ") + e.what());
         return;
     }
     lista_tablas();
@@ -190,7 +190,7 @@ void elimina_tabla() {
         Database db = Database::open(a.base_actual);
         db.drop_table(respuesta);
     } catch (const platform::DatabaseError& e) {
-        aviso(std::string("The table could not be eliminated: ") + e.what());
+        aviso_bases(std::string("The table could not be eliminated: ") + e.what());
     }
     std::vector<std::string> tablas = lista_tablas();
     a.tabla_clientes = tablas.empty() ? std::string() : tablas.front();
@@ -214,7 +214,7 @@ void renombra_tabla() {
     };
     if (!listada(tablas, viejo)) return rehusa("Table " + text::to_upper(viejo) + "   does not exist");
     if (auto mal = nombre_tabla_rechazado(nuevo)) {
-        aviso(*mal);
+        aviso_bases(*mal);
         return activa_selector();
     }
     if (auto otra = listada(tablas, nuevo); otra && *otra != text::to_upper(viejo))
@@ -223,7 +223,7 @@ void renombra_tabla() {
         Database db = Database::open(a.base_actual);
         db.rename_table(viejo, nuevo);
     } catch (const platform::DatabaseError& e) {
-        aviso(std::string("The table could not be renamed: ") + e.what());
+        aviso_bases(std::string("The table could not be renamed: ") + e.what());
         return activa_selector();
     }
     lista_tablas();
@@ -293,7 +293,7 @@ void base_datos_Click(int indice) {
 }
 
 void tabla_Click(int indice) {
-    Reloj reloj;
+    RelojBases reloj;
     switch (indice) {
     case 0: return nueva_tabla();
     case 1: return elimina_tabla();

@@ -36,10 +36,10 @@ const char* const aviso_pais = "The country may have at most 25 characters, its 
 const char* const aviso_atributo = "The attribute may have at most 50 characters.";
 const char* const aviso_comentarios = "The comments may have at most 150 characters.";
 
-void avisa(const std::string& texto) {
+void avisa_guardar(const std::string& texto) {
     platform::dialogs().message(texto, platform::Buttons::Ok, platform::Icon::None, "");
 }
-std::string texto_idioma(int n) { return settings::ajustes_textos().textos[n]; }
+std::string texto_idioma_guardar(int n) { return settings::ajustes_textos().textos[n]; }
 
 bool vacio(const std::string& t) { return recorta(t).empty(); }
 
@@ -92,33 +92,33 @@ public:
 private:
     std::optional<Fallo> nombres() {
         if (vacio(e_.apellido) && vacio(e_.nombre))
-            return Fallo{texto_idioma(op_ == Guardado::Copiar ? 375 : 885), Campo::Nombre};
+            return Fallo{texto_idioma_guardar(op_ == Guardado::Copiar ? 375 : 885), Campo::Nombre};
         return {};
     }
     std::optional<Fallo> hora_presente() {
-        if (e_.hora.empty()) return Fallo{texto_idioma(376), Campo::Hora};
+        if (e_.hora.empty()) return Fallo{texto_idioma_guardar(376), Campo::Hora};
         return {};
     }
     std::optional<Fallo> fecha() {
-        if (e_.fecha.empty()) return Fallo{texto_idioma(371), Campo::Fecha};
+        if (e_.fecha.empty()) return Fallo{texto_idioma_guardar(371), Campo::Fecha};
         std::string resultado;
         if (!engine::verifica_fecha_datos(e_.fecha, resultado)) {
             e_.fecha.clear();
             return Fallo{{}, Campo::Fecha};
         }
         e_.fecha = resultado;
-        if (!fecha_en_rango(e_.fecha, e_.hora)) return Fallo{texto_idioma(377), Campo::Fecha};
+        if (!fecha_en_rango(e_.fecha, e_.hora)) return Fallo{texto_idioma_guardar(377), Campo::Fecha};
         return {};
     }
     // A time that is no time of day cannot be stored, whichever save.
     std::optional<Fallo> hora_valida() {
-        if (!hora_plausible(e_.hora)) return Fallo{texto_idioma(382), Campo::Hora};
+        if (!hora_plausible(e_.hora)) return Fallo{texto_idioma_guardar(382), Campo::Hora};
         return {};
     }
     std::optional<Fallo> campo(std::string& caja, int mensaje, Campo foco,
                                bool (*valida)(std::string&, std::string&)) {
         std::string t = recorta(caja);
-        if (t.empty()) return Fallo{texto_idioma(mensaje), foco};
+        if (t.empty()) return Fallo{texto_idioma_guardar(mensaje), foco};
         std::string resultado;
         if (!valida(t, resultado)) {
             caja.clear();
@@ -211,7 +211,7 @@ void avisa_fuera_de_1252(const std::vector<std::string>& textos8) {
         if (nuevo) como += (como.empty() ? "\"" : ", \"") + text::utf8_to_cp1252(t) + "\"";
     }
     if (fuera.empty()) return;
-    avisa("Windows-1252, the character set of the chart files and pages, has no form for the characters " +
+    avisa_guardar("Windows-1252, the character set of the chart files and pages, has no form for the characters " +
           fuera + " of " + como + ".\r\nThe client database keeps them as typed; the chart files and pages show "
           "\"?\" in their place.");
 }
@@ -250,12 +250,12 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
                                  const std::string& tabla, const std::string& nro) {
     ResultadoGuardado res;
     if (std::optional<Fallo> f = Comprobacion(e, operacion).ejecuta()) {
-        if (!f->mensaje.empty()) avisa(f->mensaje);
+        if (!f->mensaje.empty()) avisa_guardar(f->mensaje);
         res.foco = f->foco;
         return res;
     }
     if (operacion == Guardado::Modificar && nro.empty()) {
-        avisa(aviso_sin_cliente);
+        avisa_guardar(aviso_sin_cliente);
         return res;
     }
     const Registro r = arma_registro(e, operacion);
@@ -268,7 +268,7 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
             rs.set_index("Ind_nro");
             const std::optional<long long> clave = clave_de(nro);
             if (!clave || !rs.seek({platform::Value(*clave)})) {
-                avisa(aviso_no_encontrado);
+                avisa_guardar(aviso_no_encontrado);
                 return res;
             }
             rs.edit();
@@ -278,7 +278,7 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
             platform::Recordset alto = db.query("SELECT MAX(\"Nro\") AS alto FROM " + db.quoted_table(tabla));
             if (!alto.eof() && !alto.is_null("alto") &&
                 alto.integer("alto") == std::numeric_limits<long long>::max()) {
-                avisa("No client can be added to the table " + tabla + ": its highest client number, " +
+                avisa_guardar("No client can be added to the table " + tabla + ": its highest client number, " +
                       alto.text("alto") + ", is the largest a key can hold.\r\nStore the client in another table.");
                 return res;
             }
@@ -316,7 +316,7 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
         res.nro = rs.text("Nro");
         tx.commit();
     } catch (const platform::DatabaseError& err) {
-        avisa(std::string("The record could not be saved; the table was left as it was.\r\n") + err.what());
+        avisa_guardar(std::string("The record could not be saved; the table was left as it was.\r\n") + err.what());
         return res;
     }
 

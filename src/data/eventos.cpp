@@ -208,7 +208,7 @@ std::string grupo_rechazado(const std::string& ruta, const std::string& nombre) 
     return {};
 }
 
-bool formato_antiguo(const std::string& ruta) {
+bool formato_antiguo_eventos(const std::string& ruta) {
     Database db = Database::open(ruta, Database::Access::ReadOnly);
     const std::vector<std::string> t = db.table_names();
     if (t.empty()) return false;
@@ -249,7 +249,7 @@ bool verifica_formato_evento(const std::string& ruta, const AvisosCambio& avisos
         }
     }
     try {
-        if (!formato_antiguo(ruta)) return true;
+        if (!formato_antiguo_eventos(ruta)) return true;
     } catch (const DatabaseError&) {
         return false;
     }

@@ -39,7 +39,7 @@ std::string grupo_rechazado(const std::string& ruta, const std::string& nombre);
 
 // The layout check: the first table's field count. 1 to 10 is an older
 // layout.
-bool formato_antiguo(const std::string& ruta);
+bool formato_antiguo_eventos(const std::string& ruta);
 
 // Messages and progress of the upgrade, for the event window's panel.
 struct AvisosCambio {

@@ -11,11 +11,11 @@ namespace vt::data {
 
 namespace {
 
-const char* const aviso_pais = "The country may have at most 25 characters, its code and the hyphen included; nothing was stored.";
+const char* const aviso_pais_evento = "The country may have at most 25 characters, its code and the hyphen included; nothing was stored.";
 
-std::string texto_idioma(int n) { return settings::ajustes_textos().textos[n]; }
+std::string texto_idioma_entrada(int n) { return settings::ajustes_textos().textos[n]; }
 
-void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
+void avisa_entrada(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
 
 std::string pais_de(const EntradaEvento& e) {
     return e.pais_nombre.empty() ? "*" : e.pais_codigo + "-" + e.pais_nombre;
@@ -25,7 +25,7 @@ std::string pais_de(const EntradaEvento& e) {
 std::optional<FalloEvento> valida(std::string& caja, int mensaje, CampoEvento foco,
                                   bool (*v)(std::string&, std::string&)) {
     std::string t = recorta(caja);
-    if (t.empty()) return FalloEvento{texto_idioma(mensaje), foco};
+    if (t.empty()) return FalloEvento{texto_idioma_entrada(mensaje), foco};
     std::string r;
     if (!v(t, r)) {
         caja.clear();
@@ -39,11 +39,11 @@ std::optional<FalloEvento> valida(std::string& caja, int mensaje, CampoEvento fo
 
 std::optional<FalloEvento> comprueba_evento(EntradaEvento& e) {
     std::string n = recorta(e.nombre);
-    if (n.empty()) return FalloEvento{texto_idioma(1379), CampoEvento::Nombre};
+    if (n.empty()) return FalloEvento{texto_idioma_entrada(1379), CampoEvento::Nombre};
     n.resize(25, ' ');
     e.nombre = n;
 
-    if (e.fecha.empty()) return FalloEvento{texto_idioma(371), CampoEvento::Fecha};
+    if (e.fecha.empty()) return FalloEvento{texto_idioma_entrada(371), CampoEvento::Fecha};
     {
         std::string t = e.fecha, r;
         if (!engine::verifica_fecha_datos(t, r) || r.empty()) {
@@ -52,14 +52,14 @@ std::optional<FalloEvento> comprueba_evento(EntradaEvento& e) {
         }
         e.fecha = r;
     }
-    if (e.hora.empty()) return FalloEvento{texto_idioma(376), CampoEvento::Hora};
-    if (!hora_plausible(e.hora)) return FalloEvento{texto_idioma(382), CampoEvento::Hora};
+    if (e.hora.empty()) return FalloEvento{texto_idioma_entrada(376), CampoEvento::Hora};
+    if (!hora_plausible(e.hora)) return FalloEvento{texto_idioma_entrada(382), CampoEvento::Hora};
 
     std::optional<FalloEvento> f;
     if ((f = valida(e.gmt, 378, CampoEvento::Gmt, engine::verifica_gmt))) return f;
     if ((f = valida(e.latitud, 379, CampoEvento::Latitud, engine::verifica_latitud))) return f;
     if ((f = valida(e.longitud, 380, CampoEvento::Longitud, engine::verifica_longitud))) return f;
-    if (pais_de(e).size() > 25) return FalloEvento{aviso_pais, CampoEvento::Pais};
+    if (pais_de(e).size() > 25) return FalloEvento{aviso_pais_evento, CampoEvento::Pais};
     return std::nullopt;
 }
 
@@ -82,7 +82,7 @@ Evento forma_evento(const EntradaEvento& e) {
 ResultadoEvento guarda_evento(EntradaEvento& e, const std::string& ruta, const std::string& grupo, int posicion) {
     ResultadoEvento res;
     if (std::optional<FalloEvento> f = comprueba_evento(e)) {
-        if (!f->mensaje.empty()) avisa(f->mensaje);
+        if (!f->mensaje.empty()) avisa_entrada(f->mensaje);
         res.foco = f->foco;
         return res;
     }
@@ -93,10 +93,10 @@ ResultadoEvento guarda_evento(EntradaEvento& e, const std::string& ruta, const s
             res.guardado = true;
         } else {
             res.guardado = cambia_evento(ruta, grupo, posicion, ev);
-            if (!res.guardado) avisa("The chosen event is no longer in the group; nothing was stored.");
+            if (!res.guardado) avisa_entrada("The chosen event is no longer in the group; nothing was stored.");
         }
     } catch (const platform::DatabaseError& x) {
-        avisa(std::string("The event was not stored: ") + x.what());
+        avisa_entrada(std::string("The event was not stored: ") + x.what());
     }
     return res;
 }

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The table's own field of that name, any case.
-const platform::FieldDef* campo(const platform::TableDef& t, const std::string& nombre) {
+const platform::FieldDef* campo_evento(const platform::TableDef& t, const std::string& nombre) {
     const std::string buscado = text::to_lower(nombre);
     for (const auto& f : t.fields)
         if (text::to_lower(f.name) == buscado) return &f;
@@ -54,17 +54,17 @@ std::vector<EventoLeido> lee_eventos(const std::string& archivo, const std::stri
     platform::Database db = platform::Database::open(archivo, platform::Database::Access::ReadOnly);
     const std::string tabla = db.checked_table(grupo);
     const platform::TableDef def = db.table_def(tabla);
-    const auto* juliano = campo(def, "Juliano");
-    const auto* nro = campo(def, "Nro");
+    const auto* juliano = campo_evento(def, "Juliano");
+    const auto* nro = campo_evento(def, "Nro");
     std::string orden;
     if (juliano) orden += platform::quote_identifier(juliano->name);
     if (nro) orden += (orden.empty() ? "" : ", ") + platform::quote_identifier(nro->name);
     std::string sql = "SELECT * FROM " + db.quoted_table(tabla);
     if (!orden.empty()) sql += " ORDER BY " + orden;
 
-    const auto *nombre = campo(def, "nombre"), *fecha = campo(def, "fecha"), *hora = campo(def, "hora"),
-               *gmt = campo(def, "gmt"), *lat = campo(def, "latitud"), *lon = campo(def, "longitud"),
-               *cale = campo(def, "cale"), *ciudad = campo(def, "ciudad"), *pais = campo(def, "pais");
+    const auto *nombre = campo_evento(def, "nombre"), *fecha = campo_evento(def, "fecha"), *hora = campo_evento(def, "hora"),
+               *gmt = campo_evento(def, "gmt"), *lat = campo_evento(def, "latitud"), *lon = campo_evento(def, "longitud"),
+               *cale = campo_evento(def, "cale"), *ciudad = campo_evento(def, "ciudad"), *pais = campo_evento(def, "pais");
     std::vector<EventoLeido> r;
     for (platform::Recordset rs = db.query(sql); !rs.eof(); rs.move_next()) {
         EventoLeido e;

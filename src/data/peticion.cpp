@@ -22,8 +22,8 @@ namespace vt::data {
 
 namespace {
 
-std::string texto_idioma(int n) { return settings::ajustes_textos().textos[n]; }
-void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
+std::string texto_idioma_peticion(int n) { return settings::ajustes_textos().textos[n]; }
+void avisa_peticion(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
 
 double dia(const std::string& f) { return engine::campo_numerico(f, 1, 2); }
 double mes(const std::string& f) { return engine::campo_numerico(f, 4, 2); }
@@ -33,7 +33,7 @@ std::optional<CampoPeticion> valida(std::string& caja, std::string& resultado, i
                                     bool (*v)(std::string&, std::string&)) {
     std::string t = recorta(caja);
     if (t.empty()) {
-        avisa(texto_idioma(mensaje));
+        avisa_peticion(texto_idioma_peticion(mensaje));
         return foco;
     }
     std::string r;
@@ -81,7 +81,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     a.modo_c = e.check3 == 1 ? "S" : "N";
 
     auto falla = [&](CampoPeticion c, int mensaje = 0) {
-        if (mensaje) avisa(texto_idioma(mensaje));
+        if (mensaje) avisa_peticion(texto_idioma_peticion(mensaje));
         r.foco = c;
         return r;
     };
@@ -123,12 +123,12 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     drawing::aspectos().modo_huber = "N";
     a.calculo_pendiente = "N";
     if (!d) {
-        avisa("The technique \"" + p.tecnica + "\" is not known, so no chart was computed.");
+        avisa_peticion("The technique \"" + p.tecnica + "\" is not known, so no chart was computed.");
         return r;
     }
     if (!d->instalada) return r;  // the computations are not installed: nothing to show
     if (!d->resultado.hecho) {
-        avisa("The chart \"" + d->titulo + "\" could not be computed" +
+        avisa_peticion("The chart \"" + d->titulo + "\" could not be computed" +
               (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));
         return r;
     }
@@ -145,7 +145,7 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
     EstadoPeticion& p = peticion();
     const GanchosTecnicas& g = ganchos_tecnicas();
     const bool directa = a.modo_c == "N";
-    const std::string F = texto_idioma(directa ? 1144 : 1145);
+    const std::string F = texto_idioma_peticion(directa ? 1144 : 1145);
     auto objetivo = [&] {
         std::string d = eventos ? s.fecha_evento : p.fecha_aux;
         engine::verifica_fecha(d, d);
@@ -153,7 +153,7 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
     };
     DespachoTecnica d;
     std::function<ResultadoTecnica()> calculo;
-    auto es = [&](int n) { return t == texto_idioma(n); };
+    auto es = [&](int n) { return t == texto_idioma_peticion(n); };
     if (es(701)) {
         int A;
         if (eventos) {
@@ -165,14 +165,14 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
             A = static_cast<int>(std::floor(dias / 365.24));
         }
         if (g.solar) calculo = [&, A] { return g.solar(directa ? A : -A); };
-        d.titulo = texto_idioma(1207) + "-" + texto_idioma(701) + " (" + std::to_string(A) + ") " + F;
+        d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(701) + " (" + std::to_string(A) + ") " + F;
     } else if (es(702)) {
         if (g.lunar) calculo = [&] { return g.lunar(objetivo()); };
-        d.titulo = texto_idioma(1207) + "-" + texto_idioma(702) + " " + F;
+        d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(702) + " " + F;
     } else if (es(835) || es(836) || es(837)) {
         const int fila = es(835) ? 3 : es(836) ? 4 : 5;
         if (g.revolucion) calculo = [&, fila] { return g.revolucion(fila, objetivo()); };
-        d.titulo = texto_idioma(1207) + "-" + texto_idioma(832 + fila);
+        d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(832 + fila);
     } else if (es(1208) || es(1209)) {
         const bool diaria = es(1208);
         if (diaria ? static_cast<bool>(g.diaria) : static_cast<bool>(g.horaria)) calculo = [&, diaria] {
@@ -189,17 +189,17 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
             }
             return diaria ? g.diaria(f, hh, z, la, lo) : g.horaria(f, hh, z, la, lo);
         };
-        d.titulo = texto_idioma(diaria ? 1208 : 1209);
+        d.titulo = texto_idioma_peticion(diaria ? 1208 : 1209);
     } else if (es(1211) || es(1212) || es(1213)) {
         const int modo = es(1211) ? 0 : es(1212) ? 1 : 2;
         a.fecha_prog = objetivo();
         if (g.secundarias) calculo = [&, modo] { return g.secundarias(modo); };
-        d.titulo = texto_idioma(1211 + modo) + " " + F;
+        d.titulo = texto_idioma_peticion(1211 + modo) + " " + F;
     } else if (es(1214)) {
         a.fecha_prog = objetivo();
         a.modo_d_dir = directa ? "S" : "N";
         if (g.dire) calculo = [&] { return g.dire(a.fecha_prog); };
-        d.titulo = texto_idioma(1214) + " " + F;
+        d.titulo = texto_idioma_peticion(1214) + " " + F;
     } else {
         return std::nullopt;
     }
@@ -234,7 +234,7 @@ LlenadoPeticion llenado_menu(MenuTecnica m, const std::string& ahora) {
     for (const auto& [clave, fila] : filas)
         if (clave == m) f = fila;
     LlenadoPeticion l;
-    l.tecnica = texto_idioma(f.texto);
+    l.tecnica = texto_idioma_peticion(f.texto);
     l.fecha = engine::fechas().fecha_hoy;
     l.calendario = engine::campo_numerico(l.fecha, 7, 4) >= 999;
     l.hora = m == MenuTecnica::Horaria ? ahora : s.hora_cli;

@@ -11,8 +11,8 @@ namespace {
 constexpr double kAngulosClase[15] = {0, 15, 30, 45, 60, 72, 75, 90, 105, 120, 135, 144, 150, 165, 180};
 constexpr int kClaseLatitud = 16;
 constexpr int kUltimoPlaneta = 10;
-constexpr int kMaxPuntos = 60;
-constexpr int kMaxAspectos = 18;
+constexpr int kMaxPuntosBusqueda = 60;
+constexpr int kMaxAspectosBusqueda = 18;
 
 long long escala(double v, double factor) { return (long long)std::floor(factor * v); }
 
@@ -181,8 +181,8 @@ BusquedaContactos busqueda_sinastria(const double* l1, const double* l2, const d
 std::vector<Contacto> busca_contactos(const BusquedaContactos& b, const TablasOrbes& t, double* orbe_actual) {
     std::vector<Contacto> out;
     const PuntosContacto &c1 = b.carta_1, &c2 = b.carta_2;
-    const int n1 = std::clamp(c1.n, 0, kMaxPuntos), n2 = std::clamp(c2.n, 0, kMaxPuntos);
-    const int n_aspectos = std::clamp(t.n_aspectos, 0, kMaxAspectos);
+    const int n1 = std::clamp(c1.n, 0, kMaxPuntosBusqueda), n2 = std::clamp(c2.n, 0, kMaxPuntosBusqueda);
+    const int n_aspectos = std::clamp(t.n_aspectos, 0, kMaxAspectosBusqueda);
     const bool movimiento = c1.lat_vel && c2.lat_vel;
     auto fuera = [&](const PuntosContacto& c, int i) { return c.conmutados && !encendido(t.cuerpos, i); };
     for (int i = 1; i <= n1; ++i) {

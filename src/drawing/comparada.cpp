@@ -16,11 +16,11 @@ namespace {
 
 using platform::Surface;
 
-constexpr int kMaxPuntos = 60;
+constexpr int kMaxPuntosComparada = 60;
 
 DatosRueda datos_comparada(double orbe) {
     const auto& a = settings::ajustes_orbes();
-    DatosRueda d = datos_carta(std::min(a.n_cuerpos, kMaxPuntos), a.tabla_cuerpos_sinastria);
+    DatosRueda d = datos_carta(std::min(a.n_cuerpos, kMaxPuntosComparada), a.tabla_cuerpos_sinastria);
     d.orbe = orbe;
     return d;
 }

@@ -23,7 +23,7 @@ namespace {
 using vt::platform::Color;
 using vt::platform::Surface;
 
-constexpr Color kBlanco = vt::platform::rgb(255, 255, 255);
+constexpr Color kBlancoGlifo = vt::platform::rgb(255, 255, 255);
 constexpr double kPiSigno = pi_rueda;    // pi of the sign placement
 
 struct Fallo {};
@@ -135,12 +135,12 @@ void glifo_de_mapa(const Miembro& m, double x, double y, double angulo, int codi
         g.puntos_glifo_rot[p][2] = -u * std::sin(theta) + v * std::cos(theta);
     }
 
-    aspectos().color_trazo = kBlanco;
+    aspectos().color_trazo = kBlancoGlifo;
     s.set_draw_width(m.impresion && !m.previa ? 5 : 1);
     const auto& r = g.puntos_glifo_rot;
     // A move without a stroke: the print member marks it with a white dot.
     auto mueve = [&](double px, double py) {
-        if (m.impresion) s.pset(px, py, kBlanco);
+        if (m.impresion) s.pset(px, py, kBlancoGlifo);
         else s.move_to(px, py);
     };
     if (m.impresion) mueve(x, y);
@@ -196,7 +196,7 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
                 s.set_draw_width(1);
             }
         } else if (es_signo(codigo)) {
-            if (m.ventana) aspectos().color_trazo = kBlanco;
+            if (m.ventana) aspectos().color_trazo = kBlancoGlifo;
             signo(m, x, y, angulo, codigo, tam_x);
         } else {
             paso(m, [&] { glifo_de_mapa(m, x, y, angulo, codigo, tam_x, tam_y, color); });

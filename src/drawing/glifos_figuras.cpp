@@ -16,7 +16,7 @@ struct Angulo {
     double valor(double pi) const { return m * pi + c; }
 };
 
-struct Primitiva {
+struct PiezaFigura {
     enum class Tipo { Circulo, Arco, Elipse, Linea } tipo;
     double a = 0, b = 0;      // centre, or first point of a line
     double r = 0;             // radius; the horizontal semi-axis of the ellipse
@@ -25,15 +25,15 @@ struct Primitiva {
     double a2 = 0, b2 = 0;    // second point of a line
 };
 
-using Figura = std::vector<Primitiva>;
+using Figura = std::vector<PiezaFigura>;
 
-Primitiva circulo(double a, double b, double r) { return {Primitiva::Tipo::Circulo, a, b, r, {}, {}, 1, 0, 0}; }
-Primitiva arco(double a, double b, double r, Angulo desde, Angulo hasta) {
-    return {Primitiva::Tipo::Arco, a, b, r, desde, hasta, 1, 0, 0};
+PiezaFigura circulo(double a, double b, double r) { return {PiezaFigura::Tipo::Circulo, a, b, r, {}, {}, 1, 0, 0}; }
+PiezaFigura arco(double a, double b, double r, Angulo desde, Angulo hasta) {
+    return {PiezaFigura::Tipo::Arco, a, b, r, desde, hasta, 1, 0, 0};
 }
-Primitiva elipse(double a, double b, double r, double k) { return {Primitiva::Tipo::Elipse, a, b, r, {}, {}, k, 0, 0}; }
-Primitiva linea(double a1, double b1, double a2, double b2) {
-    return {Primitiva::Tipo::Linea, a1, b1, 0, {}, {}, 1, a2, b2};
+PiezaFigura elipse(double a, double b, double r, double k) { return {PiezaFigura::Tipo::Elipse, a, b, r, {}, {}, k, 0, 0}; }
+PiezaFigura linea(double a1, double b1, double a2, double b2) {
+    return {PiezaFigura::Tipo::Linea, a1, b1, 0, {}, {}, 1, a2, b2};
 }
 Angulo rad(double c) { return {0, c}; }
 Angulo pi_mas(double m, double c) { return {m, c}; }
@@ -121,9 +121,9 @@ const Figura& figura(int codigo, bool huber) {
 
 void dibuja_figura(vt::platform::Surface& s, int codigo, double x, double y, double tam,
                    vt::platform::Color color, double pi, const std::string& estilo) {
-    using T = Primitiva::Tipo;
+    using T = PiezaFigura::Tipo;
     s.set_draw_style(vt::platform::DrawStyle::Solid);
-    for (const Primitiva& p : figura(codigo, estilo == "hub")) {
+    for (const PiezaFigura& p : figura(codigo, estilo == "hub")) {
         const double cx = x + p.a * tam, cy = y + p.b * tam;
         switch (p.tipo) {
         case T::Circulo: s.circle(cx, cy, p.r * tam, color); break;

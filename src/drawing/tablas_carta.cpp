@@ -20,7 +20,7 @@ namespace {
 
 using platform::Surface;
 
-int signo_de(double lon) {
+int signo_de_lon(double lon) {
     double s = 0, g = 0, d = 0, m = 0, c = 0;
     engine::separa_grados(lon, s, g, d, m, c);
     return int(s);
@@ -48,7 +48,7 @@ void negro(Surface& s, double tam_texto = 0) {
 
 // The sign glyph of a longitude in its element colour, then text in black.
 void glifo_signo(Surface& s, double lon, const std::string& despues, double tam_glifo, double tam_texto) {
-    const int signo = signo_de(lon);
+    const int signo = signo_de_lon(lon);
     s.set_font_name(settings::ajustes_fuentes().fuente_simbolos);
     if (tam_glifo > 0) s.set_font_size(tam_glifo);
     color_elemento(s, signo);
@@ -57,7 +57,7 @@ void glifo_signo(Surface& s, double lon, const std::string& despues, double tam_
 }
 
 namespace {
-std::string recorta(const std::string& t) {
+std::string recorta_tabla(const std::string& t) {
     const auto a = t.find_first_not_of(' ');
     if (a == std::string::npos) return {};
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
@@ -141,7 +141,7 @@ void tabla_posiciones(int n, engine::ReglaCasas regla, double escala_y) {
         muestra(s);
         if (c.pic_cas) muestra(*c.pic_cas);
         s.move_to(1, 1);
-        s.print_continue(recorta(engine::motor().texto_zodiaco));
+        s.print_continue(recorta_tabla(engine::motor().texto_zodiaco));
         int fila = 0;
         for (int i = 1; i <= n; ++i) {
             if (orbes.tabla_cuerpos[i][0] != 1) continue;

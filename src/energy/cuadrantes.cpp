@@ -68,7 +68,7 @@ const Pila pilas[9] = {
                 {"defensi-", false, "defensive"}, {"ve", false, ""}}},
 };
 
-Color negro() { return Color(settings::ajustes_colores().color_negro); }
+Color negro_cuadrantes() { return Color(settings::ajustes_colores().color_negro); }
 
 void texto(Surface& s, double x, double y, const std::string& t) {
     s.move_to(x, y);
@@ -122,7 +122,7 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
     auto X = [&](double t) { return x0 + t * u; };
     // The frame, row lines and point lines are black on paper, the fore colour on the window.
     auto borde = [&](double x1, double y1, double x2, double y2) {
-        if (f.papel) s.line(x1, y1, x2, y2, negro());
+        if (f.papel) s.line(x1, y1, x2, y2, negro_cuadrantes());
         else s.line(x1, y1, x2, y2);
     };
 
@@ -184,7 +184,7 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
 
     // Motivation words.
     s.set_font_italic(false);
-    s.set_fore_color(negro());
+    s.set_fore_color(negro_cuadrantes());
     for (const Pila& p : pilas) {
         const double x = X(p.t + 0.25);
         s.move_to(x, yF1 + (f.papel ? 0.1 : 0.05) * q);
@@ -192,14 +192,14 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
             if (!w.texto) break;
             if (f.papel && w.en_papel && !*w.en_papel) continue;
             fuente(w.clave ? 8 : 7.5, w.clave ? 10 : 9, false);
-            s.set_fore_color(w.clave ? Color(a.color_fuego) : negro());
+            s.set_fore_color(w.clave ? Color(a.color_fuego) : negro_cuadrantes());
             s.set_current_x(x);
             s.print(f.papel && w.en_papel ? w.en_papel : w.texto);
-            s.set_fore_color(negro());
+            s.set_fore_color(negro_cuadrantes());
         }
     }
     fuente(10, 10, false);
-    s.set_fore_color(negro());
+    s.set_fore_color(negro_cuadrantes());
     texto(s, X(11.70898), yF2 + 2 * gy, "Thinking (Mutable)");
     texto(s, X(41.70898), yF2 + 2 * gy, "Energy (Cardinal)");
     texto(s, X(71.70898), yF2 + 2 * gy, "Form (Fixed)");

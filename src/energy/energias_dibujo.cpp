@@ -21,15 +21,15 @@ using platform::Color;
 using platform::FillStyle;
 using platform::Surface;
 
-constexpr double u = 25;
+constexpr double u_energias = 25;
 // The window's energy columns, in grid units: sign and house energy, then
 // the quadrant energy.
 constexpr double x_energia = 85;
 constexpr double x_cuadrante = 140;
 
-Color negro() { return Color(settings::ajustes_colores().color_negro); }
+Color negro_energias() { return Color(settings::ajustes_colores().color_negro); }
 
-Color color_elemento(int n) {
+Color color_elemento_energias(int n) {
     const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return Color(c[elemento_de(n) - 1]);
@@ -55,7 +55,7 @@ void simbolo(Surface& s, int codigo, Color c, bool fin_linea) {
     if (fin_linea) s.print(g);
     else s.print_continue(g);
     s.set_font_name(a.fuente_texto);
-    s.set_fore_color(negro());
+    s.set_fore_color(negro_energias());
 }
 
 // The row's label: the body's symbol in its colour, or its two-character code.
@@ -73,7 +73,7 @@ void rotulo_cuerpo(Surface& s, int i, double factor_simbolo) {
         s.print_continue(std::string(1, char(191 + i)) + " ");
         s.set_font_name(a.fuente_texto);
         s.set_font_size(tam);
-        s.set_fore_color(negro());
+        s.set_fore_color(negro_energias());
     } else {
         s.print_continue(orbes.codigos_cuerpos[i][1] + " ");
     }
@@ -82,7 +82,7 @@ void rotulo_cuerpo(Surface& s, int i, double factor_simbolo) {
 void barra(Surface& s, double x1, double y1, double x2, double y2, int n) {
     s.set_fill_style(trama_modalidad(n));
     s.set_fill_color(relleno_elemento(n));
-    s.box(x1, y1, x2, y2, negro());
+    s.box(x1, y1, x2, y2, negro_energias());
 }
 
 void fuerza_personalidad(Surface& s, const TablaFuerza& t, bool papel, double ex, double ey) {
@@ -115,30 +115,30 @@ void fuerza_personalidad(Surface& s, const TablaFuerza& t, bool papel, double ex
         s.print(nota);
         return;
     }
-    const Color n = negro();
-    s.move_to(10 * u, 330 * u);
+    const Color n = negro_energias();
+    s.move_to(10 * u_energias, 330 * u_energias);
     s.print("Personality Planets Strenght");
-    for (double x : {0, 47, 103, 159, 215}) s.line(10 * u + x * ex, 343 * u, 10 * u + x * ex, 343 * u + 78 * ey, n);
-    for (int k = 0; k <= 6; ++k) s.line(10 * u, 343 * u + 13 * ey * k, 10 * u + 215 * ex, 343 * u + 13 * ey * k, n);
+    for (double x : {0, 47, 103, 159, 215}) s.line(10 * u_energias + x * ex, 343 * u_energias, 10 * u_energias + x * ex, 343 * u_energias + 78 * ey, n);
+    for (int k = 0; k <= 6; ++k) s.line(10 * u_energias, 343 * u_energias + 13 * ey * k, 10 * u_energias + 215 * ex, 343 * u_energias + 13 * ey * k, n);
     for (int c = 0; c < 3; ++c) {
-        s.move_to(10 * u + (54 + 56 * c) * ex, 343 * u + 8);
+        s.move_to(10 * u_energias + (54 + 56 * c) * ex, 343 * u_energias + 8);
         s.print_continue(cabezas[c]);
     }
     for (int f = 1; f <= 5; ++f) {
-        const double y = 343 * u + 5 + 13 * ey * f;
-        s.move_to(10 * u + m * ex, y);
+        const double y = 343 * u_energias + 5 + 13 * ey * f;
+        s.move_to(10 * u_energias + m * ex, y);
         s.print_continue(rotulos[f - 1]);
         for (int c = 1; c <= 3; ++c) {
-            s.move_to(10 * u + (47 + 56 * (c - 1) + m) * ex, y);
+            s.move_to(10 * u_energias + (47 + 56 * (c - 1) + m) * ex, y);
             if (f == 5 && c == 3) s.print(t.celda(c, f));
             else s.print_continue(t.celda(c, f));
         }
     }
     for (int k = 0; k < 2; ++k) {
-        s.set_current_x(10 * u);
+        s.set_current_x(10 * u_energias);
         s.new_line();
     }
-    s.set_current_x(10 * u);
+    s.set_current_x(10 * u_energias);
     s.print(nota);
 }
 
@@ -158,7 +158,7 @@ void leyenda(Surface& s) {
                            {"Earth   ", FillStyle::Solid, a.color_tierra},
                            {"Air     ", FillStyle::Solid, a.color_aire},
                            {"Water   ", FillStyle::Solid, a.color_agua}};
-    s.set_fore_color(negro());
+    s.set_fore_color(negro_energias());
     for (int k = 0; k < 7; ++k) {
         const double y = s.scale_top() + 0.2 * H + k * 1.2 * b;
         const double x0 = s.scale_left();
@@ -166,7 +166,7 @@ void leyenda(Surface& s) {
         s.print_continue(filas[k].palabra);
         s.set_fill_style(filas[k].trama);
         s.set_fill_color(Color(filas[k].color));
-        s.box(x0 + 0.3 * W, y, x0 + 0.3 * W + w, y + b, negro());
+        s.box(x0 + 0.3 * W, y, x0 + 0.3 * W + w, y + b, negro_energias());
     }
     s.set_fill_style(FillStyle::Transparent);
 }
@@ -233,7 +233,7 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
     ctx.escala_x = ex;
     ctx.escala_y = ey;
     auto y_de = [&](double v) { return H - (60 + f.por_unidad * v) * ey; };
-    const double x_tabla = f.papel ? 10 * u : 1;
+    const double x_tabla = f.papel ? 10 * u_energias : 1;
 
     s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(f.tam_texto);
@@ -247,13 +247,13 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
     for (double v = 0; v <= 2.5; v += 0.1) s.line(240 * ex, y_de(v), 592 * ex, y_de(v), Color(aj.color_aire));
     s.set_draw_width(1);
     const double tope = H - f.tope * ey;
-    s.line(228 * ex, H - 60 * ey, 228 * ex, tope, negro());
-    s.line(240 * ex, H - 40 * ey, 240 * ex, tope, negro());
-    s.set_fore_color(negro());
+    s.line(228 * ex, H - 60 * ey, 228 * ex, tope, negro_energias());
+    s.line(240 * ex, H - 40 * ey, 240 * ex, tope, negro_energias());
+    s.set_fore_color(negro_energias());
     for (int k = 0; k <= 20; ++k) {
         const double v = k / 2.0;
         const bool larga = k == 0 || k == 5 || k == 15 || k == 20;
-        s.line((larga ? 228 : 240) * ex, y_de(v), 610 * ex, y_de(v), negro());
+        s.line((larga ? 228 : 240) * ex, y_de(v), 610 * ex, y_de(v), negro_energias());
         s.move_to(600 * ex, H - (70 + f.por_unidad * v) * ey);
         s.print(text::str_single_field(v));
     }
@@ -274,19 +274,19 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
         const double* p = signos ? a.longitudes : a.posiciones;
         const double* energia = signos ? a.energia_signo : a.energia_casa;
         auto marca = [&](int n, const std::string& numero) {
-            if (signos) return simbolo(s, 239 + n, color_elemento(n), true);
-            s.set_fore_color(color_elemento(n));
+            if (signos) return simbolo(s, 239 + n, color_elemento_energias(n), true);
+            s.set_fore_color(color_elemento_energias(n));
             s.print(numero);
-            s.set_fore_color(negro());
+            s.set_fore_color(negro_energias());
         };
-        s.set_fore_color(negro());
+        s.set_fore_color(negro_energias());
         if (f.papel && signos) {
-            s.move_to(x_tabla, 95 * u);
+            s.move_to(x_tabla, 95 * u_energias);
             s.print("  Tropic         Sign    *");
             s.set_current_x(x_tabla);
             s.print("                 Energy  ");
         } else if (f.papel) {
-            s.move_to(x_tabla, 215 * u);
+            s.move_to(x_tabla, 215 * u_energias);
             s.print("  House          House   *   Quadrant*");
             s.set_current_x(x_tabla);
             s.print("                 Energy      Energy   ");
@@ -318,19 +318,19 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
         for (int i = 1; i <= 11; ++i) {
             const double e = energia[i];
             const int n = numero_signo(p[i]);  // the sign, or the house
-            const double y = signos ? (f.papel ? 105 * u + 8 * i * ey : (62 + 11 * i) * ey)
-                                    : (f.papel ? 225 * u + 8 * i * u : (215 + 11 * i) * ey);
+            const double y = signos ? (f.papel ? 105 * u_energias + 8 * i * ey : (62 + 11 * i) * ey)
+                                    : (f.papel ? 225 * u_energias + 8 * i * u_energias : (215 + 11 * i) * ey);
             const double xc = 32 * i * ex;
-            s.set_fore_color(negro());
+            s.set_fore_color(negro_energias());
             s.move_to(x_tabla, y);
             rotulo_cuerpo(s, i, f.papel ? 1 : 1.2);
             s.print_continue(texto_posicion(p[i], a.retrograda[i]));
             marca(n, text::str_single_field(n));
             if (signos) {
-                s.move_to(f.papel ? 85 * u : x_energia * ex, y);
+                s.move_to(f.papel ? 85 * u_energias : x_energia * ex, y);
                 s.print(texto_energia(e));
             } else {
-                s.move_to(f.papel ? 95 * u : x_energia * ex, y);
+                s.move_to(f.papel ? 95 * u_energias : x_energia * ex, y);
                 s.print_continue(texto_energia(e));
                 if (f.papel) s.tab(35);
                 else s.set_current_x(x_cuadrante * ex);
@@ -343,7 +343,7 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
                 double gx = 220 * ex + xc, gy = H - 38 * ey, ang = 0, tx = 2 * ex;
                 drawing::dibuja_glifo(s, d, gx, gy, ang, 31 + i, tx, 2 * ey);
                 s.set_draw_width(1);
-                s.line(240 * ex + xc, H - 40 * ey, 240 * ex + xc, tope, negro());
+                s.line(240 * ex + xc, H - 40 * ey, 240 * ex + xc, tope, negro_energias());
                 barra(s, xb, H - 60 * ey, xb_fin, y_de(e), n);
             }
             s.move_to(xb, H - 57 * ey);
@@ -354,12 +354,12 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
     }
 
     s.set_fill_style(FillStyle::Transparent);
-    s.set_fore_color(negro());
+    s.set_fore_color(negro_energias());
     s.set_draw_width(1);
     s.move_to(1, H - 130 * ey);
     fuerza_personalidad(s, a.fuerza, f.papel, ex, ey);
     if (!f.papel && firma) firma_huber(s, 0.25, 0.10, 0.13);
-    s.set_fill_color(negro());
+    s.set_fill_color(negro_energias());
     leyenda(s);
 }
 

@@ -43,14 +43,14 @@ int rayo_elemento(int s) {
     return r[(s - 1) % 4];
 }
 
-struct Fila {
+struct FilaRayo {
     int cuerpo;  // 0: the personality
     const char* ventana;
     const char* papel;
     const char* rayo_ventana;
     const char* rayo_papel;
 };
-const Fila filas[7] = {
+const FilaRayo filas_rayos[7] = {
     {0, " Personality   ", " Personality   ", " Ray  ", " Ray  "},
     {1, " Mental Body  ", " Mental Body", " Ray ", " Ray "},
     {2, " Emotional Body  ", " Emotional Body", " Ray  ", " Ray "},
@@ -95,7 +95,7 @@ Rayos calcula_rayos(double asc, double mc, const double* lon) {
 void tabla_rayos(platform::Surface& s, const Rayos& r, bool papel) {
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     if (papel) s.move_to(250, 2500);
-    for (const Fila& f : filas) {
+    for (const FilaRayo& f : filas_rayos) {
         const int rayo = f.cuerpo == 0 ? r.personalidad : r.cuerpo[f.cuerpo];
         s.new_line();
         s.set_font_size(11);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kPuntos = 11;
 
-std::string recorta(const std::string& s) {
+std::string recorta_nombre(const std::string& s) {
     const auto a = s.find_first_not_of(' ');
     if (a == std::string::npos) return {};
     const auto b = s.find_last_not_of(' ');
@@ -112,13 +112,13 @@ constexpr unsigned kPuntiagudo = 1, kRedondeado = 2, kRectangulo = 4, kFila79 = 
 constexpr unsigned kAprendizaje1 = 1, kAprendizaje2 = 2, kAprendizaje3 = 4, kDominante = 8;
 
 bool especial(const ComparaNombre& compara, const std::string& nombre, const std::string& texto) {
-    return !recorta(texto).empty() && compara && compara(nombre, texto);
+    return !recorta_nombre(texto).empty() && compara && compara(nombre, texto);
 }
 
 // The name of row 79 of the combined four-cornered list, as the close-pair
 // test compares it (empty when there is no such row).
 std::string nombre_fila79(const ModelosFiguras& mod) {
-    return mod.cuadrangulares.size() >= 79 ? text::to_upper(recorta(mod.cuadrangulares[78].nombre)) : std::string();
+    return mod.cuadrangulares.size() >= 79 ? text::to_upper(recorta_nombre(mod.cuadrangulares[78].nombre)) : std::string();
 }
 
 unsigned marcas_cuadrangular(const std::string& nombre, const TextosFiguras& t, const ComparaNombre& compara,
@@ -127,7 +127,7 @@ unsigned marcas_cuadrangular(const std::string& nombre, const TextosFiguras& t, 
     if (especial(compara, nombre, t.puntiagudo)) r |= kPuntiagudo;
     if (especial(compara, nombre, t.redondeado)) r |= kRedondeado;
     if (especial(compara, nombre, t.rectangulo)) r |= kRectangulo;
-    if (!fila79.empty() && text::to_upper(recorta(nombre)) == fila79) r |= kFila79;
+    if (!fila79.empty() && text::to_upper(recorta_nombre(nombre)) == fila79) r |= kFila79;
     return r;
 }
 
@@ -266,8 +266,8 @@ TextosFiguras textos_figuras() {
 }
 
 bool mismo_nombre(const std::string& nombre, const std::string& texto) {
-    const std::string b = recorta(texto);
-    return !b.empty() && text::to_upper(recorta(nombre)) == text::to_upper(b);
+    const std::string b = recorta_nombre(texto);
+    return !b.empty() && text::to_upper(recorta_nombre(nombre)) == text::to_upper(b);
 }
 
 int Figuras::total(bool enlazadas) const {

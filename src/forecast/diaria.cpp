@@ -42,7 +42,7 @@ void lugar_sin_eventos(std::string& lat, std::string& lon) {
     }
 }
 
-std::string parte(double v) {
+std::string parte_diaria(double v) {
     const long long n = static_cast<long long>(v);
     const std::string s = std::to_string(n);
     return n >= 0 && n < 10 ? " " + s : s;
@@ -185,7 +185,7 @@ CartaTecnica calcula_diaria(std::string& fechadia, const std::string& hora_eve,
     if (t < u) engine::dia_anterior(dia, mes, anio);
     std::string y = std::to_string(static_cast<long long>(anio));
     if (y.size() < 4) y = std::string(4 - y.size(), ' ') + y;
-    fechadia = parte(dia) + "/" + parte(mes) + "/" + y + letra;
+    fechadia = parte_diaria(dia) + "/" + parte_diaria(mes) + "/" + y + letra;
 
     lugar_sin_eventos(latdia, londia);
     CartaTecnica c = arranca_N(sj.nombre_cli, fechadia, hora_ut, latdia, londia);

@@ -22,7 +22,7 @@ std::string anio_texto(int anio) {
 // Samples between which each body is computed (body 12: the progressed Moon).
 constexpr int kTasa[n_cuerpos_horizontal + 1] = {0, 5, 2, 1, 2, 4, 5, 10, 10, 10, 10, 10, 10};
 
-struct Instante {
+struct InstanteHorizontal {
     double dia = 0, mes = 0, anio = 0, hora = 0;
 };
 
@@ -30,7 +30,7 @@ struct Instante {
 class Evaluador {
 public:
     explicit Evaluador(Muestreo& m) : m_(m), zodiaco_(engine::motor().zodiaco) {}
-    void marco(const Instante& t) {
+    void marco(const InstanteHorizontal& t) {
         t_ = t;
         f_ = engine::marco_tiempo(t.dia, t.mes, t.anio, t.hora, 0);
         ++m_.marcos;
@@ -48,7 +48,7 @@ public:
 private:
     Muestreo& m_;
     std::string zodiaco_;
-    Instante t_;
+    InstanteHorizontal t_;
     engine::MarcoTiempo f_;
     double filas_[21][7] = {};
     double ar_[61] = {}, de_[61] = {}, cuspides_[21] = {};

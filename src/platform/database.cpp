@@ -43,7 +43,7 @@ std::string cp1252(const unsigned char* s, int n) {
 }
 
 // Eight bytes at a time: every text read or written passes here.
-bool ascii(std::string_view t) {
+bool is_ascii(std::string_view t) {
     std::size_t i = 0;
     for (; i + 8 <= t.size(); i += 8) {
         std::uint64_t w;
@@ -107,7 +107,7 @@ public:
             // that SQLite need not copy it to terminate it for a function
             // such as the length() of the CHECK constraints.
             const std::string_view t = v.text_view();
-            if (!v.utf8() && ascii(t)) {
+            if (!v.utf8() && is_ascii(t)) {
                 const bool terminated = t.find('\0') == std::string_view::npos;
                 rc = sqlite3_bind_text(stmt_, index, t.data(), terminated ? -1 : static_cast<int>(t.size()),
                                        in_place ? SQLITE_STATIC : SQLITE_TRANSIENT);
@@ -286,7 +286,7 @@ void Value::assign_utf8(std::string_view utf8) {
     utf8_.clear();
     // ASCII reads as itself; only a text that its Windows-1252 form would
     // not give back keeps its bytes.
-    if (ascii(utf8)) {
+    if (is_ascii(utf8)) {
         text_.assign(utf8);
         return;
     }
@@ -360,7 +360,7 @@ void set_result(sqlite3_context* ctx, const Value& r, bool lasting) {
     case Value::Kind::Real: sqlite3_result_double(ctx, r.as_real()); break;
     case Value::Kind::Text: {
         const std::string_view t = r.text_view();
-        if (!r.utf8() && ascii(t)) {
+        if (!r.utf8() && is_ascii(t)) {
             const bool terminated = t.find('\0') == std::string_view::npos;
             sqlite3_result_text(ctx, t.data(), terminated ? -1 : static_cast<int>(t.size()),
                                 lasting ? SQLITE_STATIC : SQLITE_TRANSIENT);
@@ -1534,7 +1534,7 @@ bool Recordset::seek(const std::vector<Value>& keys) {
         // equals in SQLite's NOCASE, the index's order: the index finds them.
         const int f = r.field_index(field);
         const bool text = r.def.fields[static_cast<size_t>(f)].type == FieldType::Text;
-        const bool plain = keys[i].kind() == Value::Kind::Text && !keys[i].utf8() && ascii(keys[i].text_view());
+        const bool plain = keys[i].kind() == Value::Kind::Text && !keys[i].utf8() && is_ascii(keys[i].text_view());
         sql += (i ? " AND " : "") + (text && !plain ? r.key(field) : quote_identifier(field)) + " = ?";
         if (text && plain) sql += " COLLATE NOCASE";
     }

@@ -15,9 +15,9 @@ namespace {
 
 using platform::Value;
 
-const std::string& texto(int n) { return settings::ajustes_textos().textos[n]; }
+const std::string& texto_criterio(int n) { return settings::ajustes_textos().textos[n]; }
 
-const char* const campos_cuerpo[] = {"", "SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN"};
+const char* const campos_cuerpo_criterio[] = {"", "SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN"};
 
 bool cuerpo_valido(int c) { return c >= 1 && c <= 11; }
 bool doce(int n) { return n >= 1 && n <= 12; }
@@ -99,21 +99,21 @@ bool figura_en_codigo(const std::string& figu, const std::string& entrada) {
 std::optional<Criterio> criterio_cuerpo_signo(int cuerpo, int signo) {
     if (!cuerpo_valido(cuerpo) || !doce(signo)) return std::nullopt;
     const EstadoInvestigacion& e = investigacion();
-    return Criterio{e.nombres_cuerpos_inv[cuerpo] + " " + texto(1081) + " " + e.nombres_signos_inv[signo],
-                    "substr(" + campo(campos_cuerpo[cuerpo]) + ", 1, 2) = ?", {Value(dos(signo))}};
+    return Criterio{e.nombres_cuerpos_inv[cuerpo] + " " + texto_criterio(1081) + " " + e.nombres_signos_inv[signo],
+                    "substr(" + campo(campos_cuerpo_criterio[cuerpo]) + ", 1, 2) = ?", {Value(dos(signo))}};
 }
 
 std::optional<Criterio> criterio_cuerpo_casa(int cuerpo, int casa) {
     if (!cuerpo_valido(cuerpo) || !doce(casa)) return std::nullopt;
     const EstadoInvestigacion& e = investigacion();
-    return Criterio{e.nombres_cuerpos_inv[cuerpo] + " " + texto(1081) + " " + e.nombres_casas_inv[casa],
-                    "substr(" + campo(campos_cuerpo[cuerpo]) + ", 9, 2) = ?", {Value(dos(casa))}};
+    return Criterio{e.nombres_cuerpos_inv[cuerpo] + " " + texto_criterio(1081) + " " + e.nombres_casas_inv[casa],
+                    "substr(" + campo(campos_cuerpo_criterio[cuerpo]) + ", 9, 2) = ?", {Value(dos(casa))}};
 }
 
 std::optional<Criterio> criterio_retrogrado(int cuerpo) {
     if (cuerpo < 3 || cuerpo > 11) return std::nullopt;
-    return Criterio{investigacion().nombres_cuerpos_inv[cuerpo] + " " + texto(1091),
-                    "substr(" + campo(campos_cuerpo[cuerpo]) + ", 11, 1) = ? COLLATE NOCASE", {Value("R")}};
+    return Criterio{investigacion().nombres_cuerpos_inv[cuerpo] + " " + texto_criterio(1091),
+                    "substr(" + campo(campos_cuerpo_criterio[cuerpo]) + ", 11, 1) = ? COLLATE NOCASE", {Value("R")}};
 }
 
 Conectores conectores_de_retrogrado() {
@@ -146,7 +146,7 @@ std::optional<Criterio> criterio_cuspide_signo(int casa, int signo) {
     if (!doce(casa) || !doce(signo)) return std::nullopt;
     const EstadoInvestigacion& e = investigacion();
     // Compared as numbers: " 7" equals 7.
-    return Criterio{e.nombres_casas_inv[casa] + " " + texto(1081) + " " + e.nombres_signos_inv[signo],
+    return Criterio{e.nombres_casas_inv[casa] + " " + texto_criterio(1081) + " " + e.nombres_signos_inv[signo],
                     "CAST(substr(" + campo(campo_cuspide(casa)) + ", 1, 2) AS INTEGER) = ?",
                     {Value(signo_de_cuspide(casa, signo))}};
 }
@@ -161,7 +161,7 @@ std::optional<Criterio> criterio_interceptados(int signo) {
             c += (c.empty() ? "" : " AND ") + std::string("substr(") + campo(f) + ", 1, 2) <> ?";
             v.emplace_back(dos(s));
         }
-    return Criterio{data::recorta(investigacion().nombres_signos_inv[signo]) + " " + texto(1070), c, v};
+    return Criterio{data::recorta(investigacion().nombres_signos_inv[signo]) + " " + texto_criterio(1070), c, v};
 }
 
 double orbe_de_texto(const std::string& t) { return text::val(t); }
@@ -179,7 +179,7 @@ std::optional<Criterio> criterio_aspecto_cuerpos(int primero, int aspecto, int s
     drawing::aspectos().orbe_actual = o;
     return condicion_angular(e.nombres_cuerpos_inv[primero] + " " + e.nombres_aspectos_inv[aspecto] + " " +
                        e.nombres_cuerpos_inv[segundo],
-                   longitud(campos_cuerpo[primero]) + " - " + longitud(campos_cuerpo[segundo]),
+                   longitud(campos_cuerpo_criterio[primero]) + " - " + longitud(campos_cuerpo_criterio[segundo]),
                    angulo_aspecto(aspecto), o);
 }
 
@@ -193,7 +193,7 @@ std::optional<Criterio> criterio_aspecto_cuspide(int cuerpo, int aspecto, int ca
     const double a = casa >= 4 && casa <= 9 ? 180 - angulo_aspecto(aspecto) : angulo_aspecto(aspecto);
     return condicion_angular(e.nombres_cuerpos_inv[cuerpo] + " " + e.nombres_aspectos_inv[aspecto] + " " +
                        e.nombres_casas_inv[casa],
-                   longitud(campos_cuerpo[cuerpo]) + " - " + longitud(campo_cuspide(casa)), a, o);
+                   longitud(campos_cuerpo_criterio[cuerpo]) + " - " + longitud(campo_cuspide(casa)), a, o);
 }
 
 std::optional<Criterio> criterio_punto_casa(int casa, int cuerpo, int punto, const std::string& orbe) {
@@ -208,9 +208,9 @@ std::optional<Criterio> criterio_punto_casa(int casa, int cuerpo, int punto, con
     const double v = casa >= 4 && casa <= 9 ? 180 : 0;
     // e = |body - (cusp + f * size)|; within the orb of the point P + V
     // taken modulo 360.
-    const std::string d = "abs(abs(" + longitud(campos_cuerpo[cuerpo]) + " - (" + longitud(campo_cuspide(casa)) +
+    const std::string d = "abs(abs(" + longitud(campos_cuerpo_criterio[cuerpo]) + " - (" + longitud(campo_cuspide(casa)) +
                           " + " + campo(tamanos[casa]) + " * ?)) - ?)";
-    const std::string tipo = punto == 1 ? texto(649) : punto == 2 ? texto(650) : std::string();
+    const std::string tipo = punto == 1 ? texto_criterio(649) : punto == 2 ? texto_criterio(650) : std::string();
     return Criterio{e.nombres_cuerpos_inv[cuerpo] + " " + tipo + " " + e.nombres_casas_inv[casa],
                     d + " < ? OR (" + d + " > ? AND " + d + " < ?)",
                     {Value(f), Value(v), Value(o), Value(f), Value(v), Value(360 - o), Value(f), Value(v),

@@ -30,7 +30,7 @@ std::string columnas(const std::string& l, size_t desde, size_t ancho) {
 
 double numero(const std::string& l, size_t desde, size_t ancho) { return text::val(columnas(l, desde, ancho)); }
 
-std::string dos(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
+std::string dos_estrellas(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
 std::string recorta(const std::string& t) {
     const size_t a = t.find_first_not_of(' ');
@@ -197,13 +197,13 @@ std::string texto_longitud_estrella(double lon, int& signo) {
     app::convierte_1(lon, signo, g, m, v);
     // Tenths of a minute from the whole seconds (v is them plus one).
     const int decimas = (v - 1) / 6;
-    return dos(g) + " " + dos(m) + "." + std::to_string(decimas < 0 ? 0 : decimas > 9 ? 9 : decimas);
+    return dos_estrellas(g) + " " + dos_estrellas(m) + "." + std::to_string(decimas < 0 ? 0 : decimas > 9 ? 9 : decimas);
 }
 
 std::string texto_latitud_estrella(double lat) {
     const double b = std::fabs(lat);
     const int g = int(std::floor(b));
-    return std::string(lat <= 0 ? "S " : "N ") + dos(g) + " " + dos(int(std::floor(60 * (b - g))));
+    return std::string(lat <= 0 ? "S " : "N ") + dos_estrellas(g) + " " + dos_estrellas(int(std::floor(60 * (b - g))));
 }
 
 std::string caption_estrellas_pos(const std::string& fecha) {

@@ -18,7 +18,7 @@ namespace vt::tables {
 
 namespace {
 
-constexpr double unidad = 25;
+constexpr double unidad_lunaciones = 25;
 constexpr double limite_eclipse = 1.2;
 const double objetivos[4] = {360, 90, 180, 270};
 
@@ -30,7 +30,7 @@ double distancia(double objetivo, const Evaluacion& e) {
     return b;
 }
 
-std::string numero(double v) { return text::str_single(v); }
+std::string numero_fase(double v) { return text::str_single(v); }
 std::string numero_relleno(double v) { return (v < 10 ? " " : "") + text::str_single(v); }
 
 } // namespace
@@ -133,12 +133,12 @@ std::string nombre_fase(int fase, bool efemerides) {
 }
 
 std::string texto_fecha_fase(const MomentoFase& t, bool ef) {
-    auto f = ef ? numero_relleno : numero;
-    return f(t.d) + "/" + f(t.m) + "/" + numero(t.y);
+    auto f = ef ? numero_relleno : numero_fase;
+    return f(t.d) + "/" + f(t.m) + "/" + numero_fase(t.y);
 }
 
 std::string texto_hora_fase(const MomentoFase& t, bool ef) {
-    auto f = ef ? numero_relleno : numero;
+    auto f = ef ? numero_relleno : numero_fase;
     return f(t.h) + ":" + f(t.n) + ":" + f(t.s);
 }
 
@@ -161,7 +161,7 @@ void lunacion(platform::Surface& s, bool papel, const std::string& fecha) {
     s.set_font_name(a.fuente_texto);
     if (papel) {
         s.set_font_size(8);
-        tablas().x_impresion = 10 * unidad;
+        tablas().x_impresion = 10 * unidad_lunaciones;
     } else {
         s.clear();
     }

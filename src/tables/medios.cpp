@@ -12,7 +12,7 @@ namespace {
 const char* const etiquetas[14] = {"",   "SU", "MO", "ME", "VE", "MA", "JU",
                                    "SA", "UR", "NE", "PL", "TN", "AC", "MC"};
 const double orbes[14] = {0, 2, 2, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 2, 2};
-const char* const signos[13] = {"",   "AR", "TA", "GE", "CN", "LE", "VI",
+const char* const signos_medios[13] = {"",   "AR", "TA", "GE", "CN", "LE", "VI",
                                 "LI", "SC", "SG", "CP", "AQ", "PI"};
 const char* const aspectos[4] = {"", "co", "sq", "op"};
 const double angulos[4] = {0, 0, 90, 180};
@@ -99,8 +99,8 @@ TablasMedios calcula_medios(const double (&longitudes)[14]) {
             const int a = t.medios_par[p] / 100, b = t.medios_par[p] % 100;
             std::string e = (c == 1 || b == a + 1) ? etiquetas[a] : "  ";
             e += std::string("/") + etiquetas[b] + " " + t.medios_grados[p] + "." +
-                 t.medios_minutos[p] + " " + signos[t.medios_signo[p]] + "-" +
-                 signos[t.medios_signo[p + n_pares]];
+                 t.medios_minutos[p] + " " + signos_medios[t.medios_signo[p]] + "-" +
+                 signos_medios[t.medios_signo[p + n_pares]];
             if (r > 0) linea += "   ";
             linea += e;
         }
@@ -133,7 +133,7 @@ TablasMedios calcula_medios(const double (&longitudes)[14]) {
             const int a = t.medios_par[q] / 100, b = t.medios_par[q] % 100;
             std::string e = std::string(etiquetas[a]) + "/" + etiquetas[b] + " " +
                             t.medios_grados[q] +
-                            ((c == 1 || marca[p]) ? signos[t.medios_signo[q]] : "  ") +
+                            ((c == 1 || marca[p]) ? signos_medios[t.medios_signo[q]] : "  ") +
                             t.medios_minutos[q];
             if (r > 0) linea += "  ";
             linea += e;

@@ -20,9 +20,9 @@ namespace vt::tables {
 
 namespace {
 
-constexpr double unidad = 25;
+constexpr double unidad_mensajes_luna = 25;
 
-std::string campo(double v) { return text::str_single_field(v); }
+std::string campo_luna(double v) { return text::str_single_field(v); }
 
 std::string zona(std::string t) {
     if (t.size() < 14) t.resize(14, ' ');
@@ -77,7 +77,7 @@ bool busca_mensajes(std::vector<MensajeLuna>& mensajes, std::string& error) {
 
     const std::string salida = a.temp_folder + "sali_men.d";
     std::vector<std::string> lineas;
-    for (const MensajeLuna& m : hallados) lineas.push_back(zona(campo(m.angulo)) + zona(campo(m.cuerpo)) + campo(m.valor));
+    for (const MensajeLuna& m : hallados) lineas.push_back(zona(campo_luna(m.angulo)) + zona(campo_luna(m.cuerpo)) + campo_luna(m.valor));
     try {
         text::write_lines(salida, lineas);
     } catch (const std::exception& e) {
@@ -116,7 +116,7 @@ FechasMensaje fechas_mensaje(const MensajeLuna& m, double dia, double mes, doubl
 void mensaje_luna(platform::Surface& s, bool papel) {
     const auto& a = settings::ajustes();
     if (papel) {
-        tablas().x_impresion = 10 * unidad;
+        tablas().x_impresion = 10 * unidad_mensajes_luna;
         s.set_font_size(9);
     }
     s.set_font_name(a.fuente_texto);
@@ -142,11 +142,11 @@ void mensaje_luna(platform::Surface& s, bool papel) {
         const std::string codigo = m.cuerpo >= 0 && m.cuerpo <= 60 ? a.codigos_cuerpos[m.cuerpo][1] : "";
         s.print("");
         margen();
-        s.print_continue((papel ? "Aspect Of " : "Aspect of ") + campo(m.angulo) + "\xB0");
+        s.print_continue((papel ? "Aspect Of " : "Aspect of ") + campo_luna(m.angulo) + "\xB0");
         s.tab(papel ? 20 : 19);
-        s.print_continue("with " + codigo + (papel ? " orb of " : " orb of  ") + campo(f.orbe) + "\xB0");
+        s.print_continue("with " + codigo + (papel ? " orb of " : " orb of  ") + campo_luna(f.orbe) + "\xB0");
         s.tab(53);
-        s.print_continue((papel ? " equivalet to " : " equivalent to ") + campo(double(f.dias)));
+        s.print_continue((papel ? " equivalet to " : " equivalent to ") + campo_luna(double(f.dias)));
         s.tab(75);
         s.print("days");
         margen();

@@ -17,7 +17,7 @@ namespace vt::tables {
 
 namespace {
 
-constexpr double unidad = 25;
+constexpr double unidad_pagina_tabla = 25;
 
 using Rutina = void (*)(platform::Surface&, bool);
 
@@ -69,20 +69,20 @@ void pagina_tabla(platform::Surface& s, const std::string& codigo) {
     huber.assign(1, 'N');
 
     auto& e = tablas();
-    e.x_impresion = 10 * unidad;
-    e.y_impresion = 20 * unidad;
+    e.x_impresion = 10 * unidad_pagina_tabla;
+    e.y_impresion = 20 * unidad_pagina_tabla;
     s.set_font_size(10);
     s.set_current_y(e.y_impresion);
     drawing::imprime_encabezado(s, drawing::carta().encabezado_carta, e.x_impresion);
 
     s.set_font_size(15);
-    e.x_impresion = 200 * unidad;
-    e.y_impresion = 20 * unidad;
+    e.x_impresion = 200 * unidad_pagina_tabla;
+    e.y_impresion = 20 * unidad_pagina_tabla;
     s.move_to(e.x_impresion, e.y_impresion);
     if (const Tabla* t = busca(codigo)) {
         s.print(t->titulo);
         s.set_font_size(9);
-        e.y_impresion = 60 * unidad;
+        e.y_impresion = 60 * unidad_pagina_tabla;
         s.set_current_y(e.y_impresion);
         if (t->pagina) t->pagina(s, true);
     }

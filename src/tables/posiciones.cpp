@@ -9,26 +9,26 @@ namespace vt::tables {
 
 namespace {
 
-struct Partes {
+struct PartesPosicion {
     int d = 0, m = 0, s = 0;
 };
 
 // Cut, never rounded, as the listing's degrees.
-Partes parte(double a) {
-    Partes p;
+PartesPosicion parte(double a) {
+    PartesPosicion p;
     p.d = static_cast<int>(std::floor(a));
     p.m = static_cast<int>(std::floor(60 * (a - p.d)));
     p.s = static_cast<int>(std::floor(3600 * ((a - p.d) - p.m / 60.0)));
     return p;
 }
 
-std::string dos(int v) { return (v >= 0 && v < 10 ? " " : "") + std::to_string(v); }
+std::string dos_posiciones(int v) { return (v >= 0 && v < 10 ? " " : "") + std::to_string(v); }
 
-std::string dms(const Partes& p) { return dos(p.d) + "\xB0" + dos(p.m) + "'" + dos(p.s); }
+std::string dms(const PartesPosicion& p) { return dos_posiciones(p.d) + "\xB0" + dos_posiciones(p.m) + "'" + dos_posiciones(p.s); }
 
 // Sign 1..12 of whole degrees, 0 at 360 or more; `p.d` becomes the degrees
 // within the sign.
-int signo_de(Partes& p) {
+int signo_de(PartesPosicion& p) {
     for (int k = 1; k <= 12; ++k)
         if (p.d < 30 * k) {
             p.d -= 30 * (k - 1);
@@ -55,7 +55,7 @@ int casa_radix(double l, const double* c) {
 } // namespace
 
 TextoPosicion grados_en_signo(double v) {
-    Partes p = parte(std::fabs(v));
+    PartesPosicion p = parte(std::fabs(v));
     const int k = signo_de(p);
     if (!k) return {};
     return {dms(p), k, 0};
@@ -70,7 +70,7 @@ std::string casa_tres(int casa) {
 
 TextoPosicion posicion_armonica(double v, const double* cuspides) {
     TextoPosicion t;
-    Partes p = parte(std::fabs(v));
+    PartesPosicion p = parte(std::fabs(v));
     t.signo = signo_de(p);
     if (t.signo == 0) return t;
     // The sign bit: a retrograde harmonic that reduces to 0 keeps its mark.
@@ -81,7 +81,7 @@ TextoPosicion posicion_armonica(double v, const double* cuspides) {
 
 TextoPosicion posicion_parte(double v, const double* cuspides) {
     TextoPosicion t;
-    Partes p = parte(std::fabs(v));
+    PartesPosicion p = parte(std::fabs(v));
     t.signo = signo_de(p);
     if (t.signo == 0) return t;
     t.texto = " " + dms(p) + " ";
@@ -91,7 +91,7 @@ TextoPosicion posicion_parte(double v, const double* cuspides) {
 
 TextoPosicion posicion_radix(double v, const double* cuspides) {
     TextoPosicion t;
-    Partes p = parte(std::fabs(v));
+    PartesPosicion p = parte(std::fabs(v));
     t.signo = signo_de(p);
     if (t.signo == 0) return t;
     t.texto = dms(p) + (v < 0 ? "R" : " ");
@@ -101,20 +101,20 @@ TextoPosicion posicion_radix(double v, const double* cuspides) {
 
 TextoPosicion punto_casa(int casa, double v) {
     TextoPosicion t;
-    Partes p = parte(std::fabs(v));
+    PartesPosicion p = parte(std::fabs(v));
     t.signo = signo_de(p);
     if (t.signo == 0) return t;
-    t.texto = dos(casa) + " " + dms(p) + (v < 0 ? "R" : " ");
+    t.texto = dos_posiciones(casa) + " " + dms(p) + (v < 0 ? "R" : " ");
     t.casa = casa;
     return t;
 }
 
 std::string texto_angulo(double x, bool papel) {
-    const Partes p = parte(std::fabs(x));
+    const PartesPosicion p = parte(std::fabs(x));
     std::string g = std::to_string(p.d);
     if (!papel && g.size() < 3) g = std::string(3 - g.size(), ' ') + g;
-    if (papel) g = dos(p.d);
-    return std::string(x < 0 ? "-" : " ") + g + "\xB0" + dos(p.m) + "'" + dos(p.s);
+    if (papel) g = dos_posiciones(p.d);
+    return std::string(x < 0 ? "-" : " ") + g + "\xB0" + dos_posiciones(p.m) + "'" + dos_posiciones(p.s);
 }
 
 } // namespace vt::tables

@@ -22,18 +22,18 @@ namespace vt::tables {
 
 namespace {
 
-constexpr double unidad = 25;
+constexpr double unidad_sabianos = 25;
 const char CR = '\r';
 
 std::string desde_quinto(const std::string& l) { return l.size() > 4 ? l.substr(4) : ""; }
 
-std::string recorta(const std::string& t) {
+std::string recorta_sabiano(const std::string& t) {
     const auto a = t.find_first_not_of(' ');
     if (a == std::string::npos) return "";
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
-std::string numero(double v) { return text::str_single(v); }
+std::string numero_sabiano(double v) { return text::str_single(v); }
 
 } // namespace
 
@@ -53,10 +53,10 @@ struct ArchivoSabiano {
 };
 
 // What is wrong with a line of a record; empty when nothing.
-std::string fallo_linea(const std::string& l) {
+std::string fallo_linea_sabiano(const std::string& l) {
     for (char c : l)
         if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return "holds a control character (a UTF-16 file?)";
-    if (recorta(desde_quinto(l)).empty()) return "holds no text after its first four characters";
+    if (recorta_sabiano(desde_quinto(l)).empty()) return "holds no text after its first four characters";
     return {};
 }
 
@@ -85,7 +85,7 @@ const ArchivoSabiano& archivo_sabiano() {
     // after the 360th record are not read.
     const std::size_t n = std::min<std::size_t>(l.size(), 3 * 360);
     for (std::size_t i = 0; i < n; ++i)
-        if (std::string por_que = fallo_linea(l[i]); !por_que.empty()) {
+        if (std::string por_que = fallo_linea_sabiano(l[i]); !por_que.empty()) {
             a.error = "The Sabian symbols file sabia.txt in " + carpeta + " cannot be read: its line " +
                       std::to_string(i + 1) + " " + por_que + ".";
             return a;
@@ -133,12 +133,12 @@ TablaSabiana sabianos(int modo, int punto, double grado) {
     if (modo == 1 || modo == 2) {
         double d = 0;
         if (modo == 1) {
-            t.titulo = "Sabian Symbol for degree " + numero(grado);
+            t.titulo = "Sabian Symbol for degree " + numero_sabiano(grado);
             d = std::floor(grado);
         } else {
             t.titulo = "Sabian Symbol for Planets in Chart RADIX of " + nombre;
             t.puntos = true;
-            const std::string etiqueta = recorta(a.nombres_cuerpos[punto]);
+            const std::string etiqueta = recorta_sabiano(a.nombres_cuerpos[punto]);
             t.etiquetas[0] = etiqueta + "\n\n";
             t.items.push_back(t.titulo);
             t.items.push_back(etiqueta + CR + CR);
@@ -147,7 +147,7 @@ TablaSabiana sabianos(int modo, int punto, double grado) {
         if (modo == 1) t.items.push_back(t.titulo);
         const int fase = int(d) + 1;
         if (!lee_sabiano(fase, r, t.error)) return t;
-        const std::string fase_t = "PHASE: " + numero(fase) + "   SYMBOL";
+        const std::string fase_t = "PHASE: " + numero_sabiano(fase) + "   SYMBOL";
         t.etiquetas[0] += fase_t + "\n" + mayus(r.simbolo);
         t.etiquetas[1] = "KEY NOTE\n" + r.nota;
         t.etiquetas[2] = "KEY WORD\n" + r.palabra;
@@ -173,7 +173,7 @@ TablaSabiana sabianos(int modo, int punto, double grado) {
             t.items.push_back(std::string(pregunta) + CR);
             const int fase = int(std::floor(m.cuspides_natal[cuspide])) + 1;
             if (!lee_sabiano(fase, r, t.error)) return t;
-            const std::string fase_t = "PHASE : " + numero(fase) + "  SYMBOL";
+            const std::string fase_t = "PHASE : " + numero_sabiano(fase) + "  SYMBOL";
             e += "\n" + fase_t + "\n" + mayus(r.simbolo) + "\n" + r.nota + "\nKEY WORD : " + r.palabra + "\n";
             t.items.push_back(fase_t + CR + mayus(r.simbolo));
             t.items.push_back(r.nota);
@@ -192,7 +192,7 @@ TablaSabiana sabianos(int modo, int punto, double grado) {
 std::vector<std::string> lineas_sabianas(const std::vector<std::string>& lineas) {
     std::vector<std::string> r;
     for (const std::string& bruta : lineas) {
-        const std::string l = recorta(bruta);
+        const std::string l = recorta_sabiano(bruta);
         if (l.size() <= 110) {
             r.push_back(l);
             continue;
@@ -206,7 +206,7 @@ std::vector<std::string> lineas_sabianas(const std::vector<std::string>& lineas)
 }
 
 void pr_sabianos(platform::Surface& s, bool) {
-    tablas().x_impresion = 10 * unidad;
+    tablas().x_impresion = 10 * unidad_sabianos;
     s.set_current_x(tablas().x_impresion);
     s.print("");
     std::vector<std::string> l;

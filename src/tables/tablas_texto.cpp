@@ -28,13 +28,13 @@ namespace {
 
 using platform::Surface;
 
-constexpr double unidad = 25;
+constexpr double unidad_tablas_texto = 25;
 
 // Window form: the box cleared, the text font; page form: the margin.
 void empieza(Surface& s, bool papel) {
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     if (papel) {
-        tablas().x_impresion = 10 * unidad;
+        tablas().x_impresion = 10 * unidad_tablas_texto;
         s.set_current_x(tablas().x_impresion);
     } else {
         s.clear();
@@ -273,7 +273,7 @@ void partes_arab(Surface& s, bool papel) {
 void puntos_medios(Surface& s, bool papel) {
     s.set_font_size(7.5);
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
-    if (papel) tablas().x_impresion = 10 * unidad;
+    if (papel) tablas().x_impresion = 10 * unidad_tablas_texto;
     const TablasMedios t = medios_natales();
     if (!papel) s.clear();
     bool primera = true;

@@ -28,7 +28,7 @@ protected:
         texto_combo = "CLIENTS";
     }
     void TearDown() override {
-        selector() = Selector{};
+        selector() = vt::data::Selector{};
         Entorno::TearDown();
     }
     std::vector<std::string> combo;

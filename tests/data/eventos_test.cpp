@@ -274,7 +274,7 @@ TEST_F(Eventos, OldLayoutIsUpgradedWhole) {
         m.set("hora", "06:00:00");
         m.update();
     }
-    ASSERT_TRUE(formato_antiguo(ruta));
+    ASSERT_TRUE(formato_antiguo_eventos(ruta));
     std::vector<int> barra;
     std::vector<std::vector<std::string>> paneles;
     int visible = 0;
@@ -290,7 +290,7 @@ TEST_F(Eventos, OldLayoutIsUpgradedWhole) {
     EXPECT_EQ(barra.size(), 20u);  // stops at 20, and the second table adds nothing
     EXPECT_EQ(barra.back(), 20);
 
-    EXPECT_FALSE(formato_antiguo(ruta));
+    EXPECT_FALSE(formato_antiguo_eventos(ruta));
     EXPECT_EQ(grupos_eventos(ruta), (std::vector<std::string>{"Amigos", "msysviejos"}));
     const std::vector<EventoLeido> ev = eventos_grupo(ruta, "Amigos");
     ASSERT_EQ(ev.size(), 25u);
@@ -320,7 +320,7 @@ TEST_F(Eventos, LayoutCheckLooksAtTheFirstTableOnly) {
         Database db = Database::create(ruta);
         if (c.campos == 0) {
             db.close();
-            EXPECT_FALSE(formato_antiguo(ruta));
+            EXPECT_FALSE(formato_antiguo_eventos(ruta));
             continue;
         }
         if (c.campos <= 10)
@@ -329,7 +329,7 @@ TEST_F(Eventos, LayoutCheckLooksAtTheFirstTableOnly) {
             db.create_table(registro_evento("A"));
         tabla_antigua(db, "B");  // not looked at
         db.close();
-        EXPECT_EQ(formato_antiguo(ruta), c.antiguo) << c.campos;
+        EXPECT_EQ(formato_antiguo_eventos(ruta), c.antiguo) << c.campos;
     }
 }
 
@@ -350,7 +350,7 @@ TEST_F(Eventos, FailedUpgradeLeavesTheOriginalByteForByte) {
     }
     const std::string antes = bytes(ruta);
     std::ofstream(ruta + ".vt-rebuild") << "stale scratch";
-    ASSERT_TRUE(formato_antiguo(ruta));
+    ASSERT_TRUE(formato_antiguo_eventos(ruta));
     EXPECT_FALSE(verifica_formato_evento(ruta));
     EXPECT_EQ(bytes(ruta), antes);
     EXPECT_FALSE(std::filesystem::exists(ruta + ".vt-rebuild"));
@@ -423,7 +423,7 @@ TEST_F(Eventos, AnUpgradeKilledAtAnyStepLeavesEveryEventInViewAfterTheNextStart)
         settings::recupera_restos();  // the next start
         ASSERT_TRUE(std::filesystem::exists(ruta)) << donde;
         EXPECT_EQ(todos_los_eventos(ruta), antes) << donde;
-        EXPECT_EQ(formato_antiguo(ruta), donde != "done") << donde;
+        EXPECT_EQ(formato_antiguo_eventos(ruta), donde != "done") << donde;
         EXPECT_EQ(restos(raiz), std::vector<std::string>{}) << donde;
     }
     EXPECT_TRUE(mensajes().empty());

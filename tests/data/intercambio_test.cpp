@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         progreso_formato() = ProgresoFormato{};
-        selector() = Selector{};
+        selector() = vt::data::Selector{};
         Entorno::TearDown();
     }
 

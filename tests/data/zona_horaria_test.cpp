@@ -14,7 +14,7 @@
 namespace vt::data {
 namespace {
 
-const std::string muestra = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string muestra_zonas = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
 
 std::string textos(int n) { return "T" + std::to_string(n); }
 
@@ -165,8 +165,8 @@ TEST(ConsultaHoraria, UsDaylightTextsAndOtherUsZones) {
 }
 
 TEST(ConsultaHoraria, KnownPlacesOfTheGeneratedAtlas) {
-    FuenteLugares fuente(muestra);
-    BaseLugares b(muestra);
+    FuenteLugares fuente(muestra_zonas);
+    BaseLugares b(muestra_zonas);
     struct Caso {
         const char *pais, *ciudad, *fecha, *hora, *combo, *total;
     };

@@ -13,7 +13,7 @@ using vt::drawing::prueba::Tablas;
 
 namespace {
 
-constexpr int kCuadratura = 8;  // aspect row and orb class of 90 degrees
+constexpr int kCuadraturaBusqueda = 8;  // aspect row and orb class of 90 degrees
 
 std::vector<AspectoLista> clasifica(const Tablas& t, int num_puntos, double factor = 1) {
     double orbe_actual = -1;
@@ -25,8 +25,8 @@ std::vector<AspectoLista> clasifica(const Tablas& t, int num_puntos, double fact
 
 TEST(AspectosBusqueda, WorkedSquareOfPointsThreeAndSeven) {
     Tablas t;
-    t.aspecto(kCuadratura).cuerpo(3, 10).cuerpo(7, 102.5);
-    t.orbe(3, kCuadratura, 5).orbe(7, kCuadratura, 5);
+    t.aspecto(kCuadraturaBusqueda).cuerpo(3, 10).cuerpo(7, 102.5);
+    t.orbe(3, kCuadraturaBusqueda, 5).orbe(7, kCuadraturaBusqueda, 5);
 
     const auto pares = busca_pares(t.carta(7), t.tablas());
     ASSERT_EQ(pares.size(), 2u);  // the square, then the latitude pair
@@ -39,7 +39,7 @@ TEST(AspectosBusqueda, WorkedSquareOfPointsThreeAndSeven) {
     EXPECT_EQ(lista[0], (AspectoLista{1, 1, con_fuerza(pares[0], 50)}));
 
     // Only point 7's orb reaches it: point 7 goes first with its longitude.
-    t.orbe(3, kCuadratura, 2).orbe(7, kCuadratura, 3);
+    t.orbe(3, kCuadraturaBusqueda, 2).orbe(7, kCuadraturaBusqueda, 3);
     lista = clasifica_pares(pares, t.tablas(), 1, orbe_actual);
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0], (AspectoLista{1, 2, con_fuerza({7, 90, 3, 25000, 1025000, 100000, 1}, -25)}));
@@ -83,7 +83,7 @@ TEST(AspectosBusqueda, MotionFlagFollowsDistanceFromExactness) {
     };
     for (const auto& c : casos) {
         Tablas t;
-        t.aspecto(kCuadratura).cuerpo(1, 0).cuerpo(2, c.lon);
+        t.aspecto(kCuadraturaBusqueda).cuerpo(1, 0).cuerpo(2, c.lon);
         t.lat_vel[2][2] = c.v;
         EXPECT_EQ(busca_pares(t.carta(2), t.tablas())[0].movimiento, c.movimiento)
             << c.lon << " " << c.v;
@@ -108,8 +108,8 @@ TEST(AspectosBusqueda, ClassificationByOrbs) {
     };
     for (const auto& c : casos) {
         Tablas t;
-        t.aspecto(kCuadratura).cuerpo(1, 0).cuerpo(2, 90 + c.desvio);
-        t.orbe(1, kCuadratura, c.orbe_a).orbe(2, kCuadratura, c.orbe_b);
+        t.aspecto(kCuadraturaBusqueda).cuerpo(1, 0).cuerpo(2, 90 + c.desvio);
+        t.orbe(1, kCuadraturaBusqueda, c.orbe_a).orbe(2, kCuadraturaBusqueda, c.orbe_b);
         const auto lista = clasifica(t, 2, c.factor);
         const std::string caso = std::to_string(c.orbe_a) + "/" + std::to_string(c.orbe_b) +
                                  " dev " + std::to_string(c.desvio);
@@ -150,8 +150,8 @@ TEST(AspectosBusqueda, LatitudePairsAndTheirSignCodes) {
 
 TEST(AspectosBusqueda, LatitudeRecordRepeatsTheLastStrengthComputed) {
     Tablas t;
-    t.aspecto(kCuadratura).aspecto(12).cuerpo(3, 10).cuerpo(7, 102.5);
-    t.orbe(3, kCuadratura, 5).orbe(7, kCuadratura, 5).orbe(3, 12, 5).orbe(3, 16, 1);
+    t.aspecto(kCuadraturaBusqueda).aspecto(12).cuerpo(3, 10).cuerpo(7, 102.5);
+    t.orbe(3, kCuadraturaBusqueda, 5).orbe(7, kCuadraturaBusqueda, 5).orbe(3, 12, 5).orbe(3, 16, 1);
     t.lat_vel[3][1] = 1.5;
     t.lat_vel[7][1] = -1.2;
     const auto lista = clasifica(t, 7);
@@ -188,8 +188,8 @@ TEST(AspectosBusqueda, RecordsComeByPointThenAspectRowThenPoint) {
 TEST(AspectosBusqueda, TwoRowsWithOneAngleGiveTwoRecordsClassifiedAlike) {
     Tablas t;
     t.aspectos[9][1] = 90;  // row 9 repeats the square
-    t.aspecto(kCuadratura).aspecto(9).cuerpo(1, 0).cuerpo(2, 91);
-    t.orbe(1, kCuadratura, 2).orbe(2, kCuadratura, 2);
+    t.aspecto(kCuadraturaBusqueda).aspecto(9).cuerpo(1, 0).cuerpo(2, 91);
+    t.orbe(1, kCuadraturaBusqueda, 2).orbe(2, kCuadraturaBusqueda, 2);
     const auto lista = clasifica(t, 2);
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[0], lista[1]);

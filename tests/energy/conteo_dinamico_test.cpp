@@ -238,7 +238,7 @@ TEST(Presentaciones, WindowAndPageLabels) {
 
 std::vector<Primitive> textos(const RecordingSurface& s) { return s.of_kind(K::Text); }
 
-const Primitive* texto(const RecordingSurface& s, const std::string& t) {
+const Primitive* texto_conteo_dinamico(const RecordingSurface& s, const std::string& t) {
     for (const auto& p : s.log)
         if (p.kind == K::Text && p.text == t) return &p;
     return nullptr;
@@ -263,28 +263,28 @@ TEST_F(Sello, PageCanvasPlaces) {
     EXPECT_DOUBLE_EQ(lineas[15].y1, 3875);
     EXPECT_DOUBLE_EQ(lineas[15].x2, 17000);
 
-    const Primitive* cruz = texto(s, "   CROSS - MOTIVATION   ");
+    const Primitive* cruz = texto_conteo_dinamico(s, "   CROSS - MOTIVATION   ");
     ASSERT_TRUE(cruz);
     EXPECT_DOUBLE_EQ(cruz->x1, 1743.75 + 500);
     EXPECT_DOUBLE_EQ(cruz->y1, 1375);
-    const Primitive* signo = texto(s, "Sign");
+    const Primitive* signo = texto_conteo_dinamico(s, "Sign");
     ASSERT_TRUE(signo);
     EXPECT_DOUBLE_EQ(signo->x1, 4 * 1743.75 + 562.5);
     EXPECT_DOUBLE_EQ(signo->y1, 2275);
-    const Primitive* casa = texto(s, "House ");
+    const Primitive* casa = texto_conteo_dinamico(s, "House ");
     ASSERT_TRUE(casa);
     EXPECT_DOUBLE_EQ(casa->x1, 4 * 1743.75 + 500);
     EXPECT_DOUBLE_EQ(casa->y1, 2725);
-    EXPECT_DOUBLE_EQ(texto(s, "Diff.")->y1, 3175);
-    const Primitive* banda1 = texto(s, presentacion_pagina().textos_sello[1]);
+    EXPECT_DOUBLE_EQ(texto_conteo_dinamico(s, "Diff.")->y1, 3175);
+    const Primitive* banda1 = texto_conteo_dinamico(s, presentacion_pagina().textos_sello[1]);
     ASSERT_TRUE(banda1);
     EXPECT_DOUBLE_EQ(banda1->x1, 250);
     EXPECT_DOUBLE_EQ(banda1->y1, 3900);
-    const Primitive* titulo = texto(s, "Dynamic Counting for NODAL Chart");
+    const Primitive* titulo = texto_conteo_dinamico(s, "Dynamic Counting for NODAL Chart");
     ASSERT_TRUE(titulo);
     EXPECT_DOUBLE_EQ(titulo->x1, 250);
     EXPECT_DOUBLE_EQ(titulo->y1, 250);
-    const Primitive* nombre = texto(s, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+    const Primitive* nombre = texto_conteo_dinamico(s, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
     ASSERT_TRUE(nombre);
     EXPECT_DOUBLE_EQ(nombre->x1, 10000);
     EXPECT_DOUBLE_EQ(nombre->y1, 250);
@@ -320,12 +320,12 @@ TEST_F(Sello, WindowListAndTable) {
     // Band 1: separator across the window at the list's start.
     EXPECT_DOUBLE_EQ(lineas[15].y1, 160 * ey);
     EXPECT_DOUBLE_EQ(lineas[15].x2, 15000);
-    const Primitive* b1 = texto(s, presentacion_ventana().textos_sello[1]);
+    const Primitive* b1 = texto_conteo_dinamico(s, presentacion_ventana().textos_sello[1]);
     ASSERT_TRUE(b1);
     EXPECT_DOUBLE_EQ(b1->x1, 1);
     EXPECT_DOUBLE_EQ(b1->y1, 160 * ey);
-    EXPECT_TRUE(texto(s, presentacion_ventana().textos_sello[5]));
-    const Primitive* tot = texto(s, "Total");
+    EXPECT_TRUE(texto_conteo_dinamico(s, presentacion_ventana().textos_sello[5]));
+    const Primitive* tot = texto_conteo_dinamico(s, "Total");
     ASSERT_TRUE(tot);
     EXPECT_DOUBLE_EQ(tot->x1, 6 * ex);
     EXPECT_DOUBLE_EQ(tot->y1, 71 * ey);

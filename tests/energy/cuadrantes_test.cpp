@@ -61,7 +61,7 @@ TEST(Cuadrantes, Curves) {
     EXPECT_NEAR(intensidad_cuadrante(18.54102), 3.03, 0.01);
 }
 
-const Primitive* texto(const RecordingSurface& s, const std::string& t) {
+const Primitive* texto_cuadrantes(const RecordingSurface& s, const std::string& t) {
     for (const auto& p : s.log)
         if (p.kind == Primitive::Kind::Text && p.text == t) return &p;
     return nullptr;
@@ -91,11 +91,11 @@ TEST(Cuadrantes, PreviewCanvasPlaces) {
     }
     EXPECT_TRUE(cuspide);
     EXPECT_TRUE(ip);
-    ASSERT_TRUE(texto(s, "Thinking (Mutable)"));
-    EXPECT_DOUBLE_EQ(texto(s, "Thinking (Mutable)")->y1, 11210);
-    EXPECT_TRUE(texto(s, "Creative Urge"));
-    EXPECT_FALSE(texto(s, "Urge"));
-    EXPECT_TRUE(texto(s, "defensive"));
+    ASSERT_TRUE(texto_cuadrantes(s, "Thinking (Mutable)"));
+    EXPECT_DOUBLE_EQ(texto_cuadrantes(s, "Thinking (Mutable)")->y1, 11210);
+    EXPECT_TRUE(texto_cuadrantes(s, "Creative Urge"));
+    EXPECT_FALSE(texto_cuadrantes(s, "Urge"));
+    EXPECT_TRUE(texto_cuadrantes(s, "defensive"));
     // The quadrant curve peaks at 10 at X(40) and falls to 2 at X(85).
     double pico = 1e9, valle = 0;
     for (const auto& p : s.of_kind(Primitive::Kind::Point)) {
@@ -109,10 +109,10 @@ TEST(Cuadrantes, PreviewCanvasPlaces) {
     RecordingSurface t;
     t.set_scale(0, 0, 18000, 12000);
     titulo_cuadrantes(t, "RADIX", "ANA\rdate\rplace\rlabel");
-    ASSERT_TRUE(texto(t, "Dynamic Quadrants for RADIX Chart"));
-    EXPECT_DOUBLE_EQ(texto(t, "Dynamic Quadrants for RADIX Chart")->x1, 500);
-    EXPECT_DOUBLE_EQ(texto(t, "ANA")->x1, 7500);
-    EXPECT_DOUBLE_EQ(texto(t, "ANA")->y1, 450);
+    ASSERT_TRUE(texto_cuadrantes(t, "Dynamic Quadrants for RADIX Chart"));
+    EXPECT_DOUBLE_EQ(texto_cuadrantes(t, "Dynamic Quadrants for RADIX Chart")->x1, 500);
+    EXPECT_DOUBLE_EQ(texto_cuadrantes(t, "ANA")->x1, 7500);
+    EXPECT_DOUBLE_EQ(texto_cuadrantes(t, "ANA")->y1, 450);
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST(Fuerza, RanksMarksAndTies) {
     EXPECT_EQ(std::string({t.marcas[1][3], t.marcas[2][3], t.marcas[3][3]}), "   ");
 }
 
-const Primitive* texto(const RecordingSurface& s, const std::string& t) {
+const Primitive* texto_energias(const RecordingSurface& s, const std::string& t) {
     for (const auto& p : s.log)
         if (p.kind == K::Text && p.text == t) return &p;
     return nullptr;
@@ -245,17 +245,17 @@ TEST_F(Pagina, PreviewCanvasPlaces) {
     s.set_scale(0, 0, 18000, 12000);
     const AnalisisEnergia a = analiza_energia(lon, casas, cusp, nullptr, t);
     dibuja_energias(s, vt::drawing::Destino::previa, energia_papel, a, false);
-    const Primitive* cab = texto(s, "  Tropic         Sign    *");
+    const Primitive* cab = texto_energias(s, "  Tropic         Sign    *");
     ASSERT_TRUE(cab);
     EXPECT_DOUBLE_EQ(cab->y1, 2375);
-    ASSERT_TRUE(texto(s, "  House          House   *   Quadrant*"));
-    EXPECT_DOUBLE_EQ(texto(s, "  House          House   *   Quadrant*")->y1, 5375);
-    ASSERT_TRUE(texto(s, "P1 "));
-    EXPECT_DOUBLE_EQ(texto(s, "P1 ")->y1, 2625 + 200);
-    ASSERT_TRUE(texto(s, "Cardinal"));
-    EXPECT_DOUBLE_EQ(texto(s, "Cardinal")->x1, 3960);
-    EXPECT_DOUBLE_EQ(texto(s, "Cardinal")->y1, 2400);
-    ASSERT_TRUE(texto(s, "Personality Planets Strenght"));
+    ASSERT_TRUE(texto_energias(s, "  House          House   *   Quadrant*"));
+    EXPECT_DOUBLE_EQ(texto_energias(s, "  House          House   *   Quadrant*")->y1, 5375);
+    ASSERT_TRUE(texto_energias(s, "P1 "));
+    EXPECT_DOUBLE_EQ(texto_energias(s, "P1 ")->y1, 2625 + 200);
+    ASSERT_TRUE(texto_energias(s, "Cardinal"));
+    EXPECT_DOUBLE_EQ(texto_energias(s, "Cardinal")->x1, 3960);
+    EXPECT_DOUBLE_EQ(texto_energias(s, "Cardinal")->y1, 2400);
+    ASSERT_TRUE(texto_energias(s, "Personality Planets Strenght"));
     // Axis at 228 ex from the zero line to value 10; bands of 26 and 25 lines.
     bool eje = false;
     int fuego = 0, aire = 0;
@@ -286,11 +286,11 @@ TEST_F(Pagina, WindowRedrawIsTheSame) {
         EXPECT_EQ(vt::platform::describe(primera[k]), vt::platform::describe(s.log[primera.size() + k]));
         if (testing::Test::HasFailure()) break;
     }
-    const Primitive* sol = texto(s, "P1 ");
+    const Primitive* sol = texto_energias(s, "P1 ");
     ASSERT_TRUE(sol);
     EXPECT_DOUBLE_EQ(sol->font.size, 8.25);
-    EXPECT_LT(texto(s, "Cardinal")->font.size, 7.5);  // 7 points, as the device rounds it
-    EXPECT_TRUE(texto(s, "Huber"));
+    EXPECT_LT(texto_energias(s, "Cardinal")->font.size, 7.5);  // 7 points, as the device rounds it
+    EXPECT_TRUE(texto_energias(s, "Huber"));
 }
 
 TEST_F(Pagina, TitleBlock) {
@@ -299,11 +299,11 @@ TEST_F(Pagina, TitleBlock) {
     vt::drawing::carta().encabezado_carta = "ANA\rdate\rplace\rlabel";
     vt::settings::ajustes_orbes().factor_orbe = 1.1;
     vt::drawing::titulo_pagina(s, titulo_energia, 25, "RADIX", "");
-    ASSERT_TRUE(texto(s, "Energy Analysis"));
-    EXPECT_DOUBLE_EQ(texto(s, "Energy Analysis")->x1, 250);
-    EXPECT_DOUBLE_EQ(texto(s, "Energy Analysis")->y1, 500);
-    EXPECT_DOUBLE_EQ(texto(s, "ANA")->y1, 875);
-    EXPECT_TRUE(texto(s, "Good Will Aspects"));
+    ASSERT_TRUE(texto_energias(s, "Energy Analysis"));
+    EXPECT_DOUBLE_EQ(texto_energias(s, "Energy Analysis")->x1, 250);
+    EXPECT_DOUBLE_EQ(texto_energias(s, "Energy Analysis")->y1, 500);
+    EXPECT_DOUBLE_EQ(texto_energias(s, "ANA")->y1, 875);
+    EXPECT_TRUE(texto_energias(s, "Good Will Aspects"));
 }
 
 TEST_F(Pagina, UnwritableFileLosesOnlyTheFile) {

@@ -58,7 +58,7 @@ TEST(Rayos, BodiesAndTheAxisSigns) {
     EXPECT_EQ(r.cuerpo[9], 2);
 }
 
-std::vector<std::string> textos(const RecordingSurface& s) {
+std::vector<std::string> textos_rayos(const RecordingSurface& s) {
     std::vector<std::string> t;
     for (const auto& p : s.of_kind(Primitive::Kind::Text)) t.push_back(p.text);
     return t;
@@ -72,7 +72,7 @@ TEST(Rayos, TableTextsOnWindowAndPaper) {
     const Rayos sin = calcula_rayos(en(5), en(4), lon);
     RecordingSurface v;
     tabla_rayos(v, sin, false);
-    auto t = textos(v);
+    auto t = textos_rayos(v);
     EXPECT_TRUE(hay(t, " Etheric  Manas"));
     EXPECT_TRUE(hay(t, " Ray  "));  // no personality ray
     EXPECT_TRUE(hay(t, " "));
@@ -80,7 +80,7 @@ TEST(Rayos, TableTextsOnWindowAndPaper) {
     RecordingSurface p;
     p.set_scale(0, 0, 18000, 12000);
     tabla_rayos(p, calcula_rayos(en(1), en(10), lon), true);
-    t = textos(p);
+    t = textos_rayos(p);
     EXPECT_TRUE(hay(t, " Etheric Manas"));
     EXPECT_TRUE(hay(t, " Ray   1 "));  // the label, then the number with its blanks
     EXPECT_TRUE(hay(t, " Will and Power"));

@@ -78,7 +78,7 @@ double minutos_arco(double a, double b) {
     return d * 60;
 }
 
-struct Carta {
+struct CartaReferencia {
     double cuspides[4][13] = {};  // PLACIDUS, KOCH, TOPOCENTRIC, EQUAL
     double posiciones[20][5] = {};
     double ramc = 0;
@@ -87,7 +87,7 @@ struct Carta {
 const char* const sistemas[4] = {"PLACIDUS", "KOCH", "TOPOCENTRIC", "EQUAL"};
 const char* const letras[4] = {"P", "K", "T", "E"};
 
-Carta calcula(const Momento& mo) {
+CartaReferencia calcula(const Momento& mo) {
     EstadoMotor& m = motor();
     m.zodiaco = "T";
     m.tipo_carta = "RADIX";
@@ -96,7 +96,7 @@ Carta calcula(const Momento& mo) {
     double lon = -mo.lon_este;
     double dia = mo.dia, mes = mo.mes, anio = mo.anio, hora = mo.hora;
     double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
-    Carta carta;
+    CartaReferencia carta;
     for (int s = 0; s < 4; ++s) {
         tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
                        m.nodo_medio, eps, tsh, desp);
@@ -125,7 +125,7 @@ TEST(Referencia, BodiesNodesCuspsAndVertex) {
     ASSERT_EQ(momentos.size(), 24u);
     for (const Momento& mo : momentos) {
         SCOPED_TRACE(mo.fecha + " " + mo.hora_texto + " lat " + std::to_string(mo.lat));
-        const Carta c = calcula(mo);
+        const CartaReferencia c = calcula(mo);
         const bool alta = std::fabs(mo.lat) > 50;
 
         for (int p = 0; p < 10; ++p) {
@@ -180,7 +180,7 @@ TEST(Referencia, BodiesNodesCuspsAndVertex) {
 TEST(Referencia, MoonAfter2030IsRecorded) {
     for (const Momento& mo : lee_referencia()) {
         if (mo.anio <= 2030) continue;
-        const Carta c = calcula(mo);
+        const CartaReferencia c = calcula(mo);
         const double d = minutos_arco(std::fabs(c.posiciones[2][1]), mo.filas.at("Moon").longitud);
         RecordProperty("moon_" + mo.fecha.substr(6, 4) + "_" + mo.fecha.substr(3, 2),
                        std::to_string(d));

@@ -33,7 +33,7 @@ drawing::AspectoLista registro(int a, double angulo, int b) {
     return r;
 }
 
-void pon(MatrizAspectos& m, int a, int b, double codigo) { m.celda[a][b] = m.celda[b][a] = codigo; }
+void pon_aspecto(MatrizAspectos& m, int a, int b, double codigo) { m.celda[a][b] = m.celda[b][a] = codigo; }
 
 struct Carta {
     MatrizAspectos m;
@@ -134,10 +134,10 @@ Carta cuadrilatero(const std::string& nombre, double p1, double p2, double p3, d
     c.textos.puntiagudo = "Pointed Quadrangle";
     c.textos.redondeado = "rounded quadrangle";
     c.textos.rectangulo = "Excitation Rectangle";
-    pon(c.m, 1, 2, 1);
-    pon(c.m, 2, 3, 1);
-    pon(c.m, 3, 4, 1);
-    pon(c.m, 4, 1, 1);
+    pon_aspecto(c.m, 1, 2, 1);
+    pon_aspecto(c.m, 2, 3, 1);
+    pon_aspecto(c.m, 3, 4, 1);
+    pon_aspecto(c.m, 4, 1, 1);
     c.pos[1] = p1;
     c.pos[2] = p2;
     c.pos[3] = p3;
@@ -167,7 +167,7 @@ TEST(Reconoce, WidthTestKeepsOnlyWideExcitationRectangles) {
     ASSERT_EQ(f.cuadrangulares.size(), 1u);
     Carta c = cuadrilatero("Excitation Rectangle", 0, 30, 60, 90);
     c.modelos.triangulos = {{" 1 1 1", "Semisextile triangle"}};
-    pon(c.m, 1, 3, 1);
+    pon_aspecto(c.m, 1, 3, 1);
     f = c.reconoce();
     EXPECT_TRUE(f.cuadrangulares.empty());
     // Its triangles are free again.
@@ -191,10 +191,10 @@ TEST(Reconoce, ClosePairTestOnRow79) {
 
 TEST(Reconoce, CycleOrdersButNeverMirrors) {
     Carta c;
-    pon(c.m, 1, 2, 1);
-    pon(c.m, 2, 3, 2);
-    pon(c.m, 3, 4, 3);
-    pon(c.m, 4, 1, 4);
+    pon_aspecto(c.m, 1, 2, 1);
+    pon_aspecto(c.m, 2, 3, 2);
+    pon_aspecto(c.m, 3, 4, 3);
+    pon_aspecto(c.m, 4, 1, 4);
     c.modelos.cuadrangulares = {{" 4 3 2 1 0 0", "Mirror"}};
     Figuras f = c.reconoce();
     EXPECT_TRUE(f.cuadrangulares.empty());
@@ -211,7 +211,7 @@ TEST(Reconoce, CycleOrdersButNeverMirrors) {
 TEST(Reconoce, FullyAspectedFourListedOnceAndItsTrianglesDropped) {
     Carta c;
     for (int a = 1; a <= 4; ++a)
-        for (int b = a + 1; b <= 4; ++b) pon(c.m, a, b, 2);
+        for (int b = a + 1; b <= 4; ++b) pon_aspecto(c.m, a, b, 2);
     c.modelos.cuadrangulares = {{" 2 2 2 2 2 2", "Full"}};
     c.modelos.triangulos = {{" 2 2 2", "Triple"}};
     Figuras f = c.reconoce();
@@ -239,9 +239,9 @@ TEST(Reconoce, LearningTriangleDirectionMarks) {
             c.textos.aprendizaje_2 = "Medium";
             c.textos.aprendizaje_3 = "Large";
             c.modelos.triangulos = {{" 1 2 3", cual == 1077 ? "Medium" : "Large"}};
-            pon(c.m, 1, 2, 1);
-            pon(c.m, 2, 3, 2);
-            pon(c.m, 3, 1, 3);
+            pon_aspecto(c.m, 1, 2, 1);
+            pon_aspecto(c.m, 2, 3, 2);
+            pon_aspecto(c.m, 3, 1, 3);
             c.cuspide = 5;
             for (int i = 0; i < 3; ++i) c.pos[i + 1] = k.p[i] + 5;
             const Figuras f = c.reconoce();
@@ -258,9 +258,9 @@ TEST(Reconoce, DominantTriangleMarkedBySquareCorner) {
         Carta c;
         c.textos.dominante = "Dominant Triangle";
         c.modelos.triangulos = {{" 3 4 5", "Dominant Triangle"}};
-        pon(c.m, 1, 2, 3);  // A-B square
-        pon(c.m, 1, 3, 5);  // A-C quincunx
-        pon(c.m, 2, 3, 4);  // B-C trine
+        pon_aspecto(c.m, 1, 2, 3);  // A-B square
+        pon_aspecto(c.m, 1, 3, 5);  // A-C quincunx
+        pon_aspecto(c.m, 2, 3, 4);  // B-C trine
         c.pos[1] = 100;
         c.pos[2] = b;
         c.pos[3] = 250;
@@ -272,9 +272,9 @@ TEST(Reconoce, DominantTriangleMarkedBySquareCorner) {
 
 TEST(Reconoce, LinearFiguresAndTheirChains) {
     Carta c;
-    pon(c.m, 1, 5, 2);
-    pon(c.m, 2, 6, 3);
-    pon(c.m, 5, 6, 4);
+    pon_aspecto(c.m, 1, 5, 2);
+    pon_aspecto(c.m, 2, 6, 3);
+    pon_aspecto(c.m, 5, 6, 4);
     Figuras f = c.reconoce();
     EXPECT_EQ(f.lineales, (std::vector<std::string>{"L   1  5", "L   2  6", "L   5  6"}));
     EXPECT_EQ(f.cadenas_lineales, (std::vector<std::string>{"L 3  1  5  5  6  2  6"}));
@@ -284,18 +284,18 @@ TEST(Reconoce, LinearFiguresAndTheirChains) {
 
     // Two chains apart; a pair of a closed chain of three is no linear figure.
     Carta d;
-    pon(d.m, 1, 2, 1);
-    pon(d.m, 3, 4, 1);
-    pon(d.m, 7, 8, 4);
-    pon(d.m, 8, 9, 4);
-    pon(d.m, 9, 7, 4);
+    pon_aspecto(d.m, 1, 2, 1);
+    pon_aspecto(d.m, 3, 4, 1);
+    pon_aspecto(d.m, 7, 8, 4);
+    pon_aspecto(d.m, 8, 9, 4);
+    pon_aspecto(d.m, 9, 7, 4);
     f = d.reconoce();
     EXPECT_EQ(f.lineales, (std::vector<std::string>{"L   1  2", "L   3  4"}));
     EXPECT_EQ(f.cadenas_lineales, (std::vector<std::string>{"L 1  1  2", "L 1  3  4"}));
 
     // A chain of ten links counts in two digits.
     Carta e;
-    for (int a = 1; a <= 10; ++a) pon(e.m, a, a + 1, 1);
+    for (int a = 1; a <= 10; ++a) pon_aspecto(e.m, a, a + 1, 1);
     e.modelos.triangulos.clear();
     f = e.reconoce();
     ASSERT_EQ(f.cadenas_lineales.size(), 1u);
@@ -370,7 +370,7 @@ TEST(Catalogo, EveryCompleteShapeOnAnyPointsInEitherDirection) {
                         double d = std::fabs(forma.posiciones[i] - forma.posiciones[j]);
                         if (d > 180) d = 360 - d;
                         const double codigo = codigo_aspecto(d);
-                        if (std::fmod(d, 30) == 0 && codigo != d) pon(c.m, puntos[i], puntos[j], codigo);
+                        if (std::fmod(d, 30) == 0 && codigo != d) pon_aspecto(c.m, puntos[i], puntos[j], codigo);
                     }
                 const Figuras f = c.reconoce();
                 const auto& lista = n == 4 ? f.cuadrangulares : f.triangulos;

@@ -75,6 +75,12 @@ public:
     EscuchaDibujo(const EscuchaDibujo&) = delete;
     EscuchaDibujo& operator=(const EscuchaDibujo&) = delete;
     void olvida() { trazos.clear(); }
+    // Whether a drawn text (or primitive) holds `texto`.
+    bool dibujado(const std::string& texto) const {
+        for (const auto& t : trazos)
+            if (t.que.find(texto) != std::string::npos) return true;
+        return false;
+    }
     std::vector<Trazo> trazos;
 };
 

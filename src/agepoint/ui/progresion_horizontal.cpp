@@ -33,7 +33,7 @@ namespace {
 
 using platform::ui::Pointer;
 
-QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+QString q_horizontal(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
 
 std::string ruta_eventos() { return data::archivo_eventos(platform::folders().program_folder); }
 
@@ -134,7 +134,7 @@ void FrmPeHorizontal::lee_eventos() {
         n_eventos_ = 0;
         return;
     }
-    for (const auto& t : l.entradas) Combo1_->addItem(q(t));
+    for (const auto& t : l.entradas) Combo1_->addItem(q_horizontal(t));
     n_eventos_ = int(l.entradas.size());
     const int i = engine::sujeto().indice_evento;
     Combo1_->setCurrentIndex(i >= 0 && i < n_eventos_ ? i : -1);
@@ -199,7 +199,7 @@ void FrmPeHorizontal::prepara_ventana(bool primera) {
     escala_y_ = H / 480;
     if (primera) {
         orbe_dias_ = 165;
-        Labelped_->setText(q("AP Orb (Days): " + text::str_single(orbe_dias_)));
+        Labelped_->setText(q_horizontal("AP Orb (Days): " + text::str_single(orbe_dias_)));
         if (variante_ == VarianteHorizontal::radix) {
             const auto& sj = engine::sujeto();
             rectif_ = momento_universal(sj.fecha_cli, sj.hora_cli, sj.gmt_cli);
@@ -237,7 +237,7 @@ bool FrmPeHorizontal::define_periodo() {
     // A cancelled answer keeps the period there was.
     if (!p) return false;
     periodo_ = *p;
-    Label2_->setText(q(drawing::texto_periodo(periodo_)));
+    Label2_->setText(q_horizontal(drawing::texto_periodo(periodo_)));
     return true;
 }
 
@@ -248,7 +248,7 @@ void FrmPeHorizontal::dibuja_grafica() {
     const auto r = periodo_grafica(periodo_.anio_inicio, periodo_.anio_fin(), int(nacimiento_.anio));
     anio_inicio_ = r.first;
     anio_fin_ = r.second;
-    Label2_->setText(q(text::str_single(anio_inicio_) + " to " + text::str_single(anio_fin_)));
+    Label2_->setText(q_horizontal(text::str_single(anio_inicio_) + " to " + text::str_single(anio_fin_)));
     grafica_horizontal();
     try {
         drawing::pie_pagina();
@@ -285,7 +285,7 @@ void FrmPeHorizontal::grafica_horizontal() {
     construye_horizontal(entrada(SW(), SH(), escala_x_, escala_y_), fila_horizontal(variante_, false), marcas_,
                          grafica_);
     drawing::reproduce(grafica_.lista, surface(), drawing::Destino::ventana);
-    Labelped_->setText(q(grafica_.rotulo_orbe));
+    Labelped_->setText(q_horizontal(grafica_.rotulo_orbe));
     surface().set_font_size(7.8);
     drawing::contexto().escala_x = escala_x_;
     drawing::contexto().escala_y = escala_y_;
@@ -300,7 +300,7 @@ void FrmPeHorizontal::orb_Click() {
         text::str_single(orbe_dias_));
     orbe_dias_ = text::val(t);
     if (orbe_dias_ == 0 || !std::isfinite(orbe_dias_)) orbe_dias_ = 165;
-    Labelped_->setText(q("AP Orb (Days): " + text::str_single(orbe_dias_)));
+    Labelped_->setText(q_horizontal("AP Orb (Days): " + text::str_single(orbe_dias_)));
     surface().clear();
     surface().set_font_size(7.8);
     grafica_horizontal();

@@ -21,7 +21,7 @@ namespace vt::agepoint::ui {
 
 namespace {
 
-DisenoPe diseno() {
+DisenoPe diseno_nodal() {
     DisenoPe d;
     d.titulo = "NODAL AGE POINT PROGRESSION";
     d.puntos = false;
@@ -39,7 +39,7 @@ OpcionesPe opciones(double orbe, bool aspectos, const ParametrosMarcasPe& marcas
 
 } // namespace
 
-FrmPenod1::FrmPenod1() : VentanaProgresion(diseno()) {
+FrmPenod1::FrmPenod1() : VentanaProgresion(diseno_nodal()) {
 }
 
 std::string FrmPenod1::titulo_activo() const {

@@ -25,7 +25,7 @@ namespace vt::agepoint::ui {
 
 namespace {
 
-DisenoPe diseno() {
+DisenoPe diseno_radix() {
     DisenoPe d;
     d.titulo = "Age Point Progression";
     d.limpiar = false;
@@ -35,7 +35,7 @@ DisenoPe diseno() {
 
 } // namespace
 
-FrmPedad1::FrmPedad1() : VentanaProgresion(diseno()) {
+FrmPedad1::FrmPedad1() : VentanaProgresion(diseno_radix()) {
 }
 
 std::string FrmPedad1::titulo_activo() const {

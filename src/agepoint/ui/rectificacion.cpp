@@ -41,7 +41,7 @@ namespace {
 using platform::ui::MenuArray;
 using platform::ui::Pointer;
 
-QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+QString q_rectificacion(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
 
 constexpr int kEventosPagina = 26;
 constexpr double kAlturaLinea = 11;  // pixels of the event list
@@ -68,7 +68,7 @@ std::string dos_ultimos(double x) {
 
 namespace {
 
-DisenoPe diseno() {
+DisenoPe diseno_rectificacion() {
     DisenoPe d;
     d.titulo = "AGE POINT PROGRESSION For RECTIFICATION";
     d.titulo_minutos = "Modify Time";
@@ -82,7 +82,7 @@ DisenoPe diseno() {
 
 } // namespace
 
-FrmPedre::FrmPedre() : VentanaProgresion(diseno()) {
+FrmPedre::FrmPedre() : VentanaProgresion(diseno_rectificacion()) {
     op_->set_visible(3, false);
 
     Grid1_ = new QTableWidget(1, 8, this);
@@ -177,7 +177,7 @@ void FrmPedre::eventos_pe() {
         const std::string celdas[8] = {text::str_single(i + 1), ev.nombre, ev.fecha, ev.hora, ev.gmt,
                                        " " + ev.latitud, ev.longitud,
                                        ev.ciudad + ", " + ev.pais};
-        for (int k = 0; k < 8; ++k) Grid1_->setItem(i, k, new QTableWidgetItem(q(celdas[k])));
+        for (int k = 0; k < 8; ++k) Grid1_->setItem(i, k, new QTableWidgetItem(q_rectificacion(celdas[k])));
         const auto edad = edad_evento(nacimiento_, ev.fecha);
         if (!edad) continue;  // no readable date: no age point
         edades_[size_t(i)] = *edad;

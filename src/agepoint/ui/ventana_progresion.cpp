@@ -35,9 +35,9 @@ namespace {
 using platform::ui::MenuArray;
 using platform::ui::Pointer;
 
-QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+QString q_progresion(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
 
-std::string ruta_eventos() { return data::archivo_eventos(platform::folders().program_folder); }
+std::string ruta_eventos_progresion() { return data::archivo_eventos(platform::folders().program_folder); }
 
 } // namespace
 
@@ -165,7 +165,7 @@ void VentanaProgresion::primeros_valores() {
     nacimiento_ = momento_universal(s.fecha_cli, s.hora_cli, s.gmt_cli);
     desplazado_ = false;
     orbe_dias_ = 165;
-    Labelped_->setText(q(diseno_.rotulo_orbe_inicial + text::str_single(orbe_dias_)));
+    Labelped_->setText(q_progresion(diseno_.rotulo_orbe_inicial + text::str_single(orbe_dias_)));
 }
 
 void VentanaProgresion::intenta(const std::function<void()>& f) {
@@ -268,7 +268,7 @@ void VentanaProgresion::avisa_grupo(const std::string& grupo, const std::string&
 std::vector<data::EventoLeido> VentanaProgresion::lee_grupo() {
     const std::string grupo = grupo_eventos_pe()();
     try {
-        return data::lee_eventos(ruta_eventos(), grupo);
+        return data::lee_eventos(ruta_eventos_progresion(), grupo);
     } catch (const std::exception& ex) {
         avisa_grupo(grupo, std::string(":\r\n") + ex.what());
     }
@@ -278,9 +278,9 @@ std::vector<data::EventoLeido> VentanaProgresion::lee_grupo() {
 void VentanaProgresion::lee_eventos() {
     Combo1_->clear();
     const std::string grupo = grupo_eventos_pe()();
-    const data::ListaSelector l = data::llena_selector(ruta_eventos(), grupo, data::FormaNombre::Mayusculas);
+    const data::ListaSelector l = data::llena_selector(ruta_eventos_progresion(), grupo, data::FormaNombre::Mayusculas);
     if (!l.leida) avisa_grupo(grupo, ".");
-    for (const auto& t : l.entradas) Combo1_->addItem(q(t));
+    for (const auto& t : l.entradas) Combo1_->addItem(q_progresion(t));
     n_eventos_ = int(l.entradas.size());
     const int i = engine::sujeto().indice_evento;
     Combo1_->setCurrentIndex(i >= 0 && i < n_eventos_ ? i : -1);
@@ -303,7 +303,7 @@ bool VentanaProgresion::toma_fecha_pe() {
     progresion_ = interes();
     Label5_->show();
     Label6_->show();
-    Label6_->setText(q(texto_fecha(progresion_, '-')));
+    Label6_->setText(q_progresion(texto_fecha(progresion_, '-')));
     return true;
 }
 
@@ -317,7 +317,7 @@ void VentanaProgresion::copia_interes() {
 
 void VentanaProgresion::muestra_progresion(const Fecha& f) {
     progresion_ = f;
-    Label6_->setText(q(texto_fecha(progresion_, '/')));
+    Label6_->setText(q_progresion(texto_fecha(progresion_, '/')));
 }
 
 const std::string* VentanaProgresion::evento_pagina(std::string& guarda) const {
@@ -348,7 +348,7 @@ void VentanaProgresion::orbe_pe_Click() {
         platform::dialogs().input("Age Point ORB in Days", "Define Orb in Days", text::str_single(orbe_dias_));
     orbe_dias_ = text::val(t);
     if (orbe_dias_ == 0 || !std::isfinite(orbe_dias_)) orbe_dias_ = 165;
-    Labelped_->setText(q("AP Orb (Days): " + text::str_single(orbe_dias_)));
+    Labelped_->setText(q_progresion("AP Orb (Days): " + text::str_single(orbe_dias_)));
     copia_interes();
     grafica_pe();
     drawing::tabla_posiciones();
@@ -412,7 +412,7 @@ void VentanaProgresion::otros_minutos_Click() {
 }
 
 void VentanaProgresion::evento_Click(int indice) {
-    data::elige_evento(ruta_eventos(), grupo_eventos_pe()(), indice, data::FormaNombre::Mayusculas, [this] {
+    data::elige_evento(ruta_eventos_progresion(), grupo_eventos_pe()(), indice, data::FormaNombre::Mayusculas, [this] {
         // The group may have grown since the combo was filled.
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         if (!toma_fecha_pe()) return;

@@ -40,7 +40,7 @@ using platform::ui::Pointer;
 
 constexpr const char* kArchivoDos = "datos-do.tmp";
 
-int n_cuerpos() { return std::clamp(settings::ajustes_orbes().n_cuerpos, 0, 60); }
+int n_cuerpos_compuesta() { return std::clamp(settings::ajustes_orbes().n_cuerpos, 0, 60); }
 
 QString texto(std::string t) {
     for (char& ch : t)
@@ -221,11 +221,11 @@ void FrmCompuesta::guarda_carta_1() {
 void FrmCompuesta::guarda_carta_2() {
     carta_2_ = guarda_carta();
     auto& a = settings::ajustes_orbes();
-    for (int b = 1; b <= n_cuerpos(); ++b) a.codigos_cuerpos[b][2] = " ";
+    for (int b = 1; b <= n_cuerpos_compuesta(); ++b) a.codigos_cuerpos[b][2] = " ";
 }
 
 void FrmCompuesta::calcula_compuesta() {
-    compuesta_ = charts::calcula_compuesta(carta_1_, carta_2_, n_cuerpos());
+    compuesta_ = charts::calcula_compuesta(carta_1_, carta_2_, n_cuerpos_compuesta());
     auto& asp = drawing::aspectos();
     std::copy(&carta_1_.lat_vel[0][0], &carta_1_.lat_vel[0][0] + 61 * 4, &asp.carta_lat_vel_1[0][0]);
     std::copy(&carta_2_.lat_vel[0][0], &carta_2_.lat_vel[0][0] + 61 * 4, &asp.carta_lat_vel_2[0][0]);
@@ -236,7 +236,7 @@ void FrmCompuesta::pone_compuesta(bool interior) {
     auto& c = drawing::carta();
     const double* p = interior ? compuesta_.planetas_interior : compuesta_.planetas_exterior;
     const double* k = interior ? compuesta_.cuspides_interior : compuesta_.cuspides_exterior;
-    for (int b = 1; b <= n_cuerpos(); ++b) c.pos_planetas[b] = en_pantalla(p[b]);
+    for (int b = 1; b <= n_cuerpos_compuesta(); ++b) c.pos_planetas[b] = en_pantalla(p[b]);
     for (int h = 1; h <= 12; ++h) c.cuspides[h] = en_pantalla(k[h]);
 }
 
@@ -315,7 +315,7 @@ void FrmCompuesta::mos_Click() {
 double FrmCompuesta::y_sistema_valores() const {
     const auto& a = settings::ajustes_orbes();
     int n = 0;
-    for (int b = 1; b <= n_cuerpos(); ++b) n += a.tabla_cuerpos[b][0] == 1;
+    for (int b = 1; b <= n_cuerpos_compuesta(); ++b) n += a.tabla_cuerpos[b][0] == 1;
     const double ey = marco_.escala_y;
     return std::max(150 * ey, 8 * ey + 11 * (n + 1) * ey);
 }
@@ -337,7 +337,7 @@ void FrmCompuesta::valores_compuesta(platform::Surface& s) const {
         s.move_to(x, ey);
         s.print_continue(cv.cabecera);
         int n = 0;
-        for (int b = 1; b <= n_cuerpos(); ++b) {
+        for (int b = 1; b <= n_cuerpos_compuesta(); ++b) {
             if (a.tabla_cuerpos[b][0] != 1) continue;
             ++n;
             s.move_to(col == 0 ? 1 : x, 8 * ey + 11 * n * ey);
@@ -368,7 +368,7 @@ void FrmCompuesta::comp_Click(int i) {
     auto& c = drawing::carta();
     const double* p = interior ? compuesta_.planetas_interior : compuesta_.planetas_exterior;
     const double* k = interior ? compuesta_.cuspides_interior : compuesta_.cuspides_exterior;
-    for (int b = 1; b <= n_cuerpos(); ++b) {
+    for (int b = 1; b <= n_cuerpos_compuesta(); ++b) {
         c.pos_planetas[b] = natal.planetas[b];
         c.planetas_2[b] = en_pantalla(p[b]);
     }
@@ -413,7 +413,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
     s.move_to(x0, 160 * u);
     s.print_continue(engine::motor().tipo_carta + engine::motor().texto_zodiaco);
     int n = 0;
-    for (int b = 1; b <= n_cuerpos(); ++b) {
+    for (int b = 1; b <= n_cuerpos_compuesta(); ++b) {
         if (a.tabla_cuerpos[b][0] != 1) continue;
         ++n;
         const double y = 160 * u + 8 * n * ey;

@@ -19,7 +19,7 @@
 namespace vt::charts::ui {
 namespace {
 
-constexpr const char* kArchivoDos = "datos-do.tmp";
+constexpr const char* kArchivoDosClientes = "datos-do.tmp";
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::string FrmDobleClientes::aviso() const {
 }
 
 bool FrmDobleClientes::carga_cliente(int i) {
-    if (!drawing::carga_carta_si_hay(kArchivoDos, registros_[i])) return false;
+    if (!drawing::carga_carta_si_hay(kArchivoDosClientes, registros_[i])) return false;
     const auto& c = drawing::carta();
     rotulos_[i] = d_.disposicion->marca[i] + c.encabezado_carta;
     fechas_[i] = drawing::fecha_de_registro(c.fecha_carta);
@@ -48,7 +48,7 @@ bool FrmDobleClientes::carga() {
     const auto& e = app::app();
     registros_[0] = int(text::val(e.cliente_1));
     registros_[1] = int(text::val(e.cliente_2));
-    if (!hay_registros(kArchivoDos, registros_[0], registros_[1])) {
+    if (!hay_registros(kArchivoDosClientes, registros_[0], registros_[1])) {
         Label1_->clear();
         Label2_->clear();
         return false;

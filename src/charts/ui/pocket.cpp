@@ -39,7 +39,7 @@ std::string texto_o(int numero, const std::string& diseno) {
     return t.empty() ? diseno : t;
 }
 
-std::string si_no(bool s) { return s ? "S" : "N"; }
+std::string si_no_bolsillo(bool s) { return s ? "S" : "N"; }
 
 } // namespace
 
@@ -106,7 +106,7 @@ void Pocket::Form_Activate() {
 
     auto& e = drawing::carta();
     const bool anios = a.opciones_dibujo[8] == 1;
-    e.muestra_anios = si_no(anios);
+    e.muestra_anios = si_no_bolsillo(anios);
     op_->set_checked(3, anios);
     bolsillo().n_puntos = orbes.n_cuerpos;
     drawing::aspectos().num_puntos = orbes.n_cuerpos;
@@ -115,9 +115,9 @@ void Pocket::Form_Activate() {
                                engine::sujeto().nombre_cli);
     }
     registra();
-    a.asp_transpersonales = si_no(op_->checked(1));
-    a.asp_nodo_lunar = si_no(op_->checked(2));
-    e.muestra_anios = si_no(op_->checked(3));
+    a.asp_transpersonales = si_no_bolsillo(op_->checked(1));
+    a.asp_nodo_lunar = si_no_bolsillo(op_->checked(2));
+    e.muestra_anios = si_no_bolsillo(op_->checked(3));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     // The calculation window writes the file first; without it the chart on display stays.
     drawing::carga_carta_si_hay("datos.tmp", 1);
@@ -137,11 +137,11 @@ void Pocket::op_Click(int indice) {
     op_->toggle(indice);
     auto& a = settings::ajustes_perfil();
     const bool si = op_->checked(indice);
-    if (indice == 1) a.asp_transpersonales = si_no(si);
-    if (indice == 2) a.asp_nodo_lunar = si_no(si);
+    if (indice == 1) a.asp_transpersonales = si_no_bolsillo(si);
+    if (indice == 2) a.asp_nodo_lunar = si_no_bolsillo(si);
     if (indice == 3) {
         a.opciones_dibujo[8] = si ? 1 : 0;
-        drawing::carta().muestra_anios = si_no(si);
+        drawing::carta().muestra_anios = si_no_bolsillo(si);
     }
     // The focus stays here: given to the data-entry window, it would
     // bring that window over the chart the user is working on.

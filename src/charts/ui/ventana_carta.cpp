@@ -32,9 +32,9 @@ namespace {
 
 using platform::ui::SurfaceWidget;
 
-QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+QString q_carta(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
 
-void blanco(QWidget* w) {
+void blanco_carta(QWidget* w) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -54,16 +54,16 @@ SurfaceWidget* caja(QWidget* padre) {
 VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
     set_fixed_frame(true);
     set_caption(caption_diseno);
-    blanco(this);
+    blanco_carta(this);
     surface().set_back_color(platform::rgb(255, 255, 255));
 
     Frame1_ = new QScrollArea(this);
     Frame1_->setFrameShape(QFrame::Box);
     Frame1_->setWidgetResizable(false);
-    blanco(Frame1_);
-    blanco(Frame1_->viewport());
+    blanco_carta(Frame1_);
+    blanco_carta(Frame1_->viewport());
     contenido_ = new QWidget;
-    blanco(contenido_);
+    blanco_carta(contenido_);
     Frame1_->setWidget(contenido_);
     auto* titulo = new QLabel(QStringLiteral("Data"), contenido_);
     titulo->move(6, 0);
@@ -75,7 +75,7 @@ VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
         w->installEventFilter(this);
     // Beside the frame's title, where no box of the panel lies.
     aviso_casas_ = new QLabel(QStringLiteral("Cusps not defined at this latitude: limits shown"), contenido_);
-    aviso_casas_->setToolTip(q(engine::aviso_cuspides_limite));
+    aviso_casas_->setToolTip(q_carta(engine::aviso_cuspides_limite));
     QFont chica = aviso_casas_->font();
     chica.setPointSizeF(7.5);
     aviso_casas_->setFont(chica);
@@ -198,7 +198,7 @@ void VentanaCarta::registra() {
     c.coloca_rotulo_orbes = [this](double x) { laborbe_->move(int(x), laborbe_->y()); };
     c.rotulo_orbe = nullptr;
     c.titulo_activo = [this] { return caption(); };
-    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q(t)); };
+    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q_carta(t)); };
 }
 
 void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }
@@ -291,7 +291,7 @@ bool VentanaCarta::opcion_comun(const platform::ui::MenuArray& op, int indice) {
 }
 
 void VentanaCarta::rotulo_orbes() {
-    laborbe_->setText(q("Orbs = " + text::to_upper(settings::ajustes_orbes().archivo_orbes)));
+    laborbe_->setText(q_carta("Orbs = " + text::to_upper(settings::ajustes_orbes().archivo_orbes)));
     coloca(laborbe_, 2, 0.85 * SW(), 0.14 * SW(), laborbe_->sizeHint().height());
 }
 
@@ -299,7 +299,7 @@ void VentanaCarta::cabecera() {
     std::string t = drawing::carta().encabezado_carta;
     for (char& ch : t)
         if (ch == '\r') ch = '\n';
-    Label10_->setText(q(t));
+    Label10_->setText(q_carta(t));
     Label10_->show();
     Label10_->raise();
 

@@ -27,14 +27,14 @@ using platform::ui::Pointer;
 
 constexpr double kPantalla = 640.0 / 480.0;
 
-QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+QString q_multiple(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
 
 } // namespace
 
 QString texto_etiqueta(std::string t) {
     for (char& c : t)
         if (c == '\r') c = '\n';
-    return q(t);
+    return q_multiple(t);
 }
 
 VentanaMultiple::VentanaMultiple(const char* caption) {
@@ -140,7 +140,7 @@ void VentanaMultiple::Form_Activate() {
     aj.asp_transpersonales = si_no(op_->checked(1));
     aj.asp_nodo_lunar = si_no(op_->checked(2));
     drawing::carta().muestra_anios = si_no(op_->checked(3));
-    laborbe_->setText(q("Orbs = " + text::to_upper(orbes.archivo_orbes)));
+    laborbe_->setText(q_multiple("Orbs = " + text::to_upper(orbes.archivo_orbes)));
     laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
 
@@ -158,7 +158,7 @@ void VentanaMultiple::Form_Activate() {
 
 void VentanaMultiple::registra() {
     app::ui::registra_destino(this, surface());
-    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q(t)); };
+    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q_multiple(t)); };
 }
 
 void VentanaMultiple::redibuja() {

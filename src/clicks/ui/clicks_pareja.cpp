@@ -31,7 +31,7 @@ namespace {
 
 using platform::ui::Pointer;
 
-constexpr int kPuntos = 11;
+constexpr int kPuntosPareja = 11;
 constexpr const char* kArchivoDos = "datos-do.tmp";
 
 QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
@@ -67,7 +67,7 @@ void Frmclick::Form_Activate() {
     ctx.escala_x = SW() / 640;
     ctx.escala_y = SH() / 480;
     // Always the eleven points the transforms fill, whatever the last window left.
-    drawing::aspectos().num_puntos = kPuntos;
+    drawing::aspectos().num_puntos = kPuntosPareja;
     ctx.presentacion_multiple = "N";
     drawing::aspectos().modo_huber = "S";
     if (tipo_cartas_ == 0) tipo_cartas_ = 1;
@@ -145,15 +145,15 @@ PersonaClicks Frmclick::persona(int n) const {
 
 void Frmclick::posiciones_cli() {
     const double ey = drawing::contexto().escala_y;
-    muestra_posiciones(picPos1_, persona(1), kPuntos, ey);
-    muestra_posiciones(picpos2_, persona(2), kPuntos, ey);
+    muestra_posiciones(picPos1_, persona(1), kPuntosPareja, ey);
+    muestra_posiciones(picpos2_, persona(2), kPuntosPareja, ey);
 }
 
 drawing::DatosRueda Frmclick::datos(const FilaClicks& fila) const {
     auto& c = drawing::carta();
     auto& t = transformas();
     const std::string& sp = app::app().superpuesta;
-    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes_orbes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(kPuntosPareja, settings::ajustes_orbes().tabla_cuerpos);
     d.inicio_signos = t.signos_en_casas_1;
     d.inicio_signos_2 = t.signos_en_casas_2;
     d.signos_estirados = casas_1();
@@ -180,7 +180,7 @@ drawing::GeometriaCarta Frmclick::pr_graf_cli(platform::Surface& s, drawing::Des
 
 void Frmclick::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = pr_graf_cli(s, d);
-    pr_texto(s, persona(1), persona(2), app::app().superpuesta == "S", kPuntos, 25, g.escala_y);
+    pr_texto(s, persona(1), persona(2), app::app().superpuesta == "S", kPuntosPareja, 25, g.escala_y);
     drawing::pie_pagina_pr(s);
 }
 

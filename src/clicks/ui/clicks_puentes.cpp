@@ -26,11 +26,11 @@ namespace {
 
 using platform::ui::Pointer;
 
-constexpr int kPuntos = 11;
-constexpr const char* kArchivoDos = "datos-do.tmp";
+constexpr int kPuntosPuentes = 11;
+constexpr const char* kArchivoDosPuentes = "datos-do.tmp";
 
 bool carga(int registro, std::string& texto, std::string& nombre, const char* marca) {
-    if (!drawing::carga_carta_si_hay(kArchivoDos, registro)) return false;
+    if (!drawing::carga_carta_si_hay(kArchivoDosPuentes, registro)) return false;
     texto = marca + drawing::carta().encabezado_carta;
     nombre = drawing::carta().nombre_carta;
     return true;
@@ -68,7 +68,7 @@ bool FrmclickDoble::prepara(int k) {
 drawing::DatosRueda FrmclickDoble::datos(int k, const FilaClicks& fila) const {
     auto& c = drawing::carta();
     auto& t = transformas();
-    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes_orbes().tabla_cuerpos);
+    drawing::DatosRueda d = drawing::datos_carta(kPuntosPuentes, settings::ajustes_orbes().tabla_cuerpos);
     d.inicio_signos = t.signos_en_casas_1;
     d.inicio_signos_2 = t.signos_en_casas_2;
     d.signos_estirados = d_.casas_1[k];
@@ -91,7 +91,7 @@ void FrmclickDoble::Form_Activate() {
     surface().clear();
     // Always the eleven points the transforms fill, whatever the last window left.
     drawing::aspectos().modo_huber = "S";
-    drawing::aspectos().num_puntos = kPuntos;
+    drawing::aspectos().num_puntos = kPuntosPuentes;
     drawing::contexto().presentacion_multiple = "S";
     if (modo_superpuesto_.empty()) modo_superpuesto_ = "N";
     rotulo_orbes();
@@ -112,7 +112,7 @@ void FrmclickDoble::Form_Activate() {
 
     r1_ = int(text::val(app.cliente_1));
     r2_ = int(text::val(app.cliente_2));
-    cargada_ = charts::hay_registros(kArchivoDos, r1_, r2_) && prepara(0);
+    cargada_ = charts::hay_registros(kArchivoDosPuentes, r1_, r2_) && prepara(0);
     if (!cargada_) {
         for (QLabel* l : {Label1_0_, Label1_2_}) l->clear();
         set_caption(d_.caption);
@@ -142,7 +142,7 @@ void FrmclickDoble::Form_Activate() {
 
 void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::contexto().presentacion_multiple = "S";
-    drawing::aspectos().num_puntos = kPuntos;
+    drawing::aspectos().num_puntos = kPuntosPuentes;
     const drawing::ParametrosRueda& fila = rueda_doble(true);
     for (int k = 0; k < 2; ++k) {
         if (!prepara(k)) return;
@@ -156,7 +156,7 @@ void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {
 void FrmclickDoble::comprueba_registros() {
     r1_ = int(text::val(app::app().cliente_1));
     r2_ = int(text::val(app::app().cliente_2));
-    if (!charts::hay_registros(kArchivoDos, r1_, r2_)) cargada_ = false;
+    if (!charts::hay_registros(kArchivoDosPuentes, r1_, r2_)) cargada_ = false;
 }
 
 void FrmclickDoble::print_Click(int indice) {

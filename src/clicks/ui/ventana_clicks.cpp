@@ -24,7 +24,7 @@ namespace {
 using platform::ui::Pointer;
 using platform::ui::SurfaceWidget;
 
-QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+QString q_clicks(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
 
 SurfaceWidget* caja(QWidget* padre) {
     auto* c = new SurfaceWidget(padre);
@@ -48,7 +48,7 @@ QLabel* etiqueta(QWidget* padre, bool negrita) {
 QString lineas(std::string t) {
     for (char& c : t)
         if (c == '\r') c = '\n';
-    return q(t);
+    return q_clicks(t);
 }
 
 VentanaClicks::VentanaClicks(const char* caption, const char* aviso) : aviso_(aviso) {
@@ -97,11 +97,11 @@ void VentanaClicks::ajusta_ventana() {
 
 void VentanaClicks::registra() {
     app::ui::registra_destino(this, surface());
-    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q(t)); };
+    drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q_clicks(t)); };
 }
 
 void VentanaClicks::rotulo_orbes() {
-    laborbe_->setText(q("Orbs = " + text::to_upper(settings::ajustes_orbes().archivo_orbes)));
+    laborbe_->setText(q_clicks("Orbs = " + text::to_upper(settings::ajustes_orbes().archivo_orbes)));
     laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
 }
 

@@ -30,7 +30,7 @@ namespace vt::data::ui {
 
 namespace {
 
-QPointer<FrmDatos> instancia;
+QPointer<FrmDatos> instancia_lista;
 
 constexpr int rol_nro = Qt::UserRole;
 
@@ -49,7 +49,7 @@ GanchosSelector& ganchos_selector() {
     return g;
 }
 
-FrmDatos& frm_datos() { return platform::ui::load_window(instancia); }
+FrmDatos& frm_datos() { return platform::ui::load_window(instancia_lista); }
 
 FrmDatos::FrmDatos() {
     set_caption("DATA ENTRY");

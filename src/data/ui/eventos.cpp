@@ -29,7 +29,7 @@ namespace vt::data::ui {
 
 namespace {
 
-QPointer<DataEve> instancia;
+QPointer<DataEve> instancia_eventos;
 
 } // namespace
 
@@ -38,7 +38,7 @@ GanchosEventos& ganchos_eventos() {
     return g;
 }
 
-DataEve& data_eve() { return platform::ui::load_window(instancia); }
+DataEve& data_eve() { return platform::ui::load_window(instancia_eventos); }
 
 // --- Construction ------------------------------------------------------------------
 

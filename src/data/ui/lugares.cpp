@@ -14,7 +14,7 @@ QPointer<Lugares> instancia_lugares;
 QPointer<Ubicacion> instancia_ubicacion;
 QPointer<Ubicacion> origen;
 
-std::string textos(int n) { return settings::ajustes_textos().textos[n]; }
+std::string textos_lugares(int n) { return settings::ajustes_textos().textos[n]; }
 
 void fondo(QWidget* w) {
     QPalette p = w->palette();
@@ -65,10 +65,10 @@ void Lugares::Form_Activate() {
     // keeps what it shows.
     if (!shown()) return;
     const auto& a = settings::ajustes_perfil();
-    set_caption(textos(400));
-    Command7->setText(q(textos(4)));
-    Command6->setText(q(textos(5)));
-    Command9->setText(q(textos(406)));
+    set_caption(textos_lugares(400));
+    Command7->setText(q(textos_lugares(4)));
+    Command6->setText(q(textos_lugares(5)));
+    Command9->setText(q(textos_lugares(406)));
     pon_textos_panel(this, panel_->controles(), FormaPanel::Lugares);
     panel_->controles().DBGrid1->hide();
     std::string pais, ciudad;
@@ -110,15 +110,15 @@ bool Lugares::Form_Unload() {
 void Lugares::zonas_Click() {
     QTableWidget* g = panel_->controles().DBGrid1;
     if (g->isVisible()) {
-        Command9->setText(q(textos(406)));
+        Command9->setText(q(textos_lugares(406)));
         g->hide();
         return;
     }
-    Command9->setText(q(textos(407)));
+    Command9->setText(q(textos_lugares(407)));
     if (!panel_->llena_zonas()) {
         platform::dialogs().message("The places database cannot be read, so the zones cannot be shown.", platform::Buttons::Ok,
                                     platform::Icon::Exclamation, "");
-        Command9->setText(q(textos(406)));
+        Command9->setText(q(textos_lugares(406)));
         return;
     }
     coloca(g, 5000, 3450, 4215, 3945);
@@ -146,17 +146,17 @@ Ubicacion::Ubicacion() {
     } etiquetas[] = {{10, 225, 1250, 330, 355}, {10, 615, 1250, 300, 356}, {10, 1005, 1250, 495, 357}, {10, 1476, 1250, 492, 358},
                      {3255, 1530, 1245, 495, 359}};
     for (const auto& e : etiquetas) {
-        auto* l = new QLabel(q(textos(e.texto)), this);
+        auto* l = new QLabel(q(textos_lugares(e.texto)), this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         coloca(l, e.x, e.y, e.w - 60, e.h);
     }
-    Command3 = new QPushButton(q(textos(364)), this);
+    Command3 = new QPushButton(q(textos_lugares(364)), this);
     coloca(Command3, 4245, 150, 1605, 870);
-    Command5 = new QPushButton(q(textos(4)), this);
+    Command5 = new QPushButton(q(textos_lugares(4)), this);
     coloca(Command5, 648, 2208, 1515, 576);
-    Command6 = new QPushButton(q(textos(5)), this);
+    Command6 = new QPushButton(q(textos_lugares(5)), this);
     coloca(Command6, 3645, 2205, 1515, 612);
-    set_caption(textos(880));
+    set_caption(textos_lugares(880));
     place_twips(0, settings::ajustes_perfil().screen_width / 3.8, 6200, 3500);
     const engine::SujetoCarta& s = engine::sujeto();
     const std::string* casa[] = {&s.ciudad_ubic, &s.pais_ubic, &s.dgmt_ubic, &s.lat_ubic, &s.lon_ubic};

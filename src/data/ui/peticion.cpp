@@ -25,7 +25,7 @@ namespace vt::data::ui {
 
 namespace {
 
-QPointer<DataPar> instancia;
+QPointer<DataPar> instancia_peticion;
 
 bool en_eventos() { return settings::ajustes_perfil().analisis_eventos == "S"; }
 
@@ -41,8 +41,8 @@ int marca(const QCheckBox* c) {
 
 } // namespace
 
-DataPar& data_par() { return platform::ui::load_window(instancia); }
-bool data_par_cargada() { return static_cast<bool>(instancia); }
+DataPar& data_par() { return platform::ui::load_window(instancia_peticion); }
+bool data_par_cargada() { return static_cast<bool>(instancia_peticion); }
 
 // --- Construction and loading ---------------------------------------------------------
 

@@ -22,9 +22,9 @@ namespace vt::forecast::ui {
 
 namespace {
 
-QPointer<ListadoAspectos> instancia;
+QPointer<ListadoAspectos> instancia_listado;
 
-void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
+void avisa_listado(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
 
 double declinacion(double lon, double lat, double eps) {
     const double r = M_PI / 180;
@@ -50,7 +50,7 @@ TablaAspectos tabla(const double (&pos)[61][7], const double (&cusp)[21]) {
 
 } // namespace
 
-ListadoAspectos& listado_aspectos() { return platform::ui::load_window(instancia); }
+ListadoAspectos& listado_aspectos() { return platform::ui::load_window(instancia_listado); }
 
 ListadoAspectos::ListadoAspectos() {
     set_caption("Aspects to Radix");
@@ -88,7 +88,7 @@ void ListadoAspectos::com_si() {
 
 bool muestra_aspectos_tecnica() {
     if (carta_h().registro().empty()) {
-        avisa("Show a technique chart first: the aspects are those of the chart on show.");
+        avisa_listado("Show a technique chart first: the aspects are those of the chart on show.");
         return false;
     }
     auto& a = settings::ajustes_perfil();
@@ -114,7 +114,7 @@ bool muestra_aspectos_tecnica() {
         const std::optional<data::DespachoTecnica> d =
             data::despacha_tecnica(tecnica, a.analisis_eventos == "S", data::clientes().hora_aux);
         if (!d || !d->instalada || !d->resultado.hecho) {
-            avisa("The aspects of \"" + tecnica + "\" could not be listed: the chart was not computed" +
+            avisa_listado("The aspects of \"" + tecnica + "\" could not be listed: the chart was not computed" +
                   (d && !d->resultado.motivo.empty() ? ": " + d->resultado.motivo : "."));
             bien = false;
             break;
@@ -129,7 +129,7 @@ bool muestra_aspectos_tecnica() {
     try {
         if (!antes.empty()) text::write_file(datos, antes);
     } catch (const std::exception& e) {
-        avisa(std::string("The chart on show could not be put back; the chart windows may show the technique's chart: ") +
+        avisa_listado(std::string("The chart on show could not be put back; the chart windows may show the technique's chart: ") +
               e.what());
     }
     if (!bien) return false;

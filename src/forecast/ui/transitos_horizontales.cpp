@@ -33,7 +33,7 @@ namespace {
 using platform::ui::MenuArray;
 using platform::ui::Pointer;
 
-QString q(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
+QString q_horizontales(const std::string& cp1252) { return platform::ui::caption_text(cp1252); }
 
 const char* const kTransitos[n_cuerpos_horizontal + 1] = {
     "All", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto", "True Node",
@@ -153,7 +153,7 @@ void FrmThn::Form_Activate() {
     muestrea();
     radix_tropical();
     tipo_ = kTextosTipo[0];
-    Label1_->setText(q(tipo_));
+    Label1_->setText(q_horizontales(tipo_));
     graf_horizontal();
     cuerpo_transito_Click(0);
     set_pointer(Pointer::Default);
@@ -184,9 +184,9 @@ bool FrmThn::define_periodo() {
 }
 
 void FrmThn::rotulos_periodo() {
-    Label2_->setText(q(texto_periodo(periodo_)));
-    retra_->setText(q(rotulo_retra(periodo_)));
-    avan_->setText(q(rotulo_avan(periodo_)));
+    Label2_->setText(q_horizontales(texto_periodo(periodo_)));
+    retra_->setText(q_horizontales(rotulo_retra(periodo_)));
+    avan_->setText(q_horizontales(rotulo_avan(periodo_)));
 }
 
 void FrmThn::muestrea() {
@@ -295,7 +295,7 @@ void FrmThn::tro_Click(int i) {
     surface().clear();
     draconico_ = i >= 2;
     tipo_ = kTextosTipo[i < 0 || i > 3 ? 0 : i];
-    Label1_->setText(q(tipo_));
+    Label1_->setText(q_horizontales(tipo_));
     if (i == 1 || i == 3) radix_horizontal(true);
     else radix_tropical();
     graf_horizontal();
@@ -305,7 +305,7 @@ void FrmThn::peri_Click() {
     app::app().mantiene_periodo = "N";
     if (!define_periodo()) return;
     muestrea();
-    Label2_->setText(q(texto_periodo(periodo_)));
+    Label2_->setText(q_horizontales(texto_periodo(periodo_)));
     Picture2_->surface().clear();
     Picture3_->surface().clear();
     graf_horizontal();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPixelesPorTwip = 1.0 / 15;
 
-int px(double twips) { return static_cast<int>(twips * kPixelesPorTwip + 0.5); }
+int px_acerca(double twips) { return static_cast<int>(twips * kPixelesPorTwip + 0.5); }
 
 // The drawing is made once; the label keeps it across repaints.
 QPixmap dibuja_texto(int ancho, int alto) {
@@ -43,13 +43,13 @@ acerca::acerca(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixe
     connect(salir_, &QAction::triggered, this, &QWidget::hide);
 
     const int alto_menu = menu->sizeHint().height();
-    menu->setGeometry(0, 0, px(8000), alto_menu);
+    menu->setGeometry(0, 0, px_acerca(8000), alto_menu);
 
     imagen_ = new QLabel(this);
-    imagen_->setGeometry(px(90), alto_menu + px(150), px(8685), px(5445));
-    imagen_->setPixmap(dibuja_texto(px(8685), px(5445)));
+    imagen_->setGeometry(px_acerca(90), alto_menu + px_acerca(150), px_acerca(8685), px_acerca(5445));
+    imagen_->setPixmap(dibuja_texto(px_acerca(8685), px_acerca(5445)));
     move(0, 0);
-    resize(px(8000), px(6000) + alto_menu);
+    resize(px_acerca(8000), px_acerca(6000) + alto_menu);
 }
 
 } // namespace vt::settings::ui

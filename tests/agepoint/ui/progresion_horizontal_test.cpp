@@ -25,7 +25,7 @@
 namespace vt::agepoint::ui {
 namespace {
 
-std::string texto(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
+std::string texto_progresion_horizontal(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
 
 class VentanaHorizontal : public charts::prueba::EntornoUi {
 protected:
@@ -66,7 +66,7 @@ TEST_F(VentanaHorizontal, PeriodPromptsAndTheirRules) {
     };
     for (const auto& c : casos) {
         FrmPeHorizontal& w = radix(c.respuestas);
-        EXPECT_EQ(texto(w.Label2()), c.periodo) << c.respuestas[0] << " " << c.respuestas[1];
+        EXPECT_EQ(texto_progresion_horizontal(w.Label2()), c.periodo) << c.respuestas[0] << " " << c.respuestas[1];
         w.quit();
     }
     // "1000": raised to the birth year 1980, the end with it.
@@ -78,7 +78,7 @@ TEST_F(VentanaHorizontal, PeriodPromptsAndTheirRules) {
     // A cancelled Period command keeps the period; a cancelled opening hides.
     dialogos.inputs = {"2010", ""};
     w.peri_Click();
-    EXPECT_EQ(texto(w.Label2()), " 1980 to  1980");
+    EXPECT_EQ(texto_progresion_horizontal(w.Label2()), " 1980 to  1980");
     w.quit();
     FrmPeHorizontal& n = nodal({""});
     EXPECT_FALSE(n.isVisible());
@@ -86,8 +86,8 @@ TEST_F(VentanaHorizontal, PeriodPromptsAndTheirRules) {
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(m.caption(), "HORIZONTAL NODAL AGE POINT PROGRESSION for Reference Client");
     EXPECT_EQ(dialogos.calls.back().text, "Quantity of YEARS (Maximum 30)");
-    EXPECT_EQ(texto(m.Label2()), " 2024 to  2026");
-    EXPECT_EQ(texto(m.Labelped()), "AP Orb (Days):  165");
+    EXPECT_EQ(texto_progresion_horizontal(m.Label2()), " 2024 to  2026");
+    EXPECT_EQ(texto_progresion_horizontal(m.Labelped()), "AP Orb (Days):  165");
     // The graph's frame where its mapping puts it.
     const auto& g = m.grafica();
     for (double y : {g.y_base, g.y_tope})
@@ -99,14 +99,14 @@ TEST_F(VentanaHorizontal, PeriodPromptsAndTheirRules) {
 TEST_F(VentanaHorizontal, OrbAndTheCaptionsOfBothWindows) {
     FrmPeHorizontal& w = radix();
     EXPECT_EQ(w.caption(), "HORIZONTAL RADIX AGE PROGRESSION for Reference Client");
-    EXPECT_EQ(texto(w.Labelped()), "A.P. Orb (Days):  165");
+    EXPECT_EQ(texto_progresion_horizontal(w.Labelped()), "A.P. Orb (Days):  165");
     dialogos.inputs = {"0"};
     w.orb_Click();
     EXPECT_EQ(w.orbe_dias(), 165);
     EXPECT_EQ(dialogos.calls.back().text, "Age Point ORB");
     dialogos.inputs = {"30"};
     w.orb_Click();
-    EXPECT_EQ(texto(w.Labelped()), "A.P. Orb (Days):  30");
+    EXPECT_EQ(texto_progresion_horizontal(w.Labelped()), "A.P. Orb (Days):  30");
     EXPECT_EQ(app::app().fecha_definida, "S");
     // Activated again: no prompt, the orb stays.
     const size_t antes = dialogos.calls.size();
@@ -117,7 +117,7 @@ TEST_F(VentanaHorizontal, OrbAndTheCaptionsOfBothWindows) {
     FrmPeHorizontal& n = nodal();
     dialogos.inputs = {"30"};
     n.orb_Click();
-    EXPECT_EQ(texto(n.Labelped()), "AP Orb (Days):  30");
+    EXPECT_EQ(texto_progresion_horizontal(n.Labelped()), "AP Orb (Days):  30");
     EXPECT_EQ(dialogos.calls.back().text, "Age Point ORB in Days");
 }
 
@@ -135,7 +135,7 @@ TEST_F(VentanaHorizontal, RectificationToolMovesTheWindowsOwnCusps) {
     w.minuto_mas_Click();
     EXPECT_EQ(w.rectificacion().dia, 29);
     EXPECT_EQ(w.rectificacion().mes, 2);
-    EXPECT_EQ(texto(w.Label9()), " 29/ 2/ 2000\n 0: 0");
+    EXPECT_EQ(texto_progresion_horizontal(w.Label9()), " 29/ 2/ 2000\n 0: 0");
     EXPECT_NE(w.cuspides()[1], cuspide);
     // The shared cusps of another window do not move this window's.
     drawing::carta().cuspides[1] = 0;
@@ -202,7 +202,7 @@ TEST_F(VentanaHorizontalEventos, AnEventSetsThePeriodWithoutAPrompt) {
     w.Combo1()->setCurrentIndex(0);
     w.evento_Click(0);
     EXPECT_EQ(dialogos.calls.size(), antes);
-    EXPECT_EQ(texto(w.Label2()), " 1989 to  1991");
+    EXPECT_EQ(texto_progresion_horizontal(w.Label2()), " 1989 to  1991");
     EXPECT_EQ(w.Combo1()->currentText().toStdString(), "MUDANZA");
 }
 
@@ -229,7 +229,7 @@ TEST_F(VentanaHorizontalEventos, AMissingGroupIsSaidOnceAndTheGraphDrawn) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.Combo1()->isVisible());
     EXPECT_TRUE(w.peri()->isVisible());
-    EXPECT_EQ(texto(w.Label2()), " 2024 to  2024");
+    EXPECT_EQ(texto_progresion_horizontal(w.Label2()), " 2024 to  2024");
 }
 
 TEST_F(VentanaHorizontalEventos, Capturas) {

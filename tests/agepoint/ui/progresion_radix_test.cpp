@@ -27,7 +27,7 @@
 namespace vt::agepoint::ui {
 namespace {
 
-std::string texto(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
+std::string texto_progresion_radix(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
 
 class VentanaPe : public charts::prueba::EntornoUi {
 protected:
@@ -75,8 +75,8 @@ TEST_F(VentanaPe, AperturaTituloMarcasYFecha) {
     EXPECT_FALSE(w.op().checked(3) || w.op().checked(4));
     EXPECT_TRUE(w.pe35().checked(1));
     EXPECT_FALSE(w.pe35().checked(2) || w.pe35().checked(3));
-    EXPECT_EQ(texto(w.Labelped()), "Age Point ORB (Days):  165");
-    EXPECT_EQ(texto(w.Label6()), "5/3/2004");
+    EXPECT_EQ(texto_progresion_radix(w.Labelped()), "Age Point ORB (Days):  165");
+    EXPECT_EQ(texto_progresion_radix(w.Label6()), "5/3/2004");
     EXPECT_EQ(texto_fecha({5, 3, 2004}, '-'), "5-3-2004");
     EXPECT_EQ(texto_fecha({1, 1, 2010}, '/'), "1/1/2010");
     EXPECT_EQ(texto_fecha({31, 12, 1999}, '/'), "31/12/1999");
@@ -137,7 +137,7 @@ TEST_F(VentanaPe, OrbeYOpcionesSinRedibujar) {
         dialogos.inputs.push_back(k.respuesta);
         w.orbe_pe_Click();
         EXPECT_EQ(w.orbe_dias(), k.orbe) << k.respuesta;
-        EXPECT_EQ(texto(w.Labelped()), k.rotulo);
+        EXPECT_EQ(texto_progresion_radix(w.Labelped()), k.rotulo);
     }
     EXPECT_EQ(app::app().fecha_definida, "S");
     // Returning after the orb command keeps it.
@@ -176,7 +176,7 @@ TEST_F(VentanaPe, PanelDeFechas) {
     w.boton("Command10")->click();
     EXPECT_EQ(w.progresion(), (Fecha{10, 5, 2010}));
     EXPECT_EQ(engine::fechas().dia_interes, 10);
-    EXPECT_EQ(texto(w.Label6()), "10/5/2010");
+    EXPECT_EQ(texto_progresion_radix(w.Label6()), "10/5/2010");
 }
 
 TEST_F(VentanaPe, PanelDeHoraDevuelveLasCuspidesDelRegistro) {
@@ -205,7 +205,7 @@ TEST_F(VentanaPe, PanelDeHoraDevuelveLasCuspidesDelRegistro) {
     EXPECT_FALSE(dialogos.calls.back().is_input);
     w.boton("Command7")->click();  // not a number: no shift
     EXPECT_DOUBLE_EQ(w.nacimiento().minuto, 23.5);
-    EXPECT_NE(texto(w.Label9()).find("20:"), std::string::npos);
+    EXPECT_NE(texto_progresion_radix(w.Label9()).find("20:"), std::string::npos);
 }
 
 class VentanaPeEventos : public VentanaPe {

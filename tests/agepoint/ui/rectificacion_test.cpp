@@ -26,7 +26,7 @@
 namespace vt::agepoint::ui {
 namespace {
 
-std::string texto(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
+std::string texto_rectificacion(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
 
 class VentanaPedre : public charts::prueba::EntornoUi {
 protected:
@@ -71,7 +71,7 @@ TEST_F(VentanaPedre, EventosEnOrdenDeFechaConSusPuntos) {
     test::EscuchaDibujo dibujo;
     FrmPedre& w = abre();
     EXPECT_EQ(w.caption(), "AGE POINT PROGRESSION for REFERENCE CLIENT");
-    EXPECT_EQ(texto(w.Labelped()), "AP Orb (Days):  165");
+    EXPECT_EQ(texto_rectificacion(w.Labelped()), "AP Orb (Days):  165");
     EXPECT_TRUE(w.Frame3()->isVisible());
     EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
     ASSERT_EQ(w.Grid1()->rowCount(), 4);
@@ -130,7 +130,7 @@ TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
     abre();
     EXPECT_EQ(w.nacimiento().minuto, 52);
     EXPECT_EQ(w.orbe_pe(), 165);
-    EXPECT_NE(texto(w.Label9()).find("21: 52"), std::string::npos);
+    EXPECT_NE(texto_rectificacion(w.Label9()).find("21: 52"), std::string::npos);
 }
 
 TEST_F(VentanaPedre, ListaLargaSeDesplazaEnteraYPaginaDe26) {

@@ -28,7 +28,7 @@
 namespace vt::data::ui {
 namespace {
 
-const std::string muestra = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string muestra_lugares = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
 
 class VentanasLugar : public vt::prueba::CarpetaTemporal {
 protected:
@@ -42,7 +42,7 @@ protected:
         textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
         a.screen_width = 19200;
-        std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
+        std::filesystem::copy_file(muestra_lugares, raiz + "Lugar_MS.mdb");
         principal = std::make_unique<platform::ui::MainWindow>();
         principal->resize(1300, 700);
         principal->show();

@@ -29,9 +29,9 @@
 namespace vt::data::ui {
 namespace {
 
-const std::string muestra = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
+const std::string muestra_peticion = ::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb";
 
-std::string t(int n) { return settings::ajustes_textos().textos[n]; }
+std::string t_peticion(int n) { return settings::ajustes_textos().textos[n]; }
 
 Evento evento(const char* nombre, const char* fecha, double juliano, const char* ciudad, const char* pais,
               const char* gmt = "-02:00", const char* lat = "40.24.00 N", const char* lon = "003.41.00 W") {
@@ -63,7 +63,7 @@ protected:
         a.analisis_eventos = "N";
         a.con_relocacion = "S";
         a.corrige_precesion = "N";
-        std::filesystem::copy_file(muestra, raiz + "Lugar_MS.mdb");
+        std::filesystem::copy_file(muestra_peticion, raiz + "Lugar_MS.mdb");
         const std::string ev = raiz + "eventos.mdb";
         platform::Database::create(ev);
         agrega_grupo(ev, "Amigos");
@@ -82,7 +82,7 @@ protected:
         engine::fechas().fecha_hoy = "24/01/2001";
         engine::fechas().hora_actual = "10:30:00";
         peticion() = EstadoPeticion{};
-        peticion().tecnica = t(1208);
+        peticion().tecnica = t_peticion(1208);
         GanchosTecnicas& g = ganchos_tecnicas();
         g.diaria = [this](std::string& f, const std::string& h, std::string& z, std::string& la, std::string& lo) {
             llamadas.push_back("diaria " + f + " " + h + " " + z + " [" + la + "] [" + lo + "]");
@@ -129,8 +129,8 @@ TEST_F(VentanaPeticion, LoadingTicksTheProfileOptionsAndHidesTheCalendarButton) 
     EXPECT_TRUE(w.Check4->isChecked());
     EXPECT_FALSE(w.Check2->isChecked());
     EXPECT_FALSE(w.Check3->isChecked());
-    EXPECT_EQ(w.Command34->text(), QString::fromStdString(t(4)));
-    EXPECT_EQ(w.Check3->text(), QString::fromStdString(t(1145)));
+    EXPECT_EQ(w.Command34->text(), QString::fromStdString(t_peticion(4)));
+    EXPECT_EQ(w.Check3->text(), QString::fromStdString(t_peticion(1145)));
 
     // The calendar button follows the year of the date box at activation.
     w.show_window();
@@ -145,7 +145,7 @@ TEST_F(VentanaPeticion, LoadingTicksTheProfileOptionsAndHidesTheCalendarButton) 
     w.pon_texto(10, "");
     w.caja_LostFocus(10);
     ASSERT_EQ(dialogos.calls.size(), 1u);
-    EXPECT_EQ(dialogos.calls[0].text, t(371));
+    EXPECT_EQ(dialogos.calls[0].text, t_peticion(371));
     EXPECT_EQ(w.texto(10), "24/01/2001");
     EXPECT_EQ(w.cajas[10]->selectedText(), "24/01/2001");
     w.ahora_Click();
@@ -159,7 +159,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     w.pon_texto(10, "15/06/1990");
     w.show_window();
     EXPECT_FALSE(w.Combo2->isVisibleTo(&w));
-    EXPECT_EQ(w.caption(), t(1143) + " " + t(1208));
+    EXPECT_EQ(w.caption(), t_peticion(1143) + " " + t_peticion(1208));
     EXPECT_EQ(w.texto(10), "15/06/1990");
     EXPECT_EQ(w.texto(1), "Madrid");
     EXPECT_EQ(w.DBCombo2->currentText(), "Europe");
@@ -181,7 +181,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     EXPECT_EQ(w.Combo1->currentText(), "-01:00");
     EXPECT_FALSE(w.Label2->text().isEmpty());
     EXPECT_EQ(minutos_zona(w.texto(3)), -60);  // the box keeps the zone without the offset
-    EXPECT_EQ(engine::motor().tipo_carta, t(1208));
+    EXPECT_EQ(engine::motor().tipo_carta, t_peticion(1208));
     EXPECT_EQ(peticion().rotulo_fecha, "[HL:08:30:00-Madrid/ES]");
     EXPECT_EQ(abiertas, 1);
     EXPECT_FALSE(w.shown());
@@ -192,7 +192,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     dialogos.calls.clear();
     w.calcula_Click();
     ASSERT_EQ(dialogos.calls.size(), 1u);
-    EXPECT_EQ(dialogos.calls[0].text, t(379));
+    EXPECT_EQ(dialogos.calls[0].text, t_peticion(379));
     EXPECT_TRUE(w.shown());
     EXPECT_EQ(llamadas.size(), 1u);
 
@@ -218,7 +218,7 @@ TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
     DataPar& w = data_par();
     w.Text1->setText("ES");
     w.abre(llenado_menu(MenuTecnica::Solar, "12:00:00"));
-    EXPECT_EQ(w.caption(), t(1143) + " " + t(701));
+    EXPECT_EQ(w.caption(), t_peticion(1143) + " " + t_peticion(701));
     EXPECT_EQ(w.texto(10), "24/01/2001");
     EXPECT_EQ(w.DBCombo1->currentText(), "Spain");
     EXPECT_EQ(w.Text1->text(), "ES");  // a country without "-" keeps the code
@@ -238,7 +238,7 @@ TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
     EXPECT_FALSE(w.Check2->isEnabled());
     w.abre(llenado_menu(MenuTecnica::Horaria, "17:45:10"));
     EXPECT_EQ(w.mehora->text(), "17:45:10");
-    EXPECT_EQ(peticion().tecnica, t(1209));
+    EXPECT_EQ(peticion().tecnica, t_peticion(1209));
 }
 
 TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {

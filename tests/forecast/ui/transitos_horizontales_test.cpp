@@ -22,8 +22,8 @@
 namespace vt::forecast::ui {
 namespace {
 
-std::string texto(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
-std::string texto(const QAction* a) { return text::utf8_to_cp1252(a->text().toStdString()); }
+std::string texto_horizontales(const QLabel* l) { return text::utf8_to_cp1252(l->text().toStdString()); }
+std::string texto_horizontales(const QAction* a) { return text::utf8_to_cp1252(a->text().toStdString()); }
 
 class VentanaThn : public charts::prueba::EntornoUi {
 protected:
@@ -59,10 +59,10 @@ TEST_F(VentanaThn, OpensOnTheAskedPeriodAndMovesByItsLength) {
     EXPECT_EQ(dialogos.calls[0].text, "Define Year of START <yyyy>");
     EXPECT_EQ(dialogos.calls[0].title, "Define Year of Interest");
     EXPECT_EQ(dialogos.calls[1].text, "Quantity of YEARS (Maximum 30)");
-    EXPECT_EQ(texto(w.Label2()), " 2005 to  2007");
-    EXPECT_EQ(texto(w.Label1()), "TROPIC - TROPIC");
-    EXPECT_EQ(texto(w.retra()), "<<<< 3 Years");
-    EXPECT_EQ(texto(w.avan()), " 3 Years>>>>");
+    EXPECT_EQ(texto_horizontales(w.Label2()), " 2005 to  2007");
+    EXPECT_EQ(texto_horizontales(w.Label1()), "TROPIC - TROPIC");
+    EXPECT_EQ(texto_horizontales(w.retra()), "<<<< 3 Years");
+    EXPECT_EQ(texto_horizontales(w.avan()), " 3 Years>>>>");
     EXPECT_TRUE(w.pp1().checked(0));
     EXPECT_FALSE(w.pp1().at(1)->isVisible());
     EXPECT_TRUE(w.pp1().at(6)->isVisible());
@@ -75,13 +75,13 @@ TEST_F(VentanaThn, OpensOnTheAskedPeriodAndMovesByItsLength) {
             << y;
     EXPECT_TRUE(test::dibujados(dibujo, w.Picture3()->surface(), "", 1));
     w.avan_Click();
-    EXPECT_EQ(texto(w.Label2()), " 2008 to  2010");
+    EXPECT_EQ(texto_horizontales(w.Label2()), " 2008 to  2010");
     w.retra_Click();
     w.retra_Click();
-    EXPECT_EQ(texto(w.Label2()), " 2002 to  2004");
+    EXPECT_EQ(texto_horizontales(w.Label2()), " 2002 to  2004");
     // The transit type and the aspects.
     w.tro_Click(3);
-    EXPECT_EQ(texto(w.Label1()), "DRACONIC - DRACONIC");
+    EXPECT_EQ(texto_horizontales(w.Label1()), "DRACONIC - DRACONIC");
     EXPECT_EQ(drawing::carta().pos_planetas[11], 0);
     dibujo.olvida();
     w.pp_Click(1);
@@ -101,7 +101,7 @@ TEST_F(VentanaThn, CancelledPeriodsKeepThePreviousOneWhole) {
     dialogos.inputs = {"2010", ""};
     w.peri_Click();
     EXPECT_EQ(w.periodo(), (Periodo{2005, 3}));
-    EXPECT_EQ(texto(w.Label2()), " 2005 to  2007");
+    EXPECT_EQ(texto_horizontales(w.Label2()), " 2005 to  2007");
     dialogos.inputs = {"1999", "45"};
     w.peri_Click();
     EXPECT_EQ(w.periodo(), (Periodo{1999, 30}));
@@ -148,7 +148,7 @@ TEST_F(VentanaThnEventos, AnEventSetsThePeriodAroundIt) {
     w.Combo1()->setCurrentIndex(1);
     w.evento_Click(1);
     EXPECT_EQ(w.periodo(), (Periodo{2009, 3}));
-    EXPECT_EQ(texto(w.Label2()), " 2009 to  2011");
+    EXPECT_EQ(texto_horizontales(w.Label2()), " 2009 to  2011");
     EXPECT_EQ(w.Combo1()->currentText().toStdString(), "BODA");
     // A second choice keeps "All": the page still shows the curves.
     w.evento_Click(1);

@@ -40,7 +40,7 @@ public:
     QAction* quit_action;
 };
 
-void settle() {
+void settle_windows() {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -60,7 +60,7 @@ struct MainFixture : ::testing::Test {
         main.menus().add_command("&Calculation", [] {});
         main.resize(900, 700);
         main.show();
-        settle();
+        settle_windows();
     }
 };
 
@@ -73,26 +73,26 @@ TEST_F(MainFixture, ActivateOnEveryActivationAndMenusSwapWithTheActiveChild) {
     auto* chart = new WithMenus;
     auto* other = new CountingWindow;
     chart->show_window();
-    settle();
+    settle_windows();
     EXPECT_EQ(chart->activations, 1);
     EXPECT_EQ(bar_captions(main), (QStringList{"&Options", "&Quit"}));
 
     other->show_window();
-    settle();
+    settle_windows();
     EXPECT_EQ(other->activations, 1);
     EXPECT_EQ(chart->activations, 1);
     EXPECT_EQ(bar_captions(main), (QStringList{"&File", "&Calculation"}))
         << "a child without menus shows the main window's";
 
     chart->show_window();
-    settle();
+    settle_windows();
     EXPECT_EQ(chart->activations, 2) << "a return from another child activates again";
     EXPECT_EQ(bar_captions(main), (QStringList{"&Options", "&Quit"}));
 
     main.area()->setActiveSubWindow(other->frame());
-    settle();
+    settle_windows();
     main.area()->setActiveSubWindow(chart->frame());
-    settle();
+    settle_windows();
     EXPECT_EQ(chart->activations, 3);
     EXPECT_EQ(other->activations, 2);
 }
@@ -102,27 +102,27 @@ TEST_F(MainFixture, QuitHidesWithStateAndTheCloseBoxUnloads) {
     WithMenus& w = load_window(slot);
     w.state = 42;
     w.show_window();
-    settle();
+    settle_windows();
 
     w.quit_action->trigger();  // the window's Quit
-    settle();
+    settle_windows();
     EXPECT_FALSE(w.shown());
     EXPECT_EQ(bar_captions(main), (QStringList{"&File", "&Calculation"}));
     EXPECT_EQ(&load_window(slot), &w) << "still loaded";
     w.show_window();
-    settle();
+    settle_windows();
     EXPECT_EQ(w.state, 42);
     EXPECT_EQ(w.activations, 2);
 
     w.allow_unload = false;
     w.frame()->close();
-    settle();
+    settle_windows();
     ASSERT_TRUE(slot) << "an unload that refuses keeps the window";
     EXPECT_EQ(w.unloads, 1);
 
     w.allow_unload = true;
     w.frame()->close();
-    settle();
+    settle_windows();
     EXPECT_FALSE(slot) << "the close box unloads";
     EXPECT_EQ(bar_captions(main), (QStringList{"&File", "&Calculation"}));
     WithMenus& fresh = load_window(slot);
@@ -143,11 +143,11 @@ TEST_F(MainFixture, LeavingAChildBringsBackTheOneTheUserCameFrom) {
         first->show_window();
         second->show_window();
         third->show_window();
-        settle();
+        settle_windows();
         const int first_before = first->activations, second_before = second->activations;
         if (close_box) third->frame()->close();
         else third->quit();
-        settle();
+        settle_windows();
         EXPECT_EQ(main.active_child(), second);
         EXPECT_EQ(main.area()->subWindowList(QMdiArea::StackingOrder).last(), second->frame());
         EXPECT_EQ(bar_captions(main), (QStringList{"&Options", "&Quit"}));
@@ -156,7 +156,7 @@ TEST_F(MainFixture, LeavingAChildBringsBackTheOneTheUserCameFrom) {
 
         // The second quits in turn: the first comes back.
         second->quit_action->trigger();
-        settle();
+        settle_windows();
         EXPECT_EQ(main.active_child(), first);
         EXPECT_EQ(first->activations, first_before + 1);
 
@@ -165,15 +165,15 @@ TEST_F(MainFixture, LeavingAChildBringsBackTheOneTheUserCameFrom) {
         second->show_window();
         second->allow_unload = false;
         second->frame()->close();
-        settle();
+        settle_windows();
         EXPECT_EQ(main.active_child(), second);
         EXPECT_TRUE(second->shown());
         first->show_window();
-        settle();
+        settle_windows();
         EXPECT_EQ(first->activations, first_before + 2);
         second->allow_unload = true;
         for (QMdiSubWindow* s : main.area()->subWindowList()) s->close();
-        settle();
+        settle_windows();
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(MainFixture, AChartWindowIsItsOwnPersistentSurface) {
     auto* label = new QWidget(w);  // a control on the window
     w->show_window();
     w->place_twips(0, 0, 9000, 6000);
-    settle();
+    settle_windows();
     Surface& s = w->surface();
     EXPECT_EQ(s.scale_mode(), ScaleMode::Pixels);
     EXPECT_EQ(s.scale_width(), w->width());
@@ -214,7 +214,7 @@ TEST_F(MainFixture, AChartWindowIsItsOwnPersistentSurface) {
     s.line(0, 10, s.scale_width(), 10, 0);
     w->quit();
     w->show_window();
-    settle();
+    settle_windows();
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(w->width() / 2, 10)), QColor(Qt::black)) << "drawing survives hiding";
     EXPECT_GT(w->children().indexOf(label), w->children().indexOf(w->canvas()));

@@ -82,7 +82,7 @@ std::vector<bool> marcas(const std::vector<Marca>& m) {
 }
 
 // A click as the user makes it: the menus on the way open first.
-void pulsa(const Marca& m) {
+void pulsa_marca(const Marca& m) {
     for (QMenu* menu : m.menus) emit menu->aboutToShow();
     if (!m.entrada->isEnabled()) {
         ADD_FAILURE() << m.ruta << " is disabled";
@@ -137,7 +137,7 @@ int recorre(platform::ui::ChildWindow* w, const std::string& ventana) {
         vuelve();
         const std::vector<bool> m0 = marcas(todas);
         const Efecto s0 = efecto();
-        pulsa(e);
+        pulsa_marca(e);
         vuelve();
         const std::vector<bool> m1 = marcas(todas);
         const Efecto s1 = efecto();
@@ -154,11 +154,11 @@ int recorre(platform::ui::ChildWindow* w, const std::string& ventana) {
                 ADD_FAILURE() << "a checked entry that is no choice and does not switch";
                 continue;
             }
-            pulsa(todas[otra]);
+            pulsa_marca(todas[otra]);
             vuelve();
             EXPECT_FALSE(e.entrada->isChecked()) << "the entry kept its mark when " << todas[otra].ruta
                                                  << " was chosen: it neither switches nor is a choice";
-            pulsa(e);
+            pulsa_marca(e);
             vuelve();
         } else {
             EXPECT_NE(m1[i], m0[i]) << "another entry's mark moved, not this one's";
@@ -170,7 +170,7 @@ int recorre(platform::ui::ChildWindow* w, const std::string& ventana) {
             std::size_t antes = i;
             for (std::size_t k = 0; k < todas.size(); ++k)
                 if (k != i && m0[k] && !m1[k]) antes = k;
-            pulsa(todas[antes]);
+            pulsa_marca(todas[antes]);
             vuelve();
             if (antes == i && marcas(todas) == m1) {
                 // A choice that had no mark before: chosen again, nothing

@@ -23,12 +23,6 @@ std::string grados_minutos(double lon) {
     return app::texto_posicion(lon, signo).substr(0, 6);
 }
 
-bool dibujado(const test::EscuchaDibujo& e, const std::string& texto) {
-    for (const auto& t : e.trazos)
-        if (t.que.find(texto) != std::string::npos) return true;
-    return false;
-}
-
 // The Zurich client (born 12/07/1968 08:15) relocated on Madrid (40.24.59 N
 // 003.42.09 W): AC 15°39' Cancer, MC 25°57'57" Pisces; at the birth place
 // AC 29°53' Cancer.
@@ -74,9 +68,9 @@ TEST_F(Reubicacion, TheFirstPlaceChosenInTheAtlasIsTheLocalWindowsPlace) {
             EXPECT_NE(titulo(w).find("Relocated on Madrid, ES"), std::string::npos) << titulo(w);
         }
         if (c.tabla_cuspides) {
-            EXPECT_TRUE(dibujado(dibujo, ac_madrid)) << "the cusp table shows no AC " << ac_madrid;
-            EXPECT_TRUE(dibujado(dibujo, mc_madrid)) << "the cusp table shows no MC " << mc_madrid;
-            EXPECT_FALSE(dibujado(dibujo, ac_zurich)) << "the cusp table shows the birth place's AC";
+            EXPECT_TRUE(dibujo.dibujado(ac_madrid)) << "the cusp table shows no AC " << ac_madrid;
+            EXPECT_TRUE(dibujo.dibujado(mc_madrid)) << "the cusp table shows no MC " << mc_madrid;
+            EXPECT_FALSE(dibujo.dibujado(ac_zurich)) << "the cusp table shows the birth place's AC";
         }
         if (w == &tables::ui::reporte_lo()) {
             EXPECT_EQ(grados_minutos(tables::ui::reporte_lo().datos().puntos.cuspides[1]), ac_madrid);

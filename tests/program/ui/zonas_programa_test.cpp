@@ -15,12 +15,6 @@ namespace {
 
 using Zonas = ProgramaTest;
 
-bool dibujado(const test::EscuchaDibujo& e, const std::string& texto) {
-    for (const auto& t : e.trazos)
-        if (t.que.find(texto) != std::string::npos) return true;
-    return false;
-}
-
 double antes_de(double cuspide, double arco) { return std::fmod(cuspide - arco + 360, 360); }
 
 TEST_F(Zonas, TheNodalReportShowsTheNodalChartsInvertAndLowPoints) {
@@ -37,7 +31,7 @@ TEST_F(Zonas, TheNodalReportShowsTheNodalChartsInvertAndLowPoints) {
             lp[h] = c.punto_bajo[h];
             EXPECT_NEAR(ip[h], antes_de(c.cuspides[h], 0.381966 * 30), 1e-9) << h;
             EXPECT_NEAR(lp[h], antes_de(c.cuspides[h], 0.618034 * 30), 1e-9) << h;
-            EXPECT_TRUE(dibujado(dibujo, drawing::texto_posicion(ip[h]))) << "the chart's table lacks IP " << h;
+            EXPECT_TRUE(dibujo.dibujado(drawing::texto_posicion(ip[h]))) << "the chart's table lacks IP " << h;
         }
         foto("carta-nodal-" + cliente);
         ASSERT_TRUE(elige({"Quit"}));
