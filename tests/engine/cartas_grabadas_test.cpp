@@ -335,12 +335,20 @@ TEST(CartasGrabadas, PlacidusWithinHalfASecondOfTheIteration) {
     for (const std::vector<double>& fila : g.placidus) {
         const CasoPlacidus p{fila[0], fila[1], fila[2]};
         const std::vector<double> hoy = valores_placidus(p);
+        // Near and beyond the polar circles only the iteration itself will do.
+        const bool polar = std::fabs(p.latitud) >= 67;
         for (int k = 0; k < 4; ++k) {
             const double d = arco_grados(fila[3 + k], hoy[k]) * 3600;
             peor = std::max(peor, d);
             identicas += d == 0;
-            ASSERT_LE(d, 0.5) << "lat " << p.latitud << " RAMC " << p.ramc << " eps "
-                              << p.eps * rad_a_grad << " cusp " << (k < 2 ? 11 + k : k);
+            const std::string caso = "lat " + std::to_string(p.latitud) + " RAMC " +
+                                     std::to_string(p.ramc) + " eps " +
+                                     std::to_string(p.eps * rad_a_grad) + " cusp " +
+                                     std::to_string(k < 2 ? 11 + k : k);
+            ASSERT_LE(d, 0.5) << caso;
+            if (polar) {
+                ASSERT_EQ(hex(fila[3 + k]), hex(hoy[k])) << caso;
+            }
         }
     }
     RecordProperty("worst_arcsec", cientifico(peor));
