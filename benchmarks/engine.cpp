@@ -633,16 +633,14 @@ void BM_CalculaCarta(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculaCarta)->Arg(de_hoy)->Arg(actual)->Arg(con_tablas);
 
-// One code on its own: each pass at another instant, so that nothing of
-// the instant before is reused.
-void BM_Codigo(benchmark::State& state) {
+// One code on its own: each pass at another instant of the year, so that
+// nothing of the instant before is reused.
+void alterna(benchmark::State& state, int codigo, Motor quien, double anio) {
     inicia("KOCH");
-    const int codigo = static_cast<int>(state.range(0));
-    const Motor quien = motor_de(state, 1);
-    state.SetLabel(nombre(quien));
     Marco f[2];
     f[1].hora += 0.01;
     for (Marco& m : f) {
+        m.anio = anio;
         m.prepara();
         for (int c = 0; c < n_codigos_cuerpo; ++c) m.codigo(c, quien);
     }
@@ -652,54 +650,38 @@ void BM_Codigo(benchmark::State& state) {
         benchmark::DoNotOptimize(motor().posiciones);
     }
 }
+
+void BM_Codigo(benchmark::State& state) {
+    const Motor quien = motor_de(state, 1);
+    state.SetLabel(nombre(quien));
+    alterna(state, static_cast<int>(state.range(0)), quien, 1987);
+}
 BENCHMARK(BM_Codigo)->ArgsProduct({benchmark::CreateDenseRange(0, n_codigos_cuerpo - 1, 1),
                                    {de_hoy, actual, con_tablas}});
 
 // Pluto alone on a date of the corrected orbit (1987) and of the periodic
 // theory (2026).
 void BM_Pluton(benchmark::State& state) {
-    inicia("KOCH");
     const Motor quien = motor_de(state, 1);
     state.SetLabel(std::to_string(state.range(0)) + " " + nombre(quien));
-    Marco f[2];
-    for (Marco& m : f) {
-        m.anio = double(state.range(0));
-        m.prepara();
-    }
-    f[1].hora += 0.01;
-    int i = 0;
-    for (auto _ : state) {
-        f[i ^= 1].codigo(9, quien);
-        benchmark::DoNotOptimize(motor().posiciones);
-    }
+    alterna(state, 9, quien, double(state.range(0)));
 }
 BENCHMARK(BM_Pluton)->ArgsProduct({{1987, 2026}, {de_hoy, actual}});
 
-// The frame and the cusps of each house system.
+// The frame and the cusps of each house system; Placidus also with today's
+// iteration.
 void BM_Casas(benchmark::State& state) {
     static const char* const sistemas[] = {"KOCH", "KOCH1", "TOPOCENTRIC", "PLACIDUS",
                                            "ECUATORIAL", "EQUAL"};
     inicia(sistemas[state.range(0)]);
-    state.SetLabel(sistemas[state.range(0)]);
-    Marco f;
-    for (auto _ : state) {
-        f.prepara();
-        benchmark::DoNotOptimize(motor().cuspides_calculadas);
-    }
-}
-BENCHMARK(BM_Casas)->DenseRange(0, 5);
-
-// The frame and the Placidus cusps, today's iteration and the engine's.
-void BM_Placidus(benchmark::State& state) {
-    inicia("PLACIDUS");
-    const Motor quien = motor_de(state, 0);
-    state.SetLabel(nombre(quien));
+    const Motor quien = motor_de(state, 1);
+    state.SetLabel(std::string(sistemas[state.range(0)]) + " " + nombre(quien));
     Marco f;
     for (auto _ : state) {
         f.prepara(quien);
         benchmark::DoNotOptimize(motor().cuspides_calculadas);
     }
 }
-BENCHMARK(BM_Placidus)->Arg(de_hoy)->Arg(actual);
+BENCHMARK(BM_Casas)->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {actual}})->Args({3, de_hoy});
 
 } // namespace
