@@ -3,7 +3,7 @@
 // compared with the recordings kept in tests/data/ruedas. A change that
 // moves, adds or drops one stroke shows as the first line that differs.
 // VT_GRABA_RUEDAS=1 writes the recordings anew (only for a change of the
-// drawing that is meant).
+// drawing that is meant); under CI it fails instead.
 #include <gtest/gtest.h>
 
 #include "platform/recording_surface.hpp"
@@ -66,14 +66,27 @@ inline std::string grabacion(const Superficies& superficies) {
     return t;
 }
 
+// CI sets CI (to "true" on the common services); "false" or "0" is a local run.
+inline bool en_ci() {
+    const char* ci = std::getenv("CI");
+    if (!ci || !*ci) return false;
+    const std::string v = ci;
+    return v != "0" && v != "false";
+}
+
 // `hoy` against tests/data/ruedas/<nombre>.txt (or written there).
 inline void compara_con_grabada(const std::string& nombre, const std::string& hoy) {
     const char* datos_prueba = std::getenv("VT_TEST_DATA");
     ASSERT_TRUE(datos_prueba);
     const std::string archivo = std::string(datos_prueba) + "/ruedas/" + nombre + ".txt";
     if (const char* graba = std::getenv("VT_GRABA_RUEDAS"); graba && std::string(graba) == "1") {
-        std::ofstream(archivo, std::ios::binary) << hoy;
-        return;
+        // A CI run checks the recordings; it never writes them.
+        if (en_ci()) {
+            ADD_FAILURE() << "VT_GRABA_RUEDAS=1 under CI: " << archivo << " is compared, not rewritten";
+        } else {
+            std::ofstream(archivo, std::ios::binary) << hoy;
+            return;
+        }
     }
     std::ifstream f(archivo, std::ios::binary);
     ASSERT_TRUE(f) << archivo;

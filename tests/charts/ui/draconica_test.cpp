@@ -36,7 +36,7 @@ TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
     EXPECT_DOUBLE_EQ(w.geometria().centro_y, a.alto / 2.05);
     EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.57 * a.ancho / 2);
     EXPECT_TRUE(w.Picture1()->isHidden());
-    principal.grab().save("/tmp/vt_ventana_draconica.png");
+    principal.grab().save(QString::fromStdString(carpeta + "vt_ventana_draconica.png"));
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 

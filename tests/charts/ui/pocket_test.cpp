@@ -34,7 +34,7 @@ TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
     EXPECT_EQ(app::ui::form_activo(), &w);
     EXPECT_EQ(principal.windowTitle().toStdString().rfind("6.97E - ", 0), 0u);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_y, w.surface().scale_height() / 2.04);
-    principal.grab().save("/tmp/vt_ventana_pocket.png");
+    principal.grab().save(QString::fromStdString(carpeta + "vt_ventana_pocket.png"));
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
 }
 
@@ -57,7 +57,7 @@ TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     const double W = area_rueda(w.surface(), false).ancho;  // the card's area, at the left
     const int n = platform::print_state().page_file_number;
     w.preview_Click();
-    platform::ui::preview_canvas().area_image().save("/tmp/vt_pagina_pocket.png");
+    platform::ui::preview_canvas().area_image().save(QString::fromStdString(carpeta + "vt_pagina_pocket.png"));
     w.preview_Click();
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 2) + ".bmp"));

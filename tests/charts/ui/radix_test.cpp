@@ -127,7 +127,7 @@ TEST_F(VentanaHuber, PreviewPagesOpenAndPrintBack) {
     FrmHuber& w = frm_huber();
     const int n = platform::print_state().page_file_number;
     w.preview_Click(1);
-    platform::ui::preview_canvas().area_image().save("/tmp/vt_pagina_radix_vertical.png");
+    platform::ui::preview_canvas().area_image().save(QString::fromStdString(carpeta + "vt_pagina_radix_vertical.png"));
     EXPECT_EQ(platform::print_state().page_kind, "V");
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_TRUE(platform::ui::preview_window().shown());
@@ -138,7 +138,7 @@ TEST_F(VentanaHuber, PreviewPagesOpenAndPrintBack) {
 
     EXPECT_FALSE(std::filesystem::exists(platform::ui::printer_surface().pdf_file()));  // cancelled
     w.preview_Click(2);
-    platform::ui::preview_canvas().area_image().save("/tmp/vt_pagina_radix_apaisada.png");
+    platform::ui::preview_canvas().area_image().save(QString::fromStdString(carpeta + "vt_pagina_radix_apaisada.png"));
     EXPECT_EQ(platform::print_state().page_kind, "H");
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 2) + ".bmp"));
     platform::print_from_preview(app::ui::cliente_previa());    // answered OK
@@ -182,7 +182,7 @@ TEST_F(VentanaHuber, ScreenshotOfTheRadixWindow) {
     drawing::aspectos().modo_huber = "S";
     settings::ajustes_perfil().opciones_dibujo[8] = 1;
     abre_radix();
-    principal.grab().save("/tmp/vt_ventana_radix.png");
+    principal.grab().save(QString::fromStdString(carpeta + "vt_ventana_radix.png"));
     EXPECT_TRUE(test::rueda_dibujada(frm_huber().surface(), frm_huber().geometria()));
 }
 

@@ -120,7 +120,7 @@ TEST_F(RuedaImagen, RadixWheelOfAReferenceChart) {
     marco.escala_y = 720 / 480.0;
     const GeometriaCarta g = grafica_radix(marco);
     const QImage img = s.area_image();
-    img.save("/tmp/vt_rueda_radix.png");
+    img.save(QString::fromStdString(carpeta + "vt_rueda_radix.png"));
     EXPECT_TRUE(vt::test::rueda_dibujada(s, g));
     EXPECT_EQ(QColor(img.pixel(480, 360)), QColor(Qt::white));  // the centre disc
     // The Ascendant's mark in the fire colour, left of the outer circle.
@@ -137,7 +137,7 @@ TEST_F(RuedaImagen, PortraitPreviewPage) {
     const GeometriaCarta g = pr_grafica_radix_vertical(lienzo_qt, Destino::previa);
     EXPECT_EQ(g.radio_carta, 4500);
     const QImage img = lienzo_qt.area_image();
-    img.save("/tmp/vt_rueda_vertical.png");
+    img.save(QString::fromStdString(carpeta + "vt_rueda_vertical.png"));
     EXPECT_TRUE(vt::test::rueda_dibujada(lienzo_qt, g));
 }
 
@@ -159,7 +159,7 @@ TEST_F(RuedaImagen, ComparisonWheelOfTwoReferenceCharts) {
     marco.escala_y = 720 / 480.0;
     grafica_comparada(marco, 2);
     const QImage img = s.area_image();
-    img.save("/tmp/vt_rueda_comparada.png");
+    img.save(QString::fromStdString(carpeta + "vt_rueda_comparada.png"));
     EXPECT_EQ(rotulo, "Orb =  2");
     EXPECT_TRUE(vt::test::rueda_dibujada(s, marco));
 }
