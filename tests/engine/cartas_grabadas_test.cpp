@@ -4,12 +4,15 @@
 // the same to the last bit, except Pluto (its powers by angle addition: within
 // 1e-9 degree) and the Placidus cusps found by Newton's method instead of the
 // plain iteration (within half a second of arc).
-// VT_GRABA_MOTOR=1 writes the recording instead of comparing with it.
+// VT_GRABA_MOTOR=1 writes the recording instead of comparing with it (only
+// for a change of results that is meant: the recording is what the engine
+// gave before it shared the work of an instant); under CI it fails instead.
 #include "engine/angulos.hpp"
 #include "engine/carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/series.hpp"
+#include "support/grabacion.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +46,7 @@ std::string ruta() {
 
 bool graba() {
     const char* g = std::getenv("VT_GRABA_MOTOR");
-    return g && std::string(g) == "1";
+    return g && std::string(g) == "1" && !vt::prueba::en_ci();
 }
 
 std::string hex(double x) {
@@ -307,6 +310,8 @@ void compara_carta(const std::vector<double>& grabada, const std::vector<double>
 } // namespace
 
 TEST(CartasGrabadas, WholeChartsAreWhatTheyWereInEveryHouseSystem) {
+    if (std::getenv("VT_GRABA_MOTOR") && vt::prueba::en_ci())
+        ADD_FAILURE() << "VT_GRABA_MOTOR under CI: " << ruta() << " is compared, not rewritten";
     if (graba()) {
         escribe();
         GTEST_SKIP() << "recorded " << ruta();
