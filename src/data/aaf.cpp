@@ -1,5 +1,8 @@
 #include "data/aaf.hpp"
 
+#include "platform/text.hpp"
+
+#include <cstdint>
 #include <vector>
 
 namespace vt::data::aaf {
@@ -137,8 +140,50 @@ Escrito escribe(const FichaAaf& f) {
     return e;
 }
 
+bool es_utf8(std::string_view b) {
+    bool mas_alla_de_ascii = false;
+    for (std::size_t i = 0; i < b.size();) {
+        const unsigned char c = static_cast<unsigned char>(b[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        mas_alla_de_ascii = true;
+        std::size_t n = 0;
+        std::uint32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
+        else return false;
+        if (i + n >= b.size()) return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const unsigned char s = static_cast<unsigned char>(b[i + k]);
+            if ((s & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (s & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are no UTF-8.
+        if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += n + 1;
+    }
+    return mas_alla_de_ascii;
+}
+
+namespace {
+
+std::string texto_windows(std::string_view bytes, std::string& sin_forma) {
+    constexpr std::string_view marca = "\xEF\xBB\xBF";
+    if (bytes.substr(0, marca.size()) == marca) bytes.remove_prefix(marca.size());
+    if (!es_utf8(bytes)) return std::string(bytes);
+    sin_forma = text::outside_cp1252(bytes);
+    return text::utf8_to_cp1252(bytes);
+}
+
+} // namespace
+
 LectorAaf::LectorAaf(std::string_view bytes, Comprobaciones comprobaciones)
-    : texto_(sin_control(bytes, con_control_)), lineas_(texto_), c_(std::move(comprobaciones)) {}
+    : texto_(sin_control(texto_windows(bytes, sin_forma_), con_control_)), lineas_(texto_),
+      c_(std::move(comprobaciones)) {}
 
 bool LectorAaf::siguiente(LeidoAaf& r) {
     std::string_view linea;

@@ -1,7 +1,7 @@
 #pragma once
 // The AAF exchange file: a writer and a reader over Windows-1252 bytes.
-// Plain C++ with no other dependency; the field checks the reader runs are
-// injected, so that prompts can be scripted.
+// The field checks the reader runs are injected, so that prompts can be
+// scripted.
 //
 // A record is a head line "#A93:" + surname, first name, type, date with
 // its calendar letter ("05.03.1950g"), time, city, country; a coordinates
@@ -68,8 +68,14 @@ struct LeidoAaf {
     std::vector<int> cabeceras_absorbidas;
 };
 
+// True for text that is valid UTF-8 throughout and holds characters beyond
+// ASCII: what other programs write when they do not write Windows-1252.
+bool es_utf8(std::string_view bytes);
+
 // Reads record after record; refused records come out too, with their
-// reason, and the reader goes on after the record. Control characters
+// reason, and the reader goes on after the record. A file that es_utf8
+// (a leading byte-order mark set aside) is read as UTF-8 and turned into
+// Windows-1252; any other as Windows-1252. Control characters
 // other than the line ends are taken out of the text first (a tab becomes
 // a blank), so that a NUL before a line end neither stays in a field nor
 // keeps an empty line from closing its record.
@@ -79,9 +85,13 @@ public:
     bool siguiente(LeidoAaf& leido);
     // How many lines had control characters taken out.
     int lineas_con_control() const { return con_control_; }
+    // A UTF-8 file's characters that Windows-1252 cannot hold, read as "?"
+    // (named as text::outside_cp1252 names them; empty when none).
+    const std::string& sin_forma_windows() const { return sin_forma_; }
 
 private:
-    int con_control_ = 0;  // before texto_: counted while texto_ is made
+    int con_control_ = 0;    // before texto_: both are filled while texto_ is made
+    std::string sin_forma_;
     std::string texto_;
     LineasArchivo lineas_;
     Comprobaciones c_;

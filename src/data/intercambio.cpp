@@ -226,6 +226,7 @@ struct Cuenta {
     long guardados = 0;
     int con_control = 0;         // lines that had control characters taken out
     std::vector<int> absorbidas;  // head lines read as comments of the record before
+    std::string sin_forma;        // characters of a UTF-8 file that Windows-1252 cannot hold
 };
 
 // The table that receives an import, created when missing; an existing one
@@ -302,6 +303,8 @@ bool en_transaccion(const std::string& ruta_base, const std::string& tabla, cons
         control += "\r\nNo empty line comes before the record" + std::string(cuenta.absorbidas.size() == 1 ? "" : "s") +
                    (cuenta.absorbidas.size() == 1 ? " at line " : " at lines ") + l + ": read as comments of the record before, not as records of their own.";
     }
+    if (!cuenta.sin_forma.empty())
+        control += "\r\nThese characters have no Windows-1252 form and were read as \"?\": " + cuenta.sin_forma + ".";
     if (por_que.empty() && cuenta.guardados > 0) {
         if (rechazos.cuantos() > 0 || !control.empty()) aviso(rechazos.resumen() + control);
         return true;
@@ -433,7 +436,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             panel.avanza();
             ++n;
         }
-        return Cuenta{n, lector.lineas_con_control(), absorbidas};
+        return Cuenta{n, lector.lineas_con_control(), absorbidas, lector.sin_forma_windows()};
     });
 }
 
@@ -476,7 +479,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             panel.avanza();
             ++n;
         }
-        return Cuenta{n, lector.lineas_con_control(), {}};
+        return Cuenta{n, lector.lineas_con_control(), {}, {}};
     });
 }
 

@@ -22,6 +22,10 @@ using platform::FillStyle;
 using platform::Surface;
 
 constexpr double u = 25;
+// The window's energy columns, in grid units: sign and house energy, then
+// the quadrant energy.
+constexpr double x_energia = 85;
+constexpr double x_cuadrante = 140;
 
 Color negro() { return Color(settings::ajustes_colores().color_negro); }
 
@@ -276,20 +280,40 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
             s.set_fore_color(negro());
         };
         s.set_fore_color(negro());
-        if (signos) {
-            s.move_to(x_tabla, f.papel ? 95 * u : 50 * ey);
-            s.print(f.papel ? "  Tropic         Sign    *" : "  Tropic         Sign *");
+        if (f.papel && signos) {
+            s.move_to(x_tabla, 95 * u);
+            s.print("  Tropic         Sign    *");
             s.set_current_x(x_tabla);
-            s.print(f.papel ? "                 Energy  " : "                 Energy");
+            s.print("                 Energy  ");
+        } else if (f.papel) {
+            s.move_to(x_tabla, 215 * u);
+            s.print("  House          House   *   Quadrant*");
+            s.set_current_x(x_tabla);
+            s.print("                 Energy      Energy   ");
         } else {
-            s.move_to(x_tabla, f.papel ? 215 * u : 200 * ey);
-            s.print(f.papel ? "  House          House   *   Quadrant*" : "  House           House *   Quadrant*");
-            s.set_current_x(x_tabla);
-            s.print(f.papel ? "                 Energy      Energy   " : "                  Energy    Energy   ");
-        }
-        if (!f.papel) {
+            // Each heading stands at its column's x in the grid, as the
+            // values do, so the columns stay under their headings at any size.
+            s.move_to(x_tabla, (signos ? 50 : 200) * ey);
+            s.print_continue(signos ? "  Tropic" : "  House");
+            s.set_current_x(x_energia * ex);
+            s.print_continue(signos ? "Sign *" : "House *");
+            if (!signos) {
+                s.set_current_x(x_cuadrante * ex);
+                s.print_continue("Quadrant*");
+            }
+            s.new_line();
+            s.set_current_x(x_energia * ex);
+            s.print_continue("Energy");
+            if (!signos) {
+                s.set_current_x(x_cuadrante * ex);
+                s.print_continue("Energy");
+            }
+            // The rule runs under every column, whatever the scale.
+            const double fin = signos ? x_energia * ex + s.text_width("Sign *") : x_cuadrante * ex + s.text_width("Quadrant*");
+            std::string raya = signos ? "_______________________" : "_____________________________________";
+            while (x_tabla + s.text_width(raya) < fin) raya += '_';
             s.move_to(x_tabla, (signos ? 62 : 215) * ey);
-            s.print(signos ? "_______________________" : "_____________________________________");
+            s.print(raya);
         }
         for (int i = 1; i <= 11; ++i) {
             const double e = energia[i];
@@ -303,12 +327,13 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
             s.print_continue(texto_posicion(p[i], a.retrograda[i]));
             marca(n, text::str_single_field(n));
             if (signos) {
-                s.move_to(f.papel ? 85 * u : 85 * ex, y);
+                s.move_to(f.papel ? 85 * u : x_energia * ex, y);
                 s.print(texto_energia(e));
             } else {
-                s.move_to(f.papel ? 95 * u : 85 * ex, y);
+                s.move_to(f.papel ? 95 * u : x_energia * ex, y);
                 s.print_continue(texto_energia(e));
-                s.tab(f.papel ? 35 : 30);
+                if (f.papel) s.tab(35);
+                else s.set_current_x(x_cuadrante * ex);
                 s.print(texto_energia(energia_cuadrante(p[i])));
             }
             const double xb = (signos ? 210 : 224) * ex + xc, xb_fin = (signos ? 221 : 235) * ex + xc;

@@ -91,7 +91,8 @@ std::optional<FechaNumeros> analiza_fecha(std::string texto) {
 
     std::vector<std::string> piezas = corta(texto, "/-");
     const size_t separadores = piezas.size() - 1;
-    if (separadores > 3) return std::nullopt;
+    // A trailing separator leaves no year at all ("1/3/1990/"), which is not year 0.
+    if (separadores > 3 || (separadores >= 1 && !tiene_digito(piezas.back()))) return std::nullopt;
     FechaNumeros f;
     f.dia = vt::text::val(piezas[0]);
     f.mes = separadores >= 2 ? vt::text::val(piezas[1]) : 0;

@@ -74,12 +74,14 @@ double explora(double dia, double mes, double anio, double z, double longitud, d
         const double x = desde + k / 1000.0;
         const auto f = engine::marco_tiempo(dia, mes, anio, x + z, longitud);
         ++probadas;
-        if (std::fabs(punto_horizonte(f.ramc, f.oblicuidad, phi) - objetivo) < 0.05) return x;
+        if (en_horizonte(punto_horizonte(f.ramc, f.oblicuidad, phi), objetivo)) return x;
     }
     return desde + (pasos + 1) / 1000.0;
 }
 
 } // namespace
+
+bool en_horizonte(double horizonte, double objetivo) { return std::fabs(horizonte - objetivo) < 0.05; }
 
 double zona_horas(const std::string& dgmt) {
     const double h = engine::campo_numerico(dgmt, 2, 2) + engine::campo_numerico(dgmt, 5, 2) / 60;

@@ -47,6 +47,9 @@ double zona_horas(const std::string& dgmt);
 // sunset from 12 h to 24 h in steps of 0.001 h, the first hour within 0.05°.
 // A scan that finds nothing gives the first hour past its end (14.001,
 // 24.001): polar day or night.
+// The scans' stop: the horizon point within 0.05 degree of the target, the
+// difference taken as it comes (359.99 against 0.02 is 359.97 apart).
+bool en_horizonte(double horizonte, double objetivo);
 struct SalidaPuesta {
     double salida = 0;
     double puesta = 0;

@@ -76,13 +76,13 @@ PuntosInforme puntos_informe(TipoInforme t, const double* lon, const int* casa, 
         for (int i = 1; i <= 11; ++i) p.pos_planetas[i] = lon[i];
         for (int h = 1; h <= 12; ++h) p.cuspides[h] = cuspides[h];
     }
-    valores_casas(p);
+    valores_casas(p, t == TipoInforme::Nodal ? -1 : 1);
     return p;
 }
 
-void valores_casas(PuntosInforme& p) {
+void valores_casas(PuntosInforme& p, int direccion) {
     // A point on 360 itself reads as 0 here.
-    const drawing::ZonasCasas z = drawing::zonas_de_casas(p.cuspides);
+    const drawing::ZonasCasas z = drawing::zonas_de_casas(p.cuspides, direccion);
     for (int i = 1; i <= 12; ++i) {
         p.tamanio_casa[i] = z.tamanio[i];
         p.punto_inversion[i] = engine::reduce_circulo(z.inversion[i]);

@@ -38,9 +38,11 @@ struct PuntosInforme {
 PuntosInforme puntos_informe(TipoInforme t, const double* lon, const int* casa, const double* cuspides);
 
 // House sizes (an arc across 0 degrees is the short one), invert and low
-// points from the report's cusps; a point that comes out at 360 or past it is
-// turned back into 0..360, so exactly 360 reads 0 Aries.
-void valores_casas(PuntosInforme& p);
+// points from the report's cusps, the zones the chart wheels draw; a point
+// that comes out at 360 or past it is turned back into 0..360, so exactly 360
+// reads 0 Aries. `direccion` -1: nodal houses, which run backwards from their
+// cusps, so their points lie before each cusp as on the nodal chart.
+void valores_casas(PuntosInforme& p, int direccion = 1);
 
 // What the aspect list reads of the orb file and the loaded chart.
 struct EntradaAspectos {

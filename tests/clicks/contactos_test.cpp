@@ -92,6 +92,17 @@ TEST_F(ContactosClicks, OrbeDelMayorDeLosDosYGoodWill) {
     par(100, 185.4);
     v = busca(1.1);
     EXPECT_NE(de(v, 1, 90, 1), nullptr);
+    // Orbs of 8 and 6 for the two points: 8.8 with Good Will, for every aspect.
+    for (int k = 1; k <= 3; ++k) {
+        settings::ajustes_orbes().tabla_orbes[1][k] = 8;
+        settings::ajustes_orbes().tabla_orbes[2][k] = 6;
+    }
+    for (double angulo : {0, 180, 90})
+        for (double desvio : {8.79, 8.81}) {
+            par(100, 300);
+            p2[2] = 100 + angulo + desvio;
+            EXPECT_EQ(de(busca(1.1), 1, angulo, 2) != nullptr, desvio < 8.8) << angulo << " " << desvio;
+        }
 }
 
 TEST_F(ContactosClicks, UnContactoExactoEsFuerza100ParaTodoOrbe) {

@@ -170,6 +170,38 @@ TEST(LecturaAaf, LineEndsAndComments) {
     }
 }
 
+// Other programs write AAF in UTF-8: such a file is read as UTF-8, any
+// other as the Windows-1252 the format is.
+TEST(LecturaAaf, Utf8FilesAreReadAsUtf8OthersAsWindows1252) {
+    const std::string marca = "\xEF\xBB\xBF";
+    const struct {
+        const char* que;
+        std::string delante, apellido, ciudad;  // as written in the file
+        std::string leido_apellido, leida_ciudad, sin_forma;
+    } casos[] = {
+        {"Windows-1252", "", "M\xFCller", "Z\xFCrich", "M\xFCller", "Z\xFCrich", ""},
+        {"UTF-8", "", "M\xC3\xBCller", "Z\xC3\xBCrich", "M\xFCller", "Z\xFCrich", ""},
+        {"UTF-8 after its byte-order mark", marca, "M\xC3\xBCller", "\xE2\x82\xAC", "M\xFCller", "\x80", ""},
+        {"ASCII after a byte-order mark", marca, "Keller", "Zurich", "Keller", "Zurich", ""},
+        {"UTF-8 beyond Windows-1252", "", "\xC5\x98" "eho\xC5\x99", "Praha", "?eho?", "Praha", "U+0158 U+0159"},
+        {"both in one file: not UTF-8", "", "M\xC3\xBCller", "Z\xFCrich", "M\xC3\xBCller", "Z\xFCrich", ""},
+        {"an overlong form: not UTF-8", "", "A\xC0\xAF", "Bern", "A\xC0\xAF", "Bern", ""},
+        {"a lead byte alone: not UTF-8", "", "Bern", "Z\xC3", "Bern", "Z\xC3", ""},
+        {"a surrogate: not UTF-8", "", "A\xED\xA0\x80", "Bern", "A\xED\xA0\x80", "Bern", ""},
+    };
+    for (const auto& c : casos) {
+        const std::string f = c.delante + "#A93:" + c.apellido + ",Hans,M,01.01.2000g,10:00:00," + c.ciudad +
+                              ",CH\r\n#B93:*,*,*,*,0\r\n\r\n";
+        LectorAaf lector(f, {});
+        LeidoAaf l;
+        ASSERT_TRUE(lector.siguiente(l)) << c.que;
+        EXPECT_EQ(l.ficha.apellido, c.leido_apellido) << c.que;
+        EXPECT_EQ(l.ficha.ciudad, c.leida_ciudad) << c.que;
+        EXPECT_EQ(l.ficha.pais, "CH") << c.que;
+        EXPECT_EQ(lector.sin_forma_windows(), c.sin_forma) << c.que;
+    }
+}
+
 TEST(LecturaAaf, RoundTripOfFiveRecords) {
     std::vector<FichaAaf> fichas;
     for (int i = 0; i < 5; ++i) {

@@ -122,6 +122,8 @@ TEST(Calendario, APickedDayIsWrittenWithFourDigitsAndLeavesTheDateOfInterest) {
     EXPECT_EQ(engine::fechas().anio_interes, 2001);
     EXPECT_EQ(fecha_elegida(3, 4, 2001), "03/04/2001");
     EXPECT_EQ(fecha_elegida(1, 1, 150), "01/01/0150");
+    EXPECT_EQ(forma_fecha(5, 3, 999), "05/03/ 0999");
+    EXPECT_EQ(fecha_elegida(5, 3, 999), "05/03/0999");
     EXPECT_FALSE(fecha_elegida(1, 1, 99));
 }
 

@@ -236,6 +236,21 @@ TEST_F(Intercambio, AafLinesEndingInControlCharactersKeepEveryRecord) {
     EXPECT_NE(mensajes()[0].find("Control characters were taken out of 9 lines."), std::string::npos);
 }
 
+// A file another program wrote in UTF-8 keeps its accents; what Windows-1252
+// cannot hold is named in the closing message.
+TEST_F(Intercambio, AUtf8FileImportsItsNamesAsWritten) {
+    const std::string archivo = "\xEF\xBB\xBF#A93:M\xC3\xBCller,J\xC3\xBCrg,M,01.01.2000g,12:00:00,Z\xC3\xBCrich,CH\r\n"
+                                "#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n" +
+                                registro_aaf("Dvo\xC5\x99\xC3\xA1k", "01.01.2000g");
+    ASSERT_TRUE(importa_aaf(base, "T", escribe("utf8.aaf", archivo)));
+    EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"M\xFCller", "Dvo?\xE1k"}));
+    EXPECT_EQ(columna("T", "Nombre")[0], "J\xFCrg");
+    EXPECT_EQ(columna("T", "Ciudad")[0], "Z\xFCrich");
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("have no Windows-1252 form and were read as \"?\": U+0159."), std::string::npos)
+        << mensajes()[0];
+}
+
 TEST_F(Intercambio, ARecordReadAsCommentsOfTheOneBeforeIsTold) {
     // The first record's closing empty line is missing: the next one's
     // lines become its comments, as the format reads them, and that is said.

@@ -73,12 +73,16 @@ TEST_F(Validadores, Fechas) {
           {"1-3-90", "01/03/0090G"}, {"29/02/2000", "29/02/2000G"}, {"29/02/1900", nullptr},
           {"29/02/1500J", nullptr}, {"31/04/2001", nullptr}, {"5/13/2001", nullptr},
           {"0/1/2001", nullptr}, {"1/1/12345", "01/01/12345G"}, {"1/2/3/2001", "01/02/2001G"},
-          {"1/2", nullptr}, {"1.5/3/2001", nullptr}, {"1-3-1990", nullptr}, {"1/2/3/4/2001", nullptr});
+          {"1/2", nullptr}, {"1.5/3/2001", nullptr}, {"1-3-1990", nullptr}, {"1/2/3/4/2001", nullptr},
+          // A trailing separator leaves no year: not year 0.
+          {"1/3/1990/", nullptr}, {"01/03/", nullptr}, {"1-3-1990-", nullptr}, {"1/3/1990/g", nullptr},
+          {"1/3/0", "01/03/0000G"});
     // Letters other than one calendar letter at the end are no date.
     TABLA(verifica_fecha_datos, {"01031990", "01/03/1990"}, {"24/1/85", "24/01/0085"},
           {"24011985g", "24/01/1985G"}, {"1x/03/19ab", nullptr}, {"15/0a/1975", nullptr},
           {"15/03/1975jj", nullptr}, {"15/03/1975 j", "15/03/1975J"}, {"J15/03/1975", nullptr},
-          {"15031975", "15/03/1975"}, {"15/3/1975j", "15/03/1975J"}, {"5-3-75", "05/03/0075"});
+          {"15031975", "15/03/1975"}, {"15/3/1975j", "15/03/1975J"}, {"5-3-75", "05/03/0075"},
+          {"1/3/1990/", nullptr});
 }
 
 TEST_F(Validadores, HorasZonasYCoordenadas) {

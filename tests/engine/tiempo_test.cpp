@@ -56,6 +56,12 @@ TEST(Tiempo, DeltaTEpochAndOverflowingFields) {
     const MarcoTiempo f = marco(31, 12, 1899, 0);
     EXPECT_NEAR(f.fraccion_efemerides * 86400, -4.98, 1e-9);
     EXPECT_EQ(f.desplazamiento_sideral, 336.65291);
+    // The polynomial has no upper limit and its values are used as they come.
+    const struct {
+        double dia, mes, anio, delta_t;
+    } casos[] = {{1, 1, 2000, 61.020}, {1, 1, 2050, -67.031}, {1, 1, 2100, -993.251}};
+    for (const auto& c : casos)
+        EXPECT_NEAR(marco(c.dia, c.mes, c.anio, 0).fraccion_efemerides * 86400, c.delta_t, 5e-4) << c.anio;
     EXPECT_EQ(marco(30, 12, 1899, 6).fraccion_efemerides, 0.25);  // no ΔT before
 
     // Hours past 24 and days past the month's end count on.

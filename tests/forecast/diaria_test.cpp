@@ -93,6 +93,11 @@ TEST(Horaria, WeekdaysZonesAndPaddedTexts) {
     EXPECT_DOUBLE_EQ(zona_horas("-05:30"), -5.5);
     EXPECT_DOUBLE_EQ(zona_horas("+01:00"), 1.0);
     EXPECT_EQ(rellena("12345678", 20), "12345678            ");
+    const struct {
+        double horizonte, sol;
+        bool para;
+    } cruces[] = {{10.0, 10.04, true}, {10.0, 10.05, false}, {0.02, 359.99, false}, {359.99, 359.97, true}};
+    for (const auto& c : cruces) EXPECT_EQ(en_horizonte(c.horizonte, c.sol), c.para) << c.horizonte << " " << c.sol;
     const std::string largo(25, 'x');
     EXPECT_EQ(rellena(largo, 20), largo);
 }

@@ -227,6 +227,10 @@ TEST_F(Horizontales, CurvesBreakWherePassingZeroAries) {
     EXPECT_EQ(t[3].longitud, 360);
     // 10 to 190: one line.
     EXPECT_EQ(trazo_curva(curva({{0, 10}, {2, 190}}), 2, false).size(), 4u);
+    // A draconic value below 0 stands a turn higher: -12.5 at 347.5.
+    t = trazo_curva(curva({{0, -12.5}, {2, 347.6}}), 2, true);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t[0].longitud, 347.5);
 }
 
 TEST_F(Horizontales, NatalLevels) {

@@ -1,5 +1,6 @@
 #include "tables/informe.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,17 @@ TEST(PuntosInforme, NodalHousesRunBackFromTheNode) {
     EXPECT_DOUBLE_EQ(p.pos_planetas[11], 123);
     EXPECT_DOUBLE_EQ(p.pos_planetas[3], 75);
     for (int h = 1; h <= 12; ++h) EXPECT_NEAR(p.tamanio_casa[h], 30, 1e-9) << h;
+    // Each house runs back from its cusp: its invert and low points lie
+    // before the cusp, as the nodal chart draws them, across 0 Aries too.
+    for (int h = 1; h <= 12; ++h) {
+        EXPECT_NEAR(p.punto_inversion[h], std::fmod(esperadas[h] - 11.45898 + 360, 360), 1e-9) << h;
+        EXPECT_NEAR(p.punto_bajo[h], std::fmod(esperadas[h] - 18.54102 + 360, 360), 1e-9) << h;
+    }
+    lon[11] = 172 + 27 / 60.0;  // the node at 22 Virgo 27
+    const PuntosInforme v = puntos_informe(TipoInforme::Nodal, lon, nullptr, cusp);
+    EXPECT_EQ(grados_informe(v.punto_inversion[1], ' ').texto, "10\xB0" "59'27 ");
+    EXPECT_EQ(grados_informe(v.punto_bajo[1], ' ').texto, " 3\xB0" "54'32 ");
+    EXPECT_EQ(grados_informe(v.punto_bajo[1], ' ').signo, 6);
 
     lon[11] = 0;
     EXPECT_DOUBLE_EQ(puntos_informe(TipoInforme::Nodal, lon, nullptr, cusp).cuspides[2], 330);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -76,6 +77,7 @@ FrmDatos::FrmDatos() {
     connect(DBList1, &QListWidget::itemClicked, this, [this] { cliente_Click(); });
     connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { cliente_DblClick(); });
     connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { publica_seleccion(); });
+    connect(DBList1, &QListWidget::itemSelectionChanged, this, [this] { publica_seleccion(); });
     // Another client is chosen only once the editor's unsaved changes are dealt with.
     DBList1->viewport()->installEventFilter(this);
     DBList1->installEventFilter(this);
@@ -184,7 +186,10 @@ FrmDatos::~FrmDatos() {
 void FrmDatos::publica_seleccion() {
     EstadoClientes& c = clientes();
     c.tabla_elegida = cp(listtablas->currentText());
+    // Only a selected row is a chosen client: the list makes its first row
+    // current, unselected, when it takes the focus with none chosen.
     QListWidgetItem* fila = DBList1->currentItem();
+    if (fila && !fila->isSelected()) fila = nullptr;
     c.nro_elegido = fila ? cp(fila->data(rol_nro).toString()) : std::string();
     c.clave_elegida = fila ? cp(fila->text()) : std::string();
 }
@@ -286,6 +291,12 @@ bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
         }
     }
     if (cambia && !editor_puede_perder_cambios()) return true;
+    if (cambia && o == DBList1) {
+        // A client chosen with the keys becomes the chart subject as by a click.
+        QTimer::singleShot(0, this, [this, antes = clientes().nro_elegido] {
+            if (clientes().nro_elegido != antes && !clientes().nro_elegido.empty()) cliente_Click();
+        });
+    }
     return ChildWindow::eventFilter(o, e);
 }
 

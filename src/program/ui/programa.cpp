@@ -3,6 +3,7 @@
 #include "agepoint/ui/fechas_pe.hpp"
 #include "agepoint/ui/progresion_horizontal.hpp"
 #include "agepoint/ui/progresion_radix.hpp"
+#include "app/calculo.hpp"
 #include "app/estado.hpp"
 #include "app/preferencias.hpp"
 #include "app/ui/calculo.hpp"
@@ -77,10 +78,9 @@ void instala_lugares() {
     auto& g = ganchos_lugares();
     g.en_reubicacion = [] { return vt::app::app().modo_reubica == "S"; };
     g.reubica = [](const vt::data::Reubicacion& r) {
+        // Chosen for the current subject: the local chart keeps it, not the birth place.
+        vt::app::elige_lugar_local(r.lugar_actual, r.lat_local, r.lon_local);
         auto& e = vt::app::app();
-        e.lat_local = r.lat_local;
-        e.lon_local = r.lon_local;
-        e.lugar_actual = r.lugar_actual;
         if (QAction* a = vt::app::ui::frm_kalculo().lo46_1())
             a->setText(QString::fromStdString(vt::text::cp1252_to_utf8(vt::settings::ajustes_textos().textos[261] + ": " + e.lugar_actual)));
         e.modo_reubica = "N";

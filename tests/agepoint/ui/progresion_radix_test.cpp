@@ -78,6 +78,8 @@ TEST_F(VentanaPe, AperturaTituloMarcasYFecha) {
     EXPECT_EQ(texto(w.Labelped()), "Age Point ORB (Days):  165");
     EXPECT_EQ(texto(w.Label6()), "5/3/2004");
     EXPECT_EQ(texto_fecha({5, 3, 2004}, '-'), "5-3-2004");
+    EXPECT_EQ(texto_fecha({1, 1, 2010}, '/'), "1/1/2010");
+    EXPECT_EQ(texto_fecha({31, 12, 1999}, '/'), "31/12/1999");
     EXPECT_EQ(w.progresion(), (Fecha{5, 3, 2004}));
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_EQ(dialogos.calls[0].text, "Date <dd/mm/yyyy>");

@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <QtTest/QTest>
 
 #include <set>
 
@@ -214,17 +217,37 @@ TEST_F(EntradasMenu, TheMainWindowsEntries) {
 
 TEST_F(EntradasMenu, CalculationWithoutAClientSaysSo) {
     data::ui::FrmDatos& f = data::ui::frm_datos();
-    f.DBList1->setCurrentRow(-1);
-    dialogos().calls.clear();
-    ASSERT_TRUE(elige({"Calculation"}));
-    ASSERT_EQ(dialogos().calls.size(), 1u);
-    EXPECT_EQ(dialogos().calls[0].text, "You MUST Define a Client");
-    EXPECT_EQ(activa(), &f);
-    EXPECT_FALSE(app::ui::frm_kalculo().shown());
+    // None chosen; and none chosen either when the list takes the focus (as
+    // after a start), which makes its first row current, not selected.
+    for (const bool foco : {false, true}) {
+        SCOPED_TRACE(foco ? "the list has the focus" : "no row current");
+        f.DBList1->setCurrentRow(-1);
+        f.DBList1->clearSelection();
+        if (foco) {
+            f.DBList1->clearFocus();
+            f.DBList1->setFocus(Qt::TabFocusReason);
+            procesa();
+        }
+        dialogos().calls.clear();
+        ASSERT_TRUE(elige({"Calculation"}));
+        ASSERT_EQ(dialogos().calls.size(), 1u);
+        EXPECT_EQ(dialogos().calls[0].text, "You MUST Define a Client");
+        EXPECT_EQ(activa(), &f);
+        EXPECT_FALSE(app::ui::frm_kalculo().shown());
+    }
     // With a client chosen it opens the calculation window on that client.
     ASSERT_TRUE(elige_cliente(cliente_segundo));
     ASSERT_TRUE(elige({"Calculation"}));
     EXPECT_EQ(activa(), &app::ui::frm_kalculo());
+    EXPECT_EQ(titulo(activa()), "Moreno, Lucia");
+    // A client chosen with the keys is the one computed.
+    cierra_ventanas();
+    ASSERT_TRUE(elige_cliente(cliente_zurich));
+    f.DBList1->setFocus();
+    QTest::keyClick(f.DBList1, Qt::Key_Down);
+    procesa();
+    ASSERT_EQ(f.DBList1->currentItem()->text().toStdString(), cliente_segundo);
+    ASSERT_TRUE(elige({"Calculation"}));
     EXPECT_EQ(titulo(activa()), "Moreno, Lucia");
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include "data/eventos_estado.hpp"
 #include "data/eventos_lectura.hpp"
 #include "data/ui/clientes_lista.hpp"
+#include "data/ui/lugares.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
@@ -268,6 +270,21 @@ bool abre_calculo(const std::string& texto) {
     if (!elige_cliente(texto)) return false;
     if (!elige({"Calculation"})) return false;
     return activa() == &app::ui::frm_kalculo();
+}
+
+bool elige_en_atlas(const std::string& continente, const std::string& pais, const std::string& ciudad) {
+    const auto& c = data::ui::lugares().panel().controles();
+    for (const auto& [lista, texto] : {std::pair{c.DBCombo2, continente}, {c.DBCombo1, pais}, {c.list3, ciudad}}) {
+        const int i = lista->findText(QString::fromStdString(texto));
+        if (i < 0) {
+            ADD_FAILURE() << "the atlas lists no " << texto;
+            return false;
+        }
+        lista->setCurrentIndex(i);
+        emit lista->activated(i);
+        procesa();
+    }
+    return true;
 }
 
 void responde_modal(bool acepta) {

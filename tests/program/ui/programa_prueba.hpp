@@ -98,6 +98,11 @@ bool elige_cliente(const std::string& texto);
 // The calculation window for the client (its radix computed), in front.
 bool abre_calculo(const std::string& cliente = cliente_zurich);
 
+// With the atlas in front: the continent, the country and the city chosen
+// in its lists, each as a user picks it (the list's choice handler runs);
+// false when a list holds no such entry. Its OK and Cancel stay to press.
+bool elige_en_atlas(const std::string& continente, const std::string& pais, const std::string& ciudad);
+
 // The next modal QDialog that opens is accepted (true) or rejected.
 void responde_modal(bool acepta);
 

@@ -130,26 +130,20 @@ TEST_F(Atlas, FromTheHomePlaceItsOkAndCancelBringTheHomePlaceBack) {
 }
 
 TEST_F(Atlas, FromTheCalculationWindowItsOkAndCancelBringTheCalculationWindowBack) {
-    for (const char* salida : {"OK", "Cancel"}) {
+    for (const char* salida : {"Cancel", "OK"}) {
         SCOPED_TRACE(salida);
         SetUp();
         ASSERT_TRUE(abre_calculo());
+        const bool antes = entrada({"Huber Method", "Local Analysis", "Actual: Madrid, ES"}) != nullptr;
         ASSERT_TRUE(elige({"Huber Method", "Local Analysis", "Change Location"}));
         data::ui::Lugares& l = data::ui::lugares();
         ASSERT_TRUE(de_vuelta(&l));
-        const auto& c = l.panel().controles();
-        c.DBCombo2->setCurrentText("Europe");
-        emit c.DBCombo2->activated(c.DBCombo2->currentIndex());
-        c.DBCombo1->setCurrentText("Spain");
-        emit c.DBCombo1->activated(c.DBCombo1->currentIndex());
-        c.list3->setCurrentText("Madrid");
-        emit c.list3->activated(c.list3->currentIndex());
-        procesa();
+        ASSERT_TRUE(elige_en_atlas("Europe", "Spain", "Madrid"));
         ASSERT_TRUE(pulsa(&l, salida));
         EXPECT_TRUE(de_vuelta(&app::ui::frm_kalculo()));
         const bool ok = std::string(salida) == "OK";
-        EXPECT_EQ(entrada({"Huber Method", "Local Analysis", "Actual: Madrid, ES"}) != nullptr, ok)
-            << "the relocation place is shown in the Local Analysis menu after OK only";
+        EXPECT_EQ(entrada({"Huber Method", "Local Analysis", "Actual: Madrid, ES"}) != nullptr, ok || antes)
+            << "OK shows the relocation place in the Local Analysis menu, Cancel leaves it as it was";
     }
 }
 
