@@ -216,8 +216,15 @@ double nutacion(const Giros& g2, double d2) {
            3600;
 }
 
+// The apparent Moon from the arguments at d1 and at d2, 0.01 day on.
+Aparente luna_en(double d1, const Giros& g1, double d2, const Giros& g2) {
+    Vector3 b1, b2;
+    vectores_serie(1, d1, g1, d2, g2, b1, b2);
+    return aparente(a_geocentrica(b1), a_geocentrica(b2), nutacion(g2, d2));
+}
+
 // The apparent Moon at `jde` from the arguments `ref` of day count `d_ref`
-// (rows of filas_aparente(1) at least).
+// (rows of filas_aparente(1) at least), turned to its two instants.
 Aparente luna_generada(double jde, const Giros& ref, double d_ref) {
     const std::uint64_t filas = filas_aparente(1);
     const double d1 = (jde - paso_dias) - 2451545;
@@ -229,9 +236,7 @@ Aparente luna_generada(double jde, const Giros& ref, double d_ref) {
         gira(ref, filas, d2 - d_ref, g2_girado);
         g2 = &g2_girado;
     }
-    Vector3 b1, b2;
-    vectores_serie(1, d1, g1, d2, *g2, b1, b2);
-    return aparente(a_geocentrica(b1), a_geocentrica(b2), nutacion(*g2, d2));
+    return luna_en(d1, g1, d2, *g2);
 }
 
 // What the codes of one instant share, each value the one a code on its own
@@ -284,7 +289,7 @@ Aparente aparente_generada(int codigo, double jde) {
     Instante& i = instante(jde, filas_aparente(codigo));
     if (codigo == 1) {
         if (!i.hay_luna) {
-            i.luna = luna_generada(jde, i.g2, i.d2);
+            i.luna = luna_en(i.d1, i.g1, i.d2, i.g2);
             i.hay_luna = true;
         }
         return i.luna;
