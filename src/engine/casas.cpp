@@ -89,17 +89,16 @@ void casas_equal(const Entrada& e, double* c, const Trabajo& m) {
 }
 
 // Ecliptic longitude of right ascension h (radians), on the near branch.
-double longitud_de_ascension(double h, double eps) {
-    return std::atan(std::tan(h) / std::cos(eps)) * rad_a_grad;
+double longitud_de_ascension(double h, double cos_eps) {
+    return std::atan(std::tan(h) / cos_eps) * rad_a_grad;
 }
 
 // The right ascension that has covered fraction f of its semi-arc from R,
 // iterated to a fixed point (sign −1 for the cusps below the horizon).
-double iteracion_placidus(const Entrada& e, double f, double inicio, int sentido) {
+double iteracion_placidus(const Entrada& e, double tan_eps, double f, double inicio, int sentido) {
     double h = inicio;
     if (h > dos_pi) h -= dos_pi;
     double h2 = h;
-    const double tan_eps = std::tan(e.eps);
     for (int i = 0; i < max_iteraciones; ++i) {
         const double a = -std::sin(h) * tan_eps * e.tan_lat;
         h2 = e.r + sentido * f * arco_coseno_semiarco(a);
@@ -110,14 +109,54 @@ double iteracion_placidus(const Entrada& e, double f, double inicio, int sentido
     return h2;
 }
 
+// The same fixed point by Newton's method, where that is the iteration's
+// own to within 0.4″: the semi-arc argument stays inside its range
+// (|tan ε tan φ| < 1); the iteration contracts everywhere by 0.9 at most,
+// so both find the one fixed point and the iteration stops within its
+// bound; and by 0.6 at most at the fixed point, so that where it stops it
+// lies within 1.5e-6 radian of it (0.34″ of the cusp). Newton stops after a
+// step of 1e-4 or less, the next one taken to first order: 1e-7 radian at
+// the most (the second derivative stays below 7.5 in that range). Empty
+// where those do not hold.
+std::optional<double> newton_placidus(const Entrada& e, double tan_eps, double f, double inicio,
+                                      int sentido) {
+    const double k = tan_eps * e.tan_lat;
+    if (!(std::fabs(k) < 1) || f * std::fabs(k) > 0.9 * std::sqrt(1 - k * k)) return std::nullopt;
+    double h = inicio;
+    if (h > dos_pi) h -= dos_pi;
+    for (int i = 0; i < 10; ++i) {
+        const double x = -std::sin(h) * k;
+        const double g = e.r + sentido * f * arco_coseno(x);
+        const double pendiente = sentido * f * k * std::cos(h) / std::sqrt(1 - x * x);
+        double d = h - g;
+        while (d > valor_pi) d -= dos_pi;
+        while (d < -valor_pi) d += dos_pi;
+        const double paso = d / (1 - pendiente);
+        if (std::fabs(paso) <= 1e-4) {
+            if (std::fabs(pendiente) > 0.6) return std::nullopt;
+            // g at h − paso, held on the circle as the iteration holds it.
+            double h2 = g - pendiente * paso;
+            if (h2 > dos_pi) h2 -= dos_pi;
+            return h2;
+        }
+        h -= paso;
+    }
+    return std::nullopt;
+}
+
+double cuspide_placidus(const Entrada& e, double tan_eps, double f, double inicio, int sentido) {
+    if (const std::optional<double> h = newton_placidus(e, tan_eps, f, inicio, sentido)) return *h;
+    return iteracion_placidus(e, tan_eps, f, inicio, sentido);
+}
+
 void casas_placidus(const Entrada& e, double* c) {
-    double mc = std::atan(std::tan(e.r) / std::cos(e.eps));
+    const double cos_eps = std::cos(e.eps), sin_eps = std::sin(e.eps), tan_eps = std::tan(e.eps);
+    double mc = std::atan(std::tan(e.r) / cos_eps);
     if (valor_pi / 2 < e.r && e.r <= 3 * valor_pi / 2) mc += valor_pi;
     mc *= rad_a_grad;
 
-    double asc = atan_cociente(-std::cos(e.r),
-                               std::cos(e.eps) * std::sin(e.r) + std::sin(e.eps) * e.tan_lat) *
-                 rad_a_grad;
+    double asc =
+        atan_cociente(-std::cos(e.r), cos_eps * std::sin(e.r) + sin_eps * e.tan_lat) * rad_a_grad;
     auto coloca = [mc](double x) {
         if (x < mc && mc - x < 180) x += 180;
         if (x > 360) x -= 360;
@@ -125,23 +164,23 @@ void casas_placidus(const Entrada& e, double* c) {
     };
     asc = coloca(asc);
 
-    const double h11 = iteracion_placidus(e, 1.0 / 3, e.r + 30 * grad_a_rad, 1);
-    const double h12 = iteracion_placidus(e, 2.0 / 3, e.r + 60 * grad_a_rad, 1);
-    const double h2 = iteracion_placidus(e, 2.0 / 3, e.r - 60 * grad_a_rad, -1);
-    const double h3 = iteracion_placidus(e, 1.0 / 3, e.r - 30 * grad_a_rad, -1);
+    const double h11 = cuspide_placidus(e, tan_eps, 1.0 / 3, e.r + 30 * grad_a_rad, 1);
+    const double h12 = cuspide_placidus(e, tan_eps, 2.0 / 3, e.r + 60 * grad_a_rad, 1);
+    const double h2 = cuspide_placidus(e, tan_eps, 2.0 / 3, e.r - 60 * grad_a_rad, -1);
+    const double h3 = cuspide_placidus(e, tan_eps, 1.0 / 3, e.r - 30 * grad_a_rad, -1);
     // h may fall below zero when RAMC is small and the semi-arc wide; taken
     // on the circle first, so that below −90° it does not pick cusp 8 or 9
     // itself instead of the opposite point.
-    auto opuesto = [&e](double h) {
+    auto opuesto = [cos_eps](double h) {
         if (h < 0) h += dos_pi;
-        double x = std::atan(std::tan(h) / std::cos(e.eps));
+        double x = std::atan(std::tan(h) / cos_eps);
         if (h >= 3 * valor_pi / 2 || h < valor_pi / 2) x += valor_pi;
         return x * rad_a_grad;
     };
     c[10] = mc;
     c[1] = asc;
-    c[11] = coloca(longitud_de_ascension(h11, e.eps));
-    c[12] = coloca(longitud_de_ascension(h12, e.eps));
+    c[11] = coloca(longitud_de_ascension(h11, cos_eps));
+    c[12] = coloca(longitud_de_ascension(h12, cos_eps));
     c[2] = opuesto(h2);
     c[3] = opuesto(h3);
 }

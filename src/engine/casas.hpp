@@ -5,7 +5,9 @@
 //
 // Systems: KOCH (semi-arc trisection of the MC degree), KOCH1 (the same
 // cusps found by iterating the time at which the MC degree rose),
-// TOPOCENTRIC (poles T/3, 2T/3), PLACIDUS (iterated semi-arc fractions),
+// TOPOCENTRIC (poles T/3, 2T/3), PLACIDUS (semi-arc fractions, the fixed
+// point by Newton's method where that lands within 0.4″ of the plain
+// iteration, by the iteration elsewhere),
 // ECUATORIAL (right ascensions RAMC + 30k), EQUAL (30° from the Ascendant;
 // "EQUAL HOUSES" is read as EQUAL). Any other name is refused with
 // std::invalid_argument and nothing is changed.

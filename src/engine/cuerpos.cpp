@@ -6,6 +6,7 @@
 #include "engine/series.hpp"
 #include "engine/tiempo.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -173,43 +174,59 @@ Vector3 vector(const Esfericas& p, const Direccion& u) {
     return {p.distancia * u.cb * u.cl, p.distancia * u.cb * u.sl, p.distancia * u.sb};
 }
 
-// Geometric geocentric positions of code 0..9 at d1 and at d2, 0.01 day on.
-void geocentricas_generadas(int codigo, double d1, const Giros& g1, double d2, const Giros& g2,
-                            Geocentrica& p1, Geocentrica& p2) {
+// The geometric vectors of series code 0..8 at d1 and at d2, 0.01 day on.
+void vectores_serie(int c, double d1, const Giros& g1, double d2, const Giros& g2, Vector3& v1,
+                    Vector3& v2) {
     const double t1 = d1 / 36525 + 1, t2 = d2 / 36525 + 1;
-    const auto par = [&](int c, Vector3& v1, Vector3& v2) {
-        const int l = fila_longitud_media(c);
-        const Esfericas e2 = serie_generada(c, g2, angulo(l, d2), t2);
-        const Esfericas e1 = serie_generada(c, g1, angulo(l, d1), t1);
-        const Direccion u2 = direccion(e2);
-        v2 = vector(e2, u2);
-        v1 = vector(e1, direccion_cercana(u2, e2, e1));
-    };
-    Vector3 b1, b2;
-    if (codigo == 1) {
-        par(1, b1, b2);
-    } else {
-        par(0, b1, b2);
-        if (codigo >= 2) {
-            Vector3 q1, q2;
-            if (codigo == 9) {
-                q1 = posicion_pluton(t1, t2);
-                q2 = posicion_pluton(t2, t2);
-            } else {
-                par(codigo, q1, q2);
-            }
-            b1 = {b1.x + q1.x, b1.y + q1.y, b1.z + q1.z};
-            b2 = {b2.x + q2.x, b2.y + q2.y, b2.z + q2.z};
+    const int l = fila_longitud_media(c);
+    const Esfericas e2 = serie_generada(c, g2, angulo(l, d2), t2);
+    const Esfericas e1 = serie_generada(c, g1, angulo(l, d1), t1);
+    const Direccion u2 = direccion(e2);
+    v2 = vector(e2, u2);
+    v1 = vector(e1, direccion_cercana(u2, e2, e1));
+}
+
+// Geometric geocentric positions of code 0 or 2..9 at d1 and at d2, 0.01 day
+// on, from the Sun's vectors there.
+void geocentricas_generadas(int codigo, double d1, const Giros& g1, double d2, const Giros& g2,
+                            const Vector3 (&sol)[2], Geocentrica& p1, Geocentrica& p2) {
+    Vector3 b1 = sol[0], b2 = sol[1];
+    if (codigo >= 2) {
+        Vector3 q1, q2;
+        if (codigo == 9) {
+            const double t1 = d1 / 36525 + 1, t2 = d2 / 36525 + 1;
+            q1 = posicion_pluton(t1, t2);
+            q2 = posicion_pluton(t2, t2);
+        } else {
+            vectores_serie(codigo, d1, g1, d2, g2, q1, q2);
         }
+        b1 = {b1.x + q1.x, b1.y + q1.y, b1.z + q1.z};
+        b2 = {b2.x + q2.x, b2.y + q2.y, b2.z + q2.z};
     }
     p1 = a_geocentrica(b1);
     p2 = a_geocentrica(b2);
 }
 
-// The apparent position at `jde` from the arguments `ref` of day count
-// `d_ref` (rows `filas`).
-Aparente aparente_generada(int codigo, double jde, const Giros& ref, double d_ref,
-                           std::uint64_t filas) {
+// Nutation in longitude (degrees) from the arguments at d2.
+double nutacion(const Giros& g2, double d2) {
+    const double t2 = d2 / 36525 + 1;
+    const auto doble = [&g2](int k) { return 2 * g2.s[k] * g2.c[k]; };  // sin 2x
+    return ((-17.23 - 0.02 * t2) * g2.s[N_Mo] - 1.27 * doble(L_Su) + 0.21 * doble(N_Mo) -
+            0.2 * doble(L_Mo)) /
+           3600;
+}
+
+// The apparent Moon from the arguments at d1 and at d2, 0.01 day on.
+Aparente luna_en(double d1, const Giros& g1, double d2, const Giros& g2) {
+    Vector3 b1, b2;
+    vectores_serie(1, d1, g1, d2, g2, b1, b2);
+    return aparente(a_geocentrica(b1), a_geocentrica(b2), nutacion(g2, d2));
+}
+
+// The apparent Moon at `jde` from the arguments `ref` of day count `d_ref`
+// (rows of filas_aparente(1) at least), turned to its two instants.
+Aparente luna_generada(double jde, const Giros& ref, double d_ref) {
+    const std::uint64_t filas = filas_aparente(1);
     const double d1 = (jde - paso_dias) - 2451545;
     const double d2 = jde - 2451545;
     Giros g1, g2_girado;
@@ -219,22 +236,71 @@ Aparente aparente_generada(int codigo, double jde, const Giros& ref, double d_re
         gira(ref, filas, d2 - d_ref, g2_girado);
         g2 = &g2_girado;
     }
-    Geocentrica p1, p2;
-    geocentricas_generadas(codigo, d1, g1, d2, *g2, p1, p2);
-    const double t2 = d2 / 36525 + 1;
-    const auto doble = [g2](int k) { return 2 * g2->s[k] * g2->c[k]; };  // sin 2x
-    const double dpsi = ((-17.23 - 0.02 * t2) * g2->s[N_Mo] - 1.27 * doble(L_Su) +
-                         0.21 * doble(N_Mo) - 0.2 * doble(L_Mo)) /
-                        3600;
-    return aparente(p1, p2, dpsi);
+    return luna_en(d1, g1, d2, *g2);
+}
+
+// What the codes of one instant share, each value the one a code on its own
+// computes, to the bit: the sines and cosines of the fundamental arguments
+// at the instant and 0.01 day before (rows filled as the codes ask for
+// them), the Sun's vectors there, the apparent Moon, and the true node of
+// the date and hour that came to that instant. Kept for the thread's last
+// instant, so that the codes of one chart compute each of them once
+// whatever their order and caller.
+struct Instante {
+    bool valido;
+    double jde, d1, d2;
+    std::uint64_t filas;  // rows of g1 and g2 filled
+    Giros g1, g2;
+    bool hay_sol;
+    Vector3 sol[2];
+    bool hay_luna;
+    Aparente luna;
+    bool hay_nodo;
+    double clave_nodo[4];  // day, month, year, hour
+    double nodo;
+};
+
+constinit thread_local Instante instante_actual{};
+
+bool mismo_valor(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The shared values of `jde` with at least rows `filas` filled.
+Instante& instante(double jde, std::uint64_t filas) {
+    Instante& i = instante_actual;
+    if (!i.valido || !mismo_valor(i.jde, jde)) {
+        i.valido = true;
+        i.jde = jde;
+        i.d1 = (jde - paso_dias) - 2451545;
+        i.d2 = jde - 2451545;
+        i.filas = 0;
+        i.hay_sol = i.hay_luna = i.hay_nodo = false;
+    }
+    if (const std::uint64_t faltan = filas & ~i.filas) {
+        giros_en(faltan, i.d2, i.g2);
+        gira(i.g2, faltan, i.d1 - i.d2, i.g1);
+        i.filas |= faltan;
+    }
+    return i;
 }
 
 Aparente aparente_generada(int codigo, double jde) {
-    const std::uint64_t filas = filas_aparente(codigo);
-    const double d = jde - 2451545;
-    Giros g;
-    giros_en(filas, d, g);
-    return aparente_generada(codigo, jde, g, d, filas);
+    Instante& i = instante(jde, filas_aparente(codigo));
+    if (codigo == 1) {
+        if (!i.hay_luna) {
+            i.luna = luna_en(i.d1, i.g1, i.d2, i.g2);
+            i.hay_luna = true;
+        }
+        return i.luna;
+    }
+    if (!i.hay_sol) {
+        vectores_serie(0, i.d1, i.g1, i.d2, i.g2, i.sol[0], i.sol[1]);
+        i.hay_sol = true;
+    }
+    Geocentrica p1, p2;
+    geocentricas_generadas(codigo, i.d1, i.g1, i.d2, i.g2, i.sol, p1, p2);
+    return aparente(p1, p2, nutacion(i.g2, i.d2));
 }
 
 Aparente aparente(int codigo, double jde, Evaluador ev) {
@@ -255,12 +321,28 @@ double zodiaco_puntos(double l, const std::string& zodiaco, double desplazamient
     return l < 0 ? l + 360 : l;
 }
 
+// Cosine and sine of the last obliquity asked for: one chart's codes all
+// turn through the same one.
+struct GiroOblicuidad {
+    bool valido;
+    double eps, c, s;
+};
+
+constinit thread_local GiroOblicuidad oblicuidad_actual{};
+
+const GiroOblicuidad& giro_oblicuidad(double eps) {
+    GiroOblicuidad& g = oblicuidad_actual;
+    if (!g.valido || !mismo_valor(g.eps, eps)) g = {true, eps, std::cos(eps), std::sin(eps)};
+    return g;
+}
+
 void ecuatoriales(double lon, double lat, double eps, double& alfa, double& delta) {
     const double cb = coseno_grados(lat);
     const double x = cb * coseno_grados(lon);
     const double y0 = cb * seno_grados(lon);
     const double z0 = seno_grados(lat);
-    const double ce = std::cos(eps), se = std::sin(eps);
+    const GiroOblicuidad& o = giro_oblicuidad(eps);
+    const double ce = o.c, se = o.s;
     const double y = y0 * ce - z0 * se;
     const double z = y0 * se + z0 * ce;
     alfa = angulo_completo(x, y) / grad_a_rad;
@@ -290,28 +372,34 @@ double jde_de(double dia, double mes, double anio, double hora) {
 
 namespace {
 
-// The true node's line, negated while it moves backwards.
-double nodo_verdadero_con_signo(double dia, double mes, double anio, double hora, Evaluador ev) {
-    // The Moon 0.1 h on serves both passes: three instants, not four.
-    Aparente luna_0, luna_01, luna_1;
-    if (ev == Evaluador::tabla) {
-        luna_0 = aparente_tabla(1, jde_de(dia, mes, anio, hora));
-        luna_01 = aparente_tabla(1, jde_de(dia, mes, anio, hora + 0.1));
-        luna_1 = aparente_tabla(1, jde_de(dia, mes, anio, hora + 1));
-    } else {
-        // All six Moon instants from the arguments of the first.
-        const double jde_0 = fecha_efemerides(dia, mes, anio, hora);
-        const std::uint64_t filas = filas_aparente(1);
-        const double d = jde_0 - 2451545;
-        Giros g;
-        giros_en(filas, d, g);
-        luna_0 = aparente_generada(1, jde_0, g, d, filas);
-        luna_01 = aparente_generada(1, fecha_efemerides(dia, mes, anio, hora + 0.1), g, d, filas);
-        luna_1 = aparente_generada(1, fecha_efemerides(dia, mes, anio, hora + 1), g, d, filas);
-    }
+// The true node's line from the Moon at the hour, 0.1 h and 1 h on (the
+// Moon 0.1 h on serves both passes: three instants, not four), negated
+// while it moves backwards.
+double linea_con_signo(const Aparente& luna_0, const Aparente& luna_01, const Aparente& luna_1) {
     const double n1 = linea_nodos(luna_0, luna_01);
     const double n2 = linea_nodos(luna_1, luna_01);
     return n1 > n2 ? -n1 : n1;
+}
+
+double nodo_verdadero_con_signo(double dia, double mes, double anio, double hora, Evaluador ev) {
+    if (ev == Evaluador::tabla)
+        return linea_con_signo(aparente_tabla(1, jde_de(dia, mes, anio, hora)),
+                               aparente_tabla(1, jde_de(dia, mes, anio, hora + 0.1)),
+                               aparente_tabla(1, jde_de(dia, mes, anio, hora + 1)));
+    // All six Moon instants from the arguments of the first, the first pair
+    // being the Moon's own of that instant.
+    const double jde_0 = fecha_efemerides(dia, mes, anio, hora);
+    const double clave[4] = {dia, mes, anio, hora};
+    Instante& i = instante(jde_0, filas_aparente(1));
+    if (!i.hay_nodo || !std::equal(clave, clave + 4, i.clave_nodo, mismo_valor)) {
+        i.nodo = linea_con_signo(
+            aparente_generada(1, jde_0),
+            luna_generada(fecha_efemerides(dia, mes, anio, hora + 0.1), i.g2, i.d2),
+            luna_generada(fecha_efemerides(dia, mes, anio, hora + 1), i.g2, i.d2));
+        std::copy(clave, clave + 4, i.clave_nodo);
+        i.hay_nodo = true;
+    }
+    return i.nodo;
 }
 
 } // namespace

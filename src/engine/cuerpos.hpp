@@ -12,6 +12,12 @@
 // tiempo_sideral just prepared; codes 14-17 need calcula_casas and codes 0
 // and 1 before them. A code outside 0..18 writes nothing and throws
 // std::out_of_range.
+//
+// The codes of one instant share what they have in common (the fundamental
+// arguments, the Sun, the Moon, the true node, the obliquity's sine and
+// cosine): each thread keeps those of the last instant it computed, so the
+// codes of a chart compute them once, in whatever order and from whatever
+// caller, and every code gives to the bit what it gives on its own.
 
 #include <string>
 

@@ -206,11 +206,22 @@ Esfericas pluton_j2000(double t) {
     const double p = (238.96 + 144.96 * tc) * grad_a_rad;
     // e^(i·k·x) for the multipliers the terms use; each term's argument is
     // then a product of three of them instead of a sine and cosine of its own.
+    // The multiples by angle addition from the one sine and cosine of x, the
+    // negative ones mirrored: a few units of the last place off their own
+    // sines and cosines, far below 1e-9 degree in the position.
     struct Giro {
         double c, s;
     };
+    static_assert(pluton_min_j <= 0 && pluton_min_s <= 0 && pluton_min_p <= 0 &&
+                  pluton_max_j >= 0 && pluton_max_s >= 0 && pluton_max_p >= 0);
     const auto potencias = [](double x, int desde, int hasta, Giro* out) {
-        for (int k = desde; k <= hasta; ++k) out[k - desde] = {std::cos(k * x), std::sin(k * x)};
+        const Giro uno{std::cos(x), std::sin(x)};
+        Giro g{1, 0};
+        for (int k = 0; k <= hasta || -k >= desde; ++k) {
+            if (k <= hasta) out[k - desde] = g;
+            if (k > 0 && -k >= desde) out[-k - desde] = {g.c, -g.s};
+            g = {g.c * uno.c - g.s * uno.s, g.s * uno.c + g.c * uno.s};
+        }
     };
     Giro gj[pluton_max_j - pluton_min_j + 1], gs[pluton_max_s - pluton_min_s + 1],
         gp[pluton_max_p - pluton_min_p + 1];
