@@ -30,7 +30,7 @@ using namespace vt::engine;
 
 namespace {
 
-const char* const sistemas[] = {"KOCH", "KOCH1", "TOPOCENTRIC", "PLACIDUS", "ECUATORIAL", "EQUAL"};
+const char* const sistemas_grabados[] = {"KOCH", "KOCH1", "TOPOCENTRIC", "PLACIDUS", "ECUATORIAL", "EQUAL"};
 constexpr int n_sistemas = 6;
 constexpr int placidus = 3;
 const char* const zodiacos[] = {"T", "S", "D"};
@@ -55,7 +55,7 @@ std::string hex(double x) {
     return b;
 }
 
-std::string cientifico(double x) {
+std::string en_cientifica(double x) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2e", x);
     return b;
@@ -151,7 +151,7 @@ std::vector<double> valores_carta(const EntradaCarta& e, const char* zodiaco, co
                      f.oblicuidad_positiva, f.tiempo_sideral_horas, f.desplazamiento_sideral})
         v.push_back(x);
     for (int s = 0; s < n_sistemas; ++s) {
-        const Carta k = s == 0 ? c : calcula_cuspides(e, sistemas[s], zodiaco);
+        const Carta k = s == 0 ? c : calcula_cuspides(e, sistemas_grabados[s], zodiaco);
         for (int i = 1; i <= 12; ++i) v.push_back(k.cuspides[i]);
     }
     for (int r = 1; r <= n_codigos_cuerpo; ++r)
@@ -326,9 +326,9 @@ TEST(CartasGrabadas, WholeChartsAreWhatTheyWereInEveryHouseSystem) {
         compara_carta(grabada, valores_carta(e, zodiaco), donde(e, zodiaco), peor);
         if (HasFatalFailure()) return;
     }
-    RecordProperty("worst_pluto_deg", cientifico(peor.pluton));
-    RecordProperty("worst_pluto_motion_deg_day", cientifico(peor.movimiento_pluton));
-    RecordProperty("worst_placidus_arcsec", cientifico(peor.placidus));
+    RecordProperty("worst_pluto_deg", en_cientifica(peor.pluton));
+    RecordProperty("worst_pluto_motion_deg_day", en_cientifica(peor.movimiento_pluton));
+    RecordProperty("worst_placidus_arcsec", en_cientifica(peor.placidus));
 }
 
 TEST(CartasGrabadas, PlacidusWithinHalfASecondOfTheIteration) {
@@ -356,7 +356,7 @@ TEST(CartasGrabadas, PlacidusWithinHalfASecondOfTheIteration) {
             }
         }
     }
-    RecordProperty("worst_arcsec", cientifico(peor));
+    RecordProperty("worst_arcsec", en_cientifica(peor));
     RecordProperty("cusps_unchanged", std::to_string(identicas));
 }
 
@@ -376,8 +376,8 @@ TEST(CartasGrabadas, PlutosTheoryWithinABillionthOfADegree) {
         ASSERT_LE(d, 1e-9) << "T " << fila[0];
         ASSERT_LE(r, 1e-9) << "T " << fila[0];
     }
-    RecordProperty("worst_deg", cientifico(peor));
-    RecordProperty("worst_distance_au", cientifico(peor_distancia));
+    RecordProperty("worst_deg", en_cientifica(peor));
+    RecordProperty("worst_distance_au", en_cientifica(peor_distancia));
 }
 
 // Callers that compute one code at a time (tables, transits) may take the
