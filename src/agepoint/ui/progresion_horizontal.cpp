@@ -62,7 +62,7 @@ FrmPeHorizontal::FrmPeHorizontal(VarianteHorizontal v)
     auto& m = menus();
     m.add_command("&Age Point Orb", [this] { orb_Click(); });
     if (v == VarianteHorizontal::radix) menu_rectificacion_ = m.add_command("Rectification Tool", [this] { rectificacion_Click(); });
-    peri_ = m.add_command("&Period", [this] { peri_Click(); });
+    peri_ = m.add_command("P&eriod", [this] { peri_Click(); });
     peri_->setVisible(false);
     if (menu_rectificacion_) menu_rectificacion_->setVisible(false);
     QMenu* imprimir = m.add_menu("&Print");

@@ -118,8 +118,8 @@ void MDIBASE::construye_menus() {
     sub(4, "&Zodiac", menu_zodiaco_, [this](int i) { zodiaco_Click(i); }, {"&Tropic", "&Sideral", "&Draconic"});
     sub(5, "&House System", menu_sistema_casas_, [this](int i) { sistema_casas_Click(i); },
         {"&Koch", "&Topocentric", "&Pl\xE1" "cidus", "&Equatorial", "E&qual"});
-    sub(6, "&Gliph Style", tsim_, [this](int i) { tsim_Click(i); }, {"&Standard", "&Huber"});
-    platform::ui::add_entry(pref, "&Home", [this] { inicio_Click(); })->setEnabled(ventana_instalada("ubicacion"));
+    sub(6, "G&liph Style", tsim_, [this](int i) { tsim_Click(i); }, {"&Standard", "&Huber"});
+    platform::ui::add_entry(pref, "Ho&me", [this] { inicio_Click(); })->setEnabled(ventana_instalada("ubicacion"));
     archivo->addSeparator();
 
     QMenu* consejero = archivo->addMenu(platform::ui::caption_text("&Counsellor Information"));
@@ -128,7 +128,7 @@ void MDIBASE::construye_menus() {
     menu_consejero_->add(consejero, 1, "&Define Counsellor Information");
     platform::ui::add_entry(archivo, "&Define User Profile", [this] { perfil_usuario_Click(); });
     archivo->addSeparator();
-    platform::ui::add_entry(archivo, "&Printer Configuration", [this] { configura_impresora_Click(); });
+    platform::ui::add_entry(archivo, "Printer Con&figuration", [this] { configura_impresora_Click(); });
     archivo->addSeparator();
     platform::ui::add_entry(archivo, "&Quit", [this] { salir_Click(); });
 

@@ -167,12 +167,12 @@ VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila
     cuadro_ = m.add_command(fila_.menu_cuadro, [this] { cuadro_Click(); });
     orb_ = std::make_unique<platform::ui::MenuArray>([this](int i) { orb_Click(i); });
     if (fila_.menu_fijo) {
-        QMenu* orbes = m.add_menu("&Orb");
+        QMenu* orbes = m.add_menu("O&rb");
         orb36_ = orbes->menuAction();
         orb_->add(orbes, 1, fila_.menu_fijo);
         orb_->add(orbes, 2, fila_.menu_tabla);
     } else {
-        orb36_ = m.add_command("&Orb", [this] { orb_Click(1); });
+        orb36_ = m.add_command("O&rb", [this] { orb_Click(1); });
     }
     if (fila_.invertir) invertir_ = m.add_command("&Invert", [this] { invertir_Click(); });
     QMenu* imprimir = m.add_menu("&Print");

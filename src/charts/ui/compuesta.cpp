@@ -95,7 +95,7 @@ FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart") {
     compu_->add(compuesta, 1, "&Inner");
     compu_->add(compuesta, 2, "&Outer");
     comp_ = std::make_unique<MenuArray>([this](int i) { comp_Click(i); });
-    QMenu* comparar = m.add_menu("C&ompare");
+    QMenu* comparar = m.add_menu("Co&mpare");
     comp_->add(comparar, 1, "Chart 1 with Inner");
     comp_->add(comparar, 2, "Chart 1 with Outer");
     comp_->add(comparar, 3, "Chart 2 with I&nner");

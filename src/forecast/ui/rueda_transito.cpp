@@ -53,13 +53,13 @@ FrmTransito::FrmTransito() : VentanaCarta("TRANSIT") {
     op_->add(opciones, 1, "&Transit Planets Aspects");
     op_->add(opciones, 2, "&Radix Aspects");
     op_->add(opciones, 3, "&Change Date Panel");
-    op_->add(opciones, 4, "Change &Time Panel");
+    op_->add(opciones, 4, "Change T&ime Panel");
     op_->add(opciones, 5, "&Show Data");
     menu_planeta_transito_ = std::make_unique<MenuArray>([this](int i) { planeta_transito_Click(i); });
     QMenu* cuerpos = m.add_menu("&Transiting Planet");
     for (int i = 0; i <= n_transitos; ++i) menu_planeta_transito_->add(cuerpos, i, kCuerpos[i]);
     menu_planeta_transito_->set_checked(0, true);
-    m.add_command("&Orb", [this] { orb_Click(); });
+    m.add_command("O&rb", [this] { orb_Click(); });
     m.add_command("&Clear", [this] { aclear_Click(); });
     QMenu* imprimir = m.add_menu("&Print");
     platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(0); });

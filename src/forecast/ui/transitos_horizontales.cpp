@@ -39,7 +39,7 @@ const char* const kTransitos[n_cuerpos_horizontal + 1] = {
     "All", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto", "True Node",
     "PROG Moon"};
 const char* const kAspectos[n_cuerpos_horizontal + 1] = {
-    "", "&Sun", "&Moon", "&Mecury", "&Venus", "M&ars", "&Jupiter", "Sa&turn", "&Uranus", "&Neptune", "&Pluto",
+    "", "&Sun", "&Moon", "M&ecury", "&Venus", "M&ars", "&Jupiter", "Sa&turn", "&Uranus", "&Neptune", "&Pluto",
     "True N&ode", "None"};
 const char* const kTipos[4] = {"Tropic-Tropic", "Tropic-Draconic", "Draconic-Tropic", "Draconic-Draconic"};
 const char* const kTextosTipo[4] = {"TROPIC - TROPIC", "TROPIC - DRACONIC", "DRACONIC - TROPIC",
@@ -63,7 +63,7 @@ FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits") {
     pp_ = std::make_unique<MenuArray>([this](int i) { pp_Click(i); });
     QMenu* aspectos = m.add_menu("&Aspects");
     for (int i = 1; i <= n_cuerpos_horizontal; ++i) pp_->add(aspectos, i, kAspectos[i]);
-    peri_ = m.add_command("&Period", [this] { peri_Click(); });
+    peri_ = m.add_command("P&eriod", [this] { peri_Click(); });
     tro_ = std::make_unique<MenuArray>([this](int i) { tro_Click(i); });
     QMenu* tipos = m.add_menu("Transit T&ype");
     for (int i = 0; i < 4; ++i) tro_->add(tipos, i, kTipos[i]);

@@ -42,7 +42,7 @@ FrmEfem::FrmEfem() {
     Picture1_->hide();
 
     auto& m = menus();
-    m.add_command("&Positions", [this] { kpos_Click(); });
+    m.add_command("P&ositions", [this] { kpos_Click(); });
     m.add_command("&Lunations", [this] { klun_Click(); });
     m.add_command("&Change Start Date/Time", [this] { feci_Click(); });
     m.add_command("&Print", [this] { Aprint_Click(); });
