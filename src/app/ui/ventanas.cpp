@@ -5,6 +5,7 @@
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "platform/ui/qt_dialogs.hpp"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -34,6 +35,7 @@ std::string elige_bmp(const std::string& titulo, const std::string& carpeta) {
     d.setDefaultSuffix(QStringLiteral("bmp"));
     d.setOption(QFileDialog::DontConfirmOverwrite, true);
     d.selectFile(QStringLiteral("*.bmp"));
+    platform::ui::fit_to_screen(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     const std::string nombre = d.selectedFiles().first().toStdString();
     std::error_code ec;

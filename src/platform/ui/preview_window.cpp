@@ -4,6 +4,7 @@
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
+#include "platform/ui/qt_dialogs.hpp"
 
 #include <QFileDialog>
 #include <QPixmap>
@@ -33,6 +34,7 @@ std::string default_save_dialog(const std::string& title, const std::string& fol
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("bmp"));
     d.selectFile(QStringLiteral("*.bmp"));
+    fit_to_screen(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first().toStdString();
 }

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -121,6 +124,31 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     return vt::text::utf8_to_cp1252(box.textValue().toStdString());
 }
 
+void fit_to_screen(QFileDialog& d) {
+    const QWidget* anchor = d.parentWidget() ? d.parentWidget()->window() : QApplication::activeWindow();
+    const QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QApplication::primaryScreen();
+    if (screen) fit_to_screen(d, screen->availableGeometry());
+}
+
+void fit_to_screen(QFileDialog& d, const QRect& room) {
+    // Two thirds of a large screen, and room for long names and their dates
+    // on a small one (800 px where the screen has it); never smaller than the
+    // box Qt chooses, never past the screen.
+    const int width = std::max(room.width() * 65 / 100, std::min(room.width() * 85 / 100, 800));
+    const QSize least = d.sizeHint().boundedTo(room.size());
+    const QSize size = QSize(width, room.height() * 65 / 100).expandedTo(least).boundedTo(room.size());
+    d.resize(size);
+    d.move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+    d.setViewMode(QFileDialog::Detail);
+    if (auto* tree = d.findChild<QTreeView*>()) {
+        // The name takes what size, type and date leave.
+        QHeaderView* h = tree->header();
+        h->setStretchLastSection(false);
+        h->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < h->count(); ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+}
+
 namespace {
 
 std::string file_dialog(QWidget* parent, bool save, const std::string& title, const std::string& folder,
@@ -135,6 +163,7 @@ std::string file_dialog(QWidget* parent, bool save, const std::string& title, co
         d.setNameFilters({utf(name), QStringLiteral("*")});
     else
         d.selectFile(utf(name));
+    fit_to_screen(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return vt::text::utf8_to_cp1252(d.selectedFiles().first().toStdString());
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QFileDialog;
+
 namespace vt::platform::ui {
 
 class QtDialogs : public Dialogs {
@@ -24,5 +26,12 @@ public:
 private:
     QWidget* parent_;
 };
+
+// Every file dialog of the program, before it shows: a size taken from the
+// screen it opens on (Qt's own default is the same small box on any screen),
+// the file list in columns, the name column wide enough for long names.
+void fit_to_screen(QFileDialog& d);
+// The same for a screen whose free area is `room`.
+void fit_to_screen(QFileDialog& d, const QRect& room);
 
 } // namespace vt::platform::ui

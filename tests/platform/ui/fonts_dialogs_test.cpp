@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/temp_dir.hpp"
+
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -90,4 +98,54 @@ TEST(QtDialogs, InputBoxProposesAndEmptyIsCancel) {
 
     when_modal([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
     EXPECT_EQ(d.input("Place", "Title", "Madrid"), "");
+}
+
+// A file dialog takes a good part of whatever screen it opens on, stays on
+// it, and lists names in a column wide enough for a long one.
+TEST(QtDialogs, FileDialogSizesToTheScreen) {
+    vt::testing::TempDir dir;
+    const std::string largo = "Consultations of the spring course 2026 - second group.mdb";
+    std::ofstream(dir / largo) << "x";
+    for (const QRect room : {QRect(0, 0, 1024, 740), QRect(0, 0, 1280, 770), QRect(0, 0, 1920, 1050),
+                             QRect(1920, 0, 1920, 1050), QRect(0, 0, 1280, 720)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2+%3").arg(room.width()).arg(room.height()).arg(room.x()).toStdString());
+        QFileDialog d(nullptr, "Open Database", QString::fromStdString(dir.path()));
+        d.setOption(QFileDialog::DontUseNativeDialog, true);
+        fit_to_screen(d, room);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(room.contains(d.geometry())) << d.geometry().x() << "," << d.geometry().y();
+        EXPECT_GE(d.width(), room.width() / 2);
+        EXPECT_GE(d.height(), room.height() / 2);
+        EXPECT_EQ(d.viewMode(), QFileDialog::Detail);
+        auto* tree = d.findChild<QTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        const int nombre = tree->header()->sectionSize(0);
+        EXPECT_GE(nombre, tree->fontMetrics().horizontalAdvance(QString::fromStdString(largo)) + 2 * tree->iconSize().width());
+        // The other columns stay in sight beside it.
+        EXPECT_LE(tree->header()->length(), tree->viewport()->width() + 1);
+        if (const char* p = std::getenv("VT_SCREENSHOT_DIR"))
+            d.grab().save(QStringLiteral("%1/archivo-%2.png").arg(p).arg(room.width()));
+        d.hide();
+    }
+}
+
+// The program's Open and Save boxes come up sized so.
+TEST(QtDialogs, OpenFileBoxIsSizedToItsScreen) {
+    QtDialogs d;
+    QSize seen;
+    QFileDialog::ViewMode mode = QFileDialog::List;
+    when_modal([&](QWidget* w) {
+        auto* f = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(f, nullptr);
+        seen = f->size();
+        mode = f->viewMode();
+        f->reject();
+    });
+    EXPECT_EQ(d.open_file("Open Database", "/tmp", "*.mdb"), "");
+    const QRect room = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(mode, QFileDialog::Detail);
+    EXPECT_GE(seen.width(), std::min(room.width() / 2, 624));
+    EXPECT_LE(seen.width(), room.width());
+    EXPECT_LE(seen.height(), room.height());
 }
