@@ -87,23 +87,26 @@ Data::Data() {
     etiqueta(pagina, "Label1_12", 120, 2200, 1500, 255);
     DBCombo2 = new QComboBox(pagina);
     DBCombo2->setEditable(true);
-    coloca(DBCombo2, 1700, 2180, 2300, 315);
-    etiqueta(pagina, "Label1_7", 4100, 2200, 800, 255);
-    Text1 = caja(pagina, 4900, 2180, 500, 8);
+    // The continent box holds its longest name; the country box takes the
+    // rest of the row up to the button column.
+    coloca(DBCombo2, 1700, 2180, 2100, 315);
+    etiqueta(pagina, "Label1_7", 3880, 2200, 800, 255);
+    Text1 = caja(pagina, 4720, 2180, 400, 8);
     DBCombo1 = new QComboBox(pagina);
     DBCombo1->setEditable(true);
-    coloca(DBCombo1, 5450, 2180, 1100, 315);
+    coloca(DBCombo1, 5170, 2180, 1480, 315);
     etiqueta(pagina, "Label1_11", 120, 2600, 1500, 255);
     list3 = new QComboBox(pagina);
     list3->setEditable(true);
-    coloca(list3, 1700, 2580, 2300, 315);
+    coloca(list3, 1700, 2580, 2100, 315);
     connect(list3, &QComboBox::activated, this, [] { corre(ganchos_editor().ciudad_Click); });
     connect(DBCombo1, &QComboBox::activated, this, [] { corre(ganchos_editor().pais_Click); });
-    etiqueta(pagina, "Label1_13", 4100, 2600, 1000, 255);
+    etiqueta(pagina, "Label1_13", 3880, 2600, 1200, 255);
     Combo1 = new QComboBox(pagina);
     Combo1->setEditable(true);
     Combo1->addItems({" 00:00", "-01:00", "-02:00", "-03:00"});
-    coloca(Combo1, 5200, 2580, 1300, 315);
+    coloca(Combo1, 5170, 2580, 1480, 315);
+    for (QComboBox* c : {DBCombo2, DBCombo1, list3}) muestra_desde_inicio(c);
     Label2 = new QLabel(pagina);
     Label2->setFrameShape(QFrame::Box);
     Label2->setWordWrap(true);

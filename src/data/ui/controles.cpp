@@ -40,6 +40,16 @@ QComboBox* combo(QWidget* padre, double x, double y, double w) {
     return b;
 }
 
+void muestra_desde_inicio(QComboBox* c) {
+    QLineEdit* e = c->lineEdit();
+    if (!e) return;
+    // Not while the user types into it.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+        if (!e->hasFocus()) e->setCursorPosition(0);
+    });
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] { e->setCursorPosition(0); });
+}
+
 ColumnaMomento columna_momento(QWidget* pagina, QObject* dueno, double y) {
     ColumnaMomento m;
     etiqueta(pagina, "Label1_1", 120, y + 20, 1300);

@@ -20,6 +20,9 @@ QLineEdit* caja(QWidget* padre, double x, double y, double w, int largo = 32767)
 QLabel* etiqueta(QWidget* padre, const char* nombre, double x, double y, double w, double h = 300);
 // An editable combo that adds nothing to its list when typed into.
 QComboBox* combo(QWidget* padre, double x, double y, double w);
+// A narrow editable combo shows its name from the first letter (a line edit
+// keeps its cursor at the end of a text set into it, showing the tail).
+void muestra_desde_inicio(QComboBox* c);
 
 // The moment column of the event and dated-chart windows from `y` (twips):
 // date box with its calendar button and calendar options, time with the now

@@ -1,0 +1,42 @@
+// The data windows as a user meets them: the client editor's place boxes,
+// the event form and the request form, and the table commands of DATA ENTRY.
+#include "program/ui/programa_prueba.hpp"
+#include "program/ui/ventanas_programa.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "data/ui/clientes_editor.hpp"
+
+namespace vt::program::prueba {
+namespace {
+
+using FormulariosDatos = ProgramaTest;
+
+TEST_F(FormulariosDatos, ClientEditorShowsTheCountryFromItsStart) {
+    for (const Pantalla p : {Pantalla{1280, 800}, Pantalla{1920, 1080}}) {
+        SCOPED_TRACE(p.ancho);
+        SetUp();
+        pon_pantalla(p);
+        auto* w = dynamic_cast<data::ui::Data*>(abre(ventana_programa("client editor")));
+        ASSERT_NE(w, nullptr);
+        QLineEdit* pais = w->DBCombo1->lineEdit();
+        EXPECT_EQ(pais->text().toStdString(), "Switzerland");
+        EXPECT_EQ(pais->cursorPosition(), 0);
+        // Shown whole: the name fits the box's text area, and so does every
+        // continent in its box.
+        const auto cabe = [](QComboBox* c, const QString& t) {
+            QLineEdit* e = c->lineEdit();
+            const int libre = e->width() - e->textMargins().left() - e->textMargins().right() - 4;
+            return e->fontMetrics().horizontalAdvance(t) <= libre;
+        };
+        EXPECT_TRUE(cabe(w->DBCombo1, pais->text()));
+        EXPECT_GT(w->DBCombo2->count(), 5);
+        for (int i = 0; i < w->DBCombo2->count(); ++i)
+            EXPECT_TRUE(cabe(w->DBCombo2, w->DBCombo2->itemText(i))) << w->DBCombo2->itemText(i).toStdString();
+        foto("editor-" + std::to_string(p.ancho));
+    }
+}
+
+} // namespace
+} // namespace vt::program::prueba
