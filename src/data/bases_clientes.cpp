@@ -200,25 +200,23 @@ void elimina_tabla() {
 
 void renombra_tabla() {
     auto& a = settings::ajustes_perfil();
-    libera_selector();
+    // Until both names are given and accepted DATA ENTRY keeps its table, its
+    // list and its chosen client: a cancel or a refused name leaves it as it was.
     const std::string propuesta = text::to_lower(texto_tabla());
     const std::string viejo = platform::dialogs().input(" ", "Define Name for Client Table to Rename", propuesta);
-    if (viejo.empty()) return activa_selector();
+    if (viejo.empty()) return;
     const std::string escrito = platform::dialogs().input(" ", "Define NEW Name for Client Table", propuesta);
-    if (escrito.empty()) return activa_selector();
+    if (escrito.empty()) return;
     const std::string nuevo = nombre_nueva_tabla(escrito);
     const std::vector<std::string> tablas = tablas_listadas(a.base_actual);
     auto rehusa = [&](const std::string& texto) {
         platform::dialogs().message(texto, Buttons::Ok, Icon::None, "");
-        activa_selector();
     };
     if (!listada(tablas, viejo)) return rehusa("Table " + text::to_upper(viejo) + "   does not exist");
-    if (auto mal = nombre_tabla_rechazado(nuevo)) {
-        aviso_bases(*mal);
-        return activa_selector();
-    }
+    if (auto mal = nombre_tabla_rechazado(nuevo)) return aviso_bases(*mal);
     if (auto otra = listada(tablas, nuevo); otra && *otra != text::to_upper(viejo))
         return rehusa("Already Existes a Table called : " + *otra);
+    libera_selector();
     try {
         Database db = Database::open(a.base_actual);
         db.rename_table(viejo, nuevo);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "data/ui/clientes_editor.hpp"
+#include "data/ui/clientes_lista.hpp"
 
 namespace vt::program::prueba {
 namespace {
@@ -35,6 +36,39 @@ TEST_F(FormulariosDatos, ClientEditorShowsTheCountryFromItsStart) {
         for (int i = 0; i < w->DBCombo2->count(); ++i)
             EXPECT_TRUE(cabe(w->DBCombo2, w->DBCombo2->itemText(i))) << w->DBCombo2->itemText(i).toStdString();
         foto("editor-" + std::to_string(p.ancho));
+    }
+}
+
+// What DATA ENTRY shows of the chosen client.
+struct VistaDatos {
+    std::string tabla, resumen, cliente;
+    bool operator==(const VistaDatos&) const = default;
+};
+VistaDatos vista_datos() {
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    QListWidgetItem* fila = f.DBList1->currentItem();
+    return {f.listtablas->currentText().toStdString(), f.labeldato->text().toStdString(),
+            fila && fila->isSelected() ? fila->text().toStdString() : std::string()};
+}
+
+// Rename Table given up at either prompt, or refused, leaves DATA ENTRY as it was.
+TEST_F(FormulariosDatos, RenameTableGivenUpChangesNothing) {
+    struct Caso {
+        const char* como;
+        std::vector<std::string> respuestas;
+    };
+    for (const Caso& c : {Caso{"cancel at the first name", {}}, Caso{"cancel at the new name", {"clients"}},
+                          Caso{"no such table", {"nosuch", "other"}}}) {
+        SCOPED_TRACE(c.como);
+        SetUp();
+        const VistaDatos antes = vista_datos();
+        ASSERT_FALSE(antes.resumen.empty());
+        ASSERT_EQ(antes.cliente, cliente_zurich);
+        for (const std::string& r : c.respuestas) dialogos().inputs.push_back(r);
+        ASSERT_TRUE(elige({"File", "Rename Table"}));
+        EXPECT_TRUE(dialogos().inputs.empty());
+        EXPECT_EQ(vista_datos(), antes);
+        EXPECT_EQ(activa(), &data::ui::frm_datos());
     }
 }
 
