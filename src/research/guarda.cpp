@@ -103,6 +103,21 @@ void guarda_resultado() {
     if (respuesta.empty()) return aviso("No table name was given: the result was not saved.");
     const std::string tabla = data::nombre_nueva_tabla(respuesta);
     if (auto mal = data::nombre_tabla_rechazado(tabla)) return aviso(*mal);
+    // Records are only ever added to a table that holds others when the
+    // user says so.
+    if (!nueva) {
+        std::optional<std::string> existe;
+        try {
+            existe = Database::open(destino, Database::Access::ReadOnly).find_table(tabla);
+        } catch (const platform::DatabaseError&) {
+            // Not readable: the copy below tells why.
+        }
+        if (existe && platform::dialogs().message(destino + " already holds a table called " + *existe +
+                                                      ".\r\nAdd the " + std::to_string(e.total_resultado) +
+                                                      " records found to it?",
+                                                  Buttons::YesNo, Icon::Question, "") != Answer::Yes)
+            return;
+    }
     try {
         Progreso progreso;
         // A new file is written under a side name and takes its name only

@@ -320,6 +320,54 @@ TEST_F(Guardado, IntoTheResearchDatabaseAppendsToAClientTable) {
     EXPECT_EQ(columna(base, "Clients", "Nro").size(), 6u);
 }
 
+// A table that exists already, in the research database or in a file chosen
+// in the save dialog, takes the result only after the user agrees.
+TEST_F(Guardado, AnExistingTableTakesTheResultOnlyWhenTheUserAgrees) {
+    Database::build(raiz + "otra.mdb");
+    data::crea_tabla_clientes(raiz + "otra.mdb", "Kept");
+    struct Caso {
+        const char* como;
+        bool en_investigacion;
+        Answer respuesta;
+        std::size_t filas;
+    };
+    std::size_t en_base = 3;
+    for (const Caso& c : {Caso{"research database, no", true, Answer::No, 3},
+                          Caso{"research database, yes", true, Answer::Yes, 6},
+                          Caso{"chosen file, no", false, Answer::No, 0},
+                          Caso{"chosen file, yes", false, Answer::Yes, 3}}) {
+        SCOPED_TRACE(c.como);
+        dialogos.calls.clear();
+        if (c.en_investigacion) {
+            dialogos.answers = {Answer::Yes, c.respuesta};
+            dialogos.inputs = {"clients"};
+        } else {
+            dialogos.answers = {Answer::No, c.respuesta};
+            dialogos.files = {raiz + "otra.mdb"};
+            dialogos.inputs = {"kept"};
+        }
+        guarda_resultado();
+        ASSERT_EQ(mensajes().size(), 2u);
+        EXPECT_NE(mensajes()[1].find(c.en_investigacion ? "called Clients" : "called Kept"), std::string::npos)
+            << mensajes()[1];
+        EXPECT_EQ(dialogos.calls.back().buttons, platform::Buttons::YesNo);
+        if (c.en_investigacion) {
+            EXPECT_EQ(columna(base, "Clients", "Nro").size(), c.filas);
+            en_base = c.filas;
+        } else {
+            EXPECT_EQ(columna(raiz + "otra.mdb", "Kept", "Nro").size(), c.filas);
+        }
+    }
+    EXPECT_EQ(en_base, 6u);
+    // A new table is made without a question.
+    dialogos.calls.clear();
+    dialogos.answers = {Answer::Yes};
+    dialogos.inputs = {"fresh"};
+    guarda_resultado();
+    EXPECT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(columna(base, "fresh", "Nro").size(), 3u);
+}
+
 TEST_F(Guardado, ARefusedNameRemovesTheFileItMade) {
     for (const char* nombre : {"", "TBTEM", "sqlite_x"}) {
         dialogos.calls.clear();
