@@ -2,6 +2,8 @@
 #include "platform/ui/image_surface.hpp"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QTabBar>
 #include <cmath>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -102,8 +104,28 @@ FrmDatos::FrmDatos() {
     ssCommand1->hide();
     connect(ssCommand1, &QPushButton::clicked, this, [this] { incluye_en_grupo_Click(); });
 
+    // Three tabs to a row, as many rows as the eight slots take, above the page.
+    constexpr int por_fila = 3;
+    constexpr double alto_fila = 330;
+    const int filas = (ranuras_grupo + por_fila - 1) / por_fila;
+    filas_pestanas = new QWidget(this);
+    coloca(filas_pestanas, 45, 5160, 4110, filas * alto_fila);
+    auto* pestanas = new QButtonGroup(this);
+    for (int i = 0; i < ranuras_grupo; ++i) {
+        auto* b = pestana2[i] = new QToolButton(filas_pestanas);
+        b->setCheckable(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        coloca(b, 4110.0 * (i % por_fila) / por_fila, alto_fila * (i / por_fila), 4110.0 / por_fila, alto_fila);
+        pestanas->addButton(b, i);
+    }
+    filas_pestanas->hide();
     SSTab2 = new QTabWidget(this);
-    coloca(SSTab2, 45, 5160, 4110, 2655);
+    coloca(SSTab2, 45, 5160 + filas * alto_fila, 4110, 2655 - filas * alto_fila);
+    SSTab2->tabBar()->hide();
+    connect(pestanas, &QButtonGroup::idClicked, SSTab2, &QTabWidget::setCurrentIndex);
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < ranuras_grupo) pestana2[i]->setChecked(true);
+    });
     for (int i = 0; i < ranuras_grupo; ++i) {
         auto* pagina = new QWidget;
         Label3[i] = new QLabel(pagina);
@@ -113,6 +135,7 @@ FrmDatos::FrmDatos() {
         SSTab2->addTab(pagina, "Empty");
     }
     SSTab2->hide();
+    rotula_pestanas();
     connect(SSTab2, &QTabWidget::currentChanged, this, [](int i) { carpeta_grupo().pestania = std::max(0, i); });
 
     Picprog = new QWidget(this);
@@ -338,6 +361,7 @@ void FrmDatos::editor_Click() {
 void FrmDatos::muestra_carpeta() {
     const CarpetaGrupo& c = carpeta_grupo();
     SSTab2->setVisible(c.visible);
+    filas_pestanas->setVisible(c.visible);
     ssCommand1->setVisible(c.visible);
     Command2->setText(q(c.boton));
     QFont fuente(q(settings::ajustes_fuentes().fuente_texto), 8);
@@ -351,6 +375,19 @@ void FrmDatos::muestra_carpeta() {
         Label3[i]->setVisible(c.lleno[i]);
     }
     SSTab2->setCurrentIndex(c.pestania);
+    rotula_pestanas();
+}
+
+void FrmDatos::rotula_pestanas() {
+    for (int i = 0; i < ranuras_grupo; ++i) {
+        QToolButton* b = pestana2[i];
+        const QString t = SSTab2->tabText(i);
+        // A long name is cut at the tab's edge; the whole caption is its tip.
+        const int libre = b->width() - 10;
+        b->setText(b->fontMetrics().elidedText(t, Qt::ElideRight, libre).replace('&', QStringLiteral("&&")));
+        b->setToolTip(t);
+        b->setChecked(i == SSTab2->currentIndex());
+    }
 }
 
 void FrmDatos::analisis_grupo_Click() {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <functional>
 #include <string>
@@ -60,6 +61,10 @@ public:
     QPushButton* Command8;
     QPushButton* ssCommand1;
     QTabWidget* SSTab2;
+    // The folder's tabs in rows above its page (eight captions do not fit
+    // one row of the folder's width); tab i selects page i of SSTab2.
+    QWidget* filas_pestanas;
+    QToolButton* pestana2[8];
     QLabel* Label3[8];
     QWidget* Picprog;
     QLabel* Picprog_lineas;
@@ -71,6 +76,7 @@ protected:
 private:
     void publica_seleccion();
     void muestra_carpeta();
+    void rotula_pestanas();
 };
 
 // The loaded picker (loaded on first use).

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QTabWidget>
 
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
@@ -36,6 +38,46 @@ TEST_F(FormulariosDatos, ClientEditorShowsTheCountryFromItsStart) {
         for (int i = 0; i < w->DBCombo2->count(); ++i)
             EXPECT_TRUE(cabe(w->DBCombo2, w->DBCombo2->itemText(i))) << w->DBCombo2->itemText(i).toStdString();
         foto("editor-" + std::to_string(p.ancho));
+    }
+}
+
+TEST_F(FormulariosDatos, GroupFolderTabsStayInsideTheirStrip) {
+    for (const Pantalla p : {Pantalla{1280, 800}, Pantalla{1920, 1080}}) {
+        SCOPED_TRACE(p.ancho);
+        SetUp();
+        pon_pantalla(p);
+        ASSERT_TRUE(pon_grupo());
+        data::ui::FrmDatos& f = data::ui::frm_datos();
+        QTabWidget* carpeta = f.SSTab2;
+        ASSERT_TRUE(carpeta->isVisible());
+        foto("grupo-" + std::to_string(p.ancho));
+        // Every one of the eight tabs is in sight, within the folder's width,
+        // and names its slot; the two members' tabs their names.
+        const QRect franja(f.filas_pestanas->pos(), f.filas_pestanas->size());
+        EXPECT_GE(franja.left(), carpeta->x());
+        EXPECT_LE(franja.right(), carpeta->geometry().right());
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            QToolButton* t = f.pestana2[i];
+            ASSERT_TRUE(t->isVisible());
+            EXPECT_TRUE(QRect(QPoint(), f.filas_pestanas->size()).contains(t->geometry()));
+            EXPECT_EQ(t->toolTip(), carpeta->tabText(i));
+            EXPECT_LE(t->fontMetrics().horizontalAdvance(sin_acceso(t->text())), t->width());
+        }
+        EXPECT_TRUE(f.pestana2[0]->toolTip().startsWith(" 1-") || f.pestana2[0]->toolTip().startsWith("1-"))
+            << f.pestana2[0]->toolTip().toStdString();
+        EXPECT_TRUE(f.pestana2[1]->toolTip().contains("Moreno", Qt::CaseInsensitive));
+        EXPECT_EQ(f.pestana2[7]->toolTip(), "Empty");
+        // A click on a tab shows its member's page.
+        EXPECT_EQ(carpeta->currentIndex(), 1);
+        f.pestana2[0]->click();
+        procesa();
+        EXPECT_EQ(carpeta->currentIndex(), 0);
+        EXPECT_TRUE(f.pestana2[0]->isChecked());
+        EXPECT_FALSE(f.pestana2[1]->isChecked());
+        EXPECT_TRUE(f.Label3[0]->isVisible());
+        quita_grupo();
+        EXPECT_FALSE(f.filas_pestanas->isVisible());
     }
 }
 
