@@ -134,7 +134,13 @@ void PanelLugarUi::escribe() {
     if (c_.Label2) c_.Label2->setText(q(k.label2));
     if (horario_ && k.version_horario != version_horario_) {
         horario_->recarga();
-        if (horario_->rowCount() > 0) c_.DBGrid2->setCurrentIndex(horario_->index(0, 0));
+        if (horario_->rowCount() > 0) {
+            c_.DBGrid2->setCurrentIndex(horario_->index(0, 0));
+            // The chosen place's time table is what the tab shows from now
+            // on, also before any zone look-up; it replaces the zone list.
+            if (c_.DBGrid1) c_.DBGrid1->hide();
+            c_.DBGrid2->show();
+        }
         c_.DBGrid2->scrollToTop();
         version_horario_ = k.version_horario;
     }

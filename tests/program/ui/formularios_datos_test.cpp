@@ -3,13 +3,19 @@
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 
+#include <QAbstractItemModel>
+#include <utility>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QTabWidget>
 
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
+#include "data/ui/eventos.hpp"
+#include "data/ui/peticion.hpp"
 
 namespace vt::program::prueba {
 namespace {
@@ -78,6 +84,69 @@ TEST_F(FormulariosDatos, GroupFolderTabsStayInsideTheirStrip) {
         EXPECT_TRUE(f.Label3[0]->isVisible());
         quita_grupo();
         EXPECT_FALSE(f.filas_pestanas->isVisible());
+    }
+}
+
+// The place panel of a form: its continent, country and city lists, its tabs
+// and its time-table grid.
+struct PanelForma {
+    QComboBox *continentes, *paises, *ciudades;
+    QTabWidget* pestanas;
+    QTableView* rejilla;
+    QPushButton* zonas;
+};
+template <class W>
+PanelForma panel_de(platform::ui::ChildWindow* v) {
+    auto* w = dynamic_cast<W*>(v);
+    if (!w) return {};
+    return {w->DBCombo2, w->DBCombo1, w->list3, w->SSTab1, w->DBGrid2, w->Command9};
+}
+
+// Picks the entry as a user does (the list's choice handler runs).
+bool escoge(QComboBox* c, const char* texto) {
+    const int i = c->findText(QString::fromUtf8(texto));
+    if (i < 0) return false;
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    procesa();
+    return true;
+}
+
+// The Time Table tab shows the chosen city's time table as soon as the city
+// is chosen, in each form with a place panel, before any zone look-up.
+TEST_F(FormulariosDatos, TimeTableFillsWhenThePlaceIsChosen) {
+    const std::pair<const char*, PanelForma (*)(platform::ui::ChildWindow*)> formas[] = {
+        {"client editor", panel_de<data::ui::Data>},
+        {"events", panel_de<data::ui::DataEve>},
+        {"request: daily chart", panel_de<data::ui::DataPar>},
+    };
+    for (const auto& [ventana, panel] : formas) {
+        SCOPED_TRACE(ventana);
+        SetUp();
+        platform::ui::ChildWindow* w = abre(ventana_programa(ventana));
+        ASSERT_NE(w, nullptr);
+        const PanelForma p = panel(w);
+        ASSERT_NE(p.rejilla, nullptr);
+        ASSERT_TRUE(escoge(p.continentes, "Europe"));
+        ASSERT_TRUE(escoge(p.paises, "Switzerland"));
+        ASSERT_TRUE(escoge(p.ciudades, "Basel"));
+        p.pestanas->setCurrentIndex(1);
+        procesa();
+        EXPECT_TRUE(p.rejilla->isVisible());
+        const int filas = p.rejilla->model()->rowCount();
+        EXPECT_GT(filas, 0);
+        foto(std::string("horario-") + ventana);
+        // The zone list takes the tab's room; the next city gives the grid back.
+        p.zonas->click();
+        procesa();
+        EXPECT_FALSE(p.rejilla->isVisible()) << "with the zone list";
+        p.pestanas->setCurrentIndex(0);
+        ASSERT_TRUE(escoge(p.paises, "Spain"));
+        ASSERT_TRUE(escoge(p.ciudades, "Madrid"));
+        p.pestanas->setCurrentIndex(1);
+        procesa();
+        EXPECT_TRUE(p.rejilla->isVisible());
+        EXPECT_GT(p.rejilla->model()->rowCount(), 0);
     }
 }
 
