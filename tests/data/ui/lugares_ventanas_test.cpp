@@ -315,7 +315,7 @@ TEST_F(VentanasLugar, TextsOfThePlacePanelsShowWhole) {
     for (int i = 0; i < d.DBCombo1->count(); ++i)
         ancho = std::max(ancho, d.DBCombo1->view()->fontMetrics().horizontalAdvance(d.DBCombo1->itemText(i)));
     ASSERT_GT(d.DBCombo1->count(), 1);
-    ASSERT_GT(ancho, d.DBCombo1->width()) << "the case needs a long country name";
+    ASSERT_GT(ancho, d.DBCombo1->lineEdit()->width()) << "the case needs a country name longer than the box shows";
     EXPECT_GE(d.DBCombo1->view()->minimumWidth(), ancho);
     d.SSTab1->setCurrentIndex(1);
     QApplication::processEvents();
