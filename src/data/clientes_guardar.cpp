@@ -84,6 +84,7 @@ public:
         if (!copia && (f = hora_presente())) return f;
         if ((f = hora_valida())) return f;
         if ((f = campo(e_.gmt, 378, Campo::Gmt, engine::verifica_gmt))) return f;
+        e_.gmt = zona_escrita(e_.gmt);
         if ((f = campo(e_.latitud, 379, Campo::Latitud, engine::verifica_latitud))) return f;
         if ((f = campo(e_.longitud, 380, Campo::Longitud, engine::verifica_longitud))) return f;
         return tamanios();

@@ -57,6 +57,7 @@ std::optional<FalloEvento> comprueba_evento(EntradaEvento& e) {
 
     std::optional<FalloEvento> f;
     if ((f = valida(e.gmt, 378, CampoEvento::Gmt, engine::verifica_gmt))) return f;
+    e.gmt = zona_escrita(e.gmt);
     if ((f = valida(e.latitud, 379, CampoEvento::Latitud, engine::verifica_latitud))) return f;
     if ((f = valida(e.longitud, 380, CampoEvento::Longitud, engine::verifica_longitud))) return f;
     if (pais_de(e).size() > 25) return FalloEvento{aviso_pais_evento, CampoEvento::Pais};

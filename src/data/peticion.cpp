@@ -99,6 +99,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     clientes().hora_aux = hora_aux;
     std::string gmt;
     if (auto f = valida(e.gmt, gmt, 378, CampoPeticion::Gmt, engine::verifica_gmt)) return falla(*f);
+    e.gmt = zona_escrita(e.gmt);
     engine::fechas().gmt_verificado = suma_zona(e.gmt, extra);
     std::string lat, lon;
     if (auto f = valida(e.latitud, lat, 379, CampoPeticion::Latitud, engine::verifica_latitud)) return falla(*f);

@@ -62,6 +62,8 @@ std::string texto_zona(int minutos) {
     return std::string(minutos < 0 ? "-" : "+") + dos(a / 60) + ":" + dos(a % 60);
 }
 
+std::string zona_escrita(const std::string& verificada) { return texto_zona(minutos_zona(verificada)); }
+
 std::string suma_zona(const std::string& gmt, const std::string& extra) {
     return texto_zona(minutos_zona(gmt) + minutos_zona(extra));
 }

@@ -23,6 +23,9 @@ namespace vt::data {
 int minutos_zona(const std::string& texto);
 // "-01:00", "+00:30", "+00:00": the sign, two-digit hours and minutes.
 std::string texto_zona(int minutos);
+// A checked zone difference ("- 1: 0", as the check writes it) in the form
+// the boxes and records keep: "-01:00".
+std::string zona_escrita(const std::string& verificada);
 // A zone difference plus an extra offset, the stored total of the saves
 // ("+05:00" and "-01:00" give "+04:00").
 std::string suma_zona(const std::string& gmt, const std::string& extra);

@@ -248,7 +248,8 @@ TEST_F(Guardar, StoreInTableAddsACopyWithTheValidatedZone) {
     Database db = Database::open(base);
     platform::Recordset r = registro(db, g.nro, "Otros");
     EXPECT_EQ(r.text("Gmt"), e.gmt);
-    EXPECT_EQ(r.text("Gmt").substr(0, 3), "+ 5");
+    // The validated zone in the records' form (no offset added to a copy).
+    EXPECT_EQ(r.text("Gmt"), "+05:00");
     EXPECT_EQ(r.text("Atributos"), "*");
     EXPECT_EQ(lista_clientes(base, "Otros", "APNOM").at(0).clave, "Garc\xED" "a, Ana");
 

@@ -1,4 +1,5 @@
 #include "agepoint/ui/rectificacion.hpp"
+#include "platform/ui/grid_columns.hpp"
 
 #include "agepoint/anillo_edades.hpp"
 #include "agepoint/rectificacion.hpp"
@@ -192,6 +193,8 @@ void FrmPedre::eventos_pe() {
         c.planetas_2[13] = v.punto;
         escribe_linea_pe(l, texto_lista_pe(i + 1, "AP", v.punto), 1, 1 + kAlturaLinea * i, 7.5);
     }
+    // Dates, times, zones and coordinates show whole in the grid's face.
+    for (int k = 0; k < 7; ++k) platform::ui::widen_to_cells(Grid1_, k);
     lista_->update();
 }
 

@@ -1,5 +1,7 @@
 #include "data/ui/peticion.hpp"
 
+#include <cctype>
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QSignalBlocker>
@@ -148,11 +150,28 @@ void DataPar::Form_Load() {
 std::string DataPar::texto(int index) const { return cp(cajas[index]->text()); }
 void DataPar::pon_texto(int index, const std::string& t) { cajas[index]->setText(q(t)); }
 
+void DataPar::pon_fecha(const std::string& f) {
+    std::string d = f;
+    const char letra = d.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(d.back())));
+    // Without a letter the date is Gregorian, as the computation reads it.
+    const bool con_letra = letra == 'G' || letra == 'J';
+    if (con_letra) d.pop_back();
+    Option3[letra == 'J' ? 1 : 0]->setChecked(true);
+    pon_texto(10, d);
+}
+
+std::string DataPar::fecha_con_calendario() const {
+    const std::string f = texto(10);
+    const std::string t = recorta(f);
+    if (t.empty() || std::isalpha(static_cast<unsigned char>(t.back())) || !Option3[1]->isChecked()) return f;
+    return t + "J";
+}
+
 void DataPar::muestra_calendario() { Command6->setVisible(engine::campo_numerico(texto(10), 7, 4) >= 100); }
 
 void DataPar::abre(const LlenadoPeticion& l) {
     fecha_->validando = true;
-    pon_texto(10, l.fecha);
+    pon_fecha(l.fecha);
     if (l.calendario) {
         const platform::DateParts p = fecha_para_calendario(l.fecha, l.fecha);
         try {
@@ -244,7 +263,7 @@ void DataPar::pon_evento(const EventoLeido& e) {
     const engine::SujetoCarta& s = engine::sujeto();
     fecha_->validando = true;
     pon_texto(1, e.ciudad);
-    pon_texto(10, s.fecha_evento);
+    pon_fecha(s.fecha_evento);
     pon_texto(4, s.lat_evento);
     pon_texto(5, s.lon_evento);
     pon_texto(3, s.gmt_evento);
@@ -344,7 +363,7 @@ void DataPar::calcula_Click() {
     e.check4 = marca(Check4);
     e.check2 = marca(Check2);
     e.check3 = marca(Check3);
-    e.fecha = texto(10);
+    e.fecha = fecha_con_calendario();
     e.hora = cp(mehora->text());
     if (e.hora.find_first_of("0123456789") == std::string::npos) e.hora.clear();
     e.gmt = texto(3);
@@ -356,7 +375,7 @@ void DataPar::calcula_Click() {
     set_pointer(platform::ui::Pointer::Hourglass);
     fecha_->validando = true;
     const ResultadoPeticion r = calcula_peticion(e);
-    pon_texto(10, e.fecha);
+    pon_fecha(e.fecha);
     pon_texto(3, e.gmt);
     pon_texto(4, e.latitud);
     pon_texto(5, e.longitud);

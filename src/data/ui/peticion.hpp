@@ -53,6 +53,12 @@ public:
 
     std::string texto(int index) const;
     void pon_texto(int index, const std::string& t);
+    // The date box shows the date alone: a calendar letter that comes with
+    // it marks the Gregorian or Julian option instead.
+    void pon_fecha(const std::string& f);
+    // The date as the computation takes it: with a letter typed after it,
+    // else with the chosen option's ("J"; Gregorian is the default).
+    std::string fecha_con_calendario() const;
     PanelLugarUi& panel() { return *panel_; }
 
     QTabWidget* SSTab1;

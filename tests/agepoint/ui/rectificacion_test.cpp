@@ -88,6 +88,22 @@ TEST_F(VentanaPedre, EventosEnOrdenDeFechaConSusPuntos) {
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
+// The grid shows each event's number, date, time, zone and coordinates whole.
+TEST_F(VentanaPedre, ElGridMuestraEnterasLasFechas) {
+    eventos({{1, "boda", "12/06/1990", 0.5, 2448055.5}, {2, "mudanza", "28/12/1970", 0.25, 2440949.5}});
+    FrmPedre& w = abre();
+    QTableWidget* g = w.Grid1();
+    ASSERT_EQ(g->rowCount(), 3);
+    const QFontMetrics fm(g->font());
+    for (int fila = 0; fila < 2; ++fila)
+        for (int col : {0, 2, 3, 4, 5, 6}) {
+            ASSERT_NE(g->item(fila, col), nullptr) << fila << "," << col;
+            const QString t = g->item(fila, col)->text();
+            EXPECT_LE(fm.horizontalAdvance(t) + 6, g->columnWidth(col)) << t.toStdString();
+        }
+    EXPECT_EQ(g->item(1, 2)->text().left(10).toStdString(), "12/06/1990");
+}
+
 TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
     eventos({{1, "boda", "12/06/1990", 0.5, 2448055.5}});
     FrmPedre& w = abre();

@@ -16,6 +16,8 @@
 #include "data/ui/clientes_lista.hpp"
 #include "data/ui/eventos.hpp"
 #include "data/ui/peticion.hpp"
+#include "data/eventos_lectura.hpp"
+#include "data/peticion.hpp"
 
 namespace vt::program::prueba {
 namespace {
@@ -147,6 +149,74 @@ TEST_F(FormulariosDatos, TimeTableFillsWhenThePlaceIsChosen) {
         procesa();
         EXPECT_TRUE(p.rejilla->isVisible());
         EXPECT_GT(p.rejilla->model()->rowCount(), 0);
+    }
+}
+
+// A zone difference typed short is stored and shown back in the program's
+// own form, in the event form after Add and in the request after OK.
+TEST_F(FormulariosDatos, TypedZoneDifferenceComesBackInTheZoneForm) {
+    struct Caso {
+        const char* tecleado;
+        const char* mostrado;
+    };
+    for (const Caso& c : {Caso{"-1", "-01:00"}, Caso{"+5:30", "+05:30"}, Caso{"0", "+00:00"}}) {
+        SCOPED_TRACE(c.tecleado);
+        {
+            SetUp();
+            auto* w = dynamic_cast<data::ui::DataEve*>(abre(ventana_programa("events")));
+            ASSERT_NE(w, nullptr);
+            w->Command1->click();  // New Event
+            procesa();
+            w->pon_texto(0, std::string("Viaje ") + c.tecleado);
+            w->pon_texto(6, "02/05/1999");
+            w->mehora->setText("10:00:00");
+            w->Combo1->setCurrentText("+00:00");
+            w->pon_texto(3, c.tecleado);
+            w->pon_texto(4, "40.24.00 N");
+            w->pon_texto(5, "003.41.00 W");
+            w->Command4->click();  // Add
+            procesa();
+            EXPECT_EQ(w->cajas[3]->text().toStdString(), c.mostrado) << "the event form's box";
+            bool guardado = false;
+            for (const data::EventoLeido& e : data::lee_eventos(data::archivo_eventos(programa().raiz), grupo_eventos))
+                if (e.nombre.rfind(std::string("Viaje ") + c.tecleado, 0) == 0) {
+                    guardado = true;
+                    EXPECT_EQ(e.gmt, c.mostrado) << "as stored";
+                }
+            EXPECT_TRUE(guardado);
+        }
+        {
+            SetUp();
+            auto* w = dynamic_cast<data::ui::DataPar*>(abre(ventana_programa("request: daily chart")));
+            ASSERT_NE(w, nullptr);
+            w->Combo1->setCurrentText("+00:00");
+            w->pon_texto(3, c.tecleado);
+            ASSERT_TRUE(pulsa(w, "OK"));
+            EXPECT_EQ(w->cajas[3]->text().toStdString(), c.mostrado) << "the request's box";
+        }
+    }
+}
+
+// The request's date box shows the date alone; the calendar goes by the
+// Gregorian and Julian options (or a letter the user types after the date).
+TEST_F(FormulariosDatos, RequestDateBoxHoldsNoCalendarLetter) {
+    struct Caso {
+        const char* tecleado;
+        bool juliano;
+        const char* calculada;
+    };
+    for (const Caso& c : {Caso{"01/03/1990", false, "01/03/1990G"}, Caso{"01/03/1990", true, "01/03/1990J"},
+                          Caso{"01/03/1990J", false, "01/03/1990J"}}) {
+        SCOPED_TRACE(std::string(c.tecleado) + (c.juliano ? " Julian" : ""));
+        SetUp();
+        auto* w = dynamic_cast<data::ui::DataPar*>(abre(ventana_programa("request: daily chart")));
+        ASSERT_NE(w, nullptr);
+        w->Option3[c.juliano ? 1 : 0]->setChecked(true);
+        w->pon_texto(10, c.tecleado);
+        ASSERT_TRUE(pulsa(w, "OK"));
+        EXPECT_EQ(data::peticion().fecha_aux, c.calculada);
+        EXPECT_EQ(w->cajas[10]->text().toStdString(), "01/03/1990");
+        EXPECT_EQ(w->Option3[1]->isChecked(), std::string(c.calculada).back() == 'J');
     }
 }
 
