@@ -240,7 +240,7 @@ void FRMKalculo::construye_menus() {
         QAction* a = platform::ui::add_entry(estrellas, tablas_estrellas[i - 1], [ventana] { muestra_ventana(ventana); });
         con_ventana_.push_back({a, ventana});
     }
-    QMenu* sabianos = otras->addMenu(platform::ui::caption_text("&Sabian Symbols"));
+    QMenu* sabianos = otras->addMenu(platform::ui::caption_text("Sa&bian Symbols"));
     // Each opens the Sabian window in its mode once that window is installed.
     const char* const modos[] = {"Degree", "Planets", "Oracle"};
     for (int i = 1; i <= 3; ++i) {
@@ -270,7 +270,7 @@ void FRMKalculo::construye_menus() {
         });
         con_ventana_.push_back({a, "Carta_h"});
     };
-    QMenu* secun = pronos->addMenu(platform::ui::caption_text("S&econdary Directions"));
+    QMenu* secun = pronos->addMenu(platform::ui::caption_text("&Secondary Directions"));
     tecnica(secun, "&A Day for a Year", MenuTecnica::DiaPorAnio);
     tecnica(secun, "&Solar Arc", MenuTecnica::ArcoSolar);
     tecnica(secun, "&Naibod Arc", MenuTecnica::Naibod);
@@ -325,7 +325,7 @@ void FRMKalculo::construye_menus() {
     nhna2_ = std::make_unique<MenuArray>([this](int i) { hora_carta_Click(i); });
     nhna2_->add(hora, 1, "&Modify");
 
-    QMenu* ay = bar.add_menu("&Help");
+    QMenu* ay = bar.add_menu("H&elp");
     menu_ayuda_ = std::make_unique<MenuArray>([this](int i) { ayuda_Click(i); });
     menu_ayuda_->add(ay, 0, "Topic Help of Vantorell")->setShortcut(QKeySequence(Qt::Key_F1));
     menu_ayuda_->add(ay, 1, "&About Vantorell");

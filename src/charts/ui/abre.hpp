@@ -4,7 +4,7 @@
 //   abre_radix      "&Radix Chart", "Radix &Chart" and the listing's double click
 //   abre_local      "Local &Chart", after the relocated record is written
 //   abre_draconica  "&Draconic Chart"
-//   abre_bolsillo   "&Pocket Chart"
+//   abre_bolsillo   "P&ocket Chart"
 //   abre_casas      "House &Chart"
 //   abre_nodal      "Nodal &Chart"
 //   abre_familia    "&Family's Model" (charts/ui/familia.hpp)

@@ -146,7 +146,7 @@ VentanaComparacion& frm_com_n_ar();
 
 // Registers "frmComparar", "frmComTD", "frmComCN", "frmComN_Ar" and the
 // composite window "frmCompuesta", which enables "Chart Comparison",
-// "Radix-Draconic &Comparison", "Composite Chart", the composite's Compare
+// "Radix-Draconic C&omparison", "Composite Chart", the composite's Compare
 // menu and the harmonic window's "&Compare Charts". The technique chart
 // window's "&Compare to Natal" writes datos-do.tmp and cliente_1/2, then
 // calls abre_comparacion().

@@ -71,6 +71,12 @@ TEST_F(AccesosMenu, DataEntryBarHasNoClash) {
     for (const std::string& c : choques_barra()) ADD_FAILURE() << c;
 }
 
+TEST_F(AccesosMenu, TheCalculationWindowBarHasNoClash) {
+    ASSERT_TRUE(abre_calculo());
+    ASSERT_TRUE(muestra_menus_de(activa()));
+    for (const std::string& c : choques_barra()) ADD_FAILURE() << c;
+}
+
 TEST_F(AccesosMenu, EveryChildWindowBarHasNoClash) {
     for (const VentanaPrograma& v : ventanas_programa()) {
         SCOPED_TRACE(v.nombre);
