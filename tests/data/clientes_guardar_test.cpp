@@ -235,6 +235,17 @@ TEST_F(Guardar, ModifyWithoutAChosenClientIsRefused) {
     EXPECT_EQ(filas("Clients"), 0);
 }
 
+// The editor shows the checked zone back in its box in the records' form.
+TEST_F(Guardar, TheCheckedZoneComesBackInTheZoneForm) {
+    for (const auto& [tecleado, escrito] : {std::pair{"-1", "-01:00"}, {"+5:30", "+05:30"}, {" 0", "+00:00"}}) {
+        EntradaCliente e = entrada();
+        e.gmt = tecleado;
+        e.extra = "+00:00";
+        ASSERT_TRUE(guarda_cliente(e, Guardado::Agregar, base, "Clients").guardado) << tecleado;
+        EXPECT_EQ(e.gmt, escrito) << tecleado;
+    }
+}
+
 TEST_F(Guardar, StoreInTableAddsACopyWithTheValidatedZone) {
     crea_tabla_clientes(base, "Otros");
     EntradaCliente e = entrada();
