@@ -193,8 +193,12 @@ void FrmPedre::eventos_pe() {
         c.planetas_2[13] = v.punto;
         escribe_linea_pe(l, texto_lista_pe(i + 1, "AP", v.punto), 1, 1 + kAlturaLinea * i, 7.5);
     }
-    // Dates, times, zones and coordinates show whole in the grid's face.
+    // Dates, times, zones and coordinates show whole in the grid's face; the
+    // name column takes no more than its longest name, so that the date
+    // beside it stays in the grid's view.
     for (int k = 0; k < 7; ++k) platform::ui::widen_to_cells(Grid1_, k);
+    Grid1_->resizeColumnToContents(1);
+    Grid1_->setColumnWidth(1, std::clamp(Grid1_->columnWidth(1), 40, 2000 / 15));
     lista_->update();
 }
 

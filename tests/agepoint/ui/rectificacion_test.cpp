@@ -102,6 +102,8 @@ TEST_F(VentanaPedre, ElGridMuestraEnterasLasFechas) {
             EXPECT_LE(fm.horizontalAdvance(t) + 6, g->columnWidth(col)) << t.toStdString();
         }
     EXPECT_EQ(g->item(1, 2)->text().left(10).toStdString(), "12/06/1990");
+    // The dates stand in the grid's view, beside the numbers and names.
+    EXPECT_LE(g->columnViewportPosition(2) + g->columnWidth(2), g->viewport()->width());
 }
 
 TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
