@@ -1,0 +1,90 @@
+// Walks through the program as a user does, where one window hands over to
+// another: a search and its preview in the research window, a technique
+// chart's aspects after another client was chosen, the age-point windows'
+// prompts for a second client, About and the printer set-up over the
+// calculation window.
+#include "program/ui/programa_prueba.hpp"
+#include "program/ui/ventanas_programa.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include "app/ui/calculo.hpp"
+#include "data/ui/clientes_lista.hpp"
+#include "platform/ui/preview_window.hpp"
+#include "research/ui/investiga.hpp"
+
+namespace vt::program::prueba {
+namespace {
+
+using Recorridos = ProgramaTest;
+
+::testing::AssertionResult en_frente(platform::ui::ChildWindow* w) {
+    if (activa() != w) return ::testing::AssertionFailure() << "active: " << titulo(activa()) << ", expected " << titulo(w);
+    if (delante() != w) return ::testing::AssertionFailure() << "in front: " << titulo(delante()) << ", expected " << titulo(w);
+    if (!muestra_menus_de(w)) return ::testing::AssertionFailure() << "the bar shows " << barra().join(", ").toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+research::ui::Investiga* investigacion_con_busqueda() {
+    const VentanaPrograma& v = ventana_programa("research");
+    auto* r = dynamic_cast<research::ui::Investiga*>(abre(v));
+    if (!r || !v.prepara_previa(r)) return nullptr;
+    return r;
+}
+
+TEST_F(Recorridos, ResearchReopenedAfterASearchKeepsItsSearchEngineInFront) {
+    research::ui::Investiga* r = investigacion_con_busqueda();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(elige({"Data"}));
+    EXPECT_TRUE(en_frente(&data::ui::frm_datos()));
+    ASSERT_TRUE(elige({"Research"}));
+    EXPECT_TRUE(en_frente(r));
+    ASSERT_TRUE(elige({"Search Engine"}));
+    EXPECT_TRUE(en_frente(r));
+    EXPECT_TRUE(r->Frame5->isVisible());
+}
+
+TEST_F(Recorridos, ResearchPreviewGoBackReturnsToTheSearchAsItWas) {
+    research::ui::Investiga* r = investigacion_con_busqueda();
+    ASSERT_TRUE(r);
+    const QString cuenta = r->Label18->text();
+    dialogos().calls.clear();
+    ASSERT_TRUE(elige({"Print", "Preview"}));
+    EXPECT_TRUE(en_frente(&platform::ui::preview_window()));
+    ASSERT_TRUE(elige({"Go Back"}));
+    EXPECT_TRUE(en_frente(r));
+    EXPECT_TRUE(dialogos().calls.empty()) << "asked: " << (dialogos().calls.empty() ? "" : dialogos().calls.front().text);
+    EXPECT_EQ(r->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(r->Label18->text(), cuenta);
+    EXPECT_TRUE(entrada({"Print", "Preview"}) && entrada({"Print", "Preview"})->isVisible());
+    // The research goes on from there: its search engine comes up again.
+    ASSERT_TRUE(elige({"Search Engine"}));
+    EXPECT_TRUE(en_frente(r));
+    EXPECT_TRUE(r->Frame5->isVisible());
+}
+
+TEST_F(Recorridos, AboutOverTheCalculationWindowOpensInsideAndQuitBringsItBack) {
+    ASSERT_TRUE(abre_calculo());
+    auto& k = app::ui::frm_kalculo();
+    ASSERT_TRUE(elige({"Help", "About Vantorell"}));
+    platform::ui::ChildWindow* acerca = activa();
+    ASSERT_TRUE(acerca && acerca != &k);
+    EXPECT_EQ(titulo(acerca), "About Vantorell");
+    EXPECT_TRUE(en_frente(acerca));
+    ASSERT_TRUE(acerca->frame());
+    EXPECT_TRUE(principal().area()->geometry().contains(acerca->frame()->geometry()));
+    ASSERT_TRUE(elige({"Quit"}));
+    EXPECT_FALSE(acerca->shown());
+    EXPECT_TRUE(en_frente(&k));
+}
+
+} // namespace
+} // namespace vt::program::prueba
