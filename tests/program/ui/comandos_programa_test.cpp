@@ -68,13 +68,13 @@ TEST_F(ComandosPrograma, DefineUserProfileShowsTheProfileWindow) {
 TEST_F(ComandosPrograma, AboutShowsFromTheCalculationWindowAlsoAfterItsCloseBox) {
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez == 0 ? "first calculation window" : "after its close box");
-        if (settings::ui::acerca* a = ventana_acerca()) a->hide();
+        if (settings::ui::acerca* a = ventana_acerca()) a->quit();
         ASSERT_TRUE(abre_calculo());
         ASSERT_TRUE(elige({"Help", "About Vantorell"}));
         settings::ui::acerca* a = ventana_acerca();
         ASSERT_NE(a, nullptr);
-        EXPECT_TRUE(a->isVisible());
-        a->hide();
+        EXPECT_TRUE(a->shown());
+        a->quit();
         // The close box unloads the calculation window; the next one is new.
         app::ui::frm_kalculo().frame()->close();
         procesa();

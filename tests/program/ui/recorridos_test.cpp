@@ -80,7 +80,7 @@ TEST_F(Recorridos, AboutOverTheCalculationWindowOpensInsideAndQuitBringsItBack) 
     EXPECT_EQ(titulo(acerca), "About Vantorell");
     EXPECT_TRUE(en_frente(acerca));
     ASSERT_TRUE(acerca->frame());
-    EXPECT_TRUE(principal().area()->geometry().contains(acerca->frame()->geometry()));
+    EXPECT_TRUE(QRect(QPoint(), principal().area()->viewport()->size()).contains(acerca->frame()->geometry()));
     ASSERT_TRUE(elige({"Quit"}));
     EXPECT_FALSE(acerca->shown());
     EXPECT_TRUE(en_frente(&k));
