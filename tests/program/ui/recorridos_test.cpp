@@ -86,5 +86,38 @@ TEST_F(Recorridos, AboutOverTheCalculationWindowOpensInsideAndQuitBringsItBack) 
     EXPECT_TRUE(en_frente(&k));
 }
 
+bool dicho(const std::string& parte) {
+    for (const auto& c : dialogos().calls)
+        if (c.text.find(parte) != std::string::npos) return true;
+    return false;
+}
+
+// A technique chart belongs to the client it was asked for: after another
+// client is chosen, its aspects are not listed against the new radix.
+TEST_F(Recorridos, AspectsToRadixListOnlyTheChosenClientsTechniqueChart) {
+    ASSERT_TRUE(abre(ventana_programa("technique chart")));
+    ASSERT_TRUE(elige({"Quit"}));
+    const std::vector<std::string> aspectos{"Forecast", "Aspects", "Show Aspects to Radix"};
+    struct Paso {
+        std::string cliente;
+        bool lista;
+    };
+    for (const Paso& p : {Paso{cliente_zurich, true}, Paso{cliente_segundo, false}, Paso{cliente_zurich, true}}) {
+        SCOPED_TRACE(p.cliente);
+        ASSERT_TRUE(abre_calculo(p.cliente));
+        dialogos().calls.clear();
+        ASSERT_TRUE(elige(aspectos));
+        EXPECT_EQ(dicho("There is no technique chart for this client"), !p.lista);
+        if (p.lista) {
+            EXPECT_EQ(titulo(activa()), "Aspects to Radix");
+            auto* texto = activa()->findChild<QPlainTextEdit*>();
+            ASSERT_TRUE(texto);
+            EXPECT_FALSE(texto->toPlainText().isEmpty());
+        } else {
+            EXPECT_TRUE(en_frente(&app::ui::frm_kalculo()));
+        }
+    }
+}
+
 } // namespace
 } // namespace vt::program::prueba
