@@ -119,5 +119,50 @@ TEST_F(Recorridos, AspectsToRadixListOnlyTheChosenClientsTechniqueChart) {
     }
 }
 
+// Answers the prompts from the script, and first looks at the window the
+// prompt was asked for.
+class MiraAlPreguntar : public platform::ScriptedDialogs {
+public:
+    std::function<void()> mira;
+    std::string input(const std::string& prompt, const std::string& title, const std::string& proposed) override {
+        if (mira) mira();
+        return ScriptedDialogs::input(prompt, title, proposed);
+    }
+};
+
+TEST_F(Recorridos, AgePointWindowsShowNothingOfThePreviousClientWhileTheyAsk) {
+    for (const char* nombre : {"radix circular age progression", "radix horizontal age progression",
+                               "house circular age progression", "nodal horizontal age progression"}) {
+        SCOPED_TRACE(nombre);
+        SetUp();
+        const VentanaPrograma& v = ventana_programa(nombre);
+        ASSERT_TRUE(abre(v));
+        ASSERT_TRUE(elige({"Quit"}));
+        ASSERT_TRUE(abre_calculo(cliente_segundo));
+        MiraAlPreguntar mirada;
+        int preguntas = 0;
+        mirada.mira = [&] {
+            foto(std::string("pregunta-") + nombre + std::to_string(preguntas++));
+            platform::ui::ChildWindow* w = activa();
+            ASSERT_TRUE(w);
+            EXPECT_NE(titulo(w).find("Moreno, Lucia"), std::string::npos) << titulo(w);
+            // Nothing of the Zurich client's chart, nor the date or period
+            // the window showed for it.
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(w)) continue;
+                const std::string t = l->text().toStdString();
+                for (const char* viejo : {"KELLER", "Keller", "ZURICH", "12/ 7/1968", "17/12/2026", "2026 to"})
+                    EXPECT_EQ(t.find(viejo), std::string::npos) << "shows \"" << t << "\"";
+            }
+        };
+        for (const std::string& r : v.respuestas) mirada.inputs.push_back(r);
+        platform::set_dialogs(&mirada);
+        const bool hecho = elige(v.abre);
+        platform::set_dialogs(&dialogos());
+        ASSERT_TRUE(hecho);
+        EXPECT_GT(preguntas, 0);
+    }
+}
+
 } // namespace
 } // namespace vt::program::prueba
