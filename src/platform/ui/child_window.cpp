@@ -44,6 +44,12 @@ void ChildWindow::quit() {
     else hide();
 }
 
+void ChildWindow::quit_back_as_left() {
+    returns_as_left_ = true;
+    quit();
+    returns_as_left_ = false;
+}
+
 bool ChildWindow::shown() const { return frame_ ? frame_->isVisible() : isVisible(); }
 
 void ChildWindow::place_twips(double top, double left, double width, double height) {
@@ -190,6 +196,7 @@ void MainWindow::on_activated(QMdiSubWindow* sub) {
     history_.removeAll(QPointer<QMdiSubWindow>(sub));
     history_.removeAll(QPointer<QMdiSubWindow>());
     history_.append(sub);
+    if (quiet_return_) return;
     if (auto* w = dynamic_cast<ChildWindow*>(sub->widget())) w->Form_Activate();
 }
 
@@ -202,8 +209,11 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
         leaving_ = nullptr;
         last_active_ = nullptr;
         if (QMdiSubWindow* back = previous_shown(sub)) {
+            const auto* left = dynamic_cast<ChildWindow*>(sub->widget());
+            quiet_return_ = left && left->returns_as_left_;
             if (area_->activeSubWindow() == back) on_activated(back);
             else area_->setActiveSubWindow(back);
+            quiet_return_ = false;
             back->raise();
         }
         refresh_menu_bar();

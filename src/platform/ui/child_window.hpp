@@ -48,6 +48,9 @@ public:
     void show_window();
     // Hides the window, keeping its state.
     void quit();
+    // Hides it too, and the window the user came from is made active again
+    // as it was left, without a new activation (the preview's Go Back).
+    void quit_back_as_left();
     bool shown() const;
 
     // Outer placement in twips within the main window's client area (kept
@@ -96,6 +99,7 @@ private:
     bool fixed_frame_ = true;
     bool borderless_ = false;
     bool follows_main_ = false;
+    bool returns_as_left_ = false;
     bool fills_width_ = false, fills_height_ = false;  // asked for the whole area
     QRect placed_;     // pixels, until the window has its frame
     QRect requested_;  // pixels, the placement asked for before it was fitted
@@ -151,6 +155,7 @@ private:
     MenuBar menus_;
     QMdiSubWindow* last_active_ = nullptr;
     QMdiSubWindow* leaving_ = nullptr;  // the active child while its close runs
+    bool quiet_return_ = false;         // the next activation runs no Form_Activate
     QList<QPointer<QMdiSubWindow>> history_;
     bool first_show_ = true;
     bool closing_ = false;
