@@ -179,6 +179,7 @@ void MainWindow::show_child(ChildWindow* w) {
         area_->setActiveSubWindow(w->frame_);
     }
     w->frame_->raise();
+    keep_focus_in(w->frame_);
 }
 
 ChildWindow* MainWindow::active_child() const {
@@ -215,6 +216,7 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
             else area_->setActiveSubWindow(back);
             quiet_return_ = false;
             back->raise();
+            keep_focus_in(back);
         }
         refresh_menu_bar();
     }
@@ -226,6 +228,19 @@ void MainWindow::child_unloading(QMdiSubWindow* sub) {
     // own choosing before the child hides: that one is not where the user
     // came from, and its activation must not run.
     if (sub == last_active_ && !closing_) leaving_ = sub;
+}
+
+void MainWindow::keep_focus_in(QMdiSubWindow* sub) {
+    // The keyboard focus the main window gives back when it is activated
+    // again lies in this child: while the main window is not the active
+    // window (a box has just closed and no window manager hands the
+    // activation back) the focus it would restore otherwise is that of the
+    // child before, which would then be activated over this one.
+    QWidget* f = focusWidget();
+    if (f && (f == sub || sub->isAncestorOf(f))) return;
+    QWidget* into = sub->focusWidget();
+    if (!into || !into->isVisible() || !into->isEnabled()) into = sub;
+    into->setFocus(Qt::OtherFocusReason);
 }
 
 QMdiSubWindow* MainWindow::previous_shown(const QMdiSubWindow* leaving) const {

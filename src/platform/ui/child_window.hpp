@@ -149,6 +149,8 @@ private:
     void on_activated(QMdiSubWindow* sub);
     // A child whose close box was accepted, before its frame goes.
     void child_unloading(QMdiSubWindow* sub);
+    // The main window's focus put inside the child (when it is elsewhere).
+    void keep_focus_in(QMdiSubWindow* sub);
     // The most recently activated child still shown, other than `leaving`.
     QMdiSubWindow* previous_shown(const QMdiSubWindow* leaving) const;
     QMdiArea* area_;

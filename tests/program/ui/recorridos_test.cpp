@@ -164,5 +164,39 @@ TEST_F(Recorridos, AgePointWindowsShowNothingOfThePreviousClientWhileTheyAsk) {
     }
 }
 
+// Without a window manager a box that closes hands the activation back to
+// no one: the main window stays inactive until the user clicks it again.
+struct SinGestor {
+    // The box: shown and active, then gone.
+    static void caja_cerrada() {
+        QWidget caja;
+        caja.setWindowTitle(QStringLiteral("box"));
+        caja.show();
+        caja.activateWindow();
+        procesa();
+        caja.hide();
+        procesa();
+    }
+    // The user's next click on the main window activates it.
+    static void vuelve() {
+        principal().activateWindow();
+        procesa();
+    }
+};
+
+TEST_F(Recorridos, WithoutAWindowManagerThePreviewAfterAPromptComesUpInFront) {
+    const VentanaPrograma& v = ventana_programa("radix circular age progression");
+    platform::ui::ChildWindow* w = abre(v);
+    ASSERT_TRUE(w);
+    SinGestor::caja_cerrada();
+    EXPECT_NE(QApplication::activeWindow(), &principal());
+    ASSERT_TRUE(elige(v.previa));
+    SinGestor::vuelve();
+    EXPECT_EQ(QApplication::activeWindow(), &principal());
+    EXPECT_TRUE(en_frente(&platform::ui::preview_window()));
+    ASSERT_TRUE(elige({"Go Back"}));
+    EXPECT_TRUE(en_frente(w));
+}
+
 } // namespace
 } // namespace vt::program::prueba
