@@ -147,6 +147,10 @@ protected:
 private:
     friend class ChildWindow;
     void on_activated(QMdiSubWindow* sub);
+    // Makes the child the active one (shown first when `show` is given);
+    // its Form_Activate (unless not wanted) runs after the area's switch.
+    void activate_child(QMdiSubWindow* sub, bool run_activation, ChildWindow* show = nullptr);
+    void run_activation_of(QMdiSubWindow* sub);
     // A child whose close box was accepted, before its frame goes.
     void child_unloading(QMdiSubWindow* sub);
     // The main window's focus put inside the child (when it is elsewhere).
@@ -157,7 +161,10 @@ private:
     MenuBar menus_;
     QMdiSubWindow* last_active_ = nullptr;
     QMdiSubWindow* leaving_ = nullptr;  // the active child while its close runs
-    bool quiet_return_ = false;         // the next activation runs no Form_Activate
+    QMdiSubWindow* activating_ = nullptr;  // the child whose Form_Activate runs
+    bool requesting_ = false;           // an activation this window asked for
+    QMdiSubWindow* held_ = nullptr;     // its Form_Activate waits for the area's switch
+    bool held_run_ = false;
     QList<QPointer<QMdiSubWindow>> history_;
     bool first_show_ = true;
     bool closing_ = false;

@@ -198,5 +198,67 @@ TEST_F(Recorridos, WithoutAWindowManagerThePreviewAfterAPromptComesUpInFront) {
     EXPECT_TRUE(en_frente(w));
 }
 
+// Prompts and messages that close without handing the activation back.
+class CajasSinGestor : public platform::ScriptedDialogs {
+public:
+    platform::Answer message(const std::string& text, platform::Buttons b, platform::Icon i,
+                             const std::string& title) override {
+        SinGestor::caja_cerrada();
+        return ScriptedDialogs::message(text, b, i, title);
+    }
+    std::string input(const std::string& prompt, const std::string& title, const std::string& proposed) override {
+        SinGestor::caja_cerrada();
+        return ScriptedDialogs::input(prompt, title, proposed);
+    }
+};
+
+struct ConCajas {
+    CajasSinGestor cajas;
+    ConCajas() { platform::set_dialogs(&cajas); }
+    ~ConCajas() { platform::set_dialogs(&dialogos()); }
+    int preguntas() const {
+        int n = 0;
+        for (const auto& c : cajas.calls) n += c.is_input;
+        return n;
+    }
+};
+
+// Ephemeris chosen again after its start date was cancelled asks again,
+// and the table comes up once the date is given.
+TEST_F(Recorridos, WithoutAWindowManagerEphemerisAfterACancelledDateAsksAgain) {
+    ConCajas c;
+    ASSERT_TRUE(elige({"Ephemeris"}));
+    SinGestor::vuelve();
+    EXPECT_EQ(c.preguntas(), 1);
+    EXPECT_TRUE(en_frente(&data::ui::frm_datos()));
+    for (const char* r : {"01/12/2026", "07:00:00", "7"}) c.cajas.inputs.push_back(r);
+    ASSERT_TRUE(elige({"Ephemeris"}));
+    SinGestor::vuelve();
+    EXPECT_EQ(c.preguntas(), 4) << "the date, the time and the days asked";
+    platform::ui::ChildWindow* w = activa();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(titulo(w), ventana_programa("ephemeris").titulo);
+    EXPECT_TRUE(en_frente(w));
+    QWidget* tabla = w->findChild<QWidget*>("Grid1");
+    ASSERT_TRUE(tabla);
+    EXPECT_TRUE(tabla->isVisible());
+}
+
+// The editor closed by its close box, then Calculation: the first click opens it.
+TEST_F(Recorridos, WithoutAWindowManagerCalculationAfterTheEditorOpensOnTheFirstClick) {
+    ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
+    platform::ui::ChildWindow* editor = activa();
+    ASSERT_TRUE(editor && editor->frame());
+    ConCajas c;
+    c.cajas.answers = {platform::Answer::No};  // any change discarded
+    editor->frame()->close();
+    procesa();
+    SinGestor::vuelve();
+    EXPECT_TRUE(en_frente(&data::ui::frm_datos()));
+    ASSERT_TRUE(elige({"Calculation"}));
+    SinGestor::vuelve();
+    EXPECT_TRUE(en_frente(&app::ui::frm_kalculo()));
+}
+
 } // namespace
 } // namespace vt::program::prueba
