@@ -198,6 +198,25 @@ TEST_F(Recorridos, WithoutAWindowManagerThePreviewAfterAPromptComesUpInFront) {
     EXPECT_TRUE(en_frente(w));
 }
 
+// The event form and the request windows stand a blank bar in place of the
+// main window's menus while they wait for their buttons.
+TEST_F(Recorridos, TheEventAndRequestFormsShowNoneOfTheMainWindowsMenus) {
+    int formas = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        if (v.nombre != "events" && v.nombre.rfind("request: ", 0) != 0) continue;
+        SCOPED_TRACE(v.nombre);
+        SetUp();
+        platform::ui::ChildWindow* w = abre(v);
+        if (!w) continue;
+        ++formas;
+        EXPECT_TRUE(muestra_menus_de(w));
+        for (const QString& c : barra()) EXPECT_TRUE(c.trimmed().isEmpty()) << c.toStdString();
+        ASSERT_TRUE(pulsa(w, v.salida.front()));
+        EXPECT_TRUE(en_frente(&app::ui::frm_kalculo()));
+    }
+    EXPECT_EQ(formas, 12);
+}
+
 // Prompts and messages that close without handing the activation back.
 class CajasSinGestor : public platform::ScriptedDialogs {
 public:
