@@ -217,6 +217,26 @@ TEST_F(Recorridos, TheEventAndRequestFormsShowNoneOfTheMainWindowsMenus) {
     EXPECT_EQ(formas, 12);
 }
 
+// A window whose blank bar stands in place of the main window's menus keeps
+// the bar's height: the client area, and every window in it, stays put.
+TEST_F(Recorridos, ABlankMenuBarMovesNoWindow) {
+    for (const char* nombre : {"atlas for the local chart", "home place", "atlas from the home place", "request: daily chart"}) {
+        SCOPED_TRACE(nombre);
+        SetUp();
+        const VentanaPrograma& v = ventana_programa(nombre);
+        const QRect area = principal().area()->geometry();
+        platform::ui::ChildWindow* w = abre(v);
+        ASSERT_TRUE(w);
+        platform::ui::ChildWindow* debajo = abridor_de(v);
+        ASSERT_TRUE(debajo && debajo->frame());
+        const QRect antes = debajo->frame()->geometry();
+        ASSERT_TRUE(muestra_menus_de(w));
+        procesa();
+        EXPECT_EQ(principal().area()->geometry(), area);
+        EXPECT_EQ(debajo->frame()->geometry(), antes);
+    }
+}
+
 // Prompts and messages that close without handing the activation back.
 class CajasSinGestor : public platform::ScriptedDialogs {
 public:
