@@ -1,8 +1,9 @@
 // Walks through the program as a user does, where one window hands over to
 // another: a search and its preview in the research window, a technique
 // chart's aspects after another client was chosen, the age-point windows'
-// prompts for a second client, About and the printer set-up over the
-// calculation window.
+// prompts for a second client, About over the calculation window, the forms
+// with a blank menu bar, and, as without a window manager, boxes that close
+// without handing the activation back.
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 
