@@ -300,5 +300,29 @@ TEST_F(Recorridos, WithoutAWindowManagerCalculationAfterTheEditorOpensOnTheFirst
     EXPECT_TRUE(en_frente(&app::ui::frm_kalculo()));
 }
 
+// Printer and OK from a chart window, then a Preview and Quit: the chart
+// window, then the preview, then the calculation window in front.
+TEST_F(Recorridos, WithoutAWindowManagerPrinterOkKeepsTheChartWindowAndQuitBringsBackTheOpener) {
+    const VentanaPrograma& v = ventana_programa("radix chart");
+    platform::ui::ChildWindow* w = abre(v);
+    ASSERT_TRUE(w);
+    {
+        ConCajas c;
+        c.cajas.answers = {platform::Answer::Ok};
+        ASSERT_TRUE(elige({"Print", "Printer - Portrait"}));
+        EXPECT_EQ(c.cajas.calls.size(), 1u);
+    }
+    SinGestor::vuelve();
+    EXPECT_TRUE(en_frente(w)) << "after Printer and OK";
+    ASSERT_TRUE(elige(v.previa));
+    SinGestor::vuelve();
+    EXPECT_TRUE(en_frente(&platform::ui::preview_window()));
+    ASSERT_TRUE(elige({"Go Back"}));
+    EXPECT_TRUE(en_frente(w));
+    ASSERT_TRUE(elige({"Quit"}));
+    SinGestor::vuelve();
+    EXPECT_TRUE(en_frente(&app::ui::frm_kalculo()));
+}
+
 } // namespace
 } // namespace vt::program::prueba
