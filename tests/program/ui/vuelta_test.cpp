@@ -148,6 +148,40 @@ TEST_F(Vuelta, AfterPrinterAndOkTheWindowStaysAndItsExitBringsBackTheOneBefore) 
     EXPECT_GT(impresas, 40);
 }
 
+// As without a window manager, where a box that closes (the window's own
+// prompt, the printing prompt) hands the activation back to no one and the
+// user's next click activates the main window again: every preview still
+// comes up in front, and Go Back returns to its window.
+TEST_F(Vuelta, WithoutAWindowManagerEveryPreviewComesUpInFront) {
+    int previas = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        if (v.previa.empty()) continue;
+        SCOPED_TRACE(v.nombre);
+        SetUp();
+        platform::ui::ChildWindow* w = abre(v);
+        if (!w) continue;
+        if (v.prepara_previa) {
+            ASSERT_TRUE(v.prepara_previa(w));
+        }
+        {
+            QWidget caja;  // the box, shown, active and gone
+            caja.show();
+            caja.activateWindow();
+            procesa();
+            caja.hide();
+            procesa();
+        }
+        ASSERT_TRUE(elige(v.previa));
+        principal().activateWindow();
+        procesa();
+        EXPECT_TRUE(de_vuelta(&platform::ui::preview_window())) << "the preview after a box";
+        ASSERT_TRUE(elige({"Go Back"}));
+        EXPECT_TRUE(de_vuelta(w)) << "after Go Back";
+        ++previas;
+    }
+    EXPECT_GT(previas, 70);
+}
+
 using Atlas = ProgramaTest;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
