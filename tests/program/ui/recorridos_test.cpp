@@ -131,9 +131,10 @@ public:
     }
 };
 
-TEST_F(Recorridos, AgePointWindowsShowNothingOfThePreviousClientWhileTheyAsk) {
+TEST_F(Recorridos, AgePointAndTransitWindowsShowNothingOfThePreviousClientWhileTheyAsk) {
     for (const char* nombre : {"radix circular age progression", "radix horizontal age progression",
-                               "house circular age progression", "nodal horizontal age progression"}) {
+                               "house circular age progression", "nodal horizontal age progression",
+                               "circular transit chart", "horizontal transit chart", "local circular age progression"}) {
         SCOPED_TRACE(nombre);
         SetUp();
         const VentanaPrograma& v = ventana_programa(nombre);
