@@ -171,7 +171,11 @@ void FrmPeHorizontal::Form_Activate() {
     const bool primera = e.fecha_definida == "N" || periodo_.anio_inicio == 0;
     prepara_ventana(e.fecha_definida == "N");
     if (primera) {
+        // While the years are asked the window already shows this client's
+        // header, and no period of the chart shown before.
         surface().clear();
+        cabecera();
+        Label2_->clear();
         if (!define_periodo()) {
             // A cancelled start year at an opening: the window hides.
             set_pointer(Pointer::Default);

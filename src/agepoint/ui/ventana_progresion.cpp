@@ -148,7 +148,9 @@ void VentanaProgresion::Form_Activate() {
     cabecera();
 
     if (primera && diseno_.fechas) {
+        // No progression date of the chart shown before while the date is asked.
         surface().clear();
+        Label6_->clear();
         if (!toma_fecha_pe()) {
             set_pointer(Pointer::Default);
             quit();

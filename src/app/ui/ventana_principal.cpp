@@ -270,11 +270,8 @@ void MDIBASE::ayuda_Click(int indice) {
         break;
     }
     case 1: {
-        platform::ui::load_window(acerca_slot, this);
-        acerca_slot->setWindowFlag(Qt::Window, true);
-        acerca_slot->show();
-        acerca_slot->raise();
-        if (!acerca_slot->isVisible())
+        platform::ui::load_window(acerca_slot).show_window();
+        if (!acerca_slot->shown())
             d.message("The About window could not be shown", platform::Buttons::Ok,
                       platform::Icon::Exclamation, "About Vantorell");
         break;

@@ -43,6 +43,9 @@ DataEve& data_eve() { return platform::ui::load_window(instancia_eventos); }
 // --- Construction ------------------------------------------------------------------
 
 DataEve::DataEve() {
+    // A blank bar in place of the main window's menus, as the atlas has:
+    // none of them is chosen while the form waits for its OK or Cancel.
+    menus().add_menu(" ");
     SSTab1 = new QTabWidget(this);
     coloca(SSTab1, 100, 100, 9100, 6900);
     auto* pagina = new QWidget;

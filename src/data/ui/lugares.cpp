@@ -44,7 +44,9 @@ Ubicacion* form_origen() { return origen; }
 Lugares::Lugares() {
     fondo(this);
     set_fixed_frame(true);
-    menus().add_menu("");
+    // A blank caption: an empty one would leave the bar without height and
+    // move the client area and every window in it.
+    menus().add_menu(" ");
     ControlesPanel c = crea_panel_lugar(this, this, FormaPanel::Lugares, 100, 150);
     Command9 = new QPushButton(this);
     coloca(Command9, 100, 2050, 1300, 420);

@@ -49,6 +49,9 @@ bool data_par_cargada() { return static_cast<bool>(instancia_peticion); }
 // --- Construction and loading ---------------------------------------------------------
 
 DataPar::DataPar() {
+    // A blank bar in place of the main window's menus, as the atlas has:
+    // none of them is chosen while the form waits for its OK or Cancel.
+    menus().add_menu(" ");
     SSTab1 = new QTabWidget(this);
     coloca(SSTab1, 100, 100, 7950, 6900);
     auto* pagina = new QWidget;

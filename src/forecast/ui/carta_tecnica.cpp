@@ -7,6 +7,7 @@
 #include "app/par_cartas.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
+#include "data/clientes_estado.hpp"
 #include "data/eventos_estado.hpp"
 #include "data/eventos_lectura.hpp"
 #include "data/peticion.hpp"
@@ -138,6 +139,7 @@ void instala_carta_h() {
     data::ganchos_peticion().muestra_carta = [] {
         CartaH& w = carta_h();
         w.toma_registro();
+        w.toma_cliente(data::clientes().clave_elegida);
         charts::ui::abre_ventana(w);
     };
 }

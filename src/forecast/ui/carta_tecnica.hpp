@@ -26,11 +26,17 @@ public:
     QComboBox* Combo1;
     QAction* con36 = nullptr;
 
+    // The key of the client the request computed the chart for (a chart
+    // belongs to its client; empty before the first request).
+    const std::string& cliente() const { return cliente_; }
+    void toma_cliente(const std::string& clave) { cliente_ = clave; }
+
 private:
     // Label10: the header cut before its first "[", then rotulo_fecha.
     void cabecera_tecnica();
 
     bool balance_oculto_ = false;
+    std::string cliente_;
 };
 
 CartaH& carta_h();

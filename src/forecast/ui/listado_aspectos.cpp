@@ -91,6 +91,11 @@ bool muestra_aspectos_tecnica() {
         avisa_listado("Show a technique chart first: the aspects are those of the chart on show.");
         return false;
     }
+    // The chart on show belongs to the client it was asked for.
+    if (carta_h().cliente() != data::clientes().clave_elegida) {
+        avisa_listado("There is no technique chart for this client: show one first.");
+        return false;
+    }
     auto& a = settings::ajustes_perfil();
     engine::EstadoMotor& m = engine::motor();
     const std::string tecnica = data::peticion().tecnica;

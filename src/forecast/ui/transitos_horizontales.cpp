@@ -141,6 +141,11 @@ void FrmThn::Form_Activate() {
         return;
     }
     if (e.fecha_definida == "N" || periodo_.anio_inicio == 0) {
+        // While the years are asked the window shows this client's header,
+        // and no period of the chart shown before (the drawing puts it back).
+        surface().clear();
+        cabecera();
+        Label2_->clear();
         define_periodo();
         surface().clear();
         if (periodo_.anio_inicio == 0) {

@@ -44,6 +44,12 @@ void ChildWindow::quit() {
     else hide();
 }
 
+void ChildWindow::quit_back_as_left() {
+    returns_as_left_ = true;
+    quit();
+    returns_as_left_ = false;
+}
+
 bool ChildWindow::shown() const { return frame_ ? frame_->isVisible() : isVisible(); }
 
 void ChildWindow::place_twips(double top, double left, double width, double height) {
@@ -164,15 +170,52 @@ void MainWindow::show_child(ChildWindow* w) {
             refresh_menu_bar();
         });
     }
-    w->frame_->show();
-    w->show();
-    if (area_->activeSubWindow() == w->frame_) {
-        // Shown again while still the active one: it is activated anew.
-        if (last_active_ != w->frame_) on_activated(w->frame_);
-    } else {
-        area_->setActiveSubWindow(w->frame_);
+    activate_child(w->frame_, true, w);
+    if (w->frame_->isVisible()) w->frame_->raise();
+}
+
+void MainWindow::activate_child(QMdiSubWindow* sub, bool run_activation, ChildWindow* show) {
+    // The area's switch first (showing a frame or its window activates it
+    // too), then the child's own activation: one that asks something in a
+    // box, or hides the child again, then runs once the area is done.
+    const bool was_requesting = requesting_;
+    QMdiSubWindow* const was_held = held_;
+    requesting_ = true;
+    held_ = sub;
+    held_run_ = false;
+    if (show) {
+        sub->show();
+        show->show();
     }
-    w->frame_->raise();
+    if (area_->activeSubWindow() == sub) {
+        // Shown again while still the active one: it is activated anew.
+        if (last_active_ != sub) on_activated(sub);
+    } else {
+        area_->setActiveSubWindow(sub);
+    }
+    const bool run = held_run_ && run_activation;
+    held_ = was_held;
+    requesting_ = was_requesting;
+    if (run) run_activation_of(sub);
+}
+
+void MainWindow::run_activation_of(QMdiSubWindow* sub) {
+    auto* w = dynamic_cast<ChildWindow*>(sub->widget());
+    if (!w || !sub->isVisible()) return;
+    QPointer<QMdiSubWindow> running = sub;
+    QMdiSubWindow* const outer = activating_;
+    activating_ = sub;
+    w->Form_Activate();
+    activating_ = outer;
+    // Still shown and meant to be the active one: an area's own pick in
+    // between is undone.
+    if (running && running->isVisible() && last_active_ == running && area_->activeSubWindow() != running) {
+        const bool was = requesting_;
+        requesting_ = true;
+        area_->setActiveSubWindow(running);
+        requesting_ = was;
+        refresh_menu_bar();
+    }
 }
 
 ChildWindow* MainWindow::active_child() const {
@@ -182,6 +225,10 @@ ChildWindow* MainWindow::active_child() const {
 
 void MainWindow::on_activated(QMdiSubWindow* sub) {
     if (leaving_ && sub != leaving_) return;  // the area's own pick while a child closes
+    // The area's own pick while a child's activation runs (a box it asks
+    // takes the activation from the main window and gives it back, or gives
+    // it to no one without a window manager): the child stays the active one.
+    if (activating_ && sub != activating_ && !requesting_) return;
     QMdiSubWindow* before = last_active_;
     last_active_ = sub;
     refresh_menu_bar();
@@ -190,7 +237,13 @@ void MainWindow::on_activated(QMdiSubWindow* sub) {
     history_.removeAll(QPointer<QMdiSubWindow>(sub));
     history_.removeAll(QPointer<QMdiSubWindow>());
     history_.append(sub);
-    if (auto* w = dynamic_cast<ChildWindow*>(sub->widget())) w->Form_Activate();
+    // Before its activation runs, which may ask something in a box.
+    keep_focus_in(sub);
+    if (sub == held_) {
+        held_run_ = true;  // run by activate_child once the area's switch is over
+        return;
+    }
+    run_activation_of(sub);
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
@@ -202,9 +255,9 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
         leaving_ = nullptr;
         last_active_ = nullptr;
         if (QMdiSubWindow* back = previous_shown(sub)) {
-            if (area_->activeSubWindow() == back) on_activated(back);
-            else area_->setActiveSubWindow(back);
-            back->raise();
+            const auto* left = dynamic_cast<ChildWindow*>(sub->widget());
+            activate_child(back, !(left && left->returns_as_left_));
+            if (back->isVisible()) back->raise();
         }
         refresh_menu_bar();
     }
@@ -216,6 +269,20 @@ void MainWindow::child_unloading(QMdiSubWindow* sub) {
     // own choosing before the child hides: that one is not where the user
     // came from, and its activation must not run.
     if (sub == last_active_ && !closing_) leaving_ = sub;
+}
+
+void MainWindow::keep_focus_in(QMdiSubWindow* sub) {
+    // The keyboard focus the main window gives back when it is activated
+    // again lies in this child: while the main window is not the active
+    // window (a box has just closed and no window manager hands the
+    // activation back) the focus it would restore otherwise is that of the
+    // child before, which would then be activated over this one.
+    if (!sub->isVisible()) return;  // left again while it was shown
+    QWidget* f = focusWidget();
+    if (f && (f == sub || sub->isAncestorOf(f))) return;
+    QWidget* into = sub->focusWidget();
+    if (!into || !into->isVisible() || !into->isEnabled()) into = sub;
+    into->setFocus(Qt::OtherFocusReason);
 }
 
 QMdiSubWindow* MainWindow::previous_shown(const QMdiSubWindow* leaving) const {

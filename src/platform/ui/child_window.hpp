@@ -48,6 +48,9 @@ public:
     void show_window();
     // Hides the window, keeping its state.
     void quit();
+    // Hides it too, and the window the user came from is made active again
+    // as it was left, without a new activation (the preview's Go Back).
+    void quit_back_as_left();
     bool shown() const;
 
     // Outer placement in twips within the main window's client area (kept
@@ -96,6 +99,7 @@ private:
     bool fixed_frame_ = true;
     bool borderless_ = false;
     bool follows_main_ = false;
+    bool returns_as_left_ = false;
     bool fills_width_ = false, fills_height_ = false;  // asked for the whole area
     QRect placed_;     // pixels, until the window has its frame
     QRect requested_;  // pixels, the placement asked for before it was fitted
@@ -143,14 +147,24 @@ protected:
 private:
     friend class ChildWindow;
     void on_activated(QMdiSubWindow* sub);
+    // Makes the child the active one (shown first when `show` is given);
+    // its Form_Activate (unless not wanted) runs after the area's switch.
+    void activate_child(QMdiSubWindow* sub, bool run_activation, ChildWindow* show = nullptr);
+    void run_activation_of(QMdiSubWindow* sub);
     // A child whose close box was accepted, before its frame goes.
     void child_unloading(QMdiSubWindow* sub);
+    // The main window's focus put inside the child (when it is elsewhere).
+    void keep_focus_in(QMdiSubWindow* sub);
     // The most recently activated child still shown, other than `leaving`.
     QMdiSubWindow* previous_shown(const QMdiSubWindow* leaving) const;
     QMdiArea* area_;
     MenuBar menus_;
     QMdiSubWindow* last_active_ = nullptr;
     QMdiSubWindow* leaving_ = nullptr;  // the active child while its close runs
+    QMdiSubWindow* activating_ = nullptr;  // the child whose Form_Activate runs
+    bool requesting_ = false;           // an activation this window asked for
+    QMdiSubWindow* held_ = nullptr;     // its Form_Activate waits for the area's switch
+    bool held_run_ = false;
     QList<QPointer<QMdiSubWindow>> history_;
     bool first_show_ = true;
     bool closing_ = false;

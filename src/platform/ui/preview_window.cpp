@@ -198,7 +198,7 @@ void PreviewWindow::save_image_Click() {
 }
 
 void PreviewWindow::print_page_Click() {
-    quit();
+    quit_back_as_left();
     next_->hide();
     previous_->hide();
     print_from_preview(client ? client() : nullptr);
@@ -222,7 +222,7 @@ void PreviewWindow::back_Click() {
     delete_page_file(folders().temp_folder, print_state().page_file_number);
     next_->hide();
     previous_->hide();
-    quit();
+    quit_back_as_left();
 }
 
 PreviewWindow& preview_window() {

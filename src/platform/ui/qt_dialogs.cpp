@@ -3,6 +3,7 @@
 #include "platform/text.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -78,26 +79,45 @@ namespace {
 // A box may open while the user is typing on (a re-prompt opens as the focus
 // leaves a box). Keys typed before it showed were meant for the box the user
 // went to and stay out of it: those the window system brings before the box
-// was exposed, and those already waiting when it opened.
+// was exposed, those already waiting when it opened, and the rest of that
+// run of typing, which goes on faster than anyone reads a new box. The
+// first key after a pause as long as that is the user's answer.
 class KeysOnceShown : public QObject {
 public:
+    static constexpr qint64 pause_ms = 250;
+
     explicit KeysOnceShown(QWindow* w) : window_(w), exposed_(!w || w->isExposed()) {
         if (w) w->installEventFilter(this);
+        if (exposed_) since_.start();
         QMetaObject::invokeMethod(this, [this] { waiting_done_ = true; }, Qt::QueuedConnection);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != window_) return false;
-        if (e->type() == QEvent::Expose && window_->isExposed()) exposed_ = true;
+        if (e->type() == QEvent::Expose && window_->isExposed() && !exposed_) {
+            exposed_ = true;
+            since_.start();
+        }
         const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
-        return key && !(exposed_ && waiting_done_);
+        if (!key || taking_) return false;
+        if (exposed_ && waiting_done_ && since_.elapsed() >= pause_ms) {
+            if (e->type() == QEvent::KeyRelease) return true;  // the release of a key pressed before
+            taking_ = true;
+            return false;
+        }
+        // Still the typing that began before the box showed: the pause
+        // counts from this key.
+        if (exposed_ && e->type() == QEvent::KeyPress) since_.start();
+        return true;
     }
 
 private:
     QPointer<QWindow> window_;
     bool exposed_;
     bool waiting_done_ = false;
+    bool taking_ = false;
+    QElapsedTimer since_;  // since the box showed, or since the last key typed before it did
 };
 
 } // namespace

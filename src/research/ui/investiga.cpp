@@ -696,6 +696,14 @@ void Investiga::Form_Activate() {
     if (app::ui::mdibase())
         app::ui::mdibase()->set_caption(a.version_programa + "- " + a.base_actual + "  -  " + texto(1063) + " " +
                                         a.base_actual);
+    if (en_curso_) {
+        // Back from the preview: the search, its result and its menus stay;
+        // only the layout follows the area the window has now.
+        app::ui::registra_activa(this);
+        coloca_controles();
+        return;
+    }
+    en_curso_ = true;
     SSTab2->setCurrentIndex(0);
     app::ui::registra_activa(this);
     for (QAction* m : {bu36, sif36, act36, ar34_1, ap35}) m->setVisible(false);
@@ -957,6 +965,7 @@ void Investiga::orden_trabajo_Click(int indice) {
 }
 
 void Investiga::cierra_Click() {
+    en_curso_ = false;
     SSTab1->hide();
     Data1->release();
     Data2->release();

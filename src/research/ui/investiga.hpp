@@ -192,6 +192,9 @@ private:
     std::unique_ptr<QDataWidgetMapper> mapa1_, mapa2_;
     bool eventFilter(QObject* o, QEvent* e) override;
     bool pregunta_pendiente_ = false;
+    // Shown and set up since it was last left: a return from another child
+    // window (the preview's Go Back) finds the research as it was.
+    bool en_curso_ = false;
     bool en_fecha_ = false;
     int en_dialogo_ = 0;
 };

@@ -36,20 +36,13 @@ QPixmap dibuja_texto(int ancho, int alto) {
 
 } // namespace
 
-acerca::acerca(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle("About Vantorell");
-    auto* menu = new QMenuBar(this);
-    salir_ = menu->addAction("Quit");
-    connect(salir_, &QAction::triggered, this, &QWidget::hide);
-
-    const int alto_menu = menu->sizeHint().height();
-    menu->setGeometry(0, 0, px_acerca(8000), alto_menu);
-
+acerca::acerca() {
+    set_caption("About Vantorell");
+    salir_ = menus().add_command("Quit", [this] { quit(); });
     imagen_ = new QLabel(this);
-    imagen_->setGeometry(px_acerca(90), alto_menu + px_acerca(150), px_acerca(8685), px_acerca(5445));
+    imagen_->setGeometry(px_acerca(90), px_acerca(150), px_acerca(8685), px_acerca(5445));
     imagen_->setPixmap(dibuja_texto(px_acerca(8685), px_acerca(5445)));
-    move(0, 0);
-    resize(px_acerca(8000), px_acerca(6000) + alto_menu);
+    place_twips(0, 0, 8000, 6000);
 }
 
 } // namespace vt::settings::ui

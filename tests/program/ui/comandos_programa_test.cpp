@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -68,13 +69,13 @@ TEST_F(ComandosPrograma, DefineUserProfileShowsTheProfileWindow) {
 TEST_F(ComandosPrograma, AboutShowsFromTheCalculationWindowAlsoAfterItsCloseBox) {
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez == 0 ? "first calculation window" : "after its close box");
-        if (settings::ui::acerca* a = ventana_acerca()) a->hide();
+        if (settings::ui::acerca* a = ventana_acerca()) a->quit();
         ASSERT_TRUE(abre_calculo());
         ASSERT_TRUE(elige({"Help", "About Vantorell"}));
         settings::ui::acerca* a = ventana_acerca();
         ASSERT_NE(a, nullptr);
-        EXPECT_TRUE(a->isVisible());
-        a->hide();
+        EXPECT_TRUE(a->shown());
+        a->quit();
         // The close box unloads the calculation window; the next one is new.
         app::ui::frm_kalculo().frame()->close();
         procesa();
@@ -275,7 +276,8 @@ TEST_F(ComandosPrograma, SortByKeepsTheChosenClientForTheCalculation) {
 }
 
 // The date re-prompt of the client editor on the real input box. Keys the
-// user typed on into the time box before the box showed stay out of it;
+// user typed on into the time box before the box showed, and the rest of
+// that run of typing once it shows, stay out of it;
 // the box shows the date box's text alone, selected, so that typing
 // replaces it.
 TEST_F(ComandosPrograma, DateRepromptShowsTheDateAloneSelectedAndTypingReplacesIt) {
@@ -298,15 +300,25 @@ TEST_F(ComandosPrograma, DateRepromptShowsTheDateAloneSelectedAndTypingReplacesI
                 QTest::keyClick(destino, c);
         }, Qt::QueuedConnection);
     QString mostrado, seleccionado, escrito;
-    int cajas = 0, vistas = 0;
+    int cajas = 0;
+    // The typing goes on as fast for a moment after the box showed, before
+    // the user has seen it ("0830" meant for the time box too).
+    const std::string seguido = "0830";
+    std::size_t seguidas = 0;
+    QElapsedTimer desde;
     QTimer t;
     t.setInterval(10);
     QObject::connect(&t, &QTimer::timeout, [&] {
         auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!d || !d->windowHandle() || !d->windowHandle()->isExposed()) return;
-        // The user reads the box before typing: one more turn of the loop.
-        if (++vistas < 2) return;
-        vistas = 0;
+        if (seguidas < seguido.size()) {
+            QTest::keyClick(d->windowHandle(), seguido[seguidas++]);
+            desde.start();
+            return;
+        }
+        // Then the user reads the box before typing.
+        if (desde.elapsed() < 400) return;
+        desde.start();
         if (++cajas > 1) {
             d->reject();  // asked again: the typing did not take
             return;

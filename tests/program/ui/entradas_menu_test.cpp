@@ -71,8 +71,8 @@ std::set<std::string> entradas_mostradas() {
 }
 
 settings::ui::acerca* acerca_mostrada() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* a = dynamic_cast<settings::ui::acerca*>(w); a && a->isVisible()) return a;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* a = dynamic_cast<settings::ui::acerca*>(w); a && a->shown()) return a;
     return nullptr;
 }
 
@@ -119,7 +119,8 @@ void comprueba(const Entrada& e, platform::ui::ChildWindow* desde) {
     case Hace::Acerca: {
         settings::ui::acerca* w = acerca_mostrada();
         ASSERT_TRUE(w) << "the About window did not show";
-        w->close();
+        EXPECT_EQ(activa(), w);
+        w->quit();
         break;
     }
     case Hace::Queda:

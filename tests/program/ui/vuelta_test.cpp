@@ -20,6 +20,11 @@
 #include "data/ui/lugares.hpp"
 #include "data/ui/panel_lugar_ui.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "platform/ui/qt_dialogs.hpp"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace vt::program::prueba {
 namespace {
@@ -32,6 +37,14 @@ using Vuelta = ProgramaTest;
     if (delante() != w) return ::testing::AssertionFailure() << "in front: " << titulo(delante()) << ", expected " << titulo(w);
     if (!muestra_menus_de(w)) return ::testing::AssertionFailure() << "the bar shows " << barra().join(", ").toStdString();
     return ::testing::AssertionSuccess();
+}
+
+// What the user sees of a window: its caption and the texts of its shown labels.
+std::string lo_que_muestra(platform::ui::ChildWindow* w) {
+    std::string r = titulo(w);
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisibleTo(w)) r += "|" + l->text().toStdString();
+    return r;
 }
 
 bool sale(const VentanaPrograma& v, platform::ui::ChildWindow* w) {
@@ -62,11 +75,13 @@ TEST_F(Vuelta, LeavingAWindowBringsBackTheOneTheUserCameFrom) {
             if (v.prepara_previa) {
                 ASSERT_TRUE(v.prepara_previa(w));
             }
+            const std::string antes = lo_que_muestra(w);
             ASSERT_TRUE(elige(v.previa));
             auto& previa = platform::ui::preview_window();
             EXPECT_TRUE(de_vuelta(&previa)) << "the preview did not come up";
             ASSERT_TRUE(elige({"Go Back"}));
             EXPECT_TRUE(de_vuelta(w)) << "after Go Back";
+            EXPECT_EQ(lo_que_muestra(w), antes) << "after Go Back";
             if (v.nombre == "family's model") foto("previa-" + v.nombre);
             ++previas;
         }
@@ -76,6 +91,96 @@ TEST_F(Vuelta, LeavingAWindowBringsBackTheOneTheUserCameFrom) {
     std::printf("windows: %zu, exits: %d, previews: %d\n", ventanas_programa().size(), salidas, previas);
 }
 
+
+// The Printer entry beside a preview entry ("Preview - Portrait": "Printer - Portrait").
+std::vector<std::string> impresora_de(std::vector<std::string> previa) {
+    previa.back().replace(0, std::string("Preview").size(), "Printer");
+    return previa;
+}
+
+// Printing goes through the real message box, answered OK as a user does:
+// the window printed from stays active and as it was, its exit then brings
+// back the window the user came from, and a Preview after it is in front.
+TEST_F(Vuelta, AfterPrinterAndOkTheWindowStaysAndItsExitBringsBackTheOneBefore) {
+    platform::ui::QtDialogs reales(&principal());
+    int cajas = 0;
+    QTimer responde;
+    responde.setInterval(10);
+    QObject::connect(&responde, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible()) return;
+        ++cajas;
+        if (QAbstractButton* ok = caja->button(QMessageBox::Ok)) ok->click();
+        else caja->accept();
+    });
+    int impresas = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        if (!v.imprime || v.previa.empty()) continue;
+        SCOPED_TRACE(v.nombre);
+        SetUp();
+        platform::ui::ChildWindow* w = abre(v);
+        if (!w) continue;
+        if (v.prepara_previa) {
+            ASSERT_TRUE(v.prepara_previa(w));
+        }
+        const std::string antes = lo_que_muestra(w);
+        platform::set_dialogs(&reales);
+        responde.start();
+        cajas = 0;
+        const bool elegida = elige(impresora_de(v.previa));
+        procesa();
+        responde.stop();
+        platform::set_dialogs(&dialogos());
+        if (!elegida) continue;
+        EXPECT_EQ(cajas, 1) << "the printing prompt";
+        EXPECT_TRUE(de_vuelta(w)) << "after Printer and OK";
+        EXPECT_EQ(lo_que_muestra(w), antes);
+        ASSERT_TRUE(elige(v.previa));
+        EXPECT_TRUE(de_vuelta(&platform::ui::preview_window())) << "the preview after printing";
+        ASSERT_TRUE(elige({"Go Back"}));
+        EXPECT_TRUE(de_vuelta(w)) << "after Go Back";
+        EXPECT_EQ(lo_que_muestra(w), antes);
+        platform::ui::ChildWindow* vuelta = vuelta_de(v);
+        ASSERT_TRUE(sale(v, w));
+        EXPECT_TRUE(de_vuelta(vuelta)) << "after " << v.salida.back();
+        ++impresas;
+    }
+    EXPECT_GT(impresas, 40);
+}
+
+// As without a window manager, where a box that closes (the window's own
+// prompt, the printing prompt) hands the activation back to no one and the
+// user's next click activates the main window again: every preview still
+// comes up in front, and Go Back returns to its window.
+TEST_F(Vuelta, WithoutAWindowManagerEveryPreviewComesUpInFront) {
+    int previas = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        if (v.previa.empty()) continue;
+        SCOPED_TRACE(v.nombre);
+        SetUp();
+        platform::ui::ChildWindow* w = abre(v);
+        if (!w) continue;
+        if (v.prepara_previa) {
+            ASSERT_TRUE(v.prepara_previa(w));
+        }
+        {
+            QWidget caja;  // the box, shown, active and gone
+            caja.show();
+            caja.activateWindow();
+            procesa();
+            caja.hide();
+            procesa();
+        }
+        ASSERT_TRUE(elige(v.previa));
+        principal().activateWindow();
+        procesa();
+        EXPECT_TRUE(de_vuelta(&platform::ui::preview_window())) << "the preview after a box";
+        ASSERT_TRUE(elige({"Go Back"}));
+        EXPECT_TRUE(de_vuelta(w)) << "after Go Back";
+        ++previas;
+    }
+    EXPECT_GT(previas, 70);
+}
 
 using Atlas = ProgramaTest;
 
