@@ -3,11 +3,15 @@
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QScreen>
 #include <QEvent>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +21,7 @@ namespace vt::platform::ui {
 namespace {
 
 MainWindow* g_main = nullptr;
+bool g_for_new_size = false;
 
 int twips_to_px(double twips) {
     return static_cast<int>(std::lround(twips / screen_twips_per_pixel()));
@@ -25,6 +30,8 @@ int twips_to_px(double twips) {
 } // namespace
 
 MainWindow* main_window() { return g_main; }
+
+bool activating_for_new_size() { return g_for_new_size; }
 
 // --- ChildWindow -------------------------------------------------------------
 
@@ -53,8 +60,27 @@ void ChildWindow::place_twips(double top, double left, double width, double heig
     fills_width_ = r.x() <= 0 && area.width() > 0 && r.width() >= area.width();
     fills_height_ = r.y() <= 0 && area.height() > 0 && r.height() >= area.height();
     const QRect fitted = g_main ? g_main->fit_in_client_area(r) : r;
-    if (frame_) frame_->setGeometry(fitted);
-    else placed_ = fitted;
+    if (frame_) {
+        frame_->setGeometry(fitted);
+        if (frame_->isVisible()) hold_controls();
+    } else {
+        placed_ = fitted;
+    }
+}
+
+void ChildWindow::hold_controls() {
+    if (follows_main_ || borderless_ || !frame_ || !g_main) return;
+    QRect controles;
+    for (const QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && c->isVisibleTo(this)) controles |= c->geometry();
+    const QSize dentro = frame_->contentsRect().size();
+    const int dx = std::max(0, controles.right() + 1 - dentro.width());
+    const int dy = std::max(0, controles.bottom() + 1 - dentro.height());
+    if (dx == 0 && dy == 0) return;
+    QRect r = frame_->geometry();
+    r.setSize(r.size() + QSize(dx, dy));
+    if (requested_.isValid()) requested_.setSize(requested_.size().expandedTo(r.size()));
+    frame_->setGeometry(g_main->fit_in_client_area(r));
 }
 
 QSize ChildWindow::placed_size() const {
@@ -166,6 +192,7 @@ void MainWindow::show_child(ChildWindow* w) {
     }
     w->frame_->show();
     w->show();
+    w->hold_controls();
     if (area_->activeSubWindow() == w->frame_) {
         // Shown again while still the active one: it is activated anew.
         if (last_active_ != w->frame_) on_activated(w->frame_);
@@ -256,6 +283,19 @@ QRect MainWindow::fit_in_client_area(QRect r) const {
 void MainWindow::client_area_resized() {
     const QSize area = area_->viewport()->size();
     if (area.width() <= 0 || area.height() <= 0) return;
+    keep_boxes_in_view();
+    // A window waiting on a box is not laid out under it (its activation
+    // would run again inside its own): once the box is answered.
+    if (QApplication::activeModalWidget()) {
+        if (!refit_pending_) {
+            refit_pending_ = true;
+            QTimer::singleShot(100, this, [this] {
+                refit_pending_ = false;
+                if (!closing_) client_area_resized();
+            });
+        }
+        return;
+    }
     ChildWindow* again = nullptr;
     for (QMdiSubWindow* sub : area_->subWindowList()) {
         auto* w = dynamic_cast<ChildWindow*>(sub->widget());
@@ -273,7 +313,26 @@ void MainWindow::client_area_resized() {
         if (w->follows_main_ && sub == area_->activeSubWindow()) again = w;
         else w->frame_resized();
     }
-    if (again) again->Form_Activate();
+    if (again) {
+        g_for_new_size = true;
+        again->Form_Activate();
+        g_for_new_size = false;
+    }
+}
+
+void MainWindow::keep_boxes_in_view() {
+    // Over the main window, and on its screen.
+    QRect sitio = frameGeometry();
+    if (const QScreen* pantalla = screen()) sitio &= pantalla->availableGeometry();
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        auto* caja = qobject_cast<QDialog*>(t);
+        if (!caja || !caja->isVisible() || sitio.contains(caja->frameGeometry())) continue;
+        QRect r = caja->frameGeometry();
+        r.moveCenter(sitio.center());
+        r.moveLeft(std::max(r.left(), sitio.left()));
+        r.moveTop(std::max(r.top(), sitio.top()));
+        caja->move(r.topLeft());
+    }
 }
 
 void MainWindow::set_caption(const std::string& cp1252) { setWindowTitle(caption_text(cp1252)); }

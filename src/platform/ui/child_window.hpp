@@ -96,6 +96,9 @@ private:
     bool fixed_frame_ = true;
     bool borderless_ = false;
     bool follows_main_ = false;
+    // A form's frame grows to hold the controls it places from its design:
+    // the title bar here is thicker than the one the design sizes allowed for.
+    void hold_controls();
     bool fills_width_ = false, fills_height_ = false;  // asked for the whole area
     QRect placed_;     // pixels, until the window has its frame
     QRect requested_;  // pixels, the placement asked for before it was fitted
@@ -143,6 +146,9 @@ protected:
 private:
     friend class ChildWindow;
     void on_activated(QMdiSubWindow* sub);
+    // A message or input box open while the main window changes size stays
+    // where it can be seen and answered.
+    void keep_boxes_in_view();
     // A child whose close box was accepted, before its frame goes.
     void child_unloading(QMdiSubWindow* sub);
     // The most recently activated child still shown, other than `leaving`.
@@ -160,6 +166,12 @@ private:
 
 // The main window in force (set by its constructor; nullptr before).
 MainWindow* main_window();
+
+// True while the main window activates a window anew after the client area
+// changed size, so that it draws for its new size. That is no return of the
+// user: a window keeps what its activation asked before (a date, a period)
+// instead of asking again.
+bool activating_for_new_size();
 
 // The loaded instance of a window, loading a new one (made from `args`) when
 // there is none (or the last one was unloaded by its close box). Every window
