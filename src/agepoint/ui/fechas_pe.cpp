@@ -145,7 +145,14 @@ void FrmFechas::muestra_pagina() {
     auto& s = surface();
     s.clear();
     const FormatoPaginaPe f = formato_pagina_pe(planetas_, nodal_);
-    muestra_pagina_fechas(s, pagina_lista(celdas_, f.filas, f.por_pagina, f.separadores, pagina_ - 1));
+    const std::vector<std::string> filas = pagina_lista(celdas_, f.filas, f.por_pagina, f.separadores, pagina_ - 1);
+    // The rows a whole text line apart, so that no letter touches the next
+    // row, in the largest letters with which the page fits between the
+    // header and the footer, left of the signature; they grow with the window.
+    const double W = s.scale_width(), H = s.scale_height();
+    const double crece = std::max(1.0, std::min(W / 800, H / 600));
+    drawing::ajusta_letra_filas(s, filas, 0.85 * W - 10, drawing::tope_pie_pagina(H) - 70 - 4, 1, 6, 8 * crece);
+    muestra_pagina_fechas(s, filas, 0);
     // The footer comes with the Presentation commands, not with an activation.
     if (con_pie_) drawing::pie_pagina(s);
     canvas()->update();

@@ -190,6 +190,13 @@ void MainWindow::show_child(ChildWindow* w) {
             refresh_menu_bar();
         });
     }
+    if (!w->frame_->isVisible()) {
+        // The client area may have changed size while the window was hidden.
+        // Where it was left, at the size it asked for.
+        QRect r = w->frame_->geometry();
+        if (w->requested_.isValid()) r.setSize(w->requested_.size());
+        w->frame_->setGeometry(fit_in_client_area(r));
+    }
     w->frame_->show();
     w->show();
     w->hold_controls();
