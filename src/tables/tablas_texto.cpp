@@ -280,17 +280,22 @@ void puntos_medios(Surface& s, bool papel) {
     const TablasMedios t = medios_natales();
     const std::vector<std::string> lineas = lineas_medios(t, papel);
     if (!papel) {
-        // On the window the rows stand a whole text line apart, so that no
-        // letter touches the next row, in letters that grow with the box
+        // On the window the rows stand more than a text line apart, so that
+        // no letter touches the next row, in letters that grow with the box
         // as far as it holds them all; the first title clear of its top.
         s.clear();
         constexpr double alto_diseno = 9270.0 / 15;  // the box's design height, pixels
         const double crece = std::max(1.0, s.scale_height() / alto_diseno);
+        constexpr double interlinea = 0.12;  // of a text line, between one row's letters and the next's
         s.set_font_size(7.5);
         const double arriba = 0.3 * s.text_height();
-        drawing::ajusta_letra_filas(s, lineas, s.scale_width() - 4, s.scale_height() - arriba - 2, 1, 5, 7.5 * crece);
+        drawing::ajusta_letra_filas(s, lineas, s.scale_width() - 4, s.scale_height() - arriba - 2, 1 + interlinea, 5,
+                                    7.5 * crece);
         s.set_current_y(arriba);
-        for (const std::string& l : lineas) linea(s, papel, l);
+        for (const std::string& l : lineas) {
+            linea(s, papel, l);
+            s.set_current_y(s.current_y() + interlinea * s.text_height());
+        }
         return;
     }
     for (const std::string& l : lineas) {
