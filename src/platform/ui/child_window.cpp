@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QScreen>
 #include <QEvent>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -70,12 +70,12 @@ void ChildWindow::place_twips(double top, double left, double width, double heig
 
 void ChildWindow::hold_controls() {
     if (follows_main_ || borderless_ || !frame_ || !g_main) return;
-    QRect controles;
+    QRect controls;
     for (const QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!c->isWindow() && c->isVisibleTo(this)) controles |= c->geometry();
-    const QSize dentro = frame_->contentsRect().size();
-    const int dx = std::max(0, controles.right() + 1 - dentro.width());
-    const int dy = std::max(0, controles.bottom() + 1 - dentro.height());
+        if (!c->isWindow() && c->isVisibleTo(this)) controls |= c->geometry();
+    const QSize inner = frame_->contentsRect().size();
+    const int dx = std::max(0, controls.right() + 1 - inner.width());
+    const int dy = std::max(0, controls.bottom() + 1 - inner.height());
     if (dx == 0 && dy == 0) return;
     QRect r = frame_->geometry();
     r.setSize(r.size() + QSize(dx, dy));
@@ -321,24 +321,26 @@ void MainWindow::client_area_resized() {
         else w->frame_resized();
     }
     if (again) {
-        g_for_new_size = true;
+        struct ForNewSize {
+            ForNewSize() { g_for_new_size = true; }
+            ~ForNewSize() { g_for_new_size = false; }
+        } during;
         again->Form_Activate();
-        g_for_new_size = false;
     }
 }
 
 void MainWindow::keep_boxes_in_view() {
     // Over the main window, and on its screen.
-    QRect sitio = frameGeometry();
-    if (const QScreen* pantalla = screen()) sitio &= pantalla->availableGeometry();
+    QRect place = frameGeometry();
+    if (const QScreen* s = screen()) place &= s->availableGeometry();
     for (QWidget* t : QApplication::topLevelWidgets()) {
-        auto* caja = qobject_cast<QDialog*>(t);
-        if (!caja || !caja->isVisible() || sitio.contains(caja->frameGeometry())) continue;
-        QRect r = caja->frameGeometry();
-        r.moveCenter(sitio.center());
-        r.moveLeft(std::max(r.left(), sitio.left()));
-        r.moveTop(std::max(r.top(), sitio.top()));
-        caja->move(r.topLeft());
+        auto* box = qobject_cast<QDialog*>(t);
+        if (!box || !box->isVisible() || place.contains(box->frameGeometry())) continue;
+        QRect r = box->frameGeometry();
+        r.moveCenter(place.center());
+        r.moveLeft(std::max(r.left(), place.left()));
+        r.moveTop(std::max(r.top(), place.top()));
+        box->move(r.topLeft());
     }
 }
 
