@@ -339,10 +339,10 @@ int escribe_lista_planetas(const std::string& carpeta, const ListaPlanetasPe& l,
     return escribe_paginas_pe(carpeta, l.celdas, formato_pagina_pe(true, nodal));
 }
 
-void muestra_pagina_fechas(platform::Surface& s, const std::vector<std::string>& filas) {
+void muestra_pagina_fechas(platform::Surface& s, const std::vector<std::string>& filas, double retroceso) {
     s.set_current_y(70);
     for (const auto& f : filas) {
-        s.set_current_y(s.current_y() - 3);
+        s.set_current_y(s.current_y() - retroceso);
         s.set_current_x(10);
         s.print(f);
     }

@@ -108,8 +108,8 @@ int escribe_paginas_pe(const std::string& carpeta, const std::vector<std::string
 // --- The page on the window, printer and preview ----------------------------
 
 // The rows on the window in its current font, from 70 pixels down, each one
-// text line less 3 pixels below the last, 10 pixels from the left.
-void muestra_pagina_fechas(platform::Surface& s, const std::vector<std::string>& filas);
+// text line less `retroceso` pixels below the last, 10 pixels from the left.
+void muestra_pagina_fechas(platform::Surface& s, const std::vector<std::string>& filas, double retroceso = 3);
 // The rows on paper (one unit a twip, u = 25): the text font at 8 points from
 // 90 u, 20 u from the left.
 void pr_lista_fechas(platform::Surface& s, const std::vector<std::string>& filas, const std::string& fuente_texto);

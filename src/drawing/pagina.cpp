@@ -177,4 +177,18 @@ void imprime_en_ancho(Surface& s, const std::string& texto, double x, double anc
     s.print(linea);
 }
 
+double ajusta_letra_filas(Surface& s, const std::vector<std::string>& filas, double ancho, double alto,
+                          double paso, double minimo, double maximo) {
+    const auto cabe = [&](double tam) {
+        s.set_font_size(tam);
+        if (paso * s.text_height() * static_cast<double>(filas.size()) > alto) return false;
+        return std::all_of(filas.begin(), filas.end(), [&](const std::string& f) { return s.text_width(f) <= ancho; });
+    };
+    double tam = maximo;
+    while (tam > minimo && !cabe(tam)) tam -= 0.25;
+    tam = std::max(tam, minimo);
+    s.set_font_size(tam);
+    return tam;
+}
+
 } // namespace vt::drawing

@@ -13,6 +13,7 @@
 // Each takes the surface it draws on; the overloads without one are the
 // windows' wrappers (contexto().superficie).
 #include <string>
+#include <vector>
 
 namespace vt::platform { class Surface; }
 
@@ -45,5 +46,12 @@ void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, doub
 // next lines so that no line is wider than `ancho` (a word wider than that
 // stays whole on its own line). The wording is not changed.
 void imprime_en_ancho(vt::platform::Surface& s, const std::string& texto, double x, double ancho);
+
+// A list shown on a window at the size the window gives it: the largest
+// font size from `minimo` to `maximo` (points, quarter steps) at which every
+// row fits `ancho` and the rows, each `paso` text lines apart, fit `alto`
+// (scale units of s). The surface takes that size; it is returned.
+double ajusta_letra_filas(vt::platform::Surface& s, const std::vector<std::string>& filas, double ancho,
+                          double alto, double paso, double minimo, double maximo);
 
 } // namespace vt::drawing

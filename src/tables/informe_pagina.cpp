@@ -1,5 +1,8 @@
 #include "tables/informe_pagina.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/listado.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
@@ -117,6 +120,20 @@ void escribe_grados_casa(Surface& s, double px, double py, int signo, double p) 
     s.set_fore_color(platform::rgb(0, 0, 0));
 }
 
+// A heading line of the legend as its two columns: what stands over the
+// counts, and the proportion heading (after the last run of blanks).
+std::pair<std::string, std::string> columnas_leyenda(const std::string& linea) {
+    const auto fin = linea.find_last_not_of(' ');
+    if (fin == std::string::npos) return {};
+    const std::string t = linea.substr(0, fin + 1);
+    const auto corte = t.rfind("  ");
+    if (corte == std::string::npos) return {std::string(), t};
+    std::string izquierda = t.substr(0, corte);
+    const auto i = izquierda.find_last_not_of(' ');
+    izquierda = i == std::string::npos ? std::string() : izquierda.substr(0, i + 1);
+    return {izquierda, t.substr(t.find_first_not_of(' ', corte))};
+}
+
 } // namespace
 
 void posiciones_informe(Surface& s, drawing::Destino d, const DatosInforme& x) {
@@ -205,11 +222,23 @@ charts::Recuento aspectos_informe_rejilla(Surface& s, drawing::Destino d, const 
 
     s.set_font_size(9);
     const auto textos = leyenda_informe(x.tipo, papel);
-    const double lx = papel ? x0 + 0.8 * W : x0 + 0.7 * W, mx = (papel ? 0.96 : 0.9) * W;
+    // On the window the block keeps clear of the grid's right line, and
+    // the proportion heading stands at its numbers' x: both follow the
+    // window's scale, the heading's letters do not.
+    const double fin_rejilla = x0 + (n + 1) * cw;
+    const double lx = papel ? x0 + 0.8 * W : std::max(x0 + 0.7 * W, fin_rejilla + 0.01 * W);
+    const double mx = (papel ? 0.96 : 0.9) * W;
     s.move_to(lx, y0);
     for (int i = 0; i < 3; ++i) {
         s.set_current_x(lx);
-        s.print(textos[i]);
+        if (papel) {
+            s.print(textos[i]);
+            continue;
+        }
+        const auto [izquierda, derecha] = columnas_leyenda(textos[i]);
+        if (!izquierda.empty()) s.print_continue(izquierda);
+        s.set_current_x(mx);
+        s.print(derecha);
     }
     s.set_current_x(lx);
     s.print(textos[3] + energy::numero_impreso(cuenta.amarillo));

@@ -1,9 +1,12 @@
 #include "tables/tablas_texto.hpp"
 
+#include "drawing/pagina.hpp"
+
 #include "app/calculo.hpp"
 #include "app/registro.hpp"
 #include "charts/estado.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -275,14 +278,28 @@ void puntos_medios(Surface& s, bool papel) {
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     if (papel) tablas().x_impresion = 10 * unidad_tablas_texto;
     const TablasMedios t = medios_natales();
-    if (!papel) s.clear();
-    bool primera = true;
-    for (const std::string& l : lineas_medios(t, papel)) {
-        double sube = 2;
-        if (papel) sube = l.rfind("TABLE ", 0) == 0 ? 10 : l.empty() ? 4 : 4.3;
-        // The box starts above the window's edge: its first title stays whole.
-        if (!(primera && !papel)) s.set_current_y(s.current_y() - sube);
-        primera = false;
+    const std::vector<std::string> lineas = lineas_medios(t, papel);
+    if (!papel) {
+        // On the window the rows stand more than a text line apart, so that
+        // no letter touches the next row, in letters that grow with the box
+        // as far as it holds them all; the first title clear of its top.
+        s.clear();
+        constexpr double alto_diseno = 9270.0 / 15;  // the box's design height, pixels
+        const double crece = std::max(1.0, s.scale_height() / alto_diseno);
+        constexpr double interlinea = 0.12;  // of a text line, between one row's letters and the next's
+        s.set_font_size(7.5);
+        const double arriba = 0.3 * s.text_height();
+        drawing::ajusta_letra_filas(s, lineas, s.scale_width() - 4, s.scale_height() - arriba - 2, 1 + interlinea, 5,
+                                    7.5 * crece);
+        s.set_current_y(arriba);
+        for (const std::string& l : lineas) {
+            linea(s, papel, l);
+            s.set_current_y(s.current_y() + interlinea * s.text_height());
+        }
+        return;
+    }
+    for (const std::string& l : lineas) {
+        s.set_current_y(s.current_y() - (l.rfind("TABLE ", 0) == 0 ? 10 : l.empty() ? 4 : 4.3));
         linea(s, papel, l);
     }
 }

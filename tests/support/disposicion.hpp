@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
@@ -130,12 +131,59 @@ inline std::vector<const platform::ui::SurfaceWidget*> superficies_visibles(cons
     return cajas;
 }
 
+// Every control the window shows lies whole inside the part of the window
+// the main window's client area shows: a control cut by the screen's edge
+// (a grid's last rows, its scroll bar) cannot be reached. What a scrolled
+// panel holds is looked at through the panel; a drawing surface larger than
+// the box that holds it (scrolled by hand) by what it draws (dibujo_fuera).
+// `controles` counts the controls looked at.
+inline Fallos controles_fuera(const platform::ui::ChildWindow& w, int* controles = nullptr) {
+    Fallos f;
+    const QWidget* fin = platform::ui::main_window() ? platform::ui::main_window()->area()->viewport() : w.window();
+    const QRect area = QRect(w.mapTo(fin, QPoint(0, 0)), w.size()) & fin->rect();
+    int fuera = 0;
+    for (const QWidget* c : w.findChildren<QWidget*>()) {
+        if (c->isWindow() || !c->isVisible()) continue;
+        bool desplazado = false;
+        for (const QWidget* p = c->parentWidget(); p && p != &w && !desplazado; p = p->parentWidget()) {
+            const auto* sa = p->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) : nullptr;
+            desplazado = sa && sa->viewport() == p;
+        }
+        const QWidget* caja = c->parentWidget();
+        if (caja != &w && dynamic_cast<const platform::ui::SurfaceWidget*>(c) && !caja->rect().contains(c->geometry()))
+            desplazado = true;
+        if (desplazado) continue;
+        if (controles) ++*controles;
+        const QRect r(c->mapTo(fin, QPoint(0, 0)), c->size());
+        if (dentro_de(QRectF(area).adjusted(-1, -1, 1, 1), QRectF(r))) continue;
+        if (++fuera <= 6)
+            f.push_back(nombre_de(c) + " " + rect_texto(r) + " outside the window's visible " + rect_texto(area));
+    }
+    if (fuera > 6) f.push_back(std::to_string(fuera - 6) + " more controls outside");
+    return f;
+}
+
+// The part of a surface that can be brought into view: what shows of it,
+// and, for a surface larger than the box that holds it, all of it along a
+// scroll bar shown beside that box (the window scrolls it by hand).
+inline QRect parte_alcanzable(const platform::ui::SurfaceWidget* caja) {
+    QRect r = parte_visible(caja);
+    const QWidget* marco = caja->parentWidget();
+    if (!marco || !marco->parentWidget() || marco->rect().contains(caja->geometry())) return r;
+    for (const QScrollBar* b : marco->parentWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!b->isVisible()) continue;
+        if (b->orientation() == Qt::Vertical) r.setTop(0), r.setBottom(caja->height() - 1);
+        else r.setLeft(0), r.setRight(caja->width() - 1);
+    }
+    return r;
+}
+
 // Every primitive drawn on the window's surfaces lies where it is seen.
 inline Fallos dibujo_fuera(const EscuchaDibujo& e, const QWidget* ventana, double holgura = 1.0) {
     Fallos f;
     for (const platform::ui::SurfaceWidget* caja : superficies_visibles(ventana)) {
         auto& sup = const_cast<platform::ui::SurfaceWidget*>(caja)->surface();
-        const QRectF vis = QRectF(parte_visible(caja)).adjusted(-holgura, -holgura, holgura, holgura);
+        const QRectF vis = QRectF(parte_alcanzable(caja)).adjusted(-holgura, -holgura, holgura, holgura);
         int fuera = 0;
         for (const auto& t : e.trazos) {
             if (t.superficie != &sup || (t.extension.isNull() && t.que.empty())) continue;

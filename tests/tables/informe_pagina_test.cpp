@@ -129,7 +129,9 @@ TEST_F(PaginaInforme, GridGeometryOnWindowAndPaper) {
         drawing::Destino destino;
         double W, H, ancho, x0, texto_x, texto_dy, leyenda_x, metas_x;
     } casos[] = {
-        {TipoInforme::Radix, drawing::Destino::ventana, 640, 480, 0.059, 0.01, 0.013, 0.02, 0.71, 0.9},
+        // On the window the legend stands clear of the grid's right line
+        // (x0 + 12 columns + 0.01 W), not over it at x0 + 0.7 W.
+        {TipoInforme::Radix, drawing::Destino::ventana, 640, 480, 0.059, 0.01, 0.013, 0.02, 0.01 + 12 * 0.059 + 0.01, 0.9},
         {TipoInforme::Radix, drawing::Destino::previa, 18000, 12000, 0.065, 0.02, 0.02, 0.02, 0.82, 0.96},
         {TipoInforme::Nodal, drawing::Destino::previa, 18000, 12000, 0.065, 0.02, 0.02, 0.025, 0.82, 0.96},
         {TipoInforme::Casas, drawing::Destino::previa, 18000, 12000, 0.065, 0.025, 0.02, 0.02, 0.825, 0.96},

@@ -145,7 +145,16 @@ void FrmFechas::muestra_pagina() {
     auto& s = surface();
     s.clear();
     const FormatoPaginaPe f = formato_pagina_pe(planetas_, nodal_);
-    muestra_pagina_fechas(s, pagina_lista(celdas_, f.filas, f.por_pagina, f.separadores, pagina_ - 1));
+    const std::vector<std::string> filas = pagina_lista(celdas_, f.filas, f.por_pagina, f.separadores, pagina_ - 1);
+    // The rows more than a text line apart, so that no letter touches the
+    // next row, in the largest letters with which the page fits between the
+    // header and the footer, left of the signature; they grow with the window.
+    const double W = s.scale_width(), H = s.scale_height();
+    const double crece = std::max(1.0, std::min(W / 800, H / 600));
+    constexpr double interlinea = 0.12;  // of a text line, between one row's letters and the next's
+    drawing::ajusta_letra_filas(s, filas, 0.85 * W - 10, drawing::tope_pie_pagina(H) - 70 - 4, 1 + interlinea, 6,
+                                8 * crece);
+    muestra_pagina_fechas(s, filas, -interlinea * s.text_height());
     // The footer comes with the Presentation commands, not with an activation.
     if (con_pie_) drawing::pie_pagina(s);
     canvas()->update();

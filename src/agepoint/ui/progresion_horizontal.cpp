@@ -168,8 +168,9 @@ void FrmPeHorizontal::Form_Activate() {
         quit();
         return;
     }
-    const bool primera = e.fecha_definida == "N" || periodo_.anio_inicio == 0;
-    prepara_ventana(e.fecha_definida == "N");
+    const bool nueva = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
+    const bool primera = nueva || periodo_.anio_inicio == 0;
+    prepara_ventana(nueva);
     if (primera) {
         // While the years are asked the window already shows this client's
         // header, and no period of the chart shown before.

@@ -115,7 +115,7 @@ void VentanaProgresion::Form_Activate() {
 
     // An opening command's first activation sets the window up from the
     // record, whatever event analysis does to fecha_definida below.
-    const bool primera = e.fecha_definida == "N";
+    const bool primera = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
     if (diseno_.fechas && a.analisis_eventos == "S") {
         Combo1_->show();
         lee_eventos();

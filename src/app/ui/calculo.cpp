@@ -380,6 +380,7 @@ void FRMKalculo::prepara_listado() {
         // reachable on a wide screen too.
         Picture1_->setGeometry(0, 0, Pic_ex1_->width() + 10, std::max(1000, int(3.4 * Pic_ex1_->width())));
         dispuesto_ = true;
+        tam_dispuesto_ = size();
     }
     VScroll1_->setVisible(app().cuerpos_activos >= 18 || Picture1_->height() > Pic_ex1_->height());
     VScroll1_->setGeometry(Pic_ex1_->x() + Pic_ex1_->width(), Pic_ex1_->y(),
@@ -433,6 +434,12 @@ void FRMKalculo::Form_Activate() {
     place_twips(0, 0, a.screen_width > 0 ? a.screen_width : 14925,
                 app().window_height > 0 ? app().window_height : 10260);
     disposicion();
+    // The listing and the wheel are drawn for the window's size: a window
+    // that has changed size since computes and draws them again.
+    if (dispuesto_ && size() != tam_dispuesto_) {
+        dispuesto_ = false;
+        a.calculo_pendiente = "S";
+    }
     lo46_1_->setText(q("Actual: " + app().lugar_actual));
     int activos = 0;
     for (int b = 1; b <= orbes.n_cuerpos && b <= 60; ++b)

@@ -114,6 +114,7 @@ private:
     std::unique_ptr<platform::ui::MenuArray> nhna2_;
     std::unique_ptr<platform::ui::MenuArray> menu_ayuda_;
     bool dispuesto_ = false;
+    QSize tam_dispuesto_;  // the window's size the listing and the wheel were laid out for
 };
 
 FRMKalculo& frm_kalculo();

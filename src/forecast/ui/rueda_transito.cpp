@@ -141,7 +141,7 @@ void FrmTransito::Form_Activate() {
     hora_ = hora_de_registro(drawing::carta().hora_carta);
     radix_transito();
     cabecera();
-    if (e.fecha_definida == "N" || fecha_.dia == 0) {
+    if ((e.fecha_definida == "N" && !platform::ui::activating_for_new_size()) || fecha_.dia == 0) {
         surface().clear();
         if (!define_fecha_transito()) {
             set_pointer(Pointer::Default);

@@ -3,11 +3,15 @@
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +21,7 @@ namespace vt::platform::ui {
 namespace {
 
 MainWindow* g_main = nullptr;
+bool g_for_new_size = false;
 
 int twips_to_px(double twips) {
     return static_cast<int>(std::lround(twips / screen_twips_per_pixel()));
@@ -25,6 +30,8 @@ int twips_to_px(double twips) {
 } // namespace
 
 MainWindow* main_window() { return g_main; }
+
+bool activating_for_new_size() { return g_for_new_size; }
 
 // --- ChildWindow -------------------------------------------------------------
 
@@ -59,8 +66,27 @@ void ChildWindow::place_twips(double top, double left, double width, double heig
     fills_width_ = r.x() <= 0 && area.width() > 0 && r.width() >= area.width();
     fills_height_ = r.y() <= 0 && area.height() > 0 && r.height() >= area.height();
     const QRect fitted = g_main ? g_main->fit_in_client_area(r) : r;
-    if (frame_) frame_->setGeometry(fitted);
-    else placed_ = fitted;
+    if (frame_) {
+        frame_->setGeometry(fitted);
+        if (frame_->isVisible()) hold_controls();
+    } else {
+        placed_ = fitted;
+    }
+}
+
+void ChildWindow::hold_controls() {
+    if (follows_main_ || borderless_ || !frame_ || !g_main) return;
+    QRect controls;
+    for (const QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && c->isVisibleTo(this)) controls |= c->geometry();
+    const QSize inner = frame_->contentsRect().size();
+    const int dx = std::max(0, controls.right() + 1 - inner.width());
+    const int dy = std::max(0, controls.bottom() + 1 - inner.height());
+    if (dx == 0 && dy == 0) return;
+    QRect r = frame_->geometry();
+    r.setSize(r.size() + QSize(dx, dy));
+    if (requested_.isValid()) requested_.setSize(requested_.size().expandedTo(r.size()));
+    frame_->setGeometry(g_main->fit_in_client_area(r));
 }
 
 QSize ChildWindow::placed_size() const {
@@ -170,6 +196,13 @@ void MainWindow::show_child(ChildWindow* w) {
             refresh_menu_bar();
         });
     }
+    if (!w->frame_->isVisible()) {
+        // The client area may have changed size while the window was hidden.
+        // Where it was left, at the size it asked for.
+        QRect r = w->frame_->geometry();
+        if (w->requested_.isValid()) r.setSize(w->requested_.size());
+        w->frame_->setGeometry(fit_in_client_area(r));
+    }
     activate_child(w->frame_, true, w);
     if (w->frame_->isVisible()) w->frame_->raise();
 }
@@ -186,6 +219,7 @@ void MainWindow::activate_child(QMdiSubWindow* sub, bool run_activation, ChildWi
     if (show) {
         sub->show();
         show->show();
+        show->hold_controls();
     }
     if (area_->activeSubWindow() == sub) {
         // Shown again while still the active one: it is activated anew.
@@ -323,6 +357,19 @@ QRect MainWindow::fit_in_client_area(QRect r) const {
 void MainWindow::client_area_resized() {
     const QSize area = area_->viewport()->size();
     if (area.width() <= 0 || area.height() <= 0) return;
+    keep_boxes_in_view();
+    // A window waiting on a box is not laid out under it (its activation
+    // would run again inside its own): once the box is answered.
+    if (QApplication::activeModalWidget()) {
+        if (!refit_pending_) {
+            refit_pending_ = true;
+            QTimer::singleShot(100, this, [this] {
+                refit_pending_ = false;
+                if (!closing_) client_area_resized();
+            });
+        }
+        return;
+    }
     ChildWindow* again = nullptr;
     for (QMdiSubWindow* sub : area_->subWindowList()) {
         auto* w = dynamic_cast<ChildWindow*>(sub->widget());
@@ -340,7 +387,28 @@ void MainWindow::client_area_resized() {
         if (w->follows_main_ && sub == area_->activeSubWindow()) again = w;
         else w->frame_resized();
     }
-    if (again) again->Form_Activate();
+    if (again) {
+        struct ForNewSize {
+            ForNewSize() { g_for_new_size = true; }
+            ~ForNewSize() { g_for_new_size = false; }
+        } during;
+        again->Form_Activate();
+    }
+}
+
+void MainWindow::keep_boxes_in_view() {
+    // Over the main window, and on its screen.
+    QRect place = frameGeometry();
+    if (const QScreen* s = screen()) place &= s->availableGeometry();
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QDialog*>(t);
+        if (!box || !box->isVisible() || place.contains(box->frameGeometry())) continue;
+        QRect r = box->frameGeometry();
+        r.moveCenter(place.center());
+        r.moveLeft(std::max(r.left(), place.left()));
+        r.moveTop(std::max(r.top(), place.top()));
+        box->move(r.topLeft());
+    }
 }
 
 void MainWindow::set_caption(const std::string& cp1252) { setWindowTitle(caption_text(cp1252)); }

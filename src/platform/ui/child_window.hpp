@@ -100,6 +100,9 @@ private:
     bool borderless_ = false;
     bool follows_main_ = false;
     bool returns_as_left_ = false;
+    // A form's frame grows to hold the controls it places from its design:
+    // the title bar here is thicker than the one the design sizes allowed for.
+    void hold_controls();
     bool fills_width_ = false, fills_height_ = false;  // asked for the whole area
     QRect placed_;     // pixels, until the window has its frame
     QRect requested_;  // pixels, the placement asked for before it was fitted
@@ -151,6 +154,9 @@ private:
     // its Form_Activate (unless not wanted) runs after the area's switch.
     void activate_child(QMdiSubWindow* sub, bool run_activation, ChildWindow* show = nullptr);
     void run_activation_of(QMdiSubWindow* sub);
+    // A message or input box open while the main window changes size stays
+    // where it can be seen and answered.
+    void keep_boxes_in_view();
     // A child whose close box was accepted, before its frame goes.
     void child_unloading(QMdiSubWindow* sub);
     // The main window's focus put inside the child (when it is elsewhere).
@@ -174,6 +180,12 @@ private:
 
 // The main window in force (set by its constructor; nullptr before).
 MainWindow* main_window();
+
+// True while the main window activates a window anew after the client area
+// changed size, so that it draws for its new size. That is no return of the
+// user: a window keeps what its activation asked before (a date, a period)
+// instead of asking again.
+bool activating_for_new_size();
 
 // The loaded instance of a window, loading a new one (made from `args`) when
 // there is none (or the last one was unloaded by its close box). Every window

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,6 +57,19 @@ using platform::Icon;
 namespace {
 
 QPointer<Investiga> instancia;
+
+// The tabbed page whose pages' places are given from its own top left
+// (over its tab strip): where its pages begin, also while it is hidden and
+// has not laid its pages out yet.
+class PestanasInvestiga : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+    QPoint origen_paginas() const {
+        QStyleOptionTabWidgetFrame o;
+        initStyleOption(&o);
+        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &o, this).topLeft();
+    }
+};
 
 class EnDialogo {
 public:
@@ -138,7 +152,7 @@ Investiga::Investiga() {
     set_borderless(true);
     setAutoFillBackground(true);
 
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new PestanasInvestiga(this);
     SSTab1->addTab(new QWidget, QString());
     SSTab1->addTab(new QWidget, QString());
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });
@@ -616,18 +630,23 @@ void Investiga::coloca_controles() {
     // The controls take their places in what the main window shows of it.
     const double W = placed_size().width() * tpp, H = placed_size().height() * tpp;
     coloca(SSTab1, 0, 0, W, H);
-    for (QTableView* g : {DBG1, DBG2}) coloca(g, 0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H);
-    for (QGroupBox* f : {Frame1, Frame3}) coloca(f, 0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H);
-    for (QWidget* p : {Picture1, Picture2}) coloca(p, 0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H);
+    // The pages lie below the tab strip; their controls' places count from the strip's top.
+    const QPoint pagina = static_cast<const PestanasInvestiga*>(SSTab1)->origen_paginas();
+    const auto en_pagina = [&](QWidget* c, double x, double y, double w, double h) {
+        coloca(c, x - pagina.x() * tpp, y - pagina.y() * tpp, w, h);
+    };
+    for (QTableView* g : {DBG1, DBG2}) en_pagina(g, 0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H);
+    for (QGroupBox* f : {Frame1, Frame3}) en_pagina(f, 0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H);
+    for (QWidget* p : {Picture1, Picture2}) en_pagina(p, 0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H);
     coloca(Frame5, 0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H);
     coloca(Picprog, (W - 4665) / 2, 4830, 4665, 1320);
-    coloca(Label20, 135, 435, 2130, 570);
-    coloca(Label2, 3930, 960, 4080, 630);
-    coloca(Frame2, 165, 975, 3330, 660);
-    coloca(Label18, 90, 450, 2130, 570);
-    coloca(Label3, 3990, 450, 4230, 1125);
-    coloca(Command9, 2280, 570, 1650, 390);
-    coloca(Frame4, 120, 1080, 3330, 630);
+    en_pagina(Label20, 135, 435, 2130, 570);
+    en_pagina(Label2, 3930, 960, 4080, 630);
+    en_pagina(Frame2, 165, 975, 3330, 660);
+    en_pagina(Label18, 90, 450, 2130, 570);
+    en_pagina(Label3, 3990, 450, 4230, 1125);
+    en_pagina(Command9, 2280, 570, 1650, 390);
+    en_pagina(Frame4, 120, 1080, 3330, 630);
     const double x2[] = {60, 1110, 2205}, w2[] = {1050, 1125, 1065};
     const double x1[] = {45, 1140, 2205}, w1[] = {1050, 885, 1065};
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,7 @@
 #include "tables/ui/ventana_texto.hpp"
 
+#include <algorithm>
+
 #include "app/estado.hpp"
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventanas.hpp"
@@ -42,7 +44,7 @@ const FilaVentanaTexto fila_especulo = {
 const FilaVentanaTexto fila_armonica = {
     "armonica", "Harmonic Charts", false, 8.25, {{"pictexto_ara", 12240, 8532, 0, 36}, {}}, false};
 const FilaVentanaTexto fila_puntos_med = {
-    "Puntos_med", "Midpoints", false, 8.25, {{"pictexto_med", 11145, 9270, 528, -12}, {}}, false};
+    "Puntos_med", "Midpoints", false, 8.25, {{"pictexto_med", 11145, 9270, 528, -12}, {}}, false, true};
 const FilaVentanaTexto fila_partes_ar = {
     "Partes_Ar", "Arabic Parts", false, 9, {{"pictexto_ara", 5220, 5730, 2625, 1005}, {}}, false};
 const FilaVentanaTexto fila_lunaciones = {
@@ -105,6 +107,24 @@ void VentanaTexto::coloca_ventana() {
 void VentanaTexto::resizeEvent(QResizeEvent* e) {
     ChildWindow::resizeEvent(e);
     Image1_->setGeometry(rect());
+    coloca_cajas();
+}
+
+void VentanaTexto::coloca_cajas() {
+    if (!fila_.caja_crece) return;
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    for (int i = 0; i < 2; ++i) {
+        const CajaTexto& c = fila_.cajas[i];
+        SurfaceWidget* w = cajas_[i];
+        if (!c.nombre || !w) continue;
+        const QRect diseno(int(c.izquierda / tpp), int(c.arriba / tpp), int(c.ancho / tpp), int(c.alto / tpp));
+        const double k = std::max(1.0, std::min(double(width() - 2 * diseno.x()) / diseno.width(),
+                                                double(height() - diseno.y() - 2) / diseno.height()));
+        const QRect r(diseno.topLeft(), QSize(int(diseno.width() * k), int(diseno.height() * k)));
+        if (r == w->geometry()) continue;
+        w->setGeometry(r);
+        if (reescribe_ && w->isVisibleTo(this)) reescribe_(w->surface());
+    }
 }
 
 void VentanaTexto::Form_Activate() {
@@ -144,6 +164,7 @@ void VentanaTexto::muestra_tabla(int caja, const std::string& codigo,
     const std::string c = caption_tabla(codigo);
     if (!c.empty()) set_caption(c);
     set_pointer(platform::ui::Pointer::Hourglass);
+    if (fila_.caja_crece) reescribe_ = escribe;
     escribe(w->surface());
     set_pointer(platform::ui::Pointer::Default);
 }

@@ -32,6 +32,9 @@ struct FilaVentanaTexto {
     double tamanio_fuente; // design font, Arial
     CajaTexto cajas[2];
     bool muestra_calculo_al_cerrar;  // the close box shows the calculation window
+    // The box grows with the window (keeping its shape and left margin) and
+    // its table is written again at the box's new size.
+    bool caja_crece = false;
 };
 
 // The rows of the tables built so far.
@@ -78,7 +81,11 @@ protected:
 
 private:
     void coloca_ventana();
+    // The boxes that grow with the window take its size; the table shown
+    // is written again when its box changed size.
+    void coloca_cajas();
     const FilaVentanaTexto& fila_;
+    std::function<void(platform::Surface&)> reescribe_;  // the table shown, for a box that grows
     QLabel* Image1_;
     platform::ui::SurfaceWidget* cajas_[2] = {nullptr, nullptr};
     std::string codigo_;

@@ -10,6 +10,7 @@
 #include "support/disposicion.hpp"
 
 #include "app/estado.hpp"
+#include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
 #include "platform/ui/preview_canvas.hpp"
 #include "platform/ui/preview_window.hpp"
@@ -17,7 +18,9 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <iostream>
 
 namespace vt::program::prueba {
@@ -68,7 +71,7 @@ protected:
 };
 
 TEST_P(Encaje, EveryWindowFitsTheScreen) {
-    int ventanas = 0, textos = 0, paginas = 0;
+    int ventanas = 0, textos = 0, controles = 0, paginas = 0;
     for (const VentanaPrograma& v : ventanas_programa()) {
         SCOPED_TRACE(v.nombre);
         ProgramaTest::SetUp();
@@ -78,6 +81,7 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
         procesa();
         ++ventanas;
         Fallos f = test::marco_fuera(principal(), *w);
+        agrega(f, test::controles_fuera(*w, &controles));
         agrega(f, test::dibujo_fuera(dibujo, w));
         agrega(f, test::textos_cortados(w, &textos));
         EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
@@ -125,7 +129,100 @@ TEST_P(Encaje, EveryWindowFitsTheScreen) {
     }
     EXPECT_EQ(ventanas, static_cast<int>(ventanas_programa().size()));
     std::cout << GetParam().ancho << "x" << GetParam().alto << ": " << ventanas << " windows, " << textos
-              << " texts, " << paginas << " previewed pages\n";
+              << " texts, " << controles << " controls, " << paginas << " previewed pages\n";
+}
+
+// What the window shows of each of its surfaces, and whether anything was drawn on it.
+struct Superficie {
+    QSize visible;
+    bool dibujada;
+};
+std::map<const platform::ui::SurfaceWidget*, Superficie> superficies(const ChildWindow* w, const test::EscuchaDibujo& d) {
+    std::map<const platform::ui::SurfaceWidget*, Superficie> r;
+    for (const platform::ui::SurfaceWidget* c : test::superficies_visibles(w)) {
+        auto& s = const_cast<platform::ui::SurfaceWidget*>(c)->surface();
+        const bool dibujada = std::any_of(d.trazos.begin(), d.trazos.end(),
+                                          [&](const auto& t) { return t.superficie == &s && !t.extension.isNull(); });
+        r[c] = {test::parte_visible(c).size(), dibujada};
+    }
+    return r;
+}
+
+// A drawing whose box took a new size is drawn anew for it, not left as
+// it was drawn for the old one (cut, or in a corner).
+Fallos dibujo_viejo(const std::map<const platform::ui::SurfaceWidget*, Superficie>& antes,
+                    const test::EscuchaDibujo& despues, const ChildWindow* w) {
+    Fallos f;
+    const auto ahora = superficies(w, despues);
+    for (const auto& [c, s] : antes) {
+        const auto it = ahora.find(c);
+        if (!s.dibujada || it == ahora.end() || it->second.visible == s.visible || it->second.dibujada) continue;
+        f.push_back(test::nombre_de(c) + ": its box went from " + std::to_string(s.visible.width()) + "x" +
+                    std::to_string(s.visible.height()) + " to " + std::to_string(it->second.visible.width()) + "x" +
+                    std::to_string(it->second.visible.height()) + " and it was not drawn anew");
+    }
+    return f;
+}
+
+class EncajeTrasRedimension : public ProgramaTest {
+protected:
+    static constexpr Pantalla pantalla{1920, 1080};
+    void SetUp() override {
+        programa();
+        pon_pantalla(pantalla);
+        ProgramaTest::SetUp();
+    }
+    void TearDown() override { pon_pantalla(pantalla); }
+};
+
+// The window w open while the main window is made smaller and larger again,
+// as a user drags its corner: it lays itself out for the area it has now.
+void sigue_al_principal(const std::string& nombre, ChildWindow* w, test::EscuchaDibujo& dibujo,
+                        const Pantalla& grande) {
+    for (const Pantalla tam : {Pantalla{1024, 768}, grande}) {
+        const auto antes = superficies(w, dibujo);
+        dibujo.olvida();
+        pon_principal(tam);
+        const std::string donde =
+            nombre + " after the main window became " + std::to_string(tam.ancho) + "x" + std::to_string(tam.alto);
+        if (!w->shown()) {
+            ADD_FAILURE() << donde << ": the window went";
+            return;
+        }
+        Fallos f = test::marco_fuera(principal(), *w);
+        agrega(f, test::controles_fuera(*w));
+        agrega(f, test::dibujo_fuera(dibujo, w));
+        agrega(f, dibujo_viejo(antes, dibujo, w));
+        agrega(f, test::textos_cortados(w));
+        EXPECT_TRUE(f.empty()) << donde << ":\n" << test::junta(f);
+        if (const char* c = std::getenv("VT_CAPTURAS"))
+            principal().grab().save(QString::fromStdString(std::string(c) + "/resize_" + std::to_string(tam.ancho) +
+                                                           "_" + test::archivo_de(nombre) + ".png"));
+    }
+}
+
+TEST_F(EncajeTrasRedimension, TheCalculationWindowLaysOutAnewForItsNewArea) {
+    test::EscuchaDibujo dibujo;
+    ASSERT_TRUE(abre_calculo());
+    procesa();
+    sigue_al_principal("calculation window", &app::ui::frm_kalculo(), dibujo, pantalla);
+}
+
+TEST_F(EncajeTrasRedimension, EveryWindowLaysOutAnewForItsNewArea) {
+    int ventanas = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        SCOPED_TRACE(v.nombre);
+        ProgramaTest::SetUp();
+        pon_principal(pantalla);
+        test::EscuchaDibujo dibujo;
+        ChildWindow* w = abre(v);
+        if (!w) continue;
+        procesa();
+        ++ventanas;
+        sigue_al_principal(v.nombre, w, dibujo, pantalla);
+        sal(v, w);
+    }
+    EXPECT_EQ(ventanas, static_cast<int>(ventanas_programa().size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Encaje,

@@ -9,9 +9,13 @@
 
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
+#include "platform/ui/qt_dialogs.hpp"
 
+#include <QApplication>
+#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <map>
 #include <tuple>
@@ -104,6 +108,42 @@ TEST_F(Redimension, TheCalculationAndChartWindowsFollowTheMainWindow) {
         }
         EXPECT_GT(llenan, 0) << nombre << ": no window fills the client area";
     }
+}
+
+// A real input box, as the program shows it, open while the main window
+// becomes smaller: it is moved to where it can still be seen and answered.
+TEST_F(Redimension, APromptOpenDuringTheChangeStaysOnTheMainWindow) {
+    const Pantalla grande{1920, 1080}, chica{1024, 768};
+    pon_principal(grande);
+    platform::ui::QtDialogs reales(&principal());
+    platform::set_dialogs(&reales);
+    QRect antes, despues, ventana;
+    bool visto = false;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!caja || visto) return;
+        visto = true;
+        // Where it opens on a screen of the large size: at the main window's middle.
+        caja->move(QPoint(grande.ancho, grande.alto) / 2 - QPoint(caja->width(), caja->height()) / 2);
+        antes = caja->frameGeometry();
+        pon_principal(chica);
+        procesa();
+        despues = caja->frameGeometry();
+        ventana = principal().frameGeometry();
+        caja->reject();
+    });
+    t.start();
+    reales.input("Date of interest", "Age Point", "17/12/2026");
+    t.stop();
+    platform::set_dialogs(&dialogos());
+    procesa();
+    ASSERT_TRUE(visto) << "the input box did not open";
+    // Where the box stood on the large window, the small one does not reach.
+    ASSERT_FALSE(QRect(QPoint(0, 0), QSize(chica.ancho, chica.alto)).contains(antes)) << test::rect_texto(antes);
+    EXPECT_TRUE(ventana.contains(despues)) << "box " << test::rect_texto(despues) << ", main window "
+                                           << test::rect_texto(ventana);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QtTest/QTest>
 
 #include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "data/ui/eventos.hpp"
 #include "data/ui/lugares.hpp"

@@ -298,6 +298,7 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
     EXPECT_EQ(v.frame()->geometry(), rect(0, 0, W, H));
     EXPECT_EQ(v.geometry().size(), v.frame()->geometry().size());  // no border, no title bar
     for (int vez = 0; vez < 2; ++vez) {
+        // Places on the tabbed page count from its top left, over its tab strip.
         struct Caso {
             QWidget* w;
             QRect esperado;
@@ -318,7 +319,15 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
             {v.orden_resultado[2], rect(2205, 180, 1065, 315)},
             {v.SSTab2, rect(75, 225, 8160, 4440)},
         };
-        for (const Caso& c : casos) EXPECT_EQ(c.w->geometry(), c.esperado) << c.w->metaObject()->className() << vez;
+        auto en_pestanas = [&](const QWidget* w) {
+            return v.SSTab1->isAncestorOf(w) ? QRect(w->mapTo(v.SSTab1, QPoint(0, 0)), w->size()) : w->geometry();
+        };
+        for (const Caso& c : casos) {
+            const QRect es = c.w->parentWidget() == v.SSTab1->widget(0) || c.w->parentWidget() == v.SSTab1->widget(1)
+                                 ? en_pestanas(c.w)
+                                 : c.w->geometry();
+            EXPECT_EQ(es, c.esperado) << c.w->metaObject()->className() << vez;
+        }
         const double wt = v.SSTab2->width() * t, ht = v.SSTab2->height() * t;
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18}) {
             ASSERT_EQ(v.SSCommand[n]->parentWidget(), v.SSTab2) << n;
@@ -327,8 +336,9 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
         // Command1/2 follow their frames' new sizes.
         const double fw = v.Frame1->width() * t, fh = v.Frame1->height() * t;
         EXPECT_EQ(v.Command2->geometry(), rect(0.6 * fw, 0.885 * fh, 1320, 795));
-        // The panes and frames end above the bottom of the tabbed page.
-        EXPECT_LT(v.Frame1->geometry().bottom(), v.SSTab1->height());
+        // The grids, panes and frames end above the bottom of the tabbed page.
+        for (const QWidget* w : {static_cast<QWidget*>(v.DBG1), static_cast<QWidget*>(v.Frame1)})
+            EXPECT_LT(en_pestanas(w).bottom(), v.SSTab1->height());
         // Whatever the user moved, the next activation places it again.
         v.DBG1->setGeometry(1, 1, 50, 50);
         v.Frame5->setGeometry(3, 3, 30, 30);
