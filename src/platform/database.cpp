@@ -56,7 +56,7 @@ bool is_ascii(std::string_view t) {
 }
 
 bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && text::to_lower(a) == text::to_lower(b);
+    return text::same_but_case(a, b);
 }
 
 [[noreturn]] void fail(const Connection& c, const std::string& what) {
@@ -1300,6 +1300,20 @@ struct Recordset::Impl {
     std::vector<Value> buffer;
     mutable long long cached_rowid = 0;
     mutable std::vector<Value> cached;
+    // The statements run for every row read, added or changed, prepared
+    // once for the recordset (an import adds a hundred thousand rows; the
+    // preparing cost more than the inserting). Each is reset after its run,
+    // so that none keeps a read open or a transaction from ending.
+    mutable std::unique_ptr<Statement> reads, adds, changes;
+
+    Statement& prepared(std::unique_ptr<Statement>& s, const std::string& sql) const {
+        if (!s) s = std::make_unique<Statement>(*conn, sql);
+        return *s;
+    }
+    struct ResetAfter {
+        Statement& s;
+        ~ResetAfter() { s.reset(); }
+    };
 
     long size() const { return static_cast<long>(table ? rowids.size() : rows.size()); }
     bool has_current() const { return !deleted && pos >= 0 && pos < size(); }
@@ -1320,7 +1334,8 @@ struct Recordset::Impl {
         if (!table) return rows[static_cast<size_t>(pos)];
         const long long rowid = rowids[static_cast<size_t>(pos)];
         if (cached.empty() || cached_rowid != rowid) {
-            Statement s(*conn, select);
+            Statement& s = prepared(reads, select);
+            ResetAfter after{s};
             s.bind(1, Value(rowid));
             if (!s.step()) error("the current record was deleted by another user");
             cached.clear();
@@ -1411,7 +1426,8 @@ struct Recordset::Impl {
                 for (size_t i = 1; i < names.size(); ++i) sql += ", ?";
                 sql += ")";
             }
-            Statement s(*conn, sql);
+            Statement& s = prepared(adds, sql);
+            ResetAfter after{s};
             s.bind(values);
             s.step("cannot add the record to table \"" + def.name + "\"");
             rowids.push_back(sqlite3_last_insert_rowid(conn->db));
@@ -1422,7 +1438,8 @@ struct Recordset::Impl {
             for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + quote_identifier(names[i]) + " = ?";
             sql += " WHERE rowid = ?";
             values.emplace_back(rowids[static_cast<size_t>(pos)]);
-            Statement s(*conn, sql);
+            Statement& s = prepared(changes, sql);
+            ResetAfter after{s};
             s.bind(values);
             s.step("cannot change the record in table \"" + def.name + "\"");
         }
