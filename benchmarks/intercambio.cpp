@@ -1,9 +1,11 @@
 // The AAF import of 100,000 clients against its floor in the same run: the
 // same rows inserted through one prepared statement in one transaction,
 // plus the cached chart of each record computed on its own. The import
-// should take at most 1.3 times the floor (counter "ratio").
+// should take at most 1.3 times the floor (counter "ratio", of the least
+// time of each over the runs).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -94,11 +96,13 @@ void BM_ImportaAafContraSuelo(benchmark::State& state) {
     dialogos();
     archivo_aaf();
     const std::string base = (carpeta() / "importada.mdb").string();
-    double importacion = 0, inserciones = 0, cartas = 0;
+    // The least of the runs of each, against the noise of a shared machine.
+    double importacion = 1e9, inserciones = 1e9, cartas = 1e9;
     long filas = 0;
     for (auto _ : state) {
-        importacion = importa(base);
-        state.SetIterationTime(importacion);
+        const double esta = importa(base);
+        importacion = std::min(importacion, esta);
+        state.SetIterationTime(esta);
         state.PauseTiming();
         // The floor: the rows the import stored, inserted again by hand...
         std::vector<std::string> columnas;
@@ -132,7 +136,7 @@ void BM_ImportaAafContraSuelo(benchmark::State& state) {
             auto inserta = db.prepare("INSERT INTO \"Clients\" (" + lista + ") VALUES (" + marcas + ")");
             for (const auto& fila : datos) inserta.run(fila);
             t.commit();
-            inserciones = segundos(t0);
+            inserciones = std::min(inserciones, segundos(t0));
         }
         // ...and the charts of their birth data.
         {
@@ -148,17 +152,18 @@ void BM_ImportaAafContraSuelo(benchmark::State& state) {
             for (const auto& n : nacimientos)
                 benchmark::DoNotOptimize(
                     vt::data::cache_de_nacimiento(n[0].substr(0, 10) + n[1], n[2], n[3], " " + n[4], n[5]));
-            cartas = segundos(t0);
+            cartas = std::min(cartas, segundos(t0));
         }
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(filas);
+    state.counters["import_min_ms"] = importacion * 1000;
     state.counters["inserts_ms"] = inserciones * 1000;
     state.counters["charts_ms"] = cartas * 1000;
     state.counters["ratio"] = importacion / (inserciones + cartas);
     std::error_code ec;
     fs::remove_all(carpeta(), ec);
 }
-BENCHMARK(BM_ImportaAafContraSuelo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportaAafContraSuelo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "platform/collation.hpp"
 #include "platform/file_swap.hpp"
@@ -132,6 +133,15 @@ public:
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
         fail(conn_, (context.empty() ? std::string() : context + ": ") + sqlite3_errmsg(conn_.db));
+    }
+
+    // step() for a statement that gives no row, its context (`what` and
+    // `name` in quotes) written only when it fails.
+    void step_for(const char* what, const std::string& name) {
+        if (sqlite3_step(stmt_) != SQLITE_DONE) {
+            const std::string why = sqlite3_errmsg(conn_.db);
+            fail(conn_, what + name + "\": " + why);
+        }
     }
 
     int columns() const { return sqlite3_column_count(stmt_); }
@@ -1305,6 +1315,7 @@ struct Recordset::Impl {
     // preparing cost more than the inserting). Each is reset after its run,
     // so that none keeps a read open or a transaction from ending.
     mutable std::unique_ptr<Statement> reads, adds, changes;
+    mutable std::unordered_map<std::string, int> spelled;  // field index by the definition's spelling
 
     Statement& prepared(std::unique_ptr<Statement>& s, const std::string& sql) const {
         if (!s) s = std::make_unique<Statement>(*conn, sql);
@@ -1323,6 +1334,11 @@ struct Recordset::Impl {
     }
 
     int field_index(std::string_view name) const {
+        // A record's fields are named again and again as the table spells
+        // them: those are looked up at once, others case-blind in turn.
+        if (spelled.empty())
+            for (size_t i = 0; i < def.fields.size(); ++i) spelled.emplace(def.fields[i].name, static_cast<int>(i));
+        if (auto it = spelled.find(std::string(name)); it != spelled.end()) return it->second;
         for (size_t i = 0; i < def.fields.size(); ++i)
             if (same_name(def.fields[i].name, name)) return static_cast<int>(i);
         error("no field \"" + std::string(name) + "\"");
@@ -1399,7 +1415,7 @@ struct Recordset::Impl {
         for (size_t i = 0; i < def.fields.size(); ++i) {
             const FieldDef& f = def.fields[i];
             if (f.type != FieldType::Text || buffer[i].kind() != Value::Kind::Text) continue;
-            const std::string t = buffer[i].as_text();
+            const std::string_view t = buffer[i].text_view();
             if (t.empty() && !f.allow_empty) error("field \"" + f.name + "\" cannot be a zero-length string");
             if (static_cast<int>(t.size()) > f.size)
                 error("the text for field \"" + f.name + "\" is longer than " + std::to_string(f.size) +
@@ -1409,39 +1425,42 @@ struct Recordset::Impl {
 
     void write() {
         check_texts();
-        std::vector<std::string> names;
-        std::vector<Value> values;
-        for (size_t i = 0; i < def.fields.size(); ++i) {
-            if (def.fields[i].auto_increment) continue;
-            names.push_back(def.fields[i].name);
-            values.push_back(buffer[i]);
-        }
-        const std::string t = quote_identifier(def.name);
-        if (mode == Mode::Adding) {
+        const bool adding = mode == Mode::Adding;
+        std::unique_ptr<Statement>& sentencia = adding ? adds : changes;
+        if (!sentencia) {
+            std::vector<std::string> names;
+            for (const FieldDef& f : def.fields)
+                if (!f.auto_increment) names.push_back(f.name);
+            if (!adding && names.empty()) return;
+            const std::string t = quote_identifier(def.name);
             std::string sql;
-            if (names.empty()) {
+            if (adding && names.empty()) {
                 sql = "INSERT INTO " + t + " DEFAULT VALUES";
-            } else {
+            } else if (adding) {
                 sql = "INSERT INTO " + t + " (" + list_names(names) + ") VALUES (?";
                 for (size_t i = 1; i < names.size(); ++i) sql += ", ?";
                 sql += ")";
+            } else {
+                sql = "UPDATE " + t + " SET ";
+                for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + quote_identifier(names[i]) + " = ?";
+                sql += " WHERE rowid = ?";
             }
-            Statement& s = prepared(adds, sql);
-            ResetAfter after{s};
-            s.bind(values);
-            s.step("cannot add the record to table \"" + def.name + "\"");
+            prepared(sentencia, sql);
+        }
+        Statement& s = *sentencia;
+        ResetAfter after{s};
+        // The buffer outlives the run: its texts are bound without a copy.
+        int k = 0;
+        for (size_t i = 0; i < def.fields.size(); ++i)
+            if (!def.fields[i].auto_increment) s.bind(++k, buffer[i], true);
+        if (!adding && k == 0) return;
+        if (adding) {
+            s.step_for("cannot add the record to table \"", def.name);
             rowids.push_back(sqlite3_last_insert_rowid(conn->db));
             pos = size() - 1;
         } else {
-            if (names.empty()) return;
-            std::string sql = "UPDATE " + t + " SET ";
-            for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + quote_identifier(names[i]) + " = ?";
-            sql += " WHERE rowid = ?";
-            values.emplace_back(rowids[static_cast<size_t>(pos)]);
-            Statement& s = prepared(changes, sql);
-            ResetAfter after{s};
-            s.bind(values);
-            s.step("cannot change the record in table \"" + def.name + "\"");
+            s.bind(++k, Value(rowids[static_cast<size_t>(pos)]));
+            s.step_for("cannot change the record in table \"", def.name);
         }
         cached.clear();
     }
