@@ -1,8 +1,9 @@
 // The AAF import of 100,000 clients against its floor in the same run: the
 // same rows inserted through one prepared statement in one transaction,
 // plus the cached chart of each record computed on its own. The import
-// should take at most 1.3 times the floor (counter "ratio", of the least
-// time of each over the runs).
+// should take at most 1.3 times the floor (counter "ratio": the median over
+// the runs of each import against the floor measured right after it; the
+// other counters are the least times).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,11 +97,14 @@ void BM_ImportaAafContraSuelo(benchmark::State& state) {
     dialogos();
     archivo_aaf();
     const std::string base = (carpeta() / "importada.mdb").string();
-    // The least of the runs of each, against the noise of a shared machine.
+    // Each run's import against the floor measured right after it; the
+    // median of those ratios, against the noise of a shared machine.
     double importacion = 1e9, inserciones = 1e9, cartas = 1e9;
+    std::vector<double> razones;
     long filas = 0;
     for (auto _ : state) {
         const double esta = importa(base);
+        double ins = 0, car = 0;
         importacion = std::min(importacion, esta);
         state.SetIterationTime(esta);
         state.PauseTiming();
@@ -136,7 +140,8 @@ void BM_ImportaAafContraSuelo(benchmark::State& state) {
             auto inserta = db.prepare("INSERT INTO \"Clients\" (" + lista + ") VALUES (" + marcas + ")");
             for (const auto& fila : datos) inserta.run(fila);
             t.commit();
-            inserciones = std::min(inserciones, segundos(t0));
+            ins = segundos(t0);
+            inserciones = std::min(inserciones, ins);
         }
         // ...and the charts of their birth data.
         {
@@ -152,15 +157,18 @@ void BM_ImportaAafContraSuelo(benchmark::State& state) {
             for (const auto& n : nacimientos)
                 benchmark::DoNotOptimize(
                     vt::data::cache_de_nacimiento(n[0].substr(0, 10) + n[1], n[2], n[3], " " + n[4], n[5]));
-            cartas = std::min(cartas, segundos(t0));
+            car = segundos(t0);
+            cartas = std::min(cartas, car);
         }
+        razones.push_back(esta / (ins + car));
         state.ResumeTiming();
     }
+    std::sort(razones.begin(), razones.end());
     state.counters["rows"] = static_cast<double>(filas);
     state.counters["import_min_ms"] = importacion * 1000;
     state.counters["inserts_ms"] = inserciones * 1000;
     state.counters["charts_ms"] = cartas * 1000;
-    state.counters["ratio"] = importacion / (inserciones + cartas);
+    state.counters["ratio"] = razones.empty() ? 0 : razones[razones.size() / 2];
     std::error_code ec;
     fs::remove_all(carpeta(), ec);
 }

@@ -1315,7 +1315,12 @@ struct Recordset::Impl {
     // preparing cost more than the inserting). Each is reset after its run,
     // so that none keeps a read open or a transaction from ending.
     mutable std::unique_ptr<Statement> reads, adds, changes;
-    mutable std::unordered_map<std::string, int> spelled;  // field index by the definition's spelling
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
+    };
+    // Field index by the definition's spelling.
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> spelled;
 
     Statement& prepared(std::unique_ptr<Statement>& s, const std::string& sql) const {
         if (!s) s = std::make_unique<Statement>(*conn, sql);
@@ -1338,7 +1343,7 @@ struct Recordset::Impl {
         // them: those are looked up at once, others case-blind in turn.
         if (spelled.empty())
             for (size_t i = 0; i < def.fields.size(); ++i) spelled.emplace(def.fields[i].name, static_cast<int>(i));
-        if (auto it = spelled.find(std::string(name)); it != spelled.end()) return it->second;
+        if (auto it = spelled.find(name); it != spelled.end()) return it->second;
         for (size_t i = 0; i < def.fields.size(); ++i)
             if (same_name(def.fields[i].name, name)) return static_cast<int>(i);
         error("no field \"" + std::string(name) + "\"");
