@@ -18,6 +18,8 @@
 //
 //   bench_aperturas_ui --benchmark_filter='Primera/.*'
 //   bench_aperturas_ui --benchmark_filter='Arranque'
+// VT_PANTALLA=1920x1080 changes the screen; with VT_SCREENSHOT_DIR each
+// process keeps a picture of the main window after the first opening.
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 #include "platform/ui/qt_dialogs.hpp"
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -72,6 +75,14 @@ int procesos() {
 
 const int aperturas_calientes = 5;
 
+// The screen the main window is maximised on: VT_PANTALLA (as "1920x1080"),
+// 1280x800 by default.
+Pantalla pantalla() {
+    Pantalla p{1280, 800};
+    if (const char* e = std::getenv("VT_PANTALLA")) std::sscanf(e, "%dx%d", &p.ancho, &p.alto);
+    return p;
+}
+
 // The program fixture's state before each opening: DATA ENTRY in front,
 // the Zurich client chosen, every other window closed.
 struct Inicio : ProgramaTest {
@@ -100,8 +111,9 @@ std::vector<double> mide_ventana(const VentanaPrograma& v) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     programa();
-    pon_pantalla({1280, 800});
+    pon_pantalla(pantalla());
     std::vector<double> r{abre_cronometrado(v)};
+    foto("primera-" + v.nombre);
     std::vector<double> calientes;
     for (int i = 0; i < aperturas_calientes; ++i) calientes.push_back(abre_cronometrado(v));
     r.push_back(std::any_of(calientes.begin(), calientes.end(), [](double x) { return x < 0; }) ? -1
