@@ -1321,6 +1321,7 @@ struct Recordset::Impl {
     };
     // Field index by the definition's spelling.
     mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> spelled;
+    mutable size_t next_field = 0;
 
     Statement& prepared(std::unique_ptr<Statement>& s, const std::string& sql) const {
         if (!s) s = std::make_unique<Statement>(*conn, sql);
@@ -1341,12 +1342,19 @@ struct Recordset::Impl {
     int field_index(std::string_view name) const {
         // A record's fields are named again and again as the table spells
         // them: those are looked up at once, others case-blind in turn.
+        // They mostly come in the table's order: the field after the one
+        // found last is tried first.
+        if (next_field < def.fields.size() && def.fields[next_field].name == name)
+            return static_cast<int>(next_field++);
         if (spelled.empty())
             for (size_t i = 0; i < def.fields.size(); ++i) spelled.emplace(def.fields[i].name, static_cast<int>(i));
-        if (auto it = spelled.find(name); it != spelled.end()) return it->second;
-        for (size_t i = 0; i < def.fields.size(); ++i)
-            if (same_name(def.fields[i].name, name)) return static_cast<int>(i);
-        error("no field \"" + std::string(name) + "\"");
+        int found = -1;
+        if (auto it = spelled.find(name); it != spelled.end()) found = it->second;
+        for (size_t i = 0; i < def.fields.size() && found < 0; ++i)
+            if (same_name(def.fields[i].name, name)) found = static_cast<int>(i);
+        if (found < 0) error("no field \"" + std::string(name) + "\"");
+        next_field = static_cast<size_t>(found) + 1;
+        return found;
     }
 
     const std::vector<Value>& current() const {
