@@ -7,6 +7,8 @@
 // and a figure search at most 4,000 charts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -154,6 +156,85 @@ void BM_LotesCuspidesYFiguras(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LotesCuspidesYFiguras)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The figure batch against its floor in the same run: the recognition of
+// every record's figures in memory, and the batch's UPDATE written by hand
+// (one prepared statement per row, one transaction per table) with the
+// values it writes. The batch should take at most 1.3 times that (counter
+// "ratio": the median over the runs of each batch against the floor
+// measured right after it).
+void BM_LoteFigurasContraSuelo(benchmark::State& state) {
+    const vt::figures::ModelosFiguras m = modelos();
+    std::vector<double> razones;
+    double lote_min = 1e9, reconocer_min = 1e9, escribir_min = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string b = base();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        if (r::codifica_figuras(b, m).hechos != 100000) state.SkipWithError("not every record was done");
+        const double lote = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.PauseTiming();
+        b = base();
+        struct Fila {
+            long long id;
+            std::string c1, cuerpos[11];
+            Value fecha, juliano;
+            std::string figu;
+        };
+        std::vector<std::pair<std::string, std::vector<Fila>>> tablas;
+        {
+            Database db = Database::open(b, Database::Access::ReadOnly);
+            for (const char* t : {"Clients", "Others"}) {
+                std::vector<Fila> filas;
+                for (auto rs = db.query("SELECT rowid, * FROM " + db.quoted_table(t)); !rs.eof(); rs.move_next()) {
+                    Fila f;
+                    f.id = rs.value(0).as_integer();
+                    f.c1 = rs.text("C1");
+                    for (int p = 0; p < 11; ++p) f.cuerpos[p] = rs.text(campos_cuerpo[p]);
+                    f.fecha = rs.value("Fecha");
+                    f.juliano = rs.value("Juliano");
+                    filas.push_back(std::move(f));
+                }
+                tablas.emplace_back(t, std::move(filas));
+            }
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        const r::ReconocedorRegistros reconocedor(m);
+        for (auto& [t, filas] : tablas)
+            for (Fila& f : filas) {
+                double lon[12] = {};
+                bool hay = false;
+                for (int p = 0; p < 11; ++p) lon[p + 1] = r::longitud_texto(f.cuerpos[p], hay);
+                f.figu = r::codigo_figu(reconocedor.figuras(lon, r::longitud_texto(f.c1, hay)));
+            }
+        const auto t2 = std::chrono::steady_clock::now();
+        {
+            Database db = Database::open(b);
+            for (auto& [t, filas] : tablas) {
+                vt::platform::Transaction tx(db);
+                auto escribe = db.prepare("UPDATE " + db.quoted_table(t) +
+                                          " SET \"figu\" = ?, \"Fecha\" = ?, \"Juliano\" = ? WHERE rowid = ?");
+                for (const Fila& f : filas) escribe.run({Value(f.figu), f.fecha, f.juliano, Value(f.id)});
+                tx.commit();
+            }
+        }
+        const auto t3 = std::chrono::steady_clock::now();
+        const double reconocer = std::chrono::duration<double>(t2 - t1).count();
+        const double escribir = std::chrono::duration<double>(t3 - t2).count();
+        razones.push_back(lote / (reconocer + escribir));
+        lote_min = std::min(lote_min, lote);
+        reconocer_min = std::min(reconocer_min, reconocer);
+        escribir_min = std::min(escribir_min, escribir);
+        state.ResumeTiming();
+    }
+    std::sort(razones.begin(), razones.end());
+    state.counters["batch_min_ms"] = lote_min * 1000;
+    state.counters["recognition_ms"] = reconocer_min * 1000;
+    state.counters["update_ms"] = escribir_min * 1000;
+    state.counters["ratio"] = razones.empty() ? 0 : razones[razones.size() / 2];
+}
+BENCHMARK(BM_LoteFigurasContraSuelo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Per record: the engine part of the cusp batch, the aspect matrix and the
 // recognition of the figure batch (sampled over the generated records).

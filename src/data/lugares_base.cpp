@@ -1,6 +1,8 @@
 #include "data/lugares_base.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 
 #include "platform/text.hpp"
 
@@ -38,6 +40,27 @@ std::string idioma_atlas(const std::string& codigo_idioma) {
 }
 
 BaseLugares::BaseLugares(const std::string& path) : db_(Database::open(path)) {}
+
+BaseLugares& base_lugares(const std::string& path) {
+    struct Abierta {
+        std::string path;
+        std::filesystem::file_time_type cambio;
+        std::uintmax_t tamanio = 0;
+        std::unique_ptr<BaseLugares> base;
+    };
+    static Abierta a;
+    std::error_code ec;
+    const auto cambio = std::filesystem::last_write_time(path, ec);
+    const std::uintmax_t tamanio = ec ? 0 : std::filesystem::file_size(path, ec);
+    if (ec || !a.base || a.path != path || a.cambio != cambio || a.tamanio != tamanio) {
+        a.base.reset();
+        a.base = std::make_unique<BaseLugares>(path);
+        a.path = path;
+        a.cambio = cambio;
+        a.tamanio = tamanio;
+    }
+    return *a.base;
+}
 
 std::vector<std::string> BaseLugares::continentes(const std::string& idioma) {
     const std::string c = columna("continente_", idioma);

@@ -94,4 +94,10 @@ private:
     platform::Database db_;
 };
 
+// The places database at `path`, kept open for the rest of the run: reading
+// the schema of its some 300 tables is most of what opening it costs. It is
+// opened again when another path is asked for or the file has changed since
+// (replaced, or written by another connection). Throws as BaseLugares does.
+BaseLugares& base_lugares(const std::string& path);
+
 } // namespace vt::data

@@ -133,7 +133,7 @@ std::string idioma() { return settings::ajustes_textos().codigo_idioma; }
 
 void PanelLugar::llena_listas() {
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         cajas.continentes = b.continentes(idioma());
         cajas.paises.clear();
         for (const FilaPais& p : b.paises(idioma(), cajas.continente)) cajas.paises.push_back(p.pais);
@@ -144,7 +144,7 @@ void PanelLugar::llena_listas() {
 
 void PanelLugar::continente_Click() {
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         cajas.paises.clear();
         for (const FilaPais& p : b.paises(idioma(), cajas.continente)) cajas.paises.push_back(p.pais);
     } catch (const DatabaseError&) {
@@ -185,7 +185,7 @@ void PanelLugar::pais_Click() {
         for (int i = v_.caja_ciudad; i <= v_.caja_lon; ++i) cajas.caja[i].clear();
     }
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         if (std::optional<FilaPais> p = b.pais_por_nombre(idioma(), cajas.pais)) {
             cod_pais_actual = p->cod_pais;
             zona_pais = p->tzone;
@@ -209,7 +209,7 @@ void PanelLugar::lee_horario(bool usa, const std::string& ttnr) {
 void PanelLugar::relee_horario() {
     if (!data3.abierto) return;
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         cajas.horario = b.horario(data3.codigo, data3.ttnr, data3.usa);
         cajas.horario_usa = data3.usa;
         ++cajas.version_horario;
@@ -245,7 +245,7 @@ void PanelLugar::ciudad_Click() {
         break;
     }
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         if (std::optional<std::string> z = b.zona_de_tabla(cod_pais_actual, ttnr_ciudad)) {
             zona_pais = *z;
         } else if (std::optional<FilaPais> p = b.pais_por_codigo(idioma(), cod_pais_actual)) {
@@ -288,7 +288,7 @@ void PanelLugar::escribe_ciudad(bool nueva) {
     const DatosCiudad d{cajas.codigo, ciudad, cajas.continente, cajas.caja[v_.caja_tabla], f.lat_verificada, f.lon_verificada};
     long long escrita = 0;
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         try {
             if (nueva) {
                 escrita = b.agrega_ciudad(cod_pais_actual, d);
@@ -330,7 +330,7 @@ void PanelLugar::borra_ciudad_Click() {
         return;
     ciudad_elegida = elegida.ciudad;
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         try {
             b.borra_ciudad(cod_pais_actual, elegida.id);
         } catch (const DatabaseError& e) {
@@ -422,7 +422,7 @@ void PanelLugar::muestra_lugar(const std::string& pais_texto, const std::string&
     pais_actual = nombre;
     cajas.codigo = codigo;
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         if (std::optional<FilaPais> p = b.pais_por_codigo(idioma(), codigo)) {
             cajas.continente = p->continente;
             zona_pais = recorta(p->tzone);
@@ -451,7 +451,7 @@ void PanelLugar::lugar_propio_Click() {
     cajas.caja[v_.caja_lat] = s.lat_ubic;
     cajas.caja[v_.caja_lon] = s.lon_ubic;
     try {
-        BaseLugares b(ruta());
+        BaseLugares& b = base_lugares(ruta());
         if (std::optional<FilaPais> p = b.pais_por_codigo(idioma(), codigo)) cajas.continente = p->continente;
     } catch (const DatabaseError&) {
     }

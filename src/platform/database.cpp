@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "platform/collation.hpp"
 #include "platform/file_swap.hpp"
@@ -56,7 +57,7 @@ bool is_ascii(std::string_view t) {
 }
 
 bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && text::to_lower(a) == text::to_lower(b);
+    return text::same_but_case(a, b);
 }
 
 [[noreturn]] void fail(const Connection& c, const std::string& what) {
@@ -132,6 +133,15 @@ public:
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
         fail(conn_, (context.empty() ? std::string() : context + ": ") + sqlite3_errmsg(conn_.db));
+    }
+
+    // step() for a statement that gives no row, its context (`what` and
+    // `name` in quotes) written only when it fails.
+    void step_for(const char* what, const std::string& name) {
+        if (sqlite3_step(stmt_) != SQLITE_DONE) {
+            const std::string why = sqlite3_errmsg(conn_.db);
+            fail(conn_, what + name + "\": " + why);
+        }
     }
 
     int columns() const { return sqlite3_column_count(stmt_); }
@@ -1300,6 +1310,27 @@ struct Recordset::Impl {
     std::vector<Value> buffer;
     mutable long long cached_rowid = 0;
     mutable std::vector<Value> cached;
+    // The statements run for every row read, added or changed, prepared
+    // once for the recordset (an import adds a hundred thousand rows; the
+    // preparing cost more than the inserting). Each is reset after its run,
+    // so that none keeps a read open or a transaction from ending.
+    mutable std::unique_ptr<Statement> reads, adds, changes;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
+    };
+    // Field index by the definition's spelling.
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> spelled;
+    mutable size_t next_field = 0;
+
+    Statement& prepared(std::unique_ptr<Statement>& s, const std::string& sql) const {
+        if (!s) s = std::make_unique<Statement>(*conn, sql);
+        return *s;
+    }
+    struct ResetAfter {
+        Statement& s;
+        ~ResetAfter() { s.reset(); }
+    };
 
     long size() const { return static_cast<long>(table ? rowids.size() : rows.size()); }
     bool has_current() const { return !deleted && pos >= 0 && pos < size(); }
@@ -1309,9 +1340,21 @@ struct Recordset::Impl {
     }
 
     int field_index(std::string_view name) const {
-        for (size_t i = 0; i < def.fields.size(); ++i)
-            if (same_name(def.fields[i].name, name)) return static_cast<int>(i);
-        error("no field \"" + std::string(name) + "\"");
+        // A record's fields are named again and again as the table spells
+        // them: those are looked up at once, others case-blind in turn.
+        // They mostly come in the table's order: the field after the one
+        // found last is tried first.
+        if (next_field < def.fields.size() && def.fields[next_field].name == name)
+            return static_cast<int>(next_field++);
+        if (spelled.empty())
+            for (size_t i = 0; i < def.fields.size(); ++i) spelled.emplace(def.fields[i].name, static_cast<int>(i));
+        int found = -1;
+        if (auto it = spelled.find(name); it != spelled.end()) found = it->second;
+        for (size_t i = 0; i < def.fields.size() && found < 0; ++i)
+            if (same_name(def.fields[i].name, name)) found = static_cast<int>(i);
+        if (found < 0) error("no field \"" + std::string(name) + "\"");
+        next_field = static_cast<size_t>(found) + 1;
+        return found;
     }
 
     const std::vector<Value>& current() const {
@@ -1320,7 +1363,8 @@ struct Recordset::Impl {
         if (!table) return rows[static_cast<size_t>(pos)];
         const long long rowid = rowids[static_cast<size_t>(pos)];
         if (cached.empty() || cached_rowid != rowid) {
-            Statement s(*conn, select);
+            Statement& s = prepared(reads, select);
+            ResetAfter after{s};
             s.bind(1, Value(rowid));
             if (!s.step()) error("the current record was deleted by another user");
             cached.clear();
@@ -1384,7 +1428,7 @@ struct Recordset::Impl {
         for (size_t i = 0; i < def.fields.size(); ++i) {
             const FieldDef& f = def.fields[i];
             if (f.type != FieldType::Text || buffer[i].kind() != Value::Kind::Text) continue;
-            const std::string t = buffer[i].as_text();
+            const std::string_view t = buffer[i].text_view();
             if (t.empty() && !f.allow_empty) error("field \"" + f.name + "\" cannot be a zero-length string");
             if (static_cast<int>(t.size()) > f.size)
                 error("the text for field \"" + f.name + "\" is longer than " + std::to_string(f.size) +
@@ -1394,37 +1438,42 @@ struct Recordset::Impl {
 
     void write() {
         check_texts();
-        std::vector<std::string> names;
-        std::vector<Value> values;
-        for (size_t i = 0; i < def.fields.size(); ++i) {
-            if (def.fields[i].auto_increment) continue;
-            names.push_back(def.fields[i].name);
-            values.push_back(buffer[i]);
-        }
-        const std::string t = quote_identifier(def.name);
-        if (mode == Mode::Adding) {
+        const bool adding = mode == Mode::Adding;
+        std::unique_ptr<Statement>& sentencia = adding ? adds : changes;
+        if (!sentencia) {
+            std::vector<std::string> names;
+            for (const FieldDef& f : def.fields)
+                if (!f.auto_increment) names.push_back(f.name);
+            if (!adding && names.empty()) return;
+            const std::string t = quote_identifier(def.name);
             std::string sql;
-            if (names.empty()) {
+            if (adding && names.empty()) {
                 sql = "INSERT INTO " + t + " DEFAULT VALUES";
-            } else {
+            } else if (adding) {
                 sql = "INSERT INTO " + t + " (" + list_names(names) + ") VALUES (?";
                 for (size_t i = 1; i < names.size(); ++i) sql += ", ?";
                 sql += ")";
+            } else {
+                sql = "UPDATE " + t + " SET ";
+                for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + quote_identifier(names[i]) + " = ?";
+                sql += " WHERE rowid = ?";
             }
-            Statement s(*conn, sql);
-            s.bind(values);
-            s.step("cannot add the record to table \"" + def.name + "\"");
+            prepared(sentencia, sql);
+        }
+        Statement& s = *sentencia;
+        ResetAfter after{s};
+        // The buffer outlives the run: its texts are bound without a copy.
+        int k = 0;
+        for (size_t i = 0; i < def.fields.size(); ++i)
+            if (!def.fields[i].auto_increment) s.bind(++k, buffer[i], true);
+        if (!adding && k == 0) return;
+        if (adding) {
+            s.step_for("cannot add the record to table \"", def.name);
             rowids.push_back(sqlite3_last_insert_rowid(conn->db));
             pos = size() - 1;
         } else {
-            if (names.empty()) return;
-            std::string sql = "UPDATE " + t + " SET ";
-            for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + quote_identifier(names[i]) + " = ?";
-            sql += " WHERE rowid = ?";
-            values.emplace_back(rowids[static_cast<size_t>(pos)]);
-            Statement s(*conn, sql);
-            s.bind(values);
-            s.step("cannot change the record in table \"" + def.name + "\"");
+            s.bind(++k, Value(rowids[static_cast<size_t>(pos)]));
+            s.step_for("cannot change the record in table \"", def.name);
         }
         cached.clear();
     }

@@ -217,6 +217,14 @@ std::string to_lower(std::string_view bytes) {
     return out;
 }
 
+bool same_but_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && lower_byte(static_cast<unsigned char>(a[i])) != lower_byte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 std::string to_upper(std::string_view bytes) {
     std::string out(bytes);
     for (char& c : out) c = static_cast<char>(upper_byte(static_cast<unsigned char>(c)));

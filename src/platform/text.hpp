@@ -38,5 +38,7 @@ double val(std::string_view field);
 // \x8A \x8C \x8E \x9F with their small letters; other bytes unchanged.
 std::string to_lower(std::string_view bytes);
 std::string to_upper(std::string_view bytes);
+// The same two texts but for case (to_lower of each equal), without copies.
+bool same_but_case(std::string_view a, std::string_view b);
 
 } // namespace vt::text

@@ -255,6 +255,28 @@ TEST_F(Panel, ChoosingMadridFillsTheBoxesZoneTableAndMarker) {
     EXPECT_EQ(p.fila_actual(), -1);
 }
 
+// The panel keeps the atlas open between its steps; an atlas put in its
+// place meanwhile (a user copying in another) is the one read next.
+TEST_F(Panel, AnAtlasReplacedOnDiskIsTheOneReadNext) {
+    PanelLugar p(FormaPanel::Data);
+    const auto tiene = [&](const std::string& c) {
+        return std::find(p.cajas.continentes.begin(), p.cajas.continentes.end(), c) != p.cajas.continentes.end();
+    };
+    p.llena_listas();
+    ASSERT_TRUE(tiene("Europe"));
+    EXPECT_FALSE(tiene("Atlantis"));
+    const std::string otro = raiz + "otro.mdb";
+    std::filesystem::copy_file(muestra, otro);
+    {
+        Database db = Database::open(otro);
+        db.execute("UPDATE \"count_n\" SET \"continente_en\" = 'Atlantis'");
+    }
+    std::filesystem::rename(otro, raiz + "Lugar_MS.mdb");
+    p.llena_listas();
+    EXPECT_TRUE(tiene("Atlantis"));
+    EXPECT_FALSE(tiene("Europe"));
+}
+
 TEST_F(Panel, ATimeTableRowBeyondTheWholeNumbersIsToldAndNotConverted) {
     for (const char* valor : {"1e308", "-1e308", "'99999999999999999999x'"}) {
         {

@@ -28,6 +28,20 @@ TEST(DateSerial, DayCountFrom30December1899) {
     EXPECT_EQ(date_text(0.9999999999), "31/12/1899");
 }
 
+TEST(DateSerial, TextPadsEveryFieldWithZeros) {
+    const struct {
+        DateParts p;
+        const char* text;
+    } cases[] = {
+        {{100, 3, 5, 0, 0, 0}, "05/03/0100"},  // the first year a date holds
+        {{999, 12, 31, 9, 5, 7}, "31/12/0999 09:05:07"},
+        {{1000, 1, 1, 0, 0, 1}, "01/01/1000 00:00:01"},
+        {{9999, 12, 31, 23, 59, 59}, "31/12/9999 23:59:59"},
+        {{1899, 12, 30, 0, 7, 0}, "00:07:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(date_text(date_serial(c.p)), c.text);
+}
+
 TEST(DateSerial, ParseRefusesImpossibleDatesAndTimes) {
     EXPECT_NEAR(*parse_date_text("9:05"), (9 * 60 + 5) / 1440.0, 1e-12);
     EXPECT_NEAR(*parse_date_text(" 1/2/2001 "), date_serial({2001, 2, 1}), 1e-12);

@@ -148,3 +148,20 @@ TEST(Cp1252Case, FoldsAccentedLettersToo) {
     EXPECT_EQ(to_lower("\xD1" "AND\xDA \x8A\x8C\x8E\x9F \xD7 Z"), "\xF1" "and\xFA \x9A\x9C\x9E\xFF \xD7 z");
     EXPECT_EQ(to_upper("\xF1" "and\xFA \x9A\x9C\x9E\xFF \xF7 \xDF"), "\xD1" "AND\xDA \x8A\x8C\x8E\x9F \xF7 \xDF");
 }
+
+TEST(Cp1252Case, NamesCompareButForCaseAsTheirFoldedForms) {
+    const struct {
+        const char *a, *b;
+    } pares[] = {
+        {"Nombre", "NOMBRE"}, {"Nombre", "Nombres"}, {"Nombre", "Nombra"}, {"", ""},
+        {"\xD1" "and\xDA", "\xF1" "AND\xFA"},  // accented capitals and their small letters
+        {"\x8A\x9F", "\x9A\xFF"},
+        {"\xD7", "\xF7"},                  // multiplication and division signs: no pair
+        {"\xDF", "\xFF"}, {"a_1", "A_1"}, {"a@", "A`"},
+    };
+    for (const auto& p : pares) {
+        SCOPED_TRACE(std::string(p.a) + " / " + p.b);
+        EXPECT_EQ(same_but_case(p.a, p.b), to_lower(p.a) == to_lower(p.b));
+        EXPECT_EQ(same_but_case(p.b, p.a), to_lower(p.a) == to_lower(p.b));
+    }
+}

@@ -2,9 +2,9 @@
 // The world map of a place panel: the viewport Pic_ex1 showing the plane
 // Pic_in2 (the drawn world picture pic_in3) at its scroll offset, with the
 // marker dot Shape1 and ring Shape2, and the two scroll bars beside it. It
-// draws the EstadoMapa of its panel; the picture is drawn once per plane
-// size from the supplied land outlines (land.txt) in the marker's geometry,
-// over nominal 15-degree zone bands.
+// draws the EstadoMapa of its panel: the part of the world picture in view,
+// from the supplied land outlines (land.txt) laid out once per plane size
+// in the marker's geometry, over nominal 15-degree zone bands.
 #include <QScrollBar>
 #include <QWidget>
 
@@ -29,8 +29,6 @@ protected:
 private:
     EstadoMapa& m_;
     double k_;
-    QPixmap plano_;
-    QSize tam_plano_;
     bool sincronizando_ = false;
 };
 

@@ -21,7 +21,10 @@ ImageSurface::ImageSurface(int pixel_width, int pixel_height)
 ImageSurface::~ImageSurface() { end_painting(); }
 
 QPainter* ImageSurface::painter() {
-    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    if (!painter_) {
+        grow();
+        painter_ = std::make_unique<QPainter>(&image_);
+    }
     if (on_change) on_change();
     return painter_.get();
 }
@@ -35,6 +38,7 @@ void ImageSurface::end_painting() {
 
 const QImage& ImageSurface::image() {
     end_painting();
+    grow();
     return image_;
 }
 
@@ -44,21 +48,28 @@ void ImageSurface::resize(int pixel_width, int pixel_height) {
     end_painting();
     width_ = std::max(1, pixel_width);
     height_ = std::max(1, pixel_height);
-    if (width_ > image_.width() || height_ > image_.height()) {
-        QImage grown(std::max(width_, image_.width()), std::max(height_, image_.height()),
-                     QImage::Format_RGB32);
-        grown.fill(to_qcolor(back_color()));
-        {
-            QPainter p(&grown);
-            p.drawImage(0, 0, image_);
-        }
-        image_ = grown;
-    }
+    // A window being laid out resizes its areas several times before it
+    // draws: the image grows once, when it is next drawn on or shown.
+    if (width_ > image_.width() || height_ > image_.height()) grow_back_ = back_color();
     if (on_change) on_change();
+}
+
+void ImageSurface::grow() {
+    if (width_ <= image_.width() && height_ <= image_.height()) return;
+    QImage grown(std::max(width_, image_.width()), std::max(height_, image_.height()), QImage::Format_RGB32);
+    grown.fill(to_qcolor(grow_back_));
+    {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(grown);
 }
 
 void ImageSurface::do_clear(Color back) {
     end_painting();
+    // Nothing drawn survives a clear, so a grown image needs no copy.
+    if (width_ > image_.width() || height_ > image_.height())
+        image_ = QImage(std::max(width_, image_.width()), std::max(height_, image_.height()), QImage::Format_RGB32);
     image_.fill(to_qcolor(back));
     if (on_change) on_change();
 }

@@ -48,8 +48,11 @@ protected:
 
 private:
     void end_painting();
+    // Grows the image to the drawing area (resize only records the area).
+    void grow();
     QImage image_;
     int width_, height_;
+    Color grow_back_ = 0xFFFFFF;  // the back colour when the area last grew
     std::unique_ptr<QPainter> painter_;
     double tpp_;
 };

@@ -32,6 +32,24 @@ namespace vt::tables::ui {
 
 namespace {
 
+// The table background smoothly scaled to a window's area, once per size for
+// every text window of the run: a label scaling its contents does it again
+// for each new window, and at a full screen that was most of its opening.
+QPixmap fondo_de_tabla(QSize tam, double escala) {
+    static QImage original;
+    static std::vector<std::pair<std::pair<QSize, double>, QPixmap>> hechos;  // the latest few sizes
+    if (original.isNull())
+        original = QImage(QString::fromStdString(platform::folders().program_folder + "fondo_tabla.xpm"));
+    if (original.isNull() || tam.isEmpty()) return {};
+    for (const auto& [clave, p] : hechos)
+        if (clave.first == tam && clave.second == escala) return p;
+    QPixmap p = QPixmap::fromImage(original.scaled(tam * escala, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.setDevicePixelRatio(escala);
+    if (hechos.size() >= 4) hechos.erase(hechos.begin());
+    hechos.push_back({{tam, escala}, p});
+    return p;
+}
+
 using platform::ui::MenuArray;
 using platform::ui::SurfaceWidget;
 
@@ -63,8 +81,7 @@ VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
     setAutoFillBackground(true);
 
     Image1_ = new QLabel(this);
-    Image1_->setScaledContents(true);
-    Image1_->setPixmap(QPixmap(QString::fromStdString(platform::folders().program_folder + "fondo_tabla.xpm")));
+    Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1_->lower();
 
     const double tpp = platform::ui::screen_twips_per_pixel();
@@ -107,6 +124,7 @@ void VentanaTexto::coloca_ventana() {
 void VentanaTexto::resizeEvent(QResizeEvent* e) {
     ChildWindow::resizeEvent(e);
     Image1_->setGeometry(rect());
+    Image1_->setPixmap(fondo_de_tabla(Image1_->size(), Image1_->devicePixelRatioF()));
     coloca_cajas();
 }
 

@@ -29,7 +29,7 @@ QColor color_en(double lat, double lon) {
     return mapa.grab().toImage().pixelColor(100, 100);
 }
 
-TEST(MapaMundo, CoastsAcrossTheDateLineStayWhereTheyAre) {
+TEST(MapaMundo, CoastsStayWhereTheyAreAcrossTheDateLineAndRoundInlandSeas) {
     const QColor tierra(222, 214, 170);
     struct Caso {
         const char* lugar;
@@ -43,6 +43,10 @@ TEST(MapaMundo, CoastsAcrossTheDateLineStayWhereTheyAre) {
         {"inland Chukotka, east of the date line", 67, 360 - 176, true},
         {"inland Chukotka, west of it", 67, 175, true},
         {"inland Alaska", 66, -155, true},
+        // A sea within a coast stays water, the land round it land.
+        {"the Caspian Sea", 41.5, 50.8, false},
+        {"the steppe north of the Caspian", 49, 50.8, true},
+        {"the Iranian plateau south of it", 34, 52, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lugar);

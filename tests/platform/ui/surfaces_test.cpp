@@ -181,6 +181,40 @@ TEST(Surfaces, DrawingSurvivesResizeAndTheBitmapIsSaved) {
     fs::remove(bmp);
 }
 
+// A window being laid out grows its area in several steps before it draws:
+// what was drawn stays at its pixels, the new area takes the back colour,
+// and what is drawn next reaches the whole new area.
+TEST(Surfaces, AreaGrownInStepsKeepsTheDrawingAndTakesTheBackColour) {
+    ImageSurface s(200, 100);
+    s.set_back_color(rgb(255, 255, 255));
+    s.clear();
+    s.line(10, 50, 190, 50, 0);
+    s.set_back_color(rgb(0, 0, 255));
+    for (int w = 300; w <= 1200; w += 300) s.resize(w, w / 2);
+    struct Caso {
+        const char* donde;
+        int x, y;
+        QRgb color;
+    } antes[] = {
+        {"the line drawn first", 150, 50, qRgb(0, 0, 0)},
+        {"the first area's back", 150, 80, qRgb(255, 255, 255)},
+        {"the grown area", 900, 500, qRgb(0, 0, 255)},
+    };
+    for (const Caso& c : antes) {
+        SCOPED_TRACE(c.donde);
+        EXPECT_EQ(s.image().pixel(c.x, c.y) & 0xFFFFFF, c.color & 0xFFFFFF);
+    }
+    EXPECT_EQ(s.area_image().size(), QSize(1200, 600));
+    s.line(1000, 550, 1190, 550, 0);
+    EXPECT_TRUE(dark(s.image().pixel(1100, 550)));
+    // A clear after growing backs every pixel of the area.
+    s.resize(1500, 800);
+    s.set_back_color(rgb(255, 0, 0));
+    s.clear();
+    for (const QPoint p : {QPoint(150, 50), QPoint(1499, 799), QPoint(1300, 100)})
+        EXPECT_EQ(s.image().pixel(p) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+}
+
 TEST(Surfaces, SymbolFontSignIsDrawnTurnedAtItsPixelPosition) {
     SurfaceWidget w;
     w.resize(200, 200);

@@ -384,25 +384,21 @@ platform::ui::ChildWindow* vuelta_de(const VentanaPrograma& v) {
     return abridor_de(*f);
 }
 
-platform::ui::ChildWindow* abre(const VentanaPrograma& v) {
-    platform::ui::ChildWindow* desde_w = nullptr;
+platform::ui::ChildWindow* abre_abridor(const VentanaPrograma& v) {
     switch (v.desde) {
-    case Desde::Principal:
-        desde_w = &data::ui::frm_datos();
-        break;
+    case Desde::Principal: return &data::ui::frm_datos();
     case Desde::Calculo:
         if (!abre_calculo()) return nullptr;
-        desde_w = &app::ui::frm_kalculo();
-        break;
+        return &app::ui::frm_kalculo();
     case Desde::Grupo:
         if (!pon_grupo() || !elige({"Calculation"})) return nullptr;
-        desde_w = &app::ui::frm_kalculo();
-        break;
-    case Desde::Ventana:
-        desde_w = abre(ventana_programa(v.abridor));
-        if (!desde_w) return nullptr;
-        break;
+        return &app::ui::frm_kalculo();
+    case Desde::Ventana: break;
     }
+    return abre(ventana_programa(v.abridor));
+}
+
+platform::ui::ChildWindow* abre_desde(const VentanaPrograma& v, platform::ui::ChildWindow* desde_w) {
     for (const std::string& r : v.respuestas) dialogos().inputs.push_back(r);
     bool hecho = v.abre_boton ? pulsa(desde_w, v.abre.front()) : elige(v.abre);
     dialogos().inputs.clear();
@@ -414,6 +410,11 @@ platform::ui::ChildWindow* abre(const VentanaPrograma& v) {
     }
     abiertas()[v.nombre] = w;
     return w;
+}
+
+platform::ui::ChildWindow* abre(const VentanaPrograma& v) {
+    platform::ui::ChildWindow* desde_w = abre_abridor(v);
+    return desde_w ? abre_desde(v, desde_w) : nullptr;
 }
 
 } // namespace vt::program::prueba

@@ -55,6 +55,10 @@ const VentanaPrograma& ventana_programa(const std::string& nombre);
 // Opens the row's window as a user does (its openers first); the window
 // now active, or nullptr when it did not come up (the test has failed then).
 platform::ui::ChildWindow* abre(const VentanaPrograma& v);
+// The same in two steps: the chain of openers (the opener now in front, or
+// nullptr), then the user's own step on it.
+platform::ui::ChildWindow* abre_abridor(const VentanaPrograma& v);
+platform::ui::ChildWindow* abre_desde(const VentanaPrograma& v, platform::ui::ChildWindow* abridor);
 // The window the row opens from: DATA ENTRY, the calculation window or the
 // opener row's window (valid after abre).
 platform::ui::ChildWindow* abridor_de(const VentanaPrograma& v);
