@@ -27,6 +27,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,37 @@ inline Fallos pagina_fuera(const EscuchaDibujo& e, const platform::ui::PainterSu
     }
     if (fuera > 6) f.push_back("page: " + std::to_string(fuera - 6) + " more outside");
     if (dentro == 0) f.push_back("page: nothing drawn");
+    return f;
+}
+
+// Whether a primitive the surfaces tell of is a text (their shapes carry
+// these names).
+inline bool es_texto(const EscuchaDibujo::Trazo& t) {
+    static const std::vector<std::string> formas{"line", "box", "point", "circle", "arc", "picture"};
+    return !t.que.empty() && std::find(formas.begin(), formas.end(), t.que) == formas.end() &&
+           t.extension.width() > 0 && t.extension.height() > 0;
+}
+
+// Texts of one surface that share ink: two texts whose tight boxes overlap
+// by more than `holgura` pixels both ways (one text drawn twice at one spot
+// is not a fault).
+inline Fallos textos_encima(const EscuchaDibujo& e, const platform::ui::PainterSurface& sup, double holgura = 0.0) {
+    Fallos f;
+    std::vector<const EscuchaDibujo::Trazo*> textos;
+    for (const auto& t : e.trazos)
+        if (t.superficie == &sup && es_texto(t)) textos.push_back(&t);
+    int encima = 0;
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        for (std::size_t j = i + 1; j < textos.size(); ++j) {
+            const auto &a = *textos[i], &b = *textos[j];
+            if (a.extension == b.extension) continue;
+            const QRectF comun = a.extension & b.extension;
+            if (comun.width() <= holgura || comun.height() <= holgura) continue;
+            if (++encima <= 8)
+                f.push_back("\"" + a.que + "\" at " + rect_texto(a.extension) + " over \"" + b.que + "\" at " +
+                            rect_texto(b.extension));
+        }
+    if (encima > 8) f.push_back(std::to_string(encima - 8) + " more texts over texts");
     return f;
 }
 

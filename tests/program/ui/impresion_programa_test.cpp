@@ -3,13 +3,18 @@
 // prompt answered, and every primitive drawn on the printer is checked
 // against the page's printable area (the preview canvas is wider than an A4
 // or Letter page, so a page can fit the preview and still run off the
-// paper). With VT_CAPTURAS set the PDF of each page is kept there.
+// paper), against the border a printer cannot print on (a quarter inch of
+// the paper's edge), and no two of its texts share ink. With VT_CAPTURAS set
+// the PDF of each page is kept there.
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 #include "support/disposicion.hpp"
 
 #include "platform/ui/printer_surface.hpp"
 
+#include <QPageLayout>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +24,30 @@ namespace {
 
 using platform::ui::ChildWindow;
 using test::Fallos;
+
+// Every primitive of the printed page at least a quarter inch inside the
+// paper's edges, where any printer still prints.
+Fallos fuera_del_borde(const test::EscuchaDibujo& e, platform::ui::PrinterSurface& hoja) {
+    Fallos f;
+    const QPageLayout disp = hoja.printer().pageLayout();
+    const int ppp = hoja.printer().resolution();
+    const QRect papel = disp.fullRectPixels(ppp).translated(-disp.paintRectPixels(ppp).topLeft());
+    const double borde = 0.25 * ppp;
+    const QRectF util = QRectF(papel).adjusted(borde, borde, -borde, -borde);
+    int fuera = 0;
+    for (const auto& t : e.trazos) {
+        if (t.superficie != &hoja || test::dentro_de(util, t.extension)) continue;
+        if (++fuera <= 6) {
+            const QRectF r = t.extension;
+            const double margen = std::min({r.left() - papel.left(), r.top() - papel.top(), papel.right() - r.right(),
+                                            papel.bottom() - r.bottom()});
+            f.push_back("\"" + t.que + "\" at " + test::rect_texto(r) + " lies " +
+                        std::to_string(margen / ppp).substr(0, 5) + " in from the paper's edge");
+        }
+    }
+    if (fuera > 6) f.push_back(std::to_string(fuera - 6) + " more inside the border");
+    return f;
+}
 
 // The Printer entry beside a preview entry: "Preview - Portrait" becomes
 // "Printer - Portrait".
@@ -53,7 +82,9 @@ TEST_F(ProgramaTest, EveryPrintedPageLiesInsideThePaper) {
         procesa();
         hoja.end_doc();
         ++paginas;
-        const Fallos f = test::pagina_fuera(dibujo, hoja);
+        Fallos f = test::pagina_fuera(dibujo, hoja);
+        for (const Fallos& m : {fuera_del_borde(dibujo, hoja), test::textos_encima(dibujo, hoja)})
+            f.insert(f.end(), m.begin(), m.end());
         EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
         EXPECT_TRUE(std::filesystem::exists(pdf)) << v.nombre << ": no PDF written";
         if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(pdf))
