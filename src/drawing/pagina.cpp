@@ -119,7 +119,7 @@ void firma_metodo(Surface& s) {
 void pie_pagina_pr(Surface& s) { marco_impresion(s, {0.87, 0.96, 13, 0.88}); }
 void pie_pagina_pr_doble(Surface& s) { marco_impresion(s, {0.05, 0.3, 0, 0.7}); }
 // Below the report's count table, whose last row reaches past 0.94 of the page.
-void pie_pagina_pr_informe(Surface& s) { marco_impresion(s, {0.05, 1.0, 13, 0.7, 0.97}); }
+void pie_pagina_pr_informe(Surface& s, double firma_x) { marco_impresion(s, {0.05, 1.0, 13, firma_x, 0.97}); }
 
 void pie_pagina() {
     if (Surface* s = contexto().superficie) pie_pagina(*s);

@@ -25,7 +25,9 @@ inline double tope_pie_pagina(double alto) { return 0.975 * alto; }
 void firma_metodo(vt::platform::Surface& s);
 void pie_pagina_pr(vt::platform::Surface& s);
 void pie_pagina_pr_doble(vt::platform::Surface& s);
-void pie_pagina_pr_informe(vt::platform::Surface& s);
+// firma_x: where the signature stands, a fraction of the width (further
+// right where the page's own titles reach past the middle).
+void pie_pagina_pr_informe(vt::platform::Surface& s, double firma_x = 0.7);
 
 void pie_pagina();
 void firma_metodo();

@@ -80,6 +80,19 @@ void PainterSurface::tell(const QRectF& extent, std::string_view what, const Pen
     listener()(*this, base_transform().mapRect(extent.normalized().adjusted(-m, -m, m, m)), what);
 }
 
+namespace {
+// The ink of a text: blanks before or after it have none, though Qt's tight
+// box counts them.
+QRectF tinta_texto(const QFontMetricsF& fm, const QString& shown) {
+    qsizetype i = 0;
+    while (i < shown.size() && shown[i] == QLatin1Char(' ')) ++i;
+    if (i == shown.size()) return fm.tightBoundingRect(shown);
+    qsizetype j = shown.size();
+    while (j > i && shown[j - 1] == QLatin1Char(' ')) --j;
+    return fm.tightBoundingRect(shown.mid(i, j - i)).translated(fm.horizontalAdvance(shown.left(i)), 0);
+}
+} // namespace
+
 void PainterSurface::do_line(double x1, double y1, double x2, double y2, const Pen& pen) {
     QPainter* p = painter();
     if (!p) return;
@@ -177,7 +190,7 @@ void PainterSurface::do_text(double x, double y, std::string_view text, const Fo
     const QFontMetricsF fm(qf, metrics_device());
     const QString shown = display_text(text, f.name);
     const QPointF base(to_pixels_x(x), to_pixels_y(y) + fm.ascent());
-    if (listener()) tell(fm.tightBoundingRect(shown).translated(base), text);
+    if (listener()) tell(tinta_texto(fm, shown).translated(base), text);
     p->drawText(base, shown);
 }
 
@@ -219,7 +232,7 @@ void PainterSurface::do_text_pixels(int x, int y, std::string_view text, const D
         }
     }
     const QFontMetricsF fm(qf, metrics_device());
-    if (listener()) tell(local.mapRect(fm.tightBoundingRect(shown).translated(0, fm.ascent())), text);
+    if (listener()) tell(local.mapRect(tinta_texto(fm, shown).translated(0, fm.ascent())), text);
     p->setFont(qf);
     p->drawText(QPointF(0, fm.ascent()), shown);
 }
