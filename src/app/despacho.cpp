@@ -57,7 +57,7 @@ const std::vector<EntradaMenu>& entradas_menu() {
         {M::lo46, 7, "Local &Circular Age Progression", "", "frmpedad1"},
         {M::lo46, 8, "Local &Horizontal Age Progresion", "", "frmPedadhor"},
         {M::lo46, 9, "Local &Age Progression Date", "", "frmfechas"},
-        {M::en46, 0, "&Enegy Analysis", "Ctrl+E", "frmenergia"},
+        {M::en46, 0, "&Energy Analysis", "Ctrl+E", "frmenergia"},
         {M::en46, 1, "Energy &Radiation", "", "frmenergiaT"},
         {M::do46, 0, "Radix - &House", "", "frmHuCa"},
         {M::do46, 1, "&Radix - Nodal", "", "frmHuNo"},

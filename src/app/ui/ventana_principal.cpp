@@ -117,8 +117,8 @@ void MDIBASE::construye_menus() {
     };
     sub(4, "&Zodiac", menu_zodiaco_, [this](int i) { zodiaco_Click(i); }, {"&Tropic", "&Sideral", "&Draconic"});
     sub(5, "&House System", menu_sistema_casas_, [this](int i) { sistema_casas_Click(i); },
-        {"&Koch", "&Topocentric", "&Pl\xE1" "cidus", "&Equatorial", "E&qual"});
-    sub(6, "&Gliph Style", tsim_, [this](int i) { tsim_Click(i); }, {"&Standard", "&Huber"});
+        {"&Koch", "&Topocentric", "&Placidus", "&Equatorial", "E&qual"});
+    sub(6, "&Glyph Style", tsim_, [this](int i) { tsim_Click(i); }, {"&Standard", "&Huber"});
     platform::ui::add_entry(pref, "&Home", [this] { inicio_Click(); })->setEnabled(ventana_instalada("ubicacion"));
     archivo->addSeparator();
 
@@ -227,7 +227,7 @@ void MDIBASE::tsim_Click(int indice) {
             drawing::carga_glifos();
         } catch (const std::exception& e) {
             platform::dialogs().message(std::string("The glyph maps could not be loaded:\r\n") + e.what(),
-                                        platform::Buttons::Ok, platform::Icon::Exclamation, "Gliph Style");
+                                        platform::Buttons::Ok, platform::Icon::Exclamation, "Glyph Style");
         }
     });
     refresca_marcas();

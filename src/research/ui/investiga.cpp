@@ -134,7 +134,7 @@ void instala_investiga() {
 }
 
 Investiga::Investiga() {
-    set_caption("Investigaci\xF3n");
+    set_caption("Research");
     set_borderless(true);
     setAutoFillBackground(true);
 

@@ -184,7 +184,7 @@ const std::map<std::string, std::string>& titulos() {
         {"atlas from the home place", "Atlas"},
         {"counsellor information", "Counsellor Information"},
         {"ephemeris", "Ephemeris at  7: 0: 0  -  Zodiac   TROPIC   - Starting Date 01/12/2026G"},
-        {"research", "Investigación"},
+        {"research", "Research"},
     };
     return t;
 }
@@ -223,7 +223,7 @@ std::vector<VentanaPrograma> tabla() {
         calculo("local circular age progression", {"Huber Method", "Local Analysis", "Local Circular Age Progression"}, previa, fecha),
         calculo("local horizontal age progression", {"Huber Method", "Local Analysis", "Local Horizontal Age Progresion"}, previa, anio),
         calculo("local age progression date", {"Huber Method", "Local Analysis", "Local Age Progression Date"}, previa),
-        calculo("energy analysis", {"Huber Method", "Energy", "Enegy Analysis"}, previa),
+        calculo("energy analysis", {"Huber Method", "Energy", "Energy Analysis"}, previa),
         calculo("energy radiation", {"Huber Method", "Energy", "Energy Radiation"}, previa),
         calculo("radix - house", {"Huber Method", "Double Presentation", "Radix - House"}, previa),
         calculo("radix - nodal", {"Huber Method", "Double Presentation", "Radix - Nodal"}, previa),
