@@ -59,8 +59,9 @@ void copia_rueda() {
 }
 
 void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g) {
-    drawing::titulo_pagina(s, drawing::rueda_radix_apaisada.titulo, g.unidad, engine::motor().tipo_carta,
-                           app::app().lugar_actual);
+    drawing::TituloPagina t = drawing::rueda_radix_apaisada.titulo;
+    t.rueda = &g;  // a technique's long name stays clear of the wheel
+    drawing::titulo_pagina(s, t, g.unidad, engine::motor().tipo_carta, app::app().lugar_actual);
 }
 
 } // namespace vt::charts

@@ -149,6 +149,18 @@ TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
     }
 }
 
+// The list pages' frame: the report frame's footer where the report has
+// it, nothing at the top where the list runs, counsellor and method on.
+TEST_F(MarcoPagina, ListFrameIsTheFooterLineAlone) {
+    const double W = 18000, H = 12000, F = 9, L = 29;
+    pie_pagina_pr_lista(previa);
+    const auto t = textos(previa);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, kPie);
+    EXPECT_DOUBLE_EQ(t[0].x1, W - 13 * F * L);
+    EXPECT_DOUBLE_EQ(t[0].y1, 0.97 * H);
+}
+
 TEST_F(MarcoPagina, TheFrameGoesOnThePageItIsGiven) {
     pie_pagina_pr(printer);
     EXPECT_NE(busca(textos(printer), kPie), nullptr);

@@ -57,47 +57,74 @@ std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
     return previa;
 }
 
-TEST_F(ProgramaTest, EveryPrintedPageLiesInsideThePaper) {
+// Opens the row's window as a user does, chooses `entrada` (its printer
+// entry), answers the prompt and checks the page; leaves the window. False
+// when the window or its entry did not come up (the failure is added).
+bool imprime_pagina(const VentanaPrograma& v, const std::vector<std::string>& entrada) {
     auto& hoja = platform::ui::printer_surface();
+    ChildWindow* w = abre(v);
+    if (!w) return false;
+    procesa();
+    if (v.prepara_previa && !v.prepara_previa(w)) {
+        ADD_FAILURE() << v.nombre << ": its page could not be prepared";
+        return false;
+    }
+    test::EscuchaDibujo dibujo;
+    const std::filesystem::path pdf = hoja.pdf_file();
+    std::filesystem::remove(pdf);
+    dialogos().answers = {platform::Answer::Ok};
+    if (!elige(entrada)) {
+        ADD_FAILURE() << v.nombre << ": no printer entry " << entrada.back();
+        return false;
+    }
+    procesa();
+    hoja.end_doc();
+    Fallos f = test::pagina_fuera(dibujo, hoja);
+    for (const Fallos& m : {fuera_del_borde(dibujo, hoja), test::textos_encima(dibujo, hoja)})
+        f.insert(f.end(), m.begin(), m.end());
+    EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << v.nombre << ": no PDF written";
+    if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(pdf))
+        std::filesystem::copy_file(pdf, std::filesystem::path(c) / (test::archivo_de(v.nombre) + ".pdf"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    if (w->shown()) {
+        w->show_window();
+        if (!v.salida.empty() && !v.salida_boton) elige(v.salida);
+        procesa();
+    }
+    return true;
+}
+
+TEST_F(ProgramaTest, EveryPrintedPageLiesInsideThePaper) {
     int paginas = 0;
     for (const VentanaPrograma& v : ventanas_programa()) {
         if (!v.imprime || v.previa.empty()) continue;
         SCOPED_TRACE(v.nombre);
         ProgramaTest::SetUp();
-        ChildWindow* w = abre(v);
-        if (!w) continue;
-        procesa();
-        if (v.prepara_previa && !v.prepara_previa(w)) {
-            ADD_FAILURE() << v.nombre << ": its page could not be prepared";
-            continue;
-        }
-        test::EscuchaDibujo dibujo;
-        const std::filesystem::path pdf = hoja.pdf_file();
-        std::filesystem::remove(pdf);
-        dialogos().answers = {platform::Answer::Ok};
-        if (!elige(entrada_impresora(v.previa))) {
-            ADD_FAILURE() << v.nombre << ": no printer entry beside " << v.previa.back();
-            continue;
-        }
-        procesa();
-        hoja.end_doc();
-        ++paginas;
-        Fallos f = test::pagina_fuera(dibujo, hoja);
-        for (const Fallos& m : {fuera_del_borde(dibujo, hoja), test::textos_encima(dibujo, hoja)})
-            f.insert(f.end(), m.begin(), m.end());
-        EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
-        EXPECT_TRUE(std::filesystem::exists(pdf)) << v.nombre << ": no PDF written";
-        if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(pdf))
-            std::filesystem::copy_file(pdf, std::filesystem::path(c) / (test::archivo_de(v.nombre) + ".pdf"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        if (w->shown()) {
-            w->show_window();
-            if (!v.salida.empty() && !v.salida_boton) elige(v.salida);
-            procesa();
-        }
+        if (imprime_pagina(v, entrada_impresora(v.previa))) ++paginas;
     }
     EXPECT_GT(paginas, 40);
     std::cout << paginas << " printed pages\n";
+}
+
+// Pages the window table reaches by one way only: the technique chart of
+// each request that titles it with a long technique name, and the
+// ephemeris, which prints from its own Print entry.
+TEST_F(ProgramaTest, TechniqueAndEphemerisPagesLieInsideThePaper) {
+    const VentanaPrograma& tecnica = ventana_programa("technique chart");
+    for (const std::string peticion : {"request: solar arc", "request: naibod arc", "request: a day for a year",
+                                       "request: primary directions"}) {
+        for (const std::string hoja : {"Printer - Portrait", "Printer - Landscape"}) {
+            SCOPED_TRACE(peticion + ", " + hoja);
+            ProgramaTest::SetUp();
+            VentanaPrograma v = tecnica;
+            v.nombre = "technique chart of the " + peticion.substr(9) + ", " + hoja.substr(10);
+            v.abridor = peticion;
+            EXPECT_TRUE(imprime_pagina(v, {v.previa.front(), hoja}));
+        }
+    }
+    ProgramaTest::SetUp();
+    EXPECT_TRUE(imprime_pagina(ventana_programa("ephemeris"), {"Print"}));
 }
 
 } // namespace
