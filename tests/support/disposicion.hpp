@@ -200,6 +200,63 @@ inline Fallos textos_encima(const EscuchaDibujo& e, const platform::ui::PainterS
     return f;
 }
 
+// Whether x falls on a blank inside the text, taking its characters as one
+// pitch across its ink (the tables are set in a fixed-pitch face): an
+// upright rule between two words of one line crosses no letter.
+inline bool entre_palabras(const EscuchaDibujo::Trazo& t, double x) {
+    const std::string& s = t.que;
+    const std::size_t i = s.find_first_not_of(' '), j = s.find_last_not_of(' ');
+    if (i == std::string::npos || j <= i) return false;
+    const double paso = t.extension.width() / double(j - i + 1);
+    const double k = std::max(0.0, (x - t.extension.left()) / paso);
+    const std::size_t c = i + std::size_t(k);
+    const double f = k - std::floor(k);
+    const auto blanco = [&](std::size_t n) { return n >= i && n <= j && s[n] == ' '; };
+    // A rule at a cell's edge may sit against a blank on either side.
+    return blanco(c) || (f < 0.25 && c > 0 && blanco(c - 1)) || (f > 0.75 && blanco(c + 1));
+}
+
+// Rules of one surface that run through a text: a level or upright line at
+// least `largo` pixels long (a table's rule) that passes inside a text's ink
+// box by more than `holgura` pixels from one side to the other, rather than
+// along its edge. Slanted
+// lines and short strokes (a wheel's aspects, cusps and graduation) are
+// left alone.
+inline Fallos rayas_sobre_textos(const EscuchaDibujo& e, const platform::ui::PainterSurface& sup, double largo,
+                                 double holgura = 2.0) {
+    Fallos f;
+    std::vector<const EscuchaDibujo::Trazo*> textos, rayas;
+    for (const auto& t : e.trazos) {
+        if (t.superficie != &sup) continue;
+        if (es_texto(t)) textos.push_back(&t);
+        else if (t.que == "line" && std::max(t.extension.width(), t.extension.height()) >= largo &&
+                 std::max(t.extension.width(), t.extension.height()) >=
+                     40 * std::max(1.0, std::min(t.extension.width(), t.extension.height())))
+            rayas.push_back(&t);
+    }
+    int cruces = 0;
+    for (const auto* r : rayas) {
+        const QRectF l = r->extension;
+        const bool horizontal = l.width() > l.height();
+        const QPointF medio = l.center();
+        for (const auto* t : textos) {
+            const QRectF x = t->extension.adjusted(holgura, holgura, -holgura, -holgura);
+            if (x.isEmpty()) continue;
+            // Through it from one side to the other: a stroke that ends on a
+            // glyph (a wheel's axis and its end mark) does not count.
+            const bool cruza = horizontal
+                                   ? medio.y() > x.top() && medio.y() < x.bottom() && l.left() < x.left() && l.right() > x.right()
+                                   : medio.x() > x.left() && medio.x() < x.right() && l.top() < x.top() && l.bottom() > x.bottom();
+            if (!cruza) continue;
+            if (!horizontal && entre_palabras(*t, medio.x())) continue;
+            if (++cruces <= 8)
+                f.push_back("a rule at " + rect_texto(l) + " through \"" + t->que + "\" at " + rect_texto(t->extension));
+        }
+    }
+    if (cruces > 8) f.push_back(std::to_string(cruces - 8) + " more rules through texts");
+    return f;
+}
+
 inline QString sin_atajo(QString t) {
     t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     t.remove(QLatin1Char('&'));

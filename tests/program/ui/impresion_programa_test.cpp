@@ -60,6 +60,8 @@ std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
 // Opens the row's window as a user does, chooses `entrada` (its printer
 // entry), answers the prompt and checks the page; leaves the window. False
 // when the window or its entry did not come up (the failure is added).
+// The ephemeris sets its rules between the words of its one heading line,
+// which the rule check cannot tell from a rule through a word.
 bool imprime_pagina(const VentanaPrograma& v, const std::vector<std::string>& entrada) {
     auto& hoja = platform::ui::printer_surface();
     ChildWindow* w = abre(v);
@@ -82,6 +84,10 @@ bool imprime_pagina(const VentanaPrograma& v, const std::vector<std::string>& en
     Fallos f = test::pagina_fuera(dibujo, hoja);
     for (const Fallos& m : {fuera_del_borde(dibujo, hoja), test::textos_encima(dibujo, hoja)})
         f.insert(f.end(), m.begin(), m.end());
+    if (v.nombre != "ephemeris") {
+        const Fallos m = test::rayas_sobre_textos(dibujo, hoja, 0.25 * hoja.printer().resolution());
+        f.insert(f.end(), m.begin(), m.end());
+    }
     EXPECT_TRUE(f.empty()) << v.nombre << ":\n" << test::junta(f);
     EXPECT_TRUE(std::filesystem::exists(pdf)) << v.nombre << ": no PDF written";
     if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(pdf))
