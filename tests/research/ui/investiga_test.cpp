@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QAbstractButton>
@@ -148,6 +150,14 @@ TEST_F(VentanaInvestiga, OpeningMergesAndShowsTheWorkTable) {
     QApplication::processEvents();
     EXPECT_EQ(v.texto_caja(0).toStdString(), v.Data1->text(1, 0));
     EXPECT_EQ(v.texto_caja(6).toStdString(), "*");
+    // Positions read as degrees, minutes, seconds and sign, not as codes.
+    for (int caja : {10, 21}) {  // the Sun, cusp 1
+        const QString t = v.texto_caja(caja);
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^[ 0-9]{2}\u00B0[ 0-9]{2}'[ 0-9]{2}.* [A-Z]{2}( +[0-9]+)?$"))
+                        .match(t)
+                        .hasMatch())
+            << caja << ": \"" << t.toStdString() << "\"";
+    }
     EXPECT_EQ(v.Label1[22]->text().toStdString(), "1");
     EXPECT_EQ(v.Label1[23]->text().toStdString(), "10");
     EXPECT_FALSE(v.cajas_registro[0]->isEnabled());
