@@ -139,7 +139,7 @@ void MDIBASE::construye_menus() {
     menu_ayuda_ = std::make_unique<MenuArray>([this](int i) { ayuda_Click(i); });
     menu_ayuda_->add(ayuda, 0, "Topics &Help of Vantorell")->setShortcut(QKeySequence(Qt::Key_F1));
     menu_ayuda_->add(ayuda, 1, "&About Vantorell");
-    menu_ayuda_->add(ayuda, 2, "&Improvemets in Present Version")->setVisible(false);
+    menu_ayuda_->add(ayuda, 2, "&Improvements in Present Version")->setVisible(false);
     ayuda->addSeparator();
     menu_ayuda_->add(ayuda, 4, "&Tutorial - 11 Lessons for New Users");
     bar.add_command("&Quit", [this] { salir_Click(); });
@@ -182,7 +182,7 @@ void MDIBASE::calc_Click() {
     if (data::clientes().analisis_grupo == "S") {
         const auto& g = data::carpeta_grupo();
         if (!g.lleno[0]) {
-            platform::dialogs().message("You MUST define Debe definir Clients", platform::Buttons::Ok,
+            platform::dialogs().message("You MUST define the Clients", platform::Buttons::Ok,
                                         platform::Icon::None, "Vantorell");
             return;
         }

@@ -73,9 +73,9 @@ TEST(Ventanas, AcercaDe) {
     EXPECT_EQ(l[0].texto, "The program Vantorell 6.97E was developed");
     EXPECT_EQ(l[2].texto, "ATTENTION :");
     EXPECT_FALSE(l[2].negrita);
-    EXPECT_EQ(l[9].texto, "wellcome at first contact line");
+    EXPECT_EQ(l[9].texto, "welcome at first contact line");
     EXPECT_EQ(l[10].texto, "second");
-    EXPECT_EQ(l[12].texto, "WELLCOME");
+    EXPECT_EQ(l[12].texto, "WELCOME");
     EXPECT_TRUE(l[12].negrita);
 
     ui::acerca ventana;
