@@ -70,15 +70,17 @@ double longitud_registro(double signo, double grados, double minutos, double seg
 std::string texto_posicion_registro(const std::string& codigo) {
     const int signo = static_cast<int>(pieza(codigo, 0));
     if (signo < 1 || signo > 12 || codigo.size() < 8) return codigo;
+    const auto n = [&](std::size_t a) { return std::to_string(static_cast<int>(pieza(codigo, a))); };
     const auto dos = [&](std::size_t a) {
-        const int n = static_cast<int>(pieza(codigo, a));
-        return (n < 10 ? " " : "") + std::to_string(n);
+        const std::string t = n(a);
+        return t.size() < 2 ? "0" + t : t;
     };
-    std::string t = dos(2) + "\xB0" + dos(4) + "'" + dos(6);
+    // No blanks of its own: the panel's boxes are narrow.
+    std::string t = n(2) + "\xB0" + dos(4) + "'" + dos(6);
     const bool punto = codigo.size() >= 10;
-    if (punto) t += codigo.size() >= 11 && codigo[10] == 'R' ? "R" : " ";
+    if (punto && codigo.size() >= 11 && codigo[10] == 'R') t += "R";
     t += std::string(" ") + tables::sigla_signo(signo);
-    if (punto && pieza(codigo, 8) > 0) t += " " + dos(8);
+    if (punto && pieza(codigo, 8) > 0) t += " " + n(8);
     return t;
 }
 

@@ -18,10 +18,10 @@ namespace vt::research {
 // (1.66666 / 100 per minute, 1.6666 / 100 per second of a minute).
 double longitud_registro(double signo, double grados, double minutos, double segundos);
 
-// A stored position as the record panel shows it: "18\xB017'15 CN" and, for a
-// point, its motion mark ("R" or a blank) before the sign and its house
-// after it ("  2\xB048'10R CN  4"). A text that holds no sign 1 to 12 (an
-// empty field) is given back as it is.
+// A stored position as the record panel shows it: "18\xB017'05 CN" and, for a
+// point, "R" when it is retrograde and its house after the sign
+// ("2\xB048'10R CN 4"). A text that holds no sign 1 to 12 (an empty field)
+// is given back as it is.
 std::string texto_posicion_registro(const std::string& codigo);
 
 struct CartaRegistro {

@@ -206,9 +206,9 @@ TEST(RuedaRegistro, StoredCodesReadAsPositions) {
         const char* texto;
     } casos[] = {
         {" 4181715", "18\xB0" "17'15 CN"},  // a cusp
-        {"12 0 5 9", " 0\xB0 5' 9 PI"},
-        {" 4181715 1 ", "18\xB0" "17'15  CN  1"},  // a point in house 1, direct
-        {" 1 24810 4R", " 2\xB0" "48'10R AR  4"},
+        {"12 0 5 9", "0\xB0" "05'09 PI"},
+        {" 4181715 1 ", "18\xB0" "17'15 CN 1"},  // a point in house 1, direct
+        {" 1 24810 4R", "2\xB0" "48'10R AR 4"},
         {"", ""},
         {"*", "*"},
         {"13181715", "13181715"},  // no such sign

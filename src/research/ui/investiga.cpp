@@ -128,10 +128,31 @@ public:
         auto* caja = qobject_cast<QLineEdit*>(editor);
         if (caja && std::find(columnas.begin(), columnas.end(), i.column()) != columnas.end()) {
             const std::string codigo = i.data().toString().toStdString();
-            caja->setText(QString::fromStdString(text::cp1252_to_utf8(texto_posicion_registro(codigo))));
+            const QString t = QString::fromStdString(text::cp1252_to_utf8(texto_posicion_registro(codigo)));
+            // A narrow box sets its position a little smaller rather than
+            // cut it.
+            QFont f = caja->parentWidget() ? caja->parentWidget()->font() : caja->font();
+            const int ancho = caja->contentsRect().width() - 4;
+            while (QFontMetrics(f).horizontalAdvance(t) > ancho) {
+                if (f.pixelSize() > 0) {
+                    if (f.pixelSize() <= 8) break;
+                    f.setPixelSize(f.pixelSize() - 1);
+                } else {
+                    if (f.pointSizeF() <= 6) break;
+                    f.setPointSizeF(f.pointSizeF() - 0.5);
+                }
+            }
+            caja->setFont(f);
+            caja->setText(t);
+            caja->setCursorPosition(0);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, i);
+    }
+    // The panel only shows: a shown position never goes back as a code.
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
+        if (std::find(columnas.begin(), columnas.end(), i.column()) != columnas.end()) return;
+        QStyledItemDelegate::setModelData(editor, m, i);
     }
 };
 
