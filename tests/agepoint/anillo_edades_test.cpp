@@ -127,6 +127,13 @@ TEST(AnilloEdades, RotulosDeCuspidesYAniosPorCiclo) {
         const double radio = std::hypot(r[2 * (i - 1)].x - 320, r[2 * (i - 1)].y - rueda(c[1]).centro_y);
         EXPECT_NEAR(radio, (i == 1 || i == 4 || i == 7 || i == 10) ? 132 : 118, 1e-3) << "cusp " << i;
     }
+    {
+        // On a page (unit 25) the axes keep the radius of the other cusps.
+        drawing::GeometriaCarta pagina = rueda(c[1]);
+        pagina.unidad = 25;
+        const auto rp = rotulos_edades(pagina, edades_progresion, d);
+        EXPECT_NEAR(std::hypot(rp[0].x - 320, rp[0].y - 240), 100 + 18 * 25, 1e-3);
+    }
     EXPECT_NEAR(r[0].angulo, 0, 1e-9);
     EXPECT_EQ(r[0].color, 3);
     // House 1's ticks 1..5, house 4 reads outwards ("MD"), house 10 inwards.
