@@ -10,8 +10,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Titles and untitled message boxes name the program, never the binary.
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantorell"));
+    // Untitled message boxes name the program, never the binary. Its name is
+    // not set as the display name, which Qt would append to every window's
+    // own title.
+    QApplication::setApplicationName(QStringLiteral("Vantorell"));
     // Qt takes the environment's locale; numbers in files always use ".".
     std::setlocale(LC_NUMERIC, "C");
     vt::platform::ui::QtDialogs dialogos;

@@ -10,7 +10,7 @@ INSERT INTO "idioma" VALUES (78, 'Printer &Setup...');
 INSERT INTO "idioma" VALUES (88, '&House System');
 INSERT INTO "idioma" VALUES (89, '&Koch');
 INSERT INTO "idioma" VALUES (90, '&Topocentric');
-INSERT INTO "idioma" VALUES (91, '&Plácidus');
+INSERT INTO "idioma" VALUES (91, '&Placidus');
 INSERT INTO "idioma" VALUES (92, '&Campanus');
 INSERT INTO "idioma" VALUES (93, '&Regiomontanus');
 INSERT INTO "idioma" VALUES (94, 'E&quatorial');

@@ -9,7 +9,7 @@
 namespace vt::agepoint {
 
 const ParametrosEdades edades_progresion{};
-const ParametrosEdades edades_rectificacion{10, 12, 12, 0.6, 0.8, CicloEdades::primero};
+const ParametrosEdades edades_rectificacion{10, 12, 12, 14, 0.6, 0.8, CicloEdades::primero};
 
 namespace {
 
@@ -52,7 +52,10 @@ std::vector<RotuloEdad> rotulos_edades(const drawing::GeometriaCarta& g, const P
         const double ai = drawing::angulo_dibujo(g, d.cuspides[i]);
         const bool derecha = i >= 5 && i <= 10;
         const double giro = derecha ? 360 - ai : 180 - ai;
-        const auto q = drawing::punto_en(g, ai, R + p.radio_cuspide * u);
+        // On a page the wheel fills the page's height and its axis labels
+        // keep their radius; a window has the room beyond the terminals.
+        const bool eje = (i == 1 || i == 4 || i == 7 || i == 10) && u <= 1;
+        const auto q = drawing::punto_en(g, ai, R + (p.radio_cuspide + (eje ? p.aparte_eje : 0)) * u);
         r.push_back({q.x, q.y, texto_anio(base_anio + 6 * (i - 1)), derecha ? "AD" : "AT", giro, d.cuspide});
         if (!solo_anios)
             r.push_back({q.x, q.y, entero(base_edad + 6 * (i - 1)), derecha ? "BD" : "BT", giro, d.cuspide});

@@ -23,6 +23,10 @@ struct ParametrosEdades {
     double fin_marca = 10;      // ticks from R to R + fin_marca (times the unit)
     double radio_edad = 15;     // anchor of the tick labels, R + this
     double radio_cuspide = 18;  // anchor of the cusp labels, R + this
+    // The axes' (cusps 1, 4, 7 and 10) labels this much further out on a
+    // window: their cusp marks end in a terminal glyph, which the labels
+    // stay clear of.
+    double aparte_eje = 14;
     double escala_a = 0.6, escala_b = 0.8;  // glyph scales, times escala_x and escala_y
     CicloEdades ciclo = CicloEdades::por_edad;
 };

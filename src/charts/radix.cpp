@@ -42,7 +42,10 @@ std::string tipo_carta_local(const std::string& tipo_actual) {
 
 std::string titulo_radix(const std::string& tipo, const std::string& nombre,
                          const std::string& lugar) {
-    std::string t = tipo + " Chart for " + nombre;
+    // A technique's name may be a chart's name already ("Daily Chart").
+    const std::string carta = " Chart";
+    const bool es_carta = tipo.size() >= carta.size() && tipo.compare(tipo.size() - carta.size(), carta.size(), carta) == 0;
+    std::string t = tipo + (es_carta ? "" : carta) + " for " + nombre;
     if (tipo == "LOCAL") t += " - Relocated on " + lugar;
     return t;
 }
@@ -56,8 +59,9 @@ void copia_rueda() {
 }
 
 void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g) {
-    drawing::titulo_pagina(s, drawing::rueda_radix_apaisada.titulo, g.unidad, engine::motor().tipo_carta,
-                           app::app().lugar_actual);
+    drawing::TituloPagina t = drawing::rueda_radix_apaisada.titulo;
+    t.rueda = &g;  // a technique's long name stays clear of the wheel
+    drawing::titulo_pagina(s, t, g.unidad, engine::motor().tipo_carta, app::app().lugar_actual);
 }
 
 } // namespace vt::charts

@@ -373,12 +373,15 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
     const double ac = 0.042 * W, al = 0.0375 * H;
     const int n = p.n();
     const Color negro = static_cast<Color>(settings::ajustes_colores().color_negro);
+    // The glyphs stand this much lower than their design places, whose tops
+    // touch the cell's upper rule.
+    const double baja = 0.003 * H;
     for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W + i * ac, 0.12 * H, 0.01 * W + i * ac, 0.12 * H + (n + 1) * al, negro);
     for (int i = 0; i <= n + 1; ++i) s.line(0.01 * W, 0.12 * H + i * al, 0.01 * W + (n + 1) * ac, 0.12 * H + i * al, negro);
     for (int k = 1; k <= n; ++k) {
         const int b = p.activos[k - 1];
-        glifo_en(s, d, 0.03 * W + k * ac, 0.132 * H, 31 + b, ex, ey);
-        glifo_en(s, d, 0.03 * W, 0.092 * H + (k + 1) * al, 31 + b, ex, ey);
+        glifo_en(s, d, 0.03 * W + k * ac, 0.132 * H + baja / 2, 31 + b, ex, ey);
+        glifo_en(s, d, 0.03 * W, 0.092 * H + (k + 1) * al + baja / 2, 31 + b, ex, ey);
     }
     for (int k = 1; k <= n; ++k) {
         const int b = p.activos[k - 1];
@@ -394,10 +397,10 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
         const std::string valor = text::str_single(static_cast<double>(reg.desviacion / 10) / 10) +
                                   letra_movimiento(reg.movimiento, compuesta);
         if (!es_declinacion(reg.angulo)) {
-            glifo_en(s, d, 15 * ex + c.columna * ac, 52 * ey + r * al - 8 * ex, g, ex, ey);
+            glifo_en(s, d, 15 * ex + c.columna * ac, 52 * ey + r * al - 8 * ex + baja, g, ex, ey);
             texto(s, 10 * ex + c.columna * ac, 50 * ey + r * al, valor, 7);
         } else {
-            glifo_en(s, d, 27 * ex + c.columna * ac, 52 * ey + r * al - 12 * ex, g, ex, ey);
+            glifo_en(s, d, 27 * ex + c.columna * ac, 52 * ey + r * al - 12 * ex + baja, g, ex, ey);
             texto(s, 7.7 * ex + c.columna * ac, 50 * ey + r * al, valor, 7);
         }
     }
@@ -406,7 +409,8 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
                            {.x = 10,
                             .texto = "Comparative Aspects Grid",
                             .reubicada = false,
-                            .y_cabeza = 20,
+                            // The headers' four lines end above the grid's top rule.
+                            .y_cabeza = 10,
                             .good_will = false,
                             .x_cabeza = 200,
                             .encabezado = &rotulo_1,

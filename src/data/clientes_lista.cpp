@@ -151,7 +151,7 @@ bool cliente_para_calculo() {
     if (clientes().analisis_grupo == "S") {
         const CarpetaGrupo& c = carpeta_grupo();
         if (!c.lleno[0]) {
-            d.message("You MUST define Debe definir Clients", platform::Buttons::Ok, platform::Icon::None, "");
+            d.message("You MUST define the Clients", platform::Buttons::Ok, platform::Icon::None, "");
             return false;
         }
         if (!c.lleno[1]) {

@@ -62,12 +62,12 @@ void pon(Recordset& r, const char* campo_nuevo, const Recordset& viejo, const Fi
 // the upgrade's rules. Throws DatabaseError on the first table or record
 // that cannot be copied.
 void copia_grupos(Database& origen, Database& destino, const AvisosCambio& avisos) {
-    const std::string espere = " Espere por Favor...";
+    const std::string espere = " Please Wait...";
     int barra = 0;
     for (const std::string& tabla : origen.table_names()) {
         if (es_de_sistema(tabla)) continue;
         if (avisos.lineas)
-            avisos.lineas({espere, " Se est\xE1 Actualizando el Formato de la Base de Eventos ", " Tabla en curso " + tabla});
+            avisos.lineas({espere, " Updating the Format of the Events Database ", " Table in Progress " + tabla});
         destino.create_table(registro_evento(tabla));
         const TableDef def = origen.table_def(tabla);
         const bool actual = campo(def, "Cale") && campo(def, "Juliano");
@@ -218,7 +218,7 @@ bool formato_antiguo_eventos(const std::string& ruta) {
 
 std::optional<std::string> Cambio_formato_evento(const std::string& ruta, const AvisosCambio& avisos) {
     if (avisos.visible) avisos.visible(true);
-    if (avisos.lineas) avisos.lineas({" Espere por Favor...", " Se est\xE1 Actualizando el Formato de la Base de Eventos"});
+    if (avisos.lineas) avisos.lineas({" Please Wait...", " Updating the Format of the Events Database"});
     std::optional<std::string> fallo;
     try {
         const std::string nuevo = reconstruye(ruta, ruta, avisos);

@@ -48,6 +48,7 @@ struct Disposicion {
     double pie_x_letras;  // ... minus this many font sizes per footer character
     double firma_x;       // fraction of the width
     double pie_y = 0.94;  // footer y, fraction of the height
+    bool solo_pie = false;  // the footer line alone
 };
 
 void marco_impresion(Surface& s, const Disposicion& d) {
@@ -57,7 +58,7 @@ void marco_impresion(Surface& s, const Disposicion& d) {
 
     s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(9);
-    if (a.muestra_consejero == "S") {
+    if (a.muestra_consejero == "S" && !d.solo_pie) {
         // Right-aligned one character at a time at a fixed pitch, so that the
         // block stays aligned whatever the font's own widths.
         for (int i = 1; i <= 4; ++i) {
@@ -76,7 +77,7 @@ void marco_impresion(Surface& s, const Disposicion& d) {
     s.print(pie);
     s.set_font_italic(false);
     s.set_font_bold(false);
-    if (!lleva_firma()) return;
+    if (d.solo_pie || !lleva_firma()) return;
     s.set_font_name("Arial");
     s.set_font_size(15);
     s.set_font_italic(true);
@@ -119,7 +120,8 @@ void firma_metodo(Surface& s) {
 void pie_pagina_pr(Surface& s) { marco_impresion(s, {0.87, 0.96, 13, 0.88}); }
 void pie_pagina_pr_doble(Surface& s) { marco_impresion(s, {0.05, 0.3, 0, 0.7}); }
 // Below the report's count table, whose last row reaches past 0.94 of the page.
-void pie_pagina_pr_informe(Surface& s) { marco_impresion(s, {0.05, 1.0, 13, 0.7, 0.97}); }
+void pie_pagina_pr_informe(Surface& s, double firma_x) { marco_impresion(s, {0.05, 1.0, 13, firma_x, 0.97}); }
+void pie_pagina_pr_lista(Surface& s) { marco_impresion(s, {0.05, 1.0, 13, 0.7, 0.97, true}); }
 
 void pie_pagina() {
     if (Surface* s = contexto().superficie) pie_pagina(*s);

@@ -6,6 +6,8 @@
 //   pie_pagina_pr               a page, standard layout
 //   pie_pagina_pr_doble         the same for the double-clicks pages
 //   pie_pagina_pr_informe       the same for report and grid pages
+//   pie_pagina_pr_lista         the report frame's footer line alone, for
+//                               lists that fill the page's width from its top
 // Positions are fractions of the surface's scale width and height, or
 // multiples of the font size read back from it; on paper one unit is a twip.
 // The signature is left off when modo_huber is not "S" and on windows whose
@@ -26,7 +28,10 @@ inline double tope_pie_pagina(double alto) { return 0.975 * alto; }
 void firma_metodo(vt::platform::Surface& s);
 void pie_pagina_pr(vt::platform::Surface& s);
 void pie_pagina_pr_doble(vt::platform::Surface& s);
-void pie_pagina_pr_informe(vt::platform::Surface& s);
+// firma_x: where the signature stands, a fraction of the width (further
+// right where the page's own titles reach past the middle).
+void pie_pagina_pr_informe(vt::platform::Surface& s, double firma_x = 0.7);
+void pie_pagina_pr_lista(vt::platform::Surface& s);
 
 void pie_pagina();
 void firma_metodo();

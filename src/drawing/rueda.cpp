@@ -757,13 +757,32 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(15);
+    double y_cabeza = t.y_cabeza * u, y_reubicada = 32 * u;
+    double ancho_rueda = 0;  // the width a title beside the wheel has, 0: any
+    if (t.rueda) {
+        // The wheel's labels reach some 40 units past its outer circle (the
+        // axis ends and their names): a title of two lines ends where that
+        // ring meets its lower edge.
+        const GeometriaCarta& g = *t.rueda;
+        const double r = g.radio_carta + 40 * u, fondo = t.y_titulo * u + 2 * s.text_height();
+        const double dy = g.centro_y - fondo;
+        if (dy < r) ancho_rueda = std::max(g.centro_x - std::sqrt(r * r - dy * dy) - t.x * u, 0.0);
+    }
     s.move_to(t.x * u, t.y_titulo * u);
-    if (t.titulo_en_ancho) imprime_en_ancho(s, titulo, t.x * u, (t.x_cabeza - t.x) * u - s.text_width(" "));
-    else s.print(titulo);
+    if (ancho_rueda > 0 && s.text_width(titulo) > ancho_rueda) {
+        // Broken onto a second line, the header and the place below it.
+        imprime_en_ancho(s, titulo, t.x * u, ancho_rueda);
+        y_cabeza = std::max(y_cabeza, s.current_y() + 0.3 * s.text_height());
+        y_reubicada = std::max(y_reubicada, s.current_y());
+    } else if (t.titulo_en_ancho) {
+        imprime_en_ancho(s, titulo, t.x * u, (t.x_cabeza - t.x) * u - s.text_width(" "));
+    } else {
+        s.print(titulo);
+    }
     if (t.cabeza_tras_titulo) x_cabeza = std::max(x_cabeza, t.x * u + s.text_width(titulo) + t.x * u);
     if (t.reubicada && tipo == "LOCAL") {
         s.set_font_size(9);
-        s.move_to(t.x * u, 32 * u);
+        s.move_to(t.x * u, y_reubicada);
         s.print("Relocated on " + lugar);
     }
     if (t.good_will_bajo_titulo) {
@@ -776,7 +795,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
     double x_ultima = x_cabeza;
     if (t.cabeza) {
         s.set_font_size(10);
-        s.set_current_y(t.y_cabeza * u);
+        s.set_current_y(y_cabeza);
         imprime_encabezado(s, t.encabezado ? *t.encabezado : carta().encabezado_carta, x_cabeza);
         if (t.encabezado_2) {
             x_ultima = t.x_cabeza_2 * u;

@@ -137,6 +137,9 @@ struct TituloPagina {
     // (x, y_good_will) when that is given, else under the last header at its x.
     bool good_will_bajo_titulo = false;
     double y_good_will = 0;
+    // The wheel beside the title: a title that would reach its labels is set
+    // smaller (none: the title keeps its size).
+    const GeometriaCarta* rueda = nullptr;
 };
 
 // The colours of the cusp marks and labels by name of the user's colours.

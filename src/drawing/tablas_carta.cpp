@@ -125,6 +125,15 @@ std::string texto_posicion(double lon) {
     return dos_caracteres(long(d)) + "\xB0" + dos_caracteres(long(m)) + "'" + dos_caracteres(long(c));
 }
 
+namespace {
+// The listing's heading: the zodiac of its positions. The draconic chart's
+// are counted from the node, whatever zodiac the chart was cast in.
+std::string zodiaco_listado() {
+    const auto& m = engine::motor();
+    return m.tipo_carta == "DRACONIC" ? std::string("DRACONIC ") : m.texto_zodiaco;
+}
+} // namespace
+
 void tabla_posiciones() {
     tabla_posiciones(fija_num_puntos(), regla_en_curso(), contexto().escala_y);
 }
@@ -141,7 +150,7 @@ void tabla_posiciones(int n, engine::ReglaCasas regla, double escala_y) {
         muestra(s);
         if (c.pic_cas) muestra(*c.pic_cas);
         s.move_to(1, 1);
-        s.print_continue(recorta_tabla(engine::motor().texto_zodiaco));
+        s.print_continue(recorta_tabla(zodiaco_listado()));
         int fila = 0;
         for (int i = 1; i <= n; ++i) {
             if (orbes.tabla_cuerpos[i][0] != 1) continue;
@@ -204,7 +213,7 @@ void pr_tablas(Surface& s, const GeometriaCarta& g) {
     s.set_font_size(9);
     s.set_font_italic(false);
     s.move_to(x0, y0);
-    s.print_continue(engine::motor().texto_zodiaco);
+    s.print_continue(zodiaco_listado());
 
     const int n = fija_num_puntos();
     int fila = 0;

@@ -66,7 +66,7 @@ const char* const nombre_rayo[8] = {"",
                                     "Will and Power",
                                     "Love and Wisdom",
                                     "Active Intelligence",
-                                    "Harmony Through the Conflic",
+                                    "Harmony Through the Conflict",
                                     "Concrete Knowledge",
                                     "Idealism and Devotion",
                                     "Magic Ceremonial, Ritual and Order"};

@@ -297,8 +297,9 @@ void copyri_arriba1(Surface& s) {
     }
     const std::string pie = "Prepared with Vantorell " + a.version_programa;
     // 117 units a character, or further left where the face is wider: the
-    // line ends clear of the page's right edge.
-    s.move_to(std::min(W - 13 * F * double(pie.size()), 0.975 * W - s.text_width(pie)), 0.94 * H);
+    // line ends clear of the page's right edge; on the page's last line,
+    // below the years under the graph.
+    s.move_to(std::min(W - 13 * F * double(pie.size()), 0.975 * W - s.text_width(pie)), 0.97 * H);
     s.print(pie);
 }
 

@@ -216,8 +216,9 @@ MarcoHorizontal marco_horizontal(double W, double H, double dias, bool papel) {
     f.x_derecha = (papel ? 0.93 : 0.95) * W;
     f.escala_dia = (papel ? 0.83 : 0.85) * W / (dias > 0 ? dias : 1);
     f.y_base = (papel ? 0.9 : 0.92) * H;
-    f.y_tope = 0.12 * H;
-    f.escala_grado = (papel ? 0.78 : 0.8) * H / 360;
+    // On paper the top line stays below the chart header's four lines.
+    f.y_tope = (papel ? 0.14 : 0.12) * H;
+    f.escala_grado = (papel ? 0.76 : 0.8) * H / 360;
     f.escala_glifos = (f.y_base - f.y_tope) / 360;
     return f;
 }

@@ -12,12 +12,16 @@ namespace vt::research {
 
 namespace {
 
-const double fracciones[] = {0, 0.15, 0.30, 0.32, 0.40, 0.42, 0.50, 0.58, 0.66, 0.75, 0.84};
-constexpr double arriba = 1200, alto_fila = 210;
+// The type column is wide enough for its heading; the table starts below
+// the method signature at the page's top right.
+const double fracciones[] = {0, 0.15, 0.29, 0.32, 0.40, 0.42, 0.50, 0.58, 0.66, 0.75, 0.84};
+constexpr double arriba = 1500, alto_fila = 210;
 
+// posicion counts from 0 over the whole result; the page numbers the
+// records from 1.
 std::vector<std::string> celdas(const FilaReporte& f, long posicion) {
     using data::recorta;
-    return {std::to_string(posicion) + "-" + recorta(f.nombre), recorta(f.apellido), recorta(f.tipo), f.fecha,
+    return {std::to_string(posicion + 1) + "-" + recorta(f.nombre), recorta(f.apellido), recorta(f.tipo), f.fecha,
             recorta(f.cale), recorta(f.gmt), recorta(f.latitud), recorta(f.longitud), recorta(f.ciudad),
             recorta(f.pais), recorta(f.atributos)};
 }

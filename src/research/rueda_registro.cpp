@@ -9,6 +9,7 @@
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
+#include "tables/efemerides.hpp"
 
 namespace vt::research {
 
@@ -64,6 +65,23 @@ struct EstadoGuardado {
 
 double longitud_registro(double signo, double grados, double minutos, double segundos) {
     return 30 * (signo - 1) + grados + 1.66666 * (minutos + 1.6666 * segundos / 100) / 100;
+}
+
+std::string texto_posicion_registro(const std::string& codigo) {
+    const int signo = static_cast<int>(pieza(codigo, 0));
+    if (signo < 1 || signo > 12 || codigo.size() < 8) return codigo;
+    const auto n = [&](std::size_t a) { return std::to_string(static_cast<int>(pieza(codigo, a))); };
+    const auto dos = [&](std::size_t a) {
+        const std::string t = n(a);
+        return t.size() < 2 ? "0" + t : t;
+    };
+    // No blanks of its own: the panel's boxes are narrow.
+    std::string t = n(2) + "\xB0" + dos(4) + "'" + dos(6);
+    const bool punto = codigo.size() >= 10;
+    if (punto && codigo.size() >= 11 && codigo[10] == 'R') t += "R";
+    t += std::string(" ") + tables::sigla_signo(signo);
+    if (punto && pieza(codigo, 8) > 0) t += " " + n(8);
+    return t;
 }
 
 CartaRegistro carga_registro(const std::string (&cuspides)[6], const std::string (&puntos)[11]) {

@@ -18,6 +18,12 @@ namespace vt::research {
 // (1.66666 / 100 per minute, 1.6666 / 100 per second of a minute).
 double longitud_registro(double signo, double grados, double minutos, double segundos);
 
+// A stored position as the record panel shows it: "18\xB017'05 CN" and, for a
+// point, "R" when it is retrograde and its house after the sign
+// ("2\xB048'10R CN 4"). A text that holds no sign 1 to 12 (an empty field)
+// is given back as it is.
+std::string texto_posicion_registro(const std::string& codigo);
+
 struct CartaRegistro {
     double carta_cuspides[13][5] = {};  // house h: [1] sign .. [4] seconds
     double cuspides[13] = {};

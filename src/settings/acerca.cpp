@@ -11,7 +11,7 @@ std::vector<LineaAcerca> texto_acerca() {
         {"The program Vantorell " + a.version_programa + " was developed", 12, true},
         {"", 12, true},
         {"ATTENTION :", 11, false},
-        {"For better visualization it is required to work with a video deffinition", 11, false},
+        {"For better visualization it is required to work with a video definition", 11, false},
         {"of 768x1024 with large fonts or, 600x800 with small fonts", 11, false},
         {"For better printing, paper orientation must be landscape", 11, false},
         {"", 11, false},
@@ -20,10 +20,10 @@ std::vector<LineaAcerca> texto_acerca() {
     };
     std::vector<std::string> contacto = text::split_lines(a.contacto_soporte);
     if (contacto.empty()) contacto.emplace_back();
-    l.push_back({"wellcome at " + contacto[0], 11, false});
+    l.push_back({"welcome at " + contacto[0], 11, false});
     for (std::size_t i = 1; i < contacto.size(); ++i) l.push_back({contacto[i], 11, false});
     l.push_back({"", 11, true});
-    l.push_back({"WELLCOME", 11, true});
+    l.push_back({"WELCOME", 11, true});
     return l;
 }
 

@@ -98,7 +98,7 @@ std::string dia_semana(int d, int m, int y) {
     const sys_days fecha{year{y} / month{unsigned(m)} / day{unsigned(d)}};
     const sys_days base{year{1900} / January / day{1}};
     const long n = long((fecha - base).count());
-    static const char* const dias[7] = {"Lu", "Ma", "Mi", "Ju", "Vi", "Sa", "Do"};
+    static const char* const dias[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     return dias[((n % 7) + 7) % 7];
 }
 

@@ -120,8 +120,20 @@ TEST(AnilloEdades, RotulosDeCuspidesYAniosPorCiclo) {
     EXPECT_EQ(r[0].codigo, "AT");
     EXPECT_EQ(r[2 * 4].codigo, "AD");   // cusp 5
     EXPECT_EQ(r[2 * 10 + 1].codigo, "BT");  // cusp 11
-    // Cusp 1 on the left: its anchor R + 18 left of the centre, text at 0 degrees.
-    EXPECT_NEAR(r[0].x, 320 - 118, 1e-6);
+    // Cusp 1 on the left, an axis: its anchor R + 18 + 14 left of the centre,
+    // past the axis' terminal, text at 0 degrees; cusp 2 keeps R + 18.
+    EXPECT_NEAR(r[0].x, 320 - 132, 1e-6);
+    for (int i : {1, 2, 4, 7, 10, 11}) {
+        const double radio = std::hypot(r[2 * (i - 1)].x - 320, r[2 * (i - 1)].y - rueda(c[1]).centro_y);
+        EXPECT_NEAR(radio, (i == 1 || i == 4 || i == 7 || i == 10) ? 132 : 118, 1e-3) << "cusp " << i;
+    }
+    {
+        // On a page (unit 25) the axes keep the radius of the other cusps.
+        drawing::GeometriaCarta pagina = rueda(c[1]);
+        pagina.unidad = 25;
+        const auto rp = rotulos_edades(pagina, edades_progresion, d);
+        EXPECT_NEAR(std::hypot(rp[0].x - 320, rp[0].y - 240), 100 + 18 * 25, 1e-3);
+    }
     EXPECT_NEAR(r[0].angulo, 0, 1e-9);
     EXPECT_EQ(r[0].color, 3);
     // House 1's ticks 1..5, house 4 reads outwards ("MD"), house 10 inwards.

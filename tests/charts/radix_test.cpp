@@ -26,6 +26,9 @@ TEST(TipoCartaRadix, TechniqueNameOnlyForATechniqueRecord) {
 TEST(TituloRadix, LocalChartNamesThePlace) {
     EXPECT_EQ(titulo_radix("RADIX", "ANA", "Bern"), "RADIX Chart for ANA");
     EXPECT_EQ(titulo_radix("LOCAL", "ANA", "Bern"), "LOCAL Chart for ANA - Relocated on Bern");
+    // A technique named as a chart is not a chart's chart.
+    EXPECT_EQ(titulo_radix("Daily Chart", "ANA", "Bern"), "Daily Chart for ANA");
+    EXPECT_EQ(titulo_radix("HARMONIC 5", "ANA", ""), "HARMONIC 5 Chart for ANA");
 }
 
 TEST(MarcoRadix, CentreAndRadiusOfTheWindow) {

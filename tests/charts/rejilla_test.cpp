@@ -274,7 +274,12 @@ TEST_F(Rejilla, ComparativeGridOnScreenAndPage) {
     EXPECT_DOUBLE_EQ(texto(hoja, "FIRST")->x1, 5000);
     ASSERT_NE(texto(hoja, "SECOND"), nullptr);
     EXPECT_DOUBLE_EQ(texto(hoja, "SECOND")->x1, 10500);
-    EXPECT_DOUBLE_EQ(texto(hoja, "SECOND")->y1, 500);
+    // The headers start higher than the title, so that their four lines end
+    // above the grid's top rule at 0.12 of the height.
+    EXPECT_DOUBLE_EQ(texto(hoja, "FIRST")->y1, 250);
+    EXPECT_DOUBLE_EQ(texto(hoja, "SECOND")->y1, 250);
+    hoja.set_font_size(10);
+    EXPECT_LT(250 + 4 * hoja.text_height(), 0.12 * 12000);
     const Primitive* asp = texto(hoja, " 0A");
     const Primitive* par = texto(hoja, " 1.2S");
     ASSERT_NE(asp, nullptr);

@@ -174,7 +174,7 @@ TEST_F(Grupo, TheCalculationNeedsAClientOrTwoGroupMembers) {
     EXPECT_EQ(dialogos.calls[0].text, "You MUST Define a Client");
     EXPECT_EQ(dialogos.calls[0].title, "Attention");
     EXPECT_EQ(dialogos.calls[0].icon, platform::Icon::Critical);
-    EXPECT_EQ(dialogos.calls[1].text, "You MUST define Debe definir Clients");
+    EXPECT_EQ(dialogos.calls[1].text, "You MUST define the Clients");
     EXPECT_EQ(dialogos.calls[2].text, "It isn't possible doing a Group Analysis with just ONE Client");
 }
 

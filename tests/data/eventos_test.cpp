@@ -286,7 +286,7 @@ TEST_F(Eventos, OldLayoutIsUpgradedWhole) {
                                       "Ser\xE1 actualizada autom\xE1ticamente");
     EXPECT_EQ(visible, 0);
     ASSERT_FALSE(paneles.empty());
-    EXPECT_EQ(paneles.back().back(), " Tabla en curso msysviejos");
+    EXPECT_EQ(paneles.back().back(), " Table in Progress msysviejos");
     EXPECT_EQ(barra.size(), 20u);  // stops at 20, and the second table adds nothing
     EXPECT_EQ(barra.back(), 20);
 
@@ -412,7 +412,7 @@ TEST_F(Eventos, AnUpgradeKilledAtAnyStepLeavesEveryEventInViewAfterTheNextStart)
             };
             AvisosCambio avisos;
             avisos.lineas = [&](const std::vector<std::string>& l) {
-                if (donde == "escribiendo" && l.back() == " Tabla en curso Viajes") kill(getpid(), SIGKILL);
+                if (donde == "escribiendo" && l.back() == " Table in Progress Viajes") kill(getpid(), SIGKILL);
             };
             Cambio_formato_evento(ruta, avisos);
             _exit(3);

@@ -9,6 +9,8 @@
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 #include "settings/estado_fuentes.hpp"
+
+#include <functional>
 #include "settings/estado_perfil.hpp"
 #include "settings/reinicio.hpp"
 
@@ -78,14 +80,16 @@ TEST_F(MarcoPagina, CounsellorLinesAreRightAlignedAtAFixedPitch) {
 
 TEST_F(MarcoPagina, ThreeLayouts) {
     struct Caso {
-        void (*marco)(vt::platform::Surface&);
+        std::function<void(vt::platform::Surface&)> marco;
         double consejero_y, pie_x, firma_x, pie_y;
     };
     const double W = 18000, H = 12000, F = 9, L = 29;
     const Caso casos[] = {
         {pie_pagina_pr, 0.87 * H, 0.96 * W - 13 * F * L, 0.88 * W, 0.94 * H},
         {pie_pagina_pr_doble, 0.05 * H, 0.3 * W, 0.7 * W, 0.94 * H},
-        {pie_pagina_pr_informe, 0.05 * H, W - 13 * F * L, 0.7 * W, 0.97 * H},
+        {[](vt::platform::Surface& s) { pie_pagina_pr_informe(s); }, 0.05 * H, W - 13 * F * L, 0.7 * W, 0.97 * H},
+        // The signature moved right, the rest of the report frame kept.
+        {[](vt::platform::Surface& s) { pie_pagina_pr_informe(s, 0.88); }, 0.05 * H, W - 13 * F * L, 0.88 * W, 0.97 * H},
     };
     for (const Caso& c : casos) {
         previa.log.clear();
@@ -143,6 +147,18 @@ TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
             EXPECT_EQ(previa.font_name(), "Letter Gothic");
         }
     }
+}
+
+// The list pages' frame: the report frame's footer where the report has
+// it, nothing at the top where the list runs, counsellor and method on.
+TEST_F(MarcoPagina, ListFrameIsTheFooterLineAlone) {
+    const double W = 18000, H = 12000, F = 9, L = 29;
+    pie_pagina_pr_lista(previa);
+    const auto t = textos(previa);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, kPie);
+    EXPECT_DOUBLE_EQ(t[0].x1, W - 13 * F * L);
+    EXPECT_DOUBLE_EQ(t[0].y1, 0.97 * H);
 }
 
 TEST_F(MarcoPagina, TheFrameGoesOnThePageItIsGiven) {

@@ -164,5 +164,46 @@ TEST_F(TituloDePagina, ALongTitleMovesTheHeaderOrBreaksBeforeIt) {
     EXPECT_EQ(junto, largo);
 }
 
+// Beside a wheel that rises to the title's height, a title that would reach
+// the wheel's labels breaks onto a second line, with the header below it; a
+// short one keeps its line and the header its place.
+TEST_F(TituloDePagina, ALongTitleBesideTheWheelBreaksAboveTheHeader) {
+    GeometriaCarta g;
+    g.centro_x = 9000;
+    g.centro_y = 5700;
+    g.radio_carta = 4500;
+    struct Caso {
+        std::string tipo;
+        bool partido;
+    };
+    const Caso casos[] = {{"RADIX", false}, {"Secondary Directions (Day for a Year)", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        s.log.clear();
+        TituloPagina t{.x = 40, .reubicada = false};
+        t.rueda = &g;
+        titulo_pagina(s, t, u, c.tipo, "");
+        std::vector<const Primitive*> lineas;
+        for (const auto& p : s.log)
+            if (p.kind == Primitive::Kind::Text && p.font.size == 15) lineas.push_back(&p);
+        ASSERT_EQ(lineas.size(), c.partido ? 2u : 1u);
+        // Each line ends short of where the ring the labels reach (40 units
+        // past the wheel) meets the two lines' lower edge.
+        s.set_font_size(15);
+        const double r = g.radio_carta + 40 * u, dy = g.centro_y - (20 * u + 2 * s.text_height());
+        const double fin = g.centro_x - std::sqrt(r * r - dy * dy);
+        std::string junto;
+        for (const Primitive* l : lineas) {
+            EXPECT_LE(l->x1 + s.text_width(l->text), fin) << l->text;
+            junto += (junto.empty() ? "" : " ") + l->text;
+        }
+        EXPECT_EQ(junto, c.tipo + " Chart");
+        const Primitive* cabeza = texto("LOADED");
+        ASSERT_TRUE(cabeza);
+        if (c.partido) EXPECT_GT(cabeza->y1, lineas.back()->y1) << "the header below the title's second line";
+        else EXPECT_DOUBLE_EQ(cabeza->y1, 40 * u);
+    }
+}
+
 } // namespace
 } // namespace vt::drawing

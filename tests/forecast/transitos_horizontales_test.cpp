@@ -200,7 +200,8 @@ TEST_F(Horizontales, FrameMapping) {
     const auto p = marco_horizontal(18000, 12000, 729, true);
     EXPECT_DOUBLE_EQ(p.x(729), 0.93 * 18000);
     EXPECT_DOUBLE_EQ(p.y(0), 0.9 * 12000);
-    EXPECT_DOUBLE_EQ(p.escala_grado, 0.78 * 12000 / 360);
+    EXPECT_DOUBLE_EQ(p.y(360), 0.14 * 12000);  // below the header's four lines
+    EXPECT_DOUBLE_EQ(p.escala_grado, 0.76 * 12000 / 360);
 }
 
 TEST_F(Horizontales, CurvesBreakWherePassingZeroAries) {

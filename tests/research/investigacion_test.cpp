@@ -484,6 +484,8 @@ protected:
 TEST_F(Impresion, FullPageLayout) {
     reporte(superficie, filas(40), 0, 1, "(T1014 = F");
     const double w = 18000 - 900;
+    // The table's top, below the method signature at the top right.
+    constexpr double arriba = 1500;
     const auto textos = de(platform::Primitive::Kind::Text);
     ASSERT_GE(textos.size(), 2u);
     EXPECT_EQ(textos[0].text, "T1561 - 1");
@@ -499,30 +501,36 @@ TEST_F(Impresion, FullPageLayout) {
             ++horizontales;
             EXPECT_EQ(l.x1, 100);
             EXPECT_DOUBLE_EQ(l.x2, 100 + w);
-        } else if (l.y1 == 1200 && l.y2 == 1200 + 210 * 41) {
+        } else if (l.y1 == arriba && l.y2 == arriba + 210 * 41) {
             verticales.push_back(l.x1);
         }
     }
     EXPECT_EQ(horizontales, 42);
-    const double f[] = {0, .15, .30, .32, .40, .42, .50, .58, .66, .75, .84, 1};
+    // The type column holds its heading whole.
+    const double f[] = {0, .15, .29, .32, .40, .42, .50, .58, .66, .75, .84, 1};
     ASSERT_EQ(verticales.size(), 12u);
     for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(verticales[static_cast<std::size_t>(i)], 100 + f[i] * w);
-    // Row k at 1200 + 210 k, texts 40 right and 20 down, every row at 7 points.
-    int celdas_fila = 0;
+    // Row k at the top + 210 k, texts 40 right and 20 down, every row at 7
+    // points; the records numbered from 1.
+    int celdas_fila = 0, primera = 0, ultima = 0;
     for (const auto& t : textos) {
-        if (t.text == "0-Name0") {
+        if (t.text == "1-Name0") {
+            ++primera;
             EXPECT_EQ(t.x1, 140);
-            EXPECT_EQ(t.y1, 1200 + 210 + 20);
+            EXPECT_EQ(t.y1, arriba + 210 + 20);
         }
-        if (t.text == "39-Name39") {
-            EXPECT_EQ(t.y1, 1200 + 210 * 40 + 20);
+        if (t.text == "40-Name39") {
+            ++ultima;
+            EXPECT_EQ(t.y1, arriba + 210 * 40 + 20);
         }
-        if (t.y1 > 1220 && t.y1 < 1200 + 210 * 41) {
+        if (t.y1 > arriba + 20 && t.y1 < arriba + 210 * 41) {
             ++celdas_fila;
             EXPECT_NEAR(t.font.size, 7, 0.3) << t.text;
             EXPECT_EQ(t.font.name, "Lucida Sans Typewriter");
         }
     }
+    EXPECT_EQ(primera, 1);
+    EXPECT_EQ(ultima, 1);
     EXPECT_EQ(celdas_fila, 40 * 11);
     // The page frame's footer, once.
     int pies = 0;
@@ -530,12 +538,12 @@ TEST_F(Impresion, FullPageLayout) {
     EXPECT_EQ(pies, 1);
 }
 
-TEST_F(Impresion, SecondPageStartsAtPositionForty) {
+TEST_F(Impresion, SecondPageStartsAtRecordFortyOne) {
     reporte(superficie, filas(1), 40, 2, "");
     const auto textos = de(platform::Primitive::Kind::Text);
     EXPECT_EQ(textos[0].text, "T1561 - 2");
     bool hay = false;
-    for (const auto& t : textos) hay = hay || t.text == "40-Name0";
+    for (const auto& t : textos) hay = hay || t.text == "41-Name0";
     EXPECT_TRUE(hay);
 }
 

@@ -198,5 +198,23 @@ TEST_F(RuedaRegistroLista, NoParallelsFromTheMissingLatitudes) {
     }
 }
 
+// The record panel reads a stored code as a position: a cusp's four pieces,
+// a point's five and its motion mark; what holds no sign stays as stored.
+TEST(RuedaRegistro, StoredCodesReadAsPositions) {
+    const struct {
+        const char* codigo;
+        const char* texto;
+    } casos[] = {
+        {" 4181715", "18\xB0" "17'15 CN"},  // a cusp
+        {"12 0 5 9", "0\xB0" "05'09 PI"},
+        {" 4181715 1 ", "18\xB0" "17'15 CN 1"},  // a point in house 1, direct
+        {" 1 24810 4R", "2\xB0" "48'10R AR 4"},
+        {"", ""},
+        {"*", "*"},
+        {"13181715", "13181715"},  // no such sign
+    };
+    for (const auto& c : casos) EXPECT_EQ(texto_posicion_registro(c.codigo), c.texto) << c.codigo;
+}
+
 } // namespace
 } // namespace vt::research

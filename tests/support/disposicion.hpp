@@ -28,6 +28,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,94 @@ inline Fallos pagina_fuera(const EscuchaDibujo& e, const platform::ui::PainterSu
     }
     if (fuera > 6) f.push_back("page: " + std::to_string(fuera - 6) + " more outside");
     if (dentro == 0) f.push_back("page: nothing drawn");
+    return f;
+}
+
+// Whether a primitive the surfaces tell of is a text (their shapes carry
+// these names).
+inline bool es_texto(const EscuchaDibujo::Trazo& t) {
+    static const std::vector<std::string> formas{"line", "box", "point", "circle", "arc", "picture"};
+    return !t.que.empty() && std::find(formas.begin(), formas.end(), t.que) == formas.end() &&
+           t.extension.width() > 0 && t.extension.height() > 0;
+}
+
+// Texts of one surface that share ink: two texts whose tight boxes overlap
+// by more than `holgura` pixels both ways (one text drawn twice at one spot
+// is not a fault).
+inline Fallos textos_encima(const EscuchaDibujo& e, const platform::ui::PainterSurface& sup, double holgura = 0.0) {
+    Fallos f;
+    std::vector<const EscuchaDibujo::Trazo*> textos;
+    for (const auto& t : e.trazos)
+        if (t.superficie == &sup && es_texto(t)) textos.push_back(&t);
+    int encima = 0;
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        for (std::size_t j = i + 1; j < textos.size(); ++j) {
+            const auto &a = *textos[i], &b = *textos[j];
+            if (a.extension == b.extension) continue;
+            const QRectF comun = a.extension & b.extension;
+            if (comun.width() <= holgura || comun.height() <= holgura) continue;
+            if (++encima <= 8)
+                f.push_back("\"" + a.que + "\" at " + rect_texto(a.extension) + " over \"" + b.que + "\" at " +
+                            rect_texto(b.extension));
+        }
+    if (encima > 8) f.push_back(std::to_string(encima - 8) + " more texts over texts");
+    return f;
+}
+
+// Whether x falls on a blank inside the text, taking its characters as one
+// pitch across its ink (the tables are set in a fixed-pitch face): an
+// upright rule between two words of one line crosses no letter.
+inline bool entre_palabras(const EscuchaDibujo::Trazo& t, double x) {
+    const std::string& s = t.que;
+    const std::size_t i = s.find_first_not_of(' '), j = s.find_last_not_of(' ');
+    if (i == std::string::npos || j <= i) return false;
+    const double paso = t.extension.width() / double(j - i + 1);
+    const double k = std::max(0.0, (x - t.extension.left()) / paso);
+    const std::size_t c = i + std::size_t(k);
+    const double f = k - std::floor(k);
+    const auto blanco = [&](std::size_t n) { return n >= i && n <= j && s[n] == ' '; };
+    // A rule at a cell's edge may sit against a blank on either side.
+    return blanco(c) || (f < 0.25 && c > 0 && blanco(c - 1)) || (f > 0.75 && blanco(c + 1));
+}
+
+// Rules of one surface that run through a text: a level or upright line at
+// least `largo` pixels long (a table's rule) that passes inside a text's ink
+// box by more than `holgura` pixels from one side to the other, rather than
+// along its edge. Slanted
+// lines and short strokes (a wheel's aspects, cusps and graduation) are
+// left alone.
+inline Fallos rayas_sobre_textos(const EscuchaDibujo& e, const platform::ui::PainterSurface& sup, double largo,
+                                 double holgura = 2.0) {
+    Fallos f;
+    std::vector<const EscuchaDibujo::Trazo*> textos, rayas;
+    for (const auto& t : e.trazos) {
+        if (t.superficie != &sup) continue;
+        if (es_texto(t)) textos.push_back(&t);
+        else if (t.que == "line" && std::max(t.extension.width(), t.extension.height()) >= largo &&
+                 std::max(t.extension.width(), t.extension.height()) >=
+                     40 * std::max(1.0, std::min(t.extension.width(), t.extension.height())))
+            rayas.push_back(&t);
+    }
+    int cruces = 0;
+    for (const auto* r : rayas) {
+        const QRectF l = r->extension;
+        const bool horizontal = l.width() > l.height();
+        const QPointF medio = l.center();
+        for (const auto* t : textos) {
+            const QRectF x = t->extension.adjusted(holgura, holgura, -holgura, -holgura);
+            if (x.isEmpty()) continue;
+            // Through it from one side to the other: a stroke that ends on a
+            // glyph (a wheel's axis and its end mark) does not count.
+            const bool cruza = horizontal
+                                   ? medio.y() > x.top() && medio.y() < x.bottom() && l.left() < x.left() && l.right() > x.right()
+                                   : medio.x() > x.left() && medio.x() < x.right() && l.top() < x.top() && l.bottom() > x.bottom();
+            if (!cruza) continue;
+            if (!horizontal && entre_palabras(*t, medio.x())) continue;
+            if (++cruces <= 8)
+                f.push_back("a rule at " + rect_texto(l) + " through \"" + t->que + "\" at " + rect_texto(t->extension));
+        }
+    }
+    if (cruces > 8) f.push_back(std::to_string(cruces - 8) + " more rules through texts");
     return f;
 }
 

@@ -28,10 +28,10 @@ TEST(Efemerides, CellsWeekdaysAndSiderealTime) {
                   {250, "10\xB0 0' 0 SG"}};
     for (const auto& c : celdas) EXPECT_EQ(celda_posicion(c.lon), c.texto) << c.lon;
 
-    EXPECT_EQ(dia_semana(1, 1, 1900), "Lu");
-    EXPECT_EQ(dia_semana(31, 12, 1899), "Do");  // before the first day of the count
-    EXPECT_EQ(dia_semana(25, 12, 1800), "Ju");
-    EXPECT_EQ(dia_semana(17, 12, 2026), "Ju");
+    EXPECT_EQ(dia_semana(1, 1, 1900), "Mo");
+    EXPECT_EQ(dia_semana(31, 12, 1899), "Su");  // before the first day of the count
+    EXPECT_EQ(dia_semana(25, 12, 1800), "Th");
+    EXPECT_EQ(dia_semana(17, 12, 2026), "Th");
     EXPECT_EQ(forma_hora_sideral(6 + 40 / 60.0 + 12 / 3600.0), " 6 40'12");
     EXPECT_EQ(forma_hora_sideral(23.5), "23 30' 0");
 
@@ -54,9 +54,9 @@ TEST(Efemerides, DaysFromTheEngine) {
     EXPECT_EQ(texto_fecha_efemerides(d[0]), "31/12/1999");
     EXPECT_EQ(texto_fecha_efemerides(d[1]), " 1/ 1/2000");
     EXPECT_EQ(texto_fecha_efemerides(d[2]), " 2/ 1/2000");
-    EXPECT_EQ(texto_sideral_efemerides(d[0]).substr(0, 2), "Vi");
+    EXPECT_EQ(texto_sideral_efemerides(d[0]).substr(0, 2), "Fr");
     EXPECT_EQ(texto_sideral_efemerides(d[1]).substr(0, 2), "Sa");
-    EXPECT_EQ(texto_sideral_efemerides(d[2]).substr(0, 2), "Do");
+    EXPECT_EQ(texto_sideral_efemerides(d[2]).substr(0, 2), "Su");
     // Greenwich sidereal time at 0 h UT on 1 January 2000: 6 h 39 min 52 s.
     EXPECT_NEAR(d[1].tiempo_sideral, 6 + 39 / 60.0 + 52 / 3600.0, 2 / 3600.0);
     // The Sun at 9 51' Capricorn, the Moon a day further about 13 degrees on.

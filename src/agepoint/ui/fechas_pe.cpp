@@ -203,7 +203,7 @@ void FrmFechas::Form_Activate() {
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
     const std::string& tipo = engine::motor().tipo_carta;
-    std::string caption = tipo + " AGE PROGESSION DATE for " + engine::sujeto().nombre_cli;
+    std::string caption = tipo + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
     if (tipo == "LOCAL") caption += " - Relocated on " + ap.lugar_actual;
     set_caption(caption);
 

@@ -383,7 +383,8 @@ void FrmPeHorizontal::pagina(platform::Surface& s, drawing::Destino d) {
     titulos.fuente = settings::ajustes_fuentes().fuente_texto;
     titulos_horizontal(titulos, variante_, t);
     drawing::reproduce(titulos, s, d);
-    drawing::pie_pagina_pr_informe(s);
+    // The titles' right-hand block runs from 0.56 of the width.
+    drawing::pie_pagina_pr_informe(s, 0.88);
 }
 
 void FrmPeHorizontal::print_Click(int) {

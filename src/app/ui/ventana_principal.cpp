@@ -117,8 +117,8 @@ void MDIBASE::construye_menus() {
     };
     sub(4, "&Zodiac", menu_zodiaco_, [this](int i) { zodiaco_Click(i); }, {"&Tropic", "&Sideral", "&Draconic"});
     sub(5, "&House System", menu_sistema_casas_, [this](int i) { sistema_casas_Click(i); },
-        {"&Koch", "&Topocentric", "&Pl\xE1" "cidus", "&Equatorial", "E&qual"});
-    sub(6, "G&liph Style", tsim_, [this](int i) { tsim_Click(i); }, {"&Standard", "&Huber"});
+        {"&Koch", "&Topocentric", "&Placidus", "&Equatorial", "E&qual"});
+    sub(6, "G&lyph Style", tsim_, [this](int i) { tsim_Click(i); }, {"&Standard", "&Huber"});
     platform::ui::add_entry(pref, "Ho&me", [this] { inicio_Click(); })->setEnabled(ventana_instalada("ubicacion"));
     archivo->addSeparator();
 
@@ -139,7 +139,7 @@ void MDIBASE::construye_menus() {
     menu_ayuda_ = std::make_unique<MenuArray>([this](int i) { ayuda_Click(i); });
     menu_ayuda_->add(ayuda, 0, "Topics &Help of Vantorell")->setShortcut(QKeySequence(Qt::Key_F1));
     menu_ayuda_->add(ayuda, 1, "&About Vantorell");
-    menu_ayuda_->add(ayuda, 2, "&Improvemets in Present Version")->setVisible(false);
+    menu_ayuda_->add(ayuda, 2, "&Improvements in Present Version")->setVisible(false);
     ayuda->addSeparator();
     menu_ayuda_->add(ayuda, 4, "&Tutorial - 11 Lessons for New Users");
     bar.add_command("&Quit", [this] { salir_Click(); });
@@ -182,7 +182,7 @@ void MDIBASE::calc_Click() {
     if (data::clientes().analisis_grupo == "S") {
         const auto& g = data::carpeta_grupo();
         if (!g.lleno[0]) {
-            platform::dialogs().message("You MUST define Debe definir Clients", platform::Buttons::Ok,
+            platform::dialogs().message("You MUST define the Clients", platform::Buttons::Ok,
                                         platform::Icon::None, "Vantorell");
             return;
         }
@@ -227,7 +227,7 @@ void MDIBASE::tsim_Click(int indice) {
             drawing::carga_glifos();
         } catch (const std::exception& e) {
             platform::dialogs().message(std::string("The glyph maps could not be loaded:\r\n") + e.what(),
-                                        platform::Buttons::Ok, platform::Icon::Exclamation, "Gliph Style");
+                                        platform::Buttons::Ok, platform::Icon::Exclamation, "Glyph Style");
         }
     });
     refresca_marcas();

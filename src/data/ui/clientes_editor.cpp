@@ -71,7 +71,7 @@ Data::Data() {
     cajas[2] = caja(pagina, 2100, 1240, 1500);
     Command6 = boton(pagina, 1080, 1635, 950, 465);
     auto* calendario = new QButtonGroup(this);
-    Option3[0] = new QRadioButton("Gegorian", pagina);
+    Option3[0] = new QRadioButton("Gregorian", pagina);
     Option3[1] = new QRadioButton("Julian", pagina);
     coloca(Option3[0], 3700, 1260, 1200, 255);
     coloca(Option3[1], 4900, 1260, 1000, 255);

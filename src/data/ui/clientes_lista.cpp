@@ -40,7 +40,7 @@ void colores_por_defecto() {
     auto& a = settings::ajustes_colores();
     if (a.color_fuego == 0) a.color_fuego = 255;
     if (a.color_tierra == 0) a.color_tierra = 256 * 255;
-    if (a.color_aire == 0) a.color_aire = 255 + 256 * 255;
+    if (a.color_aire == 0) a.color_aire = 140 + 256 * 140;  // a dark yellow that reads on white
     if (a.color_agua == 0) a.color_agua = 65536 * 255;
 }
 

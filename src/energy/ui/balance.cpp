@@ -128,7 +128,7 @@ FrmBalance1::FrmBalance1() {
     auto& m = menus();
     QMenu* op35 = m.add_menu("&Options");
     menu_muestra_datos_ = platform::ui::add_entry(op35, "Show Planets / Houses Data", [this] { muestra_datos_Click(); });
-    menu_detalle_planetas_ = m.add_command("Planets &Datail", [this] { detalle_planetas_Click(); });
+    menu_detalle_planetas_ = m.add_command("Planets &Detail", [this] { detalle_planetas_Click(); });
     QMenu* imprimir = m.add_menu("&Print");
     platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir);

@@ -3,7 +3,7 @@
 // The Energy Analysis window frmenergia: the sign, house and quadrant
 // energies of the eleven Huber points of record 1 of datos.tmp, their bars,
 // the strength table of the personality planets, and one landscape page for
-// printer and preview. Opened by "&Enegy Analysis" of the calculation window.
+// printer and preview. Opened by "&Energy Analysis" of the calculation window.
 #include "drawing/destino.hpp"
 #include "energy/energias_dibujo.hpp"
 #include "energy/ui/ventana_energia.hpp"
@@ -26,7 +26,7 @@ private:
 
 FrmEnergia& frm_energia();
 
-// Registers "frmenergia", which enables "&Enegy Analysis" and its button.
+// Registers "frmenergia", which enables "&Energy Analysis" and its button.
 void instala_ventana_energia();
 
 } // namespace vt::energy::ui

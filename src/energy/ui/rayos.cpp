@@ -88,8 +88,10 @@ void FrmRayos::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::dibuja_rueda(s, d, g, fila, datos(true));
     tabla_rayos(s, calcula_rayos(cusp_[1], cusp_[10], pos_), true);
     drawing::titulo_pagina(s, fila.titulo, g.unidad, "NATAL", "");
-    // Printer and preview share one frame, so a page printed from the preview is the page shown.
-    drawing::pie_pagina_pr(s);
+    // The printed page carries the report frame, the preview the chart frame;
+    // the report frame's signature stands right of the wheel, not over it.
+    if (d == drawing::Destino::impresora) drawing::pie_pagina_pr_informe(s, 0.88);
+    else drawing::pie_pagina_pr(s);
 }
 
 // Quit also brings the calculation window forward.

@@ -39,7 +39,7 @@ const char* const kTransitos[n_cuerpos_horizontal + 1] = {
     "All", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto", "True Node",
     "PROG Moon"};
 const char* const kAspectos[n_cuerpos_horizontal + 1] = {
-    "", "&Sun", "&Moon", "M&ecury", "&Venus", "M&ars", "&Jupiter", "Sa&turn", "&Uranus", "&Neptune", "&Pluto",
+    "", "&Sun", "&Moon", "M&ercury", "&Venus", "M&ars", "&Jupiter", "Sa&turn", "&Uranus", "&Neptune", "&Pluto",
     "True N&ode", "None"};
 const char* const kTipos[4] = {"Tropic-Tropic", "Tropic-Draconic", "Draconic-Tropic", "Draconic-Draconic"};
 const char* const kTextosTipo[4] = {"TROPIC - TROPIC", "TROPIC - DRACONIC", "DRACONIC - TROPIC",

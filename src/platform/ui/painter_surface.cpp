@@ -77,8 +77,21 @@ void PainterSurface::tell(const QRectF& extent, std::string_view what, const Pen
     if (!listener()) return;
     // A line's ink reaches half its pen beyond the geometry.
     const double m = pen && pen->width > 1 ? pen->width / 2.0 : 0;
-    listener()(*this, extent.normalized().adjusted(-m, -m, m, m), what);
+    listener()(*this, base_transform().mapRect(extent.normalized().adjusted(-m, -m, m, m)), what);
 }
+
+namespace {
+// The ink of a text: blanks before or after it have none, though Qt's tight
+// box counts them.
+QRectF tinta_texto(const QFontMetricsF& fm, const QString& shown) {
+    qsizetype i = 0;
+    while (i < shown.size() && shown[i] == QLatin1Char(' ')) ++i;
+    if (i == shown.size()) return fm.tightBoundingRect(shown);
+    qsizetype j = shown.size();
+    while (j > i && shown[j - 1] == QLatin1Char(' ')) --j;
+    return fm.tightBoundingRect(shown.mid(i, j - i)).translated(fm.horizontalAdvance(shown.left(i)), 0);
+}
+} // namespace
 
 void PainterSurface::do_line(double x1, double y1, double x2, double y2, const Pen& pen) {
     QPainter* p = painter();
@@ -177,7 +190,7 @@ void PainterSurface::do_text(double x, double y, std::string_view text, const Fo
     const QFontMetricsF fm(qf, metrics_device());
     const QString shown = display_text(text, f.name);
     const QPointF base(to_pixels_x(x), to_pixels_y(y) + fm.ascent());
-    if (listener()) tell(fm.tightBoundingRect(shown).translated(base), text);
+    if (listener()) tell(tinta_texto(fm, shown).translated(base), text);
     p->drawText(base, shown);
 }
 
@@ -196,8 +209,10 @@ void PainterSurface::do_text_pixels(int x, int y, std::string_view text, const D
     }
     const QString shown = display_text(text, f.face);
     p->setPen(to_qcolor(c));
-    p->translate(x, y);
-    p->rotate(-f.escapement / 10.0);
+    QTransform local;
+    local.translate(x, y);
+    local.rotate(-f.escapement / 10.0);
+    p->setTransform(local, true);
     if (is_symbol_face(f.face) && qf.pixelSize() > 0) {
         // The chart routines centre a sign on its anchor through a cell of
         // 0.85 x 1 character heights. The stand-in face draws its signs
@@ -210,14 +225,14 @@ void PainterSurface::do_text_pixels(int x, int y, std::string_view text, const D
             qf.setPixelSize(std::max(1, static_cast<int>(std::lround(n * k))));
             const QRectF fitted = QFontMetricsF(qf, metrics_device()).tightBoundingRect(shown);
             const QPointF offset = QPointF(0.425 * n, 0.5 * n) - fitted.center();
-            if (listener()) tell(p->transform().mapRect(fitted.translated(offset)), text);
+            if (listener()) tell(local.mapRect(fitted.translated(offset)), text);
             p->setFont(qf);
             p->drawText(offset, shown);
             return;
         }
     }
     const QFontMetricsF fm(qf, metrics_device());
-    if (listener()) tell(p->transform().mapRect(fm.tightBoundingRect(shown).translated(0, fm.ascent())), text);
+    if (listener()) tell(local.mapRect(tinta_texto(fm, shown).translated(0, fm.ascent())), text);
     p->setFont(qf);
     p->drawText(QPointF(0, fm.ascent()), shown);
 }

@@ -34,6 +34,10 @@ protected:
     virtual QPaintDevice* metrics_device() const = 0;
 
     QFont qfont(const Font& f) const;
+    // What the painter's own transform does to the surface's pixels before
+    // they reach the device (identity but on the printer, which fits the page
+    // inside the paper's printable border).
+    virtual QTransform base_transform() const { return {}; }
 
     void do_line(double x1, double y1, double x2, double y2, const Pen& pen) override;
     void do_box(double x1, double y1, double x2, double y2, const Pen& pen, bool filled) override;

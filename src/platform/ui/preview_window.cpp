@@ -180,7 +180,7 @@ void PreviewWindow::vertical_scroll_Change() { pic_in2_->move(pic_in2_->x(), -px
 void PreviewWindow::save_image_Click() {
     if (!choose_file) return;
     const std::string chosen =
-        choose_file("Definir Nombre del Archivo BMP para Guardar", folders().program_folder);
+        choose_file("Name of the BMP File to Save", folders().program_folder);
     if (chosen.empty() || chosen == "*.bmp") return;
     set_pointer(Pointer::Hourglass);
     // Copied beside the chosen name and renamed in whole.

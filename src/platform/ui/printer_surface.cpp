@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace vt::platform::ui {
 
 PrinterSurface::PrinterSurface(const std::string& pdf_folder) : folder_(pdf_folder) {
@@ -55,6 +57,23 @@ int PrinterSurface::pixel_width() const {
 int PrinterSurface::pixel_height() const {
     return printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
 }
+QTransform PrinterSurface::base_transform() const {
+    constexpr double kBorde = 0.25;  // inch
+    const int ppp = printer_->resolution();
+    const QPageLayout disp = printer_->pageLayout();
+    const QRectF pintura = disp.paintRectPixels(ppp);
+    const double b = kBorde * ppp;
+    const QRectF util = QRectF(disp.fullRectPixels(ppp)).adjusted(b, b, -b, -b) & pintura;
+    if (util == pintura || util.isEmpty() || pintura.isEmpty()) return {};
+    const double k = std::min(util.width() / pintura.width(), util.height() / pintura.height());
+    // Centred in what is left, in the paint area's own pixels.
+    const QPointF origen = util.center() - pintura.topLeft() - QPointF(k * pintura.width(), k * pintura.height()) / 2;
+    QTransform t;
+    t.translate(origen.x(), origen.y());
+    t.scale(k, k);
+    return t;
+}
+
 double PrinterSurface::twips_per_pixel_x() const { return 1440.0 / printer_->resolution(); }
 double PrinterSurface::twips_per_pixel_y() const { return 1440.0 / printer_->resolution(); }
 
@@ -79,6 +98,7 @@ QPainter* PrinterSurface::painter() {
             failed_ = true;  // no retry on every stroke of this document
             return nullptr;
         }
+        painter_->setWorldTransform(base_transform());
     }
     return painter_.get();
 }

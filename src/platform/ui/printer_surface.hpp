@@ -3,6 +3,9 @@
 // printer installed the pages go to a PDF file in the working folder, and the
 // device name is that file's path (the "Printing in " prompt shows it).
 // The document starts with the first stroke and ends with end_doc().
+// The page keeps the printer's paint area as its size, and is drawn scaled
+// into the part of it at least a quarter inch inside the paper's edges, which
+// every printer prints.
 #include "platform/ui/painter_surface.hpp"
 
 #include <QPrinter>
@@ -45,6 +48,7 @@ public:
 protected:
     QPainter* painter() override;
     QPaintDevice* metrics_device() const override { return printer_.get(); }
+    QTransform base_transform() const override;
     void do_clear(Color) override {}
     bool do_save_picture(const std::string&) override { return false; }
 

@@ -6,7 +6,9 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
@@ -121,11 +123,77 @@ const FilaPanel filas_panel[] = {
     {"C11", -11, {26, 54}, {25, 52}},        {"C12", -12, {27, 55}, {26, 53}},
 };
 
+// The fields that keep a position as its stored code (sign, degrees,
+// minutes, seconds and, for a point, house and motion).
+bool es_posicion(std::string_view campo) {
+    for (std::string_view p : {"SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN", "C1", "C10", "C2",
+                               "C3", "C11", "C12"})
+        if (campo == p) return true;
+    return false;
+}
+
+// The record panel's boxes show a stored position as degrees, minutes,
+// seconds and sign rather than as its code.
+class PosicionesPanel : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    std::vector<int> columnas;
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+        auto* caja = qobject_cast<QLineEdit*>(editor);
+        if (caja && std::find(columnas.begin(), columnas.end(), i.column()) != columnas.end()) {
+            const std::string codigo = i.data().toString().toStdString();
+            const QString t = QString::fromStdString(text::cp1252_to_utf8(texto_posicion_registro(codigo)));
+            // A narrow box sets its position a little smaller rather than
+            // cut it.
+            QFont f = caja->parentWidget() ? caja->parentWidget()->font() : caja->font();
+            const int ancho = caja->contentsRect().width() - 4;
+            while (QFontMetrics(f).horizontalAdvance(t) > ancho) {
+                if (f.pixelSize() > 0) {
+                    if (f.pixelSize() <= 8) break;
+                    f.setPixelSize(f.pixelSize() - 1);
+                } else {
+                    if (f.pointSizeF() <= 6) break;
+                    f.setPointSizeF(f.pointSizeF() - 0.5);
+                }
+            }
+            caja->setFont(f);
+            caja->setText(t);
+            caja->setCursorPosition(0);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, i);
+    }
+    // The panel only shows: a shown position never goes back as a code.
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
+        if (std::find(columnas.begin(), columnas.end(), i.column()) != columnas.end()) return;
+        QStyledItemDelegate::setModelData(editor, m, i);
+    }
+};
+
 int columna_de(const platform::ui::DatabaseTableModel* m, const char* campo) {
     const auto& f = m->fields();
     for (std::size_t i = 0; i < f.size(); ++i)
         if (text::to_lower(f[i].name) == text::to_lower(campo)) return static_cast<int>(i);
     return -1;
+}
+
+// Maps the panel's boxes of pane p to the model's fields, positions shown
+// in their readable form.
+void enlaza_panel(QDataWidgetMapper& mapa, const platform::ui::DatabaseTableModel* datos, QWidget* const* cajas,
+                  int p) {
+    mapa.clearMapping();
+    auto* posiciones = dynamic_cast<PosicionesPanel*>(mapa.itemDelegate());
+    if (!posiciones) {
+        posiciones = new PosicionesPanel(&mapa);
+        mapa.setItemDelegate(posiciones);
+    }
+    posiciones->columnas.clear();
+    for (const FilaPanel& f : filas_panel) {
+        const int c = columna_de(datos, f.campo);
+        if (c < 0) continue;
+        if (es_posicion(f.campo)) posiciones->columnas.push_back(c);
+        mapa.addMapping(cajas[f.caja[p]], c);
+    }
 }
 
 
@@ -148,7 +216,7 @@ void instala_investiga() {
 }
 
 Investiga::Investiga() {
-    set_caption("Investigaci\xF3n");
+    set_caption("Research");
     set_borderless(true);
     setAutoFillBackground(true);
 
@@ -899,9 +967,7 @@ void Investiga::abre() {
         Label20->setText(q(texto(1015) + "  " + std::to_string(e.total_trabajo)));
         cabe_rotulo(Label20, Label2->x());
         columnas(DBG1, Data1, 31);
-        mapa1_->clearMapping();
-        for (const FilaPanel& f : filas_panel)
-            if (int c = columna_de(Data1, f.campo); c >= 0) mapa1_->addMapping(cajas_registro[f.caja[0]], c);
+        enlaza_panel(*mapa1_, Data1, cajas_registro, 0);
         muestra_primero(0);
     }
     Label2->setText(q(e.base_investigacion + " - " + e.tabla_trabajo));
@@ -927,9 +993,7 @@ void Investiga::enlaza_resultado(bool solo_14) {
         return;
     }
     columnas(DBG2, Data2, solo_14 ? 49 : 31);
-    mapa2_->clearMapping();
-    for (const FilaPanel& f : filas_panel)
-        if (int c = columna_de(Data2, f.campo); c >= 0) mapa2_->addMapping(cajas_registro[f.caja[1]], c);
+    enlaza_panel(*mapa2_, Data2, cajas_registro, 1);
     muestra_primero(1);
 }
 

@@ -18,12 +18,17 @@ namespace {
 
 QString q(const std::string& cp1252) { return QString::fromStdString(text::cp1252_to_utf8(cp1252)); }
 
+constexpr int kAnchoImagen = 840, kAltoImagen = 480;
+// The cover's own colours: the ring and text colour reads on the ground.
+const QColor kFondoPortada(255, 224, 192), kTintaPortada(128, 64, 0);
+
 // The cover picture: the program's name on the cover colours.
 QPixmap imagen_portada() {
-    QPixmap p(840, 480);
-    p.fill(QColor(255, 224, 192));
+    QPixmap p(kAnchoImagen, kAltoImagen);
+    p.fill(kFondoPortada);
     QPainter g(&p);
-    g.setPen(QColor(128, 64, 0));
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(kTintaPortada);
     g.drawEllipse(QPoint(420, 240), 200, 200);
     g.drawEllipse(QPoint(420, 240), 150, 150);
     g.setFont(platform::ui::make_font("Arial", 64, true, true));
@@ -37,7 +42,7 @@ Frmportada::Frmportada(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 224, 192));
+    pal.setColor(QPalette::Window, kFondoPortada);
     setPalette(pal);
 
     imagen_ = new QLabel(this);
@@ -50,7 +55,7 @@ Frmportada::Frmportada(QWidget* parent)
 
     video_ = new QLabel(this);
     video_->setAttribute(Qt::WA_TranslucentBackground);
-    video_->setStyleSheet("color: rgb(255, 255, 128); background: transparent;");
+    video_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kTintaPortada.name()));
     video_->setFont(platform::ui::make_font("Arial", 16, true, false));
 
     Form_Load();
@@ -79,8 +84,12 @@ void Frmportada::Form_Load() {
 
 void Frmportada::Form_Activate() {
     const float h = static_cast<float>(height()), w = static_cast<float>(width());
-    imagen_->setGeometry(static_cast<int>(0.08f * w), static_cast<int>(0.1f * h), static_cast<int>(0.84f * w),
-                         static_cast<int>(0.8f * h));
+    // The picture fills as much of its place as its own proportions allow,
+    // centred in it: its rings stay circles on any screen.
+    const QRect sitio(static_cast<int>(0.08f * w), static_cast<int>(0.1f * h), static_cast<int>(0.84f * w),
+                      static_cast<int>(0.8f * h));
+    const QSize tam = QSize(kAnchoImagen, kAltoImagen).scaled(sitio.size(), Qt::KeepAspectRatio);
+    imagen_->setGeometry(QRect(QPoint(0, 0), tam).translated(sitio.center() - QRect(QPoint(0, 0), tam).center()));
     inicio_->move(static_cast<int>(0.82f * w), static_cast<int>(0.9f * h));
     video_->move(static_cast<int>(0.0925f * w), static_cast<int>(0.87f * h));
     imagen_->show();

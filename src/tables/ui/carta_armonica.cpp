@@ -1,7 +1,9 @@
 #include "tables/ui/carta_armonica.hpp"
 
+
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
+#include "charts/radix.hpp"
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
@@ -97,7 +99,7 @@ void FrmCarta1::cuadro_Click() {
 void FrmCarta1::salir_Click() { quit(); }
 
 void titulo_carta(platform::Surface& s, double u) {
-    const std::string titulo = "CARTA " + engine::motor().tipo_carta + " para " + engine::sujeto().nombre_cli;
+    const std::string titulo = charts::titulo_radix(engine::motor().tipo_carta, engine::sujeto().nombre_cli, "");
     drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false}, u, "", "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
+#include "drawing/pagina.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
@@ -152,6 +153,7 @@ bool FrmEfem::Aprint_Click() {
     return platform::ui::print_command(*this, 0, [=](auto& s, auto) {
         if (modo == "POSICIONES") pr_efemerides(s, fecha, hora, dias);
         else if (modo == "LUNACIONES") tables::lista_lunaciones(s, true, fecha);
+        drawing::pie_pagina_pr_lista(s);
     });
 }
 

@@ -60,7 +60,7 @@ TEST_F(VentanaFechas, RadixHuberThenPlanetThenHuberAgain) {
     FrmFechas& w = abre(app::Menu::na46, 6);
     ASSERT_TRUE(w.cargado());
     EXPECT_FALSE(w.nodal());
-    EXPECT_EQ(w.caption(), "RADIX AGE PROGESSION DATE for REFERENCE CLIENT");
+    EXPECT_EQ(w.caption(), "RADIX AGE PROGRESSION DATE for REFERENCE CLIENT");
     EXPECT_EQ(app::ui::form_activo(), &w);
     EXPECT_EQ(drawing::aspectos().modo_huber, "S");
     EXPECT_EQ(w.Label1()->text().trimmed(), QString());
@@ -126,7 +126,7 @@ TEST_F(VentanaFechas, NodalListOverflowsOntoASecondPage) {
     ASSERT_TRUE(w.cargado());
     EXPECT_TRUE(w.nodal());
     EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
-    EXPECT_EQ(w.caption(), "NODAL AGE PROGESSION DATE for REFERENCE CLIENT");
+    EXPECT_EQ(w.caption(), "NODAL AGE PROGRESSION DATE for REFERENCE CLIENT");
     EXPECT_EQ(lineas("salida_pe.tmp").size(), 230u);
     // 230 events and 36 banners: page 1 takes 242 cells, page 2 the rest.
     ASSERT_EQ(w.paginas(), 2);
@@ -176,7 +176,7 @@ TEST_F(VentanaFechas, LocalCaptionAndMissingChart) {
     app::app().lugar_actual = "Lisbon";
     app::app().fechas_nodal = "N";
     ASSERT_TRUE(app::ui::muestra_ventana("frmfechas"));
-    EXPECT_EQ(frm_fechas().caption(), "LOCAL AGE PROGESSION DATE for REFERENCE CLIENT - Relocated on Lisbon");
+    EXPECT_EQ(frm_fechas().caption(), "LOCAL AGE PROGRESSION DATE for REFERENCE CLIENT - Relocated on Lisbon");
 
     std::filesystem::remove(carpeta + "datos.tmp");
     FrmFechas& w = frm_fechas();

@@ -218,7 +218,7 @@ TEST_F(PreviewFixture, SaveCopiesThePageOnlyWhenANameWasChosen) {
     };
     preview_window().save_image_Click();
     preview_window().save_image_Click();  // an existing file is replaced
-    EXPECT_EQ(title, "Definir Nombre del Archivo BMP para Guardar");
+    EXPECT_EQ(title, "Name of the BMP File to Save");
     EXPECT_EQ(fs::file_size(target), fs::file_size(dir / "tmp_1.bmp"));
 }
 

@@ -42,7 +42,7 @@ TEST_F(ColumnasEnergia, ValuesStandUnderTheirHeadingsOnTheirRows) {
         SetUp();
         ASSERT_TRUE(abre_calculo());
         test::EscuchaDibujo dibujo;
-        ASSERT_TRUE(elige({"Huber Method", "Energy", "Enegy Analysis"}));
+        ASSERT_TRUE(elige({"Huber Method", "Energy", "Energy Analysis"}));
         energy::ui::FrmEnergia& w = energy::ui::frm_energia();
         ASSERT_EQ(activa(), &w);
         foto("energia-" + std::to_string(p.ancho));

@@ -5,6 +5,9 @@
 #include <QMdiArea>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QAbstractButton>
@@ -148,6 +151,17 @@ TEST_F(VentanaInvestiga, OpeningMergesAndShowsTheWorkTable) {
     QApplication::processEvents();
     EXPECT_EQ(v.texto_caja(0).toStdString(), v.Data1->text(1, 0));
     EXPECT_EQ(v.texto_caja(6).toStdString(), "*");
+    // Positions read as degrees, minutes, seconds and sign, not as codes.
+    for (int caja : {10, 21}) {  // the Sun, cusp 1
+        const QString t = v.texto_caja(caja);
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^[0-9]{1,2}\u00B0[0-9]{2}'[0-9]{2}R? [A-Z]{2}( [0-9]+)?$"))
+                        .match(t)
+                        .hasMatch())
+            << caja << ": \"" << t.toStdString() << "\"";
+        const auto* l = qobject_cast<const QLineEdit*>(v.cajas_registro[caja]);
+        ASSERT_TRUE(l);
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(t), l->contentsRect().width()) << "cut: " << t.toStdString();
+    }
     EXPECT_EQ(v.Label1[22]->text().toStdString(), "1");
     EXPECT_EQ(v.Label1[23]->text().toStdString(), "10");
     EXPECT_FALSE(v.cajas_registro[0]->isEnabled());
