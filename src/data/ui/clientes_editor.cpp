@@ -73,8 +73,8 @@ Data::Data() {
     auto* calendario = new QButtonGroup(this);
     Option3[0] = new QRadioButton("Gregorian", pagina);
     Option3[1] = new QRadioButton("Julian", pagina);
-    coloca(Option3[0], 3700, 1260, 1200, 255);
-    coloca(Option3[1], 4900, 1260, 1000, 255);
+    coloca(Option3[0], 3700, 1260, 1350, 255);
+    coloca(Option3[1], 5050, 1260, 1000, 255);
     calendario->addButton(Option3[0]);
     calendario->addButton(Option3[1]);
     Option3[0]->setChecked(true);

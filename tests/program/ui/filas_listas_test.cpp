@@ -29,7 +29,7 @@ Filas filas_de(platform::ui::ChildWindow* w, const test::EscuchaDibujo& d) {
     // The surface with the most texts holds the list.
     std::map<const platform::ui::PainterSurface*, std::vector<QRectF>> textos;
     for (const auto& t : d.trazos)
-        if (suyas.count(t.superficie) && !t.que.empty() && t.que != "line" && t.extension.width() > 100)
+        if (suyas.count(t.superficie) && !t.que.empty() && t.que != "line" && t.extension.width() > 60)
             textos[t.superficie].push_back(t.extension);
     Filas r;
     const platform::ui::PainterSurface* lista = nullptr;
