@@ -52,6 +52,17 @@ bool sale(const VentanaPrograma& v, platform::ui::ChildWindow* w) {
     return v.salida_boton ? pulsa(w, v.salida.front()) : elige(v.salida);
 }
 
+// The window opened and made ready for its preview (nullptr: it did not open,
+// or could not be made ready, which fails the test).
+platform::ui::ChildWindow* abre_para_previa(const VentanaPrograma& v) {
+    platform::ui::ChildWindow* w = abre(v);
+    if (w && v.prepara_previa && !v.prepara_previa(w)) {
+        ADD_FAILURE() << v.nombre << " could not be made ready for its preview";
+        return nullptr;
+    }
+    return w;
+}
+
 TEST_F(Vuelta, LeavingAWindowBringsBackTheOneTheUserCameFrom) {
     int salidas = 0, previas = 0;
     for (const VentanaPrograma& v : ventanas_programa()) {
@@ -71,11 +82,8 @@ TEST_F(Vuelta, LeavingAWindowBringsBackTheOneTheUserCameFrom) {
         }
         if (!v.previa.empty()) {
             SetUp();
-            platform::ui::ChildWindow* w = abre(v);
+            platform::ui::ChildWindow* w = abre_para_previa(v);
             if (!w) continue;
-            if (v.prepara_previa) {
-                ASSERT_TRUE(v.prepara_previa(w));
-            }
             const std::string antes = lo_que_muestra(w);
             ASSERT_TRUE(elige(v.previa));
             auto& previa = platform::ui::preview_window();
@@ -119,11 +127,8 @@ TEST_F(Vuelta, AfterPrinterAndOkTheWindowStaysAndItsExitBringsBackTheOneBefore) 
         if (!v.imprime || v.previa.empty()) continue;
         SCOPED_TRACE(v.nombre);
         SetUp();
-        platform::ui::ChildWindow* w = abre(v);
+        platform::ui::ChildWindow* w = abre_para_previa(v);
         if (!w) continue;
-        if (v.prepara_previa) {
-            ASSERT_TRUE(v.prepara_previa(w));
-        }
         const std::string antes = lo_que_muestra(w);
         platform::set_dialogs(&reales);
         responde.start();
@@ -159,11 +164,8 @@ TEST_F(Vuelta, WithoutAWindowManagerEveryPreviewComesUpInFront) {
         if (v.previa.empty()) continue;
         SCOPED_TRACE(v.nombre);
         SetUp();
-        platform::ui::ChildWindow* w = abre(v);
+        platform::ui::ChildWindow* w = abre_para_previa(v);
         if (!w) continue;
-        if (v.prepara_previa) {
-            ASSERT_TRUE(v.prepara_previa(w));
-        }
         {
             QWidget caja;  // the box, shown, active and gone
             caja.show();
