@@ -1,11 +1,20 @@
 #include "app/preferencias.hpp"
 
+#include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
 namespace vt::app {
+namespace {
+
+// The House System menu's entries, in their order.
+constexpr engine::SistemaCasas sistemas_menu[] = {engine::SistemaCasas::koch, engine::SistemaCasas::topocentric,
+                                                  engine::SistemaCasas::placidus, engine::SistemaCasas::ecuatorial,
+                                                  engine::SistemaCasas::equal};
+
+} // namespace
 
 MarcasMenu& marcas() {
     static MarcasMenu m;
@@ -20,9 +29,9 @@ void marcas_activacion() {
     if (a.estilo_glifos != "std") k.glifos[1] = true;
     else k.glifos[0] = true;
     k.consejero = perfil.muestra_consejero == "S";
-    static const char* sistemas[] = {"KOCH", "TOPOCENTRIC", "PLACIDUS", "ECUATORIAL", "EQUAL"};
+    const std::optional<engine::SistemaCasas> sistema = engine::sistema_casas_de(m.sistema_casas);
     for (int i = 0; i < 5; ++i)
-        if (m.sistema_casas == sistemas[i]) k.casas[i] = true;
+        if (sistema == sistemas_menu[i]) k.casas[i] = true;
     static const char* zodiacos[] = {" TROPIC  ", " SIDERAL ", "DRACONIC "};
     for (int i = 0; i < 3; ++i)
         if (m.texto_zodiaco == zodiacos[i]) k.zodiaco[i] = true;
@@ -47,8 +56,7 @@ void zodiaco_Click(int indice) {
 
 void sistema_casas_Click(int indice) {
     if (indice < 0 || indice > 4) return;
-    static const char* sistemas[] = {"KOCH", "TOPOCENTRIC", "PLACIDUS", "ECUATORIAL", "EQUAL"};
-    engine::motor().sistema_casas = sistemas[indice];
+    engine::motor().sistema_casas = engine::nombre_sistema_casas(sistemas_menu[indice]);
     auto& k = marcas();
     for (int i = 0; i < 5; ++i) k.casas[i] = i == indice;
 }

@@ -1,6 +1,7 @@
 #include "data/peticion.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
@@ -152,10 +153,13 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
         engine::verifica_fecha(d, d);
         return d;
     };
+    const std::optional<MenuTecnica> tecnica = tecnica_de_texto(t);
+    if (!tecnica) return std::nullopt;
+    using M = MenuTecnica;
+    const M k = *tecnica;
     DespachoTecnica d;
     std::function<ResultadoTecnica()> calculo;
-    auto es = [&](int n) { return t == texto_idioma_peticion(n); };
-    if (es(701)) {
+    if (k == M::Solar) {
         int A;
         if (eventos) {
             A = edad_revolucion(s.fecha_cli, s.fecha_evento);
@@ -167,15 +171,15 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
         }
         if (g.solar) calculo = [&, A] { return g.solar(directa ? A : -A); };
         d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(701) + " (" + std::to_string(A) + ") " + F;
-    } else if (es(702)) {
+    } else if (k == M::Lunar) {
         if (g.lunar) calculo = [&] { return g.lunar(objetivo()); };
         d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(702) + " " + F;
-    } else if (es(835) || es(836) || es(837)) {
-        const int fila = es(835) ? 3 : es(836) ? 4 : 5;
+    } else if (k == M::Mercurio || k == M::Venus || k == M::Marte) {
+        const int fila = k == M::Mercurio ? 3 : k == M::Venus ? 4 : 5;
         if (g.revolucion) calculo = [&, fila] { return g.revolucion(fila, objetivo()); };
         d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(832 + fila);
-    } else if (es(1208) || es(1209)) {
-        const bool diaria = es(1208);
+    } else if (k == M::Diaria || k == M::Horaria) {
+        const bool diaria = k == M::Diaria;
         if (diaria ? static_cast<bool>(g.diaria) : static_cast<bool>(g.horaria)) calculo = [&, diaria] {
             std::string f = objetivo(), hh, z, la, lo;
             if (eventos) {
@@ -191,18 +195,16 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
             return diaria ? g.diaria(f, hh, z, la, lo) : g.horaria(f, hh, z, la, lo);
         };
         d.titulo = texto_idioma_peticion(diaria ? 1208 : 1209);
-    } else if (es(1211) || es(1212) || es(1213)) {
-        const int modo = es(1211) ? 0 : es(1212) ? 1 : 2;
+    } else if (k == M::DiaPorAnio || k == M::ArcoSolar || k == M::Naibod) {
+        const int modo = k == M::DiaPorAnio ? 0 : k == M::ArcoSolar ? 1 : 2;
         a.fecha_prog = objetivo();
         if (g.secundarias) calculo = [&, modo] { return g.secundarias(modo); };
         d.titulo = texto_idioma_peticion(1211 + modo) + " " + F;
-    } else if (es(1214)) {
+    } else {
         a.fecha_prog = objetivo();
         a.modo_d_dir = directa ? "S" : "N";
         if (g.dire) calculo = [&] { return g.dire(a.fecha_prog); };
         d.titulo = texto_idioma_peticion(1214) + " " + F;
-    } else {
-        return std::nullopt;
     }
     d.instalada = static_cast<bool>(calculo);
     if (calculo) {
@@ -217,25 +219,45 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
     return d;
 }
 
+namespace {
+
+// Each technique's text and what its request window offers.
+struct FilaTecnica {
+    int texto;
+    bool converse;
+    std::optional<bool> precesion;
+};
+
+// In the order a text is matched, should two languages' texts coincide.
+constexpr std::pair<MenuTecnica, FilaTecnica> filas_tecnicas[] = {
+    {MenuTecnica::Solar, {701, true, true}},          {MenuTecnica::Lunar, {702, true, true}},
+    {MenuTecnica::Mercurio, {835, false, std::nullopt}}, {MenuTecnica::Venus, {836, false, std::nullopt}},
+    {MenuTecnica::Marte, {837, false, std::nullopt}}, {MenuTecnica::Diaria, {1208, false, false}},
+    {MenuTecnica::Horaria, {1209, false, false}},     {MenuTecnica::DiaPorAnio, {1211, true, false}},
+    {MenuTecnica::ArcoSolar, {1212, true, false}},    {MenuTecnica::Naibod, {1213, true, false}},
+    {MenuTecnica::Directas, {1214, true, false}}};
+
+FilaTecnica fila_tecnica(MenuTecnica m) {
+    for (const auto& [clave, fila] : filas_tecnicas)
+        if (clave == m) return fila;
+    return {};
+}
+
+} // namespace
+
+std::optional<MenuTecnica> tecnica_de_texto(const std::string& texto) {
+    for (const auto& [clave, fila] : filas_tecnicas)
+        if (texto == texto_idioma_peticion(fila.texto)) return clave;
+    return std::nullopt;
+}
+
+std::string texto_tecnica(MenuTecnica m) { return texto_idioma_peticion(fila_tecnica(m).texto); }
+
 LlenadoPeticion llenado_menu(MenuTecnica m, const std::string& ahora) {
     const engine::SujetoCarta& s = engine::sujeto();
-    struct Fila {
-        int texto;
-        bool converse;
-        std::optional<bool> precesion;
-    };
-    static const std::pair<MenuTecnica, Fila> filas[] = {
-        {MenuTecnica::Diaria, {1208, false, false}},    {MenuTecnica::Horaria, {1209, false, false}},
-        {MenuTecnica::Directas, {1214, true, false}},   {MenuTecnica::Solar, {701, true, true}},
-        {MenuTecnica::Lunar, {702, true, true}},        {MenuTecnica::Mercurio, {835, false, std::nullopt}},
-        {MenuTecnica::Venus, {836, false, std::nullopt}}, {MenuTecnica::Marte, {837, false, std::nullopt}},
-        {MenuTecnica::DiaPorAnio, {1211, true, false}}, {MenuTecnica::ArcoSolar, {1212, true, false}},
-        {MenuTecnica::Naibod, {1213, true, false}}};
-    Fila f{};
-    for (const auto& [clave, fila] : filas)
-        if (clave == m) f = fila;
+    const FilaTecnica f = fila_tecnica(m);
     LlenadoPeticion l;
-    l.tecnica = texto_idioma_peticion(f.texto);
+    l.tecnica = texto_tecnica(m);
     l.fecha = engine::fechas().fecha_hoy;
     l.calendario = engine::campo_numerico(l.fecha, 7, 4) >= 999;
     l.hora = m == MenuTecnica::Horaria ? ahora : s.hora_cli;

@@ -85,6 +85,13 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e);
 
 enum class MenuTecnica { Diaria, Horaria, Directas, Solar, Lunar, Mercurio, Venus, Marte, DiaPorAnio, ArcoSolar, Naibod };
 
+// The technique a request's text names (the language's text of its entry:
+// text 701 for the solar return...); none for any other text. The text
+// stays in the window's box; the program goes by the technique.
+std::optional<MenuTecnica> tecnica_de_texto(const std::string& texto);
+// The language's text for the technique.
+std::string texto_tecnica(MenuTecnica m);
+
 // What one entry puts into the request window before showing it.
 struct LlenadoPeticion {
     std::string tecnica;

@@ -3,6 +3,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/sujeto.hpp"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vt::drawing {
@@ -93,11 +96,11 @@ std::string lugar(const std::string& linea) {
 void sistema_y_zodiaco(const std::string& linea) {
     auto& m = engine::motor();
     const std::string casas = text::to_upper(columnas(linea, 65, 1));
-    if (casas == "T") m.sistema_casas = "TOPOCENTRIC";
-    else if (casas == "K") m.sistema_casas = "KOCH";
-    else if (casas == "P") m.sistema_casas = "PLACIDUS";
-    else if (casas == "I") m.sistema_casas = "EQUAL";
-    else if (casas == "E") m.sistema_casas = "ECUATORIAL";
+    using S = engine::SistemaCasas;
+    static constexpr std::pair<char, S> letras[] = {
+        {'T', S::topocentric}, {'K', S::koch}, {'P', S::placidus}, {'I', S::equal}, {'E', S::ecuatorial}};
+    for (const auto& [letra, sistema] : letras)
+        if (casas == std::string(1, letra)) m.sistema_casas = engine::nombre_sistema_casas(sistema);
 
     const std::string zodiaco = text::to_upper(columnas(linea, 66, 1));
     if (zodiaco == "T") {

@@ -8,21 +8,18 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vt::engine {
 namespace {
 
-enum class Sistema { equal, placidus, topocentric, koch, koch1, ecuatorial };
+using Sistema = SistemaCasas;
 
-std::optional<Sistema> sistema_de(const std::string& nombre) {
-    if (nombre == "EQUAL" || nombre == "EQUAL HOUSES") return Sistema::equal;
-    if (nombre == "PLACIDUS") return Sistema::placidus;
-    if (nombre == "TOPOCENTRIC") return Sistema::topocentric;
-    if (nombre == "KOCH") return Sistema::koch;
-    if (nombre == "KOCH1") return Sistema::koch1;
-    if (nombre == "ECUATORIAL") return Sistema::ecuatorial;
-    return std::nullopt;
-}
+constexpr std::pair<SistemaCasas, const char*> nombres_sistemas[] = {
+    {Sistema::koch, "KOCH"},           {Sistema::koch1, "KOCH1"}, {Sistema::topocentric, "TOPOCENTRIC"},
+    {Sistema::placidus, "PLACIDUS"},   {Sistema::ecuatorial, "ECUATORIAL"},
+    {Sistema::equal, "EQUAL"},         {Sistema::equal_houses, "EQUAL HOUSES"},
+};
 
 constexpr int max_iteraciones = 200;
 
@@ -315,10 +312,22 @@ void casas_ecuatorial(const Entrada& e, double* c) {
 
 } // namespace
 
-bool sistema_casas_conocido(const std::string& nombre) { return sistema_de(nombre).has_value(); }
+std::optional<SistemaCasas> sistema_casas_de(const std::string& nombre) {
+    for (const auto& [sistema, texto] : nombres_sistemas)
+        if (nombre == texto) return sistema;
+    return std::nullopt;
+}
+
+const char* nombre_sistema_casas(SistemaCasas sistema) {
+    for (const auto& [s, texto] : nombres_sistemas)
+        if (s == sistema) return texto;
+    return "";
+}
+
+bool sistema_casas_conocido(const std::string& nombre) { return sistema_casas_de(nombre).has_value(); }
 
 bool cuspides_son_limites(const std::string& sistema, double latitud, double oblicuidad) {
-    const std::optional<Sistema> s = sistema_de(sistema);
+    const std::optional<Sistema> s = sistema_casas_de(sistema);
     if (!s || (*s != Sistema::koch && *s != Sistema::koch1 && *s != Sistema::placidus)) return false;
     return std::fabs(latitud) + std::fabs(oblicuidad) > 90;
 }
@@ -331,7 +340,7 @@ void cuspides_sistema(const std::string& sistema_casas, const std::string& zodia
                       double& hora, const double& longitud, const double& latitud, double ramc,
                       double eps, double tsh, double desplazamiento, const Trabajo& w,
                       double (&c)[13]) {
-    const std::optional<Sistema> sistema = sistema_de(sistema_casas);
+    const std::optional<Sistema> sistema = sistema_casas_de(sistema_casas);
     if (!sistema)
         throw std::invalid_argument("unknown house system \"" + sistema_casas + "\"");
 
@@ -340,7 +349,8 @@ void cuspides_sistema(const std::string& sistema_casas, const std::string& zodia
     const Entrada e{ramc, ramc * grad_a_rad, eps, std::tan(phi)};
 
     switch (*sistema) {
-    case Sistema::equal: casas_equal(e, c, w); break;
+    case Sistema::equal:
+    case Sistema::equal_houses: casas_equal(e, c, w); break;
     case Sistema::placidus: casas_placidus(e, c); break;
     case Sistema::topocentric: casas_topocentric(e, c, w); break;
     case Sistema::koch: casas_koch(e, c, w); break;
@@ -376,7 +386,7 @@ void calcula_casas(const double& dia, const double& mes, const double& anio, dou
     cuspides_sistema(m.sistema_casas, m.zodiaco, m.nodo_medio, dia, mes, anio, hora, longitud,
                      latitud, ramc, std::fabs(oblicuidad), tiempo_sideral_horas,
                      desplazamiento_sideral, w, c);
-    if (m.sistema_casas != "KOCH") oblicuidad = std::fabs(oblicuidad);
+    if (sistema_casas_de(m.sistema_casas) != Sistema::koch) oblicuidad = std::fabs(oblicuidad);
     for (int i = 1; i <= 12; ++i) m.cuspides_calculadas[i] = c[i];
 }
 

@@ -20,9 +20,21 @@
 // Side effects: `oblicuidad` becomes |ε| for every system but KOCH, which
 // leaves it as passed; KOCH1 turns `hora` 0 into 1e-6. `ramc` is only read.
 
+#include <optional>
 #include <string>
 
 namespace vt::engine {
+
+// The house systems, by the names the profile, the chart files and the
+// tables carry. Both spellings of the equal houses are kept apart so that a
+// name read is written back with the same bytes.
+enum class SistemaCasas { koch, koch1, topocentric, placidus, ecuatorial, equal, equal_houses };
+
+// The system a stored name stands for (exactly, upper case); none for any
+// other name.
+std::optional<SistemaCasas> sistema_casas_de(const std::string& nombre);
+// The name it is stored and shown under.
+const char* nombre_sistema_casas(SistemaCasas sistema);
 
 // True for the names calcula_casas accepts.
 bool sistema_casas_conocido(const std::string& nombre);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "data/peticion.hpp"
 #include "engine/angulos.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
@@ -37,16 +38,24 @@ double pliega(double d, double orbe) { return d >= 180 + orbe ? std::fabs(d - 36
 } // namespace
 
 TipoLista tipo_lista(const std::string& t) {
-    const auto& x = settings::ajustes_textos().textos;
     TipoLista r{"", "Radix - Direct" + std::string(38, ' ') + "Radix - Converse"};
     if (t.empty()) return r;
-    if (t == x[701]) r.tipo = "SOLAR";
-    else if (t == x[702]) r.tipo = "LUNAR";
-    else if (t == x[835] || t == x[836] || t == x[837]) r.tipo = "REV. D", r.cabecera = "Radix - Return";
-    else if (t == x[1211] || t == x[1212] || t == x[1213]) r.tipo = "SECON";
-    else if (t == x[1214]) r.tipo = "DIREC";
-    else if (t == x[1208]) r.cabecera = "Radix - Daily";
-    else if (t == x[1209]) r.cabecera = "Radix - Horary";
+    const std::optional<data::MenuTecnica> tecnica = data::tecnica_de_texto(t);
+    if (!tecnica) return r;
+    using M = data::MenuTecnica;
+    switch (*tecnica) {
+    case M::Solar: r.tipo = "SOLAR"; break;
+    case M::Lunar: r.tipo = "LUNAR"; break;
+    case M::Mercurio:
+    case M::Venus:
+    case M::Marte: r.tipo = "REV. D", r.cabecera = "Radix - Return"; break;
+    case M::DiaPorAnio:
+    case M::ArcoSolar:
+    case M::Naibod: r.tipo = "SECON"; break;
+    case M::Directas: r.tipo = "DIREC"; break;
+    case M::Diaria: r.cabecera = "Radix - Daily"; break;
+    case M::Horaria: r.cabecera = "Radix - Horary"; break;
+    }
     return r;
 }
 

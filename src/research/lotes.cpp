@@ -103,8 +103,11 @@ std::string mensaje_no_leidos(const ResultadoLote& r) {
 // --- House cusps -----------------------------------------------------------
 
 const char* sistema_de_entrada(int indice) {
-    static const char* const s[] = {"KOCH", "TOPOCENTRIC", "PLACIDUS", nullptr, nullptr, "ECUATORIAL", "EQUAL"};
-    return indice >= 0 && indice <= 6 ? s[indice] : nullptr;
+    // Entries 3 and 4 of the list offer no system.
+    using S = engine::SistemaCasas;
+    static const std::optional<S> s[] = {S::koch, S::topocentric, S::placidus, std::nullopt,
+                                         std::nullopt, S::ecuatorial, S::equal};
+    return indice >= 0 && indice <= 6 && s[indice] ? engine::nombre_sistema_casas(*s[indice]) : nullptr;
 }
 
 std::string texto_cuspide(double longitud) {

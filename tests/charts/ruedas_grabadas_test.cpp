@@ -11,9 +11,12 @@
 #include "charts/draconica.hpp"
 #include "charts/familia.hpp"
 #include "charts/radix.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/comparada.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "settings/estado_colores.hpp"
@@ -201,11 +204,71 @@ protected:
             app::grafica_W(panel);
             return grabacion({{"panel", &panel}});
         }
+        if (const drawing::ParametrosRueda* fila = fila_sola(rueda)) {
+            copia_rueda();
+            const bool papel = fila->marco.unidad != 1;
+            RecordingSurface& s = papel ? lienzo : ventana;
+            const drawing::Destino d = papel ? pagina(lienzo, false) : drawing::Destino::ventana;
+            const drawing::GeometriaCarta g =
+                drawing::geometria_rueda(*fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
+            drawing::dibuja_rueda(s, d, g, *fila, datos_sola(rueda, papel));
+            return papel ? grabacion({{"page", &s}}) : grabacion(ventanas);
+        }
         ADD_FAILURE() << "no such wheel " << rueda;
         return {};
     }
 
+    // Rows whose windows stand in later folders: the composer alone, with the
+    // chart handed over as those windows hand it.
+    static const drawing::ParametrosRueda* fila_sola(const std::string& rueda) {
+        static const std::pair<const char*, const drawing::ParametrosRueda*> filas[] = {
+            {"harmonic_window", &drawing::rueda_armonica_ventana},
+            {"clicks_window", &drawing::rueda_clicks_ventana},
+            {"clicks_page", &drawing::rueda_clicks_papel},
+            {"rays_window", &drawing::rueda_rayos_ventana},
+            {"rays_page", &drawing::rueda_rayos_papel},
+            {"radiation_window", &drawing::rueda_radiacion_ventana},
+            {"radiation_page", &drawing::rueda_radiacion_papel},
+        };
+        for (const auto& [nombre, fila] : filas)
+            if (rueda == nombre) return fila;
+        return nullptr;
+    }
+
+    drawing::DatosRueda datos_sola(const std::string& rueda, bool papel) {
+        auto& e = drawing::carta();
+        const auto& orbes = settings::ajustes_orbes();
+        const bool huber = drawing::aspectos().modo_huber == "S";
+        if (rueda == "harmonic_window") {
+            drawing::DatosRueda d = drawing::datos_carta(orbes.n_cuerpos, orbes.tabla_cuerpos);
+            d.varias_ruedas = false;
+            return d;
+        }
+        if (rueda.rfind("clicks", 0) == 0) {
+            // Person O: the chart turned, its signs starting 20 degrees on.
+            for (int h = 1; h <= 12; ++h) e.cuspides_2[h] = std::fmod(e.cuspides[h] + 47, 360);
+            for (int b = 1; b <= 11; ++b) e.planetas_2[b] = std::fmod(e.pos_planetas[b] + 101, 360);
+            for (int k = 1; k <= 12; ++k) signos_2[k] = std::fmod(30.0 * (k - 1) + 20, 360);
+            drawing::DatosRueda d = drawing::datos_carta(11, orbes.tabla_cuerpos);
+            d.inicio_signos_2 = signos_2;
+            d.aspectos_propios = true;
+            return d;
+        }
+        if (rueda.rfind("rays", 0) == 0) {
+            drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), orbes.tabla_cuerpos);
+            d.zonas = !papel || huber;
+            d.anios = huber && e.muestra_anios == "S";
+            d.tipo_carta = "NATAL";
+            return d;
+        }
+        settings::ajustes_colores().color_relleno = platform::rgb(255, 255, 0);
+        drawing::DatosRueda d = drawing::datos_carta(11, orbes.tabla_cuerpos);
+        d.zonas = true;
+        return d;
+    }
+
     RecordingSurface pos{200, 300}, cas{200, 300}, datos{260, 300};
+    double signos_2[13] = {};
 };
 
 TEST_P(RuedasGrabadas, DrawsAsRecorded) {
@@ -223,7 +286,9 @@ std::vector<Caso> casos() {
     for (const char* c : {"a", "b"})
         for (const char* r : {"radix_window", "radix_portrait", "radix_landscape", "radix_printer",
                               "draconic_window", "draconic_page", "comparison_window", "comparison_page",
-                              "pocket_window", "pocket_page", "calculation_wheel", "family_window", "family_page"})
+                              "pocket_window", "pocket_page", "calculation_wheel", "family_window", "family_page",
+                              "harmonic_window", "clicks_window", "clicks_page", "rays_window", "rays_page",
+                              "radiation_window", "radiation_page"})
             v.push_back({c, r});
     return v;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace vt::engine;
 
@@ -195,6 +196,23 @@ TEST(Casas, UnknownSystemIsRefusedAndChangesNothing) {
     // The composite chart's name for equal houses.
     const Resultado eq = casas("EQUAL HOUSES", 50.0, 33.5);
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(eq.c[i], casas("EQUAL", 50.0, 33.5).c[i]);
+}
+
+TEST(Casas, StoredNamesReadBackToTheSameBytes) {
+    // Each name the files carry stands for its own system and is written
+    // back exactly as read; near misses are no system at all.
+    const std::pair<const char*, SistemaCasas> nombres[] = {
+        {"KOCH", SistemaCasas::koch},           {"KOCH1", SistemaCasas::koch1},
+        {"TOPOCENTRIC", SistemaCasas::topocentric}, {"PLACIDUS", SistemaCasas::placidus},
+        {"ECUATORIAL", SistemaCasas::ecuatorial}, {"EQUAL", SistemaCasas::equal},
+        {"EQUAL HOUSES", SistemaCasas::equal_houses}};
+    for (const auto& [nombre, sistema] : nombres) {
+        EXPECT_EQ(sistema_casas_de(nombre), sistema) << nombre;
+        EXPECT_STREQ(nombre_sistema_casas(sistema), nombre);
+        EXPECT_TRUE(sistema_casas_conocido(nombre)) << nombre;
+    }
+    for (const char* nombre : {"Koch", "koch", " KOCH", "KOCH ", "KOCH2", "EQUAL HOUSE", "", "PORPHYRY"})
+        EXPECT_FALSE(sistema_casas_de(nombre).has_value()) << '"' << nombre << '"';
 }
 
 TEST(Casas, FiniteEverywhereIncludingPolesAndDegenerateRamc) {

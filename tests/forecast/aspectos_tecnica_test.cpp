@@ -47,6 +47,34 @@ protected:
     TablaAspectos r, t;
 };
 
+TEST_F(AspectosTecnica, ListKindOfEachTechniqueByItsText) {
+    // The language's texts for the techniques, none equal to another.
+    auto& x = settings::ajustes_textos().textos;
+    for (int n : {701, 702, 835, 836, 837, 1208, 1209, 1211, 1212, 1213, 1214}) x[n] = "Technique " + std::to_string(n);
+    const std::string directa_conversa = "Radix - Direct" + std::string(38, ' ') + "Radix - Converse";
+    struct Caso {
+        std::string texto;
+        const char *tipo, *cabecera;
+        bool conversa;
+    } casos[] = {
+        {x[701], "SOLAR", nullptr, true},          {x[702], "LUNAR", nullptr, true},
+        {x[835], "REV. D", "Radix - Return", false}, {x[836], "REV. D", "Radix - Return", false},
+        {x[837], "REV. D", "Radix - Return", false}, {x[1211], "SECON", nullptr, true},
+        {x[1212], "SECON", nullptr, true},         {x[1213], "SECON", nullptr, true},
+        {x[1214], "DIREC", nullptr, true},         {x[1208], "", "Radix - Daily", false},
+        {x[1209], "", "Radix - Horary", false},
+        // Not a technique's text (another language's, the transits, none).
+        {"Sun", "", nullptr, false},               {"Technique 701 ", "", nullptr, false},
+        {"", "", nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        const TipoLista l = tipo_lista(c.texto);
+        EXPECT_EQ(l.tipo, c.tipo) << c.texto;
+        EXPECT_EQ(l.cabecera, c.cabecera ? c.cabecera : directa_conversa) << c.texto;
+        EXPECT_EQ(con_conversa(c.texto), c.conversa) << c.texto;
+    }
+}
+
 TEST_F(AspectosTecnica, FoldOrbAndTheColumns) {
     enciende(1);
     enciende(2);

@@ -17,6 +17,7 @@
 #include "data/ui/peticion.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
+#include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -455,7 +456,7 @@ void FRMKalculo::Form_Activate() {
 
     refresca_entradas();
     muestra_analisis();
-    pedad2_->setEnabled(m.sistema_casas == "KOCH");
+    pedad2_->setEnabled(engine::sistema_casas_de(m.sistema_casas) == engine::SistemaCasas::koch);
     if (data::clientes().analisis_grupo == "S") {
         pasos_grupo();
     } else {

@@ -18,7 +18,6 @@
 #include "platform/textfile.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado_perfil.hpp"
-#include "settings/estado_textos.hpp"
 
 #include <QPointer>
 
@@ -154,7 +153,7 @@ void FrmHuber::paneles_por_modo() {
 void FrmHuber::lineas_horarias() {
     const auto& estado = ventanas_carta();
     const std::string& tecnica = data::peticion().tecnica;
-    if (tecnica.empty() || tecnica != settings::ajustes_textos().textos[1209]) return;
+    if (tecnica.empty() || data::tecnica_de_texto(tecnica) != data::MenuTecnica::Horaria) return;
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(marco_.escala_x, 420 * marco_.escala_y);
@@ -169,7 +168,7 @@ void FrmHuber::evento_horario() {
     // technique under event analysis counts as well as a "HORARY" header.
     const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
     const bool horaria = settings::ajustes_perfil().analisis_eventos == "S" &&
-                         data::peticion().tecnica == settings::ajustes_textos().textos[1209];
+                         data::tecnica_de_texto(data::peticion().tecnica) == data::MenuTecnica::Horaria;
     if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();
     s.set_font_size(9);
