@@ -9,6 +9,7 @@
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::energy {
@@ -91,11 +92,20 @@ PosicionCuadrante posicion_cuadrante(double s) {
     return p;
 }
 
-void elevaciones(const PosicionCuadrante* p, int n, double q, double* e) {
+void elevaciones(const PosicionCuadrante* p, int n, double q, double* e, HolguraGlifos h) {
+    const double paso = h.paso * q;
     for (int i = 1; i <= n; ++i) {
         e[i] = 0.23 * q;
-        for (int j = 1; j < i; ++j)
-            if (p[j].cuadrante == p[i].cuadrante && std::fabs(p[j].t - p[i].t) < 2) e[i] += 0.25 * q;
+        // Each raise is strictly upwards, so this ends after at most i - 1 raises.
+        for (bool movido = true; movido;) {
+            movido = false;
+            for (int j = 1; j < i; ++j)
+                if (p[j].cuadrante == p[i].cuadrante && std::fabs(p[j].t - p[i].t) < h.cerca &&
+                    std::fabs(e[i] - e[j]) < paso - 1e-9 * q) {
+                    e[i] = e[j] + paso;
+                    movido = true;
+                }
+        }
     }
 }
 
@@ -218,7 +228,11 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
 
     // The points.
     for (int i = 1; i <= 11; ++i) m.puntos[i] = posicion_cuadrante(pos[i]);
-    elevaciones(m.puntos, 11, q, m.elevacion);
+    // Every body figure lies within 4 of its size units of its anchor; one unit
+    // more keeps the pens of two neighbours from touching. Wide windows and
+    // the page draw glyphs larger than the spacing of the rows allows for.
+    const double tam = f.glifo * gx * 0.95, lado = 9 * tam;
+    elevaciones(m.puntos, 11, q, m.elevacion, {std::max(2.0, lado / u), std::max(0.25, lado / q)});
     for (int i = 1; i <= 11; ++i) {
         const int r = 5 - m.puntos[i].cuadrante;
         double x = X(m.puntos[i].t);

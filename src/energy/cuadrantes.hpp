@@ -20,10 +20,18 @@ struct PosicionCuadrante {
 // The row of a house-space position (0..360).
 PosicionCuadrante posicion_cuadrante(double posicion);
 
-// Each glyph's height above the bottom of its row: 0.23 q, and 0.25 q more
-// for every earlier point of its quadrant less than 2 degrees away.
+// How far apart two glyphs of one row must stand: closer than `cerca`
+// degrees across, they must differ by at least `paso` in height.
+struct HolguraGlifos {
+    double cerca = 2;    // degrees
+    double paso = 0.25;  // rows q
+};
+
+// Each glyph's height above the bottom of its row: 0.23 q, raised a step
+// above every earlier point of its quadrant it would otherwise meet, so that
+// neighbours stand clear of each other and not only of the first of them.
 // p and elevacion: points 1..n.
-void elevaciones(const PosicionCuadrante* p, int n, double q, double* elevacion);
+void elevaciones(const PosicionCuadrante* p, int n, double q, double* elevacion, HolguraGlifos h = {});
 
 // The house intensity d degrees after a cusp.
 double intensidad_cuadrante(double d);

@@ -38,7 +38,11 @@ TEST(Rayos, Personality) {
         SCOPED_TRACE(c.asc);
         EXPECT_EQ(calcula_rayos(c.asc, c.mc, lon).personalidad, c.rayo);
     }
-    EXPECT_STREQ(nombre_rayo[1], "Will and Power");
+    // The names as the counsellor reads them, none cut short.
+    const char* const nombres[8] = {"", "Will and Power", "Love and Wisdom", "Active Intelligence",
+                                    "Harmony Through the Conflict", "Concrete Knowledge", "Idealism and Devotion",
+                                    "Magic Ceremonial, Ritual and Order"};
+    for (int r = 0; r <= 7; ++r) EXPECT_STREQ(nombre_rayo[r], nombres[r]) << r;
 }
 
 TEST(Rayos, BodiesAndTheAxisSigns) {
@@ -86,6 +90,46 @@ TEST(Rayos, TableTextsOnWindowAndPaper) {
     EXPECT_TRUE(hay(t, " Will and Power"));
     // The first (empty) line stands at (250, 2500); the labels then at the left edge.
     EXPECT_EQ(p.of_kind(Primitive::Kind::Text).front().x1, 0);
+}
+
+// Every ray's name stands whole left of the wheel and its labels, on
+// windows from the smallest to the widest and on the page: the table is
+// written first and the wheel over it would cut a long name short.
+TEST(Rayos, TableTextsStandClearOfTheWheel) {
+    using namespace vt::drawing;
+    vt::settings::reinicia_estado();
+    struct Lugar {
+        const char* nombre;
+        double ancho, alto;
+        bool papel;
+    };
+    const Lugar lugares[] = {{"800x600", 800, 600, false},     {"1000x600", 1000, 600, false},
+                             {"1280x700", 1280, 700, false}, {"1900x600", 1900, 600, false},
+                             {"1900x1000", 1900, 1000, false}, {"page", 18000, 12000, true}};
+    double lon[11] = {};
+    for (const Lugar& l : lugares)
+        for (int rayo = 1; rayo <= 7; ++rayo) {
+            SCOPED_TRACE(std::string(l.nombre) + ", ray " + std::to_string(rayo));
+            RecordingSurface s(l.papel ? 1200 : int(l.ancho), l.papel ? 800 : int(l.alto));
+            if (l.papel) s.set_scale(0, 0, 18000, 12000);
+            Rayos r = calcula_rayos(en(1), en(10), lon);
+            r.personalidad = rayo;
+            for (int& c : r.cuerpo) c = rayo;
+            tabla_rayos(s, r, l.papel);
+            const GeometriaCarta g =
+                geometria_rueda(l.papel ? rueda_rayos_papel : rueda_rayos_ventana, l.ancho, l.alto, 0);
+            // The AC label stands outside the ring: keep a label's width more clear.
+            const double borde = g.centro_x - 1.15 * g.radio_carta;
+            bool nombre = false;
+            for (const Primitive& p : s.of_kind(Primitive::Kind::Text)) {
+                s.set_font_size(p.font.size);
+                s.set_font_bold(p.font.bold);
+                const double fin = p.x1 + s.text_width(p.text);
+                EXPECT_LT(fin, borde) << '"' << p.text << "\" ends at " << fin;
+                nombre |= p.text == std::string(" ") + nombre_rayo[rayo];
+            }
+            EXPECT_TRUE(nombre);
+        }
 }
 
 TEST(Rayos, WheelRows) {
