@@ -147,7 +147,7 @@ std::function<bool(std::string&)> comprobacion(bool (*f)(std::string&, std::stri
         if (t.find_first_not_of(admitidos) != std::string::npos) return false;
         std::string r;
         if (!f(t, r)) return false;
-        t = r;
+        t = std::move(r);
         return true;
     };
 }
@@ -264,8 +264,9 @@ bool comprobado(const aaf::Comprobaciones& c, ternivox::FichaTernivox& f) {
 void pon_nombres(platform::Recordset& rs, const std::string& nombre, const std::string& apellido) {
     rs.set("Nombre", nombre);
     rs.set("Apellido", apellido);
-    rs.set("NOMAP", text::to_upper(nombre) + " " + text::to_upper(apellido));
-    rs.set("APNOM", text::to_upper(apellido) + ", " + text::to_upper(nombre));
+    const std::string n = text::to_upper(nombre), a = text::to_upper(apellido);
+    rs.set("NOMAP", n + " " + a);
+    rs.set("APNOM", a + ", " + n);
 }
 
 // Runs an import inside one transaction; any failure undoes it and is told,
