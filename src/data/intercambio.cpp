@@ -358,14 +358,20 @@ void importa() {
     importa_aaf(settings::ajustes_perfil().base_actual, tabla, archivo);
 }
 
+// The record's cached chart and Julian day from the texts it holds: an
+// import passes those it has just set rather than reading them back. The
+// time is read back, as the field stores it.
+void calcula_ficha(platform::Recordset& r, const std::string& fecha, const std::string& cale, const std::string& gmt,
+                   const std::string& latitud, const std::string& longitud) {
+    const std::string hora = r.text("Hora");
+    guarda_cache(r, cache_de_nacimiento(fecha.substr(0, 10) + cale, hora, gmt, " " + latitud, longitud));
+    r.set("Juliano", juliano_registro(fecha, hora));
+}
+
 } // namespace
 
 void calcula_ficha_importada(platform::Recordset& r) {
-    const std::string fecha = r.text("Fecha");
-    const std::string hora = r.text("Hora");
-    guarda_cache(r, cache_de_nacimiento(fecha.substr(0, 10) + r.text("Cale"), hora, r.text("Gmt"),
-                                        " " + r.text("Latitud"), r.text("Longitud")));
-    r.set("Juliano", juliano_registro(fecha, hora));
+    calcula_ficha(r, r.text("Fecha"), r.text("Cale"), r.text("Gmt"), r.text("Latitud"), r.text("Longitud"));
 }
 
 bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
@@ -432,7 +438,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             rs.set("Longitud", f.longitud);
             rs.set("Atributos", corta(f.atributos, 50));
             rs.set("Evento", corta(f.evento, 50));
-            calcula_ficha_importada(rs);
+            calcula_ficha(rs, f.fecha, f.cale, f.gmt, f.latitud, f.longitud);
             rs.update();
             panel.avanza();
             ++n;
@@ -475,7 +481,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             rs.set("Longitud", f.longitud);
             rs.set("Atributos", f.atributos);
             rs.set("Evento", f.evento);
-            calcula_ficha_importada(rs);
+            calcula_ficha(rs, f.fecha, "G", f.gmt, f.latitud, f.longitud);
             rs.update();
             panel.avanza();
             ++n;
