@@ -1,6 +1,7 @@
 #include "data/intercambio.hpp"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -143,8 +144,11 @@ aaf::FichaAaf ficha_de(const platform::Recordset& r) {
 // A text holding a character that is none of `admitidos` is refused at once:
 // the validators read numbers leniently and would take "x9" as 0.
 std::function<bool(std::string&)> comprobacion(bool (*f)(std::string&, std::string&), const char* admitidos) {
-    return [f, admitidos](std::string& t) {
-        if (t.find_first_not_of(admitidos) != std::string::npos) return false;
+    std::array<bool, 256> admitido{};
+    for (const char* c = admitidos; *c; ++c) admitido[static_cast<unsigned char>(*c)] = true;
+    return [f, admitido](std::string& t) {
+        for (char c : t)
+            if (!admitido[static_cast<unsigned char>(c)]) return false;
         std::string r;
         if (!f(t, r)) return false;
         t = std::move(r);
