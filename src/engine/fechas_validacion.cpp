@@ -95,6 +95,18 @@ bool entero_entre(double v, double desde, double hasta) {
     return v == std::floor(v) && v >= desde && v <= hasta;
 }
 
+// A whole number from 0 to 999 that a check has passed, written as
+// dos_con_cero / con_ceros (fill '0') or dos_con_blanco (fill ' ') would,
+// without their general number forms.
+void pon_cifras(std::string& r, double valor, int ancho, char relleno) {
+    const int n = static_cast<int>(valor);
+    char cifras[3];
+    int k = 0;
+    for (int v = n; k == 0 || v > 0; v /= 10) cifras[k++] = static_cast<char>('0' + v % 10);
+    for (int i = k; i < ancho; ++i) r += relleno;
+    while (k > 0) r += cifras[--k];
+}
+
 // A text without any digit is not a reading of zero but no reading at all.
 bool tiene_digito(std::string_view t) {
     return t.find_first_of("0123456789") != std::string::npos;
@@ -159,7 +171,13 @@ bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) 
     };
     if (!pide_hasta_valido(texto, fechas().fecha_hoy, Pregunta{prompt_fecha, titulo_fecha}, prueba, true))
         return false;
-    std::string escrito = dos_con_cero(f.dia) + "/" + dos_con_cero(f.mes) + "/" + con_ceros(f.anio, 4);
+    std::string escrito;
+    escrito.reserve(11);
+    pon_cifras(escrito, f.dia, 2, '0');
+    escrito += '/';
+    pon_cifras(escrito, f.mes, 2, '0');
+    escrito += '/';
+    escrito += con_ceros(f.anio, 4);
     if (letra) escrito += letra;
     texto = escrito.substr(0, 6);
     resultado = escrito;
@@ -218,8 +236,16 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
                   : pide_hasta_valido(texto, propuesto, pregunta_longitud, prueba,
                                       false, &aviso);
     if (!ok) return false;
-    resultado = con_ceros(s.a, es_latitud ? 2 : 3) + "." + dos_con_cero(s.b) + "." + dos_con_cero(s.c) +
-                " " + hemisferio;
+    std::string r;
+    r.reserve(11);
+    pon_cifras(r, s.a, es_latitud ? 2 : 3, '0');
+    r += '.';
+    pon_cifras(r, s.b, 2, '0');
+    r += '.';
+    pon_cifras(r, s.c, 2, '0');
+    r += ' ';
+    r += hemisferio;
+    resultado = std::move(r);
     return true;
 }
 
@@ -253,7 +279,13 @@ bool verifica_hora(std::string& texto, std::string& resultado) {
     };
     if (!pide_hasta_valido(texto, fechas().hora_actual, pregunta_hora, prueba))
         return false;
-    resultado = dos_con_blanco(s.a) + ":" + dos_con_blanco(s.b) + ":" + dos_con_blanco(s.c);
+    std::string r;
+    pon_cifras(r, s.a, 2, ' ');
+    r += ':';
+    pon_cifras(r, s.b, 2, ' ');
+    r += ':';
+    pon_cifras(r, s.c, 2, ' ');
+    resultado = std::move(r);
     return true;
 }
 
@@ -272,7 +304,11 @@ bool verifica_gmt(std::string& texto, std::string& resultado) {
     };
     if (!pide_hasta_valido(texto, sujeto().dgmt_ubic, pregunta_gmt, prueba))
         return false;
-    resultado = signo + dos_con_blanco(horas) + ":" + dos_con_blanco(minutos);
+    std::string r(1, signo);
+    pon_cifras(r, horas, 2, ' ');
+    r += ':';
+    pon_cifras(r, minutos, 2, ' ');
+    resultado = std::move(r);
     return true;
 }
 
