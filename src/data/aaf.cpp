@@ -95,14 +95,15 @@ std::vector<std::string> campos_coordenadas(std::string_view linea) {
 // "47N22:00" -> "47.22.00 N" (cut at the first of the two letters).
 std::string coordenada_leida(const std::string& t, char a, char b, const char* cero) {
     if (t == "*") return cero;
-    std::string r = t;
-    for (std::size_t i = 0; i < t.size(); ++i) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size() && r.empty(); ++i) {
         char m = mayuscula(t[i]);
         if (m == a || m == b) {
-            r = t.substr(0, i) + "." + t.substr(i + 1) + " " + std::string(1, m);
-            break;
+            r.reserve(t.size() + 2);
+            r.append(t, 0, i).append(1, '.').append(t, i + 1).append(1, ' ').append(1, m);
         }
     }
+    if (r.empty()) r = t;
     for (char& c : r)
         if (c == ':') c = '.';
     return r;
@@ -208,11 +209,11 @@ bool LectorAaf::siguiente(LeidoAaf& r) {
     }
     campos[n] = std::string(linea.substr(desde));
     f.apellido = campos[0].size() > 5 ? campos[0].substr(5) : std::string();
-    f.nombre = campos[1];
-    f.tipo = campos[2];
-    r.fecha_escrita = campos[3];
-    f.ciudad = campos[5];
-    f.pais = campos[6];
+    f.nombre = std::move(campos[1]);
+    f.tipo = std::move(campos[2]);
+    r.fecha_escrita = std::move(campos[3]);
+    f.ciudad = std::move(campos[5]);
+    f.pais = std::move(campos[6]);
     if (c_.cabecera) c_.cabecera(f.nombre, f.apellido);
 
     auto salta = [&] {
@@ -284,7 +285,7 @@ bool LectorAaf::siguiente(LeidoAaf& r) {
     f.fecha = fecha.substr(0, 10);
     f.cale = fecha.substr(10, 1);
 
-    f.hora = campos[4];
+    f.hora = std::move(campos[4]);
     f.latitud = coordenada_leida(coordenadas[1], 'N', 'S', "00:00:00 N");
     f.longitud = coordenada_leida(coordenadas[2], 'E', 'W', "000:00:00 E");
     f.gmt = zona_leida(coordenadas[3]);

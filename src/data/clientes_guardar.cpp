@@ -241,10 +241,17 @@ std::string hora_escrita(const std::string& hora) {
     // Two digits a piece; a piece outside them (or no number) has no form.
     for (double v : {h.horas, h.minutos, h.segundos})
         if (!(v > -1 && v < 100)) return {};
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(h.horas), static_cast<int>(h.minutos),
-                  static_cast<int>(h.segundos));
-    return buf;
+    // Written by hand: every import writes it for each record, and the
+    // pieces are whole numbers 0 to 99 here.
+    std::string r(8, ':');
+    int k = 0;
+    for (double v : {h.horas, h.minutos, h.segundos}) {
+        const int n = static_cast<int>(v);
+        r[k] = static_cast<char>('0' + n / 10);
+        r[k + 1] = static_cast<char>('0' + n % 10);
+        k += 3;
+    }
+    return r;
 }
 
 ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const std::string& ruta,

@@ -1,6 +1,7 @@
 #include "data/intercambio.hpp"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -143,11 +144,14 @@ aaf::FichaAaf ficha_de(const platform::Recordset& r) {
 // A text holding a character that is none of `admitidos` is refused at once:
 // the validators read numbers leniently and would take "x9" as 0.
 std::function<bool(std::string&)> comprobacion(bool (*f)(std::string&, std::string&), const char* admitidos) {
-    return [f, admitidos](std::string& t) {
-        if (t.find_first_not_of(admitidos) != std::string::npos) return false;
+    std::array<bool, 256> admitido{};
+    for (const char* c = admitidos; *c; ++c) admitido[static_cast<unsigned char>(*c)] = true;
+    return [f, admitido](std::string& t) {
+        for (char c : t)
+            if (!admitido[static_cast<unsigned char>(c)]) return false;
         std::string r;
         if (!f(t, r)) return false;
-        t = r;
+        t = std::move(r);
         return true;
     };
 }
@@ -264,8 +268,9 @@ bool comprobado(const aaf::Comprobaciones& c, ternivox::FichaTernivox& f) {
 void pon_nombres(platform::Recordset& rs, const std::string& nombre, const std::string& apellido) {
     rs.set("Nombre", nombre);
     rs.set("Apellido", apellido);
-    rs.set("NOMAP", text::to_upper(nombre) + " " + text::to_upper(apellido));
-    rs.set("APNOM", text::to_upper(apellido) + ", " + text::to_upper(nombre));
+    const std::string n = text::to_upper(nombre), a = text::to_upper(apellido);
+    rs.set("NOMAP", n + " " + a);
+    rs.set("APNOM", a + ", " + n);
 }
 
 // Runs an import inside one transaction; any failure undoes it and is told,
@@ -357,14 +362,20 @@ void importa() {
     importa_aaf(settings::ajustes_perfil().base_actual, tabla, archivo);
 }
 
+// The record's cached chart and Julian day from the texts it holds: an
+// import passes those it has just set rather than reading them back. The
+// time is read back, as the field stores it.
+void calcula_ficha(platform::Recordset& r, const std::string& fecha, const std::string& cale, const std::string& gmt,
+                   const std::string& latitud, const std::string& longitud) {
+    const std::string hora = r.text("Hora");
+    guarda_cache(r, cache_de_nacimiento(fecha.substr(0, 10) + cale, hora, gmt, " " + latitud, longitud));
+    r.set("Juliano", juliano_registro(fecha, hora));
+}
+
 } // namespace
 
 void calcula_ficha_importada(platform::Recordset& r) {
-    const std::string fecha = r.text("Fecha");
-    const std::string hora = r.text("Hora");
-    guarda_cache(r, cache_de_nacimiento(fecha.substr(0, 10) + r.text("Cale"), hora, r.text("Gmt"),
-                                        " " + r.text("Latitud"), r.text("Longitud")));
-    r.set("Juliano", juliano_registro(fecha, hora));
+    calcula_ficha(r, r.text("Fecha"), r.text("Cale"), r.text("Gmt"), r.text("Latitud"), r.text("Longitud"));
 }
 
 bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
@@ -431,7 +442,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             rs.set("Longitud", f.longitud);
             rs.set("Atributos", corta(f.atributos, 50));
             rs.set("Evento", corta(f.evento, 50));
-            calcula_ficha_importada(rs);
+            calcula_ficha(rs, f.fecha, f.cale, f.gmt, f.latitud, f.longitud);
             rs.update();
             panel.avanza();
             ++n;
@@ -474,7 +485,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             rs.set("Longitud", f.longitud);
             rs.set("Atributos", f.atributos);
             rs.set("Evento", f.evento);
-            calcula_ficha_importada(rs);
+            calcula_ficha(rs, f.fecha, "G", f.gmt, f.latitud, f.longitud);
             rs.update();
             panel.avanza();
             ++n;

@@ -14,20 +14,24 @@ inline std::string sin_control(std::string_view bytes, int& lineas, char en_luga
     std::string r;
     r.reserve(bytes.size());
     bool en_esta = false;
-    for (char c : bytes) {
+    // Runs of kept characters are copied whole.
+    std::size_t desde = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
         const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) continue;
         if (c == '\r' || c == '\n') {
             en_esta = false;
-            r += c;
-        } else if (u < 0x20 || u == 0x7F) {
-            if (!en_esta) ++lineas;
-            en_esta = true;
-            if (c == '\t') r += ' ';
-            else if (en_lugar) r += en_lugar;
-        } else {
-            r += c;
+            continue;
         }
+        r.append(bytes.data() + desde, i - desde);
+        desde = i + 1;
+        if (!en_esta) ++lineas;
+        en_esta = true;
+        if (c == '\t') r += ' ';
+        else if (en_lugar) r += en_lugar;
     }
+    r.append(bytes.data() + desde, bytes.size() - desde);
     return r;
 }
 

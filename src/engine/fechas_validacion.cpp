@@ -17,18 +17,21 @@ namespace vt::engine {
 
 namespace {
 
-using Prueba = std::function<bool(const std::string&)>;
+// The prompt and title of a check, only formed when the user is asked.
+struct Pregunta {
+    std::string (*prompt)();
+    std::string (*titulo)();
+};
 
-// Tests the text, and on failure asks again with the proposed answer until an
-// answer passes (true) or is empty (false, text emptied). The proposed answer
-// is a copy: the text may be the very variable it came from.
+// Asks with the proposed answer until an answer passes (true) or is empty
+// (false, text emptied).
 // `con_texto`: the prompt offers the failing text itself, so the user corrects
 // what was typed (a date) instead of confirming a proposal by mistake.
-bool pide_hasta_valido(std::string& texto, const std::string propuesto, const std::string& prompt,
-                       const std::string& titulo, const Prueba& prueba, bool con_texto = false,
-                       const std::string* aviso = nullptr) {
-    if (texto.empty()) texto = propuesto;
-    while (!prueba(texto)) {
+template <class Prueba>
+bool pregunta_hasta_valido(std::string& texto, const std::string& propuesto, const Pregunta& pregunta_de,
+                           const Prueba& prueba, bool con_texto, const std::string* aviso) {
+    const std::string prompt = pregunta_de.prompt(), titulo = pregunta_de.titulo();
+    do {
         // The reason, when the test knows one the pattern does not show.
         const std::string pregunta = aviso && !aviso->empty() ? *aviso + "\r" + prompt : prompt;
         std::string respuesta = vt::platform::dialogs().input(pregunta, titulo, con_texto ? texto : propuesto);
@@ -37,17 +40,49 @@ bool pide_hasta_valido(std::string& texto, const std::string propuesto, const st
             return false;
         }
         texto = respuesta;
-    }
+    } while (!prueba(texto));
     return true;
 }
 
-std::vector<std::string> corta(const std::string& texto, std::string_view separadores) {
-    std::vector<std::string> piezas(1);
-    for (char c : texto) {
-        if (separadores.find(c) != std::string_view::npos) piezas.emplace_back();
-        else piezas.back() += c;
+// Tests the text, and on failure asks again. The proposed answer is copied
+// before the text is first written: the text may be the very variable it
+// came from.
+template <class Prueba>
+bool pide_hasta_valido(std::string& texto, const std::string& propuesto_fuente, const Pregunta& pregunta_de,
+                       const Prueba& prueba, bool con_texto = false, const std::string* aviso = nullptr) {
+    if (texto.empty()) {
+        const std::string propuesto = propuesto_fuente;
+        texto = propuesto;
+        return prueba(texto) || pregunta_hasta_valido(texto, propuesto, pregunta_de, prueba, con_texto, aviso);
     }
-    return piezas;
+    if (prueba(texto)) return true;
+    const std::string propuesto = propuesto_fuente;
+    return pregunta_hasta_valido(texto, propuesto, pregunta_de, prueba, con_texto, aviso);
+}
+
+// A text cut at any of `separadores`: how many pieces, the first three and
+// the last, as views into the text.
+struct Piezas {
+    std::string_view primeras[3];
+    std::string_view ultima;
+    size_t cuantas = 0;
+    size_t size() const { return cuantas; }
+    std::string_view operator[](size_t i) const { return primeras[i]; }
+    std::string_view back() const { return ultima; }
+};
+
+Piezas corta(std::string_view texto, std::string_view separadores) {
+    Piezas r;
+    size_t desde = 0;
+    while (true) {
+        const size_t hasta = texto.find_first_of(separadores, desde);
+        const std::string_view pieza = texto.substr(desde, hasta == std::string_view::npos ? std::string_view::npos : hasta - desde);
+        if (r.cuantas < 3) r.primeras[r.cuantas] = pieza;
+        r.ultima = pieza;
+        ++r.cuantas;
+        if (hasta == std::string_view::npos) return r;
+        desde = hasta + 1;
+    }
 }
 
 std::string sin_blancos_extremos(const std::string& s) {
@@ -60,8 +95,20 @@ bool entero_entre(double v, double desde, double hasta) {
     return v == std::floor(v) && v >= desde && v <= hasta;
 }
 
+// A whole number from 0 to 999 that a check has passed, written as
+// dos_con_cero / con_ceros (fill '0') or dos_con_blanco (fill ' ') would,
+// without their general number forms.
+void pon_cifras(std::string& r, double valor, int ancho, char relleno) {
+    const int n = static_cast<int>(valor);
+    char cifras[3];
+    int k = 0;
+    for (int v = n; k == 0 || v > 0; v /= 10) cifras[k++] = static_cast<char>('0' + v % 10);
+    for (int i = k; i < ancho; ++i) r += relleno;
+    while (k > 0) r += cifras[--k];
+}
+
 // A text without any digit is not a reading of zero but no reading at all.
-bool tiene_digito(const std::string& t) {
+bool tiene_digito(std::string_view t) {
     return t.find_first_of("0123456789") != std::string::npos;
 }
 
@@ -89,7 +136,7 @@ std::optional<FechaNumeros> analiza_fecha(std::string texto) {
         texto = texto.substr(0, 2) + "/" + texto.substr(2, 2) + "/" + texto.substr(4, 4);
     if (texto.size() < 5 || texto.size() > 11) return std::nullopt;
 
-    std::vector<std::string> piezas = corta(texto, "/-");
+    Piezas piezas = corta(texto, "/-");
     const size_t separadores = piezas.size() - 1;
     // A trailing separator leaves no year at all ("1/3/1990/"), which is not year 0.
     if (separadores > 3 || (separadores >= 1 && !tiene_digito(piezas.back()))) return std::nullopt;
@@ -117,14 +164,20 @@ bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) 
     if (letra == 0 && con_letra_g) letra = 'G';
 
     FechaNumeros f;
-    Prueba prueba = [&f](const std::string& t) {
+    auto prueba = [&f](const std::string& t) {
         std::optional<FechaNumeros> r = analiza_fecha(t);
         if (r) f = *r;
         return r.has_value();
     };
-    if (!pide_hasta_valido(texto, fechas().fecha_hoy, prompt_fecha(), titulo_fecha(), prueba, true))
+    if (!pide_hasta_valido(texto, fechas().fecha_hoy, Pregunta{prompt_fecha, titulo_fecha}, prueba, true))
         return false;
-    std::string escrito = dos_con_cero(f.dia) + "/" + dos_con_cero(f.mes) + "/" + con_ceros(f.anio, 4);
+    std::string escrito;
+    escrito.reserve(11);
+    pon_cifras(escrito, f.dia, 2, '0');
+    escrito += '/';
+    pon_cifras(escrito, f.mes, 2, '0');
+    escrito += '/';
+    escrito += con_ceros(f.anio, 4);
     if (letra) escrito += letra;
     texto = escrito.substr(0, 6);
     resultado = escrito;
@@ -137,7 +190,7 @@ struct Sexagesimal {
 
 // Two or three fields split at `separador`; none or more than three fail.
 std::optional<Sexagesimal> tres_campos(const std::string& texto, std::string_view separador) {
-    std::vector<std::string> piezas = corta(texto, separador);
+    Piezas piezas = corta(texto, separador);
     if (piezas.size() < 2 || piezas.size() > 3) return std::nullopt;
     Sexagesimal s;
     s.a = vt::text::val(piezas[0]);
@@ -146,6 +199,15 @@ std::optional<Sexagesimal> tres_campos(const std::string& texto, std::string_vie
     return s;
 }
 
+const Pregunta pregunta_latitud{[] { return std::string("<dd.mm.ss <N/S>>"); },
+                                [] { return std::string("Verify Latitude Data"); }};
+const Pregunta pregunta_longitud{[] { return std::string("<ddd.mm.ss <E/W>>"); },
+                                 [] { return std::string("Verify Longitude Data"); }};
+const Pregunta pregunta_hora{[] { return std::string("<hh:mm:ss>"); }, [] { return std::string("Verify Time Data"); }};
+// "+" is west of Greenwich: the opposite of what most people type.
+const Pregunta pregunta_gmt{[] { return std::string("<+/- hh:mm>\r+ west / - east of Greenwich"); },
+                            [] { return std::string("Verify Diff. GMT Data"); }};
+
 bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latitud) {
     const size_t largo_max = es_latitud ? 10 : 12;
     const std::string_view letras = es_latitud ? "NS" : "EW";
@@ -153,7 +215,7 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
     Sexagesimal s;
     char hemisferio = 0;
     std::string aviso;
-    Prueba prueba = [&](const std::string& t) {
+    auto prueba = [&](const std::string& t) {
         aviso.clear();
         if (t.size() < 2 || t.size() > largo_max || !tiene_digito(t)) return false;
         hemisferio = mayuscula(t.back());
@@ -167,15 +229,23 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
         s = *r;
         return true;
     };
-    const std::string propuesto = es_latitud ? sujeto().lat_ubic : sujeto().lon_ubic;
+    const std::string& propuesto = es_latitud ? sujeto().lat_ubic : sujeto().lon_ubic;
     bool ok = es_latitud
-                  ? pide_hasta_valido(texto, propuesto, "<dd.mm.ss <N/S>>", "Verify Latitude Data", prueba,
+                  ? pide_hasta_valido(texto, propuesto, pregunta_latitud, prueba,
                                       false, &aviso)
-                  : pide_hasta_valido(texto, propuesto, "<ddd.mm.ss <E/W>>", "Verify Longitude Data", prueba,
+                  : pide_hasta_valido(texto, propuesto, pregunta_longitud, prueba,
                                       false, &aviso);
     if (!ok) return false;
-    resultado = con_ceros(s.a, es_latitud ? 2 : 3) + "." + dos_con_cero(s.b) + "." + dos_con_cero(s.c) +
-                " " + hemisferio;
+    std::string r;
+    r.reserve(11);
+    pon_cifras(r, s.a, es_latitud ? 2 : 3, '0');
+    r += '.';
+    pon_cifras(r, s.b, 2, '0');
+    r += '.';
+    pon_cifras(r, s.c, 2, '0');
+    r += ' ';
+    r += hemisferio;
+    resultado = std::move(r);
     return true;
 }
 
@@ -199,7 +269,7 @@ bool verifica_fecha_datos(std::string& texto, std::string& resultado) {
 
 bool verifica_hora(std::string& texto, std::string& resultado) {
     Sexagesimal s;
-    Prueba prueba = [&s](const std::string& t) {
+    auto prueba = [&s](const std::string& t) {
         if (t.size() < 4 || t.size() > 8 || !tiene_digito(t)) return false;
         std::optional<Sexagesimal> r = tres_campos(t, ":");
         if (!r || !entero_entre(r->a, 0, 24) || !entero_entre(r->b, 0, 60) || !entero_entre(r->c, 0, 60))
@@ -207,31 +277,38 @@ bool verifica_hora(std::string& texto, std::string& resultado) {
         s = *r;
         return true;
     };
-    if (!pide_hasta_valido(texto, fechas().hora_actual, "<hh:mm:ss>", "Verify Time Data", prueba))
+    if (!pide_hasta_valido(texto, fechas().hora_actual, pregunta_hora, prueba))
         return false;
-    resultado = dos_con_blanco(s.a) + ":" + dos_con_blanco(s.b) + ":" + dos_con_blanco(s.c);
+    std::string r;
+    pon_cifras(r, s.a, 2, ' ');
+    r += ':';
+    pon_cifras(r, s.b, 2, ' ');
+    r += ':';
+    pon_cifras(r, s.c, 2, ' ');
+    resultado = std::move(r);
     return true;
 }
-
-// "+" is west of Greenwich: the opposite of what most people type.
-constexpr const char prompt_gmt[] = "<+/- hh:mm>\r+ west / - east of Greenwich";
 
 bool verifica_gmt(std::string& texto, std::string& resultado) {
     char signo = '+';
     double horas = 0, minutos = 0;
-    Prueba prueba = [&](const std::string& t) {
+    auto prueba = [&](const std::string& t) {
         if (t.size() < 1 || t.size() > 9 || !tiene_digito(t)) return false;
         std::string recortado = sin_blancos_extremos(t);
         signo = !recortado.empty() && recortado[0] == '-' ? '-' : '+';
-        std::vector<std::string> piezas = corta(t, ":");
+        Piezas piezas = corta(t, ":");
         if (piezas.size() > 2) return false;
         horas = std::fabs(vt::text::val(piezas[0]));
         minutos = piezas.size() == 2 ? vt::text::val(piezas[1]) : 0;
         return entero_entre(horas, 0, 24) && entero_entre(minutos, 0, 60);
     };
-    if (!pide_hasta_valido(texto, sujeto().dgmt_ubic, prompt_gmt, "Verify Diff. GMT Data", prueba))
+    if (!pide_hasta_valido(texto, sujeto().dgmt_ubic, pregunta_gmt, prueba))
         return false;
-    resultado = signo + dos_con_blanco(horas) + ":" + dos_con_blanco(minutos);
+    std::string r(1, signo);
+    pon_cifras(r, horas, 2, ' ');
+    r += ':';
+    pon_cifras(r, minutos, 2, ' ');
+    resultado = std::move(r);
     return true;
 }
 

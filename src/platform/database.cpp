@@ -1424,6 +1424,15 @@ struct Recordset::Impl {
         return v;
     }
 
+    // The buffer place of a field a set may write.
+    size_t settable(std::string_view name) const {
+        const int i = field_index(name);
+        if (mode == Mode::None) error("set \"" + std::string(name) + "\" without AddNew or Edit");
+        const FieldDef& f = def.fields[static_cast<size_t>(i)];
+        if (f.auto_increment) error("field \"" + f.name + "\" is numbered by the database and cannot be set");
+        return static_cast<size_t>(i);
+    }
+
     void check_texts() const {
         for (size_t i = 0; i < def.fields.size(); ++i) {
             const FieldDef& f = def.fields[i];
@@ -1698,11 +1707,16 @@ bool Recordset::boolean(std::string_view field) const { return value(field).as_r
 
 void Recordset::set(std::string_view name, const Value& v) {
     auto& r = live(impl_);
-    const int i = r.field_index(name);
-    if (r.mode == Impl::Mode::None) r.error("set \"" + std::string(name) + "\" without AddNew or Edit");
-    const FieldDef& f = r.def.fields[static_cast<size_t>(i)];
-    if (f.auto_increment) r.error("field \"" + f.name + "\" is numbered by the database and cannot be set");
-    r.buffer[static_cast<size_t>(i)] = r.coerce(f, v);
+    const size_t i = r.settable(name);
+    r.buffer[i] = r.coerce(r.def.fields[i], v);
+}
+
+void Recordset::set(std::string_view name, Value&& v) {
+    auto& r = live(impl_);
+    const size_t i = r.settable(name);
+    const FieldDef& f = r.def.fields[i];
+    if (f.type == FieldType::Text && v.kind() == Value::Kind::Text) r.buffer[i] = std::move(v);
+    else r.buffer[i] = r.coerce(f, v);
 }
 
 void Recordset::set_null(std::string_view field) { set(field, Value()); }

@@ -394,6 +394,8 @@ public:
     // parse_date_text(); a Single is rounded to single precision). Throws
     // when not editing or when the value cannot be converted.
     void set(std::string_view field, const Value& v);
+    // The same; a text for a text field is moved in, not copied.
+    void set(std::string_view field, Value&& v);
     void set_null(std::string_view field);
 
 private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/aaf.hpp"
+#include "data/lineas_archivo.hpp"
 #include "data/ternivox.hpp"
 
 namespace vt::data {
@@ -172,6 +173,35 @@ TEST(LecturaAaf, LineEndsAndComments) {
 
 // Other programs write AAF in UTF-8: such a file is read as UTF-8, any
 // other as the Windows-1252 the format is.
+// Control characters anywhere in a line: taken out (or replaced), a tab a
+// blank, CR and LF kept, each line that held any counted once.
+TEST(LineasArchivo, ControlCharactersOutOfTheText) {
+    using namespace std::string_literals;
+    struct Caso {
+        std::string bytes;
+        char en_lugar;
+        std::string limpio;
+        int lineas;
+    };
+    const Caso casos[] = {
+        {"plain\r\nlines\n", '\0', "plain\r\nlines\n", 0},
+        {"\x01start", '\0', "start", 1},
+        {"end\x7F", '\0', "end", 1},
+        {"a\x02" "b\x03\x04" "c\r\nd\x05" "e", '\0', "abc\r\nde", 2},
+        {"a\tb\x1F", '\0', "a b", 1},
+        {"a\tb\x1F", '?', "a b?", 1},
+        {"\x01\r\x02\n\x03", '\0', "\r\n", 3},
+        {"x\0y\0"s, ' ', "x y ", 1},
+        {"\x80\xE9\xFF", '\0', "\x80\xE9\xFF", 0},
+        {"", '\0', "", 0},
+    };
+    for (const Caso& c : casos) {
+        int lineas = 0;
+        EXPECT_EQ(sin_control(c.bytes, lineas, c.en_lugar), c.limpio) << c.bytes;
+        EXPECT_EQ(lineas, c.lineas) << c.bytes;
+    }
+}
+
 TEST(LecturaAaf, Utf8FilesAreReadAsUtf8OthersAsWindows1252) {
     const std::string marca = "\xEF\xBB\xBF";
     const struct {
