@@ -201,6 +201,15 @@ void VentanaCarta::registra() {
     drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q_carta(t)); };
 }
 
+void VentanaCarta::frame_resized() {
+    if (!propio_ || !shown()) return;
+    app::ui::EnEstadoPropio en_el_suyo(*propio_);
+    canvas()->setGeometry(rect());
+    registra();
+    dibuja_para_tamano();
+    canvas()->update();
+}
+
 void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }
 
 void VentanaCarta::agrega_impresion(QMenu* imprimir) {
