@@ -284,9 +284,13 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
             agrega(f, dibujo_viejo(antes[w], dibujo, w));
             EXPECT_TRUE(f.empty()) << n << donde << ":\n" << test::junta(f);
         }
-        if (const char* c = std::getenv("VT_CAPTURAS"))
-            principal().grab().save(QString::fromStdString(std::string(c) + "/resize_behind_" +
-                                                           std::to_string(tam.ancho) + ".png"));
+        if (const char* c = std::getenv("VT_CAPTURAS")) {
+            const std::string base = std::string(c) + "/resize_behind_" + std::to_string(tam.ancho);
+            principal().grab().save(QString::fromStdString(base + ".png"));
+            // Each window by itself too, the ones the form covers included.
+            for (const auto& [n, w] : abiertas)
+                if (w->frame()) w->frame()->grab().save(QString::fromStdString(base + "_" + test::archivo_de(n) + ".png"));
+        }
     }
 }
 
