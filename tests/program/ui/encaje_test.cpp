@@ -246,15 +246,17 @@ std::string contenido(const std::string& archivo) {
 TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
     test::EscuchaDibujo dibujo;
     std::vector<std::pair<std::string, ChildWindow*>> abiertas;
-    for (const std::string n : {"radix chart", "midpoints", "request: solar arc"}) {
+    for (const std::string n :
+         {"radix chart", "nodal chart", "draconic chart", "family's model", "midpoints", "request: solar arc"}) {
         ChildWindow* w = abre(ventana_programa(n));
         ASSERT_NE(w, nullptr) << n;
         abiertas.emplace_back(n, w);
     }
+    ChildWindow* const forma = abiertas.back().second;
     abiertas.emplace_back("calculation window", &app::ui::frm_kalculo());
     procesa();
     ChildWindow* const delante_antes = activa();
-    ASSERT_EQ(delante_antes, abiertas[2].second) << "the form is not the active window";
+    ASSERT_EQ(delante_antes, forma) << "the form is not the active window";
     ChildWindow* const registrada = app::ui::form_activo();
     const platform::Surface* const destino = drawing::contexto().superficie;
     const std::string encabezado = drawing::carta().encabezado_carta;
