@@ -19,7 +19,6 @@
 #include <QToolBar>
 
 #include <map>
-#include <optional>
 #include <memory>
 #include <vector>
 
@@ -121,7 +120,7 @@ private:
     bool dispuesto_ = false;
     QSize tam_dispuesto_;  // the window's size the listing and the wheel were laid out for
     // The shared state as the last radix was listed and drawn.
-    std::optional<EstadoCompartido> propio_;
+    EstadoPropio propio_;
 };
 
 FRMKalculo& frm_kalculo();

@@ -30,4 +30,10 @@ EnEstadoPropio::~EnEstadoPropio() {
     restablece(antes_);
 }
 
+void EstadoPropio::dibuja_en_el_suyo(const std::function<void()>& dibuja) {
+    if (!estado_) return;
+    EnEstadoPropio en_el_suyo(*estado_);
+    dibuja();
+}
+
 } // namespace vt::app::ui

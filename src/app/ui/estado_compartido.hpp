@@ -16,6 +16,9 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+
 namespace vt::platform::ui { class ChildWindow; }
 
 namespace vt::app::ui {
@@ -46,6 +49,19 @@ public:
 private:
     EstadoCompartido& propio_;
     EstadoCompartido antes_;
+};
+
+// A window's own state: kept as its activation has drawn, put in force for
+// a drawing of the window behind the active one.
+class EstadoPropio {
+public:
+    void guarda() { estado_ = estado_compartido(); }
+    bool guardado() const { return estado_.has_value(); }
+    // Runs `dibuja` in the state kept; nothing when none was kept yet.
+    void dibuja_en_el_suyo(const std::function<void()>& dibuja);
+
+private:
+    std::optional<EstadoCompartido> estado_;
 };
 
 } // namespace vt::app::ui

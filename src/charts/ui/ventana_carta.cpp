@@ -202,12 +202,13 @@ void VentanaCarta::registra() {
 }
 
 void VentanaCarta::frame_resized() {
-    if (!propio_ || !shown()) return;
-    app::ui::EnEstadoPropio en_el_suyo(*propio_);
-    canvas()->setGeometry(rect());
-    registra();
-    dibuja_para_tamano();
-    canvas()->update();
+    if (!shown()) return;
+    propio_.dibuja_en_el_suyo([this] {
+        canvas()->setGeometry(rect());
+        registra();
+        dibuja_para_tamano();
+        canvas()->update();
+    });
 }
 
 void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }

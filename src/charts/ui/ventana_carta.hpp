@@ -18,7 +18,6 @@
 #include <QScrollArea>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace vt::charts::ui {
@@ -61,7 +60,7 @@ protected:
     // present size; a window without it is drawn anew only on activation.
     virtual void dibuja_para_tamano() {}
     // At the end of the activation: the state its drawing read.
-    void guarda_estado() { propio_ = app::ui::estado_compartido(); }
+    void guarda_estado() { propio_.guarda(); }
     // The Print menu of the windows with a portrait (1) and a landscape (2)
     // page: Printer and Preview of each, drawn by pagina(indice).
     void agrega_impresion(QMenu* imprimir);
@@ -117,7 +116,7 @@ private:
     QLabel* Label10_;
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
-    std::optional<app::ui::EstadoCompartido> propio_;
+    app::ui::EstadoPropio propio_;
 };
 
 // The captions of a two-state flag.
