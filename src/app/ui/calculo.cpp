@@ -424,6 +424,30 @@ void FRMKalculo::muestra_radix() {
         avisa_fallo("The radix wheel could not be drawn", e, caption());
     }
     Picgraf_->update();
+    propio_.guarda();
+}
+
+void FRMKalculo::frame_resized() {
+    disposicion();
+    if (!dispuesto_ || size() == tam_dispuesto_ || data::clientes().analisis_grupo == "S") return;
+    // Computed again for the listing only: no record file is written, and
+    // the active window's chart is back in force afterwards.
+    propio_.dibuja_en_el_suyo([this] {
+        dispuesto_ = false;
+        prepara_listado();
+        try {
+            const auto& sj = engine::sujeto();
+            std::string fecha_ut, hora_ut;
+            momento_universal(fecha_ut, hora_ut);
+            arranca(sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli);
+            grafica_W(Picgraf_->surface());
+        } catch (const std::exception&) {
+            // The listing as far as it got; the next activation computes it again.
+            tam_dispuesto_ = QSize();
+        }
+        Picture1_->update();
+        Picgraf_->update();
+    });
 }
 
 void FRMKalculo::Form_Activate() {

@@ -5,6 +5,7 @@
 // draws the small wheel, writes the chart record and opens every chart,
 // report, table and technique window from its menus, toolbar and listing.
 #include "app/despacho.hpp"
+#include "app/ui/estado_compartido.hpp"
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/menus.hpp"
@@ -29,6 +30,9 @@ public:
     ~FRMKalculo() override;
 
     void Form_Activate() override;
+    // Behind another window, the listing and the wheel drawn before are
+    // laid out and drawn again for the new size, from the chart they show.
+    void frame_resized() override;
     bool Form_Unload() override;
 
     void hora_carta_Click(int indice);  // "&Chart Time" / "&Modify"
@@ -115,6 +119,8 @@ private:
     std::unique_ptr<platform::ui::MenuArray> menu_ayuda_;
     bool dispuesto_ = false;
     QSize tam_dispuesto_;  // the window's size the listing and the wheel were laid out for
+    // The shared state as the last radix was listed and drawn.
+    EstadoPropio propio_;
 };
 
 FRMKalculo& frm_kalculo();

@@ -65,6 +65,17 @@ void FrmDerivada::Form_Activate() {
     set_caption((nodal_ ? "Nodal Chart for " : "House Chart for ") + engine::sujeto().nombre_cli);
     set_pointer(Pointer::Hourglass);
     carga_carta(*op_);
+    dibuja_para_tamano();
+    prepara_sub_ventana(aspe_, "frmAspecto");
+    prepara_sub_ventana(estru_, "ESTRUCTURAS");
+    if (menu_balance_)
+        for (int i = 1; i <= 2; ++i)
+            if (QAction* b = menu_balance_->at(i)) prepara_sub_ventana(b, "frmBalance1");
+    guarda_estado();
+    set_pointer(Pointer::Default);
+}
+
+void FrmDerivada::dibuja_para_tamano() {
     drawing::fija_num_puntos();
     parametros();
     cabecera();
@@ -72,12 +83,6 @@ void FrmDerivada::Form_Activate() {
     rotulo_orbes();
     grafica();
     drawing::pie_pagina();
-    prepara_sub_ventana(aspe_, "frmAspecto");
-    prepara_sub_ventana(estru_, "ESTRUCTURAS");
-    if (menu_balance_)
-        for (int i = 1; i <= 2; ++i)
-            if (QAction* b = menu_balance_->at(i)) prepara_sub_ventana(b, "frmBalance1");
-    set_pointer(Pointer::Default);
 }
 
 void FrmDerivada::parametros() {

@@ -38,6 +38,7 @@ public:
     const EspacioCasas& espacio() const { return espacio_; }
 
 private:
+    void dibuja_para_tamano() override;
     void parametros();
     void paneles();
     void pagina(platform::Surface& s, drawing::Destino d, int indice) override;

@@ -50,6 +50,15 @@ void FrmDraco::Form_Activate() {
     set_caption("Draconic Chart for " + engine::sujeto().nombre_cli);
     set_pointer(Pointer::Hourglass);
     carga_carta(*op_);
+    dibuja_para_tamano();
+    prepara_sub_ventana(aspe_, "frmAspecto");
+    for (int i = 1; i <= 2; ++i)
+        if (QAction* b = bal_->at(i)) prepara_sub_ventana(b, "frmBalance1");
+    guarda_estado();
+    set_pointer(Pointer::Default);
+}
+
+void FrmDraco::dibuja_para_tamano() {
     transforma();
     apila_datos();  // before the boxes are written, so no row is drawn clipped
     cabecera();
@@ -57,10 +66,6 @@ void FrmDraco::Form_Activate() {
     rotulo_orbes();
     redibuja();
     Picture1()->hide();
-    prepara_sub_ventana(aspe_, "frmAspecto");
-    for (int i = 1; i <= 2; ++i)
-        if (QAction* b = bal_->at(i)) prepara_sub_ventana(b, "frmBalance1");
-    set_pointer(Pointer::Default);
 }
 
 void FrmDraco::transforma() {

@@ -31,6 +31,7 @@ public:
     QAction* aspe() const { return aspe_; }
 
 private:
+    void dibuja_para_tamano() override;
     void transforma();
     void pagina(platform::Surface& s, drawing::Destino d);
 

@@ -52,15 +52,20 @@ void Familia::Form_Activate() {
     set_caption("Family's Model for " + engine::sujeto().nombre_cli);
     registra();
     set_pointer(Pointer::Hourglass);
-    rotulo_orbes();
     carga_carta(*op_);
+    dibuja_para_tamano();
+    prepara_sub_ventana(aspe_, "frmAspecto");
+    prepara_sub_ventana(estru_, "ESTRUCTURAS");
+    guarda_estado();
+    set_pointer(Pointer::Default);
+}
+
+void Familia::dibuja_para_tamano() {
+    rotulo_orbes();
     parametros_familia();
     cabecera();
     engine::motor().tipo_carta = "RADIX";
     redibuja();
-    prepara_sub_ventana(aspe_, "frmAspecto");
-    prepara_sub_ventana(estru_, "ESTRUCTURAS");
-    set_pointer(Pointer::Default);
 }
 
 void Familia::parametros_familia() {

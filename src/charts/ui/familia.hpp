@@ -34,6 +34,7 @@ protected:
     void redibuja() override;
 
 private:
+    void dibuja_para_tamano() override;
     void parametros_familia();
     void pagina(platform::Surface& s, drawing::Destino d);
 

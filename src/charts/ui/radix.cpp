@@ -95,10 +95,21 @@ void FrmHuber::Form_Activate() {
     registra();
     set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
     set_pointer(Pointer::Hourglass);
-    rotulo_orbes();
 
     e.muestra_anios = si_no(op_->checked(4));
     carga_carta(*op_);
+    dibuja_para_tamano();
+    prepara_sub_ventana(aspe_, "frmAspecto");
+    for (int i = 1; i <= 3; ++i)
+        if (QAction* b = menu_balance_->at(i)) prepara_sub_ventana(b, "frmBalance1");
+    prepara_sub_ventana(cuadra_, "frmCuadrante");
+    prepara_sub_ventana(estru_, "ESTRUCTURAS");
+    guarda_estado();
+    set_pointer(Pointer::Default);
+}
+
+void FrmHuber::dibuja_para_tamano() {
+    rotulo_orbes();
     parametros_rueda();
     paneles_por_modo();
     cabecera();
@@ -107,12 +118,6 @@ void FrmHuber::Form_Activate() {
     else Picture1()->hide();
     if (!local_) lineas_horarias();
     evento_horario();
-    prepara_sub_ventana(aspe_, "frmAspecto");
-    for (int i = 1; i <= 3; ++i)
-        if (QAction* b = menu_balance_->at(i)) prepara_sub_ventana(b, "frmBalance1");
-    prepara_sub_ventana(cuadra_, "frmCuadrante");
-    prepara_sub_ventana(estru_, "ESTRUCTURAS");
-    set_pointer(Pointer::Default);
 }
 
 void FrmHuber::parametros_rueda() {

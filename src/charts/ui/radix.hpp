@@ -44,6 +44,7 @@ public:
     bool local() const { return local_; }
 
 protected:
+    void dibuja_para_tamano() override;
     void parametros_rueda();
     void paneles_por_modo();
     // The horary chart's four rising and setting lines, and the question

@@ -201,6 +201,16 @@ void VentanaCarta::registra() {
     drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q_carta(t)); };
 }
 
+void VentanaCarta::frame_resized() {
+    if (!shown()) return;
+    propio_.dibuja_en_el_suyo([this] {
+        canvas()->setGeometry(rect());
+        registra();
+        dibuja_para_tamano();
+        canvas()->update();
+    });
+}
+
 void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }
 
 void VentanaCarta::agrega_impresion(QMenu* imprimir) {

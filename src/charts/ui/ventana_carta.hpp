@@ -5,6 +5,7 @@
 // labelgood and Label10), their registration as the drawing target, and the
 // wheel frame each window keeps for its own redraws, so that a page printed
 // in between never moves the next screen drawing.
+#include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
@@ -44,6 +45,9 @@ public:
     // Printer and Preview, 1 portrait, 2 landscape (see agrega_impresion).
     void print_Click(int indice) override;
     void preview_Click(int indice) override;
+    // Behind another window, the chart drawn last is drawn again for the
+    // window's new size (by dibuja_para_tamano, in the state it was drawn in).
+    void frame_resized() override;
 
 protected:
     // Top left of the main window's client area, the child-window size.
@@ -52,6 +56,11 @@ protected:
     void registra();
     // The wheel on the window, in the window's own frame.
     virtual void redibuja();
+    // What the activation draws once the chart is loaded, for the window's
+    // present size; a window without it is drawn anew only on activation.
+    virtual void dibuja_para_tamano() {}
+    // At the end of the activation: the state its drawing read.
+    void guarda_estado() { propio_.guarda(); }
     // The Print menu of the windows with a portrait (1) and a landscape (2)
     // page: Printer and Preview of each, drawn by pagina(indice).
     void agrega_impresion(QMenu* imprimir);
@@ -107,6 +116,7 @@ private:
     QLabel* Label10_;
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
+    app::ui::EstadoPropio propio_;
 };
 
 // The captions of a two-state flag.

@@ -141,7 +141,7 @@ void VentanaMultiple::Form_Activate() {
     aj.asp_nodo_lunar = si_no(op_->checked(2));
     drawing::carta().muestra_anios = si_no(op_->checked(3));
     laborbe_->setText(q_multiple("Orbs = " + text::to_upper(orbes.archivo_orbes)));
-    laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
+    coloca_rotulo_orbes();
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
 
     cargada_ = carga();
@@ -153,7 +153,22 @@ void VentanaMultiple::Form_Activate() {
         return;
     }
     redibuja();
+    propio_.guarda();
     set_pointer(Pointer::Default);
+}
+
+void VentanaMultiple::frame_resized() {
+    if (!shown() || !cargada_) return;
+    propio_.dibuja_en_el_suyo([this] {
+        canvas()->setGeometry(rect());
+        coloca_rotulo_orbes();
+        redibuja();
+        canvas()->update();
+    });
+}
+
+void VentanaMultiple::coloca_rotulo_orbes() {
+    laborbe_->setGeometry(int(0.85 * SW()), 2, int(0.14 * SW()), laborbe_->sizeHint().height());
 }
 
 void VentanaMultiple::registra() {

@@ -11,6 +11,7 @@
 // out on the design's area (4:3) centred in the window, so a wide screen
 // never cuts a wheel. A chart that cannot be loaded shows one message and
 // leaves the window, printer and preview empty.
+#include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -30,6 +31,9 @@ public:
     ~VentanaMultiple() override;
 
     void Form_Activate() override;
+    // Behind another window, the wheels drawn last are drawn again for the
+    // window's new size, in the state they were drawn in.
+    void frame_resized() override;
     bool Form_Unload() override;
     void op_Click(int indice);
     void print_Click(int indice = 0) override;
@@ -77,12 +81,14 @@ protected:
 private:
     void registra();
     void redibuja();
+    void coloca_rotulo_orbes();
 
     std::unique_ptr<platform::ui::MenuArray> op_;
     QLabel* laborbe_;
     QLabel* labelgood_;
     QLabel* Label10_;
     bool cargada_ = false;
+    app::ui::EstadoPropio propio_;
 };
 
 // The multi-line header with line breaks for a label.

@@ -39,7 +39,9 @@ public:
     virtual void Form_Activate() {}
     // Runs when the main window's client area changed the size of this
     // window without activating it: a window that places its controls from
-    // its own size places them again.
+    // its own size places them again, and one that draws for its size draws
+    // anew what it showed. It asks nothing and leaves what the active
+    // window relies on as it found it; it is no activation.
     virtual void frame_resized() {}
     // Runs when the close box unloads the window; false keeps it loaded.
     virtual bool Form_Unload() { return true; }

@@ -135,22 +135,25 @@ void VentanaInforme::Form_Activate() {
     auto& ctx = drawing::contexto();
     ctx.superficie = &surface();
     ctx.titulo_activo = [this] { return caption(); };
+    set_pointer(Pointer::Hourglass);
+    cargado_ = parametros();
+    dibuja();
+    set_pointer(Pointer::Default);
+    if (cargado_) propio_.guarda();
+    else sin_carta();
+}
 
+void VentanaInforme::dibuja() {
     auto& s = surface();
     s.clear();
     s.move_to(0, 0);
-    set_pointer(Pointer::Hourglass);
     s.set_font_size(8);
     s.set_font_bold(false);
     s.set_font_italic(false);
     s.set_fore_color(platform::rgb(0, 0, 0));
     s.set_draw_width(1);
-    cargado_ = parametros();
-    if (!cargado_) {
-        set_pointer(Pointer::Default);
-        sin_carta();
-        return;
-    }
+    if (!cargado_) return;
+    auto& ctx = drawing::contexto();
     ctx.escala_x = s.scale_width() / 640;
     ctx.escala_y = s.scale_height() / 480;
     posiciones_informe(s, drawing::Destino::ventana, datos_);
@@ -159,7 +162,16 @@ void VentanaInforme::Form_Activate() {
     drawing::firma_metodo();
     drawing::pie_pagina();
     canvas()->update();
-    set_pointer(Pointer::Default);
+}
+
+void VentanaInforme::frame_resized() {
+    if (!shown() || !cargado_) return;
+    propio_.dibuja_en_el_suyo([this] {
+        canvas()->setGeometry(rect());
+        drawing::contexto().superficie = &surface();
+        drawing::contexto().titulo_activo = [this] { return caption(); };
+        dibuja();
+    });
 }
 
 void VentanaInforme::pagina(platform::Surface& s, drawing::Destino d) {

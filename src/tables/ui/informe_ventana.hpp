@@ -4,6 +4,7 @@
 // builds the report's point set and aspect list (salid.d, salida.d) and draws
 // the page on itself; Printer and Preview draw the same page, with a title
 // block, from what the last activation left.
+#include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -17,6 +18,8 @@ public:
     ~VentanaInforme() override;
 
     void Form_Activate() override;
+    // Behind another window, the report is drawn again for the new size.
+    void frame_resized() override;
     bool Form_Unload() override;
     void print_Click(int indice = 0) override;
     void preview_Click(int indice = 0) override;
@@ -27,6 +30,7 @@ public:
     const DatosInforme& datos() const { return datos_; }
 
 private:
+    void dibuja();
     // Record 1 of datos.tmp into the report's data; false when there is none.
     bool parametros();
     void pagina(platform::Surface& s, drawing::Destino d);
@@ -34,6 +38,7 @@ private:
 
     TipoInforme tipo_;
     bool cargado_ = false;
+    app::ui::EstadoPropio propio_;
     DatosInforme datos_;
 };
 

@@ -12,6 +12,10 @@
 #include "app/estado.hpp"
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
+#include "app/ui/ventanas.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/contexto.hpp"
+#include "platform/folders.hpp"
 #include "platform/ui/preview_canvas.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_perfil.hpp"
@@ -20,6 +24,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <iostream>
 
@@ -223,6 +229,72 @@ TEST_F(EncajeTrasRedimension, EveryWindowLaysOutAnewForItsNewArea) {
         sal(v, w);
     }
     EXPECT_EQ(ventanas, static_cast<int>(ventanas_programa().size()));
+}
+
+// The whole of a file of the working folder.
+std::string contenido(const std::string& archivo) {
+    std::ifstream f(platform::folders().temp_folder + archivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Several windows open at once, the active one a form over the calculation
+// window: after the main window is made smaller and larger again, every
+// window still shown has laid itself out and drawn for its new area, the
+// ones behind included, and the form is still the active window, with the
+// chart records, the registered window and the drawing target its command
+// finds as they were.
+TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
+    test::EscuchaDibujo dibujo;
+    std::vector<std::pair<std::string, ChildWindow*>> abiertas;
+    for (const std::string n :
+         {"radix chart", "nodal chart", "draconic chart", "family's model", "radix - nodal", "radix report",
+          "midpoints", "request: solar arc"}) {
+        ChildWindow* w = abre(ventana_programa(n));
+        ASSERT_NE(w, nullptr) << n;
+        abiertas.emplace_back(n, w);
+    }
+    ChildWindow* const forma = abiertas.back().second;
+    abiertas.emplace_back("calculation window", &app::ui::frm_kalculo());
+    procesa();
+    ChildWindow* const delante_antes = activa();
+    ASSERT_EQ(delante_antes, forma) << "the form is not the active window";
+    ChildWindow* const registrada = app::ui::form_activo();
+    const platform::Surface* const destino = drawing::contexto().superficie;
+    const std::string encabezado = drawing::carta().encabezado_carta;
+    std::map<std::string, std::string> archivos;
+    for (const char* a : {"datos.tmp", "datosn.tmp"}) archivos[a] = contenido(a);
+    ASSERT_FALSE(archivos["datosn.tmp"].empty());
+    for (const Pantalla tam : {Pantalla{1024, 768}, pantalla}) {
+        std::map<const ChildWindow*, std::map<const platform::ui::SurfaceWidget*, Superficie>> antes;
+        for (const auto& [n, w] : abiertas) antes[w] = superficies(w, dibujo);
+        dibujo.olvida();
+        pon_principal(tam);
+        const std::string donde = " after the main window became " + std::to_string(tam.ancho) + "x" +
+                                  std::to_string(tam.alto);
+        EXPECT_EQ(activa(), delante_antes) << "the active window changed" << donde;
+        EXPECT_EQ(app::ui::form_activo(), registrada) << "the registered window changed" << donde;
+        EXPECT_EQ(drawing::contexto().superficie, destino) << "the drawing target changed" << donde;
+        EXPECT_EQ(drawing::carta().encabezado_carta, encabezado) << "the chart on display changed" << donde;
+        for (const auto& [a, antes_a] : archivos) EXPECT_EQ(contenido(a), antes_a) << a << " changed" << donde;
+        for (const auto& [n, w] : abiertas) {
+            if (!w->shown()) {
+                ADD_FAILURE() << n << donde << ": the window went";
+                continue;
+            }
+            Fallos f = test::marco_fuera(principal(), *w);
+            agrega(f, test::controles_fuera(*w));
+            agrega(f, test::dibujo_fuera(dibujo, w));
+            agrega(f, dibujo_viejo(antes[w], dibujo, w));
+            EXPECT_TRUE(f.empty()) << n << donde << ":\n" << test::junta(f);
+        }
+        if (const char* c = std::getenv("VT_CAPTURAS")) {
+            const std::string base = std::string(c) + "/resize_behind_" + std::to_string(tam.ancho);
+            principal().grab().save(QString::fromStdString(base + ".png"));
+            // Each window by itself too, the ones the form covers included.
+            for (const auto& [n, w] : abiertas)
+                if (w->frame()) w->frame()->grab().save(QString::fromStdString(base + "_" + test::archivo_de(n) + ".png"));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Encaje,
