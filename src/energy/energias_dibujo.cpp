@@ -93,7 +93,7 @@ void fuerza_personalidad(Surface& s, const TablaFuerza& t, bool papel, double ex
     s.set_draw_width(1);
     if (!papel) {
         s.new_line();
-        s.print("Personality Planets Strenght");
+        s.print("Personality Planets Strength");
         for (double x : {2, 49, 105, 161, 217}) s.line(x * ex, 380 * ey, x * ex, 458 * ey);
         for (int k = 0; k <= 6; ++k) s.line(2 * ex, (380 + 13 * k) * ey, 217 * ex, (380 + 13 * k) * ey);
         for (int c = 0; c < 3; ++c) {
@@ -117,7 +117,7 @@ void fuerza_personalidad(Surface& s, const TablaFuerza& t, bool papel, double ex
     }
     const Color n = negro_energias();
     s.move_to(10 * u_energias, 330 * u_energias);
-    s.print("Personality Planets Strenght");
+    s.print("Personality Planets Strength");
     for (double x : {0, 47, 103, 159, 215}) s.line(10 * u_energias + x * ex, 343 * u_energias, 10 * u_energias + x * ex, 343 * u_energias + 78 * ey, n);
     for (int k = 0; k <= 6; ++k) s.line(10 * u_energias, 343 * u_energias + 13 * ey * k, 10 * u_energias + 215 * ex, 343 * u_energias + 13 * ey * k, n);
     for (int c = 0; c < 3; ++c) {

@@ -255,7 +255,7 @@ TEST_F(Pagina, PreviewCanvasPlaces) {
     ASSERT_TRUE(texto_energias(s, "Cardinal"));
     EXPECT_DOUBLE_EQ(texto_energias(s, "Cardinal")->x1, 3960);
     EXPECT_DOUBLE_EQ(texto_energias(s, "Cardinal")->y1, 2400);
-    ASSERT_TRUE(texto_energias(s, "Personality Planets Strenght"));
+    ASSERT_TRUE(texto_energias(s, "Personality Planets Strength"));
     // Axis at 228 ex from the zero line to value 10; bands of 26 and 25 lines.
     bool eje = false;
     int fuego = 0, aire = 0;

@@ -96,7 +96,7 @@ TEST_F(VentanaEnergia, PreviewsAndThePrintedPage) {
     dialogos.answers = {platform::Answer::Ok};
     EXPECT_TRUE(platform::print_from_preview(app::ui::cliente_previa()));
     EXPECT_TRUE(tiene(papel, "Energy Analysis"));
-    EXPECT_TRUE(tiene(papel, "Personality Planets Strenght"));
+    EXPECT_TRUE(tiene(papel, "Personality Planets Strength"));
     EXPECT_TRUE(tiene(papel, "REFERENCE CLIENT"));
 }
 
