@@ -430,17 +430,18 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             }
             rs.add_new();
             pon_nombres(rs, corta(f.nombre, 25), corta(f.apellido, 25));
+            // In the table's order: each field is then found at once.
             rs.set("Tipo", corta(f.tipo, 1));
-            rs.set("Comentarios", corta(f.comentarios, 150));
-            rs.set("Ciudad", corta(f.ciudad, 25));
-            rs.set("Pais", corta(f.pais, 25));
             rs.set("Fecha", f.fecha);
             rs.set("Cale", f.cale);
             rs.set("Hora", hora_escrita(f.hora));
             rs.set("Gmt", f.gmt);
             rs.set("Latitud", f.latitud);
             rs.set("Longitud", f.longitud);
+            rs.set("Ciudad", corta(f.ciudad, 25));
+            rs.set("Pais", corta(f.pais, 25));
             rs.set("Atributos", corta(f.atributos, 50));
+            rs.set("Comentarios", corta(f.comentarios, 150));
             rs.set("Evento", corta(f.evento, 50));
             calcula_ficha(rs, f.fecha, f.cale, f.gmt, f.latitud, f.longitud);
             rs.update();
@@ -474,16 +475,16 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             rs.add_new();
             pon_nombres(rs, f.nombre, f.apellido);
             rs.set("Tipo", "*");
-            rs.set("Comentarios", f.comentario);
-            rs.set("Ciudad", f.ciudad);
-            rs.set("Pais", f.pais);
             rs.set("Fecha", f.fecha);
             rs.set("Cale", "G");
             rs.set("Hora", hora_escrita(f.hora));
             rs.set("Gmt", f.gmt);
             rs.set("Latitud", f.latitud);
             rs.set("Longitud", f.longitud);
+            rs.set("Ciudad", f.ciudad);
+            rs.set("Pais", f.pais);
             rs.set("Atributos", f.atributos);
+            rs.set("Comentarios", f.comentario);
             rs.set("Evento", f.evento);
             calcula_ficha(rs, f.fecha, "G", f.gmt, f.latitud, f.longitud);
             rs.update();
