@@ -58,6 +58,8 @@ public:
     void muestra(const std::vector<std::string>& lineas) {
         if (progreso_formato().muestra) progreso_formato().muestra(lineas);
     }
+    // Whether anything shows the lines: a record's lines are formed only then.
+    bool visible() const { return static_cast<bool>(progreso_formato().muestra); }
     void avanza() {
         if (maximo_ > valor_) ++valor_;
         barra();
@@ -414,8 +416,9 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
         long n = 0;
         aaf::Comprobaciones c = comprobaciones_importacion();
         c.cabecera = [&](const std::string& nombre, const std::string& apellido) {
-            panel.muestra({"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ",
-                           "will not be considered)", "", "Importing Record " + numero(n), nombre + ", " + apellido});
+            if (panel.visible())
+                panel.muestra({"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ",
+                               "will not be considered)", "", "Importing Record " + numero(n), nombre + ", " + apellido});
         };
         aaf::LectorAaf lector(bytes, c);
         aaf::LeidoAaf l;
@@ -462,9 +465,10 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
         ternivox::LeidoTernivox l;
         while (lector.siguiente(l)) {
             ternivox::FichaTernivox& f = l.ficha;
-            panel.muestra({"Vantorell is Importing..... Please Wait",
-                           "(Records with Date Before Christ will not be considered)", "",
-                           "Importing Record " + numero(n), f.nombre + ", " + f.apellido});
+            if (panel.visible())
+                panel.muestra({"Vantorell is Importing..... Please Wait",
+                               "(Records with Date Before Christ will not be considered)", "",
+                               "Importing Record " + numero(n), f.nombre + ", " + f.apellido});
             if (l.rechazo == ternivox::Rechazo::Ninguno && !comprobado(c, f))
                 l.rechazo = ternivox::Rechazo::Fecha;
             if (l.rechazo != ternivox::Rechazo::Ninguno) {
