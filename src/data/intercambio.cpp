@@ -267,12 +267,17 @@ bool comprobado(const aaf::Comprobaciones& c, ternivox::FichaTernivox& f) {
     return true;
 }
 
-void pon_nombres(platform::Recordset& rs, const std::string& nombre, const std::string& apellido) {
-    rs.set("Nombre", nombre);
-    rs.set("Apellido", apellido);
+void pon_nombres(platform::Recordset& rs, std::string nombre, std::string apellido) {
     const std::string n = text::to_upper(nombre), a = text::to_upper(apellido);
-    rs.set("NOMAP", n + " " + a);
-    rs.set("APNOM", a + ", " + n);
+    std::string nomap, apnom;
+    nomap.reserve(n.size() + 1 + a.size());
+    nomap.append(n).append(1, ' ').append(a);
+    apnom.reserve(a.size() + 2 + n.size());
+    apnom.append(a).append(", ").append(n);
+    rs.set("Nombre", std::move(nombre));
+    rs.set("Apellido", std::move(apellido));
+    rs.set("NOMAP", std::move(nomap));
+    rs.set("APNOM", std::move(apnom));
 }
 
 // Runs an import inside one transaction; any failure undoes it and is told,
