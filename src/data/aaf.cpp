@@ -193,7 +193,16 @@ bool LectorAaf::siguiente(LeidoAaf& r) {
         if (!lineas_.siguiente(linea, numero)) return false;
     } while (linea.empty() || linea[0] != '#');
 
-    r = LeidoAaf{};
+    // Emptied in place: the texts keep their room for the next record. A
+    // field added to the record must be emptied here too.
+    static_assert(sizeof(FichaAaf) == 14 * sizeof(std::string));
+    FichaAaf& vaciada = r.ficha;
+    for (std::string* t : {&vaciada.apellido, &vaciada.nombre, &vaciada.tipo, &vaciada.fecha, &vaciada.cale,
+                           &vaciada.hora, &vaciada.ciudad, &vaciada.pais, &vaciada.latitud, &vaciada.longitud,
+                           &vaciada.gmt, &vaciada.atributos, &vaciada.comentarios, &vaciada.evento, &r.fecha_escrita})
+        t->clear();
+    r.cabeceras_absorbidas.clear();
+    r.rechazo = Rechazo::Ninguno;
     r.linea = numero;
     FichaAaf& f = r.ficha;
 

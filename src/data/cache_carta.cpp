@@ -19,6 +19,7 @@ namespace {
 const char* const campos_cuerpos[] = {"SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN"};
 const char* const campos_cuspides[] = {"C1", "C10", "C2", "C3", "C11", "C12"};
 const int orden_cuspides[] = {1, 10, 2, 3, 11, 12};
+const char* const campos_aux[] = {"Aux1", "Aux2", "Aux3", "Aux4", "Aux5", "Aux6"};
 
 // The house look-up counts backwards for a nodal chart on display; the
 // cache always uses the radix numbering.
@@ -40,8 +41,8 @@ std::string grados_texto(double longitud) {
 
 // A piece of the cache text; a short text (a failed computation) gives
 // what is there.
-std::string pieza(const std::string& texto, std::size_t desde, std::size_t largo) {
-    return desde < texto.size() ? texto.substr(desde, largo) : std::string();
+std::string_view pieza(const std::string& texto, std::size_t desde, std::size_t largo) {
+    return desde < texto.size() ? std::string_view(texto).substr(desde, largo) : std::string_view();
 }
 
 } // namespace
@@ -85,10 +86,13 @@ std::string cache_de_nacimiento(const std::string& fecha_local, const std::strin
 }
 
 void guarda_cache(platform::Recordset& registro, const std::string& cache_carta) {
-    for (int b = 0; b < 11; ++b) registro.set(campos_cuerpos[b], pieza(cache_carta, 11 * b, 11));
-    registro.set("SCasas", engine::motor().sistema_casas);
-    for (int i = 0; i < 6; ++i) registro.set(campos_cuspides[i], pieza(cache_carta, 121 + 8 * i, 8));
-    for (int i = 1; i <= 6; ++i) registro.set("Aux" + std::to_string(i), clientes().casas_aux[i]);
+    // The pieces go straight into the record's texts, without a copy of
+    // their own.
+    for (int b = 0; b < 11; ++b) registro.set(campos_cuerpos[b], platform::Value(pieza(cache_carta, 11 * b, 11)));
+    registro.set("SCasas", platform::Value(std::string_view(engine::motor().sistema_casas)));
+    for (int i = 0; i < 6; ++i) registro.set(campos_cuspides[i], platform::Value(pieza(cache_carta, 121 + 8 * i, 8)));
+    const double* aux = clientes().casas_aux;
+    for (int i = 0; i < 6; ++i) registro.set(campos_aux[i], platform::Value(aux[i + 1]));
 }
 
 } // namespace vt::data

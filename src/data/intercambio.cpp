@@ -58,6 +58,8 @@ public:
     void muestra(const std::vector<std::string>& lineas) {
         if (progreso_formato().muestra) progreso_formato().muestra(lineas);
     }
+    // Whether anything shows the lines: a record's lines are formed only then.
+    bool visible() const { return static_cast<bool>(progreso_formato().muestra); }
     void avanza() {
         if (maximo_ > valor_) ++valor_;
         barra();
@@ -265,12 +267,17 @@ bool comprobado(const aaf::Comprobaciones& c, ternivox::FichaTernivox& f) {
     return true;
 }
 
-void pon_nombres(platform::Recordset& rs, const std::string& nombre, const std::string& apellido) {
-    rs.set("Nombre", nombre);
-    rs.set("Apellido", apellido);
+void pon_nombres(platform::Recordset& rs, std::string nombre, std::string apellido) {
     const std::string n = text::to_upper(nombre), a = text::to_upper(apellido);
-    rs.set("NOMAP", n + " " + a);
-    rs.set("APNOM", a + ", " + n);
+    std::string nomap, apnom;
+    nomap.reserve(n.size() + 1 + a.size());
+    nomap.append(n).append(1, ' ').append(a);
+    apnom.reserve(a.size() + 2 + n.size());
+    apnom.append(a).append(", ").append(n);
+    rs.set("Nombre", std::move(nombre));
+    rs.set("Apellido", std::move(apellido));
+    rs.set("NOMAP", std::move(nomap));
+    rs.set("APNOM", std::move(apnom));
 }
 
 // Runs an import inside one transaction; any failure undoes it and is told,
@@ -414,8 +421,9 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
         long n = 0;
         aaf::Comprobaciones c = comprobaciones_importacion();
         c.cabecera = [&](const std::string& nombre, const std::string& apellido) {
-            panel.muestra({"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ",
-                           "will not be considered)", "", "Importing Record " + numero(n), nombre + ", " + apellido});
+            if (panel.visible())
+                panel.muestra({"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ",
+                               "will not be considered)", "", "Importing Record " + numero(n), nombre + ", " + apellido});
         };
         aaf::LectorAaf lector(bytes, c);
         aaf::LeidoAaf l;
@@ -430,17 +438,18 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             }
             rs.add_new();
             pon_nombres(rs, corta(f.nombre, 25), corta(f.apellido, 25));
+            // In the table's order: each field is then found at once.
             rs.set("Tipo", corta(f.tipo, 1));
-            rs.set("Comentarios", corta(f.comentarios, 150));
-            rs.set("Ciudad", corta(f.ciudad, 25));
-            rs.set("Pais", corta(f.pais, 25));
             rs.set("Fecha", f.fecha);
             rs.set("Cale", f.cale);
             rs.set("Hora", hora_escrita(f.hora));
             rs.set("Gmt", f.gmt);
             rs.set("Latitud", f.latitud);
             rs.set("Longitud", f.longitud);
+            rs.set("Ciudad", corta(f.ciudad, 25));
+            rs.set("Pais", corta(f.pais, 25));
             rs.set("Atributos", corta(f.atributos, 50));
+            rs.set("Comentarios", corta(f.comentarios, 150));
             rs.set("Evento", corta(f.evento, 50));
             calcula_ficha(rs, f.fecha, f.cale, f.gmt, f.latitud, f.longitud);
             rs.update();
@@ -461,9 +470,10 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
         ternivox::LeidoTernivox l;
         while (lector.siguiente(l)) {
             ternivox::FichaTernivox& f = l.ficha;
-            panel.muestra({"Vantorell is Importing..... Please Wait",
-                           "(Records with Date Before Christ will not be considered)", "",
-                           "Importing Record " + numero(n), f.nombre + ", " + f.apellido});
+            if (panel.visible())
+                panel.muestra({"Vantorell is Importing..... Please Wait",
+                               "(Records with Date Before Christ will not be considered)", "",
+                               "Importing Record " + numero(n), f.nombre + ", " + f.apellido});
             if (l.rechazo == ternivox::Rechazo::Ninguno && !comprobado(c, f))
                 l.rechazo = ternivox::Rechazo::Fecha;
             if (l.rechazo != ternivox::Rechazo::Ninguno) {
@@ -474,16 +484,16 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             rs.add_new();
             pon_nombres(rs, f.nombre, f.apellido);
             rs.set("Tipo", "*");
-            rs.set("Comentarios", f.comentario);
-            rs.set("Ciudad", f.ciudad);
-            rs.set("Pais", f.pais);
             rs.set("Fecha", f.fecha);
             rs.set("Cale", "G");
             rs.set("Hora", hora_escrita(f.hora));
             rs.set("Gmt", f.gmt);
             rs.set("Latitud", f.latitud);
             rs.set("Longitud", f.longitud);
+            rs.set("Ciudad", f.ciudad);
+            rs.set("Pais", f.pais);
             rs.set("Atributos", f.atributos);
+            rs.set("Comentarios", f.comentario);
             rs.set("Evento", f.evento);
             calcula_ficha(rs, f.fecha, "G", f.gmt, f.latitud, f.longitud);
             rs.update();
