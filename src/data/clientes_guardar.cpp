@@ -241,15 +241,10 @@ std::string hora_escrita(const std::string& hora) {
     // Two digits a piece; a piece outside them (or no number) has no form.
     for (double v : {h.horas, h.minutos, h.segundos})
         if (!(v > -1 && v < 100)) return {};
-    // Written by hand: every import writes it for each record, and the
-    // pieces are whole numbers 0 to 99 here.
-    std::string r(8, ':');
-    int k = 0;
+    std::string r;
     for (double v : {h.horas, h.minutos, h.segundos}) {
-        const int n = static_cast<int>(v);
-        r[k] = static_cast<char>('0' + n / 10);
-        r[k + 1] = static_cast<char>('0' + n % 10);
-        k += 3;
+        if (!r.empty()) r += ':';
+        vt::text::append_padded(r, static_cast<long>(v), 2);
     }
     return r;
 }

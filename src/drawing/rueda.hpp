@@ -137,8 +137,8 @@ struct TituloPagina {
     // (x, y_good_will) when that is given, else under the last header at its x.
     bool good_will_bajo_titulo = false;
     double y_good_will = 0;
-    // The wheel beside the title: a title that would reach its labels is set
-    // smaller (none: the title keeps its size).
+    // The wheel beside the title: a title that would reach its labels breaks
+    // onto a second line, the header below it (none: one line, as given).
     const GeometriaCarta* rueda = nullptr;
 };
 

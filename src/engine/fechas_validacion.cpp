@@ -95,18 +95,6 @@ bool entero_entre(double v, double desde, double hasta) {
     return v == std::floor(v) && v >= desde && v <= hasta;
 }
 
-// A whole number from 0 to 999 that a check has passed, written as
-// dos_con_cero / con_ceros (fill '0') or dos_con_blanco (fill ' ') would,
-// without their general number forms.
-void pon_cifras(std::string& r, double valor, int ancho, char relleno) {
-    const int n = static_cast<int>(valor);
-    char cifras[3];
-    int k = 0;
-    for (int v = n; k == 0 || v > 0; v /= 10) cifras[k++] = static_cast<char>('0' + v % 10);
-    for (int i = k; i < ancho; ++i) r += relleno;
-    while (k > 0) r += cifras[--k];
-}
-
 // A text without any digit is not a reading of zero but no reading at all.
 bool tiene_digito(std::string_view t) {
     return t.find_first_of("0123456789") != std::string::npos;
@@ -173,9 +161,9 @@ bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) 
         return false;
     std::string escrito;
     escrito.reserve(11);
-    pon_cifras(escrito, f.dia, 2, '0');
+    vt::text::append_padded(escrito, static_cast<long>(f.dia), 2, '0');
     escrito += '/';
-    pon_cifras(escrito, f.mes, 2, '0');
+    vt::text::append_padded(escrito, static_cast<long>(f.mes), 2, '0');
     escrito += '/';
     escrito += con_ceros(f.anio, 4);
     if (letra) escrito += letra;
@@ -238,11 +226,11 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
     if (!ok) return false;
     std::string r;
     r.reserve(11);
-    pon_cifras(r, s.a, es_latitud ? 2 : 3, '0');
+    vt::text::append_padded(r, static_cast<long>(s.a), es_latitud ? 2 : 3, '0');
     r += '.';
-    pon_cifras(r, s.b, 2, '0');
+    vt::text::append_padded(r, static_cast<long>(s.b), 2, '0');
     r += '.';
-    pon_cifras(r, s.c, 2, '0');
+    vt::text::append_padded(r, static_cast<long>(s.c), 2, '0');
     r += ' ';
     r += hemisferio;
     resultado = std::move(r);
@@ -280,11 +268,11 @@ bool verifica_hora(std::string& texto, std::string& resultado) {
     if (!pide_hasta_valido(texto, fechas().hora_actual, pregunta_hora, prueba))
         return false;
     std::string r;
-    pon_cifras(r, s.a, 2, ' ');
+    vt::text::append_padded(r, static_cast<long>(s.a), 2, ' ');
     r += ':';
-    pon_cifras(r, s.b, 2, ' ');
+    vt::text::append_padded(r, static_cast<long>(s.b), 2, ' ');
     r += ':';
-    pon_cifras(r, s.c, 2, ' ');
+    vt::text::append_padded(r, static_cast<long>(s.c), 2, ' ');
     resultado = std::move(r);
     return true;
 }
@@ -305,9 +293,9 @@ bool verifica_gmt(std::string& texto, std::string& resultado) {
     if (!pide_hasta_valido(texto, sujeto().dgmt_ubic, pregunta_gmt, prueba))
         return false;
     std::string r(1, signo);
-    pon_cifras(r, horas, 2, ' ');
+    vt::text::append_padded(r, static_cast<long>(horas), 2, ' ');
     r += ':';
-    pon_cifras(r, minutos, 2, ' ');
+    vt::text::append_padded(r, static_cast<long>(minutos), 2, ' ');
     resultado = std::move(r);
     return true;
 }

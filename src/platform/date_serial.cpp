@@ -1,5 +1,7 @@
 #include "platform/date_serial.hpp"
 
+#include "platform/text.hpp"
+
 #include <algorithm>
 
 #include <cmath>
@@ -108,43 +110,25 @@ DateParts date_parts(double serial) {
     return p;
 }
 
-namespace {
-
-// As "%02d" or "%04d" prints it; the digits written directly for the values
-// a date holds (every record read writes two of them).
-void put_padded(std::string& out, int v, int width) {
-    if (v >= 0 && v < (width == 2 ? 100 : 10000)) {
-        char b[4];
-        for (int i = width - 1; i >= 0; --i, v /= 10) b[i] = static_cast<char>('0' + v % 10);
-        out.append(b, static_cast<std::size_t>(width));
-        return;
-    }
-    char b[16];
-    std::snprintf(b, sizeof b, width == 2 ? "%02d" : "%04d", v);
-    out += b;
-}
-
-} // namespace
-
 std::string date_text(double serial) {
     const DateParts p = date_parts(serial);
     std::string r;
     r.reserve(19);
     const bool time_only = p.year == 1899 && p.month == 12 && p.day == 30;
     if (!time_only) {
-        put_padded(r, p.day, 2);
+        text::append_padded(r, p.day, 2);
         r += '/';
-        put_padded(r, p.month, 2);
+        text::append_padded(r, p.month, 2);
         r += '/';
-        put_padded(r, p.year, 4);
+        text::append_padded(r, p.year, 4);
         if (p.hour == 0 && p.minute == 0 && p.second == 0) return r;
         r += ' ';
     }
-    put_padded(r, p.hour, 2);
+    text::append_padded(r, p.hour, 2);
     r += ':';
-    put_padded(r, p.minute, 2);
+    text::append_padded(r, p.minute, 2);
     r += ':';
-    put_padded(r, p.second, 2);
+    text::append_padded(r, p.second, 2);
     return r;
 }
 

@@ -225,6 +225,23 @@ bool same_but_case(std::string_view a, std::string_view b) {
     return true;
 }
 
+void append_padded(std::string& out, long value, int width, char fill) {
+    if (value < 0) {
+        char b[32];
+        std::snprintf(b, sizeof b, fill == '0' ? "%0*ld" : "%*ld", width, value);
+        out += b;
+        return;
+    }
+    char cifras[20];
+    int k = 0;
+    do {
+        cifras[k++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = k; i < width; ++i) out += fill;
+    while (k > 0) out += cifras[--k];
+}
+
 std::string to_upper(std::string_view bytes) {
     std::string out(bytes);
     for (char& c : out) c = static_cast<char>(upper_byte(static_cast<unsigned char>(c)));

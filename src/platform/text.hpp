@@ -41,4 +41,9 @@ std::string to_upper(std::string_view bytes);
 // The same two texts but for case (to_lower of each equal), without copies.
 bool same_but_case(std::string_view a, std::string_view b);
 
+// `value` appended as printf's "%0*d" (fill '0') or "%*d" (fill ' ') writes
+// it, the digits formed directly: the readers and writers of every record
+// write several of these.
+void append_padded(std::string& out, long value, int width, char fill = '0');
+
 } // namespace vt::text

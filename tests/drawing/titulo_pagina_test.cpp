@@ -94,7 +94,9 @@ TEST_F(TituloDePagina, PlacesEachPartWhereItsLayoutSays) {
             const Primitive* p = texto(l.texto);
             ASSERT_TRUE(p) << l.texto;
             EXPECT_DOUBLE_EQ(p->x1, l.x) << l.texto;
-            if (!std::isnan(l.y)) EXPECT_DOUBLE_EQ(p->y1, l.y) << l.texto;
+            if (!std::isnan(l.y)) {
+                EXPECT_DOUBLE_EQ(p->y1, l.y) << l.texto;
+            }
         }
         for (const char* a : c.ausentes) EXPECT_FALSE(texto(a)) << a;
         EXPECT_EQ(s.font_size(), 9);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/temp_dir.hpp"
@@ -164,4 +165,19 @@ TEST(Cp1252Case, NamesCompareButForCaseAsTheirFoldedForms) {
         EXPECT_EQ(same_but_case(p.a, p.b), to_lower(p.a) == to_lower(p.b));
         EXPECT_EQ(same_but_case(p.b, p.a), to_lower(p.a) == to_lower(p.b));
     }
+}
+
+// The digits the record writers form directly are what printf would write,
+// for the values they hold and past them.
+TEST(DigitosRellenos, AsPrintfWritesThem) {
+    for (const int ancho : {2, 3, 4})
+        for (const char relleno : {'0', ' '})
+            for (const long v : {0L, 5L, 9L, 10L, 59L, 99L, 100L, 999L, 1899L, 12345L, -1L, -42L}) {
+                SCOPED_TRACE(std::to_string(v) + " width " + std::to_string(ancho) + " fill '" + relleno + "'");
+                char b[32];
+                std::snprintf(b, sizeof b, relleno == '0' ? "%0*ld" : "%*ld", ancho, v);
+                std::string r = "x";
+                append_padded(r, v, ancho, relleno);
+                EXPECT_EQ(r, std::string("x") + b);
+            }
 }
