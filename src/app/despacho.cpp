@@ -15,19 +15,19 @@ namespace {
 
 using M = Menu;
 
-void huber(const char* v) { drawing::aspectos().modo_huber = v; }
+void huber(bool v) { drawing::aspectos().modo_huber = v; }
 void multiple(const char* v) { drawing::contexto().presentacion_multiple = v; }
 void tipo(const char* v) { engine::motor().tipo_carta = v; }
 
 void comun_huber() {
-    huber("S");
+    huber(true);
     multiple("N");
     copia_radix();
     refresca_zodiaco();
 }
 
 void comun_otras() {
-    huber("N");
+    huber(false);
     multiple("N");
     copia_radix();
     refresca_zodiaco();
@@ -118,18 +118,18 @@ void pasos_comunes(Menu menu) {
     auto& e = app();
     switch (menu) {
     case M::na46: case M::ca46: case M::no46: case M::hu46: comun_huber(); break;
-    case M::en46: huber("S"); break;
-    case M::do46: copia_radix(); multiple("S"); huber("S"); break;
+    case M::en46: huber(true); break;
+    case M::do46: copia_radix(); multiple("S"); huber(true); break;
     case M::ck5: case M::ck6: comun_otras(); break;
     case M::va5: copia_radix(); break;
     case M::pe34:
-        huber("S"); e.fecha_definida = "N"; multiple("N"); refresca_zodiaco(); copia_radix();
+        huber(true); e.fecha_definida = "N"; multiple("N"); refresca_zodiaco(); copia_radix();
         break;
     case M::tr34:
         e.fecha_definida = "N"; multiple("N"); refresca_zodiaco(); copia_radix();
         e.mantiene_periodo = "N";
         break;
-    case M::listado: huber("N"); multiple("N"); tipo("RADIX"); copia_radix(); break;
+    case M::listado: huber(false); multiple("N"); tipo("RADIX"); copia_radix(); break;
     case M::lo46: case M::sin35: case M::sin36: case M::sin37: case M::sin38: break;
     }
 }
@@ -191,13 +191,13 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         e.tipo_texto = codigos[indice];
         break;
     }
-    case M::sin35: huber("N"); break;
+    case M::sin35: huber(false); break;
     case M::sin36:
-        huber("S");
+        huber(true);
         if (indice == 0) e.superpuesta = "N";
         if (indice == 1) e.superpuesta = "S";
         break;
-    case M::sin37: case M::sin38: huber("S"); break;
+    case M::sin37: case M::sin38: huber(true); break;
     case M::pe34:
         if (indice == 1) tipo("RADIX");
         break;

@@ -25,7 +25,7 @@ bool grafica_W(platform::Surface& s) {
     const auto& fila = drawing::rueda_calculo;
     const drawing::GeometriaCarta g =
         drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    const bool huber = drawing::aspectos().modo_huber == "S";
+    const bool huber = drawing::aspectos().modo_huber;
     drawing::DatosRueda datos = drawing::datos_carta(std::min(a.n_cuerpos, 60), a.tabla_cuerpos);
     datos.zonas = huber;
     datos.anios = huber && c.muestra_anios == "S";

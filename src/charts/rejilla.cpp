@@ -194,7 +194,7 @@ VistaRejilla vista_rejilla() {
     for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes_orbes().codigos_cuerpos[b][2];
     v.marcas_movimiento = marcas;
     v.tipo_carta = engine::motor().tipo_carta;
-    v.huber = drawing::aspectos().modo_huber == "S";
+    v.huber = drawing::aspectos().modo_huber;
     return v;
 }
 

@@ -122,7 +122,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     } oculta{e.oculta};
     const bool eventos = a.analisis_eventos == "S";
     const std::optional<DespachoTecnica> d = despacha_tecnica(p.tecnica, eventos, hora_aux);
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     a.calculo_pendiente = "N";
     if (!d) {
         avisa_peticion("The technique \"" + p.tecnica + "\" is not known, so no chart was computed.");

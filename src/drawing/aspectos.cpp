@@ -117,7 +117,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
 
     est.color_trazo = kBlanco;
     const double factor = a.factor_orbe;
-    est.num_puntos = est.modo_huber == "S" ? kPuntosHuber : std::min(a.n_cuerpos, kMaxPuntos);
+    est.num_puntos = est.modo_huber ? kPuntosHuber : std::min(a.n_cuerpos, kMaxPuntos);
 
     const TablasOrbes t = tablas_radix();
     // A composite's midpoints have no latitudes: no parallels.

@@ -27,7 +27,7 @@ struct EstadoAspectos {
     double carta_lat_vel_1[61][4] = {};
     double carta_lat_vel_2[61][4] = {};
 
-    std::string modo_huber = "N";  // "S": only the eleven Huber points
+    bool modo_huber = false;  // only the eleven Huber points
     int num_puntos = 0;            // points searched by the last call
     double orbe_actual = 0;        // orb of the lower point of the last record classified
     long color_trazo = 0;          // white after every call: the centre disc's fill

@@ -16,7 +16,7 @@ int fija_num_puntos() {
     constexpr int kPuntosHuber = 11;
     constexpr int kMaxPuntos = 60;
     auto& a = aspectos();
-    a.num_puntos = a.modo_huber == "S" ? kPuntosHuber : std::min(settings::ajustes_orbes().n_cuerpos, kMaxPuntos);
+    a.num_puntos = a.modo_huber ? kPuntosHuber : std::min(settings::ajustes_orbes().n_cuerpos, kMaxPuntos);
     return a.num_puntos;
 }
 

@@ -23,7 +23,7 @@ std::string texto_pie() {
 bool lleva_firma() {
     const auto& titulo = contexto().titulo_activo;
     const std::string caption = titulo ? titulo() : std::string();
-    return caption.substr(0, kTituloCompuesta.size()) != kTituloCompuesta && aspectos().modo_huber == "S";
+    return caption.substr(0, kTituloCompuesta.size()) != kTituloCompuesta && aspectos().modo_huber;
 }
 
 // Font face, size, italic and bold of a window, put back afterwards.

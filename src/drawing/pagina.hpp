@@ -10,7 +10,7 @@
 //                               lists that fill the page's width from its top
 // Positions are fractions of the surface's scale width and height, or
 // multiples of the font size read back from it; on paper one unit is a twip.
-// The signature is left off when modo_huber is not "S" and on windows whose
+// The signature is left off when modo_huber is off and on windows whose
 // caption begins "Composite Radix Chart" (exact case).
 // Each takes the surface it draws on; the overloads without one are the
 // windows' wrappers (contexto().superficie).

@@ -23,7 +23,7 @@ const std::string kCompuesta = "Composite Radix Chart";
 DatosRueda datos_radix() {
     const auto& titulo = contexto().titulo_activo;
     const std::string caption = titulo ? titulo() : std::string();
-    const bool huber = aspectos().modo_huber == "S";
+    const bool huber = aspectos().modo_huber;
     DatosRueda d = datos_carta(fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     d.zonas = huber && caption.substr(0, kCompuesta.size()) != kCompuesta;
     d.anios = huber && carta().muestra_anios == "S";

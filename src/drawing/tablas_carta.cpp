@@ -207,7 +207,7 @@ void pr_tablas(Surface& s, const GeometriaCarta& g) {
     const auto& e = carta();
     const double u = g.unidad;
     const double x0 = 10 * u, y0 = 100 * u;
-    const bool huber = aspectos().modo_huber == "S";
+    const bool huber = aspectos().modo_huber;
 
     s.set_font_name(a.fuente_texto);
     s.set_font_size(9);

@@ -128,7 +128,7 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     // Eleven points, counted forward, without motions or latitudes: the
     // record has none, and nothing of the chart shown last may leak in.
     auto& as = drawing::aspectos();
-    as.modo_huber = "S";
+    as.modo_huber = true;
     for (auto& fila : as.carta_lat_vel)
         for (double& x : fila) x = 0;
     engine::motor().tipo_carta = "RADIX";

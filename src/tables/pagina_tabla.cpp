@@ -65,8 +65,8 @@ void pagina_tabla(platform::Surface& s, const std::string& codigo) {
     s.set_font_name(a.fuente_texto);
 
     auto& huber = drawing::aspectos().modo_huber;
-    const std::string antes = huber;
-    huber.assign(1, 'N');
+    const bool antes = huber;
+    huber = false;
 
     auto& e = tablas();
     e.x_impresion = 10 * unidad_pagina_tabla;

@@ -28,7 +28,7 @@ EstadoTablas& tablas();
 std::string titulo_tabla(const std::string& codigo);
 
 // Draws the page of table `codigo` on `s`. An unknown code gives the header
-// and the footer only. modo_huber is "N" while the page is laid out and has
+// and the footer only. modo_huber is off while the page is laid out and has
 // its earlier value again afterwards.
 void pagina_tabla(platform::Surface& s, const std::string& codigo);
 

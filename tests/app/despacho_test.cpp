@@ -25,7 +25,7 @@ TEST_F(Despacho, HuberEntriesCopyTheRadixAndSetTheMode) {
     engine::motor().zodiaco = "S";
     EXPECT_EQ("frmCasas", despacha(Menu::ca46, 0).value());
     EXPECT_EQ("RADIX", datos());
-    EXPECT_EQ("S", drawing::aspectos().modo_huber);
+    EXPECT_TRUE(drawing::aspectos().modo_huber);
     EXPECT_EQ("N", drawing::contexto().presentacion_multiple);
     EXPECT_EQ(" SIDERAL ", engine::motor().texto_zodiaco);
 }
@@ -90,7 +90,7 @@ TEST_F(Despacho, LocalChartReplacesTheRadixUntilTheNextChartEntry) {
     EXPECT_EQ(874u + 23, datos().size());
     EXPECT_EQ("frmHuber", despacha(Menu::listado, 0).value());
     EXPECT_EQ("RADIX", datos());
-    EXPECT_EQ("N", drawing::aspectos().modo_huber);
+    EXPECT_FALSE(drawing::aspectos().modo_huber);
 }
 
 } // namespace vt::app::prueba

@@ -56,7 +56,7 @@ TEST_F(RuedaBolsillo, GraduationPutsThreeHundredSixtyTicksOnEachCircleSwitchedOn
 }
 
 TEST_F(RuedaBolsillo, EveryPointOfThePageIsPlacedAlsoInHuberMode) {
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     grafica_rp(marco);
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search's own count
     const auto& e = drawing::carta();

@@ -48,7 +48,7 @@ protected:
         colores.ancho_debil = 1.3;
         perfil.divisiones_trazo = 50;
         perfil.paso_trazo = 1.6;
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         g.centro_x = 500;
         g.centro_y = 350;
         g.radio_carta = 300;
@@ -358,7 +358,7 @@ protected:
     void SetUp() override {
         EntornoVentana::SetUp();
         drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         for (int i = 0; i <= 6; ++i) settings::ajustes_perfil().opciones_dibujo[i] = 1;
     }
     void TearDown() override {

@@ -31,7 +31,7 @@ protected:
         for (int i = 0; i <= 6; ++i) perfil.opciones_dibujo[i] = 1;
         a.color_fuego = 0x0000FF;
         a.color_negro = 0;
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         // Cusps 350, 30, 55, 80, 100, 130, ... ; node at 15; bodies spread.
         auto& c = drawing::carta();
         const double cusp[13] = {0, 350, 30, 55, 80, 100, 130, 170, 210, 235, 260, 280, 310};

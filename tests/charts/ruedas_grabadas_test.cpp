@@ -99,7 +99,7 @@ protected:
         const bool primera = std::string(GetParam().carta) == "a";
         if (primera) {
             for (int i = 0; i <= 8; ++i) a.opciones_dibujo[i] = 1;
-            drawing::aspectos().modo_huber = "S";
+            drawing::aspectos().modo_huber = true;
             drawing::carta().muestra_anios = "S";
         }
         carga(primera ? carta_a() : carta_b());
@@ -238,7 +238,7 @@ protected:
     drawing::DatosRueda datos_sola(const std::string& rueda, bool papel) {
         auto& e = drawing::carta();
         const auto& orbes = settings::ajustes_orbes();
-        const bool huber = drawing::aspectos().modo_huber == "S";
+        const bool huber = drawing::aspectos().modo_huber;
         if (rueda == "harmonic_window") {
             drawing::DatosRueda d = drawing::datos_carta(orbes.n_cuerpos, orbes.tabla_cuerpos);
             d.varias_ruedas = false;

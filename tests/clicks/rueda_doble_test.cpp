@@ -280,7 +280,7 @@ TEST_F(RuedaDoble, OneRecordForBothClientsAndTheGoodWillOrb) {
 
 TEST_F(RuedaDoble, OverlappingLinesEndAtTheMarkersWhateverChartKindIsLeft) {
     engine::motor().tipo_carta = "NODAL";
-    drawing::aspectos().modo_huber = "S";  // as the window leaves it: the eleven points
+    drawing::aspectos().modo_huber = true;  // as the window leaves it: the eleven points
     for (int b = 1; b <= 19; ++b)
         for (int k = 1; k <= 18; ++k) settings::ajustes_orbes().tabla_orbes[b][k] = 5;  // the finder's orb columns
     const auto& fila = rueda_doble(false);

@@ -175,14 +175,14 @@ TEST_F(AspectosProcedimientos, HuberModeSearchesElevenPoints) {
         a.tabla_cuerpos[b][0] = 1;
         lon[b] = 17.3 * b;
     }
-    aspectos().modo_huber = "S";
+    aspectos().modo_huber = true;
     traza(imagen, Destino::imagen);
     EXPECT_EQ(aspectos().num_puntos, 11);
     const auto pares = lee_contactos(archivo("salid.d"), FormaContactos::pares);
     EXPECT_EQ(pares.size(), 55 * 15 + 45u);
     for (const auto& p : pares) EXPECT_LE(p.punto_2, p.angulo == 999 ? 10 : 11);
 
-    aspectos().modo_huber = "N";
+    aspectos().modo_huber = false;
     traza(imagen, Destino::imagen);
     EXPECT_EQ(aspectos().num_puntos, 19);
     EXPECT_EQ(lee_contactos(archivo("salid.d"), FormaContactos::pares).size(), 171 * 15 + 45u);

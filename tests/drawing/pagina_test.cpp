@@ -35,7 +35,7 @@ protected:
         a.lineas_consejero[1] = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25, the longest allowed
         a.lineas_consejero[2] = "";
         a.lineas_consejero[3] = "xyz";
-        aspectos().modo_huber = "S";
+        aspectos().modo_huber = true;
         titulo = "Radix Chart";
         contexto().titulo_activo = [this] { return titulo; };
         contexto().superficie = &ventana;
@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         contexto().titulo_activo = nullptr;
         contexto().superficie = nullptr;
-        aspectos().modo_huber = "N";
+        aspectos().modo_huber = false;
     }
 
     static std::vector<Primitive> textos(const RecordingSurface& s) { return s.of_kind(K::Text); }
@@ -119,16 +119,16 @@ TEST_F(MarcoPagina, ThreeLayouts) {
 TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
     struct Caso {
         const char* muestra;
-        const char* modo_huber;
+        bool modo_huber;
         const char* titulo;
         bool consejero, firma;
     };
     const Caso casos[] = {
-        {"N", "S", "Radix Chart", false, true},
-        {"", "S", "Radix Chart", false, true},
-        {"S", "N", "Radix Chart", true, false},
-        {"S", "S", "Composite Radix Chart (inner)", true, false},
-        {"S", "S", "COMPOSITE Radix Chart", true, true},
+        {"N", true, "Radix Chart", false, true},
+        {"", true, "Radix Chart", false, true},
+        {"S", false, "Radix Chart", true, false},
+        {"S", true, "Composite Radix Chart (inner)", true, false},
+        {"S", true, "COMPOSITE Radix Chart", true, true},
     };
     for (const Caso& c : casos) {
         vt::settings::ajustes_perfil().muestra_consejero = c.muestra;

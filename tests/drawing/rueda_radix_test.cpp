@@ -233,7 +233,7 @@ TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
 TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     auto& e = carta();
     vt::engine::sujeto().fecha_cli = "10/02/1984G";
-    aspectos().modo_huber = "N";
+    aspectos().modo_huber = false;
     grafica_radix(marco);
     EXPECT_EQ(e.tamanio_casa[1], 0);
     EXPECT_EQ(aspectos().num_puntos, 19);
@@ -243,7 +243,7 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     e = EstadoCarta{};
     for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
     for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
-    aspectos().modo_huber = "S";
+    aspectos().modo_huber = true;
     grafica_radix(marco);
     EXPECT_EQ(e.tamanio_casa[1], 30);
     EXPECT_EQ(aspectos().num_puntos, 11);

@@ -62,7 +62,7 @@ TEST_F(Tablas, ScreenRowsOfListedBodies) {
     auto& a = vt::settings::ajustes_perfil();
     auto& colores = vt::settings::ajustes_colores();
     a.texto_con_simbolos = "S";
-    aspectos().modo_huber = "N";
+    aspectos().modo_huber = false;
     tabla_posiciones();
     const auto textos = pos.of_kind(K::Text);
     ASSERT_FALSE(textos.empty());
@@ -93,7 +93,7 @@ TEST_F(Tablas, ScreenRowsOfListedBodies) {
 TEST_F(Tablas, HuberModeAndAbbreviations) {
     auto& a = vt::settings::ajustes_perfil();
     a.texto_con_simbolos = "N";
-    aspectos().modo_huber = "S";
+    aspectos().modo_huber = true;
     tabla_posiciones();
     const auto etiquetas = en_x(pos, 1);
     ASSERT_EQ(etiquetas.size(), 1u + 10u);  // bodies 1..11 but 3
@@ -110,7 +110,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     auto& perfil = vt::settings::ajustes_perfil();
     auto& fuentes = vt::settings::ajustes_fuentes();
     perfil.texto_con_simbolos = "N";
-    aspectos().modo_huber = "N";
+    aspectos().modo_huber = false;
     tabla_posiciones();
     const auto textos = pos.of_kind(K::Text);
     struct Caso {
@@ -180,7 +180,7 @@ TEST_F(Tablas, PageTablesOnThePreviewCanvas) {
     papel.escala_x = 18000.0 / 640;
     papel.escala_y = 25;
     papel.unidad = 25;
-    aspectos().modo_huber = "S";
+    aspectos().modo_huber = true;
     pr_tablas(lienzo, papel);
     const auto col = en_x(lienzo, 250);
     ASSERT_FALSE(col.empty());
@@ -203,7 +203,7 @@ TEST_F(Tablas, PageTablesOnThePreviewCanvas) {
     EXPECT_EQ(inversion[0].y1, 7750 + 7.5 * 25);
 
     lienzo.log.clear();
-    aspectos().modo_huber = "N";
+    aspectos().modo_huber = false;
     pr_tablas(lienzo, papel);
     const auto derecha = en_x(lienzo, 16000);
     ASSERT_EQ(derecha.size(), 13u);

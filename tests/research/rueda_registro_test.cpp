@@ -129,7 +129,7 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
         return t;
     };
     engine::motor().tipo_carta = "RADIX";
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     const auto limpio = dibuja();
     ASSERT_FALSE(limpio.empty());
 
@@ -159,7 +159,7 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
 
     // A nodal chart of nineteen bodies on display, with motions.
     engine::motor().tipo_carta = "NODAL";
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     drawing::aspectos().carta_lat_vel[1][2] = 1.5;
     for (int i = 1; i <= 19; ++i) drawing::carta().pos_planetas[i] = 7.5 * i;
     drawing::carta().cuspides[1] = 123;
@@ -168,7 +168,7 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
     const auto carta_antes = std::make_unique<drawing::EstadoCarta>(drawing::carta());
     EXPECT_EQ(dibuja(), limpio);
     EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
-    EXPECT_EQ(drawing::aspectos().modo_huber, "N");
+    EXPECT_FALSE(drawing::aspectos().modo_huber);
     EXPECT_EQ(drawing::aspectos().carta_lat_vel[1][2], 1.5);
     EXPECT_EQ(std::memcmp(drawing::carta().pos_planetas, carta_antes->pos_planetas, sizeof carta_antes->pos_planetas), 0);
     EXPECT_EQ(drawing::carta().cuspides[1], 123);

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     pagina_tabla(papel, "PAR");
     const auto t = textos();
     auto primero = [&](const std::string& texto) {
@@ -79,17 +79,17 @@ TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
     bool pie = false;
     for (const auto& p : t) pie = pie || p.text.find("Vantorell") != std::string::npos;
     EXPECT_TRUE(pie);
-    EXPECT_EQ(drawing::aspectos().modo_huber, "S");  // as it was
+    EXPECT_TRUE(drawing::aspectos().modo_huber);  // as it was
 }
 
 TEST_F(PaginaTabla, UnknownCodeGivesHeaderAndFooterOnly) {
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     pagina_tabla(papel, "XYZ");
     for (const auto& p : textos()) {
         EXPECT_NE(p.text, "Arabic Parts");
         EXPECT_NE(p.text, "SPIRIT           ");
     }
-    EXPECT_EQ(drawing::aspectos().modo_huber, "N");
+    EXPECT_FALSE(drawing::aspectos().modo_huber);
     EXPECT_EQ(titulo_tabla("PAR"), "Arabic Parts");
     EXPECT_EQ(titulo_tabla(""), "");
 }

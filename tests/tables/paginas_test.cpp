@@ -83,10 +83,10 @@ TEST_F(Tablas, EveryPageDrawsOnTheSurfaceItIsGivenFromItsMargin) {
         {"PME", "TABLE 1: MIDPOINTS STRUCTURES"}, {"PAR", " 1 "}};
     for (const auto& [codigo, primera] : casos) {
         papel.log.clear();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         pagina_tabla(papel, codigo);
         EXPECT_TRUE(otra.log.empty()) << codigo;
-        EXPECT_EQ(drawing::aspectos().modo_huber, "S") << codigo;
+        EXPECT_TRUE(drawing::aspectos().modo_huber) << codigo;
         const auto t = textos(papel);
         const Primitive* titulo = busca(t, titulo_tabla(codigo));
         ASSERT_TRUE(titulo) << codigo;

@@ -180,7 +180,7 @@ void FrmFechas::Form_Activate() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
 
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     cargado_ = drawing::carga_carta_si_hay("datos.tmp", 1);
     auto& s = surface();
     s.clear();

@@ -145,7 +145,7 @@ void FrmPeHorizontal::Form_Activate() {
     coloca_ventana();
     Frame1()->hide();
     if (variante_ == VarianteHorizontal::radix)
-        drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : settings::ajustes_orbes().n_cuerpos;
+        drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : settings::ajustes_orbes().n_cuerpos;
     eventos_ = settings::ajustes_perfil().analisis_eventos == "S";
     if (eventos_) lee_eventos();
     Combo1_->setVisible(eventos_);
@@ -185,7 +185,7 @@ void FrmPeHorizontal::Form_Activate() {
         }
     }
     dibuja_grafica();
-    if (drawing::aspectos().modo_huber == "S") drawing::firma_metodo();
+    if (drawing::aspectos().modo_huber) drawing::firma_metodo();
     set_pointer(Pointer::Default);
 }
 
@@ -353,7 +353,7 @@ void FrmPeHorizontal::evento_Click(int indice) {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         define_periodo();
         dibuja_grafica();
-        if (drawing::aspectos().modo_huber == "S") drawing::firma_metodo();
+        if (drawing::aspectos().modo_huber) drawing::firma_metodo();
     });
 }
 

@@ -111,7 +111,7 @@ void VentanaProgresion::Form_Activate() {
     aviso_dado_ = false;
 
     Frame1()->setVisible(a.opciones_dibujo[7] == 1);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : orbes.n_cuerpos;
+    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : orbes.n_cuerpos;
 
     // An opening command's first activation sets the window up from the
     // record, whatever event analysis does to fecha_definida below.

@@ -411,7 +411,7 @@ void FRMKalculo::calcula_radix() {
 // windows and the small wheel drawn from it.
 void FRMKalculo::muestra_radix() {
     Picture1_->update();
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     drawing::contexto().presentacion_multiple = "N";
     engine::motor().tipo_carta = "RADIX";
     copia_radix();

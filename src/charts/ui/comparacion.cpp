@@ -240,7 +240,7 @@ void VentanaComparacion::Form_Activate() {
     canvas()->setGeometry(rect());
     set_pointer(Pointer::Hourglass);
     // All the bodies, whatever a Huber-method window left.
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     if (fila_.reinicia_orbe) {
         a_orbes.orbe_fijo_si = "S";
         laborbe_->hide();

@@ -135,7 +135,7 @@ void FrmCompuesta::Form_Activate() {
     coloca_ventana();
     set_pointer(Pointer::Hourglass);
     // Drawn outside the Huber mode whatever window ran last: all the bodies, no zones.
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     auto& a = settings::ajustes_perfil();
     a.asp_transpersonales = si_no(op_->checked(1));
     a.asp_nodo_lunar = si_no(op_->checked(2));

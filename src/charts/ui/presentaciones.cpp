@@ -92,8 +92,8 @@ void FrmPresentacion::pagina(platform::Surface& s, drawing::Destino d) {
     if (p_.triple) {
         // The header carries the page's only method stamp.
         auto& a = drawing::aspectos();
-        const std::string modo = a.modo_huber;
-        a.modo_huber.assign(1, 'N');
+        const bool modo = a.modo_huber;
+        a.modo_huber = false;
         drawing::pie_pagina_pr(s);
         a.modo_huber = modo;
     } else {

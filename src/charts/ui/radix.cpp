@@ -128,7 +128,7 @@ void FrmHuber::parametros_rueda() {
 }
 
 void FrmHuber::paneles_por_modo() {
-    huber_ = drawing::aspectos().modo_huber == "S";
+    huber_ = drawing::aspectos().modo_huber;
     menu_balance_->set_visible(1, true);
     menu_balance_->set_visible(2, !huber_);
     menu_balance_->set_visible(3, !huber_);

@@ -167,7 +167,7 @@ void frmAspecto::Form_Activate() {
     Label10_->setText(q(drawing::carta().encabezado_carta));
     Label2_->setText(q(engine::motor().tipo_carta + " / " + engine::motor().texto_zodiaco));
     laborbe_->setText(q("Orbs = " + text::to_upper(a.archivo_orbes)));
-    asp.num_puntos = asp.modo_huber == "S" ? 11 : a.n_cuerpos;
+    asp.num_puntos = asp.modo_huber ? 11 : a.n_cuerpos;
     coloca(Label2_, 0.01, 0.01, 0.2, 0.03);
     coloca(Label10_, 0.2, 0.001, 0.3, 0.101);
     // The orb caption keeps its design place unless the header's centred

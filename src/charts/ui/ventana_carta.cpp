@@ -141,7 +141,7 @@ void VentanaCarta::ajusta_contenido() {
 
 void VentanaCarta::apila_datos() {
     const auto& a = settings::ajustes_orbes();
-    const int puntos = drawing::aspectos().modo_huber == "S" ? 11 : std::min(a.n_cuerpos, 60);
+    const int puntos = drawing::aspectos().modo_huber ? 11 : std::min(a.n_cuerpos, 60);
     int filas_pos = 0;
     for (int i = 1; i <= puntos; ++i)
         if (a.tabla_cuerpos[i][0] == 1) ++filas_pos;

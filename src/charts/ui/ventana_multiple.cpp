@@ -113,8 +113,8 @@ bool VentanaMultiple::anios() const { return op_->checked(3); }
 
 void VentanaMultiple::en_modo_huber(const std::function<void()>& dibuja) {
     auto& a = drawing::aspectos();
-    const std::string antes = a.modo_huber;
-    a.modo_huber = "S";
+    const bool antes = a.modo_huber;
+    a.modo_huber = true;
     a.num_puntos = 11;
     try {
         dibuja();

@@ -63,7 +63,7 @@ void ClickInd::Form_Activate() {
     auto& c = drawing::carta();
     ajusta_ventana();
     drawing::contexto().presentacion_multiple = "N";
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntos;
     // Back from the preview the page just shown is the one to print.
     if (!conserva_filtro_) filtro_ = v_.filtro_inicial;

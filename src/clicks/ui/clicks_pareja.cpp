@@ -69,7 +69,7 @@ void Frmclick::Form_Activate() {
     // Always the eleven points the transforms fill, whatever the last window left.
     drawing::aspectos().num_puntos = kPuntosPareja;
     ctx.presentacion_multiple = "N";
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     if (tipo_cartas_ == 0) tipo_cartas_ = 1;
     set_pointer(Pointer::Hourglass);
 

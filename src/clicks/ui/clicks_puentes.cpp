@@ -90,7 +90,7 @@ void FrmclickDoble::Form_Activate() {
     registra();
     surface().clear();
     // Always the eleven points the transforms fill, whatever the last window left.
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntosPuentes;
     drawing::contexto().presentacion_multiple = "S";
     if (modo_superpuesto_.empty()) modo_superpuesto_ = "N";

@@ -177,7 +177,7 @@ void FrmBalance1::Form_Activate() {
     const bool sideral = es_sideral(m.texto_zodiaco);
 
     set_pointer(Pointer::Hourglass);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : orbes.n_cuerpos;
+    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : orbes.n_cuerpos;
     auto& s = surface();
     s.set_scale_mode(platform::ScaleMode::Twips);
     s.set_font_name(fuentes.fuente_texto);

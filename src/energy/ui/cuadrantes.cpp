@@ -46,7 +46,7 @@ void FrmCuadrante::Form_Activate() {
     auto& s = surface();
     s.set_fore_color(platform::Color(a.color_negro));
     medidas_ = dibuja_cuadrantes(s, drawing::Destino::ventana, cuadrantes_ventana, pos_);
-    if (drawing::aspectos().modo_huber == "S") firma_huber(s, 0.9, 0.02, 0.05);
+    if (drawing::aspectos().modo_huber) firma_huber(s, 0.9, 0.02, 0.05);
     set_pointer(platform::ui::Pointer::Default);
     drawing::pie_pagina(s);
 }

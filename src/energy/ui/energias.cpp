@@ -30,14 +30,14 @@ FrmEnergia::FrmEnergia() : VentanaEnergia("Energy Analysis") {}
 void FrmEnergia::Form_Activate() {
     const auto& a = settings::ajustes_orbes();
     auto& asp = drawing::aspectos();
-    asp.num_puntos = asp.modo_huber == "S" ? 11 : a.n_cuerpos;
+    asp.num_puntos = asp.modo_huber ? 11 : a.n_cuerpos;
     if (!activa("Energy Analysis for " + engine::sujeto().nombre_cli)) return;
     auto& c = drawing::carta();
     for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
     muestra_cabecera();
     analisis_ = analiza();
     guarda_sal_ener(platform::folders().temp_folder + "sal-ener.d", analisis_.registros);
-    dibuja_energias(surface(), drawing::Destino::ventana, energia_ventana, analisis_, asp.modo_huber == "S");
+    dibuja_energias(surface(), drawing::Destino::ventana, energia_ventana, analisis_, asp.modo_huber);
     set_pointer(platform::ui::Pointer::Default);
     drawing::pie_pagina(surface());
 }

@@ -37,7 +37,7 @@ void FrmRadiacion::Form_Activate() {
     auto& a = settings::ajustes_colores();
     auto& orbes = settings::ajustes_orbes();
     auto& asp = drawing::aspectos();
-    asp.num_puntos = asp.modo_huber == "S" ? 11 : orbes.n_cuerpos;
+    asp.num_puntos = asp.modo_huber ? 11 : orbes.n_cuerpos;
     if (!activa("Energy Radiation for " + engine::sujeto().nombre_cli)) return;
     const auto& c = drawing::carta();
     for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);

@@ -36,7 +36,7 @@ using platform::ui::Pointer;
 // The wheel is drawn from the window's own cusps and points; the chart on
 // display keeps its own.
 drawing::DatosRueda FrmRayos::datos(bool papel) const {
-    const bool huber = drawing::aspectos().modo_huber == "S";
+    const bool huber = drawing::aspectos().modo_huber;
     drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     d.posiciones = puntos_;
     d.cuspides = cusp_;

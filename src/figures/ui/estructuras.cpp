@@ -143,7 +143,7 @@ void ESTRUCTURAS::Form_Activate() {
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas == "S");
     registra();
     set_caption("ASPECT FIGURES for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
-    if (drawing::aspectos().modo_huber == "S") {
+    if (drawing::aspectos().modo_huber) {
         auto& s = surface();
         const platform::Font guardada = s.font();
         s.set_font_name("Arial");

@@ -62,7 +62,7 @@ TEST_F(VentanaFechas, RadixHuberThenPlanetThenHuberAgain) {
     EXPECT_FALSE(w.nodal());
     EXPECT_EQ(w.caption(), "RADIX AGE PROGRESSION DATE for REFERENCE CLIENT");
     EXPECT_EQ(app::ui::form_activo(), &w);
-    EXPECT_EQ(drawing::aspectos().modo_huber, "S");
+    EXPECT_TRUE(drawing::aspectos().modo_huber);
     EXPECT_EQ(w.Label1()->text().trimmed(), QString());
     EXPECT_FALSE(w.planetas());
     EXPECT_EQ(w.paginas(), 1);

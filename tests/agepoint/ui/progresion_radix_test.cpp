@@ -41,7 +41,7 @@ protected:
         s.lon_cli = "022.51.34 W";
         engine::motor().tipo_carta = "RADIX";
         engine::fechas().fecha_hoy = "17/12/2026";
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         settings::ajustes_perfil().analisis_eventos = "N";
         grupo_original = grupo_eventos_pe();
         grupo_eventos_pe() = [] { return std::string("Familia"); };

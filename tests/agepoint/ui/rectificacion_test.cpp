@@ -38,7 +38,7 @@ protected:
         s.gmt_cli = "+00:00";
         s.lat_cli = " 08.15.22 S";
         s.lon_cli = "022.51.34 W";
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         platform::folders().program_folder = carpeta;
         platform::folders().program_folder = carpeta;
         settings::ajustes_perfil().analisis_eventos = "S";

@@ -25,7 +25,7 @@ class CapturasCartas : public prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         engine::motor().tipo_carta = "NATAL";
         pocket().ventana_datos = nullptr;
         settings::ajustes_perfil().opciones_dibujo[8] = 1;

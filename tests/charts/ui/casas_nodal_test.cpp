@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         instala_ventanas_carta();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(VentanasDerivadas, NodalChartKindCaptionAndBalanceEntry) {
 }
 
 TEST_F(VentanasDerivadas, HuberModeOffProjectsEveryPoint) {
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     app::ui::muestra_ventana("frmNodal");
     EXPECT_EQ(drawing::aspectos().num_puntos, settings::ajustes_orbes().n_cuerpos);
     for (int i = 12; i <= settings::ajustes_orbes().n_cuerpos; ++i)

@@ -32,7 +32,7 @@ class ComparacionDraconica : public prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        drawing::aspectos().modo_huber = "N";
+        drawing::aspectos().modo_huber = false;
         instala_ventanas_comparacion();
     }
     void TearDown() override {

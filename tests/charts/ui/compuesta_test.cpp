@@ -37,7 +37,7 @@ class VentanaCompuesta : public prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        drawing::aspectos().modo_huber = "N";
+        drawing::aspectos().modo_huber = false;
         instala_ventanas_comparacion();
         prueba::Momento otro;
         otro.dia = 3, otro.mes = 7, otro.anio = 1975, otro.hora = 6.5, otro.lat = 41.4, otro.lon_este = 2.17;
@@ -72,13 +72,13 @@ protected:
 };
 
 TEST_F(VentanaCompuesta, DrawsTheInnerCompositeOfBothRecords) {
-    drawing::aspectos().modo_huber = "S";  // left by a Huber-method window
+    drawing::aspectos().modo_huber = true;  // left by a Huber-method window
     FrmCompuesta& w = abre();
     ASSERT_TRUE(w.cargada());
     EXPECT_EQ(w.caption(), "Composite Chart for REFERENCE CLIENT and SECOND CLIENT");
     EXPECT_TRUE(w.compu().checked(1));
     EXPECT_FALSE(w.compu().checked(2));
-    EXPECT_EQ(drawing::aspectos().modo_huber, "N");
+    EXPECT_FALSE(drawing::aspectos().modo_huber);
     EXPECT_EQ(drawing::aspectos().num_puntos, 19);
     const auto& c = drawing::carta();
     const auto& a = settings::ajustes_orbes();
@@ -278,11 +278,11 @@ protected:
 };
 
 TEST_F(VentanaArmonica, TakesTheHandedChartsWithTheirMotions) {
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     VentanaComparacion& w = compara(2);
     ASSERT_TRUE(w.cargada());
     EXPECT_EQ(w.caption(), "Harmonic - Radix Comparation for REFERENCE CLIENT and HARMONIC  2");
-    EXPECT_EQ(drawing::aspectos().modo_huber, "N");
+    EXPECT_FALSE(drawing::aspectos().modo_huber);
     const auto& m = engine::motor();
     EXPECT_DOUBLE_EQ(w.lat_vel(1)[1][2], m.posiciones_natal[1][3]);
     EXPECT_DOUBLE_EQ(w.lat_vel(2)[1][2], 2 * m.posiciones_natal[1][3]);

@@ -22,7 +22,7 @@ TEST_F(VentanaDobleClientes, EachClientUnderItsHeaderWithItsOwnYears) {
         {&frm_doble_no(), "Double Nodal Chart for ANNA and PETER"},
         {&frm_doble_ca(), "Double House Chart for ANNA and PETER"},
     };
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caption);
         abre_ventana(*c.w);
@@ -39,7 +39,7 @@ TEST_F(VentanaDobleClientes, EachClientUnderItsHeaderWithItsOwnYears) {
         EXPECT_LT(c.w->Label1()->x(), c.w->geometria(0).centro_x);
         EXPECT_GT(c.w->Label2()->x() + c.w->Label2()->width(), c.w->geometria(1).centro_x);
         // Drawn in the Huber mode with 11 points, the shared mode left as found.
-        EXPECT_EQ(drawing::aspectos().modo_huber, "N");
+        EXPECT_FALSE(drawing::aspectos().modo_huber);
         EXPECT_EQ(drawing::aspectos().num_puntos, 11);
     }
     EXPECT_EQ(frm_doble_no().op().at(2)->text().toStdString(), "Moon's Node Aspects");

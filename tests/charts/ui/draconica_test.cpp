@@ -22,7 +22,7 @@ namespace {
 class VentanaDraco : public prueba::EntornoUi {};
 
 TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     abre_draconica();
     FrmDraco& w = frm_draco();
     EXPECT_EQ(w.caption(), "Draconic Chart for Reference Client");
@@ -87,7 +87,7 @@ TEST_F(VentanaDraco, OneLandscapePagePrintsBackWithoutIndex) {
 // the panel's view without scrolling, on the screens counsellors use; the
 // panel stays inside the window.
 TEST_F(VentanaDraco, DataPanelShowsEveryRowAtCommonScreenSizes) {
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     struct Caso {
         const char* nombre;
         void (*abre)();

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         instala_ventanas_carta();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
     }
     static void guarda(QWidget* w, const char* nombre) {
         if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))

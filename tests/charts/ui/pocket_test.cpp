@@ -16,7 +16,7 @@ class VentanaPocket : public prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         engine::motor().tipo_carta = "NATAL";
         pocket().ventana_datos = nullptr;
     }

@@ -82,13 +82,13 @@ TEST_F(VentanaPresentacion, CaptionsLabelsAndEachWheelUnderItsLabel) {
 
 TEST_F(VentanaPresentacion, KeepsItsOwnHuberModeAndLeavesTheSharedOne) {
     auto& a = drawing::aspectos();
-    a.modo_huber = "N";
+    a.modo_huber = false;
     abre(fr_hu_ca_no(), 0.79, 0.21, 0.5);
-    EXPECT_EQ(a.modo_huber, "N");
+    EXPECT_FALSE(a.modo_huber);
     EXPECT_EQ(a.num_puntos, 11);
-    a.modo_huber = "S";
+    a.modo_huber = true;
     abre(frm_ca_no(), 0.745, 0.248);
-    EXPECT_EQ(a.modo_huber, "S");
+    EXPECT_TRUE(a.modo_huber);
 }
 
 TEST_F(VentanaPresentacion, ShowYearsFollowsTheProfileAndTickingStoresIt) {

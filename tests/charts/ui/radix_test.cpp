@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     engine::motor().tipo_carta = "NATAL";
     instala_ventanas_carta();  // as the program does at start
     abre_radix();
@@ -42,7 +42,7 @@ TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
     EXPECT_TRUE(w.aspe()->isEnabled());
     EXPECT_EQ(w.laborbe()->text().toStdString(), "Orbs = HUBER");
 
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     abre_radix();
     EXPECT_TRUE(w.bk37().at(3)->isVisible());
     EXPECT_FALSE(w.cuadra()->isVisible());
@@ -179,7 +179,7 @@ TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
 }
 
 TEST_F(VentanaHuber, ScreenshotOfTheRadixWindow) {
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     settings::ajustes_perfil().opciones_dibujo[8] = 1;
     abre_radix();
     principal.grab().save(QString::fromStdString(carpeta + "vt_ventana_radix.png"));

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(VentanaRejillas, OpenedFromTheRadixWindow) {
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     abre_radix();
     QCoreApplication::processEvents();
     test::EscuchaDibujo dibujo;
@@ -74,7 +74,7 @@ TEST_F(VentanaRejillas, OpenedFromTheRadixWindow) {
 }
 
 TEST_F(VentanaRejillas, ScrollBarsBeyondThirteenPoints) {
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= 15; ++b) a.tabla_cuerpos[b][0] = 1;
     abre_draconica();
@@ -95,7 +95,7 @@ TEST_F(VentanaRejillas, ScrollBarsBeyondThirteenPoints) {
 }
 
 TEST_F(VentanaRejillas, HouseChartHeadersAndComparativeGrid) {
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     abre_radix();
     QCoreApplication::processEvents();
     engine::motor().tipo_carta = "HOUSE";

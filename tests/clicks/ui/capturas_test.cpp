@@ -55,7 +55,7 @@ TEST_F(CapturasClicks, IndividualEIntegracion) {
         int filtro;  // menu index; -1 the window's own
     };
     for (const Caso& c : {Caso{"Click_ind", -1}, Caso{"Click_ind", 1}, Caso{"integra", -1}, Caso{"integra", 0}}) {
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         app::ui::muestra_ventana(c.ventana);
         ClickInd& w = std::string(c.ventana) == "integra" ? integra() : click_ind();
         if (c.filtro >= 0) w.aspectos_Click(c.filtro);
@@ -74,7 +74,7 @@ TEST_F(CapturasClicks, RuedaCombinada) {
     const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
     drawing::contexto().presentacion_multiple = "S";
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = 11;
     for (int tipo : {kRuedaNodal, kRuedaCasas}) {
         const std::string nombre = tipo == kRuedaNodal ? "combinada_nodal" : "combinada_casas";

@@ -17,7 +17,7 @@ protected:
         instala_ventanas_individuales();
     }
     ClickInd& muestra(bool integracion) {
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         app::ui::muestra_ventana(integracion ? "integra" : "Click_ind");
         for (int k = 0; k < 3; ++k) QApplication::processEvents();
         return integracion ? integra() : click_ind();

@@ -13,7 +13,7 @@ class VentanaClicks : public prueba::EntornoClicksUi {};
 
 TEST_F(VentanaClicks, PrimeraAperturaDosCartasDeCasas) {
     // A window that left 19 points behind does not reach this one.
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     drawing::aspectos().num_puntos = 19;
     drawing::carta().pos_planetas[15] = 123;
     test::EscuchaDibujo dibujo;

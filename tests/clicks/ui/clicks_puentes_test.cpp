@@ -21,7 +21,7 @@ namespace {
 class VentanaDoble : public prueba::EntornoClicksUi {
 protected:
     void muestra(const char* nombre) {
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         app::ui::muestra_ventana(nombre);
         for (int k = 0; k < 3; ++k) QApplication::processEvents();
     }

@@ -37,7 +37,7 @@ protected:
     // What the calculation window's "&Synastry" entry does, then the window.
     void abre(const char* superpuesta) {
         app::app().superpuesta = superpuesta;
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         app::ui::muestra_ventana("Frmclick");
         for (int k = 0; k < 3; ++k) QApplication::processEvents();
     }

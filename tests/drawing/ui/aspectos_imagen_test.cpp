@@ -72,7 +72,7 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     vt::engine::motor().tipo_carta = "RADIX";
 
     const double lon[12] = {0, 15, 21, 40, 107, 140, 196, 230, 255, 281, 322, 197};
-    aspectos().modo_huber = "S";
+    aspectos().modo_huber = true;
     traza_aspectos(s, Destino::ventana, g, lon, false);
     contexto() = contexto_previo;
     vt::settings::ajustes_orbes() = orbes_previos;

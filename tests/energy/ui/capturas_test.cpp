@@ -31,7 +31,7 @@ TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
     vt::test::Capturas cap;
     const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     principal.resize(1280, 800);
 
     for (const char* tipo : {"CD", "BE", "RI"}) {
@@ -57,7 +57,7 @@ TEST_F(CapturasBalance, WindowsOpenedFromTheRadixWindowAfterItsPage) {
     const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/tras_pagina_";
     textos_figuras();
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     charts::ui::instala_ventanas_carta();
     figures::ui::instala_ventanas_figuras();
     principal.resize(1280, 800);

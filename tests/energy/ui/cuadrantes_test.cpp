@@ -26,7 +26,7 @@ class VentanaCuadrante : public charts::prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         engine::motor().tipo_carta = "RADIX";
         instala_ventana_cuadrante();
     }

@@ -25,7 +25,7 @@ class VentanaEnergia : public charts::prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         instala_ventana_energia();
     }
     void TearDown() override {

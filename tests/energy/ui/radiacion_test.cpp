@@ -24,7 +24,7 @@ class VentanaRadiacion : public charts::prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         instala_ventana_radiacion();
     }
     void TearDown() override {

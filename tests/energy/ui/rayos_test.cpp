@@ -27,7 +27,7 @@ class VentanaRayos : public charts::prueba::EntornoUi {
 protected:
     void SetUp() override {
         EntornoUi::SetUp();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         instala_ventana_rayos();
     }
     void TearDown() override {

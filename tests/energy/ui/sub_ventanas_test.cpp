@@ -100,7 +100,7 @@ protected:
         EntornoBalance::SetUp();
         textos_figuras();
         settings::ajustes_perfil().opciones_dibujo[8] = 1; // the age years on the wheels
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         charts::ui::instala_ventanas_carta();
         instala_ventana_cuadrante();
         figures::ui::instala_ventanas_figuras();

@@ -33,7 +33,7 @@ protected:
         orbes.nombres_orbe[1] = "Sun";
         orbes.nombres_orbe[5] = "Mars";
         instala_ventanas_figuras();
-        drawing::aspectos().modo_huber = "S";
+        drawing::aspectos().modo_huber = true;
         engine::motor().tipo_carta = "RADIX";
     }
     void TearDown() override {

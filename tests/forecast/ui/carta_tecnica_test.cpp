@@ -47,7 +47,7 @@ protected:
         a.analisis_eventos = "N";
         a.con_relocacion = "N";
         a.corrige_precesion = "N";
-        drawing::aspectos().modo_huber = "N";
+        drawing::aspectos().modo_huber = false;
         auto& s = engine::sujeto();
         s.nombre_cli = "HUBER BRUNO";
         s.fecha_cli = "17/03/1987G";
@@ -172,12 +172,12 @@ TEST_F(VentanaTecnica, CaptionWithoutTechniqueAndBalanceEntriesByMode) {
     CartaH& w = carta_h();
     charts::ui::abre_ventana(w);
     EXPECT_EQ(w.caption(), "RADIX Chart for HUBER BRUNO");
-    drawing::aspectos().modo_huber = "S";
+    drawing::aspectos().modo_huber = true;
     w.Form_Activate();
     EXPECT_FALSE(w.bk37().at(2)->isVisible());
     EXPECT_TRUE(w.cuadra()->isVisible());
     // Once hidden, Energy Balance and the Idemon method stay hidden.
-    drawing::aspectos().modo_huber = "N";
+    drawing::aspectos().modo_huber = false;
     w.Form_Activate();
     EXPECT_FALSE(w.bk37().at(2)->isVisible());
     EXPECT_FALSE(w.bk37().at(3)->isVisible());
