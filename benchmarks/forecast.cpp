@@ -42,7 +42,7 @@ void prepara() {
     }
     a.modo_c = "N";
     a.modo_d_dir = "S";
-    a.analisis_eventos = "N";
+    a.analisis_eventos = false;
     a.con_relocacion = "N";
     a.corrige_precesion = "N";
     a.fecha_prog = "01/01/2020";

@@ -249,7 +249,7 @@ const BotonBarra* boton(const std::string& clave) {
 
 void kdatos() {
     auto& e = app();
-    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = false;
     settings::ajustes_perfil().calculo_pendiente = "S";
     e.lugar_actual.clear();
     e.lat_local.clear();

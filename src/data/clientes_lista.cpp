@@ -141,7 +141,7 @@ std::string publica_cliente(const std::string& ruta, const std::string& tabla, c
     s.rotulo_natal = compone_rotulo(s.hora_cli, s.ciudad_cli, s.pais_cli);
     s.nro_natal = text::val(nro);
     // Another subject: its events are not this one's, and its radix is to compute.
-    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = false;
     settings::ajustes_perfil().calculo_pendiente = "S";
     return resumen_sujeto();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // State of event analysis that the dated windows read besides the selected
 // event of engine::sujeto() (its values and indice_evento) and the switch
-// settings::ajustes().analisis_eventos ("S" on, "N" off).
+// settings::ajustes().analisis_eventos.
 #include <string>
 
 namespace vt::data {

@@ -120,7 +120,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
             if (f) f();
         }
     } oculta{e.oculta};
-    const bool eventos = a.analisis_eventos == "S";
+    const bool eventos = a.analisis_eventos;
     const std::optional<DespachoTecnica> d = despacha_tecnica(p.tecnica, eventos, hora_aux);
     drawing::aspectos().modo_huber = false;
     a.calculo_pendiente = "N";

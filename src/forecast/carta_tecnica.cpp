@@ -71,7 +71,7 @@ void lugar_tecnica(std::string& lat, std::string& lon) {
     if (a.con_relocacion == "S") {
         lat = e.lat_local;
         lon = e.lon_local;
-    } else if (a.analisis_eventos != "N" && !a.analisis_eventos.empty()) {
+    } else if (a.analisis_eventos) {
         lat = sj.lat_evento;
         lon = sj.lon_evento;
     } else {

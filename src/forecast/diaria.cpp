@@ -25,8 +25,7 @@ using engine::rad_a_grad;
 using engine::valor_pi;
 
 bool eventos_activos() {
-    const auto& a = settings::ajustes_perfil().analisis_eventos;
-    return !a.empty() && a != "N";
+    return settings::ajustes_perfil().analisis_eventos;
 }
 
 // Relocation or radix place, for the charts that take the event's place

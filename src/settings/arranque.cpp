@@ -464,7 +464,7 @@ bool arranca_programa() {
     m.tipo_carta = "RADIX";
     a.modo_c = "N";
     a.modo_d_dir = "S";
-    a.analisis_eventos = "N";
+    a.analisis_eventos = false;
     a.divisiones_trazo = 50;
     a.paso_trazo = 1.6;
     orbes.n_cuerpos = 19;

@@ -27,7 +27,7 @@ struct AjustesPerfil {
     std::string modo_c;                 // "N"
     std::string modo_d_dir;             // "S" direct primary directions, "N" converse
     std::string fecha_prog;             // target date of the directions, "dd/mm/yyyy"
-    std::string analisis_eventos;       // "N"
+    bool analisis_eventos = false;
     double divisiones_trazo = 0;        // 50
     double paso_trazo = 0;              // 1.6
     std::string base_actual;            // path of the client database in use

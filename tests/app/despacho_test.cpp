@@ -76,10 +76,10 @@ TEST_F(Despacho, ToolbarKeysIgnoreLetterCase) {
 TEST_F(Despacho, DataEntryStartsAFreshCalculation) {
     app().lugar_actual = "LONDON, GB";
     app().lat_local = " 51.30.00 N";
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     kdatos();
     EXPECT_EQ("S", settings::ajustes_perfil().calculo_pendiente);
-    EXPECT_EQ("N", settings::ajustes_perfil().analisis_eventos);
+    EXPECT_FALSE(settings::ajustes_perfil().analisis_eventos);
     EXPECT_EQ("", app().lugar_actual);
     EXPECT_EQ("", app().lat_local);
 }

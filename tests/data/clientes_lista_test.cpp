@@ -85,7 +85,7 @@ TEST_F(Selector, TwinTablesAreListedAsSpelledToldOnceAndEachShowsItsOwnClients) 
 
 TEST_F(Selector, PublishesTheChosenClientWithItsSummaryAndPlaceLabel) {
     std::string nro = agrega("Ana Garc\xED" "a", "Garc\xED" "a, Ana");
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     std::string resumen = publica_cliente(base, "CLIENTS", nro);
     const engine::SujetoCarta& s = engine::sujeto();
     EXPECT_EQ(s.nombre_cli, "Garc\xED" "a, Ana");
@@ -96,7 +96,7 @@ TEST_F(Selector, PublishesTheChosenClientWithItsSummaryAndPlaceLabel) {
     EXPECT_EQ(s.lon_cli, "058.27.00 W");
     EXPECT_EQ(s.rotulo_natal, "[LT:14:30:00-BUENOS AIRES/AR]");
     EXPECT_EQ(s.nro_natal, std::stod(nro));
-    EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().analisis_eventos);
     EXPECT_EQ(resumen, "Garc\xED" "a, Ana\r15/03/1975G\rLocal Time: 14:30:00\rDiff GMT:+03:00\r"
                        " 34.36.00 S / 058.27.00 W\rBUENOS AIRES - AR-Argentina");
 

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         CarpetaTemporal::SetUp();
         for (int n = 0; n <= 1800; ++n) settings::ajustes_textos().textos[n] = T(n);
-        settings::ajustes_perfil().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = false;
         engine::sujeto().fecha_cli = "20/05/1960G";
         engine::sujeto().rotulo_natal = "[natal]";
         peticion() = EstadoPeticion{};
@@ -170,14 +170,14 @@ TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
     for (const Caso& c : casos) EXPECT_EQ(edad_revolucion("20/05/1960G", c.fecha), c.edad) << c.fecha;
 
     peticion().tecnica = T(701);
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     engine::sujeto().fecha_evento = "10/05/2000G";
     EntradaPeticion e = entrada();
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(llamadas.back(), "solar 39");
     EXPECT_EQ(engine::motor().tipo_carta, "T1207-T701 (39) T1144");
     // Without event analysis: whole 365.24-day years to the typed date.
-    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = false;
     e = entrada();
     e.fecha = "19/05/2000";
     e.check3 = 1;
@@ -218,7 +218,7 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     }
 
     // Event analysis: the event's moment and place go to the daily chart.
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     engine::SujetoCarta& s = engine::sujeto();
     s.fecha_evento = "01/02/1999";
     s.hora_evento = "08:15:00";
@@ -230,7 +230,7 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     EntradaPeticion e = entrada();
     calcula_peticion(e);
     EXPECT_EQ(llamadas.back(), "diaria 01/02/1999G 08:15:00 +03:00 [ 10.00.00 N] [020.00.00 E]");
-    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = false;
 
     // An unknown technique and a failing computation are told; nothing opens.
     for (const bool desconocida : {true, false}) {

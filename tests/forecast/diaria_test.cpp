@@ -51,7 +51,7 @@ TEST_F(Diaria, PlaceByRelocationOrRadixUnlessEventAnalysisIsOn) {
     EXPECT_EQ(r.lon, "003.41.00 W");
     EXPECT_EQ(gmt, "+00:00");
 
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     fecha = "05/03/1998G", gmt = "+01:00", lat = " 51.30.00 N", lon = "000.07.00 W";
     calcula_diaria(fecha, "12:00:00", gmt, lat, lon);
     EXPECT_EQ(lat, " 51.30.00 N");

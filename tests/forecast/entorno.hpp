@@ -40,7 +40,7 @@ protected:
         a.codigos_cuerpos[5][1] = "e";
         perfil.modo_c = "N";
         perfil.modo_d_dir = "S";
-        perfil.analisis_eventos = "N";
+        perfil.analisis_eventos = false;
         perfil.con_relocacion = "N";
         perfil.corrige_precesion = "N";
         const std::pair<int, const char*> textos[] = {

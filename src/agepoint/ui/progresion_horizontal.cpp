@@ -146,7 +146,7 @@ void FrmPeHorizontal::Form_Activate() {
     Frame1()->hide();
     if (variante_ == VarianteHorizontal::radix)
         drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : settings::ajustes_orbes().n_cuerpos;
-    eventos_ = settings::ajustes_perfil().analisis_eventos == "S";
+    eventos_ = settings::ajustes_perfil().analisis_eventos;
     if (eventos_) lee_eventos();
     Combo1_->setVisible(eventos_);
     peri_->setVisible(!eventos_);

@@ -116,7 +116,7 @@ void VentanaProgresion::Form_Activate() {
     // An opening command's first activation sets the window up from the
     // record, whatever event analysis does to fecha_definida below.
     const bool primera = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
-    if (diseno_.fechas && a.analisis_eventos == "S") {
+    if (diseno_.fechas && a.analisis_eventos) {
         Combo1_->show();
         lee_eventos();
         e.fecha_definida = "S";
@@ -292,7 +292,7 @@ bool VentanaProgresion::toma_fecha_pe() {
     auto& f = engine::fechas();
     const auto& s = engine::sujeto();
     const auto fecha = lee_fecha_evento(s.fecha_evento);
-    const bool con_evento = settings::ajustes_perfil().analisis_eventos == "S" && s.indice_evento >= 0 &&
+    const bool con_evento = settings::ajustes_perfil().analisis_eventos && s.indice_evento >= 0 &&
                             s.indice_evento < n_eventos_ && fecha;
     if (con_evento) {
         f.dia_interes = fecha->fecha.dia;

@@ -87,13 +87,13 @@ void FRMKalculo::marca_analisis(bool on, bool etiqueta) {
     menu_analisis_eventos_->set_checked(0, on);
     menu_analisis_eventos_->set_checked(1, !on);
     if (etiqueta || !on) Label2_->setVisible(on);
-    settings::ajustes_perfil().analisis_eventos = on ? "S" : "N";
+    settings::ajustes_perfil().analisis_eventos = on;
     // pe34(3) follows the switch once its window is installed.
     refresca_entradas();
 }
 
 void FRMKalculo::muestra_analisis() {
-    const bool on = settings::ajustes_perfil().analisis_eventos == "S";
+    const bool on = settings::ajustes_perfil().analisis_eventos;
     menu_analisis_eventos_->set_checked(0, on);
     menu_analisis_eventos_->set_checked(1, !on);
     if (!on) Label2_->hide();
@@ -344,7 +344,7 @@ void FRMKalculo::refresca_entradas() {
     for (QAction* a : sinastria_)
         if (a->isEnabled()) a->setEnabled(sinastria_on_);
     if (QAction* rect = entrada_menu(Menu::pe34, 3))
-        rect->setEnabled(rect->isEnabled() && settings::ajustes_perfil().analisis_eventos == "S");
+        rect->setEnabled(rect->isEnabled() && settings::ajustes_perfil().analisis_eventos);
 }
 
 void FRMKalculo::sinastria_habilitada(bool si) {

@@ -172,7 +172,7 @@ void FrmHuber::evento_horario() {
     // The horary chart's record is named "H(", so a chart of the horary
     // technique under event analysis counts as well as a "HORARY" header.
     const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
-    const bool horaria = settings::ajustes_perfil().analisis_eventos == "S" &&
+    const bool horaria = settings::ajustes_perfil().analisis_eventos &&
                          data::tecnica_de_texto(data::peticion().tecnica) == data::MenuTecnica::Horaria;
     if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();

@@ -539,7 +539,7 @@ void DataEve::borra_grupo_Click() {
 // --- Exits -------------------------------------------------------------------------
 
 void DataEve::elige_y_sale_Click() {
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     const int k = List1->currentRow();
     engine::sujeto().indice_evento = k < 0 ? 0 : k;
     eventos().grupo_eventos = cp(listtablas->currentText());
@@ -548,7 +548,7 @@ void DataEve::elige_y_sale_Click() {
 }
 
 void DataEve::cierra_Click() {
-    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = false;
     if (ganchos_eventos().analisis) ganchos_eventos().analisis(false);
     quit();
 }

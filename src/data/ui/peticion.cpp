@@ -29,7 +29,7 @@ namespace {
 
 QPointer<DataPar> instancia_peticion;
 
-bool en_eventos() { return settings::ajustes_perfil().analisis_eventos == "S"; }
+bool en_eventos() { return settings::ajustes_perfil().analisis_eventos; }
 
 std::string archivo() { return archivo_eventos(platform::folders().program_folder); }
 

@@ -59,7 +59,7 @@ void CartaH::cabecera_tecnica() {
 void CartaH::Form_Activate() {
     const auto& a = settings::ajustes_perfil();
     const engine::SujetoCarta& s = engine::sujeto();
-    if (a.analisis_eventos != "S") {
+    if (!a.analisis_eventos) {
         Combo1->hide();
     } else {
         const data::ListaSelector l = data::llena_selector(archivo(), data::eventos().grupo_eventos,

@@ -24,7 +24,7 @@ int llena_lista_eventos(QComboBox* lista) {
 
 bool evento_elegido(int n_eventos) {
     const int i = engine::sujeto().indice_evento;
-    return settings::ajustes_perfil().analisis_eventos == "S" && i >= 0 && i < n_eventos;
+    return settings::ajustes_perfil().analisis_eventos && i >= 0 && i < n_eventos;
 }
 
 } // namespace vt::forecast::ui

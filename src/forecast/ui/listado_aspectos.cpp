@@ -117,7 +117,7 @@ bool muestra_aspectos_tecnica() {
         }
         a.modo_c = directa ? "N" : "S";
         const std::optional<data::DespachoTecnica> d =
-            data::despacha_tecnica(tecnica, a.analisis_eventos == "S", data::clientes().hora_aux);
+            data::despacha_tecnica(tecnica, a.analisis_eventos, data::clientes().hora_aux);
         if (!d || !d->instalada || !d->resultado.hecho) {
             avisa_listado("The aspects of \"" + tecnica + "\" could not be listed: the chart was not computed" +
                   (d && !d->resultado.motivo.empty() ? ": " + d->resultado.motivo : "."));

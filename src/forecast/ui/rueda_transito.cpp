@@ -100,7 +100,7 @@ void FrmTransito::Form_Activate() {
     coloca_ventana();
     sigue_opcion_datos(*op_);
     surface().clear();
-    if (a.analisis_eventos == "S") {
+    if (a.analisis_eventos) {
         Combo1_->show();
         n_eventos_ = llena_lista_eventos(Combo1_);
         // Until an event is chosen the date is asked as without the list.

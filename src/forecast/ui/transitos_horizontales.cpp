@@ -107,7 +107,7 @@ void FrmThn::Form_Activate() {
     const auto& sj = engine::sujeto();
     coloca_ventana();
     Frame1()->hide();
-    const bool eventos = perfil.analisis_eventos == "S";
+    const bool eventos = perfil.analisis_eventos;
     Combo1_->setVisible(eventos);
     retra_->setVisible(!eventos);
     avan_->setVisible(!eventos);

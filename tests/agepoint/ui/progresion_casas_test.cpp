@@ -45,7 +45,7 @@ protected:
         s.lat_cli = " 08.15.22 S";
         s.lon_cli = "022.51.34 W";
         engine::fechas().fecha_hoy = "17/12/2026";
-        settings::ajustes_perfil().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = false;
         grupo_original = grupo_eventos_pe();
         grupo_eventos_pe() = [] { return std::string("Familia"); };
         instala_ventanas_pe();
@@ -211,7 +211,7 @@ TEST_F(VentanasCasasNodal, PrimeraAperturaConEventosTomaElEventoYElOrbe) {
     data::prueba::crea_eventos(carpeta + "eventos.mdb", "Familia",
                                {{1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                 {2, "boda", "12/06/1999", 0.5, 2451342.5}});
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     engine::sujeto().indice_evento = 1;
     engine::sujeto().fecha_evento = "12/06/1999";
     for (int k = 0; k < 2; ++k) {

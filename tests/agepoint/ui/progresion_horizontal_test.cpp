@@ -36,7 +36,7 @@ protected:
         s.gmt_cli = "-01:00";
         s.indice_evento = -1;
         engine::fechas().fecha_hoy = "17/12/2026";
-        settings::ajustes_perfil().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = false;
         engine::motor().tipo_carta = "RADIX";
         instala_ventanas_horizontales();
     }
@@ -189,7 +189,7 @@ protected:
                                    {{1, "mudanza", "15/06/1990", 0.25, 2448057.5},
                                     {2, "boda", "12/06/2010", 0.5, 2455359.5}});
         data::eventos().grupo_eventos = "Familia";
-        settings::ajustes_perfil().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = true;
     }
 };
 
@@ -252,7 +252,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
         if (std::filesystem::exists(pdf))
             if (cap.guarda()) std::filesystem::copy_file(pdf, salida + nombre, std::filesystem::copy_options::overwrite_existing);
     };
-    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = false;
     FrmPeHorizontal& w = radix({"2024", "1"});
     guarda("pedadhor_un_anio.png");
     imprime(w, "pedadhor_impresa.pdf");
@@ -263,7 +263,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
     guarda("pedadhor_treinta.png");
     w.preview_Click(0);
     previa("pedadhor_treinta_previa.png");
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     w.Form_Activate();
     w.Combo1()->setCurrentIndex(0);
     w.evento_Click(0);
@@ -273,7 +273,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
     w.preview_Click(0);
     previa("pedadhor_evento_previa.png");
     w.quit();
-    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = false;
     FrmPeHorizontal& n = nodal({"2024", "1"});
     guarda("penodhor_un_anio.png");
     n.preview_Click(0);
@@ -281,7 +281,7 @@ TEST_F(VentanaHorizontalEventos, Capturas) {
     dialogos.inputs = {"1995", "30"};
     n.peri_Click();
     guarda("penodhor_treinta.png");
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     n.Form_Activate();
     n.Combo1()->setCurrentIndex(0);
     n.evento_Click(0);

@@ -42,7 +42,7 @@ protected:
         engine::motor().tipo_carta = "RADIX";
         engine::fechas().fecha_hoy = "17/12/2026";
         drawing::aspectos().modo_huber = true;
-        settings::ajustes_perfil().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = false;
         grupo_original = grupo_eventos_pe();
         grupo_eventos_pe() = [] { return std::string("Familia"); };
         instala_ventanas_pe();
@@ -218,7 +218,7 @@ protected:
                                    {{3, "boda", "12/06/1999", 0.5, 2451342.5},
                                     {1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                     {2, "nacimiento hijo", "30/09/1990", 0, 2448164.5}});
-        settings::ajustes_perfil().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = true;
     }
 };
 
@@ -294,7 +294,7 @@ TEST_F(VentanaPe, Capturas) {
                                {{1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                 {2, "nacimiento hijo", "30/09/1990", 0, 2448164.5},
                                 {3, "boda", "12/06/1999", 0.5, 2451342.5}});
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     principal.resize(1280, 800);
     FrmPedad1& w = abre("05/03/2004");
     w.puntos_edad_Click(2);

@@ -41,7 +41,7 @@ protected:
         drawing::aspectos().modo_huber = true;
         platform::folders().program_folder = carpeta;
         platform::folders().program_folder = carpeta;
-        settings::ajustes_perfil().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = true;
         grupo_original = grupo_eventos_pe();
         grupo_eventos_pe() = [] { return std::string("Familia"); };
         instala_ventanas_pe();

@@ -187,7 +187,7 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     EXPECT_TRUE(w.Text1->text().isEmpty());
 
     w.elige_y_sale_Click();
-    EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "S");
+    EXPECT_TRUE(settings::ajustes_perfil().analisis_eventos);
     EXPECT_EQ(engine::sujeto().indice_evento, 2);
     EXPECT_EQ(eventos().grupo_eventos, "Familia");
     EXPECT_EQ(cambios, std::vector<bool>{true});
@@ -199,7 +199,7 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     EXPECT_EQ(engine::sujeto().indice_evento, 0);
     w.show_window();
     w.cierra_Click();
-    EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().analisis_eventos);
     EXPECT_EQ(cambios, (std::vector<bool>{true, true, false}));
 
     // A remembered group that is gone makes the first group current.
@@ -219,7 +219,7 @@ TEST_F(VentanaEventos, AnEmptyGroupListStillSwitchesOn) {
     w.agrega_evento_Click();  // no group chosen: nothing, no look-up, no message
     EXPECT_TRUE(dialogos.calls.empty());
     w.elige_y_sale_Click();
-    EXPECT_EQ(settings::ajustes_perfil().analisis_eventos, "S");
+    EXPECT_TRUE(settings::ajustes_perfil().analisis_eventos);
     EXPECT_EQ(engine::sujeto().indice_evento, 0);
     EXPECT_EQ(eventos().grupo_eventos, "");
     EXPECT_EQ(cambios, std::vector<bool>{true});

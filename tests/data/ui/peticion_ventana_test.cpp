@@ -60,7 +60,7 @@ protected:
         a_textos.codigo_idioma = "EN";
         a.archivo_atlas = "Lugar_MS.mdb";
         a.screen_width = 19200;
-        a.analisis_eventos = "N";
+        a.analisis_eventos = false;
         a.con_relocacion = "S";
         a.corrige_precesion = "N";
         std::filesystem::copy_file(muestra_peticion, raiz + "Lugar_MS.mdb");
@@ -154,7 +154,7 @@ TEST_F(VentanaPeticion, LoadingTicksTheProfileOptionsAndHidesTheCalendarButton) 
 
 TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheRequest) {
     DataPar& w = data_par();
-    settings::ajustes_perfil().analisis_eventos = "s";  // only "S" switches it on
+    settings::ajustes_perfil().analisis_eventos = false;
     llena_como_menu(w);
     w.pon_texto(10, "15/06/1990");
     w.show_window();
@@ -242,7 +242,7 @@ TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
 }
 
 TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     DataPar& w = data_par();
     llena_como_menu(w);
     w.show_window();
@@ -315,7 +315,7 @@ TEST_F(VentanaPeticion, ZoneButtonsAndTheOffsetAgainstTheStoredTotal) {
     foto("peticion-zonas");
 
     // In event mode Command14 is the stored total less the zone box.
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     struct Caso {
         const char *total, *caja, *combo;
     } casos[] = {{"+04:56", "+05:00", "-00:04"}, {"+03:10", "+00:00", "+03:10"}, {"-00:30", "+00:00", "-00:30"}};

@@ -44,7 +44,7 @@ protected:
         settings::carga_textos((::vt::test::supplied_dir() + "/idiomaVT.mdb"));
         platform::folders().temp_folder = carpeta;
         a.modo_c = "N";
-        a.analisis_eventos = "N";
+        a.analisis_eventos = false;
         a.con_relocacion = "N";
         a.corrige_precesion = "N";
         drawing::aspectos().modo_huber = false;
@@ -107,7 +107,7 @@ protected:
         for (const data::Evento& e : eventos) data::agrega_evento(ev, "Vida", e);
         data::eventos().grupo_eventos = "Vida";
         engine::sujeto().indice_evento = 0;
-        settings::ajustes_perfil().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = true;
     }
     std::string natal_cliente;
     static data::Evento evento(const char* nombre, const char* fecha, double juliano) {

@@ -38,7 +38,7 @@ protected:
         s.indice_evento = -1;
         engine::motor().tipo_carta = "RADIX";
         engine::fechas().fecha_hoy = "17/12/2026";
-        settings::ajustes_perfil().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = false;
         instala_ventana_transito();
     }
     void TearDown() override {
@@ -198,7 +198,7 @@ protected:
                                     {1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                     {2, "nacimiento hijo", "30/09/1990", 0, 2448164.5}});
         data::eventos().grupo_eventos = "Familia";
-        settings::ajustes_perfil().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = true;
     }
 };
 

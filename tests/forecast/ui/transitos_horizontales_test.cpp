@@ -35,7 +35,7 @@ protected:
         s.gmt_cli = "-01:00";
         s.indice_evento = -1;
         engine::fechas().fecha_hoy = "17/12/2026";
-        settings::ajustes_perfil().analisis_eventos = "N";
+        settings::ajustes_perfil().analisis_eventos = false;
         instala_ventana_thn();
     }
     void TearDown() override {
@@ -136,7 +136,7 @@ protected:
                                    {{1, "mudanza", "01/02/1985", 0.25, 2446097.5},
                                     {2, "boda", "12/06/2010", 0.5, 2455359.5}});
         data::eventos().grupo_eventos = "Familia";
-        settings::ajustes_perfil().analisis_eventos = "S";
+        settings::ajustes_perfil().analisis_eventos = true;
     }
 };
 
@@ -160,7 +160,7 @@ TEST_F(VentanaThnEventos, Capturas) {
     const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
     principal.resize(1280, 800);
-    settings::ajustes_perfil().analisis_eventos = "N";
+    settings::ajustes_perfil().analisis_eventos = false;
     FrmThn& w = abre({"2024", "1"});
     w.pp_Click(1);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
@@ -171,7 +171,7 @@ TEST_F(VentanaThnEventos, Capturas) {
     w.cuerpo_transito_Click(0);
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
     cap.ventana("thn_draconico");
-    settings::ajustes_perfil().analisis_eventos = "S";
+    settings::ajustes_perfil().analisis_eventos = true;
     w.Form_Activate();
     w.Combo1()->setCurrentIndex(1);
     w.evento_Click(1);

@@ -42,7 +42,7 @@ using V = std::vector<std::string>;
 const std::string lugar_zurich = "+472200-0083300";
 const std::string lugar_madrid = "+402400+0034100";
 
-bool eventos_activos() { return settings::ajustes_perfil().analisis_eventos == "S"; }
+bool eventos_activos() { return settings::ajustes_perfil().analisis_eventos; }
 
 std::string recorta(const QString& t) { return t.trimmed().toStdString(); }
 
