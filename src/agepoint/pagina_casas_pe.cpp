@@ -50,7 +50,7 @@ void datos_pagina_casas(platform::Surface& s, const charts::DatosPanelCasas& d, 
         ++fila;
         const double y = 100 * u + 8 * fila * ey;
         s.move_to(x0, y);
-        if (perfil.texto_con_simbolos == "S") {
+        if (perfil.texto_con_simbolos) {
             s.set_font_name(fuentes.fuente_simbolos);
             const double color = a.tabla_cuerpos[i][2];
             if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(colores.paleta_colores[int(color)]));

@@ -79,7 +79,7 @@ void convierte_4(int b, double valor, const double* cuspides) {
     const auto& orbes = settings::ajustes_orbes();
     const auto& perfil = settings::ajustes_perfil();
     tamanio_fuente_listado(*s, listado().ancho_marco);
-    if (perfil.texto_con_simbolos == "S") {
+    if (perfil.texto_con_simbolos) {
         fuente_simbolos(*s);
         const int color = static_cast<int>(orbes.tabla_cuerpos[b][2]);
         s->set_fore_color(static_cast<platform::Color>(

@@ -141,7 +141,7 @@ void fila_cuerpo(platform::Surface& s, bool papel, double x, double y, int b, do
     const auto& perfil = settings::ajustes_perfil();
     const auto& fuentes = settings::ajustes_fuentes();
     s.move_to(x, y);
-    if (perfil.texto_con_simbolos == "S") {
+    if (perfil.texto_con_simbolos) {
         const double tam = s.font_size();
         const int ci = std::clamp(int(a.tabla_cuerpos[b][2]), 0, 60);
         simbolos(s, Color(colores.paleta_colores[ci]));

@@ -37,7 +37,7 @@ void rotulo_punto(Surface& s, int i) {
     const auto& a_colores = settings::ajustes_colores();
     const auto& orbes = settings::ajustes_orbes();
     const auto& perfil = settings::ajustes_perfil();
-    if (perfil.texto_con_simbolos == "S") {
+    if (perfil.texto_con_simbolos) {
         s.set_font_name(a.fuente_simbolos);
         const int c = int(orbes.tabla_cuerpos[i][2]);
         if (c >= 0 && c <= kMaxPuntosPagina) s.set_fore_color(Color(a_colores.paleta_colores[c]));

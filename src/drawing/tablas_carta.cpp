@@ -71,7 +71,7 @@ void rotulo_cuerpo(Surface& s, int i) {
     const auto& perfil = settings::ajustes_perfil();
     const auto& fuentes = settings::ajustes_fuentes();
     const auto& a_colores = settings::ajustes_colores();
-    if (perfil.texto_con_simbolos == "S") {
+    if (perfil.texto_con_simbolos) {
         s.set_font_name(fuentes.fuente_simbolos);
         const double color = a.tabla_cuerpos[i][2];
         if (color >= 0 && color <= 60) s.set_fore_color(platform::Color(a_colores.paleta_colores[int(color)]));

@@ -64,7 +64,7 @@ void rotulo_cuerpo(Surface& s, int i, double factor_simbolo) {
     const auto& orbes = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
     const auto& perfil = settings::ajustes_perfil();
-    if (perfil.texto_con_simbolos == "S") {
+    if (perfil.texto_con_simbolos) {
         const double tam = s.font_size();
         s.set_font_name(a.fuente_simbolos);
         s.set_font_size(tam * factor_simbolo);

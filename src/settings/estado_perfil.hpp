@@ -1,9 +1,10 @@
 #pragma once
 // The profile and chart options: what the user profile, the cover window and
 // the start routine set, and the options of the chart windows. Two-state
-// settings hold "S" or "N" (empty before the profile is read); texts are
+// settings not yet typed hold "S" or "N" (empty before the profile is read); texts are
 // Windows-1252 bytes; arrays are sized for the 1-based indices used
 // throughout (element 0 unused unless said otherwise).
+#include <map>
 #include <string>
 
 namespace vt::settings {
@@ -42,7 +43,7 @@ struct AjustesPerfil {
     // as read; 1 on, 0 off.
     int opciones_dibujo[61] = {};
     std::string muestra_consejero;
-    std::string texto_con_simbolos;
+    bool texto_con_simbolos = false;
     std::string contorno_pantalla;
     std::string contorno_impresion;
     std::string incluye_16_nuevas;
@@ -51,6 +52,9 @@ struct AjustesPerfil {
     std::string reserva_perfil_28;      // kept as read
     double reserva_perfil = 0;          // kept as read
     std::string lineales_enlazadas;
+    // The profile's yes/no fields as the file held them, by place in the
+    // file; the writer keeps an odd one while its setting reads the same.
+    std::map<int, std::string> banderas_leidas;
 
     // --- User profile, line 3 (the home location is in the engine) -------
     double razon_aspectos = 0;          // ring radii as fractions of the

@@ -24,9 +24,12 @@ struct Campo {
     int* entero = nullptr;
     long* largo = nullptr;
     const char* fijo = nullptr;
+    bool* bandera = nullptr;
+    bool otro = false;  // what a yes/no field holding neither "S" nor "N" reads as
 };
 
 Campo t(std::string& s) { return {.texto = &s}; }
+Campo b(bool& v, bool otro = false) { return {.bandera = &v, .otro = otro}; }
 Campo r(double& d) { return {.real = &d}; }
 Campo e(int& i) { return {.entero = &i}; }
 Campo l(long& n) { return {.largo = &n}; }
@@ -46,10 +49,10 @@ std::vector<std::vector<Campo>> campos(EstadoAjustes& a, Escalados& x) {
                              t(m.sistema_casas), t(a.fuente_simbolos), t(a.orbe_fijo_si),
                              t(a.archivo_orbes), t(m.texto_zodiaco), t(a.base_perfil)};
     for (int i = 0; i <= 10; ++i) l1.push_back(e(a.opciones_dibujo[i]));
-    for (std::string* v : {&a.muestra_consejero, &a.texto_con_simbolos, &a.contorno_pantalla,
-                           &a.contorno_impresion, &a.incluye_16_nuevas, &a.campo_orden,
-                           &a.incluye_incompletas, &a.reserva_perfil_28})
-        l1.push_back(t(*v));
+    for (const Campo& c : {t(a.muestra_consejero), b(a.texto_con_simbolos), t(a.contorno_pantalla),
+                           t(a.contorno_impresion), t(a.incluye_16_nuevas), t(a.campo_orden),
+                           t(a.incluye_incompletas), t(a.reserva_perfil_28)})
+        l1.push_back(c);
     l1.push_back(r(a.reserva_perfil));
     for (int i = 0; i < 4; ++i) l1.push_back(fijo(" 0"));
     for (std::string* v : {&a.lineales_enlazadas, &a.planetas_negrita, &a.estilo_glifos})
@@ -79,7 +82,23 @@ std::string texto_campo(const std::string& v) {
     return '"' + dentro + '"';
 }
 
-std::string escribe_campo(const Campo& c) {
+bool lee_bandera(const std::string& v, bool otro) { return v == "S" ? true : v == "N" ? false : otro; }
+
+// A yes/no field is written as the file held it while the setting still
+// reads so, so that an odd text stays as it was; an unread one is empty.
+std::string escribe_bandera(const Campo& c, int clave) {
+    const auto& leidas = ajustes_perfil().banderas_leidas;
+    const auto i = leidas.find(clave);
+    const std::string leida = i == leidas.end() ? std::string() : i->second;
+    if (lee_bandera(leida, c.otro) == *c.bandera) return texto_campo(leida);
+    return *c.bandera ? "S" : "N";
+}
+
+// The key of field `i` of line `linea` among the yes/no texts as read.
+int clave_campo(std::size_t linea, std::size_t i) { return static_cast<int>(100 * linea + i); }
+
+std::string escribe_campo(const Campo& c, int clave) {
+    if (c.bandera) return escribe_bandera(c, clave);
     if (c.texto) return texto_campo(*c.texto);
     if (c.real) return text::str_double(*c.real);
     if (c.entero) return text::str_double(*c.entero);
@@ -119,9 +138,15 @@ bool lee_perfil(const std::string& archivo, std::string* dano) {
     std::vector<const double*> leidos;
     text::FieldReader lector(std::move(*bytes));
     try {
-        for (const auto& linea : campos(a, x)) {
-            for (const Campo& c : linea) {
-                if (c.texto) {
+        const auto lineas = campos(a, x);
+        for (std::size_t n = 0; n < lineas.size(); ++n) {
+            for (std::size_t i = 0; i < lineas[n].size(); ++i) {
+                const Campo& c = lineas[n][i];
+                if (c.bandera) {
+                    std::string leida = lector.text();
+                    *c.bandera = lee_bandera(leida, c.otro);
+                    a.banderas_leidas[clave_campo(n, i)] = std::move(leida);
+                } else if (c.texto) {
                     *c.texto = lector.text();
                 } else if (c.fijo) {
                     lector.text();
@@ -182,10 +207,12 @@ void graba_perfil(const std::string& archivo) {
     x.nro_natal = engine::sujeto().nro_natal;
 
     std::string out;
-    for (const auto& linea : campos(a, x)) {
+    const auto lineas = campos(a, x);
+    for (std::size_t n = 0; n < lineas.size(); ++n) {
+        const auto& linea = lineas[n];
         for (std::size_t i = 0; i < linea.size(); ++i) {
             if (i) out += ',';
-            out += escribe_campo(linea[i]);
+            out += escribe_campo(linea[i], clave_campo(n, i));
         }
         out += "\r\n";
     }

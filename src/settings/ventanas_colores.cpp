@@ -19,9 +19,15 @@ std::string parte_entera(double v) {
     return std::to_string(static_cast<long long>(std::floor(v + 1e-9)));
 }
 
-std::string* ajuste_casilla(EstadoAjustes& a, int i) {
+bool* bandera_casilla(EstadoAjustes& a, int i) {
     switch (i) {
     case 9: return &a.texto_con_simbolos;
+    default: return nullptr;
+    }
+}
+
+std::string* ajuste_casilla(EstadoAjustes& a, int i) {
+    switch (i) {
     case 10: return &a.contorno_pantalla;
     case 11: return &a.contorno_impresion;
     case 12: return &a.incluye_16_nuevas;
@@ -87,7 +93,8 @@ ValoresConfi1 valores_confi_1() {
     for (std::size_t i = 0; i < valores.size(); ++i) v.cajas[i] = parte_entera(cajas_valor()[i].factor * *valores[i]);
     for (int i = 0; i < kCasillas; ++i) {
         const std::string* s = ajuste_casilla(a, i);
-        v.casillas[static_cast<std::size_t>(i)] = s ? *s == "S" : a.opciones_dibujo[i] != 0;
+        const bool* b = bandera_casilla(a, i);
+        v.casillas[static_cast<std::size_t>(i)] = b ? *b : s ? *s == "S" : a.opciones_dibujo[i] != 0;
     }
     return v;
 }
@@ -111,7 +118,8 @@ std::optional<FalloCaja> guarda_confi_1(const ValoresConfi1& v) {
     for (std::size_t i = 0; i < valores.size(); ++i) *valores[i] = text::val(v.cajas[i]) / cajas_valor()[i].factor;
     for (int i = 0; i < kCasillas; ++i) {
         const bool marcada = v.casillas[static_cast<std::size_t>(i)];
-        if (std::string* s = ajuste_casilla(a, i)) s->assign(1, marcada ? 'S' : 'N');
+        if (bool* b = bandera_casilla(a, i)) *b = marcada;
+        else if (std::string* s = ajuste_casilla(a, i)) s->assign(1, marcada ? 'S' : 'N');
         else a.opciones_dibujo[i] = marcada ? 1 : 0;
     }
     return std::nullopt;

@@ -69,7 +69,7 @@ void escribe_cuerpo(Surface& s, drawing::Destino d, const DatosInforme& x, doubl
     const auto& colores = settings::ajustes_colores();
     s.move_to(px, py);
     const int r = cuerpo_rotulo(x, b);
-    if (perfil.texto_con_simbolos != "S") {
+    if (!perfil.texto_con_simbolos) {
         s.set_font_name(a.fuente_texto);
         s.print_continue(r == 16 ? std::string("AC  ") : orbes.codigos_cuerpos[b][1] + "  ");
     } else {

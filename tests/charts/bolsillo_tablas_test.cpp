@@ -36,7 +36,7 @@ protected:
         auto& a = settings::ajustes_orbes();
         auto& perfil = settings::ajustes_perfil();
         auto& a_textos = settings::ajustes_textos();
-        perfil.texto_con_simbolos = "N";
+        perfil.texto_con_simbolos = false;
         for (int b = 1; b <= 19; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);
         a.codigos_cuerpos[16][1] = "AC";
         a.codigos_cuerpos[15][1] = "MC";

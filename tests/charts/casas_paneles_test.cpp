@@ -27,7 +27,7 @@ protected:
         auto& perfil = vt::settings::ajustes_perfil();
         vt::settings::reinicia_estado();
         fuentes.fuente_texto = "Letter Gothic";
-        perfil.texto_con_simbolos = "N";
+        perfil.texto_con_simbolos = false;
         for (int i = 1; i <= 11; ++i) {
             a.tabla_cuerpos[i][0] = 1;
             a.codigos_cuerpos[i][1] = "P" + std::to_string(i);

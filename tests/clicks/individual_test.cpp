@@ -122,7 +122,7 @@ TEST_F(Individual, EnPapelLasMarcasDeCadaVentana) {
 TEST_F(Individual, PaginaConLosDatosDeCasasYNodales) {
     auto& a = settings::ajustes_orbes();
     auto& perfil = settings::ajustes_perfil();
-    perfil.texto_con_simbolos = "N";
+    perfil.texto_con_simbolos = false;
     for (int b = 1; b <= 19; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);
     a.tabla_cuerpos[2][0] = 0;
     double casas[61] = {}, nodal[61] = {};

@@ -14,7 +14,7 @@ protected:
         EntornoClicks::SetUp();
         auto& a = settings::ajustes_perfil();
         auto& orbes = settings::ajustes_orbes();
-        a.texto_con_simbolos = "N";
+        a.texto_con_simbolos = false;
         for (int b = 1; b <= 19; ++b) orbes.codigos_cuerpos[b][1] = "P" + std::to_string(b);
         for (int i = 1; i <= 11; ++i) {
             p1[i] = 30 * (i - 1) + 5 + 3 / 60.0 + 7.5 / 3600;

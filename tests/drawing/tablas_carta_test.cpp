@@ -61,7 +61,7 @@ protected:
 TEST_F(Tablas, ScreenRowsOfListedBodies) {
     auto& a = vt::settings::ajustes_perfil();
     auto& colores = vt::settings::ajustes_colores();
-    a.texto_con_simbolos = "S";
+    a.texto_con_simbolos = true;
     aspectos().modo_huber = false;
     tabla_posiciones();
     const auto textos = pos.of_kind(K::Text);
@@ -92,7 +92,7 @@ TEST_F(Tablas, ScreenRowsOfListedBodies) {
 
 TEST_F(Tablas, HuberModeAndAbbreviations) {
     auto& a = vt::settings::ajustes_perfil();
-    a.texto_con_simbolos = "N";
+    a.texto_con_simbolos = false;
     aspectos().modo_huber = true;
     tabla_posiciones();
     const auto etiquetas = en_x(pos, 1);
@@ -109,7 +109,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     auto& a = vt::settings::ajustes_colores();
     auto& perfil = vt::settings::ajustes_perfil();
     auto& fuentes = vt::settings::ajustes_fuentes();
-    perfil.texto_con_simbolos = "N";
+    perfil.texto_con_simbolos = false;
     aspectos().modo_huber = false;
     tabla_posiciones();
     const auto textos = pos.of_kind(K::Text);

@@ -139,6 +139,59 @@ TEST_F(Perfil, DanosDelArchivoSeNombranYNoseConviertenFueraDeRango) {
     EXPECT_NE(dano.find("CONFIG.TXT"), std::string::npos) << dano;
 }
 
+// The supplied profile with field `i` of line 1 replaced by `valor`.
+std::string perfil_con(const std::string& perfil, std::size_t i, const std::string& valor) {
+    std::size_t inicio = 0;
+    for (std::size_t n = 0; n < i; ++n) inicio = perfil.find(',', inicio) + 1;
+    const std::size_t fin = perfil.find_first_of(",\r", inicio);
+    return perfil.substr(0, inicio) + valor + perfil.substr(fin);
+}
+
+TEST_F(Perfil, LosSiNoSeReescribenComoSeLeyeron) {
+    const std::string supplied =
+        text::read_file((std::filesystem::path(platform::supplied_dir()) / "Default.ts").string());
+    escribe("d.ts", supplied);
+    ASSERT_TRUE(lee_perfil("d.ts"));
+    graba_perfil("d2.ts");
+    EXPECT_EQ(lee("d2.ts"), supplied);
+
+    // Every yes/no field of line 1, whatever it holds, goes back as it was read.
+    for (std::size_t i : {1, 2, 5, 20, 21, 22, 23, 24, 26, 33, 34}) {
+        for (const char* valor : {"S", "N", "x", ""}) {
+            const std::string bytes = perfil_con(supplied, i, valor);
+            escribe("v.ts", bytes);
+            reinicia_estado();
+            platform::folders().program_folder = raiz;
+            platform::folders().databases_folder = raiz + "cl_bases/";
+            ASSERT_TRUE(lee_perfil("v.ts"));
+            graba_perfil("v2.ts");
+            EXPECT_EQ(lee("v2.ts"), bytes) << "field " << i << " \"" << valor << '"';
+        }
+    }
+
+    // A setting changed after the read is written as "S" or "N"; one that
+    // reads as before keeps the odd text.
+    struct Caso {
+        std::size_t campo;
+        bool* ajuste;
+    };
+    const Caso casos[] = {
+        {21, &ajustes_perfil().texto_con_simbolos},
+    };
+    for (const Caso& c : casos) {
+        for (const char* leido : {"S", "N", "x"}) {
+            escribe("v.ts", perfil_con(supplied, c.campo, leido));
+            ASSERT_TRUE(lee_perfil("v.ts"));
+            const bool antes = *c.ajuste;
+            graba_perfil("v2.ts");
+            EXPECT_EQ(lee("v2.ts"), perfil_con(supplied, c.campo, leido));
+            *c.ajuste = !antes;
+            graba_perfil("v2.ts");
+            EXPECT_EQ(lee("v2.ts"), perfil_con(supplied, c.campo, antes ? "N" : "S")) << c.campo << leido;
+        }
+    }
+}
+
 TEST_F(Perfil, ConfigTxt) {
     EXPECT_EQ(perfil_de_config(), "Default.ts");
     escribe("config.txt", "Mine.ts,rest of line\r\nsecond\r\n");

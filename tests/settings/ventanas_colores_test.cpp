@@ -102,7 +102,7 @@ TEST_F(VentanasColores, MuestraYGuardaLosAjustes) {
     EXPECT_DOUBLE_EQ(a.ancho_fuerte, 1.55);
     EXPECT_EQ(a.color_tierra, 65280);
     EXPECT_EQ(perfil.opciones_dibujo[3], 1);
-    EXPECT_EQ(perfil.texto_con_simbolos, "S");
+    EXPECT_TRUE(perfil.texto_con_simbolos);
     EXPECT_EQ(fuentes.planetas_negrita, "N");
     EXPECT_EQ(perfil.contorno_pantalla, "N");
 }

@@ -26,7 +26,7 @@ protected:
         perfil_guardado = perfil;
         fuentes.fuente_texto = "Texto";
         fuentes.fuente_simbolos = "Simbolos";
-        perfil.texto_con_simbolos = "N";
+        perfil.texto_con_simbolos = false;
         for (int b = 1; b <= 11; ++b) {
             a.codigos_cuerpos[b][1] = "P" + std::to_string(b % 10);
             a.tabla_cuerpos[b][0] = 1;

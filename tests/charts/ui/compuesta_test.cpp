@@ -179,7 +179,7 @@ TEST_F(VentanaCompuesta, ValuesTable) {
 TEST_F(VentanaCompuesta, PageListsTheBodiesByTheirCode) {
     FrmCompuesta& w = abre();
     const QImage antes = w.surface().area_image();
-    for (const char* simbolos : {"S", "N"}) {
+    for (const bool simbolos : {true, false}) {
         settings::ajustes_perfil().texto_con_simbolos = simbolos;
         papel.log.clear();
         w.preview_Click();
