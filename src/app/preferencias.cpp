@@ -28,7 +28,7 @@ void marcas_activacion() {
     const auto& m = engine::motor();
     if (a.estilo_glifos != "std") k.glifos[1] = true;
     else k.glifos[0] = true;
-    k.consejero = perfil.muestra_consejero == "S";
+    k.consejero = perfil.muestra_consejero;
     const std::optional<engine::SistemaCasas> sistema = engine::sistema_casas_de(m.sistema_casas);
     for (int i = 0; i < 5; ++i)
         if (sistema == sistemas_menu[i]) k.casas[i] = true;
@@ -71,8 +71,8 @@ void tsim_Click(int indice, const std::function<void()>& carga_glifos) {
 
 void muestra_consejero_Click() {
     auto& a = settings::ajustes_perfil();
-    a.muestra_consejero = a.muestra_consejero.empty() || a.muestra_consejero == "N" ? "S" : "N";
-    marcas().consejero = a.muestra_consejero == "S";
+    a.muestra_consejero = !a.muestra_consejero;
+    marcas().consejero = a.muestra_consejero;
 }
 
 double alto_ventana_de(double alto_interior, int resolucion_x) {

@@ -58,7 +58,7 @@ void marco_impresion(Surface& s, const Disposicion& d) {
 
     s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(9);
-    if (a.muestra_consejero == "S" && !d.solo_pie) {
+    if (a.muestra_consejero && !d.solo_pie) {
         // Right-aligned one character at a time at a fixed pitch, so that the
         // block stays aligned whatever the font's own widths.
         for (int i = 1; i <= 4; ++i) {

@@ -286,7 +286,7 @@ void copyri_arriba1(Surface& s) {
     s.set_font_name(fuentes.fuente_texto);
     s.set_font_size(9);
     const double F = s.font_size();
-    if (a.muestra_consejero == "S") {
+    if (a.muestra_consejero) {
         for (int i = 1; i <= 4; ++i) {
             const std::string& t = a.lineas_consejero[i];
             for (size_t j = 1; j <= t.size(); ++j) {

@@ -1,6 +1,6 @@
 #pragma once
 // The counsellor lines: four short lines printed on pages when
-// muestra_consejero is "S", kept in `nombre.nom` in the program folder (one
+// muestra_consejero is on, kept in `nombre.nom` in the program folder (one
 // line each, Windows-1252, CR LF). The counsellor window writes them through
 // `nombre.tmp` in the working folder.
 #include <array>

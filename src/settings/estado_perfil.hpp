@@ -42,7 +42,7 @@ struct AjustesPerfil {
     // 0..8 the first nine check boxes of the graphic details, 9 and 10 kept
     // as read; 1 on, 0 off.
     int opciones_dibujo[61] = {};
-    std::string muestra_consejero;
+    bool muestra_consejero = false;
     bool texto_con_simbolos = false;
     std::string contorno_pantalla;
     std::string contorno_impresion;

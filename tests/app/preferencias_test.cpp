@@ -62,7 +62,7 @@ TEST_F(Preferencias, GlyphStyleReloadsTheMaps) {
 
 TEST_F(Preferencias, CounsellorToggleAndWindowHeight) {
     muestra_consejero_Click();
-    EXPECT_EQ("S", settings::ajustes_perfil().muestra_consejero);
+    EXPECT_TRUE(settings::ajustes_perfil().muestra_consejero);
     EXPECT_TRUE(marcas().consejero);
     EXPECT_DOUBLE_EQ(1030, alto_ventana_de(1000, 800));
     EXPECT_DOUBLE_EQ(1022, alto_ventana_de(1000, 801));

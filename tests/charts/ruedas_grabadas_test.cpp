@@ -88,7 +88,7 @@ protected:
         auto& orbes = settings::ajustes_orbes();
         a.version_programa = "6.97";
         a.lineas_consejero[1] = "Counsel One";
-        a.muestra_consejero = "S";
+        a.muestra_consejero = true;
         colores.paleta_colores[1] = platform::rgb(200, 0, 0);
         colores.paleta_colores[2] = platform::rgb(0, 0, 200);
         for (int k = 1; k <= 15; ++k) orbes.tabla_aspectos[k][2] = k % 2 + 1;

@@ -31,7 +31,7 @@ protected:
         vt::settings::reinicia_estado();
         a.version_programa = "6.97E";
         fuentes.fuente_texto = "Letter Gothic";
-        a.muestra_consejero = "S";
+        a.muestra_consejero = true;
         a.lineas_consejero[1] = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25, the longest allowed
         a.lineas_consejero[2] = "";
         a.lineas_consejero[3] = "xyz";
@@ -118,17 +118,16 @@ TEST_F(MarcoPagina, ThreeLayouts) {
 
 TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
     struct Caso {
-        const char* muestra;
+        bool muestra;
         bool modo_huber;
         const char* titulo;
         bool consejero, firma;
     };
     const Caso casos[] = {
-        {"N", true, "Radix Chart", false, true},
-        {"", true, "Radix Chart", false, true},
-        {"S", false, "Radix Chart", true, false},
-        {"S", true, "Composite Radix Chart (inner)", true, false},
-        {"S", true, "COMPOSITE Radix Chart", true, true},
+        {false, true, "Radix Chart", false, true},
+        {true, false, "Radix Chart", true, false},
+        {true, true, "Composite Radix Chart (inner)", true, false},
+        {true, true, "COMPOSITE Radix Chart", true, true},
     };
     for (const Caso& c : casos) {
         vt::settings::ajustes_perfil().muestra_consejero = c.muestra;

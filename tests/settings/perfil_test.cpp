@@ -176,6 +176,7 @@ TEST_F(Perfil, LosSiNoSeReescribenComoSeLeyeron) {
         bool* ajuste;
     };
     const Caso casos[] = {
+        {20, &ajustes_perfil().muestra_consejero},
         {21, &ajustes_perfil().texto_con_simbolos},
     };
     for (const Caso& c : casos) {
