@@ -17,7 +17,7 @@ bool grafica_W(platform::Surface& s) {
     const auto& a = settings::ajustes_orbes();
     const auto& perfil = settings::ajustes_perfil();
     auto& c = drawing::carta();
-    c.muestra_anios.assign(1, perfil.opciones_dibujo[8] == 1 ? 'S' : 'N');
+    c.muestra_anios = perfil.opciones_dibujo[8] == 1;
 
     if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
     c.rueda_del_radix(a.n_cuerpos);
@@ -28,7 +28,7 @@ bool grafica_W(platform::Surface& s) {
     const bool huber = drawing::aspectos().modo_huber;
     drawing::DatosRueda datos = drawing::datos_carta(std::min(a.n_cuerpos, 60), a.tabla_cuerpos);
     datos.zonas = huber;
-    datos.anios = huber && c.muestra_anios == "S";
+    datos.anios = huber && c.muestra_anios;
     s.clear();
     drawing::dibuja_rueda(s, drawing::Destino::imagen, g, fila, datos);
     return true;

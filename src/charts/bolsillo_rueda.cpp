@@ -19,7 +19,7 @@ drawing::DatosRueda datos_bolsillo() {
     const auto& a = settings::ajustes_orbes();
     drawing::DatosRueda d = drawing::datos_carta(std::min(bolsillo().n_puntos, 60), a.tabla_cuerpos);
     d.zonas = true;
-    d.anios = drawing::carta().muestra_anios == "S";
+    d.anios = drawing::carta().muestra_anios;
     return d;
 }
 

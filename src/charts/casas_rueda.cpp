@@ -42,7 +42,7 @@ drawing::DatosRueda datos_rueda(bool es_nodal, const EspacioCasas& e) {
     drawing::DatosRueda d = drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
     if (!es_nodal) d.inicio_signos = e.signos_en_casas;
     d.zonas = true;
-    d.anios = drawing::carta().muestra_anios == "S";
+    d.anios = drawing::carta().muestra_anios;
     return d;
 }
 

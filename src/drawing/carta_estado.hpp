@@ -54,7 +54,7 @@ struct EstadoCarta {
     int casa_planetas[61] = {};
 
     // "Show Years" of the chart windows.
-    std::string muestra_anios = "N";
+    bool muestra_anios = false;
     // The records of the two charts of a two-chart file are app().cliente_1/2.
 };
 

@@ -26,7 +26,7 @@ DatosRueda datos_radix() {
     const bool huber = aspectos().modo_huber;
     DatosRueda d = datos_carta(fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     d.zonas = huber && caption.substr(0, kCompuesta.size()) != kCompuesta;
-    d.anios = huber && carta().muestra_anios == "S";
+    d.anios = huber && carta().muestra_anios;
     return d;
 }
 

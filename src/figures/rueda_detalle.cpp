@@ -57,7 +57,7 @@ void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g
     drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
     if (casas) datos.inicio_signos = espacio.signos_en_casas;
     datos.zonas = true;
-    datos.anios = drawing::carta().muestra_anios == "S" && drawing::aspectos().modo_huber;
+    datos.anios = drawing::carta().muestra_anios && drawing::aspectos().modo_huber;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila, datos);
     drawing::instala(g);
 }

@@ -100,7 +100,7 @@ protected:
         if (primera) {
             for (int i = 0; i <= 8; ++i) a.opciones_dibujo[i] = 1;
             drawing::aspectos().modo_huber = true;
-            drawing::carta().muestra_anios = "S";
+            drawing::carta().muestra_anios = true;
         }
         carga(primera ? carta_a() : carta_b());
         engine::sujeto().nombre_cli = primera ? "Ana Prueba" : "Bruno Ensayo";
@@ -257,7 +257,7 @@ protected:
         if (rueda.rfind("rays", 0) == 0) {
             drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), orbes.tabla_cuerpos);
             d.zonas = !papel || huber;
-            d.anios = huber && e.muestra_anios == "S";
+            d.anios = huber && e.muestra_anios;
             d.tipo_carta = "NATAL";
             return d;
         }

@@ -250,7 +250,7 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     EXPECT_EQ(e.lugares_glifos.radio[12], 0);
     EXPECT_TRUE(textos(ventana, "88").empty());
 
-    e.muestra_anios = "S";
+    e.muestra_anios = true;
     grafica_radix(marco);
     EXPECT_EQ(textos(ventana, "88").size(), 1u);
 

@@ -59,7 +59,7 @@ void FrmDerivada::Form_Activate() {
     sigue_opcion_datos(*op_);
     const bool anios = a.opciones_dibujo[8] == 1;
     op_->set_checked(4, anios);
-    e.muestra_anios = si_no(anios);
+    e.muestra_anios = anios;
     registra();
     Picture1()->show();
     set_caption((nodal_ ? "Nodal Chart for " : "House Chart for ") + engine::sujeto().nombre_cli);
@@ -131,7 +131,7 @@ void FrmDerivada::op_Click(int indice) {
     if (indice == 4) {
         const bool si = op_->checked(4);
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
-        drawing::carta().muestra_anios = si_no(si);
+        drawing::carta().muestra_anios = si;
         grafica();
         drawing::pie_pagina();
         return;

@@ -106,7 +106,7 @@ void Pocket::Form_Activate() {
 
     auto& e = drawing::carta();
     const bool anios = a.opciones_dibujo[8] == 1;
-    e.muestra_anios = si_no_bolsillo(anios);
+    e.muestra_anios = anios;
     op_->set_checked(3, anios);
     bolsillo().n_puntos = orbes.n_cuerpos;
     drawing::aspectos().num_puntos = orbes.n_cuerpos;
@@ -117,7 +117,7 @@ void Pocket::Form_Activate() {
     registra();
     a.asp_transpersonales = si_no_bolsillo(op_->checked(1));
     a.asp_nodo_lunar = si_no_bolsillo(op_->checked(2));
-    e.muestra_anios = si_no_bolsillo(op_->checked(3));
+    e.muestra_anios = op_->checked(3);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     // The calculation window writes the file first; without it the chart on display stays.
     drawing::carga_carta_si_hay("datos.tmp", 1);
@@ -141,7 +141,7 @@ void Pocket::op_Click(int indice) {
     if (indice == 2) a.asp_nodo_lunar = si_no_bolsillo(si);
     if (indice == 3) {
         a.opciones_dibujo[8] = si ? 1 : 0;
-        drawing::carta().muestra_anios = si_no_bolsillo(si);
+        drawing::carta().muestra_anios = si;
     }
     // The focus stays here: given to the data-entry window, it would
     // bring that window over the chart the user is working on.

@@ -85,7 +85,7 @@ void FrmHuber::Form_Activate() {
 
     sigue_opcion_datos(*op_);
     const bool anios = a.opciones_dibujo[8] == 1;
-    e.muestra_anios = si_no(anios);
+    e.muestra_anios = anios;
     op_->set_checked(4, anios);
 
     const std::string& ruta = platform::folders().temp_folder;
@@ -96,7 +96,7 @@ void FrmHuber::Form_Activate() {
     set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
     set_pointer(Pointer::Hourglass);
 
-    e.muestra_anios = si_no(op_->checked(4));
+    e.muestra_anios = op_->checked(4);
     carga_carta(*op_);
     dibuja_para_tamano();
     prepara_sub_ventana(aspe_, "frmAspecto");
@@ -186,7 +186,7 @@ void FrmHuber::op_Click(int indice) {
     if (indice == 4) {
         const bool si = op_->checked(4);
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
-        drawing::carta().muestra_anios = si_no(si);
+        drawing::carta().muestra_anios = si;
         redibuja();
         if (huber_) drawing::tabla_zonas_casas();
         else Picture1()->hide();

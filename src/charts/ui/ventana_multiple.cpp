@@ -139,7 +139,7 @@ void VentanaMultiple::Form_Activate() {
     registra();
     aj.asp_transpersonales = si_no(op_->checked(1));
     aj.asp_nodo_lunar = si_no(op_->checked(2));
-    drawing::carta().muestra_anios = si_no(op_->checked(3));
+    drawing::carta().muestra_anios = op_->checked(3);
     laborbe_->setText(q_multiple("Orbs = " + text::to_upper(orbes.archivo_orbes)));
     coloca_rotulo_orbes();
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
@@ -191,7 +191,7 @@ void VentanaMultiple::op_Click(int indice) {
     if (indice == 1) aj.asp_transpersonales = si_no(si);
     if (indice == 2) aj.asp_nodo_lunar = si_no(si);
     if (indice == 3) {
-        drawing::carta().muestra_anios = si_no(si);
+        drawing::carta().muestra_anios = si;
         aj.opciones_dibujo[8] = si ? 1 : 0;
     }
     if (cargada_) redibuja();

@@ -42,7 +42,7 @@ drawing::DatosRueda FrmRayos::datos(bool papel) const {
     d.cuspides = cusp_;
     // The page leaves the zone marks out outside the Huber mode; the window never does.
     d.zonas = !papel || huber;
-    d.anios = huber && drawing::carta().muestra_anios == "S";
+    d.anios = huber && drawing::carta().muestra_anios;
     // The rays are the radix's: drawn as a natal chart whatever chart the
     // other windows show.
     d.tipo_carta = "NATAL";
@@ -63,7 +63,7 @@ void FrmRayos::Form_Activate() {
     tabla_rayos(s, rayos_, false);
 
     auto& c = drawing::carta();
-    c.muestra_anios.assign(1, a.opciones_dibujo[8] == 1 ? 'S' : 'N');
+    c.muestra_anios = a.opciones_dibujo[8] == 1;
     marco_ = drawing::geometria_rueda(drawing::rueda_rayos_ventana, s.scale_width(), s.scale_height(), cusp_[1]);
     drawing::instala(marco_);
     drawing::firma_metodo(s);

@@ -63,7 +63,7 @@ TEST_F(VentanasDerivadas, OptionsWriteTheProfileAndYears) {
     FrmDerivada& w = frm_casas();
     w.op_Click(4);
     EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[8], 1);
-    EXPECT_EQ(drawing::carta().muestra_anios, "S");
+    EXPECT_TRUE(drawing::carta().muestra_anios);
     w.op_Click(3);
     EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[7], 0);
     EXPECT_TRUE(w.Frame1()->isHidden());

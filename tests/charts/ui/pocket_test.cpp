@@ -45,7 +45,7 @@ TEST_F(VentanaPocket, YearOptionBecomesTheProfileDefault) {
     w.op_Click(3);
     EXPECT_TRUE(w.op().checked(3));
     EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[8], 1);
-    EXPECT_EQ(drawing::carta().muestra_anios, "S");
+    EXPECT_TRUE(drawing::carta().muestra_anios);
     EXPECT_GT(tinta(w.surface().area_image()), sin);
     w.op_Click(3);
     EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[8], 0);

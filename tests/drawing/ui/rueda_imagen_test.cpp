@@ -97,7 +97,7 @@ protected:
         for (int h = 1; h <= 12; ++h) e.cuspides[h] = e.cuspide_radix(h);
         for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = e.cuerpo_radix(b);
         aspectos().modo_huber = true;
-        e.muestra_anios = "S";
+        e.muestra_anios = true;
         vt::engine::sujeto().fecha_cli = "07/08/1919G";
     }
 };
