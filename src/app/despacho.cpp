@@ -123,10 +123,10 @@ void pasos_comunes(Menu menu) {
     case M::ck5: case M::ck6: comun_otras(); break;
     case M::va5: copia_radix(); break;
     case M::pe34:
-        huber(true); e.fecha_definida = "N"; multiple("N"); refresca_zodiaco(); copia_radix();
+        huber(true); e.fecha_definida = EstadoFecha::pendiente; multiple("N"); refresca_zodiaco(); copia_radix();
         break;
     case M::tr34:
-        e.fecha_definida = "N"; multiple("N"); refresca_zodiaco(); copia_radix();
+        e.fecha_definida = EstadoFecha::pendiente; multiple("N"); refresca_zodiaco(); copia_radix();
         e.mantiene_periodo = "N";
         break;
     case M::listado: huber(false); multiple("N"); tipo("RADIX"); copia_radix(); break;
@@ -143,17 +143,17 @@ std::optional<std::string> despacha(Menu menu, int indice) {
     switch (menu) {
     case M::na46:
         if (indice == 0 || indice == 7) tipo("NATAL");
-        if (indice == 4 || indice == 5) e.fecha_definida = "N";
+        if (indice == 4 || indice == 5) e.fecha_definida = EstadoFecha::pendiente;
         if (indice == 4) tipo("RADIX");  // not the kind a local chart left
         if (indice == 6) e.fechas_nodal = "N";
         break;
     case M::ca46:
-        if (indice == 4) e.fecha_definida = "N";
+        if (indice == 4) e.fecha_definida = EstadoFecha::pendiente;
         break;
     case M::no46:
         if (indice == 0 && draconico) return std::nullopt;
         if (indice >= 4) tipo("NODAL");
-        if (indice == 4 || indice == 5) e.fecha_definida = "N";
+        if (indice == 4 || indice == 5) e.fecha_definida = EstadoFecha::pendiente;
         if (indice == 6) e.fechas_nodal = "S";
         break;
     case M::lo46:
@@ -161,7 +161,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
             e.modo_reubica = "S";
             break;
         }
-        if (indice == 7 || indice == 8) e.fecha_definida = "N";
+        if (indice == 7 || indice == 8) e.fecha_definida = EstadoFecha::pendiente;
         if (indice == 9) e.fechas_nodal = "N";
         Carta_Local();
         break;

@@ -13,6 +13,10 @@
 
 namespace vt::app {
 
+// The date of the dated windows: not set since the start (the window takes
+// it from the record without asking), to be asked on the next opening, or set.
+enum class EstadoFecha { inicial, pendiente, definida };
+
 struct EstadoApp {
     // Relocation place: texts in the forms of lat_cli and lon_cli, empty
     // when none was chosen; lugar_actual names it for the captions.
@@ -27,7 +31,7 @@ struct EstadoApp {
     std::string local_datos;
     bool local_elegido = false;
 
-    std::string fecha_definida;      // "N": the dated window asks its date
+    EstadoFecha fecha_definida = EstadoFecha::inicial;
     std::string fechas_nodal;        // "S": age-point dates of the nodal chart
     std::string superpuesta;         // "S" overlapping chart, "N" clicks chart
     std::string mantiene_periodo;    // "N": the horizontal transits ask the period

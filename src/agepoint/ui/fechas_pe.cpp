@@ -290,7 +290,7 @@ void FrmFechas::preview_Click(int) {
     auto& imp = platform::print_state();
     imp.preview_page = std::clamp(imp.preview_page, 1, paginas_);
     const int pagina = imp.preview_page;
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { dibuja_pagina(s, d, pagina); });
     auto& vp = platform::ui::preview_window();
     vp.next_button()->setVisible(pagina < paginas_);

@@ -168,7 +168,7 @@ void FrmPeHorizontal::Form_Activate() {
         quit();
         return;
     }
-    const bool nueva = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
+    const bool nueva = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
     const bool primera = nueva || periodo_.anio_inicio == 0;
     prepara_ventana(nueva);
     if (primera) {
@@ -299,7 +299,7 @@ void FrmPeHorizontal::grafica_horizontal() {
 }
 
 void FrmPeHorizontal::orb_Click() {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     const std::string t = platform::dialogs().input(
         variante_ == VarianteHorizontal::radix ? "Age Point ORB" : "Age Point ORB in Days", "Define Orb in Days",
         text::str_single(orbe_dias_));
@@ -320,7 +320,7 @@ void FrmPeHorizontal::peri_Click() {
 }
 
 void FrmPeHorizontal::rectificacion_Click() {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     panel_ = !panel_;
     for (QWidget* w : {static_cast<QWidget*>(Label9_), static_cast<QWidget*>(Label3_),
                        static_cast<QWidget*>(Command7_), static_cast<QWidget*>(Command8_),
@@ -329,7 +329,7 @@ void FrmPeHorizontal::rectificacion_Click() {
 }
 
 void FrmPeHorizontal::desplaza(double minutos) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     if (!desplaza_minutos(rectif_, minutos)) return;
     // The cusps of the moved moment at the birth place, also for a local chart.
     const auto& sj = engine::sujeto();
@@ -344,7 +344,7 @@ void FrmPeHorizontal::minuto_mas_Click() { desplaza(1); }
 void FrmPeHorizontal::minuto_menos_Click() { desplaza(-1); }
 
 void FrmPeHorizontal::otros_minutos_Click() {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     if (const auto n = pide_minutos()) desplaza(*n);
 }
 
@@ -392,7 +392,7 @@ void FrmPeHorizontal::print_Click(int) {
 }
 
 void FrmPeHorizontal::preview_Click(int) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 

@@ -115,11 +115,11 @@ void VentanaProgresion::Form_Activate() {
 
     // An opening command's first activation sets the window up from the
     // record, whatever event analysis does to fecha_definida below.
-    const bool primera = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
+    const bool primera = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
     if (diseno_.fechas && a.analisis_eventos) {
         Combo1_->show();
         lee_eventos();
-        e.fecha_definida = "S";
+        e.fecha_definida = app::EstadoFecha::definida;
     } else {
         Combo1_->hide();
     }
@@ -127,7 +127,7 @@ void VentanaProgresion::Form_Activate() {
     registra();
     set_caption(titulo_activo());
     Picture1()->surface().clear();
-    marca_opciones(e.fecha_definida == "S");
+    marca_opciones(e.fecha_definida == app::EstadoFecha::definida);
     Frame2_->setVisible(op_->checked(3));
     Frame3_->setVisible(op_->checked(4));
 
@@ -345,7 +345,7 @@ void VentanaProgresion::op_Click(int i) {
 }
 
 void VentanaProgresion::orbe_pe_Click() {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     const std::string t =
         platform::dialogs().input("Age Point ORB in Days", "Define Orb in Days", text::str_single(orbe_dias_));
     orbe_dias_ = text::val(t);
@@ -395,7 +395,7 @@ void VentanaProgresion::cuspides_hora() {
 }
 
 void VentanaProgresion::desplaza(double minutos) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     copia_interes();
     desplaza_minutos(nacimiento_, minutos);
     desplazado_ = true;
@@ -407,7 +407,7 @@ void VentanaProgresion::desplaza(double minutos) {
 void VentanaProgresion::minuto(int signo) { desplaza(signo); }
 
 void VentanaProgresion::otros_minutos_Click() {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     const auto n = pide_minutos(diseno_.titulo_minutos);
     if (!n) return;
     desplaza(*n);
@@ -435,7 +435,7 @@ void VentanaProgresion::print_Click(int) {
 }
 
 void VentanaProgresion::preview_Click(int) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { pagina_pe(s, d); });
 }
 

@@ -540,7 +540,7 @@ void VentanaComparacion::print_Click(int) {
 
 void VentanaComparacion::preview_Click(int) {
     if (!cargada_) return avisa(aviso_);
-    app::app().fecha_definida.assign(1, 'S');
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 

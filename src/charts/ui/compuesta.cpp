@@ -450,7 +450,7 @@ void FrmCompuesta::print_Click(int) {
 
 void FrmCompuesta::preview_Click(int) {
     if (!cargada_) return;
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 

@@ -106,7 +106,7 @@ void FrmDraco::print_Click(int) {
 }
 
 void FrmDraco::preview_Click(int) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 

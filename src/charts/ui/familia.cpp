@@ -122,7 +122,7 @@ void Familia::print_Click(int) {
 }
 
 void Familia::preview_Click(int) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 

@@ -163,7 +163,7 @@ void Pocket::print_Click(int) {
 }
 
 void Pocket::preview_Click(int) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0,
                                        [this](auto& s, auto d) { dibuja_pagina(s, d); });
 }

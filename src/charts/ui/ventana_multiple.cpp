@@ -212,7 +212,7 @@ void VentanaMultiple::preview_Click(int) {
         platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
         return;
     }
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0,
                                        [this](auto& s, auto d) { en_modo_huber([&] { pagina(s, d); }); });
 }

@@ -177,7 +177,7 @@ void VentanaClicks::preview_Click(int) {
         avisa();
         return;
     }
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     antes_de_vista_previa();
     platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }

@@ -104,7 +104,7 @@ void VentanaEnergia::print_Click(int) {
 
 void VentanaEnergia::preview_Click(int) {
     if (!cargada_) return avisa();
-    if (define_fecha_) app::app().fecha_definida.assign(1, 'S');
+    if (define_fecha_) app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); });
 }
 

@@ -39,7 +39,7 @@ protected:
     void muestra_cabecera(double ancho = 0.253);
     // The page, drawn on the surface the print command gives.
     virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
-    // The Preview command also sets fecha_definida "S" (all but the quadrants).
+    // The Preview command also sets fecha_definida (all but the quadrants).
     bool define_fecha_ = true;
 
     QLabel* Label10_;

@@ -104,7 +104,7 @@ void FrmTransito::Form_Activate() {
         Combo1_->show();
         n_eventos_ = llena_lista_eventos(Combo1_);
         // Until an event is chosen the date is asked as without the list.
-        if (evento_elegido(n_eventos_)) e.fecha_definida = "S";
+        if (evento_elegido(n_eventos_)) e.fecha_definida = app::EstadoFecha::definida;
     } else {
         Combo1_->hide();
     }
@@ -141,7 +141,7 @@ void FrmTransito::Form_Activate() {
     hora_ = hora_de_registro(drawing::carta().hora_carta);
     radix_transito();
     cabecera();
-    if ((e.fecha_definida == "N" && !platform::ui::activating_for_new_size()) || fecha_.dia == 0) {
+    if ((e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size()) || fecha_.dia == 0) {
         surface().clear();
         if (!define_fecha_transito()) {
             set_pointer(Pointer::Default);
@@ -392,7 +392,7 @@ void FrmTransito::print_Click(int) {
 }
 
 void FrmTransito::preview_Click(int) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 

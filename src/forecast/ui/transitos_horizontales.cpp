@@ -140,7 +140,7 @@ void FrmThn::Form_Activate() {
         quit();
         return;
     }
-    if (e.fecha_definida == "N" || periodo_.anio_inicio == 0) {
+    if (e.fecha_definida == app::EstadoFecha::pendiente || periodo_.anio_inicio == 0) {
         // While the years are asked the window shows this client's header,
         // and no period of the chart shown before (the drawing puts it back).
         surface().clear();
@@ -383,7 +383,7 @@ void FrmThn::print_Click(int) {
 }
 
 void FrmThn::preview_Click(int) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 

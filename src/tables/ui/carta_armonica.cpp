@@ -115,7 +115,7 @@ void FrmCarta1::print_Click(int) {
 }
 
 void FrmCarta1::preview_Click(int) {
-    app::app().fecha_definida = "S";
+    app::app().fecha_definida = app::EstadoFecha::definida;
     platform::ui::preview_command(*this, 0, [&](auto& s, auto d) { pagina(s, d); });
 }
 

@@ -130,7 +130,7 @@ TEST_F(VentanasCasasNodal, CasasDesplazamientoYReactivacion) {
     const double antes = c.pos_planetas[1];
     w.boton("Command8")->click();
     EXPECT_EQ(w.nacimiento().minuto, 53);
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(c.cuspides[h], 30 * (h - 1));
     const double desplazado = c.pos_planetas[1];
     EXPECT_GT(std::fabs(desplazado - antes), 1e-4);  // the Sun re-projected into the moved houses

@@ -107,7 +107,7 @@ TEST_F(VentanaHorizontal, OrbAndTheCaptionsOfBothWindows) {
     dialogos.inputs = {"30"};
     w.orb_Click();
     EXPECT_EQ(texto_progresion_horizontal(w.Labelped()), "A.P. Orb (Days):  30");
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
     // Activated again: no prompt, the orb stays.
     const size_t antes = dialogos.calls.size();
     w.Form_Activate();
@@ -169,7 +169,7 @@ TEST_F(VentanaHorizontal, PreviewDrawsThePageAndKeepsTheWindow) {
     EXPECT_TRUE(existe("tmp_1.bmp"));
     EXPECT_TRUE(existe("tmp_2.bmp"));
     EXPECT_TRUE(test::pagina_dibujada(dibujo, carpeta + "tmp_2.bmp", 20));
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
     w.Form_Activate();
     EXPECT_DOUBLE_EQ(w.grafica().y_base, yb);
     dialogos.answers = {platform::Answer::Cancel};

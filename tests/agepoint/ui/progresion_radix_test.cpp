@@ -107,7 +107,7 @@ TEST_F(VentanaPe, AperturaTituloMarcasYFecha) {
 }
 
 TEST_F(VentanaPe, SinFechaSeEsconde) {
-    app::app().fecha_definida = "N";
+    app::app().fecha_definida = app::EstadoFecha::pendiente;
     app::despacha(app::Menu::pe34, 1);
     app::ui::muestra_ventana("frmpedad1");  // no answer queued: Cancel
     EXPECT_FALSE(frm_pedad1().isVisible());
@@ -116,7 +116,7 @@ TEST_F(VentanaPe, SinFechaSeEsconde) {
 TEST_F(VentanaPe, CartaLocal) {
     app::app().lugar_actual = "Bern";
     engine::motor().tipo_carta = "LOCAL";
-    app::app().fecha_definida = "N";
+    app::app().fecha_definida = app::EstadoFecha::pendiente;
     dialogos.inputs.push_back("05/03/2004");
     app::ui::muestra_ventana("frmpedad1");
     FrmPedad1& w = frm_pedad1();
@@ -139,7 +139,7 @@ TEST_F(VentanaPe, OrbeYOpcionesSinRedibujar) {
         EXPECT_EQ(w.orbe_dias(), k.orbe) << k.respuesta;
         EXPECT_EQ(texto_progresion_radix(w.Labelped()), k.rotulo);
     }
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
     // Returning after the orb command keeps it.
     dialogos.inputs.push_back("20");
     w.orbe_pe_Click();
@@ -189,7 +189,7 @@ TEST_F(VentanaPe, PanelDeHoraDevuelveLasCuspidesDelRegistro) {
     EXPECT_GT(diferencia(c.cuspides[10], c.cuspide_radix(10)), 0.1);
     w.boton("Command9")->click();
     for (int h = 1; h <= 12; ++h) EXPECT_LT(diferencia(c.cuspides[h], c.cuspide_radix(h)), 0.002) << h;
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
 
     dialogos.inputs = {"-90", "1.5", "1e300", "x"};
     w.boton("Command7")->click();

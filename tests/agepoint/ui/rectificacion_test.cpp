@@ -142,7 +142,7 @@ TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
     w.aclear_Click();
     EXPECT_EQ(w.orbe_pe(), 100);
     EXPECT_EQ(w.nacimiento().minuto, 53);
-    // A return with fecha_definida "S" keeps the shift; a fresh opening does not.
+    // A return with the date set keeps the shift; a fresh opening does not.
     w.Form_Activate();
     EXPECT_EQ(w.nacimiento().minuto, 53);
     abre();
@@ -167,7 +167,7 @@ TEST_F(VentanaPedre, ListaLargaSeDesplazaEnteraYPaginaDe26) {
     w.preview_Click(0);
     EXPECT_EQ(platform::print_state().page_file_number, 2);
     EXPECT_TRUE(existe("tmp_2.bmp"));
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
 }
 
 // The printed page: Show Data off leaves the title, header, orb line and

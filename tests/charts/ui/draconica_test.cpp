@@ -71,7 +71,7 @@ TEST_F(VentanaDraco, OneLandscapePagePrintsBackWithoutIndex) {
     const int n = platform::print_state().page_file_number;
     w.preview_Click();
     EXPECT_EQ(platform::print_state().page_kind, "U");
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     // Its next redraws stand in its own frame, not the page's.
     w.op_Click(1);

@@ -135,7 +135,7 @@ TEST_F(VentanaFamilia, PageWritesTheWindowsFilesAndARedrawAfterItLandsInTheWindo
     const int n = platform::print_state().page_file_number;
     w.preview_Click();
     EXPECT_EQ(platform::print_state().page_kind, "U");
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
     EXPECT_TRUE(existe("tmp_" + std::to_string(n + 1) + ".bmp"));
     EXPECT_EQ(drawing::prueba::bytes_de(carpeta + "salida.d"), lista);
     guarda_previa("familia-previa.png");

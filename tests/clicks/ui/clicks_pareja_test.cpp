@@ -130,7 +130,7 @@ TEST_F(VentanaClicks, SuperpuestaDibujaLosAspectosPropiosYNoLosClicks) {
     w.preview_Click();
     EXPECT_FALSE(existe("salida_cli.d"));
     EXPECT_EQ(platform::print_state().page_kind, "U");
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
 }
 
 TEST_F(VentanaClicks, PaginaEnVistaPreviaEImpresora) {

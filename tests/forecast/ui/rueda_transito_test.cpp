@@ -78,7 +78,7 @@ TEST_F(VentanaTransito, OpensOnTheRadixWithTheTransitsOfTheDate) {
 
     // A technique rewrote datos.tmp: coming back still shows the client's radix.
     const auto cuspide = drawing::carta().cuspides[10];
-    app::app().fecha_definida = "S";  // as after a preview: no new prompt
+    app::app().fecha_definida = app::EstadoFecha::definida;  // as after a preview: no new prompt
     escribe("datos.tmp", {registro("Solar Return", "[SR]", {5, 3, 2004, 3, -8.2562, -22.8596, "20040305030000"})});
     w.Form_Activate();
     EXPECT_EQ(drawing::carta().cuspides[10], cuspide);
@@ -170,14 +170,14 @@ TEST_F(VentanaTransito, TimePanelMovesTheRadixNotTheTransits) {
 TEST_F(VentanaTransito, PreviewAndPrinter) {
     FrmTransito& w = abre();
     const auto marco = w.geometria();
-    app::app().fecha_definida = "N";
+    app::app().fecha_definida = app::EstadoFecha::pendiente;
     w.preview_Click(0);
     w.preview_Click(0);
     test::EscuchaDibujo dibujo;
     w.preview_Click(0);
     EXPECT_TRUE(existe("tmp_3.bmp"));
     EXPECT_EQ(platform::print_state().page_kind, "U");
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
     EXPECT_TRUE(test::pagina_dibujada(dibujo, carpeta + "tmp_3.bmp", 20));
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, marco.centro_x);
     dialogos.answers = {platform::Answer::Cancel};

@@ -116,7 +116,7 @@ TEST_F(VentanaThn, PreviewAndPrinter) {
     w.preview_Click(0);
     EXPECT_TRUE(existe("tmp_1.bmp"));
     EXPECT_TRUE(existe("tmp_2.bmp"));
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
     EXPECT_TRUE(test::pagina_dibujada(dibujo, carpeta + "tmp_2.bmp", 20));
     EXPECT_DOUBLE_EQ(w.marco_grafica().x_derecha, marco.x_derecha);
     dialogos.answers = {platform::Answer::Cancel};

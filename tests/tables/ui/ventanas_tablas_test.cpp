@@ -181,7 +181,7 @@ TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     const int antes = platform::print_state().page_file_number;
     c.preview_Click();
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
-    EXPECT_EQ(app::app().fecha_definida, "S");
+    EXPECT_EQ(app::app().fecha_definida, app::EstadoFecha::definida);
 }
 
 } // namespace
