@@ -20,9 +20,8 @@ struct EstadoClientes {
     // "N" once the picker bound its list to the current database; emptied
     // when another database is opened.
     std::string base_abierta;
-    // "S" while the group analysis is on, "N" after it was switched off,
-    // empty at start.
-    std::string analisis_grupo;
+    // On while the group analysis is on.
+    bool analisis_grupo = false;
 
     // The picker's selection: the text of its table box (`listtablas`) and
     // the highlighted client's key (`DBList1`'s bound value, empty when no

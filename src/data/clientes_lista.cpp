@@ -148,7 +148,7 @@ std::string publica_cliente(const std::string& ruta, const std::string& tabla, c
 
 bool cliente_para_calculo() {
     platform::Dialogs& d = platform::dialogs();
-    if (clientes().analisis_grupo == "S") {
+    if (clientes().analisis_grupo) {
         const CarpetaGrupo& c = carpeta_grupo();
         if (!c.lleno[0]) {
             d.message("You MUST define the Clients", platform::Buttons::Ok, platform::Icon::None, "");

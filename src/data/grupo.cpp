@@ -61,8 +61,8 @@ std::string ruta_grupo() { return platform::file_in_folder(platform::folders().p
 
 void cambia_analisis_grupo() {
     CarpetaGrupo& c = carpeta_grupo();
-    if (clientes().analisis_grupo == "S") {
-        clientes().analisis_grupo = "N";
+    if (clientes().analisis_grupo) {
+        clientes().analisis_grupo = false;
         settings::ajustes_perfil().calculo_pendiente = "S";
         c.visible = false;
         c.boton = "Activate &Group Analysis";
@@ -76,7 +76,7 @@ void cambia_analisis_grupo() {
         no_guardado("The group folder could not be emptied, so the group analysis stays off.", e);
         return;
     }
-    clientes().analisis_grupo = "S";
+    clientes().analisis_grupo = true;
     settings::ajustes_perfil().calculo_pendiente = "S";
     if (!platform::folders().temp_folder.empty()) borra_datos_do();
     c.visible = true;

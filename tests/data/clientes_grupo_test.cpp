@@ -35,14 +35,14 @@ TEST_F(Grupo, SwitchingOnEmptiesTheFolderTheTableAndTheTwoChartFile) {
     elige("SMITH, JOHN");
     incluye_en_grupo("summary");
     cambia_analisis_grupo();
-    EXPECT_EQ(clientes().analisis_grupo, "N");
+    EXPECT_FALSE(clientes().analisis_grupo);
     EXPECT_FALSE(carpeta_grupo().visible);
     EXPECT_TRUE(carpeta_grupo().lleno[0]);
     EXPECT_EQ(miembros_grupo().size(), 1u);
 
     text::write_file(platform::folders().temp_folder + "datos-do.tmp", "x");
     cambia_analisis_grupo();
-    EXPECT_EQ(clientes().analisis_grupo, "S");
+    EXPECT_TRUE(clientes().analisis_grupo);
     EXPECT_TRUE(carpeta_grupo().visible);
     EXPECT_FALSE(carpeta_grupo().lleno[0]);
     EXPECT_EQ(carpeta_grupo().titulo[0], "Empty");
@@ -109,7 +109,7 @@ TEST_F(Grupo, AGroupThatCannotBeSavedIsToldAndTheFolderShowsWhatTheFileHolds) {
     for (const Fallo& f : fallos) {
         SCOPED_TRACE(f.nombre);
         carpeta_grupo() = CarpetaGrupo{};
-        clientes().analisis_grupo = "";
+        clientes().analisis_grupo = false;
         cambia_analisis_grupo();
         elige("SMITH, JOHN");
         incluye_en_grupo("one");
@@ -124,7 +124,7 @@ TEST_F(Grupo, AGroupThatCannotBeSavedIsToldAndTheFolderShowsWhatTheFileHolds) {
         EXPECT_EQ(carpeta_grupo().pestania, 0);
         cambia_analisis_grupo();  // off: nothing is written
         cambia_analisis_grupo();  // on again: grupo1 cannot be emptied
-        EXPECT_EQ(clientes().analisis_grupo, "N") << "the analysis stays off";
+        EXPECT_FALSE(clientes().analisis_grupo) << "the analysis stays off";
         EXPECT_TRUE(carpeta_grupo().lleno[0]) << "the folder keeps the member grupo1 keeps";
         f.repara(ruta_grupo());
 
@@ -143,7 +143,7 @@ TEST_F(Grupo, AGroupThatCannotBeSavedIsToldAndTheFolderShowsWhatTheFileHolds) {
         }
         // Once the file takes writes again, the folder works as before.
         cambia_analisis_grupo();
-        EXPECT_EQ(clientes().analisis_grupo, "S");
+        EXPECT_TRUE(clientes().analisis_grupo);
         elige("DOE, JANE");
         incluye_en_grupo("two");
         ASSERT_EQ(miembros_grupo().size(), 1u);

@@ -429,7 +429,7 @@ void FRMKalculo::muestra_radix() {
 
 void FRMKalculo::frame_resized() {
     disposicion();
-    if (!dispuesto_ || size() == tam_dispuesto_ || data::clientes().analisis_grupo == "S") return;
+    if (!dispuesto_ || size() == tam_dispuesto_ || data::clientes().analisis_grupo) return;
     // Computed again for the listing only: no record file is written, and
     // the active window's chart is back in force afterwards.
     propio_.dibuja_en_el_suyo([this] {
@@ -481,7 +481,7 @@ void FRMKalculo::Form_Activate() {
     refresca_entradas();
     muestra_analisis();
     pedad2_->setEnabled(engine::sistema_casas_de(m.sistema_casas) == engine::SistemaCasas::koch);
-    if (data::clientes().analisis_grupo == "S") {
+    if (data::clientes().analisis_grupo) {
         pasos_grupo();
     } else {
         Combo2_->hide();

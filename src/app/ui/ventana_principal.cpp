@@ -179,7 +179,7 @@ void MDIBASE::aviso_sin_cliente() {
 }
 
 void MDIBASE::calc_Click() {
-    if (data::clientes().analisis_grupo == "S") {
+    if (data::clientes().analisis_grupo) {
         const auto& g = data::carpeta_grupo();
         if (!g.lleno[0]) {
             platform::dialogs().message("You MUST define the Clients", platform::Buttons::Ok,

@@ -149,7 +149,7 @@ void ProgramaTest::SetUp() {
     dialogos().files.clear();
     cierra_ventanas();
     // Group analysis off, as a test that switched it on leaves it.
-    if (data::clientes().analisis_grupo == "S") {
+    if (data::clientes().analisis_grupo) {
         data::ui::frm_datos().Command2->click();
         procesa();
     }

@@ -338,18 +338,18 @@ const VentanaPrograma& ventana_programa(const std::string& nombre) {
 
 bool pon_grupo() {
     data::ui::FrmDatos& f = data::ui::frm_datos();
-    if (data::clientes().analisis_grupo != "S") f.Command2->click();
+    if (!data::clientes().analisis_grupo) f.Command2->click();
     procesa();
     for (const std::string& c : {cliente_zurich, cliente_segundo}) {
         if (!elige_cliente(c)) return false;
         f.ssCommand1->click();
         procesa();
     }
-    return data::clientes().analisis_grupo == "S";
+    return data::clientes().analisis_grupo;
 }
 
 void quita_grupo() {
-    if (data::clientes().analisis_grupo != "S") return;
+    if (!data::clientes().analisis_grupo) return;
     data::ui::frm_datos().show_window();
     data::ui::frm_datos().Command2->click();
     procesa();
