@@ -40,7 +40,7 @@ void prepara() {
         orbes.tabla_cuerpos[i][0] = 1;
         orbes.tabla_cuerpos[i][1] = i;
     }
-    a.modo_c = "N";
+    a.modo_c = false;
     a.modo_d_dir = "S";
     a.analisis_eventos = false;
     a.con_relocacion = "N";

@@ -79,7 +79,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     const std::string extra = e.extra;
     a.con_relocacion = e.check4 == 1 ? "S" : "N";
     a.corrige_precesion = e.check2 == 1 ? "S" : "N";
-    a.modo_c = e.check3 == 1 ? "S" : "N";
+    a.modo_c = e.check3 == 1;
 
     auto falla = [&](CampoPeticion c, int mensaje = 0) {
         if (mensaje) avisa_peticion(texto_idioma_peticion(mensaje));
@@ -146,7 +146,7 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
     engine::SujetoCarta& s = engine::sujeto();
     EstadoPeticion& p = peticion();
     const GanchosTecnicas& g = ganchos_tecnicas();
-    const bool directa = a.modo_c == "N";
+    const bool directa = !a.modo_c;
     const std::string F = texto_idioma_peticion(directa ? 1144 : 1145);
     auto objetivo = [&] {
         std::string d = eventos ? s.fecha_evento : p.fecha_aux;

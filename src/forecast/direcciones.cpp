@@ -140,7 +140,7 @@ ResultadoCarta calcula_secundarias(int indice) {
         return r;
     }
     FormasDirigidas f = secundarias_formas(indice);
-    r.carta = settings::ajustes_perfil().modo_c == "N" ? f.directa : f.conversa;
+    r.carta = settings::ajustes_perfil().modo_c ? f.conversa : f.directa;
     return r;
 }
 

@@ -19,7 +19,7 @@ struct FormasDirigidas {
     double dias = 0;           // whole days from birth to the target date
 };
 FormasDirigidas secundarias_formas(int indice);
-// The form modo_c chooses ("N" direct), named with "-D" or "-C".
+// The form modo_c chooses (off: direct), named with "-D" or "-C".
 ResultadoCarta calcula_secundarias(int indice);
 
 // --- Speculum ----------------------------------------------------------------

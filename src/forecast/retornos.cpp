@@ -52,7 +52,7 @@ double referencia_nacimiento() {
 }
 
 bool con_precesion() { return settings::ajustes_perfil().corrige_precesion == "S"; }
-bool converso() { return settings::ajustes_perfil().modo_c == "S"; }
+bool converso() { return settings::ajustes_perfil().modo_c; }
 
 std::string digitos(long long n) { return std::to_string(n < 0 ? -n : n); }
 

@@ -33,7 +33,7 @@ struct CuentaBusqueda {
 };
 
 // Lunar return from 25 days before `fechalun` (before the converse date
-// when modo_c is "S"). Named "RLD("/"RLC(" + fechalun + ") " + client.
+// when modo_c is on). Named "RLD("/"RLC(" + fechalun + ") " + client.
 ResultadoCarta calcula_lunar(const std::string& fechalun, CuentaBusqueda* cuenta = nullptr);
 // Solar return of the year birth year + edad (negative: converse). Named
 // "RSD("/"RSC(" + |edad| + ") " + client.

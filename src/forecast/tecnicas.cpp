@@ -40,7 +40,7 @@ data::ResultadoTecnica con_archivo(data::ResultadoTecnica r, const char* archivo
 }
 
 const char* segun_sentido(const char* directa, const char* conversa) {
-    return settings::ajustes_perfil().modo_c == "N" ? directa : conversa;
+    return settings::ajustes_perfil().modo_c ? conversa : directa;
 }
 
 } // namespace

@@ -462,7 +462,7 @@ bool arranca_programa() {
                              "the house system KOCH is used");
     a.calculo_pendiente = "S";
     m.tipo_carta = "RADIX";
-    a.modo_c = "N";
+    a.modo_c = false;
     a.modo_d_dir = "S";
     a.analisis_eventos = false;
     a.divisiones_trazo = 50;

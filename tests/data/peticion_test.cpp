@@ -115,7 +115,7 @@ TEST_F(Peticion, ChecksInOrderWithMessageAndFocus) {
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(e.fecha, "24/01/1985G");
     EXPECT_EQ(clientes().hora_aux, "23:59:00");
-    EXPECT_EQ(settings::ajustes_perfil().modo_c, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().modo_c);
     e = entrada();
     e.fecha = "31/12/5399";
     EXPECT_TRUE(calcula_peticion(e).valida);

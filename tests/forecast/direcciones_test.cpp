@@ -71,7 +71,7 @@ TEST_F(Secundarias, ConverseArcWrapsAndKeepsTheRetrogradeMark) {
     EXPECT_NEAR(f.conversa.posiciones[3][1], -(370 - f.arco), 1e-9);
     EXPECT_NEAR(f.conversa.posiciones[4][1], 370 - f.arco, 1e-9);
     EXPECT_NEAR(f.directa.posiciones[3][1], -(10 + f.arco), 1e-9);
-    settings::ajustes_perfil().modo_c = "S";
+    settings::ajustes_perfil().modo_c = true;
     EXPECT_EQ(calcula_secundarias(1).carta.nombre, "Solar ARC(01/01/2020)-C");
 }
 

@@ -38,7 +38,7 @@ protected:
         a.codigos_cuerpos[3][1] = "c";
         a.codigos_cuerpos[4][1] = "d";
         a.codigos_cuerpos[5][1] = "e";
-        perfil.modo_c = "N";
+        perfil.modo_c = false;
         perfil.modo_d_dir = "S";
         perfil.analisis_eventos = false;
         perfil.con_relocacion = "N";

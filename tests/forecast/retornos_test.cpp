@@ -84,7 +84,7 @@ TEST_F(Lunar, PrecessionAdvancesTheTargetAndConverseKeepsTheDateReceived) {
     const double avance = longitud_en(con.carta, 2) - longitud_en(sin.carta, 2);
     EXPECT_NEAR(avance, 0.7, 0.05);
 
-    settings::ajustes_perfil().modo_c = "S";
+    settings::ajustes_perfil().modo_c = true;
     const ResultadoCarta c = calcula_lunar("20/03/2000G");
     ASSERT_TRUE(c.ok());
     EXPECT_EQ(c.carta.nombre, "RLC(20/03/2000G) HUBER BRUNO");
@@ -100,7 +100,7 @@ TEST_F(Lunar, BoundedSearchReportsAndRefusesABadConverseDate) {
     EXPECT_EQ(cuenta.pasos, max_pasos_lunar + 1);
 
     cliente("01/01/1000G");
-    settings::ajustes_perfil().modo_c = "S";
+    settings::ajustes_perfil().modo_c = true;
     EXPECT_FALSE(calcula_lunar("01/01/2200G").ok());
 }
 
@@ -127,12 +127,12 @@ TEST_F(Solar, AgeZeroIsTheBirthAndAgesSettleInFewPasses) {
 TEST_F(Solar, ConverseNameAndTheYearNearTheEquinox) {
     cliente("21/03/1987G", "12:00:00", "+00:00");  // the Sun within a degree of Aries
     ASSERT_LT(engine::motor().posiciones_natal[1][1], 1.0);
-    settings::ajustes_perfil().modo_c = "S";
+    settings::ajustes_perfil().modo_c = true;
     const ResultadoCarta r = calcula_solar(-30);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.carta.nombre, "RSC(30) HUBER BRUNO");
     EXPECT_EQ(engine::lee_fecha(r.carta.fecha).anio, 1957);
-    settings::ajustes_perfil().modo_c = "N";
+    settings::ajustes_perfil().modo_c = false;
     EXPECT_EQ(engine::lee_fecha(calcula_solar(13).carta.fecha).anio, 2000);
 }
 

@@ -107,7 +107,8 @@ bool muestra_aspectos_tecnica() {
     } catch (const std::exception&) {
         // No chart file yet: nothing to put back afterwards.
     }
-    const std::string modo_c = a.modo_c, tipo_carta = m.tipo_carta;
+    const bool modo_c = a.modo_c;
+    const std::string tipo_carta = m.tipo_carta;
     const TipoLista tipo = tipo_lista(tecnica);
     bool bien = true;
     for (const bool directa : {true, false}) {
@@ -115,7 +116,7 @@ bool muestra_aspectos_tecnica() {
             text::write_lines(platform::file_in_folder(carpeta, "aspec.tmp"), {});
             break;
         }
-        a.modo_c = directa ? "N" : "S";
+        a.modo_c = !directa;
         const std::optional<data::DespachoTecnica> d =
             data::despacha_tecnica(tecnica, a.analisis_eventos, data::clientes().hora_aux);
         if (!d || !d->instalada || !d->resultado.hecho) {

@@ -43,7 +43,7 @@ protected:
         textos.codigo_idioma = "EN";
         settings::carga_textos((::vt::test::supplied_dir() + "/idiomaVT.mdb"));
         platform::folders().temp_folder = carpeta;
-        a.modo_c = "N";
+        a.modo_c = false;
         a.analisis_eventos = false;
         a.con_relocacion = "N";
         a.corrige_precesion = "N";
@@ -203,7 +203,7 @@ TEST_F(VentanaTecnica, HoraryChartPrintsItsLinesAndAnOptionsRedrawDropsThem) {
 
 TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     grupo({evento("boda", "17/03/1997", 2450525), evento("viaje", "16/03/1997", 2450524.5)});
-    settings::ajustes_perfil().modo_c = "S";
+    settings::ajustes_perfil().modo_c = true;
     settings::ajustes_perfil().con_relocacion = "S";
     std::vector<std::string> llamadas;
     bool falla = false;
@@ -280,7 +280,7 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     EXPECT_GT(d.size(), 5u);
     EXPECT_GT(c.size(), 5u);
     EXPECT_EQ(primera_linea("datos.tmp"), registro);
-    EXPECT_EQ(settings::ajustes_perfil().modo_c, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().modo_c);
     EXPECT_EQ(engine::motor().tipo_carta, t(701));
     ListadoAspectos& l = listado_aspectos();
     EXPECT_TRUE(l.shown());
