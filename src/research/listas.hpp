@@ -13,7 +13,7 @@ namespace vt::research {
 void llena_vocabulario(EstadoInvestigacion& e);
 
 // Reads the models (model-c, model-cn when incluye_16_nuevas is "S",
-// model-ci when incluye_incompletas is "S", model-t) from the language
+// model-ci when incluye_incompletas is on, model-t) from the language
 // database in data_folder, names in the column of codigo_idioma. False with
 // `error` when it could not be read.
 bool carga_modelos_investigacion(EstadoInvestigacion& e, std::string& error);

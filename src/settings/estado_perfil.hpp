@@ -48,7 +48,7 @@ struct AjustesPerfil {
     std::string contorno_impresion;
     std::string incluye_16_nuevas;
     std::string campo_orden;            // "APNOM" or "NOMAP"
-    std::string incluye_incompletas;
+    bool incluye_incompletas = false;
     std::string reserva_perfil_28;      // kept as read
     double reserva_perfil = 0;          // kept as read
     std::string lineales_enlazadas;

@@ -139,7 +139,7 @@ void ESTRUCTURAS::Form_Activate() {
     siguiente_->hide();
     anterior_->hide();
     opciones_figuras_->set_checked(1, a.incluye_16_nuevas == "S");
-    opciones_figuras_->set_checked(2, a.incluye_incompletas == "S");
+    opciones_figuras_->set_checked(2, a.incluye_incompletas);
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas == "S");
     registra();
     set_caption("ASPECT FIGURES for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
@@ -171,7 +171,7 @@ void ESTRUCTURAS::Form_Activate() {
 void ESTRUCTURAS::carga_modelos_figuras() {
     const auto& a = settings::ajustes_perfil();
     std::string error;
-    if (!carga_modelos(platform::folders().data_folder + "idiomaVT.mdb", a.incluye_16_nuevas == "S", a.incluye_incompletas == "S",
+    if (!carga_modelos(platform::folders().data_folder + "idiomaVT.mdb", a.incluye_16_nuevas == "S", a.incluye_incompletas,
                        modelos_, error) &&
         !aviso_base_) {
         aviso_base_ = true;
@@ -279,7 +279,7 @@ void ESTRUCTURAS::opciones_figuras_Click(int indice) {
     auto& a = settings::ajustes_perfil();
     opciones_figuras_->toggle(indice);
     a.incluye_16_nuevas = opciones_figuras_->checked(1) ? "S" : "N";
-    a.incluye_incompletas = opciones_figuras_->checked(2) ? "S" : "N";
+    a.incluye_incompletas = opciones_figuras_->checked(2);
     registra();
     set_pointer(Pointer::Hourglass);
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
