@@ -28,7 +28,7 @@ bool carga_modelos_investigacion(EstadoInvestigacion& e, std::string& error) {
     const auto& a = settings::ajustes_perfil();
     const auto& a_textos = settings::ajustes_textos();
     return figures::carga_modelos_idioma(platform::file_in_folder(platform::folders().data_folder, "idiomaVT.mdb"),
-                                         a.incluye_16_nuevas == "S", a.incluye_incompletas, a_textos.codigo_idioma,
+                                         a.incluye_16_nuevas, a.incluye_incompletas, a_textos.codigo_idioma,
                                          e.modelos, error);
 }
 

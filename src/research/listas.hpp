@@ -12,7 +12,7 @@ namespace vt::research {
 // Bodies 1..11, signs 1..12, houses 1..12 and aspects 1..15 from textos.
 void llena_vocabulario(EstadoInvestigacion& e);
 
-// Reads the models (model-c, model-cn when incluye_16_nuevas is "S",
+// Reads the models (model-c, model-cn when incluye_16_nuevas is on,
 // model-ci when incluye_incompletas is on, model-t) from the language
 // database in data_folder, names in the column of codigo_idioma. False with
 // `error` when it could not be read.

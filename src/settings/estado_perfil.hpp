@@ -46,7 +46,7 @@ struct AjustesPerfil {
     bool texto_con_simbolos = false;
     std::string contorno_pantalla;
     std::string contorno_impresion;
-    std::string incluye_16_nuevas;
+    bool incluye_16_nuevas = false;
     std::string campo_orden;            // "APNOM" or "NOMAP"
     bool incluye_incompletas = false;
     std::string reserva_perfil_28;      // kept as read

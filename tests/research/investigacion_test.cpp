@@ -202,8 +202,7 @@ TEST_F(Investigacion, FigureModelsInTheInterfaceLanguage) {
     EstadoInvestigacion& e = investigacion();
     std::string error;
     a.codigo_idioma = "GE";
-    perfil.incluye_16_nuevas = "N";
-    perfil.incluye_incompletas = false;
+    perfil.incluye_16_nuevas = perfil.incluye_incompletas = false;
     ASSERT_TRUE(carga_modelos_investigacion(e, error)) << error;
     ASSERT_GT(e.n_modelos_cuadrangulares(), 0);
     EXPECT_EQ(e.modelos.cuadrangulares[0].codigo, " 3 3 3 3 6 6");
@@ -232,7 +231,7 @@ TEST_F(Investigacion, FigureModelTablesByTheTwoOptions) {
     EstadoInvestigacion& e = investigacion();
     std::string error;
     a_textos.codigo_idioma = "SP";
-    const std::pair<const char*, bool> opciones[] = {{"N", false}, {"S", false}, {"N", true}, {"S", true}};
+    const std::pair<bool, bool> opciones[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     const long esperado[] = {1, 2, 2, 3};
     for (int i = 0; i < 4; ++i) {
         a.incluye_16_nuevas = opciones[i].first;

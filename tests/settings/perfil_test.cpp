@@ -178,6 +178,7 @@ TEST_F(Perfil, LosSiNoSeReescribenComoSeLeyeron) {
     const Caso casos[] = {
         {20, &ajustes_perfil().muestra_consejero},
         {21, &ajustes_perfil().texto_con_simbolos},
+        {24, &ajustes_perfil().incluye_16_nuevas},
         {26, &ajustes_perfil().incluye_incompletas},
     };
     for (const Caso& c : casos) {

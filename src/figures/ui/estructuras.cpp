@@ -138,7 +138,7 @@ void ESTRUCTURAS::Form_Activate() {
     surface().clear();
     siguiente_->hide();
     anterior_->hide();
-    opciones_figuras_->set_checked(1, a.incluye_16_nuevas == "S");
+    opciones_figuras_->set_checked(1, a.incluye_16_nuevas);
     opciones_figuras_->set_checked(2, a.incluye_incompletas);
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas == "S");
     registra();
@@ -171,7 +171,7 @@ void ESTRUCTURAS::Form_Activate() {
 void ESTRUCTURAS::carga_modelos_figuras() {
     const auto& a = settings::ajustes_perfil();
     std::string error;
-    if (!carga_modelos(platform::folders().data_folder + "idiomaVT.mdb", a.incluye_16_nuevas == "S", a.incluye_incompletas,
+    if (!carga_modelos(platform::folders().data_folder + "idiomaVT.mdb", a.incluye_16_nuevas, a.incluye_incompletas,
                        modelos_, error) &&
         !aviso_base_) {
         aviso_base_ = true;
@@ -278,7 +278,7 @@ void ESTRUCTURAS::opciones_figuras_Click(int indice) {
     if (indice != 1 && indice != 2) return;
     auto& a = settings::ajustes_perfil();
     opciones_figuras_->toggle(indice);
-    a.incluye_16_nuevas = opciones_figuras_->checked(1) ? "S" : "N";
+    a.incluye_16_nuevas = opciones_figuras_->checked(1);
     a.incluye_incompletas = opciones_figuras_->checked(2);
     registra();
     set_pointer(Pointer::Hourglass);

@@ -795,7 +795,7 @@ void Investiga::Form_Activate() {
     app::ui::registra_activa(this);
     for (QAction* m : {bu36, sif36, act36, ar34_1, ap35}) m->setVisible(false);
     coloca_controles();
-    in37[1]->setChecked(a.incluye_16_nuevas == "S");
+    in37[1]->setChecked(a.incluye_16_nuevas);
     in37[2]->setChecked(a.incluye_incompletas);
     SSTab1->hide();
     Frame5->hide();
@@ -892,7 +892,7 @@ void Investiga::cierra_carta_trabajo_Click() {
 
 void Investiga::opciones_figuras_Click(int indice) {
     if (indice == 1 || indice == 2) platform::ui::toggle(in37[indice]);
-    settings::ajustes_perfil().incluye_16_nuevas = in37[1]->isChecked() ? "S" : "N";
+    settings::ajustes_perfil().incluye_16_nuevas = in37[1]->isChecked();
     settings::ajustes_perfil().incluye_incompletas = in37[2]->isChecked();
 }
 

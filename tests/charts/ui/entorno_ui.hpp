@@ -131,8 +131,8 @@ protected:
         auto& carpetas = platform::folders();
         auto& perfil = settings::ajustes_perfil();
         carpetas.data_folder = (::vt::test::supplied_dir() + "/");
-        perfil.incluye_16_nuevas = perfil.lineales_enlazadas = "N";
-        perfil.incluye_incompletas = false;
+        perfil.lineales_enlazadas = "N";
+        perfil.incluye_16_nuevas = perfil.incluye_incompletas = false;
         settings::carga_textos(carpetas.data_folder + "idiomaVT.mdb");
         settings::carga_nombres_figuras(carpetas.data_folder + "idiomaVT.mdb");
     }
