@@ -43,7 +43,7 @@ void prepara() {
     a.modo_c = false;
     a.modo_d_dir = "S";
     a.analisis_eventos = false;
-    a.con_relocacion = "N";
+    a.con_relocacion = false;
     a.corrige_precesion = "N";
     a.fecha_prog = "01/01/2020";
     auto& m = engine::motor();

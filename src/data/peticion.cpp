@@ -77,7 +77,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     engine::SujetoCarta& s = engine::sujeto();
     EstadoPeticion& p = peticion();
     const std::string extra = e.extra;
-    a.con_relocacion = e.check4 == 1 ? "S" : "N";
+    a.con_relocacion = e.check4 == 1;
     a.corrige_precesion = e.check2 == 1 ? "S" : "N";
     a.modo_c = e.check3 == 1;
 

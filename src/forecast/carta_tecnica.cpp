@@ -68,7 +68,7 @@ void lugar_tecnica(std::string& lat, std::string& lon) {
     const auto& a = settings::ajustes_perfil();
     const auto& sj = engine::sujeto();
     const auto& e = app::app();
-    if (a.con_relocacion == "S") {
+    if (a.con_relocacion) {
         lat = e.lat_local;
         lon = e.lon_local;
     } else if (a.analisis_eventos) {

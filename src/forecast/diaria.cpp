@@ -32,7 +32,7 @@ bool eventos_activos() {
 // only while event analysis is on.
 void lugar_sin_eventos(std::string& lat, std::string& lon) {
     if (eventos_activos()) return;
-    if (settings::ajustes_perfil().con_relocacion == "S") {
+    if (settings::ajustes_perfil().con_relocacion) {
         lat = app::app().lat_local;
         lon = app::app().lon_local;
     } else {

@@ -396,7 +396,7 @@ std::optional<std::string> aplica_reglas_perfil() {
     auto& a = ajustes_perfil();
     auto& orbes = ajustes_orbes();
     engine::EstadoMotor& m = engine::motor();
-    a.con_relocacion = "N";
+    a.con_relocacion = false;
     if (a.base_perfil == ".") a.base_perfil = platform::folders().databases_folder + "clients.mdb";
     if (a.razon_aspectos == 0 || a.razon_planetas == 0 || a.razon_signos == 0) {
         a.razon_aspectos = 0.615;

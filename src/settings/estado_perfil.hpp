@@ -36,7 +36,7 @@ struct AjustesPerfil {
 
     // --- User profile, line 1 (orb and font settings: estado_orbes.hpp,
     // estado_fuentes.hpp) ----------------------------------------------------
-    std::string con_relocacion;         // always "N" after the start
+    bool con_relocacion = false;        // always off after the start
     std::string corrige_precesion;
     std::string base_perfil;            // "." = program_folder + cl_bases/clients.mdb
     // 0..8 the first nine check boxes of the graphic details, 9 and 10 kept

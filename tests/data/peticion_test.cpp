@@ -159,7 +159,7 @@ TEST_F(Peticion, ZoneTotalPlaceLabelAndRelocation) {
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(reubicada, "");
     EXPECT_EQ(peticion().rotulo_fecha, "[natal]");
-    EXPECT_EQ(settings::ajustes_perfil().con_relocacion, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().con_relocacion);
 }
 
 TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {

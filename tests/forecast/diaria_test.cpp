@@ -44,7 +44,7 @@ TEST_F(Diaria, PlaceByRelocationOrRadixUnlessEventAnalysisIsOn) {
     cliente("17/03/1987G", "10:00:00", "+01:00");
     app::app().lat_local = " 40.24.00 N";
     app::app().lon_local = "003.41.00 W";
-    settings::ajustes_perfil().con_relocacion = "S";
+    settings::ajustes_perfil().con_relocacion = true;
     std::string fecha = "05/03/1998G", gmt = "+01:00", lat, lon;
     const CartaTecnica r = calcula_diaria(fecha, "12:00:00", gmt, lat, lon);
     EXPECT_EQ(lat, " 40.24.00 N");

@@ -41,7 +41,7 @@ protected:
         perfil.modo_c = false;
         perfil.modo_d_dir = "S";
         perfil.analisis_eventos = false;
-        perfil.con_relocacion = "N";
+        perfil.con_relocacion = false;
         perfil.corrige_precesion = "N";
         const std::pair<int, const char*> textos[] = {
             {701, "Sun"},     {702, "Moon"},         {703, "Saturn"},    {835, "Mercury"},

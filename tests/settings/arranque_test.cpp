@@ -455,7 +455,7 @@ TEST_F(Arranque, ReglasDeArranqueSobreElPerfil) {
         EXPECT_EQ(engine::motor().zodiaco, c.zodiaco) << c.linea1;
         EXPECT_EQ(engine::motor().texto_zodiaco, c.texto_zodiaco) << c.linea1;
         EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
-        EXPECT_EQ(ajustes_perfil().con_relocacion, "N");
+        EXPECT_FALSE(ajustes_perfil().con_relocacion);
         EXPECT_EQ(marca, c.marca) << c.linea1;
         EXPECT_DOUBLE_EQ(ajustes_perfil().razon_signos, c.razon_signos) << c.linea3;
     }

@@ -25,7 +25,7 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     auto& colores = ajustes_colores();
     auto& textos = ajustes_textos();
     orbes.factor_orbe = 1.1;
-    a.con_relocacion = "S";
+    a.con_relocacion = true;
     engine::motor().sistema_casas = "PLACIDUS";
     engine::motor().texto_zodiaco = " SIDERAL ";
     orbes.archivo_orbes = "HUBER";
@@ -61,7 +61,7 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     platform::folders().databases_folder = raiz + "cl_bases/";
     ASSERT_TRUE(lee_perfil("P.TS")) << "letter case of the name does not matter";
     EXPECT_DOUBLE_EQ(orbes.factor_orbe, 1.1);
-    EXPECT_EQ(a.con_relocacion, "S");
+    EXPECT_TRUE(a.con_relocacion);
     EXPECT_EQ(engine::motor().sistema_casas, "PLACIDUS");
     EXPECT_EQ(engine::motor().texto_zodiaco, " SIDERAL ");
     EXPECT_EQ(a.base_perfil, ".");
@@ -176,6 +176,7 @@ TEST_F(Perfil, LosSiNoSeReescribenComoSeLeyeron) {
         bool* ajuste;
     };
     const Caso casos[] = {
+        {1, &ajustes_perfil().con_relocacion},
         {20, &ajustes_perfil().muestra_consejero},
         {21, &ajustes_perfil().texto_con_simbolos},
         {24, &ajustes_perfil().incluye_16_nuevas},

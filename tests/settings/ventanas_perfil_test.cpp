@@ -79,7 +79,7 @@ TEST_F(VentanasPerfil, AceptarAplicaEnSeguidaLasReglasDelArranque) {
         EXPECT_EQ(m.texto_zodiaco, c.texto_zodiaco);
         EXPECT_EQ(marca, c.marca);
         EXPECT_DOUBLE_EQ(ajustes_perfil().razon_signos, c.razon_signos);
-        EXPECT_EQ(ajustes_perfil().con_relocacion, "N");
+        EXPECT_FALSE(ajustes_perfil().con_relocacion);
         EXPECT_EQ(ajustes_fuentes().fuente_simbolos, "Zodgly");
         EXPECT_EQ(ajustes_perfil().base_actual, ajustes_perfil().base_perfil);
         EXPECT_NE(ajustes_perfil().base_perfil, ".");

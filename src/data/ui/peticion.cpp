@@ -143,7 +143,7 @@ void DataPar::Form_Load() {
     Calendar1->hide();
     muestra_calendario();
     const auto& a = settings::ajustes_perfil();
-    Check4->setChecked(a.con_relocacion == "S");
+    Check4->setChecked(a.con_relocacion);
     Check2->setChecked(a.corrige_precesion == "S");
     SSCommand3->show();
     panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });

@@ -113,7 +113,7 @@ void CartaH::evento_Click() {
     std::string codigo;
     if (const std::size_t g = e.pais.find('-'); g != std::string::npos) codigo = e.pais.substr(0, g);
     data::peticion().rotulo_fecha =
-        data::rotulo_peticion(e.ciudad, codigo, s.hora_evento, a.con_relocacion == "S", s.rotulo_natal);
+        data::rotulo_peticion(e.ciudad, codigo, s.hora_evento, a.con_relocacion, s.rotulo_natal);
     carga_carta(op());
     parametros_rueda();
     cabecera_tecnica();

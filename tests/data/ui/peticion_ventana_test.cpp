@@ -61,7 +61,7 @@ protected:
         a.archivo_atlas = "Lugar_MS.mdb";
         a.screen_width = 19200;
         a.analisis_eventos = false;
-        a.con_relocacion = "S";
+        a.con_relocacion = true;
         a.corrige_precesion = "N";
         std::filesystem::copy_file(muestra_peticion, raiz + "Lugar_MS.mdb");
         const std::string ev = raiz + "eventos.mdb";

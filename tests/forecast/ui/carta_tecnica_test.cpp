@@ -45,7 +45,7 @@ protected:
         platform::folders().temp_folder = carpeta;
         a.modo_c = false;
         a.analisis_eventos = false;
-        a.con_relocacion = "N";
+        a.con_relocacion = false;
         a.corrige_precesion = "N";
         drawing::aspectos().modo_huber = false;
         auto& s = engine::sujeto();
@@ -204,7 +204,7 @@ TEST_F(VentanaTecnica, HoraryChartPrintsItsLinesAndAnOptionsRedrawDropsThem) {
 TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     grupo({evento("boda", "17/03/1997", 2450525), evento("viaje", "16/03/1997", 2450524.5)});
     settings::ajustes_perfil().modo_c = true;
-    settings::ajustes_perfil().con_relocacion = "S";
+    settings::ajustes_perfil().con_relocacion = true;
     std::vector<std::string> llamadas;
     bool falla = false;
     data::ganchos_tecnicas().solar = [&](int edad) {
