@@ -123,7 +123,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     const bool eventos = a.analisis_eventos;
     const std::optional<DespachoTecnica> d = despacha_tecnica(p.tecnica, eventos, hora_aux);
     drawing::aspectos().modo_huber = false;
-    a.calculo_pendiente = "N";
+    a.calculo_pendiente = false;
     if (!d) {
         avisa_peticion("The technique \"" + p.tecnica + "\" is not known, so no chart was computed.");
         return r;

@@ -460,7 +460,7 @@ bool arranca_programa() {
     if (auto nota = aplica_reglas_perfil())
         anota_archivo_danado(en(platform::folders().program_folder, a.archivo_perfil) + ": " + *nota,
                              "the house system KOCH is used");
-    a.calculo_pendiente = "S";
+    a.calculo_pendiente = true;
     m.tipo_carta = "RADIX";
     a.modo_c = false;
     a.modo_d_dir = "S";

@@ -78,7 +78,7 @@ TEST_F(Despacho, DataEntryStartsAFreshCalculation) {
     app().lat_local = " 51.30.00 N";
     settings::ajustes_perfil().analisis_eventos = true;
     kdatos();
-    EXPECT_EQ("S", settings::ajustes_perfil().calculo_pendiente);
+    EXPECT_TRUE(settings::ajustes_perfil().calculo_pendiente);
     EXPECT_FALSE(settings::ajustes_perfil().analisis_eventos);
     EXPECT_EQ("", app().lugar_actual);
     EXPECT_EQ("", app().lat_local);

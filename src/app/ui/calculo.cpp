@@ -463,7 +463,7 @@ void FRMKalculo::Form_Activate() {
     // that has changed size since computes and draws them again.
     if (dispuesto_ && size() != tam_dispuesto_) {
         dispuesto_ = false;
-        a.calculo_pendiente = "S";
+        a.calculo_pendiente = true;
     }
     lo46_1_->setText(q("Actual: " + app().lugar_actual));
     int activos = 0;
@@ -489,10 +489,10 @@ void FRMKalculo::Form_Activate() {
         sinastria_habilitada(false);
     }
 
-    if (a.calculo_pendiente == "S") {
+    if (a.calculo_pendiente) {
         set_caption(engine::sujeto().nombre_cli);
         calcula_radix();
-        a.calculo_pendiente = "N";
+        a.calculo_pendiente = false;
     }
     set_pointer(platform::ui::Pointer::Default);
 }
@@ -505,7 +505,7 @@ void FRMKalculo::pasos_grupo() {
     for (size_t k = 0; k < miembros.size(); ++k)
         Combo2_->addItem(q(entrada_miembro(static_cast<int>(k + 1), miembros[k].nombre)));
     Combo2_->setCurrentIndex(data::carpeta_grupo().pestania);
-    if (a.calculo_pendiente == "S") {
+    if (a.calculo_pendiente) {
         prepara_listado();  // the members are listed on this window's own picture
         calcula_grupo(miembros);
     }
@@ -515,7 +515,7 @@ void FRMKalculo::pasos_grupo() {
         app().cliente_1 = "1";
         app().cliente_2 = "2";
         sinastria_habilitada(true);
-    } else if (a.calculo_pendiente == "S") {
+    } else if (a.calculo_pendiente) {
         sinastria_habilitada(false);
         Label11_->clear();
         Label13_->clear();

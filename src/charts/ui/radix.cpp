@@ -91,7 +91,7 @@ void FrmHuber::Form_Activate() {
     const std::string& ruta = platform::folders().temp_folder;
     motor.tipo_carta = local_ ? tipo_carta_local(motor.tipo_carta)
                               : tipo_carta_radix(data::peticion().tecnica, registro_de_tecnica(ruta));
-    a.calculo_pendiente = "N";
+    a.calculo_pendiente = false;
     registra();
     set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
     set_pointer(Pointer::Hourglass);
@@ -207,7 +207,7 @@ void FrmHuber::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
 void FrmHuber::cuadra_Click() { muestra_sub_ventana("frmCuadrante"); }
 
 void FrmHuber::estru_Click() {
-    settings::ajustes_perfil().calculo_pendiente = "S";
+    settings::ajustes_perfil().calculo_pendiente = true;
     muestra_sub_ventana("ESTRUCTURAS");
 }
 

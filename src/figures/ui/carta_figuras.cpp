@@ -112,12 +112,12 @@ void frmCarta_r::Form_Activate() {
     auto& a = settings::ajustes_perfil();
     const std::string& fd = estado_figuras().figura_detalle;
     const bool todos = fd == "TODOS";
-    if (a.calculo_pendiente == "S") {
+    if (a.calculo_pendiente) {
         // A new chart: the drawing goes, and the list unless the complete
         // chart was just asked for.
         surface().clear();
         if (!(todos && nueva_eleccion_)) Label1_->clear();
-        a.calculo_pendiente.assign(1, 'N');  // (a literal here trips a false -Wrestrict of GCC 12)
+        a.calculo_pendiente = false;
     }
     SSCommand1_->move(0, 0);
     app::ui::registra_activa(this);

@@ -115,7 +115,7 @@ TEST_F(VentanaFamilia, GridOpenedFromTheWindowShowsOnlyTheFamilyAspects) {
     EXPECT_EQ(frm_aspecto().caption(), "Aspect Grid for RADIX Chart of Reference Client");
 
     w.estru_Click();
-    EXPECT_EQ(settings::ajustes_perfil().calculo_pendiente, "S");
+    EXPECT_TRUE(settings::ajustes_perfil().calculo_pendiente);
 }
 
 TEST_F(VentanaFamilia, GoodWillLabelOnlyAtOnePointOne) {

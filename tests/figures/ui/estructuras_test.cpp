@@ -83,7 +83,7 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     ESTRUCTURAS& w = abre();
     EXPECT_EQ(w.caption(), "ASPECT FIGURES for RADIX Chart of Reference Client");
     EXPECT_EQ(app::ui::form_activo(), &w);
-    EXPECT_EQ(settings::ajustes_perfil().calculo_pendiente, "S");
+    EXPECT_TRUE(settings::ajustes_perfil().calculo_pendiente);
     const int n = static_cast<int>(w.entradas().size());
     ASSERT_GT(n, 0);
     EXPECT_EQ(n, w.figuras().total(false));
