@@ -16,19 +16,19 @@ namespace {
 using M = Menu;
 
 void huber(bool v) { drawing::aspectos().modo_huber = v; }
-void multiple(const char* v) { drawing::contexto().presentacion_multiple = v; }
+void multiple(bool v) { drawing::contexto().presentacion_multiple = v; }
 void tipo(const char* v) { engine::motor().tipo_carta = v; }
 
 void comun_huber() {
     huber(true);
-    multiple("N");
+    multiple(false);
     copia_radix();
     refresca_zodiaco();
 }
 
 void comun_otras() {
     huber(false);
-    multiple("N");
+    multiple(false);
     copia_radix();
     refresca_zodiaco();
 }
@@ -119,17 +119,17 @@ void pasos_comunes(Menu menu) {
     switch (menu) {
     case M::na46: case M::ca46: case M::no46: case M::hu46: comun_huber(); break;
     case M::en46: huber(true); break;
-    case M::do46: copia_radix(); multiple("S"); huber(true); break;
+    case M::do46: copia_radix(); multiple(true); huber(true); break;
     case M::ck5: case M::ck6: comun_otras(); break;
     case M::va5: copia_radix(); break;
     case M::pe34:
-        huber(true); e.fecha_definida = EstadoFecha::pendiente; multiple("N"); refresca_zodiaco(); copia_radix();
+        huber(true); e.fecha_definida = EstadoFecha::pendiente; multiple(false); refresca_zodiaco(); copia_radix();
         break;
     case M::tr34:
-        e.fecha_definida = EstadoFecha::pendiente; multiple("N"); refresca_zodiaco(); copia_radix();
+        e.fecha_definida = EstadoFecha::pendiente; multiple(false); refresca_zodiaco(); copia_radix();
         e.mantiene_periodo = "N";
         break;
-    case M::listado: huber(false); multiple("N"); tipo("RADIX"); copia_radix(); break;
+    case M::listado: huber(false); multiple(false); tipo("RADIX"); copia_radix(); break;
     case M::lo46: case M::sin35: case M::sin36: case M::sin37: case M::sin38: break;
     }
 }
@@ -171,7 +171,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         break;
     case M::hu46:
         if (indice == 11) {
-            multiple("S");
+            multiple(true);
             e.prop_carta1 = 0.79;
             e.prop_carta2 = 0.21;
             e.prop_carta3 = 0.5;

@@ -153,7 +153,7 @@ void aspectos_cli(Surface& s, const drawing::GeometriaCarta& g, const double* p1
     std::vector<Contacto> leidos;
     const bool escrito = !ruta.empty() && drawing::escribe_contactos(ruta, registros, drawing::FormaContactos::clicks);
     if (escrito) leidos = drawing::lee_contactos(ruta, drawing::FormaContactos::clicks);
-    const bool multiple = drawing::contexto().presentacion_multiple == "S";
+    const bool multiple = drawing::contexto().presentacion_multiple;
     dibuja_clicks(s, g, escrito ? leidos : registros, fila, multiple, filtro);
 }
 

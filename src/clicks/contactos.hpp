@@ -36,7 +36,7 @@ struct FilaClicks {
     // Spindle half-width: ancho * ancho_fuerte * (1, 0.8, 0.5, 0.2 by strength) * unit.
     double ancho = 0.8;
     Unidad unidad_ancho = Unidad::pixel;
-    bool sigue_multiple = false;        // x 0.6 and 7 strokes while presentacion_multiple is "S"
+    bool sigue_multiple = false;        // x 0.6 and 7 strokes while presentacion_multiple is on
     bool rotula_good_will = true;       // the window's labelgood (screen only)
     bool todos_los_angulos = false;     // every contact drawn (not just 0 and 180)
     bool lineas_solidas = false;        // solid lines; else the aspect table's line style

@@ -27,7 +27,7 @@ struct ContextoDibujo {
     // glyph). The recorded drawings depend on that order.
     double grados_por_radian = grados_por_radian_rueda;
     double unidad = 1;              // of the geometry installed: 1 on a window, the print unit on paper
-    std::string presentacion_multiple = "N";  // "S": several wheels on the surface
+    bool presentacion_multiple = false;  // several wheels on the surface
     // Caption of the window in form_activo, installed by the window as it
     // registers; the page frame leaves the signature off composite charts.
     std::function<std::string()> titulo_activo;

@@ -744,7 +744,7 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
     d.n_puntos = n_puntos;
     d.interruptores = interruptores;
     d.opciones = settings::ajustes_perfil().opciones_dibujo;
-    d.varias_ruedas = contexto().presentacion_multiple == "S";
+    d.varias_ruedas = contexto().presentacion_multiple;
     return d;
 }
 

@@ -40,7 +40,7 @@ TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
     EXPECT_FALSE(contiene(t, "1"));
     // The wheel's own way of drawing its aspects does not leak into the
     // next wheel of another window.
-    EXPECT_EQ(c.presentacion_multiple, "N");
+    EXPECT_FALSE(c.presentacion_multiple);
     EXPECT_DOUBLE_EQ(c.radio_planetas, std::floor(c.radio_carta * 1.01 * 0.655));
 }
 

@@ -34,7 +34,7 @@ protected:
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspides_2[h] = 30.0 * (h - 1);
         for (int k = 1; k <= 12; ++k) s1[k] = s2[k] = 30.0 * (k - 1);
         drawing::contexto().superficie = &ventana;
-        drawing::contexto().presentacion_multiple = "S";
+        drawing::contexto().presentacion_multiple = true;
     }
     drawing::DatosRueda datos(bool estirados) {
         drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);

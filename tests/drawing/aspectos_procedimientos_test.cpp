@@ -75,7 +75,7 @@ protected:
         g.centro_y = 240;
         g.radio_aspectos = 100;
         g.radio_centro = 8;
-        contexto().presentacion_multiple = "N";
+        contexto().presentacion_multiple = false;
     }
 
     void TearDown() override {
@@ -94,7 +94,7 @@ protected:
     // The wheel the lines are drawn in.
     GeometriaCarta g;
     void traza(RecordingSurface& s, Destino d) {
-        traza_aspectos(s, d, g, lon, contexto().presentacion_multiple == "S");
+        traza_aspectos(s, d, g, lon, contexto().presentacion_multiple);
     }
     void traza_comparada(RecordingSurface& s, Destino d, const double* uno, const double* dos) {
         traza_aspectos_comparada(s, d, g, uno, dos, 2);
@@ -265,11 +265,11 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
     enum Miembro { Ventana, Imagen, Papel, Previa };
     // On paper the spindle's strokes are wide pens standing 0.85 of its
     // half-width out, so that their edges reach it and no gap shows.
-    struct Caso { Miembro m; const char* multiple; double margen; int ancho_trazos; double w; bool pluma_ancha; };
+    struct Caso { Miembro m; bool multiple; double margen; int ancho_trazos; double w; bool pluma_ancha; };
     const Caso casos[] = {
-        {Ventana, "N", 10, 3, 4, false},         {Ventana, "S", 7, 3, 4, false},
-        {Imagen, "S", 5, 3, 4, false},           {Papel, "N", 250, 8, 87.5 * 0.85, true},
-        {Papel, "S", 175, 8, 70 * 0.85, true},   {Previa, "N", 250, 3, 87.5 * 0.85, true},
+        {Ventana, false, 10, 3, 4, false},       {Ventana, true, 7, 3, 4, false},
+        {Imagen, true, 5, 3, 4, false},          {Papel, false, 250, 8, 87.5 * 0.85, true},
+        {Papel, true, 175, 8, 70 * 0.85, true},  {Previa, false, 250, 3, 87.5 * 0.85, true},
     };
     for (const auto& c : casos) {
         contexto().presentacion_multiple = c.multiple;
@@ -283,7 +283,7 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
         }
         const auto l = s->of_kind(Primitive::Kind::Line);
         s->log.clear();
-        const std::string caso = std::to_string(c.m) + c.multiple;
+        const std::string caso = std::to_string(c.m) + (c.multiple ? "S" : "N");
         ASSERT_GT(l.size(), 27u) << caso;
         const std::vector<Primitive> huso(l.end() - 27, l.end());
         EXPECT_NEAR(std::hypot(huso[0].x1 - 320, huso[0].y1 - 240), 1000 - c.margen, 1e-2) << caso;

@@ -412,7 +412,7 @@ void FRMKalculo::calcula_radix() {
 void FRMKalculo::muestra_radix() {
     Picture1_->update();
     drawing::aspectos().modo_huber = true;
-    drawing::contexto().presentacion_multiple = "N";
+    drawing::contexto().presentacion_multiple = false;
     engine::motor().tipo_carta = "RADIX";
     copia_radix();
     Label12_->setText(QStringLiteral("RADIX"));
@@ -597,7 +597,7 @@ void FRMKalculo::miembro_grupo_Click() {
         avisa_fallo("The radix could not be computed", e, caption());
     }
     Picture1_->update();
-    drawing::contexto().presentacion_multiple = "N";
+    drawing::contexto().presentacion_multiple = false;
     engine::motor().tipo_carta = "RADIX";
     copia_radix();
     try {

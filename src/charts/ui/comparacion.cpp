@@ -399,7 +399,7 @@ void VentanaComparacion::dibuja() {
 void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d) {
     auto& c = drawing::carta();
     auto& asp = drawing::aspectos();
-    drawing::contexto().presentacion_multiple = "S";
+    drawing::contexto().presentacion_multiple = true;
     const bool papel = drawing::en_papel(d);
     const drawing::ParametrosRueda& fila = charts::rueda_lateral(papel, fila_.signos_fuera);
     const double prop[2] = {0.251, 0.749};

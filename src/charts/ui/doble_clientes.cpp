@@ -59,7 +59,7 @@ bool FrmDobleClientes::carga() {
 void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool papel, const double* prop) {
     const drawing::ParametrosRueda& fila = rueda_multiple(d_.fila, papel);
     // Left so for the next window, as the other multi-chart windows leave it.
-    drawing::contexto().presentacion_multiple.assign(1, 'S');
+    drawing::contexto().presentacion_multiple = true;
     for (int i = 0; i < 2; ++i) {
         if (!carga_cliente(i)) return;
         // The stamp with each wheel, at the same place.

@@ -62,7 +62,7 @@ void ClickInd::Form_Activate() {
     auto& a = settings::ajustes_orbes();
     auto& c = drawing::carta();
     ajusta_ventana();
-    drawing::contexto().presentacion_multiple = "N";
+    drawing::contexto().presentacion_multiple = false;
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntos;
     // Back from the preview the page just shown is the one to print.

@@ -68,7 +68,7 @@ void Frmclick::Form_Activate() {
     ctx.escala_y = SH() / 480;
     // Always the eleven points the transforms fill, whatever the last window left.
     drawing::aspectos().num_puntos = kPuntosPareja;
-    ctx.presentacion_multiple = "N";
+    ctx.presentacion_multiple = false;
     drawing::aspectos().modo_huber = true;
     if (tipo_cartas_ == 0) tipo_cartas_ = 1;
     set_pointer(Pointer::Hourglass);

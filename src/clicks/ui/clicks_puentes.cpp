@@ -92,7 +92,7 @@ void FrmclickDoble::Form_Activate() {
     // Always the eleven points the transforms fill, whatever the last window left.
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntosPuentes;
-    drawing::contexto().presentacion_multiple = "S";
+    drawing::contexto().presentacion_multiple = true;
     if (modo_superpuesto_.empty()) modo_superpuesto_ = "N";
     rotulo_orbes();
     // The labels on the area the wheels are laid out on, so that each title stays over its wheel.
@@ -141,7 +141,7 @@ void FrmclickDoble::Form_Activate() {
 }
 
 void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {
-    drawing::contexto().presentacion_multiple = "S";
+    drawing::contexto().presentacion_multiple = true;
     drawing::aspectos().num_puntos = kPuntosPuentes;
     const drawing::ParametrosRueda& fila = rueda_doble(true);
     for (int k = 0; k < 2; ++k) {

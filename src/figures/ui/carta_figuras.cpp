@@ -160,7 +160,7 @@ void frmCarta_r::aspec() {
     if (fd == "TODOS") {
         drawing::rotula_good_will();
         drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, pos,
-                                drawing::contexto().presentacion_multiple == "S");
+                                drawing::contexto().presentacion_multiple);
     }
     if (!fd.empty() && fd[0] == 'I') {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;

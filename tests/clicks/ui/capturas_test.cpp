@@ -73,7 +73,7 @@ TEST_F(CapturasClicks, RuedaCombinada) {
     vt::test::Capturas cap;
     const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
-    drawing::contexto().presentacion_multiple = "S";
+    drawing::contexto().presentacion_multiple = true;
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = 11;
     for (int tipo : {kRuedaNodal, kRuedaCasas}) {
