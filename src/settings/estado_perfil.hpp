@@ -51,7 +51,7 @@ struct AjustesPerfil {
     bool incluye_incompletas = false;
     std::string reserva_perfil_28;      // kept as read
     double reserva_perfil = 0;          // kept as read
-    std::string lineales_enlazadas;
+    bool lineales_enlazadas = false;
     // The profile's yes/no fields as the file held them, by place in the
     // file; the writer keeps an odd one while its setting reads the same.
     std::map<int, std::string> banderas_leidas;

@@ -55,8 +55,8 @@ std::vector<std::vector<Campo>> campos(EstadoAjustes& a, Escalados& x) {
         l1.push_back(c);
     l1.push_back(r(a.reserva_perfil));
     for (int i = 0; i < 4; ++i) l1.push_back(fijo(" 0"));
-    for (std::string* v : {&a.lineales_enlazadas, &a.planetas_negrita, &a.estilo_glifos})
-        l1.push_back(t(*v));
+    for (const Campo& c : {b(a.lineales_enlazadas), t(a.planetas_negrita), t(a.estilo_glifos)})
+        l1.push_back(c);
 
     std::vector<Campo> l2;
     for (int i = 1; i <= 16; ++i) l2.push_back(l(a.paleta_colores[i]));

@@ -181,6 +181,7 @@ TEST_F(Perfil, LosSiNoSeReescribenComoSeLeyeron) {
         {21, &ajustes_perfil().texto_con_simbolos},
         {24, &ajustes_perfil().incluye_16_nuevas},
         {26, &ajustes_perfil().incluye_incompletas},
+        {33, &ajustes_perfil().lineales_enlazadas},
     };
     for (const Caso& c : casos) {
         for (const char* leido : {"S", "N", "x"}) {

@@ -130,7 +130,7 @@ void frmCarta_r::Form_Activate() {
         if (Label1_->text() == QString::fromLatin1(kCompleta)) limpia();
         if (nueva_eleccion_) {
             const QString entrada =
-                platform::ui::caption_text(entrada_lista(fd, a.lineales_enlazadas == "S"));
+                platform::ui::caption_text(entrada_lista(fd, a.lineales_enlazadas));
             if (Label1_->text().isEmpty()) Label1_->setText(QStringLiteral("Figures Included\n") + entrada);
             else Label1_->setText(Label1_->text() + QChar('\n') + entrada);
         }
@@ -165,7 +165,7 @@ void frmCarta_r::aspec() {
     if (!fd.empty() && fd[0] == 'I') {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;
         planetas_cr(s, marco_, m, engine::motor().tipo_carta == "NODAL" ? -1 : 1);
-    } else if (!fd.empty() && fd[0] == 'L' && perfil.lineales_enlazadas == "S") {
+    } else if (!fd.empty() && fd[0] == 'L' && perfil.lineales_enlazadas) {
         aspectos_cr_link(s, marco_, pos);
     } else {
         aspectos_cr(s, marco_, pos);

@@ -140,7 +140,7 @@ void ESTRUCTURAS::Form_Activate() {
     anterior_->hide();
     opciones_figuras_->set_checked(1, a.incluye_16_nuevas);
     opciones_figuras_->set_checked(2, a.incluye_incompletas);
-    menu_figuras_lineales_->setChecked(a.lineales_enlazadas == "S");
+    menu_figuras_lineales_->setChecked(a.lineales_enlazadas);
     registra();
     set_caption("ASPECT FIGURES for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
     if (drawing::aspectos().modo_huber) {
@@ -291,7 +291,7 @@ void ESTRUCTURAS::opciones_figuras_Click(int indice) {
 }
 
 void ESTRUCTURAS::figuras_lineales_Click() {
-    settings::ajustes_perfil().lineales_enlazadas = platform::ui::toggle(menu_figuras_lineales_) ? "S" : "N";
+    settings::ajustes_perfil().lineales_enlazadas = platform::ui::toggle(menu_figuras_lineales_);
     recalcula();
 }
 

@@ -131,8 +131,7 @@ protected:
         auto& carpetas = platform::folders();
         auto& perfil = settings::ajustes_perfil();
         carpetas.data_folder = (::vt::test::supplied_dir() + "/");
-        perfil.lineales_enlazadas = "N";
-        perfil.incluye_16_nuevas = perfil.incluye_incompletas = false;
+        perfil.incluye_16_nuevas = perfil.incluye_incompletas = perfil.lineales_enlazadas = false;
         settings::carga_textos(carpetas.data_folder + "idiomaVT.mdb");
         settings::carga_nombres_figuras(carpetas.data_folder + "idiomaVT.mdb");
     }

@@ -43,7 +43,7 @@ protected:
         perfil.razon_signos = 0.83;
         perfil.opciones_dibujo[0] = 1;
         perfil.opciones_dibujo[8] = 3;
-        perfil.lineales_enlazadas = "S";
+        perfil.lineales_enlazadas = true;
     }
 };
 
