@@ -168,7 +168,7 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
         ctx.grados_por_radian = grados_por_radian_mapas;
         s.set_draw_style(vt::platform::DrawStyle::Solid);
         if (m.impresion) {
-            const bool negrita = fuentes.planetas_negrita == "S";
+            const bool negrita = fuentes.planetas_negrita;
             s.set_draw_width(negrita ? (m.previa ? 3 : 5) : 1);
         } else if (codigo <= 12 && perfil.contorno_pantalla == "S") {
             s.set_draw_width(1);

@@ -8,7 +8,7 @@ namespace vt::settings {
 struct AjustesFuentes {
     std::string fuente_texto;           // "Lucida Sans Typewriter" or "Letter Gothic"
     std::string fuente_simbolos;        // "Zodgly"
-    std::string planetas_negrita;
+    bool planetas_negrita = false;
     std::string estilo_glifos;          // "std" or "hub" (compared exactly)
 };
 

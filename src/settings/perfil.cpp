@@ -55,7 +55,7 @@ std::vector<std::vector<Campo>> campos(EstadoAjustes& a, Escalados& x) {
         l1.push_back(c);
     l1.push_back(r(a.reserva_perfil));
     for (int i = 0; i < 4; ++i) l1.push_back(fijo(" 0"));
-    for (const Campo& c : {b(a.lineales_enlazadas), t(a.planetas_negrita), t(a.estilo_glifos)})
+    for (const Campo& c : {b(a.lineales_enlazadas), b(a.planetas_negrita), t(a.estilo_glifos)})
         l1.push_back(c);
 
     std::vector<Campo> l2;

@@ -25,6 +25,7 @@ bool* bandera_casilla(EstadoAjustes& a, int i) {
     case 13: return &a.incluye_incompletas;
     case 12: return &a.incluye_16_nuevas;
     case 14: return &a.lineales_enlazadas;
+    case 15: return &a.planetas_negrita;
     default: return nullptr;
     }
 }
@@ -33,7 +34,6 @@ std::string* ajuste_casilla(EstadoAjustes& a, int i) {
     switch (i) {
     case 10: return &a.contorno_pantalla;
     case 11: return &a.contorno_impresion;
-    case 15: return &a.planetas_negrita;
     default: return nullptr;
     }
 }

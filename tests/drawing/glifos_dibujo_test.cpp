@@ -185,7 +185,7 @@ TEST_F(DibujoGlifo, MapGlyphTurnsClockwiseWithItsAngle) {
 
 TEST_F(DibujoGlifo, PrintedMapGlyphMarksItsMovesWithWhitePoints) {
     glifo_de_prueba();
-    vt::settings::ajustes_fuentes().planetas_negrita = "S";
+    vt::settings::ajustes_fuentes().planetas_negrita = true;
     double x = 1000, y = 1000, angulo = 0, tam = 100;
     dibuja_glifo(printer, Destino::impresora, x, y, angulo, 20, tam, 100);
     const auto puntos = printer.of_kind(K::Point);
@@ -234,9 +234,9 @@ TEST_F(DibujoGlifo, FiguresAreDrawnWithoutAnyMapLoadedAndNeverTurn) {
 
 TEST_F(DibujoGlifo, PrintMemberPenWidthsAndItsTarget) {
     auto& a = vt::settings::ajustes_fuentes();
-    struct Caso { Destino destino; const char* negrita; int ancho; };
-    for (const Caso c : {Caso{Destino::impresora, "S", 5}, Caso{Destino::previa, "S", 3},
-                         Caso{Destino::impresora, "N", 1}}) {
+    struct Caso { Destino destino; bool negrita; int ancho; };
+    for (const Caso c : {Caso{Destino::impresora, true, 5}, Caso{Destino::previa, true, 3},
+                         Caso{Destino::impresora, false, 1}}) {
         a.planetas_negrita = c.negrita;
         RecordingSurface& usada = c.destino == Destino::previa ? previa : printer;
         usada.log.clear();

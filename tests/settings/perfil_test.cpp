@@ -182,6 +182,7 @@ TEST_F(Perfil, LosSiNoSeReescribenComoSeLeyeron) {
         {24, &ajustes_perfil().incluye_16_nuevas},
         {26, &ajustes_perfil().incluye_incompletas},
         {33, &ajustes_perfil().lineales_enlazadas},
+        {34, &ajustes_fuentes().planetas_negrita},
     };
     for (const Caso& c : casos) {
         for (const char* leido : {"S", "N", "x"}) {

@@ -79,7 +79,7 @@ TEST_F(VentanasColores, MuestraYGuardaLosAjustes) {
     perfil.razon_planetas = 0.655;
     perfil.razon_signos = 0.83;
     perfil.opciones_dibujo[3] = 7;
-    fuentes.planetas_negrita = "S";
+    fuentes.planetas_negrita = true;
     ValoresConfi1 v = valores_confi_1();
     EXPECT_EQ(v.colores[0], 255);
     EXPECT_EQ(v.colores[5], 65536);
@@ -103,7 +103,7 @@ TEST_F(VentanasColores, MuestraYGuardaLosAjustes) {
     EXPECT_EQ(a.color_tierra, 65280);
     EXPECT_EQ(perfil.opciones_dibujo[3], 1);
     EXPECT_TRUE(perfil.texto_con_simbolos);
-    EXPECT_EQ(fuentes.planetas_negrita, "N");
+    EXPECT_FALSE(fuentes.planetas_negrita);
     EXPECT_EQ(perfil.contorno_pantalla, "N");
 }
 
