@@ -71,8 +71,8 @@ void signo(const Miembro& m, double& x, double& y, double& angulo, int codigo, d
     case 4: case 8: case 12: s.set_fore_color(color_de(a.color_agua)); break;
     default: break;
     }
-    const std::string& contorno = m.impresion ? perfil.contorno_impresion : perfil.contorno_pantalla;
-    const int caracter = caracter_signo(codigo, contorno == "S");
+    const bool contorno = m.impresion ? perfil.contorno_impresion : perfil.contorno_pantalla;
+    const int caracter = caracter_signo(codigo, contorno);
 
     const double G = 180 / kPiSigno;
     contexto().grados_por_radian = G;
@@ -170,7 +170,7 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
         if (m.impresion) {
             const bool negrita = fuentes.planetas_negrita;
             s.set_draw_width(negrita ? (m.previa ? 3 : 5) : 1);
-        } else if (codigo <= 12 && perfil.contorno_pantalla == "S") {
+        } else if (codigo <= 12 && perfil.contorno_pantalla) {
             s.set_draw_width(1);
         }
 

@@ -44,8 +44,8 @@ struct AjustesPerfil {
     int opciones_dibujo[61] = {};
     bool muestra_consejero = false;
     bool texto_con_simbolos = false;
-    std::string contorno_pantalla;
-    std::string contorno_impresion;
+    bool contorno_pantalla = false;
+    bool contorno_impresion = false;
     bool incluye_16_nuevas = false;
     std::string campo_orden;            // "APNOM" or "NOMAP"
     bool incluye_incompletas = false;

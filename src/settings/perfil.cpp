@@ -49,8 +49,8 @@ std::vector<std::vector<Campo>> campos(EstadoAjustes& a, Escalados& x) {
                              t(m.sistema_casas), t(a.fuente_simbolos), t(a.orbe_fijo_si),
                              t(a.archivo_orbes), t(m.texto_zodiaco), t(a.base_perfil)};
     for (int i = 0; i <= 10; ++i) l1.push_back(e(a.opciones_dibujo[i]));
-    for (const Campo& c : {b(a.muestra_consejero), b(a.texto_con_simbolos), t(a.contorno_pantalla),
-                           t(a.contorno_impresion), b(a.incluye_16_nuevas), t(a.campo_orden),
+    for (const Campo& c : {b(a.muestra_consejero), b(a.texto_con_simbolos), b(a.contorno_pantalla),
+                           b(a.contorno_impresion), b(a.incluye_16_nuevas), t(a.campo_orden),
                            b(a.incluye_incompletas), t(a.reserva_perfil_28)})
         l1.push_back(c);
     l1.push_back(r(a.reserva_perfil));

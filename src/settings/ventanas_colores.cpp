@@ -22,18 +22,12 @@ std::string parte_entera(double v) {
 bool* bandera_casilla(EstadoAjustes& a, int i) {
     switch (i) {
     case 9: return &a.texto_con_simbolos;
-    case 13: return &a.incluye_incompletas;
-    case 12: return &a.incluye_16_nuevas;
-    case 14: return &a.lineales_enlazadas;
-    case 15: return &a.planetas_negrita;
-    default: return nullptr;
-    }
-}
-
-std::string* ajuste_casilla(EstadoAjustes& a, int i) {
-    switch (i) {
     case 10: return &a.contorno_pantalla;
     case 11: return &a.contorno_impresion;
+    case 12: return &a.incluye_16_nuevas;
+    case 13: return &a.incluye_incompletas;
+    case 14: return &a.lineales_enlazadas;
+    case 15: return &a.planetas_negrita;
     default: return nullptr;
     }
 }
@@ -92,9 +86,8 @@ ValoresConfi1 valores_confi_1() {
     const auto valores = ajustes_cajas(a);
     for (std::size_t i = 0; i < valores.size(); ++i) v.cajas[i] = parte_entera(cajas_valor()[i].factor * *valores[i]);
     for (int i = 0; i < kCasillas; ++i) {
-        const std::string* s = ajuste_casilla(a, i);
         const bool* b = bandera_casilla(a, i);
-        v.casillas[static_cast<std::size_t>(i)] = b ? *b : s ? *s == "S" : a.opciones_dibujo[i] != 0;
+        v.casillas[static_cast<std::size_t>(i)] = b ? *b : a.opciones_dibujo[i] != 0;
     }
     return v;
 }
@@ -119,7 +112,6 @@ std::optional<FalloCaja> guarda_confi_1(const ValoresConfi1& v) {
     for (int i = 0; i < kCasillas; ++i) {
         const bool marcada = v.casillas[static_cast<std::size_t>(i)];
         if (bool* b = bandera_casilla(a, i)) *b = marcada;
-        else if (std::string* s = ajuste_casilla(a, i)) s->assign(1, marcada ? 'S' : 'N');
         else a.opciones_dibujo[i] = marcada ? 1 : 0;
     }
     return std::nullopt;

@@ -40,8 +40,8 @@ protected:
         a.color_lp = 0x222222;
         a.color_relleno = 0x333333;
         fuentes.fuente_simbolos = "Zodgly";
-        perfil.contorno_pantalla = "N";
-        perfil.contorno_impresion = "N";
+        perfil.contorno_pantalla = false;
+        perfil.contorno_impresion = false;
         orbes.n_aspectos = 15;
         for (int i = 1; i <= 16; ++i) a.paleta_colores[i] = 0x010101 * i;
         glifos() = MapasGlifos{};
@@ -68,10 +68,10 @@ protected:
 };
 
 TEST_F(DibujoGlifo, SignIsItsSymbolFontCharacterInItsElementColour) {
-    struct Caso { int codigo; const char* contorno; int caracter; long color; };
+    struct Caso { int codigo; bool contorno; int caracter; long color; };
     const Caso casos[] = {
-        {1, "N", 144, kFuego}, {4, "N", 147, kAgua}, {5, "N", 148, kFuego}, {10, "N", 153, kTierra},
-        {12, "N", 155, kAgua}, {4, "S", 252, kAgua}, {5, "S", 184, kFuego}, {11, "S", 190, kAire},
+        {1, false, 144, kFuego}, {4, false, 147, kAgua}, {5, false, 148, kFuego}, {10, false, 153, kTierra},
+        {12, false, 155, kAgua}, {4, true, 252, kAgua},  {5, true, 184, kFuego},  {11, true, 190, kAire},
     };
     for (const Caso& c : casos) {
         vt::settings::ajustes_perfil().contorno_pantalla = c.contorno;

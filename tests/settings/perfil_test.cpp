@@ -179,6 +179,8 @@ TEST_F(Perfil, LosSiNoSeReescribenComoSeLeyeron) {
         {1, &ajustes_perfil().con_relocacion},
         {20, &ajustes_perfil().muestra_consejero},
         {21, &ajustes_perfil().texto_con_simbolos},
+        {22, &ajustes_perfil().contorno_pantalla},
+        {23, &ajustes_perfil().contorno_impresion},
         {24, &ajustes_perfil().incluye_16_nuevas},
         {26, &ajustes_perfil().incluye_incompletas},
         {33, &ajustes_perfil().lineales_enlazadas},

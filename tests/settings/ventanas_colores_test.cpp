@@ -104,7 +104,7 @@ TEST_F(VentanasColores, MuestraYGuardaLosAjustes) {
     EXPECT_EQ(perfil.opciones_dibujo[3], 1);
     EXPECT_TRUE(perfil.texto_con_simbolos);
     EXPECT_FALSE(fuentes.planetas_negrita);
-    EXPECT_EQ(perfil.contorno_pantalla, "N");
+    EXPECT_FALSE(perfil.contorno_pantalla);
 }
 
 TEST_F(VentanasColores, LosColoresGuardadosEnElPerfilVuelvenTrasReiniciar) {

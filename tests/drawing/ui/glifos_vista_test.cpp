@@ -38,7 +38,7 @@ protected:
         vt::settings::reinicia_estado();
         fuentes.estilo_glifos = GetParam();
         fuentes.fuente_simbolos = "Zodgly";
-        perfil.contorno_pantalla = "N";
+        perfil.contorno_pantalla = false;
         a.color_fuego = vt::platform::rgb(200, 0, 0);
         a.color_tierra = vt::platform::rgb(0, 140, 0);
         a.color_aire = vt::platform::rgb(200, 160, 0);
