@@ -139,7 +139,7 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
 
     const BusquedaContactos cartas =
         busqueda_sinastria(l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2, std::min(a.n_cuerpos, kMaxPuntos),
-                           a.orbe_fijo_si != "N", orbe_fijo, engine::motor().tipo_carta != "COMPOSITE");
+                           a.orbe_fijo_si, orbe_fijo, engine::motor().tipo_carta != "COMPOSITE");
     const auto registros = busca_contactos(cartas, tablas_sinastria());
     // An unwritable working folder costs the grid its list, not the wheel its lines.
     escribe_contactos(ruta_trabajo(kArchivoComparado), registros, FormaContactos::comparados);

@@ -54,7 +54,7 @@ void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, co
                     bool varias_ruedas, int direccion = 0, bool familia = false, bool latitudes = true,
                     const char* tipo_carta = nullptr);
 // Chart 1 (inner, pos_planetas) against chart 2 (outer, planetas_2), bodies
-// 1..n_cuerpos; `orbe_fijo` is used unless orbe_fijo_si is "N".
+// 1..n_cuerpos; `orbe_fijo` is used unless orbe_fijo_si is off.
 void traza_aspectos_comparada(platform::Surface& s, Destino d, const GeometriaCarta& g,
                               const double* longitudes_1, const double* longitudes_2, double orbe_fijo);
 // The window's Good Will label, as the window members set it.

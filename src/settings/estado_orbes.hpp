@@ -30,7 +30,7 @@ struct AjustesOrbes {
 
     // From the user profile, line 1.
     double factor_orbe = 0;             // 1, or 1.1 for "Good Will"
-    std::string orbe_fijo_si;           // "S" one fixed orb, "N" synastry table
+    bool orbe_fijo_si = true;           // one fixed orb; off: the synastry table
     std::string archivo_orbes;          // base name of the orb file in use
 };
 

@@ -46,7 +46,7 @@ std::vector<std::vector<Campo>> campos(EstadoAjustes& a, Escalados& x) {
     auto& m = engine::motor();
     auto& s = engine::sujeto();
     std::vector<Campo> l1 = {r(a.factor_orbe), b(a.con_relocacion), t(a.corrige_precesion),
-                             t(m.sistema_casas), t(a.fuente_simbolos), t(a.orbe_fijo_si),
+                             t(m.sistema_casas), t(a.fuente_simbolos), b(a.orbe_fijo_si, true),
                              t(a.archivo_orbes), t(m.texto_zodiaco), t(a.base_perfil)};
     for (int i = 0; i <= 10; ++i) l1.push_back(e(a.opciones_dibujo[i]));
     for (const Campo& c : {b(a.muestra_consejero), b(a.texto_con_simbolos), b(a.contorno_pantalla),

@@ -62,7 +62,7 @@ protected:
         }
         a.factor_orbe = 1;
         perfil.asp_transpersonales = perfil.asp_nodo_lunar = "S";
-        a.orbe_fijo_si = "S";
+        a.orbe_fijo_si = true;
         perfil.divisiones_trazo = 50;
         perfil.paso_trazo = 1.6;
         colores.ancho_fuerte = 5;
@@ -239,8 +239,8 @@ TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
     // The inset is 8 times the scale.
     EXPECT_NEAR(std::hypot(l[0].x1 - 320, l[0].y1 - 240), 60, 1e-3);
 
-    // The synastry orb of the chart-1 body when orbe_fijo_si is "N".
-    a.orbe_fijo_si = "N";
+    // The synastry orb of the chart-1 body when orbe_fijo_si is off.
+    a.orbe_fijo_si = false;
     a.tabla_orbes_sinastria[1][10] = 0.5;
     traza_comparada(ventana, Destino::ventana, uno, dos);
     EXPECT_TRUE(lee_contactos(archivo("salida1.d"), FormaContactos::comparados).empty());

@@ -242,7 +242,7 @@ void VentanaComparacion::Form_Activate() {
     // All the bodies, whatever a Huber-method window left.
     drawing::aspectos().modo_huber = false;
     if (fila_.reinicia_orbe) {
-        a_orbes.orbe_fijo_si = "S";
+        a_orbes.orbe_fijo_si = true;
         laborbe_->hide();
         Label3_->show();
         orbe_ = 2;
@@ -453,7 +453,7 @@ void VentanaComparacion::presentacion_lateral_Click() {
         if (fila_.fuente == FuenteCartas::registros) return Form_Activate();
         if (fila_.menu_tabla) {
             orbe_ = 2;
-            settings::ajustes_orbes().orbe_fijo_si = "S";
+            settings::ajustes_orbes().orbe_fijo_si = true;
             laborbe_->hide();
             Label3_->show();
         }
@@ -484,11 +484,11 @@ void VentanaComparacion::orb_Click(int i) {
         Label3_->show();
         laborbe_->hide();
         surface().clear();
-        a.orbe_fijo_si = "S";
+        a.orbe_fijo_si = true;
     } else if (i == 2 && fila_.menu_tabla) {
         Label3_->hide();
         laborbe_->show();
-        a.orbe_fijo_si = "N";
+        a.orbe_fijo_si = false;
         laborbe_->setText(platform::ui::caption_text("Orbs = " + text::to_upper(a.archivo_orbes)));
     }
     marco_superpuesta();

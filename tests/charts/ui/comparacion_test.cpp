@@ -89,7 +89,7 @@ TEST_F(ComparacionDraconica, ItsOwnOrb) {
     EXPECT_FALSE(w.laborbe()->isHidden());
     w.abre();
     EXPECT_DOUBLE_EQ(w.orbe(), 2);
-    settings::ajustes_orbes().orbe_fijo_si = "S";
+    settings::ajustes_orbes().orbe_fijo_si = true;
 }
 
 TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
