@@ -44,7 +44,7 @@ void prepara() {
     a.modo_d_dir = "S";
     a.analisis_eventos = false;
     a.con_relocacion = false;
-    a.corrige_precesion = "N";
+    a.corrige_precesion = false;
     a.fecha_prog = "01/01/2020";
     auto& m = engine::motor();
     m.sistema_casas = "KOCH";

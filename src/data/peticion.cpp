@@ -78,7 +78,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     EstadoPeticion& p = peticion();
     const std::string extra = e.extra;
     a.con_relocacion = e.check4 == 1;
-    a.corrige_precesion = e.check2 == 1 ? "S" : "N";
+    a.corrige_precesion = e.check2 == 1;
     a.modo_c = e.check3 == 1;
 
     auto falla = [&](CampoPeticion c, int mensaje = 0) {

@@ -51,7 +51,7 @@ double referencia_nacimiento() {
         .desplazamiento_sideral;
 }
 
-bool con_precesion() { return settings::ajustes_perfil().corrige_precesion == "S"; }
+bool con_precesion() { return settings::ajustes_perfil().corrige_precesion; }
 bool converso() { return settings::ajustes_perfil().modo_c; }
 
 std::string digitos(long long n) { return std::to_string(n < 0 ? -n : n); }

@@ -37,7 +37,7 @@ struct AjustesPerfil {
     // --- User profile, line 1 (orb and font settings: estado_orbes.hpp,
     // estado_fuentes.hpp) ----------------------------------------------------
     bool con_relocacion = false;        // always off after the start
-    std::string corrige_precesion;
+    bool corrige_precesion = false;
     std::string base_perfil;            // "." = program_folder + cl_bases/clients.mdb
     // 0..8 the first nine check boxes of the graphic details, 9 and 10 kept
     // as read; 1 on, 0 off.

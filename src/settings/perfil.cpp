@@ -45,7 +45,7 @@ struct Escalados {
 std::vector<std::vector<Campo>> campos(EstadoAjustes& a, Escalados& x) {
     auto& m = engine::motor();
     auto& s = engine::sujeto();
-    std::vector<Campo> l1 = {r(a.factor_orbe), b(a.con_relocacion), t(a.corrige_precesion),
+    std::vector<Campo> l1 = {r(a.factor_orbe), b(a.con_relocacion), b(a.corrige_precesion),
                              t(m.sistema_casas), t(a.fuente_simbolos), b(a.orbe_fijo_si, true),
                              t(a.archivo_orbes), t(m.texto_zodiaco), t(a.base_perfil)};
     for (int i = 0; i <= 10; ++i) l1.push_back(e(a.opciones_dibujo[i]));

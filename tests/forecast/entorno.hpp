@@ -42,7 +42,7 @@ protected:
         perfil.modo_d_dir = "S";
         perfil.analisis_eventos = false;
         perfil.con_relocacion = false;
-        perfil.corrige_precesion = "N";
+        perfil.corrige_precesion = false;
         const std::pair<int, const char*> textos[] = {
             {701, "Sun"},     {702, "Moon"},         {703, "Saturn"},    {835, "Mercury"},
             {836, "Venus"},   {837, "Mars"},         {838, "Jupiter"},   {1125, "Sunrise     "},

@@ -78,7 +78,7 @@ TEST_F(Lunar, FindsTheMoonBackOnItsRadixLongitude) {
 TEST_F(Lunar, PrecessionAdvancesTheTargetAndConverseKeepsTheDateReceived) {
     cliente("17/03/1950G");
     const ResultadoCarta sin = calcula_lunar("20/03/2000G");
-    settings::ajustes_perfil().corrige_precesion = "S";
+    settings::ajustes_perfil().corrige_precesion = true;
     const ResultadoCarta con = calcula_lunar("20/03/2000G");
     ASSERT_TRUE(sin.ok() && con.ok());
     const double avance = longitud_en(con.carta, 2) - longitud_en(sin.carta, 2);
@@ -139,7 +139,7 @@ TEST_F(Solar, ConverseNameAndTheYearNearTheEquinox) {
 TEST_F(Solar, PrecessionMakesTheReturnAboutTwentyMinutesLaterAYear) {
     cliente();
     const double sin = juliano(calcula_solar(30).carta);
-    settings::ajustes_perfil().corrige_precesion = "S";
+    settings::ajustes_perfil().corrige_precesion = true;
     const double con = juliano(calcula_solar(30).carta);
     EXPECT_NEAR((con - sin) * 24 * 60 / 30, 20.3, 1.0);
 }

@@ -177,6 +177,7 @@ TEST_F(Perfil, LosSiNoSeReescribenComoSeLeyeron) {
     };
     const Caso casos[] = {
         {1, &ajustes_perfil().con_relocacion},
+        {2, &ajustes_perfil().corrige_precesion},
         {5, &ajustes_orbes().orbe_fijo_si},
         {20, &ajustes_perfil().muestra_consejero},
         {21, &ajustes_perfil().texto_con_simbolos},

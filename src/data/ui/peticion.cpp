@@ -144,7 +144,7 @@ void DataPar::Form_Load() {
     muestra_calendario();
     const auto& a = settings::ajustes_perfil();
     Check4->setChecked(a.con_relocacion);
-    Check2->setChecked(a.corrige_precesion == "S");
+    Check2->setChecked(a.corrige_precesion);
     SSCommand3->show();
     panel_->corre([](PanelLugar& p) { p.mapa.visible = false; });
     DBGrid1->hide();

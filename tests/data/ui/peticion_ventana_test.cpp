@@ -62,7 +62,7 @@ protected:
         a.screen_width = 19200;
         a.analisis_eventos = false;
         a.con_relocacion = true;
-        a.corrige_precesion = "N";
+        a.corrige_precesion = false;
         std::filesystem::copy_file(muestra_peticion, raiz + "Lugar_MS.mdb");
         const std::string ev = raiz + "eventos.mdb";
         platform::Database::create(ev);

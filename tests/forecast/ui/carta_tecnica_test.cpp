@@ -46,7 +46,7 @@ protected:
         a.modo_c = false;
         a.analisis_eventos = false;
         a.con_relocacion = false;
-        a.corrige_precesion = "N";
+        a.corrige_precesion = false;
         drawing::aspectos().modo_huber = false;
         auto& s = engine::sujeto();
         s.nombre_cli = "HUBER BRUNO";
