@@ -68,8 +68,8 @@ ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g
     p.n_aspectos = t.n_aspectos;
     p.cuerpos = t.cuerpos;
     p.paleta = colores.paleta_colores;
-    p.oculta_transpersonales = a.asp_transpersonales == "N";
-    p.oculta_nodo = a.asp_nodo_lunar == "N";
+    p.oculta_transpersonales = !a.asp_transpersonales;
+    p.oculta_nodo = !a.asp_nodo_lunar;
     p.color_trazo = platform::Color(aspectos().color_trazo);
     p.color_negro = platform::Color(colores.color_negro);
     return p;

@@ -150,8 +150,8 @@ void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::Geomet
     platform::Color color = 0;
     auto oculto = [&](int q) {
         if (q < 1 || q > 60) return true;
-        if (perfil.asp_transpersonales == "N" && q >= 8 && q <= 10) return true;
-        if (perfil.asp_nodo_lunar == "N" && q == 11) return true;
+        if (!perfil.asp_transpersonales && q >= 8 && q <= 10) return true;
+        if (!perfil.asp_nodo_lunar && q == 11) return true;
         return a.tabla_cuerpos[q][0] == 0;
     };
     for (const AspectoLista& reg : lista) {

@@ -63,8 +63,8 @@ struct AjustesPerfil {
     std::string tabla_clientes;         // client table in use
 
     // --- Options of the chart windows ------------------------------------
-    std::string asp_transpersonales;    // "N" hides aspects of bodies 8..10
-    std::string asp_nodo_lunar;         // "N" hides aspects of body 11
+    bool asp_transpersonales = true;    // off hides aspects of bodies 8..10
+    bool asp_nodo_lunar = true;         // off hides aspects of body 11
 };
 
 AjustesPerfil& ajustes_perfil();

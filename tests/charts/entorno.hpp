@@ -43,7 +43,7 @@ protected:
             for (int b = 1; b <= 19; ++b) a.tabla_orbes[b][k] = 3;
         }
         a.factor_orbe = 1;
-        perfil.asp_transpersonales = perfil.asp_nodo_lunar = "S";
+        perfil.asp_transpersonales = perfil.asp_nodo_lunar = true;
     }
 
     // Writes the record as datos.tmp (and datosn.tmp) and loads it.

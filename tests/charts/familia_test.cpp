@@ -229,14 +229,14 @@ TEST_F(BusquedaFamilia, SwitchedOffGroupsStayListedButAreNotDrawn) {
     punto(9, 90, 5);   // Neptune
     punto(11, 180.5, 5);
     aspecto(15);       // the Sun opposite the node
-    for (const char* n : {"S", "N"}) {
+    for (const bool n : {true, false}) {
         SCOPED_TRACE(n);
         auto& a = settings::ajustes_perfil();
         a.asp_transpersonales = a.asp_nodo_lunar = n;
         ventana.log.clear();
         familia(ventana);
         EXPECT_EQ(lista().size(), 2u);  // Sun-Neptune, Sun-node (Neptune-node is no family pair)
-        EXPECT_EQ(ventana.of_kind(K::Line).empty(), std::string(n) == "N");
+        EXPECT_EQ(ventana.of_kind(K::Line).empty(), !n);
     }
 }
 

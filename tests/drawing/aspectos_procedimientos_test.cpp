@@ -61,7 +61,7 @@ protected:
             for (int k = 0; k <= 30; ++k) a.tabla_orbes[b][k] = 0;
         }
         a.factor_orbe = 1;
-        perfil.asp_transpersonales = perfil.asp_nodo_lunar = "S";
+        perfil.asp_transpersonales = perfil.asp_nodo_lunar = true;
         a.orbe_fijo_si = true;
         perfil.divisiones_trazo = 50;
         perfil.paso_trazo = 1.6;

@@ -138,8 +138,8 @@ void FrmDerivada::op_Click(int indice) {
     }
     auto& a = settings::ajustes_perfil();
     switch (indice) {
-    case 1: a.asp_transpersonales = si_no(op_->checked(1)); break;
-    case 2: a.asp_nodo_lunar = si_no(op_->checked(2)); break;
+    case 1: a.asp_transpersonales = op_->checked(1); break;
+    case 2: a.asp_nodo_lunar = op_->checked(2); break;
     case 3:
         a.opciones_dibujo[7] = op_->checked(3) ? 1 : 0;
         Frame1()->setVisible(op_->checked(3));

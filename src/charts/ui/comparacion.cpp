@@ -249,8 +249,8 @@ void VentanaComparacion::Form_Activate() {
     }
     // Every activation shows the superposition.
     lateral_ = false;
-    a.asp_transpersonales = op_->checked(1) ? "S" : "N";
-    a.asp_nodo_lunar = op_->checked(2) ? "S" : "N";
+    a.asp_transpersonales = op_->checked(1);
+    a.asp_nodo_lunar = op_->checked(2);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     surface().set_scale_mode(platform::ScaleMode::Pixels);
     registra();
@@ -466,8 +466,8 @@ void VentanaComparacion::presentacion_lateral_Click() {
 void VentanaComparacion::op_Click(int i) {
     op_->toggle(i);
     auto& a = settings::ajustes_perfil();
-    if (i == 1) a.asp_transpersonales = op_->checked(1) ? "S" : "N";
-    if (i == 2) a.asp_nodo_lunar = op_->checked(2) ? "S" : "N";
+    if (i == 1) a.asp_transpersonales = op_->checked(1);
+    if (i == 2) a.asp_nodo_lunar = op_->checked(2);
     if (!cargada_) return;
     // The two-record window reads its pair again, in the order in force.
     if (fila_.fuente == FuenteCartas::registros && !(cargada_ = carga_cartas())) return avisa(aviso_);

@@ -137,8 +137,8 @@ void FrmCompuesta::Form_Activate() {
     // Drawn outside the Huber mode whatever window ran last: all the bodies, no zones.
     drawing::aspectos().modo_huber = false;
     auto& a = settings::ajustes_perfil();
-    a.asp_transpersonales = si_no(op_->checked(1));
-    a.asp_nodo_lunar = si_no(op_->checked(2));
+    a.asp_transpersonales = op_->checked(1);
+    a.asp_nodo_lunar = op_->checked(2);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     registra();
     cargada_ = carga();
@@ -260,8 +260,8 @@ void FrmCompuesta::op_Click(int i) {
     if (i != 1 && i != 2) return;
     op_->toggle(i);
     auto& a = settings::ajustes_perfil();
-    if (i == 1) a.asp_transpersonales = si_no(op_->checked(1));
-    if (i == 2) a.asp_nodo_lunar = si_no(op_->checked(2));
+    if (i == 1) a.asp_transpersonales = op_->checked(1);
+    if (i == 2) a.asp_nodo_lunar = op_->checked(2);
     registra();
     if (!(cargada_ = carga())) {
         platform::dialogs().message(aviso_, platform::Buttons::Ok, platform::Icon::Exclamation, caption());

@@ -39,8 +39,6 @@ std::string texto_o(int numero, const std::string& diseno) {
     return t.empty() ? diseno : t;
 }
 
-std::string si_no_bolsillo(bool s) { return s ? "S" : "N"; }
-
 } // namespace
 
 Pocket::Pocket() {
@@ -115,8 +113,8 @@ void Pocket::Form_Activate() {
                                engine::sujeto().nombre_cli);
     }
     registra();
-    a.asp_transpersonales = si_no_bolsillo(op_->checked(1));
-    a.asp_nodo_lunar = si_no_bolsillo(op_->checked(2));
+    a.asp_transpersonales = op_->checked(1);
+    a.asp_nodo_lunar = op_->checked(2);
     e.muestra_anios = op_->checked(3);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     // The calculation window writes the file first; without it the chart on display stays.
@@ -137,8 +135,8 @@ void Pocket::op_Click(int indice) {
     op_->toggle(indice);
     auto& a = settings::ajustes_perfil();
     const bool si = op_->checked(indice);
-    if (indice == 1) a.asp_transpersonales = si_no_bolsillo(si);
-    if (indice == 2) a.asp_nodo_lunar = si_no_bolsillo(si);
+    if (indice == 1) a.asp_transpersonales = si;
+    if (indice == 2) a.asp_nodo_lunar = si;
     if (indice == 3) {
         a.opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si;

@@ -272,8 +272,8 @@ void VentanaCarta::sigue_opcion_datos(platform::ui::MenuArray& op) {
 
 void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
     auto& a = settings::ajustes_perfil();
-    a.asp_transpersonales = si_no(op.checked(1));
-    a.asp_nodo_lunar = si_no(op.checked(2));
+    a.asp_transpersonales = op.checked(1);
+    a.asp_nodo_lunar = op.checked(2);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     if (sigue_radix_) app::copia_radix();
     // Every opener writes the file first; without it the chart on display stays.
@@ -285,11 +285,11 @@ bool VentanaCarta::opcion_comun(const platform::ui::MenuArray& op, int indice) {
     const bool si = op.checked(indice);
     switch (indice) {
     case 1:
-        a.asp_transpersonales = si_no(si);
+        a.asp_transpersonales = si;
         redibuja();
         return true;
     case 2:
-        a.asp_nodo_lunar = si_no(si);
+        a.asp_nodo_lunar = si;
         redibuja();
         return true;
     case 3:

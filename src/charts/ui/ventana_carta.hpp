@@ -119,7 +119,4 @@ private:
     app::ui::EstadoPropio propio_;
 };
 
-// The captions of a two-state flag.
-inline std::string si_no(bool s) { return s ? "S" : "N"; }
-
 } // namespace vt::charts::ui

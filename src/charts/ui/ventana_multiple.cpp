@@ -137,8 +137,8 @@ void VentanaMultiple::Form_Activate() {
     set_caption(titulo());
     set_pointer(Pointer::Hourglass);
     registra();
-    aj.asp_transpersonales = si_no(op_->checked(1));
-    aj.asp_nodo_lunar = si_no(op_->checked(2));
+    aj.asp_transpersonales = op_->checked(1);
+    aj.asp_nodo_lunar = op_->checked(2);
     drawing::carta().muestra_anios = op_->checked(3);
     laborbe_->setText(q_multiple("Orbs = " + text::to_upper(orbes.archivo_orbes)));
     coloca_rotulo_orbes();
@@ -188,8 +188,8 @@ void VentanaMultiple::op_Click(int indice) {
     op_->toggle(indice);
     auto& aj = settings::ajustes_perfil();
     const bool si = op_->checked(indice);
-    if (indice == 1) aj.asp_transpersonales = si_no(si);
-    if (indice == 2) aj.asp_nodo_lunar = si_no(si);
+    if (indice == 1) aj.asp_transpersonales = si;
+    if (indice == 2) aj.asp_nodo_lunar = si;
     if (indice == 3) {
         drawing::carta().muestra_anios = si;
         aj.opciones_dibujo[8] = si ? 1 : 0;

@@ -72,8 +72,8 @@ void FrmCarta1::Form_Activate() {
     set_caption(carta_.tipo_carta + " Chart For " + engine::sujeto().nombre_cli);
     set_pointer(Pointer::Hourglass);
     auto& a = settings::ajustes_perfil();
-    a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
-    a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));
+    a.asp_transpersonales = op_->checked(1);
+    a.asp_nodo_lunar = op_->checked(2);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     medidas_carta();
     grafica_W();
@@ -85,8 +85,8 @@ void FrmCarta1::Form_Activate() {
 void FrmCarta1::op_Click(int indice) {
     op_->toggle(indice);
     auto& a = settings::ajustes_perfil();
-    if (indice == 1) a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
-    if (indice == 2) a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));
+    if (indice == 1) a.asp_transpersonales = op_->checked(1);
+    if (indice == 2) a.asp_nodo_lunar = op_->checked(2);
     grafica_W();
     drawing::pie_pagina();
 }

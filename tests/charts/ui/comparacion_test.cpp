@@ -107,7 +107,7 @@ TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
     ASSERT_TRUE(orbe);
     EXPECT_DOUBLE_EQ(orbe->y1, 2250);
     w.op_Click(1);
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, cx);
 }
 

@@ -46,13 +46,13 @@ TEST_F(VentanaDraco, OptionsRedrawTheDraconicWheelAndShowDataOnlyHides) {
     const QImage con = w.surface().area_image();
     w.op_Click(1);
     EXPECT_FALSE(w.op().checked(1));
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
     EXPECT_LT(tinta(w.surface().area_image()), tinta(con));
     w.op_Click(1);
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "S");
+    EXPECT_TRUE(settings::ajustes_perfil().asp_transpersonales);
     EXPECT_EQ(w.surface().area_image(), con);  // still measured from the node
     w.op_Click(2);
-    EXPECT_EQ(settings::ajustes_perfil().asp_nodo_lunar, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_nodo_lunar);
     w.op_Click(2);
     w.op_Click(3);
     EXPECT_TRUE(w.Frame1()->isHidden());

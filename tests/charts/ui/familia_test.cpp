@@ -86,13 +86,13 @@ TEST_F(VentanaFamilia, TranspersonalSwitchRedrawsAndIsKeptWhileHidden) {
     Familia& w = familia();
     const int con = tinta(w.surface().area_image());
     w.op_Click(1);
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
     EXPECT_LE(tinta(w.surface().area_image()), con);
     w.salir_Click();
     EXPECT_FALSE(w.shown());
     abre_familia();
     EXPECT_FALSE(w.op().checked(1));
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
 }
 
 TEST_F(VentanaFamilia, GridOpenedFromTheWindowShowsOnlyTheFamilyAspects) {

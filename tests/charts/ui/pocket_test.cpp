@@ -65,7 +65,7 @@ TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     w.show_window();
     w.op_Click(1);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
 
     dialogos.answers = {platform::Answer::Cancel};
     EXPECT_TRUE(platform::print_from_preview(app::ui::cliente_previa()));
@@ -81,7 +81,7 @@ TEST_F(VentanaPocket, QuitHidesAndKeepsTheOptions) {
     EXPECT_TRUE(principal.windowTitle().isEmpty());
     abre_bolsillo();
     EXPECT_FALSE(pocket().op().checked(2));
-    EXPECT_EQ(settings::ajustes_perfil().asp_nodo_lunar, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_nodo_lunar);
 }
 
 } // namespace

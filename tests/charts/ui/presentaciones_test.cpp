@@ -109,7 +109,7 @@ TEST_F(VentanaPresentacion, ShowYearsFollowsTheProfileAndTickingStoresIt) {
     EXPECT_EQ(w.surface().area_image(), sin);
     // The aspect switches redraw both wheels, each under its own kind.
     w.op_Click(2);
-    EXPECT_EQ(aj.asp_nodo_lunar, "N");
+    EXPECT_FALSE(aj.asp_nodo_lunar);
     EXPECT_NE(w.surface().area_image(), sin);
     w.op_Click(2);
     EXPECT_EQ(w.surface().area_image(), sin);

@@ -90,10 +90,10 @@ TEST_F(VentanaHuber, TranspersonalSwitchTakesTheirLinesOff) {
     ASSERT_GT(transpersonales_en_lista(), 0);
     w.op_Click(1);
     EXPECT_FALSE(w.op().checked(1));
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
     EXPECT_LT(tinta(w.surface().area_image()), con);
     w.op_Click(1);
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "S");
+    EXPECT_TRUE(settings::ajustes_perfil().asp_transpersonales);
     EXPECT_EQ(tinta(w.surface().area_image()), con);
 }
 
@@ -175,7 +175,7 @@ TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
     EXPECT_EQ(drawing::contexto().superficie, nullptr);  // nothing left pointing at the old window
     abre_radix();
     EXPECT_TRUE(frm_huber().op().checked(1));
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "S");
+    EXPECT_TRUE(settings::ajustes_perfil().asp_transpersonales);
 }
 
 TEST_F(VentanaHuber, ScreenshotOfTheRadixWindow) {

@@ -50,7 +50,7 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
         for (int k = 1; k <= 16; ++k) a.tabla_orbes[b][k] = b <= 2 ? 9 : (b <= 7 ? 6 : 3);
     }
     a.factor_orbe = 1.1;
-    perfil.asp_transpersonales = perfil.asp_nodo_lunar = "S";
+    perfil.asp_transpersonales = perfil.asp_nodo_lunar = true;
     perfil.divisiones_trazo = 50;
     perfil.paso_trazo = 1.6;
     a_colores.ancho_fuerte = 4;

@@ -165,7 +165,7 @@ TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     drawing::carta().cuspides[1] = 0;
     engine::motor().tipo_carta = "NODAL";
     c.op_Click(1);
-    EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
+    EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[1], sol);
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], engine::motor().cuspides_natal[1]);
     EXPECT_EQ(engine::motor().tipo_carta, "HARMONIC  4");
