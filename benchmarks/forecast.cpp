@@ -41,7 +41,7 @@ void prepara() {
         orbes.tabla_cuerpos[i][1] = i;
     }
     a.modo_c = false;
-    a.modo_d_dir = "S";
+    a.modo_d_dir = true;
     a.analisis_eventos = false;
     a.con_relocacion = false;
     a.corrige_precesion = false;

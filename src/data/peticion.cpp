@@ -202,7 +202,7 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
         d.titulo = texto_idioma_peticion(1211 + modo) + " " + F;
     } else {
         a.fecha_prog = objetivo();
-        a.modo_d_dir = directa ? "S" : "N";
+        a.modo_d_dir = directa;
         if (g.dire) calculo = [&] { return g.dire(a.fecha_prog); };
         d.titulo = texto_idioma_peticion(1214) + " " + F;
     }

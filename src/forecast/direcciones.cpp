@@ -294,7 +294,7 @@ ResultadoCarta calcula_dire(const std::string& fecha) {
         r.motivo = d.motivo;
         return r;
     }
-    r.carta = settings::ajustes_perfil().modo_d_dir == "S" ? d.directa : d.conversa;
+    r.carta = settings::ajustes_perfil().modo_d_dir ? d.directa : d.conversa;
     return r;
 }
 

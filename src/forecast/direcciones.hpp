@@ -76,7 +76,7 @@ struct Direcciones {
     bool ok() const { return motivo.empty(); }
 };
 Direcciones direcciones(const std::string& fecha);
-// The form modo_d_dir chooses ("S" direct), named "DPD("/"DPC(".
+// The form modo_d_dir chooses (on: direct), named "DPD("/"DPC(".
 ResultadoCarta calcula_dire(const std::string& fecha);
 
 } // namespace vt::forecast

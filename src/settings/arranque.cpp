@@ -463,7 +463,7 @@ bool arranca_programa() {
     a.calculo_pendiente = true;
     m.tipo_carta = "RADIX";
     a.modo_c = false;
-    a.modo_d_dir = "S";
+    a.modo_d_dir = true;
     a.analisis_eventos = false;
     a.divisiones_trazo = 50;
     a.paso_trazo = 1.6;

@@ -26,7 +26,7 @@ struct AjustesPerfil {
     std::string lineas_consejero[5];    // 1..4, at most 25 characters each
     bool calculo_pendiente = false;     // on at start
     bool modo_c = false;                // converse directions; off at start
-    std::string modo_d_dir;             // "S" direct primary directions, "N" converse
+    bool modo_d_dir = false;            // direct primary directions; off: converse
     std::string fecha_prog;             // target date of the directions, "dd/mm/yyyy"
     bool analisis_eventos = false;
     double divisiones_trazo = 0;        // 50

@@ -39,7 +39,7 @@ protected:
             return anota("horaria " + d + " " + h + " " + z + " [" + la + "] [" + lo + "]");
         };
         g.secundarias = [this](int m) { return anota("secundarias " + std::to_string(m) + " " + settings::ajustes_perfil().fecha_prog); };
-        g.dire = [this](const std::string& d) { return anota("dire " + d + " " + settings::ajustes_perfil().modo_d_dir); };
+        g.dire = [this](const std::string& d) { return anota("dire " + d + (settings::ajustes_perfil().modo_d_dir ? " S" : " N")); };
         ganchos_peticion().muestra_carta = [this] { ++abiertas; };
         ganchos_peticion().reubica = [this](const std::string& la, const std::string& lo) { reubicada = la + "|" + lo; };
     }

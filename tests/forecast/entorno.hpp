@@ -39,7 +39,7 @@ protected:
         a.codigos_cuerpos[4][1] = "d";
         a.codigos_cuerpos[5][1] = "e";
         perfil.modo_c = false;
-        perfil.modo_d_dir = "S";
+        perfil.modo_d_dir = true;
         perfil.analisis_eventos = false;
         perfil.con_relocacion = false;
         perfil.corrige_precesion = false;
