@@ -127,7 +127,7 @@ void pasos_comunes(Menu menu) {
         break;
     case M::tr34:
         e.fecha_definida = EstadoFecha::pendiente; multiple(false); refresca_zodiaco(); copia_radix();
-        e.mantiene_periodo = "N";
+        e.mantiene_periodo = false;
         break;
     case M::listado: huber(false); multiple(false); tipo("RADIX"); copia_radix(); break;
     case M::lo46: case M::sin35: case M::sin36: case M::sin37: case M::sin38: break;

@@ -34,7 +34,7 @@ struct EstadoApp {
     EstadoFecha fecha_definida = EstadoFecha::inicial;
     std::string fechas_nodal;        // "S": age-point dates of the nodal chart
     std::string superpuesta;         // "S" overlapping chart, "N" clicks chart
-    std::string mantiene_periodo;    // "N": the horizontal transits ask the period
+    bool mantiene_periodo = false;   // off: the horizontal transits ask the period
     std::string tipo_texto;          // text table shown last ("DAT", "SPE", ...)
     double prop_carta1 = 0;          // wheel centres as fractions of the width
     double prop_carta2 = 0;

@@ -166,7 +166,7 @@ void FrmThn::Form_Activate() {
 
 bool FrmThn::define_periodo() {
     auto& e = app::app();
-    if (e.mantiene_periodo == "S" && periodo_.anio_inicio != 0) return false;
+    if (e.mantiene_periodo && periodo_.anio_inicio != 0) return false;
     std::optional<Periodo> p;
     if (evento_elegido(n_eventos_)) {
         p = periodo_de_evento(engine::sujeto().fecha_evento);
@@ -307,7 +307,7 @@ void FrmThn::tro_Click(int i) {
 }
 
 void FrmThn::peri_Click() {
-    app::app().mantiene_periodo = "N";
+    app::app().mantiene_periodo = false;
     if (!define_periodo()) return;
     muestrea();
     Label2_->setText(q_horizontales(texto_periodo(periodo_)));
@@ -317,7 +317,7 @@ void FrmThn::peri_Click() {
 }
 
 void FrmThn::avan_Click() {
-    app::app().mantiene_periodo = "S";
+    app::app().mantiene_periodo = true;
     periodo_ = mueve_periodo(periodo_, 1);
     rotulos_periodo();
     muestrea();
@@ -328,7 +328,7 @@ void FrmThn::avan_Click() {
 
 void FrmThn::retra_Click() {
     set_pointer(Pointer::Hourglass);
-    app::app().mantiene_periodo = "S";
+    app::app().mantiene_periodo = true;
     periodo_ = mueve_periodo(periodo_, -1);
     rotulos_periodo();
     muestrea();
