@@ -145,7 +145,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         if (indice == 0 || indice == 7) tipo("NATAL");
         if (indice == 4 || indice == 5) e.fecha_definida = EstadoFecha::pendiente;
         if (indice == 4) tipo("RADIX");  // not the kind a local chart left
-        if (indice == 6) e.fechas_nodal = "N";
+        if (indice == 6) e.fechas_nodal = false;
         break;
     case M::ca46:
         if (indice == 4) e.fecha_definida = EstadoFecha::pendiente;
@@ -154,7 +154,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         if (indice == 0 && draconico) return std::nullopt;
         if (indice >= 4) tipo("NODAL");
         if (indice == 4 || indice == 5) e.fecha_definida = EstadoFecha::pendiente;
-        if (indice == 6) e.fechas_nodal = "S";
+        if (indice == 6) e.fechas_nodal = true;
         break;
     case M::lo46:
         if (indice == 0) {
@@ -162,7 +162,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
             break;
         }
         if (indice == 7 || indice == 8) e.fecha_definida = EstadoFecha::pendiente;
-        if (indice == 9) e.fechas_nodal = "N";
+        if (indice == 9) e.fechas_nodal = false;
         Carta_Local();
         break;
     case M::do46:

@@ -32,7 +32,7 @@ struct EstadoApp {
     bool local_elegido = false;
 
     EstadoFecha fecha_definida = EstadoFecha::inicial;
-    std::string fechas_nodal;        // "S": age-point dates of the nodal chart
+    bool fechas_nodal = true;        // age-point dates of the nodal chart
     std::string superpuesta;         // "S" overlapping chart, "N" clicks chart
     bool mantiene_periodo = false;   // off: the horizontal transits ask the period
     std::string tipo_texto;          // text table shown last ("DAT", "SPE", ...)

@@ -208,7 +208,7 @@ void FrmFechas::Form_Activate() {
     set_caption(caption);
 
     for (int p = 1; p <= 16; ++p) etiquetas_[p] = orbes.codigos_cuerpos[p][1];
-    nodal_ = ap.fechas_nodal != "N";
+    nodal_ = ap.fechas_nodal;
     // The crossings always come from the radix points and cusps.
     prepara_carta_radix();
     const auto& c = drawing::carta();

@@ -174,7 +174,7 @@ TEST_F(VentanaFechas, NodalListOverflowsOntoASecondPage) {
 TEST_F(VentanaFechas, LocalCaptionAndMissingChart) {
     engine::motor().tipo_carta = "LOCAL";
     app::app().lugar_actual = "Lisbon";
-    app::app().fechas_nodal = "N";
+    app::app().fechas_nodal = false;
     ASSERT_TRUE(app::ui::muestra_ventana("frmfechas"));
     EXPECT_EQ(frm_fechas().caption(), "LOCAL AGE PROGRESSION DATE for REFERENCE CLIENT - Relocated on Lisbon");
 
