@@ -158,7 +158,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         break;
     case M::lo46:
         if (indice == 0) {
-            e.modo_reubica = "S";
+            e.modo_reubica = true;
             break;
         }
         if (indice == 7 || indice == 8) e.fecha_definida = EstadoFecha::pendiente;

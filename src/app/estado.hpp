@@ -23,7 +23,7 @@ struct EstadoApp {
     std::string lugar_actual;
     std::string lat_local;
     std::string lon_local;
-    std::string modo_reubica;        // "S": the atlas was opened to relocate
+    bool modo_reubica = false;       // the atlas was opened to relocate
     // The chart subject the place belongs to (client key, then its birth
     // data), and whether the user chose it (kept while that client stays)
     // or it is the birth place (dropped as soon as the subject changes).

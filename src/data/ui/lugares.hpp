@@ -20,7 +20,7 @@
 namespace vt::data::ui {
 
 struct GanchosLugares {
-    std::function<bool()> en_reubicacion;                // modo_reubica is "S"
+    std::function<bool()> en_reubicacion;                // modo_reubica is on
     std::function<void(const Reubicacion&)> reubica;     // lat_local, lon_local, lugar_actual, lo46(1); mode "N"
     std::function<void()> cancela_reubicacion;           // mode "N"
 };

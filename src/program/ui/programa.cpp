@@ -76,16 +76,16 @@ void instala_lugares() {
     instala_lugares_editor();
     instala_zona_editor();
     auto& g = ganchos_lugares();
-    g.en_reubicacion = [] { return vt::app::app().modo_reubica == "S"; };
+    g.en_reubicacion = [] { return vt::app::app().modo_reubica; };
     g.reubica = [](const vt::data::Reubicacion& r) {
         // Chosen for the current subject: the local chart keeps it, not the birth place.
         vt::app::elige_lugar_local(r.lugar_actual, r.lat_local, r.lon_local);
         auto& e = vt::app::app();
         if (QAction* a = vt::app::ui::frm_kalculo().lo46_1())
             a->setText(QString::fromStdString(vt::text::cp1252_to_utf8(vt::settings::ajustes_textos().textos[261] + ": " + e.lugar_actual)));
-        e.modo_reubica = "N";
+        e.modo_reubica = false;
     };
-    g.cancela_reubicacion = [] { vt::app::app().modo_reubica = "N"; };
+    g.cancela_reubicacion = [] { vt::app::app().modo_reubica = false; };
 }
 
 } // namespace
