@@ -121,7 +121,7 @@ void abre_base() {
     std::vector<std::string> tablas = lista_tablas();
     a.tabla_clientes = tablas.empty() ? std::string() : tablas.front();
     fija_texto_tabla(a.tabla_clientes);
-    clientes().base_abierta.clear();
+    clientes().base_abierta = true;
     activa_selector();
 }
 

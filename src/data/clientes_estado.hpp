@@ -17,9 +17,9 @@ struct EstadoClientes {
     double casas_aux[7] = {};
     // Birth time "hh:mm:ss" of the last record saved.
     std::string hora_aux;
-    // "N" once the picker bound its list to the current database; emptied
+    // Off once the picker bound its list to the current database; on again
     // when another database is opened.
-    std::string base_abierta;
+    bool base_abierta = true;
     // On while the group analysis is on.
     bool analisis_grupo = false;
 

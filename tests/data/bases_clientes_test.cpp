@@ -183,13 +183,13 @@ TEST_F(BasesClientes, OpenRefusesAFileThatIsNoDatabase) {
     Database::create(raiz + "other.mdb").close();
     crea_tabla_clientes(raiz + "other.mdb", "Zeta");
     crea_tabla_clientes(raiz + "other.mdb", "Alfa");
-    clientes().base_abierta = "N";
+    clientes().base_abierta = false;
     dialogos.files = {raiz + "other.mdb"};
     base_datos_Click(1);
     EXPECT_EQ(settings::ajustes_perfil().base_actual, raiz + "other.mdb");
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "ALFA");
     EXPECT_EQ(combo, (std::vector<std::string>{"ALFA", "ZETA"}));
-    EXPECT_EQ(clientes().base_abierta, "");
+    EXPECT_TRUE(clientes().base_abierta);
     EXPECT_GE(activaciones, 1);
 }
 

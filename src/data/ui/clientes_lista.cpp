@@ -274,8 +274,8 @@ void FrmDatos::Form_Activate() {
     }
     if (!a.tabla_clientes.empty()) {
         enlaza_lista();
-        if (clientes().base_abierta != "N") {
-            clientes().base_abierta = "N";
+        if (clientes().base_abierta) {
+            clientes().base_abierta = false;
             labeldato->clear();
         } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0) {
             elige_nro(std::to_string(*clave));
