@@ -6,7 +6,6 @@
 
 #include "app/calculo.hpp"
 #include "app/estado.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
