@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -173,7 +174,10 @@ aaf::Comprobaciones comprobaciones_importacion() {
 std::optional<std::string> no_es_texto(const std::string& bytes) {
     if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
         return "it is a UTF-16 text, not a Windows-1252 one";
-    const std::size_t nulos = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    std::size_t nulos = 0;
+    for (const char* p = bytes.data(), *fin = p + bytes.size();
+         (p = static_cast<const char*>(std::memchr(p, '\0', static_cast<std::size_t>(fin - p)))) != nullptr; ++p)
+        ++nulos;
     if (nulos * 10 > bytes.size()) return "it holds binary data or a UTF-16 text, not Windows-1252 text";
     return std::nullopt;
 }
@@ -279,10 +283,14 @@ struct CamposFicha {
 };
 
 void pon_nombres(platform::Recordset& rs, const CamposFicha& c, std::string_view nombre, std::string_view apellido) {
-    const std::string n = text::to_upper(std::string(nombre)), a = text::to_upper(std::string(apellido));
-    std::string nomap, apnom;
-    nomap.reserve(n.size() + 1 + a.size());
-    nomap.append(n).append(1, ' ').append(a);
+    // Letters turn upper case one by one: both names in one text at once.
+    std::string nomap;
+    nomap.reserve(nombre.size() + 1 + apellido.size());
+    nomap.append(nombre).append(1, ' ').append(apellido);
+    nomap = text::to_upper(nomap);
+    const std::string_view n = std::string_view(nomap).substr(0, nombre.size()),
+                           a = std::string_view(nomap).substr(nombre.size() + 1);
+    std::string apnom;
     apnom.reserve(a.size() + 2 + n.size());
     apnom.append(a).append(", ").append(n);
     rs.set_text(c.nombre, nombre);
@@ -390,6 +398,20 @@ void calcula_ficha(platform::Recordset& r, const CamposFicha& c, const std::stri
     r.set(c.juliano, juliano_registro(fecha, hora));
 }
 
+// The time as the record stores it: the checked form " 5:19: 0" is
+// "05:19:00" at once, any other text as hora_escrita() writes it.
+std::string hora_guardada(const std::string& hora) {
+    auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    bool forma = hora.size() == 8 && hora[2] == ':' && hora[5] == ':';
+    for (std::size_t i = 0; forma && i < 8; i += 3)
+        forma = (hora[i] == ' ' || cifra(hora[i])) && cifra(hora[i + 1]);
+    if (!forma) return hora_escrita(hora);
+    std::string r = hora;
+    for (std::size_t i = 0; i < 8; i += 3)
+        if (r[i] == ' ') r[i] = '0';
+    return r;
+}
+
 // A free text cut to its field's size.
 std::string_view corta(const std::string& t, std::size_t n) { return std::string_view(t).substr(0, n); }
 
@@ -454,7 +476,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             }
             rs.add_new();
             pon_nombres(rs, campos, corta(f.nombre, 25), corta(f.apellido, 25));
-            const std::string hora = hora_escrita(f.hora);
+            const std::string hora = hora_guardada(f.hora);
             rs.set_text(campos.tipo, corta(f.tipo, 1));
             rs.set_text(campos.fecha, f.fecha);
             rs.set_text(campos.cale, f.cale);

@@ -114,6 +114,15 @@ int cifras(std::string_view t, size_t desde, size_t n) {
     return v;
 }
 
+// The fields written padded to `ancho`: one or two digits, the most of
+// them, at once.
+void con_relleno(std::string& r, double valor, int ancho, char relleno) {
+    const long v = static_cast<long>(valor);
+    if (ancho != 2 || v < 0 || v > 99) return vt::text::append_padded(r, v, ancho, relleno);
+    r += v < 10 ? relleno : static_cast<char>('0' + v / 10);
+    r += static_cast<char>('0' + v % 10);
+}
+
 // The calendar letter at the end of a typed date; removes it from the text.
 char quita_letra(std::string& texto) {
     if (texto.empty()) return 0;
@@ -193,11 +202,16 @@ bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) 
         return false;
     std::string escrito;
     escrito.reserve(11);
-    vt::text::append_padded(escrito, static_cast<long>(f.dia), 2, '0');
+    con_relleno(escrito, f.dia, 2, '0');
     escrito += '/';
-    vt::text::append_padded(escrito, static_cast<long>(f.mes), 2, '0');
+    con_relleno(escrito, f.mes, 2, '0');
     escrito += '/';
-    escrito += con_ceros(f.anio, 4);
+    if (f.anio >= 0 && f.anio <= 9999) {
+        const int a = static_cast<int>(f.anio);
+        for (int d : {1000, 100, 10, 1}) escrito += static_cast<char>('0' + a / d % 10);
+    } else {
+        escrito += con_ceros(f.anio, 4);
+    }
     if (letra) escrito += letra;
     texto = escrito.substr(0, 6);
     resultado = escrito;
@@ -267,11 +281,11 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
     if (!ok) return false;
     std::string r;
     r.reserve(11);
-    vt::text::append_padded(r, static_cast<long>(s.a), es_latitud ? 2 : 3, '0');
+    con_relleno(r, s.a, es_latitud ? 2 : 3, '0');
     r += '.';
-    vt::text::append_padded(r, static_cast<long>(s.b), 2, '0');
+    con_relleno(r, s.b, 2, '0');
     r += '.';
-    vt::text::append_padded(r, static_cast<long>(s.c), 2, '0');
+    con_relleno(r, s.c, 2, '0');
     r += ' ';
     r += hemisferio;
     resultado = std::move(r);
@@ -317,11 +331,11 @@ bool verifica_hora(std::string& texto, std::string& resultado) {
     if (!normal && !pide_hasta_valido(texto, fechas().hora_actual, pregunta_hora, prueba))
         return false;
     std::string r;
-    vt::text::append_padded(r, static_cast<long>(s.a), 2, ' ');
+    con_relleno(r, s.a, 2, ' ');
     r += ':';
-    vt::text::append_padded(r, static_cast<long>(s.b), 2, ' ');
+    con_relleno(r, s.b, 2, ' ');
     r += ':';
-    vt::text::append_padded(r, static_cast<long>(s.c), 2, ' ');
+    con_relleno(r, s.c, 2, ' ');
     resultado = std::move(r);
     return true;
 }
@@ -352,9 +366,9 @@ bool verifica_gmt(std::string& texto, std::string& resultado) {
     if (!normal && !pide_hasta_valido(texto, sujeto().dgmt_ubic, pregunta_gmt, prueba))
         return false;
     std::string r(1, signo);
-    vt::text::append_padded(r, static_cast<long>(horas), 2, ' ');
+    con_relleno(r, horas, 2, ' ');
     r += ':';
-    vt::text::append_padded(r, static_cast<long>(minutos), 2, ' ');
+    con_relleno(r, minutos, 2, ' ');
     resultado = std::move(r);
     return true;
 }
