@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/collation.hpp"
@@ -293,7 +294,16 @@ Value Value::from_utf8(std::string utf8) {
 
 void Value::assign_text(std::string_view text) {
     kind_ = Kind::Text;
-    text_.assign(text);
+    // Appended to the emptied text when it is no piece of it: the text's
+    // storage is reused without the general replacement.
+    const char* propio = text_.data();
+    const std::less<const char*> antes;
+    if (!antes(text.data(), propio) && !antes(propio + text_.size(), text.data())) {
+        text_.assign(text);
+    } else {
+        text_.clear();
+        text_.append(text);
+    }
     utf8_.clear();
 }
 
@@ -1444,12 +1454,19 @@ struct Recordset::Impl {
         if (mode == Mode::None) error("set \"" + std::string(name) + "\" without AddNew or Edit");
         return settable(i);
     }
+    // A record's fields are set some forty times a record: the tests are
+    // kept apart from the messages, so that they cost next to nothing.
     size_t settable(int i) const {
+        if (i < 0 || i >= static_cast<int>(def.fields.size()) || mode == Mode::None ||
+            def.fields[static_cast<size_t>(i)].auto_increment)
+            not_settable(i);
+        return static_cast<size_t>(i);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void not_settable(int i) const {
         if (i < 0 || i >= static_cast<int>(def.fields.size())) error("no field number " + std::to_string(i));
         const FieldDef& f = def.fields[static_cast<size_t>(i)];
         if (mode == Mode::None) error("set \"" + f.name + "\" without AddNew or Edit");
-        if (f.auto_increment) error("field \"" + f.name + "\" is numbered by the database and cannot be set");
-        return static_cast<size_t>(i);
+        error("field \"" + f.name + "\" is numbered by the database and cannot be set");
     }
 
     void check_texts() const {

@@ -235,6 +235,16 @@ TEST(Database, FieldsSetByIndexConvertAsByName) {
     hex.move_next();
     EXPECT_EQ(hex.text("h"), "457661");
 
+    // A value's text given a piece of itself.
+    Value v("abcdef");
+    v.assign_text(v.text_view().substr(2));
+    EXPECT_EQ(v.as_text(), "cdef");
+    v.assign_text(v.text_view());
+    EXPECT_EQ(v.as_text(), "cdef");
+    v.clear();
+    EXPECT_TRUE(v.is_null());
+    EXPECT_EQ(v.as_text(), "");
+
     // An edit after an addition holds the edited row, not the added one.
     rs.move_first();
     rs.edit();
