@@ -391,11 +391,11 @@ void importa() {
 // The record's cached chart and Julian day from the texts it holds: an
 // import passes those it has just set rather than reading them back (a
 // time it stores reads back as it was written).
-void calcula_ficha(platform::Recordset& r, const CamposFicha& c, const std::string& fecha, const std::string& cale,
-                   const std::string& hora, const std::string& gmt, const std::string& latitud,
-                   const std::string& longitud) {
-    guarda_cache(r, c.cache, cache_de_nacimiento(fecha.substr(0, 10) + cale, hora, gmt, " " + latitud, longitud));
-    r.set(c.juliano, juliano_registro(fecha, hora));
+void calcula_ficha(platform::Recordset& r, const CamposCache& cache, int juliano, const std::string& fecha,
+                   const std::string& cale, const std::string& hora, const std::string& gmt,
+                   const std::string& latitud, const std::string& longitud) {
+    guarda_cache(r, cache, cache_de_nacimiento(fecha.substr(0, 10) + cale, hora, gmt, " " + latitud, longitud));
+    r.set(juliano, juliano_registro(fecha, hora));
 }
 
 // The time as the record stores it: the checked form " 5:19: 0" is
@@ -418,8 +418,8 @@ std::string_view corta(const std::string& t, std::size_t n) { return std::string
 } // namespace
 
 void calcula_ficha_importada(platform::Recordset& r) {
-    calcula_ficha(r, CamposFicha(r), r.text("Fecha"), r.text("Cale"), r.text("Hora"), r.text("Gmt"), r.text("Latitud"),
-                  r.text("Longitud"));
+    calcula_ficha(r, campos_cache(r), r.field_index("Juliano"), r.text("Fecha"), r.text("Cale"), r.text("Hora"),
+                  r.text("Gmt"), r.text("Latitud"), r.text("Longitud"));
 }
 
 bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
@@ -489,7 +489,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             rs.set_text(campos.atributos, corta(f.atributos, 50));
             rs.set_text(campos.comentarios, corta(f.comentarios, 150));
             rs.set_text(campos.evento, corta(f.evento, 50));
-            calcula_ficha(rs, campos, f.fecha, f.cale, hora, f.gmt, f.latitud, f.longitud);
+            calcula_ficha(rs, campos.cache, campos.juliano, f.fecha, f.cale, hora, f.gmt, f.latitud, f.longitud);
             rs.update();
             panel.avanza();
             ++n;
@@ -535,7 +535,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             rs.set_text(campos.atributos, f.atributos);
             rs.set_text(campos.comentarios, f.comentario);
             rs.set_text(campos.evento, f.evento);
-            calcula_ficha(rs, campos, f.fecha, "G", hora, f.gmt, f.latitud, f.longitud);
+            calcula_ficha(rs, campos.cache, campos.juliano, f.fecha, "G", hora, f.gmt, f.latitud, f.longitud);
             rs.update();
             panel.avanza();
             ++n;
