@@ -246,9 +246,32 @@ TEST_F(Intercambio, AUtf8FileImportsItsNamesAsWritten) {
     EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"M\xFCller", "Dvo?\xE1k"}));
     EXPECT_EQ(columna("T", "Nombre")[0], "J\xFCrg");
     EXPECT_EQ(columna("T", "Ciudad")[0], "Z\xFCrich");
+    EXPECT_EQ(columna("T", "NOMAP")[0], "J\xDCRG M\xDCLLER");
+    EXPECT_EQ(columna("T", "APNOM")[0], "M\xDCLLER, J\xDCRG");
     ASSERT_EQ(mensajes().size(), 1u);
     EXPECT_NE(mensajes()[0].find("have no Windows-1252 form and were read as \"?\": U+0159."), std::string::npos)
         << mensajes()[0];
+}
+
+// Texts longer than their fields are cut to them, and the sorted names are
+// formed from the cut names.
+TEST_F(Intercambio, LongTextsAreCutToTheirFields) {
+    const std::string largo(30, 'a');
+    const std::string archivo = "#A93:" + std::string(27, 'S') + "," + std::string(20, 'n') + ",MF,01.01.2000g,12:00:00," +
+                                largo + "," + largo + "\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n#CWORD:" +
+                                std::string(60, 'w') + "\r\n#COM:" + std::string(160, 'c') + "\r\n#SUB1_EV:" +
+                                std::string(55, 'e') + "\r\n\r\n";
+    ASSERT_TRUE(importa_aaf(base, "T", escribe("largo.aaf", archivo)));
+    EXPECT_EQ(columna("T", "Apellido")[0], std::string(25, 'S'));
+    EXPECT_EQ(columna("T", "NOMAP")[0], std::string(20, 'N') + " " + std::string(25, 'S'));
+    EXPECT_EQ(columna("T", "APNOM")[0], std::string(25, 'S') + ", " + std::string(20, 'N'));
+    EXPECT_EQ(columna("T", "Tipo")[0], "M");
+    EXPECT_EQ(columna("T", "Ciudad")[0], std::string(25, 'a'));
+    EXPECT_EQ(columna("T", "Pais")[0], std::string(25, 'a'));
+    EXPECT_EQ(columna("T", "Atributos")[0], std::string(50, 'w'));
+    EXPECT_EQ(columna("T", "Comentarios")[0], std::string(150, 'c'));
+    EXPECT_EQ(columna("T", "Evento")[0], std::string(50, 'e'));
+    EXPECT_EQ(columna("T", "Hora")[0], "12:00:00");
 }
 
 TEST_F(Intercambio, ARecordReadAsCommentsOfTheOneBeforeIsTold) {
