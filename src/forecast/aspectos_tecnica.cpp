@@ -37,10 +37,8 @@ double pliega(double d, double orbe) { return d >= 180 + orbe ? std::fabs(d - 36
 
 } // namespace
 
-TipoLista tipo_lista(const std::string& t) {
+TipoLista tipo_lista(std::optional<data::MenuTecnica> tecnica) {
     TipoLista r{"", "Radix - Direct" + std::string(38, ' ') + "Radix - Converse"};
-    if (t.empty()) return r;
-    const std::optional<data::MenuTecnica> tecnica = data::tecnica_de_texto(t);
     if (!tecnica) return r;
     using M = data::MenuTecnica;
     switch (*tecnica) {
@@ -59,7 +57,7 @@ TipoLista tipo_lista(const std::string& t) {
     return r;
 }
 
-bool con_conversa(const std::string& t) {
+bool con_conversa(std::optional<data::MenuTecnica> t) {
     const std::string& k = tipo_lista(t).tipo;
     return k == "SOLAR" || k == "LUNAR" || k == "SECON" || k == "DIREC";
 }

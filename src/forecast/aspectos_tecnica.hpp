@@ -4,6 +4,9 @@
 // applying or separating, with the declination parallels for the returns,
 // written as asped.tmp (direct) or aspec.tmp (converse); and the two lists
 // joined side by side, 40 lines to a page, for the listing window.
+#include "data/peticion.hpp"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +20,16 @@ struct TablaAspectos {
     double cusp[13] = {};
 };
 
-// The list's kind and the listing heading, from the technique text.
+// The list's kind and the listing heading of a technique (none: the radix's).
 struct TipoLista {
     std::string tipo;      // "SOLAR", "LUNAR", "REV. D", "SECON", "DIREC" or ""
     std::string cabecera;  // line 2 of the listing
 };
-TipoLista tipo_lista(const std::string& tecnica);
+TipoLista tipo_lista(std::optional<data::MenuTecnica> tecnica);
 
 // Whether the technique also has a converse list (returns of the Sun and
 // the Moon, the directions).
-bool con_conversa(const std::string& tecnica);
+bool con_conversa(std::optional<data::MenuTecnica> tecnica);
 
 // Writes the list into `carpeta`: `directa` asped.tmp with the heading in
 // line 1, else aspec.tmp. The cusp points go into rows n+1..n+6 of both

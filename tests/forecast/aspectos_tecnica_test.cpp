@@ -68,10 +68,10 @@ TEST_F(AspectosTecnica, ListKindOfEachTechniqueByItsText) {
         {"", "", nullptr, false},
     };
     for (const Caso& c : casos) {
-        const TipoLista l = tipo_lista(c.texto);
+        const TipoLista l = tipo_lista(data::tecnica_de_texto(c.texto));
         EXPECT_EQ(l.tipo, c.tipo) << c.texto;
         EXPECT_EQ(l.cabecera, c.cabecera ? c.cabecera : directa_conversa) << c.texto;
-        EXPECT_EQ(con_conversa(c.texto), c.conversa) << c.texto;
+        EXPECT_EQ(con_conversa(data::tecnica_de_texto(c.texto)), c.conversa) << c.texto;
     }
 }
 

@@ -81,7 +81,7 @@ void CartaH::Form_Activate() {
         bk37().set_visible(2, false);
         bk37().set_visible(3, false);
     }
-    const std::string& tecnica = data::peticion().tecnica;
+    const std::string tecnica = data::texto_peticion();
     engine::motor().tipo_carta = tecnica.empty() ? "RADIX" : tecnica;
     set_caption(engine::motor().tipo_carta + " Chart for " + s.nombre_cli);
     cabecera_tecnica();
@@ -101,8 +101,9 @@ void CartaH::evento_Click() {
     }
     const auto& a = settings::ajustes_perfil();
     const engine::SujetoCarta& s = engine::sujeto();
-    const std::string tecnica = data::peticion().tecnica;
-    const std::optional<data::DespachoTecnica> d = data::despacha_tecnica(tecnica, true, s.hora_evento);
+    std::optional<data::DespachoTecnica> d;
+    if (const std::optional<data::MenuTecnica> t = data::peticion().tecnica)
+        d = data::despacha_tecnica(*t, data::opciones_recordadas(), true, s.hora_evento);
     if (d && d->instalada && !d->resultado.hecho) {
         avisa("The chart \"" + d->titulo + "\" could not be computed for this event" +
               (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));

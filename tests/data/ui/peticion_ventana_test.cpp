@@ -82,10 +82,10 @@ protected:
         engine::fechas().fecha_hoy = "24/01/2001";
         engine::fechas().hora_actual = "10:30:00";
         peticion() = EstadoPeticion{};
-        peticion().tecnica = t_peticion(1208);
+        peticion().tecnica = MenuTecnica::Diaria;
         GanchosTecnicas& g = ganchos_tecnicas();
-        g.diaria = [this](std::string& f, const std::string& h, std::string& z, std::string& la, std::string& lo) {
-            llamadas.push_back("diaria " + f + " " + h + " " + z + " [" + la + "] [" + lo + "]");
+        g.diaria = [this](const OpcionesTecnica&, const MomentoTecnica& m) {
+            llamadas.push_back("diaria " + m.fecha + " " + m.hora + " " + m.gmt + " [" + m.lat + "] [" + m.lon + "]");
             return ResultadoTecnica{true, ""};
         };
         ganchos_peticion().muestra_carta = [this] { ++abiertas; };
@@ -238,7 +238,7 @@ TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
     EXPECT_FALSE(w.Check2->isEnabled());
     w.abre(llenado_menu(MenuTecnica::Horaria, "17:45:10"));
     EXPECT_EQ(w.mehora->text(), "17:45:10");
-    EXPECT_EQ(peticion().tecnica, t_peticion(1209));
+    EXPECT_EQ(peticion().tecnica, MenuTecnica::Horaria);
 }
 
 TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
