@@ -212,7 +212,7 @@ void BM_MuestreaTransitos(benchmark::State& state) {
     const vt::forecast::Periodo p{2020, int(state.range(0))};
     vt::forecast::Muestreo m;
     for (auto _ : state) {
-        vt::forecast::muestrea_transitos(m, p, 9.25, n);
+        vt::forecast::muestrea_transitos(m, {p, 9.25, n, vt::engine::motor().zodiaco});
         benchmark::DoNotOptimize(m);
     }
     const double muestras = double(m.tropicales.size());

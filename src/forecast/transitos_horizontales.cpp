@@ -29,7 +29,7 @@ struct InstanteHorizontal {
 // The bodies asked of one instant, its frame prepared once.
 class Evaluador {
 public:
-    explicit Evaluador(Muestreo& m) : m_(m), zodiaco_(engine::motor().zodiaco) {}
+    Evaluador(Muestreo& m, const std::string& zodiaco) : m_(m), zodiaco_(zodiaco) {}
     void marco(const InstanteHorizontal& t) {
         t_ = t;
         f_ = engine::marco_tiempo(t.dia, t.mes, t.anio, t.hora, 0);
@@ -145,13 +145,16 @@ void cuerpos_ofrecidos(double dias, bool (&o)[n_cuerpos_horizontal + 1]) {
         for (int b = 1; b <= 5; ++b) o[b] = false;
 }
 
-Muestreo muestrea_transitos(const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento) {
+Muestreo muestrea_transitos(const EntradaMuestreo& e) {
     Muestreo m;
-    muestrea_transitos(m, p, hora_natal, nacimiento);
+    muestrea_transitos(m, e);
     return m;
 }
 
-void muestrea_transitos(Muestreo& m, const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento) {
+void muestrea_transitos(Muestreo& m, const EntradaMuestreo& e) {
+    const Periodo& p = e.periodo;
+    const double hora_natal = e.hora_natal;
+    const agepoint::MomentoPe& nacimiento = e.nacimiento;
     m.periodo = p;
     m.marcos = m.evaluaciones = 0;
     const double D = dias_adelante(1, 1, p.anio_inicio, 31, 12, p.anio_fin());
@@ -167,7 +170,7 @@ void muestrea_transitos(Muestreo& m, const Periodo& p, double hora_natal, const 
     m.tropicales.assign(n, vacia);
     m.draconicas.assign(n, vacia);
 
-    Evaluador ev(m);
+    Evaluador ev(m, e.zodiaco);
     PasoMuestras fecha(p, nacimiento);
     auto pon = [&](size_t s, int b, double l, double nodo) {
         m.tropicales[s][size_t(b)] = l;

@@ -196,7 +196,7 @@ void FrmThn::rotulos_periodo() {
 
 void FrmThn::muestrea() {
     set_pointer(Pointer::Hourglass);
-    muestrea_transitos(muestreo_, periodo_, hora_natal_, nacimiento_);
+    muestrea_transitos(muestreo_, {periodo_, hora_natal_, nacimiento_, engine::motor().zodiaco});
     engine::fechas().fecha_interes = texto_fecha_periodo(periodo_);
     for (int b = 1; b <= n_cuerpos_horizontal; ++b) menu_cuerpo_transito_->set_visible(b, muestreo_.ofrecidos[b]);
     set_pointer(Pointer::Default);
