@@ -144,7 +144,10 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     } oculta{e.oculta};
     const bool eventos = a.analisis_eventos == "S";
     std::optional<DespachoTecnica> d;
-    if (p.tecnica) d = despacha_tecnica(*p.tecnica, opciones, eventos, hora_aux);
+    if (p.tecnica) {
+        d = despacha_tecnica(*p.tecnica, opciones, eventos, hora_aux);
+        publica_titulo(*d);
+    }
     drawing::aspectos().modo_huber = "N";
     a.calculo_pendiente = "N";
     if (!d) {
@@ -237,10 +240,19 @@ DespachoTecnica despacha_tecnica(MenuTecnica k, const OpcionesTecnica& o, bool e
             d.resultado = {false, x.what()};
         }
     }
-    // A failed computation keeps the title of the chart on show.
-    if (!d.instalada || d.resultado.hecho) engine::motor().tipo_carta = d.titulo;
     return d;
 }
+
+void publica_titulo(const DespachoTecnica& d) {
+    if (!d.instalada || d.resultado.hecho) engine::motor().tipo_carta = d.titulo;
+}
+
+std::string tipo_tecnica() {
+    const std::string t = texto_peticion();
+    return t.empty() ? "RADIX" : t;
+}
+
+void publica_tipo_tecnica() { engine::motor().tipo_carta = tipo_tecnica(); }
 
 namespace {
 

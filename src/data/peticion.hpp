@@ -71,19 +71,28 @@ int edad_revolucion(const std::string& fecha_nacimiento, const std::string& fech
 std::string rotulo_peticion(const std::string& ciudad, const std::string& codigo, const std::string& hora,
                             bool relocacion, const std::string& rotulo_natal);
 
-// One row of the technique table run: the title written into tipo_carta
-// (only when the chart was computed, or when no computation is installed),
-// and what the computation reported.
+// One row of the technique table run: the chart's title and what the
+// computation reported.
 struct DespachoTecnica {
     std::string titulo;
     bool instalada = false;  // the technique's hook is installed
     ResultadoTecnica resultado;
 };
 
+// The title as the chart kind on show, where a window shows the chart: only
+// when the chart was computed, or when no computation is installed (a failed
+// computation keeps the title of the chart on show).
+void publica_titulo(const DespachoTecnica& d);
+// The kind the technique chart window shows: the request's technique, or
+// "RADIX" when there is none; put in force as that window becomes active.
+std::string tipo_tecnica();
+void publica_tipo_tecnica();
+
 // The technique prepared and run with the choices `o`: the target date is
 // fecha_evento with event analysis, else fecha_aux; the daily and horary
 // charts take the event's moment and place, or hora_aux with gmt_verificado
-// and the natal or relocation place.
+// and the natal or relocation place. Nothing is shown: the caller that shows
+// the chart publishes its title.
 DespachoTecnica despacha_tecnica(MenuTecnica tecnica, const OpcionesTecnica& o, bool eventos,
                                  const std::string& hora_aux);
 

@@ -97,7 +97,7 @@ bool muestra_aspectos_tecnica() {
         return false;
     }
     const auto& a = settings::ajustes_perfil();
-    engine::EstadoMotor& m = engine::motor();
+    const engine::EstadoMotor& m = engine::motor();
     const std::optional<data::MenuTecnica> tecnica = data::peticion().tecnica;
     const std::string nombre = data::texto_peticion();
     const std::string carpeta = platform::folders().temp_folder;
@@ -108,7 +108,6 @@ bool muestra_aspectos_tecnica() {
     } catch (const std::exception&) {
         // No chart file yet: nothing to put back afterwards.
     }
-    const std::string tipo_carta = m.tipo_carta;
     const TipoLista tipo = tipo_lista(tecnica);
     bool bien = true;
     for (const bool directa : {true, false}) {
@@ -131,7 +130,6 @@ bool muestra_aspectos_tecnica() {
         kal_aspectos(radix, tec, d->titulo, tipo.tipo, app::app().orbe_minutos > 0 ? app::app().orbe_minutos : 5,
                      directa, carpeta);
     }
-    m.tipo_carta = tipo_carta;
     try {
         if (!antes.empty()) text::write_file(datos, antes);
     } catch (const std::exception& e) {
