@@ -17,6 +17,7 @@
 #include "platform/textfile.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::forecast::ui {
 
@@ -125,10 +126,17 @@ bool muestra_aspectos_tecnica() {
             bien = false;
             break;
         }
-        TablaAspectos radix = tabla(m.posiciones_natal, m.cuspides_natal);
-        TablaAspectos tec = tabla(m.posiciones, m.cuspides_calculadas);
-        kal_aspectos(radix, tec, d->titulo, tipo.tipo, app::app().orbe_minutos > 0 ? app::app().orbe_minutos : 5,
-                     directa, carpeta);
+        EntradaListaAspectos e;
+        e.radix = tabla(m.posiciones_natal, m.cuspides_natal);
+        e.tecnica = tabla(m.posiciones, m.cuspides_calculadas);
+        e.encabezado = d->titulo;
+        e.tipo = tipo.tipo;
+        e.orbe_minutos = app::app().orbe_minutos > 0 ? app::app().orbe_minutos : 5;
+        e.directa = directa;
+        e.n_cuerpos = settings::ajustes_orbes().n_cuerpos;
+        e.tabla_cuerpos = settings::ajustes_orbes().tabla_cuerpos;
+        e.nombres = settings::ajustes_textos().nombres_cuerpos;
+        escribe_lista_aspectos(carpeta, directa, lista_aspectos(e));
     }
     try {
         if (!antes.empty()) text::write_file(datos, antes);
