@@ -224,6 +224,8 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
         const ResultadoPeticion r = calcula_peticion(e);
         ASSERT_EQ(llamadas.size(), 1u) << c.tecnica;
         EXPECT_EQ(llamadas[0], c.llamada);
+        EXPECT_EQ(opciones.conversa, c.check3 == 1) << c.tecnica;
+        EXPECT_TRUE(opciones.relocacion) << c.tecnica;
         EXPECT_EQ(engine::motor().tipo_carta, c.titulo);
         EXPECT_TRUE(r.abierta);
         EXPECT_EQ(abiertas, 1);
