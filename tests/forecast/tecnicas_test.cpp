@@ -122,6 +122,10 @@ void revuelve_programa() {
     settings::ajustes_orbes().n_cuerpos = 5;
     settings::ajustes_orbes().codigos_cuerpos[4][1] = "z";
     for (int n : {701, 836, 1125, 1216}) settings::ajustes_textos().textos[n] = "X";
+    auto& f = engine::fechas();
+    for (int& d : f.dias_mes_anio) d = 3;
+    f.anio_nac = 1;
+    f.dia_interes = f.mes_interes = f.anio_interes = 7;
 }
 
 TEST(TecnicasPuras, TheSameInputGivesTheSameChartsWhateverTheProgramHolds) {
