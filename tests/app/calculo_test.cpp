@@ -5,6 +5,7 @@
 #include "app/registro.hpp"
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
+#include "engine/estado.hpp"
 #include "engine/tiempo.hpp"
 #include "entorno.hpp"
 #include "platform/folders.hpp"

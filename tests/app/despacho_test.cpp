@@ -2,6 +2,7 @@
 
 #include "app/registro.hpp"
 #include "drawing/contexto.hpp"
+#include "engine/estado.hpp"
 #include "entorno.hpp"
 #include "settings/estado_perfil.hpp"
 

@@ -11,7 +11,6 @@
 #include "app/listado.hpp"
 #include "app/preferencias.hpp"
 #include "drawing/aspectos.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"

@@ -3,6 +3,7 @@
 #include "charts/draconica.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
+#include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "charts/entorno.hpp"
 
 #include "charts/radix.hpp"
+#include "engine/estado.hpp"
 
 namespace vt::charts {
 namespace {

@@ -3,6 +3,7 @@
 #include "clicks/contactos.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/rueda.hpp"
+#include "engine/estado.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 

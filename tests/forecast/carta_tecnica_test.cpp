@@ -1,3 +1,4 @@
+#include "engine/estado.hpp"
 #include "forecast/carta_tecnica.hpp"
 #include "forecast/tecnicas.hpp"
 

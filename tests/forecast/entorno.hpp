@@ -11,7 +11,6 @@
 #include "forecast/retornos.hpp"
 #include "forecast/tecnicas.hpp"
 #include "app/estado.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"

@@ -1,5 +1,6 @@
 // The five chart tables on a real radix, in their window form and on the
 // page the dispatcher lays out; the harmonic prompt and chart.
+#include "engine/estado.hpp"
 #include "forecast/entorno.hpp"
 
 #include "charts/estado.hpp"

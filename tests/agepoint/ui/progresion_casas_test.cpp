@@ -2,6 +2,7 @@
 // nodal frame of their points, the time shift and what a re-activation
 // keeps of it, the first opening under event analysis, and their pages.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 

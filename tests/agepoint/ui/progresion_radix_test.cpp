@@ -1,6 +1,7 @@
 // The radix age-point window: opening, captions and ticks, orb, the Date
 // and Time panels, the event list, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 

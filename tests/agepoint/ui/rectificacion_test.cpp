@@ -1,6 +1,7 @@
 // The rectification window: events in date order, their age points and
 // list, the Time panel, the orb, the scrolling list and the page.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 

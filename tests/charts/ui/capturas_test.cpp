@@ -1,6 +1,7 @@
 // Pictures of the radix, draconic and pocket windows and their pages for a
 // person to look at; only when VT_CAPTURAS names a folder.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
 #include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"

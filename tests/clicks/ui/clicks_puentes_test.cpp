@@ -2,6 +2,7 @@
 // datos-do.tmp: captions, labels, both modes, the missing-record guard and
 // the page.
 #include "clicks/ui/entorno_clicks_ui.hpp"
+#include "engine/estado.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 

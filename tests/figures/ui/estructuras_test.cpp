@@ -1,4 +1,5 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"

@@ -3,6 +3,7 @@
 // caption and header, the stored-event recomputation through recording
 // hooks, the Balance entries by mode, the Options redraw of a horary chart
 // and the pages. Pictures go to VT_SCREENSHOT_DIR when it is set.
+#include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "support/trazos.hpp"
 #include "charts/ui/entorno_ui.hpp"

@@ -2,6 +2,7 @@
 // the radix it shows, the date and time panels, the menus, the stored
 // events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
