@@ -1,6 +1,5 @@
 #include "forecast/transitos_horizontales.hpp"
 
-#include "drawing/carta_estado.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
@@ -280,17 +279,18 @@ std::vector<NivelNatal> niveles_natales(double lon, const double (*t)[4], int n)
     return r;
 }
 
-void radix_horizontal(bool draconico) {
-    auto& c = drawing::carta();
-    const double nodo = draconico ? c.cuerpo_radix(11) : 0;
+RadixHorizontal radix_horizontal(const RadixHorizontal& radix, bool draconico) {
+    RadixHorizontal r;
+    const double nodo = draconico ? radix.cuerpos[11] : 0;
     auto draco = [&](double x) {
         x -= nodo;
         return x < 0 ? x + 360 : x;
     };
-    for (int h = 1; h <= 12; ++h) c.cuspides[h] = draco(c.cuspide_radix(h));
-    for (int i = 1; i <= 10; ++i) c.pos_planetas[i] = draco(c.cuerpo_radix(i));
+    for (int h = 1; h <= 12; ++h) r.cuspides[h] = draco(radix.cuspides[h]);
+    for (int i = 1; i <= 10; ++i) r.cuerpos[i] = draco(radix.cuerpos[i]);
     // The node's own draconic place is 0, as in the draconic chart.
-    c.pos_planetas[11] = draconico ? 0 : c.cuerpo_radix(11);
+    r.cuerpos[11] = draconico ? 0 : radix.cuerpos[11];
+    return r;
 }
 
 } // namespace vt::forecast

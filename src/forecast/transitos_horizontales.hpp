@@ -123,9 +123,12 @@ struct NivelNatal {
 };
 std::vector<NivelNatal> niveles_natales(double longitud, const double (*tabla_aspectos)[4], int n_aspectos);
 
-// The radix of the loaded record (carta()) into cuspides and pos_planetas
-// 1..11: as it is, or draconic, every point less the natal node, the node
-// itself at 0.
-void radix_horizontal(bool draconico);
+// The radix cusps 1..12 and bodies 1..11 of the graph: as they are, or
+// draconic, every point less the natal node, the node itself at 0.
+struct RadixHorizontal {
+    double cuspides[13] = {};
+    double cuerpos[12] = {};
+};
+RadixHorizontal radix_horizontal(const RadixHorizontal& radix, bool draconico);
 
 } // namespace vt::forecast

@@ -263,19 +263,20 @@ TEST_F(Horizontales, NatalLevels) {
 }
 
 TEST_F(Horizontales, DraconicRadixPutsTheNodeAtZero) {
-    auto& c = drawing::carta();
-    c.carta_cuerpos[11][6] = 20;
-    c.carta_cuerpos[1][6] = 10;
-    c.carta_cuerpos[2][6] = 25;
-    c.carta_cuspides[1][5] = 5;
-    radix_horizontal(true);
-    EXPECT_EQ(c.pos_planetas[1], 350);
-    EXPECT_EQ(c.pos_planetas[2], 5);
-    EXPECT_EQ(c.pos_planetas[11], 0);
-    EXPECT_EQ(c.cuspides[1], 345);
-    radix_horizontal(false);
-    EXPECT_EQ(c.pos_planetas[1], 10);
-    EXPECT_EQ(c.pos_planetas[11], 20);
+    RadixHorizontal radix;
+    radix.cuerpos[11] = 20;
+    radix.cuerpos[1] = 10;
+    radix.cuerpos[2] = 25;
+    radix.cuspides[1] = 5;
+    const RadixHorizontal d = radix_horizontal(radix, true);
+    EXPECT_EQ(d.cuerpos[1], 350);
+    EXPECT_EQ(d.cuerpos[2], 5);
+    EXPECT_EQ(d.cuerpos[11], 0);
+    EXPECT_EQ(d.cuspides[1], 345);
+    const RadixHorizontal t = radix_horizontal(radix, false);
+    EXPECT_EQ(t.cuerpos[1], 10);
+    EXPECT_EQ(t.cuerpos[11], 20);
+    EXPECT_EQ(t.cuspides[1], 5);
 }
 
 } // namespace
