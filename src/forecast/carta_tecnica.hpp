@@ -1,15 +1,16 @@
 #pragma once
-// The chart of a technique moment as a value, and the small pieces every
-// dated technique shares: the date and time texts, the month lengths of a
-// year, the place a dated chart is cast for, and writing a chart as record 1
-// of datos.tmp.
+// The chart of a technique moment as a value, the input every dated
+// technique takes, and the small pieces they share: the date and time texts,
+// the month lengths of a year, and writing a chart as record 1 of datos.tmp.
 //
 // A technique is a function of its input value: the radix it works from,
 // how its charts are cast and its options all come in, the chart and what
-// the windows take from it go out. It reads and writes no shared value, so
-// a failed search, or a caller that only wants the values (the technique
-// aspect list wants both forms), never leaves a half-written chart behind;
-// the caller that shows the chart publishes it.
+// the windows take from it go out. It reads no shared value and writes none
+// beyond the scratch the engine's date routines keep (the month lengths, the
+// year of a time conversion), so a failed search, or a caller that only
+// wants the values (the technique aspect list wants both forms), never
+// leaves a half-written chart behind; the caller that shows the chart
+// publishes it.
 #include "engine/carta.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
