@@ -49,7 +49,7 @@ const forecast::Muestreo& treinta_anios() {
         n.anio = 1987;
         n.hora = 8;
         n.minuto = 15;
-        return forecast::muestrea_transitos({2000, 30}, 9.25, n);
+        return forecast::muestrea_transitos({{2000, 30}, 9.25, n, engine::motor().zodiaco});
     }();
     return m;
 }

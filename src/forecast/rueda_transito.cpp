@@ -227,7 +227,7 @@ void pagina_transito(Surface& s, drawing::Destino d, bool aspectos_radix, const 
     s.set_font_size(9);
     const double u = g.unidad;
     texto_transito_pagina(s, u, g.escala_y, fecha, evento, o.orbe);
-    const LongitudesTransito l = longitudes_transito(fecha.dia, fecha.mes, fecha.anio, hora);
+    const LongitudesTransito l = longitudes_transito({fecha.dia, fecha.mes, fecha.anio, hora, engine::motor().zodiaco});
     planetas_transito(s, d, g, {&s, 10 * u, 340 * u, 8 * g.escala_y, 85 * u}, l, o);
 }
 

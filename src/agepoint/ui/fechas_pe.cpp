@@ -10,6 +10,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/zonas_casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -120,13 +121,16 @@ void FrmFechas::construye(bool planetas) {
     planetas_ = planetas;
     surface().clear();
     const std::string& carpeta = platform::folders().temp_folder;
+    const EntradaListaPe e = entrada();
+    // The list's house zones are the shared ones, left in place for the windows after.
+    drawing::calcula_zonas(e.cuspides, e.nodal ? -1 : 1);
     try {
         if (planetas) {
-            const ListaPlanetasPe l = lista_planetas(entrada());
+            const ListaPlanetasPe l = lista_planetas(e);
             celdas_ = l.celdas;
             paginas_ = escribe_lista_planetas(carpeta, l, nodal_);
         } else {
-            const ListaPe l = lista_huber(entrada());
+            const ListaPe l = lista_huber(e);
             celdas_ = l.celdas;
             paginas_ = escribe_lista_huber(carpeta, l, nodal_);
         }

@@ -54,9 +54,8 @@ void FrmPecas1::prepara(bool) {
 }
 
 void FrmPecas1::cuspides_hora() {
-    const auto& s = engine::sujeto();
     double zodiaco[21] = {};
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, zodiaco);
+    cuspides_nacimiento(nacimiento_, zodiaco);
     espacio_ = charts::carta_en_espacio_casas(drawing::aspectos().num_puntos, zodiaco);
 }
 

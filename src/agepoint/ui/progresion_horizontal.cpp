@@ -332,9 +332,8 @@ void FrmPeHorizontal::desplaza(double minutos) {
     app::app().fecha_definida = "S";
     if (!desplaza_minutos(rectif_, minutos)) return;
     // The cusps of the moved moment at the birth place, also for a local chart.
-    const auto& sj = engine::sujeto();
     double c[21] = {};
-    cuspides_momento(rectif_, sj.lat_cli, sj.lon_cli, c);
+    cuspides_nacimiento(rectif_, c);
     for (int h = 1; h <= 12; ++h) cuspides_[h] = c[h];
     rotula_hora(Label9_, rectif_);
     dibuja_grafica();

@@ -64,9 +64,8 @@ void FrmPenod1::prepara(bool) {
 }
 
 void FrmPenod1::cuspides_hora() {
-    const auto& s = engine::sujeto();
     double zodiaco[21] = {};
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, zodiaco);
+    cuspides_nacimiento(nacimiento_, zodiaco);
     drawing::carta().pos_planetas[11] = zodiaco[1];
 }
 

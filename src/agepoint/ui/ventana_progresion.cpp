@@ -390,8 +390,7 @@ void VentanaProgresion::otra_fecha_Click() {
 }
 
 void VentanaProgresion::cuspides_hora() {
-    const auto& s = engine::sujeto();
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, drawing::carta().cuspides);
+    cuspides_nacimiento(nacimiento_, drawing::carta().cuspides);
 }
 
 void VentanaProgresion::desplaza(double minutos) {

@@ -90,7 +90,7 @@ void FrmHuber::Form_Activate() {
 
     const std::string& ruta = platform::folders().temp_folder;
     motor.tipo_carta = local_ ? tipo_carta_local(motor.tipo_carta)
-                              : tipo_carta_radix(data::peticion().tecnica, registro_de_tecnica(ruta));
+                              : tipo_carta_radix(data::texto_peticion(), registro_de_tecnica(ruta));
     a.calculo_pendiente = "N";
     registra();
     set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
@@ -157,8 +157,7 @@ void FrmHuber::paneles_por_modo() {
 
 void FrmHuber::lineas_horarias() {
     const auto& estado = ventanas_carta();
-    const std::string& tecnica = data::peticion().tecnica;
-    if (tecnica.empty() || data::tecnica_de_texto(tecnica) != data::MenuTecnica::Horaria) return;
+    if (data::peticion().tecnica != data::MenuTecnica::Horaria) return;
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(marco_.escala_x, 420 * marco_.escala_y);
@@ -173,7 +172,7 @@ void FrmHuber::evento_horario() {
     // technique under event analysis counts as well as a "HORARY" header.
     const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
     const bool horaria = settings::ajustes_perfil().analisis_eventos == "S" &&
-                         data::tecnica_de_texto(data::peticion().tecnica) == data::MenuTecnica::Horaria;
+                         data::peticion().tecnica == data::MenuTecnica::Horaria;
     if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();
     s.set_font_size(9);

@@ -15,7 +15,6 @@
 #include "data/ui/twips.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -81,9 +80,8 @@ void CartaH::Form_Activate() {
         bk37().set_visible(2, false);
         bk37().set_visible(3, false);
     }
-    const std::string& tecnica = data::peticion().tecnica;
-    engine::motor().tipo_carta = tecnica.empty() ? "RADIX" : tecnica;
-    set_caption(engine::motor().tipo_carta + " Chart for " + s.nombre_cli);
+    data::publica_tipo_tecnica();
+    set_caption(data::tipo_tecnica() + " Chart for " + s.nombre_cli);
     cabecera_tecnica();
     coloca(Combo1, Combo1->y(), 0.78 * SW(), 0.22 * SW(), Combo1->height());
     Combo1->raise();
@@ -101,8 +99,12 @@ void CartaH::evento_Click() {
     }
     const auto& a = settings::ajustes_perfil();
     const engine::SujetoCarta& s = engine::sujeto();
-    const std::string tecnica = data::peticion().tecnica;
-    const std::optional<data::DespachoTecnica> d = data::despacha_tecnica(tecnica, true, s.hora_evento);
+    std::optional<data::DespachoTecnica> d;
+    if (const std::optional<data::MenuTecnica> t = data::peticion().tecnica)
+    {
+        d = data::despacha_tecnica(*t, data::opciones_recordadas(), true, s.hora_evento);
+        data::publica_titulo(*d);
+    }
     if (d && d->instalada && !d->resultado.hecho) {
         avisa("The chart \"" + d->titulo + "\" could not be computed for this event" +
               (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));

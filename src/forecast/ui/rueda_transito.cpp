@@ -251,7 +251,7 @@ void FrmTransito::graf_transito() {
 void FrmTransito::calcula_transitos() {
     copia_interes();
     Label6_->setText(q(agepoint::texto_fecha(fecha_, '-')));
-    longitudes_ = longitudes_transito(fecha_.dia, fecha_.mes, fecha_.anio, hora_);
+    longitudes_ = longitudes_transito({fecha_.dia, fecha_.mes, fecha_.anio, hora_, engine::motor().zodiaco});
     platform::Surface& p = Pictra_->surface();
     p.set_font_name(settings::ajustes_fuentes().fuente_texto);
     p.print("Transit Positions");

@@ -45,6 +45,17 @@ const char* const kTipos[4] = {"Tropic-Tropic", "Tropic-Draconic", "Draconic-Tro
 const char* const kTextosTipo[4] = {"TROPIC - TROPIC", "TROPIC - DRACONIC", "DRACONIC - TROPIC",
                                     "DRACONIC - DRACONIC"};
 
+// The loaded record's radix, as it is or draconic, where the graph's drawing reads it.
+void pon_radix_horizontal(bool draconico) {
+    auto& c = drawing::carta();
+    RadixHorizontal radix;
+    for (int h = 1; h <= 12; ++h) radix.cuspides[h] = c.cuspide_radix(h);
+    for (int i = 1; i <= 11; ++i) radix.cuerpos[i] = c.cuerpo_radix(i);
+    const RadixHorizontal r = radix_horizontal(radix, draconico);
+    for (int h = 1; h <= 12; ++h) c.cuspides[h] = r.cuspides[h];
+    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = r.cuerpos[i];
+}
+
 platform::ui::SurfaceWidget* caja(QWidget* padre) {
     auto* c = new platform::ui::SurfaceWidget(padre);
     c->set_back_color(platform::rgb(255, 255, 255));
@@ -196,14 +207,14 @@ void FrmThn::rotulos_periodo() {
 
 void FrmThn::muestrea() {
     set_pointer(Pointer::Hourglass);
-    muestrea_transitos(muestreo_, periodo_, hora_natal_, nacimiento_);
+    muestrea_transitos(muestreo_, {periodo_, hora_natal_, nacimiento_, engine::motor().zodiaco});
     engine::fechas().fecha_interes = texto_fecha_periodo(periodo_);
     for (int b = 1; b <= n_cuerpos_horizontal; ++b) menu_cuerpo_transito_->set_visible(b, muestreo_.ofrecidos[b]);
     set_pointer(Pointer::Default);
 }
 
 void FrmThn::radix_tropical() {
-    radix_horizontal(false);
+    pon_radix_horizontal(false);
     const double W = SW(), H = SH();
     escala_x_ = float(W / 640);
     escala_y_ = float(H / 480);
@@ -301,7 +312,7 @@ void FrmThn::tro_Click(int i) {
     draconico_ = i >= 2;
     tipo_ = kTextosTipo[i < 0 || i > 3 ? 0 : i];
     Label1_->setText(q_horizontales(tipo_));
-    if (i == 1 || i == 3) radix_horizontal(true);
+    if (i == 1 || i == 3) pon_radix_horizontal(true);
     else radix_tropical();
     graf_horizontal();
 }

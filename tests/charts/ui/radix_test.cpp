@@ -56,7 +56,7 @@ TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
 // stood behind does not come back under the radix caption: the window
 // shows the radix again and puts it back as the chart record.
 TEST_F(VentanaHuber, ComingBackItShowsTheRadixNotTheRecordWrittenSince) {
-    data::peticion().tecnica = "SOLAR RETURN";
+    data::peticion().tecnica = data::MenuTecnica::Solar;
     abre_radix();
     EXPECT_EQ(frm_huber().caption(), "RADIX Chart for Reference Client");
     escribe("datos.tmp", {registro("Reference Client", "SOLAR RETURN 1990")});

@@ -83,7 +83,7 @@ protected:
             platform::ui::preview_canvas().area_image().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"));
     }
     data::ResultadoPeticion pide(int tecnica, const std::string& fecha = "01/06/2001", const std::string& hora = "12:00") {
-        data::peticion().tecnica = t(tecnica);
+        data::peticion().tecnica = data::tecnica_de_texto(t(tecnica));
         data::EntradaPeticion e;
         e.extra = " 00:00";
         e.fecha = fecha;
@@ -169,7 +169,7 @@ TEST_F(VentanaTecnica, SolarReturnFromTheRequestKeepsItsRecord) {
 }
 
 TEST_F(VentanaTecnica, CaptionWithoutTechniqueAndBalanceEntriesByMode) {
-    data::peticion().tecnica.clear();
+    data::peticion().tecnica.reset();
     CartaH& w = carta_h();
     charts::ui::abre_ventana(w);
     EXPECT_EQ(w.caption(), "RADIX Chart for HUBER BRUNO");
@@ -208,13 +208,13 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     settings::ajustes_perfil().con_relocacion = "S";
     std::vector<std::string> llamadas;
     bool falla = false;
-    data::ganchos_tecnicas().solar = [&](int edad) {
+    data::ganchos_tecnicas().solar = [&](const data::OpcionesTecnica&, int edad) {
         llamadas.push_back("solar " + std::to_string(edad));
         if (falla) return data::ResultadoTecnica{false, "no return"};
         escribe("datos.tmp", {natal});
         return data::ResultadoTecnica{true, ""};
     };
-    data::peticion().tecnica = t(701);
+    data::peticion().tecnica = data::tecnica_de_texto(t(701));
     CartaH& w = carta_h();
     charts::ui::abre_ventana(w);
     ASSERT_TRUE(w.Combo1->isVisibleTo(&w));
@@ -247,16 +247,16 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     EXPECT_EQ(w.registro(), natal);
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
 
-    // An unknown technique computes nothing and leaves the title.
+    // No technique: nothing computed, the title stays.
     falla = false;
     llamadas.clear();
-    data::peticion().tecnica = "Progressions";
+    data::peticion().tecnica.reset();
     w.evento_Click();
     EXPECT_TRUE(llamadas.empty());
     EXPECT_EQ(engine::motor().tipo_carta, titulo);
 
     // A position past the end of the group changes nothing.
-    data::peticion().tecnica = t(701);
+    data::peticion().tecnica = data::tecnica_de_texto(t(701));
     data::borra_evento(carpeta + "eventos.mdb", "Vida", 1);
     w.Combo1->setCurrentIndex(1);
     w.evento_Click();
@@ -295,7 +295,7 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
 TEST_F(VentanaTecnica, AnEventsGroupThatCannotBeReadIsToldOnce) {
     grupo({});
     data::eventos().grupo_eventos = "Missing";
-    data::peticion().tecnica = t(701);
+    data::peticion().tecnica = data::tecnica_de_texto(t(701));
     CartaH& w = carta_h();
     charts::ui::abre_ventana(w);
     EXPECT_EQ(w.Combo1->count(), 0);
