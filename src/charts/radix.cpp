@@ -4,6 +4,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
@@ -61,7 +62,7 @@ void copia_rueda() {
 void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g) {
     drawing::TituloPagina t = drawing::rueda_radix_apaisada.titulo;
     t.rueda = &g;  // a technique's long name stays clear of the wheel
-    drawing::titulo_pagina(s, t, g.unidad, engine::motor().tipo_carta, app::app().lugar_actual);
+    drawing::titulo_pagina(s, t, g.unidad, drawing::carta_en_pantalla().texto, app::app().lugar_actual);
 }
 
 } // namespace vt::charts

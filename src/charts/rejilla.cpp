@@ -9,6 +9,7 @@
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "platform/surface.hpp"
@@ -193,7 +194,7 @@ VistaRejilla vista_rejilla() {
     static std::string marcas[61];
     for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes_orbes().codigos_cuerpos[b][2];
     v.marcas_movimiento = marcas;
-    v.tipo_carta = engine::motor().tipo_carta;
+    v.tipo_carta = drawing::carta_en_pantalla().texto;
     v.huber = drawing::aspectos().modo_huber == "S";
     return v;
 }

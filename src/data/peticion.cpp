@@ -9,6 +9,7 @@
 #include "data/ganchos_tecnicas.hpp"
 #include "data/zona_horaria.hpp"
 #include "drawing/aspectos.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
@@ -215,7 +216,7 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
         }
     }
     // A failed computation keeps the title of the chart on show.
-    if (!d.instalada || d.resultado.hecho) engine::motor().tipo_carta = d.titulo;
+    if (!d.instalada || d.resultado.hecho) drawing::publica_tipo_carta(d.titulo);
     return d;
 }
 

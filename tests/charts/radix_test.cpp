@@ -1,6 +1,7 @@
 #include "charts/entorno.hpp"
 
 #include "charts/radix.hpp"
+#include "drawing/tipo_carta.hpp"
 
 namespace vt::charts {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(VentanaRadix, TechniqueRecordIsOneThatDiffersFromTheNatalRecord) {
 TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {
     Registro r;
     carga(r);
-    engine::motor().tipo_carta = "LOCAL";
+    drawing::publica_tipo_carta("LOCAL");
     app::app().lugar_actual = "Bern";
     drawing::GeometriaCarta papel;
     papel.unidad = 25;

@@ -10,6 +10,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -202,7 +203,7 @@ void FrmFechas::Form_Activate() {
     prepara_fechas();
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
-    const std::string& tipo = engine::motor().tipo_carta;
+    const std::string& tipo = drawing::carta_en_pantalla().texto;
     std::string caption = tipo + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
     if (tipo == "LOCAL") caption += " - Relocated on " + ap.lugar_actual;
     set_caption(caption);
@@ -257,7 +258,7 @@ void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagi
     pr_lista_fechas(s, filas, a.fuente_texto);
     TitulosFechas t;
     t.nodal = nodal_;
-    t.tipo_carta = engine::motor().tipo_carta;
+    t.tipo_carta = drawing::carta_en_pantalla().texto;
     t.lugar_actual = app::app().lugar_actual;
     t.encabezado = drawing::carta().encabezado_carta;
     t.fuente_texto = a.fuente_texto;

@@ -11,6 +11,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -41,7 +42,7 @@ std::string FrmPecas1::titulo_activo() const {
 void FrmPecas1::marca_opciones(bool fecha_definida) {
     marca_puntos();
     op_->set_checked(4, fecha_definida);
-    engine::motor().tipo_carta = "HOUSE";
+    drawing::publica_tipo_carta("HOUSE");
 }
 
 void FrmPecas1::prepara(bool) {

@@ -11,6 +11,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -111,7 +112,7 @@ QPushButton* FrmPeHorizontal::boton(const char* nombre) const {
 std::string FrmPeHorizontal::titulo() const {
     const auto& sj = engine::sujeto();
     if (variante_ == VarianteHorizontal::nodal) return "HORIZONTAL NODAL AGE POINT PROGRESSION for " + sj.nombre_cli;
-    const std::string& tipo = engine::motor().tipo_carta;
+    const std::string& tipo = drawing::carta_en_pantalla().texto;
     std::string t = "HORIZONTAL " + tipo + " AGE PROGRESSION for " + sj.nombre_cli;
     if (tipo == "LOCAL") t += " - Relocated on " + app::app().lugar_actual;
     return t;
@@ -367,7 +368,7 @@ void FrmPeHorizontal::pagina(platform::Surface& s, drawing::Destino d) {
     const GraficaPe g = construye_horizontal(entrada(W, H, W / 640, H / 480), fila_horizontal(variante_, true), marcas_);
     drawing::reproduce(g.lista, s, d);
     TitulosHorizontal t;
-    t.tipo_carta = engine::motor().tipo_carta;
+    t.tipo_carta = drawing::carta_en_pantalla().texto;
     t.encabezado = drawing::carta().encabezado_carta;
     t.lugar = app::app().lugar_actual;
     t.anio_inicio = anio_inicio_;

@@ -9,6 +9,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -52,7 +53,7 @@ void FrmPenod1::marca_opciones(bool) {
     op_->set_checked(3, false);
     op_->set_checked(4, false);
     op_->set_checked(5, settings::ajustes_perfil().opciones_dibujo[7] == 1);
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
 }
 
 void FrmPenod1::prepara(bool) {

@@ -12,6 +12,7 @@
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -79,7 +80,7 @@ void FrmDerivada::dibuja_para_tamano() {
     drawing::fija_num_puntos();
     parametros();
     cabecera();
-    engine::motor().tipo_carta = nodal_ ? "NODAL" : "HOUSE";
+    drawing::publica_tipo_carta(nodal_ ? "NODAL" : "HOUSE");
     rotulo_orbes();
     grafica();
     drawing::pie_pagina();

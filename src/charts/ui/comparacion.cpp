@@ -15,6 +15,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -80,8 +81,8 @@ void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
 // finder reads it (a composite has no parallels, a nodal chart mirrors).
 class TipoDurante {
 public:
-    explicit TipoDurante(const char* tipo) : antes_(engine::motor().tipo_carta) { engine::motor().tipo_carta = tipo; }
-    ~TipoDurante() { engine::motor().tipo_carta = antes_; }
+    explicit TipoDurante(const char* tipo) : antes_(drawing::carta_en_pantalla().texto) { drawing::publica_tipo_carta(tipo); }
+    ~TipoDurante() { drawing::publica_tipo_carta(antes_); }
     TipoDurante(const TipoDurante&) = delete;
     TipoDurante& operator=(const TipoDurante&) = delete;
 

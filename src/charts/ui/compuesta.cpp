@@ -13,6 +13,7 @@
 #include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "platform/dialogs.hpp"
@@ -214,7 +215,7 @@ void FrmCompuesta::guarda_carta_1() {
     for (QWidget* l : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_),
                        static_cast<QWidget*>(labelgood()), static_cast<QWidget*>(laborbe())})
         l->raise();
-    engine::motor().tipo_carta = "COMPOSITE";
+    drawing::publica_tipo_carta("COMPOSITE");
     carta_1_ = guarda_carta();
 }
 
@@ -249,7 +250,7 @@ void FrmCompuesta::dibuja() {
     for (auto& fila : asp.carta_lat_vel)
         for (double& v : fila) v = 0;
     auto& m = engine::motor();
-    m.tipo_carta = "COMPOSITE";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Compuesta);
     m.sistema_casas = sistema_compuesta;
     registra();
     redibuja();
@@ -411,7 +412,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
                             .y_cabeza_2 = 85},
                            u, "", "");
     s.move_to(x0, 160 * u);
-    s.print_continue(engine::motor().tipo_carta + engine::motor().texto_zodiaco);
+    s.print_continue(drawing::carta_en_pantalla().texto + engine::motor().texto_zodiaco);
     int n = 0;
     for (int b = 1; b <= n_cuerpos_compuesta(); ++b) {
         if (a.tabla_cuerpos[b][0] != 1) continue;
@@ -421,7 +422,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
         // The orb file's code whatever "Text with Symbols" says.
         s.print_continue(a.codigos_cuerpos[b][1] + " ");
         posicion(s, c.pos_planetas[b], a.codigos_cuerpos[b][2] == "r" ? "R" : " ", 8, 9);
-        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides);
+        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides, drawing::regla_en_pantalla());
         drawing::carta().casa_planetas[b] = casa;
         s.move_to(x0 + 65 * u, y);
         s.print_continue(drawing::dos_caracteres(casa));

@@ -8,6 +8,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -64,7 +65,7 @@ void Familia::dibuja_para_tamano() {
     rotulo_orbes();
     parametros_familia();
     cabecera();
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     redibuja();
 }
 
@@ -94,7 +95,7 @@ void Familia::op_Click(int indice) {
 
 void Familia::aspe_Click() {
     if (!app::ui::ventana_instalada("frmAspecto")) return;
-    frm_aspecto().Label2()->setText(QString::fromStdString(engine::motor().tipo_carta));
+    frm_aspecto().Label2()->setText(QString::fromStdString(drawing::carta_en_pantalla().texto));
     muestra_sub_ventana("frmAspecto");
 }
 

@@ -11,6 +11,7 @@
 #include "drawing/pagina.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
@@ -79,7 +80,6 @@ void FrmHuber::Form_Activate() {
     restaura_registro();
     auto& a = settings::ajustes_perfil();
     auto& e = drawing::carta();
-    auto& motor = engine::motor();
     if (!local_ && frame()) frame()->raise();
     coloca_ventana();
 
@@ -89,11 +89,11 @@ void FrmHuber::Form_Activate() {
     op_->set_checked(4, anios);
 
     const std::string& ruta = platform::folders().temp_folder;
-    motor.tipo_carta = local_ ? tipo_carta_local(motor.tipo_carta)
-                              : tipo_carta_radix(data::peticion().tecnica, registro_de_tecnica(ruta));
+    drawing::publica_tipo_carta(local_ ? tipo_carta_local(drawing::carta_en_pantalla().texto)
+                                       : tipo_carta_radix(data::peticion().tecnica, registro_de_tecnica(ruta)));
     a.calculo_pendiente = "N";
     registra();
-    set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
+    set_caption(titulo_radix(drawing::carta_en_pantalla().texto, engine::sujeto().nombre_cli, app::app().lugar_actual));
     set_pointer(Pointer::Hourglass);
 
     e.muestra_anios = si_no(op_->checked(4));

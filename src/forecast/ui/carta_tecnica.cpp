@@ -1,5 +1,6 @@
 #include "forecast/ui/carta_tecnica.hpp"
 
+#include "drawing/tipo_carta.hpp"
 #include "forecast/ui/listado_aspectos.hpp"
 
 #include <QPointer>
@@ -82,8 +83,8 @@ void CartaH::Form_Activate() {
         bk37().set_visible(3, false);
     }
     const std::string& tecnica = data::peticion().tecnica;
-    engine::motor().tipo_carta = tecnica.empty() ? "RADIX" : tecnica;
-    set_caption(engine::motor().tipo_carta + " Chart for " + s.nombre_cli);
+    drawing::publica_tipo_carta(tecnica.empty() ? "RADIX" : tecnica);
+    set_caption(drawing::carta_en_pantalla().texto + " Chart for " + s.nombre_cli);
     cabecera_tecnica();
     coloca(Combo1, Combo1->y(), 0.78 * SW(), 0.22 * SW(), Combo1->height());
     Combo1->raise();

@@ -9,6 +9,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/peticion.hpp"
 #include "data/ui/twips.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "forecast/aspectos_tecnica.hpp"
 #include "forecast/ui/carta_tecnica.hpp"
@@ -107,7 +108,8 @@ bool muestra_aspectos_tecnica() {
     } catch (const std::exception&) {
         // No chart file yet: nothing to put back afterwards.
     }
-    const std::string modo_c = a.modo_c, tipo_carta = m.tipo_carta;
+    const std::string modo_c = a.modo_c;
+    const drawing::CartaEnPantalla tipo_carta = drawing::carta_en_pantalla();
     const TipoLista tipo = tipo_lista(tecnica);
     bool bien = true;
     for (const bool directa : {true, false}) {
@@ -130,7 +132,7 @@ bool muestra_aspectos_tecnica() {
                      directa, carpeta);
     }
     a.modo_c = modo_c;
-    m.tipo_carta = tipo_carta;
+    drawing::publica_tipo_carta(tipo_carta);
     try {
         if (!antes.empty()) text::write_file(datos, antes);
     } catch (const std::exception& e) {

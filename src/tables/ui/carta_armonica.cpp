@@ -10,6 +10,7 @@
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -99,7 +100,7 @@ void FrmCarta1::cuadro_Click() {
 void FrmCarta1::salir_Click() { quit(); }
 
 void titulo_carta(platform::Surface& s, double u) {
-    const std::string titulo = charts::titulo_radix(engine::motor().tipo_carta, engine::sujeto().nombre_cli, "");
+    const std::string titulo = charts::titulo_radix(drawing::carta_en_pantalla().texto, engine::sujeto().nombre_cli, "");
     drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false}, u, "", "");
 }
 

@@ -2,6 +2,7 @@
 // the radix it shows, the date and time panels, the menus, the stored
 // events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -36,7 +37,7 @@ protected:
         auto& s = engine::sujeto();
         s.nombre_cli = "Reference Client";
         s.indice_evento = -1;
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
         engine::fechas().fecha_hoy = "17/12/2026";
         settings::ajustes_perfil().analisis_eventos = "N";
         instala_ventana_transito();
