@@ -31,7 +31,6 @@ void transforma_draconica() {
     // are drawn from where it stands.
     for (int b = 1; b <= n && b <= 60; ++b)
         c.pos_planetas[b] = longitud_draconica(c.cuerpo_radix(b), nodo);
-    drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
 }
 
 drawing::GeometriaCarta marco_draconica(double SW, double SH) {

@@ -37,10 +37,6 @@ std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica) 
     return !tecnica.empty() && registro_tecnica ? tecnica : "RADIX";
 }
 
-std::string tipo_carta_local(const std::string& tipo_actual) {
-    return tipo_actual.empty() ? "RADIX" : tipo_actual;
-}
-
 std::string titulo_radix(const std::string& tipo, const std::string& nombre,
                          const std::string& lugar) {
     // A technique's name may be a chart's name already ("Daily Chart").

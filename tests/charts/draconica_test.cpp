@@ -43,7 +43,6 @@ TEST_F(Draconica, TransformPutsEveryPointAndTheNodeItselfFromTheNode) {
     EXPECT_DOUBLE_EQ(c.pos_planetas[11], 0);  // not 360 - node (260)
     EXPECT_NEAR(c.pos_planetas[3], 180, 1e-9);
     EXPECT_NEAR(c.cuspides[1], 270, 0.001);    // cusp 1 at 10 degrees
-    EXPECT_EQ(drawing::carta_en_pantalla().texto, "DRACONIC");
 }
 
 TEST_F(Draconica, NodeAspectsFollowItsDrawnPlace) {

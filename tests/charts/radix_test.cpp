@@ -20,8 +20,6 @@ TEST(TipoCartaRadix, TechniqueNameOnlyForATechniqueRecord) {
                  {"SOLAR RETURN", true, "SOLAR RETURN"}};
     for (const auto& c : casos)
         EXPECT_EQ(tipo_carta_radix(c.tecnica, c.registro_tecnica), c.esperado) << c.tecnica;
-    EXPECT_EQ(tipo_carta_local("LOCAL"), "LOCAL");
-    EXPECT_EQ(tipo_carta_local(""), "RADIX");
 }
 
 TEST(TituloRadix, LocalChartNamesThePlace) {

@@ -1,6 +1,7 @@
 // Every wheel of the program below the clicks charts, drawn for two fixed
 // charts on recording surfaces and compared primitive for primitive with the
 // recordings kept in tests/data/ruedas (the clicks wheels: tests/clicks).
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include "charts/entorno.hpp"
 #include "support/grabacion.hpp"
@@ -143,11 +144,13 @@ protected:
             return grabacion({{"page", &s}});
         }
         if (rueda == "draconic_window") {
+            drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
             transforma_draconica();
             drawing::grafica_radix(marco_draconica(ventana.scale_width(), ventana.scale_height()));
             return grabacion(ventanas);
         }
         if (rueda == "draconic_page") {
+            drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
             transforma_draconica();
             const drawing::GeometriaCarta g = drawing::pr_grafica_radix(lienzo, pagina(lienzo, false));
             drawing::pr_tablas(lienzo, g);

@@ -256,14 +256,8 @@ void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagi
     }
     const auto& a = settings::ajustes_fuentes();
     pr_lista_fechas(s, filas, a.fuente_texto);
-    TitulosFechas t;
-    t.nodal = nodal_;
-    t.tipo_carta = drawing::carta_en_pantalla().texto;
-    t.lugar_actual = app::app().lugar_actual;
-    t.encabezado = drawing::carta().encabezado_carta;
-    t.fuente_texto = a.fuente_texto;
-    t.pagina = pagina;
-    t.paginas = paginas_;
+    const TitulosFechas t{nodal_, drawing::carta_en_pantalla().texto, app::app().lugar_actual,
+                          drawing::carta().encabezado_carta, a.fuente_texto, pagina, paginas_};
     pr_titulos_fechas(s, t);
     drawing::pie_pagina_pr_informe(s);
 }

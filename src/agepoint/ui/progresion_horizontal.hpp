@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
 #include <string>
 
 namespace vt::agepoint::ui {
@@ -22,7 +23,8 @@ class FrmPeHorizontal : public charts::ui::VentanaCarta {
 public:
     explicit FrmPeHorizontal(VarianteHorizontal v);
 
-    void Form_Activate() override;
+    // The kind its opener put in force when the window was opened.
+    drawing::CartaEnPantalla tipo_mostrado() const override;
     bool Form_Unload() override;
 
     void orb_Click();
@@ -55,6 +57,9 @@ public:
     const GraficaPe& grafica() const { return grafica_; }
 
 private:
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    bool carga_activacion() override;
     void prepara_ventana(bool primera);
     bool define_periodo();
     void dibuja_grafica();
@@ -88,6 +93,7 @@ private:
     MomentoPe rectif_;
     bool panel_ = false;
     bool eventos_ = false;
+    std::optional<drawing::CartaEnPantalla> tipo_abierto_;
     int n_eventos_ = 0;
     MarcasEnCurso marcas_;
     GraficaPe grafica_;

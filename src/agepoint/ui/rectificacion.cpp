@@ -117,9 +117,12 @@ FrmPedre::FrmPedre() : VentanaProgresion(diseno_rectificacion()) {
 
 std::string FrmPedre::titulo_activo() const { return "AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli; }
 
+drawing::CartaEnPantalla FrmPedre::tipo_mostrado() const {
+    return {drawing::TipoCarta::Radix, drawing::texto_tipo(drawing::TipoCarta::Radix)};
+}
+
 void FrmPedre::marca_opciones(bool) {
     for (int i : {1, 2, 4, 5}) op_->set_checked(i, true);
-    drawing::publica_tipo_carta("RADIX");
 }
 
 void FrmPedre::prepara(bool primera) {

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,9 @@ class VentanaProgresion : public charts::ui::VentanaCarta {
 public:
     explicit VentanaProgresion(const DisenoPe& d);
 
-    void Form_Activate() override;
     bool Form_Unload() override;
+    // The kind the opener put in force when the window was opened.
+    drawing::CartaEnPantalla tipo_mostrado() const override;
 
     void op_Click(int indice);
     void orbe_pe_Click();
@@ -82,8 +84,8 @@ public:
     bool desplazado() const { return desplazado_; }
 
 protected:
-    // The window's caption at activation.
-    virtual std::string titulo_activo() const = 0;
+    void opciones_activacion() override;
+    bool carga_activacion() override;
     // The menu ticks of an activation (op(5) and the panels follow).
     virtual void marca_opciones(bool fecha_definida) = 0;
     // Points, cusps and layout of an activation; `primera` after an opening command.
@@ -154,6 +156,8 @@ protected:
     std::vector<data::EventoLeido> eventos_;  // the events ring's
     int n_eventos_ = 0;                        // entries of Combo1
     bool aviso_dado_ = false;
+    bool primera_ = false;  // the activation follows an opening command
+    std::optional<drawing::CartaEnPantalla> tipo_abierto_;
 
 private:
     void desplaza(double minutos);

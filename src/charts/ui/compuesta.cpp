@@ -132,16 +132,23 @@ FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart") {
     Picture1()->hide();
 }
 
-void FrmCompuesta::Form_Activate() {
-    coloca_ventana();
-    set_pointer(Pointer::Hourglass);
+void FrmCompuesta::opciones_activacion() {
     // Drawn outside the Huber mode whatever window ran last: all the bodies, no zones.
     drawing::aspectos().modo_huber = "N";
     auto& a = settings::ajustes_perfil();
     a.asp_transpersonales = si_no(op_->checked(1));
     a.asp_nodo_lunar = si_no(op_->checked(2));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    registra();
+}
+
+drawing::CartaEnPantalla FrmCompuesta::tipo_mostrado() const {
+    return {drawing::TipoCarta::Compuesta, drawing::texto_tipo(drawing::TipoCarta::Compuesta)};
+}
+
+// The records loaded name the window.
+std::string FrmCompuesta::titulo_activo() const { return caption(); }
+
+bool FrmCompuesta::carga_activacion() {
     cargada_ = carga();
     if (!cargada_) {
         surface().clear();
@@ -151,11 +158,11 @@ void FrmCompuesta::Form_Activate() {
         drawing::pie_pagina();
         set_pointer(Pointer::Default);
         platform::dialogs().message(aviso_, platform::Buttons::Ok, platform::Icon::Exclamation, caption());
-        return;
+        return false;
     }
     calcula_compuesta();
     dibuja();
-    set_pointer(Pointer::Default);
+    return true;
 }
 
 // Both records or neither: a record missing from datos-do.tmp never leaves
@@ -250,7 +257,6 @@ void FrmCompuesta::dibuja() {
     for (auto& fila : asp.carta_lat_vel)
         for (double& v : fila) v = 0;
     auto& m = engine::motor();
-    drawing::publica_tipo_carta(drawing::TipoCarta::Compuesta);
     m.sistema_casas = sistema_compuesta;
     registra();
     redibuja();

@@ -44,28 +44,33 @@ Familia::Familia() : VentanaCarta("Family's Model") {
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-void Familia::Form_Activate() {
-    coloca_ventana();
+void Familia::opciones_activacion() {
     // "Show Years" is this window's data switch, kept in the profile's
     // "Show Planets / Houses Data".
     sigue_opcion_datos(*op_);
     drawing::fija_num_puntos();
-    set_caption("Family's Model for " + engine::sujeto().nombre_cli);
-    registra();
-    set_pointer(Pointer::Hourglass);
+}
+
+drawing::CartaEnPantalla Familia::tipo_mostrado() const {
+    return {drawing::TipoCarta::Radix, drawing::texto_tipo(drawing::TipoCarta::Radix)};
+}
+
+std::string Familia::titulo_activo() const { return "Family's Model for " + engine::sujeto().nombre_cli; }
+
+bool Familia::carga_activacion() {
     carga_carta(*op_);
-    dibuja_para_tamano();
+    return true;
+}
+
+void Familia::prepara_sub_ventanas() {
     prepara_sub_ventana(aspe_, "frmAspecto");
     prepara_sub_ventana(estru_, "ESTRUCTURAS");
-    guarda_estado();
-    set_pointer(Pointer::Default);
 }
 
 void Familia::dibuja_para_tamano() {
     rotulo_orbes();
     parametros_familia();
     cabecera();
-    drawing::publica_tipo_carta("RADIX");
     redibuja();
 }
 
