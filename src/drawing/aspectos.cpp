@@ -108,9 +108,10 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
 }
 
 void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
-                   bool varias_ruedas, int direccion, bool familia, bool con_latitudes, const char* tipo_carta) {
-    const std::string tipo = tipo_carta ? tipo_carta : drawing::carta_en_pantalla().texto;
-    if (direccion == 0) direccion = tipo == "NODAL" ? -1 : 1;
+                   bool varias_ruedas, int direccion, bool familia, bool con_latitudes,
+                   std::optional<TipoCarta> tipo_carta) {
+    const TipoCarta tipo = tipo_carta.value_or(carta_en_pantalla().tipo);
+    if (direccion == 0) direccion = tipo == TipoCarta::Nodal ? -1 : 1;
     auto& est = aspectos();
     const auto& a = settings::ajustes_orbes();
     const std::string lista = ruta_trabajo(kArchivoLista);
@@ -122,7 +123,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
 
     const TablasOrbes t = tablas_radix();
     // A composite's midpoints have no latitudes: no parallels.
-    const bool latitudes = con_latitudes && tipo != "COMPOSITE";
+    const bool latitudes = con_latitudes && tipo != TipoCarta::Compuesta;
     const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos, latitudes}, t);
     escribe_contactos(ruta_trabajo(kArchivoPares), pares, FormaContactos::pares);
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
@@ -172,7 +173,8 @@ void rotula_good_will() {
 }
 
 void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas, int direccion, bool familia, bool latitudes, const char* tipo_carta) {
+                    bool varias_ruedas, int direccion, bool familia, bool latitudes,
+                    std::optional<TipoCarta> tipo_carta) {
     busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia, latitudes, tipo_carta);
 }
 

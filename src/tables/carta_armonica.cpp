@@ -43,7 +43,6 @@ void instala_carta(const CartaArmonica& c) {
     auto& e = drawing::carta();
     for (int b = 1; b <= 60; ++b) e.pos_planetas[b] = c.pos_planetas[b];
     for (int i = 1; i <= 12; ++i) e.cuspides[i] = c.cuspides[i];
-    drawing::publica_tipo_carta(c.tipo_carta);
 }
 
 void prepara_comparacion(int n) {

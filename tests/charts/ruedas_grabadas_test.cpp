@@ -261,7 +261,7 @@ protected:
             drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), orbes.tabla_cuerpos);
             d.zonas = !papel || huber;
             d.anios = huber && e.muestra_anios == "S";
-            d.tipo_carta = "NATAL";
+            d.tipo_carta = drawing::TipoCarta::Natal;
             return d;
         }
         settings::ajustes_colores().color_relleno = platform::rgb(255, 255, 0);

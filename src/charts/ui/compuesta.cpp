@@ -222,7 +222,6 @@ void FrmCompuesta::guarda_carta_1() {
     for (QWidget* l : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_),
                        static_cast<QWidget*>(labelgood()), static_cast<QWidget*>(laborbe())})
         l->raise();
-    drawing::publica_tipo_carta("COMPOSITE");
     carta_1_ = guarda_carta();
 }
 
@@ -257,6 +256,7 @@ void FrmCompuesta::dibuja() {
     for (auto& fila : asp.carta_lat_vel)
         for (double& v : fila) v = 0;
     auto& m = engine::motor();
+    pon_tipo_mostrado();
     m.sistema_casas = sistema_compuesta;
     registra();
     redibuja();
