@@ -150,13 +150,6 @@ void FrmPeHorizontal::opciones_activacion() {
     Combo1_->setVisible(eventos_);
     peri_->setVisible(!eventos_);
     if (menu_rectificacion_) menu_rectificacion_->setVisible(eventos_);
-    // The kind its opener put in force is the one the window keeps showing.
-    const bool nueva = app::app().fecha_definida == "N" && !platform::ui::activating_for_new_size();
-    if (nueva || !tipo_abierto_) tipo_abierto_ = drawing::carta_en_pantalla();
-}
-
-drawing::CartaEnPantalla FrmPeHorizontal::tipo_mostrado() const {
-    return tipo_abierto_ ? *tipo_abierto_ : drawing::CartaEnPantalla{};
 }
 
 std::string FrmPeHorizontal::titulo_activo() const { return titulo(); }
@@ -419,8 +412,8 @@ FrmPeHorizontal& frm_penodhor() {
 }
 
 void instala_ventanas_horizontales() {
-    app::ui::instala_ventana("frmPedadhor", [] { charts::ui::abre_ventana(frm_pedadhor()); });
-    app::ui::instala_ventana("frmPeNodhor", [] { charts::ui::abre_ventana(frm_penodhor()); });
+    app::ui::instala_ventana("frmPedadhor", [] { charts::ui::abre_con_su_tipo(frm_pedadhor()); });
+    app::ui::instala_ventana("frmPeNodhor", [] { charts::ui::abre_con_su_tipo(frm_penodhor()); });
 }
 
 } // namespace vt::agepoint::ui

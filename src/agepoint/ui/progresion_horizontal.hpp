@@ -23,8 +23,6 @@ class FrmPeHorizontal : public charts::ui::VentanaCarta {
 public:
     explicit FrmPeHorizontal(VarianteHorizontal v);
 
-    // The kind its opener put in force when the window was opened.
-    drawing::CartaEnPantalla tipo_mostrado() const override;
     bool Form_Unload() override;
 
     void orb_Click();
@@ -93,7 +91,6 @@ private:
     MomentoPe rectif_;
     bool panel_ = false;
     bool eventos_ = false;
-    std::optional<drawing::CartaEnPantalla> tipo_abierto_;
     int n_eventos_ = 0;
     MarcasEnCurso marcas_;
     GraficaPe grafica_;

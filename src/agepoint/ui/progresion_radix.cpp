@@ -40,13 +40,13 @@ FrmPedad1::FrmPedad1() : VentanaProgresion(diseno_radix()) {
 }
 
 std::string FrmPedad1::titulo_activo() const {
-    const std::string& tipo = drawing::carta_en_pantalla().texto;
+    const std::string tipo = tipo_mostrado().texto;
     const std::string titulo = tipo + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
     return tipo == "LOCAL" ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
 }
 
 void FrmPedad1::marca_opciones(bool) {
-    op_->set_enabled(4, drawing::carta_en_pantalla().texto != "LOCAL");
+    op_->set_enabled(4, tipo_mostrado().texto != "LOCAL");
     marca_puntos();
     op_->set_checked(4, false);
 }
@@ -75,7 +75,7 @@ void FrmPedad1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
     if (op_->checked(5)) drawing::pr_tablas(s, g);
     std::string evento;
-    encabezado_pe(s, u, drawing::carta_en_pantalla().texto, app::app().lugar_actual, orbe_dias_, progresion_,
+    encabezado_pe(s, u, tipo_mostrado().texto, app::app().lugar_actual, orbe_dias_, progresion_,
                   evento_pagina(evento));
     drawing::pie_pagina_pr(s);
 }
@@ -86,7 +86,7 @@ FrmPedad1& frm_pedad1() {
 }
 
 void instala_ventanas_pe() {
-    app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });
+    app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_con_su_tipo(frm_pedad1()); });
     app::ui::instala_ventana("frmPedre", [] { charts::ui::abre_ventana(frm_pedre()); });
     app::ui::instala_ventana("frmpecas1", [] { charts::ui::abre_ventana(frm_pecas1()); });
     app::ui::instala_ventana("frmpenod1", [] { charts::ui::abre_ventana(frm_penod1()); });

@@ -114,8 +114,6 @@ void VentanaProgresion::opciones_activacion() {
     // An opening command's first activation sets the window up from the
     // record, whatever event analysis does to fecha_definida below.
     primera_ = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
-    // The kind its opener put in force is the one the window keeps showing.
-    if (primera_ || !tipo_abierto_) tipo_abierto_ = drawing::carta_en_pantalla();
     if (diseno_.fechas && a.analisis_eventos == "S") {
         Combo1_->show();
         lee_eventos();
@@ -123,10 +121,6 @@ void VentanaProgresion::opciones_activacion() {
     } else {
         Combo1_->hide();
     }
-}
-
-drawing::CartaEnPantalla VentanaProgresion::tipo_mostrado() const {
-    return tipo_abierto_ ? *tipo_abierto_ : drawing::CartaEnPantalla{};
 }
 
 bool VentanaProgresion::carga_activacion() {

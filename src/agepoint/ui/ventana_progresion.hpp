@@ -21,7 +21,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +45,6 @@ public:
     explicit VentanaProgresion(const DisenoPe& d);
 
     bool Form_Unload() override;
-    // The kind the opener put in force when the window was opened.
-    drawing::CartaEnPantalla tipo_mostrado() const override;
 
     void op_Click(int indice);
     void orbe_pe_Click();
@@ -157,7 +154,6 @@ protected:
     int n_eventos_ = 0;                        // entries of Combo1
     bool aviso_dado_ = false;
     bool primera_ = false;  // the activation follows an opening command
-    std::optional<drawing::CartaEnPantalla> tipo_abierto_;
 
 private:
     void desplaza(double minutos);

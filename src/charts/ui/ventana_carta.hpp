@@ -19,6 +19,7 @@
 #include <QScrollArea>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vt::charts::ui {
@@ -36,8 +37,12 @@ public:
     // was active before, the kind is the one this window declares.
     void Form_Activate() override;
     // The kind of chart the window shows (its caption and page titles say
-    // it); a window that declares none keeps the kind in force.
-    virtual drawing::CartaEnPantalla tipo_mostrado() const { return drawing::carta_en_pantalla(); }
+    // it). A window that declares none shows the kind its opener put in
+    // force (toma_tipo_abierto), else the kind in force.
+    virtual drawing::CartaEnPantalla tipo_mostrado() const;
+    // Called by the opener as it opens the window: the kind in force now is
+    // the window's from then on, whatever window comes in front meanwhile.
+    void toma_tipo_abierto() { tipo_abierto_ = drawing::carta_en_pantalla(); }
 
     // The data panel: a framed scroll area whose boxes scroll when the
     // window is too small for their rows.
@@ -138,6 +143,7 @@ private:
     QLabel* Label10_;
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
+    std::optional<drawing::CartaEnPantalla> tipo_abierto_;
     app::ui::EstadoPropio propio_;
 };
 

@@ -109,7 +109,7 @@ bool muestra_aspectos_tecnica() {
         // No chart file yet: nothing to put back afterwards.
     }
     const std::string modo_c = a.modo_c;
-    const drawing::CartaEnPantalla tipo_carta = drawing::carta_en_pantalla();
+    const drawing::CartaEnPantalla tipo_antes = drawing::carta_en_pantalla();
     const TipoLista tipo = tipo_lista(tecnica);
     bool bien = true;
     for (const bool directa : {true, false}) {
@@ -132,7 +132,7 @@ bool muestra_aspectos_tecnica() {
                      directa, carpeta);
     }
     a.modo_c = modo_c;
-    drawing::publica_tipo_carta(tipo_carta);
+    drawing::publica_tipo_carta(tipo_antes);
     try {
         if (!antes.empty()) text::write_file(datos, antes);
     } catch (const std::exception& e) {
