@@ -6,6 +6,7 @@
 // titles and datos.tmp show, byte for byte.
 #include "engine/casas.hpp"
 
+#include <optional>
 #include <string>
 
 namespace vt::drawing {
@@ -43,5 +44,17 @@ void publica_tipo_carta(const std::string& texto);
 void publica_tipo_carta(const CartaEnPantalla& c);
 // The house rule of the chart on display.
 engine::ReglaCasas regla_en_pantalla();
+
+// The kind a window shows that its opener chose: the one in force when the
+// opener took it, whatever window is in front since; the one in force
+// before any was taken.
+class TipoAbierto {
+public:
+    void toma() { tipo_ = carta_en_pantalla(); }
+    CartaEnPantalla actual() const { return tipo_ ? *tipo_ : carta_en_pantalla(); }
+
+private:
+    std::optional<CartaEnPantalla> tipo_;
+};
 
 } // namespace vt::drawing

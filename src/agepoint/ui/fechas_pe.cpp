@@ -203,7 +203,7 @@ void FrmFechas::Form_Activate() {
     prepara_fechas();
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
-    const std::string& tipo = drawing::carta_en_pantalla().texto;
+    const std::string tipo = tipo_abierto_.actual().texto;
     std::string caption = tipo + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
     if (tipo == "LOCAL") caption += " - Relocated on " + ap.lugar_actual;
     set_caption(caption);
@@ -256,7 +256,7 @@ void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagi
     }
     const auto& a = settings::ajustes_fuentes();
     pr_lista_fechas(s, filas, a.fuente_texto);
-    const TitulosFechas t{nodal_, drawing::carta_en_pantalla().texto, app::app().lugar_actual,
+    const TitulosFechas t{nodal_, tipo_abierto_.actual().texto, app::app().lugar_actual,
                           drawing::carta().encabezado_carta, a.fuente_texto, pagina, paginas_};
     pr_titulos_fechas(s, t);
     drawing::pie_pagina_pr_informe(s);
@@ -305,7 +305,11 @@ FrmFechas& frm_fechas() {
 }
 
 void instala_ventana_fechas() {
-    app::ui::instala_ventana("frmfechas", [] { charts::ui::abre_ventana(frm_fechas()); });
+    app::ui::instala_ventana("frmfechas", [] {
+        FrmFechas& w = frm_fechas();
+        w.toma_tipo_abierto();
+        charts::ui::abre_ventana(w);
+    });
 }
 
 } // namespace vt::agepoint::ui

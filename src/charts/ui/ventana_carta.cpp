@@ -193,10 +193,6 @@ void VentanaCarta::Form_Activate() {
     set_pointer(platform::ui::Pointer::Default);
 }
 
-drawing::CartaEnPantalla VentanaCarta::tipo_mostrado() const {
-    return tipo_abierto_ ? *tipo_abierto_ : drawing::carta_en_pantalla();
-}
-
 void VentanaCarta::coloca_ventana() {
     const double ancho = settings::ajustes_perfil().screen_width;
     const double alto = app::app().window_height;

@@ -19,7 +19,6 @@
 #include <QScrollArea>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace vt::charts::ui {
@@ -39,10 +38,10 @@ public:
     // The kind of chart the window shows (its caption and page titles say
     // it). A window that declares none shows the kind its opener put in
     // force (toma_tipo_abierto), else the kind in force.
-    virtual drawing::CartaEnPantalla tipo_mostrado() const;
+    virtual drawing::CartaEnPantalla tipo_mostrado() const { return tipo_abierto_.actual(); }
     // Called by the opener as it opens the window: the kind in force now is
     // the window's from then on, whatever window comes in front meanwhile.
-    void toma_tipo_abierto() { tipo_abierto_ = drawing::carta_en_pantalla(); }
+    void toma_tipo_abierto() { tipo_abierto_.toma(); }
 
     // The data panel: a framed scroll area whose boxes scroll when the
     // window is too small for their rows.
@@ -143,7 +142,7 @@ private:
     QLabel* Label10_;
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
-    std::optional<drawing::CartaEnPantalla> tipo_abierto_;
+    drawing::TipoAbierto tipo_abierto_;
     app::ui::EstadoPropio propio_;
 };
 

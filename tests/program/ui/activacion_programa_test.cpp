@@ -25,7 +25,7 @@ using engine::ReglaCasas;
 
 struct Caso {
     const char* ventana;                // its row in the window table
-    const char* tipo;                   // the kind in force while it is in front
+    const char* tipo;                   // the kind in force while it is in front; none: it puts none
     std::optional<ReglaCasas> regla;    // the rule its positions table numbers houses by
     const char* pagina;                 // a line of its landscape page's title; none: not printed here
     const char* no_en_pagina;           // a line that page must not show
@@ -37,6 +37,8 @@ const Caso casos[] = {
     {"nodal chart", "NODAL", ReglaCasas::Nodal, "Nodal Chart", nullptr},
     {"house chart", "HOUSE", std::nullopt, "House Chart", nullptr},
     {"radix circular age progression", "RADIX", std::nullopt, nullptr, nullptr},
+    {"local horizontal age progression", "LOCAL", std::nullopt, nullptr, nullptr},
+    {"local age progression date", nullptr, std::nullopt, nullptr, nullptr},
 };
 
 // The texts drawn on the printer's page while `imprime` runs.
@@ -104,7 +106,9 @@ TEST_F(ProgramaTest, ChartWindowsBroughtForwardInEitherOrderShowTheirOwnKind) {
             dialogos().inputs.clear();
             ASSERT_EQ(activa(), w);
             EXPECT_EQ(titulo(w), ventana_programa(c.ventana).titulo);
-            EXPECT_EQ(drawing::carta_en_pantalla().texto, c.tipo);
+            if (c.tipo) {
+                EXPECT_EQ(drawing::carta_en_pantalla().texto, c.tipo);
+            }
             if (c.regla) {
                 bool distinta = false;
                 mira_casas(*c.regla, distinta);
