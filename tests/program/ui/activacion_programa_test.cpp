@@ -6,6 +6,7 @@
 #include "program/ui/ventanas_programa.hpp"
 
 #include "app/ui/calculo.hpp"
+#include "charts/ui/ventana_carta.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
@@ -129,6 +130,63 @@ TEST_F(ProgramaTest, ChartWindowsBroughtForwardInEitherOrderShowTheirOwnKind) {
     // The nodal numbering is told from the forward one on this chart.
     EXPECT_TRUE(nodal_distinta);
     cierra_ventanas();
+}
+
+// The texts drawn on a chart window's positions box.
+std::vector<std::string> posiciones_escritas(const test::EscuchaDibujo& dibujo, const platform::ui::ChildWindow* w) {
+    const auto* carta = dynamic_cast<const charts::ui::VentanaCarta*>(w);
+    EXPECT_NE(carta, nullptr);
+    std::vector<std::string> t;
+    if (carta)
+        for (const auto& d : dibujo.trazos)
+            if (d.superficie == &carta->picPos()->surface()) t.push_back(d.que);
+    return t;
+}
+
+class VentanaDetras : public ProgramaTest {
+protected:
+    void SetUp() override {
+        programa();
+        pon_pantalla({1600, 1000});
+        ProgramaTest::SetUp();
+    }
+    void TearDown() override {
+        cierra_ventanas();
+        pon_pantalla({1600, 1000});
+    }
+};
+
+// The nodal window behind the radix one, drawn anew for a smaller main
+// window: its positions box numbers the houses backwards as it did in front.
+TEST_F(VentanaDetras, RedrawnForANewSizeUnderItsOwnKind) {
+    pon_principal({1280, 800});
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    platform::ui::ChildWindow* nodal = nullptr;
+    std::vector<std::string> en_frente;
+    {
+        test::EscuchaDibujo dibujo;
+        ASSERT_TRUE(elige(ventana_programa("nodal chart").abre));
+        procesa();
+        nodal = activa();
+        en_frente = posiciones_escritas(dibujo, nodal);
+    }
+    ASSERT_NE(nodal, nullptr);
+    ASSERT_FALSE(en_frente.empty());
+
+    app::ui::frm_kalculo().show_window();
+    procesa();
+    ASSERT_TRUE(elige(ventana_programa("radix chart").abre));
+    procesa();
+    platform::ui::ChildWindow* radix = activa();
+    ASSERT_NE(radix, nodal);
+
+    test::EscuchaDibujo dibujo;
+    pon_principal({1024, 640});
+    procesa();
+    EXPECT_EQ(posiciones_escritas(dibujo, nodal), en_frente);
+    // The window in front keeps its own kind.
+    EXPECT_EQ(activa(), radix);
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
 }
 
 } // namespace
