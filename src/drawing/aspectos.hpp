@@ -6,8 +6,8 @@
 // records, so a grid opened after printing lists what the screen showed.
 //
 // Reads the orb tables, colours and chart-window options of
-// vt::settings::ajustes() and tipo_carta of
-// vt::engine::motor(). A missing surface or an unwritable working folder
+// vt::settings::ajustes() and the kind of the chart on display
+// (carta_en_pantalla()). A missing surface or an unwritable working folder
 // loses only that output; nothing here shows a message.
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"

@@ -134,7 +134,8 @@ void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::Geomet
     platform::Surface* s = &superficie;
     drawing::ParametrosTrazo p;
     p.geometria = {g.centro_x,          g.centro_y,  g.radio_aspectos, g.radio_centro, g.giro_carta,
-                   g.grados_por_radian, drawing::pi_rueda, drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal};
+                   g.grados_por_radian, drawing::pi_rueda,
+                   drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal};
     p.margen = 7;
     p.paso_abanico = 0.25;
     p.ancho_discontinuo = static_cast<int>(2 * colores.ancho_debil + 0.5);

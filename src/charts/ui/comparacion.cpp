@@ -81,7 +81,9 @@ void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
 // drawing only: the contact finder reads it (a composite has no parallels).
 class TipoDurante {
 public:
-    explicit TipoDurante(const char* tipo) : antes_(drawing::carta_en_pantalla()) { drawing::publica_tipo_carta(std::string(tipo)); }
+    explicit TipoDurante(const char* tipo) : antes_(drawing::carta_en_pantalla()) {
+        drawing::publica_tipo_carta(std::string(tipo));
+    }
     ~TipoDurante() { drawing::publica_tipo_carta(antes_); }
     TipoDurante(const TipoDurante&) = delete;
     TipoDurante& operator=(const TipoDurante&) = delete;

@@ -92,7 +92,8 @@ void FrmHuber::opciones_activacion() {
 
 drawing::CartaEnPantalla FrmHuber::tipo_mostrado() const {
     if (local_) return {drawing::TipoCarta::Local, drawing::texto_tipo(drawing::TipoCarta::Local)};
-    const std::string t = tipo_carta_radix(data::peticion().tecnica, registro_de_tecnica(platform::folders().temp_folder));
+    const std::string t =
+        tipo_carta_radix(data::peticion().tecnica, registro_de_tecnica(platform::folders().temp_folder));
     return {drawing::tipo_de_texto(t), t};
 }
 

@@ -38,7 +38,8 @@ void FrmCuadrante::Form_Activate() {
     const auto& m = engine::motor();
     Label3_->setText(QStringLiteral(" "));
     Label4_->setText(QStringLiteral(" "));
-    if (!activa("Dynamic Quadrant for " + drawing::carta_en_pantalla().texto + " Chart of " + engine::sujeto().nombre_cli)) return;
+    const std::string& tipo = drawing::carta_en_pantalla().texto;
+    if (!activa("Dynamic Quadrant for " + tipo + " Chart of " + engine::sujeto().nombre_cli)) return;
     espacio_casas_cuadrante();
     muestra_cabecera(0.3);
     Label3_->setText(platform::ui::caption_text(m.sistema_casas));

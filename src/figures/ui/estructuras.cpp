@@ -143,7 +143,8 @@ void ESTRUCTURAS::Form_Activate() {
     opciones_figuras_->set_checked(2, a.incluye_incompletas == "S");
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas == "S");
     registra();
-    set_caption("ASPECT FIGURES for " + drawing::carta_en_pantalla().texto + " Chart of " + engine::sujeto().nombre_cli);
+    set_caption("ASPECT FIGURES for " + drawing::carta_en_pantalla().texto + " Chart of " +
+                engine::sujeto().nombre_cli);
     if (drawing::aspectos().modo_huber == "S") {
         auto& s = surface();
         const platform::Font guardada = s.font();

@@ -116,7 +116,8 @@ void FrmCarta1::cuadro_Click() {
 void FrmCarta1::salir_Click() { quit(); }
 
 void titulo_carta(platform::Surface& s, double u) {
-    const std::string titulo = charts::titulo_radix(drawing::carta_en_pantalla().texto, engine::sujeto().nombre_cli, "");
+    const std::string titulo =
+        charts::titulo_radix(drawing::carta_en_pantalla().texto, engine::sujeto().nombre_cli, "");
     drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false}, u, "", "");
 }
 
