@@ -201,11 +201,11 @@ const drawing::MiembroAnillo anillo_lateral_nodal_papel{.marca_dentro = 5, .inic
 const drawing::MiembroAnillo anillo_lateral_casas_papel{.marca_dentro = 5, .inicio = 1.02, .paso = 0.03,
     .divisor = 3.5, .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
 
-const char* tipo_carta_de(TipoRueda t) {
+drawing::TipoCarta tipo_carta_de(TipoRueda t) {
     switch (t) {
-    case TipoRueda::nodal: return "NODAL";
-    case TipoRueda::casas: return "HOUSE";
-    default: return "RADIX";
+    case TipoRueda::nodal: return drawing::TipoCarta::Nodal;
+    case TipoRueda::casas: return drawing::TipoCarta::Casas;
+    default: return drawing::TipoCarta::Radix;
     }
 }
 

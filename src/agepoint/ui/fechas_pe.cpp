@@ -203,9 +203,9 @@ void FrmFechas::Form_Activate() {
     prepara_fechas();
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
-    const std::string tipo = tipo_abierto_.actual().texto;
-    std::string caption = tipo + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
-    if (tipo == "LOCAL") caption += " - Relocated on " + ap.lugar_actual;
+    const drawing::CartaEnPantalla tipo = tipo_abierto_.actual();
+    std::string caption = tipo.texto + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
+    if (tipo.tipo == drawing::TipoCarta::Local) caption += " - Relocated on " + ap.lugar_actual;
     set_caption(caption);
 
     for (int p = 1; p <= 16; ++p) etiquetas_[p] = orbes.codigos_cuerpos[p][1];

@@ -112,9 +112,9 @@ QPushButton* FrmPeHorizontal::boton(const char* nombre) const {
 std::string FrmPeHorizontal::titulo() const {
     const auto& sj = engine::sujeto();
     if (variante_ == VarianteHorizontal::nodal) return "HORIZONTAL NODAL AGE POINT PROGRESSION for " + sj.nombre_cli;
-    const std::string tipo = tipo_mostrado().texto;
-    std::string t = "HORIZONTAL " + tipo + " AGE PROGRESSION for " + sj.nombre_cli;
-    if (tipo == "LOCAL") t += " - Relocated on " + app::app().lugar_actual;
+    const drawing::CartaEnPantalla tipo = tipo_mostrado();
+    std::string t = "HORIZONTAL " + tipo.texto + " AGE PROGRESSION for " + sj.nombre_cli;
+    if (tipo.tipo == drawing::TipoCarta::Local) t += " - Relocated on " + app::app().lugar_actual;
     return t;
 }
 

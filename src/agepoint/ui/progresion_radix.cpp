@@ -40,13 +40,13 @@ FrmPedad1::FrmPedad1() : VentanaProgresion(diseno_radix()) {
 }
 
 std::string FrmPedad1::titulo_activo() const {
-    const std::string tipo = tipo_mostrado().texto;
-    const std::string titulo = tipo + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
-    return tipo == "LOCAL" ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
+    const drawing::CartaEnPantalla tipo = tipo_mostrado();
+    const std::string titulo = tipo.texto + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
+    return tipo.tipo == drawing::TipoCarta::Local ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
 }
 
 void FrmPedad1::marca_opciones(bool) {
-    op_->set_enabled(4, tipo_mostrado().texto != "LOCAL");
+    op_->set_enabled(4, tipo_mostrado().tipo != drawing::TipoCarta::Local);
     marca_puntos();
     op_->set_checked(4, false);
 }

@@ -165,7 +165,7 @@ void frmCarta_r::aspec() {
     }
     if (!fd.empty() && fd[0] == 'I') {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;
-        planetas_cr(s, marco_, m, drawing::carta_en_pantalla().texto == "NODAL" ? -1 : 1);
+        planetas_cr(s, marco_, m, drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal ? -1 : 1);
     } else if (!fd.empty() && fd[0] == 'L' && perfil.lineales_enlazadas == "S") {
         aspectos_cr_link(s, marco_, pos);
     } else {
