@@ -1,6 +1,7 @@
 #include "app/calculo.hpp"
 
 #include "app/par_cartas.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/folders.hpp"
 
 #include "app/estado.hpp"
@@ -189,7 +190,6 @@ void elige_lugar_local(const std::string& lugar, const std::string& lat, const s
 }
 
 void Carta_Local() {
-    auto& m = motor();
     auto& sj = engine::sujeto();
     auto& e = app();
     std::string fecha_ut, hora_ut;
@@ -210,7 +210,7 @@ void Carta_Local() {
     t.ramc_casas = ramc_local(t.longitud);
 
     engine::publica_carta(engine::calcula_carta(t), filas_calculadas());
-    m.tipo_carta = "LOCAL";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Local);
     grab_tempN("datos.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
                sj.rotulo_natal);
 }

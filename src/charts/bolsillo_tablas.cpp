@@ -4,6 +4,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -161,7 +162,7 @@ void fila_cuerpo(platform::Surface& s, bool papel, double x, double y, int b, do
     simbolos(s, color_elemento(k));
     s.print_continue(std::string(1, char(239 + k)) + (papel ? " " : "  "));
     texto(s);
-    const int h = engine::casa_de_posicion(longitud, drawing::carta().cuspides);
+    const int h = engine::casa_de_posicion(longitud, drawing::carta().cuspides, drawing::regla_en_pantalla());
     s.set_fore_color(color_elemento(h));
     s.print_continue(dos(h));
     s.set_fore_color(Color(colores.color_negro));

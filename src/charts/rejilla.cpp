@@ -9,6 +9,7 @@
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "platform/surface.hpp"
@@ -193,7 +194,7 @@ VistaRejilla vista_rejilla() {
     static std::string marcas[61];
     for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes_orbes().codigos_cuerpos[b][2];
     v.marcas_movimiento = marcas;
-    v.tipo_carta = engine::motor().tipo_carta;
+    v.tipo_carta = drawing::carta_en_pantalla();
     v.huber = drawing::aspectos().modo_huber == "S";
     return v;
 }
@@ -213,7 +214,7 @@ Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const Punt
         glifo_en(s, 0.04 * W + k * ac, 0.025 * H, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
         if (k >= 2) glifo_en(s, 0.035 * W, -0.025 * H + k * al, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
     }
-    const bool casa = v.tipo_carta == "HOUSE";
+    const bool casa = v.tipo_carta.tipo == drawing::TipoCarta::Casas;
     for (int k = 2; k <= n; ++k) {
         const int b = p.activos[k - 1];
         escribe_posicion(s, 0.013 * W, -0.01 * H + k * al, v.posiciones[b], marca_de(v, b), casa, 8);
@@ -223,7 +224,7 @@ Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const Punt
         escribe_posicion(s, 0.01 * W + k * ac, 0.038 * H, v.posiciones[b], marca_de(v, b), casa, 8);
     }
     Recuento r;
-    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const AspectoLista& reg : lista) {
         Celda c;
         if (!celda_lista(p, reg, c)) continue;
@@ -286,7 +287,7 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
         glifo_en(s, d, m + 0.03 * SW + k * ac, 0.132 * SH, 31 + p.activos[k - 1], ex, ey);
         if (k >= 2) glifo_en(s, d, m + 0.03 * SW, 0.092 * SH + k * al, 31 + p.activos[k - 1], ex, ey);
     }
-    const bool casa = v.tipo_carta == "HOUSE";
+    const bool casa = v.tipo_carta.tipo == drawing::TipoCarta::Casas;
     for (int k = 2; k <= n; ++k) {
         const int b = p.activos[k - 1];
         escribe_posicion(s, m + 0.012 * SW, 0.1035 * SH + k * al, v.posiciones[b], marca_de(v, b), casa, 7);
@@ -296,7 +297,7 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
         escribe_posicion(s, m + 0.012 * SW + k * ac, 0.141 * SH, v.posiciones[b], marca_de(v, b), casa, 7);
     }
     Recuento r;
-    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const AspectoLista& reg : lista) {
         Celda c;
         if (!celda_lista(p, reg, c)) continue;
@@ -315,7 +316,7 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
     }
     if (v.huber) escribe_recuento(s, r, 0, 0.78 * SH, 12, "    ");
     s.set_fore_color(0);
-    const std::string titulo = "Aspects Grid for " + v.tipo_carta + " chart ";
+    const std::string titulo = "Aspects Grid for " + v.tipo_carta.texto + " chart ";
     drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
                            "");
 }
@@ -344,7 +345,7 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
         const int b = p.activos[k - 1];
         escribe_posicion(s, 0.013 * W + k * ac, 0.05 * H, v.posiciones[b], marca_de(v, b), false, 8.25);
     }
-    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const Contacto& reg : lista) {
         Celda c;
         if (!celda_comparado(p, reg, c)) continue;
@@ -388,7 +389,7 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
         escribe_posicion(s, 0.012 * W, 0.1035 * H + (k + 1) * al, v.posiciones_2[b], marca_de(v, b), false, 7);
         escribe_posicion(s, 0.012 * W + k * ac, 0.141 * H, v.posiciones[b], marca_de(v, b), false, 7);
     }
-    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const Contacto& reg : lista) {
         Celda c;
         if (!celda_comparado(p, reg, c)) continue;

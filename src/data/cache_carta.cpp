@@ -21,17 +21,6 @@ const char* const campos_cuspides[] = {"C1", "C10", "C2", "C3", "C11", "C12"};
 const int orden_cuspides[] = {1, 10, 2, 3, 11, 12};
 const char* const campos_aux[] = {"Aux1", "Aux2", "Aux3", "Aux4", "Aux5", "Aux6"};
 
-// The house look-up counts backwards for a nodal chart on display; the
-// cache always uses the radix numbering.
-class NumeracionRadix {
-public:
-    NumeracionRadix() : previo_(engine::motor().tipo_carta) { engine::motor().tipo_carta = "RADIX"; }
-    ~NumeracionRadix() { engine::motor().tipo_carta = previo_; }
-
-private:
-    std::string previo_;
-};
-
 std::string grados_texto(double longitud) {
     double signo, grados, minutos, segundos;
     convi(longitud, signo, grados, minutos, segundos);
@@ -64,12 +53,11 @@ engine::Carta computa(const std::string&, std::string& fecha30, const std::strin
 }
 
 void acomoda(const engine::Carta& carta, std::string& parcial) {
-    NumeracionRadix radix;
     parcial.clear();
     for (int b = 1; b <= 11; ++b) {
         double lambda = std::fabs(carta.posiciones[b][1]);
         parcial += grados_texto(lambda);
-        parcial += engine::dos_con_blanco(engine::casa_de_posicion(lambda, carta.cuspides));
+        parcial += engine::dos_con_blanco(engine::casa_de_posicion(lambda, carta.cuspides, engine::ReglaCasas::Radix));
         parcial += carta.posiciones[b][1] < 0 ? "R" : " ";
     }
     for (int i : orden_cuspides) parcial += grados_texto(carta.cuspides[i]);

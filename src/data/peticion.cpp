@@ -9,6 +9,7 @@
 #include "data/ganchos_tecnicas.hpp"
 #include "data/zona_horaria.hpp"
 #include "drawing/aspectos.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
@@ -244,7 +245,7 @@ DespachoTecnica despacha_tecnica(MenuTecnica k, const OpcionesTecnica& o, bool e
 }
 
 void publica_titulo(const DespachoTecnica& d) {
-    if (!d.instalada || d.resultado.hecho) engine::motor().tipo_carta = d.titulo;
+    if (!d.instalada || d.resultado.hecho) drawing::publica_tipo_carta(d.titulo);
 }
 
 std::string tipo_tecnica() {
@@ -252,7 +253,7 @@ std::string tipo_tecnica() {
     return t.empty() ? "RADIX" : t;
 }
 
-void publica_tipo_tecnica() { engine::motor().tipo_carta = tipo_tecnica(); }
+void publica_tipo_tecnica() { drawing::publica_tipo_carta(tipo_tecnica()); }
 
 namespace {
 

@@ -31,9 +31,11 @@
 #include "drawing/anillo_planetas.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
+#include "drawing/tipo_carta.hpp"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,9 +275,10 @@ struct DatosRueda {
     bool varias_ruedas = false;  // several wheels share the surface
     double orbe = 0;             // two-chart wheels: the fixed orb
     bool latitudes = true;       // false: positions without latitudes, so no parallels
-    // The chart kind the aspect lines follow ("NODAL" mirrors them, a
-    // "COMPOSITE" has no parallels); none: the current chart's.
-    const char* tipo_carta = nullptr;
+    // The wheel's kind, which its aspect lines follow (a nodal wheel
+    // mirrors them, a composite has no parallels); none: the chart on
+    // display's.
+    std::optional<TipoCarta> tipo_carta;
     // The clicks wheel: person O's sign borders, whether each person is a
     // house chart (its glyph widths follow its signs' spans), whether each
     // person's own aspects are drawn, and the contacts between them.

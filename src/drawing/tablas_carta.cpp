@@ -3,6 +3,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -96,7 +97,7 @@ int casa_de(int i, engine::ReglaCasas regla) {
 }
 
 engine::ReglaCasas regla_en_curso() {
-    return engine::motor().tipo_carta == "NODAL" ? engine::ReglaCasas::Nodal : engine::ReglaCasas::Radix;
+    return regla_en_pantalla();
 }
 
 } // namespace
@@ -130,7 +131,7 @@ namespace {
 // are counted from the node, whatever zodiac the chart was cast in.
 std::string zodiaco_listado() {
     const auto& m = engine::motor();
-    return m.tipo_carta == "DRACONIC" ? std::string("DRACONIC ") : m.texto_zodiaco;
+    return carta_en_pantalla().tipo == TipoCarta::Draconica ? std::string("DRACONIC ") : m.texto_zodiaco;
 }
 } // namespace
 

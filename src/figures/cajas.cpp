@@ -7,6 +7,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
@@ -153,7 +154,7 @@ VistaFiguras vista_actual(const MatrizAspectos& m) {
     v.matriz = &m;
     v.pos_planetas = drawing::carta().pos_planetas;
     v.cuspide_1 = drawing::carta().cuspides[1];
-    v.nodal = engine::motor().tipo_carta == "NODAL";
+    v.nodal = drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal;
     v.color_negro = static_cast<Color>(a.color_negro);
     v.color_fuego = static_cast<Color>(a.color_fuego);
     v.color_tierra = static_cast<Color>(a.color_tierra);

@@ -6,6 +6,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
@@ -45,7 +46,7 @@ struct EstadoGuardado {
     std::unique_ptr<drawing::EstadoAspectos> aspectos =
         std::make_unique<drawing::EstadoAspectos>(drawing::aspectos());
     drawing::ContextoDibujo contexto = drawing::contexto();
-    std::string tipo_carta = engine::motor().tipo_carta;
+    drawing::CartaEnPantalla tipo_carta = drawing::carta_en_pantalla();
     std::string marcas[12];
     EstadoGuardado() {
         for (int i = 1; i <= 11; ++i) marcas[i] = settings::ajustes_orbes().codigos_cuerpos[i][2];
@@ -54,7 +55,7 @@ struct EstadoGuardado {
         drawing::carta() = *carta;
         drawing::aspectos() = *aspectos;
         drawing::contexto() = contexto;
-        engine::motor().tipo_carta = tipo_carta;
+        drawing::publica_tipo_carta(tipo_carta);
         for (int i = 1; i <= 11; ++i) settings::ajustes_orbes().codigos_cuerpos[i][2] = marcas[i];
     }
     EstadoGuardado(const EstadoGuardado&) = delete;
@@ -131,7 +132,7 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     as.modo_huber = "S";
     for (auto& fila : as.carta_lat_vel)
         for (double& x : fila) x = 0;
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     const auto& a = settings::ajustes_orbes();
     drawing::DatosRueda datos = drawing::datos_carta(11, a.tabla_cuerpos);
     datos.zonas = true;

@@ -3,6 +3,7 @@
 #include "app/registro.hpp"
 #include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "entorno.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -40,7 +41,7 @@ TEST_F(Despacho, DraconicChartsOpenNoNodalOrDraconicWindow) {
     EXPECT_EQ(2, drawing::aspectos().orbe_actual);
     EXPECT_EQ("reporte_no", despacha(Menu::no46, 2).value());
     EXPECT_EQ("frmpenod1", despacha(Menu::no46, 4).value());
-    EXPECT_EQ("NODAL", engine::motor().tipo_carta);
+    EXPECT_EQ("NODAL", drawing::carta_en_pantalla().texto);
     EXPECT_EQ("DRACONIC ", engine::motor().texto_zodiaco);
 }
 

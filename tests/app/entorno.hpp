@@ -11,6 +11,8 @@
 #include "app/listado.hpp"
 #include "app/preferencias.hpp"
 #include "drawing/aspectos.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -30,6 +32,7 @@ protected:
         settings::reinicia_estado();
         settings::ganchos() = settings::GanchosAjustes{};
         app() = EstadoApp{};
+        drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
         listado() = Listado{};
         marcas() = MarcasMenu{};
         auto& a = platform::folders();

@@ -5,6 +5,7 @@
 
 #include "charts/multiple.hpp"
 #include "drawing/glifos_codigos.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -124,7 +125,7 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         const GeometriaCarta g = dibuja_miembro(s, f.papel ? drawing::Destino::previa : drawing::Destino::ventana,
                                                 f.tipo, p, 0.3, o);
         const double W = s.scale_width(), H = s.scale_height(), u = f.papel ? 25 : 1;
-        EXPECT_EQ(engine::motor().tipo_carta, tipo_carta_de(f.tipo));
+        EXPECT_EQ(drawing::carta_en_pantalla().tipo, tipo_carta_de(f.tipo));
         EXPECT_DOUBLE_EQ(g.centro_x, 0.3 * W);
         EXPECT_NEAR(g.centro_y, f.centro_y * H, 1e-9);
         EXPECT_NEAR(g.radio_carta, f.radio * W, 1e-9);

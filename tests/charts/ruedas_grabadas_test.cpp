@@ -1,6 +1,7 @@
 // Every wheel of the program below the clicks charts, drawn for two fixed
 // charts on recording surfaces and compared primitive for primitive with the
 // recordings kept in tests/data/ruedas (the clicks wheels: tests/clicks).
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include "charts/entorno.hpp"
 #include "support/grabacion.hpp"
@@ -143,11 +144,13 @@ protected:
             return grabacion({{"page", &s}});
         }
         if (rueda == "draconic_window") {
+            drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
             transforma_draconica();
             drawing::grafica_radix(marco_draconica(ventana.scale_width(), ventana.scale_height()));
             return grabacion(ventanas);
         }
         if (rueda == "draconic_page") {
+            drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
             transforma_draconica();
             const drawing::GeometriaCarta g = drawing::pr_grafica_radix(lienzo, pagina(lienzo, false));
             drawing::pr_tablas(lienzo, g);
@@ -258,7 +261,7 @@ protected:
             drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), orbes.tabla_cuerpos);
             d.zonas = !papel || huber;
             d.anios = huber && e.muestra_anios == "S";
-            d.tipo_carta = "NATAL";
+            d.tipo_carta = drawing::TipoCarta::Natal;
             return d;
         }
         settings::ajustes_colores().color_relleno = platform::rgb(255, 255, 0);

@@ -4,6 +4,7 @@
 #include "drawing/glifos.hpp"
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -186,7 +187,7 @@ TEST_F(RuedaClicks, LosModosDecidenLasLineas) {
     EXPECT_TRUE(std::filesystem::exists(carpeta + "salida_cli.d"));
     EXPECT_FALSE(std::filesystem::exists(carpeta + "salida.d"));
     // Each person's own aspects, drawn unmirrored whatever chart kind was left behind.
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     c.pos_planetas[3] = c.pos_planetas[1] + 90;
     s.log.clear();
     d = datos();

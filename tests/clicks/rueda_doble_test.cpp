@@ -7,6 +7,7 @@
 #include "clicks/rueda_doble.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_colores.hpp"
@@ -279,7 +280,7 @@ TEST_F(RuedaDoble, OneRecordForBothClientsAndTheGoodWillOrb) {
 }
 
 TEST_F(RuedaDoble, OverlappingLinesEndAtTheMarkersWhateverChartKindIsLeft) {
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     drawing::aspectos().modo_huber = "S";  // as the window leaves it: the eleven points
     for (int b = 1; b <= 19; ++b)
         for (int k = 1; k <= 18; ++k) settings::ajustes_orbes().tabla_orbes[b][k] = 5;  // the finder's orb columns

@@ -6,6 +6,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/peticion.hpp"
 #include "data/zona_horaria.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "settings/estado_perfil.hpp"
@@ -187,7 +188,7 @@ TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
     EntradaPeticion e = entrada();
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(llamadas.back(), "solar 39");
-    EXPECT_EQ(engine::motor().tipo_carta, "T1207-T701 (39) T1144");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "T1207-T701 (39) T1144");
     // Without event analysis: whole 365.24-day years to the typed date.
     settings::ajustes_perfil().analisis_eventos = "N";
     e = entrada();
@@ -195,7 +196,7 @@ TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
     e.check3 = 1;
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(llamadas.back(), "solar -39");
-    EXPECT_EQ(engine::motor().tipo_carta, "T1207-T701 (39) T1145");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "T1207-T701 (39) T1145");
 }
 
 TEST_F(Peticion, DispatchOfTheElevenTechniques) {
@@ -226,7 +227,7 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
         EXPECT_EQ(llamadas[0], c.llamada);
         EXPECT_EQ(opciones.conversa, c.check3 == 1) << c.tecnica;
         EXPECT_TRUE(opciones.relocacion) << c.tecnica;
-        EXPECT_EQ(engine::motor().tipo_carta, c.titulo);
+        EXPECT_EQ(drawing::carta_en_pantalla().texto, c.titulo);
         EXPECT_TRUE(r.abierta);
         EXPECT_EQ(abiertas, 1);
     }
@@ -268,7 +269,7 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     const ResultadoPeticion r = calcula_peticion(e);
     EXPECT_TRUE(r.valida);
     EXPECT_FALSE(r.abierta);
-    EXPECT_EQ(engine::motor().tipo_carta, "T1211 T1144");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "T1211 T1144");
     EXPECT_TRUE(dialogos.calls.empty());
 }
 

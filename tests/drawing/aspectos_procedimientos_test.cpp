@@ -3,6 +3,7 @@
 #include "aspectos_comun.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -38,7 +39,7 @@ protected:
     vt::settings::AjustesColores colores_previos = vt::settings::ajustes_colores();
     ContextoDibujo contexto_previo = contexto();
     vt::platform::Folders carpetas_previas = vt::platform::folders();
-    std::string tipo_carta_previo = vt::engine::motor().tipo_carta;
+    std::string tipo_carta_previo = vt::drawing::carta_en_pantalla().texto;
 
     void SetUp() override {
         carpeta = fs::temp_directory_path() / ("vt_aspectos_" + std::to_string(getpid()));
@@ -70,7 +71,7 @@ protected:
         for (int c = 1; c <= 16; ++c) colores.paleta_colores[c] = 1000 + c;
 
         aspectos() = EstadoAspectos{};
-        vt::engine::motor().tipo_carta = "RADIX";
+        vt::drawing::publica_tipo_carta("RADIX");
         g.centro_x = 320;
         g.centro_y = 240;
         g.radio_aspectos = 100;
@@ -84,7 +85,7 @@ protected:
         vt::settings::ajustes_colores() = colores_previos;
         contexto() = contexto_previo;
         vt::platform::folders() = carpetas_previas;
-        vt::engine::motor().tipo_carta = tipo_carta_previo;
+        vt::drawing::publica_tipo_carta(tipo_carta_previo);
         aspectos() = EstadoAspectos{};
         fs::remove_all(carpeta);
     }

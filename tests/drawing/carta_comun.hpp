@@ -7,6 +7,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -114,7 +115,7 @@ inline void copia_carta_calculada(Registro& r) {
         const double l = m.posiciones[b][1];
         c.marca = l < 0 ? '-' : '+';
         separa(std::fabs(l), c.signo, c.grados, c.minutos, c.segundos);
-        c.casa = engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas);
+        c.casa = engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas, drawing::regla_en_pantalla());
         for (int k = 0; k < 3; ++k)
             r.valores[b - 1][k] = text::str_single(std::floor(m.posiciones[b][k + 2] * 1e5) / 1e5);
     }
@@ -172,6 +173,7 @@ protected:
         settings::reinicia_estado();
         platform::folders().temp_folder = carpeta;
         carta() = EstadoCarta{};
+        publica_tipo_carta(TipoCarta::Radix);
         contexto() = ContextoDibujo{};
         aspectos() = EstadoAspectos{};
         auto& imp = platform::print_state();

@@ -1,3 +1,4 @@
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include "figures/detalle.hpp"
 #include "figures/rueda_detalle.hpp"
@@ -145,7 +146,7 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
     c.cuspides[1] = 0;
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = 30 * (i - 1);
     auto aries = [&](const char* tipo) {
-        engine::motor().tipo_carta = tipo;
+        drawing::publica_tipo_carta(tipo);
         platform::RecordingSurface s(580, 400);
         drawing::contexto().superficie = &s;
         dibuja_rueda_detalle(s, rueda_detalle_geometria(580, 400));
@@ -181,7 +182,7 @@ TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
     c.carta_cuerpos[16][6] = L[1];
     c.carta_cuerpos[16][5] = 1;
     // The house chart on display: its own eleven points in house space.
-    engine::motor().tipo_carta = "HOUSE";
+    drawing::publica_tipo_carta("HOUSE");
     const charts::EspacioCasas e = charts::carta_en_espacio_casas(11);
     for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
 

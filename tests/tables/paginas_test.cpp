@@ -1,6 +1,7 @@
 // The five chart tables on a real radix, in their window form and on the
 // page the dispatcher lays out; the harmonic prompt and chart.
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "forecast/entorno.hpp"
 
 #include "charts/estado.hpp"
@@ -226,10 +227,10 @@ TEST_F(Tablas, HarmonicChartAndComparisonFromTheListing) {
     EXPECT_DOUBLE_EQ(c.pos_planetas[3], 123);
     EXPECT_DOUBLE_EQ(c.pos_planetas[1], std::fabs(h[1][5]));
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(c.cuspides[i], engine::motor().cuspides_natal[i]);
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     prepara_comparacion(7);
     EXPECT_EQ(charts::ventanas_carta().rotulo_carta_2, "Harmonic  7");
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_DOUBLE_EQ(drawing::carta().planetas_2[2], std::fabs(h[2][7]));
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[2], std::fabs(h[2][1]));
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides_2[10], engine::motor().cuspides_natal[10]);

@@ -11,6 +11,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -206,9 +207,9 @@ void FrmFechas::Form_Activate() {
     prepara_fechas();
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
-    const std::string& tipo = engine::motor().tipo_carta;
-    std::string caption = tipo + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
-    if (tipo == "LOCAL") caption += " - Relocated on " + ap.lugar_actual;
+    const drawing::CartaEnPantalla tipo = tipo_abierto_.actual();
+    std::string caption = tipo.texto + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
+    if (tipo.tipo == drawing::TipoCarta::Local) caption += " - Relocated on " + ap.lugar_actual;
     set_caption(caption);
 
     for (int p = 1; p <= 16; ++p) etiquetas_[p] = orbes.codigos_cuerpos[p][1];
@@ -259,14 +260,8 @@ void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagi
     }
     const auto& a = settings::ajustes_fuentes();
     pr_lista_fechas(s, filas, a.fuente_texto);
-    TitulosFechas t;
-    t.nodal = nodal_;
-    t.tipo_carta = engine::motor().tipo_carta;
-    t.lugar_actual = app::app().lugar_actual;
-    t.encabezado = drawing::carta().encabezado_carta;
-    t.fuente_texto = a.fuente_texto;
-    t.pagina = pagina;
-    t.paginas = paginas_;
+    const TitulosFechas t{nodal_, tipo_abierto_.actual().texto, app::app().lugar_actual,
+                          drawing::carta().encabezado_carta, a.fuente_texto, pagina, paginas_};
     pr_titulos_fechas(s, t);
     drawing::pie_pagina_pr_informe(s);
 }
@@ -314,7 +309,11 @@ FrmFechas& frm_fechas() {
 }
 
 void instala_ventana_fechas() {
-    app::ui::instala_ventana("frmfechas", [] { charts::ui::abre_ventana(frm_fechas()); });
+    app::ui::instala_ventana("frmfechas", [] {
+        FrmFechas& w = frm_fechas();
+        w.toma_tipo_abierto();
+        charts::ui::abre_ventana(w);
+    });
 }
 
 } // namespace vt::agepoint::ui

@@ -11,6 +11,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -38,10 +39,13 @@ std::string FrmPecas1::titulo_activo() const {
     return "AGE POINT PROGRESSION IN HOUSE CHART for " + engine::sujeto().nombre_cli;
 }
 
+drawing::CartaEnPantalla FrmPecas1::tipo_mostrado() const {
+    return {drawing::TipoCarta::Casas, drawing::texto_tipo(drawing::TipoCarta::Casas)};
+}
+
 void FrmPecas1::marca_opciones(bool fecha_definida) {
     marca_puntos();
     op_->set_checked(4, fecha_definida);
-    engine::motor().tipo_carta = "HOUSE";
 }
 
 void FrmPecas1::prepara(bool) {

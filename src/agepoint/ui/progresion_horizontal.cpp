@@ -11,6 +11,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -111,9 +112,9 @@ QPushButton* FrmPeHorizontal::boton(const char* nombre) const {
 std::string FrmPeHorizontal::titulo() const {
     const auto& sj = engine::sujeto();
     if (variante_ == VarianteHorizontal::nodal) return "HORIZONTAL NODAL AGE POINT PROGRESSION for " + sj.nombre_cli;
-    const std::string& tipo = engine::motor().tipo_carta;
-    std::string t = "HORIZONTAL " + tipo + " AGE PROGRESSION for " + sj.nombre_cli;
-    if (tipo == "LOCAL") t += " - Relocated on " + app::app().lugar_actual;
+    const drawing::CartaEnPantalla tipo = tipo_mostrado();
+    std::string t = "HORIZONTAL " + tipo.texto + " AGE PROGRESSION for " + sj.nombre_cli;
+    if (tipo.tipo == drawing::TipoCarta::Local) t += " - Relocated on " + app::app().lugar_actual;
     return t;
 }
 
@@ -140,9 +141,7 @@ void FrmPeHorizontal::lee_eventos() {
     Combo1_->setCurrentIndex(i >= 0 && i < n_eventos_ ? i : -1);
 }
 
-void FrmPeHorizontal::Form_Activate() {
-    auto& e = app::app();
-    coloca_ventana();
+void FrmPeHorizontal::opciones_activacion() {
     Frame1()->hide();
     if (variante_ == VarianteHorizontal::radix)
         drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : settings::ajustes_orbes().n_cuerpos;
@@ -151,8 +150,12 @@ void FrmPeHorizontal::Form_Activate() {
     Combo1_->setVisible(eventos_);
     peri_->setVisible(!eventos_);
     if (menu_rectificacion_) menu_rectificacion_->setVisible(eventos_);
-    set_caption(titulo());
-    registra();
+}
+
+std::string FrmPeHorizontal::titulo_activo() const { return titulo(); }
+
+bool FrmPeHorizontal::carga_activacion() {
+    auto& e = app::app();
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     surface().set_font_size(7.8);
     surface().set_font_bold(false);
@@ -166,7 +169,7 @@ void FrmPeHorizontal::Form_Activate() {
                                     platform::Icon::Exclamation, titulo());
         set_pointer(Pointer::Default);
         quit();
-        return;
+        return false;
     }
     const bool nueva = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
     const bool primera = nueva || periodo_.anio_inicio == 0;
@@ -181,12 +184,12 @@ void FrmPeHorizontal::Form_Activate() {
             // A cancelled start year at an opening: the window hides.
             set_pointer(Pointer::Default);
             quit();
-            return;
+            return false;
         }
     }
     dibuja_grafica();
     if (drawing::aspectos().modo_huber == "S") drawing::firma_metodo();
-    set_pointer(Pointer::Default);
+    return true;
 }
 
 void FrmPeHorizontal::prepara_ventana(bool primera) {
@@ -365,13 +368,8 @@ void FrmPeHorizontal::pagina(platform::Surface& s, drawing::Destino d) {
     // The page's own geometry; the window keeps its scales and its graph.
     const GraficaPe g = construye_horizontal(entrada(W, H, W / 640, H / 480), fila_horizontal(variante_, true), marcas_);
     drawing::reproduce(g.lista, s, d);
-    TitulosHorizontal t;
-    t.tipo_carta = engine::motor().tipo_carta;
-    t.encabezado = drawing::carta().encabezado_carta;
-    t.lugar = app::app().lugar_actual;
-    t.anio_inicio = anio_inicio_;
-    t.anio_fin = anio_fin_;
-    t.orbe_dias = orbe_dias_;
+    TitulosHorizontal t{tipo_mostrado().texto, drawing::carta().encabezado_carta, app::app().lugar_actual,
+                        anio_inicio_, anio_fin_, orbe_dias_};
     std::string evento;
     if (Combo1_->isVisibleTo(this)) {
         evento = text::utf8_to_cp1252(Combo1_->currentText().toStdString());
@@ -413,8 +411,8 @@ FrmPeHorizontal& frm_penodhor() {
 }
 
 void instala_ventanas_horizontales() {
-    app::ui::instala_ventana("frmPedadhor", [] { charts::ui::abre_ventana(frm_pedadhor()); });
-    app::ui::instala_ventana("frmPeNodhor", [] { charts::ui::abre_ventana(frm_penodhor()); });
+    app::ui::instala_ventana("frmPedadhor", [] { charts::ui::abre_con_su_tipo(frm_pedadhor()); });
+    app::ui::instala_ventana("frmPeNodhor", [] { charts::ui::abre_con_su_tipo(frm_penodhor()); });
 }
 
 } // namespace vt::agepoint::ui

@@ -9,6 +9,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -46,13 +47,16 @@ std::string FrmPenod1::titulo_activo() const {
     return "NODAL AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
 }
 
+drawing::CartaEnPantalla FrmPenod1::tipo_mostrado() const {
+    return {drawing::TipoCarta::Nodal, drawing::texto_tipo(drawing::TipoCarta::Nodal)};
+}
+
 void FrmPenod1::marca_opciones(bool) {
     op_->set_checked(1, true);
     op_->set_checked(2, true);
     op_->set_checked(3, false);
     op_->set_checked(4, false);
     op_->set_checked(5, settings::ajustes_perfil().opciones_dibujo[7] == 1);
-    engine::motor().tipo_carta = "NODAL";
 }
 
 void FrmPenod1::prepara(bool) {

@@ -13,6 +13,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
@@ -39,13 +40,13 @@ FrmPedad1::FrmPedad1() : VentanaProgresion(diseno_radix()) {
 }
 
 std::string FrmPedad1::titulo_activo() const {
-    const auto& motor = engine::motor();
-    const std::string titulo = motor.tipo_carta + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
-    return motor.tipo_carta == "LOCAL" ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
+    const drawing::CartaEnPantalla tipo = tipo_mostrado();
+    const std::string titulo = tipo.texto + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
+    return tipo.tipo == drawing::TipoCarta::Local ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
 }
 
 void FrmPedad1::marca_opciones(bool) {
-    op_->set_enabled(4, engine::motor().tipo_carta != "LOCAL");
+    op_->set_enabled(4, tipo_mostrado().tipo != drawing::TipoCarta::Local);
     marca_puntos();
     op_->set_checked(4, false);
 }
@@ -74,7 +75,7 @@ void FrmPedad1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
     if (op_->checked(5)) drawing::pr_tablas(s, g);
     std::string evento;
-    encabezado_pe(s, u, engine::motor().tipo_carta, app::app().lugar_actual, orbe_dias_, progresion_,
+    encabezado_pe(s, u, tipo_mostrado().texto, app::app().lugar_actual, orbe_dias_, progresion_,
                   evento_pagina(evento));
     drawing::pie_pagina_pr(s);
 }
@@ -85,7 +86,7 @@ FrmPedad1& frm_pedad1() {
 }
 
 void instala_ventanas_pe() {
-    app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });
+    app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_con_su_tipo(frm_pedad1()); });
     app::ui::instala_ventana("frmPedre", [] { charts::ui::abre_ventana(frm_pedre()); });
     app::ui::instala_ventana("frmpecas1", [] { charts::ui::abre_ventana(frm_pecas1()); });
     app::ui::instala_ventana("frmpenod1", [] { charts::ui::abre_ventana(frm_penod1()); });

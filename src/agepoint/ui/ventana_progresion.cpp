@@ -102,20 +102,18 @@ Fecha VentanaProgresion::interes() {
     return {f.dia_interes, f.mes_interes, f.anio_interes};
 }
 
-void VentanaProgresion::Form_Activate() {
+void VentanaProgresion::opciones_activacion() {
     auto& a = settings::ajustes_perfil();
-    auto& orbes = settings::ajustes_orbes();
     auto& e = app::app();
-    coloca_ventana();
     set_pointer(Pointer::Hourglass);
     aviso_dado_ = false;
 
     Frame1()->setVisible(a.opciones_dibujo[7] == 1);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : orbes.n_cuerpos;
+    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber == "S" ? 11 : settings::ajustes_orbes().n_cuerpos;
 
     // An opening command's first activation sets the window up from the
     // record, whatever event analysis does to fecha_definida below.
-    const bool primera = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
+    primera_ = e.fecha_definida == "N" && !platform::ui::activating_for_new_size();
     if (diseno_.fechas && a.analisis_eventos == "S") {
         Combo1_->show();
         lee_eventos();
@@ -123,11 +121,12 @@ void VentanaProgresion::Form_Activate() {
     } else {
         Combo1_->hide();
     }
+}
 
-    registra();
-    set_caption(titulo_activo());
+bool VentanaProgresion::carga_activacion() {
+    const bool primera = primera_;
     Picture1()->surface().clear();
-    marca_opciones(e.fecha_definida == "S");
+    marca_opciones(app::app().fecha_definida == "S");
     Frame2_->setVisible(op_->checked(3));
     Frame3_->setVisible(op_->checked(4));
 
@@ -141,7 +140,7 @@ void VentanaProgresion::Form_Activate() {
                                     platform::Icon::Exclamation, diseno_.titulo);
         set_pointer(Pointer::Default);
         quit();
-        return;
+        return false;
     }
     if (primera) primeros_valores();
     prepara(primera);
@@ -154,12 +153,12 @@ void VentanaProgresion::Form_Activate() {
         if (!toma_fecha_pe()) {
             set_pointer(Pointer::Default);
             quit();
-            return;
+            return false;
         }
     }
     grafica_pe();
     drawing::firma_metodo();
-    set_pointer(Pointer::Default);
+    return true;
 }
 
 void VentanaProgresion::primeros_valores() {

@@ -17,6 +17,7 @@
 #include "data/ui/peticion.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -413,7 +414,7 @@ void FRMKalculo::muestra_radix() {
     Picture1_->update();
     drawing::aspectos().modo_huber = "S";
     drawing::contexto().presentacion_multiple = "N";
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     copia_radix();
     Label12_->setText(QStringLiteral("RADIX"));
     Label12_->adjustSize();
@@ -476,7 +477,7 @@ void FRMKalculo::Form_Activate() {
     set_pointer(platform::ui::Pointer::Hourglass);
     app().orbe_minutos = 5;
     refresca_zodiaco();
-    m.tipo_carta = "RADIX";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
 
     refresca_entradas();
     muestra_analisis();
@@ -598,7 +599,7 @@ void FRMKalculo::miembro_grupo_Click() {
     }
     Picture1_->update();
     drawing::contexto().presentacion_multiple = "N";
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     copia_radix();
     try {
         grafica_W(Picgraf_->surface());

@@ -5,15 +5,16 @@
 namespace vt::app::ui {
 
 EstadoCompartido estado_compartido() {
-    return {engine::sujeto(),   engine::motor(),          drawing::carta(),
-            drawing::aspectos(), drawing::contexto(),      listado(),
-            settings::ajustes_perfil(), form_activo()};
+    return {engine::sujeto(),    engine::motor(),     drawing::carta(),
+            drawing::carta_en_pantalla(), drawing::aspectos(), drawing::contexto(),
+            listado(),           settings::ajustes_perfil(), form_activo()};
 }
 
 void restablece(const EstadoCompartido& e) {
     engine::sujeto() = e.sujeto;
     engine::motor() = e.motor;
     drawing::carta() = e.carta;
+    drawing::publica_tipo_carta(e.tipo);
     drawing::aspectos() = e.aspectos;
     drawing::contexto() = e.contexto;
     listado() = e.listado;

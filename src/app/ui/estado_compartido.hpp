@@ -1,6 +1,6 @@
 #pragma once
 // What a window's drawing reads from the state every window shares: the
-// chart on display and its subject, the engine's chart kind and houses, the
+// chart on display, its kind and its subject, the engine's houses, the
 // aspects, the drawing context, the listing, the profile and the window
 // registered last. A window behind the active one that draws anew for a new
 // size puts its own state in force for that drawing and the one before back
@@ -10,6 +10,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "settings/estado_perfil.hpp"
@@ -27,6 +28,7 @@ struct EstadoCompartido {
     engine::SujetoCarta sujeto;
     engine::EstadoMotor motor;
     drawing::EstadoCarta carta;
+    drawing::CartaEnPantalla tipo;
     drawing::EstadoAspectos aspectos;
     drawing::ContextoDibujo contexto;
     Listado listado;

@@ -12,6 +12,7 @@
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -52,34 +53,40 @@ FrmDerivada::FrmDerivada(bool nodal) : VentanaCarta(nodal ? "Nodal Chart" : "Hou
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-void FrmDerivada::Form_Activate() {
-    auto& a = settings::ajustes_perfil();
-    auto& e = drawing::carta();
-    coloca_ventana();
+void FrmDerivada::opciones_activacion() {
     sigue_opcion_datos(*op_);
-    const bool anios = a.opciones_dibujo[8] == 1;
+    const bool anios = settings::ajustes_perfil().opciones_dibujo[8] == 1;
     op_->set_checked(4, anios);
-    e.muestra_anios = si_no(anios);
-    registra();
+    drawing::carta().muestra_anios = si_no(anios);
     Picture1()->show();
-    set_caption((nodal_ ? "Nodal Chart for " : "House Chart for ") + engine::sujeto().nombre_cli);
-    set_pointer(Pointer::Hourglass);
+}
+
+drawing::CartaEnPantalla FrmDerivada::tipo_mostrado() const {
+    const drawing::TipoCarta t = nodal_ ? drawing::TipoCarta::Nodal : drawing::TipoCarta::Casas;
+    return {t, drawing::texto_tipo(t)};
+}
+
+std::string FrmDerivada::titulo_activo() const {
+    return (nodal_ ? "Nodal Chart for " : "House Chart for ") + engine::sujeto().nombre_cli;
+}
+
+bool FrmDerivada::carga_activacion() {
     carga_carta(*op_);
-    dibuja_para_tamano();
+    return true;
+}
+
+void FrmDerivada::prepara_sub_ventanas() {
     prepara_sub_ventana(aspe_, "frmAspecto");
     prepara_sub_ventana(estru_, "ESTRUCTURAS");
     if (menu_balance_)
         for (int i = 1; i <= 2; ++i)
             if (QAction* b = menu_balance_->at(i)) prepara_sub_ventana(b, "frmBalance1");
-    guarda_estado();
-    set_pointer(Pointer::Default);
 }
 
 void FrmDerivada::dibuja_para_tamano() {
     drawing::fija_num_puntos();
     parametros();
     cabecera();
-    engine::motor().tipo_carta = nodal_ ? "NODAL" : "HOUSE";
     rotulo_orbes();
     grafica();
     drawing::pie_pagina();

@@ -15,6 +15,7 @@
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -76,17 +77,19 @@ void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
     }
 }
 
-// The chart kind a ring is drawn as, for the drawing only: the aspect
-// finder reads it (a composite has no parallels, a nodal chart mirrors).
+// The outer chart's kind while the superposed wheels are drawn, for the
+// drawing only: the contact finder reads it (a composite has no parallels).
 class TipoDurante {
 public:
-    explicit TipoDurante(const char* tipo) : antes_(engine::motor().tipo_carta) { engine::motor().tipo_carta = tipo; }
-    ~TipoDurante() { engine::motor().tipo_carta = antes_; }
+    explicit TipoDurante(const char* tipo) : antes_(drawing::carta_en_pantalla()) {
+        drawing::publica_tipo_carta(std::string(tipo));
+    }
+    ~TipoDurante() { drawing::publica_tipo_carta(antes_); }
     TipoDurante(const TipoDurante&) = delete;
     TipoDurante& operator=(const TipoDurante&) = delete;
 
 private:
-    std::string antes_;
+    drawing::CartaEnPantalla antes_;
 };
 
 void pon_lat_vel(double (*destino)[4], const double (*origen)[4]) {
@@ -409,11 +412,11 @@ void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d
         std::copy(pos, pos + 61, c.pos_planetas);
         std::copy(cusp, cusp + 13, c.cuspides);
         pon_lat_vel(asp.carta_lat_vel, i == 0 ? lat_vel_1_ : lat_vel_2_);
-        TipoDurante tipo(i == 0 ? "RADIX" : fila_.tipo_2);
         laterales_[i] = coloca_rueda(fila, prop[i], s.scale_width(), s.scale_height(), c.cuspides[1]);
         drawing::DatosRueda datos = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
         datos.zonas = true;
         datos.varias_ruedas = true;
+        datos.tipo_carta.emplace(i == 0 ? drawing::TipoCarta::Radix : drawing::tipo_de_texto(fila_.tipo_2));
         drawing::dibuja_rueda(s, d, laterales_[i], fila, datos);
     }
 }

@@ -13,6 +13,7 @@
 #include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "platform/dialogs.hpp"
@@ -131,16 +132,23 @@ FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart") {
     Picture1()->hide();
 }
 
-void FrmCompuesta::Form_Activate() {
-    coloca_ventana();
-    set_pointer(Pointer::Hourglass);
+void FrmCompuesta::opciones_activacion() {
     // Drawn outside the Huber mode whatever window ran last: all the bodies, no zones.
     drawing::aspectos().modo_huber = "N";
     auto& a = settings::ajustes_perfil();
     a.asp_transpersonales = si_no(op_->checked(1));
     a.asp_nodo_lunar = si_no(op_->checked(2));
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    registra();
+}
+
+drawing::CartaEnPantalla FrmCompuesta::tipo_mostrado() const {
+    return {drawing::TipoCarta::Compuesta, drawing::texto_tipo(drawing::TipoCarta::Compuesta)};
+}
+
+// The records loaded name the window.
+std::string FrmCompuesta::titulo_activo() const { return caption(); }
+
+bool FrmCompuesta::carga_activacion() {
     cargada_ = carga();
     if (!cargada_) {
         surface().clear();
@@ -150,11 +158,11 @@ void FrmCompuesta::Form_Activate() {
         drawing::pie_pagina();
         set_pointer(Pointer::Default);
         platform::dialogs().message(aviso_, platform::Buttons::Ok, platform::Icon::Exclamation, caption());
-        return;
+        return false;
     }
     calcula_compuesta();
     dibuja();
-    set_pointer(Pointer::Default);
+    return true;
 }
 
 // Both records or neither: a record missing from datos-do.tmp never leaves
@@ -214,7 +222,6 @@ void FrmCompuesta::guarda_carta_1() {
     for (QWidget* l : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_),
                        static_cast<QWidget*>(labelgood()), static_cast<QWidget*>(laborbe())})
         l->raise();
-    engine::motor().tipo_carta = "COMPOSITE";
     carta_1_ = guarda_carta();
 }
 
@@ -249,7 +256,7 @@ void FrmCompuesta::dibuja() {
     for (auto& fila : asp.carta_lat_vel)
         for (double& v : fila) v = 0;
     auto& m = engine::motor();
-    m.tipo_carta = "COMPOSITE";
+    pon_tipo_mostrado();
     m.sistema_casas = sistema_compuesta;
     registra();
     redibuja();
@@ -411,7 +418,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
                             .y_cabeza_2 = 85},
                            u, "", "");
     s.move_to(x0, 160 * u);
-    s.print_continue(engine::motor().tipo_carta + engine::motor().texto_zodiaco);
+    s.print_continue(drawing::carta_en_pantalla().texto + engine::motor().texto_zodiaco);
     int n = 0;
     for (int b = 1; b <= n_cuerpos_compuesta(); ++b) {
         if (a.tabla_cuerpos[b][0] != 1) continue;
@@ -421,7 +428,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
         // The orb file's code whatever "Text with Symbols" says.
         s.print_continue(a.codigos_cuerpos[b][1] + " ");
         posicion(s, c.pos_planetas[b], a.codigos_cuerpos[b][2] == "r" ? "R" : " ", 8, 9);
-        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides);
+        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides, drawing::regla_en_pantalla());
         drawing::carta().casa_planetas[b] = casa;
         s.move_to(x0 + 65 * u, y);
         s.print_continue(drawing::dos_caracteres(casa));

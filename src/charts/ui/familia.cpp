@@ -8,6 +8,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -43,28 +44,33 @@ Familia::Familia() : VentanaCarta("Family's Model") {
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-void Familia::Form_Activate() {
-    coloca_ventana();
+void Familia::opciones_activacion() {
     // "Show Years" is this window's data switch, kept in the profile's
     // "Show Planets / Houses Data".
     sigue_opcion_datos(*op_);
     drawing::fija_num_puntos();
-    set_caption("Family's Model for " + engine::sujeto().nombre_cli);
-    registra();
-    set_pointer(Pointer::Hourglass);
+}
+
+drawing::CartaEnPantalla Familia::tipo_mostrado() const {
+    return {drawing::TipoCarta::Radix, drawing::texto_tipo(drawing::TipoCarta::Radix)};
+}
+
+std::string Familia::titulo_activo() const { return "Family's Model for " + engine::sujeto().nombre_cli; }
+
+bool Familia::carga_activacion() {
     carga_carta(*op_);
-    dibuja_para_tamano();
+    return true;
+}
+
+void Familia::prepara_sub_ventanas() {
     prepara_sub_ventana(aspe_, "frmAspecto");
     prepara_sub_ventana(estru_, "ESTRUCTURAS");
-    guarda_estado();
-    set_pointer(Pointer::Default);
 }
 
 void Familia::dibuja_para_tamano() {
     rotulo_orbes();
     parametros_familia();
     cabecera();
-    engine::motor().tipo_carta = "RADIX";
     redibuja();
 }
 
@@ -94,7 +100,7 @@ void Familia::op_Click(int indice) {
 
 void Familia::aspe_Click() {
     if (!app::ui::ventana_instalada("frmAspecto")) return;
-    frm_aspecto().Label2()->setText(QString::fromStdString(engine::motor().tipo_carta));
+    frm_aspecto().Label2()->setText(QString::fromStdString(drawing::carta_en_pantalla().texto));
     muestra_sub_ventana("frmAspecto");
 }
 

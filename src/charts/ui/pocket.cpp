@@ -9,6 +9,7 @@
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -121,7 +122,7 @@ void Pocket::Form_Activate() {
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     // The calculation window writes the file first; without it the chart on display stays.
     drawing::carga_carta_si_hay("datos.tmp", 1);
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     dibuja_ventana();
     set_pointer(Pointer::Default);
 }
@@ -149,7 +150,7 @@ void Pocket::op_Click(int indice) {
 }
 
 void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     pr_grafica_rp(s, d, pr_parametros_rp(s));
     pr_texto_huca(s);
     drawing::pie_pagina_pr(s);

@@ -11,6 +11,7 @@
 #include "drawing/pagina.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
@@ -75,37 +76,43 @@ void FrmHuber::restaura_registro() {
     }
 }
 
-void FrmHuber::Form_Activate() {
+void FrmHuber::antes_de_colocar() {
     restaura_registro();
-    auto& a = settings::ajustes_perfil();
-    auto& e = drawing::carta();
-    auto& motor = engine::motor();
     if (!local_ && frame()) frame()->raise();
-    coloca_ventana();
+}
 
+void FrmHuber::opciones_activacion() {
+    auto& a = settings::ajustes_perfil();
     sigue_opcion_datos(*op_);
     const bool anios = a.opciones_dibujo[8] == 1;
-    e.muestra_anios = si_no(anios);
+    drawing::carta().muestra_anios = si_no(anios);
     op_->set_checked(4, anios);
-
-    const std::string& ruta = platform::folders().temp_folder;
-    motor.tipo_carta = local_ ? tipo_carta_local(motor.tipo_carta)
-                              : tipo_carta_radix(data::texto_peticion(), registro_de_tecnica(ruta));
     a.calculo_pendiente = "N";
-    registra();
-    set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
-    set_pointer(Pointer::Hourglass);
+}
 
-    e.muestra_anios = si_no(op_->checked(4));
+drawing::CartaEnPantalla FrmHuber::tipo_mostrado() const {
+    if (local_) return {drawing::TipoCarta::Local, drawing::texto_tipo(drawing::TipoCarta::Local)};
+    const std::string t =
+        tipo_carta_radix(data::texto_peticion(), registro_de_tecnica(platform::folders().temp_folder));
+    return {drawing::tipo_de_texto(t), t};
+}
+
+std::string FrmHuber::titulo_activo() const {
+    return titulo_radix(tipo_mostrado().texto, engine::sujeto().nombre_cli, app::app().lugar_actual);
+}
+
+bool FrmHuber::carga_activacion() {
+    drawing::carta().muestra_anios = si_no(op_->checked(4));
     carga_carta(*op_);
-    dibuja_para_tamano();
+    return true;
+}
+
+void FrmHuber::prepara_sub_ventanas() {
     prepara_sub_ventana(aspe_, "frmAspecto");
     for (int i = 1; i <= 3; ++i)
         if (QAction* b = menu_balance_->at(i)) prepara_sub_ventana(b, "frmBalance1");
     prepara_sub_ventana(cuadra_, "frmCuadrante");
     prepara_sub_ventana(estru_, "ESTRUCTURAS");
-    guarda_estado();
-    set_pointer(Pointer::Default);
 }
 
 void FrmHuber::dibuja_para_tamano() {

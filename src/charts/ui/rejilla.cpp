@@ -7,6 +7,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
@@ -158,14 +159,14 @@ void frmAspecto::Form_Activate() {
     const QRect f = Pic_ex1_->geometry();
     HScroll1_->setGeometry(f.left(), f.bottom() + 1, f.width(), HScroll1_->sizeHint().height());
     VScroll1_->setGeometry(f.right() + 1, f.top(), VScroll1_->sizeHint().width(), f.height());
-    set_caption("Aspect Grid for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
+    set_caption("Aspect Grid for " + drawing::carta_en_pantalla().texto + " Chart of " + engine::sujeto().nombre_cli);
     auto& asp = drawing::aspectos();
     prepara_lienzo(activos_hasta(asp.num_puntos));
     surface().clear();
     Pic_in2_->surface().clear();
     registra();
     Label10_->setText(q(drawing::carta().encabezado_carta));
-    Label2_->setText(q(engine::motor().tipo_carta + " / " + engine::motor().texto_zodiaco));
+    Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
     laborbe_->setText(q("Orbs = " + text::to_upper(a.archivo_orbes)));
     asp.num_puntos = asp.modo_huber == "S" ? 11 : a.n_cuerpos;
     coloca(Label2_, 0.01, 0.01, 0.2, 0.03);
@@ -241,7 +242,7 @@ void frmAspecto2::Form_Activate() {
     Label10_->setText(q(e.rotulo_carta_1));
     Label1_->setText(q(e.rotulo_carta_2));
     Label3_->setText(q(engine::motor().sistema_casas));
-    Label2_->setText(q(engine::motor().tipo_carta + " / " + engine::motor().texto_zodiaco));
+    Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
     coloca(Label1_, 0.01, 0.005, 0.35, 0.101);
     coloca(Label2_, 0.65, 0.005, 0.35, 0.03);
     coloca(Label3_, 0.74, 0.04, 0.25, 0.03);

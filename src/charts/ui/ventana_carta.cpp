@@ -175,6 +175,24 @@ void VentanaCarta::apila_datos() {
     ajusta_contenido();
 }
 
+void VentanaCarta::Form_Activate() {
+    antes_de_colocar();
+    coloca_ventana();
+    opciones_activacion();
+    pon_tipo_mostrado();
+    registra();
+    set_caption(titulo_activo());
+    set_pointer(platform::ui::Pointer::Hourglass);
+    if (!carga_activacion()) {
+        set_pointer(platform::ui::Pointer::Default);
+        return;
+    }
+    dibuja_para_tamano();
+    prepara_sub_ventanas();
+    guarda_estado();
+    set_pointer(platform::ui::Pointer::Default);
+}
+
 void VentanaCarta::coloca_ventana() {
     const double ancho = settings::ajustes_perfil().screen_width;
     const double alto = app::app().window_height;

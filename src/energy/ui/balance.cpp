@@ -10,6 +10,7 @@
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "energy/balance_dibujo.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -184,7 +185,7 @@ void FrmBalance1::Form_Activate() {
     s.set_font_size(11);
     s.set_font_bold(true);
     s.clear();
-    Label3_->setText(q(m.tipo_carta + " / " + m.texto_zodiaco));
+    Label3_->setText(q(drawing::carta_en_pantalla().texto + " / " + m.texto_zodiaco));
     Label4_->setText(q(m.sistema_casas));
     std::string cabeza = drawing::carta().encabezado_carta;
     for (char& ch : cabeza)
@@ -202,10 +203,10 @@ void FrmBalance1::Form_Activate() {
     const std::string de = " Chart of " + engine::sujeto().nombre_cli;
     if (tipo == "BE" || tipo == "RI") {
         menu_detalle_planetas_->setVisible(false);
-        set_caption("Energy Balance for " + m.tipo_carta + de);
+        set_caption("Energy Balance for " + drawing::carta_en_pantalla().texto + de);
     } else if (tipo == "CD") {
         menu_detalle_planetas_->setVisible(true);
-        set_caption("Dynamic Counting for " + m.tipo_carta + de);
+        set_caption("Dynamic Counting for " + drawing::carta_en_pantalla().texto + de);
     }
     if (sideral) {
         if (tipo == "BE" || tipo == "RI" || tipo == "CD") aviso_sideral(s, 0, 1000, 10);
@@ -258,7 +259,7 @@ void FrmBalance1::balance_idemon() {
 
 void FrmBalance1::pagina(platform::Surface& s, drawing::Destino d) {
     const std::string& tipo = tipo_balance();
-    const std::string& carta = engine::motor().tipo_carta;
+    const std::string& carta = drawing::carta_en_pantalla().texto;
     const std::string& cabeza = drawing::carta().encabezado_carta;
     const bool sideral = es_sideral(engine::motor().texto_zodiaco);
     if (sideral && (tipo == "RI" || tipo == "BE" || tipo == "CD")) {

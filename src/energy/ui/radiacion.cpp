@@ -7,6 +7,7 @@
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "energy/radiacion.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -64,7 +65,7 @@ void FrmRadiacion::pagina(platform::Surface& s, drawing::Destino d) {
     dibuja_radiacion(s, d, g, cusp_, radiacion_papel);
     drawing::dibuja_rueda(s, d, g, fila, datos(pos_, cusp_));
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
-    drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
+    drawing::titulo_pagina(s, fila.titulo, g.unidad, drawing::carta_en_pantalla().texto, "");
     drawing::pie_pagina_pr(s);
 }
 

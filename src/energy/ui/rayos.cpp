@@ -35,19 +35,7 @@ using platform::ui::Pointer;
 
 // The wheel is drawn from the window's own cusps and points; the chart on
 // display keeps its own.
-drawing::DatosRueda FrmRayos::datos(bool papel) const {
-    const bool huber = drawing::aspectos().modo_huber == "S";
-    drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
-    d.posiciones = puntos_;
-    d.cuspides = cusp_;
-    // The page leaves the zone marks out outside the Huber mode; the window never does.
-    d.zonas = !papel || huber;
-    d.anios = huber && drawing::carta().muestra_anios == "S";
-    // The rays are the radix's: drawn as a natal chart whatever chart the
-    // other windows show.
-    d.tipo_carta = "NATAL";
-    return d;
-}
+drawing::DatosRueda FrmRayos::datos(bool papel) const { return datos_rueda_rayos(puntos_, cusp_, papel); }
 
 FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
 

@@ -5,6 +5,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "figures/cajas.hpp"
 #include "figures/detalle.hpp"
@@ -164,7 +165,7 @@ void frmCarta_r::aspec() {
     }
     if (!fd.empty() && fd[0] == 'I') {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;
-        planetas_cr(s, marco_, m, engine::motor().tipo_carta == "NODAL" ? -1 : 1);
+        planetas_cr(s, marco_, m, drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal ? -1 : 1);
     } else if (!fd.empty() && fd[0] == 'L' && perfil.lineales_enlazadas == "S") {
         aspectos_cr_link(s, marco_, pos);
     } else {

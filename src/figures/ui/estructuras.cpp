@@ -6,6 +6,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "figures/estado.hpp"
@@ -142,7 +143,8 @@ void ESTRUCTURAS::Form_Activate() {
     opciones_figuras_->set_checked(2, a.incluye_incompletas == "S");
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas == "S");
     registra();
-    set_caption("ASPECT FIGURES for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
+    set_caption("ASPECT FIGURES for " + drawing::carta_en_pantalla().texto + " Chart of " +
+                engine::sujeto().nombre_cli);
     if (drawing::aspectos().modo_huber == "S") {
         auto& s = surface();
         const platform::Font guardada = s.font();

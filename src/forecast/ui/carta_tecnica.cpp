@@ -1,5 +1,6 @@
 #include "forecast/ui/carta_tecnica.hpp"
 
+#include "drawing/tipo_carta.hpp"
 #include "forecast/ui/listado_aspectos.hpp"
 
 #include <QPointer>

@@ -9,6 +9,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/peticion.hpp"
 #include "data/ui/twips.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "forecast/aspectos_tecnica.hpp"
 #include "forecast/ui/carta_tecnica.hpp"

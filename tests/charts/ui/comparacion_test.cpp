@@ -2,6 +2,7 @@
 // and its own orb, the radix-draconic comparison with the draconic ring,
 // their page headings, the missing second record, pictures.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "app/despacho.hpp"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(ComparacionDraconica, DraconicRingAndLabels) {
-    engine::motor().tipo_carta = "HARMONIC";  // left by another window
+    drawing::publica_tipo_carta("HARMONIC");  // left by another window
     VentanaComparacion& w = abre();
     ASSERT_TRUE(w.cargada());
     EXPECT_EQ(w.caption(), "Radix - Draconic Comparation for Reference Client");

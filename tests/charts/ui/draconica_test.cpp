@@ -1,5 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -27,7 +28,7 @@ TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
     abre_draconica();
     FrmDraco& w = frm_draco();
     EXPECT_EQ(w.caption(), "Draconic Chart for Reference Client");
-    EXPECT_EQ(engine::motor().tipo_carta, "DRACONIC");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "DRACONIC");
     const auto& c = drawing::carta();
     EXPECT_DOUBLE_EQ(c.pos_planetas[11], 0);
     const double nodo = c.cuerpo_radix(11);

@@ -1,5 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -55,7 +56,7 @@ TEST_F(VentanaFamilia, OpensWithTheDataFrameOfTheProfileAndItsWheelFrame) {
     EXPECT_TRUE(w.op().checked(3));
     EXPECT_TRUE(w.op().checked(1));
     EXPECT_TRUE(w.op().checked(2));
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);
     const Area a = area_rueda(w.surface());
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);

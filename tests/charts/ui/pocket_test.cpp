@@ -1,5 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         drawing::aspectos().modo_huber = "S";
-        engine::motor().tipo_carta = "NATAL";
+        drawing::publica_tipo_carta("NATAL");
         pocket().ventana_datos = nullptr;
     }
 };
@@ -31,7 +32,7 @@ TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
     EXPECT_EQ(bolsillo().n_puntos, 19);
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search keeps to the Huber points
     EXPECT_GT(drawing::carta().lugares_glifos.radio[16], 0);
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_EQ(app::ui::form_activo(), &w);
     EXPECT_EQ(principal.windowTitle().toStdString().rfind("6.97E - ", 0), 0u);
     EXPECT_DOUBLE_EQ(drawing::contexto().centro_y, w.surface().scale_height() / 2.04);

@@ -1,4 +1,5 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "charts/ui/presentaciones.hpp"
@@ -77,7 +78,7 @@ TEST_F(VentanaPresentacion, CaptionsLabelsAndEachWheelUnderItsLabel) {
     EXPECT_NEAR(w.geometria(0).centro_x, a.x0 + 0.745 * a.ancho, 1e-9);
     EXPECT_NEAR(w.geometria(1).centro_x, a.x0 + 0.248 * a.ancho, 1e-9);
     EXPECT_NEAR(w.geometria(0).centro_y, a.alto / 1.9, 1e-9);
-    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
 }
 
 TEST_F(VentanaPresentacion, KeepsItsOwnHuberModeAndLeavesTheSharedOne) {

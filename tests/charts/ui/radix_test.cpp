@@ -1,5 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
     drawing::aspectos().modo_huber = "S";
-    engine::motor().tipo_carta = "NATAL";
+    drawing::publica_tipo_carta("NATAL");
     instala_ventanas_carta();  // as the program does at start
     abre_radix();
     FrmHuber& w = frm_huber();
@@ -67,7 +68,7 @@ TEST_F(VentanaHuber, ComingBackItShowsTheRadixNotTheRecordWrittenSince) {
 }
 
 TEST_F(VentanaHuber, LocalCaptionEndsWithThePlace) {
-    engine::motor().tipo_carta = "LOCAL";
+    drawing::publica_tipo_carta("LOCAL");
     app::app().lugar_actual = "Bern";
     abre_local();
     const std::string t = frm_local().caption();

@@ -3,6 +3,7 @@
 // events, the date entry, the zone buttons, Calculate through recording
 // technique hooks, and close. With VT_SCREENSHOT_DIR set the tests keep
 // pictures of the window there.
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     EXPECT_EQ(w.Combo1->currentText(), "-01:00");
     EXPECT_FALSE(w.Label2->text().isEmpty());
     EXPECT_EQ(minutos_zona(w.texto(3)), -60);  // the box keeps the zone without the offset
-    EXPECT_EQ(engine::motor().tipo_carta, t_peticion(1208));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t_peticion(1208));
     EXPECT_EQ(peticion().rotulo_fecha, "[HL:08:30:00-Madrid/ES]");
     EXPECT_EQ(abiertas, 1);
     EXPECT_FALSE(w.shown());

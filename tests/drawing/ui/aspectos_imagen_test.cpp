@@ -2,6 +2,7 @@
 // file name to keep the picture for a look.
 #include "drawing/aspectos.hpp"
 #include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -69,7 +70,7 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     g.radio_aspectos = 200;
     g.radio_centro = 16;
     g.giro_carta = -15;
-    vt::engine::motor().tipo_carta = "RADIX";
+    vt::drawing::publica_tipo_carta("RADIX");
 
     const double lon[12] = {0, 15, 21, 40, 107, 140, 196, 230, 255, 281, 322, 197};
     aspectos().modo_huber = "S";

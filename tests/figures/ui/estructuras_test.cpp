@@ -1,5 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -35,7 +36,7 @@ protected:
         orbes.nombres_orbe[5] = "Mars";
         instala_ventanas_figuras();
         drawing::aspectos().modo_huber = "S";
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
     }
     void TearDown() override {
         if (hay_frm_carta_r()) delete &frm_carta_r();

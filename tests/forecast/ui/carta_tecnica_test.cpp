@@ -4,6 +4,7 @@
 // hooks, the Balance entries by mode, the Options redraw of a horary chart
 // and the pages. Pictures go to VT_SCREENSHOT_DIR when it is set.
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include "support/trazos.hpp"
 #include "charts/ui/entorno_ui.hpp"
@@ -133,7 +134,7 @@ TEST_F(VentanaTecnica, SolarReturnFromTheRequestKeepsItsRecord) {
     CartaH& w = carta_h();
     EXPECT_TRUE(w.shown());
     EXPECT_EQ(w.caption(), t(701) + " Chart for HUBER BRUNO");
-    EXPECT_EQ(engine::motor().tipo_carta, t(701));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(701));
     const std::string registro = primera_linea("datos.tmp");
     EXPECT_EQ(registro.rfind("RSD(14) HUBER BRUNO", 0), 0u) << registro;
     EXPECT_EQ(w.registro(), registro);
@@ -227,7 +228,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     w.evento_Click();
     ASSERT_EQ(llamadas.size(), 1u);
     EXPECT_EQ(llamadas[0], "solar -10");
-    EXPECT_EQ(engine::motor().tipo_carta, t(1207) + "-" + t(701) + " (10) " + t(1145));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(1207) + "-" + t(701) + " (10) " + t(1145));
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
     EXPECT_EQ(data::peticion().rotulo_fecha, "[HL:12:00:00-Madrid/ES]");
     EXPECT_EQ(w.registro(), natal);
@@ -237,13 +238,13 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     EXPECT_EQ(llamadas.back(), "solar -9");
 
     // A failing technique is told and keeps the title and the chart.
-    const std::string titulo = engine::motor().tipo_carta;
+    const std::string titulo = drawing::carta_en_pantalla().texto;
     falla = true;
     dialogos.calls.clear();
     w.Combo1->setCurrentIndex(1);
     w.evento_Click();
     EXPECT_EQ(dialogos.calls.size(), 1u);
-    EXPECT_EQ(engine::motor().tipo_carta, titulo);
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, titulo);
     EXPECT_EQ(w.registro(), natal);
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
 
@@ -253,7 +254,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     data::peticion().tecnica.reset();
     w.evento_Click();
     EXPECT_TRUE(llamadas.empty());
-    EXPECT_EQ(engine::motor().tipo_carta, titulo);
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, titulo);
 
     // A position past the end of the group changes nothing.
     data::peticion().tecnica = data::tecnica_de_texto(t(701));
@@ -282,7 +283,7 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     EXPECT_GT(c.size(), 5u);
     EXPECT_EQ(primera_linea("datos.tmp"), registro);
     EXPECT_EQ(settings::ajustes_perfil().modo_c, "N");
-    EXPECT_EQ(engine::motor().tipo_carta, t(701));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(701));
     ListadoAspectos& l = listado_aspectos();
     EXPECT_TRUE(l.shown());
     EXPECT_TRUE(l.pictexto_asp->toPlainText().startsWith("ASPECTS"));

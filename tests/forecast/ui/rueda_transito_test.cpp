@@ -3,6 +3,7 @@
 // events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
 #include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -37,7 +38,7 @@ protected:
         auto& s = engine::sujeto();
         s.nombre_cli = "Reference Client";
         s.indice_evento = -1;
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
         engine::fechas().fecha_hoy = "17/12/2026";
         settings::ajustes_perfil().analisis_eventos = "N";
         instala_ventana_transito();
