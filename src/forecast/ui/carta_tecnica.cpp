@@ -58,7 +58,6 @@ void CartaH::cabecera_tecnica() {
 
 void CartaH::Form_Activate() {
     const auto& a = settings::ajustes_perfil();
-    const engine::SujetoCarta& s = engine::sujeto();
     if (a.analisis_eventos != "S") {
         Combo1->hide();
     } else {
@@ -81,13 +80,18 @@ void CartaH::Form_Activate() {
         bk37().set_visible(2, false);
         bk37().set_visible(3, false);
     }
-    data::publica_tipo_tecnica();
-    set_caption(data::tipo_tecnica() + " Chart for " + s.nombre_cli);
     cabecera_tecnica();
     coloca(Combo1, Combo1->y(), 0.78 * SW(), 0.22 * SW(), Combo1->height());
     Combo1->raise();
     con36->setEnabled(app::ui::ventana_instalada("frmComparar"));
 }
+
+drawing::CartaEnPantalla CartaH::tipo_mostrado() const {
+    const std::string t = data::tipo_tecnica();
+    return {drawing::tipo_de_texto(t), t};
+}
+
+std::string CartaH::titulo_activo() const { return data::tipo_tecnica() + " Chart for " + engine::sujeto().nombre_cli; }
 
 void CartaH::evento_Click() {
     const std::string grupo = data::eventos().grupo_eventos;
