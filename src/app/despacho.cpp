@@ -4,7 +4,7 @@
 #include "app/estado.hpp"
 #include "app/registro.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_perfil.hpp"
@@ -16,7 +16,7 @@ namespace {
 using M = Menu;
 
 void huber(const char* v) { drawing::aspectos().modo_huber = v; }
-void multiple(const char* v) { drawing::contexto().presentacion_multiple = v; }
+void multiple(const char* v) { drawing::carta().presentacion_multiple = v; }
 void tipo(const char* v) { engine::motor().tipo_carta = v; }
 
 void comun_huber() {

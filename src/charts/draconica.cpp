@@ -1,7 +1,6 @@
 #include "charts/draconica.hpp"
 
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "platform/surface.hpp"

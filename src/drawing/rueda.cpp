@@ -3,7 +3,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
@@ -370,6 +369,11 @@ struct Composicion {
     const ParametrosRueda& p;
     const DatosRueda& datos;
     LugaresGlifos& lugares;
+    // The unit the zone marks, aspect lines and planet ticks stand by: the
+    // wheel's until a glyph is drawn, then the one the last glyph call left
+    // (a map glyph's, a sign's, or the ring's after a point with no glyph).
+    // The recorded drawings depend on that order.
+    mutable double unidad_dejada = g.grados_por_radian;
 
     bool opcion(int i) const { return datos.opciones && datos.opciones[i] == 1; }
     double gpr() const { return g.grados_por_radian; }
@@ -449,7 +453,7 @@ struct Composicion {
             tam_x = g.escala_x * p.signos.anchura_factor * h / 30;
         }
         if (p.signos.ancho_pluma > 0) s.set_draw_width(p.signos.ancho_pluma);
-        dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signos.factor_y * (p.signos.alto_por_escala_x ? g.escala_x : g.escala_y));
+        unidad_dejada = dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signos.factor_y * (p.signos.alto_por_escala_x ? g.escala_x : g.escala_y));
         s.set_draw_width(1);
     }
     void signos() const {
@@ -510,7 +514,7 @@ struct Composicion {
         }
         PuntoRueda q = punto_en(g, a, r);
         double tam_x = f[0] * g.escala_x;
-        dibuja_glifo(s, d, q.x, q.y, giro, codigo, tam_x, f[1] * g.escala_y);
+        unidad_dejada = dibuja_glifo(s, d, q.x, q.y, giro, codigo, tam_x, f[1] * g.escala_y);
     }
 
     static Color color_de(ColorRueda c) {
@@ -593,7 +597,7 @@ struct Composicion {
             double y = g.centro_y - std::floor(rg * std::sin(m / gpr()));
             double giro = 90 - m;
             if (p.signos.ancho_pluma > 0) s.set_draw_width(p.signos.ancho_pluma);
-            dibuja_glifo(s, d, x, y, giro, k, tam_x, alto * g.escala_y);
+            unidad_dejada = dibuja_glifo(s, d, x, y, giro, k, tam_x, alto * g.escala_y);
             s.set_draw_width(1);
         }
     }
@@ -622,7 +626,7 @@ struct Composicion {
         if (!en_papel(d)) rotula_good_will();
         // Drawn the way this wheel runs, whatever chart kind another window left.
         traza_aspectos(s, d, g, lon, datos.varias_ruedas || p.aspectos_varias_ruedas, p.direccion, false, true,
-                       datos.tipo_carta);
+                       datos.tipo_carta, unidad_dejada);
     }
 
     void planetas(const MiembroAnillo& m, const double* lon, double r1, double r2, double r3) const {
@@ -631,7 +635,8 @@ struct Composicion {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
             const bool realce = p.familia.anillo && es_familia(i);
             if (p.familia.anillo && !en_papel(d)) s.set_draw_width(realce ? std::max(p.familia.ancho_pluma, 1) : 1);
-            coloca_punto(realce ? *p.familia.anillo : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion);
+            coloca_punto(realce ? *p.familia.anillo : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion,
+                         &unidad_dejada);
         }
         if (p.familia.anillo) s.set_draw_width(1);
     }
@@ -648,14 +653,15 @@ struct Composicion {
             casas_de(datos.cuspides_2, g.radio_medio, g.radio_signos);
             break;
         case Paso::zonas:
-            if (datos.zonas) zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion);
+            if (datos.zonas)
+                unidad_dejada = zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion, unidad_dejada);
             break;
         case Paso::aspectos:
             traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas, 0,
-                           p.familia.aspectos, datos.latitudes, datos.tipo_carta);
+                           p.familia.aspectos, datos.latitudes, datos.tipo_carta, unidad_dejada);
             break;
         case Paso::aspectos_cruzados:
-            traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);
+            traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe, unidad_dejada);
             break;
         case Paso::planetas:
             planetas(*p.miembros.planetas, datos.posiciones, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos,
@@ -686,11 +692,15 @@ struct Composicion {
         case Paso::aspectos_propios: aspectos_propios(datos.posiciones); break;
         case Paso::aspectos_propios_exteriores: aspectos_propios(datos.posiciones_2); break;
         case Paso::contactos:
-            if (datos.contactos) datos.contactos(s, d, g);
+            if (datos.contactos) {
+                GeometriaCarta dejada = g;
+                dejada.grados_por_radian = unidad_dejada;
+                datos.contactos(s, d, dejada);
+            }
             break;
         case Paso::giro_exterior:
             if (datos.cuspides_2) g.giro_carta = -datos.cuspides_2[1];
-            instala(g);
+            unidad_dejada = g.grados_por_radian;
             break;
         case Paso::circulo_exterior:
             s.circle(g.centro_x, g.centro_y, g.radio_carta, Color(settings::ajustes_colores().color_negro));
@@ -712,9 +722,8 @@ struct Composicion {
 
 } // namespace
 
-void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
-                  const DatosRueda& datos) {
-    instala(g);
+double dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
+                    const DatosRueda& datos) {
     s.set_draw_width(1);
     s.set_draw_style(platform::DrawStyle::Solid);
     LugaresGlifos propios;
@@ -731,6 +740,7 @@ void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const Parametr
             // would come back with each one; it shows what it could draw.
         }
     }
+    return c.unidad_dejada;
 }
 
 DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
@@ -744,7 +754,7 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
     d.n_puntos = n_puntos;
     d.interruptores = interruptores;
     d.opciones = settings::ajustes_perfil().opciones_dibujo;
-    d.varias_ruedas = contexto().presentacion_multiple == "S";
+    d.varias_ruedas = e.presentacion_multiple == "S";
     return d;
 }
 

@@ -7,8 +7,7 @@
 // dibuja_rueda draws on the surface it is given and nothing else: it neither
 // clears it nor writes the signature, the title, the footer or the side
 // tables (the window or page does), so several wheels can share one page.
-// It installs the geometry in contexto() for the ring, zone, aspect and year
-// routines it calls, and leaves it there.
+// It hands its geometry to the ring, zone, aspect and year routines it calls.
 //
 // Adding a wheel (the house, nodal, age-point, two-chart... windows):
 //   1. Add a row: copy the nearest one below (rueda_radix_ventana for a
@@ -282,7 +281,10 @@ struct DatosRueda {
     const double* inicio_signos_2 = nullptr;
     bool signos_estirados = false, signos_estirados_2 = false;
     bool aspectos_propios = false;
-    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;    // Where the planet rings leave their glyphs and find the earlier ones;
+    // The contacts, handed the wheel's geometry with the angle unit its last
+    // glyph left, which they are drawn by.
+    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;
+    // Where the planet rings leave their glyphs and find the earlier ones;
     // none: a store of this drawing's own.
     LugaresGlifos* lugares = nullptr;
 };
@@ -326,8 +328,10 @@ GeometriaCarta geometria_rueda(const ParametrosRueda& p, double W, double H, dou
 // years and orb unset.
 DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]);
 
-void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
-                  const DatosRueda& datos);
+// Returns the angle unit its last glyph left (the wheel's when it drew
+// none), for the steps a window draws over the wheel in that unit.
+double dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
+                    const DatosRueda& datos);
 
 // The heading of a printed page: the title, one or two clients' four header
 // lines, "Good Will Aspects" when the orb factor is 1.1; leaves 9 points.

@@ -15,8 +15,8 @@ namespace vt::figures {
 drawing::GeometriaCarta rueda_detalle_geometria(double W, double H);
 
 // Every point switched on in the body table, on frame g. The aspects the
-// window draws over the wheel search in g's angle unit, so g stays in
-// contexto() afterwards.
+// window draws over the wheel stand by g's angle unit, not the one the
+// wheel's last glyph left.
 void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g);
 
 } // namespace vt::figures

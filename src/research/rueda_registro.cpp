@@ -4,7 +4,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
@@ -44,7 +43,6 @@ struct EstadoGuardado {
     std::unique_ptr<drawing::EstadoCarta> carta = std::make_unique<drawing::EstadoCarta>(drawing::carta());
     std::unique_ptr<drawing::EstadoAspectos> aspectos =
         std::make_unique<drawing::EstadoAspectos>(drawing::aspectos());
-    drawing::ContextoDibujo contexto = drawing::contexto();
     std::string tipo_carta = engine::motor().tipo_carta;
     std::string marcas[12];
     EstadoGuardado() {
@@ -53,7 +51,6 @@ struct EstadoGuardado {
     ~EstadoGuardado() {
         drawing::carta() = *carta;
         drawing::aspectos() = *aspectos;
-        drawing::contexto() = contexto;
         engine::motor().tipo_carta = tipo_carta;
         for (int i = 1; i <= 11; ++i) settings::ajustes_orbes().codigos_cuerpos[i][2] = marcas[i];
     }
@@ -138,7 +135,6 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     datos.varias_ruedas = false;
     datos.latitudes = false;  // zeroed latitudes would all pass as parallels
     const drawing::GeometriaCarta g = geometria_registro(c, W, H);
-    drawing::contexto().superficie = &s;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila_registro(), datos);
 }
 

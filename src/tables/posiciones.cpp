@@ -1,7 +1,6 @@
 #include "tables/posiciones.hpp"
 
 #include "engine/casas.hpp"
-#include "engine/estado.hpp"
 
 #include <cmath>
 

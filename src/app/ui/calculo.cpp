@@ -16,7 +16,7 @@
 #include "data/ui/eventos.hpp"
 #include "data/ui/peticion.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/carta_estado.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -412,7 +412,7 @@ void FRMKalculo::calcula_radix() {
 void FRMKalculo::muestra_radix() {
     Picture1_->update();
     drawing::aspectos().modo_huber = "S";
-    drawing::contexto().presentacion_multiple = "N";
+    drawing::carta().presentacion_multiple = "N";
     engine::motor().tipo_carta = "RADIX";
     copia_radix();
     Label12_->setText(QStringLiteral("RADIX"));
@@ -597,7 +597,7 @@ void FRMKalculo::miembro_grupo_Click() {
         avisa_fallo("The radix could not be computed", e, caption());
     }
     Picture1_->update();
-    drawing::contexto().presentacion_multiple = "N";
+    drawing::carta().presentacion_multiple = "N";
     engine::motor().tipo_carta = "RADIX";
     copia_radix();
     try {

@@ -77,7 +77,7 @@ void FrmCarta1::Form_Activate() {
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     medidas_carta();
     grafica_W();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
     cuadro_->setEnabled(app::ui::ventana_instalada("frmAspecto"));
     set_pointer(Pointer::Default);
 }
@@ -88,7 +88,7 @@ void FrmCarta1::op_Click(int indice) {
     if (indice == 1) a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
     if (indice == 2) a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));
     grafica_W();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void FrmCarta1::cuadro_Click() {
@@ -105,9 +105,9 @@ void titulo_carta(platform::Surface& s, double u) {
 
 void FrmCarta1::pagina(platform::Surface& s, drawing::Destino d) {
     instala_carta(carta_);
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
     titulo_carta(s, g.unidad);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmCarta1::print_Click(int) {
