@@ -66,9 +66,8 @@ drawing::BusquedaContactos busqueda_clicks(const double* puntos_1, const double*
                                            double factor_orbe);
 
 // The figures of the records on `s` about the wheel `g` (its aspect and
-// centre circles, rotation, scales, print unit and angle unit: the wheel
-// hands the one its last glyph left); `multiple`: several wheels share the
-// surface.
+// centre circles, rotation, scales, print unit and angle unit); `multiple`:
+// several wheels share the surface.
 void dibuja_clicks(platform::Surface& s, const drawing::GeometriaCarta& g,
                    const std::vector<drawing::Contacto>& registros, const FilaClicks& fila, bool multiple,
                    FiltroEgo filtro = FiltroEgo::ninguno);

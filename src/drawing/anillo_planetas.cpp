@@ -91,10 +91,10 @@ double arco(double desde, double hasta) {
 }
 
 void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g, double lon, int dir,
-            double r1, double gpr) {
+            double r1) {
     const bool papel = en_papel(d);
     const double u = papel ? g.unidad : 1;
-    const double a = (180 - dir * lon - dir * g.giro_carta) / gpr;
+    const double a = (180 - dir * lon - dir * g.giro_carta) / g.grados_por_radian;
     const double cs = std::cos(a), sn = std::sin(a);
     std::optional<platform::Color> color;
     if (papel) {
@@ -128,17 +128,13 @@ LimitesAnillo limites_anillo(const MiembroAnillo& m, double r1, double r2, doubl
 }
 
 int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g,
-                 const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir,
-                 double* grados_por_radian) {
-    double propia = grados_por_radian_rueda;
-    double& gpr = grados_por_radian ? *grados_por_radian : propia;
+                 const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir) {
     const auto& cuerpos = settings::ajustes_orbes().tabla_cuerpos;
     const double lambda = posiciones[k];
     const platform::Color negro = platform::Color(settings::ajustes_colores().color_negro);
 
     if (m.exterior) s.set_fore_color(negro);
-    // The ticks by the unit the last glyph call left, as the recorded wheels were drawn.
-    marcas(m, s, d, g, lambda, dir, r1, gpr);
+    marcas(m, s, d, g, lambda, dir, r1);
 
     double& rk = lugares.radio[k];
     double& lk = lugares.longitud[k];
@@ -146,9 +142,8 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const 
     lk = lambda;
     const LimitesAnillo lim = limites_anillo(m, r1, r2, r3);
     const double paso = lim.paso, hueco = lim.hueco, limite = lim.limite;
-    // The crowding and the glyph's place in the true pi's degrees; a point
-    // with no glyph leaves them for the next point's ticks.
-    gpr = 180 / pi_glifos;
+    // The crowding and the glyph's place in the true pi's degrees.
+    const double gpr = 180 / pi_glifos;
     int intentos = 0;
 
     for (int j = 1; j < k;) {
@@ -193,7 +188,7 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const 
         const double a = (180 - dir * lk - dir * g.giro_carta) / gpr;
         double x = std::floor(rk * std::cos(a) + g.centro_x), y = std::floor(rk * std::sin(a) + g.centro_y);
         double angulo = 0, tam_x = m.factor_x * (m.glifo_de_alto ? g.escala_y : g.escala_x);
-        gpr = dibuja_glifo(s, d, x, y, angulo, m.glifo_por_punto ? glifo_cuerpo(k) : glifo_cuerpo(codigo), tam_x,
+        dibuja_glifo(s, d, x, y, angulo, m.glifo_por_punto ? glifo_cuerpo(k) : glifo_cuerpo(codigo), tam_x,
                      m.factor_y * g.escala_y);
     }
     if (en_papel(d)) s.set_draw_width(1);

@@ -90,12 +90,9 @@ extern const MiembroAnillo anillo_combinada_casas_papel_exterior;
 // away from the earlier points' places in `lugares` and leaving its own
 // there; returns the attempts counted (radial steps and sideways moves
 // together; above the member's limit when it ran out). The ticks stand by
-// the angle unit *grados_por_radian, the one the wheel's last glyph left,
-// and the point leaves its own there (the glyph's, or the true pi's
-// degrees when it has none) for the next point; none: the wheel's unit.
+// g's angle unit, the crowding and the glyph's place by the true pi's.
 int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g,
-                 const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir,
-                 double* grados_por_radian = nullptr);
+                 const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir);
 
 // The natal column at the left edge of the horizontal transit graph, on the
 // picture box `caja`: point k at posiciones[k], its place left in `lugares`;

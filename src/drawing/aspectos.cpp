@@ -51,14 +51,13 @@ TablasOrbes tablas_sinastria() {
 }
 
 // Geometry, colours and filters common to every member.
-// The angle unit is the one the caller hands (the one the wheel's last glyph
-// left, as for the zone marks and planet ticks); the spindles' pi is the glyphs'.
-ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, double gpr, int direccion = 0) {
+// The lines stand by the geometry's angle unit; the spindles' pi is the glyphs'.
+ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, int direccion = 0) {
     const auto& a = settings::ajustes_perfil();
     const auto& colores = settings::ajustes_colores();
     ParametrosTrazo p;
-    p.geometria = {g.centro_x,   g.centro_y, g.radio_aspectos, g.radio_centro,
-                   g.giro_carta, gpr,        pi_glifos,
+    p.geometria = {g.centro_x,   g.centro_y,         g.radio_aspectos, g.radio_centro,
+                   g.giro_carta, g.grados_por_radian, pi_glifos,
                    direccion == 0 ? engine::motor().tipo_carta == "NODAL" : direccion < 0};
     p.divisiones_trazo = a.divisiones_trazo;
     p.paso_trazo = a.paso_trazo;
@@ -73,11 +72,10 @@ ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g
     return p;
 }
 
-ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, double gpr, bool varias_ruedas,
-                                 int direccion) {
+ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool varias_ruedas, int direccion) {
     const auto& a = settings::ajustes_colores();
     const auto& orbes = settings::ajustes_orbes();
-    ParametrosTrazo p = parametros_comunes(tablas_radix(), g, gpr, direccion);
+    ParametrosTrazo p = parametros_comunes(tablas_radix(), g, direccion);
     const bool una_rueda = !varias_ruedas;
     const int screen_width = int(std::floor(2 * a.ancho_debil + 0.5));
     switch (destino) {
@@ -105,7 +103,7 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, doubl
     return p;
 }
 
-void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g, double gpr,
+void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
                    bool varias_ruedas, int direccion, bool familia, bool con_latitudes, const char* tipo_carta) {
     const std::string tipo = tipo_carta ? tipo_carta : engine::motor().tipo_carta;
     if (direccion == 0) direccion = tipo == "NODAL" ? -1 : 1;
@@ -126,11 +124,11 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
     escribe_lista(lista, registros);
 
-    if (s) dibuja_lista(*s, registros, parametros_carta(destino, g, gpr, varias_ruedas, direccion));
+    if (s) dibuja_lista(*s, registros, parametros_carta(destino, g, varias_ruedas, direccion));
 }
 
 void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fijo, bool impresion,
-                             Surface* s, const GeometriaCarta& g, double gpr) {
+                             Surface* s, const GeometriaCarta& g) {
     auto& est = aspectos();
     const auto& a = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
@@ -144,7 +142,7 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
     escribe_contactos(ruta_trabajo(kArchivoComparado), registros, FormaContactos::comparados);
     if (!s) return;
 
-    ParametrosTrazo p = parametros_comunes(tablas_sinastria(), g, gpr);
+    ParametrosTrazo p = parametros_comunes(tablas_sinastria(), g);
     const double escala = impresion ? g.escala_x : 1;
     p.margen = impresion ? 8 * escala : 10;
     p.factor_ancho = 0.8 * colores.ancho_fuerte * escala;
@@ -170,14 +168,13 @@ void rotula_good_will() {
 }
 
 void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas, int direccion, bool familia, bool latitudes, const char* tipo_carta,
-                    double grados_por_radian) {
-    busca_y_traza(longitudes, d, &s, g, grados_por_radian, varias_ruedas, direccion, familia, latitudes, tipo_carta);
+                    bool varias_ruedas, int direccion, bool familia, bool latitudes, const char* tipo_carta) {
+    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia, latitudes, tipo_carta);
 }
 
 void traza_aspectos_comparada(Surface& s, Destino d, const GeometriaCarta& g, const double* l1,
-                              const double* l2, double orbe_fijo, double grados_por_radian) {
-    busca_y_traza_comparada(l1, l2, orbe_fijo, en_papel(d), &s, g, grados_por_radian);
+                              const double* l2, double orbe_fijo) {
+    busca_y_traza_comparada(l1, l2, orbe_fijo, en_papel(d), &s, g);
 }
 
 } // namespace vt::drawing

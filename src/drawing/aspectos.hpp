@@ -49,16 +49,14 @@ EstadoAspectos& aspectos();
 // the chart carries no latitudes of its own, so no parallels are sought.
 // `tipo_carta`: the chart kind the lines are drawn for ("NODAL" mirrors when
 // `direccion` is 0, a "COMPOSITE" has no parallels); none: the current
-// chart's. `grados_por_radian`: the angle unit the lines stand by, the one
-// the wheel's last glyph left.
+// chart's. The lines stand by g's angle unit.
 void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
                     bool varias_ruedas, int direccion = 0, bool familia = false, bool latitudes = true,
-                    const char* tipo_carta = nullptr, double grados_por_radian = grados_por_radian_rueda);
+                    const char* tipo_carta = nullptr);
 // Chart 1 (inner, pos_planetas) against chart 2 (outer, planetas_2), bodies
 // 1..n_cuerpos; `orbe_fijo` is used unless orbe_fijo_si is "N".
 void traza_aspectos_comparada(platform::Surface& s, Destino d, const GeometriaCarta& g,
-                              const double* longitudes_1, const double* longitudes_2, double orbe_fijo,
-                              double grados_por_radian = grados_por_radian_rueda);
+                              const double* longitudes_1, const double* longitudes_2, double orbe_fijo);
 // The window's Good Will label, as the window members set it.
 void rotula_good_will();
 

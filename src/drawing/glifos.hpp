@@ -5,10 +5,6 @@
 // Signs are written as characters of the symbol font, map glyphs as
 // polylines of the sign map, bodies as the figures of glifos_figuras.hpp.
 //
-// Every call returns the angle unit it leaves: grados_por_radian_mapas, or
-// grados_por_radian_rueda after a sign; the wheel steps after it that still
-// draw in the unit the last glyph left are handed that value.
-//
 // The window and picture-box members end at a failing step (no surface, a
 // sign cell of 0, an index outside the tables); the print member skips the
 // failing step and goes on.
@@ -54,7 +50,7 @@ void instala_ganchos_glifos();
 // on the target. Written back: codes 32..50 leave tam_x * 0.95 in tam_x;
 // signs leave 360 - angulo in angulo and the position the character was
 // written at in x and y. Callers pass fresh variables for each glyph.
-double dibuja_glifo(platform::Surface& s, Destino d, double& x, double& y, double& angulo, int codigo,
-                    double& tam_x, double tam_y);
+void dibuja_glifo(platform::Surface& s, Destino d, double& x, double& y, double& angulo, int codigo,
+                  double& tam_x, double tam_y);
 
 } // namespace vt::drawing

@@ -152,14 +152,12 @@ void glifo_de_mapa(const Miembro& m, double x, double y, double angulo, int codi
     }
 }
 
-// Returns the angle unit the call leaves for the wheel steps after it.
-double dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
+void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
     const auto& a = vt::settings::ajustes_colores();
     const auto& orbes = vt::settings::ajustes_orbes();
     const auto& fuentes = vt::settings::ajustes_fuentes();
     const auto& perfil = vt::settings::ajustes_perfil();
     Surface& s = *m.s;
-    double unidad = grados_por_radian_mapas;
     try {
         s.set_fill_style(vt::platform::FillStyle::Transparent);
         s.set_fill_color(color_de(a.color_relleno));
@@ -194,7 +192,6 @@ double dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo
             }
         } else if (es_signo(codigo)) {
             if (m.ventana) aspectos().color_trazo = kBlancoGlifo;
-            unidad = 180 / kPiSigno;
             signo(m, x, y, angulo, codigo, tam_x);
         } else {
             paso(m, [&] { glifo_de_mapa(m, x, y, angulo, codigo, tam_x, tam_y, color); });
@@ -202,14 +199,13 @@ double dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo
     } catch (const Fallo&) {
         // The window members end here; the calling window goes on.
     }
-    return unidad;
 }
 
 } // namespace
 
-double dibuja_glifo(Surface& s, Destino d, double& x, double& y, double& angulo, int codigo, double& tam_x,
-                    double tam_y) {
-    return dibuja({&s, d == Destino::ventana, en_papel(d), d == Destino::previa}, x, y, angulo, codigo, tam_x, tam_y);
+void dibuja_glifo(Surface& s, Destino d, double& x, double& y, double& angulo, int codigo, double& tam_x,
+                  double tam_y) {
+    dibuja({&s, d == Destino::ventana, en_papel(d), d == Destino::previa}, x, y, angulo, codigo, tam_x, tam_y);
 }
 
 } // namespace vt::drawing

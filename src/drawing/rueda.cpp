@@ -369,11 +369,6 @@ struct Composicion {
     const ParametrosRueda& p;
     const DatosRueda& datos;
     LugaresGlifos& lugares;
-    // The unit the zone marks, aspect lines and planet ticks stand by: the
-    // wheel's until a glyph is drawn, then the one the last glyph call left
-    // (a map glyph's, a sign's, or the ring's after a point with no glyph).
-    // The recorded drawings depend on that order.
-    mutable double unidad_dejada = g.grados_por_radian;
 
     bool opcion(int i) const { return datos.opciones && datos.opciones[i] == 1; }
     double gpr() const { return g.grados_por_radian; }
@@ -453,7 +448,7 @@ struct Composicion {
             tam_x = g.escala_x * p.signos.anchura_factor * h / 30;
         }
         if (p.signos.ancho_pluma > 0) s.set_draw_width(p.signos.ancho_pluma);
-        unidad_dejada = dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signos.factor_y * (p.signos.alto_por_escala_x ? g.escala_x : g.escala_y));
+        dibuja_glifo(s, d, x, y, giro, i, tam_x, p.signos.factor_y * (p.signos.alto_por_escala_x ? g.escala_x : g.escala_y));
         s.set_draw_width(1);
     }
     void signos() const {
@@ -514,7 +509,7 @@ struct Composicion {
         }
         PuntoRueda q = punto_en(g, a, r);
         double tam_x = f[0] * g.escala_x;
-        unidad_dejada = dibuja_glifo(s, d, q.x, q.y, giro, codigo, tam_x, f[1] * g.escala_y);
+        dibuja_glifo(s, d, q.x, q.y, giro, codigo, tam_x, f[1] * g.escala_y);
     }
 
     static Color color_de(ColorRueda c) {
@@ -597,7 +592,7 @@ struct Composicion {
             double y = g.centro_y - std::floor(rg * std::sin(m / gpr()));
             double giro = 90 - m;
             if (p.signos.ancho_pluma > 0) s.set_draw_width(p.signos.ancho_pluma);
-            unidad_dejada = dibuja_glifo(s, d, x, y, giro, k, tam_x, alto * g.escala_y);
+            dibuja_glifo(s, d, x, y, giro, k, tam_x, alto * g.escala_y);
             s.set_draw_width(1);
         }
     }
@@ -626,7 +621,7 @@ struct Composicion {
         if (!en_papel(d)) rotula_good_will();
         // Drawn the way this wheel runs, whatever chart kind another window left.
         traza_aspectos(s, d, g, lon, datos.varias_ruedas || p.aspectos_varias_ruedas, p.direccion, false, true,
-                       datos.tipo_carta, unidad_dejada);
+                       datos.tipo_carta);
     }
 
     void planetas(const MiembroAnillo& m, const double* lon, double r1, double r2, double r3) const {
@@ -635,8 +630,7 @@ struct Composicion {
             if (datos.interruptores && datos.interruptores[i][0] != 1) continue;
             const bool realce = p.familia.anillo && es_familia(i);
             if (p.familia.anillo && !en_papel(d)) s.set_draw_width(realce ? std::max(p.familia.ancho_pluma, 1) : 1);
-            coloca_punto(realce ? *p.familia.anillo : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion,
-                         &unidad_dejada);
+            coloca_punto(realce ? *p.familia.anillo : m, s, d, g, lon, lugares, r1, r2, r3, i, p.direccion);
         }
         if (p.familia.anillo) s.set_draw_width(1);
     }
@@ -653,15 +647,14 @@ struct Composicion {
             casas_de(datos.cuspides_2, g.radio_medio, g.radio_signos);
             break;
         case Paso::zonas:
-            if (datos.zonas)
-                unidad_dejada = zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion, unidad_dejada);
+            if (datos.zonas) zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion);
             break;
         case Paso::aspectos:
             traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas, 0,
-                           p.familia.aspectos, datos.latitudes, datos.tipo_carta, unidad_dejada);
+                           p.familia.aspectos, datos.latitudes, datos.tipo_carta);
             break;
         case Paso::aspectos_cruzados:
-            traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe, unidad_dejada);
+            traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);
             break;
         case Paso::planetas:
             planetas(*p.miembros.planetas, datos.posiciones, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos,
@@ -692,15 +685,10 @@ struct Composicion {
         case Paso::aspectos_propios: aspectos_propios(datos.posiciones); break;
         case Paso::aspectos_propios_exteriores: aspectos_propios(datos.posiciones_2); break;
         case Paso::contactos:
-            if (datos.contactos) {
-                GeometriaCarta dejada = g;
-                dejada.grados_por_radian = unidad_dejada;
-                datos.contactos(s, d, dejada);
-            }
+            if (datos.contactos) datos.contactos(s, d, g);
             break;
         case Paso::giro_exterior:
             if (datos.cuspides_2) g.giro_carta = -datos.cuspides_2[1];
-            unidad_dejada = g.grados_por_radian;
             break;
         case Paso::circulo_exterior:
             s.circle(g.centro_x, g.centro_y, g.radio_carta, Color(settings::ajustes_colores().color_negro));
@@ -722,8 +710,8 @@ struct Composicion {
 
 } // namespace
 
-double dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
-                    const DatosRueda& datos) {
+void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
+                  const DatosRueda& datos) {
     s.set_draw_width(1);
     s.set_draw_style(platform::DrawStyle::Solid);
     LugaresGlifos propios;
@@ -740,7 +728,6 @@ double dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const Parame
             // would come back with each one; it shows what it could draw.
         }
     }
-    return c.unidad_dejada;
 }
 
 DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {

@@ -281,8 +281,7 @@ struct DatosRueda {
     const double* inicio_signos_2 = nullptr;
     bool signos_estirados = false, signos_estirados_2 = false;
     bool aspectos_propios = false;
-    // The contacts, handed the wheel's geometry with the angle unit its last
-    // glyph left, which they are drawn by.
+    // The contacts, drawn about the wheel's geometry.
     std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;
     // Where the planet rings leave their glyphs and find the earlier ones;
     // none: a store of this drawing's own.
@@ -328,10 +327,8 @@ GeometriaCarta geometria_rueda(const ParametrosRueda& p, double W, double H, dou
 // years and orb unset.
 DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]);
 
-// Returns the angle unit its last glyph left (the wheel's when it drew
-// none), for the steps a window draws over the wheel in that unit.
-double dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
-                    const DatosRueda& datos);
+void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
+                  const DatosRueda& datos);
 
 // The heading of a printed page: the title, one or two clients' four header
 // lines, "Good Will Aspects" when the orb factor is 1.1; leaves 9 points.

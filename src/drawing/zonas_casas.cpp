@@ -17,9 +17,9 @@ constexpr double kBajo = 0.618034;
 constexpr int kGlifoInversion = 30;
 constexpr int kGlifoBajo = 31;
 
-// Returns the unit the last of its glyphs leaves.
-double marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double r, int codigo, double f,
-             int direccion, double gpr) {
+void marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double r, int codigo, double f,
+           int direccion) {
+    const double gpr = g.grados_por_radian;
     const double theta = direccion == 1 ? 180 - lon - g.giro_carta : 180 + (lon + g.giro_carta);
     const double x = g.centro_x + r * std::cos(theta / gpr);
     const double y = g.centro_y + r * std::sin(theta / gpr);
@@ -28,9 +28,8 @@ double marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double 
         // Fresh variables: the glyph routine writes back into its arguments.
         double gx = x, gy = y, angulo = theta + 90;
         double tam_x = e[0] * g.escala_x / f;
-        gpr = dibuja_glifo(s, d, gx, gy, angulo, codigo, tam_x, e[1] * g.escala_y * f);
+        dibuja_glifo(s, d, gx, gy, angulo, codigo, tam_x, e[1] * g.escala_y * f);
     }
-    return gpr;
 }
 
 } // namespace
@@ -63,19 +62,18 @@ void calcula_zonas(const double* cuspides, int direccion) {
     }
 }
 
-double zonas_casas(Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides, bool varias_ruedas,
-                   int direccion, double gpr) {
+void zonas_casas(Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides, bool varias_ruedas,
+                 int direccion) {
     s.set_draw_width(en_papel(d) ? 3 : 1);
     calcula_zonas(cuspides, direccion);
     const double f = d != Destino::imagen && varias_ruedas ? 0.7 : 1;
     const double fuera = en_papel(d) ? 3 * g.unidad : 3;
     const auto& e = carta();
     for (int i = 1; i <= 12; ++i) {
-        gpr = marca(s, d, g, e.punto_inversion[i], g.radio_carta + fuera, kGlifoInversion, f, direccion, gpr);
-        gpr = marca(s, d, g, e.punto_bajo[i], g.radio_carta, kGlifoBajo, f, direccion, gpr);
+        marca(s, d, g, e.punto_inversion[i], g.radio_carta + fuera, kGlifoInversion, f, direccion);
+        marca(s, d, g, e.punto_bajo[i], g.radio_carta, kGlifoBajo, f, direccion);
     }
     s.set_draw_width(1);
-    return gpr;
 }
 
 } // namespace vt::drawing

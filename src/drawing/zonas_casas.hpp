@@ -7,9 +7,7 @@
 // before the first mark, so the arrays are complete whatever the target does.
 // The marks go on the surface the caller gives, at the geometry it gives;
 // `varias_ruedas`: several wheels share the surface, the marks are smaller
-// (not in a picture box). The first mark stands by the angle unit the
-// caller hands (the one the wheel's last glyph left), each later one by the
-// unit the glyph before it left; the unit the last mark leaves is returned.
+// (not in a picture box). The marks stand by the geometry's angle unit.
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
@@ -33,7 +31,7 @@ ZonasCasas zonas_de_casas(const double* cuspides, int direccion = 1);
 // The same into carta().tamanio_casa, punto_inversion and punto_bajo.
 void calcula_zonas(const double* cuspides, int direccion = 1);
 
-double zonas_casas(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides,
-                   bool varias_ruedas, int direccion = 1, double grados_por_radian = grados_por_radian_rueda);
+void zonas_casas(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides,
+                 bool varias_ruedas, int direccion = 1);
 
 } // namespace vt::drawing

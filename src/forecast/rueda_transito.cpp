@@ -72,14 +72,14 @@ drawing::ParametrosRueda papel() {
 const drawing::ParametrosRueda rueda_transito_ventana = ventana();
 const drawing::ParametrosRueda rueda_transito_papel = papel();
 
-double rueda_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, bool aspectos_radix) {
+void rueda_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, bool aspectos_radix) {
     drawing::ParametrosRueda fila = drawing::en_papel(d) ? rueda_transito_papel : rueda_transito_ventana;
     // Without the radix aspects the step goes and the ones after it close up.
     if (!aspectos_radix) std::erase(fila.pasos, Paso::aspectos);
     const auto& a = settings::ajustes_orbes();
     drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
     datos.zonas = true;
-    return drawing::dibuja_rueda(s, d, g, fila, datos);
+    drawing::dibuja_rueda(s, d, g, fila, datos);
 }
 
 void aspectos_tra(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const double* radix,
@@ -127,7 +127,7 @@ void aspectos_tra(Surface& s, drawing::Destino d, const drawing::GeometriaCarta&
 }
 
 void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const TablaTransito& t,
-                      int i, const LongitudesTransito& l, const OpcionesTransito& o, double& grados_por_radian) {
+                      int i, const LongitudesTransito& l, const OpcionesTransito& o) {
     if (i < 1 || i > n_transitos) return;
     const auto& a = settings::ajustes_fuentes();
     const auto& colores = settings::ajustes_colores();
@@ -152,15 +152,14 @@ void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCa
     }
     c.planetas_2[i] = L;
     drawing::coloca_punto(papel ? drawing::anillo_transito_papel : drawing::anillo_transito, s, d, g, c.planetas_2, c.lugares_glifos,
-                          g.radio_medio, g.radio_signos, g.radio_planetas_2, i, 1, &grados_por_radian);
+                          g.radio_medio, g.radio_signos, g.radio_planetas_2, i, 1);
     if (o.aspectos) aspectos_tra(s, d, g, c.pos_planetas, L, o.orbe, o.archivo_aspectos);
 }
 
 void planetas_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const TablaTransito& t,
-                       const LongitudesTransito& l, const OpcionesTransito& o, double grados_por_radian) {
-    double unidad = grados_por_radian;
+                       const LongitudesTransito& l, const OpcionesTransito& o) {
     for (int i = 1; i <= n_transitos; ++i)
-        if (o.filtro[0] || o.filtro[i]) planeta_transito(s, d, g, t, i, l, o, unidad);
+        if (o.filtro[0] || o.filtro[i]) planeta_transito(s, d, g, t, i, l, o);
 }
 
 void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint::Fecha& interes,
@@ -223,14 +222,13 @@ void pagina_transito(Surface& s, drawing::Destino d, bool aspectos_radix, const 
     s.set_font_name(a.fuente_texto);
     s.set_font_size(9);
     s.set_draw_width(1);
-    // The transiting ticks start from the unit the wheel's last glyph left.
-    const double unidad = rueda_transito(s, d, g, aspectos_radix);
+    rueda_transito(s, d, g, aspectos_radix);
     s.set_font_name(a.fuente_texto);
     s.set_font_size(9);
     const double u = g.unidad;
     texto_transito_pagina(s, u, g.escala_y, fecha, evento, o.orbe);
     const LongitudesTransito l = longitudes_transito(fecha.dia, fecha.mes, fecha.anio, hora);
-    planetas_transito(s, d, g, {&s, 10 * u, 340 * u, 8 * g.escala_y, 85 * u}, l, o, unidad);
+    planetas_transito(s, d, g, {&s, 10 * u, 340 * u, 8 * g.escala_y, 85 * u}, l, o);
 }
 
 } // namespace vt::forecast

@@ -20,10 +20,9 @@ extern const drawing::ParametrosRueda rueda_transito_papel;
 // The wheel of carta() (its cusps, pos_planetas and house zones), with the
 // radix aspects when asked; radix glyphs placed before any transit glyph.
 // The radii: radio_medio is the dotted circle, radio_planetas_2 the
-// transiting glyphs' first radius. Returns the angle unit its last glyph
-// left, which the transiting ticks on a page start from.
-double rueda_transito(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
-                      bool aspectos_radix);
+// transiting glyphs' first radius.
+void rueda_transito(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+                    bool aspectos_radix);
 
 // Where the table lines of the transiting bodies go: line i at
 // (x0, y0 + paso * (i - 1)); the house after a blank, or at x_casa when not 0.
@@ -49,18 +48,13 @@ void aspectos_tra(platform::Surface& s, drawing::Destino d, const drawing::Geome
                   const double* radix, double longitud, double orbe, const std::string& archivo);
 
 // One transiting body i (1..11): its table line, its tick and glyph on the
-// transiting ring (after planetas_2[i] = |longitude|), its aspects. The tick
-// stands by grados_por_radian, the unit the body before it left (g's for
-// the first), and the body leaves its own there.
+// transiting ring (after planetas_2[i] = |longitude|), its aspects.
 void planeta_transito(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
-                      const TablaTransito& t, int i, const LongitudesTransito& l, const OpcionesTransito& o,
-                      double& grados_por_radian);
+                      const TablaTransito& t, int i, const LongitudesTransito& l, const OpcionesTransito& o);
 
-// Every body the filter lets through, in ascending order, the first tick
-// by grados_por_radian.
+// Every body the filter lets through, in ascending order.
 void planetas_transito(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
-                       const TablaTransito& t, const LongitudesTransito& l, const OpcionesTransito& o,
-                       double grados_por_radian);
+                       const TablaTransito& t, const LongitudesTransito& l, const OpcionesTransito& o);
 
 // The page's left column at 10u: title, header lines, chart kind and
 // zodiac, radix bodies and cusps, "Transits for 5-3-2004", the event when

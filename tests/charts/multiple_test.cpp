@@ -357,11 +357,10 @@ TEST_F(RuedaMultiple, TripleRingStacksAndStepsSideways) {
     g.radio_planetas = 65;
     g.radio_signos = 83;
     g.escala_x = g.escala_y = 1;
-    double unidad = drawing::grados_por_radian_rueda;  // each point's ticks by the one the point before left
     auto& c = drawing::carta();
     c.pos_planetas[1] = c.pos_planetas[2] = 100;
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 1, 1, &unidad);
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 2, 1, &unidad);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 1, 1);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 2, 1);
     EXPECT_NEAR(c.lugares_glifos.radio[1], 66.3, 1e-9);
     EXPECT_NEAR(c.lugares_glifos.radio[2], 74.3, 1e-9);
     EXPECT_EQ(c.lugares_glifos.longitud[2], 100);
@@ -369,8 +368,8 @@ TEST_F(RuedaMultiple, TripleRingStacksAndStepsSideways) {
     EXPECT_FALSE(radiales(pantalla, {300, 300, 100}, 61, 54).empty());
     // A signs ring below 34: no radial step, the search ends after its tries.
     c.pos_planetas[1] = c.pos_planetas[2] = 50;
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 1, 1, &unidad);
-    EXPECT_EQ(drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 2, 1, &unidad), 2001);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 1, 1);
+    EXPECT_EQ(drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 2, 1), 2001);
 }
 
 TEST_F(RuedaMultiple, PageHeaders) {

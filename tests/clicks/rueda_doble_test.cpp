@@ -125,9 +125,8 @@ TEST_F(RuedaDoble, CrowdedGlyphsStackByWholeSteps) {
     EXPECT_EQ(c.lugares_glifos.radio[1], 152);  // client O's overwrote it: its first try
     // Client I alone.
     ventana.log.clear();
-    double unidad = g.grados_por_radian;  // each point's ticks by the one the point before left
-    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 1, 1, &unidad);
-    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 2, 1, &unidad);
+    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 1, 1);
+    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 2, 1);
     EXPECT_EQ(c.lugares_glifos.radio[1], 107);
     EXPECT_EQ(c.lugares_glifos.radio[2], 123);
 }
@@ -174,10 +173,9 @@ TEST_F(RuedaDoble, RingLimitsAndStackingOnTheWindowAndOnPaper) {
         c.planetas_2[2] = c.planetas_2[1];
         RecordingSurface& s = k.papel ? papel : ventana;
         if (k.papel) s.set_scale(0, 0, 18000, 12000);
-        double unidad = g.grados_por_radian;
         const drawing::Destino d = k.papel ? drawing::Destino::previa : drawing::Destino::ventana;
-        drawing::coloca_punto(*k.anillo, s, d, g, fuera ? c.planetas_2 : c.pos_planetas, c.lugares_glifos, r1, r2, r3, 1, 1, &unidad);
-        drawing::coloca_punto(*k.anillo, s, d, g, fuera ? c.planetas_2 : c.pos_planetas, c.lugares_glifos, r1, r2, r3, 2, 1, &unidad);
+        drawing::coloca_punto(*k.anillo, s, d, g, fuera ? c.planetas_2 : c.pos_planetas, c.lugares_glifos, r1, r2, r3, 1, 1);
+        drawing::coloca_punto(*k.anillo, s, d, g, fuera ? c.planetas_2 : c.pos_planetas, c.lugares_glifos, r1, r2, r3, 2, 1);
         EXPECT_EQ(c.lugares_glifos.radio[1], r3);
         EXPECT_EQ(c.lugares_glifos.radio[2], k.segundo);
         EXPECT_EQ(c.lugares_glifos.longitud[2], c.lugares_glifos.longitud[1]);  // never sideways

@@ -34,7 +34,7 @@ protected:
         EntornoCarta::SetUp();
         geometria_ = prueba::rueda_en(320, 240, 200);
         auto& c = geometria_;
-        // Whatever unit the last glyph left, the ring keeps its own.
+        // Whatever unit the wheel's geometry has, the ring keeps its own.
         c.grados_por_radian = 1;
         auto& cusp = carta().cuspides;
         for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(10 + 30 * (h - 1), 360);

@@ -27,13 +27,11 @@ protected:
         std::vector<int> intentos;
         for (size_t i = 0; i < longitudes.size(); ++i) carta().pos_planetas[i + 1] = longitudes[i];
         for (size_t i = 0; i < longitudes.size(); ++i)
-            intentos.push_back(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, int(i + 1), dir, &unidad));
+            intentos.push_back(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, int(i + 1), dir));
         return intentos;
     }
     vt::platform::RecordingSurface ventana;
     GeometriaCarta g;
-    // The unit each point's ticks stand by, as the point before it left it.
-    double unidad = grados_por_radian_rueda;
 };
 
 TEST_F(Anillo, SecondPointClimbsUntilItKeepsTheGap) {
@@ -91,7 +89,7 @@ TEST_F(Anillo, SwitchedOffPointIsNotTested) {
     carta().lugares_glifos.longitud[1] = 100;
     cuerpos[1][0] = 0;
     carta().pos_planetas[2] = 100;
-    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 2, 1, &unidad), 0);
+    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 2, 1), 0);
     EXPECT_EQ(carta().lugares_glifos.radio[2], 196);
 }
 
@@ -99,10 +97,10 @@ TEST_F(Anillo, PointWithoutGlyphKeepsTicksAndPlace) {
     auto& cuerpos = vt::settings::ajustes_orbes().tabla_cuerpos;
     cuerpos[1][1] = 13;
     carta().pos_planetas[1] = 100;
-    coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, 1, &unidad);
+    coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, 1);
     EXPECT_EQ(ventana.log.size(), 3u) << ventana.describe_all();
     carta().pos_planetas[2] = 101;
-    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 2, 1, &unidad), 10);
+    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 2, 1), 10);
     EXPECT_GT(ventana.log.size(), 6u);
 }
 
@@ -112,7 +110,7 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
     for (int dir : {1, -1}) {
         ventana.log.clear();
         carta().pos_planetas[1] = 90;
-        coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, dir, &unidad);
+        coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, dir);
         const Primitive& t = ventana.log.at(0);
         EXPECT_NEAR(t.x1, 400, 0.01);  // the wheels' pi is a little above pi
         EXPECT_NEAR(t.y1, 400 + dir * 247, 1e-2);
@@ -123,7 +121,7 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
 TEST_F(Anillo, PaperTicksInPrintUnits) {
     g.unidad = 25;
     carta().pos_planetas[1] = 180;  // straight right of the centre
-    coloca_punto(anillo_papel, printer, Destino::impresora, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, 1, &unidad);
+    coloca_punto(anillo_papel, printer, Destino::impresora, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, 1);
     const Primitive& t = printer.log.at(2);    // inward from the aspect circle
     EXPECT_NEAR(t.x1, 400 + 184, 1e-6);
     EXPECT_NEAR(t.x2, 400 + 184 - 250, 1e-6);
@@ -153,7 +151,7 @@ TEST_F(Anillo, EveryMemberPlacesThePositionsItIsHanded) {
     for (const MiembroAnillo* m : {&anillo_ventana, &anillo_exterior}) {
         SCOPED_TRACE(m->exterior);
         ventana.log.clear();
-        coloca_punto(*m, ventana, Destino::ventana, g, dadas, carta().lugares_glifos, 184, 249, 196, 1, 1, &unidad);
+        coloca_punto(*m, ventana, Destino::ventana, g, dadas, carta().lugares_glifos, 184, 249, 196, 1, 1);
         EXPECT_EQ(carta().lugares_glifos.longitud[1], 180);
         const Primitive& t = ventana.log.at(0);  // straight right of the centre
         EXPECT_NEAR(t.x1, 400 + 247, 1e-2);

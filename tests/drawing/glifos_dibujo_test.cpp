@@ -84,9 +84,9 @@ TEST_F(DibujoGlifo, SignIsItsSymbolFontCharacterInItsElementColour) {
     }
 }
 
-TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPositionAndLeavesTheAngleValues) {
+TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPosition) {
     double x = 100, y = 100, angulo = 30, tam = 3.5;
-    const double unidad = dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 2, tam, 2.9);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 2, tam, 2.9);
     EXPECT_EQ(angulo, 330);
     EXPECT_NEAR(x, 95.87430378145336, 1e-9);
     EXPECT_NEAR(y, 77.44323701963711, 1e-9);
@@ -96,7 +96,6 @@ TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPositionAndLeavesTheAngleValues) {
     EXPECT_EQ(t.y1, 77);
     EXPECT_EQ(t.device_font.height, -35);      // -(4/3) Int(15 * 3.5 / 2), rounded
     EXPECT_EQ(t.device_font.escapement, 3300); // turned clockwise by 30 degrees
-    EXPECT_DOUBLE_EQ(unidad, 57.29570024417518);
     EXPECT_EQ(aspectos().color_trazo, 0xFFFFFF);
 }
 
@@ -150,7 +149,7 @@ TEST_F(DibujoGlifo, AspectColourComesFromTheLastRowWithItsAngle) {
 TEST_F(DibujoGlifo, MapGlyphStrokesAroundItsPenLiftWithYUp) {
     glifo_de_prueba();
     double x = 100, y = 100, angulo = 0, tam = 10;
-    const double unidad = dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 20, tam, 20);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 20, tam, 20);
     const auto l = ventana.of_kind(K::Line);
     ASSERT_EQ(l.size(), 4u);  // 1-2, 2-3, then 4-5, 5-6
     EXPECT_DOUBLE_EQ(l[0].x1, 110);
@@ -163,7 +162,6 @@ TEST_F(DibujoGlifo, MapGlyphStrokesAroundItsPenLiftWithYUp) {
     EXPECT_DOUBLE_EQ(l[3].y2, 80);
     EXPECT_DOUBLE_EQ(ventana.current_x(), 150);
     EXPECT_EQ(ventana.fill_style(), vt::platform::FillStyle::Solid);
-    EXPECT_DOUBLE_EQ(unidad, 57.2956951376021);
     EXPECT_EQ(angulo, 0);
     EXPECT_EQ(tam, 10);
 }
@@ -211,11 +209,10 @@ TEST_F(DibujoGlifo, BodyShrinksTheCallersSizeAndTakesItsBodyColour) {
     EXPECT_EQ(circulo.pen.color, 0x040404);
     EXPECT_EQ(circulo.pen.fill_style, vt::platform::FillStyle::Transparent);
 
-    const double unidad = dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 32, tam, alto);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 32, tam, alto);
     EXPECT_DOUBLE_EQ(tam, 50 * 0.95);
     EXPECT_EQ(alto, 3);
     EXPECT_EQ(angulo, 0);
-    EXPECT_DOUBLE_EQ(unidad, 57.2956951376021);
 }
 
 TEST_F(DibujoGlifo, FiguresAreDrawnWithoutAnyMapLoadedAndNeverTurn) {

@@ -102,13 +102,12 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
     g.escala_x = 2;
     g.escala_y = 3;
     g.giro_carta = -5;
-    double unidad = 180 / 3.141597;  // the first mark's; each later one by the glyph before it
     for (int h = 1; h <= 12; ++h) carta().cuspides[h] = 30 * (h - 1) + 5;
 
     for (auto [multiple, f] : {std::pair{"N", 1.0}, std::pair{"S", 0.7}}) {
         SCOPED_TRACE(multiple);
         ventana.log.clear();
-        unidad = zonas_casas(ventana, Destino::ventana, g, carta().cuspides, std::string(multiple) == "S", 1, unidad);
+        zonas_casas(ventana, Destino::ventana, g, carta().cuspides, std::string(multiple) == "S");
         const auto rayas = ventana.of_kind(K::Line);
         ASSERT_EQ(rayas.size(), 12u * 2 * 3);
         const double ip = 5 + 0.381966 * 30, lp = 5 + 0.618034 * 30;  // house 1
@@ -164,18 +163,17 @@ TEST_F(Zonas, MirroredWheelMeasuresEachHouseBackFromItsCusp) {
     g.centro_y = 240;
     g.radio_carta = 200;
     g.giro_carta = -10;
-    const double unidad = 180 / 3.141597;
     for (int h = 1; h <= 12; ++h) carta().cuspides[h] = cusp[h];
     auto& mapas = glifos();
     mapas = MapasGlifos{};
     mapas.puntos_signos[30] = mapas.puntos_signos[31] = 2;
     mapas.glifos_signos[30][2][2] = 1;
     mapas.glifos_signos[31][2][1] = 1;
-    zonas_casas(ventana, Destino::ventana, g, carta().cuspides, false, -1, unidad);
+    zonas_casas(ventana, Destino::ventana, g, carta().cuspides, false, -1);
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 12u * 2 * 3);
     // House 1's Invert Point at screen angle 180 + 358.541 - 10, left of the centre.
-    const double a = (180 + 358.541 - 10) / unidad;
+    const double a = (180 + 358.541 - 10) / g.grados_por_radian;
     EXPECT_NEAR(rayas[0].x1, 320 + 203 * std::cos(a), 0.05);
     EXPECT_NEAR(rayas[0].y1, 240 + 203 * std::sin(a), 0.05);
 }

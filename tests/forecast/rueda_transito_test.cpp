@@ -75,10 +75,9 @@ TEST_F(RuedaTransito, TransitingGlyphsCrowdOutwardsAndAlongTheShorterArc) {
     auto& e = drawing::carta();
     platform::RecordingSurface s;
     const auto g = ventana();
-    double unidad = g.grados_por_radian;  // each point's ticks by the one the point before left
     auto coloca = [&](int k) {
         return drawing::coloca_punto(drawing::anillo_transito, s, drawing::Destino::ventana, g, drawing::carta().planetas_2, drawing::carta().lugares_glifos, g.radio_medio,
-                                     g.radio_signos, g.radio_planetas_2, k, 1, &unidad);
+                                     g.radio_signos, g.radio_planetas_2, k, 1);
     };
     // The first body never moves; on one longitude the later glyphs only
     // climb, and the one with no room left gives up after 2000 overlaps.
@@ -116,11 +115,10 @@ TEST_F(RuedaTransito, RadixPointsFifteenAndSixteenKeepTheirPlaceWithoutAGlyph) {
     a.tabla_cuerpos[1][1] = 15;
     e.pos_planetas[1] = e.pos_planetas[2] = 50;
     const auto g = pagina();
-    double unidad = g.grados_por_radian;
     platform::RecordingSurface s(18000, 12000);
     auto coloca = [&](int k) {
         return drawing::coloca_punto(drawing::anillo_transito_radix_papel, s, drawing::Destino::impresora, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos,
-                                     g.radio_aspectos, g.radio_medio, g.radio_planetas, k, 1, &unidad);
+                                     g.radio_aspectos, g.radio_medio, g.radio_planetas, k, 1);
     };
     coloca(1);
     // Only the three ticks, in print units: 4u across the signs and outer

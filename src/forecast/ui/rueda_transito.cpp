@@ -254,8 +254,7 @@ void FrmTransito::calcula_transitos() {
     platform::Surface& p = Pictra_->surface();
     p.set_font_name(settings::ajustes_fuentes().fuente_texto);
     p.print("Transit Positions");
-    planetas_transito(surface(), drawing::Destino::ventana, marco_, tabla(), longitudes_, opciones(),
-                      marco_.grados_por_radian);
+    planetas_transito(surface(), drawing::Destino::ventana, marco_, tabla(), longitudes_, opciones());
     Pictra_->update();
     Label5_->setText(QStringLiteral("Transit DATE"));
 }
@@ -288,10 +287,8 @@ void FrmTransito::planeta_transito_Click(int i) {
     // Over the drawing on display: the body clicked, whatever its new mark.
     registra();
     const OpcionesTransito o = opciones();
-    double unidad = marco_.grados_por_radian;
     for (int k = 1; k <= n_transitos; ++k)
-        if (i == 0 || k == i)
-            planeta_transito(surface(), drawing::Destino::ventana, marco_, tabla(), k, longitudes_, o, unidad);
+        if (i == 0 || k == i) planeta_transito(surface(), drawing::Destino::ventana, marco_, tabla(), k, longitudes_, o);
     Pictra_->update();
     update();
 }
