@@ -26,8 +26,8 @@ struct EstadoCompartido {
 namespace {
 
 EstadoCompartido estado_compartido() {
-    return {engine::sujeto(),   engine::motor(), drawing::carta(),           drawing::aspectos(),
-            listado(),          settings::ajustes_perfil(), form_activo(), destino_registrado()};
+    return {engine::sujeto(), engine::motor(),           drawing::carta(), drawing::aspectos(),
+            listado(),        settings::ajustes_perfil(), form_activo(),    destino_registrado()};
 }
 
 void restablece(const EstadoCompartido& e) {
