@@ -2,7 +2,6 @@
 // and a natal level set: on the recording surface (the drawing code alone)
 // and on a window-sized image (what the window pays). Tables sampled once.
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "forecast/grafica_horizontal.hpp"
 #include "platform/recording_surface.hpp"

@@ -4,8 +4,8 @@
 #include "app/estado.hpp"
 #include "app/registro.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/tipo_carta.hpp"
+#include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_perfil.hpp"
@@ -17,7 +17,7 @@ namespace {
 using M = Menu;
 
 void huber(const char* v) { drawing::aspectos().modo_huber = v; }
-void multiple(const char* v) { drawing::contexto().presentacion_multiple = v; }
+void multiple(const char* v) { drawing::carta().presentacion_multiple = v; }
 void tipo(drawing::TipoCarta t) { drawing::publica_tipo_carta(t); }
 
 void comun_huber() {

@@ -1,7 +1,6 @@
 #include "charts/draconica.hpp"
 
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"

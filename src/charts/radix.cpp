@@ -2,7 +2,6 @@
 
 #include "app/estado.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"

@@ -5,7 +5,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
@@ -201,10 +200,7 @@ VistaRejilla vista_rejilla() {
 
 Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const PuntosRejilla& p,
                     const std::vector<AspectoLista>& lista, const VistaRejilla& v) {
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = W / 640;
-    ctx.escala_y = H / 480;
-    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double ex = W / 640, ey = H / 480;
     const double ac = 0.06 * W, al = 0.049 * H;
     const int n = p.n();
     s.set_draw_width(1);
@@ -269,11 +265,8 @@ double ancho_celda_pagina(double SW, double margen_izq, int n) {
 
 void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const std::vector<AspectoLista>& lista,
                    const VistaRejilla& v, const std::string& encabezado) {
-    auto& ctx = drawing::contexto();
     const double SW = s.scale_width(), SH = s.scale_height();
-    ctx.escala_x = SW / 640;
-    ctx.escala_y = SH / 480;
-    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double ex = SW / 640, ey = SH / 480;
     const double m = 15 * ex;
     const int n = p.n();
     const double ac = ancho_celda_pagina(SW, m, n), al = 0.038 * SH;
@@ -323,10 +316,7 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
 
 void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<Contacto>& lista,
                  const VistaRejilla& v) {
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = W / 640;
-    ctx.escala_y = H / 480;
-    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double ex = W / 640, ey = H / 480;
     const double ac = 0.06 * W, al = 0.05 * H;
     const int n = p.n();
     s.set_draw_width(1);
@@ -365,11 +355,8 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
 
 void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const std::vector<Contacto>& lista,
                     const VistaRejilla& v, const std::string& rotulo_1, const std::string& rotulo_2) {
-    auto& ctx = drawing::contexto();
     const double W = s.scale_width(), H = s.scale_height();
-    ctx.escala_x = W / 640;
-    ctx.escala_y = H / 480;
-    const double ex = ctx.escala_x, ey = ctx.escala_y, u = drawing::unidad_papel;
+    const double ex = W / 640, ey = H / 480, u = drawing::unidad_papel;
     s.set_font_italic(false);
     const double ac = 0.042 * W, al = 0.0375 * H;
     const int n = p.n();

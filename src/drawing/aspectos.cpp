@@ -3,7 +3,6 @@
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/aspectos_trazo.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
@@ -53,15 +52,13 @@ TablasOrbes tablas_sinastria() {
 }
 
 // Geometry, colours and filters common to every member.
-// The angle unit is the one the glyph routine left in contexto(), as for
-// the zone marks and planet ticks; the spindles' pi is the glyphs'.
+// The lines stand by the geometry's angle unit; the spindles' pi is the glyphs'.
 ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, int direccion = 0) {
     const auto& a = settings::ajustes_perfil();
     const auto& colores = settings::ajustes_colores();
-    const auto& c = contexto();
     ParametrosTrazo p;
-    p.geometria = {g.centro_x,     g.centro_y,          g.radio_aspectos, g.radio_centro,
-                   g.giro_carta,   c.grados_por_radian, pi_glifos,
+    p.geometria = {g.centro_x,   g.centro_y,         g.radio_aspectos, g.radio_centro,
+                   g.giro_carta, g.grados_por_radian, pi_glifos,
                    direccion == 0 ? drawing::carta_en_pantalla().tipo == TipoCarta::Nodal : direccion < 0};
     p.divisiones_trazo = a.divisiones_trazo;
     p.paso_trazo = a.paso_trazo;

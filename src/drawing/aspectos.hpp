@@ -51,7 +51,7 @@ EstadoAspectos& aspectos();
 // the chart carries no latitudes of its own, so no parallels are sought.
 // `tipo_carta`: the chart kind the lines are drawn for (nodal mirrors when
 // `direccion` is 0, a composite has no parallels); none: the chart on
-// display's.
+// display's. The lines stand by g's angle unit.
 void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
                     bool varias_ruedas, int direccion = 0, bool familia = false, bool latitudes = true,
                     std::optional<TipoCarta> tipo_carta = std::nullopt);

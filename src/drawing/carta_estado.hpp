@@ -55,6 +55,8 @@ struct EstadoCarta {
 
     // "Show Years" of the chart windows.
     std::string muestra_anios = "N";
+    // "S": several wheels share the surface (the menu's multiple charts).
+    std::string presentacion_multiple = "N";
     // The records of the two charts of a two-chart file are app().cliente_1/2.
 };
 

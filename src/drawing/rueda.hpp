@@ -7,8 +7,7 @@
 // dibuja_rueda draws on the surface it is given and nothing else: it neither
 // clears it nor writes the signature, the title, the footer or the side
 // tables (the window or page does), so several wheels can share one page.
-// It installs the geometry in contexto() for the ring, zone, aspect and year
-// routines it calls, and leaves it there.
+// It hands its geometry to the ring, zone, aspect and year routines it calls.
 //
 // Adding a wheel (the house, nodal, age-point, two-chart... windows):
 //   1. Add a row: copy the nearest one below (rueda_radix_ventana for a
@@ -285,7 +284,9 @@ struct DatosRueda {
     const double* inicio_signos_2 = nullptr;
     bool signos_estirados = false, signos_estirados_2 = false;
     bool aspectos_propios = false;
-    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;    // Where the planet rings leave their glyphs and find the earlier ones;
+    // The contacts, drawn about the wheel's geometry.
+    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;
+    // Where the planet rings leave their glyphs and find the earlier ones;
     // none: a store of this drawing's own.
     LugaresGlifos* lugares = nullptr;
 };

@@ -60,7 +60,6 @@ void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g
     datos.zonas = true;
     datos.anios = drawing::carta().muestra_anios == "S" && drawing::aspectos().modo_huber == "S";
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila, datos);
-    drawing::instala(g);
 }
 
 } // namespace vt::figures

@@ -4,7 +4,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
@@ -45,7 +44,6 @@ struct EstadoGuardado {
     std::unique_ptr<drawing::EstadoCarta> carta = std::make_unique<drawing::EstadoCarta>(drawing::carta());
     std::unique_ptr<drawing::EstadoAspectos> aspectos =
         std::make_unique<drawing::EstadoAspectos>(drawing::aspectos());
-    drawing::ContextoDibujo contexto = drawing::contexto();
     drawing::CartaEnPantalla tipo_carta = drawing::carta_en_pantalla();
     std::string marcas[12];
     EstadoGuardado() {
@@ -54,7 +52,6 @@ struct EstadoGuardado {
     ~EstadoGuardado() {
         drawing::carta() = *carta;
         drawing::aspectos() = *aspectos;
-        drawing::contexto() = contexto;
         drawing::publica_tipo_carta(tipo_carta);
         for (int i = 1; i <= 11; ++i) settings::ajustes_orbes().codigos_cuerpos[i][2] = marcas[i];
     }
@@ -139,7 +136,6 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     datos.varias_ruedas = false;
     datos.latitudes = false;  // zeroed latitudes would all pass as parallels
     const drawing::GeometriaCarta g = geometria_registro(c, W, H);
-    drawing::contexto().superficie = &s;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila_registro(), datos);
 }
 

@@ -2,7 +2,6 @@
 
 #include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
-#include "engine/estado.hpp"
 
 #include <cmath>
 

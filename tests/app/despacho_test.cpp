@@ -1,9 +1,9 @@
 #include "app/despacho.hpp"
 
 #include "app/registro.hpp"
-#include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "drawing/tipo_carta.hpp"
+#include "drawing/carta_estado.hpp"
 #include "entorno.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -28,7 +28,7 @@ TEST_F(Despacho, HuberEntriesCopyTheRadixAndSetTheMode) {
     EXPECT_EQ("frmCasas", despacha(Menu::ca46, 0).value());
     EXPECT_EQ("RADIX", datos());
     EXPECT_EQ("S", drawing::aspectos().modo_huber);
-    EXPECT_EQ("N", drawing::contexto().presentacion_multiple);
+    EXPECT_EQ("N", drawing::carta().presentacion_multiple);
     EXPECT_EQ(" SIDERAL ", engine::motor().texto_zodiaco);
 }
 
@@ -60,11 +60,11 @@ TEST_F(Despacho, EnergyReadsWhateverDatosHolds) {
 TEST_F(Despacho, PresentationsSetTheirWheelCentres) {
     despacha(Menu::do46, 0);
     EXPECT_DOUBLE_EQ(0.248, app().prop_carta1);
-    EXPECT_EQ("S", drawing::contexto().presentacion_multiple);
+    EXPECT_EQ("S", drawing::carta().presentacion_multiple);
     despacha(Menu::hu46, 11);
     EXPECT_DOUBLE_EQ(0.79, app().prop_carta1);
     EXPECT_DOUBLE_EQ(0.5, app().prop_carta3);
-    EXPECT_EQ("S", drawing::contexto().presentacion_multiple);
+    EXPECT_EQ("S", drawing::carta().presentacion_multiple);
 }
 
 TEST_F(Despacho, ToolbarKeysIgnoreLetterCase) {

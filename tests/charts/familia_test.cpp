@@ -372,7 +372,7 @@ protected:
         carga(r);
         parametros_familia();
         ventana.log.clear();
-        return grafica_familia(marco_familia(ventana.scale_width(), ventana.scale_height()));
+        return grafica_familia(dibujo, marco_familia(ventana.scale_width(), ventana.scale_height()));
     }
     // Pen width of the tick across the signs circle at point i's longitude.
     int ancho_marca(const drawing::GeometriaCarta& g, int i) const {

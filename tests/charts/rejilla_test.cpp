@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/contexto.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"

@@ -29,7 +29,6 @@ protected:
             s1[k] = 30.0 * (k - 1);
             s2[k] = charts::en_circulo(210 - 30 * k);
         }
-        drawing::contexto().superficie = &s;
     }
     drawing::DatosRueda datos() {
         auto& c = drawing::carta();
@@ -155,12 +154,11 @@ TEST_F(RuedaClicks, ElPunto11LlevaElGlifoDelCuerpo11) {
     auto& a = settings::ajustes_orbes();
     a.tabla_cuerpos[11][1] = 3;  // whatever code the body table gives it
     const auto g = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 640, 480, 0);
-    drawing::instala(g);
     drawing::coloca_punto(drawing::anillo_clicks, s, Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, g.radio_aspectos, g.radio_signos,
                           g.radio_planetas, 11, 1);
     const auto& c = drawing::carta();
     platform::RecordingSurface otra{640, 480};
-    const double a11 = (180 - c.lugares_glifos.longitud[11]) / drawing::contexto().grados_por_radian;
+    const double a11 = (180 - c.lugares_glifos.longitud[11]) * drawing::pi_glifos / 180;  // the glyph's place in the true pi
     double x = std::floor(c.lugares_glifos.radio[11] * std::cos(a11) + g.centro_x);
     double y = std::floor(c.lugares_glifos.radio[11] * std::sin(a11) + g.centro_y);
     double angulo = 0, tam = 1.4 * g.escala_x;

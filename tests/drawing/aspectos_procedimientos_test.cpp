@@ -2,7 +2,6 @@
 
 #include "aspectos_comun.hpp"
 #include "drawing/aspectos_archivos.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
@@ -37,7 +36,6 @@ protected:
     vt::settings::AjustesOrbes orbes_previos = vt::settings::ajustes_orbes();
     vt::settings::AjustesPerfil perfil_previo = vt::settings::ajustes_perfil();
     vt::settings::AjustesColores colores_previos = vt::settings::ajustes_colores();
-    ContextoDibujo contexto_previo = contexto();
     vt::platform::Folders carpetas_previas = vt::platform::folders();
     std::string tipo_carta_previo = vt::drawing::carta_en_pantalla().texto;
 
@@ -76,14 +74,13 @@ protected:
         g.centro_y = 240;
         g.radio_aspectos = 100;
         g.radio_centro = 8;
-        contexto().presentacion_multiple = "N";
+        varias_ruedas = false;
     }
 
     void TearDown() override {
         vt::settings::ajustes_orbes() = orbes_previos;
         vt::settings::ajustes_perfil() = perfil_previo;
         vt::settings::ajustes_colores() = colores_previos;
-        contexto() = contexto_previo;
         vt::platform::folders() = carpetas_previas;
         vt::drawing::publica_tipo_carta(tipo_carta_previo);
         aspectos() = EstadoAspectos{};
@@ -92,10 +89,11 @@ protected:
 
     std::string archivo(const char* nombre) const { return (carpeta / nombre).string(); }
 
-    // The wheel the lines are drawn in.
+    // The wheel the lines are drawn in, alone on its surface or not.
     GeometriaCarta g;
+    bool varias_ruedas = false;
     void traza(RecordingSurface& s, Destino d) {
-        traza_aspectos(s, d, g, lon, contexto().presentacion_multiple == "S");
+        traza_aspectos(s, d, g, lon, varias_ruedas);
     }
     void traza_comparada(RecordingSurface& s, Destino d, const double* uno, const double* dos) {
         traza_aspectos_comparada(s, d, g, uno, dos, 2);
@@ -273,7 +271,7 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
         {Papel, "S", 175, 8, 70 * 0.85, true},   {Previa, "N", 250, 3, 87.5 * 0.85, true},
     };
     for (const auto& c : casos) {
-        contexto().presentacion_multiple = c.multiple;
+        varias_ruedas = std::string(c.multiple) == "S";
         g.unidad = c.m == Papel || c.m == Previa ? 25 : 1;
         RecordingSurface* s = nullptr;
         switch (c.m) {

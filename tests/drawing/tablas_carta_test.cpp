@@ -30,7 +30,7 @@ protected:
         EntornoCarta::SetUp();
         auto& a = vt::settings::ajustes_orbes();
         auto& a_colores = vt::settings::ajustes_colores();
-        auto& c = contexto();
+        auto& c = dibujo;
         c.pic_pos = &pos;
         c.pic_cas = &cas;
         c.pic_datos = &datos;
@@ -56,6 +56,7 @@ protected:
         return v;
     }
     vt::platform::RecordingSurface pos{200, 300}, cas{200, 300}, datos{200, 300};
+    Dibujo dibujo;  // the window's boxes, its wheel's scales
 };
 
 TEST_F(Tablas, ScreenRowsOfListedBodies) {
@@ -63,7 +64,7 @@ TEST_F(Tablas, ScreenRowsOfListedBodies) {
     auto& colores = vt::settings::ajustes_colores();
     a.texto_con_simbolos = "S";
     aspectos().modo_huber = "N";
-    tabla_posiciones();
+    tabla_posiciones(dibujo);
     const auto textos = pos.of_kind(K::Text);
     ASSERT_FALSE(textos.empty());
     EXPECT_EQ(textos[0].text, "TROPIC");
@@ -94,7 +95,7 @@ TEST_F(Tablas, HuberModeAndAbbreviations) {
     auto& a = vt::settings::ajustes_perfil();
     a.texto_con_simbolos = "N";
     aspectos().modo_huber = "S";
-    tabla_posiciones();
+    tabla_posiciones(dibujo);
     const auto etiquetas = en_x(pos, 1);
     ASSERT_EQ(etiquetas.size(), 1u + 10u);  // bodies 1..11 but 3
     EXPECT_EQ(etiquetas[1].text, "b1");
@@ -111,7 +112,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     auto& fuentes = vt::settings::ajustes_fuentes();
     perfil.texto_con_simbolos = "N";
     aspectos().modo_huber = "N";
-    tabla_posiciones();
+    tabla_posiciones(dibujo);
     const auto textos = pos.of_kind(K::Text);
     struct Caso {
         std::string glifo, casa;
@@ -155,7 +156,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
 
 TEST_F(Tablas, NoBodyListedLeavesTheHeadingAndTheCusps) {
     for (int b = 1; b <= 19; ++b) vt::settings::ajustes_orbes().tabla_cuerpos[b][0] = 0;
-    tabla_posiciones();
+    tabla_posiciones(dibujo);
     const auto textos = pos.of_kind(K::Text);
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_EQ(textos[0].text, "TROPIC");
@@ -166,8 +167,8 @@ TEST_F(Tablas, ZonesTableOnScreen) {
     auto& e = carta();
     e.punto_inversion[1] = 21.45898;
     e.punto_bajo[1] = 28.54102;
-    contexto().escala_x = 2;
-    tabla_zonas_casas();
+    dibujo.geometria.escala_x = 2;
+    tabla_zonas_casas(dibujo);
     const auto filas = en_x(datos, 6);
     ASSERT_EQ(filas.size(), 13u);
     EXPECT_EQ(filas[0].text, "    INVERT P.    LOW P.");

@@ -11,7 +11,6 @@
 #include "charts/espacio_casas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
@@ -148,9 +147,7 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
     auto aries = [&](const char* tipo) {
         drawing::publica_tipo_carta(tipo);
         platform::RecordingSurface s(580, 400);
-        drawing::contexto().superficie = &s;
         dibuja_rueda_detalle(s, rueda_detalle_geometria(580, 400));
-        drawing::contexto().superficie = nullptr;
         for (const auto& p : s.log)
             if ((p.kind == platform::Primitive::Kind::Text || p.kind == platform::Primitive::Kind::TextPixels) &&
                 p.text == "2")
@@ -187,10 +184,8 @@ TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
     for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
 
     platform::RecordingSurface s(580, 400);
-    drawing::contexto().superficie = &s;
     const auto g = rueda_detalle_geometria(580, 400);
     dibuja_rueda_detalle(s, g);
-    drawing::contexto().superficie = nullptr;
 
     // The sign boundaries are the house chart's: radial lines that end on
     // the outer circle at each sign's beginning in house space.

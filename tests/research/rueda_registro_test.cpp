@@ -10,7 +10,6 @@
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
@@ -165,7 +164,6 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
     for (int i = 1; i <= 19; ++i) drawing::carta().pos_planetas[i] = 7.5 * i;
     drawing::carta().cuspides[1] = 123;
     a.codigos_cuerpos[1][2] = "x";
-    drawing::contexto().radio_carta = 77;
     const auto carta_antes = std::make_unique<drawing::EstadoCarta>(drawing::carta());
     EXPECT_EQ(dibuja(), limpio);
     EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
@@ -174,7 +172,6 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
     EXPECT_EQ(std::memcmp(drawing::carta().pos_planetas, carta_antes->pos_planetas, sizeof carta_antes->pos_planetas), 0);
     EXPECT_EQ(drawing::carta().cuspides[1], 123);
     EXPECT_EQ(a.codigos_cuerpos[1][2], "x");
-    EXPECT_EQ(drawing::contexto().radio_carta, 77);
 }
 
 // The record has no latitudes: with the latitude row on, the list the grid

@@ -86,7 +86,7 @@ TEST_F(Tablas, EveryPageDrawsOnTheSurfaceItIsGivenFromItsMargin) {
     for (const auto& [codigo, primera] : casos) {
         papel.log.clear();
         drawing::aspectos().modo_huber = "S";
-        pagina_tabla(papel, codigo);
+        pagina_tabla(papel, codigo, "");
         EXPECT_TRUE(otra.log.empty()) << codigo;
         EXPECT_EQ(drawing::aspectos().modo_huber, "S") << codigo;
         const auto t = textos(papel);
@@ -137,7 +137,7 @@ TEST_F(Tablas, RadixDataShowsTheUniversalMomentAndKeepsItsColumns) {
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(drawing::carta().cuspides[i], engine::motor().cuspides_natal[i]);
 
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "DAT");
+    pagina_tabla(papel, "DAT", "");
     const auto p = textos(papel);
     EXPECT_TRUE(busca(p, "RADIX Data  TROPIC    for HUBER BRUNO"));
     EXPECT_TRUE(busca(p, "Longitude= 016.22.00 E"));
@@ -151,7 +151,7 @@ TEST_F(Tablas, SpeculumTwelveRowsOnScreenElevenOnPaper) {
     EXPECT_TRUE(busca(t, "TNS T NOD S"));
     EXPECT_TRUE(busca(t, "MCRA: "));
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "SPE");
+    pagina_tabla(papel, "SPE", "");
     t = textos(papel);
     EXPECT_TRUE(busca(t, "TNN T NOD N"));
     EXPECT_FALSE(busca(t, "TNS T NOD S"));
@@ -186,7 +186,7 @@ TEST_F(Tablas, HarmonicsFillTheTableAndTheirColumns) {
     EXPECT_NEAR(sol_pantalla->x1, 1 * w, 1e-9);  // column 2
 
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "CAR");
+    pagina_tabla(papel, "CAR", "");
     const auto p = textos(papel);
     const Primitive* sol_papel = busca(p, "a");
     ASSERT_TRUE(sol_papel);

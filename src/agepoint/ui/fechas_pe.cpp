@@ -8,7 +8,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "drawing/tipo_carta.hpp"
@@ -87,10 +86,6 @@ void FrmFechas::prepara_fechas() {
     anio_carta_ = int(text::val(f.substr(0, 4)));
     mes_carta_ = int(text::val(f.size() > 4 ? f.substr(4, 2) : ""));
     dia_carta_ = int(text::val(f.size() > 6 ? f.substr(6, 2) : ""));
-    auto& s = surface();
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = s.scale_width() / 640;
-    ctx.escala_y = s.scale_height() / 480;
     const int w = canvas()->width(), h = canvas()->height();
     Label10_->setGeometry(int(0.01 * w), int(0.001 * h), int(0.253 * w), int(0.101 * h));
     Label1_->setGeometry(int(0.40 * w), int(0.01 * h), int(0.30 * w), 20);
@@ -166,7 +161,7 @@ void FrmFechas::muestra_pagina() {
 }
 
 void FrmFechas::firma() {
-    drawing::firma_metodo(surface());
+    drawing::firma_metodo(surface(), caption());
     canvas()->update();
 }
 
@@ -263,7 +258,7 @@ void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagi
     const TitulosFechas t{nodal_, tipo_abierto_.actual().texto, app::app().lugar_actual,
                           drawing::carta().encabezado_carta, a.fuente_texto, pagina, paginas_};
     pr_titulos_fechas(s, t);
-    drawing::pie_pagina_pr_informe(s);
+    drawing::pie_pagina_pr_informe(s, caption());
 }
 
 void FrmFechas::print_Click(int) {

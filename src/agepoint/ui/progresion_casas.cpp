@@ -9,7 +9,6 @@
 #include "charts/casas_rueda.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
@@ -109,7 +108,7 @@ void FrmPecas1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     // The house chart's own listing is its Radix Data: the radix tables
     // printed over it would make both unreadable.
     pr_texto_pe_casas(s, g.escala_x, g.escala_y, u);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmPecas1& frm_pecas1() {

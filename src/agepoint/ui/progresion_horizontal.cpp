@@ -9,7 +9,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
@@ -188,7 +187,7 @@ bool FrmPeHorizontal::carga_activacion() {
         }
     }
     dibuja_grafica();
-    if (drawing::aspectos().modo_huber == "S") drawing::firma_metodo();
+    if (drawing::aspectos().modo_huber == "S") drawing::firma_metodo(surface(), caption());
     return true;
 }
 
@@ -259,7 +258,7 @@ void FrmPeHorizontal::dibuja_grafica() {
     Label2_->setText(q_horizontal(text::str_single(anio_inicio_) + " to " + text::str_single(anio_fin_)));
     grafica_horizontal();
     try {
-        drawing::pie_pagina();
+        drawing::pie_pagina(surface());
     } catch (const std::exception&) {
         // The graph stays without its footer.
     }
@@ -295,8 +294,6 @@ void FrmPeHorizontal::grafica_horizontal() {
     drawing::reproduce(grafica_.lista, surface(), drawing::Destino::ventana);
     Labelped_->setText(q_horizontal(grafica_.rotulo_orbe));
     surface().set_font_size(7.8);
-    drawing::contexto().escala_x = escala_x_;
-    drawing::contexto().escala_y = escala_y_;
     update();
     set_pointer(Pointer::Default);
 }
@@ -355,7 +352,7 @@ void FrmPeHorizontal::evento_Click(int indice) {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         define_periodo();
         dibuja_grafica();
-        if (drawing::aspectos().modo_huber == "S") drawing::firma_metodo();
+        if (drawing::aspectos().modo_huber == "S") drawing::firma_metodo(surface(), caption());
     });
 }
 
@@ -381,7 +378,7 @@ void FrmPeHorizontal::pagina(platform::Surface& s, drawing::Destino d) {
     titulos_horizontal(titulos, variante_, t);
     drawing::reproduce(titulos, s, d);
     // The titles' right-hand block runs from 0.56 of the width.
-    drawing::pie_pagina_pr_informe(s, 0.88);
+    drawing::pie_pagina_pr_informe(s, caption(), 0.88);
 }
 
 void FrmPeHorizontal::print_Click(int) {

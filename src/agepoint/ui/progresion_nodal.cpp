@@ -6,7 +6,6 @@
 #include "charts/casas_nodal.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "drawing/tipo_carta.hpp"
@@ -75,7 +74,7 @@ void FrmPenod1::cuspides_hora() {
 
 void FrmPenod1::grafica_pe() {
     const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_nodal_ventana, -1);
-    intenta([] { drawing::tabla_posiciones(); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_); });
     Label5_->setText(QStringLiteral(" Progression DATE"));
     puntos_ventana(g, opciones(orbe_dias_, op_->checked(1), marcas_nodal_ventana), {nullptr, 1, 1, 15});
 }
@@ -91,7 +90,7 @@ void FrmPenod1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     t.fecha = "NODAL AGE POINT for ";
     std::string evento;
     encabezado_pe(s, u, t, nullptr, orbe_dias_, progresion_, evento_pagina(evento));
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmPenod1& frm_penod1() {

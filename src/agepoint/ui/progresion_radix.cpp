@@ -10,7 +10,6 @@
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "drawing/tipo_carta.hpp"
@@ -63,7 +62,7 @@ void FrmPedad1::prepara(bool primera) {
 
 void FrmPedad1::grafica_pe() {
     const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_ventana);
-    intenta([] { drawing::tabla_posiciones(); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_); });
     Label5_->setText(QStringLiteral(" Progression Date"));
     puntos_ventana(g, opciones_pe(), {nullptr, 1, 1, 15});
 }
@@ -77,7 +76,7 @@ void FrmPedad1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     std::string evento;
     encabezado_pe(s, u, tipo_mostrado().texto, app::app().lugar_actual, orbe_dias_, progresion_,
                   evento_pagina(evento));
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmPedad1& frm_pedad1() {

@@ -13,7 +13,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -153,7 +152,7 @@ void FrmPedre::prepara(bool primera) {
 
 void FrmPedre::grafica_pe() {
     rueda_ventana(rueda_pe_ventana);
-    intenta([] { drawing::tabla_posiciones(); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_); });
     eventos_pe();
     fin_ventana();
 }
@@ -241,7 +240,7 @@ void FrmPedre::pagina_pe(platform::Surface& s, drawing::Destino d) {
                          280 * u + 6.5 * u * i, 7.5);
     }
     pr_texto_pe(s, u);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {

@@ -8,10 +8,8 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_interes.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -157,7 +155,7 @@ bool VentanaProgresion::carga_activacion() {
         }
     }
     grafica_pe();
-    drawing::firma_metodo();
+    drawing::firma_metodo(surface(), caption());
     return true;
 }
 
@@ -183,6 +181,7 @@ drawing::GeometriaCarta VentanaProgresion::rueda_ventana(const drawing::Parametr
     drawing::GeometriaCarta g = drawing::anillos_rueda(fila.anillos, marco_, drawing::carta().cuspides[1]);
     g.direccion = direccion;
     marco_ = g;
+    dibujo_.geometria = g;
     auto& s = surface();
     s.clear();
     rueda_pe(s, drawing::Destino::ventana, g, fila, op_->checked(2), inicio_signos);
@@ -203,8 +202,8 @@ void VentanaProgresion::puntos_ventana(const drawing::GeometriaCarta& g, const O
 }
 
 void VentanaProgresion::fin_ventana() {
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
+    intenta([this] { drawing::pie_pagina(surface()); });
+    dibujo_.geometria = marco_;
     surface().set_draw_width(1);
 }
 
@@ -352,7 +351,7 @@ void VentanaProgresion::orbe_pe_Click() {
     Labelped_->setText(q_progresion("AP Orb (Days): " + text::str_single(orbe_dias_)));
     copia_interes();
     grafica_pe();
-    drawing::tabla_posiciones();
+    drawing::tabla_posiciones(dibujo_);
 }
 
 void VentanaProgresion::puntos_edad_Click(int i) {
@@ -399,7 +398,7 @@ void VentanaProgresion::desplaza(double minutos) {
     desplazado_ = true;
     cuspides_hora();
     grafica_pe();
-    drawing::tabla_posiciones();
+    drawing::tabla_posiciones(dibujo_);
 }
 
 void VentanaProgresion::minuto(int signo) { desplaza(signo); }
@@ -417,7 +416,7 @@ void VentanaProgresion::evento_Click(int indice) {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         if (!toma_fecha_pe()) return;
         grafica_pe();
-        drawing::firma_metodo();
+        drawing::firma_metodo(surface(), caption());
     });
 }
 

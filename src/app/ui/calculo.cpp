@@ -16,8 +16,8 @@
 #include "data/ui/eventos.hpp"
 #include "data/ui/peticion.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/tipo_carta.hpp"
+#include "drawing/carta_estado.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -413,7 +413,7 @@ void FRMKalculo::calcula_radix() {
 void FRMKalculo::muestra_radix() {
     Picture1_->update();
     drawing::aspectos().modo_huber = "S";
-    drawing::contexto().presentacion_multiple = "N";
+    drawing::carta().presentacion_multiple = "N";
     drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     copia_radix();
     Label12_->setText(QStringLiteral("RADIX"));
@@ -598,7 +598,7 @@ void FRMKalculo::miembro_grupo_Click() {
         avisa_fallo("The radix could not be computed", e, caption());
     }
     Picture1_->update();
-    drawing::contexto().presentacion_multiple = "N";
+    drawing::carta().presentacion_multiple = "N";
     drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     copia_radix();
     try {

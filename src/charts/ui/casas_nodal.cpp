@@ -7,7 +7,6 @@
 #include "charts/estado.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
@@ -89,7 +88,7 @@ void FrmDerivada::dibuja_para_tamano() {
     cabecera();
     rotulo_orbes();
     grafica();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void FrmDerivada::parametros() {
@@ -111,17 +110,18 @@ void FrmDerivada::grafica() {
     const drawing::ParametrosRueda& fila = rueda_ventana(nodal_);
     auto& s = surface();
     s.clear();
-    drawing::firma_metodo();
+    drawing::firma_metodo(s, caption());
     marco_ = drawing::anillos_rueda(fila.anillos, marco_, drawing::carta().cuspides[1]);
+    dibujo_.geometria = marco_;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos_rueda(nodal_, espacio_));
     paneles();
 }
 
 void FrmDerivada::paneles() {
-    auto& c = drawing::contexto();
+    const auto& c = dibujo_;
     if (nodal_) {
-        drawing::tabla_posiciones();
-        drawing::tabla_zonas_casas();
+        drawing::tabla_posiciones(c);
+        drawing::tabla_zonas_casas(c);
         return;
     }
     if (c.muestra_caja) {
@@ -140,7 +140,7 @@ void FrmDerivada::op_Click(int indice) {
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si_no(si);
         grafica();
-        drawing::pie_pagina();
+        drawing::pie_pagina(surface());
         return;
     }
     auto& a = settings::ajustes_perfil();
@@ -154,7 +154,7 @@ void FrmDerivada::op_Click(int indice) {
     default: return;
     }
     grafica();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void FrmDerivada::balance_Click(int indice) {
@@ -188,7 +188,7 @@ void FrmDerivada::pagina(platform::Surface& s, drawing::Destino d, int indice) {
         if (nodal_) drawing::pr_tablas(s, g);
         else pr_posiciones_cas(s, datos_panel(espacio_), g.escala_x, g.escala_y, g.unidad);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmDerivada& frm_casas() {

@@ -12,7 +12,6 @@
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/comparada.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
@@ -185,11 +184,7 @@ VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-VentanaComparacion::~VentanaComparacion() {
-    if (app::ui::suelta_destino(surface())) {
-        drawing::contexto().rotulo_orbe = nullptr;
-    }
-}
+VentanaComparacion::~VentanaComparacion() { app::ui::suelta_destino(surface()); }
 
 void VentanaComparacion::abre() {
     orbe_ = 2;
@@ -227,7 +222,9 @@ void VentanaComparacion::recibe_cartas() {
 
 void VentanaComparacion::registra() {
     app::ui::registra_destino(this, surface());
-    drawing::contexto().rotulo_orbe = [this](const std::string& t) { Label3_->setText(platform::ui::caption_text(t)); };
+    dibujo_.superficie = &surface();
+    dibujo_.titulo = [this] { return caption(); };
+    dibujo_.rotulo_orbe = [this](const std::string& t) { Label3_->setText(platform::ui::caption_text(t)); };
 }
 
 void VentanaComparacion::avisa(const std::string& texto) {
@@ -394,7 +391,7 @@ void VentanaComparacion::dibuja() {
     pone_cartas();
     registra();
     TipoDurante tipo(fila_.tipo_2);
-    drawing::grafica_comparada(marco_, orbe_);
+    drawing::grafica_comparada(dibujo_, marco_, orbe_);
 }
 
 // Two whole wheels, the inner chart at 0.251 of the width and the outer at
@@ -402,7 +399,7 @@ void VentanaComparacion::dibuja() {
 void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d) {
     auto& c = drawing::carta();
     auto& asp = drawing::aspectos();
-    drawing::contexto().presentacion_multiple = "S";
+    c.presentacion_multiple = "S";
     const bool papel = drawing::en_papel(d);
     const drawing::ParametrosRueda& fila = charts::rueda_lateral(papel, fila_.signos_fuera);
     const double prop[2] = {0.251, 0.749};
@@ -533,7 +530,7 @@ void VentanaComparacion::pagina(platform::Surface& s, drawing::Destino d) {
         const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(s, d, orbe_);
         pr_titulo_superpuesta(s, *fila_.titulo, rotulo_1_, rotulo_2_, orbe_, g.escala_x, g.escala_y, g.unidad);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void VentanaComparacion::print_Click(int) {

@@ -8,7 +8,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
@@ -155,7 +154,7 @@ bool FrmCompuesta::carga_activacion() {
         Label10()->setText(QStringLiteral(" "));
         Label1_->setText(QStringLiteral(" "));
         for (auto* b : {picPos(), piccas()}) b->surface().clear();
-        drawing::pie_pagina();
+        drawing::pie_pagina(surface());
         set_pointer(Pointer::Default);
         platform::dialogs().message(aviso_, platform::Buttons::Ok, platform::Icon::Exclamation, caption());
         return false;
@@ -445,9 +444,9 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
 }
 
 void FrmCompuesta::pagina(platform::Surface& s, drawing::Destino d) {
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
     pr_datos_compuesta(s, g.escala_y, g.unidad);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmCompuesta::print_Click(int) {

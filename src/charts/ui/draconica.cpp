@@ -100,10 +100,10 @@ bool FrmDraco::Form_Unload() {
 }
 
 void FrmDraco::pagina(platform::Surface& s, drawing::Destino d) {
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
     if (op_->checked(3)) drawing::pr_tablas(s, g);
     pr_titulo_draconica(s, g);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmDraco::print_Click(int) {

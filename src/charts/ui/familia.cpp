@@ -90,7 +90,7 @@ void Familia::parametros_familia() {
 
 // Always in the window's own frame: a page printed since then left its
 // centre, radius and scales in the drawing context.
-void Familia::redibuja() { marco_ = grafica_familia(marco_); }
+void Familia::redibuja() { marco_ = grafica_familia(dibujo_, marco_); }
 
 void Familia::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
@@ -120,7 +120,7 @@ void Familia::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = pr_grafica_familia(s, d);
     pr_texto_familia(s, g);
     if (op_->checked(3)) drawing::pr_tablas(s, g);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void Familia::print_Click(int) {

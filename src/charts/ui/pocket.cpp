@@ -128,9 +128,9 @@ void Pocket::Form_Activate() {
 }
 
 void Pocket::dibuja_ventana() {
-    grafica_rp(parametros_rp(surface()));
-    texto_pocket();
-    drawing::pie_pagina();
+    marco_ = grafica_rp(surface(), parametros_rp(surface()));
+    texto_pocket(surface());
+    drawing::pie_pagina(surface());
 }
 
 void Pocket::op_Click(int indice) {
@@ -153,7 +153,7 @@ void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
     drawing::publica_tipo_carta("RADIX");
     pr_grafica_rp(s, d, pr_parametros_rp(s));
     pr_texto_huca(s);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void Pocket::print_Click(int) {

@@ -7,7 +7,6 @@
 #include "data/peticion.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -121,7 +120,7 @@ void FrmHuber::dibuja_para_tamano() {
     paneles_por_modo();
     cabecera();
     redibuja();
-    if (huber_) drawing::tabla_zonas_casas();
+    if (huber_) drawing::tabla_zonas_casas(dibujo_);
     else Picture1()->hide();
     if (!local_) lineas_horarias();
     evento_horario();
@@ -194,7 +193,7 @@ void FrmHuber::op_Click(int indice) {
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si_no(si);
         redibuja();
-        if (huber_) drawing::tabla_zonas_casas();
+        if (huber_) drawing::tabla_zonas_casas(dibujo_);
         else Picture1()->hide();
     } else {
         opcion_comun(*op_, indice);
@@ -226,13 +225,13 @@ bool FrmHuber::Form_Unload() {
 
 void FrmHuber::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     if (indice == 1) {
-        pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d));
+        pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d, caption()));
     } else {
-        const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+        const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
         pr_titulo_carta(s, g);
         if (op_->checked(3)) drawing::pr_tablas(s, g);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmHuber& frm_huber() {

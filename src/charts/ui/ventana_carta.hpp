@@ -7,6 +7,7 @@
 // in between never moves the next screen drawing.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
@@ -78,7 +79,7 @@ protected:
 
     // Top left of the main window's client area, the child-window size.
     void coloca_ventana();
-    // form_activo and the drawing targets: this window, its boxes and labels.
+    // form_activo, and the window's drawing: this window, its boxes and labels.
     void registra();
     // The wheel on the window, in the window's own frame.
     virtual void redibuja();
@@ -125,6 +126,9 @@ protected:
     void apila_datos();
 
     drawing::GeometriaCarta marco_;
+    // What the window hands the drawing routines; its geometry is the wheel's
+    // the side tables space their rows by.
+    drawing::Dibujo dibujo_;
 
 private:
     std::unique_ptr<platform::ui::MenuArray> menu_impresora_;

@@ -6,7 +6,6 @@
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -137,19 +136,11 @@ FrmBalance1::FrmBalance1() {
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-FrmBalance1::~FrmBalance1() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-        c.muestra_caja = nullptr;
-        c.titulo_activo = nullptr;
-    }
-}
+FrmBalance1::~FrmBalance1() { app::ui::suelta_destino(surface()); }
 
 void FrmBalance1::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
+    app::ui::registra_destino(this, surface());
+    auto& c = dibujo_;
     c.superficie = &surface();
     c.pic_pos = &picPos_->surface();
     c.pic_cas = &piccas_->surface();
@@ -161,9 +152,7 @@ void FrmBalance1::registra() {
                 Frame1_->raise();
             }
     };
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = nullptr;
-    c.titulo_activo = [this] { return caption(); };
+    c.titulo = [this] { return caption(); };
 }
 
 void FrmBalance1::Form_Activate() {
@@ -197,7 +186,7 @@ void FrmBalance1::Form_Activate() {
     // The positions panel lists the eleven points scored here, houses by
     // the radix rule, its rows spaced to fit the boxes whatever the screen.
     const double escala_filas = std::min(picPos_->height(), piccas_->height()) / 140.0;
-    drawing::tabla_posiciones(11, engine::ReglaCasas::Radix, escala_filas);
+    drawing::tabla_posiciones(dibujo_, 11, engine::ReglaCasas::Radix, escala_filas);
 
     const std::string& tipo = tipo_balance();
     const std::string de = " Chart of " + engine::sujeto().nombre_cli;
@@ -218,9 +207,9 @@ void FrmBalance1::Form_Activate() {
         conteo_dinamico();
     }
 
-    drawing::firma_metodo();
+    drawing::firma_metodo(s, caption());
     s.set_scale_mode(platform::ScaleMode::Pixels);
-    drawing::pie_pagina();
+    drawing::pie_pagina(s);
     s.set_scale_mode(platform::ScaleMode::Twips);
     set_pointer(Pointer::Default);
 }
@@ -252,8 +241,8 @@ void FrmBalance1::balance_energia() { energy::balance_energia(surface(), calcula
 
 void FrmBalance1::balance_idemon() {
     energy::balance_idemon(surface(), calcula_idemon(longitudes(), cuspides()),
-                           [](double& x, double& y, double& a, int codigo, double& tx, double ty) {
-                               drawing::dibuja_glifo(x, y, a, codigo, tx, ty);
+                           [this](double& x, double& y, double& a, int codigo, double& tx, double ty) {
+                               drawing::dibuja_glifo(surface(), drawing::Destino::ventana, x, y, a, codigo, tx, ty);
                            });
 }
 
@@ -281,7 +270,7 @@ void FrmBalance1::pagina(platform::Surface& s, drawing::Destino d) {
                                         presentacion_pagina()));
         encabeza_balance(s, titulo_conteo(carta), 10000, cabeza);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmBalance1::print_Click(int) { platform::ui::print_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); }); }

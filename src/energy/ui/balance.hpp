@@ -7,6 +7,7 @@
 // The Balance entries of the chart windows set tipo_balance and open it by
 // the name "frmBalance1"; the chart kind on display only names the chart.
 #include "drawing/destino.hpp"
+#include "drawing/dibujo.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/fixed_grid.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -59,6 +60,7 @@ private:
     QGroupBox* Frame1_;
     platform::ui::SurfaceWidget* picPos_;
     platform::ui::SurfaceWidget* piccas_;
+    drawing::Dibujo dibujo_;  // this window, its positions boxes and its caption
     QAction* menu_muestra_datos_ = nullptr;
     QAction* menu_detalle_planetas_ = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
@@ -72,7 +71,7 @@ void FrmCuadrante::pagina(platform::Surface& s, drawing::Destino d) {
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     dibuja_cuadrantes(s, d, cuadrantes_papel, pos_);
     titulo_cuadrantes(s, drawing::carta_en_pantalla().texto, drawing::carta().encabezado_carta);
-    drawing::pie_pagina_pr_informe(s);
+    drawing::pie_pagina_pr_informe(s, caption());
 }
 
 FrmCuadrante& frm_cuadrante() {

@@ -62,7 +62,7 @@ void FrmEnergia::pagina(platform::Surface& s, drawing::Destino d) {
     guarda_sal_ener(platform::folders().temp_folder + "sal-ener.d", a.registros);
     dibuja_energias(s, d, energia_papel, a, false);
     drawing::titulo_pagina(s, titulo_energia, 25, drawing::carta_en_pantalla().texto, "");
-    drawing::pie_pagina_pr_informe(s);
+    drawing::pie_pagina_pr_informe(s, caption());
 }
 
 FrmEnergia& frm_energia() {

@@ -50,9 +50,8 @@ void FrmRadiacion::Form_Activate() {
     marco_ = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
     s.set_fore_color(platform::Color(a.color_negro));
     dibuja_radiacion(s, drawing::Destino::ventana, marco_, cusp_, radiacion_ventana);
-    drawing::instala(marco_);
     s.set_fill_style(platform::FillStyle::Transparent);
-    drawing::firma_metodo(s);
+    drawing::firma_metodo(s, caption());
     a.color_relleno = platform::rgb(255, 255, 0);
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos(pos_, cusp_));
     set_pointer(platform::ui::Pointer::Default);
@@ -66,7 +65,7 @@ void FrmRadiacion::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::dibuja_rueda(s, d, g, fila, datos(pos_, cusp_));
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     drawing::titulo_pagina(s, fila.titulo, g.unidad, drawing::carta_en_pantalla().texto, "");
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmRadiacion& frm_radiacion() {

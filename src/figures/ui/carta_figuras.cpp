@@ -4,7 +4,6 @@
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "figures/cajas.hpp"
@@ -76,13 +75,7 @@ frmCarta_r::frmCarta_r() {
     set_pointer(Pointer::Hourglass);
 }
 
-frmCarta_r::~frmCarta_r() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-    }
-}
+frmCarta_r::~frmCarta_r() { app::ui::suelta_destino(surface()); }
 
 void frmCarta_r::abre_completa() {
     Label1_->setText(QString::fromLatin1(kCompleta));
@@ -121,10 +114,7 @@ void frmCarta_r::Form_Activate() {
         a.calculo_pendiente.assign(1, 'N');  // (a literal here trips a false -Wrestrict of GCC 12)
     }
     SSCommand1_->move(0, 0);
-    app::ui::registra_activa(this);
-    auto& ctx = drawing::contexto();
-    ctx.superficie = &surface();
-    ctx.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
     set_pointer(Pointer::Hourglass);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     if (!todos) {
@@ -161,7 +151,7 @@ void frmCarta_r::aspec() {
     if (fd == "TODOS") {
         drawing::rotula_good_will();
         drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, pos,
-                                drawing::contexto().presentacion_multiple == "S");
+                                drawing::carta().presentacion_multiple == "S");
     }
     if (!fd.empty() && fd[0] == 'I') {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;

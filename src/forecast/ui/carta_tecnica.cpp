@@ -125,7 +125,7 @@ void CartaH::evento_Click() {
     parametros_rueda();
     cabecera_tecnica();
     redibuja();
-    if (huber()) drawing::tabla_zonas_casas();
+    if (huber()) drawing::tabla_zonas_casas(dibujo_);
     lineas_horarias();
     evento_horario();
 }

@@ -10,9 +10,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -258,10 +256,8 @@ void FrmThn::graf_horizontal() {
     Picture3_->show();
     forecast::graf_horizontal(s, drawing::Destino::ventana, grafica(escala_x_, escala_y_),
                               {&Picture3_->surface(), &Picture2_->surface(), &Picture1_->surface()});
-    drawing::contexto().escala_x = escala_x_;
-    drawing::contexto().escala_y = escala_y_;
     try {
-        drawing::pie_pagina();
+        drawing::pie_pagina(s);
     } catch (const std::exception&) {
         // The graph stays without its footer.
     }
@@ -288,8 +284,6 @@ void FrmThn::pp_Click(int i) {
     Picture2_->surface().clear();
     pp_->set_checked(i, true);
     if (i >= 1 && i <= 11) {
-        drawing::contexto().escala_x = escala_x_;
-        drawing::contexto().escala_y = escala_y_;
         lineas_natal(surface(), drawing::Destino::ventana, marco_h_, grafica(escala_x_, escala_y_), i,
                      &Picture2_->surface());
         Picture2_->update();

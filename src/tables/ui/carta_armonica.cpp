@@ -93,7 +93,7 @@ bool FrmCarta1::carga_activacion() {
     labelgood()->setGeometry(int(0.01 * SW()), 2, int(0.3 * SW()), 16);
     medidas_carta();
     grafica_W();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
     return true;
 }
 
@@ -105,7 +105,7 @@ void FrmCarta1::op_Click(int indice) {
     if (indice == 1) a.asp_transpersonales = charts::ui::si_no(op_->checked(1));
     if (indice == 2) a.asp_nodo_lunar = charts::ui::si_no(op_->checked(2));
     grafica_W();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void FrmCarta1::cuadro_Click() {
@@ -123,9 +123,9 @@ void titulo_carta(platform::Surface& s, double u) {
 
 void FrmCarta1::pagina(platform::Surface& s, drawing::Destino d) {
     instala();
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
     titulo_carta(s, g.unidad);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmCarta1::print_Click(int) {

@@ -8,7 +8,6 @@
 #include "charts/ui/radix.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>

@@ -7,7 +7,6 @@
 #include "charts/ui/pocket.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -35,9 +34,9 @@ TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
     EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_EQ(app::ui::form_activo(), &w);
     EXPECT_EQ(principal.windowTitle().toStdString().rfind("6.97E - ", 0), 0u);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_y, w.surface().scale_height() / 2.04);
+    EXPECT_DOUBLE_EQ(w.geometria().centro_y, w.surface().scale_height() / 2.04);
     principal.grab().save(QString::fromStdString(carpeta + "vt_ventana_pocket.png"));
-    EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaPocket, YearOptionBecomesTheProfileDefault) {
@@ -66,7 +65,7 @@ TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     EXPECT_EQ(platform::print_state().page_kind, "U");
     w.show_window();
     w.op_Click(1);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, 0.21 * W);
     EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "N");
 
     dialogos.answers = {platform::Answer::Cancel};

@@ -5,7 +5,6 @@
 #include "charts/ui/presentaciones.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_perfil.hpp"

@@ -8,7 +8,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "platform/textfile.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_perfil.hpp"
@@ -159,9 +158,9 @@ TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {
     w.preview_Click(2);
     w.show_window();
     w.op_Click(2);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
-    EXPECT_DOUBLE_EQ(drawing::contexto().radio_carta, 0.55 * a.ancho / 2);
-    EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);
+    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.55 * a.ancho / 2);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
@@ -174,7 +173,7 @@ TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
 
     frm_huber().frame()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(drawing::contexto().superficie, nullptr);  // nothing left pointing at the old window
+    EXPECT_EQ(app::ui::destino_registrado(), nullptr);  // nothing left pointing at the old window
     abre_radix();
     EXPECT_TRUE(frm_huber().op().checked(1));
     EXPECT_EQ(settings::ajustes_perfil().asp_transpersonales, "S");

@@ -7,7 +7,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "energy/ui/rayos.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
