@@ -6,10 +6,11 @@
 //   pr_texto_familia     the page's title block
 // The wheel is a row of dibuja_rueda (rueda_familia_ventana / _papel).
 #include "drawing/destino.hpp"
-#include "drawing/dibujo.hpp"
 #include "drawing/rueda.hpp"
 
 #include <string>
+
+namespace vt::drawing { struct Dibujo; }
 
 namespace vt::charts {
 

@@ -9,6 +9,7 @@
 #include "data/peticion.hpp"
 #include "app/estado.hpp"
 #include "drawing/carta_carga.hpp"
+#include "drawing/dibujo.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 

@@ -1,6 +1,7 @@
 // The family model: what its aspect search writes to salid.d and salida.d
 // and the figures each record draws, on the window and on paper; its wheel
 // rows against the radix rows, and what its wheel draws.
+#include "drawing/dibujo.hpp"
 #include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "charts/entorno.hpp"

@@ -7,7 +7,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "drawing/dibujo.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"

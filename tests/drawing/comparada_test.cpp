@@ -3,6 +3,7 @@
 #include "drawing/comparada.hpp"
 
 #include "carta_comun.hpp"
+#include "drawing/dibujo.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 

@@ -1,6 +1,7 @@
 // The radix wheel on recording surfaces: the page layouts, what the options
 // and modes switch, the cusp marks, and that printing leaves the window's
 // own geometry alone.
+#include "drawing/dibujo.hpp"
 #include "support/rutas.hpp"
 #include "drawing/rueda_radix.hpp"
 

@@ -1,5 +1,6 @@
 // The side tables: position texts, the rows on screen and where the page
 // tables stand on the preview canvas.
+#include "drawing/dibujo.hpp"
 #include "drawing/tablas_carta.hpp"
 
 #include "carta_comun.hpp"

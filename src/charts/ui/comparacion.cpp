@@ -12,6 +12,7 @@
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/comparada.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
@@ -134,7 +135,8 @@ int numero_de_armonico(const std::string& rotulo) {
     return n >= 1 ? n : 1;
 }
 
-VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila) {
+VentanaComparacion::VentanaComparacion(const FilaComparacion& fila)
+    : fila_(fila), dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_) {
     set_fixed_frame(true);
     set_caption(fila_.caption);
     setAutoFillBackground(true);

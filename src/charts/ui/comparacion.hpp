@@ -17,7 +17,6 @@
 // Every ring carries its own chart's motions (a harmonic ring n times the
 // natal ones, a composite ring none).
 #include "drawing/destino.hpp"
-#include "drawing/dibujo.hpp"
 #include "charts/comparacion.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
@@ -28,6 +27,8 @@
 
 #include <memory>
 #include <string>
+
+namespace vt::drawing { struct Dibujo; }
 
 namespace vt::charts::ui {
 
@@ -133,7 +134,8 @@ private:
     bool lateral_ = false;   // com36 reads "&Superposition"
     std::string aviso_;
     drawing::GeometriaCarta marco_;
-    drawing::Dibujo dibujo_;  // this window, its caption and its orb label
+    std::unique_ptr<drawing::Dibujo> dibujo_propio_;
+    drawing::Dibujo& dibujo_;  // this window, its caption and its orb label
     drawing::GeometriaCarta laterales_[2];
     std::string rotulo_1_, rotulo_2_, cabecera_1_, cabecera_2_;
     double pos_[61] = {}, cusp_[13] = {};

@@ -6,6 +6,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
@@ -50,7 +51,8 @@ SurfaceWidget* caja(QWidget* padre) {
 
 } // namespace
 
-VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
+VentanaCarta::VentanaCarta(const std::string& caption_diseno)
+    : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_) {
     set_fixed_frame(true);
     set_caption(caption_diseno);
     blanco_carta(this);

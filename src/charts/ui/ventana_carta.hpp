@@ -7,7 +7,6 @@
 // in between never moves the next screen drawing.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
-#include "drawing/dibujo.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
@@ -21,6 +20,8 @@
 
 #include <memory>
 #include <string>
+
+namespace vt::drawing { struct Dibujo; }
 
 namespace vt::charts::ui {
 
@@ -127,8 +128,10 @@ protected:
 
     drawing::GeometriaCarta marco_;
     // What the window hands the drawing routines; its geometry is the wheel's
-    // the side tables space their rows by.
-    drawing::Dibujo dibujo_;
+    // the side tables space their rows by. Held apart so that the windows'
+    // headers need not know its layout.
+    std::unique_ptr<drawing::Dibujo> dibujo_propio_;
+    drawing::Dibujo& dibujo_;
 
 private:
     std::unique_ptr<platform::ui::MenuArray> menu_impresora_;

@@ -6,6 +6,7 @@
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -93,7 +94,7 @@ const double* cuspides() { return drawing::carta().cuspides; }
 
 } // namespace
 
-FrmBalance1::FrmBalance1() {
+FrmBalance1::FrmBalance1() : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_) {
     set_fixed_frame(true);
     set_caption("Dynamic Counting / Energy Balance");
     fondo(this, Qt::white);

@@ -7,7 +7,6 @@
 // The Balance entries of the chart windows set tipo_balance and open it by
 // the name "frmBalance1"; the chart kind on display only names the chart.
 #include "drawing/destino.hpp"
-#include "drawing/dibujo.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/fixed_grid.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -16,6 +15,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+
+#include <memory>
+
+namespace vt::drawing { struct Dibujo; }
 
 namespace vt::energy::ui {
 
@@ -60,7 +63,8 @@ private:
     QGroupBox* Frame1_;
     platform::ui::SurfaceWidget* picPos_;
     platform::ui::SurfaceWidget* piccas_;
-    drawing::Dibujo dibujo_;  // this window, its positions boxes and its caption
+    std::unique_ptr<drawing::Dibujo> dibujo_propio_;
+    drawing::Dibujo& dibujo_;  // this window, its positions boxes and its caption
     QAction* menu_muestra_datos_ = nullptr;
     QAction* menu_detalle_planetas_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "drawing/dibujo.hpp"
 #include "forecast/ui/lista_eventos.hpp"
 #include "forecast/ui/rueda_transito.hpp"
 

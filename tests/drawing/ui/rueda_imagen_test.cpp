@@ -4,6 +4,7 @@
 // drawn as a radix wheel on an image and on the portrait preview canvas, and
 // as a comparison wheel. The pictures go to /tmp/vt_rueda_radix.png,
 // /tmp/vt_rueda_vertical.png and /tmp/vt_rueda_comparada.png for a look.
+#include "drawing/dibujo.hpp"
 #include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "support/trazos.hpp"
