@@ -3,7 +3,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
 

@@ -6,7 +6,6 @@
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "drawing/zonas_casas.hpp"
-#include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/textfile.hpp"

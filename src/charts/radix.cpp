@@ -4,7 +4,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/textfile.hpp"

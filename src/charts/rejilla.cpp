@@ -10,7 +10,6 @@
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
-#include "engine/estado.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_colores.hpp"

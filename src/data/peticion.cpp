@@ -10,7 +10,6 @@
 #include "data/zona_horaria.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_validacion.hpp"

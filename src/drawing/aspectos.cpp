@@ -4,7 +4,6 @@
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/aspectos_trazo.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"

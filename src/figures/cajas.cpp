@@ -8,7 +8,6 @@
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "drawing/rueda_geometria.hpp"
-#include "engine/estado.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_colores.hpp"

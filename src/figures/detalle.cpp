@@ -8,7 +8,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
-#include "engine/estado.hpp"
 #include "figures/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"

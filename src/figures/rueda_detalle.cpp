@@ -5,7 +5,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <string>

@@ -2,7 +2,6 @@
 
 #include "app/calculo.hpp"
 #include "app/registro.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 

@@ -5,7 +5,6 @@
 #include "drawing/tablas_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/cuerpos.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/text.hpp"

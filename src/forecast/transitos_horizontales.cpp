@@ -1,7 +1,6 @@
 #include "forecast/transitos_horizontales.hpp"
 
 #include "engine/cuerpos.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/text.hpp"

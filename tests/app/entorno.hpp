@@ -12,7 +12,6 @@
 #include "app/preferencias.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"

@@ -11,7 +11,6 @@
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"

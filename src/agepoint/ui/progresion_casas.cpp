@@ -11,7 +11,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_fuentes.hpp"

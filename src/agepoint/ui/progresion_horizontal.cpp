@@ -12,7 +12,6 @@
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"

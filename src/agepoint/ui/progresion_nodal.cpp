@@ -9,7 +9,6 @@
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_perfil.hpp"

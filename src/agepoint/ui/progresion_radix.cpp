@@ -13,7 +13,6 @@
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"

@@ -10,7 +10,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"

@@ -11,7 +11,6 @@
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"

@@ -7,7 +7,6 @@
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "settings/estado_orbes.hpp"

@@ -9,7 +9,6 @@
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "energy/radiacion.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"

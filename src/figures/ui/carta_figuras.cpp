@@ -5,7 +5,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "figures/cajas.hpp"
 #include "figures/detalle.hpp"
 #include "figures/estado.hpp"

@@ -11,7 +11,6 @@
 #include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/print_target.hpp"
