@@ -139,6 +139,12 @@ aaf::FichaAaf ficha_de(const platform::Recordset& r) {
     return f;
 }
 
+// A free text cut to its field's size.
+std::string_view corta(const std::string& t, std::size_t n) { return std::string_view(t).substr(0, n); }
+
+// The size of the given name and of the surname fields.
+constexpr std::size_t largo_nombre = 25;
+
 // A check of the validators as the reader wants it: in and out in one text.
 // A text holding a character that is none of `admitidos` is refused at once:
 // the validators read numbers leniently and would take "x9" as 0.
@@ -163,7 +169,10 @@ aaf::Comprobaciones comprobaciones_importacion() {
     aaf::Comprobaciones c;
     auto fecha = comprobacion(engine::verifica_fecha, "0123456789/- GJgj");
     c.fecha = [fecha](std::string& t) { return fecha(t) && t.size() == 11 && fecha_en_rango(t.substr(0, 10)); };
-    c.hora = comprobacion(engine::verifica_hora, "0123456789: ");
+    // The check takes 24 hours and 60 minutes or seconds, which the stored
+    // time of day cannot hold: such a record is refused, as the saves refuse it.
+    auto hora = comprobacion(engine::verifica_hora, "0123456789: ");
+    c.hora = [hora](std::string& t) { return hora(t) && hora_plausible(t); };
     c.latitud = comprobacion(engine::verifica_latitud, "0123456789. NSns");
     c.longitud = comprobacion(engine::verifica_longitud, "0123456789. EWew");
     c.gmt = comprobacion(engine::verifica_gmt, "0123456789:+- ");
@@ -412,9 +421,6 @@ std::string hora_guardada(const std::string& hora) {
     return r;
 }
 
-// A free text cut to its field's size.
-std::string_view corta(const std::string& t, std::size_t n) { return std::string_view(t).substr(0, n); }
-
 } // namespace
 
 void calcula_ficha_importada(platform::Recordset& r) {
@@ -463,6 +469,9 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
                 panel.muestra({"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ",
                                "will not be considered)", "", "Importing Record " + numero(n), nombre + ", " + apellido});
         };
+        c.nombres = [](const std::string& nombre, const std::string& apellido) {
+            return nombres_caben(corta(nombre, largo_nombre), corta(apellido, largo_nombre));
+        };
         aaf::LectorAaf lector(bytes, c);
         aaf::LeidoAaf l;
         std::vector<int> absorbidas;
@@ -475,7 +484,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
                 continue;
             }
             rs.add_new();
-            pon_nombres(rs, campos, corta(f.nombre, 25), corta(f.apellido, 25));
+            pon_nombres(rs, campos, corta(f.nombre, largo_nombre), corta(f.apellido, largo_nombre));
             const std::string hora = hora_guardada(f.hora);
             rs.set_text(campos.tipo, corta(f.tipo, 1));
             rs.set_text(campos.fecha, f.fecha);

@@ -274,6 +274,47 @@ TEST_F(Intercambio, LongTextsAreCutToTheirFields) {
     EXPECT_EQ(columna("T", "Hora")[0], "12:00:00");
 }
 
+// A record whose time or names the table cannot hold is refused like any
+// other record the import cannot take; the records around it are stored.
+TEST_F(Intercambio, ARecordTheTableCannotHoldIsRefusedAndTheOthersStored) {
+    auto registro = [](const std::string& apellido, const std::string& nombre, const std::string& hora) {
+        return "#A93:" + apellido + "," + nombre + ",M,01.01.2000g," + hora + ",Zurich,CH\r\n"
+               "#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n";
+    };
+    const std::string s25(25, 'S'), n24(24, 'N'), n25(25, 'N');
+    struct Caso {
+        std::string apellido, nombre, hora;
+        const char* respuesta;  // to the time prompt; nullptr: none asked
+    } casos[] = {
+        {"Hour", "Late", "24:00:00", nullptr},
+        {"Minute", "Late", "12:60:00", nullptr},
+        {"Second", "Late", "12:00:60", nullptr},
+        {"Typed", "Late", "25:00", "24:00"},  // the prompt's answer passes the check
+        {s25, n25, "12:00:00", nullptr},       // NOMAP would have 51 characters
+        {s25, n24, "12:00:00", nullptr},       // APNOM would have 51
+        {std::string(30, 'S'), n24, "12:00:00", nullptr},  // as cut to 25
+    };
+    // The largest names and the last second of the day that the table holds.
+    const std::string borde = registro(std::string(24, 'A'), std::string(24, 'b'), "23:59:59");
+    for (const Caso& c : casos) {
+        dialogos.calls.clear();
+        if (c.respuesta) dialogos.inputs = {c.respuesta};
+        const std::string archivo =
+            escribe("t.aaf", borde + registro(c.apellido, c.nombre, c.hora) + registro("After", "One", "12:00:00"));
+        ASSERT_TRUE(importa_aaf(base, "T", archivo)) << c.apellido << c.hora;
+        EXPECT_EQ(dialogos.inputs.size(), 0u) << c.apellido << c.hora;
+        EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + c.nombre + " " + c.apellido +
+                                                        " 01.01.2000g (line 4)"}))
+            << c.apellido << c.hora;
+        EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{std::string(24, 'A'), "After"}));
+        EXPECT_EQ(columna("T", "NOMAP"),
+                  (std::vector<std::string>{std::string(24, 'B') + " " + std::string(24, 'A'), "ONE AFTER"}));
+        EXPECT_EQ(columna("T", "APNOM")[0], std::string(24, 'A') + ", " + std::string(24, 'B'));
+        EXPECT_EQ(columna("T", "Hora"), (std::vector<std::string>{"23:59:59", "12:00:00"}));
+        Database(Database::open(base)).execute("DROP TABLE T");
+    }
+}
+
 TEST_F(Intercambio, ARecordReadAsCommentsOfTheOneBeforeIsTold) {
     // The first record's closing empty line is missing: the next one's
     // lines become its comments, as the format reads them, and that is said.
