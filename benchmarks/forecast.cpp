@@ -2,6 +2,7 @@
 // codes 0..18, as bench_engine's BM_Carta) as their unit. Each search also
 // reports its passes or body evaluations.
 #include "app/calculo.hpp"
+#include "data/peticion.hpp"
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
@@ -10,6 +11,7 @@
 #include "forecast/diaria.hpp"
 #include "forecast/direcciones.hpp"
 #include "forecast/retornos.hpp"
+#include "forecast/tecnicas.hpp"
 #include "forecast/transitos_horizontales.hpp"
 #include "platform/folders.hpp"
 #include "settings/estado_orbes.hpp"
@@ -82,11 +84,27 @@ void BM_Carta(benchmark::State& state) {
 }
 BENCHMARK(BM_Carta);
 
+// A technique's input from the state prepara() sets.
+template <class E>
+E de() {
+    E e;
+    static_cast<forecast::EntradaTecnica&>(e) = forecast::entrada_actual(data::opciones_recordadas());
+    return e;
+}
+
+forecast::EntradaDiaria diaria_de(const std::string& fecha, const std::string& hora, const std::string& gmt) {
+    auto e = de<forecast::EntradaDiaria>();
+    e.fecha = fecha;
+    e.hora = hora;
+    e.gmt = gmt;
+    return e;
+}
+
 void BM_Diaria(benchmark::State& state) {
     prepara();
+    const forecast::EntradaDiaria e = diaria_de("05/03/1998G", "12:00:00", "+01:00");
     for (auto _ : state) {
-        std::string fecha = "05/03/1998G", gmt = "+01:00", lat, lon;
-        benchmark::DoNotOptimize(forecast::calcula_diaria(fecha, "12:00:00", gmt, lat, lon));
+        benchmark::DoNotOptimize(forecast::calcula_diaria(e));
     }
 }
 BENCHMARK(BM_Diaria);
@@ -94,9 +112,9 @@ BENCHMARK(BM_Diaria);
 void BM_Horaria(benchmark::State& state) {
     prepara();
     int probadas = 0;
+    const forecast::EntradaDiaria e = diaria_de("21/06/2020G", "12:00:00", "-02:00");
     for (auto _ : state) {
-        std::string fecha = "21/06/2020G", hora = "12:00:00", lat, lon;
-        benchmark::DoNotOptimize(forecast::calcula_horaria(fecha, hora, "-02:00", lat, lon));
+        benchmark::DoNotOptimize(forecast::calcula_horaria(e));
         probadas = forecast::salida_puesta(21, 6, 2020, -2, engine::sujeto().lat_cli,
                                            engine::sujeto().lon_cli)
                        .horas_probadas;
@@ -107,27 +125,31 @@ BENCHMARK(BM_Horaria)->Unit(benchmark::kMillisecond);
 
 void BM_Solar(benchmark::State& state) {
     prepara();
-    const int edad = static_cast<int>(state.range(0));
+    auto e = de<forecast::EntradaSolar>();
+    e.edad = static_cast<int>(state.range(0));
     forecast::CuentaBusqueda c;
-    for (auto _ : state) benchmark::DoNotOptimize(forecast::calcula_solar(edad, &c));
+    for (auto _ : state) benchmark::DoNotOptimize(c = forecast::calcula_solar(e).cuenta);
     state.counters["passes"] = c.pasos;
 }
 BENCHMARK(BM_Solar)->Arg(0)->Arg(1)->Arg(30)->Arg(90)->Arg(-30);
 
 void BM_Lunar(benchmark::State& state) {
     prepara();
+    auto e = de<forecast::EntradaLunar>();
+    e.fecha = "10/01/2000G";
     forecast::CuentaBusqueda c;
-    for (auto _ : state) benchmark::DoNotOptimize(forecast::calcula_lunar("10/01/2000G", &c));
+    for (auto _ : state) benchmark::DoNotOptimize(c = forecast::calcula_lunar(e).cuenta);
     state.counters["trials"] = c.pasos;
 }
 BENCHMARK(BM_Lunar);
 
 void BM_RevolucionHallada(benchmark::State& state) {
     prepara();
-    const int m = static_cast<int>(state.range(0));
+    auto e = de<forecast::EntradaRevolucion>();
+    e.cuerpo = static_cast<int>(state.range(0));
+    e.fecha = "01/06/2010G";
     forecast::CuentaBusqueda c;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(forecast::calcula_revolucion(m, "01/06/2010G", &c));
+    for (auto _ : state) benchmark::DoNotOptimize(c = forecast::calcula_revolucion(e).cuenta);
     state.counters["walk"] = c.pasos;
     state.counters["evaluations"] = c.evaluaciones;
 }
@@ -159,13 +181,18 @@ BENCHMARK(BM_RevolucionNoHallada);
 
 void BM_DiaPorAnio(benchmark::State& state) {
     prepara();
-    for (auto _ : state) benchmark::DoNotOptimize(forecast::secundarias_formas(0));
+    auto e = de<forecast::EntradaSecundarias>();
+    e.indice = 0;
+    e.fecha = settings::ajustes_perfil().fecha_prog;
+    for (auto _ : state) benchmark::DoNotOptimize(forecast::secundarias_formas(e));
 }
 BENCHMARK(BM_DiaPorAnio);
 
 void BM_Primarias(benchmark::State& state) {
     prepara();
-    for (auto _ : state) benchmark::DoNotOptimize(forecast::direcciones("16/03/1997"));
+    auto e = de<forecast::EntradaDirecciones>();
+    e.fecha = "16/03/1997";
+    for (auto _ : state) benchmark::DoNotOptimize(forecast::direcciones(e));
 }
 BENCHMARK(BM_Primarias);
 
@@ -185,7 +212,7 @@ void BM_MuestreaTransitos(benchmark::State& state) {
     const vt::forecast::Periodo p{2020, int(state.range(0))};
     vt::forecast::Muestreo m;
     for (auto _ : state) {
-        vt::forecast::muestrea_transitos(m, p, 9.25, n);
+        vt::forecast::muestrea_transitos(m, {p, 9.25, n, vt::engine::motor().zodiaco});
         benchmark::DoNotOptimize(m);
     }
     const double muestras = double(m.tropicales.size());

@@ -2,7 +2,6 @@
 // and a natal level set: on the recording surface (the drawing code alone)
 // and on a window-sized image (what the window pays). Tables sampled once.
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "forecast/grafica_horizontal.hpp"
 #include "platform/recording_surface.hpp"
@@ -49,7 +48,7 @@ const forecast::Muestreo& treinta_anios() {
         n.anio = 1987;
         n.hora = 8;
         n.minuto = 15;
-        return forecast::muestrea_transitos({2000, 30}, 9.25, n);
+        return forecast::muestrea_transitos({{2000, 30}, 9.25, n, engine::motor().zodiaco});
     }();
     return m;
 }

@@ -16,7 +16,6 @@
 
 #include "data/cache_carta.hpp"
 #include "data/clientes_tabla.hpp"
-#include "engine/estado.hpp"
 #include "figures/modelos.hpp"
 #include "platform/database.hpp"
 #include "research/busqueda.hpp"

@@ -3,7 +3,6 @@
 // start dates spread from 1900 to 2050, with the engine evaluations each
 // phase took (mean and maximum) as counters.
 #include "engine/carta.hpp"
-#include "engine/estado.hpp"
 #include "tables/efemerides.hpp"
 #include "tables/lunaciones.hpp"
 #include "settings/estado_orbes.hpp"

@@ -1,7 +1,6 @@
 #include "agepoint/fechas_pe.hpp"
 
 #include "agepoint/edad.hpp"
-#include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/casas.hpp"
@@ -117,13 +116,11 @@ namespace {
 // the event line, the aspect points and the exchange sort.
 class Armador {
 public:
-    // The house zones are the shared ones, left in place for the windows after.
     explicit Armador(const EntradaListaPe& e) : e_(e), c_(e.cuspides) {
-        drawing::calcula_zonas(c_, e.nodal ? -1 : 1);
-        const auto& z = drawing::carta();
+        const drawing::ZonasCasas z = drawing::zonas_de_casas(c_, e.nodal ? -1 : 1);
         for (int i = 1; i <= 12; ++i) {
-            inversion[i] = z.punto_inversion[i];
-            bajo[i] = z.punto_bajo[i];
+            inversion[i] = z.inversion[i];
+            bajo[i] = z.bajo[i];
         }
     }
 

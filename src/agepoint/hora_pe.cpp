@@ -2,7 +2,6 @@
 
 #include "engine/angulos.hpp"
 #include "engine/carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_calendario.hpp"
 #include "engine/fechas_universal.hpp"
@@ -55,20 +54,19 @@ std::string fecha_momento(const MomentoPe& m) {
     return f;
 }
 
-void cuspides_momento(const MomentoPe& m, const std::string& lat_cli, const std::string& lon_cli,
-                      double* cuspides) {
+engine::Carta cuspides_momento(const EntradaCuspidesPe& entrada) {
+    const MomentoPe& m = entrada.momento;
     engine::EntradaCarta e;
-    engine::convierte_coordenadas(lat_cli, lon_cli, e.latitud, e.longitud);
+    engine::convierte_coordenadas(entrada.lat, entrada.lon, e.latitud, e.longitud);
     std::string fecha = fecha_momento(m);
     const auto f = engine::prepara_fecha_carta(fecha);
     e.dia = f.dia;
     e.mes = f.mes;
     e.anio = f.anio;
     e.hora = m.hora + m.minuto / 60;
-    const auto& motor = engine::motor();
-    const engine::Carta c = engine::calcula_cuspides(e, motor.sistema_casas, motor.zodiaco);
-    engine::publica_carta(c, 0);
-    for (int h = 1; h <= 12; ++h) cuspides[h] = engine::cuspide_en_circulo(c.cuspides[h]);
+    engine::Carta c = engine::calcula_cuspides(e, entrada.sistema_casas, entrada.zodiaco);
+    for (int h = 1; h <= 12; ++h) c.cuspides[h] = engine::cuspide_en_circulo(c.cuspides[h]);
+    return c;
 }
 
 std::string texto_hora_pe(const MomentoPe& m) {

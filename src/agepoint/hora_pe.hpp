@@ -1,6 +1,8 @@
 #pragma once
 // The universal birth moment of an age-point window and its shift by
 // minutes (the rectification tool), with the cusps of the shifted moment.
+#include "engine/carta.hpp"
+
 #include <string>
 
 namespace vt::agepoint {
@@ -25,11 +27,14 @@ bool desplazamiento_valido(double minutos);
 // months and years. False, and the moment unchanged, for a refused shift.
 bool desplaza_minutos(MomentoPe& m, double minutos);
 
-// The cusps 1..12 (each in 0..360) of the moment at the place of the
-// texts, with the house system and zodiac in force; the moment's frame is
-// published to the engine (latitude, RAMC, obliquity, mean node, cusps).
-void cuspides_momento(const MomentoPe& m, const std::string& lat_cli, const std::string& lon_cli,
-                      double* cuspides);
+// A moment at the place of the texts, cast in a house system and zodiac.
+struct EntradaCuspidesPe {
+    MomentoPe momento;
+    std::string lat, lon;
+    std::string sistema_casas, zodiaco;
+};
+// The moment's frame and cusps 1..12, each in 0..360.
+engine::Carta cuspides_momento(const EntradaCuspidesPe& e);
 
 // The time as the panel and the page titles show it: hour, ":", minutes cut
 // to tenths, each number with its leading blank (" 0: 0").

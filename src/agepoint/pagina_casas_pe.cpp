@@ -1,6 +1,7 @@
 #include "agepoint/pagina_casas_pe.hpp"
 
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "platform/surface.hpp"
@@ -64,7 +65,7 @@ void datos_pagina_casas(platform::Surface& s, const charts::DatosPanelCasas& d, 
         s.move_to(x0 + 20 * ex, y);
         s.print_continue(drawing::texto_posicion(lon) + (a.codigos_cuerpos[i][2] == "r" ? "R" : " "));
         glifo(s, charts::casa_espacio(lon));
-        const int h = engine::casa_de_posicion(lon, cuspides);
+        const int h = engine::casa_de_posicion(lon, cuspides, drawing::regla_en_pantalla());
         if (casa_planetas) casa_planetas[i] = h;
         s.set_current_x(x0 + 70 * u);
         s.set_fore_color(color_elemento(h));

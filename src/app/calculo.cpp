@@ -1,6 +1,7 @@
 #include "app/calculo.hpp"
 
 #include "app/par_cartas.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/folders.hpp"
 
 #include "app/estado.hpp"
@@ -35,12 +36,12 @@ using engine::motor;
 // Daily motion of the Midheaven (row 15): its longitude the day before,
 // taken from that day's own cusps, less today's, folded into (-180, 180] so
 // that a pass through 0 degrees does not show as a whole turn.
-double movimiento_medio_cielo(const engine::EntradaCarta& hoy, const engine::Carta& carta) {
+double movimiento_medio_cielo(const engine::EntradaCarta& hoy, const engine::Carta& carta,
+                              const std::string& sistema_casas, const std::string& zodiaco) {
     engine::EntradaCarta ayer = hoy;
     ayer.dia = hoy.dia - 1;
-    const auto& m = motor();
     const double anterior =
-        std::fabs(engine::calcula_cuspides(ayer, m.sistema_casas, m.zodiaco).cuspides[10]);
+        std::fabs(engine::calcula_cuspides(ayer, sistema_casas, zodiaco).cuspides[10]);
     double d = anterior - std::fabs(carta.posiciones[15][1]);
     if (d > 180) d -= 360;
     if (d <= -180) d += 360;
@@ -70,9 +71,16 @@ std::string primer_registro(const std::string& ruta) {
 
 engine::Carta carta_momento(std::string& fecha30, const std::string& hora30,
                             const std::string& lat30, const std::string& lon30) {
+    const auto& m = motor();
+    return carta_momento(fecha30, hora30, lat30, lon30, m.sistema_casas, m.zodiaco, filas_calculadas());
+}
+
+engine::Carta carta_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
+                            const std::string& lon30, const std::string& sistema_casas,
+                            const std::string& zodiaco, int filas) {
     const engine::EntradaCarta t = engine::entrada_carta(fecha30, hora30, lat30, lon30);
-    engine::Carta carta = engine::calcula_carta(t);
-    if (filas_calculadas() >= 15) carta.posiciones[15][3] = movimiento_medio_cielo(t, carta);
+    engine::Carta carta = engine::calcula_carta(t, sistema_casas, zodiaco);
+    if (filas >= 15) carta.posiciones[15][3] = movimiento_medio_cielo(t, carta, sistema_casas, zodiaco);
     return carta;
 }
 
@@ -182,7 +190,6 @@ void elige_lugar_local(const std::string& lugar, const std::string& lat, const s
 }
 
 void Carta_Local() {
-    auto& m = motor();
     auto& sj = engine::sujeto();
     auto& e = app();
     std::string fecha_ut, hora_ut;
@@ -203,7 +210,7 @@ void Carta_Local() {
     t.ramc_casas = ramc_local(t.longitud);
 
     engine::publica_carta(engine::calcula_carta(t), filas_calculadas());
-    m.tipo_carta = "LOCAL";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Local);
     grab_tempN("datos.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
                sj.rotulo_natal);
 }

@@ -24,6 +24,11 @@ void calcula_momento(std::string& fecha30, const std::string& hora30, const std:
 // motion in row 15, column 3, when the orb table asks for that row.
 engine::Carta carta_momento(std::string& fecha30, const std::string& hora30,
                             const std::string& lat30, const std::string& lon30);
+// The same with the house system, zodiac and row count given: no shared
+// value is read.
+engine::Carta carta_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
+                            const std::string& lon30, const std::string& sistema_casas,
+                            const std::string& zodiaco, int filas);
 // Such a chart into motor() as calcula_momento leaves it: the rows the orb
 // table asks for, and the Midheaven's daily motion among them.
 void publica_momento(const engine::Carta& carta);

@@ -4,7 +4,8 @@
 #include "app/estado.hpp"
 #include "app/registro.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_perfil.hpp"
@@ -16,8 +17,8 @@ namespace {
 using M = Menu;
 
 void huber(bool v) { drawing::aspectos().modo_huber = v; }
-void multiple(bool v) { drawing::contexto().presentacion_multiple = v; }
-void tipo(const char* v) { engine::motor().tipo_carta = v; }
+void multiple(bool v) { drawing::carta().presentacion_multiple = v; }
+void tipo(drawing::TipoCarta t) { drawing::publica_tipo_carta(t); }
 
 void comun_huber() {
     huber(true);
@@ -129,7 +130,7 @@ void pasos_comunes(Menu menu) {
         e.fecha_definida = EstadoFecha::pendiente; multiple(false); refresca_zodiaco(); copia_radix();
         e.mantiene_periodo = false;
         break;
-    case M::listado: huber(false); multiple(false); tipo("RADIX"); copia_radix(); break;
+    case M::listado: huber(false); multiple(false); tipo(drawing::TipoCarta::Radix); copia_radix(); break;
     case M::lo46: case M::sin35: case M::sin36: case M::sin37: case M::sin38: break;
     }
 }
@@ -142,9 +143,9 @@ std::optional<std::string> despacha(Menu menu, int indice) {
     const bool draconico = engine::motor().zodiaco == "D";
     switch (menu) {
     case M::na46:
-        if (indice == 0 || indice == 7) tipo("NATAL");
+        if (indice == 0 || indice == 7) tipo(drawing::TipoCarta::Natal);
         if (indice == 4 || indice == 5) e.fecha_definida = EstadoFecha::pendiente;
-        if (indice == 4) tipo("RADIX");  // not the kind a local chart left
+        if (indice == 4) tipo(drawing::TipoCarta::Radix);  // not the kind a local chart left
         if (indice == 6) e.fechas_nodal = false;
         break;
     case M::ca46:
@@ -152,7 +153,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         break;
     case M::no46:
         if (indice == 0 && draconico) return std::nullopt;
-        if (indice >= 4) tipo("NODAL");
+        if (indice >= 4) tipo(drawing::TipoCarta::Nodal);
         if (indice == 4 || indice == 5) e.fecha_definida = EstadoFecha::pendiente;
         if (indice == 6) e.fechas_nodal = true;
         break;
@@ -179,7 +180,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         break;
     case M::ck5:
         if (indice == 0) e.tipo_texto = "DAT";
-        if (indice == 1) tipo("RADIX");
+        if (indice == 1) tipo(drawing::TipoCarta::Radix);
         if (indice == 2) e.tipo_texto = "SPE";
         break;
     case M::ck6:
@@ -199,7 +200,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         break;
     case M::sin37: case M::sin38: huber(true); break;
     case M::pe34:
-        if (indice == 1) tipo("RADIX");
+        if (indice == 1) tipo(drawing::TipoCarta::Radix);
         break;
     case M::en46: case M::tr34: case M::listado: break;
     }

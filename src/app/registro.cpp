@@ -1,6 +1,7 @@
 #include "app/registro.hpp"
 
 #include "app/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "platform/errors.hpp"
@@ -116,7 +117,8 @@ std::string linea_carta(const std::string& nom20, const std::string& fec20,
         l += dos_cifras(codigo);
         l += lon < 0 ? "-" : "+";
         l += posicion(std::fabs(lon));
-        l += dos_cifras(engine::casa_de_posicion(std::fabs(m.posiciones[i][1]), m.cuspides_calculadas));
+        l += dos_cifras(engine::casa_de_posicion(std::fabs(m.posiciones[i][1]), m.cuspides_calculadas,
+                                                 drawing::regla_en_pantalla()));
     }
     for (int i = 1; i <= n; ++i)
         for (int col = 2; col <= 4; ++col) l += valor_cuerpo(m.posiciones[i][col]);

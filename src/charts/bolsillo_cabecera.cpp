@@ -2,7 +2,6 @@
 
 #include "charts/bolsillo_tablas.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "platform/surface.hpp"
@@ -27,9 +26,8 @@ void letra_cabecera(platform::Surface& s) {
 
 } // namespace
 
-void texto_pocket() {
-    platform::Surface* s = drawing::contexto().superficie;
-    if (!s) return;
+void texto_pocket(platform::Surface& ventana) {
+    platform::Surface* s = &ventana;
     const auto& a = settings::ajustes_colores();
     const auto& fuentes = settings::ajustes_fuentes();
     // The card on the wheel's own area of the window.
@@ -40,7 +38,7 @@ void texto_pocket() {
     lineas(*s, 0.02 * W, 0.708 * H);
     s->set_fore_color(Color(a.color_negro));
     s->box(0.01 * W, 0.245 * H, 0.71 * W, 0.79 * H, Color(a.color_negro));
-    e_posiciones();
+    e_posiciones(*s);
 }
 
 void pr_texto_huca(platform::Surface& s) {

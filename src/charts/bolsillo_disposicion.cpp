@@ -3,7 +3,6 @@
 #include "charts/espacio_casas.hpp"
 
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "platform/surface.hpp"
 
@@ -17,9 +16,7 @@ void copia_arrays() {
 }
 
 drawing::GeometriaCarta marco(const drawing::ParametrosRueda& fila, double W, double H) {
-    const drawing::GeometriaCarta g = drawing::marco_rueda(fila.marco, W, H);
-    drawing::instala(g);
-    return g;
+    return drawing::marco_rueda(fila.marco, W, H);
 }
 
 } // namespace

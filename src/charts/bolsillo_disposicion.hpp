@@ -2,8 +2,8 @@
 // Layout of the pocket wheel for its target: the wheel arrays from the
 // loaded chart, the scales, centre and outer radius, and (on the window)
 // each house's width and every point's house-space position (espacio_casas),
-// which the positions tables show. Each returns the frame it laid out (also
-// left in contexto() for the planet ring), for the wheel drawn after it.
+// which the positions tables show. Each returns the frame it laid out, for
+// the wheel drawn after it.
 #include "drawing/rueda_geometria.hpp"
 
 namespace vt::platform { class Surface; }

@@ -3,7 +3,6 @@
 #include "charts/bolsillo_disposicion.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
@@ -29,18 +28,20 @@ drawing::GeometriaCarta anillos(const drawing::ParametrosRueda& fila, drawing::G
 
 } // namespace
 
-void grafica_rp(const drawing::GeometriaCarta& marco) {
-    platform::Surface* s = drawing::contexto().superficie;
-    if (!s) return;
-    s->clear();
+drawing::GeometriaCarta grafica_rp(platform::Surface& s, const drawing::GeometriaCarta& marco) {
+    s.clear();
     drawing::rotula_good_will();
     const auto& fila = drawing::rueda_bolsillo_ventana;
-    drawing::dibuja_rueda(*s, drawing::Destino::ventana, anillos(fila, marco), fila, datos_bolsillo());
+    const drawing::GeometriaCarta g = anillos(fila, marco);
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila, datos_bolsillo());
+    return g;
 }
 
-void pr_grafica_rp(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& marco) {
+drawing::GeometriaCarta pr_grafica_rp(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& marco) {
     const auto& fila = drawing::rueda_bolsillo_papel;
-    drawing::dibuja_rueda(s, d, anillos(fila, marco), fila, datos_bolsillo());
+    const drawing::GeometriaCarta g = anillos(fila, marco);
+    drawing::dibuja_rueda(s, d, g, fila, datos_bolsillo());
+    return g;
 }
 
 } // namespace vt::charts

@@ -2,8 +2,8 @@
 
 #include "charts/bolsillo_disposicion.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -56,7 +56,6 @@ const Disposicion kVentana{false, 0.28, 0.16, 2.5, {0.039, 0.12, 0.23}, {-0.01, 
 const Disposicion kPapel{true, 0.25, 0.15, 2.0, {0.038, 0.105, 0.2}, {0, 0.11, 0.2}};
 
 void tablas(const Disposicion& d, platform::Surface& s) {
-    auto& k = drawing::contexto();
     auto& e = drawing::carta();
     const auto& a = settings::ajustes_textos();
     const auto& colores = settings::ajustes_colores();
@@ -67,9 +66,7 @@ void tablas(const Disposicion& d, platform::Surface& s) {
                               : drawing::area_diseno(drawing::rueda_bolsillo_ventana.marco, s.scale_width(),
                                                      s.scale_height());
     const double W = area.ancho, H = area.alto;
-    k.escala_x = W / 640;
-    k.escala_y = 8 * H / 480;
-    const double u = k.escala_y;
+    const double u = 8 * H / 480;
 
     s.set_fore_color(Color(colores.color_negro));
     s.set_font_size(8);
@@ -161,7 +158,7 @@ void fila_cuerpo(platform::Surface& s, bool papel, double x, double y, int b, do
     simbolos(s, color_elemento(k));
     s.print_continue(std::string(1, char(239 + k)) + (papel ? " " : "  "));
     texto(s);
-    const int h = engine::casa_de_posicion(longitud, drawing::carta().cuspides);
+    const int h = engine::casa_de_posicion(longitud, drawing::carta().cuspides, drawing::regla_en_pantalla());
     s.set_fore_color(color_elemento(h));
     s.print_continue(dos(h));
     s.set_fore_color(Color(colores.color_negro));
@@ -190,9 +187,7 @@ void celda_signo(platform::Surface& s, double x, double y, std::string etiqueta,
     texto(s);
 }
 
-void e_posiciones() {
-    if (auto* s = drawing::contexto().superficie) tablas(kVentana, *s);
-}
+void e_posiciones(platform::Surface& s) { tablas(kVentana, s); }
 
 void pr_e_posiciones(platform::Surface& s) { tablas(kPapel, s); }
 

@@ -3,7 +3,7 @@
 // switched on, then the Ascendant and the Midheaven, each with its radix
 // position, sign and house and its position in the 30-degree house chart;
 // below, cusps 1, 2, 3, 11 and 12 with each house's Invert and Low Point.
-//   e_posiciones     the window in contexto().superficie
+//   e_posiciones     the window it is given
 //   pr_e_posiciones  the page it is given
 #include <string>
 
@@ -21,7 +21,7 @@ void fila_cuerpo(platform::Surface& s, bool papel, double x, double y, int b, do
 void celda_casa(platform::Surface& s, double x, double y, double valor);
 void celda_signo(platform::Surface& s, double x, double y, std::string etiqueta, double valor);
 
-void e_posiciones();
+void e_posiciones(platform::Surface& s);
 void pr_e_posiciones(platform::Surface& s);
 
 } // namespace vt::charts

@@ -2,6 +2,7 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -54,7 +55,7 @@ DatosPanelCasas datos_panel(const EspacioCasas& e) {
     d.signos_en_casas = e.signos_en_casas;
     d.punto_inversion = c.punto_inversion;
     d.punto_bajo = c.punto_bajo;
-    d.cabecera = engine::motor().tipo_carta + engine::motor().texto_zodiaco;
+    d.cabecera = drawing::carta_en_pantalla().texto + engine::motor().texto_zodiaco;
     return d;
 }
 

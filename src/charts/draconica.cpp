@@ -1,9 +1,8 @@
 #include "charts/draconica.hpp"
 
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -30,7 +29,6 @@ void transforma_draconica() {
     // are drawn from where it stands.
     for (int b = 1; b <= n && b <= 60; ++b)
         c.pos_planetas[b] = longitud_draconica(c.cuerpo_radix(b), nodo);
-    engine::motor().tipo_carta = "DRACONIC";
 }
 
 drawing::GeometriaCarta marco_draconica(double SW, double SH) {
@@ -38,7 +36,7 @@ drawing::GeometriaCarta marco_draconica(double SW, double SH) {
 }
 
 void pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g) {
-    drawing::titulo_pagina(s, drawing::rueda_draconica_papel.titulo, g.unidad, engine::motor().tipo_carta,
+    drawing::titulo_pagina(s, drawing::rueda_draconica_papel.titulo, g.unidad, drawing::carta_en_pantalla().texto,
                            std::string());
 }
 

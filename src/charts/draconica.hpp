@@ -11,7 +11,7 @@ namespace vt::charts {
 // lon - nodo, brought into 0..360 (a point on the node gives 0).
 double longitud_draconica(double longitud, double nodo);
 
-// The wheel arrays from carta_cuspides and carta_cuerpos; tipo_carta "DRACONIC".
+// The wheel arrays from carta_cuspides and carta_cuerpos, counted from the node.
 void transforma_draconica();
 
 // Centre (SW / 1.6, SH / 2.05), R = SW / 2 * 0.57, scales SW / 640, SH / 480.

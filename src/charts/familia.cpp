@@ -3,7 +3,7 @@
 #include "charts/radix.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "drawing/zonas_casas.hpp"
@@ -51,23 +51,20 @@ drawing::DatosRueda datos_familia() {
     return d;
 }
 
-GeometriaCarta grafica_familia(const GeometriaCarta& marco) {
-    auto& c = drawing::contexto();
+GeometriaCarta grafica_familia(drawing::Dibujo& dibujo, const GeometriaCarta& marco) {
     const auto& fila = drawing::rueda_familia_ventana;
     const GeometriaCarta g = drawing::anillos_rueda(fila.anillos, marco, drawing::carta().cuspides[1]);
-    Surface* s = c.superficie;
-    if (s && c.coloca_rotulo_orbes) c.coloca_rotulo_orbes(0.85 * s->scale_width());
-    if (!s) {
-        drawing::instala(g);
-        return g;
-    }
+    dibujo.geometria = g;
+    Surface* s = dibujo.superficie;
+    if (!s) return g;
+    if (dibujo.coloca_rotulo_orbes) dibujo.coloca_rotulo_orbes(0.85 * s->scale_width());
     s->clear();
-    intenta([s] { drawing::firma_metodo(*s); });
+    intenta([&] { drawing::firma_metodo(*s, dibujo.caption()); });
     drawing::rotula_good_will();
     const drawing::DatosRueda d = datos_familia();
     drawing::dibuja_rueda(*s, Destino::ventana, g, fila, d);
-    intenta([] { drawing::tabla_posiciones(); });
-    intenta([] { drawing::tabla_zonas_casas(); });
+    intenta([&] { drawing::tabla_posiciones(dibujo); });
+    intenta([&] { drawing::tabla_zonas_casas(dibujo); });
     intenta([s] { drawing::pie_pagina(*s); });
     return g;
 }

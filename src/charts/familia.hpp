@@ -1,7 +1,7 @@
 #pragma once
 // The family model: the chart of datos.tmp with only the aspects in which
 // the Sun, the Moon or Saturn take part, those three points drawn larger.
-//   grafica_familia      the wheel on the window, then its three tables
+//   grafica_familia      the wheel on the window whose drawing it is handed, then its three tables
 //   pr_grafica_familia   the wheel on the landscape page
 //   pr_texto_familia     the page's title block
 // The wheel is a row of dibuja_rueda (rueda_familia_ventana / _papel).
@@ -9,6 +9,8 @@
 #include "drawing/rueda.hpp"
 
 #include <string>
+
+namespace vt::drawing { struct Dibujo; }
 
 namespace vt::charts {
 
@@ -26,7 +28,7 @@ drawing::DatosRueda datos_familia();
 
 // `marco`: the window's frame (rings and rotation are filled in). Returns
 // the geometry drawn with, which the window keeps for its redraws.
-drawing::GeometriaCarta grafica_familia(const drawing::GeometriaCarta& marco);
+drawing::GeometriaCarta grafica_familia(drawing::Dibujo& dibujo, const drawing::GeometriaCarta& marco);
 drawing::GeometriaCarta pr_grafica_familia(platform::Surface& s, drawing::Destino d);
 void pr_texto_familia(platform::Surface& s, const drawing::GeometriaCarta& g);
 

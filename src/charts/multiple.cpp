@@ -4,8 +4,8 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "drawing/zonas_casas.hpp"
-#include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/textfile.hpp"
@@ -200,11 +200,11 @@ const drawing::MiembroAnillo anillo_lateral_nodal_papel{.marca_dentro = 5, .inic
 const drawing::MiembroAnillo anillo_lateral_casas_papel{.marca_dentro = 5, .inicio = 1.02, .paso = 0.03,
     .divisor = 3.5, .factor_x = 4.05, .factor_y = 1.4, .lado_directo = true};
 
-const char* tipo_carta_de(TipoRueda t) {
+drawing::TipoCarta tipo_carta_de(TipoRueda t) {
     switch (t) {
-    case TipoRueda::nodal: return "NODAL";
-    case TipoRueda::casas: return "HOUSE";
-    default: return "RADIX";
+    case TipoRueda::nodal: return drawing::TipoCarta::Nodal;
+    case TipoRueda::casas: return drawing::TipoCarta::Casas;
+    default: return drawing::TipoCarta::Radix;
     }
 }
 
@@ -244,7 +244,7 @@ drawing::GeometriaCarta coloca_rueda(const ParametrosRueda& fila, double prop, d
 
 drawing::GeometriaCarta dibuja_miembro(platform::Surface& s, drawing::Destino d, TipoRueda t,
                                        const ParametrosRueda& fila, double prop, const OpcionesMiembro& o) {
-    engine::motor().tipo_carta = tipo_carta_de(t);
+    drawing::publica_tipo_carta(tipo_carta_de(t));
     const EspacioCasas e = prepara_rueda(t, o.n_puntos);
     auto& c = drawing::carta();
     const drawing::GeometriaCarta g = coloca_rueda(fila, prop, s.scale_width(), s.scale_height(), c.cuspides[1]);

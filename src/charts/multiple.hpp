@@ -16,6 +16,7 @@
 #include "drawing/anillo_planetas.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 
 #include <string>
 
@@ -25,8 +26,8 @@ namespace vt::charts {
 
 enum class TipoRueda { radix, nodal, casas };
 
-// "RADIX", "NODAL", "HOUSE": the chart kind the aspect drawing reads.
-const char* tipo_carta_de(TipoRueda t);
+// The chart kind a member wheel is drawn as (radix, nodal, house).
+drawing::TipoCarta tipo_carta_de(TipoRueda t);
 
 // The placement ring of the triple presentation's wheels: first try at
 // 1.02 kbas, again at kbas after a sideways step, steps of Int(0.03 kfin),

@@ -2,9 +2,8 @@
 
 #include "app/estado.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "platform/textfile.hpp"
@@ -36,10 +35,6 @@ std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica) 
     return !tecnica.empty() && registro_tecnica ? tecnica : "RADIX";
 }
 
-std::string tipo_carta_local(const std::string& tipo_actual) {
-    return tipo_actual.empty() ? "RADIX" : tipo_actual;
-}
-
 std::string titulo_radix(const std::string& tipo, const std::string& nombre,
                          const std::string& lugar) {
     // A technique's name may be a chart's name already ("Daily Chart").
@@ -61,7 +56,7 @@ void copia_rueda() {
 void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g) {
     drawing::TituloPagina t = drawing::rueda_radix_apaisada.titulo;
     t.rueda = &g;  // a technique's long name stays clear of the wheel
-    drawing::titulo_pagina(s, t, g.unidad, engine::motor().tipo_carta, app::app().lugar_actual);
+    drawing::titulo_pagina(s, t, g.unidad, drawing::carta_en_pantalla().texto, app::app().lugar_actual);
 }
 
 } // namespace vt::charts

@@ -17,8 +17,6 @@ bool registro_de_tecnica(const std::string& temp_folder);
 // Chart kind of the radix window: the technique's name only while the
 // working file holds a technique record, else "RADIX".
 std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica);
-// The local window keeps what its opener set; "RADIX" when nothing was.
-std::string tipo_carta_local(const std::string& tipo_actual);
 
 // tipo + " Chart for " + name, and for a local chart " - Relocated on " + place.
 std::string titulo_radix(const std::string& tipo, const std::string& nombre,

@@ -5,12 +5,11 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
-#include "engine/estado.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_colores.hpp"
@@ -193,17 +192,14 @@ VistaRejilla vista_rejilla() {
     static std::string marcas[61];
     for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes_orbes().codigos_cuerpos[b][2];
     v.marcas_movimiento = marcas;
-    v.tipo_carta = engine::motor().tipo_carta;
+    v.tipo_carta = drawing::carta_en_pantalla();
     v.huber = drawing::aspectos().modo_huber;
     return v;
 }
 
 Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const PuntosRejilla& p,
                     const std::vector<AspectoLista>& lista, const VistaRejilla& v) {
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = W / 640;
-    ctx.escala_y = H / 480;
-    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double ex = W / 640, ey = H / 480;
     const double ac = 0.06 * W, al = 0.049 * H;
     const int n = p.n();
     s.set_draw_width(1);
@@ -213,7 +209,7 @@ Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const Punt
         glifo_en(s, 0.04 * W + k * ac, 0.025 * H, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
         if (k >= 2) glifo_en(s, 0.035 * W, -0.025 * H + k * al, 31 + p.activos[k - 1], 1.3 * ex, 1.3 * ey);
     }
-    const bool casa = v.tipo_carta == "HOUSE";
+    const bool casa = v.tipo_carta.tipo == drawing::TipoCarta::Casas;
     for (int k = 2; k <= n; ++k) {
         const int b = p.activos[k - 1];
         escribe_posicion(s, 0.013 * W, -0.01 * H + k * al, v.posiciones[b], marca_de(v, b), casa, 8);
@@ -223,7 +219,7 @@ Recuento cuadro_asp(Surface& s, Surface* ventana, double W, double H, const Punt
         escribe_posicion(s, 0.01 * W + k * ac, 0.038 * H, v.posiciones[b], marca_de(v, b), casa, 8);
     }
     Recuento r;
-    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const AspectoLista& reg : lista) {
         Celda c;
         if (!celda_lista(p, reg, c)) continue;
@@ -268,11 +264,8 @@ double ancho_celda_pagina(double SW, double margen_izq, int n) {
 
 void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const std::vector<AspectoLista>& lista,
                    const VistaRejilla& v, const std::string& encabezado) {
-    auto& ctx = drawing::contexto();
     const double SW = s.scale_width(), SH = s.scale_height();
-    ctx.escala_x = SW / 640;
-    ctx.escala_y = SH / 480;
-    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double ex = SW / 640, ey = SH / 480;
     const double m = 15 * ex;
     const int n = p.n();
     const double ac = ancho_celda_pagina(SW, m, n), al = 0.038 * SH;
@@ -286,7 +279,7 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
         glifo_en(s, d, m + 0.03 * SW + k * ac, 0.132 * SH, 31 + p.activos[k - 1], ex, ey);
         if (k >= 2) glifo_en(s, d, m + 0.03 * SW, 0.092 * SH + k * al, 31 + p.activos[k - 1], ex, ey);
     }
-    const bool casa = v.tipo_carta == "HOUSE";
+    const bool casa = v.tipo_carta.tipo == drawing::TipoCarta::Casas;
     for (int k = 2; k <= n; ++k) {
         const int b = p.activos[k - 1];
         escribe_posicion(s, m + 0.012 * SW, 0.1035 * SH + k * al, v.posiciones[b], marca_de(v, b), casa, 7);
@@ -296,7 +289,7 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
         escribe_posicion(s, m + 0.012 * SW + k * ac, 0.141 * SH, v.posiciones[b], marca_de(v, b), casa, 7);
     }
     Recuento r;
-    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const AspectoLista& reg : lista) {
         Celda c;
         if (!celda_lista(p, reg, c)) continue;
@@ -315,17 +308,14 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
     }
     if (v.huber) escribe_recuento(s, r, 0, 0.78 * SH, 12, "    ");
     s.set_fore_color(0);
-    const std::string titulo = "Aspects Grid for " + v.tipo_carta + " chart ";
+    const std::string titulo = "Aspects Grid for " + v.tipo_carta.texto + " chart ";
     drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
                            "");
 }
 
 void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<Contacto>& lista,
                  const VistaRejilla& v) {
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = W / 640;
-    ctx.escala_y = H / 480;
-    const double ex = ctx.escala_x, ey = ctx.escala_y;
+    const double ex = W / 640, ey = H / 480;
     const double ac = 0.06 * W, al = 0.05 * H;
     const int n = p.n();
     s.set_draw_width(1);
@@ -344,7 +334,7 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
         const int b = p.activos[k - 1];
         escribe_posicion(s, 0.013 * W + k * ac, 0.05 * H, v.posiciones[b], marca_de(v, b), false, 8.25);
     }
-    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const Contacto& reg : lista) {
         Celda c;
         if (!celda_comparado(p, reg, c)) continue;
@@ -364,11 +354,8 @@ void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const s
 
 void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const std::vector<Contacto>& lista,
                     const VistaRejilla& v, const std::string& rotulo_1, const std::string& rotulo_2) {
-    auto& ctx = drawing::contexto();
     const double W = s.scale_width(), H = s.scale_height();
-    ctx.escala_x = W / 640;
-    ctx.escala_y = H / 480;
-    const double ex = ctx.escala_x, ey = ctx.escala_y, u = drawing::unidad_papel;
+    const double ex = W / 640, ey = H / 480, u = drawing::unidad_papel;
     s.set_font_italic(false);
     const double ac = 0.042 * W, al = 0.0375 * H;
     const int n = p.n();
@@ -388,7 +375,7 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
         escribe_posicion(s, 0.012 * W, 0.1035 * H + (k + 1) * al, v.posiciones_2[b], marca_de(v, b), false, 7);
         escribe_posicion(s, 0.012 * W + k * ac, 0.141 * H, v.posiciones[b], marca_de(v, b), false, 7);
     }
-    const bool compuesta = v.tipo_carta == "COMPOSITE";
+    const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const Contacto& reg : lista) {
         Celda c;
         if (!celda_comparado(p, reg, c)) continue;

@@ -6,6 +6,7 @@
 // are given, the window's canvas or a page (pr_).
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/destino.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/surface.hpp"
 
 #include <string>
@@ -60,7 +61,7 @@ struct VistaRejilla {
     const double* posiciones = nullptr;    // columns (and rows of one chart)
     const double* posiciones_2 = nullptr;  // rows of the comparative grid
     const std::string* marcas_movimiento = nullptr;  // [b] "r" retrograde
-    std::string tipo_carta;
+    drawing::CartaEnPantalla tipo_carta;
     bool huber = false;
 };
 // The chart on display: pos_planetas, planetas_2, motion marks, tipo_carta, modo_huber.

@@ -2,7 +2,7 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_trazo.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/carta_estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -74,10 +74,9 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
                    const FilaClicks& fila, bool multiple, FiltroEgo filtro) {
     const auto& aj = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
-    const auto& c = drawing::contexto();
     drawing::ParametrosTrazo p;
     p.geometria = {g.centro_x, g.centro_y, g.radio_aspectos, g.radio_centro, g.giro_carta,
-                   c.grados_por_radian, drawing::pi_glifos, false};
+                   g.grados_por_radian, drawing::pi_glifos, false};
     p.color_trazo = Color(drawing::aspectos().color_trazo);
     p.color_negro = Color(colores.color_negro);
 
@@ -153,7 +152,7 @@ void aspectos_cli(Surface& s, const drawing::GeometriaCarta& g, const double* p1
     std::vector<Contacto> leidos;
     const bool escrito = !ruta.empty() && drawing::escribe_contactos(ruta, registros, drawing::FormaContactos::clicks);
     if (escrito) leidos = drawing::lee_contactos(ruta, drawing::FormaContactos::clicks);
-    const bool multiple = drawing::contexto().presentacion_multiple;
+    const bool multiple = drawing::carta().presentacion_multiple;
     dibuja_clicks(s, g, escrito ? leidos : registros, fila, multiple, filtro);
 }
 

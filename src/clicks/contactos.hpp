@@ -66,15 +66,16 @@ drawing::BusquedaContactos busqueda_clicks(const double* puntos_1, const double*
                                            double factor_orbe);
 
 // The figures of the records on `s` about the wheel `g` (its aspect and
-// centre circles, rotation, scales and print unit); `multiple`: several
-// wheels share the surface.
+// centre circles, rotation, scales, print unit and angle unit); `multiple`:
+// several wheels share the surface.
 void dibuja_clicks(platform::Surface& s, const drawing::GeometriaCarta& g,
                    const std::vector<drawing::Contacto>& registros, const FilaClicks& fila, bool multiple,
                    FiltroEgo filtro = FiltroEgo::ninguno);
 
 // The whole call: Good Will label (by the row), search over points
 // 1..num_puntos with the radix tables, salida_cli.d rewritten and read back,
-// figures drawn. An unwritable working folder costs the file, not the figures.
+// figures drawn. An unwritable working folder costs the file, not the
+// figures. Several wheels share the surface when the chart on display says so.
 void aspectos_cli(platform::Surface& s, const drawing::GeometriaCarta& g, const double* puntos_1,
                   const double* puntos_2, const FilaClicks& fila, FiltroEgo filtro = FiltroEgo::ninguno);
 

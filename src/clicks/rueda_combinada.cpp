@@ -4,7 +4,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"

@@ -271,6 +271,11 @@ bool LectorAaf::siguiente(LeidoAaf& r) {
     if (f.comentarios.empty()) f.comentarios = "*";
     if (f.evento.empty()) f.evento = "*";
 
+    if (c_.nombres && !c_.nombres(f.nombre, f.apellido)) {
+        r.rechazo = Rechazo::Nombres;
+        return true;
+    }
+
     // Date: "." becomes "/", a final letter is the calendar ("G" when none).
     if (r.fecha_escrita.find('-') != std::string::npos) {
         r.rechazo = Rechazo::AntesDeCristo;

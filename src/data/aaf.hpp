@@ -38,10 +38,14 @@ Escrito escribe(const FichaAaf& f);
 
 // The checks a read record goes through: each gets the text in the form
 // the reader built and leaves it in its checked form, or returns false
-// (the user gave up at the prompt), which refuses the record. `fecha` gets
-// "dd/mm/yyyy" + letter and gives the same form back.
+// (the user gave up at the prompt, or the record could not hold the text),
+// which refuses the record. `fecha` gets "dd/mm/yyyy" + letter and gives
+// the same form back.
 struct Comprobaciones {
     std::function<bool(std::string&)> fecha, hora, latitud, longitud, gmt;
+    // Whether the record can hold both names; asked before the field checks,
+    // so that a record refused for them prompts for nothing.
+    std::function<bool(const std::string& nombre, const std::string& apellido)> nombres;
     // Called as soon as a head line is split.
     std::function<void(const std::string& nombre, const std::string& apellido)> cabecera;
 };
@@ -51,11 +55,12 @@ enum class Rechazo {
     AntesDeCristo,  // a "-" in the date
     Cabecera,       // a head line with fewer than six commas
     Coordenadas,    // no coordinates line, or one with fewer than four fields
+    Nombres,        // names the record cannot hold
     Fecha,  // not a date the checks read, or not of the form dd/mm/yyyy and a letter
     Hora,
     Latitud,
     Longitud,
-    Zona,  // the user gave up at a check's prompt
+    Zona,  // the user gave up at a check's prompt, or the check refused the text
 };
 
 struct LeidoAaf {

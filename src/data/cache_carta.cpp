@@ -21,17 +21,6 @@ const char* const campos_cuspides[] = {"C1", "C10", "C2", "C3", "C11", "C12"};
 const int orden_cuspides[] = {1, 10, 2, 3, 11, 12};
 const char* const campos_aux[] = {"Aux1", "Aux2", "Aux3", "Aux4", "Aux5", "Aux6"};
 
-// The house look-up counts backwards for a nodal chart on display; the
-// cache always uses the radix numbering.
-class NumeracionRadix {
-public:
-    NumeracionRadix() : previo_(engine::motor().tipo_carta) { engine::motor().tipo_carta = "RADIX"; }
-    ~NumeracionRadix() { engine::motor().tipo_carta = previo_; }
-
-private:
-    std::string previo_;
-};
-
 std::string grados_texto(double longitud) {
     double signo, grados, minutos, segundos;
     convi(longitud, signo, grados, minutos, segundos);
@@ -64,12 +53,11 @@ engine::Carta computa(const std::string&, std::string& fecha30, const std::strin
 }
 
 void acomoda(const engine::Carta& carta, std::string& parcial) {
-    NumeracionRadix radix;
     parcial.clear();
     for (int b = 1; b <= 11; ++b) {
         double lambda = std::fabs(carta.posiciones[b][1]);
         parcial += grados_texto(lambda);
-        parcial += engine::dos_con_blanco(engine::casa_de_posicion(lambda, carta.cuspides));
+        parcial += engine::dos_con_blanco(engine::casa_de_posicion(lambda, carta.cuspides, engine::ReglaCasas::Radix));
         parcial += carta.posiciones[b][1] < 0 ? "R" : " ";
     }
     for (int i : orden_cuspides) parcial += grados_texto(carta.cuspides[i]);
@@ -85,14 +73,27 @@ std::string cache_de_nacimiento(const std::string& fecha_local, const std::strin
     return cache;
 }
 
+CamposCache campos_cache(const platform::Recordset& registro) {
+    CamposCache c;
+    for (int b = 0; b < 11; ++b) c.cuerpos[b] = registro.field_index(campos_cuerpos[b]);
+    c.scasas = registro.field_index("SCasas");
+    for (int i = 0; i < 6; ++i) c.cuspides[i] = registro.field_index(campos_cuspides[i]);
+    for (int i = 0; i < 6; ++i) c.aux[i] = registro.field_index(campos_aux[i]);
+    return c;
+}
+
 void guarda_cache(platform::Recordset& registro, const std::string& cache_carta) {
+    guarda_cache(registro, campos_cache(registro), cache_carta);
+}
+
+void guarda_cache(platform::Recordset& registro, const CamposCache& campos, const std::string& cache_carta) {
     // The pieces go straight into the record's texts, without a copy of
     // their own.
-    for (int b = 0; b < 11; ++b) registro.set(campos_cuerpos[b], platform::Value(pieza(cache_carta, 11 * b, 11)));
-    registro.set("SCasas", platform::Value(std::string_view(engine::motor().sistema_casas)));
-    for (int i = 0; i < 6; ++i) registro.set(campos_cuspides[i], platform::Value(pieza(cache_carta, 121 + 8 * i, 8)));
+    for (int b = 0; b < 11; ++b) registro.set_text(campos.cuerpos[b], pieza(cache_carta, 11 * b, 11));
+    registro.set_text(campos.scasas, engine::motor().sistema_casas);
+    for (int i = 0; i < 6; ++i) registro.set_text(campos.cuspides[i], pieza(cache_carta, 121 + 8 * i, 8));
     const double* aux = clientes().casas_aux;
-    for (int i = 0; i < 6; ++i) registro.set(campos_aux[i], platform::Value(aux[i + 1]));
+    for (int i = 0; i < 6; ++i) registro.set(campos.aux[i], platform::Value(aux[i + 1]));
 }
 
 } // namespace vt::data

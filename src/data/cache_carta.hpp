@@ -54,8 +54,16 @@ std::string cache_de_nacimiento(const std::string& fecha_local, const std::strin
                                 const std::string& gmt, const std::string& lat_cli,
                                 const std::string& lon_cli);
 
+// The places of the cache fields in a recordset's records, found once for
+// a run of records.
+struct CamposCache {
+    int cuerpos[11], scasas, cuspides[6], aux[6];
+};
+CamposCache campos_cache(const platform::Recordset& registro);
+
 // Stores a cache text into the cache fields of the record being edited,
 // with SCasas (the house system in force) and Aux1..Aux6.
 void guarda_cache(platform::Recordset& registro, const std::string& cache_carta);
+void guarda_cache(platform::Recordset& registro, const CamposCache& campos, const std::string& cache_carta);
 
 } // namespace vt::data

@@ -130,7 +130,7 @@ private:
     }
     std::optional<Fallo> tamanios() {
         if (e_.apellido.size() > 25) return Fallo{aviso_nombres, Campo::Apellido};
-        if (e_.nombre.size() > 25 || e_.nombre.size() + e_.apellido.size() > 48)
+        if (e_.nombre.size() > 25 || !nombres_caben(e_.nombre, e_.apellido))
             return Fallo{aviso_nombres, Campo::Nombre};
         if (e_.ciudad.size() > 25) return Fallo{aviso_ciudad, Campo::Ciudad};
         const std::size_t pais = e_.pais_codigo.empty() ? e_.pais_nombre.size()
@@ -225,6 +225,12 @@ bool hora_plausible(const std::string& hora) {
     // Written as "a >= 0" so that a NaN fails too.
     return h.horas >= 0 && h.horas <= 23 && h.minutos >= 0 && h.minutos <= 59 && h.segundos >= 0 &&
            h.segundos <= 59;
+}
+
+bool nombres_caben(std::string_view nombre, std::string_view apellido) {
+    // APNOM's ", " is the longer of the two keys' separators.
+    constexpr std::size_t largo_clave = 50;
+    return nombre.size() + 2 + apellido.size() <= largo_clave;
 }
 
 bool fecha_en_rango(const std::string& fecha, const std::string& hora) {

@@ -11,6 +11,7 @@
 // Only a committed save changes the chart subject.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vt::data {
@@ -76,6 +77,10 @@ std::string hora_escrita(const std::string& hora);
 // 23 and the last two at most 59, hours, minutes and seconds of the day
 // (none of them negative).
 bool hora_plausible(const std::string& hora);
+
+// Whether a given name and a surname leave room for both list keys
+// (NOMAP and APNOM, 50 characters each): together at most 48 characters.
+bool nombres_caben(std::string_view nombre, std::string_view apellido);
 
 // A date "dd/mm/yyyy" (at the time, midnight when none) whose Julian day
 // lies in the span the saves accept; outside it they refuse with text 377.

@@ -16,26 +16,32 @@ struct ResultadoTecnica {
     std::string motivo;
 };
 
+// The request's choices a technique is computed with.
+struct OpcionesTecnica {
+    bool conversa = false;    // the converse form
+    bool precesion = false;   // returns advanced by the precession since birth
+    bool relocacion = false;  // cast at the relocation place
+};
+
+// The moment of a daily or horary chart: date, time of interest, zone and,
+// with event analysis, the event's place.
+struct MomentoTecnica {
+    std::string fecha, hora, gmt, lat, lon;
+};
+
 struct GanchosTecnicas {
     // Age in whole years; negative for the converse return.
-    std::function<ResultadoTecnica(int edad)> solar;
+    std::function<ResultadoTecnica(const OpcionesTecnica&, int edad)> solar;
     // Date of interest "dd/mm/yyyy" + letter.
-    std::function<ResultadoTecnica(const std::string& fecha)> lunar;
+    std::function<ResultadoTecnica(const OpcionesTecnica&, const std::string& fecha)> lunar;
     // Body row 3, 4 or 5 (Mercury, Venus, Mars) and the request date.
-    std::function<ResultadoTecnica(int cuerpo, const std::string& fecha)> revolucion;
-    // Date, time of interest, zone, latitude, longitude; the date and the
-    // place come back as the chart used them.
-    std::function<ResultadoTecnica(std::string& fecha, const std::string& hora, std::string& gmt,
-                                   std::string& lat, std::string& lon)>
-        diaria;
-    // Date and time come back in universal time.
-    std::function<ResultadoTecnica(std::string& fecha, std::string& hora, const std::string& gmt,
-                                   std::string& lat, std::string& lon)>
-        horaria;
-    // 0 a day for a year, 1 solar arc, 2 Naibod arc, to ajustes().fecha_prog.
-    std::function<ResultadoTecnica(int indice)> secundarias;
-    // Primary directions to the date given (ajustes().fecha_prog).
-    std::function<ResultadoTecnica(const std::string& fecha)> dire;
+    std::function<ResultadoTecnica(const OpcionesTecnica&, int cuerpo, const std::string& fecha)> revolucion;
+    std::function<ResultadoTecnica(const OpcionesTecnica&, const MomentoTecnica&)> diaria;
+    std::function<ResultadoTecnica(const OpcionesTecnica&, const MomentoTecnica&)> horaria;
+    // 0 a day for a year, 1 solar arc, 2 Naibod arc, to the target date.
+    std::function<ResultadoTecnica(const OpcionesTecnica&, int indice, const std::string& fecha)> secundarias;
+    // Primary directions to the target date.
+    std::function<ResultadoTecnica(const OpcionesTecnica&, const std::string& fecha)> dire;
 };
 
 GanchosTecnicas& ganchos_tecnicas();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -95,10 +96,6 @@ long escala(const std::string& archivo, long bytes_por_registro) {
 
 std::string numero(long n) { return " " + std::to_string(n); }
 std::string con_linea(const std::string& texto, int linea) { return texto + " (line " + std::to_string(linea) + ")"; }
-std::string corta(std::string t, std::size_t n) {
-    if (t.size() > n) t.resize(n);
-    return t;
-}
 
 void aviso(const std::string& texto) { platform::dialogs().message(texto, Buttons::Ok, Icon::None, ""); }
 void fallo(const std::string& texto) { platform::dialogs().message(texto, Buttons::Ok, Icon::Exclamation, ""); }
@@ -142,6 +139,12 @@ aaf::FichaAaf ficha_de(const platform::Recordset& r) {
     return f;
 }
 
+// A free text cut to its field's size.
+std::string_view corta(const std::string& t, std::size_t n) { return std::string_view(t).substr(0, n); }
+
+// The size of the given name and of the surname fields.
+constexpr std::size_t largo_nombre = 25;
+
 // A check of the validators as the reader wants it: in and out in one text.
 // A text holding a character that is none of `admitidos` is refused at once:
 // the validators read numbers leniently and would take "x9" as 0.
@@ -166,7 +169,10 @@ aaf::Comprobaciones comprobaciones_importacion() {
     aaf::Comprobaciones c;
     auto fecha = comprobacion(engine::verifica_fecha, "0123456789/- GJgj");
     c.fecha = [fecha](std::string& t) { return fecha(t) && t.size() == 11 && fecha_en_rango(t.substr(0, 10)); };
-    c.hora = comprobacion(engine::verifica_hora, "0123456789: ");
+    // The check takes 24 hours and 60 minutes or seconds, which the stored
+    // time of day cannot hold: such a record is refused, as the saves refuse it.
+    auto hora = comprobacion(engine::verifica_hora, "0123456789: ");
+    c.hora = [hora](std::string& t) { return hora(t) && hora_plausible(t); };
     c.latitud = comprobacion(engine::verifica_latitud, "0123456789. NSns");
     c.longitud = comprobacion(engine::verifica_longitud, "0123456789. EWew");
     c.gmt = comprobacion(engine::verifica_gmt, "0123456789:+- ");
@@ -177,7 +183,10 @@ aaf::Comprobaciones comprobaciones_importacion() {
 std::optional<std::string> no_es_texto(const std::string& bytes) {
     if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
         return "it is a UTF-16 text, not a Windows-1252 one";
-    const std::size_t nulos = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    std::size_t nulos = 0;
+    for (const char* p = bytes.data(), *fin = p + bytes.size();
+         (p = static_cast<const char*>(std::memchr(p, '\0', static_cast<std::size_t>(fin - p)))) != nullptr; ++p)
+        ++nulos;
     if (nulos * 10 > bytes.size()) return "it holds binary data or a UTF-16 text, not Windows-1252 text";
     return std::nullopt;
 }
@@ -267,17 +276,36 @@ bool comprobado(const aaf::Comprobaciones& c, ternivox::FichaTernivox& f) {
     return true;
 }
 
-void pon_nombres(platform::Recordset& rs, std::string nombre, std::string apellido) {
-    const std::string n = text::to_upper(nombre), a = text::to_upper(apellido);
-    std::string nomap, apnom;
-    nomap.reserve(n.size() + 1 + a.size());
-    nomap.append(n).append(1, ' ').append(a);
+// The places of a client record's fields, found once for an import.
+struct CamposFicha {
+    explicit CamposFicha(const platform::Recordset& rs)
+        : nombre(rs.field_index("Nombre")), apellido(rs.field_index("Apellido")), nomap(rs.field_index("NOMAP")),
+          apnom(rs.field_index("APNOM")), tipo(rs.field_index("Tipo")), fecha(rs.field_index("Fecha")),
+          cale(rs.field_index("Cale")), hora(rs.field_index("Hora")), gmt(rs.field_index("Gmt")),
+          latitud(rs.field_index("Latitud")), longitud(rs.field_index("Longitud")), ciudad(rs.field_index("Ciudad")),
+          pais(rs.field_index("Pais")), atributos(rs.field_index("Atributos")),
+          comentarios(rs.field_index("Comentarios")), evento(rs.field_index("Evento")),
+          juliano(rs.field_index("Juliano")), cache(campos_cache(rs)) {}
+    int nombre, apellido, nomap, apnom, tipo, fecha, cale, hora, gmt, latitud, longitud, ciudad, pais, atributos,
+        comentarios, evento, juliano;
+    CamposCache cache;
+};
+
+void pon_nombres(platform::Recordset& rs, const CamposFicha& c, std::string_view nombre, std::string_view apellido) {
+    // Letters turn upper case one by one: both names in one text at once.
+    std::string nomap;
+    nomap.reserve(nombre.size() + 1 + apellido.size());
+    nomap.append(nombre).append(1, ' ').append(apellido);
+    nomap = text::to_upper(nomap);
+    const std::string_view n = std::string_view(nomap).substr(0, nombre.size()),
+                           a = std::string_view(nomap).substr(nombre.size() + 1);
+    std::string apnom;
     apnom.reserve(a.size() + 2 + n.size());
     apnom.append(a).append(", ").append(n);
-    rs.set("Nombre", std::move(nombre));
-    rs.set("Apellido", std::move(apellido));
-    rs.set("NOMAP", std::move(nomap));
-    rs.set("APNOM", std::move(apnom));
+    rs.set_text(c.nombre, nombre);
+    rs.set_text(c.apellido, apellido);
+    rs.set(c.nomap, std::move(nomap));
+    rs.set(c.apnom, std::move(apnom));
 }
 
 // Runs an import inside one transaction; any failure undoes it and is told,
@@ -370,19 +398,34 @@ void importa() {
 }
 
 // The record's cached chart and Julian day from the texts it holds: an
-// import passes those it has just set rather than reading them back. The
-// time is read back, as the field stores it.
-void calcula_ficha(platform::Recordset& r, const std::string& fecha, const std::string& cale, const std::string& gmt,
+// import passes those it has just set rather than reading them back (a
+// time it stores reads back as it was written).
+void calcula_ficha(platform::Recordset& r, const CamposCache& cache, int juliano, const std::string& fecha,
+                   const std::string& cale, const std::string& hora, const std::string& gmt,
                    const std::string& latitud, const std::string& longitud) {
-    const std::string hora = r.text("Hora");
-    guarda_cache(r, cache_de_nacimiento(fecha.substr(0, 10) + cale, hora, gmt, " " + latitud, longitud));
-    r.set("Juliano", juliano_registro(fecha, hora));
+    guarda_cache(r, cache, cache_de_nacimiento(fecha.substr(0, 10) + cale, hora, gmt, " " + latitud, longitud));
+    r.set(juliano, juliano_registro(fecha, hora));
+}
+
+// The time as the record stores it: the checked form " 5:19: 0" is
+// "05:19:00" at once, any other text as hora_escrita() writes it.
+std::string hora_guardada(const std::string& hora) {
+    auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    bool forma = hora.size() == 8 && hora[2] == ':' && hora[5] == ':';
+    for (std::size_t i = 0; forma && i < 8; i += 3)
+        forma = (hora[i] == ' ' || cifra(hora[i])) && cifra(hora[i + 1]);
+    if (!forma) return hora_escrita(hora);
+    std::string r = hora;
+    for (std::size_t i = 0; i < 8; i += 3)
+        if (r[i] == ' ') r[i] = '0';
+    return r;
 }
 
 } // namespace
 
 void calcula_ficha_importada(platform::Recordset& r) {
-    calcula_ficha(r, r.text("Fecha"), r.text("Cale"), r.text("Gmt"), r.text("Latitud"), r.text("Longitud"));
+    calcula_ficha(r, campos_cache(r), r.field_index("Juliano"), r.text("Fecha"), r.text("Cale"), r.text("Hora"),
+                  r.text("Gmt"), r.text("Latitud"), r.text("Longitud"));
 }
 
 bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
@@ -419,11 +462,15 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
     return en_transaccion(ruta_base, tabla, archivo, "AAF",
                           [&](const std::string& bytes, platform::Recordset& rs, Rechazos& rechazos) {
         long n = 0;
+        const CamposFicha campos(rs);
         aaf::Comprobaciones c = comprobaciones_importacion();
         c.cabecera = [&](const std::string& nombre, const std::string& apellido) {
             if (panel.visible())
                 panel.muestra({"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ",
                                "will not be considered)", "", "Importing Record " + numero(n), nombre + ", " + apellido});
+        };
+        c.nombres = [](const std::string& nombre, const std::string& apellido) {
+            return nombres_caben(corta(nombre, largo_nombre), corta(apellido, largo_nombre));
         };
         aaf::LectorAaf lector(bytes, c);
         aaf::LeidoAaf l;
@@ -437,21 +484,21 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
                 continue;
             }
             rs.add_new();
-            pon_nombres(rs, corta(f.nombre, 25), corta(f.apellido, 25));
-            // In the table's order: each field is then found at once.
-            rs.set("Tipo", corta(f.tipo, 1));
-            rs.set("Fecha", f.fecha);
-            rs.set("Cale", f.cale);
-            rs.set("Hora", hora_escrita(f.hora));
-            rs.set("Gmt", f.gmt);
-            rs.set("Latitud", f.latitud);
-            rs.set("Longitud", f.longitud);
-            rs.set("Ciudad", corta(f.ciudad, 25));
-            rs.set("Pais", corta(f.pais, 25));
-            rs.set("Atributos", corta(f.atributos, 50));
-            rs.set("Comentarios", corta(f.comentarios, 150));
-            rs.set("Evento", corta(f.evento, 50));
-            calcula_ficha(rs, f.fecha, f.cale, f.gmt, f.latitud, f.longitud);
+            pon_nombres(rs, campos, corta(f.nombre, largo_nombre), corta(f.apellido, largo_nombre));
+            const std::string hora = hora_guardada(f.hora);
+            rs.set_text(campos.tipo, corta(f.tipo, 1));
+            rs.set_text(campos.fecha, f.fecha);
+            rs.set_text(campos.cale, f.cale);
+            rs.set_text(campos.hora, hora);
+            rs.set_text(campos.gmt, f.gmt);
+            rs.set_text(campos.latitud, f.latitud);
+            rs.set_text(campos.longitud, f.longitud);
+            rs.set_text(campos.ciudad, corta(f.ciudad, 25));
+            rs.set_text(campos.pais, corta(f.pais, 25));
+            rs.set_text(campos.atributos, corta(f.atributos, 50));
+            rs.set_text(campos.comentarios, corta(f.comentarios, 150));
+            rs.set_text(campos.evento, corta(f.evento, 50));
+            calcula_ficha(rs, campos.cache, campos.juliano, f.fecha, f.cale, hora, f.gmt, f.latitud, f.longitud);
             rs.update();
             panel.avanza();
             ++n;
@@ -465,6 +512,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
     return en_transaccion(ruta_base, tabla, archivo, "Ternivox",
                           [&](const std::string& bytes, platform::Recordset& rs, Rechazos& rechazos) {
         long n = 0;
+        const CamposFicha campos(rs);
         const aaf::Comprobaciones c = comprobaciones_importacion();
         ternivox::LectorTernivox lector(bytes);
         ternivox::LeidoTernivox l;
@@ -482,20 +530,21 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
                 continue;
             }
             rs.add_new();
-            pon_nombres(rs, f.nombre, f.apellido);
-            rs.set("Tipo", "*");
-            rs.set("Fecha", f.fecha);
-            rs.set("Cale", "G");
-            rs.set("Hora", hora_escrita(f.hora));
-            rs.set("Gmt", f.gmt);
-            rs.set("Latitud", f.latitud);
-            rs.set("Longitud", f.longitud);
-            rs.set("Ciudad", f.ciudad);
-            rs.set("Pais", f.pais);
-            rs.set("Atributos", f.atributos);
-            rs.set("Comentarios", f.comentario);
-            rs.set("Evento", f.evento);
-            calcula_ficha(rs, f.fecha, "G", f.gmt, f.latitud, f.longitud);
+            pon_nombres(rs, campos, f.nombre, f.apellido);
+            const std::string hora = hora_escrita(f.hora);
+            rs.set_text(campos.tipo, "*");
+            rs.set_text(campos.fecha, f.fecha);
+            rs.set_text(campos.cale, "G");
+            rs.set_text(campos.hora, hora);
+            rs.set_text(campos.gmt, f.gmt);
+            rs.set_text(campos.latitud, f.latitud);
+            rs.set_text(campos.longitud, f.longitud);
+            rs.set_text(campos.ciudad, f.ciudad);
+            rs.set_text(campos.pais, f.pais);
+            rs.set_text(campos.atributos, f.atributos);
+            rs.set_text(campos.comentarios, f.comentario);
+            rs.set_text(campos.evento, f.evento);
+            calcula_ficha(rs, campos.cache, campos.juliano, f.fecha, "G", hora, f.gmt, f.latitud, f.longitud);
             rs.update();
             panel.avanza();
             ++n;

@@ -5,8 +5,9 @@
 //
 // An import is one transaction from the table's creation to its last
 // record: a failure keeps nothing (a table it created is gone again) and
-// is told; refused records are told with their line number and the others
-// kept. The progress goes to the picker's panel (progreso_formato()).
+// is told; refused records (among them one whose time or names the table
+// cannot hold) are told with their line number and the others kept. The
+// progress goes to the picker's panel (progreso_formato()).
 #include <string>
 
 namespace vt::platform {

@@ -9,7 +9,7 @@
 #include "data/ganchos_tecnicas.hpp"
 #include "data/zona_horaria.hpp"
 #include "drawing/aspectos.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_validacion.hpp"
@@ -71,15 +71,37 @@ std::string rotulo_peticion(const std::string& ciudad, const std::string& codigo
     return "[HL:" + hora + "-" + c + "/" + codigo + "]";
 }
 
+OpcionesTecnica opciones_de(const EntradaPeticion& e) {
+    OpcionesTecnica o;
+    o.conversa = e.check3 == 1;
+    o.precesion = e.check2 == 1;
+    o.relocacion = e.check4 == 1;
+    return o;
+}
+
+void recuerda_opciones(const OpcionesTecnica& o) {
+    auto& a = settings::ajustes_perfil();
+    a.con_relocacion = o.relocacion;
+    a.corrige_precesion = o.precesion;
+    a.modo_c = o.conversa;
+}
+
+OpcionesTecnica opciones_recordadas() {
+    const auto& a = settings::ajustes_perfil();
+    OpcionesTecnica o;
+    o.conversa = a.modo_c;
+    o.precesion = a.corrige_precesion;
+    o.relocacion = a.con_relocacion;
+    return o;
+}
+
 ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     ResultadoPeticion r;
     auto& a = settings::ajustes_perfil();
     engine::SujetoCarta& s = engine::sujeto();
     EstadoPeticion& p = peticion();
     const std::string extra = e.extra;
-    a.con_relocacion = e.check4 == 1;
-    a.corrige_precesion = e.check2 == 1;
-    a.modo_c = e.check3 == 1;
+    const OpcionesTecnica opciones = opciones_de(e);
 
     auto falla = [&](CampoPeticion c, int mensaje = 0) {
         if (mensaje) avisa_peticion(texto_idioma_peticion(mensaje));
@@ -121,11 +143,15 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
         }
     } oculta{e.oculta};
     const bool eventos = a.analisis_eventos;
-    const std::optional<DespachoTecnica> d = despacha_tecnica(p.tecnica, eventos, hora_aux);
+    std::optional<DespachoTecnica> d;
+    if (p.tecnica) {
+        d = despacha_tecnica(*p.tecnica, opciones, eventos, hora_aux);
+        publica_titulo(*d);
+    }
     drawing::aspectos().modo_huber = false;
     a.calculo_pendiente = false;
     if (!d) {
-        avisa_peticion("The technique \"" + p.tecnica + "\" is not known, so no chart was computed.");
+        avisa_peticion("No technique was chosen, so no chart was computed.");
         return r;
     }
     if (!d->instalada) return r;  // the computations are not installed: nothing to show
@@ -141,22 +167,19 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     return r;
 }
 
-std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool eventos, const std::string& hora_aux) {
+DespachoTecnica despacha_tecnica(MenuTecnica k, const OpcionesTecnica& o, bool eventos, const std::string& hora_aux) {
     auto& a = settings::ajustes_perfil();
     engine::SujetoCarta& s = engine::sujeto();
     EstadoPeticion& p = peticion();
     const GanchosTecnicas& g = ganchos_tecnicas();
-    const bool directa = !a.modo_c;
+    const bool directa = !o.conversa;
     const std::string F = texto_idioma_peticion(directa ? 1144 : 1145);
     auto objetivo = [&] {
         std::string d = eventos ? s.fecha_evento : p.fecha_aux;
         engine::verifica_fecha(d, d);
         return d;
     };
-    const std::optional<MenuTecnica> tecnica = tecnica_de_texto(t);
-    if (!tecnica) return std::nullopt;
     using M = MenuTecnica;
-    const M k = *tecnica;
     DespachoTecnica d;
     std::function<ResultadoTecnica()> calculo;
     if (k == M::Solar) {
@@ -169,41 +192,44 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
                                       mes(p.fecha_aux), anio(p.fecha_aux), dias);
             A = static_cast<int>(std::floor(dias / 365.24));
         }
-        if (g.solar) calculo = [&, A] { return g.solar(directa ? A : -A); };
+        if (g.solar) calculo = [&, A] { return g.solar(o, directa ? A : -A); };
         d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(701) + " (" + std::to_string(A) + ") " + F;
     } else if (k == M::Lunar) {
-        if (g.lunar) calculo = [&] { return g.lunar(objetivo()); };
+        if (g.lunar) calculo = [&] { return g.lunar(o, objetivo()); };
         d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(702) + " " + F;
     } else if (k == M::Mercurio || k == M::Venus || k == M::Marte) {
         const int fila = k == M::Mercurio ? 3 : k == M::Venus ? 4 : 5;
-        if (g.revolucion) calculo = [&, fila] { return g.revolucion(fila, objetivo()); };
+        if (g.revolucion) calculo = [&, fila] { return g.revolucion(o, fila, objetivo()); };
         d.titulo = texto_idioma_peticion(1207) + "-" + texto_idioma_peticion(832 + fila);
     } else if (k == M::Diaria || k == M::Horaria) {
         const bool diaria = k == M::Diaria;
         if (diaria ? static_cast<bool>(g.diaria) : static_cast<bool>(g.horaria)) calculo = [&, diaria] {
-            std::string f = objetivo(), hh, z, la, lo;
+            MomentoTecnica m;
+            m.fecha = objetivo();
             if (eventos) {
-                hh = s.hora_evento;
-                z = s.gmt_evento;
-                la = s.lat_evento;
-                lo = s.lon_evento;
+                m.hora = s.hora_evento;
+                m.gmt = s.gmt_evento;
+                m.lat = s.lat_evento;
+                m.lon = s.lon_evento;
             } else {
                 if (diaria) s.hora_evento = hora_aux;
-                hh = diaria ? s.hora_evento : hora_aux;
-                z = engine::fechas().gmt_verificado;
+                m.hora = diaria ? s.hora_evento : hora_aux;
+                m.gmt = engine::fechas().gmt_verificado;
             }
-            return diaria ? g.diaria(f, hh, z, la, lo) : g.horaria(f, hh, z, la, lo);
+            return diaria ? g.diaria(o, m) : g.horaria(o, m);
         };
         d.titulo = texto_idioma_peticion(diaria ? 1208 : 1209);
     } else if (k == M::DiaPorAnio || k == M::ArcoSolar || k == M::Naibod) {
         const int modo = k == M::DiaPorAnio ? 0 : k == M::ArcoSolar ? 1 : 2;
-        a.fecha_prog = objetivo();
-        if (g.secundarias) calculo = [&, modo] { return g.secundarias(modo); };
+        const std::string fecha = objetivo();
+        a.fecha_prog = fecha;  // the profile keeps the target date of the last progression
+        if (g.secundarias) calculo = [&, modo, fecha] { return g.secundarias(o, modo, fecha); };
         d.titulo = texto_idioma_peticion(1211 + modo) + " " + F;
     } else {
-        a.fecha_prog = objetivo();
+        const std::string fecha = objetivo();
+        a.fecha_prog = fecha;
         a.modo_d_dir = directa;
-        if (g.dire) calculo = [&] { return g.dire(a.fecha_prog); };
+        if (g.dire) calculo = [&, fecha] { return g.dire(o, fecha); };
         d.titulo = texto_idioma_peticion(1214) + " " + F;
     }
     d.instalada = static_cast<bool>(calculo);
@@ -214,10 +240,19 @@ std::optional<DespachoTecnica> despacha_tecnica(const std::string& t, bool event
             d.resultado = {false, x.what()};
         }
     }
-    // A failed computation keeps the title of the chart on show.
-    if (!d.instalada || d.resultado.hecho) engine::motor().tipo_carta = d.titulo;
     return d;
 }
+
+void publica_titulo(const DespachoTecnica& d) {
+    if (!d.instalada || d.resultado.hecho) drawing::publica_tipo_carta(d.titulo);
+}
+
+std::string tipo_tecnica() {
+    const std::string t = texto_peticion();
+    return t.empty() ? "RADIX" : t;
+}
+
+void publica_tipo_tecnica() { drawing::publica_tipo_carta(tipo_tecnica()); }
 
 namespace {
 
@@ -253,11 +288,16 @@ std::optional<MenuTecnica> tecnica_de_texto(const std::string& texto) {
 
 std::string texto_tecnica(MenuTecnica m) { return texto_idioma_peticion(fila_tecnica(m).texto); }
 
+std::string texto_peticion() {
+    const std::optional<MenuTecnica>& t = peticion().tecnica;
+    return t ? texto_tecnica(*t) : std::string();
+}
+
 LlenadoPeticion llenado_menu(MenuTecnica m, const std::string& ahora) {
     const engine::SujetoCarta& s = engine::sujeto();
     const FilaTecnica f = fila_tecnica(m);
     LlenadoPeticion l;
-    l.tecnica = texto_tecnica(m);
+    l.tecnica = m;
     l.fecha = engine::fechas().fecha_hoy;
     l.calendario = engine::campo_numerico(l.fecha, 7, 4) >= 999;
     l.hora = m == MenuTecnica::Horaria ? ahora : s.hora_cli;

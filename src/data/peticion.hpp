@@ -1,10 +1,11 @@
 #pragma once
 // The dated-chart request (the Calculate button of the request window) as
-// plain C++: the options recorded, date, time, zone, latitude and longitude
+// plain C++: the boxes' choices, date, time, zone, latitude and longitude
 // checked in their order with the message and focus of each failure, the
 // zone total (zone box + the offset shown before the click), the place
-// label, the solar-return age, and the dispatch of the eleven technique
-// texts to their computation and title. The computations and the
+// label, the solar-return age, and the dispatch of the eleven techniques to
+// their computation and title. A technique's text exists only where it is
+// shown or read. The computations and the
 // technique chart window are hooks the forecast layer installs; a missing
 // hook computes and opens nothing, a failing one is told and opens nothing.
 #include <functional>
@@ -15,9 +16,11 @@
 
 namespace vt::data {
 
+enum class MenuTecnica { Diaria, Horaria, Directas, Solar, Lunar, Mercurio, Venus, Marte, DiaPorAnio, ArcoSolar, Naibod };
+
 // State of the request that the technique windows read.
 struct EstadoPeticion {
-    std::string tecnica;      // one of the eleven technique texts
+    std::optional<MenuTecnica> tecnica;  // none before a technique is asked for
     std::string fecha_aux;    // the validated date, "dd/mm/yyyy" + letter
     std::string rotulo_fecha; // place label of the dated chart
 };
@@ -47,6 +50,13 @@ struct EntradaPeticion {
     std::function<void()> oculta;    // hides the window once the chart is computed and shown
 };
 
+// The choices of the window's boxes.
+OpcionesTecnica opciones_de(const EntradaPeticion& e);
+// The boxes' choices the window keeps in the profile for its next showing
+// (and the profile file), and those it keeps.
+void recuerda_opciones(const OpcionesTecnica& o);
+OpcionesTecnica opciones_recordadas();
+
 struct ResultadoPeticion {
     bool valida = false;      // every check passed
     bool abierta = false;     // the chart window was shown
@@ -61,21 +71,30 @@ int edad_revolucion(const std::string& fecha_nacimiento, const std::string& fech
 std::string rotulo_peticion(const std::string& ciudad, const std::string& codigo, const std::string& hora,
                             bool relocacion, const std::string& rotulo_natal);
 
-// One row of the technique table run: the title written into tipo_carta
-// (only when the chart was computed, or when no computation is installed),
-// and what the computation reported.
+// One row of the technique table run: the chart's title and what the
+// computation reported.
 struct DespachoTecnica {
     std::string titulo;
     bool instalada = false;  // the technique's hook is installed
     ResultadoTecnica resultado;
 };
 
-// The technique named by `tecnica` (one of the eleven texts, compared
-// exactly) prepared and run: the target date is fecha_evento with event
-// analysis, else fecha_aux; the daily and horary charts take the event's
-// moment and place, or hora_aux with gmt_verificado and the natal or
-// relocation place. None for an unknown text (nothing run, nothing changed).
-std::optional<DespachoTecnica> despacha_tecnica(const std::string& tecnica, bool eventos, const std::string& hora_aux);
+// The title as the chart kind on show, where a window shows the chart: only
+// when the chart was computed, or when no computation is installed (a failed
+// computation keeps the title of the chart on show).
+void publica_titulo(const DespachoTecnica& d);
+// The kind the technique chart window shows: the request's technique, or
+// "RADIX" when there is none; put in force as that window becomes active.
+std::string tipo_tecnica();
+void publica_tipo_tecnica();
+
+// The technique prepared and run with the choices `o`: the target date is
+// fecha_evento with event analysis, else fecha_aux; the daily and horary
+// charts take the event's moment and place, or hora_aux with gmt_verificado
+// and the natal or relocation place. Nothing is shown: the caller that shows
+// the chart publishes its title.
+DespachoTecnica despacha_tecnica(MenuTecnica tecnica, const OpcionesTecnica& o, bool eventos,
+                                 const std::string& hora_aux);
 
 // Runs the request on `e` (its boxes take the normalised texts). Messages go
 // through platform::dialogs().
@@ -83,18 +102,18 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e);
 
 // --- The Forecast menu entries that open the request window --------------------------
 
-enum class MenuTecnica { Diaria, Horaria, Directas, Solar, Lunar, Mercurio, Venus, Marte, DiaPorAnio, ArcoSolar, Naibod };
-
 // The technique a request's text names (the language's text of its entry:
 // text 701 for the solar return...); none for any other text. The text
 // stays in the window's box; the program goes by the technique.
 std::optional<MenuTecnica> tecnica_de_texto(const std::string& texto);
 // The language's text for the technique.
 std::string texto_tecnica(MenuTecnica m);
+// The text of the request's technique; empty when there is none.
+std::string texto_peticion();
 
 // What one entry puts into the request window before showing it.
 struct LlenadoPeticion {
-    std::string tecnica;
+    MenuTecnica tecnica = MenuTecnica::Diaria;
     std::string fecha;                    // cajas[10]: today
     bool calendario = false;              // the picker set to today (year 999 on)
     std::string hora;                     // mehora: birth time, or now for the horary chart

@@ -1,7 +1,6 @@
 #include "drawing/anillo_anios.hpp"
 
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"

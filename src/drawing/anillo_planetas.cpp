@@ -1,6 +1,5 @@
 #include "drawing/anillo_planetas.hpp"
 
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
 #include "engine/angulos.hpp"
@@ -95,8 +94,7 @@ void marcas(const MiembroAnillo& m, platform::Surface& s, Destino d, const Geome
             double r1) {
     const bool papel = en_papel(d);
     const double u = papel ? g.unidad : 1;
-    // The unit the last glyph call left, as the recorded wheels were drawn.
-    const double a = (180 - dir * lon - dir * g.giro_carta) / contexto().grados_por_radian;
+    const double a = (180 - dir * lon - dir * g.giro_carta) / g.grados_por_radian;
     const double cs = std::cos(a), sn = std::sin(a);
     std::optional<platform::Color> color;
     if (papel) {
@@ -131,7 +129,6 @@ LimitesAnillo limites_anillo(const MiembroAnillo& m, double r1, double r2, doubl
 
 int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g,
                  const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir) {
-    auto& c = contexto();
     const auto& cuerpos = settings::ajustes_orbes().tabla_cuerpos;
     const double lambda = posiciones[k];
     const platform::Color negro = platform::Color(settings::ajustes_colores().color_negro);
@@ -145,9 +142,8 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const 
     lk = lambda;
     const LimitesAnillo lim = limites_anillo(m, r1, r2, r3);
     const double paso = lim.paso, hueco = lim.hueco, limite = lim.limite;
-    // The crowding and the glyph's place in the true pi's degrees; a point
-    // with no glyph leaves them for the next point's ticks.
-    c.grados_por_radian = 180 / pi_glifos;
+    // The crowding and the glyph's place in the true pi's degrees.
+    const double gpr = 180 / pi_glifos;
     int intentos = 0;
 
     for (int j = 1; j < k;) {
@@ -157,7 +153,7 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const 
         }
         double d = 0;
         engine::distancia_angular(lugares.longitud[j], lk, d);
-        const double dr = d / c.grados_por_radian;
+        const double dr = d / gpr;
         bool de_nuevo = false;
         while (true) {
             const double rj = lugares.radio[j];
@@ -189,7 +185,7 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const 
 
     const int codigo = int(cuerpos[k][1]);
     if (m.glifo_por_punto || (codigo != m.sin_glifo[0] && codigo != m.sin_glifo[1])) {
-        const double a = (180 - dir * lk - dir * g.giro_carta) / c.grados_por_radian;
+        const double a = (180 - dir * lk - dir * g.giro_carta) / gpr;
         double x = std::floor(rk * std::cos(a) + g.centro_x), y = std::floor(rk * std::sin(a) + g.centro_y);
         double angulo = 0, tam_x = m.factor_x * (m.glifo_de_alto ? g.escala_y : g.escala_x);
         dibuja_glifo(s, d, x, y, angulo, m.glifo_por_punto ? glifo_cuerpo(k) : glifo_cuerpo(codigo), tam_x,

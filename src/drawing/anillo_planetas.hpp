@@ -89,7 +89,8 @@ extern const MiembroAnillo anillo_combinada_casas_papel_exterior;
 // Places point k at posiciones[k], ticks and glyph on `s`, crowding it
 // away from the earlier points' places in `lugares` and leaving its own
 // there; returns the attempts counted (radial steps and sideways moves
-// together; above the member's limit when it ran out).
+// together; above the member's limit when it ran out). The ticks stand by
+// g's angle unit, the crowding and the glyph's place by the true pi's.
 int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g,
                  const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir);
 

@@ -3,8 +3,7 @@
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/aspectos_trazo.hpp"
-#include "drawing/contexto.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -52,16 +51,14 @@ TablasOrbes tablas_sinastria() {
 }
 
 // Geometry, colours and filters common to every member.
-// The angle unit is the one the glyph routine left in contexto(), as for
-// the zone marks and planet ticks; the spindles' pi is the glyphs'.
+// The lines stand by the geometry's angle unit; the spindles' pi is the glyphs'.
 ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, int direccion = 0) {
     const auto& a = settings::ajustes_perfil();
     const auto& colores = settings::ajustes_colores();
-    const auto& c = contexto();
     ParametrosTrazo p;
-    p.geometria = {g.centro_x,     g.centro_y,          g.radio_aspectos, g.radio_centro,
-                   g.giro_carta,   c.grados_por_radian, pi_glifos,
-                   direccion == 0 ? engine::motor().tipo_carta == "NODAL" : direccion < 0};
+    p.geometria = {g.centro_x,   g.centro_y,         g.radio_aspectos, g.radio_centro,
+                   g.giro_carta, g.grados_por_radian, pi_glifos,
+                   direccion == 0 ? drawing::carta_en_pantalla().tipo == TipoCarta::Nodal : direccion < 0};
     p.divisiones_trazo = a.divisiones_trazo;
     p.paso_trazo = a.paso_trazo;
     p.aspectos = t.aspectos;
@@ -107,9 +104,10 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
 }
 
 void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
-                   bool varias_ruedas, int direccion, bool familia, bool con_latitudes, const char* tipo_carta) {
-    const std::string tipo = tipo_carta ? tipo_carta : engine::motor().tipo_carta;
-    if (direccion == 0) direccion = tipo == "NODAL" ? -1 : 1;
+                   bool varias_ruedas, int direccion, bool familia, bool con_latitudes,
+                   std::optional<TipoCarta> tipo_carta) {
+    const TipoCarta tipo = tipo_carta.value_or(carta_en_pantalla().tipo);
+    if (direccion == 0) direccion = tipo == TipoCarta::Nodal ? -1 : 1;
     auto& est = aspectos();
     const auto& a = settings::ajustes_orbes();
     const std::string lista = ruta_trabajo(kArchivoLista);
@@ -121,7 +119,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
 
     const TablasOrbes t = tablas_radix();
     // A composite's midpoints have no latitudes: no parallels.
-    const bool latitudes = con_latitudes && tipo != "COMPOSITE";
+    const bool latitudes = con_latitudes && tipo != TipoCarta::Compuesta;
     const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos, latitudes}, t);
     escribe_contactos(ruta_trabajo(kArchivoPares), pares, FormaContactos::pares);
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
@@ -139,7 +137,7 @@ void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fij
 
     const BusquedaContactos cartas =
         busqueda_sinastria(l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2, std::min(a.n_cuerpos, kMaxPuntos),
-                           a.orbe_fijo_si, orbe_fijo, engine::motor().tipo_carta != "COMPOSITE");
+                           a.orbe_fijo_si, orbe_fijo, drawing::carta_en_pantalla().tipo != TipoCarta::Compuesta);
     const auto registros = busca_contactos(cartas, tablas_sinastria());
     // An unwritable working folder costs the grid its list, not the wheel its lines.
     escribe_contactos(ruta_trabajo(kArchivoComparado), registros, FormaContactos::comparados);
@@ -171,7 +169,8 @@ void rotula_good_will() {
 }
 
 void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas, int direccion, bool familia, bool latitudes, const char* tipo_carta) {
+                    bool varias_ruedas, int direccion, bool familia, bool latitudes,
+                    std::optional<TipoCarta> tipo_carta) {
     busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia, latitudes, tipo_carta);
 }
 

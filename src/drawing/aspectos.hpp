@@ -6,13 +6,15 @@
 // records, so a grid opened after printing lists what the screen showed.
 //
 // Reads the orb tables, colours and chart-window options of
-// vt::settings::ajustes() and tipo_carta of
-// vt::engine::motor(). A missing surface or an unwritable working folder
+// vt::settings::ajustes() and the kind of the chart on display
+// (carta_en_pantalla()). A missing surface or an unwritable working folder
 // loses only that output; nothing here shows a message.
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
+#include "drawing/tipo_carta.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vt::platform { class Surface; }
@@ -47,12 +49,12 @@ EstadoAspectos& aspectos();
 // model's list (clasifica_pares), so the grid and figures opened after it
 // show only the aspects of the Sun, the Moon and Saturn. `latitudes` false:
 // the chart carries no latitudes of its own, so no parallels are sought.
-// `tipo_carta`: the chart kind the lines are drawn for ("NODAL" mirrors when
-// `direccion` is 0, a "COMPOSITE" has no parallels); none: the current
-// chart's.
+// `tipo_carta`: the chart kind the lines are drawn for (nodal mirrors when
+// `direccion` is 0, a composite has no parallels); none: the chart on
+// display's. The lines stand by g's angle unit.
 void traza_aspectos(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
                     bool varias_ruedas, int direccion = 0, bool familia = false, bool latitudes = true,
-                    const char* tipo_carta = nullptr);
+                    std::optional<TipoCarta> tipo_carta = std::nullopt);
 // Chart 1 (inner, pos_planetas) against chart 2 (outer, planetas_2), bodies
 // 1..n_cuerpos; `orbe_fijo` is used unless orbe_fijo_si is off.
 void traza_aspectos_comparada(platform::Surface& s, Destino d, const GeometriaCarta& g,

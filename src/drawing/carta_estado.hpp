@@ -55,6 +55,8 @@ struct EstadoCarta {
 
     // "Show Years" of the chart windows.
     bool muestra_anios = false;
+    // Several wheels share the surface (the menu's multiple charts).
+    bool presentacion_multiple = false;
     // The records of the two charts of a two-chart file are app().cliente_1/2.
 };
 

@@ -2,7 +2,7 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
@@ -27,17 +27,13 @@ DatosRueda datos_comparada(double orbe) {
 
 } // namespace
 
-GeometriaCarta grafica_comparada(const GeometriaCarta& marco, double orbe) {
-    auto& c = contexto();
+GeometriaCarta grafica_comparada(Dibujo& dibujo, const GeometriaCarta& marco, double orbe) {
     const GeometriaCarta g = anillos_rueda(rueda_comparada_ventana.anillos, marco, carta().cuspides[1]);
-    Surface* s = c.superficie;
+    dibujo.geometria = g;
+    Surface* s = dibujo.superficie;
     if (s) s->clear();
-    c.grados_por_radian = g.grados_por_radian;
-    if (c.rotulo_orbe) c.rotulo_orbe("Orb = " + text::str_single(orbe));
-    if (!s) {
-        instala(g);
-        return g;
-    }
+    if (dibujo.rotulo_orbe) dibujo.rotulo_orbe("Orb = " + text::str_single(orbe));
+    if (!s) return g;
     dibuja_rueda(*s, Destino::ventana, g, rueda_comparada_ventana, datos_comparada(orbe));
     pie_pagina(*s);
     return g;

@@ -4,18 +4,20 @@
 // ring around it, the zodiac band outside both, and the cross aspects as
 // lines across the aspect circle. Its rings are fixed fractions of R, not
 // the profile's ratios; cusp 1 of the inner chart lies at the left.
-//   grafica_comparada(orb)     the window: clears it first, writes "Orb = "
-//                              and the orb into Label3 (contexto().rotulo_orbe)
-//                              and ends with the footer
+//   grafica_comparada(orb)     the window whose drawing it is handed: clears
+//                              it first, writes "Orb = " and the orb into
+//                              Label3 (its rotulo_orbe) and ends with the footer
 //   pr_grafica_comparada       the page it is given, its page layout
-// Bodies are those switched on in tabla_cuerpos_sinastria. The geometry
-// stays in contexto() and is returned.
+// Bodies are those switched on in tabla_cuerpos_sinastria. The geometry is
+// returned (and left in the window's drawing).
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
 namespace vt::drawing {
 
-GeometriaCarta grafica_comparada(const GeometriaCarta& marco, double orbe);
+struct Dibujo;
+
+GeometriaCarta grafica_comparada(Dibujo& dibujo, const GeometriaCarta& marco, double orbe);
 GeometriaCarta pr_grafica_comparada(platform::Surface& s, Destino d, double orbe);
 
 } // namespace vt::drawing

@@ -1,15 +1,9 @@
 #pragma once
 // The glyph font: the vector glyph maps loaded from the program folder and
 // the one routine that draws any symbol by its glyph code on the surface its
-// caller gives, with the pens of that kind of surface (Destino). The
-// overload without a surface draws on the window in form_activo
-// (contexto().superficie).
+// caller gives, with the pens of that kind of surface (Destino).
 // Signs are written as characters of the symbol font, map glyphs as
 // polylines of the sign map, bodies as the figures of glifos_figuras.hpp.
-//
-// Every call leaves grados_por_radian_mapas in contexto().grados_por_radian,
-// or grados_por_radian_rueda after a sign; the wheel steps that still read
-// that unit get those values.
 //
 // The window and picture-box members end at a failing step (no surface, a
 // sign cell of 0, an index outside the tables); the print member skips the
@@ -58,6 +52,5 @@ void instala_ganchos_glifos();
 // written at in x and y. Callers pass fresh variables for each glyph.
 void dibuja_glifo(platform::Surface& s, Destino d, double& x, double& y, double& angulo, int codigo,
                   double& tam_x, double tam_y);
-void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y);
 
 } // namespace vt::drawing

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/glifos_figuras.hpp"
 #include "platform/surface.hpp"
@@ -75,7 +74,6 @@ void signo(const Miembro& m, double& x, double& y, double& angulo, int codigo, d
     const int caracter = caracter_signo(codigo, contorno);
 
     const double G = 180 / kPiSigno;
-    contexto().grados_por_radian = G;
     angulo = 360 - angulo;
 
     const double T = s.twips_per_pixel_y();
@@ -155,17 +153,14 @@ void glifo_de_mapa(const Miembro& m, double x, double y, double angulo, int codi
 }
 
 void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
-    if (!m.s) return;
     const auto& a = vt::settings::ajustes_colores();
     const auto& orbes = vt::settings::ajustes_orbes();
     const auto& fuentes = vt::settings::ajustes_fuentes();
     const auto& perfil = vt::settings::ajustes_perfil();
-    ContextoDibujo& ctx = contexto();
     Surface& s = *m.s;
     try {
         s.set_fill_style(vt::platform::FillStyle::Transparent);
         s.set_fill_color(color_de(a.color_relleno));
-        ctx.grados_por_radian = grados_por_radian_mapas;
         s.set_draw_style(vt::platform::DrawStyle::Solid);
         if (m.impresion) {
             const bool negrita = fuentes.planetas_negrita;
@@ -211,10 +206,6 @@ void dibuja(const Miembro& m, double& x, double& y, double& angulo, int codigo, 
 void dibuja_glifo(Surface& s, Destino d, double& x, double& y, double& angulo, int codigo, double& tam_x,
                   double tam_y) {
     dibuja({&s, d == Destino::ventana, en_papel(d), d == Destino::previa}, x, y, angulo, codigo, tam_x, tam_y);
-}
-
-void dibuja_glifo(double& x, double& y, double& angulo, int codigo, double& tam_x, double tam_y) {
-    if (Surface* s = contexto().superficie) dibuja_glifo(*s, Destino::ventana, x, y, angulo, codigo, tam_x, tam_y);
 }
 
 } // namespace vt::drawing

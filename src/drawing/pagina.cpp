@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -20,9 +19,7 @@ std::string texto_pie() {
     return "Prepared with Vantorell " + vt::settings::ajustes_perfil().version_programa;
 }
 
-bool lleva_firma() {
-    const auto& titulo = contexto().titulo_activo;
-    const std::string caption = titulo ? titulo() : std::string();
+bool lleva_firma(const std::string& caption) {
     return caption.substr(0, kTituloCompuesta.size()) != kTituloCompuesta && aspectos().modo_huber;
 }
 
@@ -51,7 +48,7 @@ struct Disposicion {
     bool solo_pie = false;  // the footer line alone
 };
 
-void marco_impresion(Surface& s, const Disposicion& d) {
+void marco_impresion(Surface& s, const Disposicion& d, const std::string& titulo = {}) {
     const auto& a = vt::settings::ajustes_perfil();
     const auto& fuentes = vt::settings::ajustes_fuentes();
     const double W = s.scale_width(), H = s.scale_height();
@@ -77,7 +74,7 @@ void marco_impresion(Surface& s, const Disposicion& d) {
     s.print(pie);
     s.set_font_italic(false);
     s.set_font_bold(false);
-    if (d.solo_pie || !lleva_firma()) return;
+    if (d.solo_pie || !lleva_firma(titulo)) return;
     s.set_font_name("Arial");
     s.set_font_size(15);
     s.set_font_italic(true);
@@ -103,8 +100,8 @@ void pie_pagina(Surface& s) {
     guardada.restaura();
 }
 
-void firma_metodo(Surface& s) {
-    if (!lleva_firma()) return;
+void firma_metodo(Surface& s, const std::string& titulo) {
+    if (!lleva_firma(titulo)) return;
     FuenteGuardada guardada(s);
     s.move_to(0.9 * s.scale_width(), 0.05 * s.scale_height());
     s.set_font_name("Arial");
@@ -117,18 +114,15 @@ void firma_metodo(Surface& s) {
     guardada.restaura();
 }
 
-void pie_pagina_pr(Surface& s) { marco_impresion(s, {0.87, 0.96, 13, 0.88}); }
-void pie_pagina_pr_doble(Surface& s) { marco_impresion(s, {0.05, 0.3, 0, 0.7}); }
+void pie_pagina_pr(Surface& s, const std::string& titulo) { marco_impresion(s, {0.87, 0.96, 13, 0.88}, titulo); }
+void pie_pagina_pr_doble(Surface& s, const std::string& titulo) {
+    marco_impresion(s, {0.05, 0.3, 0, 0.7}, titulo);
+}
 // Below the report's count table, whose last row reaches past 0.94 of the page.
-void pie_pagina_pr_informe(Surface& s, double firma_x) { marco_impresion(s, {0.05, 1.0, 13, firma_x, 0.97}); }
+void pie_pagina_pr_informe(Surface& s, const std::string& titulo, double firma_x) {
+    marco_impresion(s, {0.05, 1.0, 13, firma_x, 0.97}, titulo);
+}
 void pie_pagina_pr_lista(Surface& s) { marco_impresion(s, {0.05, 1.0, 13, 0.7, 0.97, true}); }
-
-void pie_pagina() {
-    if (Surface* s = contexto().superficie) pie_pagina(*s);
-}
-void firma_metodo() {
-    if (Surface* s = contexto().superficie) firma_metodo(*s);
-}
 
 void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
                        std::string& linea3, std::string& linea4) {

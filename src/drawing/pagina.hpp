@@ -2,7 +2,7 @@
 // The page frame: the footer "Prepared with Vantorell <version>", the
 // counsellor's four lines, the "Huber" / "Method" signature, and the split of
 // a chart header into its lines.
-//   pie_pagina, firma_metodo    on the window in form_activo (contexto().superficie)
+//   pie_pagina, firma_metodo    on a window
 //   pie_pagina_pr               a page, standard layout
 //   pie_pagina_pr_doble         the same for the double-clicks pages
 //   pie_pagina_pr_informe       the same for report and grid pages
@@ -10,10 +10,9 @@
 //                               lists that fill the page's width from its top
 // Positions are fractions of the surface's scale width and height, or
 // multiples of the font size read back from it; on paper one unit is a twip.
-// The signature is left off when modo_huber is off and on windows whose
-// caption begins "Composite Radix Chart" (exact case).
-// Each takes the surface it draws on; the overloads without one are the
-// windows' wrappers (contexto().superficie).
+// The signature is left off when modo_huber is off and when the caption
+// of the window drawing or printing (`titulo`) begins "Composite Radix
+// Chart" (exact case). Each takes the surface it draws on.
 #include <string>
 #include <vector>
 
@@ -25,16 +24,13 @@ void pie_pagina(vt::platform::Surface& s);
 // The window footer's top line, for a drawing area `alto` high: what the
 // window lays out above it stays clear of the footer.
 inline double tope_pie_pagina(double alto) { return 0.975 * alto; }
-void firma_metodo(vt::platform::Surface& s);
-void pie_pagina_pr(vt::platform::Surface& s);
-void pie_pagina_pr_doble(vt::platform::Surface& s);
+void firma_metodo(vt::platform::Surface& s, const std::string& titulo);
+void pie_pagina_pr(vt::platform::Surface& s, const std::string& titulo);
+void pie_pagina_pr_doble(vt::platform::Surface& s, const std::string& titulo);
 // firma_x: where the signature stands, a fraction of the width (further
 // right where the page's own titles reach past the middle).
-void pie_pagina_pr_informe(vt::platform::Surface& s, double firma_x = 0.7);
+void pie_pagina_pr_informe(vt::platform::Surface& s, const std::string& titulo, double firma_x = 0.7);
 void pie_pagina_pr_lista(vt::platform::Surface& s);
-
-void pie_pagina();
-void firma_metodo();
 
 // Splits `texto` at its first three carriage returns (CR alone): linea1
 // before the first, linea2 and linea3 between, linea4 all after the third.

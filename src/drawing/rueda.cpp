@@ -3,7 +3,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
@@ -690,7 +689,6 @@ struct Composicion {
             break;
         case Paso::giro_exterior:
             if (datos.cuspides_2) g.giro_carta = -datos.cuspides_2[1];
-            instala(g);
             break;
         case Paso::circulo_exterior:
             s.circle(g.centro_x, g.centro_y, g.radio_carta, Color(settings::ajustes_colores().color_negro));
@@ -714,7 +712,6 @@ struct Composicion {
 
 void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
                   const DatosRueda& datos) {
-    instala(g);
     s.set_draw_width(1);
     s.set_draw_style(platform::DrawStyle::Solid);
     LugaresGlifos propios;
@@ -744,7 +741,7 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
     d.n_puntos = n_puntos;
     d.interruptores = interruptores;
     d.opciones = settings::ajustes_perfil().opciones_dibujo;
-    d.varias_ruedas = contexto().presentacion_multiple;
+    d.varias_ruedas = e.presentacion_multiple;
     return d;
 }
 

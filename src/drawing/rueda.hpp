@@ -7,8 +7,7 @@
 // dibuja_rueda draws on the surface it is given and nothing else: it neither
 // clears it nor writes the signature, the title, the footer or the side
 // tables (the window or page does), so several wheels can share one page.
-// It installs the geometry in contexto() for the ring, zone, aspect and year
-// routines it calls, and leaves it there.
+// It hands its geometry to the ring, zone, aspect and year routines it calls.
 //
 // Adding a wheel (the house, nodal, age-point, two-chart... windows):
 //   1. Add a row: copy the nearest one below (rueda_radix_ventana for a
@@ -31,9 +30,11 @@
 #include "drawing/anillo_planetas.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
+#include "drawing/tipo_carta.hpp"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,16 +274,19 @@ struct DatosRueda {
     bool varias_ruedas = false;  // several wheels share the surface
     double orbe = 0;             // two-chart wheels: the fixed orb
     bool latitudes = true;       // false: positions without latitudes, so no parallels
-    // The chart kind the aspect lines follow ("NODAL" mirrors them, a
-    // "COMPOSITE" has no parallels); none: the current chart's.
-    const char* tipo_carta = nullptr;
+    // The wheel's kind, which its aspect lines follow (a nodal wheel
+    // mirrors them, a composite has no parallels); none: the chart on
+    // display's.
+    std::optional<TipoCarta> tipo_carta;
     // The clicks wheel: person O's sign borders, whether each person is a
     // house chart (its glyph widths follow its signs' spans), whether each
     // person's own aspects are drawn, and the contacts between them.
     const double* inicio_signos_2 = nullptr;
     bool signos_estirados = false, signos_estirados_2 = false;
     bool aspectos_propios = false;
-    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;    // Where the planet rings leave their glyphs and find the earlier ones;
+    // The contacts, drawn about the wheel's geometry.
+    std::function<void(platform::Surface&, Destino, const GeometriaCarta&)> contactos;
+    // Where the planet rings leave their glyphs and find the earlier ones;
     // none: a store of this drawing's own.
     LugaresGlifos* lugares = nullptr;
 };

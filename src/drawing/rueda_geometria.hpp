@@ -1,13 +1,11 @@
 #pragma once
 // The geometry of one wheel: centre, outer radius, scales, rings, rotation
 // and length unit. Each wheel routine computes its geometry here, passes it
-// to the routines it calls (aspects, zones, year ring, tables), installs it
-// in contexto() for the planet ring and returns it. A window keeps its own
-// copy and passes it to every screen redraw, so a wheel printed in between (which leaves the page's geometry,
-// with its print unit, in contexto()) never moves the next screen drawing.
-// Nothing puts a window's geometry back after a page: neither a window nor
-// the windows opened from it draw with a geometry they did not compute or
-// get from their caller.
+// to the routines it calls (rings, aspects, zones, year ring, tables) and
+// returns it. A window keeps its own copy and passes it to every screen
+// redraw, so a wheel printed in between never moves the next screen drawing:
+// neither a window nor the windows opened from it draw with a geometry they
+// did not compute or get from their caller.
 namespace vt::drawing {
 
 // The wheels' own pi, rounded as the drawings have always used it (not the
@@ -54,8 +52,5 @@ PuntoRueda punto_en(const GeometriaCarta& g, double angulo, double r);
 
 // The frames and rings of each wheel are rows of the wheel composer
 // (drawing/rueda.hpp).
-
-// Into contexto(), the unit with it, for the planet ring.
-void instala(const GeometriaCarta& g);
 
 } // namespace vt::drawing

@@ -2,7 +2,7 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -20,9 +20,7 @@ using platform::Surface;
 
 const std::string kCompuesta = "Composite Radix Chart";
 
-DatosRueda datos_radix() {
-    const auto& titulo = contexto().titulo_activo;
-    const std::string caption = titulo ? titulo() : std::string();
+DatosRueda datos_radix(const std::string& caption) {
     const bool huber = aspectos().modo_huber;
     DatosRueda d = datos_carta(fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     d.zonas = huber && caption.substr(0, kCompuesta.size()) != kCompuesta;
@@ -53,36 +51,37 @@ void intenta(F&& f) {
     }
 }
 
-GeometriaCarta en_papel(Surface& s, Destino d, const ParametrosRueda& fila) {
+GeometriaCarta en_papel(Surface& s, Destino d, const ParametrosRueda& fila, const std::string& titulo) {
     s.set_font_italic(false);
     const GeometriaCarta g = geometria_rueda(fila, s.scale_width(), s.scale_height(), carta().cuspides[1]);
-    dibuja_rueda(s, d, g, fila, datos_radix());
+    dibuja_rueda(s, d, g, fila, datos_radix(titulo));
     pregunta_horaria(s, g.unidad);
     return g;
 }
 
 } // namespace
 
-GeometriaCarta grafica_radix(const GeometriaCarta& marco) {
-    auto& c = contexto();
+GeometriaCarta grafica_radix(Dibujo& dibujo, const GeometriaCarta& marco) {
     const GeometriaCarta g = anillos_rueda(rueda_radix_ventana.anillos, marco, carta().cuspides[1]);
-    Surface* s = c.superficie;
-    if (s && c.coloca_rotulo_orbes) c.coloca_rotulo_orbes(0.85 * s->scale_width());
-    c.grados_por_radian = g.grados_por_radian;
-    if (!s) {
-        instala(g);
-        return g;
-    }
+    dibujo.geometria = g;
+    Surface* s = dibujo.superficie;
+    if (!s) return g;
+    if (dibujo.coloca_rotulo_orbes) dibujo.coloca_rotulo_orbes(0.85 * s->scale_width());
+    const std::string titulo = dibujo.caption();
     s->clear();
-    intenta([s] { firma_metodo(*s); });
+    intenta([&] { firma_metodo(*s, titulo); });
     rotula_good_will();
-    dibuja_rueda(*s, Destino::ventana, g, rueda_radix_ventana, datos_radix());
-    intenta([] { tabla_posiciones(); });
+    dibuja_rueda(*s, Destino::ventana, g, rueda_radix_ventana, datos_radix(titulo));
+    intenta([&] { tabla_posiciones(dibujo); });
     intenta([s] { pie_pagina(*s); });
     return g;
 }
 
-GeometriaCarta pr_grafica_radix_vertical(Surface& s, Destino d) { return en_papel(s, d, rueda_radix_vertical); }
-GeometriaCarta pr_grafica_radix(Surface& s, Destino d) { return en_papel(s, d, rueda_radix_apaisada); }
+GeometriaCarta pr_grafica_radix_vertical(Surface& s, Destino d, const std::string& titulo) {
+    return en_papel(s, d, rueda_radix_vertical, titulo);
+}
+GeometriaCarta pr_grafica_radix(Surface& s, Destino d, const std::string& titulo) {
+    return en_papel(s, d, rueda_radix_apaisada, titulo);
+}
 
 } // namespace vt::drawing

@@ -1,6 +1,6 @@
 #pragma once
 // The single-chart wheel of the Huber manner, one routine per target:
-//   grafica_radix               the window in form_activo (contexto().superficie)
+//   grafica_radix               the window whose drawing it is handed
 //   pr_grafica_radix_vertical   a portrait page (the printer or the preview canvas it is given)
 //   pr_grafica_radix            a landscape page
 // In order: circles and graduations by opciones_dibujo, sign boundaries and
@@ -10,18 +10,24 @@
 // the positions table (window), the year ring (modo_huber and muestra_anios
 // "S") and the footer (window) or the horary question (paper).
 //
-// The wheel draws carta().pos_planetas and cuspides. Its geometry is
-// installed in contexto() for the routines it calls and stays there; it is
-// also returned, so the window keeps the one it draws with.
+// The wheel draws carta().pos_planetas and cuspides. Its geometry is handed
+// to the routines it calls and returned (on the window also left in its
+// drawing), so the window keeps the one it draws with. `titulo`: the
+// caption of the window drawing or printing; a "Composite Radix Chart" has
+// no zones.
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
+#include <string>
+
 namespace vt::drawing {
 
+struct Dibujo;
+
 // `marco`: the window's centre, outer radius R and scales; the rings and the
-// rotation are filled in.
-GeometriaCarta grafica_radix(const GeometriaCarta& marco);
-GeometriaCarta pr_grafica_radix_vertical(platform::Surface& s, Destino d);
-GeometriaCarta pr_grafica_radix(platform::Surface& s, Destino d);
+// rotation are filled in. Without a surface the wheel is only laid out.
+GeometriaCarta grafica_radix(Dibujo& dibujo, const GeometriaCarta& marco);
+GeometriaCarta pr_grafica_radix_vertical(platform::Surface& s, Destino d, const std::string& titulo);
+GeometriaCarta pr_grafica_radix(platform::Surface& s, Destino d, const std::string& titulo);
 
 } // namespace vt::drawing

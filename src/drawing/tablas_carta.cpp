@@ -2,7 +2,8 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "drawing/dibujo.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -96,7 +97,7 @@ int casa_de(int i, engine::ReglaCasas regla) {
 }
 
 engine::ReglaCasas regla_en_curso() {
-    return engine::motor().tipo_carta == "NODAL" ? engine::ReglaCasas::Nodal : engine::ReglaCasas::Radix;
+    return regla_en_pantalla();
 }
 
 } // namespace
@@ -107,12 +108,6 @@ void casa_en_color(Surface& s, int casa) {
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
 }
 
-namespace {
-void muestra(Surface& s) {
-    if (contexto().muestra_caja) contexto().muestra_caja(s);
-}
-
-} // namespace
 
 std::string dos_caracteres(long n) {
     const std::string t = " " + std::to_string(n);
@@ -130,19 +125,21 @@ namespace {
 // are counted from the node, whatever zodiac the chart was cast in.
 std::string zodiaco_listado() {
     const auto& m = engine::motor();
-    return m.tipo_carta == "DRACONIC" ? std::string("DRACONIC ") : m.texto_zodiaco;
+    return carta_en_pantalla().tipo == TipoCarta::Draconica ? std::string("DRACONIC ") : m.texto_zodiaco;
 }
 } // namespace
 
-void tabla_posiciones() {
-    tabla_posiciones(fija_num_puntos(), regla_en_curso(), contexto().escala_y);
+void tabla_posiciones(const Dibujo& c) {
+    tabla_posiciones(c, fija_num_puntos(), regla_en_curso(), c.geometria.escala_y);
 }
 
-void tabla_posiciones(int n, engine::ReglaCasas regla, double escala_y) {
+void tabla_posiciones(const Dibujo& c, int n, engine::ReglaCasas regla, double escala_y) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
-    const auto& c = contexto();
     const auto& e = carta();
+    const auto muestra = [&c](Surface& s) {
+        if (c.muestra_caja) c.muestra_caja(s);
+    };
     if (Surface* p = c.pic_pos) {
         Surface& s = *p;
         s.set_font_name(a.fuente_texto);
@@ -182,18 +179,18 @@ void tabla_posiciones(int n, engine::ReglaCasas regla, double escala_y) {
     }
 }
 
-void tabla_zonas_casas() {
-    const auto& c = contexto();
+void tabla_zonas_casas(const Dibujo& c) {
     const auto& e = carta();
     if (!c.pic_datos) return;
     Surface& s = *c.pic_datos;
     s.clear();
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
-    muestra(s);
-    s.move_to(c.escala_x * 3, 1);
+    if (c.muestra_caja) c.muestra_caja(s);
+    const double ex = c.geometria.escala_x, ey = c.geometria.escala_y;
+    s.move_to(ex * 3, 1);
     s.print_continue("    INVERT P.    LOW P.");
     for (int h = 1; h <= 12; ++h) {
-        s.move_to(c.escala_x * 3, c.escala_y * 5 + c.escala_y * 10 * h);
+        s.move_to(ex * 3, ey * 5 + ey * 10 * h);
         s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.punto_inversion[h]) + " ");
         glifo_signo(s, e.punto_inversion[h], "  ");
         s.print_continue(texto_posicion(e.punto_bajo[h]) + " ");

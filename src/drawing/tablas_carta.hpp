@@ -2,7 +2,7 @@
 // The side tables of a single-chart wheel, listing exactly the longitudes
 // the wheel was drawn with (carta().pos_planetas and cuspides):
 //   tabla_posiciones   bodies and cusps into the window's boxes pic_pos and
-//                      pic_cas (contexto()), cleared first
+//                      pic_cas (of the drawing it is handed), cleared first
 //   tabla_zonas_casas  Invert and Low Points into the box pic_datos
 //   pr_tablas          all of them onto the landscape page being printed,
 //                      after the print wheel, in the unit of its geometry
@@ -18,6 +18,8 @@
 namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
+
+struct Dibujo;
 
 // " 9", "10": a whole number in two characters.
 std::string dos_caracteres(long n);
@@ -36,13 +38,14 @@ void casa_en_color(platform::Surface& s, int casa);
 // The fore colour of sign or house n (1..12) by its element.
 void color_elemento(platform::Surface& s, int n);
 
-// Rows escala_y * 10 apart, with the scales of the wheel drawn last.
-void tabla_posiciones();
+// Rows escala_y * 10 apart, with the scales of the window's wheel (its
+// drawing's geometry).
+void tabla_posiciones(const Dibujo& dibujo);
 // The same for points 1..n only, whatever the mode, with the houses found
 // by the rule given rather than by the chart kind on display, and the rows
 // spaced by the caller's escala_y.
-void tabla_posiciones(int n, engine::ReglaCasas regla, double escala_y);
-void tabla_zonas_casas();
+void tabla_posiciones(const Dibujo& dibujo, int n, engine::ReglaCasas regla, double escala_y);
+void tabla_zonas_casas(const Dibujo& dibujo);
 void pr_tablas(platform::Surface& s, const GeometriaCarta& g);
 
 } // namespace vt::drawing

@@ -1,7 +1,6 @@
 #include "drawing/zonas_casas.hpp"
 
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "engine/angulos.hpp"
 #include "platform/surface.hpp"
@@ -20,7 +19,7 @@ constexpr int kGlifoBajo = 31;
 
 void marca(Surface& s, Destino d, const GeometriaCarta& g, double lon, double r, int codigo, double f,
            int direccion) {
-    const double gpr = contexto().grados_por_radian;
+    const double gpr = g.grados_por_radian;
     const double theta = direccion == 1 ? 180 - lon - g.giro_carta : 180 + (lon + g.giro_carta);
     const double x = g.centro_x + r * std::cos(theta / gpr);
     const double y = g.centro_y + r * std::sin(theta / gpr);

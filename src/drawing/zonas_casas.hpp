@@ -7,8 +7,7 @@
 // before the first mark, so the arrays are complete whatever the target does.
 // The marks go on the surface the caller gives, at the geometry it gives;
 // `varias_ruedas`: several wheels share the surface, the marks are smaller
-// (not in a picture box). The angle unit is the one the glyph routine left
-// in contexto(), as for every wheel step.
+// (not in a picture box). The marks stand by the geometry's angle unit.
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 

@@ -1,6 +1,5 @@
 #include "energy/energias_dibujo.hpp"
 
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "energy/conteo_dinamico.hpp"
 #include "energy/energias.hpp"
@@ -229,9 +228,6 @@ void dibuja_energias(Surface& s, drawing::Destino d, const FormaEnergia& f, cons
     const double W = s.scale_width(), H = s.scale_height();
     const double ex = f.papel ? W / 640 : double(float(W / 640));
     const double ey = f.papel ? H / 480 : double(float(H / 480));
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = ex;
-    ctx.escala_y = ey;
     auto y_de = [&](double v) { return H - (60 + f.por_unidad * v) * ey; };
     const double x_tabla = f.papel ? 10 * u_energias : 1;
 

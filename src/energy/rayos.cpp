@@ -1,8 +1,12 @@
 #include "energy/rayos.hpp"
 
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 
 #include <cmath>
 
@@ -106,6 +110,17 @@ void tabla_rayos(platform::Surface& s, const Rayos& r, bool papel) {
         s.print(std::string(papel ? f.rayo_papel : f.rayo_ventana) + (rayo ? text::str_single_field(rayo) : ""));
         s.print(std::string(" ") + nombre_rayo[rayo >= 1 && rayo <= 7 ? rayo : 0]);
     }
+}
+
+drawing::DatosRueda datos_rueda_rayos(const double* puntos, const double* cuspides, bool papel) {
+    const bool huber = drawing::aspectos().modo_huber;
+    drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
+    d.posiciones = puntos;
+    d.cuspides = cuspides;
+    d.zonas = !papel || huber;
+    d.anios = huber && drawing::carta().muestra_anios;
+    d.tipo_carta = drawing::TipoCarta::Natal;
+    return d;
 }
 
 } // namespace vt::energy

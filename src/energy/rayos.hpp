@@ -3,6 +3,8 @@
 // the Ascendant and the Midheaven, and the rays of the Sun, Moon, Saturn,
 // Uranus, Neptune and Pluto from their signs and the four axis signs; and
 // the rays table as text on a surface (window or page).
+#include "drawing/rueda.hpp"
+
 #include <string>
 
 namespace vt::platform { class Surface; }
@@ -24,5 +26,10 @@ Rayos calcula_rayos(double ascendente, double medio_cielo, const double* lon);
 // On the window from where the text position stands; on paper from
 // (250, 2500), each line after the first at the left edge.
 void tabla_rayos(platform::Surface& s, const Rayos& r, bool papel);
+
+// The rays' wheel from its own points and cusps, drawn as the natal chart whatever chart the other windows
+// show; the page leaves the zone marks out outside the Huber mode, the
+// window never does.
+drawing::DatosRueda datos_rueda_rayos(const double* puntos, const double* cuspides, bool papel);
 
 } // namespace vt::energy

@@ -426,17 +426,6 @@ int casa_de_posicion(double longitud, const double* tabla_cuspides, ReglaCasas r
     return 12;
 }
 
-void casa_de_posicion(const double& longitud, const double* tabla_cuspides, int& casa) {
-    casa = casa_de_posicion(longitud, tabla_cuspides,
-                            motor().tipo_carta == "NODAL" ? ReglaCasas::Nodal : ReglaCasas::Radix);
-}
-
-int casa_de_posicion(double longitud, const double* tabla_cuspides) {
-    int casa = 12;
-    casa_de_posicion(longitud, tabla_cuspides, casa);
-    return casa;
-}
-
 double tamanio_casa(const double* c, int h) {
     const double t = (h == 12 ? c[1] : c[h + 1]) - c[h];
     return t < 0 ? t + 360 : t;

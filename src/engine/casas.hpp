@@ -64,15 +64,10 @@ void cuspides_carta(const std::string& sistema_casas, const std::string& zodiaco
                     double (&cuspides)[13]);
 
 // House 1..12 of a longitude among cusps 1..12 of `tabla_cuspides` (indexed
-// from 1), forward for every chart kind but motor().tipo_carta == "NODAL".
-// A house starts at its cusp (included) and ends before the next; anything
-// no house 1..11 holds is house 12.
-void casa_de_posicion(const double& longitud, const double* tabla_cuspides, int& casa);
-int casa_de_posicion(double longitud, const double* tabla_cuspides);
-
-// The same with the rule named by the caller, for callers whose cusps do not
-// follow the chart kind on display (natal cusps scored from a nodal window).
-// Nodal: cusps run backwards, house i - 1 lies from cusp i to cusp i - 1.
+// from 1) under the caller's rule. A house starts at its cusp (included) and
+// ends before the next; anything no house 1..11 holds is house 12.
+// Radix: forward, house i from cusp i to cusp i + 1. Nodal: cusps run
+// backwards, house i - 1 lies from cusp i to cusp i - 1.
 enum class ReglaCasas { Radix, Nodal };
 int casa_de_posicion(double longitud, const double* tabla_cuspides, ReglaCasas regla);
 

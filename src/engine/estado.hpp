@@ -37,7 +37,6 @@ struct EstadoMotor {
     std::string sistema_casas = "KOCH";
     std::string zodiaco = "T";              // "T", "S", "D"
     std::string texto_zodiaco = " TROPIC  ";
-    std::string tipo_carta = "RADIX";       // "NODAL" counts houses backwards
 };
 
 EstadoMotor& motor();

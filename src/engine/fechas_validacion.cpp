@@ -102,6 +102,27 @@ bool tiene_digito(std::string_view t) {
 
 char mayuscula(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
+// The number the digits t[desde, desde + n) spell; -1 when one is no digit.
+// Texts already in their standard form are read with it at once: a file's
+// hundred thousand records mostly come so.
+int cifras(std::string_view t, size_t desde, size_t n) {
+    int v = 0;
+    for (size_t k = desde; k < desde + n; ++k) {
+        if (t[k] < '0' || t[k] > '9') return -1;
+        v = v * 10 + (t[k] - '0');
+    }
+    return v;
+}
+
+// The fields written padded to `ancho`: one or two digits, the most of
+// them, at once.
+void con_relleno(std::string& r, double valor, int ancho, char relleno) {
+    const long v = static_cast<long>(valor);
+    if (ancho != 2 || v < 0 || v > 99) return vt::text::append_padded(r, v, ancho, relleno);
+    r += v < 10 ? relleno : static_cast<char>('0' + v / 10);
+    r += static_cast<char>('0' + v % 10);
+}
+
 // The calendar letter at the end of a typed date; removes it from the text.
 char quita_letra(std::string& texto) {
     if (texto.empty()) return 0;
@@ -110,6 +131,10 @@ char quita_letra(std::string& texto) {
     texto.pop_back();
     return c;
 }
+
+// The shared fields and dias_mes_anio for a date's numbers, then its
+// range test.
+std::optional<FechaNumeros> fecha_de(double dia, double mes, double anio);
 
 // The date steps on one text: compact form, length, split, shared fields,
 // month lengths, range. The shared fields and dias_mes_anio are written once
@@ -128,10 +153,25 @@ std::optional<FechaNumeros> analiza_fecha(std::string texto) {
     const size_t separadores = piezas.size() - 1;
     // A trailing separator leaves no year at all ("1/3/1990/"), which is not year 0.
     if (separadores > 3 || (separadores >= 1 && !tiene_digito(piezas.back()))) return std::nullopt;
+    return fecha_de(vt::text::val(piezas[0]), separadores >= 2 ? vt::text::val(piezas[1]) : 0,
+                    separadores >= 1 ? vt::text::val(piezas.back()) : 0);
+}
+
+// "dd/mm/yyyy", with or without its letter, read at once; nullopt for any
+// other text, which the whole analysis reads.
+std::optional<FechaNumeros> fecha_normal(const std::string& t) {
+    if (t.size() != 10 && (t.size() != 11 || (mayuscula(t[10]) != 'G' && mayuscula(t[10]) != 'J'))) return std::nullopt;
+    if (t[2] != '/' || t[5] != '/') return std::nullopt;
+    const int dia = cifras(t, 0, 2), mes = cifras(t, 3, 2), anio = cifras(t, 6, 4);
+    if (dia < 0 || mes < 0 || anio < 0) return std::nullopt;
+    return fecha_de(dia, mes, anio);
+}
+
+std::optional<FechaNumeros> fecha_de(double dia, double mes, double anio) {
     FechaNumeros f;
-    f.dia = vt::text::val(piezas[0]);
-    f.mes = separadores >= 2 ? vt::text::val(piezas[1]) : 0;
-    f.anio = separadores >= 1 ? vt::text::val(piezas.back()) : 0;
+    f.dia = dia;
+    f.mes = mes;
+    f.anio = anio;
 
     EstadoFechas& estado = fechas();
     estado.dia_interes = f.dia;
@@ -157,15 +197,21 @@ bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) 
         if (r) f = *r;
         return r.has_value();
     };
-    if (!pide_hasta_valido(texto, fechas().fecha_hoy, Pregunta{prompt_fecha, titulo_fecha}, prueba, true))
+    if (std::optional<FechaNumeros> normal = fecha_normal(texto)) f = *normal;
+    else if (!pide_hasta_valido(texto, fechas().fecha_hoy, Pregunta{prompt_fecha, titulo_fecha}, prueba, true))
         return false;
     std::string escrito;
     escrito.reserve(11);
-    vt::text::append_padded(escrito, static_cast<long>(f.dia), 2, '0');
+    con_relleno(escrito, f.dia, 2, '0');
     escrito += '/';
-    vt::text::append_padded(escrito, static_cast<long>(f.mes), 2, '0');
+    con_relleno(escrito, f.mes, 2, '0');
     escrito += '/';
-    escrito += con_ceros(f.anio, 4);
+    if (f.anio >= 0 && f.anio <= 9999) {
+        const int a = static_cast<int>(f.anio);
+        for (int d : {1000, 100, 10, 1}) escrito += static_cast<char>('0' + a / d % 10);
+    } else {
+        escrito += con_ceros(f.anio, 4);
+    }
     if (letra) escrito += letra;
     texto = escrito.substr(0, 6);
     resultado = escrito;
@@ -217,20 +263,29 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
         s = *r;
         return true;
     };
+    // The standard form itself ("47.22.00 N", "008.32.00 E") in range.
+    const size_t g = es_latitud ? 2 : 3;
+    const bool normal = [&] {
+        if (texto.size() != g + 8 || texto[g] != '.' || texto[g + 3] != '.' || texto[g + 6] != ' ') return false;
+        hemisferio = texto[g + 7];
+        if (letras.find(hemisferio) == std::string_view::npos) return false;
+        const int grados = cifras(texto, 0, g), minutos = cifras(texto, g + 1, 2), segundos = cifras(texto, g + 4, 2);
+        if (grados < 0 || grados > grados_max || minutos < 0 || minutos > 60 || segundos < 0 || segundos > 60)
+            return false;
+        s = {static_cast<double>(grados), static_cast<double>(minutos), static_cast<double>(segundos)};
+        return true;
+    }();
     const std::string& propuesto = es_latitud ? sujeto().lat_ubic : sujeto().lon_ubic;
-    bool ok = es_latitud
-                  ? pide_hasta_valido(texto, propuesto, pregunta_latitud, prueba,
-                                      false, &aviso)
-                  : pide_hasta_valido(texto, propuesto, pregunta_longitud, prueba,
-                                      false, &aviso);
+    bool ok = normal || (es_latitud ? pide_hasta_valido(texto, propuesto, pregunta_latitud, prueba, false, &aviso)
+                                    : pide_hasta_valido(texto, propuesto, pregunta_longitud, prueba, false, &aviso));
     if (!ok) return false;
     std::string r;
     r.reserve(11);
-    vt::text::append_padded(r, static_cast<long>(s.a), es_latitud ? 2 : 3, '0');
+    con_relleno(r, s.a, es_latitud ? 2 : 3, '0');
     r += '.';
-    vt::text::append_padded(r, static_cast<long>(s.b), 2, '0');
+    con_relleno(r, s.b, 2, '0');
     r += '.';
-    vt::text::append_padded(r, static_cast<long>(s.c), 2, '0');
+    con_relleno(r, s.c, 2, '0');
     r += ' ';
     r += hemisferio;
     resultado = std::move(r);
@@ -265,14 +320,22 @@ bool verifica_hora(std::string& texto, std::string& resultado) {
         s = *r;
         return true;
     };
-    if (!pide_hasta_valido(texto, fechas().hora_actual, pregunta_hora, prueba))
+    // "hh:mm:ss" in range, read at once.
+    const bool normal = [&] {
+        if (texto.size() != 8 || texto[2] != ':' || texto[5] != ':') return false;
+        const int h = cifras(texto, 0, 2), m = cifras(texto, 3, 2), sg = cifras(texto, 6, 2);
+        if (h < 0 || h > 24 || m < 0 || m > 60 || sg < 0 || sg > 60) return false;
+        s = {static_cast<double>(h), static_cast<double>(m), static_cast<double>(sg)};
+        return true;
+    }();
+    if (!normal && !pide_hasta_valido(texto, fechas().hora_actual, pregunta_hora, prueba))
         return false;
     std::string r;
-    vt::text::append_padded(r, static_cast<long>(s.a), 2, ' ');
+    con_relleno(r, s.a, 2, ' ');
     r += ':';
-    vt::text::append_padded(r, static_cast<long>(s.b), 2, ' ');
+    con_relleno(r, s.b, 2, ' ');
     r += ':';
-    vt::text::append_padded(r, static_cast<long>(s.c), 2, ' ');
+    con_relleno(r, s.c, 2, ' ');
     resultado = std::move(r);
     return true;
 }
@@ -290,12 +353,22 @@ bool verifica_gmt(std::string& texto, std::string& resultado) {
         minutos = piezas.size() == 2 ? vt::text::val(piezas[1]) : 0;
         return entero_entre(horas, 0, 24) && entero_entre(minutos, 0, 60);
     };
-    if (!pide_hasta_valido(texto, sujeto().dgmt_ubic, pregunta_gmt, prueba))
+    // "+hh:mm" or "-hh:mm" in range, read at once.
+    const bool normal = [&] {
+        if (texto.size() != 6 || (texto[0] != '+' && texto[0] != '-') || texto[3] != ':') return false;
+        const int h = cifras(texto, 1, 2), m = cifras(texto, 4, 2);
+        if (h < 0 || h > 24 || m < 0 || m > 60) return false;
+        signo = texto[0];
+        horas = h;
+        minutos = m;
+        return true;
+    }();
+    if (!normal && !pide_hasta_valido(texto, sujeto().dgmt_ubic, pregunta_gmt, prueba))
         return false;
     std::string r(1, signo);
-    vt::text::append_padded(r, static_cast<long>(horas), 2, ' ');
+    con_relleno(r, horas, 2, ' ');
     r += ':';
-    vt::text::append_padded(r, static_cast<long>(minutos), 2, ' ');
+    con_relleno(r, minutos, 2, ' ');
     resultado = std::move(r);
     return true;
 }

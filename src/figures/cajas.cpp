@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "drawing/rueda_geometria.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_colores.hpp"
@@ -31,8 +31,8 @@ double direccion(const VistaFiguras& v, int p, double giro) {
     return v.nodal ? 180 + l + giro : 180 - l - giro;
 }
 
-// The small wheel into contexto(), where the glyph routine reads it; its geometry back.
-drawing::GeometriaCarta fija_contexto(double cx, double cy, double radio, double radio_planetas,
+// The geometry of a small wheel.
+drawing::GeometriaCarta geometria_caja(double cx, double cy, double radio, double radio_planetas,
                                       const VistaFiguras& v) {
     drawing::GeometriaCarta g;
     g.radio_carta = radio;
@@ -41,14 +41,6 @@ drawing::GeometriaCarta fija_contexto(double cx, double cy, double radio, double
     g.centro_x = cx;
     g.centro_y = cy;
     g.giro_carta = -v.cuspide_1;
-    auto& ctx = drawing::contexto();
-    ctx.grados_por_radian = g.grados_por_radian;
-    ctx.radio_carta = g.radio_carta;
-    ctx.radio_planetas = g.radio_planetas;
-    ctx.radio_centro = g.radio_centro;
-    ctx.centro_x = g.centro_x;
-    ctx.centro_y = g.centro_y;
-    ctx.giro_carta = g.giro_carta;
     return g;
 }
 
@@ -153,7 +145,7 @@ VistaFiguras vista_actual(const MatrizAspectos& m) {
     v.matriz = &m;
     v.pos_planetas = drawing::carta().pos_planetas;
     v.cuspide_1 = drawing::carta().cuspides[1];
-    v.nodal = engine::motor().tipo_carta == "NODAL";
+    v.nodal = drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal;
     v.color_negro = static_cast<Color>(a.color_negro);
     v.color_fuego = static_cast<Color>(a.color_fuego);
     v.color_tierra = static_cast<Color>(a.color_tierra);
@@ -169,10 +161,7 @@ Color color_de_codigo(const VistaFiguras& v, double codigo) {
 }
 
 void dibuja_caja(Surface& caja, const EntradaFigura& e, int numero, const VistaFiguras& v) {
-    auto& ctx = drawing::contexto();
     const double sw = caja.scale_width(), sh = caja.scale_height();
-    ctx.escala_x = sw / 640;
-    ctx.escala_y = sh / 480;
     caja.clear();
     if (e.tipo == TipoFigura::Lineal) caja.move_to(0.01 * sw, 0.01 * sh);
     else caja.move_to(0, 0);
@@ -180,24 +169,21 @@ void dibuja_caja(Surface& caja, const EntradaFigura& e, int numero, const VistaF
     // Radii from the width of a box of the design's shape (a sixth of 640 by
     // a quarter of 480) that fits: a wider box would put the glyphs past its top.
     const double base = std::min(sw, sh * (640.0 / 6) / (480.0 / 4));
-    const drawing::GeometriaCarta r = fija_contexto(0.5 * sw, 0.42 * sh, 0.32 * base, 0.39 * base, v);
+    const drawing::GeometriaCarta r = geometria_caja(0.5 * sw, 0.42 * sh, 0.32 * base, 0.39 * base, v);
     dibuja_rueda_figura(
         caja, e, v, r, caja.fore_color(), 1, [&](int p, const drawing::GeometriaCarta& rr) {
             const auto q = drawing::punto_en(rr, direccion(v, p, rr.giro_carta), rr.radio_planetas);
             double x = std::floor(q.x), y = std::floor(q.y);
             double ang = 0, tx = 1.5;
             drawing::dibuja_glifo(caja, drawing::Destino::imagen, x, y, ang, p + 31, tx, 1.5);
-            fija_contexto(rr.centro_x, rr.centro_y, rr.radio_carta, rr.radio_planetas, v);
         });
 }
 
 void pr_figuras(Surface& s, drawing::Destino d, const std::vector<EntradaFigura>& entradas, int pagina,
                 const VistaFiguras& v) {
-    auto& ctx = drawing::contexto();
     s.set_font_italic(false);
     const double W = s.scale_width(), H = s.scale_height();
-    ctx.escala_x = W / 640;
-    ctx.escala_y = H / 480;
+    const double ex = W / 640, ey = H / 480;
     const double ancho = 0.95 * W / 6, alto = 0.85 * H / 4;
     const double margen_x = 10 * drawing::unidad_papel, margen_y = 0.48 * H / 4;
     const int total = static_cast<int>(entradas.size());
@@ -229,13 +215,12 @@ void pr_figuras(Surface& s, drawing::Destino d, const std::vector<EntradaFigura>
             s.move_to(cx - 0.98 * ancho / 2, cy + 0.9 * alto / 2);
         }
         s.print(text::to_upper(e.nombre_pagina));
-        const drawing::GeometriaCarta r = fija_contexto(cx, cy, 0.3 * ancho, 0.375 * ancho, v);
+        const drawing::GeometriaCarta r = geometria_caja(cx, cy, 0.3 * ancho, 0.375 * ancho, v);
         dibuja_rueda_figura(s, e, v, r, negro, 2, [&](int p, const drawing::GeometriaCarta& rr) {
             const auto q = drawing::punto_en(rr, direccion(v, p, rr.giro_carta), rr.radio_planetas);
             double x = std::trunc(q.x), y = std::trunc(q.y);
-            double ang = 0, tx = 0.9 * ctx.escala_x;
-            drawing::dibuja_glifo(s, d, x, y, ang, p + 31, tx, 0.9 * ctx.escala_y);
-            fija_contexto(rr.centro_x, rr.centro_y, rr.radio_carta, rr.radio_planetas, v);
+            double ang = 0, tx = 0.9 * ex;
+            drawing::dibuja_glifo(s, d, x, y, ang, p + 31, tx, 0.9 * ey);
         });
     }
 }

@@ -6,8 +6,8 @@
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/aspectos_trazo.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
-#include "engine/estado.hpp"
 #include "figures/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
@@ -133,7 +133,8 @@ void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::Geomet
     platform::Surface* s = &superficie;
     drawing::ParametrosTrazo p;
     p.geometria = {g.centro_x,          g.centro_y,  g.radio_aspectos, g.radio_centro, g.giro_carta,
-                   g.grados_por_radian, drawing::pi_rueda, engine::motor().tipo_carta == "NODAL"};
+                   g.grados_por_radian, drawing::pi_rueda,
+                   drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal};
     p.margen = 7;
     p.paso_abanico = 0.25;
     p.ancho_discontinuo = static_cast<int>(2 * colores.ancho_debil + 0.5);

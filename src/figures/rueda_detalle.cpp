@@ -4,7 +4,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <string>
@@ -42,14 +42,14 @@ drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
 
 void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g) {
     const auto& a = settings::ajustes_orbes();
-    const std::string& tipo = engine::motor().tipo_carta;
-    const bool nodal = tipo == "NODAL";
+    const drawing::TipoCarta tipo = drawing::carta_en_pantalla().tipo;
+    const bool nodal = tipo == drawing::TipoCarta::Nodal;
     drawing::ParametrosRueda fila = fila_detalle(nodal);
     // A house chart: the signs, the axes and every point the wheel places
     // in the house chart's own space, as that chart draws them (it projects
     // only the points of its own wheel).
     charts::EspacioCasas espacio;
-    const bool casas = tipo == "HOUSE";
+    const bool casas = tipo == drawing::TipoCarta::Casas;
     if (casas) {
         espacio = charts::carta_en_espacio_casas(a.n_cuerpos);
         fila.signos.por_anchura = true;
@@ -59,7 +59,6 @@ void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g
     datos.zonas = true;
     datos.anios = drawing::carta().muestra_anios && drawing::aspectos().modo_huber;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila, datos);
-    drawing::instala(g);
 }
 
 } // namespace vt::figures

@@ -14,9 +14,8 @@ namespace vt::figures {
 // profile's ratios), centre circle Int(0.09 R), turned by minus cusp 1.
 drawing::GeometriaCarta rueda_detalle_geometria(double W, double H);
 
-// Every point switched on in the body table, on frame g. The aspects the
-// window draws over the wheel search in g's angle unit, so g stays in
-// contexto() afterwards.
+// Every point switched on in the body table, on frame g; the window draws
+// the aspects over it at the same frame.
 void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g);
 
 } // namespace vt::figures

@@ -8,8 +8,6 @@
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
-#include "settings/estado_orbes.hpp"
-#include "settings/estado_textos.hpp"
 
 namespace vt::forecast {
 
@@ -28,19 +26,17 @@ void a_columna(std::string& l, std::size_t columna, const std::string& t) {
     l += t;
 }
 
-std::string rotulo(int punto, int n) {
+std::string rotulo(const std::string* nombres, int punto, int n) {
     if (punto > n) return cuspides_rotulo[punto - n - 1];
-    return settings::ajustes_textos().nombres_cuerpos[punto].substr(0, 3);
+    return nombres ? nombres[punto].substr(0, 3) : std::string();
 }
 
 double pliega(double d, double orbe) { return d >= 180 + orbe ? std::fabs(d - 360) : d; }
 
 } // namespace
 
-TipoLista tipo_lista(const std::string& t) {
+TipoLista tipo_lista(std::optional<data::MenuTecnica> tecnica) {
     TipoLista r{"", "Radix - Direct" + std::string(38, ' ') + "Radix - Converse"};
-    if (t.empty()) return r;
-    const std::optional<data::MenuTecnica> tecnica = data::tecnica_de_texto(t);
     if (!tecnica) return r;
     using M = data::MenuTecnica;
     switch (*tecnica) {
@@ -59,21 +55,23 @@ TipoLista tipo_lista(const std::string& t) {
     return r;
 }
 
-bool con_conversa(const std::string& t) {
+bool con_conversa(std::optional<data::MenuTecnica> t) {
     const std::string& k = tipo_lista(t).tipo;
     return k == "SOLAR" || k == "LUNAR" || k == "SECON" || k == "DIREC";
 }
 
-void kal_aspectos(TablaAspectos& radix, TablaAspectos& tecnica, const std::string& encabezado,
-                  const std::string& tipo, int orbe_minutos, bool directa, const std::string& carpeta) {
-    const auto& a = settings::ajustes_orbes();
-    const int n = a.n_cuerpos;
+std::vector<std::string> lista_aspectos(EntradaListaAspectos e) {
+    TablaAspectos& radix = e.radix;
+    TablaAspectos& tecnica = e.tecnica;
+    const std::string& tipo = e.tipo;
+    const int orbe_minutos = e.orbe_minutos;
+    const int n = e.n_cuerpos;
     const double orbe = orbe_minutos / 60.0;
     std::vector<std::string> l;
-    if (directa) {
+    if (e.directa) {
         const std::string o = orbe_minutos < 60 ? numero(orbe_minutos) + " Arc Minute"
                                                 : numero(corta(orbe_minutos / 60.0, 100)) + " Degrees";
-        l.push_back("ASPECTS  " + encabezado + " Orb = " + o);
+        l.push_back("ASPECTS  " + e.encabezado + " Orb = " + o);
     } else {
         l.emplace_back();
     }
@@ -91,7 +89,7 @@ void kal_aspectos(TablaAspectos& radix, TablaAspectos& tecnica, const std::strin
     else if (tipo.rfind("KEY  ", 0) == 0) n_tecnica = n;
     l.push_back("PROG. POS RADIX POS PROG/RAD ASPECT   ORB ");
 
-    auto fuera = [&](int p) { return p == 12 || p == 13 || (p <= n && a.tabla_cuerpos[p][0] == 0); };
+    auto fuera = [&](int p) { return p == 12 || p == 13 || (p <= n && e.tabla_cuerpos[p][0] == 0); };
     auto linea = [&](double x, double y, const std::string& par, const std::string& angulo, bool separa,
                      double desvio) {
         std::string s = numero(x);
@@ -116,7 +114,7 @@ void kal_aspectos(TablaAspectos& radix, TablaAspectos& tecnica, const std::strin
                                          orbe);
                 const double desvio2 = std::fabs(d2 - angulo);
                 linea(corta(engine::decimal_a_grados_minutos(lt), 1000), corta(engine::decimal_a_grados_minutos(lr), 1000),
-                      rotulo(j, n) + "/" + rotulo(i, n), numero(angulo), desvio <= desvio2, desvio);
+                      rotulo(e.nombres, j, n) + "/" + rotulo(e.nombres, i, n), numero(angulo), desvio <= desvio2, desvio);
             }
     }
     if (paralelos) {
@@ -131,13 +129,18 @@ void kal_aspectos(TablaAspectos& radix, TablaAspectos& tecnica, const std::strin
                 const bool mismo = (dt < 0) == (dr < 0);
                 const double desvio2 = std::fabs(std::fabs(std::fabs(dt) + tecnica.pos[j][4] / 100) -
                                                  std::fabs(std::fabs(dr) + radix.pos[i][4] / 100));
-                linea(corta(dt, 1000), corta(dr, 1000), rotulo(j, n) + "/" + rotulo(i, n), mismo ? " Par" : " Cpr",
+                linea(corta(dt, 1000), corta(dr, 1000), rotulo(e.nombres, j, n) + "/" + rotulo(e.nombres, i, n),
+                      mismo ? " Par" : " Cpr",
                       desvio <= desvio2, desvio);
             }
         }
         l.emplace_back();
     }
-    text::write_lines(platform::file_in_folder(carpeta, directa ? "asped.tmp" : "aspec.tmp"), l);
+    return l;
+}
+
+void escribe_lista_aspectos(const std::string& carpeta, bool directa, const std::vector<std::string>& lineas) {
+    text::write_lines(platform::file_in_folder(carpeta, directa ? "asped.tmp" : "aspec.tmp"), lineas);
 }
 
 std::vector<std::string> junta_listas(const std::string& carpeta, const std::string& cabecera) {

@@ -4,6 +4,9 @@
 // applying or separating, with the declination parallels for the returns,
 // written as asped.tmp (direct) or aspec.tmp (converse); and the two lists
 // joined side by side, 40 lines to a page, for the listing window.
+#include "data/peticion.hpp"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,23 +20,35 @@ struct TablaAspectos {
     double cusp[13] = {};
 };
 
-// The list's kind and the listing heading, from the technique text.
+// The list's kind and the listing heading of a technique (none: the radix's).
 struct TipoLista {
     std::string tipo;      // "SOLAR", "LUNAR", "REV. D", "SECON", "DIREC" or ""
     std::string cabecera;  // line 2 of the listing
 };
-TipoLista tipo_lista(const std::string& tecnica);
+TipoLista tipo_lista(std::optional<data::MenuTecnica> tecnica);
 
 // Whether the technique also has a converse list (returns of the Sun and
 // the Moon, the directions).
-bool con_conversa(const std::string& tecnica);
+bool con_conversa(std::optional<data::MenuTecnica> tecnica);
 
-// Writes the list into `carpeta`: `directa` asped.tmp with the heading in
-// line 1, else aspec.tmp. The cusp points go into rows n+1..n+6 of both
-// tables (columns 2 to 4 zero). `tipo` as tipo_lista gives it, or "TRANS"
-// or "KEY  ".
-void kal_aspectos(TablaAspectos& radix, TablaAspectos& tecnica, const std::string& encabezado,
-                  const std::string& tipo, int orbe_minutos, bool directa, const std::string& carpeta);
+// What a list is formed from: both charts, the heading, the list's kind
+// (as tipo_lista gives it, or "TRANS" or "KEY  "), the orb, the form, and
+// the orb table's points.
+struct EntradaListaAspectos {
+    TablaAspectos radix, tecnica;
+    std::string encabezado;
+    std::string tipo;
+    int orbe_minutos = 5;
+    bool directa = true;
+    int n_cuerpos = 0;
+    const double (*tabla_cuerpos)[4] = nullptr;  // [p][0] == 0: point p left out
+    const std::string* nombres = nullptr;        // body names; the first three letters label a point
+};
+// The list's lines, the heading in line 1 of the direct form. The cusp
+// points go into rows n+1..n+6 of both tables (columns 2 to 4 zero).
+std::vector<std::string> lista_aspectos(EntradaListaAspectos e);
+// The lines into `carpeta`: asped.tmp for the direct form, else aspec.tmp.
+void escribe_lista_aspectos(const std::string& carpeta, bool directa, const std::vector<std::string>& lineas);
 
 // Both lists joined: lines 1 and 2 (the direct heading and `cabecera`),
 // then from line 3 the direct line padded to 46, two blanks and the

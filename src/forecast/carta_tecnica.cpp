@@ -1,14 +1,9 @@
 #include "forecast/carta_tecnica.hpp"
 
 #include "app/calculo.hpp"
-#include "app/estado.hpp"
 #include "app/registro.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
-#include "engine/sujeto.hpp"
-#include "settings/estado_perfil.hpp"
-#include "settings/estado_textos.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +21,11 @@ std::string parte(double v) {
 
 } // namespace
 
-CartaTecnica arranca_N(const std::string& /*nom30*/, std::string& fecha30,
-                       const std::string& hora30, const std::string& lat30,
-                       const std::string& lon30) {
+CartaTecnica arranca_N(const FormaCarta& forma, std::string& fecha30, const std::string& hora30,
+                       const std::string& lat30, const std::string& lon30) {
     CartaTecnica c;
-    static_cast<engine::Carta&>(c) = app::carta_momento(fecha30, hora30, lat30, lon30);
+    static_cast<engine::Carta&>(c) =
+        app::carta_momento(fecha30, hora30, lat30, lon30, forma.sistema_casas, forma.zodiaco, forma.filas);
     c.fecha = fecha30;
     c.hora = hora30;
     c.lat = lat30;
@@ -49,50 +44,28 @@ double longitud_cuerpo(const engine::MarcoTiempo& f, double dia, double mes, dou
 }
 
 std::string forma_fecha(double g1, double m1, double s1) {
-    const std::string t = parte(g1) + "/" + parte(m1) + "/" +
-                          std::to_string(static_cast<long long>(s1));
-    app::app().texto_formato = t;
-    return t;
+    return parte(g1) + "/" + parte(m1) + "/" + std::to_string(static_cast<long long>(s1));
 }
 
 std::string forma_hora(double jkl) {
     const auto p = app::partes_sexagesimales(jkl);
-    const std::string t = parte(p.enteros) + ":" + parte(p.minutos) + ":" + parte(p.segundos);
-    app::app().texto_formato = t;
-    return t;
+    return parte(p.enteros) + ":" + parte(p.minutos) + ":" + parte(p.segundos);
 }
 
 void dia_mes(double yn) { engine::prepara_dias_mes_anio(yn); }
-
-void lugar_tecnica(std::string& lat, std::string& lon) {
-    const auto& a = settings::ajustes_perfil();
-    const auto& sj = engine::sujeto();
-    const auto& e = app::app();
-    if (a.con_relocacion) {
-        lat = e.lat_local;
-        lon = e.lon_local;
-    } else if (a.analisis_eventos) {
-        lat = sj.lat_evento;
-        lon = sj.lon_evento;
-    } else {
-        lat = sj.lat_cli;
-        lon = sj.lon_cli;
-    }
-}
 
 void escribe_carta(const CartaTecnica& c) {
     app::publica_momento(c);
     app::grab_tempN("datos.tmp", c.nombre, c.fecha, c.hora, c.lat, c.lon, c.rotulo);
 }
 
-std::string nombre_cuerpo(int fila) {
+std::string nombre_cuerpo(int fila, const std::string* textos) {
     static const char* const propios[13] = {"",        "Sun",     "Moon",   "Mercury", "Venus",
                                             "Mars",    "Jupiter", "Saturn", "Uranus",  "Neptune",
                                             "Pluto",   "North Node", "South Node"};
-    static const int textos[13] = {0, 701, 702, 835, 836, 837, 838, 703, 0, 0, 0, 0, 0};
+    static const int numeros[13] = {0, 701, 702, 835, 836, 837, 838, 703, 0, 0, 0, 0, 0};
     if (fila < 1 || fila > 12) return "body " + std::to_string(fila);
-    const auto& a = settings::ajustes_textos();
-    if (textos[fila] != 0 && !a.textos[textos[fila]].empty()) return a.textos[textos[fila]];
+    if (textos && numeros[fila] != 0 && !textos[numeros[fila]].empty()) return textos[numeros[fila]];
     return propios[fila];
 }
 

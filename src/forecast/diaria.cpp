@@ -1,18 +1,12 @@
 #include "forecast/diaria.hpp"
 
-#include "app/estado.hpp"
 #include "app/registro.hpp"
-#include "charts/estado.hpp"
 #include "engine/angulos.hpp"
 #include "engine/cuerpos.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
-#include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
-#include "settings/estado_perfil.hpp"
-#include "settings/estado_textos.hpp"
 
 #include <cmath>
 
@@ -24,31 +18,14 @@ using engine::grad_a_rad;
 using engine::rad_a_grad;
 using engine::valor_pi;
 
-bool eventos_activos() {
-    return settings::ajustes_perfil().analisis_eventos;
-}
-
-// Relocation or radix place, for the charts that take the event's place
-// only while event analysis is on.
-void lugar_sin_eventos(std::string& lat, std::string& lon) {
-    if (eventos_activos()) return;
-    if (settings::ajustes_perfil().con_relocacion) {
-        lat = app::app().lat_local;
-        lon = app::app().lon_local;
-    } else {
-        lat = engine::sujeto().lat_cli;
-        lon = engine::sujeto().lon_cli;
-    }
-}
-
 std::string parte_diaria(double v) {
     const long long n = static_cast<long long>(v);
     const std::string s = std::to_string(n);
     return n >= 0 && n < 10 ? " " + s : s;
 }
 
-std::string texto(int n) {
-    return n >= 0 && n <= 1800 ? settings::ajustes_textos().textos[n] : std::string();
+std::string texto(const std::string* textos, int n) {
+    return textos && n >= 0 && n <= 1800 ? textos[n] : std::string();
 }
 
 // Horizon point (cusp 1) of a time frame, in the tropical frame.
@@ -146,36 +123,35 @@ std::string rellena(const std::string& s, size_t ancho) {
 }
 
 void entra_sale(const std::string& fecha30, const std::string& hora30, const std::string& lat30,
-                const std::string& lon30, const std::string& dgmt31, std::string (&lineas)[5]) {
+                const std::string& lon30, const std::string& dgmt31, const std::string* textos, Horaria& r) {
+    std::string (&lineas)[5] = r.lineas;
     const auto f = engine::lee_fecha(fecha30);
     const double z = zona_horas(dgmt31);
     const SalidaPuesta sp = salida_puesta(f.dia, f.mes, f.anio, z, lat30, lon30);
 
-    const std::string local = "(" + texto(1201) + ") : ";
-    lineas[1] = rellena(texto(1125), 12) + local + app::texto_grados(sp.salida);
-    lineas[2] = rellena(texto(1126), 12) + local + app::texto_grados(sp.puesta);
+    const std::string local = "(" + texto(textos, 1201) + ") : ";
+    lineas[1] = rellena(texto(textos, 1125), 12) + local + app::texto_grados(sp.salida);
+    lineas[2] = rellena(texto(textos, 1126), 12) + local + app::texto_grados(sp.puesta);
 
-    auto& e = engine::fechas();
-    e.dia_interes = f.dia;
-    e.mes_interes = f.mes;
-    e.anio_interes = engine::campo_numerico(fecha30, 7, 5);
-    const int w = codigo_dia(e.dia_interes, e.mes_interes, e.anio_interes);
-    lineas[3] = rellena(texto(1215), 20) + " : " + texto(texto_regente(w));
+    r.dia_interes = f.dia;
+    r.mes_interes = f.mes;
+    r.anio_interes = engine::campo_numerico(fecha30, 7, 5);
+    const int w = codigo_dia(r.dia_interes, r.mes_interes, r.anio_interes);
+    lineas[3] = rellena(texto(textos, 1215), 20) + " : " + texto(textos, texto_regente(w));
 
     double h[25];
     horas_planetarias(sp.salida, h);
     const int k = hora_planetaria(hora_decimal(hora30) - z, h);
-    lineas[4] = rellena(texto(1216), 20) + " : " + texto(texto_regente(regente_hora(w, k)));
+    lineas[4] = rellena(texto(textos, 1216), 20) + " : " + texto(textos, texto_regente(regente_hora(w, k)));
 }
 
-CartaTecnica calcula_diaria(std::string& fechadia, const std::string& hora_eve,
-                            std::string& dgmtdia, std::string& latdia, std::string& londia) {
-    const auto& sj = engine::sujeto();
-    std::string hora_ut = sj.hora_cli;
+CartaTecnica calcula_diaria(const EntradaDiaria& e) {
+    std::string fechadia = e.fecha, dgmtdia = e.gmt;
+    std::string hora_ut = e.natal.hora;
     engine::hora_universal(fechadia, hora_ut, dgmtdia, fechadia, hora_ut);
 
     const double u = hora_decimal(hora_ut);
-    const double t = hora_decimal(hora_eve);
+    const double t = hora_decimal(e.hora);
     double dia = engine::campo_numerico(fechadia, 1, 2);
     double mes = engine::campo_numerico(fechadia, 4, 2);
     double anio = engine::campo_numerico(fechadia, 7, 5);
@@ -186,38 +162,21 @@ CartaTecnica calcula_diaria(std::string& fechadia, const std::string& hora_eve,
     if (y.size() < 4) y = std::string(4 - y.size(), ' ') + y;
     fechadia = parte_diaria(dia) + "/" + parte_diaria(mes) + "/" + y + letra;
 
-    lugar_sin_eventos(latdia, londia);
-    CartaTecnica c = arranca_N(sj.nombre_cli, fechadia, hora_ut, latdia, londia);
-    c.nombre = "D(" + fechadia + ") " + sj.nombre_cli;
-    c.rotulo = sj.rotulo_natal;
+    CartaTecnica c = arranca_N(e.forma, fechadia, hora_ut, e.lat, e.lon);
+    c.nombre = "D(" + fechadia + ") " + e.natal.nombre;
+    c.rotulo = e.natal.rotulo;
     return c;
 }
 
-void diaria(std::string& fechadia, const std::string& hora_eve, std::string& dgmtdia,
-            std::string& latdia, std::string& londia) {
-    escribe_carta(calcula_diaria(fechadia, hora_eve, dgmtdia, latdia, londia));
-}
-
-Horaria calcula_horaria(std::string& fechahor, std::string& horahor, const std::string& dgmthor,
-                        std::string& lathor, std::string& lonhor) {
-    const auto& sj = engine::sujeto();
-    std::string zona = dgmthor;
+Horaria calcula_horaria(const EntradaDiaria& e) {
+    std::string fechahor = e.fecha, horahor = e.hora, zona = e.gmt;
     engine::hora_universal(fechahor, horahor, zona, fechahor, horahor);
-    lugar_sin_eventos(lathor, lonhor);
     Horaria h;
-    h.carta = arranca_N("", fechahor, horahor, lathor, lonhor);
-    h.carta.nombre = "H(" + fechahor + ") " + sj.nombre_cli;
-    h.carta.rotulo = sj.rotulo_natal;
-    entra_sale(fechahor, horahor, lathor, lonhor, dgmthor, h.lineas);
+    h.carta = arranca_N(e.forma, fechahor, horahor, e.lat, e.lon);
+    h.carta.nombre = "H(" + fechahor + ") " + e.natal.nombre;
+    h.carta.rotulo = e.natal.rotulo;
+    entra_sale(fechahor, horahor, e.lat, e.lon, e.gmt, e.textos, h);
     return h;
-}
-
-void horaria(std::string& fechahor, std::string& horahor, const std::string& dgmthor,
-             std::string& lathor, std::string& lonhor) {
-    const Horaria h = calcula_horaria(fechahor, horahor, dgmthor, lathor, lonhor);
-    escribe_carta(h.carta);
-    auto& v = charts::ventanas_carta();
-    for (int i = 0; i <= 4; ++i) v.lineas_entra_sale[i] = h.lineas[i];
 }
 
 } // namespace vt::forecast

@@ -8,33 +8,31 @@
 
 namespace vt::forecast {
 
-// Daily chart of `fechadia` (local, letter in place 11) at the client's
-// birth time and the zone `dgmtdia`; the day before when the time of
-// interest `hora_eve` lies before the universal hour. `fechadia` comes back
-// as the chart's date, `latdia`/`londia` as the place used (replaced by the
-// relocation or radix place when event analysis is off), `dgmtdia` as
-// "+00:00". Named "D(" + date + ") " + client, label rotulo_natal.
-CartaTecnica calcula_diaria(std::string& fechadia, const std::string& hora_eve,
-                            std::string& dgmtdia, std::string& latdia, std::string& londia);
-// The same, written as record 1 of datos.tmp.
-void diaria(std::string& fechadia, const std::string& hora_eve, std::string& dgmtdia,
-            std::string& latdia, std::string& londia);
+// The moment of a daily or horary chart: a local date (letter in place 11),
+// a time and a zone; the place is the input's own.
+struct EntradaDiaria : EntradaTecnica {
+    std::string fecha;
+    std::string hora;  // the time of interest (daily), the question's time (horary)
+    std::string gmt;
+};
 
-// The horary chart and its four lines.
+// Daily chart of the date at the client's birth time under the zone; the
+// day before when the time of interest lies before the universal hour.
+// Named "D(" + date + ") " + client, label the radix's.
+CartaTecnica calcula_diaria(const EntradaDiaria& e);
+
+// The horary chart, its four lines and the date of interest they were read
+// for (which the windows take from the shared dates).
 struct Horaria {
     CartaTecnica carta;
     std::string lineas[5];  // 1..4
+    double dia_interes = 0, mes_interes = 0, anio_interes = 0;
 };
 
-// Horary chart of a local date and time under the zone `dgmthor`; date and
-// time come back in universal time, the place as used. Named "H(" + date +
-// ") " + client, label rotulo_natal.
-Horaria calcula_horaria(std::string& fechahor, std::string& horahor, const std::string& dgmthor,
-                        std::string& lathor, std::string& lonhor);
-// The same, written as record 1 of datos.tmp, with the lines in
-// charts::ventanas_carta().lineas_entra_sale.
-void horaria(std::string& fechahor, std::string& horahor, const std::string& dgmthor,
-             std::string& lathor, std::string& lonhor);
+// Horary chart of the local date and time under the zone; the chart's date
+// and time are universal. Named "H(" + date + ") " + client, label the
+// radix's.
+Horaria calcula_horaria(const EntradaDiaria& e);
 
 // --- The pieces of the horary lines ---------------------------------------
 
@@ -72,8 +70,9 @@ int texto_regente(int codigo);
 // Text padded with blanks at its end to `ancho` characters (longer stays).
 std::string rellena(const std::string& s, size_t ancho);
 
-// The four lines for a universal date and time at a place under a zone.
+// The four lines for a universal date and time at a place under a zone,
+// in the language texts `textos` (indexed by number), into `h`.
 void entra_sale(const std::string& fecha30, const std::string& hora30, const std::string& lat30,
-                const std::string& lon30, const std::string& dgmt31, std::string (&lineas)[5]);
+                const std::string& lon30, const std::string& dgmt31, const std::string* textos, Horaria& h);
 
 } // namespace vt::forecast

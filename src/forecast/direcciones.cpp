@@ -2,14 +2,10 @@
 
 #include "app/registro.hpp"
 #include "engine/angulos.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
-#include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
-#include "settings/estado_orbes.hpp"
-#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -38,21 +34,19 @@ double mueve(double longitud, double arco) {
 }
 
 // The radix of the natal tables as a chart value.
-CartaTecnica radix_natal() {
-    const auto& m = engine::motor();
+CartaTecnica radix_natal(const NatalTecnica& n) {
     CartaTecnica c;
     for (int i = 0; i <= engine::n_codigos_cuerpo; ++i)
-        for (int k = 0; k <= 6; ++k) c.posiciones[i][k] = m.posiciones_natal[i][k];
-    for (int i = 0; i <= 12; ++i) c.cuspides[i] = m.cuspides_natal[i];
+        for (int k = 0; k <= 6; ++k) c.posiciones[i][k] = n.posiciones[i][k];
+    for (int i = 0; i <= 12; ++i) c.cuspides[i] = n.cuspides[i];
     return c;
 }
 
 // The radix moved by an arc (negative: back), columns 2..4 kept.
-CartaTecnica con_arco(const CartaTecnica& radix, double arco) {
+CartaTecnica con_arco(const CartaTecnica& radix, double arco, int filas) {
     CartaTecnica c = radix;
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = a_circulo(radix.cuspides[i] + arco);
-    const int n = settings::ajustes_orbes().n_cuerpos;
-    for (int i = 1; i <= n && i <= engine::n_codigos_cuerpo; ++i)
+    for (int i = 1; i <= filas && i <= engine::n_codigos_cuerpo; ++i)
         c.posiciones[i][1] = mueve(radix.posiciones[i][1], arco);
     return c;
 }
@@ -63,23 +57,22 @@ double juliano_0h(const std::string& fecha) {
 }
 
 // The chart of a directed instant at the birth place.
-CartaTecnica carta_en(double dia, double mes, double anio, double hora) {
-    const auto& sj = engine::sujeto();
+CartaTecnica carta_en(const EntradaTecnica& e, double dia, double mes, double anio, double hora) {
     std::string fecha = forma_fecha(dia, mes, anio);
     const std::string texto_hora = app::texto_grados(hora);
-    return arranca_N("", fecha, texto_hora, sj.lat_cli, sj.lon_cli);
+    return arranca_N(e.forma, fecha, texto_hora, e.natal.lat, e.natal.lon);
 }
 
 } // namespace
 
-FormasDirigidas secundarias_formas(int indice) {
-    const auto& sj = engine::sujeto();
-    const auto& a = settings::ajustes_perfil();
+FormasDirigidas secundarias_formas(const EntradaSecundarias& e) {
+    const NatalTecnica& sj = e.natal;
+    const int indice = e.indice;
     FormasDirigidas r;
-    const double jt0 = juliano_0h(a.fecha_prog);
+    const double jt0 = juliano_0h(e.fecha);
 
     if (indice == 0) {
-        std::string fecha = sj.fecha_cli, hora = sj.hora_cli, zona = sj.gmt_cli, fu, hu;
+        std::string fecha = sj.fecha, hora = sj.hora, zona = sj.gmt, fu, hu;
         engine::hora_universal(fecha, hora, zona, fu, hu);
         const auto d0 = engine::lee_fecha(fu);
         const double h0 = hora_decimal(hu);
@@ -96,7 +89,7 @@ FormasDirigidas secundarias_formas(int indice) {
             h -= 24;
             engine::suma_dias(d, m, an, 1, d, m, an);
         }
-        r.directa = carta_en(d, m, an, h);
+        r.directa = carta_en(e, d, m, an, h);
 
         engine::resta_dias(d0.dia, d0.mes, d0.anio, k, d, m, an);
         h = h0 - horas;
@@ -104,53 +97,52 @@ FormasDirigidas secundarias_formas(int indice) {
             h += 24;
             engine::resta_dias(d, m, an, 1, d, m, an);
         }
-        r.conversa = carta_en(d, m, an, h);
-        const std::string base = "DFY (" + a.fecha_prog + ")";
+        r.conversa = carta_en(e, d, m, an, h);
+        const std::string base = "DFY (" + e.fecha + ")";
         r.directa.nombre = base + "-D";
         r.conversa.nombre = base + "-C";
     } else {
         // Whole days: the birth date itself gives the radix.
-        r.dias = jt0 - juliano_0h(sj.fecha_cli);
+        r.dias = jt0 - juliano_0h(sj.fecha);
         const double anios = r.dias / anio_tropico;
         r.arco = indice == 1 ? anios : (360 / anio_tropico) * anios;
-        const CartaTecnica radix = radix_natal();
-        r.directa = con_arco(radix, r.arco);
-        r.conversa = con_arco(radix, -r.arco);
-        const std::string base =
-            (indice == 1 ? "Solar ARC(" : "Naibod ARC (") + a.fecha_prog + ")";
+        const CartaTecnica radix = radix_natal(sj);
+        r.directa = con_arco(radix, r.arco, e.forma.filas);
+        r.conversa = con_arco(radix, -r.arco, e.forma.filas);
+        const std::string base = (indice == 1 ? "Solar ARC(" : "Naibod ARC (") + e.fecha + ")";
         r.directa.nombre = base + "-D";
         r.conversa.nombre = base + "-C";
         for (CartaTecnica* c : {&r.directa, &r.conversa}) {
-            c->fecha = a.fecha_prog;
-            c->hora = sj.hora_cli;
+            c->fecha = e.fecha;
+            c->hora = sj.hora;
         }
     }
     for (CartaTecnica* c : {&r.directa, &r.conversa}) {
-        c->lat = sj.lat_cli;
-        c->lon = sj.lon_cli;
+        c->lat = sj.lat;
+        c->lon = sj.lon;
         c->rotulo = " ";
     }
     return r;
 }
 
-ResultadoCarta calcula_secundarias(int indice) {
+ResultadoCarta calcula_secundarias(const EntradaSecundarias& e) {
     ResultadoCarta r;
-    if (indice < 0 || indice > 2) {
+    if (e.indice < 0 || e.indice > 2) {
         r.motivo = "Unknown kind of secondary directions.";
         return r;
     }
-    FormasDirigidas f = secundarias_formas(indice);
-    r.carta = settings::ajustes_perfil().modo_c ? f.conversa : f.directa;
+    FormasDirigidas f = secundarias_formas(e);
+    r.carta = e.conversa ? f.conversa : f.directa;
     return r;
 }
 
-std::string sin_direcciones(int cuerpo) {
-    return "primary directions are not possible for " + nombre_cuerpo(cuerpo) +
+std::string sin_direcciones(int cuerpo, const std::string* textos) {
+    return "primary directions are not possible for " + nombre_cuerpo(cuerpo, textos) +
            " at this latitude";
 }
 
 Speculum speculum(double latitud, double ramc, const double* ascension_recta,
-                  const double* declinacion) {
+                  const double* declinacion, const std::string* textos) {
     Speculum s;
     double phi = engine::sexa_a_radianes(std::fabs(latitud));
     if (latitud < 0) phi = -phi;
@@ -162,7 +154,7 @@ Speculum speculum(double latitud, double ramc, const double* ascension_recta,
         const double hh = alfa - theta;
         const double ad_seno = std::tan(phi) * std::tan(delta);
         if (!(std::fabs(ad_seno) < 1)) {
-            if (s.motivo.empty()) s.motivo = sin_direcciones(k);
+            if (s.motivo.empty()) s.motivo = sin_direcciones(k, textos);
             continue;
         }
         const double h =
@@ -190,7 +182,7 @@ Speculum speculum(double latitud, double ramc, const double* ascension_recta,
         if (alfa > dos_pi) alfa -= dos_pi;
         const double q = std::tan(delta) * std::tan(p);
         if (!(std::fabs(q) < 1)) {
-            if (s.motivo.empty()) s.motivo = sin_direcciones(k);
+            if (s.motivo.empty()) s.motivo = sin_direcciones(k, textos);
             continue;
         }
         const double adp = std::asin(q);
@@ -226,14 +218,15 @@ double arco_naibod(double je, const std::string& fecha_prog) {
     return (juliano_0h(fecha_prog) - je) * naibod_por_dia;
 }
 
-Direcciones direcciones(const std::string& fecha) {
+Direcciones direcciones(const EntradaDirecciones& e) {
     Direcciones d;
-    const auto& sj = engine::sujeto();
-    std::string f = sj.fecha_cli, h = sj.hora_cli, z = sj.gmt_cli, fu, hu;
+    const NatalTecnica& sj = e.natal;
+    const std::string& fecha = e.fecha;
+    std::string f = sj.fecha, h = sj.hora, z = sj.gmt, fu, hu;
     engine::hora_universal(f, h, z, fu, hu);
-    d.radix = arranca_N(sj.nombre_cli, fu, hu, sj.lat_cli, sj.lon_cli);
+    d.radix = arranca_N(e.forma, fu, hu, sj.lat, sj.lon);
     d.especulo = speculum(d.radix.latitud, d.radix.ramc, d.radix.ascension_recta,
-                          d.radix.declinacion);
+                          d.radix.declinacion, e.textos);
     if (!d.especulo.ok()) {
         d.motivo = d.especulo.motivo;
         return d;
@@ -254,8 +247,7 @@ Direcciones direcciones(const std::string& fecha) {
         tt[13 + j] = polos[j];
     }
     const double eps = std::fabs(d.radix.oblicuidad) * rad_a_grad;
-    const auto& m = engine::motor();
-    const int n = settings::ajustes_orbes().n_cuerpos;
+    const int n = e.forma.filas;
 
     for (int forma = 0; forma < 2; ++forma) {
         const double arco = forma == 0 ? d.arco : -d.arco;
@@ -275,26 +267,26 @@ Direcciones direcciones(const std::string& fecha) {
             c.cuspides[cuspides[j] <= 3 ? cuspides[j] + 6 : cuspides[j] - 6] = opuesta;
         }
         for (int i = 1; i <= n && i <= engine::n_codigos_cuerpo; ++i)
-            for (int k = 2; k <= 4; ++k) c.posiciones[i][k] = m.posiciones_natal[i][k];
-        c.nombre = (forma == 0 ? "DPD(" : "DPC(") + fecha + ") " + sj.nombre_cli;
+            for (int k = 2; k <= 4; ++k) c.posiciones[i][k] = sj.posiciones[i][k];
+        c.nombre = (forma == 0 ? "DPD(" : "DPC(") + fecha + ") " + sj.nombre;
         c.fecha = fecha;
-        c.hora = sj.hora_cli;
-        c.lat = sj.lat_cli;
-        c.lon = sj.lon_cli;
+        c.hora = sj.hora;
+        c.lat = sj.lat;
+        c.lon = sj.lon;
         c.rotulo = " ";
         (forma == 0 ? d.directa : d.conversa) = c;
     }
     return d;
 }
 
-ResultadoCarta calcula_dire(const std::string& fecha) {
+ResultadoCarta calcula_dire(const EntradaDirecciones& e) {
     ResultadoCarta r;
-    Direcciones d = direcciones(fecha);
+    Direcciones d = direcciones(e);
     if (!d.ok()) {
         r.motivo = d.motivo;
         return r;
     }
-    r.carta = settings::ajustes_perfil().modo_d_dir ? d.directa : d.conversa;
+    r.carta = e.conversa ? d.conversa : d.directa;
     return r;
 }
 

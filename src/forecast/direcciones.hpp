@@ -10,17 +10,23 @@ namespace vt::forecast {
 
 // --- Secondary directions --------------------------------------------------
 
-// Both forms of one kind (0 a day for a year, 1 solar arc, 2 Naibod arc) to
-// the target date ajustes().fecha_prog, each a whole chart record.
+// One kind (0 a day for a year, 1 solar arc, 2 Naibod arc) to the target
+// date `fecha`.
+struct EntradaSecundarias : EntradaTecnica {
+    int indice = 0;
+    std::string fecha;
+};
+
+// Both forms of the kind, each a whole chart record.
 struct FormasDirigidas {
     CartaTecnica directa;
     CartaTecnica conversa;
     double arco = 0;           // degrees (arcs) or years (a day for a year)
     double dias = 0;           // whole days from birth to the target date
 };
-FormasDirigidas secundarias_formas(int indice);
-// The form modo_c chooses (off: direct), named with "-D" or "-C".
-ResultadoCarta calcula_secundarias(int indice);
+FormasDirigidas secundarias_formas(const EntradaSecundarias& e);
+// The form the input chooses, named with "-D" or "-C".
+ResultadoCarta calcula_secundarias(const EntradaSecundarias& e);
 
 // --- Speculum ----------------------------------------------------------------
 
@@ -46,12 +52,13 @@ struct Speculum {
 // meridian has MD 0 on its own half's meridian and 180 on the other; a body
 // on the horizon takes its diurnal semi-arc; a body that never rises or
 // sets, or whose pole leaves no oblique ascension, is left undefined (the
-// other rows are computed) and names the speculum's failure.
+// other rows are computed) and names the speculum's failure, the body named
+// as nombre_cuerpo names it with `textos`.
 Speculum speculum(double latitud, double ramc, const double* ascension_recta,
-                  const double* declinacion);
+                  const double* declinacion, const std::string* textos);
 
 // "primary directions are not possible for <body> at this latitude"
-std::string sin_direcciones(int cuerpo);
+std::string sin_direcciones(int cuerpo, const std::string* textos);
 
 // --- Primary directions --------------------------------------------------------
 
@@ -64,8 +71,12 @@ double longitud_dirigida(double oa, double t, double arco, double ramc, double e
 // birth date (Julian day at 0 h `je`) to the target date "dd/mm/yyyy".
 double arco_naibod(double je, const std::string& fecha_prog);
 
-// Radix of the chart subject, its speculum and both directed forms to
-// `fecha` (the caller's fecha_prog).
+// The radix's primary directions to the target date `fecha`.
+struct EntradaDirecciones : EntradaTecnica {
+    std::string fecha;
+};
+
+// Radix of the input, its speculum and both directed forms.
 struct Direcciones {
     CartaTecnica radix;
     Speculum especulo;
@@ -75,8 +86,8 @@ struct Direcciones {
     std::string motivo;
     bool ok() const { return motivo.empty(); }
 };
-Direcciones direcciones(const std::string& fecha);
-// The form modo_d_dir chooses (on: direct), named "DPD("/"DPC(".
-ResultadoCarta calcula_dire(const std::string& fecha);
+Direcciones direcciones(const EntradaDirecciones& e);
+// The form the input chooses, named "DPD("/"DPC(".
+ResultadoCarta calcula_dire(const EntradaDirecciones& e);
 
 } // namespace vt::forecast

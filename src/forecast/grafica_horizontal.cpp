@@ -4,7 +4,6 @@
 
 #include "drawing/anillo_planetas.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/escala_tiempo.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
@@ -245,9 +244,6 @@ MarcoHorizontal graf_horizontal(Surface& s, drawing::Destino d, const GraficaHor
     const MarcoHorizontal f =
         marco_horizontal(s.scale_width(), s.scale_height(), g.muestreo->dias_periodo, papel);
     const Lienzo l{s, d, f, papel ? 25.0 : 1.0};
-    auto& c = drawing::contexto();
-    c.escala_x = g.escala_x;
-    c.escala_y = g.escala_y;
     marco(l, g);
     lineas_cuspides(l, g);
     for (int e = 0; e <= n_cuerpos_horizontal; ++e)

@@ -1,14 +1,10 @@
 #include "forecast/retornos.hpp"
 
 #include "engine/cuerpos.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
-#include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
-#include "settings/estado_orbes.hpp"
-#include "settings/estado_perfil.hpp"
 
 #include <cmath>
 
@@ -37,32 +33,25 @@ void normaliza(Instante& t) {
 // Longitude of body `codigo` at an instant in the chart's zodiac, and the
 // sidereal reference value of its date.
 double longitud_y_referencia(double dia, double mes, double anio, double hora, int codigo,
-                             double& referencia) {
+                             const std::string& zodiaco, double& referencia) {
     const auto f = engine::marco_tiempo(dia, mes, anio, hora, 0);
     referencia = f.desplazamiento_sideral;
-    return longitud_cuerpo(f, dia, mes, anio, hora, codigo, engine::motor().zodiaco);
+    return longitud_cuerpo(f, dia, mes, anio, hora, codigo, zodiaco);
 }
 
 // Reference value of the birth date, for the precession since birth.
-double referencia_nacimiento() {
-    const auto& sj = engine::sujeto();
-    const auto n = engine::lee_fecha(sj.fecha_cli);
-    return engine::marco_tiempo(n.dia, n.mes, n.anio, hora_decimal(sj.hora_cli), 0)
-        .desplazamiento_sideral;
+double referencia_nacimiento(const NatalTecnica& n) {
+    const auto f = engine::lee_fecha(n.fecha);
+    return engine::marco_tiempo(f.dia, f.mes, f.anio, hora_decimal(n.hora), 0).desplazamiento_sideral;
 }
-
-bool con_precesion() { return settings::ajustes_perfil().corrige_precesion; }
-bool converso() { return settings::ajustes_perfil().modo_c; }
 
 std::string digitos(long long n) { return std::to_string(n < 0 ? -n : n); }
 
 // The chart of a found instant at the technique's place.
-CartaTecnica carta_de(const Instante& t, const std::string& nombre) {
+CartaTecnica carta_de(const EntradaTecnica& e, const Instante& t, const std::string& nombre) {
     std::string fecha = forma_fecha(t.dia, t.mes, t.anio);
     const std::string hora = forma_hora(t.hora);
-    std::string lat, lon;
-    lugar_tecnica(lat, lon);
-    CartaTecnica c = arranca_N(nombre, fecha, hora, lat, lon);
+    CartaTecnica c = arranca_N(e.forma, fecha, hora, e.lat, e.lon);
     c.nombre = nombre;
     c.rotulo = " ";
     return c;
@@ -89,22 +78,20 @@ bool ru_conversa(double dn, double mn, double yn, double di, double mi, double y
     return true;
 }
 
-ResultadoCarta calcula_lunar(const std::string& fechalun, CuentaBusqueda* cuenta) {
-    ResultadoCarta r;
-    const auto& sj = engine::sujeto();
-    const double p0 = referencia_nacimiento();
-    const double natal = std::fabs(engine::motor().posiciones_natal[2][1]);
+ResultadoRetorno calcula_lunar(const EntradaLunar& e) {
+    ResultadoRetorno r;
+    const double p0 = referencia_nacimiento(e.natal);
+    const double natal = std::fabs(e.natal.posiciones[2][1]);
 
-    const auto f = engine::lee_fecha(fechalun);
+    const auto f = engine::lee_fecha(e.fecha);
     Instante t{f.dia, f.mes, f.anio, 0};
-    if (converso()) {
-        const auto n = engine::lee_fecha(sj.fecha_cli);
+    if (e.conversa) {
+        const auto n = engine::lee_fecha(e.natal.fecha);
         if (!ru_conversa(n.dia, n.mes, n.anio, f.dia, f.mes, f.anio, t.dia, t.mes, t.anio,
                          r.motivo))
             return r;
     }
     // Start 25 days earlier at 0 h.
-    dia_mes(t.anio);
     t.dia -= 25;
     engine::lleva_dias(t.dia, t.mes, t.anio);
 
@@ -112,9 +99,9 @@ ResultadoCarta calcula_lunar(const std::string& fechalun, CuentaBusqueda* cuenta
     bool hallado = false;
     for (c.pasos = 1; c.pasos <= max_pasos_lunar; ++c.pasos) {
         double p = 0;
-        double l = std::fabs(longitud_y_referencia(t.dia, t.mes, t.anio, t.hora, 1, p));
+        double l = std::fabs(longitud_y_referencia(t.dia, t.mes, t.anio, t.hora, 1, e.forma.zodiaco, p));
         ++c.evaluaciones;
-        if (con_precesion()) l += p - p0;
+        if (e.precesion) l += p - p0;
         double d = natal - l;
         while (d < 0) d += 360;
         if (d <= 0.0001) {
@@ -133,32 +120,31 @@ ResultadoCarta calcula_lunar(const std::string& fechalun, CuentaBusqueda* cuenta
             }
         }
     }
-    if (cuenta) *cuenta = c;
+    r.cuenta = c;
     if (!hallado) {
         r.motivo = sin_retorno_lunar;
         return r;
     }
-    dia_mes(t.anio);
-    r.carta = carta_de(t, (converso() ? "RLC(" : "RLD(") + fechalun + ") " + sj.nombre_cli);
+    r.anio_meses = t.anio;
+    r.carta = carta_de(e, t, (e.conversa ? "RLC(" : "RLD(") + e.fecha + ") " + e.natal.nombre);
     return r;
 }
 
-ResultadoCarta calcula_solar(int edad, CuentaBusqueda* cuenta) {
-    ResultadoCarta r;
-    const auto& sj = engine::sujeto();
-    const double p0 = referencia_nacimiento();
-    const double natal = std::fabs(engine::motor().posiciones_natal[1][1]);
-    const auto n = engine::lee_fecha(sj.fecha_cli);
-    Instante t{n.dia, n.mes, n.anio + edad, hora_decimal(sj.hora_cli)};
+ResultadoRetorno calcula_solar(const EntradaSolar& e) {
+    ResultadoRetorno r;
+    const double p0 = referencia_nacimiento(e.natal);
+    const double natal = std::fabs(e.natal.posiciones[1][1]);
+    const auto n = engine::lee_fecha(e.natal.fecha);
+    Instante t{n.dia, n.mes, n.anio + e.edad, hora_decimal(e.natal.hora)};
 
     CuentaBusqueda c;
     bool hallado = false;
     for (c.pasos = 1; c.pasos <= max_pasos_solar; ++c.pasos) {
         normaliza(t);
         double p = 0;
-        double l = std::fabs(longitud_y_referencia(t.dia, t.mes, t.anio, t.hora, 0, p));
+        double l = std::fabs(longitud_y_referencia(t.dia, t.mes, t.anio, t.hora, 0, e.forma.zodiaco, p));
         ++c.evaluaciones;
-        if (con_precesion()) l += p - p0;
+        if (e.precesion) l += p - p0;
         const double d = detalle::diferencia_con_signo(natal, l);
         t.hora += 24 * d;  // a degree a day
         if (std::fabs(d) <= 0.00005) {
@@ -166,31 +152,31 @@ ResultadoCarta calcula_solar(int edad, CuentaBusqueda* cuenta) {
             break;
         }
     }
-    if (cuenta) *cuenta = c;
+    r.cuenta = c;
     if (!hallado) {
         r.motivo = sin_retorno_solar;
         return r;
     }
     normaliza(t);
-    dia_mes(t.anio);
-    engine::fechas().anio_nac = t.anio;
-    const std::string prefijo = converso() ? "RSC(" : "RSD(";
-    r.carta = carta_de(t, prefijo + digitos(edad) + ") " + sj.nombre_cli);
+    r.anio_meses = t.anio;
+    r.anio_nac = t.anio;
+    const std::string prefijo = e.conversa ? "RSC(" : "RSD(";
+    r.carta = carta_de(e, t, prefijo + digitos(e.edad) + ") " + e.natal.nombre);
     return r;
 }
 
-ResultadoCarta calcula_revolucion(int m, const std::string& fecharev, CuentaBusqueda* cuenta) {
-    ResultadoCarta r;
+ResultadoRetorno calcula_revolucion(const EntradaRevolucion& e) {
+    ResultadoRetorno r;
+    const int m = e.cuerpo;
     if (m < 3 || m > 5) {
         r.motivo = "No return is computed for body " + std::to_string(m) + ".";
         return r;
     }
-    const auto& sj = engine::sujeto();
-    const double p0 = referencia_nacimiento();
-    const double natal = std::fabs(engine::motor().posiciones_natal[m][1]);
-    const bool precesion = con_precesion();
+    const double p0 = referencia_nacimiento(e.natal);
+    const double natal = std::fabs(e.natal.posiciones[m][1]);
+    const bool precesion = e.precesion;
 
-    const auto f = engine::lee_fecha(fecharev);
+    const auto f = engine::lee_fecha(e.fecha);
     Instante inicio;
     engine::resta_dias(f.dia, f.mes, f.anio, m == 5 ? 600 : 365, inicio.dia, inicio.mes,
                        inicio.anio);
@@ -199,15 +185,15 @@ ResultadoCarta calcula_revolucion(int m, const std::string& fecharev, CuentaBusq
         const double entero = std::floor(dias);
         double p = 0;
         double l = std::fabs(longitud_y_referencia(inicio.dia + entero, inicio.mes, inicio.anio,
-                                                   24 * (dias - entero), m - 1, p));
+                                                   24 * (dias - entero), m - 1, e.forma.zodiaco, p));
         if (precesion) l += p - p0;
         return l;
     });
-    if (cuenta) *cuenta = {x.pasos_camino, x.evaluaciones};
+    r.cuenta = {x.pasos_camino, x.evaluaciones};
     if (!x.hallado) {
-        r.motivo = "No " + nombre_cuerpo(m) + " return found within " +
+        r.motivo = "No " + nombre_cuerpo(m, e.textos) + " return found within " +
                    std::to_string(static_cast<int>(max_dias_cruce)) + " days of the search near " +
-                   fecharev + ".";
+                   e.fecha + ".";
         return r;
     }
     const double entero = std::floor(x.t);
@@ -215,9 +201,8 @@ ResultadoCarta calcula_revolucion(int m, const std::string& fecharev, CuentaBusq
     engine::suma_dias(inicio.dia, inicio.mes, inicio.anio, entero, t.dia, t.mes, t.anio);
     t.hora = 24 * (x.t - entero);
     normaliza(t);
-    dia_mes(t.anio);
-    const std::string codigo = settings::ajustes_orbes().codigos_cuerpos[m][1];
-    r.carta = carta_de(t, "RET " + codigo + " " + sj.nombre_cli);
+    r.anio_meses = t.anio;
+    r.carta = carta_de(e, t, "RET " + e.codigo + " " + e.natal.nombre);
     return r;
 }
 

@@ -26,23 +26,37 @@ inline constexpr const char* sin_retorno_solar = "no solar return found";
 bool ru_conversa(double dn, double mn, double yn, double di, double mi, double yi, double& dc,
                  double& mc, double& yc, std::string& motivo);
 
-// How many trials or passes the last search of each kind took.
+// How many trials or passes the search took.
 struct CuentaBusqueda {
     int pasos = 0;          // trials (lunar), passes (solar), walk passes (planets)
     int evaluaciones = 0;   // body positions computed
 };
 
-// Lunar return from 25 days before `fechalun` (before the converse date
-// when modo_c is on). Named "RLD("/"RLC(" + fechalun + ") " + client.
-ResultadoCarta calcula_lunar(const std::string& fechalun, CuentaBusqueda* cuenta = nullptr);
+struct ResultadoRetorno : ResultadoCarta {
+    CuentaBusqueda cuenta;
+};
+
+// Lunar return from 25 days before `fecha` (before its converse date in the
+// converse form). Named "RLD("/"RLC(" + fecha + ") " + client.
+struct EntradaLunar : EntradaTecnica {
+    std::string fecha;
+};
+ResultadoRetorno calcula_lunar(const EntradaLunar& e);
 // Solar return of the year birth year + edad (negative: converse). Named
 // "RSD("/"RSC(" + |edad| + ") " + client.
-ResultadoCarta calcula_solar(int edad, CuentaBusqueda* cuenta = nullptr);
-// Return of body row m (3 Mercury, 4 Venus, 5 Mars) near `fecharev`,
-// walking from 365 (Mars 600) days before it. Named "RET " + body code +
-// " " + client.
-ResultadoCarta calcula_revolucion(int m, const std::string& fecharev,
-                                  CuentaBusqueda* cuenta = nullptr);
+struct EntradaSolar : EntradaTecnica {
+    int edad = 0;
+};
+ResultadoRetorno calcula_solar(const EntradaSolar& e);
+// Return of body row `cuerpo` (3 Mercury, 4 Venus, 5 Mars) near `fecha`,
+// walking from 365 (Mars 600) days before it. Named "RET " + codigo + " " +
+// client.
+struct EntradaRevolucion : EntradaTecnica {
+    int cuerpo = 3;
+    std::string fecha;
+    std::string codigo;  // the body's code in the orb table
+};
+ResultadoRetorno calcula_revolucion(const EntradaRevolucion& e);
 
 // The crossing search of a planetary return on a given motion: `lambda`
 // gives the (precession-corrected, unsigned) longitude t days after the

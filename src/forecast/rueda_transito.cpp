@@ -6,6 +6,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -144,7 +145,7 @@ void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCa
         p.print_continue(texto_transito(L, l[size_t(i)] < 0));
         drawing::glifo_signo(p, L, t.x_casa > 0 ? "" : " ");
         if (t.x_casa > 0) p.set_current_x(t.x_casa);
-        drawing::casa_en_color(p, engine::casa_de_posicion(L, c.cuspides));
+        drawing::casa_en_color(p, engine::casa_de_posicion(L, c.cuspides, drawing::regla_en_pantalla()));
         p.new_line();
         p.set_fore_color(Color(colores.color_negro));
         p.set_draw_width(1);
@@ -171,7 +172,7 @@ void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint
     const Color negro(colores.color_negro);
     drawing::titulo_pagina(s, {.x = 10, .texto = "Transit Chart", .reubicada = false, .good_will = false}, u, "", "");
     s.move_to(10 * u, 90 * u);
-    s.print(m.tipo_carta + m.texto_zodiaco);
+    s.print(drawing::carta_en_pantalla().texto + m.texto_zodiaco);
 
     auto grados = [](double lon) {
         double sg = 0, g = 0, d = 0, mi = 0, se = 0;
@@ -188,7 +189,7 @@ void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint
         const bool retro = a.codigos_cuerpos[b][2] == "r";
         s.print_continue(a.codigos_cuerpos[b][1] + " " + grados(c.pos_planetas[b]) + (retro ? "R" : " "));
         drawing::glifo_signo(s, c.pos_planetas[b], "", 8, 9);
-        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides);
+        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides, drawing::regla_en_pantalla());
         c.casa_planetas[b] = casa;
         s.set_current_x(80 * u);
         drawing::casa_en_color(s, casa);
@@ -227,7 +228,7 @@ void pagina_transito(Surface& s, drawing::Destino d, bool aspectos_radix, const 
     s.set_font_size(9);
     const double u = g.unidad;
     texto_transito_pagina(s, u, g.escala_y, fecha, evento, o.orbe);
-    const LongitudesTransito l = longitudes_transito(fecha.dia, fecha.mes, fecha.anio, hora);
+    const LongitudesTransito l = longitudes_transito({fecha.dia, fecha.mes, fecha.anio, hora, engine::motor().zodiaco});
     planetas_transito(s, d, g, {&s, 10 * u, 340 * u, 8 * g.escala_y, 85 * u}, l, o);
 }
 

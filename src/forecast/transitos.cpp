@@ -5,7 +5,6 @@
 #include "drawing/tablas_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/cuerpos.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/text.hpp"
@@ -24,12 +23,12 @@ double numero(const std::string& t, size_t desde, size_t n) {
 
 } // namespace
 
-LongitudesTransito longitudes_transito(double dia, double mes, double anio, double hora) {
+LongitudesTransito longitudes_transito(const EntradaTransito& e) {
+    const double dia = e.dia, mes = e.mes, anio = e.anio, hora = e.hora;
     const auto f = engine::marco_tiempo(dia, mes, anio, hora, 0);
     double filas[21][7] = {};
     double ar[61] = {}, de[61] = {}, cuspides[21] = {};
-    const std::string zodiaco = engine::motor().zodiaco;
-    const engine::FilasCarta carta{filas, ar, de, cuspides, 0, f.ramc, &zodiaco};
+    const engine::FilasCarta carta{filas, ar, de, cuspides, 0, f.ramc, &e.zodiaco};
     LongitudesTransito l{};
     for (int k = 1; k <= n_transitos; ++k) {
         engine::calcula_cuerpo(carta, dia, mes, anio, hora, f.juliano_0h, f.fraccion_efemerides, k - 1,

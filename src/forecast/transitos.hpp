@@ -20,10 +20,14 @@ inline constexpr int n_transitos = 11;
 // force; index 0 unused.
 using LongitudesTransito = std::array<double, n_transitos + 1>;
 
-// The bodies of a date at the clock time `hora` (universal, decimal hours),
-// with no place: body codes 0..10 of one time frame. The engine's shared
-// rows are not touched.
-LongitudesTransito longitudes_transito(double dia, double mes, double anio, double hora);
+// A date, the clock time (universal, decimal hours) and the zodiac.
+struct EntradaTransito {
+    double dia = 0, mes = 0, anio = 0, hora = 0;
+    std::string zodiaco;
+};
+// The bodies of the instant, with no place: body codes 0..10 of one time
+// frame. The engine's shared rows are not touched.
+LongitudesTransito longitudes_transito(const EntradaTransito& e);
 
 // Hours + minutes / 60 of a record's time "hhmmss"; the seconds dropped.
 double hora_de_registro(const std::string& hora_carta);

@@ -1,8 +1,6 @@
 #include "forecast/transitos_horizontales.hpp"
 
-#include "drawing/carta_estado.hpp"
 #include "engine/cuerpos.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/text.hpp"
@@ -29,7 +27,7 @@ struct InstanteHorizontal {
 // The bodies asked of one instant, its frame prepared once.
 class Evaluador {
 public:
-    explicit Evaluador(Muestreo& m) : m_(m), zodiaco_(engine::motor().zodiaco) {}
+    Evaluador(Muestreo& m, const std::string& zodiaco) : m_(m), zodiaco_(zodiaco) {}
     void marco(const InstanteHorizontal& t) {
         t_ = t;
         f_ = engine::marco_tiempo(t.dia, t.mes, t.anio, t.hora, 0);
@@ -145,13 +143,16 @@ void cuerpos_ofrecidos(double dias, bool (&o)[n_cuerpos_horizontal + 1]) {
         for (int b = 1; b <= 5; ++b) o[b] = false;
 }
 
-Muestreo muestrea_transitos(const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento) {
+Muestreo muestrea_transitos(const EntradaMuestreo& e) {
     Muestreo m;
-    muestrea_transitos(m, p, hora_natal, nacimiento);
+    muestrea_transitos(m, e);
     return m;
 }
 
-void muestrea_transitos(Muestreo& m, const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento) {
+void muestrea_transitos(Muestreo& m, const EntradaMuestreo& e) {
+    const Periodo& p = e.periodo;
+    const double hora_natal = e.hora_natal;
+    const agepoint::MomentoPe& nacimiento = e.nacimiento;
     m.periodo = p;
     m.marcos = m.evaluaciones = 0;
     const double D = dias_adelante(1, 1, p.anio_inicio, 31, 12, p.anio_fin());
@@ -167,7 +168,7 @@ void muestrea_transitos(Muestreo& m, const Periodo& p, double hora_natal, const 
     m.tropicales.assign(n, vacia);
     m.draconicas.assign(n, vacia);
 
-    Evaluador ev(m);
+    Evaluador ev(m, e.zodiaco);
     PasoMuestras fecha(p, nacimiento);
     auto pon = [&](size_t s, int b, double l, double nodo) {
         m.tropicales[s][size_t(b)] = l;
@@ -277,17 +278,18 @@ std::vector<NivelNatal> niveles_natales(double lon, const double (*t)[4], int n)
     return r;
 }
 
-void radix_horizontal(bool draconico) {
-    auto& c = drawing::carta();
-    const double nodo = draconico ? c.cuerpo_radix(11) : 0;
+RadixHorizontal radix_horizontal(const RadixHorizontal& radix, bool draconico) {
+    RadixHorizontal r;
+    const double nodo = draconico ? radix.cuerpos[11] : 0;
     auto draco = [&](double x) {
         x -= nodo;
         return x < 0 ? x + 360 : x;
     };
-    for (int h = 1; h <= 12; ++h) c.cuspides[h] = draco(c.cuspide_radix(h));
-    for (int i = 1; i <= 10; ++i) c.pos_planetas[i] = draco(c.cuerpo_radix(i));
+    for (int h = 1; h <= 12; ++h) r.cuspides[h] = draco(radix.cuspides[h]);
+    for (int i = 1; i <= 10; ++i) r.cuerpos[i] = draco(radix.cuerpos[i]);
     // The node's own draconic place is 0, as in the draconic chart.
-    c.pos_planetas[11] = draconico ? 0 : c.cuerpo_radix(11);
+    r.cuerpos[11] = draconico ? 0 : radix.cuerpos[11];
+    return r;
 }
 
 } // namespace vt::forecast

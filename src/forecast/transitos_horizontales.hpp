@@ -79,13 +79,21 @@ struct Muestreo {
 // the Moon up to 1000, from Jupiter on beyond that.
 void cuerpos_ofrecidos(double dias, bool (&ofrecidos)[n_cuerpos_horizontal + 1]);
 
-// Samples the period two days apart at the clock time `hora_natal`, each
-// body at its own rate, the progressed Moon (from `nacimiento`, universal)
-// at every tenth sample; every body at the first and last day. One time
-// frame serves every body due at a sample, none is prepared where none is.
-Muestreo muestrea_transitos(const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento);
+// What the sampling takes: the period, the clock time of the samples, the
+// universal birth moment and the zodiac.
+struct EntradaMuestreo {
+    Periodo periodo;
+    double hora_natal = 0;
+    agepoint::MomentoPe nacimiento;
+    std::string zodiaco;
+};
+// Samples the period two days apart at the clock time, each body at its own
+// rate, the progressed Moon (from the birth) at every tenth sample; every
+// body at the first and last day. One time frame serves every body due at a
+// sample, none is prepared where none is.
+Muestreo muestrea_transitos(const EntradaMuestreo& e);
 // The same into the tables of an earlier run, which keep their storage.
-void muestrea_transitos(Muestreo& m, const Periodo& p, double hora_natal, const agepoint::MomentoPe& nacimiento);
+void muestrea_transitos(Muestreo& m, const EntradaMuestreo& e);
 
 // The graph's mapping: day d at x(d), longitude l at y(l); window or page.
 struct MarcoHorizontal {
@@ -115,9 +123,12 @@ struct NivelNatal {
 };
 std::vector<NivelNatal> niveles_natales(double longitud, const double (*tabla_aspectos)[4], int n_aspectos);
 
-// The radix of the loaded record (carta()) into cuspides and pos_planetas
-// 1..11: as it is, or draconic, every point less the natal node, the node
-// itself at 0.
-void radix_horizontal(bool draconico);
+// The radix cusps 1..12 and bodies 1..11 of the graph: as they are, or
+// draconic, every point less the natal node, the node itself at 0.
+struct RadixHorizontal {
+    double cuspides[13] = {};
+    double cuerpos[12] = {};
+};
+RadixHorizontal radix_horizontal(const RadixHorizontal& radix, bool draconico);
 
 } // namespace vt::forecast

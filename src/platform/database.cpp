@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/collation.hpp"
@@ -289,6 +290,29 @@ Value Value::from_utf8(std::string utf8) {
     Value v;
     v.assign_utf8(utf8);
     return v;
+}
+
+void Value::assign_text(std::string_view text) {
+    kind_ = Kind::Text;
+    // Appended to the emptied text when it is no piece of it: the text's
+    // storage is reused without the general replacement.
+    const char* propio = text_.data();
+    const std::less<const char*> antes;
+    if (!antes(text.data(), propio) && !antes(propio + text_.size(), text.data())) {
+        text_.assign(text);
+    } else {
+        text_.clear();
+        text_.append(text);
+    }
+    utf8_.clear();
+}
+
+void Value::clear() {
+    kind_ = Kind::Null;
+    integer_ = 0;
+    real_ = 0;
+    text_.clear();
+    utf8_.clear();
 }
 
 void Value::assign_utf8(std::string_view utf8) {
@@ -1428,9 +1452,21 @@ struct Recordset::Impl {
     size_t settable(std::string_view name) const {
         const int i = field_index(name);
         if (mode == Mode::None) error("set \"" + std::string(name) + "\" without AddNew or Edit");
-        const FieldDef& f = def.fields[static_cast<size_t>(i)];
-        if (f.auto_increment) error("field \"" + f.name + "\" is numbered by the database and cannot be set");
+        return settable(i);
+    }
+    // A record's fields are set some forty times a record: the tests are
+    // kept apart from the messages, so that they cost next to nothing.
+    size_t settable(int i) const {
+        if (i < 0 || i >= static_cast<int>(def.fields.size()) || mode == Mode::None ||
+            def.fields[static_cast<size_t>(i)].auto_increment)
+            not_settable(i);
         return static_cast<size_t>(i);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void not_settable(int i) const {
+        if (i < 0 || i >= static_cast<int>(def.fields.size())) error("no field number " + std::to_string(i));
+        const FieldDef& f = def.fields[static_cast<size_t>(i)];
+        if (mode == Mode::None) error("set \"" + f.name + "\" without AddNew or Edit");
+        error("field \"" + f.name + "\" is numbered by the database and cannot be set");
     }
 
     void check_texts() const {
@@ -1618,7 +1654,12 @@ bool Recordset::no_match() const { return live(impl_).no_match; }
 void Recordset::add_new() {
     auto& r = live(impl_);
     if (!r.table) r.error("a query's recordset cannot be changed");
-    r.buffer.assign(r.def.fields.size(), Value());
+    // The buffer of the record added before is emptied in place: its texts
+    // keep their storage for this one.
+    if (r.buffer.size() == r.def.fields.size())
+        for (Value& v : r.buffer) v.clear();
+    else
+        r.buffer.assign(r.def.fields.size(), Value());
     r.mode = Impl::Mode::Adding;
 }
 
@@ -1635,8 +1676,7 @@ void Recordset::update() {
     auto& r = live(impl_);
     if (r.mode == Impl::Mode::None) r.error("Update without AddNew or Edit");
     r.write();  // on failure the buffer stays, to be corrected or cancelled
-    r.mode = Impl::Mode::None;
-    r.buffer.clear();
+    r.mode = Impl::Mode::None;  // the buffer is kept for the next AddNew
 }
 
 void Recordset::cancel_update() {
@@ -1720,5 +1760,27 @@ void Recordset::set(std::string_view name, Value&& v) {
 }
 
 void Recordset::set_null(std::string_view field) { set(field, Value()); }
+
+void Recordset::set(int field, const Value& v) {
+    auto& r = live(impl_);
+    const size_t i = r.settable(field);
+    r.buffer[i] = r.coerce(r.def.fields[i], v);
+}
+
+void Recordset::set(int field, Value&& v) {
+    auto& r = live(impl_);
+    const size_t i = r.settable(field);
+    const FieldDef& f = r.def.fields[i];
+    if (f.type == FieldType::Text && v.kind() == Value::Kind::Text) r.buffer[i] = std::move(v);
+    else r.buffer[i] = r.coerce(f, v);
+}
+
+void Recordset::set_text(int field, std::string_view text) {
+    auto& r = live(impl_);
+    const size_t i = r.settable(field);
+    const FieldDef& f = r.def.fields[i];
+    if (f.type == FieldType::Text) r.buffer[i].assign_text(text);
+    else r.buffer[i] = r.coerce(f, Value(text));
+}
 
 } // namespace vt::platform

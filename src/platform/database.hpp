@@ -102,6 +102,10 @@ public:
     static Value from_utf8(std::string utf8);
     // The same in place (a reused row keeps its text buffers).
     void assign_utf8(std::string_view utf8);
+    // A text, or null, in place: the value keeps its storage for the next
+    // text (a record written again and again).
+    void assign_text(std::string_view text);
+    void clear();
     // The UTF-8 bytes such a text keeps; nullptr for every other value.
     const std::string* utf8() const { return utf8_.empty() ? nullptr : &utf8_; }
     // The text in UTF-8: the kept bytes, else the Windows-1252 text converted.
@@ -397,6 +401,13 @@ public:
     // The same; a text for a text field is moved in, not copied.
     void set(std::string_view field, Value&& v);
     void set_null(std::string_view field);
+    // The same by field_index(): a caller writing the same fields record
+    // after record looks their names up once.
+    void set(int field, const Value& v);
+    void set(int field, Value&& v);
+    // A text by index, written into the buffer's own storage: no value is
+    // formed for it when the field is a text field.
+    void set_text(int field, std::string_view text);
 
 private:
     friend class Database;

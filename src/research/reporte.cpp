@@ -60,7 +60,7 @@ std::vector<FilaReporte> filas_reporte(const std::string& base, const std::strin
 }
 
 void reporte(platform::Surface& s, const std::vector<FilaReporte>& filas, long primer_registro, int numero_pagina,
-             const std::string& texto_criterios) {
+             const std::string& texto_criterios, const std::string& titulo) {
     const auto& a = settings::ajustes_textos();
     const auto& colores = settings::ajustes_colores();
     const auto& fuentes = settings::ajustes_fuentes();
@@ -92,7 +92,7 @@ void reporte(platform::Surface& s, const std::vector<FilaReporte>& filas, long p
         const std::vector<std::string> c = celdas(filas[static_cast<std::size_t>(k - 1)], primer_registro + k - 1);
         for (int col = 0; col < 11; ++col) escribe(s, 100 + fracciones[col] * w + 40, arriba + alto_fila * k + 20, c[col]);
     }
-    if (r > 0) drawing::pie_pagina_pr(s);
+    if (r > 0) drawing::pie_pagina_pr(s, titulo);
 }
 
 } // namespace vt::research

@@ -28,8 +28,8 @@ std::vector<FilaReporte> filas_reporte(const std::string& base, const std::strin
 // Draws one page: title with the page number, the criteria, the ruled
 // table with one row per record (position `primer_registro` first), and
 // the page frame once when the page has rows, on `s` (a preview page is
-// cleared by the caller first).
+// cleared by the caller first); `titulo`: the caption of the window printing.
 void reporte(platform::Surface& s, const std::vector<FilaReporte>& filas, long primer_registro, int numero_pagina,
-             const std::string& texto_criterios);
+             const std::string& texto_criterios, const std::string& titulo);
 
 } // namespace vt::research

@@ -4,9 +4,8 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
 #include "tables/efemerides.hpp"
@@ -44,8 +43,7 @@ struct EstadoGuardado {
     std::unique_ptr<drawing::EstadoCarta> carta = std::make_unique<drawing::EstadoCarta>(drawing::carta());
     std::unique_ptr<drawing::EstadoAspectos> aspectos =
         std::make_unique<drawing::EstadoAspectos>(drawing::aspectos());
-    drawing::ContextoDibujo contexto = drawing::contexto();
-    std::string tipo_carta = engine::motor().tipo_carta;
+    drawing::CartaEnPantalla tipo_carta = drawing::carta_en_pantalla();
     std::string marcas[12];
     EstadoGuardado() {
         for (int i = 1; i <= 11; ++i) marcas[i] = settings::ajustes_orbes().codigos_cuerpos[i][2];
@@ -53,8 +51,7 @@ struct EstadoGuardado {
     ~EstadoGuardado() {
         drawing::carta() = *carta;
         drawing::aspectos() = *aspectos;
-        drawing::contexto() = contexto;
-        engine::motor().tipo_carta = tipo_carta;
+        drawing::publica_tipo_carta(tipo_carta);
         for (int i = 1; i <= 11; ++i) settings::ajustes_orbes().codigos_cuerpos[i][2] = marcas[i];
     }
     EstadoGuardado(const EstadoGuardado&) = delete;
@@ -131,14 +128,13 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     as.modo_huber = true;
     for (auto& fila : as.carta_lat_vel)
         for (double& x : fila) x = 0;
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     const auto& a = settings::ajustes_orbes();
     drawing::DatosRueda datos = drawing::datos_carta(11, a.tabla_cuerpos);
     datos.zonas = true;
     datos.varias_ruedas = false;
     datos.latitudes = false;  // zeroed latitudes would all pass as parallels
     const drawing::GeometriaCarta g = geometria_registro(c, W, H);
-    drawing::contexto().superficie = &s;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila_registro(), datos);
 }
 

@@ -437,7 +437,6 @@ bool arranca_programa() {
     auto& a = ajustes_perfil();
     auto& orbes = ajustes_orbes();
     auto& fuentes = ajustes_fuentes();
-    engine::EstadoMotor& m = engine::motor();
     a.archivo_atlas = "Lugar_MS.mdb";
     paso([&] { lee_consejero(en(platform::folders().program_folder, "nombre.nom")); });
     paso([] { recupera_restos(); });
@@ -461,7 +460,6 @@ bool arranca_programa() {
         anota_archivo_danado(en(platform::folders().program_folder, a.archivo_perfil) + ": " + *nota,
                              "the house system KOCH is used");
     a.calculo_pendiente = true;
-    m.tipo_carta = "RADIX";
     a.modo_c = false;
     a.modo_d_dir = true;
     a.analisis_eventos = false;

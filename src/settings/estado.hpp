@@ -11,7 +11,8 @@
 //   reinicio.hpp         reinicia_estado(), every concern back to its start
 //
 // Not here: the house system and zodiac (`sistema_casas`, `zodiaco`,
-// `texto_zodiaco`) and `tipo_carta` live in vt::engine::motor(); the chart
+// `texto_zodiaco`) live in vt::engine::motor(), the kind of the chart on
+// display in vt::drawing::carta_en_pantalla(); the chart
 // subject with `nro_natal` and `indice_evento`, the home location and
 // `fecha_hoy`, `hora_actual`, `dias_mes` in vt::engine::sujeto() and
 // vt::engine::fechas().

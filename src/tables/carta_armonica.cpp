@@ -2,6 +2,7 @@
 
 #include "charts/estado.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
@@ -42,7 +43,6 @@ void instala_carta(const CartaArmonica& c) {
     auto& e = drawing::carta();
     for (int b = 1; b <= 60; ++b) e.pos_planetas[b] = c.pos_planetas[b];
     for (int i = 1; i <= 12; ++i) e.cuspides[i] = c.cuspides[i];
-    engine::motor().tipo_carta = c.tipo_carta;
 }
 
 void prepara_comparacion(int n) {

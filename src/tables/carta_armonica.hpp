@@ -28,7 +28,8 @@ struct CartaArmonica {
 };
 // Harmonic n from tablas().tabla_armonicos and the natal cusps.
 CartaArmonica carta_armonica(int n);
-// Puts it on display: pos_planetas, cuspides and tipo_carta.
+// Puts it on display: pos_planetas and cuspides (the window showing it puts
+// its tipo_carta in force).
 void instala_carta(const CartaArmonica& c);
 
 // Compare Charts: the radix inside, harmonic n outside, both with the

@@ -33,7 +33,8 @@ TablaEspeculo tabla_especulo(double latitud, double ramc, const double (&ascensi
     TablaEspeculo t;
     t.mcra = engine::decimal_a_sexa4(ramc);
     t.latitud = latitud;
-    const forecast::Speculum s = forecast::speculum(latitud, ramc, ascension_recta, declinacion);
+    // Only the rows are read, not the failure's message.
+    const forecast::Speculum s = forecast::speculum(latitud, ramc, ascension_recta, declinacion, nullptr);
     for (int i = 1; i <= 12; ++i) {
         FilaEspeculo& f = t.filas[i];
         const forecast::FilaSpeculum& e = s.filas[i];

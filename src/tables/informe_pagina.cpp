@@ -305,13 +305,13 @@ void titulo_informe_papel(Surface& s, const DatosInforme& x) {
     drawing::imprime_encabezado(s, x.encabezado, 250 * u);
 }
 
-void pagina_informe(Surface& s, drawing::Destino d, const DatosInforme& x) {
+void pagina_informe(Surface& s, drawing::Destino d, const DatosInforme& x, const std::string& titulo) {
     s.set_draw_width(d == drawing::Destino::impresora ? 2 : 1);
     posiciones_informe(s, d, x);
     aspectos_informe_rejilla(s, d, x);
     if (con_conteo(x.tipo)) conteo_informe_tabla(s, d, x);
     titulo_informe_papel(s, x);
-    drawing::pie_pagina_pr_informe(s);
+    drawing::pie_pagina_pr_informe(s, titulo);
 }
 
 } // namespace vt::tables

@@ -39,7 +39,7 @@ void conteo_informe_tabla(platform::Surface& s, drawing::Destino d, const DatosI
 void titulo_informe_papel(platform::Surface& s, const DatosInforme& x);
 
 // The whole paper page: positions, grid, count (radix and local), title and
-// the report page frame.
-void pagina_informe(platform::Surface& s, drawing::Destino d, const DatosInforme& x);
+// the report page frame (`titulo`: the caption of the window printing).
+void pagina_informe(platform::Surface& s, drawing::Destino d, const DatosInforme& x, const std::string& titulo);
 
 } // namespace vt::tables

@@ -58,7 +58,7 @@ std::string titulo_tabla(const std::string& codigo) {
     return t ? t->titulo : "";
 }
 
-void pagina_tabla(platform::Surface& s, const std::string& codigo) {
+void pagina_tabla(platform::Surface& s, const std::string& codigo, const std::string& titulo) {
     const auto& a = settings::ajustes_fuentes();
     s.set_font_name("Arial");
     s.print("  ");
@@ -86,7 +86,7 @@ void pagina_tabla(platform::Surface& s, const std::string& codigo) {
         s.set_current_y(e.y_impresion);
         if (t->pagina) t->pagina(s, true);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, titulo);
     huber = antes;
 }
 

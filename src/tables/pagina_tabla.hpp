@@ -29,7 +29,8 @@ std::string titulo_tabla(const std::string& codigo);
 
 // Draws the page of table `codigo` on `s`. An unknown code gives the header
 // and the footer only. modo_huber is off while the page is laid out and has
-// its earlier value again afterwards.
-void pagina_tabla(platform::Surface& s, const std::string& codigo);
+// its earlier value again afterwards. `titulo`: the caption of the window
+// printing, for the page frame.
+void pagina_tabla(platform::Surface& s, const std::string& codigo, const std::string& titulo);
 
 } // namespace vt::tables

@@ -1,7 +1,7 @@
 #include "tables/posiciones.hpp"
 
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
-#include "engine/estado.hpp"
 
 #include <cmath>
 
@@ -75,7 +75,7 @@ TextoPosicion posicion_armonica(double v, const double* cuspides) {
     if (t.signo == 0) return t;
     // The sign bit: a retrograde harmonic that reduces to 0 keeps its mark.
     t.texto = " " + dms(p) + (std::signbit(v) ? "R" : " ");
-    t.casa = engine::casa_de_posicion(std::fabs(v), cuspides);
+    t.casa = engine::casa_de_posicion(std::fabs(v), cuspides, drawing::regla_en_pantalla());
     return t;
 }
 
@@ -85,7 +85,7 @@ TextoPosicion posicion_parte(double v, const double* cuspides) {
     t.signo = signo_de(p);
     if (t.signo == 0) return t;
     t.texto = " " + dms(p) + " ";
-    t.casa = engine::casa_de_posicion(v, cuspides);
+    t.casa = engine::casa_de_posicion(v, cuspides, drawing::regla_en_pantalla());
     return t;
 }
 

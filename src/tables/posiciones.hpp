@@ -15,7 +15,7 @@ struct TextoPosicion {
 
 // Harmonic cell: " " D "°" M "'" S and "R" when v carries a minus sign (also
 // -0), else a blank; the house
-// of |v| among the cusps (house count of motor().tipo_carta).
+// of |v| among the cusps (house count of the chart on display).
 TextoPosicion posicion_armonica(double v, const double* cuspides);
 // Arabic part: " " D "°" M "'" S " "; the house of the value itself.
 TextoPosicion posicion_parte(double v, const double* cuspides);

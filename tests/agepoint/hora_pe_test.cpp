@@ -95,11 +95,11 @@ TEST(HoraPe, MasUnoMenosUnoDevuelveLasCuspidesDelRegistro) {
 
         MomentoPe m = m0;
         ASSERT_TRUE(desplaza_minutos(m, 1));
-        double mas[13];
-        cuspides_momento(m, lat, lon, mas);
+        const engine::Carta c_mas = cuspides_momento({m, lat, lon, motor.sistema_casas, motor.zodiaco});
+        const double* mas = c_mas.cuspides;
         ASSERT_TRUE(desplaza_minutos(m, -1));
-        double vuelta[13];
-        cuspides_momento(m, lat, lon, vuelta);
+        const engine::Carta c_vuelta = cuspides_momento({m, lat, lon, motor.sistema_casas, motor.zodiaco});
+        const double* vuelta = c_vuelta.cuspides;
         for (int i = 1; i <= 12; ++i) {
             EXPECT_NEAR(vuelta[i], registro[i], 1e-6) << fecha << " cusp " << i;
             EXPECT_GE(vuelta[i], 0);

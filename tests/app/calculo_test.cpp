@@ -3,8 +3,10 @@
 #include "app/listado.hpp"
 #include "app/par_cartas.hpp"
 #include "app/registro.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
+#include "engine/estado.hpp"
 #include "engine/tiempo.hpp"
 #include "entorno.hpp"
 #include "platform/folders.hpp"
@@ -200,7 +202,7 @@ TEST_F(Calculo, LocalChartHousesDoNotDependOnTheBirthTime) {
     Carta_Local();
     EXPECT_NEAR(mc_temprano, engine::motor().cuspides_calculadas[10], 1e-4);
     EXPECT_NE(sol_temprano, engine::motor().posiciones[1][1]);
-    EXPECT_EQ("LOCAL", engine::motor().tipo_carta);
+    EXPECT_EQ("LOCAL", drawing::carta_en_pantalla().texto);
     // No relocation place: the birth place is taken and kept.
     EXPECT_EQ(" 40.24.00 N", app().lat_local);
     EXPECT_EQ("003.41.00 W", app().lon_local);

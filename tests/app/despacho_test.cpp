@@ -1,7 +1,9 @@
 #include "app/despacho.hpp"
 
 #include "app/registro.hpp"
-#include "drawing/contexto.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "drawing/carta_estado.hpp"
 #include "entorno.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -26,7 +28,7 @@ TEST_F(Despacho, HuberEntriesCopyTheRadixAndSetTheMode) {
     EXPECT_EQ("frmCasas", despacha(Menu::ca46, 0).value());
     EXPECT_EQ("RADIX", datos());
     EXPECT_TRUE(drawing::aspectos().modo_huber);
-    EXPECT_FALSE(drawing::contexto().presentacion_multiple);
+    EXPECT_FALSE(drawing::carta().presentacion_multiple);
     EXPECT_EQ(" SIDERAL ", engine::motor().texto_zodiaco);
 }
 
@@ -39,7 +41,7 @@ TEST_F(Despacho, DraconicChartsOpenNoNodalOrDraconicWindow) {
     EXPECT_EQ(2, drawing::aspectos().orbe_actual);
     EXPECT_EQ("reporte_no", despacha(Menu::no46, 2).value());
     EXPECT_EQ("frmpenod1", despacha(Menu::no46, 4).value());
-    EXPECT_EQ("NODAL", engine::motor().tipo_carta);
+    EXPECT_EQ("NODAL", drawing::carta_en_pantalla().texto);
     EXPECT_EQ("DRACONIC ", engine::motor().texto_zodiaco);
 }
 
@@ -58,11 +60,11 @@ TEST_F(Despacho, EnergyReadsWhateverDatosHolds) {
 TEST_F(Despacho, PresentationsSetTheirWheelCentres) {
     despacha(Menu::do46, 0);
     EXPECT_DOUBLE_EQ(0.248, app().prop_carta1);
-    EXPECT_TRUE(drawing::contexto().presentacion_multiple);
+    EXPECT_TRUE(drawing::carta().presentacion_multiple);
     despacha(Menu::hu46, 11);
     EXPECT_DOUBLE_EQ(0.79, app().prop_carta1);
     EXPECT_DOUBLE_EQ(0.5, app().prop_carta3);
-    EXPECT_TRUE(drawing::contexto().presentacion_multiple);
+    EXPECT_TRUE(drawing::carta().presentacion_multiple);
 }
 
 TEST_F(Despacho, ToolbarKeysIgnoreLetterCase) {

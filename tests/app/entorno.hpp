@@ -11,7 +11,7 @@
 #include "app/listado.hpp"
 #include "app/preferencias.hpp"
 #include "drawing/aspectos.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -31,6 +31,7 @@ protected:
         settings::reinicia_estado();
         settings::ganchos() = settings::GanchosAjustes{};
         app() = EstadoApp{};
+        drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
         listado() = Listado{};
         marcas() = MarcasMenu{};
         auto& a = platform::folders();

@@ -1,5 +1,6 @@
 #include "app/preferencias.hpp"
 
+#include "engine/estado.hpp"
 #include "entorno.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"

@@ -2,7 +2,8 @@
 
 #include "app/calculo.hpp"
 #include "app/registro.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/rueda.hpp"
 #include "entorno.hpp"
 #include "platform/recording_surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -45,8 +46,9 @@ TEST_F(Rueda, AxesLabelsFollowTheChart) {
     }
     EXPECT_TRUE(ac);
     EXPECT_TRUE(mc);
-    // The rings stay in the context for the planet ring's marks.
-    const auto& k = drawing::contexto();
+    // The row's rings from the profile's ratios.
+    const auto k = drawing::geometria_rueda(drawing::rueda_calculo, s.scale_width(), s.scale_height(),
+                                            drawing::carta().cuspides[1]);
     const double R = 480 / 2.45;
     EXPECT_EQ(std::floor(R * 0.615), k.radio_aspectos);
     EXPECT_EQ(std::floor(R * 0.655), k.radio_planetas);

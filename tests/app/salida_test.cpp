@@ -1,6 +1,7 @@
 #include "app/salida.hpp"
 
 #include "app/preferencias.hpp"
+#include "engine/estado.hpp"
 #include "entorno.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"

@@ -11,10 +11,11 @@ protected:
     // Point k at `lon`, placed after the earlier ones.
     int coloca(int k, double lon, double kini, double kfin, double kbas) {
         drawing::carta().pos_planetas[k] = lon;
-        return drawing::coloca_punto(drawing::anillo_bolsillo, ventana, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, kini, kfin,
+        return drawing::coloca_punto(drawing::anillo_bolsillo, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, kini, kfin,
                                      kbas, k, 1);
     }
     double radio(int k) const { return drawing::carta().lugares_glifos.radio[k]; }
+    drawing::GeometriaCarta g;  // the wheel set up by hand
     double lon(int k) const { return drawing::carta().lugares_glifos.longitud[k]; }
 };
 
@@ -54,7 +55,7 @@ TEST_F(AnilloBolsillo, CollisionsStopAfterTwoHundredTries) {
 }
 
 TEST_F(AnilloBolsillo, PrintTicksAreMeasuredInPrintUnits) {
-    auto& c = drawing::contexto();
+    auto& c = g;
     c.unidad = 12.5;
     c.radio_signos = 1000;
     c.radio_carta = 1200;
@@ -62,7 +63,7 @@ TEST_F(AnilloBolsillo, PrintTicksAreMeasuredInPrintUnits) {
     c.centro_x = c.centro_y = 5000;
     c.giro_carta = 0;  // longitude 0 at the left
     drawing::carta().pos_planetas[1] = 0;
-    drawing::coloca_punto(drawing::anillo_bolsillo_papel, lienzo, drawing::Destino::previa, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 800, 1000, 850, 1, 1);
+    drawing::coloca_punto(drawing::anillo_bolsillo_papel, lienzo, drawing::Destino::previa, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 800, 1000, 850, 1, 1);
     const auto lineas = lienzo.of_kind(platform::Primitive::Kind::Line);
     ASSERT_GE(lineas.size(), 3u);
     EXPECT_DOUBLE_EQ(lineas[0].x1 - lineas[0].x2, 50);

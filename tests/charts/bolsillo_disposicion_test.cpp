@@ -27,18 +27,13 @@ TEST_F(DisposicionBolsillo, PreviewLayoutOfThePocketWheel) {
     lienzo.set_scale(0, 0, 18000, 12000);
     Registro r;
     carga(r);
-    const drawing::GeometriaCarta g = pr_parametros_rp(lienzo);
-    const auto& c = drawing::contexto();
+    const drawing::GeometriaCarta c = pr_parametros_rp(lienzo);
     EXPECT_DOUBLE_EQ(c.escala_x, 18000.0 / 2560);
     EXPECT_DOUBLE_EQ(c.escala_y, 25);
     EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * 18000);
     EXPECT_DOUBLE_EQ(c.centro_y, 12000 / 2.05);
     EXPECT_DOUBLE_EQ(c.radio_carta, 4500 * 0.55);
     EXPECT_DOUBLE_EQ(c.unidad, 12.5);
-    // The frame returned is the one left for the planet ring.
-    EXPECT_DOUBLE_EQ(g.centro_x, c.centro_x);
-    EXPECT_DOUBLE_EQ(g.radio_carta, c.radio_carta);
-    EXPECT_DOUBLE_EQ(g.unidad, c.unidad);
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().cuspide_radix(1));
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[19], drawing::carta().cuerpo_radix(19));
 }
@@ -47,8 +42,7 @@ TEST_F(DisposicionBolsillo, WindowLayoutKeepsHouseWidthsAndHouseSpace) {
     Registro r;
     r.cuerpos[0] = {'+', 1, 10, 0, 1, 1};  // Sun on cusp 1
     carga(r);
-    parametros_rp(ventana);
-    const auto& c = drawing::contexto();
+    const drawing::GeometriaCarta c = parametros_rp(ventana);
     const double W = 700 * 4.0 / 3;  // the card's 4:3 area at the left of the 1000 x 700 window
     EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * W);
     EXPECT_DOUBLE_EQ(c.centro_y, 700 / 2.04);

@@ -28,8 +28,7 @@ protected:
 };
 
 TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
-    grafica_rp(marco);
-    const auto& c = drawing::contexto();
+    const drawing::GeometriaCarta c = grafica_rp(ventana, marco);
     EXPECT_EQ(ventana.log.front().kind, Primitive::Kind::Clear);
     EXPECT_GE(circulos_de(ventana, c.radio_centro), 1u);
     EXPECT_EQ(circulos_de(ventana, c.radio_carta), 0u);
@@ -40,24 +39,24 @@ TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
     EXPECT_FALSE(contiene(t, "1"));
     // The wheel's own way of drawing its aspects does not leak into the
     // next wheel of another window.
-    EXPECT_FALSE(c.presentacion_multiple);
+    EXPECT_FALSE(drawing::carta().presentacion_multiple);
     EXPECT_DOUBLE_EQ(c.radio_planetas, std::floor(c.radio_carta * 1.01 * 0.655));
 }
 
 TEST_F(RuedaBolsillo, GraduationPutsThreeHundredSixtyTicksOnEachCircleSwitchedOn) {
-    grafica_rp(marco);
+    grafica_rp(ventana, marco);
     const size_t sin = ventana.of_kind(Primitive::Kind::Line).size();
     auto& op = settings::ajustes_perfil().opciones_dibujo;
     op[3] = op[5] = 1;
     op[4] = 2;  // anything but 1 is off
     ventana.log.clear();
-    grafica_rp(marco);
+    grafica_rp(ventana, marco);
     EXPECT_EQ(ventana.of_kind(Primitive::Kind::Line).size(), sin + 720);
 }
 
 TEST_F(RuedaBolsillo, EveryPointOfThePageIsPlacedAlsoInHuberMode) {
     drawing::aspectos().modo_huber = true;
-    grafica_rp(marco);
+    grafica_rp(ventana, marco);
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search's own count
     const auto& e = drawing::carta();
     for (int i = 12; i <= 19; ++i) EXPECT_GT(e.lugares_glifos.radio[i], 0) << i;
@@ -65,8 +64,7 @@ TEST_F(RuedaBolsillo, EveryPointOfThePageIsPlacedAlsoInHuberMode) {
 
 TEST_F(RuedaBolsillo, PrintWheelDoesNotClearAndUsesThePlainPlanetRing) {
     lienzo.set_scale(0, 0, 18000, 12000);
-    pr_grafica_rp(lienzo, drawing::Destino::previa, pr_parametros_rp(lienzo));
-    const auto& c = drawing::contexto();
+    const drawing::GeometriaCarta c = pr_grafica_rp(lienzo, drawing::Destino::previa, pr_parametros_rp(lienzo));
     EXPECT_TRUE(lienzo.of_kind(Primitive::Kind::Clear).empty());
     EXPECT_DOUBLE_EQ(c.radio_planetas, std::floor(c.radio_carta * 0.655));
     EXPECT_FALSE(lienzo.of_kind(Primitive::Kind::Line).empty());

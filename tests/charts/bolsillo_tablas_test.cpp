@@ -57,7 +57,7 @@ protected:
 
 TEST_F(TablasBolsillo, NoBodySwitchedOnLeavesTheAxesOnRowsOneAndTwo) {
     for (int b = 1; b <= 19; ++b) settings::ajustes_orbes().tabla_cuerpos[b][0] = 0;
-    e_posiciones();
+    e_posiciones(ventana);
     const double H = 700, u = H / 60, y0 = 0.28 * H;
     const Primitive* ac = primero(ventana, "AC  ");
     const Primitive* mc = primero(ventana, "MC  ");
@@ -69,7 +69,7 @@ TEST_F(TablasBolsillo, NoBodySwitchedOnLeavesTheAxesOnRowsOneAndTwo) {
 }
 
 TEST_F(TablasBolsillo, RetrogradeBodyShowsItsMark) {
-    e_posiciones();
+    e_posiciones(ventana);
     const auto t = textos(ventana);
     auto it = std::find(t.begin(), t.end(), "P1  ");
     ASSERT_NE(it, t.end());
@@ -101,7 +101,7 @@ TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
 }
 
 TEST_F(TablasBolsillo, WindowHeaderAndFrame) {
-    texto_pocket();
+    texto_pocket(ventana);
     const auto p = ventana.of_kind(Primitive::Kind::Text);
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p[0].text, "ANA PRUEBA");

@@ -7,6 +7,7 @@
 #include "charts/multiple.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_colores.hpp"
@@ -189,11 +190,11 @@ TEST_F(Lateral, CompositeHasNoParallels) {
             if (p.angulo == vt::drawing::kCodigoLatitud) return true;
         return false;
     };
-    vt::engine::motor().tipo_carta = "RADIX";
+    vt::drawing::publica_tipo_carta("RADIX");
     EXPECT_TRUE(paralelos());
-    vt::engine::motor().tipo_carta = "COMPOSITE";
+    vt::drawing::publica_tipo_carta("COMPOSITE");
     EXPECT_FALSE(paralelos());
-    vt::engine::motor().tipo_carta = "RADIX";
+    vt::drawing::publica_tipo_carta("RADIX");
 }
 
 TEST_F(Lateral, PageHeadings) {

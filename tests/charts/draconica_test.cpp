@@ -3,6 +3,8 @@
 #include "charts/draconica.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <cmath>
@@ -42,7 +44,6 @@ TEST_F(Draconica, TransformPutsEveryPointAndTheNodeItselfFromTheNode) {
     EXPECT_DOUBLE_EQ(c.pos_planetas[11], 0);  // not 360 - node (260)
     EXPECT_NEAR(c.pos_planetas[3], 180, 1e-9);
     EXPECT_NEAR(c.cuspides[1], 270, 0.001);    // cusp 1 at 10 degrees
-    EXPECT_EQ(engine::motor().tipo_carta, "DRACONIC");
 }
 
 TEST_F(Draconica, NodeAspectsFollowItsDrawnPlace) {

@@ -9,6 +9,7 @@
 #include "data/peticion.hpp"
 #include "app/estado.hpp"
 #include "drawing/carta_carga.hpp"
+#include "drawing/dibujo.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -29,8 +30,9 @@ protected:
         data::peticion() = data::EstadoPeticion{};
         app::app() = app::EstadoApp{};
         bolsillo() = EstadoBolsillo{};
+        dibujo = drawing::Dibujo{};
+        dibujo.superficie = &ventana;
         bolsillo().n_puntos = 19;
-        drawing::contexto().superficie = &ventana;
         auto& a = settings::ajustes_orbes();
         auto& perfil = settings::ajustes_perfil();
         for (int b = 1; b <= 19; ++b) a.tabla_cuerpos[b][0] = 1;
@@ -63,6 +65,7 @@ protected:
     }
 
     platform::RecordingSurface ventana{1000, 700};
+    drawing::Dibujo dibujo;  // what a window hands its wheel: this surface
 };
 
 } // namespace vt::charts::prueba

@@ -1,6 +1,8 @@
 // The family model: what its aspect search writes to salid.d and salida.d
 // and the figures each record draws, on the window and on paper; its wheel
 // rows against the radix rows, and what its wheel draws.
+#include "drawing/dibujo.hpp"
+#include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "charts/entorno.hpp"
 
@@ -371,7 +373,7 @@ protected:
         carga(r);
         parametros_familia();
         ventana.log.clear();
-        return grafica_familia(marco_familia(ventana.scale_width(), ventana.scale_height()));
+        return grafica_familia(dibujo, marco_familia(ventana.scale_width(), ventana.scale_height()));
     }
     // Pen width of the tick across the signs circle at point i's longitude.
     int ancho_marca(const drawing::GeometriaCarta& g, int i) const {

@@ -5,6 +5,7 @@
 
 #include "charts/multiple.hpp"
 #include "drawing/glifos_codigos.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -124,7 +125,7 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         const GeometriaCarta g = dibuja_miembro(s, f.papel ? drawing::Destino::previa : drawing::Destino::ventana,
                                                 f.tipo, p, 0.3, o);
         const double W = s.scale_width(), H = s.scale_height(), u = f.papel ? 25 : 1;
-        EXPECT_EQ(engine::motor().tipo_carta, tipo_carta_de(f.tipo));
+        EXPECT_EQ(drawing::carta_en_pantalla().tipo, tipo_carta_de(f.tipo));
         EXPECT_DOUBLE_EQ(g.centro_x, 0.3 * W);
         EXPECT_NEAR(g.centro_y, f.centro_y * H, 1e-9);
         EXPECT_NEAR(g.radio_carta, f.radio * W, 1e-9);
@@ -352,16 +353,15 @@ TEST_F(RuedaMultiple, PreviewGeometryOfTheDoubles) {
 
 TEST_F(RuedaMultiple, TripleRingStacksAndStepsSideways) {
     // Rings 61, 65, 83: start 66.3, step 2, gap 22 / 3.5, limit 83 - 4 / 3.
-    drawing::prueba::rueda_en(pantalla, 300, 300, 100);
-    auto& ctx = drawing::contexto();
-    ctx.radio_aspectos = 61;
-    ctx.radio_planetas = 65;
-    ctx.radio_signos = 83;
-    ctx.escala_x = ctx.escala_y = 1;
+    drawing::GeometriaCarta g = drawing::prueba::rueda_en(300, 300, 100);
+    g.radio_aspectos = 61;
+    g.radio_planetas = 65;
+    g.radio_signos = 83;
+    g.escala_x = g.escala_y = 1;
     auto& c = drawing::carta();
     c.pos_planetas[1] = c.pos_planetas[2] = 100;
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 1, 1);
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 2, 1);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 1, 1);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 61, 83, 65, 2, 1);
     EXPECT_NEAR(c.lugares_glifos.radio[1], 66.3, 1e-9);
     EXPECT_NEAR(c.lugares_glifos.radio[2], 74.3, 1e-9);
     EXPECT_EQ(c.lugares_glifos.longitud[2], 100);
@@ -369,8 +369,8 @@ TEST_F(RuedaMultiple, TripleRingStacksAndStepsSideways) {
     EXPECT_FALSE(radiales(pantalla, {300, 300, 100}, 61, 54).empty());
     // A signs ring below 34: no radial step, the search ends after its tries.
     c.pos_planetas[1] = c.pos_planetas[2] = 50;
-    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 1, 1);
-    EXPECT_EQ(drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, drawing::prueba::geometria_contexto(), drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 2, 1), 2001);
+    drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 1, 1);
+    EXPECT_EQ(drawing::coloca_punto(anillo_triple, pantalla, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 20, 33, 22, 2, 1), 2001);
 }
 
 TEST_F(RuedaMultiple, PageHeaders) {

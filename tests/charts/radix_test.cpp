@@ -1,6 +1,8 @@
 #include "charts/entorno.hpp"
 
 #include "charts/radix.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 
 namespace vt::charts {
 namespace {
@@ -19,8 +21,6 @@ TEST(TipoCartaRadix, TechniqueNameOnlyForATechniqueRecord) {
                  {"SOLAR RETURN", true, "SOLAR RETURN"}};
     for (const auto& c : casos)
         EXPECT_EQ(tipo_carta_radix(c.tecnica, c.registro_tecnica), c.esperado) << c.tecnica;
-    EXPECT_EQ(tipo_carta_local("LOCAL"), "LOCAL");
-    EXPECT_EQ(tipo_carta_local(""), "RADIX");
 }
 
 TEST(TituloRadix, LocalChartNamesThePlace) {
@@ -55,7 +55,7 @@ TEST_F(VentanaRadix, TechniqueRecordIsOneThatDiffersFromTheNatalRecord) {
 TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {
     Registro r;
     carga(r);
-    engine::motor().tipo_carta = "LOCAL";
+    drawing::publica_tipo_carta("LOCAL");
     app::app().lugar_actual = "Bern";
     drawing::GeometriaCarta papel;
     papel.unidad = 25;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -47,7 +47,7 @@ protected:
         v.posiciones = pos;
         v.posiciones_2 = pos;
         v.marcas_movimiento = marcas;
-        v.tipo_carta = "RADIX";
+        v.tipo_carta = {drawing::TipoCarta::Radix, "RADIX"};
         marcas[2] = "r";
     }
     static std::vector<std::string> textos(const RecordingSurface& s) {
@@ -182,7 +182,7 @@ TEST_F(Rejilla, HeaderPositionsWithSignsOrHouses) {
     EXPECT_TRUE(signo);
     EXPECT_NE(texto(lienzo, "15R"), nullptr);
 
-    v.tipo_carta = "HOUSE";
+    v.tipo_carta = {drawing::TipoCarta::Casas, "HOUSE"};
     RecordingSurface casas(1000, 700);
     cuadro_asp(casas, nullptr, 1000, 700, p, {}, v);
     const Primitive* diez = texto(casas, "10");

@@ -1,6 +1,7 @@
 // Every wheel of the program below the clicks charts, drawn for two fixed
 // charts on recording surfaces and compared primitive for primitive with the
 // recordings kept in tests/data/ruedas (the clicks wheels: tests/clicks).
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include "charts/entorno.hpp"
 #include "support/grabacion.hpp"
@@ -14,6 +15,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/comparada.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
@@ -105,8 +107,8 @@ protected:
         carga(primera ? carta_a() : carta_b());
         engine::sujeto().nombre_cli = primera ? "Ana Prueba" : "Bruno Ensayo";
         engine::sujeto().fecha_cli = primera ? "16/03/1990" : "04/07/1962";
-        auto& k = drawing::contexto();
-        k.titulo_activo = [] { return std::string("RADIX Chart for someone"); };
+        auto& k = dibujo;
+        k.titulo = [] { return std::string("RADIX Chart for someone"); };
         k.pic_pos = &pos;
         k.pic_cas = &cas;
         k.pic_datos = &datos;
@@ -123,8 +125,8 @@ protected:
         const vt::prueba::Superficies ventanas{{"window", &ventana}, {"positions", &pos}, {"cusps", &cas}, {"zones", &datos}};
         if (rueda == "radix_window") {
             copia_rueda();
-            drawing::grafica_radix(marco_radix(ventana.scale_width(), ventana.scale_height()));
-            drawing::tabla_zonas_casas();
+            drawing::grafica_radix(dibujo, marco_radix(ventana.scale_width(), ventana.scale_height()));
+            drawing::tabla_zonas_casas(dibujo);
             return grabacion(ventanas);
         }
         if (rueda == "radix_portrait" || rueda == "radix_landscape" || rueda == "radix_printer") {
@@ -133,31 +135,33 @@ protected:
             RecordingSurface& s = rueda == "radix_printer" ? printer : lienzo;
             const drawing::Destino d = pagina(s, vertical);
             if (vertical) {
-                pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d));
+                pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d, dibujo.caption()));
             } else {
-                const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+                const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, dibujo.caption());
                 pr_titulo_carta(s, g);
                 drawing::pr_tablas(s, g);
             }
-            drawing::pie_pagina_pr(s);
+            drawing::pie_pagina_pr(s, dibujo.caption());
             return grabacion({{"page", &s}});
         }
         if (rueda == "draconic_window") {
+            drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
             transforma_draconica();
-            drawing::grafica_radix(marco_draconica(ventana.scale_width(), ventana.scale_height()));
+            drawing::grafica_radix(dibujo, marco_draconica(ventana.scale_width(), ventana.scale_height()));
             return grabacion(ventanas);
         }
         if (rueda == "draconic_page") {
+            drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
             transforma_draconica();
-            const drawing::GeometriaCarta g = drawing::pr_grafica_radix(lienzo, pagina(lienzo, false));
+            const drawing::GeometriaCarta g = drawing::pr_grafica_radix(lienzo, pagina(lienzo, false), dibujo.caption());
             drawing::pr_tablas(lienzo, g);
             pr_titulo_draconica(lienzo, g);
-            drawing::pie_pagina_pr(lienzo);
+            drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "family_window") {
             parametros_familia();
-            grafica_familia(marco_familia(ventana.scale_width(), ventana.scale_height()));
+            grafica_familia(dibujo, marco_familia(ventana.scale_width(), ventana.scale_height()));
             return grabacion(ventanas);
         }
         if (rueda == "family_page") {
@@ -165,7 +169,7 @@ protected:
             const drawing::GeometriaCarta g = pr_grafica_familia(lienzo, pagina(lienzo, false));
             pr_texto_familia(lienzo, g);
             drawing::pr_tablas(lienzo, g);
-            drawing::pie_pagina_pr(lienzo);
+            drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "comparison_window" || rueda == "comparison_page") {
@@ -180,23 +184,23 @@ protected:
                 m.radio_carta = 0.6 * ventana.scale_width() / 2;
                 m.escala_x = ventana.scale_width() / 640;
                 m.escala_y = ventana.scale_height() / 480;
-                drawing::grafica_comparada(m, 2);
+                drawing::grafica_comparada(dibujo, m, 2);
                 return grabacion(ventanas);
             }
             drawing::pr_grafica_comparada(lienzo, pagina(lienzo, false), 2);
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "pocket_window") {
-            grafica_rp(parametros_rp(ventana));
-            texto_pocket();
-            drawing::pie_pagina();
+            grafica_rp(ventana, parametros_rp(ventana));
+            texto_pocket(ventana);
+            drawing::pie_pagina(ventana);
             return grabacion(ventanas);
         }
         if (rueda == "pocket_page") {
             const drawing::Destino d = pagina(lienzo, false);
             pr_grafica_rp(lienzo, d, pr_parametros_rp(lienzo));
             pr_texto_huca(lienzo);
-            drawing::pie_pagina_pr(lienzo);
+            drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "calculation_wheel") {
@@ -258,7 +262,7 @@ protected:
             drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), orbes.tabla_cuerpos);
             d.zonas = !papel || huber;
             d.anios = huber && e.muestra_anios;
-            d.tipo_carta = "NATAL";
+            d.tipo_carta = drawing::TipoCarta::Natal;
             return d;
         }
         settings::ajustes_colores().color_relleno = platform::rgb(255, 255, 0);

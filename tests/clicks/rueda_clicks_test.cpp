@@ -3,6 +3,8 @@
 #include "clicks/contactos.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/rueda.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -27,7 +29,6 @@ protected:
             s1[k] = 30.0 * (k - 1);
             s2[k] = charts::en_circulo(210 - 30 * k);
         }
-        drawing::contexto().superficie = &s;
     }
     drawing::DatosRueda datos() {
         auto& c = drawing::carta();
@@ -153,12 +154,11 @@ TEST_F(RuedaClicks, ElPunto11LlevaElGlifoDelCuerpo11) {
     auto& a = settings::ajustes_orbes();
     a.tabla_cuerpos[11][1] = 3;  // whatever code the body table gives it
     const auto g = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 640, 480, 0);
-    drawing::instala(g);
     drawing::coloca_punto(drawing::anillo_clicks, s, Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, g.radio_aspectos, g.radio_signos,
                           g.radio_planetas, 11, 1);
     const auto& c = drawing::carta();
     platform::RecordingSurface otra{640, 480};
-    const double a11 = (180 - c.lugares_glifos.longitud[11]) / drawing::contexto().grados_por_radian;
+    const double a11 = (180 - c.lugares_glifos.longitud[11]) * drawing::pi_glifos / 180;  // the glyph's place in the true pi
     double x = std::floor(c.lugares_glifos.radio[11] * std::cos(a11) + g.centro_x);
     double y = std::floor(c.lugares_glifos.radio[11] * std::sin(a11) + g.centro_y);
     double angulo = 0, tam = 1.4 * g.escala_x;
@@ -185,7 +185,7 @@ TEST_F(RuedaClicks, LosModosDecidenLasLineas) {
     EXPECT_TRUE(std::filesystem::exists(carpeta + "salida_cli.d"));
     EXPECT_FALSE(std::filesystem::exists(carpeta + "salida.d"));
     // Each person's own aspects, drawn unmirrored whatever chart kind was left behind.
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     c.pos_planetas[3] = c.pos_planetas[1] + 90;
     s.log.clear();
     d = datos();

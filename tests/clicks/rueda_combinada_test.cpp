@@ -77,7 +77,7 @@ protected:
             c.pos_planetas[i] = 31.0 * i;
             c.planetas_2[i] = 29.0 * i + 3;
         }
-        drawing::contexto().presentacion_multiple = true;
+        drawing::carta().presentacion_multiple = true;
     }
     // The sign glyphs in the order drawn: their wheel position (from the
     // escapement) and their cell height.

@@ -7,6 +7,7 @@
 #include "clicks/rueda_doble.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_colores.hpp"
@@ -33,8 +34,7 @@ protected:
         }
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspides_2[h] = 30.0 * (h - 1);
         for (int k = 1; k <= 12; ++k) s1[k] = s2[k] = 30.0 * (k - 1);
-        drawing::contexto().superficie = &ventana;
-        drawing::contexto().presentacion_multiple = true;
+        drawing::carta().presentacion_multiple = true;
     }
     drawing::DatosRueda datos(bool estirados) {
         drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
@@ -126,7 +126,6 @@ TEST_F(RuedaDoble, CrowdedGlyphsStackByWholeSteps) {
     EXPECT_EQ(c.lugares_glifos.radio[1], 152);  // client O's overwrote it: its first try
     // Client I alone.
     ventana.log.clear();
-    drawing::instala(g);
     drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 1, 1);
     drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 2, 1);
     EXPECT_EQ(c.lugares_glifos.radio[1], 107);
@@ -175,7 +174,6 @@ TEST_F(RuedaDoble, RingLimitsAndStackingOnTheWindowAndOnPaper) {
         c.planetas_2[2] = c.planetas_2[1];
         RecordingSurface& s = k.papel ? papel : ventana;
         if (k.papel) s.set_scale(0, 0, 18000, 12000);
-        drawing::instala(g);
         const drawing::Destino d = k.papel ? drawing::Destino::previa : drawing::Destino::ventana;
         drawing::coloca_punto(*k.anillo, s, d, g, fuera ? c.planetas_2 : c.pos_planetas, c.lugares_glifos, r1, r2, r3, 1, 1);
         drawing::coloca_punto(*k.anillo, s, d, g, fuera ? c.planetas_2 : c.pos_planetas, c.lugares_glifos, r1, r2, r3, 2, 1);
@@ -279,7 +277,7 @@ TEST_F(RuedaDoble, OneRecordForBothClientsAndTheGoodWillOrb) {
 }
 
 TEST_F(RuedaDoble, OverlappingLinesEndAtTheMarkersWhateverChartKindIsLeft) {
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     drawing::aspectos().modo_huber = true;  // as the window leaves it: the eleven points
     for (int b = 1; b <= 19; ++b)
         for (int k = 1; k <= 18; ++k) settings::ajustes_orbes().tabla_orbes[b][k] = 5;  // the finder's orb columns

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         EntornoClicks::SetUp();
         drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
-        drawing::contexto().presentacion_multiple = true;
+        drawing::carta().presentacion_multiple = true;
         escribe("datos-do.tmp", {cliente_i().linea(), cliente_o().linea()});
     }
 };

@@ -155,6 +155,27 @@ TEST(LecturaAaf, GivingUpAtAPromptRefusesTheRecord) {
     EXPECT_EQ(r[1].rechazo, Rechazo::Ninguno);
 }
 
+TEST(LecturaAaf, NamesTheRecordCannotHoldRefuseItBeforeAnyFieldCheck) {
+    std::vector<std::string> comprobados;
+    auto anota = [&](std::string& t) {
+        comprobados.push_back(t);
+        return true;
+    };
+    aaf::Comprobaciones c;
+    c.fecha = c.hora = c.latitud = c.longitud = c.gmt = anota;
+    c.nombres = [](const std::string& nombre, const std::string& apellido) { return nombre + apellido != "BA"; };
+    std::vector<LeidoAaf> r = lee("#A93:A,B,M,01.01.2000g,10:00:00,X,Y\r\n#B93:*,47N22,008E32,01hw00,0\r\n"
+                                  "#COM:first\r\n\r\n"
+                                  "#A93:C,D,M,02.02.2002g,11:00:00,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n",
+                                  c);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].rechazo, Rechazo::Nombres);
+    EXPECT_EQ(r[0].linea, 1);
+    EXPECT_EQ(r[1].rechazo, Rechazo::Ninguno);
+    EXPECT_EQ(r[1].ficha.comentarios, "*");
+    EXPECT_EQ(comprobados, (std::vector<std::string>{"02/02/2002G", "11:00:00"}));
+}
+
 TEST(LecturaAaf, LineEndsAndComments) {
     // LF, CR LF and lone CR all end lines.
     for (const char* fin : {"\n", "\r\n", "\r"}) {

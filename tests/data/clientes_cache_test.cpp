@@ -3,6 +3,7 @@
 #include "data/cache_carta.hpp"
 #include <cmath>
 
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 
 namespace vt::data::prueba {
@@ -54,11 +55,11 @@ TEST(Acomoda, CountsHousesForwardWhileANodalChartIsOnDisplay) {
     engine::motor() = engine::EstadoMotor{};
     engine::Carta c = carta_de_prueba();
     c.posiciones[1][1] = 93.5;
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     std::string cache;
     acomoda(c, cache);
     EXPECT_EQ(cache.substr(8, 2), " 8");
-    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
 }
 
 TEST(Computa, PreparesAJulianDateLikeEveryChartPath) {

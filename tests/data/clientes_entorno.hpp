@@ -10,7 +10,6 @@
 #include "data/clientes_guardar.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/grupo.hpp"
-#include "engine/estado.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"

@@ -246,9 +246,73 @@ TEST_F(Intercambio, AUtf8FileImportsItsNamesAsWritten) {
     EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"M\xFCller", "Dvo?\xE1k"}));
     EXPECT_EQ(columna("T", "Nombre")[0], "J\xFCrg");
     EXPECT_EQ(columna("T", "Ciudad")[0], "Z\xFCrich");
+    EXPECT_EQ(columna("T", "NOMAP")[0], "J\xDCRG M\xDCLLER");
+    EXPECT_EQ(columna("T", "APNOM")[0], "M\xDCLLER, J\xDCRG");
     ASSERT_EQ(mensajes().size(), 1u);
     EXPECT_NE(mensajes()[0].find("have no Windows-1252 form and were read as \"?\": U+0159."), std::string::npos)
         << mensajes()[0];
+}
+
+// Texts longer than their fields are cut to them, and the sorted names are
+// formed from the cut names.
+TEST_F(Intercambio, LongTextsAreCutToTheirFields) {
+    const std::string largo(30, 'a');
+    const std::string archivo = "#A93:" + std::string(27, 'S') + "," + std::string(20, 'n') + ",MF,01.01.2000g,12:00:00," +
+                                largo + "," + largo + "\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n#CWORD:" +
+                                std::string(60, 'w') + "\r\n#COM:" + std::string(160, 'c') + "\r\n#SUB1_EV:" +
+                                std::string(55, 'e') + "\r\n\r\n";
+    ASSERT_TRUE(importa_aaf(base, "T", escribe("largo.aaf", archivo)));
+    EXPECT_EQ(columna("T", "Apellido")[0], std::string(25, 'S'));
+    EXPECT_EQ(columna("T", "NOMAP")[0], std::string(20, 'N') + " " + std::string(25, 'S'));
+    EXPECT_EQ(columna("T", "APNOM")[0], std::string(25, 'S') + ", " + std::string(20, 'N'));
+    EXPECT_EQ(columna("T", "Tipo")[0], "M");
+    EXPECT_EQ(columna("T", "Ciudad")[0], std::string(25, 'a'));
+    EXPECT_EQ(columna("T", "Pais")[0], std::string(25, 'a'));
+    EXPECT_EQ(columna("T", "Atributos")[0], std::string(50, 'w'));
+    EXPECT_EQ(columna("T", "Comentarios")[0], std::string(150, 'c'));
+    EXPECT_EQ(columna("T", "Evento")[0], std::string(50, 'e'));
+    EXPECT_EQ(columna("T", "Hora")[0], "12:00:00");
+}
+
+// A record whose time or names the table cannot hold is refused like any
+// other record the import cannot take; the records around it are stored.
+TEST_F(Intercambio, ARecordTheTableCannotHoldIsRefusedAndTheOthersStored) {
+    auto registro = [](const std::string& apellido, const std::string& nombre, const std::string& hora) {
+        return "#A93:" + apellido + "," + nombre + ",M,01.01.2000g," + hora + ",Zurich,CH\r\n"
+               "#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n";
+    };
+    const std::string s25(25, 'S'), n24(24, 'N'), n25(25, 'N');
+    struct Caso {
+        std::string apellido, nombre, hora;
+        const char* respuesta;  // to the time prompt; nullptr: none asked
+    } casos[] = {
+        {"Hour", "Late", "24:00:00", nullptr},
+        {"Minute", "Late", "12:60:00", nullptr},
+        {"Second", "Late", "12:00:60", nullptr},
+        {"Typed", "Late", "25:00", "24:00"},  // the prompt's answer passes the check
+        {s25, n25, "12:00:00", nullptr},       // NOMAP would have 51 characters
+        {s25, n24, "12:00:00", nullptr},       // APNOM would have 51
+        {std::string(30, 'S'), n24, "12:00:00", nullptr},  // as cut to 25
+    };
+    // The largest names and the last second of the day that the table holds.
+    const std::string borde = registro(std::string(24, 'A'), std::string(24, 'b'), "23:59:59");
+    for (const Caso& c : casos) {
+        dialogos.calls.clear();
+        if (c.respuesta) dialogos.inputs = {c.respuesta};
+        const std::string archivo =
+            escribe("t.aaf", borde + registro(c.apellido, c.nombre, c.hora) + registro("After", "One", "12:00:00"));
+        ASSERT_TRUE(importa_aaf(base, "T", archivo)) << c.apellido << c.hora;
+        EXPECT_EQ(dialogos.inputs.size(), 0u) << c.apellido << c.hora;
+        EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + c.nombre + " " + c.apellido +
+                                                        " 01.01.2000g (line 4)"}))
+            << c.apellido << c.hora;
+        EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{std::string(24, 'A'), "After"}));
+        EXPECT_EQ(columna("T", "NOMAP"),
+                  (std::vector<std::string>{std::string(24, 'B') + " " + std::string(24, 'A'), "ONE AFTER"}));
+        EXPECT_EQ(columna("T", "APNOM")[0], std::string(24, 'A') + ", " + std::string(24, 'B'));
+        EXPECT_EQ(columna("T", "Hora"), (std::vector<std::string>{"23:59:59", "12:00:00"}));
+        Database(Database::open(base)).execute("DROP TABLE T");
+    }
 }
 
 TEST_F(Intercambio, ARecordReadAsCommentsOfTheOneBeforeIsTold) {

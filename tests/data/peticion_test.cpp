@@ -6,6 +6,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/peticion.hpp"
 #include "data/zona_horaria.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "settings/estado_perfil.hpp"
@@ -16,6 +17,8 @@ namespace vt::data {
 namespace {
 
 std::string T(int n) { return "T" + std::to_string(n); }
+// The technique whose text is T(n).
+std::optional<MenuTecnica> K(int n) { return tecnica_de_texto(T(n)); }
 
 class Peticion : public vt::prueba::CarpetaTemporal {
 protected:
@@ -29,17 +32,23 @@ protected:
         peticion() = EstadoPeticion{};
         GanchosTecnicas& g = ganchos_tecnicas();
         g = GanchosTecnicas{};
-        g.solar = [this](int a) { return anota("solar " + std::to_string(a)); };
-        g.lunar = [this](const std::string& d) { return anota("lunar " + d); };
-        g.revolucion = [this](int f, const std::string& d) { return anota("revolucion " + std::to_string(f) + " " + d); };
-        g.diaria = [this](std::string& d, const std::string& h, std::string& z, std::string& la, std::string& lo) {
-            return anota("diaria " + d + " " + h + " " + z + " [" + la + "] [" + lo + "]");
+        g.solar = [this](const OpcionesTecnica& o, int a) { return anota(o, "solar " + std::to_string(a)); };
+        g.lunar = [this](const OpcionesTecnica& o, const std::string& d) { return anota(o, "lunar " + d); };
+        g.revolucion = [this](const OpcionesTecnica& o, int f, const std::string& d) {
+            return anota(o, "revolucion " + std::to_string(f) + " " + d);
         };
-        g.horaria = [this](std::string& d, std::string& h, const std::string& z, std::string& la, std::string& lo) {
-            return anota("horaria " + d + " " + h + " " + z + " [" + la + "] [" + lo + "]");
+        g.diaria = [this](const OpcionesTecnica& o, const MomentoTecnica& m) {
+            return anota(o, "diaria " + m.fecha + " " + m.hora + " " + m.gmt + " [" + m.lat + "] [" + m.lon + "]");
         };
-        g.secundarias = [this](int m) { return anota("secundarias " + std::to_string(m) + " " + settings::ajustes_perfil().fecha_prog); };
-        g.dire = [this](const std::string& d) { return anota("dire " + d + (settings::ajustes_perfil().modo_d_dir ? " S" : " N")); };
+        g.horaria = [this](const OpcionesTecnica& o, const MomentoTecnica& m) {
+            return anota(o, "horaria " + m.fecha + " " + m.hora + " " + m.gmt + " [" + m.lat + "] [" + m.lon + "]");
+        };
+        g.secundarias = [this](const OpcionesTecnica& o, int m, const std::string& d) {
+            return anota(o, "secundarias " + std::to_string(m) + " " + d);
+        };
+        g.dire = [this](const OpcionesTecnica& o, const std::string& d) {
+            return anota(o, "dire " + d + " " + (o.conversa ? "N" : "S"));
+        };
         ganchos_peticion().muestra_carta = [this] { ++abiertas; };
         ganchos_peticion().reubica = [this](const std::string& la, const std::string& lo) { reubicada = la + "|" + lo; };
     }
@@ -48,7 +57,8 @@ protected:
         ganchos_tecnicas() = GanchosTecnicas{};
         CarpetaTemporal::TearDown();
     }
-    ResultadoTecnica anota(const std::string& s) {
+    ResultadoTecnica anota(const OpcionesTecnica& o, const std::string& s) {
+        opciones = o;
         llamadas.push_back(s);
         return {!falla, falla ? "no ephemeris" : ""};
     }
@@ -66,13 +76,14 @@ protected:
         return e;
     }
     std::vector<std::string> llamadas;
+    OpcionesTecnica opciones;  // of the last call
     bool falla = false;
     int abiertas = 0;
     std::string reubicada;
 };
 
 TEST_F(Peticion, ChecksInOrderWithMessageAndFocus) {
-    peticion().tecnica = T(1208);
+    peticion().tecnica = K(1208);
     struct Caso {
         void (*cambia)(EntradaPeticion&);
         const char* mensaje;
@@ -112,17 +123,19 @@ TEST_F(Peticion, ChecksInOrderWithMessageAndFocus) {
     e.fecha = "24011985g";
     e.hora = "23:59";
     e.check3 = 2;  // greyed counts as clear
+    settings::ajustes_perfil().modo_c = true;
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(e.fecha, "24/01/1985G");
     EXPECT_EQ(clientes().hora_aux, "23:59:00");
-    EXPECT_FALSE(settings::ajustes_perfil().modo_c);
+    EXPECT_FALSE(opciones.conversa);
+    EXPECT_TRUE(settings::ajustes_perfil().modo_c);  // the boxes reach the technique, not the profile
     e = entrada();
     e.fecha = "31/12/5399";
     EXPECT_TRUE(calcula_peticion(e).valida);
 }
 
 TEST_F(Peticion, ZoneTotalPlaceLabelAndRelocation) {
-    peticion().tecnica = T(1208);
+    peticion().tecnica = K(1208);
     struct Caso {
         const char *gmt, *extra, *total;
     } casos[] = {{"+05:00", "-01:00", "+04:00"}, {"+00:00", "-01:00", "-01:00"}, {"-00:30", " 00:00", "-00:30"}};
@@ -159,7 +172,7 @@ TEST_F(Peticion, ZoneTotalPlaceLabelAndRelocation) {
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(reubicada, "");
     EXPECT_EQ(peticion().rotulo_fecha, "[natal]");
-    EXPECT_FALSE(settings::ajustes_perfil().con_relocacion);
+    EXPECT_FALSE(opciones.relocacion);
 }
 
 TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
@@ -169,13 +182,13 @@ TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
     } casos[] = {{"10/05/2000", 39}, {"30/04/2000", 39}, {"20/05/2000", 40}, {"21/05/2000", 40}};
     for (const Caso& c : casos) EXPECT_EQ(edad_revolucion("20/05/1960G", c.fecha), c.edad) << c.fecha;
 
-    peticion().tecnica = T(701);
+    peticion().tecnica = K(701);
     settings::ajustes_perfil().analisis_eventos = true;
     engine::sujeto().fecha_evento = "10/05/2000G";
     EntradaPeticion e = entrada();
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(llamadas.back(), "solar 39");
-    EXPECT_EQ(engine::motor().tipo_carta, "T1207-T701 (39) T1144");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "T1207-T701 (39) T1144");
     // Without event analysis: whole 365.24-day years to the typed date.
     settings::ajustes_perfil().analisis_eventos = false;
     e = entrada();
@@ -183,7 +196,7 @@ TEST_F(Peticion, SolarReturnAgeByMonthAndDay) {
     e.check3 = 1;
     ASSERT_TRUE(calcula_peticion(e).valida);
     EXPECT_EQ(llamadas.back(), "solar -39");
-    EXPECT_EQ(engine::motor().tipo_carta, "T1207-T701 (39) T1145");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "T1207-T701 (39) T1145");
 }
 
 TEST_F(Peticion, DispatchOfTheElevenTechniques) {
@@ -206,13 +219,15 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     for (const Caso& c : casos) {
         llamadas.clear();
         abiertas = 0;
-        peticion().tecnica = T(c.tecnica);
+        peticion().tecnica = K(c.tecnica);
         EntradaPeticion e = entrada();
         e.check3 = c.check3;
         const ResultadoPeticion r = calcula_peticion(e);
         ASSERT_EQ(llamadas.size(), 1u) << c.tecnica;
         EXPECT_EQ(llamadas[0], c.llamada);
-        EXPECT_EQ(engine::motor().tipo_carta, c.titulo);
+        EXPECT_EQ(opciones.conversa, c.check3 == 1) << c.tecnica;
+        EXPECT_TRUE(opciones.relocacion) << c.tecnica;
+        EXPECT_EQ(drawing::carta_en_pantalla().texto, c.titulo);
         EXPECT_TRUE(r.abierta);
         EXPECT_EQ(abiertas, 1);
     }
@@ -226,17 +241,17 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     s.lat_evento = " 10.00.00 N";
     s.lon_evento = "020.00.00 E";
     llamadas.clear();
-    peticion().tecnica = T(1208);
+    peticion().tecnica = K(1208);
     EntradaPeticion e = entrada();
     calcula_peticion(e);
     EXPECT_EQ(llamadas.back(), "diaria 01/02/1999G 08:15:00 +03:00 [ 10.00.00 N] [020.00.00 E]");
     settings::ajustes_perfil().analisis_eventos = false;
 
-    // An unknown technique and a failing computation are told; nothing opens.
+    // No technique and a failing computation are told; nothing opens.
     for (const bool desconocida : {true, false}) {
         abiertas = 0;
         dialogos.calls.clear();
-        peticion().tecnica = desconocida ? "Progressions" : T(702);
+        peticion().tecnica = desconocida ? std::nullopt : K(702);
         falla = !desconocida;
         e = entrada();
         const ResultadoPeticion r = calcula_peticion(e);
@@ -249,12 +264,12 @@ TEST_F(Peticion, DispatchOfTheElevenTechniques) {
     falla = false;
     ganchos_tecnicas() = GanchosTecnicas{};
     dialogos.calls.clear();
-    peticion().tecnica = T(1211);
+    peticion().tecnica = K(1211);
     e = entrada();
     const ResultadoPeticion r = calcula_peticion(e);
     EXPECT_TRUE(r.valida);
     EXPECT_FALSE(r.abierta);
-    EXPECT_EQ(engine::motor().tipo_carta, "T1211 T1144");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "T1211 T1144");
     EXPECT_TRUE(dialogos.calls.empty());
 }
 
@@ -283,7 +298,8 @@ TEST_F(Peticion, WhatEachForecastEntryPutsIntoTheWindow) {
     };
     for (const Caso& c : casos) {
         const LlenadoPeticion l = llenado_menu(c.m, "17:45:10");
-        EXPECT_EQ(l.tecnica, T(c.tecnica));
+        EXPECT_EQ(l.tecnica, c.m);
+        EXPECT_EQ(texto_tecnica(l.tecnica), T(c.tecnica));
         EXPECT_EQ(l.hora, c.hora) << c.tecnica;
         EXPECT_EQ(l.converse_activo, c.converse) << c.tecnica;
         EXPECT_EQ(l.precesion_activa, c.precesion) << c.tecnica;

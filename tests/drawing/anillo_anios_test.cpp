@@ -32,9 +32,9 @@ class AnilloAnios : public prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        prueba::rueda_en(ventana, 320, 240, 200);
-        auto& c = contexto();
-        // Whatever unit the last glyph left, the ring keeps its own.
+        geometria_ = prueba::rueda_en(320, 240, 200);
+        auto& c = geometria_;
+        // Whatever unit the wheel's geometry has, the ring keeps its own.
         c.grados_por_radian = 1;
         auto& cusp = carta().cuspides;
         for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(10 + 30 * (h - 1), 360);
@@ -42,8 +42,9 @@ protected:
         c.giro_carta = -cusp[1];
     }
     vt::platform::RecordingSurface ventana;
-    // The wheel set up in contexto(), as a wheel routine passes it on.
-    static GeometriaCarta rueda() { return prueba::geometria_contexto(); }
+    // The wheel set up by hand, as a wheel routine passes it on.
+    GeometriaCarta geometria_;
+    GeometriaCarta rueda() const { return geometria_; }
 };
 
 TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
@@ -54,7 +55,7 @@ TEST_F(AnilloAnios, TicksAndLabelsOnTheWindow) {
     for (const auto& r : rayas) EXPECT_EQ(r.pen.color, vt::settings::ajustes_colores().color_fuego);
     // The ticks of house 12 every 20 / 6 degrees from 350 (within the wheels'
     // pi, which makes a turn of 360 a hair more than a full circle).
-    const auto& c = contexto();
+    const auto& c = geometria_;
     for (int k = 1; k <= 5; ++k) {
         const double a = (180 - (350 + k * 20.0 / 6) - c.giro_carta) / grados_por_radian_mapas;
         const Primitive& r = rayas[size_t(55 + k - 1)];
@@ -97,7 +98,7 @@ TEST_F(AnilloAnios, WideHouseIsNotFolded) {
     numeros_casas(ventana, rueda(), anios_ventana, carta().cuspides);
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 60u);
-    const auto& c = contexto();
+    const auto& c = geometria_;
     for (int k = 1; k <= 5; ++k) {
         const double a = (180 - (10 + 35.0 * k) - c.giro_carta) / grados_por_radian_mapas;
         EXPECT_NEAR(rayas[size_t(k - 1)].x1, 320 + 204 * std::cos(a), 0.01) << k;
@@ -110,7 +111,7 @@ TEST_F(AnilloAnios, PaperLabelsCloser) {
     numeros_casas(printer, rueda(), anios_papel, carta().cuspides);
     const auto textos = printer.of_kind(K::Text);
     ASSERT_EQ(textos.size(), 12u);
-    const auto& c = contexto();
+    const auto& c = geometria_;
     const double s = printer.font_size();
     const double a = (180 - 30 - c.giro_carta) / grados_por_radian_mapas;
     EXPECT_NEAR(textos[0].x1, 320 + (200 + 2 * s) * std::cos(a) - 0.6 * s, 1e-6);
@@ -121,7 +122,7 @@ TEST_F(AnilloAnios, PaperLabelsCloser) {
 
 TEST_F(AnilloAnios, MirroredWheelMeasuresHousesBackwards) {
     vt::engine::sujeto().fecha_cli = "01/01/1990G";
-    auto& c = contexto();
+    auto& c = geometria_;
     for (double nodo : {0.0, 10.0, 355.0}) {
         ventana.log.clear();
         auto& cusp = carta().cuspides;
@@ -148,7 +149,7 @@ TEST_F(AnilloAnios, MirroredWheelMeasuresHousesBackwards) {
 // The multi-chart wheels' ring: labels 1.5 sizes out, each wheel's own
 // birth date, and the two-client nodal window's q R rule.
 TEST_F(AnilloAnios, MultiChartRingPlacesLabelsAndTakesTheWheelsDate) {
-    auto& c = contexto();
+    auto& c = geometria_;
     auto& cusp = carta().cuspides;
     cusp[1] = 10;
     cusp[2] = 55;  // a 45-degree house: ticks every 7.5, its label 30 past the cusp

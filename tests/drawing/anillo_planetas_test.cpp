@@ -15,13 +15,11 @@ class Anillo : public prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        prueba::rueda_en(ventana, 400, 400, 300);
-        auto& c = contexto();
-        c.radio_aspectos = 184;
-        c.radio_planetas = 196;
-        c.radio_signos = 249;
-        c.giro_carta = 0;
-        c.grados_por_radian = 180 / 3.141597;
+        g = prueba::rueda_en(400, 400, 300);
+        g.radio_aspectos = 184;
+        g.radio_planetas = 196;
+        g.radio_signos = 249;
+        g.giro_carta = 0;
         prueba::enciende_cuerpos();
     }
     // Places the points at these longitudes in order; the attempts of each.
@@ -29,10 +27,11 @@ protected:
         std::vector<int> intentos;
         for (size_t i = 0; i < longitudes.size(); ++i) carta().pos_planetas[i + 1] = longitudes[i];
         for (size_t i = 0; i < longitudes.size(); ++i)
-            intentos.push_back(coloca_punto(anillo_ventana, ventana, Destino::ventana, prueba::geometria_contexto(), carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, int(i + 1), dir));
+            intentos.push_back(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, int(i + 1), dir));
         return intentos;
     }
     vt::platform::RecordingSurface ventana;
+    GeometriaCarta g;
 };
 
 TEST_F(Anillo, SecondPointClimbsUntilItKeepsTheGap) {
@@ -90,7 +89,7 @@ TEST_F(Anillo, SwitchedOffPointIsNotTested) {
     carta().lugares_glifos.longitud[1] = 100;
     cuerpos[1][0] = 0;
     carta().pos_planetas[2] = 100;
-    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, prueba::geometria_contexto(), carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 2, 1), 0);
+    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 2, 1), 0);
     EXPECT_EQ(carta().lugares_glifos.radio[2], 196);
 }
 
@@ -98,10 +97,10 @@ TEST_F(Anillo, PointWithoutGlyphKeepsTicksAndPlace) {
     auto& cuerpos = vt::settings::ajustes_orbes().tabla_cuerpos;
     cuerpos[1][1] = 13;
     carta().pos_planetas[1] = 100;
-    coloca_punto(anillo_ventana, ventana, Destino::ventana, prueba::geometria_contexto(), carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, 1);
+    coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, 1);
     EXPECT_EQ(ventana.log.size(), 3u) << ventana.describe_all();
     carta().pos_planetas[2] = 101;
-    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, prueba::geometria_contexto(), carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 2, 1), 10);
+    EXPECT_EQ(coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 2, 1), 10);
     EXPECT_GT(ventana.log.size(), 6u);
 }
 
@@ -111,7 +110,7 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
     for (int dir : {1, -1}) {
         ventana.log.clear();
         carta().pos_planetas[1] = 90;
-        coloca_punto(anillo_ventana, ventana, Destino::ventana, prueba::geometria_contexto(), carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, dir);
+        coloca_punto(anillo_ventana, ventana, Destino::ventana, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, dir);
         const Primitive& t = ventana.log.at(0);
         EXPECT_NEAR(t.x1, 400, 0.01);  // the wheels' pi is a little above pi
         EXPECT_NEAR(t.y1, 400 + dir * 247, 1e-2);
@@ -120,9 +119,9 @@ TEST_F(Anillo, DirectionTurnsTheWheel) {
 }
 
 TEST_F(Anillo, PaperTicksInPrintUnits) {
-    contexto().unidad = 25;
+    g.unidad = 25;
     carta().pos_planetas[1] = 180;  // straight right of the centre
-    coloca_punto(anillo_papel, printer, Destino::impresora, prueba::geometria_contexto(), carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, 1);
+    coloca_punto(anillo_papel, printer, Destino::impresora, g, carta().pos_planetas, carta().lugares_glifos, 184, 249, 196, 1, 1);
     const Primitive& t = printer.log.at(2);    // inward from the aspect circle
     EXPECT_NEAR(t.x1, 400 + 184, 1e-6);
     EXPECT_NEAR(t.x2, 400 + 184 - 250, 1e-6);
@@ -134,7 +133,7 @@ TEST_F(Anillo, NatalColumnSteps) {
     carta().pos_planetas[1] = 100;
     carta().pos_planetas[2] = 105;
     carta().pos_planetas[3] = 108;
-    for (int k = 1; k <= 3; ++k) coloca_glifo_natal(caja, carta().pos_planetas, carta().lugares_glifos, k, 1, contexto().escala_x, contexto().escala_y);
+    for (int k = 1; k <= 3; ++k) coloca_glifo_natal(caja, carta().pos_planetas, carta().lugares_glifos, k, 1, g.escala_x, g.escala_y);
     EXPECT_EQ(carta().lugares_glifos.radio[1], 10);
     EXPECT_EQ(carta().lugares_glifos.radio[2], 25);
     EXPECT_EQ(carta().lugares_glifos.radio[3], 40);
@@ -152,7 +151,7 @@ TEST_F(Anillo, EveryMemberPlacesThePositionsItIsHanded) {
     for (const MiembroAnillo* m : {&anillo_ventana, &anillo_exterior}) {
         SCOPED_TRACE(m->exterior);
         ventana.log.clear();
-        coloca_punto(*m, ventana, Destino::ventana, prueba::geometria_contexto(), dadas, carta().lugares_glifos, 184, 249, 196, 1, 1);
+        coloca_punto(*m, ventana, Destino::ventana, g, dadas, carta().lugares_glifos, 184, 249, 196, 1, 1);
         EXPECT_EQ(carta().lugares_glifos.longitud[1], 180);
         const Primitive& t = ventana.log.at(0);  // straight right of the centre
         EXPECT_NEAR(t.x1, 400 + 247, 1e-2);

@@ -2,7 +2,7 @@
 
 #include "aspectos_comun.hpp"
 #include "drawing/aspectos_archivos.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -36,9 +36,8 @@ protected:
     vt::settings::AjustesOrbes orbes_previos = vt::settings::ajustes_orbes();
     vt::settings::AjustesPerfil perfil_previo = vt::settings::ajustes_perfil();
     vt::settings::AjustesColores colores_previos = vt::settings::ajustes_colores();
-    ContextoDibujo contexto_previo = contexto();
     vt::platform::Folders carpetas_previas = vt::platform::folders();
-    std::string tipo_carta_previo = vt::engine::motor().tipo_carta;
+    std::string tipo_carta_previo = vt::drawing::carta_en_pantalla().texto;
 
     void SetUp() override {
         carpeta = fs::temp_directory_path() / ("vt_aspectos_" + std::to_string(getpid()));
@@ -70,31 +69,31 @@ protected:
         for (int c = 1; c <= 16; ++c) colores.paleta_colores[c] = 1000 + c;
 
         aspectos() = EstadoAspectos{};
-        vt::engine::motor().tipo_carta = "RADIX";
+        vt::drawing::publica_tipo_carta("RADIX");
         g.centro_x = 320;
         g.centro_y = 240;
         g.radio_aspectos = 100;
         g.radio_centro = 8;
-        contexto().presentacion_multiple = false;
+        varias_ruedas = false;
     }
 
     void TearDown() override {
         vt::settings::ajustes_orbes() = orbes_previos;
         vt::settings::ajustes_perfil() = perfil_previo;
         vt::settings::ajustes_colores() = colores_previos;
-        contexto() = contexto_previo;
         vt::platform::folders() = carpetas_previas;
-        vt::engine::motor().tipo_carta = tipo_carta_previo;
+        vt::drawing::publica_tipo_carta(tipo_carta_previo);
         aspectos() = EstadoAspectos{};
         fs::remove_all(carpeta);
     }
 
     std::string archivo(const char* nombre) const { return (carpeta / nombre).string(); }
 
-    // The wheel the lines are drawn in.
+    // The wheel the lines are drawn in, alone on its surface or not.
     GeometriaCarta g;
+    bool varias_ruedas = false;
     void traza(RecordingSurface& s, Destino d) {
-        traza_aspectos(s, d, g, lon, contexto().presentacion_multiple);
+        traza_aspectos(s, d, g, lon, varias_ruedas);
     }
     void traza_comparada(RecordingSurface& s, Destino d, const double* uno, const double* dos) {
         traza_aspectos_comparada(s, d, g, uno, dos, 2);
@@ -265,14 +264,14 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
     enum Miembro { Ventana, Imagen, Papel, Previa };
     // On paper the spindle's strokes are wide pens standing 0.85 of its
     // half-width out, so that their edges reach it and no gap shows.
-    struct Caso { Miembro m; bool multiple; double margen; int ancho_trazos; double w; bool pluma_ancha; };
+    struct Caso { Miembro m; const char* multiple; double margen; int ancho_trazos; double w; bool pluma_ancha; };
     const Caso casos[] = {
-        {Ventana, false, 10, 3, 4, false},       {Ventana, true, 7, 3, 4, false},
-        {Imagen, true, 5, 3, 4, false},          {Papel, false, 250, 8, 87.5 * 0.85, true},
-        {Papel, true, 175, 8, 70 * 0.85, true},  {Previa, false, 250, 3, 87.5 * 0.85, true},
+        {Ventana, "N", 10, 3, 4, false},         {Ventana, "S", 7, 3, 4, false},
+        {Imagen, "S", 5, 3, 4, false},           {Papel, "N", 250, 8, 87.5 * 0.85, true},
+        {Papel, "S", 175, 8, 70 * 0.85, true},   {Previa, "N", 250, 3, 87.5 * 0.85, true},
     };
     for (const auto& c : casos) {
-        contexto().presentacion_multiple = c.multiple;
+        varias_ruedas = std::string(c.multiple) == "S";
         g.unidad = c.m == Papel || c.m == Previa ? 25 : 1;
         RecordingSurface* s = nullptr;
         switch (c.m) {
@@ -283,7 +282,7 @@ TEST_F(AspectosProcedimientos, EachMemberSizesItsLines) {
         }
         const auto l = s->of_kind(Primitive::Kind::Line);
         s->log.clear();
-        const std::string caso = std::to_string(c.m) + (c.multiple ? "S" : "N");
+        const std::string caso = std::to_string(c.m) + c.multiple;
         ASSERT_GT(l.size(), 27u) << caso;
         const std::vector<Primitive> huso(l.end() - 27, l.end());
         EXPECT_NEAR(std::hypot(huso[0].x1 - 320, huso[0].y1 - 240), 1000 - c.margen, 1e-2) << caso;

@@ -2,6 +2,7 @@
 #include "drawing/carta_carga.hpp"
 
 #include "carta_comun.hpp"
+#include "engine/estado.hpp"
 #include "platform/errors.hpp"
 #include "settings/estado_orbes.hpp"
 

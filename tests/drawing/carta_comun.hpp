@@ -6,7 +6,7 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -114,7 +114,7 @@ inline void copia_carta_calculada(Registro& r) {
         const double l = m.posiciones[b][1];
         c.marca = l < 0 ? '-' : '+';
         separa(std::fabs(l), c.signo, c.grados, c.minutos, c.segundos);
-        c.casa = engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas);
+        c.casa = engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas, drawing::regla_en_pantalla());
         for (int k = 0; k < 3; ++k)
             r.valores[b - 1][k] = text::str_single(std::floor(m.posiciones[b][k + 2] * 1e5) / 1e5);
     }
@@ -125,33 +125,13 @@ inline void enciende_cuerpos() {
     for (int b = 1; b <= 19; ++b) settings::ajustes_orbes().tabla_cuerpos[b][0] = 1;
 }
 
-// A wheel on `s` about (cx, cy) with the outer radius R, in contexto().
-inline void rueda_en(platform::Surface& s, double cx, double cy, double R) {
-    auto& c = contexto();
-    c.superficie = &s;
-    c.centro_x = cx;
-    c.centro_y = cy;
-    c.radio_carta = R;
-}
-
-// The wheel a test set up by hand in the drawing context, as the geometry a
-// routine takes from its caller.
-inline GeometriaCarta geometria_contexto() {
-    const auto& c = contexto();
+// A wheel about (cx, cy) with the outer radius R, set up by hand as the
+// geometry a routine takes from its caller.
+inline GeometriaCarta rueda_en(double cx, double cy, double R) {
     GeometriaCarta g;
-    g.centro_x = c.centro_x;
-    g.centro_y = c.centro_y;
-    g.radio_carta = c.radio_carta;
-    g.escala_x = c.escala_x;
-    g.escala_y = c.escala_y;
-    g.radio_centro = c.radio_centro;
-    g.radio_aspectos = c.radio_aspectos;
-    g.radio_planetas = c.radio_planetas;
-    g.radio_signos = c.radio_signos;
-    g.radio_planetas_2 = c.radio_planetas_2;
-    g.giro_carta = c.giro_carta;
-    g.unidad = c.unidad;
-    g.grados_por_radian = c.grados_por_radian;
+    g.centro_x = cx;
+    g.centro_y = cy;
+    g.radio_carta = R;
     return g;
 }
 
@@ -172,7 +152,7 @@ protected:
         settings::reinicia_estado();
         platform::folders().temp_folder = carpeta;
         carta() = EstadoCarta{};
-        contexto() = ContextoDibujo{};
+        publica_tipo_carta(TipoCarta::Radix);
         aspectos() = EstadoAspectos{};
         auto& imp = platform::print_state();
         imp = platform::PrintState{};
@@ -199,7 +179,6 @@ protected:
     }
     void TearDown() override {
         platform::print_state() = platform::PrintState{};
-        contexto() = ContextoDibujo{};
         std::filesystem::remove_all(carpeta);
     }
 

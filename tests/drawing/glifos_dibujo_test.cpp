@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
@@ -45,9 +44,7 @@ protected:
         orbes.n_aspectos = 15;
         for (int i = 1; i <= 16; ++i) a.paleta_colores[i] = 0x010101 * i;
         glifos() = MapasGlifos{};
-        contexto().superficie = &ventana;
     }
-    void TearDown() override { contexto().superficie = nullptr; }
 
     // Glyph 20 of the sign map: points 0..6 with a pen lift after point 3.
     void glifo_de_prueba(int codigo = 20) {
@@ -77,7 +74,7 @@ TEST_F(DibujoGlifo, SignIsItsSymbolFontCharacterInItsElementColour) {
         vt::settings::ajustes_perfil().contorno_pantalla = c.contorno;
         ventana.log.clear();
         double x = 100, y = 100, angulo = 0, tam = 3.5;
-        dibuja_glifo(x, y, angulo, c.codigo, tam, 2.9);
+        dibuja_glifo(ventana, Destino::ventana, x, y, angulo, c.codigo, tam, 2.9);
         const auto textos = ventana.of_kind(K::TextPixels);
         ASSERT_EQ(textos.size(), 1u) << c.codigo;
         EXPECT_EQ(static_cast<unsigned char>(textos[0].text[0]), c.caracter) << c.codigo << c.contorno;
@@ -87,9 +84,9 @@ TEST_F(DibujoGlifo, SignIsItsSymbolFontCharacterInItsElementColour) {
     }
 }
 
-TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPositionAndLeavesTheAngleValues) {
+TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPosition) {
     double x = 100, y = 100, angulo = 30, tam = 3.5;
-    dibuja_glifo(x, y, angulo, 2, tam, 2.9);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 2, tam, 2.9);
     EXPECT_EQ(angulo, 330);
     EXPECT_NEAR(x, 95.87430378145336, 1e-9);
     EXPECT_NEAR(y, 77.44323701963711, 1e-9);
@@ -99,7 +96,6 @@ TEST_F(DibujoGlifo, SignWritesBackItsAngleAndPositionAndLeavesTheAngleValues) {
     EXPECT_EQ(t.y1, 77);
     EXPECT_EQ(t.device_font.height, -35);      // -(4/3) Int(15 * 3.5 / 2), rounded
     EXPECT_EQ(t.device_font.escapement, 3300); // turned clockwise by 30 degrees
-    EXPECT_DOUBLE_EQ(contexto().grados_por_radian, 57.29570024417518);
     EXPECT_EQ(aspectos().color_trazo, 0xFFFFFF);
 }
 
@@ -116,7 +112,7 @@ TEST_F(DibujoGlifo, PrintedSignIsPlacedInDevicePixelsOfThePrinter) {
 
 TEST_F(DibujoGlifo, SignCellOfZeroStopsTheWindowButNotThePrinter) {
     double x = 100, y = 100, angulo = 10, tam = 0.1;
-    dibuja_glifo(x, y, angulo, 1, tam, 1);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 1, tam, 1);
     EXPECT_TRUE(ventana.of_kind(K::TextPixels).empty());
     EXPECT_EQ(x, 100);
 
@@ -143,7 +139,7 @@ TEST_F(DibujoGlifo, AspectColourComesFromTheLastRowWithItsAngle) {
     for (const Caso c : {Caso{22, 0x070707}, Caso{28, 0}, Caso{30, 0x111111}}) {
         ventana.log.clear();
         double x = 50, y = 50, angulo = 0, tam = 1;
-        dibuja_glifo(x, y, angulo, c.codigo, tam, 1);
+        dibuja_glifo(ventana, Destino::ventana, x, y, angulo, c.codigo, tam, 1);
         const auto lineas = ventana.of_kind(K::Line);
         ASSERT_FALSE(lineas.empty()) << c.codigo;
         for (const auto& l : lineas) EXPECT_EQ(l.pen.color, c.color) << c.codigo;
@@ -153,7 +149,7 @@ TEST_F(DibujoGlifo, AspectColourComesFromTheLastRowWithItsAngle) {
 TEST_F(DibujoGlifo, MapGlyphStrokesAroundItsPenLiftWithYUp) {
     glifo_de_prueba();
     double x = 100, y = 100, angulo = 0, tam = 10;
-    dibuja_glifo(x, y, angulo, 20, tam, 20);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 20, tam, 20);
     const auto l = ventana.of_kind(K::Line);
     ASSERT_EQ(l.size(), 4u);  // 1-2, 2-3, then 4-5, 5-6
     EXPECT_DOUBLE_EQ(l[0].x1, 110);
@@ -166,7 +162,6 @@ TEST_F(DibujoGlifo, MapGlyphStrokesAroundItsPenLiftWithYUp) {
     EXPECT_DOUBLE_EQ(l[3].y2, 80);
     EXPECT_DOUBLE_EQ(ventana.current_x(), 150);
     EXPECT_EQ(ventana.fill_style(), vt::platform::FillStyle::Solid);
-    EXPECT_DOUBLE_EQ(contexto().grados_por_radian, 57.2956951376021);
     EXPECT_EQ(angulo, 0);
     EXPECT_EQ(tam, 10);
 }
@@ -174,7 +169,7 @@ TEST_F(DibujoGlifo, MapGlyphStrokesAroundItsPenLiftWithYUp) {
 TEST_F(DibujoGlifo, MapGlyphTurnsClockwiseWithItsAngle) {
     glifo_de_prueba();
     double x = 100, y = 100, angulo = 90, tam = 10;
-    dibuja_glifo(x, y, angulo, 20, tam, 10);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 20, tam, 10);
     const auto l = ventana.of_kind(K::Line);
     ASSERT_FALSE(l.empty());
     // Glyph x (to the right) now points down the target.
@@ -205,7 +200,7 @@ TEST_F(DibujoGlifo, BodyShrinksTheCallersSizeAndTakesItsBodyColour) {
     auto& a = vt::settings::ajustes_orbes();
     a.tabla_cuerpos[5][2] = 4;
     double x = 200, y = 200, angulo = 0, tam = 50 / 0.95, alto = 3;
-    dibuja_glifo(x, y, angulo, 36, tam, alto);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 36, tam, alto);
     EXPECT_DOUBLE_EQ(tam, 50);
     const auto circulo = ventana.of_kind(K::Ellipse).at(0);
     EXPECT_DOUBLE_EQ(circulo.x1, 160);
@@ -214,11 +209,10 @@ TEST_F(DibujoGlifo, BodyShrinksTheCallersSizeAndTakesItsBodyColour) {
     EXPECT_EQ(circulo.pen.color, 0x040404);
     EXPECT_EQ(circulo.pen.fill_style, vt::platform::FillStyle::Transparent);
 
-    dibuja_glifo(x, y, angulo, 32, tam, alto);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 32, tam, alto);
     EXPECT_DOUBLE_EQ(tam, 50 * 0.95);
     EXPECT_EQ(alto, 3);
     EXPECT_EQ(angulo, 0);
-    EXPECT_DOUBLE_EQ(contexto().grados_por_radian, 57.2956951376021);
 }
 
 TEST_F(DibujoGlifo, FiguresAreDrawnWithoutAnyMapLoadedAndNeverTurn) {
@@ -253,7 +247,7 @@ TEST_F(DibujoGlifo, PrintMemberPenWidthsAndItsTarget) {
 TEST_F(DibujoGlifo, UnknownBodyRowEndsTheWindowCallButNotThePrintCall) {
     double x = 10, y = 10, angulo = 0, tam = 1;
     glifo_de_prueba(95);
-    dibuja_glifo(x, y, angulo, 95, tam, 1);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 95, tam, 1);
     EXPECT_TRUE(ventana.log.empty());
     EXPECT_EQ(tam, 1);
     dibuja_glifo(printer, Destino::impresora, x, y, angulo, 95, tam, 1);
@@ -265,17 +259,10 @@ TEST_F(DibujoGlifo, MapGlyphCountPastTheTablesEndsTheWindowCallAndStaysBoundedOn
     glifo_de_prueba();
     glifos().puntos_signos[20] = 1e9;  // a damaged map
     double x = 10, y = 10, angulo = 0, tam = 1;
-    dibuja_glifo(x, y, angulo, 20, tam, 1);
+    dibuja_glifo(ventana, Destino::ventana, x, y, angulo, 20, tam, 1);
     EXPECT_TRUE(ventana.of_kind(K::Line).empty());
     dibuja_glifo(printer, Destino::impresora, x, y, angulo, 20, tam, 1);
     EXPECT_LE(printer.of_kind(K::Line).size(), 200u);
-}
-
-TEST_F(DibujoGlifo, NoWindowRegisteredDrawsNothing) {
-    contexto().superficie = nullptr;
-    double x = 10, y = 10, angulo = 0, tam = 1;
-    dibuja_glifo(x, y, angulo, 32, tam, 1);
-    EXPECT_EQ(tam, 1);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
@@ -37,13 +36,9 @@ protected:
         a.lineas_consejero[3] = "xyz";
         aspectos().modo_huber = true;
         titulo = "Radix Chart";
-        contexto().titulo_activo = [this] { return titulo; };
-        contexto().superficie = &ventana;
         previa.set_scale(0, 0, 18000, 12000);
     }
     void TearDown() override {
-        contexto().titulo_activo = nullptr;
-        contexto().superficie = nullptr;
         aspectos().modo_huber = false;
     }
 
@@ -61,7 +56,7 @@ protected:
 };
 
 TEST_F(MarcoPagina, CounsellorLinesAreRightAlignedAtAFixedPitch) {
-    pie_pagina_pr(previa);
+    pie_pagina_pr(previa, titulo);
     const auto t = textos(previa);
     // Line 1 printed from its last character: k = 1 at 0.96 W - 135.
     ASSERT_GE(t.size(), 28u);
@@ -85,11 +80,11 @@ TEST_F(MarcoPagina, ThreeLayouts) {
     };
     const double W = 18000, H = 12000, F = 9, L = 29;
     const Caso casos[] = {
-        {pie_pagina_pr, 0.87 * H, 0.96 * W - 13 * F * L, 0.88 * W, 0.94 * H},
-        {pie_pagina_pr_doble, 0.05 * H, 0.3 * W, 0.7 * W, 0.94 * H},
-        {[](vt::platform::Surface& s) { pie_pagina_pr_informe(s); }, 0.05 * H, W - 13 * F * L, 0.7 * W, 0.97 * H},
+        {[this](vt::platform::Surface& s) { pie_pagina_pr(s, titulo); }, 0.87 * H, 0.96 * W - 13 * F * L, 0.88 * W, 0.94 * H},
+        {[this](vt::platform::Surface& s) { pie_pagina_pr_doble(s, titulo); }, 0.05 * H, 0.3 * W, 0.7 * W, 0.94 * H},
+        {[this](vt::platform::Surface& s) { pie_pagina_pr_informe(s, titulo); }, 0.05 * H, W - 13 * F * L, 0.7 * W, 0.97 * H},
         // The signature moved right, the rest of the report frame kept.
-        {[](vt::platform::Surface& s) { pie_pagina_pr_informe(s, 0.88); }, 0.05 * H, W - 13 * F * L, 0.88 * W, 0.97 * H},
+        {[this](vt::platform::Surface& s) { pie_pagina_pr_informe(s, titulo, 0.88); }, 0.05 * H, W - 13 * F * L, 0.88 * W, 0.97 * H},
     };
     for (const Caso& c : casos) {
         previa.log.clear();
@@ -135,7 +130,7 @@ TEST_F(MarcoPagina, WhenTheCounsellorLinesAndTheSignatureAreLeftOut) {
         titulo = c.titulo;
         previa.log.clear();
         previa.set_font_bold(true);
-        pie_pagina_pr(previa);
+        pie_pagina_pr(previa, titulo);
         const auto t = textos(previa);
         EXPECT_EQ(busca(t, "A") != nullptr, c.consejero) << c.muestra << c.modo_huber << c.titulo;
         EXPECT_EQ(busca(t, "Huber") != nullptr, c.firma) << c.muestra << c.modo_huber << c.titulo;
@@ -161,7 +156,7 @@ TEST_F(MarcoPagina, ListFrameIsTheFooterLineAlone) {
 }
 
 TEST_F(MarcoPagina, TheFrameGoesOnThePageItIsGiven) {
-    pie_pagina_pr(printer);
+    pie_pagina_pr(printer, titulo);
     EXPECT_NE(busca(textos(printer), kPie), nullptr);
     EXPECT_TRUE(previa.log.empty());
     EXPECT_TRUE(ventana.log.empty());
@@ -172,8 +167,8 @@ TEST_F(MarcoPagina, WindowFooterAndSignatureRestoreTheWindowsFont) {
     ventana.set_font_size(12);
     ventana.set_font_bold(true);
     ventana.set_font_italic(true);
-    pie_pagina();
-    firma_metodo();
+    pie_pagina(ventana);
+    firma_metodo(ventana, titulo);
     const auto t = textos(ventana);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].text, kPie);
@@ -194,11 +189,11 @@ TEST_F(MarcoPagina, WindowFooterAndSignatureRestoreTheWindowsFont) {
 
 TEST_F(MarcoPagina, WindowFooterIsNotClippedAndTheSignatureFollowsItsTest) {
     ventana.resize(100, 100);
-    pie_pagina();
+    pie_pagina(ventana);
     EXPECT_LT(textos(ventana).at(0).x1, 0);
     titulo = "Composite Radix Chart";
     ventana.log.clear();
-    firma_metodo();
+    firma_metodo(ventana, titulo);
     EXPECT_TRUE(ventana.log.empty());
 }
 

@@ -1,6 +1,7 @@
 // The radix wheel on recording surfaces: the page layouts, what the options
 // and modes switch, the cusp marks, and that printing leaves the window's
 // own geometry alone.
+#include "drawing/dibujo.hpp"
 #include "support/rutas.hpp"
 #include "drawing/rueda_radix.hpp"
 
@@ -26,7 +27,7 @@ class Rueda : public prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        contexto().superficie = &ventana;
+        dibujo.superficie = &ventana;
         marco.centro_x = 320;
         marco.centro_y = 240;
         marco.radio_carta = 200;
@@ -37,11 +38,12 @@ protected:
     }
     vt::platform::RecordingSurface ventana;
     GeometriaCarta marco;
+    Dibujo dibujo;  // the window's
 };
 
 TEST_F(Rueda, PageLayouts) {
     lienzo.set_scale(0, 0, 12000, 18000);
-    GeometriaCarta g = pr_grafica_radix_vertical(lienzo, Destino::previa);
+    GeometriaCarta g = pr_grafica_radix_vertical(lienzo, Destino::previa, dibujo.caption());
     EXPECT_EQ(g.escala_x, 25);
     EXPECT_EQ(g.escala_y, 18000.0 / 640);
     EXPECT_EQ(g.centro_x, 6000);
@@ -51,12 +53,11 @@ TEST_F(Rueda, PageLayouts) {
     EXPECT_EQ(g.radio_aspectos, 2767);
     EXPECT_EQ(g.radio_planetas, 2947);
     EXPECT_EQ(g.radio_signos, 3735);
-    EXPECT_EQ(contexto().radio_aspectos, 2767);
-    EXPECT_EQ(contexto().unidad, 25);
-    EXPECT_EQ(contexto().giro_carta, -10);
+    EXPECT_EQ(g.unidad, 25);
+    EXPECT_EQ(g.giro_carta, -10);
 
     lienzo.set_scale(0, 0, 18000, 12000);
-    g = pr_grafica_radix(lienzo, Destino::previa);
+    g = pr_grafica_radix(lienzo, Destino::previa, dibujo.caption());
     EXPECT_EQ(g.centro_x, 10000);
     EXPECT_DOUBLE_EQ(g.centro_y, 12000 / 2.08);
     EXPECT_DOUBLE_EQ(g.radio_carta, 4860);
@@ -75,7 +76,7 @@ TEST_F(Rueda, CuspOneTurnsTheZodiac) {
         SCOPED_TRACE(cuspide);
         ventana.log.clear();
         carta().cuspides[1] = cuspide;
-        const GeometriaCarta g = grafica_radix(marco);
+        const GeometriaCarta g = grafica_radix(dibujo, marco);
         EXPECT_EQ(g.giro_carta, -cuspide);
         const auto glifo = textos(ventana, std::string(1, char(caracter)), K::TextPixels);
         ASSERT_EQ(glifo.size(), 1u);
@@ -85,12 +86,12 @@ TEST_F(Rueda, CuspOneTurnsTheZodiac) {
 
 TEST_F(Rueda, OptionsSwitchCirclesAndGraduation) {
     auto& op = vt::settings::ajustes_perfil().opciones_dibujo;
-    grafica_radix(marco);
+    grafica_radix(dibujo, marco);
     const size_t circulos_sin = ventana.of_kind(K::Ellipse).size();
     const size_t lineas_sin = ventana.of_kind(K::Line).size();
     ventana.log.clear();
     for (int i = 0; i <= 5; ++i) op[i] = 1;
-    const GeometriaCarta g = grafica_radix(marco);
+    const GeometriaCarta g = grafica_radix(dibujo, marco);
     const auto circulos = ventana.of_kind(K::Ellipse);
     EXPECT_EQ(circulos.size(), circulos_sin + 3);
     for (double r : {g.radio_aspectos, g.radio_signos, g.radio_carta})
@@ -102,7 +103,7 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
     auto& a = vt::settings::ajustes_colores();
     auto& fuentes = vt::settings::ajustes_fuentes();
     carta().cuspides[1] = 10;
-    grafica_radix(marco);
+    grafica_radix(dibujo, marco);
     // The Ascendant's mark runs left from R, in the fire colour.
     const auto lineas = ventana.of_kind(K::Line);
     const auto ac = std::find_if(lineas.begin(), lineas.end(), [](const Primitive& p) {
@@ -124,7 +125,7 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
 
     // On paper the mark is 23 print units long.
     printer.set_scale(0, 0, 18000, 12000);
-    const GeometriaCarta g = pr_grafica_radix(printer, Destino::impresora);
+    const GeometriaCarta g = pr_grafica_radix(printer, Destino::impresora, dibujo.caption());
     const auto papel = printer.of_kind(K::Line);
     const double izquierda = g.centro_x - g.radio_carta;
     EXPECT_TRUE(std::any_of(papel.begin(), papel.end(), [&](const Primitive& p) {
@@ -185,12 +186,12 @@ TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
         std::function<GeometriaCarta()> dibuja;
         double fin;  // the mark's outer end beyond R
     } casos[] = {
-        {"window", &ventana, [&] { return grafica_radix(marco); }, 25},
-        {"landscape page", &lienzo, [&] { return pr_grafica_radix(lienzo, Destino::previa); }, 23 * 25},
+        {"window", &ventana, [&] { return grafica_radix(dibujo, marco); }, 25},
+        {"landscape page", &lienzo, [&] { return pr_grafica_radix(lienzo, Destino::previa, dibujo.caption()); }, 23 * 25},
         {"portrait page", &lienzo, [&] {
              lienzo.log.clear();
              lienzo.set_scale(0, 0, 12000, 18000);
-             return pr_grafica_radix_vertical(lienzo, Destino::previa);
+             return pr_grafica_radix_vertical(lienzo, Destino::previa, dibujo.caption());
          }, 23 * 25},
     };
     const struct { const char* eje; int h; bool flecha; } ejes[] = {
@@ -234,7 +235,7 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     auto& e = carta();
     vt::engine::sujeto().fecha_cli = "10/02/1984G";
     aspectos().modo_huber = false;
-    grafica_radix(marco);
+    grafica_radix(dibujo, marco);
     EXPECT_EQ(e.tamanio_casa[1], 0);
     EXPECT_EQ(aspectos().num_puntos, 19);
     EXPECT_NE(e.lugares_glifos.radio[19], 0);
@@ -244,19 +245,19 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
     for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
     aspectos().modo_huber = true;
-    grafica_radix(marco);
+    grafica_radix(dibujo, marco);
     EXPECT_EQ(e.tamanio_casa[1], 30);
     EXPECT_EQ(aspectos().num_puntos, 11);
     EXPECT_EQ(e.lugares_glifos.radio[12], 0);
     EXPECT_TRUE(textos(ventana, "88").empty());
 
     e.muestra_anios = true;
-    grafica_radix(marco);
+    grafica_radix(dibujo, marco);
     EXPECT_EQ(textos(ventana, "88").size(), 1u);
 
     e.tamanio_casa[1] = 0;
-    contexto().titulo_activo = [] { return std::string("Composite Radix Chart"); };
-    grafica_radix(marco);
+    dibujo.titulo = [] { return std::string("Composite Radix Chart"); };
+    grafica_radix(dibujo, marco);
     EXPECT_EQ(e.tamanio_casa[1], 0);
 }
 
@@ -266,7 +267,7 @@ TEST_F(Rueda, HoraryQuestionOnPaper) {
     for (auto [cabeza, pregunta] : {std::pair{"Horary chart\r...", true}, std::pair{"HORARYX\r", false}}) {
         printer.log.clear();
         carta().encabezado_carta = cabeza;
-        pr_grafica_radix(printer, Destino::impresora);
+        pr_grafica_radix(printer, Destino::impresora, dibujo.caption());
         const auto q = textos(printer, "Question:");
         EXPECT_EQ(q.size(), pregunta ? 1u : 0u) << cabeza;
         if (!pregunta) continue;
@@ -277,19 +278,19 @@ TEST_F(Rueda, HoraryQuestionOnPaper) {
 }
 
 TEST_F(Rueda, PrintingLeavesTheWindowItsGeometry) {
-    const GeometriaCarta de_ventana = grafica_radix(marco);
+    const GeometriaCarta de_ventana = grafica_radix(dibujo, marco);
     const std::string primera = ventana.describe_all();
 
     lienzo.set_scale(0, 0, 12000, 18000);
-    pr_grafica_radix_vertical(lienzo, Destino::previa);
-    EXPECT_EQ(contexto().radio_carta, 4500);  // the page stays for its side tables
+    EXPECT_EQ(pr_grafica_radix_vertical(lienzo, Destino::previa, dibujo.caption()).radio_carta, 4500);
+    EXPECT_EQ(dibujo.geometria.radio_carta, 200);  // the window keeps its own for its side tables
 
     ventana.log.clear();
-    const GeometriaCarta otra = grafica_radix(de_ventana);
+    const GeometriaCarta otra = grafica_radix(dibujo, de_ventana);
     EXPECT_EQ(ventana.describe_all(), primera);
     EXPECT_EQ(otra.radio_carta, 200);
-    EXPECT_EQ(contexto().centro_x, 320);
-    EXPECT_EQ(contexto().radio_signos, de_ventana.radio_signos);
+    EXPECT_EQ(dibujo.geometria.centro_x, 320);
+    EXPECT_EQ(dibujo.geometria.radio_signos, de_ventana.radio_signos);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The side tables: position texts, the rows on screen and where the page
 // tables stand on the preview canvas.
+#include "drawing/dibujo.hpp"
 #include "drawing/tablas_carta.hpp"
 
 #include "carta_comun.hpp"
@@ -30,7 +31,7 @@ protected:
         EntornoCarta::SetUp();
         auto& a = vt::settings::ajustes_orbes();
         auto& a_colores = vt::settings::ajustes_colores();
-        auto& c = contexto();
+        auto& c = dibujo;
         c.pic_pos = &pos;
         c.pic_cas = &cas;
         c.pic_datos = &datos;
@@ -56,6 +57,7 @@ protected:
         return v;
     }
     vt::platform::RecordingSurface pos{200, 300}, cas{200, 300}, datos{200, 300};
+    Dibujo dibujo;  // the window's boxes, its wheel's scales
 };
 
 TEST_F(Tablas, ScreenRowsOfListedBodies) {
@@ -63,7 +65,7 @@ TEST_F(Tablas, ScreenRowsOfListedBodies) {
     auto& colores = vt::settings::ajustes_colores();
     a.texto_con_simbolos = true;
     aspectos().modo_huber = false;
-    tabla_posiciones();
+    tabla_posiciones(dibujo);
     const auto textos = pos.of_kind(K::Text);
     ASSERT_FALSE(textos.empty());
     EXPECT_EQ(textos[0].text, "TROPIC");
@@ -94,7 +96,7 @@ TEST_F(Tablas, HuberModeAndAbbreviations) {
     auto& a = vt::settings::ajustes_perfil();
     a.texto_con_simbolos = false;
     aspectos().modo_huber = true;
-    tabla_posiciones();
+    tabla_posiciones(dibujo);
     const auto etiquetas = en_x(pos, 1);
     ASSERT_EQ(etiquetas.size(), 1u + 10u);  // bodies 1..11 but 3
     EXPECT_EQ(etiquetas[1].text, "b1");
@@ -111,7 +113,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     auto& fuentes = vt::settings::ajustes_fuentes();
     perfil.texto_con_simbolos = false;
     aspectos().modo_huber = false;
-    tabla_posiciones();
+    tabla_posiciones(dibujo);
     const auto textos = pos.of_kind(K::Text);
     struct Caso {
         std::string glifo, casa;
@@ -155,7 +157,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
 
 TEST_F(Tablas, NoBodyListedLeavesTheHeadingAndTheCusps) {
     for (int b = 1; b <= 19; ++b) vt::settings::ajustes_orbes().tabla_cuerpos[b][0] = 0;
-    tabla_posiciones();
+    tabla_posiciones(dibujo);
     const auto textos = pos.of_kind(K::Text);
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_EQ(textos[0].text, "TROPIC");
@@ -166,8 +168,8 @@ TEST_F(Tablas, ZonesTableOnScreen) {
     auto& e = carta();
     e.punto_inversion[1] = 21.45898;
     e.punto_bajo[1] = 28.54102;
-    contexto().escala_x = 2;
-    tabla_zonas_casas();
+    dibujo.geometria.escala_x = 2;
+    tabla_zonas_casas(dibujo);
     const auto filas = en_x(datos, 6);
     ASSERT_EQ(filas.size(), 13u);
     EXPECT_EQ(filas[0].text, "    INVERT P.    LOW P.");

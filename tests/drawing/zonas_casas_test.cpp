@@ -102,7 +102,6 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
     g.escala_x = 2;
     g.escala_y = 3;
     g.giro_carta = -5;
-    contexto().grados_por_radian = 180 / 3.141597;
     for (int h = 1; h <= 12; ++h) carta().cuspides[h] = 30 * (h - 1) + 5;
 
     for (auto [multiple, f] : {std::pair{"N", 1.0}, std::pair{"S", 0.7}}) {
@@ -164,8 +163,6 @@ TEST_F(Zonas, MirroredWheelMeasuresEachHouseBackFromItsCusp) {
     g.centro_y = 240;
     g.radio_carta = 200;
     g.giro_carta = -10;
-    auto& c = contexto();
-    c.grados_por_radian = 180 / 3.141597;
     for (int h = 1; h <= 12; ++h) carta().cuspides[h] = cusp[h];
     auto& mapas = glifos();
     mapas = MapasGlifos{};
@@ -176,7 +173,7 @@ TEST_F(Zonas, MirroredWheelMeasuresEachHouseBackFromItsCusp) {
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 12u * 2 * 3);
     // House 1's Invert Point at screen angle 180 + 358.541 - 10, left of the centre.
-    const double a = (180 + 358.541 - 10) / c.grados_por_radian;
+    const double a = (180 + 358.541 - 10) / g.grados_por_radian;
     EXPECT_NEAR(rayas[0].x1, 320 + 203 * std::cos(a), 0.05);
     EXPECT_NEAR(rayas[0].y1, 240 + 203 * std::sin(a), 0.05);
 }

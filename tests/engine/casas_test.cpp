@@ -231,7 +231,6 @@ TEST(Casas, FiniteEverywhereIncludingPolesAndDegenerateRamc) {
 }
 
 TEST(CasaDePosicion, ForwardCounting) {
-    motor().tipo_carta = "RADIX";
     double regulares[13], desplazadas[13], cruzadas[13];
     for (int i = 1; i <= 12; ++i) {
         regulares[i] = 30.0 * (i - 1);
@@ -246,23 +245,18 @@ TEST(CasaDePosicion, ForwardCounting) {
         {cruzadas, 30, 12},     {cruzadas, 50, 1},
     };
     for (const Caso& c : casos) {
-        int casa = 0;
-        casa_de_posicion(c.lon, c.cuspides, casa);
-        EXPECT_EQ(casa, c.casa) << c.lon;
+        EXPECT_EQ(casa_de_posicion(c.lon, c.cuspides, ReglaCasas::Radix), c.casa) << c.lon;
     }
 }
 
 TEST(CasaDePosicion, NodalCountingRunsBackwards) {
     double nodales[13];
     for (int i = 1; i <= 12; ++i) nodales[i] = reduce_circulo(100 - 30.0 * (i - 1));
-    motor().tipo_carta = "NODAL";
-    EXPECT_EQ(casa_de_posicion(85, nodales), 1);    // between cusp 2 (70) and cusp 1 (100)
-    EXPECT_EQ(casa_de_posicion(70, nodales), 1);    // on cusp 2
-    EXPECT_EQ(casa_de_posicion(100, nodales), 12);  // on cusp 1
-    EXPECT_EQ(casa_de_posicion(355, nodales), 4);   // from cusp 5 (340) to cusp 4 (10)
-    // Compared exactly: "nodal" counts forward, where the reversed cusps make
-    // the wide arc from cusp 2 (70) on to cusp 3 (40) house 2.
-    motor().tipo_carta = "nodal";
-    EXPECT_EQ(casa_de_posicion(85, nodales), 2);
-    motor().tipo_carta = "RADIX";
+    EXPECT_EQ(casa_de_posicion(85, nodales, ReglaCasas::Nodal), 1);    // between cusp 2 (70) and cusp 1 (100)
+    EXPECT_EQ(casa_de_posicion(70, nodales, ReglaCasas::Nodal), 1);    // on cusp 2
+    EXPECT_EQ(casa_de_posicion(100, nodales, ReglaCasas::Nodal), 12);  // on cusp 1
+    EXPECT_EQ(casa_de_posicion(355, nodales, ReglaCasas::Nodal), 4);   // from cusp 5 (340) to cusp 4 (10)
+    // Counted forward, the reversed cusps make the wide arc from cusp 2 (70)
+    // on to cusp 3 (40) house 2.
+    EXPECT_EQ(casa_de_posicion(85, nodales, ReglaCasas::Radix), 2);
 }

@@ -227,3 +227,34 @@ TEST_F(Validadores, LosDemasNoTocanLaFechaDeInteres) {
     EXPECT_EQ(fechas().mes_interes, 8);
     EXPECT_EQ(fechas().anio_interes, 1999);
 }
+
+// Texts already in the standard form, at the edges of their ranges: read as
+// any other text would be.
+TEST_F(Validadores, LaFormaNormalEnLosBordes) {
+    TABLA(verifica_fecha, {"29/02/2000G", "29/02/2000G"}, {"29/02/1900G", nullptr}, {"31/12/9999j", "31/12/9999J"},
+          {"00/01/2000G", nullptr}, {"01/13/2000G", nullptr}, {"01/00/2000", nullptr}, {"31/01/0000", "31/01/0000G"},
+          {"30/04/2001J", "30/04/2001J"}, {"31/04/2001J", nullptr}, {"01/01/2001x", nullptr});
+    TABLA(verifica_fecha_datos, {"05/03/1950", "05/03/1950"}, {"05/03/1950g", "05/03/1950G"});
+    TABLA(verifica_hora, {"00:00:00", " 0: 0: 0"}, {"23:59:59", "23:59:59"}, {"09:05:07", " 9: 5: 7"},
+          {"24:61:00", nullptr}, {"12:00:61", nullptr}, {"1a:00:00", " 1: 0: 0"});
+    TABLA(verifica_gmt, {"+00:00", "+ 0: 0"}, {"-24:60", "-24:60"}, {"+05:30", "+ 5:30"}, {"+24:61", nullptr},
+          {"-25:00", nullptr});
+    TABLA(verifica_latitud, {"90.60.60 N", "90.60.60 N"}, {"00.00.00 s", "00.00.00 S"}, {"91.00.00 S", nullptr},
+          {"00.61.00 N", nullptr}, {"00.00.61 S", nullptr}, {"45.30.15 E", nullptr});
+    TABLA(verifica_longitud, {"180.60.60 E", "180.60.60 E"}, {"000.00.00 W", "000.00.00 W"},
+          {"181.00.00 W", nullptr}, {"000.00.61 E", nullptr}, {"090.00.00 N", nullptr}, {"45.30.15 E", "045.30.15 E"});
+
+    // A date leaves its fields and the month lengths of its year, and the
+    // text may be its own result.
+    fechas().dias_mes_anio[2] = 29;
+    std::string t = "15/06/1900G";
+    EXPECT_TRUE(verifica_fecha(t, t));
+    EXPECT_EQ(t, "15/06/1900G");
+    EXPECT_EQ(fechas().dia_interes, 15);
+    EXPECT_EQ(fechas().mes_interes, 6);
+    EXPECT_EQ(fechas().anio_interes, 1900);
+    EXPECT_EQ(fechas().dias_mes_anio[2], 28);
+    std::string texto = "15/06/1900G", resultado;
+    EXPECT_TRUE(verifica_fecha(texto, resultado));
+    EXPECT_EQ(texto, "15/06/");
+}

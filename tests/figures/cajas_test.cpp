@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "drawing/contexto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 

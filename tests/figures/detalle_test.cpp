@@ -1,3 +1,4 @@
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include "figures/detalle.hpp"
 #include "figures/rueda_detalle.hpp"
@@ -10,7 +11,6 @@
 #include "charts/espacio_casas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
@@ -145,11 +145,9 @@ TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
     c.cuspides[1] = 0;
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = 30 * (i - 1);
     auto aries = [&](const char* tipo) {
-        engine::motor().tipo_carta = tipo;
+        drawing::publica_tipo_carta(tipo);
         platform::RecordingSurface s(580, 400);
-        drawing::contexto().superficie = &s;
         dibuja_rueda_detalle(s, rueda_detalle_geometria(580, 400));
-        drawing::contexto().superficie = nullptr;
         for (const auto& p : s.log)
             if ((p.kind == platform::Primitive::Kind::Text || p.kind == platform::Primitive::Kind::TextPixels) &&
                 p.text == "2")
@@ -181,15 +179,13 @@ TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
     c.carta_cuerpos[16][6] = L[1];
     c.carta_cuerpos[16][5] = 1;
     // The house chart on display: its own eleven points in house space.
-    engine::motor().tipo_carta = "HOUSE";
+    drawing::publica_tipo_carta("HOUSE");
     const charts::EspacioCasas e = charts::carta_en_espacio_casas(11);
     for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
 
     platform::RecordingSurface s(580, 400);
-    drawing::contexto().superficie = &s;
     const auto g = rueda_detalle_geometria(580, 400);
     dibuja_rueda_detalle(s, g);
-    drawing::contexto().superficie = nullptr;
 
     // The sign boundaries are the house chart's: radial lines that end on
     // the outer circle at each sign's beginning in house space.

@@ -33,8 +33,17 @@ protected:
     }
     void enciende(int i) { settings::ajustes_orbes().tabla_cuerpos[i][0] = 1; }
     std::vector<std::string> lista(const std::string& tipo = "TRANS", int orbe = 5, bool directa = true) {
-        TablaAspectos a = r, b = t;
-        kal_aspectos(a, b, "Return", tipo, orbe, directa, platform::folders().temp_folder);
+        EntradaListaAspectos e;
+        e.radix = r;
+        e.tecnica = t;
+        e.encabezado = "Return";
+        e.tipo = tipo;
+        e.orbe_minutos = orbe;
+        e.directa = directa;
+        e.n_cuerpos = settings::ajustes_orbes().n_cuerpos;
+        e.tabla_cuerpos = settings::ajustes_orbes().tabla_cuerpos;
+        e.nombres = settings::ajustes_textos().nombres_cuerpos;
+        escribe_lista_aspectos(platform::folders().temp_folder, directa, lista_aspectos(e));
         return text::read_lines(temp(directa ? "asped.tmp" : "aspec.tmp"));
     }
     // The aspect lines alone (from line 4, without empty lines).
@@ -68,10 +77,10 @@ TEST_F(AspectosTecnica, ListKindOfEachTechniqueByItsText) {
         {"", "", nullptr, false},
     };
     for (const Caso& c : casos) {
-        const TipoLista l = tipo_lista(c.texto);
+        const TipoLista l = tipo_lista(data::tecnica_de_texto(c.texto));
         EXPECT_EQ(l.tipo, c.tipo) << c.texto;
         EXPECT_EQ(l.cabecera, c.cabecera ? c.cabecera : directa_conversa) << c.texto;
-        EXPECT_EQ(con_conversa(c.texto), c.conversa) << c.texto;
+        EXPECT_EQ(con_conversa(data::tecnica_de_texto(c.texto)), c.conversa) << c.texto;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/estado.hpp"
 #include "forecast/carta_tecnica.hpp"
 #include "forecast/tecnicas.hpp"
 
@@ -51,13 +52,16 @@ TEST(FormaTextos, CuspsComeIntoTheCircleOnce) {
     EXPECT_DOUBLE_EQ(app::cuspide_en_circulo(360), 360);
 }
 
-class ArrancaN : public Entorno {};
+class ArrancaN : public Entorno {
+protected:
+    static FormaCarta forma() { return entrada_actual(opciones()).forma; }
+};
 
 TEST_F(ArrancaN, ComputesWithoutTouchingTheEngineState) {
     cliente();
     const engine::EstadoMotor antes = engine::motor();
     std::string fecha = "17/ 3/1987";
-    const CartaTecnica c = arranca_N("", fecha, " 8:15:00", " 48.13.00 N", "016.22.00 E");
+    const CartaTecnica c = arranca_N(forma(), fecha, " 8:15:00", " 48.13.00 N", "016.22.00 E");
     EXPECT_EQ(std::memcmp(&antes.posiciones, &engine::motor().posiciones, sizeof antes.posiciones), 0);
     EXPECT_EQ(std::memcmp(&antes.cuspides_calculadas, &engine::motor().cuspides_calculadas,
                           sizeof antes.cuspides_calculadas), 0);
@@ -73,15 +77,15 @@ TEST_F(ArrancaN, ComputesWithoutTouchingTheEngineState) {
 
 TEST_F(ArrancaN, GregorianDateBeforeTheReformIsComputedJulian) {
     std::string g = "15/10/1500G";
-    const CartaTecnica a = arranca_N("", g, "12:00:00", " 48.13.00 N", "016.22.00 E");
+    const CartaTecnica a = arranca_N(forma(), g, "12:00:00", " 48.13.00 N", "016.22.00 E");
     EXPECT_EQ(g, " 5/10/1500");
     std::string j = g;
-    const CartaTecnica b = arranca_N("", j, "12:00:00", " 48.13.00 N", "016.22.00 E");
+    const CartaTecnica b = arranca_N(forma(), j, "12:00:00", " 48.13.00 N", "016.22.00 E");
     EXPECT_DOUBLE_EQ(a.posiciones[1][1], b.posiciones[1][1]);
 
     for (const char* sin_cambio : {"15/10/1582G", "15/10/1500J"}) {
         std::string f = sin_cambio;
-        arranca_N("", f, "12:00:00", " 48.13.00 N", "016.22.00 E");
+        arranca_N(forma(), f, "12:00:00", " 48.13.00 N", "016.22.00 E");
         EXPECT_EQ(f, sin_cambio);
     }
 }
@@ -91,7 +95,7 @@ TEST_F(ArrancaN, FailedTechniqueLeavesTheOldRecordAndReportsWhy) {
     app::copia_radix();
     const std::string antes = datos();
     engine::motor().posiciones_natal[1][1] = std::nan("");
-    const data::ResultadoTecnica r = solar(10);
+    const data::ResultadoTecnica r = solar(opciones(), 10);
     EXPECT_FALSE(r.hecho);
     EXPECT_EQ(r.motivo, "no solar return found");
     EXPECT_EQ(datos(), antes);
@@ -101,7 +105,7 @@ TEST_F(ArrancaN, HooksRunTheTechniquesAndWriteTheRecord) {
     cliente();
     instala_ganchos_tecnicas();
     auto& g = data::ganchos_tecnicas();
-    const data::ResultadoTecnica r = g.solar(3);
+    const data::ResultadoTecnica r = g.solar(opciones(), 3);
     ASSERT_TRUE(r.hecho) << r.motivo;
     EXPECT_EQ(datos().substr(0, 18), "RSD(3) HUBER BRUNO");
     // The shared tables hold the chart written, where the windows read it.

@@ -15,9 +15,8 @@ using prueba::Entorno;
 
 class Diaria : public Entorno {
 protected:
-    CartaTecnica diaria_de(std::string fecha, const std::string& interes) {
-        std::string gmt = "+01:00", lat, lon;
-        return calcula_diaria(fecha, interes, gmt, lat, lon);
+    CartaTecnica diaria_de(const std::string& fecha, const std::string& interes) {
+        return calcula_diaria(Entorno::diaria_de(fecha, interes, "+01:00"));
     }
 };
 
@@ -45,22 +44,19 @@ TEST_F(Diaria, PlaceByRelocationOrRadixUnlessEventAnalysisIsOn) {
     app::app().lat_local = " 40.24.00 N";
     app::app().lon_local = "003.41.00 W";
     settings::ajustes_perfil().con_relocacion = true;
-    std::string fecha = "05/03/1998G", gmt = "+01:00", lat, lon;
-    const CartaTecnica r = calcula_diaria(fecha, "12:00:00", gmt, lat, lon);
-    EXPECT_EQ(lat, " 40.24.00 N");
+    const CartaTecnica r = calcula_diaria(Entorno::diaria_de("05/03/1998G", "12:00:00", "+01:00"));
+    EXPECT_EQ(r.lat, " 40.24.00 N");
     EXPECT_EQ(r.lon, "003.41.00 W");
-    EXPECT_EQ(gmt, "+00:00");
 
     settings::ajustes_perfil().analisis_eventos = true;
-    fecha = "05/03/1998G", gmt = "+01:00", lat = " 51.30.00 N", lon = "000.07.00 W";
-    calcula_diaria(fecha, "12:00:00", gmt, lat, lon);
-    EXPECT_EQ(lat, " 51.30.00 N");
+    const CartaTecnica e =
+        calcula_diaria(Entorno::diaria_de("05/03/1998G", "12:00:00", "+01:00", " 51.30.00 N", "000.07.00 W"));
+    EXPECT_EQ(e.lat, " 51.30.00 N");
 }
 
 TEST_F(Diaria, WrittenAsTheOnlyRecord) {
     cliente("17/03/1987G", "10:00:00", "+01:00");
-    std::string fecha = "05/03/1998G", gmt = "+01:00", lat, lon;
-    diaria(fecha, "12:00:00", gmt, lat, lon);
+    ASSERT_TRUE(diaria_escrita(opciones(), {"05/03/1998G", "12:00:00", "+01:00", "", ""}).hecho);
     const std::string d = datos();
     EXPECT_EQ(d.substr(0, 28), "D( 5/ 3/1998G) HUBER BRUNO  ");
     EXPECT_EQ(d.substr(35, 14), "1998 3 5110000");
@@ -126,11 +122,11 @@ TEST_F(HorariaCarta, PolarNightRunsBothScansToTheirEnds) {
 
 TEST_F(HorariaCarta, ChartInUniversalTimeWithItsFourLines) {
     cliente();
-    std::string fecha = "21/06/2020G", hora = "12:00:00", lat, lon;
-    horaria(fecha, hora, "-02:00", lat, lon);
-    EXPECT_EQ(fecha, "21/ 6/2020G");
-    EXPECT_EQ(hora, "10:00:00");
-    EXPECT_EQ(lat, engine::sujeto().lat_cli);
+    const Horaria h = calcula_horaria(diaria_de("21/06/2020G", "12:00:00", "-02:00"));
+    EXPECT_EQ(h.carta.fecha, "21/ 6/2020G");
+    EXPECT_EQ(h.carta.hora, "10:00:00");
+    EXPECT_EQ(h.carta.lat, engine::sujeto().lat_cli);
+    ASSERT_TRUE(horaria_escrita(opciones(), {"21/06/2020G", "12:00:00", "-02:00", "", ""}).hecho);
     EXPECT_EQ(datos().substr(0, 26), "H(21/ 6/2020G) HUBER BRUNO");
     const auto& l = charts::ventanas_carta().lineas_entra_sale;
     EXPECT_EQ(l[1].substr(0, 27), "Sunrise     (local time) : ");

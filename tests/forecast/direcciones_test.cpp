@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(Secundarias, ADayForAYearProgressesFromTheUniversalBirth) {
-    const FormasDirigidas f = secundarias_formas(0);
+    const FormasDirigidas f = secundarias_formas(secundarias_de(0));
     EXPECT_EQ(f.dias, 10957);
     EXPECT_NEAR(f.arco, 29.99927, 0.000005);
     EXPECT_EQ(f.directa.fecha, "31/ 1/1990");
@@ -37,14 +37,14 @@ TEST_F(Secundarias, ADayForAYearProgressesFromTheUniversalBirth) {
     EXPECT_EQ(f.conversa.hora, "12  1' 2");
 
     settings::ajustes_perfil().fecha_prog = "01/01/1990";
-    const FormasDirigidas r = secundarias_formas(0);
+    const FormasDirigidas r = secundarias_formas(secundarias_de(0));
     EXPECT_EQ(r.directa.fecha, " 1/ 1/1990");
     EXPECT_EQ(r.directa.hora, "12  0' 0");
 }
 
 TEST_F(Secundarias, ArcsCountWholeDays) {
-    const FormasDirigidas solar = secundarias_formas(1);
-    const FormasDirigidas naibod = secundarias_formas(2);
+    const FormasDirigidas solar = secundarias_formas(secundarias_de(1));
+    const FormasDirigidas naibod = secundarias_formas(secundarias_de(2));
     EXPECT_NEAR(solar.arco, 29.99927, 0.000005);
     EXPECT_NEAR(naibod.arco, 29.56870, 0.000005);
     EXPECT_EQ(solar.directa.nombre, "Solar ARC(01/01/2020)-D");
@@ -56,7 +56,7 @@ TEST_F(Secundarias, ArcsCountWholeDays) {
         EXPECT_NEAR(solar.directa.cuspides[i], esperada, 1e-9) << i;
     }
     settings::ajustes_perfil().fecha_prog = "01/01/1990";
-    const FormasDirigidas cero = secundarias_formas(2);
+    const FormasDirigidas cero = secundarias_formas(secundarias_de(2));
     EXPECT_EQ(cero.arco, 0);
     for (int i = 1; i <= 19; ++i)
         EXPECT_DOUBLE_EQ(cero.directa.posiciones[i][1], m.posiciones_natal[i][1]) << i;
@@ -67,12 +67,12 @@ TEST_F(Secundarias, ConverseArcWrapsAndKeepsTheRetrogradeMark) {
     m.posiciones_natal[3][1] = -10;
     m.posiciones_natal[4][1] = 10;
     settings::ajustes_perfil().fecha_prog = "01/01/2020";
-    const FormasDirigidas f = secundarias_formas(1);
+    const FormasDirigidas f = secundarias_formas(secundarias_de(1));
     EXPECT_NEAR(f.conversa.posiciones[3][1], -(370 - f.arco), 1e-9);
     EXPECT_NEAR(f.conversa.posiciones[4][1], 370 - f.arco, 1e-9);
     EXPECT_NEAR(f.directa.posiciones[3][1], -(10 + f.arco), 1e-9);
     settings::ajustes_perfil().modo_c = true;
-    EXPECT_EQ(calcula_secundarias(1).carta.nombre, "Solar ARC(01/01/2020)-C");
+    EXPECT_EQ(calcula_secundarias(secundarias_de(1)).carta.nombre, "Solar ARC(01/01/2020)-C");
 }
 
 // Right ascension and declination of body k at index k - 1.
@@ -87,7 +87,7 @@ Speculum especulo_de(double latitud, double ramc, std::initializer_list<Cuerpo> 
         ++i;
     }
     for (; i < 12; ++i) ar[i] = 100 + 10 * i;  // harmless fillers
-    return speculum(latitud, ramc, ar, dec);
+    return speculum(latitud, ramc, ar, dec, settings::ajustes_textos().textos);
 }
 
 TEST(SpeculumTabla, WorkedValuesAt50NorthRamc100) {
@@ -139,7 +139,7 @@ TEST_F(Primarias, ArcAndTheDateReform) {
 
 TEST_F(Primarias, ZeroArcGivesTheRadixAxesAndCuspsFaceTheirOpposites) {
     cliente();
-    const Direcciones d = direcciones("17/03/1987");
+    const Direcciones d = direcciones(direcciones_de("17/03/1987"));
     ASSERT_TRUE(d.ok()) << d.motivo;
     EXPECT_EQ(d.arco, 0);
     const auto& m = engine::motor();
@@ -159,7 +159,7 @@ TEST_F(Primarias, ZeroArcGivesTheRadixAxesAndCuspsFaceTheirOpposites) {
 
 TEST_F(Primarias, DirectedMidheavenHasTheRightAscensionRamcPlusOrMinusTheArc) {
     cliente();
-    const Direcciones d = direcciones("16/03/1997");  // 3652 days after the universal birth
+    const Direcciones d = direcciones(direcciones_de("16/03/1997"));  // 3652 days after the universal birth
     ASSERT_TRUE(d.ok());
     EXPECT_NEAR(d.arco, 9.85532372, 1e-8);
     const double eps = std::fabs(d.radix.oblicuidad);

@@ -5,8 +5,12 @@
 #include "support/carpeta_temporal.hpp"
 
 #include "app/calculo.hpp"
+#include "data/peticion.hpp"
+#include "forecast/diaria.hpp"
+#include "forecast/direcciones.hpp"
+#include "forecast/retornos.hpp"
+#include "forecast/tecnicas.hpp"
 #include "app/estado.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
@@ -63,6 +67,52 @@ protected:
         s.lon_cli = "016.22.00 E";
         s.rotulo_natal = "[LT:09:15:00-Wien/AT]";
         app::natal();
+    }
+
+    // The techniques' inputs from the state set up, as the request fills them.
+    static data::OpcionesTecnica opciones() { return data::opciones_recordadas(); }
+    template <class E>
+    static E entrada() {
+        E e;
+        static_cast<EntradaTecnica&>(e) = entrada_actual(opciones());
+        return e;
+    }
+    static EntradaLunar lunar_de(const std::string& fecha) {
+        auto e = entrada<EntradaLunar>();
+        e.fecha = fecha;
+        return e;
+    }
+    static EntradaSolar solar_de(int edad) {
+        auto e = entrada<EntradaSolar>();
+        e.edad = edad;
+        return e;
+    }
+    static EntradaRevolucion revolucion_de(int m, const std::string& fecha) {
+        auto e = entrada<EntradaRevolucion>();
+        e.cuerpo = m;
+        e.fecha = fecha;
+        e.codigo = settings::ajustes_orbes().codigos_cuerpos[m][1];
+        return e;
+    }
+    static EntradaSecundarias secundarias_de(int indice) {
+        auto e = entrada<EntradaSecundarias>();
+        e.indice = indice;
+        e.fecha = settings::ajustes_perfil().fecha_prog;
+        return e;
+    }
+    static EntradaDirecciones direcciones_de(const std::string& fecha) {
+        auto e = entrada<EntradaDirecciones>();
+        e.fecha = fecha;
+        return e;
+    }
+    static EntradaDiaria diaria_de(const std::string& fecha, const std::string& hora, const std::string& gmt,
+                                   const std::string& lat = "", const std::string& lon = "") {
+        EntradaDiaria e;
+        static_cast<EntradaTecnica&>(e) = entrada_actual(opciones(), {fecha, hora, gmt, lat, lon});
+        e.fecha = fecha;
+        e.hora = hora;
+        e.gmt = gmt;
+        return e;
     }
 
     std::string temp(const std::string& nombre) { return platform::folders().temp_folder + nombre; }

@@ -34,7 +34,7 @@ protected:
         n.mes = 3;
         n.anio = 1990;
         n.hora = 11;
-        m = muestrea_transitos(p, 12, n);
+        m = muestrea_transitos({p, 12, n, engine::motor().zodiaco});
         return m;
     }
     GraficaHorizontal grafica(Periodo p, double ex = 1, double ey = 1) {

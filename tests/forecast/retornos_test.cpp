@@ -61,8 +61,8 @@ class Lunar : public Entorno {};
 
 TEST_F(Lunar, FindsTheMoonBackOnItsRadixLongitude) {
     cliente();
-    CuentaBusqueda cuenta;
-    const ResultadoCarta r = calcula_lunar("10/01/2000G", &cuenta);
+    const ResultadoRetorno r = calcula_lunar(lunar_de("10/01/2000G"));
+    const CuentaBusqueda& cuenta = r.cuenta;
     ASSERT_TRUE(r.ok()) << r.motivo;
     // Truncated to the whole second: the Moon moves 0.00015 degree a second.
     EXPECT_LT(distancia(longitud_en(r.carta, 2), engine::motor().posiciones_natal[2][1]), 0.0006);
@@ -77,15 +77,15 @@ TEST_F(Lunar, FindsTheMoonBackOnItsRadixLongitude) {
 
 TEST_F(Lunar, PrecessionAdvancesTheTargetAndConverseKeepsTheDateReceived) {
     cliente("17/03/1950G");
-    const ResultadoCarta sin = calcula_lunar("20/03/2000G");
+    const ResultadoRetorno sin = calcula_lunar(lunar_de("20/03/2000G"));
     settings::ajustes_perfil().corrige_precesion = true;
-    const ResultadoCarta con = calcula_lunar("20/03/2000G");
+    const ResultadoRetorno con = calcula_lunar(lunar_de("20/03/2000G"));
     ASSERT_TRUE(sin.ok() && con.ok());
     const double avance = longitud_en(con.carta, 2) - longitud_en(sin.carta, 2);
     EXPECT_NEAR(avance, 0.7, 0.05);
 
     settings::ajustes_perfil().modo_c = true;
-    const ResultadoCarta c = calcula_lunar("20/03/2000G");
+    const ResultadoRetorno c = calcula_lunar(lunar_de("20/03/2000G"));
     ASSERT_TRUE(c.ok());
     EXPECT_EQ(c.carta.nombre, "RLC(20/03/2000G) HUBER BRUNO");
     EXPECT_LT(juliano(c.carta), engine::dia_juliano(17, 3, 1950, 0));
@@ -94,30 +94,28 @@ TEST_F(Lunar, PrecessionAdvancesTheTargetAndConverseKeepsTheDateReceived) {
 TEST_F(Lunar, BoundedSearchReportsAndRefusesABadConverseDate) {
     cliente();
     engine::motor().posiciones_natal[2][1] = std::nan("");
-    CuentaBusqueda cuenta;
-    const ResultadoCarta r = calcula_lunar("10/01/2000G", &cuenta);
+    const ResultadoRetorno r = calcula_lunar(lunar_de("10/01/2000G"));
     EXPECT_EQ(r.motivo, "no lunar return found");
-    EXPECT_EQ(cuenta.pasos, max_pasos_lunar + 1);
+    EXPECT_EQ(r.cuenta.pasos, max_pasos_lunar + 1);
 
     cliente("01/01/1000G");
     settings::ajustes_perfil().modo_c = true;
-    EXPECT_FALSE(calcula_lunar("01/01/2200G").ok());
+    EXPECT_FALSE(calcula_lunar(lunar_de("01/01/2200G")).ok());
 }
 
 class Solar : public Entorno {};
 
 TEST_F(Solar, AgeZeroIsTheBirthAndAgesSettleInFewPasses) {
     cliente();
-    const ResultadoCarta r = calcula_solar(0);
+    const ResultadoRetorno r = calcula_solar(solar_de(0));
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.carta.nombre, "RSD(0) HUBER BRUNO");
     // Birth: 17 March 1987 08:15 UT.
     EXPECT_NEAR(juliano(r.carta), engine::dia_juliano(17, 3, 1987, 8.25), 5.0 / 86400);
     for (int edad : {1, 30, 90, -30}) {
-        CuentaBusqueda cuenta;
-        const ResultadoCarta x = calcula_solar(edad, &cuenta);
+        const ResultadoRetorno x = calcula_solar(solar_de(edad));
         ASSERT_TRUE(x.ok()) << edad;
-        EXPECT_LE(cuenta.pasos, 10) << edad;
+        EXPECT_LE(x.cuenta.pasos, 10) << edad;
         EXPECT_EQ(engine::lee_fecha(x.carta.fecha).anio, 1987 + edad);
         EXPECT_LT(distancia(longitud_en(x.carta, 1), engine::motor().posiciones_natal[1][1]),
                   0.0001);
@@ -128,28 +126,28 @@ TEST_F(Solar, ConverseNameAndTheYearNearTheEquinox) {
     cliente("21/03/1987G", "12:00:00", "+00:00");  // the Sun within a degree of Aries
     ASSERT_LT(engine::motor().posiciones_natal[1][1], 1.0);
     settings::ajustes_perfil().modo_c = true;
-    const ResultadoCarta r = calcula_solar(-30);
+    const ResultadoRetorno r = calcula_solar(solar_de(-30));
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.carta.nombre, "RSC(30) HUBER BRUNO");
     EXPECT_EQ(engine::lee_fecha(r.carta.fecha).anio, 1957);
     settings::ajustes_perfil().modo_c = false;
-    EXPECT_EQ(engine::lee_fecha(calcula_solar(13).carta.fecha).anio, 2000);
+    EXPECT_EQ(engine::lee_fecha(calcula_solar(solar_de(13)).carta.fecha).anio, 2000);
 }
 
 TEST_F(Solar, PrecessionMakesTheReturnAboutTwentyMinutesLaterAYear) {
     cliente();
-    const double sin = juliano(calcula_solar(30).carta);
+    const double sin = juliano(calcula_solar(solar_de(30)).carta);
     settings::ajustes_perfil().corrige_precesion = true;
-    const double con = juliano(calcula_solar(30).carta);
+    const double con = juliano(calcula_solar(solar_de(30)).carta);
     EXPECT_NEAR((con - sin) * 24 * 60 / 30, 20.3, 1.0);
 }
 
 TEST_F(Solar, BoundedSearch) {
     cliente();
     engine::motor().posiciones_natal[1][1] = std::nan("");
-    CuentaBusqueda cuenta;
-    EXPECT_EQ(calcula_solar(5, &cuenta).motivo, "no solar return found");
-    EXPECT_EQ(cuenta.pasos, max_pasos_solar + 1);
+    const ResultadoRetorno r = calcula_solar(solar_de(5));
+    EXPECT_EQ(r.motivo, "no solar return found");
+    EXPECT_EQ(r.cuenta.pasos, max_pasos_solar + 1);
 }
 
 TEST(Cruce, ClosesInOnTheCrossingTheWalkStandsNextTo) {
@@ -193,8 +191,7 @@ class Revolucion : public Entorno {};
 TEST_F(Revolucion, FindsTheReturnWithinTheDaysBack) {
     cliente();
     for (int m : {3, 4, 5}) {
-        CuentaBusqueda cuenta;
-        const ResultadoCarta r = calcula_revolucion(m, "01/06/2010G", &cuenta);
+        const ResultadoRetorno r = calcula_revolucion(revolucion_de(m, "01/06/2010G"));
         ASSERT_TRUE(r.ok()) << r.motivo;
         EXPECT_LT(distancia(longitud_en(r.carta, m), engine::motor().posiciones_natal[m][1]), 0.001) << m;
         const double j = juliano(r.carta);
@@ -209,7 +206,7 @@ TEST_F(Revolucion, RetrogradeRadixBodyIsSoughtUnsigned) {
     cliente();
     auto& natal = engine::motor().posiciones_natal[3][1];
     natal = -std::fabs(natal);
-    const ResultadoCarta r = calcula_revolucion(3, "01/06/2010G");
+    const ResultadoRetorno r = calcula_revolucion(revolucion_de(3, "01/06/2010G"));
     ASSERT_TRUE(r.ok());
     EXPECT_LT(distancia(longitud_en(r.carta, 3), -natal), 0.001);
 }
@@ -235,7 +232,7 @@ TEST_F(Revolucion, MarsAtAStationIsFoundOrReportedNeverStale) {
     engine::motor().posiciones_natal[5][1] = estacion;
     app::copia_radix();
     const std::string antes = datos();
-    const data::ResultadoTecnica r = revolucion(5, "01/06/2012G");
+    const data::ResultadoTecnica r = revolucion(opciones(), 5, "01/06/2012G");
     if (r.hecho) {
         EXPECT_NE(datos(), antes);
         EXPECT_EQ(datos().substr(0, 6), "RET e ");

@@ -75,7 +75,6 @@ TEST_F(RuedaTransito, TransitingGlyphsCrowdOutwardsAndAlongTheShorterArc) {
     auto& e = drawing::carta();
     platform::RecordingSurface s;
     const auto g = ventana();
-    drawing::instala(g);
     auto coloca = [&](int k) {
         return drawing::coloca_punto(drawing::anillo_transito, s, drawing::Destino::ventana, g, drawing::carta().planetas_2, drawing::carta().lugares_glifos, g.radio_medio,
                                      g.radio_signos, g.radio_planetas_2, k, 1);
@@ -116,7 +115,6 @@ TEST_F(RuedaTransito, RadixPointsFifteenAndSixteenKeepTheirPlaceWithoutAGlyph) {
     a.tabla_cuerpos[1][1] = 15;
     e.pos_planetas[1] = e.pos_planetas[2] = 50;
     const auto g = pagina();
-    drawing::instala(g);
     platform::RecordingSurface s(18000, 12000);
     auto coloca = [&](int k) {
         return drawing::coloca_punto(drawing::anillo_transito_radix_papel, s, drawing::Destino::impresora, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos,

@@ -79,7 +79,7 @@ TEST_F(Horizontales, ProgressedDateFromTheUniversalBirthMoment) {
 }
 
 TEST_F(Horizontales, OneCommonYearSamplesEveryBodyAtItsRate) {
-    const Muestreo m = muestrea_transitos({2023, 1}, 12, nacimiento());
+    const Muestreo m = muestrea_transitos({{2023, 1}, 12, nacimiento(), engine::motor().zodiaco});
     EXPECT_EQ(m.dias_periodo, 364);
     EXPECT_EQ(m.n_muestras, 182);
     EXPECT_EQ(m.paso_muestra, 2);
@@ -100,7 +100,7 @@ TEST_F(Horizontales, OneCommonYearSamplesEveryBodyAtItsRate) {
     EXPECT_TRUE(hecho(2, 2));
     EXPECT_FALSE(hecho(3, 2));
     // The positions are those of the circular chart at the same moment.
-    EXPECT_DOUBLE_EQ(m.tropicales[10][6], std::fabs(longitudes_transito(20, 1, 2023, 12)[6]));
+    EXPECT_DOUBLE_EQ(m.tropicales[10][6], std::fabs(longitudes_transito({20, 1, 2023, 12, engine::motor().zodiaco})[6]));
 
     // Curve tables: n + 1, then every kept sample, day 0 to the last day.
     const CurvaHorizontal& c = m.curvas_tropicales[3];
@@ -119,18 +119,18 @@ TEST_F(Horizontales, OneCommonYearSamplesEveryBodyAtItsRate) {
 }
 
 TEST_F(Horizontales, LongPeriodsOfferFewerBodiesAndFitTheirTables) {
-    const Muestreo leap = muestrea_transitos({2024, 1}, 12, nacimiento());
+    const Muestreo leap = muestrea_transitos({{2024, 1}, 12, nacimiento(), engine::motor().zodiaco});
     EXPECT_EQ(leap.dias_periodo, 365);
     EXPECT_EQ(leap.n_muestras, 182.5);
     EXPECT_EQ(leap.tropicales[182][0], 363);
     EXPECT_EQ(leap.tropicales.back()[0], 365);
 
-    const Muestreo dos = muestrea_transitos({2023, 2}, 12, nacimiento());
+    const Muestreo dos = muestrea_transitos({{2023, 2}, 12, nacimiento(), engine::motor().zodiaco});
     EXPECT_FALSE(dos.ofrecidos[2]);
     EXPECT_TRUE(dos.ofrecidos[1]);
     EXPECT_EQ(dos.curvas_tropicales[2][0][0], 3);  // the first and the last day only
 
-    const Muestreo treinta = muestrea_transitos({2000, 30}, 12, nacimiento());
+    const Muestreo treinta = muestrea_transitos({{2000, 30}, 12, nacimiento(), engine::motor().zodiaco});
     EXPECT_GT(treinta.tropicales.size(), 5470u);
     for (int b = 1; b <= 5; ++b) EXPECT_FALSE(treinta.ofrecidos[b]);
     for (int b = 6; b <= 12; ++b) EXPECT_TRUE(treinta.ofrecidos[b]);
@@ -182,14 +182,14 @@ TEST_F(Horizontales, SteppedSampleDatesAreTheDatesCountedFromScratch) {
 
     // And the sampler's own samples at the far end of thirty years.
     n = nacimiento();
-    const Muestreo m = muestrea_transitos({1985, 30}, 12, n);
+    const Muestreo m = muestrea_transitos({{1985, 30}, 12, n, engine::motor().zodiaco});
     const size_t s = (m.tropicales.size() - 2) / 10 * 10;
     const double t = m.tropicales[s][0];
     double d = 0, mes = 0, a = 0;
     engine::suma_dias(1, 1, 1985, t, d, mes, a);
-    EXPECT_DOUBLE_EQ(m.tropicales[s][7], std::fabs(longitudes_transito(d, mes, a, 12)[7]));
+    EXPECT_DOUBLE_EQ(m.tropicales[s][7], std::fabs(longitudes_transito({d, mes, a, 12, engine::motor().zodiaco})[7]));
     const auto f = fecha_progresada(n, d, mes, a);
-    EXPECT_DOUBLE_EQ(m.tropicales[s][12], std::fabs(longitudes_transito(f.dia, f.mes, f.anio, f.hora)[2]));
+    EXPECT_DOUBLE_EQ(m.tropicales[s][12], std::fabs(longitudes_transito({f.dia, f.mes, f.anio, f.hora, engine::motor().zodiaco})[2]));
 }
 
 TEST_F(Horizontales, FrameMapping) {
@@ -263,19 +263,20 @@ TEST_F(Horizontales, NatalLevels) {
 }
 
 TEST_F(Horizontales, DraconicRadixPutsTheNodeAtZero) {
-    auto& c = drawing::carta();
-    c.carta_cuerpos[11][6] = 20;
-    c.carta_cuerpos[1][6] = 10;
-    c.carta_cuerpos[2][6] = 25;
-    c.carta_cuspides[1][5] = 5;
-    radix_horizontal(true);
-    EXPECT_EQ(c.pos_planetas[1], 350);
-    EXPECT_EQ(c.pos_planetas[2], 5);
-    EXPECT_EQ(c.pos_planetas[11], 0);
-    EXPECT_EQ(c.cuspides[1], 345);
-    radix_horizontal(false);
-    EXPECT_EQ(c.pos_planetas[1], 10);
-    EXPECT_EQ(c.pos_planetas[11], 20);
+    RadixHorizontal radix;
+    radix.cuerpos[11] = 20;
+    radix.cuerpos[1] = 10;
+    radix.cuerpos[2] = 25;
+    radix.cuspides[1] = 5;
+    const RadixHorizontal d = radix_horizontal(radix, true);
+    EXPECT_EQ(d.cuerpos[1], 350);
+    EXPECT_EQ(d.cuerpos[2], 5);
+    EXPECT_EQ(d.cuerpos[11], 0);
+    EXPECT_EQ(d.cuspides[1], 345);
+    const RadixHorizontal t = radix_horizontal(radix, false);
+    EXPECT_EQ(t.cuerpos[1], 10);
+    EXPECT_EQ(t.cuerpos[11], 20);
+    EXPECT_EQ(t.cuspides[1], 5);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(Transitos, SwitchedOffPointsAndAspectsGiveNoLine) {
 TEST_F(Transitos, PositionsOfADateAreTheChartsBodiesAtThatClockTime) {
     EXPECT_DOUBLE_EQ(hora_de_registro("143059"), 14.5);
     // 10 April 2024: Mercury retrograde.
-    const auto l = longitudes_transito(10, 4, 2024, 14.5);
+    const auto l = longitudes_transito({10, 4, 2024, 14.5, engine::motor().zodiaco});
     engine::EntradaCarta e;
     e.dia = 10;
     e.mes = 4;

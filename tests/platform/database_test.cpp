@@ -197,6 +197,63 @@ TEST(Database, FieldsConvertToTheirKind) {
     EXPECT_EQ(hex.text("H"), "4E75C3B1657A");
 }
 
+TEST(Database, FieldsSetByIndexConvertAsByName) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    Recordset rs = db.open_table("clientes");
+    const int nombre = rs.field_index("NOMBRE"), hora = rs.field_index("hora"), aux = rs.field_index("aux1"),
+              juliano = rs.field_index("juliano"), fecha = rs.field_index("fecha");
+    EXPECT_THROW(rs.set_text(nombre, "x"), DatabaseError);  // not editing
+    rs.add_new();
+    rs.set(nombre, Value::from_utf8("\xE6\x9D\x8E"));  // kept as UTF-8 bytes
+    rs.set_text(fecha, "12/03/1975");
+    rs.set_text(hora, "14:30:00");
+    rs.set(aux, 0.1);
+    rs.set_text(juliano, "2442484.5 days");
+    EXPECT_THROW(rs.set_text(hora, "25:99"), DatabaseError);
+    EXPECT_THROW(rs.set(rs.field_index("nro"), 7), DatabaseError);
+    EXPECT_THROW(rs.set_text(rs.field_count(), "x"), DatabaseError);
+    EXPECT_THROW(rs.set(-1, Value(1)), DatabaseError);
+    rs.update();
+    EXPECT_EQ(rs.text("hora"), "14:30:00");
+    EXPECT_EQ(rs.number("aux1"), static_cast<double>(0.1f));
+    EXPECT_EQ(rs.number("juliano"), 2442484.5);
+    EXPECT_EQ(*rs.value("nombre").utf8(), "\xE6\x9D\x8E");
+
+    // The next record starts empty although the buffer is reused, and a
+    // text written over a UTF-8 one is the new text alone.
+    rs.add_new();
+    rs.set_text(nombre, "Eva");
+    rs.set_text(fecha, "01/01/2000");
+    rs.update();
+    EXPECT_EQ(rs.value("nombre").utf8(), nullptr);
+    EXPECT_EQ(rs.text("nombre"), "Eva");
+    for (const char* f : {"hora", "aux1", "juliano", "marca", "orden"}) EXPECT_TRUE(rs.is_null(f)) << f;
+    Recordset hex = db.query("SELECT hex(nombre) AS h FROM clientes ORDER BY nro");
+    EXPECT_EQ(hex.text("h"), "E69D8E");
+    hex.move_next();
+    EXPECT_EQ(hex.text("h"), "457661");
+
+    // A value's text given a piece of itself.
+    Value v("abcdef");
+    v.assign_text(v.text_view().substr(2));
+    EXPECT_EQ(v.as_text(), "cdef");
+    v.assign_text(v.text_view());
+    EXPECT_EQ(v.as_text(), "cdef");
+    v.clear();
+    EXPECT_TRUE(v.is_null());
+    EXPECT_EQ(v.as_text(), "");
+
+    // An edit after an addition holds the edited row, not the added one.
+    rs.move_first();
+    rs.edit();
+    EXPECT_EQ(rs.text("fecha"), "12/03/1975");
+    rs.set_text(fecha, "13/03/1975");
+    rs.update();
+    EXPECT_EQ(column(db.open_table("clientes"), "fecha"), (std::vector<std::string>{"13/03/1975", "01/01/2000"}));
+}
+
 TEST(Database, TextSizeAndEmptyTextAreChecked) {
     TempDir dir;
     Database db = Database::create(dir / "c.mdb");

@@ -482,7 +482,7 @@ protected:
 };
 
 TEST_F(Impresion, FullPageLayout) {
-    reporte(superficie, filas(40), 0, 1, "(T1014 = F");
+    reporte(superficie, filas(40), 0, 1, "(T1014 = F", "");
     const double w = 18000 - 900;
     // The table's top, below the method signature at the top right.
     constexpr double arriba = 1500;
@@ -539,7 +539,7 @@ TEST_F(Impresion, FullPageLayout) {
 }
 
 TEST_F(Impresion, SecondPageStartsAtRecordFortyOne) {
-    reporte(superficie, filas(1), 40, 2, "");
+    reporte(superficie, filas(1), 40, 2, "", "");
     const auto textos = de(platform::Primitive::Kind::Text);
     EXPECT_EQ(textos[0].text, "T1561 - 2");
     bool hay = false;

@@ -10,8 +10,8 @@
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/rueda_geometria.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/recording_surface.hpp"
@@ -128,7 +128,7 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
         for (const platform::Primitive& x : s.log) t.push_back(platform::describe(x));
         return t;
     };
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     drawing::aspectos().modo_huber = true;
     const auto limpio = dibuja();
     ASSERT_FALSE(limpio.empty());
@@ -158,22 +158,20 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
     EXPECT_GE(con - sin - cuerdas, 11) << "one glyph at least for each of the eleven points";
 
     // A nodal chart of nineteen bodies on display, with motions.
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     drawing::aspectos().modo_huber = false;
     drawing::aspectos().carta_lat_vel[1][2] = 1.5;
     for (int i = 1; i <= 19; ++i) drawing::carta().pos_planetas[i] = 7.5 * i;
     drawing::carta().cuspides[1] = 123;
     a.codigos_cuerpos[1][2] = "x";
-    drawing::contexto().radio_carta = 77;
     const auto carta_antes = std::make_unique<drawing::EstadoCarta>(drawing::carta());
     EXPECT_EQ(dibuja(), limpio);
-    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
     EXPECT_FALSE(drawing::aspectos().modo_huber);
     EXPECT_EQ(drawing::aspectos().carta_lat_vel[1][2], 1.5);
     EXPECT_EQ(std::memcmp(drawing::carta().pos_planetas, carta_antes->pos_planetas, sizeof carta_antes->pos_planetas), 0);
     EXPECT_EQ(drawing::carta().cuspides[1], 123);
     EXPECT_EQ(a.codigos_cuerpos[1][2], "x");
-    EXPECT_EQ(drawing::contexto().radio_carta, 77);
 }
 
 // The record has no latitudes: with the latitude row on, the list the grid

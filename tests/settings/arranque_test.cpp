@@ -1,3 +1,4 @@
+#include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "settings/arranque.hpp"
 

@@ -45,14 +45,13 @@ TEST(EstadoAjustes, TheWorkingFolderIsInOnePlace) {
     EXPECT_EQ(platform::folders().temp_folder, "/tmp/b/");
 }
 
-TEST(EstadoAjustes, ReiniciaClearsEveryConcernTheFoldersAndTheChart) {
+TEST(EstadoAjustes, ReiniciaClearsEveryConcernTheFoldersAndTheSubject) {
     ajustes().campo_orden = "NOMAP";
     ajustes().peso_planetas[1] = 4;
     ajustes().paleta_colores[16] = 99;
     ajustes().fuente_texto = "Letter Gothic";
     ajustes().codigo_idioma = "DE";
     platform::folders().program_folder = "/tmp/p/";
-    engine::motor().tipo_carta = "NODAL";
     engine::sujeto().nombre_cli = "Somebody";
     reinicia_estado();
     const EstadoAjustes& a = ajustes();
@@ -62,7 +61,6 @@ TEST(EstadoAjustes, ReiniciaClearsEveryConcernTheFoldersAndTheChart) {
     EXPECT_EQ(a.fuente_texto, "");
     EXPECT_EQ(a.codigo_idioma, "");
     EXPECT_EQ(a.program_folder, "");
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
     EXPECT_EQ(engine::sujeto().nombre_cli, "");
 }
 

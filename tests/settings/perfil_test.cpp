@@ -1,3 +1,4 @@
+#include "engine/estado.hpp"
 #include "settings/perfil.hpp"
 
 #include "entorno.hpp"

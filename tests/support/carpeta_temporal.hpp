@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"

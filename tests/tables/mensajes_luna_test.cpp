@@ -1,5 +1,6 @@
 // The Moon's messages: the aspect rule, the days and dates, the supplied
 // aspect set and the user's orb tables afterwards.
+#include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "tables/mensajes_luna.hpp"
 

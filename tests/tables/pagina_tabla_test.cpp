@@ -51,7 +51,7 @@ protected:
 
 TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
     drawing::aspectos().modo_huber = true;
-    pagina_tabla(papel, "PAR");
+    pagina_tabla(papel, "PAR", "");
     const auto t = textos();
     auto primero = [&](const std::string& texto) {
         for (const auto& p : t)
@@ -84,7 +84,7 @@ TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
 
 TEST_F(PaginaTabla, UnknownCodeGivesHeaderAndFooterOnly) {
     drawing::aspectos().modo_huber = false;
-    pagina_tabla(papel, "XYZ");
+    pagina_tabla(papel, "XYZ", "");
     for (const auto& p : textos()) {
         EXPECT_NE(p.text, "Arabic Parts");
         EXPECT_NE(p.text, "SPIRIT           ");

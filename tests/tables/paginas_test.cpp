@@ -1,5 +1,7 @@
 // The five chart tables on a real radix, in their window form and on the
 // page the dispatcher lays out; the harmonic prompt and chart.
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "forecast/entorno.hpp"
 
 #include "charts/estado.hpp"
@@ -84,7 +86,7 @@ TEST_F(Tablas, EveryPageDrawsOnTheSurfaceItIsGivenFromItsMargin) {
     for (const auto& [codigo, primera] : casos) {
         papel.log.clear();
         drawing::aspectos().modo_huber = true;
-        pagina_tabla(papel, codigo);
+        pagina_tabla(papel, codigo, "");
         EXPECT_TRUE(otra.log.empty()) << codigo;
         EXPECT_TRUE(drawing::aspectos().modo_huber) << codigo;
         const auto t = textos(papel);
@@ -135,7 +137,7 @@ TEST_F(Tablas, RadixDataShowsTheUniversalMomentAndKeepsItsColumns) {
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(drawing::carta().cuspides[i], engine::motor().cuspides_natal[i]);
 
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "DAT");
+    pagina_tabla(papel, "DAT", "");
     const auto p = textos(papel);
     EXPECT_TRUE(busca(p, "RADIX Data  TROPIC    for HUBER BRUNO"));
     EXPECT_TRUE(busca(p, "Longitude= 016.22.00 E"));
@@ -149,7 +151,7 @@ TEST_F(Tablas, SpeculumTwelveRowsOnScreenElevenOnPaper) {
     EXPECT_TRUE(busca(t, "TNS T NOD S"));
     EXPECT_TRUE(busca(t, "MCRA: "));
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "SPE");
+    pagina_tabla(papel, "SPE", "");
     t = textos(papel);
     EXPECT_TRUE(busca(t, "TNN T NOD N"));
     EXPECT_FALSE(busca(t, "TNS T NOD S"));
@@ -184,7 +186,7 @@ TEST_F(Tablas, HarmonicsFillTheTableAndTheirColumns) {
     EXPECT_NEAR(sol_pantalla->x1, 1 * w, 1e-9);  // column 2
 
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "CAR");
+    pagina_tabla(papel, "CAR", "");
     const auto p = textos(papel);
     const Primitive* sol_papel = busca(p, "a");
     ASSERT_TRUE(sol_papel);
@@ -225,10 +227,10 @@ TEST_F(Tablas, HarmonicChartAndComparisonFromTheListing) {
     EXPECT_DOUBLE_EQ(c.pos_planetas[3], 123);
     EXPECT_DOUBLE_EQ(c.pos_planetas[1], std::fabs(h[1][5]));
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(c.cuspides[i], engine::motor().cuspides_natal[i]);
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     prepara_comparacion(7);
     EXPECT_EQ(charts::ventanas_carta().rotulo_carta_2, "Harmonic  7");
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_DOUBLE_EQ(drawing::carta().planetas_2[2], std::fabs(h[2][7]));
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[2], std::fabs(h[2][1]));
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides_2[10], engine::motor().cuspides_natal[10]);

@@ -1,5 +1,6 @@
 // The Sabian symbols on a placeholder file: phases of the three modes,
 // sabia.tmp with its embedded line ends, the print wrap, the missing file.
+#include "engine/estado.hpp"
 #include "tables/sabianos.hpp"
 
 #include "support/carpeta_temporal.hpp"

@@ -1,3 +1,4 @@
+#include "drawing/tipo_carta.hpp"
 #include "tables/armonicos.hpp"
 #include "tables/datos_radix.hpp"
 #include "tables/medios.hpp"
@@ -64,11 +65,11 @@ TEST(Posiciones, RadixDataForms) {
     EXPECT_EQ(texto_angulo(245.5, true), " 245\xB0" "30' 0");
     EXPECT_EQ(std::string(movimiento_medio(2)), "13\xBA" "58'00");
     // Houses are counted forwards whatever the chart kind.
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     const Cuspides k;
     EXPECT_EQ(posicion_radix(-245.5, k.c).texto, " 5\xB0" "30' 0R");
     EXPECT_EQ(posicion_radix(-245.5, k.c).casa, 9);
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
 }
 
 TEST(Especulo, DisplayColumnsCarryTheirSeconds) {

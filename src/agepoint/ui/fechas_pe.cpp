@@ -8,9 +8,9 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
+#include "drawing/zonas_casas.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -85,10 +85,6 @@ void FrmFechas::prepara_fechas() {
     anio_carta_ = int(text::val(f.substr(0, 4)));
     mes_carta_ = int(text::val(f.size() > 4 ? f.substr(4, 2) : ""));
     dia_carta_ = int(text::val(f.size() > 6 ? f.substr(6, 2) : ""));
-    auto& s = surface();
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = s.scale_width() / 640;
-    ctx.escala_y = s.scale_height() / 480;
     const int w = canvas()->width(), h = canvas()->height();
     Label10_->setGeometry(int(0.01 * w), int(0.001 * h), int(0.253 * w), int(0.101 * h));
     Label1_->setGeometry(int(0.40 * w), int(0.01 * h), int(0.30 * w), 20);
@@ -120,13 +116,16 @@ void FrmFechas::construye(bool planetas) {
     planetas_ = planetas;
     surface().clear();
     const std::string& carpeta = platform::folders().temp_folder;
+    const EntradaListaPe e = entrada();
+    // The list's house zones are the shared ones, left in place for the windows after.
+    drawing::calcula_zonas(e.cuspides, e.nodal ? -1 : 1);
     try {
         if (planetas) {
-            const ListaPlanetasPe l = lista_planetas(entrada());
+            const ListaPlanetasPe l = lista_planetas(e);
             celdas_ = l.celdas;
             paginas_ = escribe_lista_planetas(carpeta, l, nodal_);
         } else {
-            const ListaPe l = lista_huber(entrada());
+            const ListaPe l = lista_huber(e);
             celdas_ = l.celdas;
             paginas_ = escribe_lista_huber(carpeta, l, nodal_);
         }
@@ -161,7 +160,7 @@ void FrmFechas::muestra_pagina() {
 }
 
 void FrmFechas::firma() {
-    drawing::firma_metodo(surface());
+    drawing::firma_metodo(surface(), caption());
     canvas()->update();
 }
 
@@ -202,9 +201,9 @@ void FrmFechas::Form_Activate() {
     prepara_fechas();
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
-    const std::string& tipo = engine::motor().tipo_carta;
-    std::string caption = tipo + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
-    if (tipo == "LOCAL") caption += " - Relocated on " + ap.lugar_actual;
+    const drawing::CartaEnPantalla tipo = tipo_abierto_.actual();
+    std::string caption = tipo.texto + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
+    if (tipo.tipo == drawing::TipoCarta::Local) caption += " - Relocated on " + ap.lugar_actual;
     set_caption(caption);
 
     for (int p = 1; p <= 16; ++p) etiquetas_[p] = orbes.codigos_cuerpos[p][1];
@@ -255,16 +254,10 @@ void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagi
     }
     const auto& a = settings::ajustes_fuentes();
     pr_lista_fechas(s, filas, a.fuente_texto);
-    TitulosFechas t;
-    t.nodal = nodal_;
-    t.tipo_carta = engine::motor().tipo_carta;
-    t.lugar_actual = app::app().lugar_actual;
-    t.encabezado = drawing::carta().encabezado_carta;
-    t.fuente_texto = a.fuente_texto;
-    t.pagina = pagina;
-    t.paginas = paginas_;
+    const TitulosFechas t{nodal_, tipo_abierto_.actual().texto, app::app().lugar_actual,
+                          drawing::carta().encabezado_carta, a.fuente_texto, pagina, paginas_};
     pr_titulos_fechas(s, t);
-    drawing::pie_pagina_pr_informe(s);
+    drawing::pie_pagina_pr_informe(s, caption());
 }
 
 void FrmFechas::print_Click(int) {
@@ -310,7 +303,11 @@ FrmFechas& frm_fechas() {
 }
 
 void instala_ventana_fechas() {
-    app::ui::instala_ventana("frmfechas", [] { charts::ui::abre_ventana(frm_fechas()); });
+    app::ui::instala_ventana("frmfechas", [] {
+        FrmFechas& w = frm_fechas();
+        w.toma_tipo_abierto();
+        charts::ui::abre_ventana(w);
+    });
 }
 
 } // namespace vt::agepoint::ui

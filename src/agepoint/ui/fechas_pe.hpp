@@ -8,6 +8,7 @@
 // by "&Next Page", all printed, one preview page file each.
 #include "drawing/destino.hpp"
 #include "agepoint/fechas_pe.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
 
@@ -31,6 +32,8 @@ public:
     void print_Click(int indice = 0) override;
     void preview_Click(int indice = 0) override;
     void ksal_Click();
+    // Called by the opener: the kind in force now is the list's from then on.
+    void toma_tipo_abierto() { tipo_abierto_.toma(); }
 
     bool cargado() const { return cargado_; }
     bool nodal() const { return nodal_; }
@@ -58,6 +61,7 @@ private:
     QLabel* Label1_;
     QAction* siguiente_ = nullptr;
     bool cargado_ = false;
+    drawing::TipoAbierto tipo_abierto_;
     bool nodal_ = false;
     bool planetas_ = false;
     bool con_pie_ = false;

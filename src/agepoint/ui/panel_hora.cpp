@@ -1,5 +1,7 @@
 #include "agepoint/ui/panel_hora.hpp"
 
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
@@ -10,6 +12,14 @@
 #include <cstdlib>
 
 namespace vt::agepoint::ui {
+
+void cuspides_nacimiento(const MomentoPe& m, double* cuspides) {
+    const auto& s = engine::sujeto();
+    const auto& motor = engine::motor();
+    const engine::Carta c = cuspides_momento({m, s.lat_cli, s.lon_cli, motor.sistema_casas, motor.zodiaco});
+    engine::publica_carta(c, 0);
+    for (int h = 1; h <= 12; ++h) cuspides[h] = c.cuspides[h];
+}
 
 QPushButton* nuevo_boton(QWidget* padre, const char* nombre, const char* texto, std::function<void()> f) {
     auto* b = new QPushButton(QString::fromLatin1(texto), padre);

@@ -13,6 +13,11 @@
 
 namespace vt::agepoint::ui {
 
+// The cusps 1..12 of a moment at the chart subject's birth place, in the
+// house system and zodiac in force, into `cuspides`; the moment's frame and
+// cusps are published to the engine, where the windows read them.
+void cuspides_nacimiento(const MomentoPe& m, double* cuspides);
+
 QPushButton* nuevo_boton(QWidget* padre, const char* nombre, const char* texto, std::function<void()> f);
 
 struct PanelHora {

@@ -9,9 +9,8 @@
 #include "charts/casas_rueda.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -38,10 +37,13 @@ std::string FrmPecas1::titulo_activo() const {
     return "AGE POINT PROGRESSION IN HOUSE CHART for " + engine::sujeto().nombre_cli;
 }
 
+drawing::CartaEnPantalla FrmPecas1::tipo_mostrado() const {
+    return {drawing::TipoCarta::Casas, drawing::texto_tipo(drawing::TipoCarta::Casas)};
+}
+
 void FrmPecas1::marca_opciones(bool fecha_definida) {
     marca_puntos();
     op_->set_checked(4, fecha_definida);
-    engine::motor().tipo_carta = "HOUSE";
 }
 
 void FrmPecas1::prepara(bool) {
@@ -54,9 +56,8 @@ void FrmPecas1::prepara(bool) {
 }
 
 void FrmPecas1::cuspides_hora() {
-    const auto& s = engine::sujeto();
     double zodiaco[21] = {};
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, zodiaco);
+    cuspides_nacimiento(nacimiento_, zodiaco);
     espacio_ = charts::carta_en_espacio_casas(drawing::aspectos().num_puntos, zodiaco);
 }
 
@@ -106,7 +107,7 @@ void FrmPecas1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     // The house chart's own listing is its Radix Data: the radix tables
     // printed over it would make both unreadable.
     pr_texto_pe_casas(s, g.escala_x, g.escala_y, u);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmPecas1& frm_pecas1() {

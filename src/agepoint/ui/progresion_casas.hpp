@@ -19,6 +19,7 @@ public:
     const charts::EspacioCasas& espacio() const { return espacio_; }
 
 protected:
+    drawing::CartaEnPantalla tipo_mostrado() const override;
     std::string titulo_activo() const override;
     void marca_opciones(bool fecha_definida) override;
     void prepara(bool primera) override;

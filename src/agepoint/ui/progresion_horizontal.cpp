@@ -9,10 +9,9 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -111,9 +110,9 @@ QPushButton* FrmPeHorizontal::boton(const char* nombre) const {
 std::string FrmPeHorizontal::titulo() const {
     const auto& sj = engine::sujeto();
     if (variante_ == VarianteHorizontal::nodal) return "HORIZONTAL NODAL AGE POINT PROGRESSION for " + sj.nombre_cli;
-    const std::string& tipo = engine::motor().tipo_carta;
-    std::string t = "HORIZONTAL " + tipo + " AGE PROGRESSION for " + sj.nombre_cli;
-    if (tipo == "LOCAL") t += " - Relocated on " + app::app().lugar_actual;
+    const drawing::CartaEnPantalla tipo = tipo_mostrado();
+    std::string t = "HORIZONTAL " + tipo.texto + " AGE PROGRESSION for " + sj.nombre_cli;
+    if (tipo.tipo == drawing::TipoCarta::Local) t += " - Relocated on " + app::app().lugar_actual;
     return t;
 }
 
@@ -140,9 +139,7 @@ void FrmPeHorizontal::lee_eventos() {
     Combo1_->setCurrentIndex(i >= 0 && i < n_eventos_ ? i : -1);
 }
 
-void FrmPeHorizontal::Form_Activate() {
-    auto& e = app::app();
-    coloca_ventana();
+void FrmPeHorizontal::opciones_activacion() {
     Frame1()->hide();
     if (variante_ == VarianteHorizontal::radix)
         drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : settings::ajustes_orbes().n_cuerpos;
@@ -151,8 +148,12 @@ void FrmPeHorizontal::Form_Activate() {
     Combo1_->setVisible(eventos_);
     peri_->setVisible(!eventos_);
     if (menu_rectificacion_) menu_rectificacion_->setVisible(eventos_);
-    set_caption(titulo());
-    registra();
+}
+
+std::string FrmPeHorizontal::titulo_activo() const { return titulo(); }
+
+bool FrmPeHorizontal::carga_activacion() {
+    auto& e = app::app();
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     surface().set_font_size(7.8);
     surface().set_font_bold(false);
@@ -166,7 +167,7 @@ void FrmPeHorizontal::Form_Activate() {
                                     platform::Icon::Exclamation, titulo());
         set_pointer(Pointer::Default);
         quit();
-        return;
+        return false;
     }
     const bool nueva = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
     const bool primera = nueva || periodo_.anio_inicio == 0;
@@ -181,12 +182,12 @@ void FrmPeHorizontal::Form_Activate() {
             // A cancelled start year at an opening: the window hides.
             set_pointer(Pointer::Default);
             quit();
-            return;
+            return false;
         }
     }
     dibuja_grafica();
-    if (drawing::aspectos().modo_huber) drawing::firma_metodo();
-    set_pointer(Pointer::Default);
+    if (drawing::aspectos().modo_huber) drawing::firma_metodo(surface(), caption());
+    return true;
 }
 
 void FrmPeHorizontal::prepara_ventana(bool primera) {
@@ -256,7 +257,7 @@ void FrmPeHorizontal::dibuja_grafica() {
     Label2_->setText(q_horizontal(text::str_single(anio_inicio_) + " to " + text::str_single(anio_fin_)));
     grafica_horizontal();
     try {
-        drawing::pie_pagina();
+        drawing::pie_pagina(surface());
     } catch (const std::exception&) {
         // The graph stays without its footer.
     }
@@ -292,8 +293,6 @@ void FrmPeHorizontal::grafica_horizontal() {
     drawing::reproduce(grafica_.lista, surface(), drawing::Destino::ventana);
     Labelped_->setText(q_horizontal(grafica_.rotulo_orbe));
     surface().set_font_size(7.8);
-    drawing::contexto().escala_x = escala_x_;
-    drawing::contexto().escala_y = escala_y_;
     update();
     set_pointer(Pointer::Default);
 }
@@ -332,9 +331,8 @@ void FrmPeHorizontal::desplaza(double minutos) {
     app::app().fecha_definida = app::EstadoFecha::definida;
     if (!desplaza_minutos(rectif_, minutos)) return;
     // The cusps of the moved moment at the birth place, also for a local chart.
-    const auto& sj = engine::sujeto();
     double c[21] = {};
-    cuspides_momento(rectif_, sj.lat_cli, sj.lon_cli, c);
+    cuspides_nacimiento(rectif_, c);
     for (int h = 1; h <= 12; ++h) cuspides_[h] = c[h];
     rotula_hora(Label9_, rectif_);
     dibuja_grafica();
@@ -353,7 +351,7 @@ void FrmPeHorizontal::evento_Click(int indice) {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         define_periodo();
         dibuja_grafica();
-        if (drawing::aspectos().modo_huber) drawing::firma_metodo();
+        if (drawing::aspectos().modo_huber) drawing::firma_metodo(surface(), caption());
     });
 }
 
@@ -366,13 +364,8 @@ void FrmPeHorizontal::pagina(platform::Surface& s, drawing::Destino d) {
     // The page's own geometry; the window keeps its scales and its graph.
     const GraficaPe g = construye_horizontal(entrada(W, H, W / 640, H / 480), fila_horizontal(variante_, true), marcas_);
     drawing::reproduce(g.lista, s, d);
-    TitulosHorizontal t;
-    t.tipo_carta = engine::motor().tipo_carta;
-    t.encabezado = drawing::carta().encabezado_carta;
-    t.lugar = app::app().lugar_actual;
-    t.anio_inicio = anio_inicio_;
-    t.anio_fin = anio_fin_;
-    t.orbe_dias = orbe_dias_;
+    TitulosHorizontal t{tipo_mostrado().texto, drawing::carta().encabezado_carta, app::app().lugar_actual,
+                        anio_inicio_, anio_fin_, orbe_dias_};
     std::string evento;
     if (Combo1_->isVisibleTo(this)) {
         evento = text::utf8_to_cp1252(Combo1_->currentText().toStdString());
@@ -384,7 +377,7 @@ void FrmPeHorizontal::pagina(platform::Surface& s, drawing::Destino d) {
     titulos_horizontal(titulos, variante_, t);
     drawing::reproduce(titulos, s, d);
     // The titles' right-hand block runs from 0.56 of the width.
-    drawing::pie_pagina_pr_informe(s, 0.88);
+    drawing::pie_pagina_pr_informe(s, caption(), 0.88);
 }
 
 void FrmPeHorizontal::print_Click(int) {
@@ -414,8 +407,8 @@ FrmPeHorizontal& frm_penodhor() {
 }
 
 void instala_ventanas_horizontales() {
-    app::ui::instala_ventana("frmPedadhor", [] { charts::ui::abre_ventana(frm_pedadhor()); });
-    app::ui::instala_ventana("frmPeNodhor", [] { charts::ui::abre_ventana(frm_penodhor()); });
+    app::ui::instala_ventana("frmPedadhor", [] { charts::ui::abre_con_su_tipo(frm_pedadhor()); });
+    app::ui::instala_ventana("frmPeNodhor", [] { charts::ui::abre_con_su_tipo(frm_penodhor()); });
 }
 
 } // namespace vt::agepoint::ui

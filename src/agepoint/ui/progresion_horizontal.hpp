@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
 #include <string>
 
 namespace vt::agepoint::ui {
@@ -22,7 +23,6 @@ class FrmPeHorizontal : public charts::ui::VentanaCarta {
 public:
     explicit FrmPeHorizontal(VarianteHorizontal v);
 
-    void Form_Activate() override;
     bool Form_Unload() override;
 
     void orb_Click();
@@ -55,6 +55,9 @@ public:
     const GraficaPe& grafica() const { return grafica_; }
 
 private:
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    bool carga_activacion() override;
     void prepara_ventana(bool primera);
     bool define_periodo();
     void dibuja_grafica();

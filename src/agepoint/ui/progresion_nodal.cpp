@@ -6,10 +6,9 @@
 #include "charts/casas_nodal.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_perfil.hpp"
@@ -46,13 +45,16 @@ std::string FrmPenod1::titulo_activo() const {
     return "NODAL AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
 }
 
+drawing::CartaEnPantalla FrmPenod1::tipo_mostrado() const {
+    return {drawing::TipoCarta::Nodal, drawing::texto_tipo(drawing::TipoCarta::Nodal)};
+}
+
 void FrmPenod1::marca_opciones(bool) {
     op_->set_checked(1, true);
     op_->set_checked(2, true);
     op_->set_checked(3, false);
     op_->set_checked(4, false);
     op_->set_checked(5, settings::ajustes_perfil().opciones_dibujo[7] == 1);
-    engine::motor().tipo_carta = "NODAL";
 }
 
 void FrmPenod1::prepara(bool) {
@@ -64,15 +66,14 @@ void FrmPenod1::prepara(bool) {
 }
 
 void FrmPenod1::cuspides_hora() {
-    const auto& s = engine::sujeto();
     double zodiaco[21] = {};
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, zodiaco);
+    cuspides_nacimiento(nacimiento_, zodiaco);
     drawing::carta().pos_planetas[11] = zodiaco[1];
 }
 
 void FrmPenod1::grafica_pe() {
     const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_nodal_ventana, -1);
-    intenta([] { drawing::tabla_posiciones(); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_); });
     Label5_->setText(QStringLiteral(" Progression DATE"));
     puntos_ventana(g, opciones(orbe_dias_, op_->checked(1), marcas_nodal_ventana), {nullptr, 1, 1, 15});
 }
@@ -88,7 +89,7 @@ void FrmPenod1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     t.fecha = "NODAL AGE POINT for ";
     std::string evento;
     encabezado_pe(s, u, t, nullptr, orbe_dias_, progresion_, evento_pagina(evento));
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmPenod1& frm_penod1() {

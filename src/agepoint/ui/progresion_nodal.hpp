@@ -15,6 +15,7 @@ public:
     FrmPenod1();
 
 protected:
+    drawing::CartaEnPantalla tipo_mostrado() const override;
     std::string titulo_activo() const override;
     void marca_opciones(bool fecha_definida) override;
     void prepara(bool primera) override;

@@ -10,10 +10,9 @@
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -39,13 +38,13 @@ FrmPedad1::FrmPedad1() : VentanaProgresion(diseno_radix()) {
 }
 
 std::string FrmPedad1::titulo_activo() const {
-    const auto& motor = engine::motor();
-    const std::string titulo = motor.tipo_carta + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
-    return motor.tipo_carta == "LOCAL" ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
+    const drawing::CartaEnPantalla tipo = tipo_mostrado();
+    const std::string titulo = tipo.texto + " AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli;
+    return tipo.tipo == drawing::TipoCarta::Local ? titulo + " - Relocated on " + app::app().lugar_actual : titulo;
 }
 
 void FrmPedad1::marca_opciones(bool) {
-    op_->set_enabled(4, engine::motor().tipo_carta != "LOCAL");
+    op_->set_enabled(4, tipo_mostrado().tipo != drawing::TipoCarta::Local);
     marca_puntos();
     op_->set_checked(4, false);
 }
@@ -62,7 +61,7 @@ void FrmPedad1::prepara(bool primera) {
 
 void FrmPedad1::grafica_pe() {
     const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_ventana);
-    intenta([] { drawing::tabla_posiciones(); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_); });
     Label5_->setText(QStringLiteral(" Progression Date"));
     puntos_ventana(g, opciones_pe(), {nullptr, 1, 1, 15});
 }
@@ -74,9 +73,9 @@ void FrmPedad1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
     if (op_->checked(5)) drawing::pr_tablas(s, g);
     std::string evento;
-    encabezado_pe(s, u, engine::motor().tipo_carta, app::app().lugar_actual, orbe_dias_, progresion_,
+    encabezado_pe(s, u, tipo_mostrado().texto, app::app().lugar_actual, orbe_dias_, progresion_,
                   evento_pagina(evento));
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmPedad1& frm_pedad1() {
@@ -85,7 +84,7 @@ FrmPedad1& frm_pedad1() {
 }
 
 void instala_ventanas_pe() {
-    app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_ventana(frm_pedad1()); });
+    app::ui::instala_ventana("frmpedad1", [] { charts::ui::abre_con_su_tipo(frm_pedad1()); });
     app::ui::instala_ventana("frmPedre", [] { charts::ui::abre_ventana(frm_pedre()); });
     app::ui::instala_ventana("frmpecas1", [] { charts::ui::abre_ventana(frm_pecas1()); });
     app::ui::instala_ventana("frmpenod1", [] { charts::ui::abre_ventana(frm_penod1()); });

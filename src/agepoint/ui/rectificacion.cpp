@@ -1,4 +1,5 @@
 #include "agepoint/ui/rectificacion.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/ui/grid_columns.hpp"
 
 #include "agepoint/anillo_edades.hpp"
@@ -12,7 +13,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -116,9 +116,12 @@ FrmPedre::FrmPedre() : VentanaProgresion(diseno_rectificacion()) {
 
 std::string FrmPedre::titulo_activo() const { return "AGE POINT PROGRESSION for " + engine::sujeto().nombre_cli; }
 
+drawing::CartaEnPantalla FrmPedre::tipo_mostrado() const {
+    return {drawing::TipoCarta::Radix, drawing::texto_tipo(drawing::TipoCarta::Radix)};
+}
+
 void FrmPedre::marca_opciones(bool) {
     for (int i : {1, 2, 4, 5}) op_->set_checked(i, true);
-    engine::motor().tipo_carta = "RADIX";
 }
 
 void FrmPedre::prepara(bool primera) {
@@ -149,7 +152,7 @@ void FrmPedre::prepara(bool primera) {
 
 void FrmPedre::grafica_pe() {
     rueda_ventana(rueda_pe_ventana);
-    intenta([] { drawing::tabla_posiciones(); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_); });
     eventos_pe();
     fin_ventana();
 }
@@ -237,7 +240,7 @@ void FrmPedre::pagina_pe(platform::Surface& s, drawing::Destino d) {
                          280 * u + 6.5 * u * i, 7.5);
     }
     pr_texto_pe(s, u);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
@@ -275,7 +278,7 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
     };
     s.set_font_size(9);
     s.move_to(10 * u, 85 * u);
-    s.print(engine::motor().tipo_carta);
+    s.print(drawing::carta_en_pantalla().texto);
     int k = 0;
     for (int i = 1; i <= drawing::aspectos().num_puntos && i <= 60; ++i) {
         if (orbes.tabla_cuerpos[i][0] != 1) continue;
@@ -289,7 +292,7 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
         s.print_continue(std::string(1, char(239 + int(signo))));
         s.set_font_name(a.fuente_texto);
         s.set_font_size(9);
-        const int casa = engine::casa_de_posicion(lon, c.cuspides);
+        const int casa = engine::casa_de_posicion(lon, c.cuspides, drawing::regla_en_pantalla());
         c.casa_planetas[i] = casa;
         s.set_fore_color(color_elemento(casa));
         s.set_current_x(10 * u + 70 * u);

@@ -32,6 +32,7 @@ public:
     const std::vector<double>& edades() const { return edades_; }
 
 protected:
+    drawing::CartaEnPantalla tipo_mostrado() const override;
     std::string titulo_activo() const override;
     void marca_opciones(bool fecha_definida) override;
     void prepara(bool primera) override;

@@ -8,10 +8,9 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_interes.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -102,20 +101,18 @@ Fecha VentanaProgresion::interes() {
     return {f.dia_interes, f.mes_interes, f.anio_interes};
 }
 
-void VentanaProgresion::Form_Activate() {
+void VentanaProgresion::opciones_activacion() {
     auto& a = settings::ajustes_perfil();
-    auto& orbes = settings::ajustes_orbes();
     auto& e = app::app();
-    coloca_ventana();
     set_pointer(Pointer::Hourglass);
     aviso_dado_ = false;
 
     Frame1()->setVisible(a.opciones_dibujo[7] == 1);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : orbes.n_cuerpos;
+    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : settings::ajustes_orbes().n_cuerpos;
 
     // An opening command's first activation sets the window up from the
     // record, whatever event analysis does to fecha_definida below.
-    const bool primera = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
+    primera_ = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
     if (diseno_.fechas && a.analisis_eventos) {
         Combo1_->show();
         lee_eventos();
@@ -123,11 +120,12 @@ void VentanaProgresion::Form_Activate() {
     } else {
         Combo1_->hide();
     }
+}
 
-    registra();
-    set_caption(titulo_activo());
+bool VentanaProgresion::carga_activacion() {
+    const bool primera = primera_;
     Picture1()->surface().clear();
-    marca_opciones(e.fecha_definida == app::EstadoFecha::definida);
+    marca_opciones(app::app().fecha_definida == app::EstadoFecha::definida);
     Frame2_->setVisible(op_->checked(3));
     Frame3_->setVisible(op_->checked(4));
 
@@ -141,7 +139,7 @@ void VentanaProgresion::Form_Activate() {
                                     platform::Icon::Exclamation, diseno_.titulo);
         set_pointer(Pointer::Default);
         quit();
-        return;
+        return false;
     }
     if (primera) primeros_valores();
     prepara(primera);
@@ -154,12 +152,12 @@ void VentanaProgresion::Form_Activate() {
         if (!toma_fecha_pe()) {
             set_pointer(Pointer::Default);
             quit();
-            return;
+            return false;
         }
     }
     grafica_pe();
-    drawing::firma_metodo();
-    set_pointer(Pointer::Default);
+    drawing::firma_metodo(surface(), caption());
+    return true;
 }
 
 void VentanaProgresion::primeros_valores() {
@@ -184,6 +182,7 @@ drawing::GeometriaCarta VentanaProgresion::rueda_ventana(const drawing::Parametr
     drawing::GeometriaCarta g = drawing::anillos_rueda(fila.anillos, marco_, drawing::carta().cuspides[1]);
     g.direccion = direccion;
     marco_ = g;
+    dibujo_.geometria = g;
     auto& s = surface();
     s.clear();
     rueda_pe(s, drawing::Destino::ventana, g, fila, op_->checked(2), inicio_signos);
@@ -204,8 +203,8 @@ void VentanaProgresion::puntos_ventana(const drawing::GeometriaCarta& g, const O
 }
 
 void VentanaProgresion::fin_ventana() {
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
+    intenta([this] { drawing::pie_pagina(surface()); });
+    dibujo_.geometria = marco_;
     surface().set_draw_width(1);
 }
 
@@ -353,7 +352,7 @@ void VentanaProgresion::orbe_pe_Click() {
     Labelped_->setText(q_progresion("AP Orb (Days): " + text::str_single(orbe_dias_)));
     copia_interes();
     grafica_pe();
-    drawing::tabla_posiciones();
+    drawing::tabla_posiciones(dibujo_);
 }
 
 void VentanaProgresion::puntos_edad_Click(int i) {
@@ -390,8 +389,7 @@ void VentanaProgresion::otra_fecha_Click() {
 }
 
 void VentanaProgresion::cuspides_hora() {
-    const auto& s = engine::sujeto();
-    cuspides_momento(nacimiento_, s.lat_cli, s.lon_cli, drawing::carta().cuspides);
+    cuspides_nacimiento(nacimiento_, drawing::carta().cuspides);
 }
 
 void VentanaProgresion::desplaza(double minutos) {
@@ -401,7 +399,7 @@ void VentanaProgresion::desplaza(double minutos) {
     desplazado_ = true;
     cuspides_hora();
     grafica_pe();
-    drawing::tabla_posiciones();
+    drawing::tabla_posiciones(dibujo_);
 }
 
 void VentanaProgresion::minuto(int signo) { desplaza(signo); }
@@ -419,7 +417,7 @@ void VentanaProgresion::evento_Click(int indice) {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         if (!toma_fecha_pe()) return;
         grafica_pe();
-        drawing::firma_metodo();
+        drawing::firma_metodo(surface(), caption());
     });
 }
 

@@ -44,7 +44,6 @@ class VentanaProgresion : public charts::ui::VentanaCarta {
 public:
     explicit VentanaProgresion(const DisenoPe& d);
 
-    void Form_Activate() override;
     bool Form_Unload() override;
 
     void op_Click(int indice);
@@ -82,8 +81,8 @@ public:
     bool desplazado() const { return desplazado_; }
 
 protected:
-    // The window's caption at activation.
-    virtual std::string titulo_activo() const = 0;
+    void opciones_activacion() override;
+    bool carga_activacion() override;
     // The menu ticks of an activation (op(5) and the panels follow).
     virtual void marca_opciones(bool fecha_definida) = 0;
     // Points, cusps and layout of an activation; `primera` after an opening command.
@@ -154,6 +153,7 @@ protected:
     std::vector<data::EventoLeido> eventos_;  // the events ring's
     int n_eventos_ = 0;                        // entries of Combo1
     bool aviso_dado_ = false;
+    bool primera_ = false;  // the activation follows an opening command
 
 private:
     void desplaza(double minutos);

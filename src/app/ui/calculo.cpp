@@ -16,7 +16,8 @@
 #include "data/ui/eventos.hpp"
 #include "data/ui/peticion.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "drawing/carta_estado.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -412,8 +413,8 @@ void FRMKalculo::calcula_radix() {
 void FRMKalculo::muestra_radix() {
     Picture1_->update();
     drawing::aspectos().modo_huber = true;
-    drawing::contexto().presentacion_multiple = false;
-    engine::motor().tipo_carta = "RADIX";
+    drawing::carta().presentacion_multiple = false;
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     copia_radix();
     Label12_->setText(QStringLiteral("RADIX"));
     Label12_->adjustSize();
@@ -476,7 +477,7 @@ void FRMKalculo::Form_Activate() {
     set_pointer(platform::ui::Pointer::Hourglass);
     app().orbe_minutos = 5;
     refresca_zodiaco();
-    m.tipo_carta = "RADIX";
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
 
     refresca_entradas();
     muestra_analisis();
@@ -597,8 +598,8 @@ void FRMKalculo::miembro_grupo_Click() {
         avisa_fallo("The radix could not be computed", e, caption());
     }
     Picture1_->update();
-    drawing::contexto().presentacion_multiple = false;
-    engine::motor().tipo_carta = "RADIX";
+    drawing::carta().presentacion_multiple = false;
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     copia_radix();
     try {
         grafica_W(Picgraf_->surface());

@@ -1,34 +1,74 @@
 #include "app/ui/estado_compartido.hpp"
 
+#include "app/listado.hpp"
 #include "app/ui/ventanas.hpp"
+#include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
+#include "settings/estado_perfil.hpp"
+
+#include <QPointer>
 
 namespace vt::app::ui {
 
+struct EstadoCompartido {
+    engine::SujetoCarta sujeto;
+    engine::EstadoMotor motor;
+    drawing::EstadoCarta carta;
+    drawing::CartaEnPantalla tipo;
+    drawing::EstadoAspectos aspectos;
+    Listado listado;
+    settings::AjustesPerfil perfil;
+    QPointer<platform::ui::ChildWindow> activo;
+    const platform::Surface* destino = nullptr;
+};
+
+namespace {
+
 EstadoCompartido estado_compartido() {
-    return {engine::sujeto(),   engine::motor(),          drawing::carta(),
-            drawing::aspectos(), drawing::contexto(),      listado(),
-            settings::ajustes_perfil(), form_activo()};
+    return {engine::sujeto(), engine::motor(), drawing::carta(), drawing::carta_en_pantalla(), drawing::aspectos(),
+            listado(),        settings::ajustes_perfil(), form_activo(), destino_registrado()};
 }
 
 void restablece(const EstadoCompartido& e) {
     engine::sujeto() = e.sujeto;
     engine::motor() = e.motor;
     drawing::carta() = e.carta;
+    drawing::publica_tipo_carta(e.tipo);
     drawing::aspectos() = e.aspectos;
-    drawing::contexto() = e.contexto;
     listado() = e.listado;
     settings::ajustes_perfil() = e.perfil;
     registra_activa(e.activo);
+    restablece_destino(e.destino);
 }
 
-EnEstadoPropio::EnEstadoPropio(EstadoCompartido& propio) : propio_(propio), antes_(estado_compartido()) {
-    restablece(propio_);
-}
+// The state in force while it lives is `propio`; at its end `propio` holds
+// what the drawing left and the state before is back.
+class EnEstadoPropio {
+public:
+    explicit EnEstadoPropio(EstadoCompartido& propio) : propio_(propio), antes_(estado_compartido()) {
+        restablece(propio_);
+    }
+    ~EnEstadoPropio() {
+        propio_ = estado_compartido();
+        restablece(antes_);
+    }
+    EnEstadoPropio(const EnEstadoPropio&) = delete;
+    EnEstadoPropio& operator=(const EnEstadoPropio&) = delete;
 
-EnEstadoPropio::~EnEstadoPropio() {
-    propio_ = estado_compartido();
-    restablece(antes_);
-}
+private:
+    EstadoCompartido& propio_;
+    EstadoCompartido antes_;
+};
+
+} // namespace
+
+EstadoPropio::EstadoPropio() = default;
+EstadoPropio::~EstadoPropio() = default;
+
+void EstadoPropio::guarda() { estado_ = std::make_unique<EstadoCompartido>(estado_compartido()); }
 
 void EstadoPropio::dibuja_en_el_suyo(const std::function<void()>& dibuja) {
     if (!estado_) return;

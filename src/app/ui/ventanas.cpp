@@ -1,5 +1,4 @@
 #include "app/ui/ventanas.hpp"
-#include "drawing/contexto.hpp"
 
 #include "platform/dialogs.hpp"
 #include "platform/print_target.hpp"
@@ -25,6 +24,11 @@ std::map<std::string, std::function<void()>>& tabla() {
 QPointer<platform::ui::ChildWindow>& activa() {
     static QPointer<platform::ui::ChildWindow> w;
     return w;
+}
+
+const platform::Surface*& destino() {
+    static const platform::Surface* s = nullptr;
+    return s;
 }
 
 // The Save dialog of the preview: the name chosen, after a question when a
@@ -65,24 +69,19 @@ bool muestra_ventana(const std::string& nombre) {
 
 void registra_activa(platform::ui::ChildWindow* w) { activa() = w; }
 
-void registra_destino(platform::ui::ChildWindow* w, platform::Surface& s) {
+void registra_destino(platform::ui::ChildWindow* w, const platform::Surface& s) {
     registra_activa(w);
-    auto& c = drawing::contexto();
-    c.superficie = &s;
-    c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-    c.muestra_caja = nullptr;
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = nullptr;
-    c.titulo_activo = [w] { return w->caption(); };
+    destino() = &s;
 }
 
 bool suelta_destino(const platform::Surface& s) {
-    auto& c = drawing::contexto();
-    if (c.superficie != &s) return false;
-    c.superficie = nullptr;
-    c.titulo_activo = nullptr;
+    if (destino() != &s) return false;
+    destino() = nullptr;
     return true;
 }
+
+const platform::Surface* destino_registrado() { return destino(); }
+void restablece_destino(const platform::Surface* s) { destino() = s; }
 platform::ui::ChildWindow* form_activo() { return activa(); }
 
 platform::PreviewClient* cliente_previa() {

@@ -24,11 +24,14 @@ bool muestra_ventana(const std::string& nombre);
 void registra_activa(platform::ui::ChildWindow* w);
 platform::ui::ChildWindow* form_activo();
 
-// Registers w and makes s the drawing target of a window with no side
-// boxes and no orb label, its caption as the title. suelta_destino, when a
-// window closes, lets go of s if it is still the target (true then).
-void registra_destino(platform::ui::ChildWindow* w, platform::Surface& s);
+// Registers w, whose surface s is the one its labels' hooks (the Good Will
+// caption) belong to. suelta_destino, when a window closes, lets go of s if
+// it is still the one registered (true then: the window clears its hooks).
+void registra_destino(platform::ui::ChildWindow* w, const platform::Surface& s);
 bool suelta_destino(const platform::Surface& s);
+// The surface registered last, kept and put back with a window's own state.
+const platform::Surface* destino_registrado();
+void restablece_destino(const platform::Surface* s);
 // form_activo as the preview window's client, when it prints.
 platform::PreviewClient* cliente_previa();
 

@@ -27,6 +27,11 @@ void muestra(platform::ui::ChildWindow& w) {
 
 void abre_ventana(platform::ui::ChildWindow& w) { muestra(w); }
 
+void abre_con_su_tipo(VentanaCarta& w) {
+    w.toma_tipo_abierto();
+    muestra(w);
+}
+
 void abre_radix() { muestra(frm_huber()); }
 void abre_local() {
     // The relocated chart Carta_Local has just written is the one this window shows.

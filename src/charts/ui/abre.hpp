@@ -11,6 +11,7 @@
 // instala_ventanas_carta registers them under the names the calculation
 // window opens by ("frmHuber", "frmLocal", "frmDraco", "Pocket", "frmCasas",
 // "frmNodal", "familia").
+#include "charts/ui/ventana_carta.hpp"
 #include "platform/ui/child_window.hpp"
 
 namespace vt::charts::ui {
@@ -18,6 +19,9 @@ namespace vt::charts::ui {
 // Shows a child window; one already in front is activated again, as every
 // opening redraws it.
 void abre_ventana(platform::ui::ChildWindow& w);
+// The same for a window that shows the kind its opener put in force (the
+// radix or the relocated chart): it keeps that kind while it stays open.
+void abre_con_su_tipo(VentanaCarta& w);
 
 void abre_radix();
 void abre_local();

@@ -7,12 +7,12 @@
 #include "charts/estado.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
@@ -52,37 +52,43 @@ FrmDerivada::FrmDerivada(bool nodal) : VentanaCarta(nodal ? "Nodal Chart" : "Hou
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-void FrmDerivada::Form_Activate() {
-    auto& a = settings::ajustes_perfil();
-    auto& e = drawing::carta();
-    coloca_ventana();
+void FrmDerivada::opciones_activacion() {
     sigue_opcion_datos(*op_);
-    const bool anios = a.opciones_dibujo[8] == 1;
+    const bool anios = settings::ajustes_perfil().opciones_dibujo[8] == 1;
     op_->set_checked(4, anios);
-    e.muestra_anios = anios;
-    registra();
+    drawing::carta().muestra_anios = anios;
     Picture1()->show();
-    set_caption((nodal_ ? "Nodal Chart for " : "House Chart for ") + engine::sujeto().nombre_cli);
-    set_pointer(Pointer::Hourglass);
+}
+
+drawing::CartaEnPantalla FrmDerivada::tipo_mostrado() const {
+    const drawing::TipoCarta t = nodal_ ? drawing::TipoCarta::Nodal : drawing::TipoCarta::Casas;
+    return {t, drawing::texto_tipo(t)};
+}
+
+std::string FrmDerivada::titulo_activo() const {
+    return (nodal_ ? "Nodal Chart for " : "House Chart for ") + engine::sujeto().nombre_cli;
+}
+
+bool FrmDerivada::carga_activacion() {
     carga_carta(*op_);
-    dibuja_para_tamano();
+    return true;
+}
+
+void FrmDerivada::prepara_sub_ventanas() {
     prepara_sub_ventana(aspe_, "frmAspecto");
     prepara_sub_ventana(estru_, "ESTRUCTURAS");
     if (menu_balance_)
         for (int i = 1; i <= 2; ++i)
             if (QAction* b = menu_balance_->at(i)) prepara_sub_ventana(b, "frmBalance1");
-    guarda_estado();
-    set_pointer(Pointer::Default);
 }
 
 void FrmDerivada::dibuja_para_tamano() {
     drawing::fija_num_puntos();
     parametros();
     cabecera();
-    engine::motor().tipo_carta = nodal_ ? "NODAL" : "HOUSE";
     rotulo_orbes();
     grafica();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void FrmDerivada::parametros() {
@@ -104,17 +110,18 @@ void FrmDerivada::grafica() {
     const drawing::ParametrosRueda& fila = rueda_ventana(nodal_);
     auto& s = surface();
     s.clear();
-    drawing::firma_metodo();
+    drawing::firma_metodo(s, caption());
     marco_ = drawing::anillos_rueda(fila.anillos, marco_, drawing::carta().cuspides[1]);
+    dibujo_.geometria = marco_;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos_rueda(nodal_, espacio_));
     paneles();
 }
 
 void FrmDerivada::paneles() {
-    auto& c = drawing::contexto();
+    const auto& c = dibujo_;
     if (nodal_) {
-        drawing::tabla_posiciones();
-        drawing::tabla_zonas_casas();
+        drawing::tabla_posiciones(c);
+        drawing::tabla_zonas_casas(c);
         return;
     }
     if (c.muestra_caja) {
@@ -133,7 +140,7 @@ void FrmDerivada::op_Click(int indice) {
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si;
         grafica();
-        drawing::pie_pagina();
+        drawing::pie_pagina(surface());
         return;
     }
     auto& a = settings::ajustes_perfil();
@@ -147,7 +154,7 @@ void FrmDerivada::op_Click(int indice) {
     default: return;
     }
     grafica();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void FrmDerivada::balance_Click(int indice) {
@@ -181,7 +188,7 @@ void FrmDerivada::pagina(platform::Surface& s, drawing::Destino d, int indice) {
         if (nodal_) drawing::pr_tablas(s, g);
         else pr_posiciones_cas(s, datos_panel(espacio_), g.escala_x, g.escala_y, g.unidad);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmDerivada& frm_casas() {

@@ -19,8 +19,8 @@ class FrmDerivada : public VentanaCarta {
 public:
     explicit FrmDerivada(bool nodal);
 
-    void Form_Activate() override;
     bool Form_Unload() override;
+    drawing::CartaEnPantalla tipo_mostrado() const override;
 
     void op_Click(int indice);
     void balance_Click(int indice);
@@ -38,6 +38,10 @@ public:
     const EspacioCasas& espacio() const { return espacio_; }
 
 private:
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    bool carga_activacion() override;
+    void prepara_sub_ventanas() override;
     void dibuja_para_tamano() override;
     void parametros();
     void paneles();

@@ -12,9 +12,10 @@
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/comparada.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -76,17 +77,19 @@ void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
     }
 }
 
-// The chart kind a ring is drawn as, for the drawing only: the aspect
-// finder reads it (a composite has no parallels, a nodal chart mirrors).
+// The outer chart's kind while the superposed wheels are drawn, for the
+// drawing only: the contact finder reads it (a composite has no parallels).
 class TipoDurante {
 public:
-    explicit TipoDurante(const char* tipo) : antes_(engine::motor().tipo_carta) { engine::motor().tipo_carta = tipo; }
-    ~TipoDurante() { engine::motor().tipo_carta = antes_; }
+    explicit TipoDurante(const char* tipo) : antes_(drawing::carta_en_pantalla()) {
+        drawing::publica_tipo_carta(std::string(tipo));
+    }
+    ~TipoDurante() { drawing::publica_tipo_carta(antes_); }
     TipoDurante(const TipoDurante&) = delete;
     TipoDurante& operator=(const TipoDurante&) = delete;
 
 private:
-    std::string antes_;
+    drawing::CartaEnPantalla antes_;
 };
 
 void pon_lat_vel(double (*destino)[4], const double (*origen)[4]) {
@@ -132,7 +135,8 @@ int numero_de_armonico(const std::string& rotulo) {
     return n >= 1 ? n : 1;
 }
 
-VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila) {
+VentanaComparacion::VentanaComparacion(const FilaComparacion& fila)
+    : fila_(fila), dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_) {
     set_fixed_frame(true);
     set_caption(fila_.caption);
     setAutoFillBackground(true);
@@ -182,11 +186,7 @@ VentanaComparacion::VentanaComparacion(const FilaComparacion& fila) : fila_(fila
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-VentanaComparacion::~VentanaComparacion() {
-    if (app::ui::suelta_destino(surface())) {
-        drawing::contexto().rotulo_orbe = nullptr;
-    }
-}
+VentanaComparacion::~VentanaComparacion() { app::ui::suelta_destino(surface()); }
 
 void VentanaComparacion::abre() {
     orbe_ = 2;
@@ -224,7 +224,9 @@ void VentanaComparacion::recibe_cartas() {
 
 void VentanaComparacion::registra() {
     app::ui::registra_destino(this, surface());
-    drawing::contexto().rotulo_orbe = [this](const std::string& t) { Label3_->setText(platform::ui::caption_text(t)); };
+    dibujo_.superficie = &surface();
+    dibujo_.titulo = [this] { return caption(); };
+    dibujo_.rotulo_orbe = [this](const std::string& t) { Label3_->setText(platform::ui::caption_text(t)); };
 }
 
 void VentanaComparacion::avisa(const std::string& texto) {
@@ -391,7 +393,7 @@ void VentanaComparacion::dibuja() {
     pone_cartas();
     registra();
     TipoDurante tipo(fila_.tipo_2);
-    drawing::grafica_comparada(marco_, orbe_);
+    drawing::grafica_comparada(dibujo_, marco_, orbe_);
 }
 
 // Two whole wheels, the inner chart at 0.251 of the width and the outer at
@@ -399,7 +401,7 @@ void VentanaComparacion::dibuja() {
 void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d) {
     auto& c = drawing::carta();
     auto& asp = drawing::aspectos();
-    drawing::contexto().presentacion_multiple = true;
+    c.presentacion_multiple = true;
     const bool papel = drawing::en_papel(d);
     const drawing::ParametrosRueda& fila = charts::rueda_lateral(papel, fila_.signos_fuera);
     const double prop[2] = {0.251, 0.749};
@@ -409,11 +411,11 @@ void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d
         std::copy(pos, pos + 61, c.pos_planetas);
         std::copy(cusp, cusp + 13, c.cuspides);
         pon_lat_vel(asp.carta_lat_vel, i == 0 ? lat_vel_1_ : lat_vel_2_);
-        TipoDurante tipo(i == 0 ? "RADIX" : fila_.tipo_2);
         laterales_[i] = coloca_rueda(fila, prop[i], s.scale_width(), s.scale_height(), c.cuspides[1]);
         drawing::DatosRueda datos = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
         datos.zonas = true;
         datos.varias_ruedas = true;
+        datos.tipo_carta.emplace(i == 0 ? drawing::TipoCarta::Radix : drawing::tipo_de_texto(fila_.tipo_2));
         drawing::dibuja_rueda(s, d, laterales_[i], fila, datos);
     }
 }
@@ -530,7 +532,7 @@ void VentanaComparacion::pagina(platform::Surface& s, drawing::Destino d) {
         const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(s, d, orbe_);
         pr_titulo_superpuesta(s, *fila_.titulo, rotulo_1_, rotulo_2_, orbe_, g.escala_x, g.escala_y, g.unidad);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void VentanaComparacion::print_Click(int) {

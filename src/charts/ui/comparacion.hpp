@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 
+namespace vt::drawing { struct Dibujo; }
+
 namespace vt::charts::ui {
 
 enum class FuenteCartas { registros, draconica, opener };
@@ -132,6 +134,8 @@ private:
     bool lateral_ = false;   // com36 reads "&Superposition"
     std::string aviso_;
     drawing::GeometriaCarta marco_;
+    std::unique_ptr<drawing::Dibujo> dibujo_propio_;
+    drawing::Dibujo& dibujo_;  // this window, its caption and its orb label
     drawing::GeometriaCarta laterales_[2];
     std::string rotulo_1_, rotulo_2_, cabecera_1_, cabecera_2_;
     double pos_[61] = {}, cusp_[13] = {};

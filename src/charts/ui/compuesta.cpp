@@ -8,11 +8,11 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "platform/dialogs.hpp"
@@ -131,30 +131,37 @@ FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart") {
     Picture1()->hide();
 }
 
-void FrmCompuesta::Form_Activate() {
-    coloca_ventana();
-    set_pointer(Pointer::Hourglass);
+void FrmCompuesta::opciones_activacion() {
     // Drawn outside the Huber mode whatever window ran last: all the bodies, no zones.
     drawing::aspectos().modo_huber = false;
     auto& a = settings::ajustes_perfil();
     a.asp_transpersonales = op_->checked(1);
     a.asp_nodo_lunar = op_->checked(2);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    registra();
+}
+
+drawing::CartaEnPantalla FrmCompuesta::tipo_mostrado() const {
+    return {drawing::TipoCarta::Compuesta, drawing::texto_tipo(drawing::TipoCarta::Compuesta)};
+}
+
+// The records loaded name the window.
+std::string FrmCompuesta::titulo_activo() const { return caption(); }
+
+bool FrmCompuesta::carga_activacion() {
     cargada_ = carga();
     if (!cargada_) {
         surface().clear();
         Label10()->setText(QStringLiteral(" "));
         Label1_->setText(QStringLiteral(" "));
         for (auto* b : {picPos(), piccas()}) b->surface().clear();
-        drawing::pie_pagina();
+        drawing::pie_pagina(surface());
         set_pointer(Pointer::Default);
         platform::dialogs().message(aviso_, platform::Buttons::Ok, platform::Icon::Exclamation, caption());
-        return;
+        return false;
     }
     calcula_compuesta();
     dibuja();
-    set_pointer(Pointer::Default);
+    return true;
 }
 
 // Both records or neither: a record missing from datos-do.tmp never leaves
@@ -214,7 +221,6 @@ void FrmCompuesta::guarda_carta_1() {
     for (QWidget* l : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_),
                        static_cast<QWidget*>(labelgood()), static_cast<QWidget*>(laborbe())})
         l->raise();
-    engine::motor().tipo_carta = "COMPOSITE";
     carta_1_ = guarda_carta();
 }
 
@@ -249,7 +255,7 @@ void FrmCompuesta::dibuja() {
     for (auto& fila : asp.carta_lat_vel)
         for (double& v : fila) v = 0;
     auto& m = engine::motor();
-    m.tipo_carta = "COMPOSITE";
+    pon_tipo_mostrado();
     m.sistema_casas = sistema_compuesta;
     registra();
     redibuja();
@@ -411,7 +417,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
                             .y_cabeza_2 = 85},
                            u, "", "");
     s.move_to(x0, 160 * u);
-    s.print_continue(engine::motor().tipo_carta + engine::motor().texto_zodiaco);
+    s.print_continue(drawing::carta_en_pantalla().texto + engine::motor().texto_zodiaco);
     int n = 0;
     for (int b = 1; b <= n_cuerpos_compuesta(); ++b) {
         if (a.tabla_cuerpos[b][0] != 1) continue;
@@ -421,7 +427,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
         // The orb file's code whatever "Text with Symbols" says.
         s.print_continue(a.codigos_cuerpos[b][1] + " ");
         posicion(s, c.pos_planetas[b], a.codigos_cuerpos[b][2] == "r" ? "R" : " ", 8, 9);
-        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides);
+        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides, drawing::regla_en_pantalla());
         drawing::carta().casa_planetas[b] = casa;
         s.move_to(x0 + 65 * u, y);
         s.print_continue(drawing::dos_caracteres(casa));
@@ -438,9 +444,9 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
 }
 
 void FrmCompuesta::pagina(platform::Surface& s, drawing::Destino d) {
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
     pr_datos_compuesta(s, g.escala_y, g.unidad);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmCompuesta::print_Click(int) {

@@ -26,8 +26,8 @@ class FrmCompuesta : public VentanaCarta {
 public:
     FrmCompuesta();
 
-    void Form_Activate() override;
     bool Form_Unload() override;
+    drawing::CartaEnPantalla tipo_mostrado() const override;
 
     void op_Click(int indice);
     void cuadro_Click();
@@ -60,6 +60,9 @@ public:
     void valores_compuesta(platform::Surface& s) const;
 
 private:
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    bool carga_activacion() override;
     double y_sistema_valores() const;
     bool carga();
     void guarda_carta_1();

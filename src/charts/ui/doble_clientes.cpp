@@ -6,7 +6,6 @@
 #include "drawing/anillo_anios.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
@@ -59,11 +58,11 @@ bool FrmDobleClientes::carga() {
 void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool papel, const double* prop) {
     const drawing::ParametrosRueda& fila = rueda_multiple(d_.fila, papel);
     // Left so for the next window, as the other multi-chart windows leave it.
-    drawing::contexto().presentacion_multiple = true;
+    drawing::carta().presentacion_multiple = true;
     for (int i = 0; i < 2; ++i) {
         if (!carga_cliente(i)) return;
         // The stamp with each wheel, at the same place.
-        if (!papel) drawing::firma_metodo();
+        if (!papel) drawing::firma_metodo(surface(), caption());
         OpcionesMiembro o;
         o.anios = anios();
         o.fecha = &fechas_[i];
@@ -99,8 +98,8 @@ void FrmDobleClientes::pagina(platform::Surface& s, drawing::Destino d) {
     const DisposicionClientes& dis = *d_.disposicion;
     dibuja(s, d, true, d == drawing::Destino::previa ? dis.prop_previa : dis.prop);
     texto_clientes(s, d_, rotulos_[0], rotulos_[1], 25);
-    if (d_.tipo_cli != 0) drawing::pie_pagina_pr_doble(s);
-    else drawing::pie_pagina_pr(s);
+    if (d_.tipo_cli != 0) drawing::pie_pagina_pr_doble(s, caption());
+    else drawing::pie_pagina_pr(s, caption());
 }
 
 namespace {

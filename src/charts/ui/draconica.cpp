@@ -44,18 +44,23 @@ FrmDraco::FrmDraco() : VentanaCarta("Draconic Chart") {
     Picture1()->hide();
 }
 
-void FrmDraco::Form_Activate() {
-    coloca_ventana();
-    sigue_opcion_datos(*op_);
-    set_caption("Draconic Chart for " + engine::sujeto().nombre_cli);
-    set_pointer(Pointer::Hourglass);
+void FrmDraco::opciones_activacion() { sigue_opcion_datos(*op_); }
+
+drawing::CartaEnPantalla FrmDraco::tipo_mostrado() const {
+    return {drawing::TipoCarta::Draconica, drawing::texto_tipo(drawing::TipoCarta::Draconica)};
+}
+
+std::string FrmDraco::titulo_activo() const { return "Draconic Chart for " + engine::sujeto().nombre_cli; }
+
+bool FrmDraco::carga_activacion() {
     carga_carta(*op_);
-    dibuja_para_tamano();
+    return true;
+}
+
+void FrmDraco::prepara_sub_ventanas() {
     prepara_sub_ventana(aspe_, "frmAspecto");
     for (int i = 1; i <= 2; ++i)
         if (QAction* b = bal_->at(i)) prepara_sub_ventana(b, "frmBalance1");
-    guarda_estado();
-    set_pointer(Pointer::Default);
 }
 
 void FrmDraco::dibuja_para_tamano() {
@@ -95,10 +100,10 @@ bool FrmDraco::Form_Unload() {
 }
 
 void FrmDraco::pagina(platform::Surface& s, drawing::Destino d) {
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
     if (op_->checked(3)) drawing::pr_tablas(s, g);
     pr_titulo_draconica(s, g);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmDraco::print_Click(int) {

@@ -15,8 +15,8 @@ class FrmDraco : public VentanaCarta {
 public:
     FrmDraco();
 
-    void Form_Activate() override;
     bool Form_Unload() override;
+    drawing::CartaEnPantalla tipo_mostrado() const override;
 
     void op_Click(int indice);
     void bal_Click(int indice);
@@ -31,6 +31,10 @@ public:
     QAction* aspe() const { return aspe_; }
 
 private:
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    bool carga_activacion() override;
+    void prepara_sub_ventanas() override;
     void dibuja_para_tamano() override;
     void transforma();
     void pagina(platform::Surface& s, drawing::Destino d);

@@ -8,7 +8,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado_perfil.hpp"
@@ -43,28 +43,33 @@ Familia::Familia() : VentanaCarta("Family's Model") {
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-void Familia::Form_Activate() {
-    coloca_ventana();
+void Familia::opciones_activacion() {
     // "Show Years" is this window's data switch, kept in the profile's
     // "Show Planets / Houses Data".
     sigue_opcion_datos(*op_);
     drawing::fija_num_puntos();
-    set_caption("Family's Model for " + engine::sujeto().nombre_cli);
-    registra();
-    set_pointer(Pointer::Hourglass);
+}
+
+drawing::CartaEnPantalla Familia::tipo_mostrado() const {
+    return {drawing::TipoCarta::Radix, drawing::texto_tipo(drawing::TipoCarta::Radix)};
+}
+
+std::string Familia::titulo_activo() const { return "Family's Model for " + engine::sujeto().nombre_cli; }
+
+bool Familia::carga_activacion() {
     carga_carta(*op_);
-    dibuja_para_tamano();
+    return true;
+}
+
+void Familia::prepara_sub_ventanas() {
     prepara_sub_ventana(aspe_, "frmAspecto");
     prepara_sub_ventana(estru_, "ESTRUCTURAS");
-    guarda_estado();
-    set_pointer(Pointer::Default);
 }
 
 void Familia::dibuja_para_tamano() {
     rotulo_orbes();
     parametros_familia();
     cabecera();
-    engine::motor().tipo_carta = "RADIX";
     redibuja();
 }
 
@@ -84,7 +89,7 @@ void Familia::parametros_familia() {
 
 // Always in the window's own frame: a page printed since then left its
 // centre, radius and scales in the drawing context.
-void Familia::redibuja() { marco_ = grafica_familia(marco_); }
+void Familia::redibuja() { marco_ = grafica_familia(dibujo_, marco_); }
 
 void Familia::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
@@ -94,7 +99,7 @@ void Familia::op_Click(int indice) {
 
 void Familia::aspe_Click() {
     if (!app::ui::ventana_instalada("frmAspecto")) return;
-    frm_aspecto().Label2()->setText(QString::fromStdString(engine::motor().tipo_carta));
+    frm_aspecto().Label2()->setText(QString::fromStdString(drawing::carta_en_pantalla().texto));
     muestra_sub_ventana("frmAspecto");
 }
 
@@ -114,7 +119,7 @@ void Familia::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = pr_grafica_familia(s, d);
     pr_texto_familia(s, g);
     if (op_->checked(3)) drawing::pr_tablas(s, g);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void Familia::print_Click(int) {

@@ -15,8 +15,8 @@ class Familia : public VentanaCarta {
 public:
     Familia();
 
-    void Form_Activate() override;
     bool Form_Unload() override;
+    drawing::CartaEnPantalla tipo_mostrado() const override;
 
     void op_Click(int indice);
     void aspe_Click();
@@ -34,6 +34,10 @@ protected:
     void redibuja() override;
 
 private:
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    bool carga_activacion() override;
+    void prepara_sub_ventanas() override;
     void dibuja_para_tamano() override;
     void parametros_familia();
     void pagina(platform::Surface& s, drawing::Destino d);

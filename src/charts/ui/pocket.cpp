@@ -9,7 +9,7 @@
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -119,15 +119,15 @@ void Pocket::Form_Activate() {
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     // The calculation window writes the file first; without it the chart on display stays.
     drawing::carga_carta_si_hay("datos.tmp", 1);
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     dibuja_ventana();
     set_pointer(Pointer::Default);
 }
 
 void Pocket::dibuja_ventana() {
-    grafica_rp(parametros_rp(surface()));
-    texto_pocket();
-    drawing::pie_pagina();
+    marco_ = grafica_rp(surface(), parametros_rp(surface()));
+    texto_pocket(surface());
+    drawing::pie_pagina(surface());
 }
 
 void Pocket::op_Click(int indice) {
@@ -147,10 +147,10 @@ void Pocket::op_Click(int indice) {
 }
 
 void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     pr_grafica_rp(s, d, pr_parametros_rp(s));
     pr_texto_huca(s);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void Pocket::print_Click(int) {

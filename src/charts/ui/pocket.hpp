@@ -3,6 +3,7 @@
 // age-year ring, header and positions tables, footer) on screen, on the
 // printer and in the preview, with three display options.
 #include "drawing/destino.hpp"
+#include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -28,6 +29,8 @@ public:
 
     platform::ui::MenuArray& op() { return *op_; }
     QMenu* opciones() const { return opciones_; }
+    // The wheel drawn last on the window.
+    const drawing::GeometriaCarta& geometria() const { return marco_; }
 
     // The data-entry window that gets the focus after an option and comes
     // back at Quit (none in a window of its own).
@@ -43,6 +46,7 @@ private:
     void dibuja_pagina(platform::Surface& s, drawing::Destino d);
 
     std::unique_ptr<platform::ui::MenuArray> op_;
+    drawing::GeometriaCarta marco_;
     QMenu* opciones_ = nullptr;
     QMenu* imprimir_ = nullptr;
     QAction* menu_impresora_ = nullptr;

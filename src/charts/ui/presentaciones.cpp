@@ -6,7 +6,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
@@ -42,7 +41,7 @@ void FrmPresentacion::grafica() {
     auto& s = surface();
     s.clear();
     s.set_draw_style(platform::DrawStyle::Solid);
-    if (!p_.triple) drawing::firma_metodo();
+    if (!p_.triple) drawing::firma_metodo(s, caption());
     OpcionesMiembro o;
     o.anios = anios();
     for (int i = 0; i < p_.n; ++i) {
@@ -94,10 +93,10 @@ void FrmPresentacion::pagina(platform::Surface& s, drawing::Destino d) {
         auto& a = drawing::aspectos();
         const bool modo = a.modo_huber;
         a.modo_huber = false;
-        drawing::pie_pagina_pr(s);
+        drawing::pie_pagina_pr(s, caption());
         a.modo_huber = modo;
     } else {
-        drawing::pie_pagina_pr(s);
+        drawing::pie_pagina_pr(s, caption());
     }
 }
 

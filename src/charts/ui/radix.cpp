@@ -7,11 +7,10 @@
 #include "data/peticion.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
@@ -75,37 +74,43 @@ void FrmHuber::restaura_registro() {
     }
 }
 
-void FrmHuber::Form_Activate() {
+void FrmHuber::antes_de_colocar() {
     restaura_registro();
-    auto& a = settings::ajustes_perfil();
-    auto& e = drawing::carta();
-    auto& motor = engine::motor();
     if (!local_ && frame()) frame()->raise();
-    coloca_ventana();
+}
 
+void FrmHuber::opciones_activacion() {
+    auto& a = settings::ajustes_perfil();
     sigue_opcion_datos(*op_);
     const bool anios = a.opciones_dibujo[8] == 1;
-    e.muestra_anios = anios;
+    drawing::carta().muestra_anios = anios;
     op_->set_checked(4, anios);
-
-    const std::string& ruta = platform::folders().temp_folder;
-    motor.tipo_carta = local_ ? tipo_carta_local(motor.tipo_carta)
-                              : tipo_carta_radix(data::peticion().tecnica, registro_de_tecnica(ruta));
     a.calculo_pendiente = false;
-    registra();
-    set_caption(titulo_radix(motor.tipo_carta, engine::sujeto().nombre_cli, app::app().lugar_actual));
-    set_pointer(Pointer::Hourglass);
+}
 
-    e.muestra_anios = op_->checked(4);
+drawing::CartaEnPantalla FrmHuber::tipo_mostrado() const {
+    if (local_) return {drawing::TipoCarta::Local, drawing::texto_tipo(drawing::TipoCarta::Local)};
+    const std::string t =
+        tipo_carta_radix(data::texto_peticion(), registro_de_tecnica(platform::folders().temp_folder));
+    return {drawing::tipo_de_texto(t), t};
+}
+
+std::string FrmHuber::titulo_activo() const {
+    return titulo_radix(tipo_mostrado().texto, engine::sujeto().nombre_cli, app::app().lugar_actual);
+}
+
+bool FrmHuber::carga_activacion() {
+    drawing::carta().muestra_anios = op_->checked(4);
     carga_carta(*op_);
-    dibuja_para_tamano();
+    return true;
+}
+
+void FrmHuber::prepara_sub_ventanas() {
     prepara_sub_ventana(aspe_, "frmAspecto");
     for (int i = 1; i <= 3; ++i)
         if (QAction* b = menu_balance_->at(i)) prepara_sub_ventana(b, "frmBalance1");
     prepara_sub_ventana(cuadra_, "frmCuadrante");
     prepara_sub_ventana(estru_, "ESTRUCTURAS");
-    guarda_estado();
-    set_pointer(Pointer::Default);
 }
 
 void FrmHuber::dibuja_para_tamano() {
@@ -114,7 +119,7 @@ void FrmHuber::dibuja_para_tamano() {
     paneles_por_modo();
     cabecera();
     redibuja();
-    if (huber_) drawing::tabla_zonas_casas();
+    if (huber_) drawing::tabla_zonas_casas(dibujo_);
     else Picture1()->hide();
     if (!local_) lineas_horarias();
     evento_horario();
@@ -157,8 +162,7 @@ void FrmHuber::paneles_por_modo() {
 
 void FrmHuber::lineas_horarias() {
     const auto& estado = ventanas_carta();
-    const std::string& tecnica = data::peticion().tecnica;
-    if (tecnica.empty() || data::tecnica_de_texto(tecnica) != data::MenuTecnica::Horaria) return;
+    if (data::peticion().tecnica != data::MenuTecnica::Horaria) return;
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(marco_.escala_x, 420 * marco_.escala_y);
@@ -173,7 +177,7 @@ void FrmHuber::evento_horario() {
     // technique under event analysis counts as well as a "HORARY" header.
     const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
     const bool horaria = settings::ajustes_perfil().analisis_eventos &&
-                         data::tecnica_de_texto(data::peticion().tecnica) == data::MenuTecnica::Horaria;
+                         data::peticion().tecnica == data::MenuTecnica::Horaria;
     if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();
     s.set_font_size(9);
@@ -188,7 +192,7 @@ void FrmHuber::op_Click(int indice) {
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
         drawing::carta().muestra_anios = si;
         redibuja();
-        if (huber_) drawing::tabla_zonas_casas();
+        if (huber_) drawing::tabla_zonas_casas(dibujo_);
         else Picture1()->hide();
     } else {
         opcion_comun(*op_, indice);
@@ -220,13 +224,13 @@ bool FrmHuber::Form_Unload() {
 
 void FrmHuber::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     if (indice == 1) {
-        pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d));
+        pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d, caption()));
     } else {
-        const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+        const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
         pr_titulo_carta(s, g);
         if (op_->checked(3)) drawing::pr_tablas(s, g);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmHuber& frm_huber() {

@@ -20,8 +20,8 @@ public:
     // technique chart's comparison); it is kept as accion_propia().
     explicit FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir = {});
 
-    void Form_Activate() override;
     bool Form_Unload() override;
+    drawing::CartaEnPantalla tipo_mostrado() const override;
 
     void op_Click(int indice);
     void balance_Click(int indice);
@@ -44,6 +44,11 @@ public:
     bool local() const { return local_; }
 
 protected:
+    void antes_de_colocar() override;
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    bool carga_activacion() override;
+    void prepara_sub_ventanas() override;
     void dibuja_para_tamano() override;
     void parametros_rueda();
     void paneles_por_modo();

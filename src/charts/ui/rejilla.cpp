@@ -5,8 +5,8 @@
 #include "charts/estado.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
@@ -65,13 +65,7 @@ VentanaRejilla::VentanaRejilla(const std::string& caption) {
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-VentanaRejilla::~VentanaRejilla() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-    }
-}
+VentanaRejilla::~VentanaRejilla() { app::ui::suelta_destino(surface()); }
 
 QLabel* VentanaRejilla::rotulo(QWidget* padre, bool borde) {
     auto* l = new QLabel(QStringLiteral(" "), padre);
@@ -90,10 +84,7 @@ void VentanaRejilla::coloca(QWidget* w, double left, double top, double width, d
 }
 
 void VentanaRejilla::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
-    c.superficie = &surface();
-    c.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
 }
 
 void VentanaRejilla::prepara_lienzo(int activos) {
@@ -158,14 +149,14 @@ void frmAspecto::Form_Activate() {
     const QRect f = Pic_ex1_->geometry();
     HScroll1_->setGeometry(f.left(), f.bottom() + 1, f.width(), HScroll1_->sizeHint().height());
     VScroll1_->setGeometry(f.right() + 1, f.top(), VScroll1_->sizeHint().width(), f.height());
-    set_caption("Aspect Grid for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
+    set_caption("Aspect Grid for " + drawing::carta_en_pantalla().texto + " Chart of " + engine::sujeto().nombre_cli);
     auto& asp = drawing::aspectos();
     prepara_lienzo(activos_hasta(asp.num_puntos));
     surface().clear();
     Pic_in2_->surface().clear();
     registra();
     Label10_->setText(q(drawing::carta().encabezado_carta));
-    Label2_->setText(q(engine::motor().tipo_carta + " / " + engine::motor().texto_zodiaco));
+    Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
     laborbe_->setText(q("Orbs = " + text::to_upper(a.archivo_orbes)));
     asp.num_puntos = asp.modo_huber ? 11 : a.n_cuerpos;
     coloca(Label2_, 0.01, 0.01, 0.2, 0.03);
@@ -186,7 +177,7 @@ void frmAspecto::Form_Activate() {
     const PuntosRejilla p = puntos_rejilla(asp.num_puntos, a.tabla_cuerpos);
     recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), W, H, p,
                            drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista), vista_rejilla());
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void frmAspecto::pagina(platform::Surface& s, drawing::Destino d) {
@@ -194,7 +185,7 @@ void frmAspecto::pagina(platform::Surface& s, drawing::Destino d) {
     const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
     pr_cuadro_asp(s, d, p, drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista), vista_rejilla(),
                   drawing::carta().encabezado_carta);
-    drawing::pie_pagina_pr_informe(s);
+    drawing::pie_pagina_pr_informe(s, caption());
 }
 
 // --- frmAspecto2 ----------------------------------------------------------------
@@ -241,7 +232,7 @@ void frmAspecto2::Form_Activate() {
     Label10_->setText(q(e.rotulo_carta_1));
     Label1_->setText(q(e.rotulo_carta_2));
     Label3_->setText(q(engine::motor().sistema_casas));
-    Label2_->setText(q(engine::motor().tipo_carta + " / " + engine::motor().texto_zodiaco));
+    Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
     coloca(Label1_, 0.01, 0.005, 0.35, 0.101);
     coloca(Label2_, 0.65, 0.005, 0.35, 0.03);
     coloca(Label3_, 0.74, 0.04, 0.25, 0.03);
@@ -249,7 +240,7 @@ void frmAspecto2::Form_Activate() {
     const PuntosRejilla p = puntos_rejilla(orbes.n_cuerpos, orbes.tabla_cuerpos);
     cuadro_comp(Pic_in2_->surface(), W, H, p,
                 drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado, drawing::FormaContactos::comparados), vista_rejilla());
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
@@ -260,7 +251,7 @@ void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
     // radix-draconic comparison never sets it.
     pr_cuadro_comp(s, d, p, drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
                    vista_rejilla(), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 frmAspecto& frm_aspecto() {

@@ -6,7 +6,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
@@ -51,7 +51,8 @@ SurfaceWidget* caja(QWidget* padre) {
 
 } // namespace
 
-VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
+VentanaCarta::VentanaCarta(const std::string& caption_diseno)
+    : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_) {
     set_fixed_frame(true);
     set_caption(caption_diseno);
     blanco_carta(this);
@@ -100,16 +101,8 @@ VentanaCarta::VentanaCarta(const std::string& caption_diseno) {
 }
 
 VentanaCarta::~VentanaCarta() {
-    // A window unloaded by its close box leaves no target behind it.
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-        c.muestra_caja = nullptr;
-        c.coloca_rotulo_orbes = nullptr;
-        c.titulo_activo = nullptr;
-        drawing::aspectos().rotulo_good_will = nullptr;
-    }
+    // A window unloaded by its close box leaves no label hook behind it.
+    if (app::ui::suelta_destino(surface())) drawing::aspectos().rotulo_good_will = nullptr;
 }
 
 bool VentanaCarta::eventFilter(QObject* o, QEvent* e) {
@@ -175,6 +168,24 @@ void VentanaCarta::apila_datos() {
     ajusta_contenido();
 }
 
+void VentanaCarta::Form_Activate() {
+    antes_de_colocar();
+    coloca_ventana();
+    opciones_activacion();
+    pon_tipo_mostrado();
+    registra();
+    set_caption(titulo_activo());
+    set_pointer(platform::ui::Pointer::Hourglass);
+    if (!carga_activacion()) {
+        set_pointer(platform::ui::Pointer::Default);
+        return;
+    }
+    dibuja_para_tamano();
+    prepara_sub_ventanas();
+    guarda_estado();
+    set_pointer(platform::ui::Pointer::Default);
+}
+
 void VentanaCarta::coloca_ventana() {
     const double ancho = settings::ajustes_perfil().screen_width;
     const double alto = app::app().window_height;
@@ -185,8 +196,8 @@ void VentanaCarta::coloca_ventana() {
 }
 
 void VentanaCarta::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
+    app::ui::registra_destino(this, surface());
+    auto& c = dibujo_;
     c.superficie = &surface();
     c.pic_pos = &picPos_->surface();
     c.pic_cas = &piccas_->surface();
@@ -197,7 +208,7 @@ void VentanaCarta::registra() {
     };
     c.coloca_rotulo_orbes = [this](double x) { laborbe_->move(int(x), laborbe_->y()); };
     c.rotulo_orbe = nullptr;
-    c.titulo_activo = [this] { return caption(); };
+    c.titulo = [this] { return caption(); };
     drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q_carta(t)); };
 }
 
@@ -211,7 +222,7 @@ void VentanaCarta::frame_resized() {
     });
 }
 
-void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(marco_); }
+void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(dibujo_, marco_); }
 
 void VentanaCarta::agrega_impresion(QMenu* imprimir) {
     using platform::ui::MenuArray;

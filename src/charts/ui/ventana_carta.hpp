@@ -8,6 +8,7 @@
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/menus.hpp"
@@ -20,12 +21,29 @@
 #include <memory>
 #include <string>
 
+namespace vt::drawing { struct Dibujo; }
+
 namespace vt::charts::ui {
 
 class VentanaCarta : public platform::ui::SurfaceWindow, public platform::PreviewClient {
 public:
     explicit VentanaCarta(const std::string& caption_diseno);
     ~VentanaCarta() override;
+
+    // The activation every chart window runs, in this order: the window's
+    // first steps, its place, its options, its chart kind put in force, its
+    // registration as the drawing target, its caption, its chart loaded,
+    // its drawing for the present size, its sub-windows' commands and the
+    // state that drawing read kept for its later redraws. Whatever window
+    // was active before, the kind is the one this window declares.
+    void Form_Activate() override;
+    // The kind of chart the window shows (its caption and page titles say
+    // it). A window that declares none shows the kind its opener put in
+    // force (toma_tipo_abierto), else the kind in force.
+    virtual drawing::CartaEnPantalla tipo_mostrado() const { return tipo_abierto_.actual(); }
+    // Called by the opener as it opens the window: the kind in force now is
+    // the window's from then on, whatever window comes in front meanwhile.
+    void toma_tipo_abierto() { tipo_abierto_.toma(); }
 
     // The data panel: a framed scroll area whose boxes scroll when the
     // window is too small for their rows.
@@ -50,9 +68,19 @@ public:
     void frame_resized() override;
 
 protected:
+    // The steps of Form_Activate a window fills in.
+    virtual void antes_de_colocar() {}
+    virtual void opciones_activacion() {}
+    virtual std::string titulo_activo() const { return caption(); }
+    // False when there is no chart to draw: the activation stops there.
+    virtual bool carga_activacion() { return true; }
+    virtual void prepara_sub_ventanas() {}
+    // The window's kind in force: the one hand-over between chart windows.
+    void pon_tipo_mostrado() const { drawing::publica_tipo_carta(tipo_mostrado()); }
+
     // Top left of the main window's client area, the child-window size.
     void coloca_ventana();
-    // form_activo and the drawing targets: this window, its boxes and labels.
+    // form_activo, and the window's drawing: this window, its boxes and labels.
     void registra();
     // The wheel on the window, in the window's own frame.
     virtual void redibuja();
@@ -99,6 +127,11 @@ protected:
     void apila_datos();
 
     drawing::GeometriaCarta marco_;
+    // What the window hands the drawing routines; its geometry is the wheel's
+    // the side tables space their rows by. Held apart so that the windows'
+    // headers need not know its layout.
+    std::unique_ptr<drawing::Dibujo> dibujo_propio_;
+    drawing::Dibujo& dibujo_;
 
 private:
     std::unique_ptr<platform::ui::MenuArray> menu_impresora_;
@@ -116,6 +149,7 @@ private:
     QLabel* Label10_;
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
+    drawing::TipoAbierto tipo_abierto_;
     app::ui::EstadoPropio propio_;
 };
 

@@ -5,7 +5,6 @@
 #include "charts/ui/ventana_carta.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
@@ -180,7 +179,7 @@ void VentanaMultiple::redibuja() {
     // The title, footer and good-will label of this window, whichever drew last.
     registra();
     en_modo_huber([this] { grafica(); });
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void VentanaMultiple::op_Click(int indice) {

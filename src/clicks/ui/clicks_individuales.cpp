@@ -9,7 +9,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "engine/sujeto.hpp"
@@ -62,7 +61,7 @@ void ClickInd::Form_Activate() {
     auto& a = settings::ajustes_orbes();
     auto& c = drawing::carta();
     ajusta_ventana();
-    drawing::contexto().presentacion_multiple = false;
+    c.presentacion_multiple = false;
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntos;
     // Back from the preview the page just shown is the one to print.
@@ -145,7 +144,7 @@ void ClickInd::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& c = drawing::carta();
     pr_texto_cli(s, v_.caption, encabezado_cli_, {encabezado_cli_, c.pos_planetas, marcas_, true},
                  {encabezado_cli_, c.planetas_2, marcas_, false}, kPuntos, g.unidad, g.escala_y);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void ClickInd::aspectos_Click(int indice) {

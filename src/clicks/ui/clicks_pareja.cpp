@@ -10,7 +10,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/dialogs.hpp"
@@ -63,12 +62,9 @@ void Frmclick::Form_Activate() {
     auto& app = app::app();
     ajusta_ventana();
     registra();
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = SW() / 640;
-    ctx.escala_y = SH() / 480;
     // Always the eleven points the transforms fill, whatever the last window left.
     drawing::aspectos().num_puntos = kPuntosPareja;
-    ctx.presentacion_multiple = false;
+    c.presentacion_multiple = false;
     drawing::aspectos().modo_huber = true;
     if (tipo_cartas_ == 0) tipo_cartas_ = 1;
     set_pointer(Pointer::Hourglass);
@@ -144,7 +140,7 @@ PersonaClicks Frmclick::persona(int n) const {
 }
 
 void Frmclick::posiciones_cli() {
-    const double ey = drawing::contexto().escala_y;
+    const double ey = SH() / 480;  // rows by the window's height
     muestra_posiciones(picPos1_, persona(1), kPuntosPareja, ey);
     muestra_posiciones(picpos2_, persona(2), kPuntosPareja, ey);
 }
@@ -181,7 +177,7 @@ drawing::GeometriaCarta Frmclick::pr_graf_cli(platform::Surface& s, drawing::Des
 void Frmclick::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = pr_graf_cli(s, d);
     pr_texto(s, persona(1), persona(2), app::app().superpuesta == "S", kPuntosPareja, 25, g.escala_y);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void Frmclick::tipo_carta_Click(int indice) {

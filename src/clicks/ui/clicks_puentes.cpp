@@ -8,7 +8,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/print_target.hpp"
@@ -92,7 +91,7 @@ void FrmclickDoble::Form_Activate() {
     // Always the eleven points the transforms fill, whatever the last window left.
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntosPuentes;
-    drawing::contexto().presentacion_multiple = true;
+    drawing::carta().presentacion_multiple = true;
     if (modo_superpuesto_.empty()) modo_superpuesto_ = "N";
     rotulo_orbes();
     // The labels on the area the wheels are laid out on, so that each title stays over its wheel.
@@ -124,7 +123,7 @@ void FrmclickDoble::Form_Activate() {
     Label1_2_->setText(lineas(texto_2_));
     set_caption(charts::titulo_dos_nombres(modo_superpuesto_ == "S" ? d_.para_superpuesta : d_.para, nombre_1_, nombre_2_));
     surface().set_draw_style(platform::DrawStyle::Solid);
-    drawing::firma_metodo();
+    drawing::firma_metodo(surface(), caption());
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     surface().set_font_size(8);
     surface().set_font_bold(false);
@@ -135,13 +134,13 @@ void FrmclickDoble::Form_Activate() {
         marcos_[k] = geometria_doble(fila, k == 0 ? 0.25 : 0.75, W, H);
         drawing::dibuja_rueda(surface(), drawing::Destino::ventana, marcos_[k], fila, datos(k, clicks_doble));
     }
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
     marco_ = marcos_[1];
     set_pointer(Pointer::Default);
 }
 
 void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {
-    drawing::contexto().presentacion_multiple = true;
+    drawing::carta().presentacion_multiple = true;
     drawing::aspectos().num_puntos = kPuntosPuentes;
     const drawing::ParametrosRueda& fila = rueda_doble(true);
     for (int k = 0; k < 2; ++k) {
@@ -150,7 +149,7 @@ void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {
         drawing::dibuja_rueda(s, d, g, fila, datos(k, clicks_doble_papel));
     }
     pr_texto_doble(s, d_, modo_superpuesto_ == "S", texto_1_, texto_2_, 25);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmclickDoble::comprueba_registros() {

@@ -3,7 +3,6 @@
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/dialogs.hpp"
@@ -136,14 +135,14 @@ void VentanaClicks::dibuja_ventana(const drawing::ParametrosRueda& fila, double 
     auto& s = surface();
     s.set_draw_style(platform::DrawStyle::Solid);
     s.clear();
-    drawing::firma_metodo();
+    drawing::firma_metodo(s, caption());
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(8);
     s.set_font_bold(false);
     s.set_font_italic(false);
     marco_ = drawing::geometria_rueda(fila, SW(), SH(), cuspide);
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos());
-    drawing::pie_pagina();
+    drawing::pie_pagina(s);
     set_pointer(Pointer::Default);
 }
 

@@ -38,6 +38,8 @@ public:
     QLabel* labelgood() const { return labelgood_; }
     platform::ui::SurfaceWidget* picPos1() const { return picPos1_; }
     platform::ui::SurfaceWidget* picpos2() const { return picpos2_; }
+    // The wheel drawn last on the window.
+    const drawing::GeometriaCarta& geometria() const { return marco_; }
 
 protected:
     // `aviso` is the warning of a window with nothing on the wheel.

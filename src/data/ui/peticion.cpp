@@ -205,7 +205,7 @@ void DataPar::Form_Activate() {
     cajas[10]->setFocus();
     caja_GotFocus(10);
     SSTab1->setCurrentIndex(0);
-    set_caption(textos(1143) + " " + peticion().tecnica);
+    set_caption(textos(1143) + " " + texto_peticion());
     Label2->clear();
     if (en_eventos()) {
         Combo2->show();
@@ -375,6 +375,7 @@ void DataPar::calcula_Click() {
     e.ciudad = texto(1);
     e.codigo = cp(Text1->text());
     e.oculta = [this] { quit(); };
+    recuerda_opciones(opciones_de(e));
     set_pointer(platform::ui::Pointer::Hourglass);
     fecha_->validando = true;
     const ResultadoPeticion r = calcula_peticion(e);

@@ -6,10 +6,11 @@
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/dibujo.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "energy/balance_dibujo.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -93,7 +94,7 @@ const double* cuspides() { return drawing::carta().cuspides; }
 
 } // namespace
 
-FrmBalance1::FrmBalance1() {
+FrmBalance1::FrmBalance1() : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_) {
     set_fixed_frame(true);
     set_caption("Dynamic Counting / Energy Balance");
     fondo(this, Qt::white);
@@ -136,19 +137,11 @@ FrmBalance1::FrmBalance1() {
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-FrmBalance1::~FrmBalance1() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.pic_pos = c.pic_cas = c.pic_datos = nullptr;
-        c.muestra_caja = nullptr;
-        c.titulo_activo = nullptr;
-    }
-}
+FrmBalance1::~FrmBalance1() { app::ui::suelta_destino(surface()); }
 
 void FrmBalance1::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
+    app::ui::registra_destino(this, surface());
+    auto& c = dibujo_;
     c.superficie = &surface();
     c.pic_pos = &picPos_->surface();
     c.pic_cas = &piccas_->surface();
@@ -160,9 +153,7 @@ void FrmBalance1::registra() {
                 Frame1_->raise();
             }
     };
-    c.coloca_rotulo_orbes = nullptr;
-    c.rotulo_orbe = nullptr;
-    c.titulo_activo = [this] { return caption(); };
+    c.titulo = [this] { return caption(); };
 }
 
 void FrmBalance1::Form_Activate() {
@@ -184,7 +175,7 @@ void FrmBalance1::Form_Activate() {
     s.set_font_size(11);
     s.set_font_bold(true);
     s.clear();
-    Label3_->setText(q(m.tipo_carta + " / " + m.texto_zodiaco));
+    Label3_->setText(q(drawing::carta_en_pantalla().texto + " / " + m.texto_zodiaco));
     Label4_->setText(q(m.sistema_casas));
     std::string cabeza = drawing::carta().encabezado_carta;
     for (char& ch : cabeza)
@@ -196,16 +187,16 @@ void FrmBalance1::Form_Activate() {
     // The positions panel lists the eleven points scored here, houses by
     // the radix rule, its rows spaced to fit the boxes whatever the screen.
     const double escala_filas = std::min(picPos_->height(), piccas_->height()) / 140.0;
-    drawing::tabla_posiciones(11, engine::ReglaCasas::Radix, escala_filas);
+    drawing::tabla_posiciones(dibujo_, 11, engine::ReglaCasas::Radix, escala_filas);
 
     const std::string& tipo = tipo_balance();
     const std::string de = " Chart of " + engine::sujeto().nombre_cli;
     if (tipo == "BE" || tipo == "RI") {
         menu_detalle_planetas_->setVisible(false);
-        set_caption("Energy Balance for " + m.tipo_carta + de);
+        set_caption("Energy Balance for " + drawing::carta_en_pantalla().texto + de);
     } else if (tipo == "CD") {
         menu_detalle_planetas_->setVisible(true);
-        set_caption("Dynamic Counting for " + m.tipo_carta + de);
+        set_caption("Dynamic Counting for " + drawing::carta_en_pantalla().texto + de);
     }
     if (sideral) {
         if (tipo == "BE" || tipo == "RI" || tipo == "CD") aviso_sideral(s, 0, 1000, 10);
@@ -217,9 +208,9 @@ void FrmBalance1::Form_Activate() {
         conteo_dinamico();
     }
 
-    drawing::firma_metodo();
+    drawing::firma_metodo(s, caption());
     s.set_scale_mode(platform::ScaleMode::Pixels);
-    drawing::pie_pagina();
+    drawing::pie_pagina(s);
     s.set_scale_mode(platform::ScaleMode::Twips);
     set_pointer(Pointer::Default);
 }
@@ -251,14 +242,14 @@ void FrmBalance1::balance_energia() { energy::balance_energia(surface(), calcula
 
 void FrmBalance1::balance_idemon() {
     energy::balance_idemon(surface(), calcula_idemon(longitudes(), cuspides()),
-                           [](double& x, double& y, double& a, int codigo, double& tx, double ty) {
-                               drawing::dibuja_glifo(x, y, a, codigo, tx, ty);
+                           [this](double& x, double& y, double& a, int codigo, double& tx, double ty) {
+                               drawing::dibuja_glifo(surface(), drawing::Destino::ventana, x, y, a, codigo, tx, ty);
                            });
 }
 
 void FrmBalance1::pagina(platform::Surface& s, drawing::Destino d) {
     const std::string& tipo = tipo_balance();
-    const std::string& carta = engine::motor().tipo_carta;
+    const std::string& carta = drawing::carta_en_pantalla().texto;
     const std::string& cabeza = drawing::carta().encabezado_carta;
     const bool sideral = es_sideral(engine::motor().texto_zodiaco);
     if (sideral && (tipo == "RI" || tipo == "BE" || tipo == "CD")) {
@@ -280,7 +271,7 @@ void FrmBalance1::pagina(platform::Surface& s, drawing::Destino d) {
                                         presentacion_pagina()));
         encabeza_balance(s, titulo_conteo(carta), 10000, cabeza);
     }
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmBalance1::print_Click(int) { platform::ui::print_command(*this, 0, [this](auto& s, auto d) { pagina(s, d); }); }

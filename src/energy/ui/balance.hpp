@@ -16,6 +16,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <memory>
+
+namespace vt::drawing { struct Dibujo; }
+
 namespace vt::energy::ui {
 
 class FrmBalance1 : public platform::ui::SurfaceWindow, public platform::PreviewClient {
@@ -59,6 +63,8 @@ private:
     QGroupBox* Frame1_;
     platform::ui::SurfaceWidget* picPos_;
     platform::ui::SurfaceWidget* piccas_;
+    std::unique_ptr<drawing::Dibujo> dibujo_propio_;
+    drawing::Dibujo& dibujo_;  // this window, its positions boxes and its caption
     QAction* menu_muestra_datos_ = nullptr;
     QAction* menu_detalle_planetas_ = nullptr;
 };

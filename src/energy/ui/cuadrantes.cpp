@@ -6,9 +6,9 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "energy/energias.hpp"
 #include "energy/energias_dibujo.hpp"
 #include "engine/estado.hpp"
@@ -37,11 +37,12 @@ void FrmCuadrante::Form_Activate() {
     const auto& m = engine::motor();
     Label3_->setText(QStringLiteral(" "));
     Label4_->setText(QStringLiteral(" "));
-    if (!activa("Dynamic Quadrant for " + m.tipo_carta + " Chart of " + engine::sujeto().nombre_cli)) return;
+    const std::string& tipo = drawing::carta_en_pantalla().texto;
+    if (!activa("Dynamic Quadrant for " + tipo + " Chart of " + engine::sujeto().nombre_cli)) return;
     espacio_casas_cuadrante();
     muestra_cabecera(0.3);
     Label3_->setText(platform::ui::caption_text(m.sistema_casas));
-    Label4_->setText(platform::ui::caption_text(m.tipo_carta + " / " + m.texto_zodiaco));
+    Label4_->setText(platform::ui::caption_text(drawing::carta_en_pantalla().texto + " / " + m.texto_zodiaco));
 
     auto& s = surface();
     s.set_fore_color(platform::Color(a.color_negro));
@@ -69,8 +70,8 @@ void FrmCuadrante::espacio_casas_cuadrante() {
 void FrmCuadrante::pagina(platform::Surface& s, drawing::Destino d) {
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     dibuja_cuadrantes(s, d, cuadrantes_papel, pos_);
-    titulo_cuadrantes(s, engine::motor().tipo_carta, drawing::carta().encabezado_carta);
-    drawing::pie_pagina_pr_informe(s);
+    titulo_cuadrantes(s, drawing::carta_en_pantalla().texto, drawing::carta().encabezado_carta);
+    drawing::pie_pagina_pr_informe(s, caption());
 }
 
 FrmCuadrante& frm_cuadrante() {

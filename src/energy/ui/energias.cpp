@@ -6,7 +6,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "settings/estado_orbes.hpp"
@@ -60,8 +60,8 @@ void FrmEnergia::pagina(platform::Surface& s, drawing::Destino d) {
     const AnalisisEnergia a = analiza();
     guarda_sal_ener(platform::folders().temp_folder + "sal-ener.d", a.registros);
     dibuja_energias(s, d, energia_papel, a, false);
-    drawing::titulo_pagina(s, titulo_energia, 25, engine::motor().tipo_carta, "");
-    drawing::pie_pagina_pr_informe(s);
+    drawing::titulo_pagina(s, titulo_energia, 25, drawing::carta_en_pantalla().texto, "");
+    drawing::pie_pagina_pr_informe(s, caption());
 }
 
 FrmEnergia& frm_energia() {

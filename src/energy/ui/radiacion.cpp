@@ -7,8 +7,8 @@
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "energy/radiacion.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
@@ -49,9 +49,8 @@ void FrmRadiacion::Form_Activate() {
     marco_ = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
     s.set_fore_color(platform::Color(a.color_negro));
     dibuja_radiacion(s, drawing::Destino::ventana, marco_, cusp_, radiacion_ventana);
-    drawing::instala(marco_);
     s.set_fill_style(platform::FillStyle::Transparent);
-    drawing::firma_metodo(s);
+    drawing::firma_metodo(s, caption());
     a.color_relleno = platform::rgb(255, 255, 0);
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos(pos_, cusp_));
     set_pointer(platform::ui::Pointer::Default);
@@ -64,8 +63,8 @@ void FrmRadiacion::pagina(platform::Surface& s, drawing::Destino d) {
     dibuja_radiacion(s, d, g, cusp_, radiacion_papel);
     drawing::dibuja_rueda(s, d, g, fila, datos(pos_, cusp_));
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
-    drawing::titulo_pagina(s, fila.titulo, g.unidad, engine::motor().tipo_carta, "");
-    drawing::pie_pagina_pr(s);
+    drawing::titulo_pagina(s, fila.titulo, g.unidad, drawing::carta_en_pantalla().texto, "");
+    drawing::pie_pagina_pr(s, caption());
 }
 
 FrmRadiacion& frm_radiacion() {

@@ -7,7 +7,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
@@ -35,19 +34,7 @@ using platform::ui::Pointer;
 
 // The wheel is drawn from the window's own cusps and points; the chart on
 // display keeps its own.
-drawing::DatosRueda FrmRayos::datos(bool papel) const {
-    const bool huber = drawing::aspectos().modo_huber;
-    drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
-    d.posiciones = puntos_;
-    d.cuspides = cusp_;
-    // The page leaves the zone marks out outside the Huber mode; the window never does.
-    d.zonas = !papel || huber;
-    d.anios = huber && drawing::carta().muestra_anios;
-    // The rays are the radix's: drawn as a natal chart whatever chart the
-    // other windows show.
-    d.tipo_carta = "NATAL";
-    return d;
-}
+drawing::DatosRueda FrmRayos::datos(bool papel) const { return datos_rueda_rayos(puntos_, cusp_, papel); }
 
 FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
 
@@ -65,8 +52,7 @@ void FrmRayos::Form_Activate() {
     auto& c = drawing::carta();
     c.muestra_anios = a.opciones_dibujo[8] == 1;
     marco_ = drawing::geometria_rueda(drawing::rueda_rayos_ventana, s.scale_width(), s.scale_height(), cusp_[1]);
-    drawing::instala(marco_);
-    drawing::firma_metodo(s);
+    drawing::firma_metodo(s, caption());
     s.set_fore_color(platform::Color(colores.color_negro));
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, drawing::rueda_rayos_ventana, datos(false));
     drawing::pie_pagina(s);
@@ -90,8 +76,8 @@ void FrmRayos::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::titulo_pagina(s, fila.titulo, g.unidad, "NATAL", "");
     // The printed page carries the report frame, the preview the chart frame;
     // the report frame's signature stands right of the wheel, not over it.
-    if (d == drawing::Destino::impresora) drawing::pie_pagina_pr_informe(s, 0.88);
-    else drawing::pie_pagina_pr(s);
+    if (d == drawing::Destino::impresora) drawing::pie_pagina_pr_informe(s, caption(), 0.88);
+    else drawing::pie_pagina_pr(s, caption());
 }
 
 // Quit also brings the calculation window forward.

@@ -5,7 +5,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/menus.hpp"

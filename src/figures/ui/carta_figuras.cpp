@@ -4,8 +4,7 @@
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "figures/cajas.hpp"
 #include "figures/detalle.hpp"
 #include "figures/estado.hpp"
@@ -75,13 +74,7 @@ frmCarta_r::frmCarta_r() {
     set_pointer(Pointer::Hourglass);
 }
 
-frmCarta_r::~frmCarta_r() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-    }
-}
+frmCarta_r::~frmCarta_r() { app::ui::suelta_destino(surface()); }
 
 void frmCarta_r::abre_completa() {
     Label1_->setText(QString::fromLatin1(kCompleta));
@@ -117,13 +110,10 @@ void frmCarta_r::Form_Activate() {
         // chart was just asked for.
         surface().clear();
         if (!(todos && nueva_eleccion_)) Label1_->clear();
-        a.calculo_pendiente = false;
+        a.calculo_pendiente = false;  // (a literal here trips a false -Wrestrict of GCC 12)
     }
     SSCommand1_->move(0, 0);
-    app::ui::registra_activa(this);
-    auto& ctx = drawing::contexto();
-    ctx.superficie = &surface();
-    ctx.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
     set_pointer(Pointer::Hourglass);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     if (!todos) {
@@ -160,11 +150,11 @@ void frmCarta_r::aspec() {
     if (fd == "TODOS") {
         drawing::rotula_good_will();
         drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, pos,
-                                drawing::contexto().presentacion_multiple);
+                                drawing::carta().presentacion_multiple);
     }
     if (!fd.empty() && fd[0] == 'I') {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;
-        planetas_cr(s, marco_, m, engine::motor().tipo_carta == "NODAL" ? -1 : 1);
+        planetas_cr(s, marco_, m, drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal ? -1 : 1);
     } else if (!fd.empty() && fd[0] == 'L' && perfil.lineales_enlazadas) {
         aspectos_cr_link(s, marco_, pos);
     } else {

@@ -32,6 +32,7 @@ public:
 
     QLabel* Label1() const { return Label1_; }
     QToolButton* SSCommand1() const { return SSCommand1_; }
+    const drawing::GeometriaCarta& geometria() const { return marco_; }
 
 private:
     void dimensiona_carta();

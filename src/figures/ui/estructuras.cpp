@@ -4,9 +4,8 @@
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "figures/estado.hpp"
 #include "figures/modelos.hpp"
@@ -103,13 +102,7 @@ ESTRUCTURAS::ESTRUCTURAS() {
     set_pointer(Pointer::Hourglass);
 }
 
-ESTRUCTURAS::~ESTRUCTURAS() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-    }
-}
+ESTRUCTURAS::~ESTRUCTURAS() { app::ui::suelta_destino(surface()); }
 
 SurfaceWidget* ESTRUCTURAS::Picture3(int k) const {
     return k >= 0 && k < static_cast<int>(cajas_.size()) ? cajas_[k] : nullptr;
@@ -122,10 +115,7 @@ QLabel* ESTRUCTURAS::Label1(int k) const {
 bool ESTRUCTURAS::linked_checked() const { return menu_figuras_lineales_->isChecked(); }
 
 void ESTRUCTURAS::registra() {
-    app::ui::registra_activa(this);
-    auto& c = drawing::contexto();
-    c.superficie = &surface();
-    c.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
 }
 
 void ESTRUCTURAS::Form_Activate() {
@@ -142,7 +132,8 @@ void ESTRUCTURAS::Form_Activate() {
     opciones_figuras_->set_checked(2, a.incluye_incompletas);
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas);
     registra();
-    set_caption("ASPECT FIGURES for " + engine::motor().tipo_carta + " Chart of " + engine::sujeto().nombre_cli);
+    set_caption("ASPECT FIGURES for " + drawing::carta_en_pantalla().texto + " Chart of " +
+                engine::sujeto().nombre_cli);
     if (drawing::aspectos().modo_huber) {
         auto& s = surface();
         const platform::Font guardada = s.font();
@@ -164,7 +155,7 @@ void ESTRUCTURAS::Form_Activate() {
     carga_modelos_figuras();
     coloca_cuadros();
     recalcula();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
     set_pointer(Pointer::Default);
 }
 
@@ -193,10 +184,7 @@ void ESTRUCTURAS::caja_en_celda(int k) {
 }
 
 void ESTRUCTURAS::coloca_cuadros() {
-    auto& ctx = drawing::contexto();
     const int sw = canvas()->width(), sh = canvas()->height();
-    ctx.escala_x = sw / 640.0;
-    ctx.escala_y = sh / 480.0;
     for (size_t k = 0; k < cajas_.size(); ++k) caja_en_celda(static_cast<int>(k));
     Label10_->setGeometry(int(0.01 * sw), int(0.001 * sh), int(0.35 * sw), int(0.101 * sh));
 }
@@ -319,7 +307,7 @@ bool ESTRUCTURAS::Form_Unload() {
 void ESTRUCTURAS::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina) {
     pr_figuras(s, d, entradas_, pagina, vista_actual(matriz_));
     pr_titulo_figuras(s, pagina, drawing::carta().encabezado_carta);
-    drawing::pie_pagina_pr_informe(s);
+    drawing::pie_pagina_pr_informe(s, caption());
 }
 
 void ESTRUCTURAS::print_Click(int) {

@@ -1,5 +1,6 @@
 #include "forecast/ui/carta_tecnica.hpp"
 
+#include "drawing/tipo_carta.hpp"
 #include "forecast/ui/listado_aspectos.hpp"
 
 #include <QPointer>
@@ -15,7 +16,6 @@
 #include "data/ui/twips.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -58,7 +58,6 @@ void CartaH::cabecera_tecnica() {
 
 void CartaH::Form_Activate() {
     const auto& a = settings::ajustes_perfil();
-    const engine::SujetoCarta& s = engine::sujeto();
     if (!a.analisis_eventos) {
         Combo1->hide();
     } else {
@@ -81,14 +80,18 @@ void CartaH::Form_Activate() {
         bk37().set_visible(2, false);
         bk37().set_visible(3, false);
     }
-    const std::string& tecnica = data::peticion().tecnica;
-    engine::motor().tipo_carta = tecnica.empty() ? "RADIX" : tecnica;
-    set_caption(engine::motor().tipo_carta + " Chart for " + s.nombre_cli);
     cabecera_tecnica();
     coloca(Combo1, Combo1->y(), 0.78 * SW(), 0.22 * SW(), Combo1->height());
     Combo1->raise();
     con36->setEnabled(app::ui::ventana_instalada("frmComparar"));
 }
+
+drawing::CartaEnPantalla CartaH::tipo_mostrado() const {
+    const std::string t = data::tipo_tecnica();
+    return {drawing::tipo_de_texto(t), t};
+}
+
+std::string CartaH::titulo_activo() const { return data::tipo_tecnica() + " Chart for " + engine::sujeto().nombre_cli; }
 
 void CartaH::evento_Click() {
     const std::string grupo = data::eventos().grupo_eventos;
@@ -101,8 +104,12 @@ void CartaH::evento_Click() {
     }
     const auto& a = settings::ajustes_perfil();
     const engine::SujetoCarta& s = engine::sujeto();
-    const std::string tecnica = data::peticion().tecnica;
-    const std::optional<data::DespachoTecnica> d = data::despacha_tecnica(tecnica, true, s.hora_evento);
+    std::optional<data::DespachoTecnica> d;
+    if (const std::optional<data::MenuTecnica> t = data::peticion().tecnica)
+    {
+        d = data::despacha_tecnica(*t, data::opciones_recordadas(), true, s.hora_evento);
+        data::publica_titulo(*d);
+    }
     if (d && d->instalada && !d->resultado.hecho) {
         avisa("The chart \"" + d->titulo + "\" could not be computed for this event" +
               (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));
@@ -118,7 +125,7 @@ void CartaH::evento_Click() {
     parametros_rueda();
     cabecera_tecnica();
     redibuja();
-    if (huber()) drawing::tabla_zonas_casas();
+    if (huber()) drawing::tabla_zonas_casas(dibujo_);
     lineas_horarias();
     evento_horario();
 }

@@ -31,6 +31,11 @@ public:
     const std::string& cliente() const { return cliente_; }
     void toma_cliente(const std::string& clave) { cliente_ = clave; }
 
+protected:
+    // The technique's title is the kind it shows, and its caption.
+    drawing::CartaEnPantalla tipo_mostrado() const override;
+    std::string titulo_activo() const override;
+
 private:
     // Label10: the header cut before its first "[", then rotulo_fecha.
     void cabecera_tecnica();

@@ -9,6 +9,7 @@
 #include "data/clientes_estado.hpp"
 #include "data/peticion.hpp"
 #include "data/ui/twips.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "forecast/aspectos_tecnica.hpp"
 #include "forecast/ui/carta_tecnica.hpp"
@@ -17,6 +18,7 @@
 #include "platform/textfile.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
+#include "settings/estado_textos.hpp"
 
 namespace vt::forecast::ui {
 
@@ -96,9 +98,10 @@ bool muestra_aspectos_tecnica() {
         avisa_listado("There is no technique chart for this client: show one first.");
         return false;
     }
-    auto& a = settings::ajustes_perfil();
-    engine::EstadoMotor& m = engine::motor();
-    const std::string tecnica = data::peticion().tecnica;
+    const auto& a = settings::ajustes_perfil();
+    const engine::EstadoMotor& m = engine::motor();
+    const std::optional<data::MenuTecnica> tecnica = data::peticion().tecnica;
+    const std::string nombre = data::texto_peticion();
     const std::string carpeta = platform::folders().temp_folder;
     const std::string datos = platform::file_in_folder(carpeta, "datos.tmp");
     std::string antes;
@@ -107,8 +110,6 @@ bool muestra_aspectos_tecnica() {
     } catch (const std::exception&) {
         // No chart file yet: nothing to put back afterwards.
     }
-    const bool modo_c = a.modo_c;
-    const std::string tipo_carta = m.tipo_carta;
     const TipoLista tipo = tipo_lista(tecnica);
     bool bien = true;
     for (const bool directa : {true, false}) {
@@ -116,22 +117,28 @@ bool muestra_aspectos_tecnica() {
             text::write_lines(platform::file_in_folder(carpeta, "aspec.tmp"), {});
             break;
         }
-        a.modo_c = !directa;
-        const std::optional<data::DespachoTecnica> d =
-            data::despacha_tecnica(tecnica, a.analisis_eventos, data::clientes().hora_aux);
+        data::OpcionesTecnica o = data::opciones_recordadas();
+        o.conversa = !directa;
+        std::optional<data::DespachoTecnica> d;
+        if (tecnica) d = data::despacha_tecnica(*tecnica, o, a.analisis_eventos, data::clientes().hora_aux);
         if (!d || !d->instalada || !d->resultado.hecho) {
-            avisa_listado("The aspects of \"" + tecnica + "\" could not be listed: the chart was not computed" +
+            avisa_listado("The aspects of \"" + nombre + "\" could not be listed: the chart was not computed" +
                   (d && !d->resultado.motivo.empty() ? ": " + d->resultado.motivo : "."));
             bien = false;
             break;
         }
-        TablaAspectos radix = tabla(m.posiciones_natal, m.cuspides_natal);
-        TablaAspectos tec = tabla(m.posiciones, m.cuspides_calculadas);
-        kal_aspectos(radix, tec, d->titulo, tipo.tipo, app::app().orbe_minutos > 0 ? app::app().orbe_minutos : 5,
-                     directa, carpeta);
+        EntradaListaAspectos e;
+        e.radix = tabla(m.posiciones_natal, m.cuspides_natal);
+        e.tecnica = tabla(m.posiciones, m.cuspides_calculadas);
+        e.encabezado = d->titulo;
+        e.tipo = tipo.tipo;
+        e.orbe_minutos = app::app().orbe_minutos > 0 ? app::app().orbe_minutos : 5;
+        e.directa = directa;
+        e.n_cuerpos = settings::ajustes_orbes().n_cuerpos;
+        e.tabla_cuerpos = settings::ajustes_orbes().tabla_cuerpos;
+        e.nombres = settings::ajustes_textos().nombres_cuerpos;
+        escribe_lista_aspectos(carpeta, directa, lista_aspectos(e));
     }
-    a.modo_c = modo_c;
-    m.tipo_carta = tipo_carta;
     try {
         if (!antes.empty()) text::write_file(datos, antes);
     } catch (const std::exception& e) {

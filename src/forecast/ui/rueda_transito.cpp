@@ -1,3 +1,4 @@
+#include "drawing/dibujo.hpp"
 #include "forecast/ui/lista_eventos.hpp"
 #include "forecast/ui/rueda_transito.hpp"
 
@@ -12,10 +13,8 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/estado.hpp"
 #include "engine/fechas_interes.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -159,6 +158,7 @@ void FrmTransito::radix_transito() {
     c.rueda_del_radix(a.n_cuerpos);
     radix_ = momento_de_registro(c.fecha_carta, c.hora_carta);
     marco_ = drawing::geometria_rueda(rueda_transito_ventana, SW(), SH(), c.cuspides[1]);
+    dibujo_.geometria = marco_;
 
     const double sw = SW(), sh = SH(), w = W(), h = H();
     coloca(Label10(), 0.001 * sh, 0.01 * sw, 0.253 * sw, 0.101 * sh);
@@ -225,6 +225,7 @@ TablaTransito FrmTransito::tabla() const {
 void FrmTransito::graf_transito() {
     auto& c = drawing::carta();
     marco_ = drawing::geometria_rueda(rueda_transito_ventana, SW(), SH(), c.cuspides[1]);
+    dibujo_.geometria = marco_;
     auto& s = surface();
     s.clear();
     registra();
@@ -242,20 +243,18 @@ void FrmTransito::graf_transito() {
             // The window shows what it could draw.
         }
     };
-    intenta([] { drawing::tabla_posiciones(); });
-    intenta([] { drawing::pie_pagina(); });
-    drawing::instala(marco_);
+    intenta([this] { drawing::tabla_posiciones(dibujo_); });
+    intenta([&s] { drawing::pie_pagina(s); });
     s.set_draw_width(1);
 }
 
 void FrmTransito::calcula_transitos() {
     copia_interes();
     Label6_->setText(q(agepoint::texto_fecha(fecha_, '-')));
-    longitudes_ = longitudes_transito(fecha_.dia, fecha_.mes, fecha_.anio, hora_);
+    longitudes_ = longitudes_transito({fecha_.dia, fecha_.mes, fecha_.anio, hora_, engine::motor().zodiaco});
     platform::Surface& p = Pictra_->surface();
     p.set_font_name(settings::ajustes_fuentes().fuente_texto);
     p.print("Transit Positions");
-    drawing::instala(marco_);
     planetas_transito(surface(), drawing::Destino::ventana, marco_, tabla(), longitudes_, opciones());
     Pictra_->update();
     Label5_->setText(QStringLiteral("Transit DATE"));
@@ -287,7 +286,6 @@ void FrmTransito::planeta_transito_Click(int i) {
     Labeltra_->show();
     menu_planeta_transito_->toggle(i);
     // Over the drawing on display: the body clicked, whatever its new mark.
-    drawing::instala(marco_);
     registra();
     const OpcionesTransito o = opciones();
     for (int k = 1; k <= n_transitos; ++k)
@@ -384,7 +382,7 @@ void FrmTransito::pagina(platform::Surface& s, drawing::Destino d) {
     const std::string evento = text::utf8_to_cp1252(Combo1_->currentText().toStdString());
     pagina_transito(s, d, op_->checked(2), fecha_, hora_,
                     Combo1_->isVisibleTo(this) ? &evento : nullptr, opciones());
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmTransito::print_Click(int) {

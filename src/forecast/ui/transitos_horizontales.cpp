@@ -10,9 +10,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
-#include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -44,6 +42,17 @@ const char* const kAspectos[n_cuerpos_horizontal + 1] = {
 const char* const kTipos[4] = {"Tropic-Tropic", "Tropic-Draconic", "Draconic-Tropic", "Draconic-Draconic"};
 const char* const kTextosTipo[4] = {"TROPIC - TROPIC", "TROPIC - DRACONIC", "DRACONIC - TROPIC",
                                     "DRACONIC - DRACONIC"};
+
+// The loaded record's radix, as it is or draconic, where the graph's drawing reads it.
+void pon_radix_horizontal(bool draconico) {
+    auto& c = drawing::carta();
+    RadixHorizontal radix;
+    for (int h = 1; h <= 12; ++h) radix.cuspides[h] = c.cuspide_radix(h);
+    for (int i = 1; i <= 11; ++i) radix.cuerpos[i] = c.cuerpo_radix(i);
+    const RadixHorizontal r = radix_horizontal(radix, draconico);
+    for (int h = 1; h <= 12; ++h) c.cuspides[h] = r.cuspides[h];
+    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = r.cuerpos[i];
+}
 
 platform::ui::SurfaceWidget* caja(QWidget* padre) {
     auto* c = new platform::ui::SurfaceWidget(padre);
@@ -196,14 +205,14 @@ void FrmThn::rotulos_periodo() {
 
 void FrmThn::muestrea() {
     set_pointer(Pointer::Hourglass);
-    muestrea_transitos(muestreo_, periodo_, hora_natal_, nacimiento_);
+    muestrea_transitos(muestreo_, {periodo_, hora_natal_, nacimiento_, engine::motor().zodiaco});
     engine::fechas().fecha_interes = texto_fecha_periodo(periodo_);
     for (int b = 1; b <= n_cuerpos_horizontal; ++b) menu_cuerpo_transito_->set_visible(b, muestreo_.ofrecidos[b]);
     set_pointer(Pointer::Default);
 }
 
 void FrmThn::radix_tropical() {
-    radix_horizontal(false);
+    pon_radix_horizontal(false);
     const double W = SW(), H = SH();
     escala_x_ = float(W / 640);
     escala_y_ = float(H / 480);
@@ -247,10 +256,8 @@ void FrmThn::graf_horizontal() {
     Picture3_->show();
     forecast::graf_horizontal(s, drawing::Destino::ventana, grafica(escala_x_, escala_y_),
                               {&Picture3_->surface(), &Picture2_->surface(), &Picture1_->surface()});
-    drawing::contexto().escala_x = escala_x_;
-    drawing::contexto().escala_y = escala_y_;
     try {
-        drawing::pie_pagina();
+        drawing::pie_pagina(s);
     } catch (const std::exception&) {
         // The graph stays without its footer.
     }
@@ -277,8 +284,6 @@ void FrmThn::pp_Click(int i) {
     Picture2_->surface().clear();
     pp_->set_checked(i, true);
     if (i >= 1 && i <= 11) {
-        drawing::contexto().escala_x = escala_x_;
-        drawing::contexto().escala_y = escala_y_;
         lineas_natal(surface(), drawing::Destino::ventana, marco_h_, grafica(escala_x_, escala_y_), i,
                      &Picture2_->surface());
         Picture2_->update();
@@ -301,7 +306,7 @@ void FrmThn::tro_Click(int i) {
     draconico_ = i >= 2;
     tipo_ = kTextosTipo[i < 0 || i > 3 ? 0 : i];
     Label1_->setText(q_horizontales(tipo_));
-    if (i == 1 || i == 3) radix_horizontal(true);
+    if (i == 1 || i == 3) pon_radix_horizontal(true);
     else radix_tropical();
     graf_horizontal();
 }

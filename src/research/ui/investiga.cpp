@@ -202,9 +202,9 @@ const int paginas_busqueda[] = {1010, 1011, 1012, 1102, 1014, 355, 234, 303, 304
 
 // The result page on the page it is given; a preview page starts blank.
 void pr_reporte(platform::Surface& s, platform::Destino d, const std::vector<FilaReporte>& filas, long primer,
-                int pagina, const std::string& criterios) {
+                int pagina, const std::string& criterios, const std::string& titulo) {
     if (d == platform::Destino::previa) s.clear();
-    reporte(s, filas, primer, pagina, criterios);
+    reporte(s, filas, primer, pagina, criterios, titulo);
 }
 
 } // namespace
@@ -1078,7 +1078,7 @@ void Investiga::print_Click(int) {
                     filas = filas_reporte(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, primer, fin);
                 } catch (const platform::DatabaseError&) {
                 }
-                pr_reporte(s, d, filas, primer, p, e.texto_criterios);
+                pr_reporte(s, d, filas, primer, p, e.texto_criterios, caption());
             }
         },
         texto(450));
@@ -1097,7 +1097,7 @@ void Investiga::preview_Click(int) {
             filas = filas_reporte(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, primer, fin);
         } catch (const platform::DatabaseError&) {
         }
-        pr_reporte(s, d, filas, primer, p, e.texto_criterios);
+        pr_reporte(s, d, filas, primer, p, e.texto_criterios, caption());
     });
     platform::ui::PreviewWindow& v = platform::ui::preview_window();
     v.next_button()->setVisible(p < n);

@@ -10,7 +10,7 @@
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/rueda_radix.hpp"
-#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/print_target.hpp"
@@ -51,8 +51,15 @@ void FrmCarta1::medidas_carta() {
     marco_ = drawing::marco_rueda(drawing::rueda_armonica_ventana.marco, SW(), SH());
 }
 
-void FrmCarta1::grafica_W() {
+// The window's harmonic and its kind on display again, whatever another
+// window put there meanwhile.
+void FrmCarta1::instala() {
     instala_carta(carta_);
+    pon_tipo_mostrado();
+}
+
+void FrmCarta1::grafica_W() {
+    instala();
     const drawing::ParametrosRueda& fila = drawing::rueda_armonica_ventana;
     auto& s = surface();
     s.clear();
@@ -64,23 +71,32 @@ void FrmCarta1::grafica_W() {
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, d);
 }
 
-void FrmCarta1::Form_Activate() {
-    coloca_ventana();
-    if (carta_.tipo_carta.empty()) carta_.tipo_carta = "RADIX";
-    registra();
-    labelgood()->setGeometry(int(0.01 * SW()), 2, int(0.3 * SW()), 16);
-    set_caption(carta_.tipo_carta + " Chart For " + engine::sujeto().nombre_cli);
-    set_pointer(Pointer::Hourglass);
+void FrmCarta1::opciones_activacion() {
     auto& a = settings::ajustes_perfil();
     a.asp_transpersonales = op_->checked(1);
     a.asp_nodo_lunar = op_->checked(2);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+}
+
+// The harmonic drawn last; the radix before any was.
+drawing::CartaEnPantalla FrmCarta1::tipo_mostrado() const {
+    const std::string t = carta_.tipo_carta.empty() ? "RADIX" : carta_.tipo_carta;
+    return {drawing::tipo_de_texto(t), t};
+}
+
+std::string FrmCarta1::titulo_activo() const {
+    return tipo_mostrado().texto + " Chart For " + engine::sujeto().nombre_cli;
+}
+
+bool FrmCarta1::carga_activacion() {
+    labelgood()->setGeometry(int(0.01 * SW()), 2, int(0.3 * SW()), 16);
     medidas_carta();
     grafica_W();
-    drawing::pie_pagina();
-    cuadro_->setEnabled(app::ui::ventana_instalada("frmAspecto"));
-    set_pointer(Pointer::Default);
+    drawing::pie_pagina(surface());
+    return true;
 }
+
+void FrmCarta1::prepara_sub_ventanas() { cuadro_->setEnabled(app::ui::ventana_instalada("frmAspecto")); }
 
 void FrmCarta1::op_Click(int indice) {
     op_->toggle(indice);
@@ -88,26 +104,27 @@ void FrmCarta1::op_Click(int indice) {
     if (indice == 1) a.asp_transpersonales = op_->checked(1);
     if (indice == 2) a.asp_nodo_lunar = op_->checked(2);
     grafica_W();
-    drawing::pie_pagina();
+    drawing::pie_pagina(surface());
 }
 
 void FrmCarta1::cuadro_Click() {
-    instala_carta(carta_);
+    instala();
     app::ui::muestra_ventana("frmAspecto");
 }
 
 void FrmCarta1::salir_Click() { quit(); }
 
 void titulo_carta(platform::Surface& s, double u) {
-    const std::string titulo = charts::titulo_radix(engine::motor().tipo_carta, engine::sujeto().nombre_cli, "");
+    const std::string titulo =
+        charts::titulo_radix(drawing::carta_en_pantalla().texto, engine::sujeto().nombre_cli, "");
     drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false}, u, "", "");
 }
 
 void FrmCarta1::pagina(platform::Surface& s, drawing::Destino d) {
-    instala_carta(carta_);
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d);
+    instala();
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
     titulo_carta(s, g.unidad);
-    drawing::pie_pagina_pr(s);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void FrmCarta1::print_Click(int) {

@@ -20,7 +20,7 @@ public:
     FrmCarta1();
     ~FrmCarta1() override;
 
-    void Form_Activate() override;
+    drawing::CartaEnPantalla tipo_mostrado() const override;
     void op_Click(int indice);
     void cuadro_Click();
     void salir_Click();
@@ -36,6 +36,11 @@ public:
     QAction* cuadro() const { return cuadro_; }
 
 private:
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    bool carga_activacion() override;
+    void prepara_sub_ventanas() override;
+    void instala();
     void medidas_carta();
     void pagina(platform::Surface& s, drawing::Destino d);
     CartaArmonica carta_;

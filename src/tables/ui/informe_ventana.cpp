@@ -7,7 +7,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_universal.hpp"
@@ -59,13 +58,7 @@ VentanaInforme::VentanaInforme(TipoInforme tipo) : tipo_(tipo) {
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
-VentanaInforme::~VentanaInforme() {
-    auto& c = drawing::contexto();
-    if (c.superficie == &surface()) {
-        c.superficie = nullptr;
-        c.titulo_activo = nullptr;
-    }
-}
+VentanaInforme::~VentanaInforme() { app::ui::suelta_destino(surface()); }
 
 bool VentanaInforme::parametros() {
     if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
@@ -131,10 +124,7 @@ void VentanaInforme::Form_Activate() {
     if (ancho > 0 && alto > 0) place_twips(0, 0, ancho, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
-    app::ui::registra_activa(this);
-    auto& ctx = drawing::contexto();
-    ctx.superficie = &surface();
-    ctx.titulo_activo = [this] { return caption(); };
+    app::ui::registra_destino(this, surface());
     set_pointer(Pointer::Hourglass);
     cargado_ = parametros();
     dibuja();
@@ -153,14 +143,11 @@ void VentanaInforme::dibuja() {
     s.set_fore_color(platform::rgb(0, 0, 0));
     s.set_draw_width(1);
     if (!cargado_) return;
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = s.scale_width() / 640;
-    ctx.escala_y = s.scale_height() / 480;
     posiciones_informe(s, drawing::Destino::ventana, datos_);
     aspectos_informe_rejilla(s, drawing::Destino::ventana, datos_);
     if (con_conteo(tipo_)) conteo_informe_tabla(s, drawing::Destino::ventana, datos_);
-    drawing::firma_metodo();
-    drawing::pie_pagina();
+    drawing::firma_metodo(s, caption());
+    drawing::pie_pagina(s);
     canvas()->update();
 }
 
@@ -168,17 +155,12 @@ void VentanaInforme::frame_resized() {
     if (!shown() || !cargado_) return;
     propio_.dibuja_en_el_suyo([this] {
         canvas()->setGeometry(rect());
-        drawing::contexto().superficie = &surface();
-        drawing::contexto().titulo_activo = [this] { return caption(); };
         dibuja();
     });
 }
 
 void VentanaInforme::pagina(platform::Surface& s, drawing::Destino d) {
-    pagina_informe(s, d, datos_);
-    auto& ctx = drawing::contexto();
-    ctx.escala_x = s.scale_width() / 640;
-    ctx.escala_y = s.scale_height() / 480;
+    pagina_informe(s, d, datos_, caption());
 }
 
 void VentanaInforme::print_Click(int) {

@@ -157,12 +157,12 @@ bool VentanaTexto::Form_Unload() {
 
 void VentanaTexto::print_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::print_command(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
+    platform::ui::print_command(*this, 0, [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption()); });
 }
 
 void VentanaTexto::preview_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::preview_command(*this, 0, [codigo](auto& s, auto) { pagina_tabla(s, codigo); });
+    platform::ui::preview_command(*this, 0, [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption()); });
 }
 
 void VentanaTexto::salir_Click() {

@@ -2,6 +2,7 @@
 // its preview pages and the printed pages, for a person to look at. Runs
 // only when VT_CAPTURAS names a folder to keep them in.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "agepoint/ui/fechas_pe.hpp"
@@ -35,7 +36,7 @@ TEST_F(CapturasFechas, WindowPreviewAndPrintedPages) {
                                             "URANUS     ", "NEPTUNE    ", "PLUTO      ", "TNN T NOD N"};
     for (int i = 1; i <= 11; ++i) a.nombres_cuerpos[i] = nombres[i];
     engine::sujeto().nombre_cli = "Reference Client";
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     instala_ventana_fechas();
     FrmFechas& w = frm_fechas();
     auto foto = [&](const std::string& nombre) {

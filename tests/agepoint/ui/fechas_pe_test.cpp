@@ -3,6 +3,7 @@
 // the nodal list that overflows a page, printing every page and previewing
 // them one page file each, and a missing chart.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "agepoint/ui/fechas_pe.hpp"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         engine::sujeto().nombre_cli = "REFERENCE CLIENT";
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
         // The body labels the program sets at start.
         auto& a = settings::ajustes_textos();
         a.nombres_cuerpos[1] = "SUN        ";
@@ -125,7 +126,7 @@ TEST_F(VentanaFechas, NodalListOverflowsOntoASecondPage) {
     FrmFechas& w = abre(app::Menu::no46, 6);
     ASSERT_TRUE(w.cargado());
     EXPECT_TRUE(w.nodal());
-    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
     EXPECT_EQ(w.caption(), "NODAL AGE PROGRESSION DATE for REFERENCE CLIENT");
     EXPECT_EQ(lineas("salida_pe.tmp").size(), 230u);
     // 230 events and 36 banners: page 1 takes 242 cells, page 2 the rest.
@@ -172,7 +173,7 @@ TEST_F(VentanaFechas, NodalListOverflowsOntoASecondPage) {
 }
 
 TEST_F(VentanaFechas, LocalCaptionAndMissingChart) {
-    engine::motor().tipo_carta = "LOCAL";
+    drawing::publica_tipo_carta("LOCAL");
     app::app().lugar_actual = "Lisbon";
     app::app().fechas_nodal = false;
     ASSERT_TRUE(app::ui::muestra_ventana("frmfechas"));

@@ -2,6 +2,8 @@
 // nodal frame of their points, the time shift and what a re-activation
 // keeps of it, the first opening under event analysis, and their pages.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -95,7 +97,7 @@ TEST_F(VentanasCasasNodal, CasasAbreEnElEspacioDeCasas) {
     FrmPecas1& w = casas();
     const auto& c = drawing::carta();
     EXPECT_EQ(w.caption(), "AGE POINT PROGRESSION IN HOUSE CHART for REFERENCE CLIENT");
-    EXPECT_EQ(engine::motor().tipo_carta, "HOUSE");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "HOUSE");
     EXPECT_EQ(texto(w.Labelped()), "AP Orb (Days):  165");
     EXPECT_EQ(texto(w.Label6()), "5/3/2024");
     EXPECT_EQ(engine::sujeto().fecha_cli, fecha_cli);  // the subject is read, not rewritten
@@ -176,7 +178,7 @@ TEST_F(VentanasCasasNodal, NodalCuspidesDesdeElNodoYSoloSeMueveElAscendente) {
     const auto& c = drawing::carta();
     const double nodo = c.cuerpo_radix(11);
     EXPECT_EQ(w.caption(), "NODAL AGE POINT PROGRESSION for REFERENCE CLIENT");
-    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
     for (int h = 1; h <= 12; ++h) EXPECT_NEAR(diferencia(c.cuspides[h], nodo - 30 * (h - 1)), 0, 1e-9) << h;
     EXPECT_DOUBLE_EQ(c.pos_planetas[11], c.cuspide_radix(1));
     EXPECT_NEAR(c.planetas_2[13], pe_nodal(nodo, w.edad_dias()), 1e-9);

@@ -2,6 +2,7 @@
 // entries, the period prompts and their rules, the orb, the Rectification
 // Tool's minute shift and cusps, the stored events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -37,7 +38,7 @@ protected:
         s.indice_evento = -1;
         engine::fechas().fecha_hoy = "17/12/2026";
         settings::ajustes_perfil().analisis_eventos = false;
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
         instala_ventanas_horizontales();
     }
     void TearDown() override {

@@ -1,6 +1,8 @@
 // The radix age-point window: opening, captions and ticks, orb, the Date
 // and Time panels, the event list, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -39,7 +41,7 @@ protected:
         s.gmt_cli = "+00:00";
         s.lat_cli = " 08.15.22 S";
         s.lon_cli = "022.51.34 W";
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
         engine::fechas().fecha_hoy = "17/12/2026";
         drawing::aspectos().modo_huber = true;
         settings::ajustes_perfil().analisis_eventos = false;
@@ -65,10 +67,10 @@ protected:
 };
 
 TEST_F(VentanaPe, AperturaTituloMarcasYFecha) {
-    engine::motor().tipo_carta = "LOCAL";  // left by an earlier relocated chart
+    drawing::publica_tipo_carta("LOCAL");  // left by an earlier relocated chart
     test::EscuchaDibujo dibujo;
     FrmPedad1& w = abre();
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_EQ(w.caption(), "RADIX AGE POINT PROGRESSION for REFERENCE CLIENT");
     EXPECT_TRUE(w.op().at(4)->isEnabled());
     EXPECT_TRUE(w.op().checked(1) && w.op().checked(2) && w.op().checked(5));
@@ -115,7 +117,7 @@ TEST_F(VentanaPe, SinFechaSeEsconde) {
 
 TEST_F(VentanaPe, CartaLocal) {
     app::app().lugar_actual = "Bern";
-    engine::motor().tipo_carta = "LOCAL";
+    drawing::publica_tipo_carta("LOCAL");
     app::app().fecha_definida = app::EstadoFecha::pendiente;
     dialogos.inputs.push_back("05/03/2004");
     app::ui::muestra_ventana("frmpedad1");

@@ -1,6 +1,8 @@
 // The rectification window: events in date order, their age points and
 // list, the Time panel, the orb, the scrolling list and the page.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -73,7 +75,7 @@ TEST_F(VentanaPedre, EventosEnOrdenDeFechaConSusPuntos) {
     EXPECT_EQ(w.caption(), "AGE POINT PROGRESSION for REFERENCE CLIENT");
     EXPECT_EQ(texto_rectificacion(w.Labelped()), "AP Orb (Days):  165");
     EXPECT_TRUE(w.Frame3()->isVisible());
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     ASSERT_EQ(w.Grid1()->rowCount(), 4);
     EXPECT_EQ(w.Grid1()->item(0, 1)->text().toStdString(), "mudanza");
     EXPECT_EQ(w.Grid1()->item(1, 1)->text().toStdString(), "viaje");

@@ -1,6 +1,8 @@
 // Pictures of the radix, draconic and pocket windows and their pages for a
 // person to look at; only when VT_CAPTURAS names a folder.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -26,7 +28,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         drawing::aspectos().modo_huber = true;
-        engine::motor().tipo_carta = "NATAL";
+        drawing::publica_tipo_carta("NATAL");
         pocket().ventana_datos = nullptr;
         settings::ajustes_perfil().opciones_dibujo[8] = 1;
         principal.resize(1280, 800);

@@ -1,6 +1,7 @@
 // The house and nodal chart windows on the reference chart: captions, chart
 // kinds, the options, panels and pages, and the nodal balance entry.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -34,7 +35,7 @@ TEST_F(VentanasDerivadas, HouseChartKindCaptionAndArrays) {
     app::ui::muestra_ventana("frmCasas");
     FrmDerivada& w = frm_casas();
     EXPECT_EQ(w.caption(), "House Chart for Reference Client");
-    EXPECT_EQ(engine::motor().tipo_carta, "HOUSE");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "HOUSE");
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(drawing::carta().cuspides[h], 30.0 * (h - 1));
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
     EXPECT_TRUE(w.aspe()->isEnabled());  // the aspect grid is installed
@@ -44,7 +45,7 @@ TEST_F(VentanasDerivadas, NodalChartKindCaptionAndBalanceEntry) {
     app::ui::muestra_ventana("frmNodal");
     FrmDerivada& w = frm_nodal();
     EXPECT_EQ(w.caption(), "Nodal Chart for Reference Client");
-    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
     ASSERT_TRUE(w.bk37());
     EXPECT_FALSE(w.bk37()->at(2)->isVisible());
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], drawing::carta().cuerpo_radix(11));

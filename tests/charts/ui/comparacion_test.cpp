@@ -2,14 +2,15 @@
 // and its own orb, the radix-draconic comparison with the draconic ring,
 // their page headings, the missing second record, pictures.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "app/despacho.hpp"
 #include "charts/ui/comparacion.hpp"
+#include "support/trazos.hpp"
 #include "charts/ui/rejilla.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(ComparacionDraconica, DraconicRingAndLabels) {
-    engine::motor().tipo_carta = "HARMONIC";  // left by another window
+    drawing::publica_tipo_carta("HARMONIC");  // left by another window
     VentanaComparacion& w = abre();
     ASSERT_TRUE(w.cargada());
     EXPECT_EQ(w.caption(), "Radix - Draconic Comparation for Reference Client");
@@ -108,7 +109,8 @@ TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
     EXPECT_DOUBLE_EQ(orbe->y1, 2250);
     w.op_Click(1);
     EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, cx);
+    EXPECT_DOUBLE_EQ(w.marco().centro_x, cx);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.marco()));
 }
 
 TEST_F(ComparacionDraconica, NothingUnderTheDraconicZodiac) {
@@ -195,7 +197,8 @@ TEST_F(ComparacionCartas, FixedOrbAndTableMode) {
     EXPECT_TRUE(texto(papel, "Superposition Charts"));
     const double cx = w.marco().centro_x;
     w.invertir_Click();
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, cx);  // the window's own frame after printing
+    EXPECT_DOUBLE_EQ(w.marco().centro_x, cx);  // the window's own frame after printing
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.marco()));
 }
 
 TEST_F(ComparacionCartas, OneClientOnlyShowsWhyAndDrawsNothing) {

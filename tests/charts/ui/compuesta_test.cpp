@@ -3,6 +3,7 @@
 // composite-radix and harmonic-radix comparisons fed by their openers, with
 // their lateral presentation; pictures of every window and page.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "charts/comparacion.hpp"
@@ -91,7 +92,7 @@ TEST_F(VentanaCompuesta, DrawsTheInnerCompositeOfBothRecords) {
         retrograda = retrograda || w.carta_1().marcas[b] == "r";
     }
     EXPECT_TRUE(retrograda);  // the natal marks are kept
-    EXPECT_EQ(engine::motor().tipo_carta, "COMPOSITE");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "COMPOSITE");
     EXPECT_EQ(w.carta_1().sistema, "KOCH");
     // The cusp box is headed by the composite's equal houses, while the system
     // the next calculation uses stays the records' own.

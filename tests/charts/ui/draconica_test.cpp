@@ -1,4 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -6,7 +8,6 @@
 #include "charts/ui/radix.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ TEST_F(VentanaDraco, DrawsTheChartFromItsNode) {
     abre_draconica();
     FrmDraco& w = frm_draco();
     EXPECT_EQ(w.caption(), "Draconic Chart for Reference Client");
-    EXPECT_EQ(engine::motor().tipo_carta, "DRACONIC");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "DRACONIC");
     const auto& c = drawing::carta();
     EXPECT_DOUBLE_EQ(c.pos_planetas[11], 0);
     const double nodo = c.cuerpo_radix(11);

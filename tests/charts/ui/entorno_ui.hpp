@@ -4,6 +4,7 @@
 // profile, orb file and glyph maps, and a real chart computed by the engine
 // for a reference moment (21 January 1980, 21:52 UT, 8.2562 S, 22.8596 W),
 // written as datosn.tmp and datos.tmp like the calculation window does.
+#include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "drawing/carta_comun.hpp"
 

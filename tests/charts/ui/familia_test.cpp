@@ -1,4 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -9,7 +11,6 @@
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/aspectos_comun.hpp"
-#include "drawing/contexto.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -54,7 +55,7 @@ TEST_F(VentanaFamilia, OpensWithTheDataFrameOfTheProfileAndItsWheelFrame) {
     EXPECT_TRUE(w.op().checked(3));
     EXPECT_TRUE(w.op().checked(1));
     EXPECT_TRUE(w.op().checked(2));
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);
     const Area a = area_rueda(w.surface());
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);
@@ -142,9 +143,9 @@ TEST_F(VentanaFamilia, PageWritesTheWindowsFilesAndARedrawAfterItLandsInTheWindo
 
     w.show_window();
     w.op_Click(2);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
-    EXPECT_DOUBLE_EQ(drawing::contexto().radio_carta, 0.55 * a.ancho / 2);
-    EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);
+    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.55 * a.ancho / 2);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 
     dialogos.answers = {platform::Answer::Cancel};
     EXPECT_TRUE(platform::print_from_preview(app::ui::cliente_previa()));

@@ -1,11 +1,12 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
 #include "charts/ui/pocket.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         drawing::aspectos().modo_huber = true;
-        engine::motor().tipo_carta = "NATAL";
+        drawing::publica_tipo_carta("NATAL");
         pocket().ventana_datos = nullptr;
     }
 };
@@ -30,12 +31,12 @@ TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
     EXPECT_EQ(bolsillo().n_puntos, 19);
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search keeps to the Huber points
     EXPECT_GT(drawing::carta().lugares_glifos.radio[16], 0);
-    EXPECT_EQ(engine::motor().tipo_carta, "RADIX");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_EQ(app::ui::form_activo(), &w);
     EXPECT_EQ(principal.windowTitle().toStdString().rfind("6.97E - ", 0), 0u);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_y, w.surface().scale_height() / 2.04);
+    EXPECT_DOUBLE_EQ(w.geometria().centro_y, w.surface().scale_height() / 2.04);
     principal.grab().save(QString::fromStdString(carpeta + "vt_ventana_pocket.png"));
-    EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaPocket, YearOptionBecomesTheProfileDefault) {
@@ -64,7 +65,7 @@ TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     EXPECT_EQ(platform::print_state().page_kind, "U");
     w.show_window();
     w.op_Click(1);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, 0.21 * W);
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, 0.21 * W);
     EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
 
     dialogos.answers = {platform::Answer::Cancel};

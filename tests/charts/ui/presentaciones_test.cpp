@@ -1,10 +1,10 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "charts/ui/presentaciones.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "settings/estado_perfil.hpp"
@@ -77,7 +77,7 @@ TEST_F(VentanaPresentacion, CaptionsLabelsAndEachWheelUnderItsLabel) {
     EXPECT_NEAR(w.geometria(0).centro_x, a.x0 + 0.745 * a.ancho, 1e-9);
     EXPECT_NEAR(w.geometria(1).centro_x, a.x0 + 0.248 * a.ancho, 1e-9);
     EXPECT_NEAR(w.geometria(0).centro_y, a.alto / 1.9, 1e-9);
-    EXPECT_EQ(engine::motor().tipo_carta, "NODAL");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
 }
 
 TEST_F(VentanaPresentacion, KeepsItsOwnHuberModeAndLeavesTheSharedOne) {

@@ -1,4 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -6,7 +8,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "platform/textfile.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_perfil.hpp"
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
     drawing::aspectos().modo_huber = true;
-    engine::motor().tipo_carta = "NATAL";
+    drawing::publica_tipo_carta("NATAL");
     instala_ventanas_carta();  // as the program does at start
     abre_radix();
     FrmHuber& w = frm_huber();
@@ -55,7 +56,7 @@ TEST_F(VentanaHuber, RadixTitleAndModeMenus) {
 // stood behind does not come back under the radix caption: the window
 // shows the radix again and puts it back as the chart record.
 TEST_F(VentanaHuber, ComingBackItShowsTheRadixNotTheRecordWrittenSince) {
-    data::peticion().tecnica = "SOLAR RETURN";
+    data::peticion().tecnica = data::MenuTecnica::Solar;
     abre_radix();
     EXPECT_EQ(frm_huber().caption(), "RADIX Chart for Reference Client");
     escribe("datos.tmp", {registro("Reference Client", "SOLAR RETURN 1990")});
@@ -66,7 +67,7 @@ TEST_F(VentanaHuber, ComingBackItShowsTheRadixNotTheRecordWrittenSince) {
 }
 
 TEST_F(VentanaHuber, LocalCaptionEndsWithThePlace) {
-    engine::motor().tipo_carta = "LOCAL";
+    drawing::publica_tipo_carta("LOCAL");
     app::app().lugar_actual = "Bern";
     abre_local();
     const std::string t = frm_local().caption();
@@ -157,9 +158,9 @@ TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {
     w.preview_Click(2);
     w.show_window();
     w.op_Click(2);
-    EXPECT_DOUBLE_EQ(drawing::contexto().centro_x, a.x0 + a.ancho / 1.57);
-    EXPECT_DOUBLE_EQ(drawing::contexto().radio_carta, 0.55 * a.ancho / 2);
-    EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
+    EXPECT_DOUBLE_EQ(w.geometria().centro_x, a.x0 + a.ancho / 1.57);
+    EXPECT_DOUBLE_EQ(w.geometria().radio_carta, 0.55 * a.ancho / 2);
+    EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
 TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
@@ -172,7 +173,7 @@ TEST_F(VentanaHuber, QuitKeepsTheOptionsAndTheCloseBoxStartsAfresh) {
 
     frm_huber().frame()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(drawing::contexto().superficie, nullptr);  // nothing left pointing at the old window
+    EXPECT_EQ(app::ui::destino_registrado(), nullptr);  // nothing left pointing at the old window
     abre_radix();
     EXPECT_TRUE(frm_huber().op().checked(1));
     EXPECT_TRUE(settings::ajustes_perfil().asp_transpersonales);

@@ -1,4 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -24,7 +26,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         instala_ventanas_carta();
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
     }
     static void guarda(QWidget* w, const char* nombre) {
         if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) {
@@ -98,7 +100,7 @@ TEST_F(VentanaRejillas, HouseChartHeadersAndComparativeGrid) {
     drawing::aspectos().modo_huber = true;
     abre_radix();
     QCoreApplication::processEvents();
-    engine::motor().tipo_carta = "HOUSE";
+    drawing::publica_tipo_carta("HOUSE");
     frm_aspecto().show_window();
     QCoreApplication::processEvents();
     guarda(&frm_aspecto(), "rejilla-casas.png");
@@ -106,7 +108,7 @@ TEST_F(VentanaRejillas, HouseChartHeadersAndComparativeGrid) {
     guarda_previa("rejilla-casas-previa.png");
 
     // Radix against its draconic chart, cross-aspects by the chart finder.
-    engine::motor().tipo_carta = "RADIX";
+    drawing::publica_tipo_carta("RADIX");
     auto& c = drawing::carta();
     auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= 19; ++b) {

@@ -6,7 +6,7 @@
 
 #include "clicks/rueda_combinada.hpp"
 #include "clicks/ui/clicks_individuales.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/carta_estado.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/printer_surface.hpp"
 
@@ -73,7 +73,7 @@ TEST_F(CapturasClicks, RuedaCombinada) {
     vt::test::Capturas cap;
     const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
-    drawing::contexto().presentacion_multiple = true;
+    drawing::carta().presentacion_multiple = true;
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = 11;
     for (int tipo : {kRuedaNodal, kRuedaCasas}) {

@@ -5,7 +5,6 @@
 #include "support/trazos.hpp"
 
 #include "clicks/ui/clicks_individuales.hpp"
-#include "drawing/contexto.hpp"
 
 namespace vt::clicks::ui {
 namespace {
@@ -32,7 +31,7 @@ TEST_F(VentanasIndividuales, CaptionFiltroYPaneles) {
                                    "Reference Client");
         EXPECT_EQ(w.filtro_ego(), integracion ? FiltroEgo::S3 : FiltroEgo::ninguno);
         EXPECT_EQ(w.laborbe()->text().toStdString(), "Orbs = HUBER");
-        EXPECT_TRUE(test::rueda_dibujada(w.surface(), drawing::contexto()));
+        EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
         EXPECT_TRUE(test::textos_dibujados(dibujo, w.picPos1()->surface(), 5));
         EXPECT_TRUE(test::textos_dibujados(dibujo, w.picpos2()->surface(), 5));
         EXPECT_FALSE(test::trazos_de(dibujo, w.picPos1()->surface(), " HOUSE").empty());

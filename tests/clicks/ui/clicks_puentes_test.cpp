@@ -2,6 +2,8 @@
 // datos-do.tmp: captions, labels, both modes, the missing-record guard and
 // the page.
 #include "clicks/ui/entorno_clicks_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -50,7 +52,7 @@ TEST_F(VentanaDoble, BridgeAndDoubleClicksCaptionsLabelsAndModes) {
     EXPECT_EQ(d.Label2()->text().toStdString(), "Radix House");
     const QImage clicks = d.surface().area_image();
     std::filesystem::remove(carpeta + "salida_cli.d");
-    engine::motor().tipo_carta = "NODAL";  // another window's kind does not mirror the own aspects
+    drawing::publica_tipo_carta("NODAL");  // another window's kind does not mirror the own aspects
     d.supe_Click();
     EXPECT_EQ(d.caption().rfind("Double Overlapping House Chart for ", 0), 0u);
     EXPECT_FALSE(existe("salida_cli.d"));

@@ -6,7 +6,7 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "clicks/ui/doble_clientes_clicks.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/carta_estado.hpp"
 #include "platform/print_target.hpp"
 
 #include <filesystem>
@@ -58,7 +58,7 @@ TEST_F(VentanaDobleClicks, ClicksWindowsDrawTheirSideWheelsUnderTheirHeaders) {
         EXPECT_NEAR(m.centro_y, a.alto / 3 * 0.88, 1e-6);
         EXPECT_NEAR(m.radio_carta, a.ancho / 4 * 0.76, 1e-4);
         EXPECT_LT(m.centro_y, c.w->geometria(0).centro_y);
-        EXPECT_TRUE(drawing::contexto().presentacion_multiple);
+        EXPECT_TRUE(drawing::carta().presentacion_multiple);
 
         const int n = platform::print_state().page_file_number;
         c.w->preview_Click();

@@ -3,6 +3,7 @@
 // events, the date entry, the zone buttons, Calculate through recording
 // technique hooks, and close. With VT_SCREENSHOT_DIR set the tests keep
 // pictures of the window there.
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
@@ -82,10 +83,10 @@ protected:
         engine::fechas().fecha_hoy = "24/01/2001";
         engine::fechas().hora_actual = "10:30:00";
         peticion() = EstadoPeticion{};
-        peticion().tecnica = t_peticion(1208);
+        peticion().tecnica = MenuTecnica::Diaria;
         GanchosTecnicas& g = ganchos_tecnicas();
-        g.diaria = [this](std::string& f, const std::string& h, std::string& z, std::string& la, std::string& lo) {
-            llamadas.push_back("diaria " + f + " " + h + " " + z + " [" + la + "] [" + lo + "]");
+        g.diaria = [this](const OpcionesTecnica&, const MomentoTecnica& m) {
+            llamadas.push_back("diaria " + m.fecha + " " + m.hora + " " + m.gmt + " [" + m.lat + "] [" + m.lon + "]");
             return ResultadoTecnica{true, ""};
         };
         ganchos_peticion().muestra_carta = [this] { ++abiertas; };
@@ -181,7 +182,7 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     EXPECT_EQ(w.Combo1->currentText(), "-01:00");
     EXPECT_FALSE(w.Label2->text().isEmpty());
     EXPECT_EQ(minutos_zona(w.texto(3)), -60);  // the box keeps the zone without the offset
-    EXPECT_EQ(engine::motor().tipo_carta, t_peticion(1208));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t_peticion(1208));
     EXPECT_EQ(peticion().rotulo_fecha, "[HL:08:30:00-Madrid/ES]");
     EXPECT_EQ(abiertas, 1);
     EXPECT_FALSE(w.shown());
@@ -205,6 +206,47 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     EXPECT_EQ(w.texto(4), "40.24.00 N");
     EXPECT_EQ(w.texto(1), "Madrid");
     EXPECT_TRUE(w.Check3->isChecked());
+}
+
+// The boxes reach the technique in its input; the window keeps them in the
+// profile for its next showing, also when a check stops the request.
+TEST_F(VentanaPeticion, CalculateHandsTheBoxesToTheTechniqueAndKeepsThemInTheProfile) {
+    std::vector<OpcionesTecnica> dadas;
+    ganchos_tecnicas().diaria = [&](const OpcionesTecnica& o, const MomentoTecnica&) {
+        dadas.push_back(o);
+        return ResultadoTecnica{true, ""};
+    };
+    auto& a = settings::ajustes_perfil();
+    DataPar& w = data_par();
+    llena_como_menu(w);
+    struct Caso {
+        bool check4, check2, check3;
+    } casos[] = {{false, true, true}, {true, false, false}, {false, false, true}};
+    for (const Caso& c : casos) {
+        w.show_window();
+        w.Check4->setChecked(c.check4);
+        w.Check2->setChecked(c.check2);
+        w.Check3->setChecked(c.check3);
+        w.calcula_Click();
+        ASSERT_FALSE(dadas.empty());
+        const OpcionesTecnica& o = dadas.back();
+        EXPECT_EQ(o.relocacion, c.check4);
+        EXPECT_EQ(o.precesion, c.check2);
+        EXPECT_EQ(o.conversa, c.check3);
+        EXPECT_EQ(a.con_relocacion, c.check4);
+        EXPECT_EQ(a.corrige_precesion, c.check2);
+        EXPECT_EQ(a.modo_c, c.check3);
+    }
+    // A failing check computes nothing, and the boxes are kept all the same.
+    const size_t antes = dadas.size();
+    w.show_window();
+    w.pon_texto(4, " ");
+    w.Check2->setChecked(true);
+    w.calcula_Click();
+    EXPECT_EQ(dadas.size(), antes);
+    EXPECT_TRUE(a.corrige_precesion);
+    w.show_window();
+    EXPECT_TRUE(w.Check2->isChecked());
 }
 
 TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
@@ -238,7 +280,7 @@ TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
     EXPECT_FALSE(w.Check2->isEnabled());
     w.abre(llenado_menu(MenuTecnica::Horaria, "17:45:10"));
     EXPECT_EQ(w.mehora->text(), "17:45:10");
-    EXPECT_EQ(peticion().tecnica, t_peticion(1209));
+    EXPECT_EQ(peticion().tecnica, MenuTecnica::Horaria);
 }
 
 TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {

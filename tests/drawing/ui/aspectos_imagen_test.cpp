@@ -1,7 +1,7 @@
 // One chart's aspect lines painted on a real image. Set VT_ASPECTOS_PNG to a
 // file name to keep the picture for a look.
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -28,7 +28,6 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     const auto orbes_previos = vt::settings::ajustes_orbes();
     const auto perfil_previo = vt::settings::ajustes_perfil();
     const auto colores_previos = vt::settings::ajustes_colores();
-    const auto contexto_previo = contexto();
     vt::platform::folders().temp_folder = carpeta.string() + "/";
 
     auto& a = vt::settings::ajustes_orbes();
@@ -69,12 +68,11 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     g.radio_aspectos = 200;
     g.radio_centro = 16;
     g.giro_carta = -15;
-    vt::engine::motor().tipo_carta = "RADIX";
+    vt::drawing::publica_tipo_carta("RADIX");
 
     const double lon[12] = {0, 15, 21, 40, 107, 140, 196, 230, 255, 281, 322, 197};
     aspectos().modo_huber = true;
     traza_aspectos(s, Destino::ventana, g, lon, false);
-    contexto() = contexto_previo;
     vt::settings::ajustes_orbes() = orbes_previos;
     vt::settings::ajustes_perfil() = perfil_previo;
     vt::settings::ajustes_colores() = colores_previos;

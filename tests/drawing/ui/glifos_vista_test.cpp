@@ -11,7 +11,6 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/contexto.hpp"
 #include "drawing/glifos.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -65,14 +64,12 @@ protected:
             for (int p = 0; p <= 100; ++p)
                 for (int c = 1; c <= 2; ++c) g.glifos_signos[50 + s][p][c] = g.glifos_signos[s][p][c];
         }
-        contexto().superficie = &hoja;
     }
-    void TearDown() override { contexto().superficie = nullptr; }
 
     void glifo(int columna, int fila, int codigo, double tam, double angulo = 0) {
         const Celda c{40 + columna * kCelda, 50 + fila * 90};
         double x = c.x, y = c.y, a = angulo, tx = tam, ty = tam;
-        dibuja_glifo(x, y, a, codigo, tx, ty);
+        dibuja_glifo(hoja, Destino::ventana, x, y, a, codigo, tx, ty);
         celdas.push_back(c);
         codigos.push_back(codigo);
     }

@@ -4,6 +4,8 @@
 // drawn as a radix wheel on an image and on the portrait preview canvas, and
 // as a comparison wheel. The pictures go to /tmp/vt_rueda_radix.png,
 // /tmp/vt_rueda_vertical.png and /tmp/vt_rueda_comparada.png for a look.
+#include "drawing/dibujo.hpp"
+#include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "support/trazos.hpp"
 #include "drawing/carta_carga.hpp"
@@ -111,14 +113,15 @@ TEST_F(RuedaImagen, RadixWheelOfAReferenceChart) {
     vt::platform::ui::ImageSurface s(960, 720);
     s.set_back_color(vt::platform::rgb(255, 255, 255));
     s.clear();
-    contexto().superficie = &s;
+    Dibujo dibujo;
+    dibujo.superficie = &s;
     GeometriaCarta marco;
     marco.centro_x = 480;
     marco.centro_y = 360;
     marco.radio_carta = 260;
     marco.escala_x = 960 / 640.0;
     marco.escala_y = 720 / 480.0;
-    const GeometriaCarta g = grafica_radix(marco);
+    const GeometriaCarta g = grafica_radix(dibujo, marco);
     const QImage img = s.area_image();
     img.save(QString::fromStdString(carpeta + "vt_rueda_radix.png"));
     EXPECT_TRUE(vt::test::rueda_dibujada(s, g));
@@ -134,7 +137,7 @@ TEST_F(RuedaImagen, PortraitPreviewPage) {
     carga_rueda();
     auto& lienzo_qt = vt::platform::ui::preview_canvas();
     lienzo_qt.prepare("V");
-    const GeometriaCarta g = pr_grafica_radix_vertical(lienzo_qt, Destino::previa);
+    const GeometriaCarta g = pr_grafica_radix_vertical(lienzo_qt, Destino::previa, "");
     EXPECT_EQ(g.radio_carta, 4500);
     const QImage img = lienzo_qt.area_image();
     img.save(QString::fromStdString(carpeta + "vt_rueda_vertical.png"));
@@ -148,16 +151,17 @@ TEST_F(RuedaImagen, ComparisonWheelOfTwoReferenceCharts) {
         for (int k = 0; k <= 3; ++k) a.tabla_cuerpos_sinastria[b][k] = a.tabla_cuerpos[b][k];
     vt::platform::ui::ImageSurface s(960, 720);
     s.set_back_color(vt::platform::rgb(255, 255, 255));
-    contexto().superficie = &s;
+    Dibujo dibujo;
+    dibujo.superficie = &s;
     std::string rotulo;
-    contexto().rotulo_orbe = [&](const std::string& t) { rotulo = t; };
+    dibujo.rotulo_orbe = [&](const std::string& t) { rotulo = t; };
     GeometriaCarta marco;
     marco.centro_x = 960 / 1.6;
     marco.centro_y = 720 / 2.03;
     marco.radio_carta = 0.62 * 960 / 2;
     marco.escala_x = 960 / 640.0;
     marco.escala_y = 720 / 480.0;
-    grafica_comparada(marco, 2);
+    grafica_comparada(dibujo, marco, 2);
     const QImage img = s.area_image();
     img.save(QString::fromStdString(carpeta + "vt_rueda_comparada.png"));
     EXPECT_EQ(rotulo, "Orb =  2");

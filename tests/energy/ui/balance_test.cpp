@@ -1,6 +1,7 @@
 // The balance window on the reference chart: natal scores whatever chart
 // kind opened it, the mode's menus and frames, the preview pages and the
 // page printed from the preview, and the sidereal chart.
+#include "drawing/tipo_carta.hpp"
 #include "energy/ui/entorno_balance.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -46,7 +47,7 @@ TEST_F(VentanaBalance, NodalKindScoresTheNatalChartLikeTheRadix) {
     const auto signos = celdas(*w.Grid1()), casas = celdas(*w.Grid2());
     std::vector<int> en_casa(drawing::carta().casa_planetas + 1, drawing::carta().casa_planetas + 12);
 
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     w.Form_Activate();
     EXPECT_EQ(w.caption(), "Dynamic Counting for NODAL Chart of Reference Client");
     EXPECT_EQ(celdas(*w.Grid1()), signos);

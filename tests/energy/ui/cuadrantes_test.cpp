@@ -1,6 +1,7 @@
 // The Dynamic Quadrants window on the reference chart: opened from the radix
 // window, its caption and labels, its pages, no chart, pictures.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         EntornoUi::SetUp();
         drawing::aspectos().modo_huber = true;
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
         instala_ventana_cuadrante();
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "charts/ui/entorno_ui.hpp"
 
 #include "drawing/carta_carga.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "energy/ui/balance.hpp"
 #include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
@@ -24,7 +25,7 @@ protected:
         for (int i = 1; i <= 19; ++i)
             for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
         for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
-        m.tipo_carta = "RADIX";
+        drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
         ui::instala_ventana_balance();
     }
     void TearDown() override {

@@ -4,7 +4,6 @@
 #include "support/disposicion.hpp"
 
 #include "drawing/aspectos.hpp"
-#include "drawing/contexto.hpp"
 #include "energy/ui/radiacion.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"

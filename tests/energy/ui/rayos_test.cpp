@@ -2,11 +2,11 @@
 // printed afresh from the top each time, its own frame after a page, the
 // one page frame for printer and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "energy/ui/rayos.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
@@ -89,14 +89,14 @@ TEST_F(VentanaRayos, DrawsANatalWheelAndLeavesTheChartKindAlone) {
     std::vector<std::vector<std::string>> dibujos;
     for (const char* tipo : {"RADIX", "NODAL", "COMPOSITE"}) {
         SCOPED_TRACE(tipo);
-        engine::motor().tipo_carta = tipo;
+        drawing::publica_tipo_carta(tipo);
         FrmRayos& w = abre();
         platform::RecordingSurface papel(1100, 850);
         papel.set_scale(0, 0, 18000, 12000);
         platform::print_state().printer = [&]() -> platform::Surface& { return papel; };
         dialogos.answers = {platform::Answer::Ok};
         w.print_Click();
-        EXPECT_EQ(engine::motor().tipo_carta, tipo);
+        EXPECT_EQ(drawing::carta_en_pantalla().texto, tipo);
         dibujos.emplace_back();
         for (const auto& p : papel.of_kind(Primitive::Kind::Line)) dibujos.back().push_back(platform::describe(p));
         ASSERT_FALSE(dibujos.back().empty());

@@ -1,4 +1,6 @@
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -6,7 +8,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "drawing/pagina.hpp"
 #include "figures/estado.hpp"
 #include "figures/ui/carta_figuras.hpp"
@@ -34,7 +35,7 @@ protected:
         orbes.nombres_orbe[5] = "Mars";
         instala_ventanas_figuras();
         drawing::aspectos().modo_huber = true;
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
     }
     void TearDown() override {
         if (hay_frm_carta_r()) delete &frm_carta_r();
@@ -104,7 +105,7 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     }
     const std::string lista = frm_carta_r().Label1()->text().toStdString();
     EXPECT_EQ(std::count(lista.begin(), lista.end(), '\n'), 3);
-    EXPECT_TRUE(test::rueda_dibujada(frm_carta_r().surface(), drawing::contexto()));
+    EXPECT_TRUE(test::rueda_dibujada(frm_carta_r().surface(), frm_carta_r().geometria()));
     guarda(&frm_carta_r(), "detalle-real.png");
 }
 
@@ -192,7 +193,7 @@ TEST_F(VentanaFiguras, DetailOfTwoTrianglesAndOfTheCompleteChart) {
     frmCarta_r& d = frm_carta_r();
     EXPECT_EQ(d.Label1()->text().toStdString(), "Complete Chart");
     EXPECT_EQ(estado_figuras().figura_detalle, "TODOS");
-    EXPECT_TRUE(test::rueda_dibujada(d.surface(), drawing::contexto()));
+    EXPECT_TRUE(test::rueda_dibujada(d.surface(), d.geometria()));
     w.figura_Click(t);
     QCoreApplication::processEvents();
     EXPECT_EQ(d.Label1()->text().toStdString(), "Figures Included\n  1-LARGE TALENT TRIANGLE");

@@ -3,6 +3,8 @@
 // caption and header, the stored-event recomputation through recording
 // hooks, the Balance entries by mode, the Options redraw of a horary chart
 // and the pages. Pictures go to VT_SCREENSHOT_DIR when it is set.
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
 #include "support/trazos.hpp"
 #include "charts/ui/entorno_ui.hpp"
@@ -82,7 +84,7 @@ protected:
             platform::ui::preview_canvas().area_image().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"));
     }
     data::ResultadoPeticion pide(int tecnica, const std::string& fecha = "01/06/2001", const std::string& hora = "12:00") {
-        data::peticion().tecnica = t(tecnica);
+        data::peticion().tecnica = data::tecnica_de_texto(t(tecnica));
         data::EntradaPeticion e;
         e.extra = " 00:00";
         e.fecha = fecha;
@@ -132,7 +134,7 @@ TEST_F(VentanaTecnica, SolarReturnFromTheRequestKeepsItsRecord) {
     CartaH& w = carta_h();
     EXPECT_TRUE(w.shown());
     EXPECT_EQ(w.caption(), t(701) + " Chart for HUBER BRUNO");
-    EXPECT_EQ(engine::motor().tipo_carta, t(701));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(701));
     const std::string registro = primera_linea("datos.tmp");
     EXPECT_EQ(registro.rfind("RSD(14) HUBER BRUNO", 0), 0u) << registro;
     EXPECT_EQ(w.registro(), registro);
@@ -168,7 +170,7 @@ TEST_F(VentanaTecnica, SolarReturnFromTheRequestKeepsItsRecord) {
 }
 
 TEST_F(VentanaTecnica, CaptionWithoutTechniqueAndBalanceEntriesByMode) {
-    data::peticion().tecnica.clear();
+    data::peticion().tecnica.reset();
     CartaH& w = carta_h();
     charts::ui::abre_ventana(w);
     EXPECT_EQ(w.caption(), "RADIX Chart for HUBER BRUNO");
@@ -207,13 +209,13 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     settings::ajustes_perfil().con_relocacion = true;
     std::vector<std::string> llamadas;
     bool falla = false;
-    data::ganchos_tecnicas().solar = [&](int edad) {
+    data::ganchos_tecnicas().solar = [&](const data::OpcionesTecnica&, int edad) {
         llamadas.push_back("solar " + std::to_string(edad));
         if (falla) return data::ResultadoTecnica{false, "no return"};
         escribe("datos.tmp", {natal});
         return data::ResultadoTecnica{true, ""};
     };
-    data::peticion().tecnica = t(701);
+    data::peticion().tecnica = data::tecnica_de_texto(t(701));
     CartaH& w = carta_h();
     charts::ui::abre_ventana(w);
     ASSERT_TRUE(w.Combo1->isVisibleTo(&w));
@@ -226,7 +228,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     w.evento_Click();
     ASSERT_EQ(llamadas.size(), 1u);
     EXPECT_EQ(llamadas[0], "solar -10");
-    EXPECT_EQ(engine::motor().tipo_carta, t(1207) + "-" + t(701) + " (10) " + t(1145));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(1207) + "-" + t(701) + " (10) " + t(1145));
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
     EXPECT_EQ(data::peticion().rotulo_fecha, "[HL:12:00:00-Madrid/ES]");
     EXPECT_EQ(w.registro(), natal);
@@ -236,26 +238,26 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     EXPECT_EQ(llamadas.back(), "solar -9");
 
     // A failing technique is told and keeps the title and the chart.
-    const std::string titulo = engine::motor().tipo_carta;
+    const std::string titulo = drawing::carta_en_pantalla().texto;
     falla = true;
     dialogos.calls.clear();
     w.Combo1->setCurrentIndex(1);
     w.evento_Click();
     EXPECT_EQ(dialogos.calls.size(), 1u);
-    EXPECT_EQ(engine::motor().tipo_carta, titulo);
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, titulo);
     EXPECT_EQ(w.registro(), natal);
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
 
-    // An unknown technique computes nothing and leaves the title.
+    // No technique: nothing computed, the title stays.
     falla = false;
     llamadas.clear();
-    data::peticion().tecnica = "Progressions";
+    data::peticion().tecnica.reset();
     w.evento_Click();
     EXPECT_TRUE(llamadas.empty());
-    EXPECT_EQ(engine::motor().tipo_carta, titulo);
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, titulo);
 
     // A position past the end of the group changes nothing.
-    data::peticion().tecnica = t(701);
+    data::peticion().tecnica = data::tecnica_de_texto(t(701));
     data::borra_evento(carpeta + "eventos.mdb", "Vida", 1);
     w.Combo1->setCurrentIndex(1);
     w.evento_Click();
@@ -281,7 +283,7 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     EXPECT_GT(c.size(), 5u);
     EXPECT_EQ(primera_linea("datos.tmp"), registro);
     EXPECT_FALSE(settings::ajustes_perfil().modo_c);
-    EXPECT_EQ(engine::motor().tipo_carta, t(701));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(701));
     ListadoAspectos& l = listado_aspectos();
     EXPECT_TRUE(l.shown());
     EXPECT_TRUE(l.pictexto_asp->toPlainText().startsWith("ASPECTS"));
@@ -294,7 +296,7 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
 TEST_F(VentanaTecnica, AnEventsGroupThatCannotBeReadIsToldOnce) {
     grupo({});
     data::eventos().grupo_eventos = "Missing";
-    data::peticion().tecnica = t(701);
+    data::peticion().tecnica = data::tecnica_de_texto(t(701));
     CartaH& w = carta_h();
     charts::ui::abre_ventana(w);
     EXPECT_EQ(w.Combo1->count(), 0);

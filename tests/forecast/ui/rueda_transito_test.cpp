@@ -2,6 +2,8 @@
 // the radix it shows, the date and time panels, the menus, the stored
 // events, printing and preview.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 #include "support/disposicion.hpp"
 
@@ -36,7 +38,7 @@ protected:
         auto& s = engine::sujeto();
         s.nombre_cli = "Reference Client";
         s.indice_evento = -1;
-        engine::motor().tipo_carta = "RADIX";
+        drawing::publica_tipo_carta("RADIX");
         engine::fechas().fecha_hoy = "17/12/2026";
         settings::ajustes_perfil().analisis_eventos = false;
         instala_ventana_transito();
@@ -69,7 +71,7 @@ TEST_F(VentanaTransito, OpensOnTheRadixWithTheTransitsOfTheDate) {
     EXPECT_TRUE(w.tra5().checked(0));
     // Every transit at the radix clock time.
     EXPECT_DOUBLE_EQ(w.hora_transito(), 21 + 52 / 60.0);
-    EXPECT_EQ(w.longitudes(), longitudes_transito(5, 3, 2004, 21 + 52 / 60.0));
+    EXPECT_EQ(w.longitudes(), longitudes_transito({5, 3, 2004, 21 + 52 / 60.0, engine::motor().zodiaco}));
     EXPECT_TRUE(existe("salida-t.d"));
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
     EXPECT_TRUE(test::textos_dibujados(dibujo, w.Pictra()->surface(), 10));  // the transits' table
@@ -105,7 +107,7 @@ TEST_F(VentanaTransito, DatePanelStepsAndTheTypedDate) {
     for (const auto& k : casos) {
         w.boton(k.boton)->click();
         EXPECT_EQ(w.fecha_transito(), k.despues) << k.boton;
-        EXPECT_EQ(w.longitudes(), longitudes_transito(k.despues.dia, k.despues.mes, k.despues.anio, w.hora_transito()));
+        EXPECT_EQ(w.longitudes(), longitudes_transito({k.despues.dia, k.despues.mes, k.despues.anio, w.hora_transito(), engine::motor().zodiaco}));
     }
     dialogos.inputs.push_back("31/01/2023");
     w.boton("Command10")->click();
@@ -210,7 +212,7 @@ TEST_F(VentanaTransitoEventos, UntilAnEventIsChosenTheDateIsAsked) {
     w.evento_Click(2);
     EXPECT_EQ(engine::sujeto().nombre_evento, "BODA");
     EXPECT_EQ(w.fecha_transito(), (Fecha{12, 6, 1999}));
-    EXPECT_EQ(w.longitudes(), longitudes_transito(12, 6, 1999, w.hora_transito()));
+    EXPECT_EQ(w.longitudes(), longitudes_transito({12, 6, 1999, w.hora_transito(), engine::motor().zodiaco}));
     // With an event chosen a new opening asks nothing.
     const size_t preguntas = dialogos.calls.size();
     abre("");

@@ -14,7 +14,6 @@
 #include "app/ui/ventana_principal.hpp"
 #include "app/ui/ventanas.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/contexto.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/preview_canvas.hpp"
 #include "platform/ui/preview_window.hpp"
@@ -259,7 +258,7 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
     ChildWindow* const delante_antes = activa();
     ASSERT_EQ(delante_antes, forma) << "the form is not the active window";
     ChildWindow* const registrada = app::ui::form_activo();
-    const platform::Surface* const destino = drawing::contexto().superficie;
+    const platform::Surface* const destino = app::ui::destino_registrado();
     const std::string encabezado = drawing::carta().encabezado_carta;
     std::map<std::string, std::string> archivos;
     for (const char* a : {"datos.tmp", "datosn.tmp"}) archivos[a] = contenido(a);
@@ -273,7 +272,7 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                                   std::to_string(tam.alto);
         EXPECT_EQ(activa(), delante_antes) << "the active window changed" << donde;
         EXPECT_EQ(app::ui::form_activo(), registrada) << "the registered window changed" << donde;
-        EXPECT_EQ(drawing::contexto().superficie, destino) << "the drawing target changed" << donde;
+        EXPECT_EQ(app::ui::destino_registrado(), destino) << "the registered surface changed" << donde;
         EXPECT_EQ(drawing::carta().encabezado_carta, encabezado) << "the chart on display changed" << donde;
         for (const auto& [a, antes_a] : archivos) EXPECT_EQ(contenido(a), antes_a) << a << " changed" << donde;
         for (const auto& [n, w] : abiertas) {

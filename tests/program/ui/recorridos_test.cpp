@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "research/ui/investiga.hpp"

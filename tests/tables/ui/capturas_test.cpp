@@ -1,6 +1,7 @@
 // Pictures of the table windows, the harmonic chart and their preview pages
 // for a person to look at, and the printed pages. Runs only when
 // VT_CAPTURAS names a folder to keep them in.
+#include "engine/estado.hpp"
 #include "support/rutas.hpp"
 #include "support/disposicion.hpp"
 #include "charts/ui/entorno_ui.hpp"

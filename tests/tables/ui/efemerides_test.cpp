@@ -1,6 +1,7 @@
 // The ephemeris window: the prompts of an activation, the grid of the
 // positions, the lunation list, the quantity rules and the Print command.
 #include "charts/ui/entorno_ui.hpp"
+#include "engine/estado.hpp"
 #include "support/trazos.hpp"
 
 #include "tables/ui/efemerides.hpp"

@@ -2,6 +2,7 @@
 // chart: show functions, Printer and Preview of the window's own table, the
 // preview's Print call-back, and the harmonic chart's own state.
 #include "charts/ui/entorno_ui.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
@@ -163,12 +164,12 @@ TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     // Another chart window takes the shared chart meanwhile.
     drawing::carta().pos_planetas[1] = 0;
     drawing::carta().cuspides[1] = 0;
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     c.op_Click(1);
     EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[1], sol);
     EXPECT_DOUBLE_EQ(drawing::carta().cuspides[1], engine::motor().cuspides_natal[1]);
-    EXPECT_EQ(engine::motor().tipo_carta, "HARMONIC  4");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "HARMONIC  4");
 
     // Answers that change nothing.
     for (const char* r : {"0", "19", "-3", "x", ""}) {
@@ -177,7 +178,7 @@ TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
         EXPECT_EQ(c.carta().numero, 4) << r;
     }
 
-    engine::motor().tipo_carta = "NODAL";
+    drawing::publica_tipo_carta("NODAL");
     const int antes = platform::print_state().page_file_number;
     c.preview_Click();
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));

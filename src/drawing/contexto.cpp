@@ -1,8 +1,0 @@
-#include "drawing/contexto.hpp"
-
-namespace vt::drawing {
-ContextoDibujo& contexto() {
-    static ContextoDibujo c;
-    return c;
-}
-} // namespace vt::drawing

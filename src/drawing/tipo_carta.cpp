@@ -1,0 +1,51 @@
+#include "drawing/tipo_carta.hpp"
+
+namespace vt::drawing {
+namespace {
+
+struct Nombre {
+    TipoCarta tipo;
+    const char* texto;
+};
+
+constexpr Nombre nombres[] = {
+    {TipoCarta::Radix, "RADIX"},         {TipoCarta::Local, "LOCAL"},
+    {TipoCarta::Nodal, "NODAL"},         {TipoCarta::Casas, "HOUSE"},
+    {TipoCarta::Compuesta, "COMPOSITE"}, {TipoCarta::Draconica, "DRACONIC"},
+    {TipoCarta::Natal, "NATAL"},
+};
+
+CartaEnPantalla& en_pantalla() {
+    static CartaEnPantalla c;
+    return c;
+}
+
+} // namespace
+
+const char* texto_tipo(TipoCarta t) {
+    for (const Nombre& n : nombres)
+        if (n.tipo == t) return n.texto;
+    return "";
+}
+
+TipoCarta tipo_de_texto(const std::string& texto) {
+    for (const Nombre& n : nombres)
+        if (texto == n.texto) return n.tipo;
+    return TipoCarta::Titulo;
+}
+
+engine::ReglaCasas regla_casas(TipoCarta t) {
+    return t == TipoCarta::Nodal ? engine::ReglaCasas::Nodal : engine::ReglaCasas::Radix;
+}
+
+const CartaEnPantalla& carta_en_pantalla() { return en_pantalla(); }
+
+void publica_tipo_carta(TipoCarta t) { en_pantalla() = {t, texto_tipo(t)}; }
+
+void publica_tipo_carta(const std::string& texto) { en_pantalla() = {tipo_de_texto(texto), texto}; }
+
+void publica_tipo_carta(const CartaEnPantalla& c) { en_pantalla() = c; }
+
+engine::ReglaCasas regla_en_pantalla() { return regla_casas(en_pantalla().tipo); }
+
+} // namespace vt::drawing

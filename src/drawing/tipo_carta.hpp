@@ -1,0 +1,60 @@
+#pragma once
+// The kind of chart on display. A window declares the kind it shows and puts
+// it in force as it becomes the active one; a wheel carries its own in
+// DatosRueda. Inside the program the kind is TipoCarta; its text ("RADIX",
+// "NODAL", "HOUSE", ... or a technique's title) is what captions, page
+// titles and datos.tmp show, byte for byte.
+#include "engine/casas.hpp"
+
+#include <optional>
+#include <string>
+
+namespace vt::drawing {
+
+enum class TipoCarta {
+    Radix,      // "RADIX"
+    Local,      // "LOCAL"
+    Nodal,      // "NODAL": houses counted backwards, aspects mirrored
+    Casas,      // "HOUSE"
+    Compuesta,  // "COMPOSITE": midpoints, no parallels
+    Draconica,  // "DRACONIC"
+    Natal,      // "NATAL"
+    Titulo,     // any other text: a technique's, a harmonic's, a wheel set's title
+};
+
+// The text of a named kind; "" for Titulo, whose text is its own.
+const char* texto_tipo(TipoCarta t);
+// The kind a text names; Titulo for any text no kind has.
+TipoCarta tipo_de_texto(const std::string& texto);
+// Nodal charts count their houses backwards; every other kind forwards.
+engine::ReglaCasas regla_casas(TipoCarta t);
+
+// A kind with the text it is shown by.
+struct CartaEnPantalla {
+    TipoCarta tipo = TipoCarta::Radix;
+    std::string texto = "RADIX";
+};
+
+// The chart on display, as the active window put it in force.
+const CartaEnPantalla& carta_en_pantalla();
+void publica_tipo_carta(TipoCarta t);
+// A kind known by its text (a technique's title, a kind kept as text).
+void publica_tipo_carta(const std::string& texto);
+// Back to a chart on display kept aside.
+void publica_tipo_carta(const CartaEnPantalla& c);
+// The house rule of the chart on display.
+engine::ReglaCasas regla_en_pantalla();
+
+// The kind a window shows that its opener chose: the one in force when the
+// opener took it, whatever window is in front since; the one in force
+// before any was taken.
+class TipoAbierto {
+public:
+    void toma() { tipo_ = carta_en_pantalla(); }
+    CartaEnPantalla actual() const { return tipo_ ? *tipo_ : carta_en_pantalla(); }
+
+private:
+    std::optional<CartaEnPantalla> tipo_;
+};
+
+} // namespace vt::drawing

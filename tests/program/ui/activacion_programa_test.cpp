@@ -1,0 +1,193 @@
+// Chart windows opened side by side and brought forward in turn, in one
+// order and the other: each shows its own chart kind again whatever window
+// was in front before it — its caption, its house numbering and the title
+// of the page it prints.
+#include "program/ui/programa_prueba.hpp"
+#include "program/ui/ventanas_programa.hpp"
+
+#include "app/ui/calculo.hpp"
+#include "charts/ui/ventana_carta.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "engine/casas.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/ui/printer_surface.hpp"
+#include "settings/estado_orbes.hpp"
+#include "support/disposicion.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vt::program::prueba {
+namespace {
+
+using engine::ReglaCasas;
+
+struct Caso {
+    const char* ventana;                // its row in the window table
+    const char* tipo;                   // the kind in force while it is in front; none: it puts none
+    std::optional<ReglaCasas> regla;    // the rule its positions table numbers houses by
+    const char* pagina;                 // a line of its landscape page's title; none: not printed here
+    const char* no_en_pagina;           // a line that page must not show
+};
+
+const Caso casos[] = {
+    {"local chart", "LOCAL", ReglaCasas::Radix, "LOCAL Chart", nullptr},
+    {"radix chart", "RADIX", ReglaCasas::Radix, "RADIX Chart", "Relocated on"},
+    {"nodal chart", "NODAL", ReglaCasas::Nodal, "Nodal Chart", nullptr},
+    {"house chart", "HOUSE", std::nullopt, "House Chart", nullptr},
+    {"radix circular age progression", "RADIX", std::nullopt, nullptr, nullptr},
+    {"local horizontal age progression", "LOCAL", std::nullopt, nullptr, nullptr},
+    {"local age progression date", nullptr, std::nullopt, nullptr, nullptr},
+};
+
+// The texts drawn on the printer's page while `imprime` runs.
+std::vector<std::string> pagina_impresa(const std::vector<std::string>& entrada) {
+    auto& hoja = platform::ui::printer_surface();
+    test::EscuchaDibujo dibujo;
+    dialogos().answers = {platform::Answer::Ok};
+    EXPECT_TRUE(elige(entrada));
+    procesa();
+    hoja.end_doc();
+    std::vector<std::string> t;
+    for (const auto& d : dibujo.trazos)
+        if (d.superficie == &hoja) t.push_back(d.que);
+    return t;
+}
+
+bool contiene(const std::vector<std::string>& textos, const std::string& t) {
+    for (const std::string& x : textos)
+        if (x.find(t) != std::string::npos) return true;
+    return false;
+}
+
+// The houses the positions table wrote for the bodies on, against `regla`;
+// `distinta`: some body falls in another house under the other rule.
+void mira_casas(ReglaCasas regla, bool& distinta) {
+    const auto& c = drawing::carta();
+    const auto& orbes = settings::ajustes_orbes();
+    const ReglaCasas otra = regla == ReglaCasas::Nodal ? ReglaCasas::Radix : ReglaCasas::Nodal;
+    for (int i = 1; i <= 10; ++i) {
+        if (orbes.tabla_cuerpos[i][0] != 1) continue;
+        EXPECT_EQ(c.casa_planetas[i], engine::casa_de_posicion(c.pos_planetas[i], c.cuspides, regla)) << "body " << i;
+        if (engine::casa_de_posicion(c.pos_planetas[i], c.cuspides, otra) != c.casa_planetas[i]) distinta = true;
+    }
+}
+
+TEST_F(ProgramaTest, ChartWindowsBroughtForwardInEitherOrderShowTheirOwnKind) {
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    std::vector<platform::ui::ChildWindow*> abiertas;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        const VentanaPrograma& v = ventana_programa(c.ventana);
+        if (activa() != &app::ui::frm_kalculo()) app::ui::frm_kalculo().show_window();
+        procesa();
+        for (const std::string& r : v.respuestas) dialogos().inputs.push_back(r);
+        ASSERT_TRUE(elige(v.abre));
+        dialogos().inputs.clear();
+        procesa();
+        ASSERT_NE(activa(), &app::ui::frm_kalculo());
+        ASSERT_EQ(titulo(activa()), v.titulo);
+        abiertas.push_back(activa());
+    }
+
+    bool nodal_distinta = false;
+    const int n = int(std::size(casos));
+    for (const bool al_reves : {false, true}) {
+        for (int k = 0; k < n; ++k) {
+            const int i = al_reves ? n - 1 - k : k;
+            const Caso& c = casos[i];
+            platform::ui::ChildWindow* w = abiertas[size_t(i)];
+            SCOPED_TRACE(std::string(c.ventana) + (al_reves ? ", backwards" : ", forwards"));
+            // An age-point window asks its date again whenever it comes forward.
+            for (const std::string& r : ventana_programa(c.ventana).respuestas) dialogos().inputs.push_back(r);
+            w->show_window();
+            procesa();
+            dialogos().inputs.clear();
+            ASSERT_EQ(activa(), w);
+            EXPECT_EQ(titulo(w), ventana_programa(c.ventana).titulo);
+            if (c.tipo) {
+                EXPECT_EQ(drawing::carta_en_pantalla().texto, c.tipo);
+            }
+            if (c.regla) {
+                bool distinta = false;
+                mira_casas(*c.regla, distinta);
+                if (*c.regla == ReglaCasas::Nodal && distinta) nodal_distinta = true;
+            }
+            if (c.pagina) {
+                const std::vector<std::string> t = pagina_impresa({"Print", "Printer - Landscape"});
+                EXPECT_TRUE(contiene(t, c.pagina)) << "the page has no \"" << c.pagina << "\"";
+                if (c.no_en_pagina) {
+                    EXPECT_FALSE(contiene(t, c.no_en_pagina)) << "the page shows \"" << c.no_en_pagina << "\"";
+                }
+                // The page leaves the window as it was.
+                EXPECT_EQ(activa(), w);
+                EXPECT_EQ(titulo(w), ventana_programa(c.ventana).titulo);
+            }
+        }
+    }
+    // The nodal numbering is told from the forward one on this chart.
+    EXPECT_TRUE(nodal_distinta);
+    cierra_ventanas();
+}
+
+// The texts drawn on a chart window's positions box.
+std::vector<std::string> posiciones_escritas(const test::EscuchaDibujo& dibujo, const platform::ui::ChildWindow* w) {
+    const auto* carta = dynamic_cast<const charts::ui::VentanaCarta*>(w);
+    EXPECT_NE(carta, nullptr);
+    std::vector<std::string> t;
+    if (carta)
+        for (const auto& d : dibujo.trazos)
+            if (d.superficie == &carta->picPos()->surface()) t.push_back(d.que);
+    return t;
+}
+
+class VentanaDetras : public ProgramaTest {
+protected:
+    void SetUp() override {
+        programa();
+        pon_pantalla({1600, 1000});
+        ProgramaTest::SetUp();
+    }
+    void TearDown() override {
+        cierra_ventanas();
+        pon_pantalla({1600, 1000});
+    }
+};
+
+// The nodal window behind the radix one, drawn anew for a smaller main
+// window: its positions box numbers the houses backwards as it did in front.
+TEST_F(VentanaDetras, RedrawnForANewSizeUnderItsOwnKind) {
+    pon_principal({1280, 800});
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    platform::ui::ChildWindow* nodal = nullptr;
+    std::vector<std::string> en_frente;
+    {
+        test::EscuchaDibujo dibujo;
+        ASSERT_TRUE(elige(ventana_programa("nodal chart").abre));
+        procesa();
+        nodal = activa();
+        en_frente = posiciones_escritas(dibujo, nodal);
+    }
+    ASSERT_NE(nodal, nullptr);
+    ASSERT_FALSE(en_frente.empty());
+
+    app::ui::frm_kalculo().show_window();
+    procesa();
+    ASSERT_TRUE(elige(ventana_programa("radix chart").abre));
+    procesa();
+    platform::ui::ChildWindow* radix = activa();
+    ASSERT_NE(radix, nodal);
+
+    test::EscuchaDibujo dibujo;
+    pon_principal({1024, 640});
+    procesa();
+    EXPECT_EQ(posiciones_escritas(dibujo, nodal), en_frente);
+    // The window in front keeps its own kind.
+    EXPECT_EQ(activa(), radix);
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
+}
+
+} // namespace
+} // namespace vt::program::prueba
