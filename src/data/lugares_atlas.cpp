@@ -12,7 +12,7 @@ void arranca_atlas(PanelLugar& p, const std::string& pais_texto, const std::stri
     p.mapa.vista_x = 1500;
     p.mapa.vista_y = 3450;
     p.mapa.plano_x = p.mapa.plano_y = 0;
-    p.mapa_inicial = "S";
+    p.mapa_inicial = true;
     p.mapa.visible = true;
     prepara_mapa(p.mapa);
 

@@ -374,7 +374,7 @@ void PanelLugar::coloca_en_plano() {
     m.punto_x = p.x;
     m.anillo_y = p.y - EstadoMapa::anillo_h / 4;
     m.anillo_x = p.x - EstadoMapa::anillo_w / 4;
-    const bool mueve = mapa_inicial == "S" || std::fabs(lat_decimal - lat_centro) > 5 || std::fabs(lon_decimal - lon_centro) > 10;
+    const bool mueve = mapa_inicial || std::fabs(lat_decimal - lat_centro) > 5 || std::fabs(lon_decimal - lon_centro) > 10;
     if (mueve) {
         m.plano_y = m.vista_h / 3 - m.punto_y;
         m.plano_x = m.vista_w / 3 - m.punto_x;
@@ -396,7 +396,7 @@ void PanelLugar::coloca_en_plano() {
 }
 
 void PanelLugar::mapa_Click() {
-    if (mapa_inicial == "S") {
+    if (mapa_inicial) {
         mapa.vista_x = v_.reset_x;
         mapa.vista_y = v_.reset_y;
         mapa.plano_x = mapa.plano_y = 0;

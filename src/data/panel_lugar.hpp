@@ -97,7 +97,7 @@ public:
     // Form variables.
     std::string cod_pais_actual, pais_actual, zona_pais, gmt_zona, ttnr_ciudad, ciudad_elegida;
     double lat_decimal = 0, lon_decimal = 0, lat_centro = 0, lon_centro = 0;
-    std::string mapa_inicial;
+    bool mapa_inicial = false;
 
     // The list fill of an activation: continents, and the countries of the
     // continent text.

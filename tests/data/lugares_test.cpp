@@ -83,7 +83,7 @@ TEST(Mapa, MarkerPointsOfTheWorkedExamples) {
 TEST(Mapa, AMovedViewEndsAtNineTenthsAndAStillOneStays) {
     PanelLugar p(FormaPanel::Data);
     prepara_mapa(p.mapa);
-    p.mapa_inicial = "S";
+    p.mapa_inicial = true;
     p.lat_decimal = 40.4;
     p.lon_decimal = -3.7;
     p.coloca_en_plano();

@@ -283,7 +283,7 @@ void Data::Form_Activate() {
     if (cambios_sin_guardar() && c.tabla_elegida == tabla_cargada_ && c.nro_elegido == nro_cargado_) return;
     set_pointer(platform::ui::Pointer::Hourglass);
     panel_->corre([](PanelLugar& p) {
-        p.mapa_inicial.assign(1, 'S');
+        p.mapa_inicial = true;
         p.mapa.visible = false;
         p.llena_listas();
     });

@@ -181,7 +181,7 @@ void DataEve::Form_Activate() {
     labeldato->clear();
     list3->setCurrentText("");
     panel_->corre([](PanelLugar& p) {
-        p.mapa_inicial.assign(1, 'S');
+        p.mapa_inicial = true;
         p.mapa.visible = false;
     });
     cajas[0]->setFocus();

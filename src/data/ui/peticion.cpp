@@ -201,7 +201,7 @@ void DataPar::abre(const LlenadoPeticion& l) {
 // --- Activation and the stored events ----------------------------------------------------
 
 void DataPar::Form_Activate() {
-    panel_->corre([](PanelLugar& p) { p.mapa_inicial.assign(1, 'S'); });
+    panel_->corre([](PanelLugar& p) { p.mapa_inicial = true; });
     cajas[10]->setFocus();
     caja_GotFocus(10);
     SSTab1->setCurrentIndex(0);
