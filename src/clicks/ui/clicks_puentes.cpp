@@ -73,7 +73,7 @@ drawing::DatosRueda FrmclickDoble::datos(int k, const FilaClicks& fila) const {
     d.signos_estirados = d_.casas_1[k];
     d.signos_estirados_2 = d_.casas_2[k];
     d.varias_ruedas = true;
-    const bool superpuesta = modo_superpuesto_ == "S";
+    const bool superpuesta = modo_superpuesto_;
     d.aspectos_propios = superpuesta;
     if (!superpuesta) {
         d.contactos = [&c, &fila](platform::Surface& s, drawing::Destino, const drawing::GeometriaCarta& g) {
@@ -92,7 +92,6 @@ void FrmclickDoble::Form_Activate() {
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntosPuentes;
     drawing::carta().presentacion_multiple = true;
-    if (modo_superpuesto_.empty()) modo_superpuesto_ = "N";
     rotulo_orbes();
     // The labels on the area the wheels are laid out on, so that each title stays over its wheel.
     const double W = SW(), H = SH();
@@ -121,7 +120,7 @@ void FrmclickDoble::Form_Activate() {
     set_pointer(Pointer::Hourglass);
     Label1_0_->setText(lineas(texto_1_));
     Label1_2_->setText(lineas(texto_2_));
-    set_caption(charts::titulo_dos_nombres(modo_superpuesto_ == "S" ? d_.para_superpuesta : d_.para, nombre_1_, nombre_2_));
+    set_caption(charts::titulo_dos_nombres(modo_superpuesto_ ? d_.para_superpuesta : d_.para, nombre_1_, nombre_2_));
     surface().set_draw_style(platform::DrawStyle::Solid);
     drawing::firma_metodo(surface(), caption());
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
@@ -148,7 +147,7 @@ void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {
         const drawing::GeometriaCarta g = geometria_doble(fila, k == 0 ? 0.26 : 0.74, s.scale_width(), s.scale_height());
         drawing::dibuja_rueda(s, d, g, fila, datos(k, clicks_doble_papel));
     }
-    pr_texto_doble(s, d_, modo_superpuesto_ == "S", texto_1_, texto_2_, 25);
+    pr_texto_doble(s, d_, modo_superpuesto_, texto_1_, texto_2_, 25);
     drawing::pie_pagina_pr(s, caption());
 }
 
@@ -183,12 +182,12 @@ void FrmclickDoble::ksalir_Click() {
 }
 
 void FrmclickDoble::supe_Click() {
-    modo_superpuesto_ = "S";
+    modo_superpuesto_ = true;
     Form_Activate();
 }
 
 void FrmclickDoble::clicks_Click() {
-    modo_superpuesto_ = "N";
+    modo_superpuesto_ = false;
     Form_Activate();
 }
 

@@ -30,7 +30,7 @@ public:
     void clicks_Click();
 
     const DobleClicks& diseno() const { return d_; }
-    const std::string& modo_superpuesto() const { return modo_superpuesto_; }
+    bool modo_superpuesto() const { return modo_superpuesto_; }
     QLabel* Label2() const { return Label2_; }
     QLabel* Label3() const { return Label3_; }
     QLabel* Label1(int i) const { return i == 0 ? Label1_0_ : Label1_2_; }
@@ -44,7 +44,7 @@ private:
     void pagina(platform::Surface& s, drawing::Destino d) override;
 
     const DobleClicks& d_;
-    std::string modo_superpuesto_;
+    bool modo_superpuesto_ = false;
     std::string texto_1_, texto_2_, nombre_1_, nombre_2_;
     int r1_ = 0, r2_ = 0;
     drawing::GeometriaCarta marcos_[2];

@@ -47,7 +47,7 @@ TEST_F(VentanaDoble, BridgeAndDoubleClicksCaptionsLabelsAndModes) {
 
     muestra("Frmclick_do");
     FrmclickDoble& d = frmclick_do();
-    EXPECT_EQ(d.modo_superpuesto(), "N");
+    EXPECT_FALSE(d.modo_superpuesto());
     EXPECT_EQ(d.caption().rfind("Doble Clicks Chart for REFERENCE CLIENT and ", 0), 0u);
     EXPECT_EQ(d.Label2()->text().toStdString(), "Radix House");
     const QImage clicks = d.surface().area_image();
@@ -58,7 +58,7 @@ TEST_F(VentanaDoble, BridgeAndDoubleClicksCaptionsLabelsAndModes) {
     EXPECT_FALSE(existe("salida_cli.d"));
     EXPECT_NE(d.surface().area_image(), clicks);
     d.clicks_Click();
-    EXPECT_EQ(d.modo_superpuesto(), "N");
+    EXPECT_FALSE(d.modo_superpuesto());
     EXPECT_EQ(d.surface().area_image(), clicks);
 }
 
@@ -96,7 +96,7 @@ TEST_F(VentanaDoble, MenuEntriesAndQuit) {
     EXPECT_FALSE(d->shown());
     muestra("Frmclick_do");
     EXPECT_EQ(&frmclick_do(), d);
-    EXPECT_EQ(frmclick_do().modo_superpuesto(), "S");
+    EXPECT_TRUE(frmclick_do().modo_superpuesto());
     muestra("Frmclick_pu");
     QPointer<FrmclickDoble> p = &frmclick_pu();
     p->ksalir_Click();
