@@ -7,6 +7,7 @@
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/zonas_casas.hpp"
+#include "platform/recording_surface.hpp"
 #include "platform/single.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
 
 namespace vt::drawing {
 
@@ -496,7 +498,8 @@ struct Composicion {
     }
 
     // The axis terminal of cusps 1, 4, 7 and 10 at the end of its mark.
-    void terminal(int h, double a, double r) const {
+    void terminal(int h, double a, double r) const { terminal_en(s, h, a, r); }
+    void terminal_en(Surface& sobre, int h, double a, double r) const {
         int codigo = 0;
         double giro = 0;
         const double* f = p.cuspides.terminal_ac.data();
@@ -509,7 +512,32 @@ struct Composicion {
         }
         PuntoRueda q = punto_en(g, a, r);
         double tam_x = f[0] * g.escala_x;
-        dibuja_glifo(s, d, q.x, q.y, giro, codigo, tam_x, f[1] * g.escala_y);
+        dibuja_glifo(sobre, d, q.x, q.y, giro, codigo, tam_x, f[1] * g.escala_y);
+    }
+
+    struct Caja {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool corta(const Caja& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    // What the terminal of cusp h covers at the end of its mark (at radius
+    // r): its strokes, drawn on a scratch surface.
+    Caja caja_terminal(int h, double a, double r) const {
+        platform::RecordingSurface borrador;
+        terminal_en(borrador, h, a, r);
+        Caja c;
+        bool primera = true;
+        for (const platform::Primitive& t : borrador.log) {
+            if (t.kind != platform::Primitive::Kind::Line) continue;
+            if (primera) c = {t.x1, t.y1, t.x1, t.y1}, primera = false;
+            c.x0 = std::min({c.x0, t.x1, t.x2}), c.x1 = std::max({c.x1, t.x1, t.x2});
+            c.y0 = std::min({c.y0, t.y1, t.y2}), c.y1 = std::max({c.y1, t.y1, t.y2});
+        }
+        return c;
+    }
+    // The ink of a label written at (x, y), its line `alto` high: the
+    // capitals stand below the line's top and above its descent.
+    static Caja caja_rotulo(double x, double y, double ancho, double alto) {
+        return {x, y + 0.2 * alto, x + ancho, y + 0.72 * alto};
     }
 
     static Color color_de(ColorRueda c) {
@@ -536,14 +564,26 @@ struct Composicion {
             s.set_font_size(p.rotulos.tam);
             const double S = s.font_size();
             const double rho = R + p.rotulos.rho * esc * S;
-            const PuntoRueda q = punto_en(g, ang - p.rotulos.giro, rho);
-            const double x = q.x - p.rotulos.kx * esc * S, y = q.y - p.rotulos.ky * esc * S;
-            if (eje && opcion(6)) terminal(h, ang, fin);
+            const bool con_terminal = eje && opcion(6);
+            const std::string texto = eje ? std::string(ejes[h]) : std::to_string(h);
+            // A label that would stand on its terminal slides along the
+            // circle, away from the axis, until it stands beside it.
+            double giro = p.rotulos.giro, x = 0, y = 0;
+            const Caja tope = con_terminal ? caja_terminal(h, ang, fin) : Caja{};
+            const double ancho = s.text_width(texto), alto = s.text_height(texto);
+            for (int paso = 0;; ++paso) {
+                const PuntoRueda q = punto_en(g, ang - giro, rho);
+                x = q.x - p.rotulos.kx * esc * S, y = q.y - p.rotulos.ky * esc * S;
+                if (!con_terminal || !p.rotulos.escritos || paso == 60 || !tope.corta(caja_rotulo(x, y, ancho, alto)))
+                    break;
+                giro += giro < 0 ? -0.5 : 0.5;
+            }
+            if (con_terminal) terminal(h, ang, fin);
             if (!p.rotulos.escritos) continue;
             const Color antes = s.fore_color();
             s.set_fore_color(color_de(eje ? p.rotulos.color_eje : p.rotulos.color_casa));
             s.move_to(x, y);
-            s.print_continue(eje ? std::string(ejes[h]) : std::to_string(h));
+            s.print_continue(texto);
             if (p.rotulos.restaura_pluma) s.set_fore_color(antes);
         }
         if (p.rotulos.negro_despues) s.set_fore_color(Color(colores.color_negro));
