@@ -4,7 +4,7 @@
 // progression-date labels, the stored events of the current group, the
 // universal birth moment with its minute shift, the date of interest and
 // the day counts, and the activation that sets them up. A window adds its
-// wheel (grafica_pe), its page (pagina_pe), its set-up (prepara) and what a
+// wheel (grafica_pe), its page (pagina_pe), its set-up (prepara), its layout (coloca_pe) and what a
 // time shift recomputes (cuspides_hora).
 #include "drawing/destino.hpp"
 #include "agepoint/edad.hpp"
@@ -53,6 +53,9 @@ public:
     void salir_Click();
     void print_Click(int indice) override;
     void preview_Click(int indice) override;
+    // Behind another window: drawn for the new size at its own progression
+    // date; the shared date of interest is left as it was.
+    void frame_resized() override;
 
     // Date panel: a step of +-1, 7, 30 or 365 days; a typed date.
     void paso_fecha(int dias);
@@ -85,8 +88,11 @@ protected:
     bool carga_activacion() override;
     // The menu ticks of an activation (op(5) and the panels follow).
     virtual void marca_opciones(bool fecha_definida) = 0;
-    // Points, cusps and layout of an activation; `primera` after an opening command.
+    // Points and cusps of an activation; `primera` after an opening command.
     virtual void prepara(bool primera) = 0;
+    // The wheel's frame and the controls for the window's present size.
+    virtual void coloca_pe() = 0;
+    void dibuja_para_tamano() override;
     virtual void grafica_pe() = 0;
     virtual void pagina_pe(platform::Surface& s, drawing::Destino d) = 0;
     // After a minute shift: the cusps of the panel's moment (the radix windows).

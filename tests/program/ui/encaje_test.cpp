@@ -247,7 +247,8 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
     std::vector<std::pair<std::string, ChildWindow*>> abiertas;
     for (const std::string n :
          {"radix chart", "nodal chart", "draconic chart", "family's model", "radix - nodal", "radix report",
-          "midpoints", "request: solar arc"}) {
+          "midpoints", "radix circular age progression", "house circular age progression",
+          "nodal circular age progression", "request: solar arc"}) {
         ChildWindow* w = abre(ventana_programa(n));
         ASSERT_NE(w, nullptr) << n;
         abiertas.emplace_back(n, w);
