@@ -248,7 +248,8 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
     for (const std::string n :
          {"radix chart", "nodal chart", "draconic chart", "family's model", "radix - nodal", "radix report",
           "midpoints", "radix circular age progression", "house circular age progression",
-          "nodal circular age progression", "request: solar arc"}) {
+          "nodal circular age progression", "radix horizontal age progression", "nodal horizontal age progression",
+          "request: solar arc"}) {
         ChildWindow* w = abre(ventana_programa(n));
         ASSERT_NE(w, nullptr) << n;
         abiertas.emplace_back(n, w);
