@@ -435,16 +435,6 @@ void VentanaProgresion::evento_Click(int indice) {
 
 void VentanaProgresion::salir_Click() { quit(); }
 
-void VentanaProgresion::frame_resized() {
-    auto& f = engine::fechas();
-    const Fecha compartida = interes();
-    copia_interes();
-    charts::ui::VentanaCarta::frame_resized();
-    f.dia_interes = compartida.dia;
-    f.mes_interes = compartida.mes;
-    f.anio_interes = compartida.anio;
-}
-
 bool VentanaProgresion::Form_Unload() {
     salir_Click();
     return false;

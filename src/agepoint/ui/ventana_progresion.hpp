@@ -53,9 +53,6 @@ public:
     void salir_Click();
     void print_Click(int indice) override;
     void preview_Click(int indice) override;
-    // Behind another window: drawn for the new size at its own progression
-    // date; the shared date of interest is left as it was.
-    void frame_resized() override;
 
     // Date panel: a step of +-1, 7, 30 or 365 days; a typed date.
     void paso_fecha(int dias);

@@ -15,6 +15,7 @@ namespace vt::app::ui {
 
 struct EstadoCompartido {
     engine::SujetoCarta sujeto;
+    engine::EstadoFechas fechas;
     engine::EstadoMotor motor;
     drawing::EstadoCarta carta;
     drawing::CartaEnPantalla tipo;
@@ -28,12 +29,13 @@ struct EstadoCompartido {
 namespace {
 
 EstadoCompartido estado_compartido() {
-    return {engine::sujeto(), engine::motor(), drawing::carta(), drawing::carta_en_pantalla(), drawing::aspectos(),
+    return {engine::sujeto(), engine::fechas(), engine::motor(), drawing::carta(), drawing::carta_en_pantalla(), drawing::aspectos(),
             listado(),        settings::ajustes_perfil(), form_activo(), destino_registrado()};
 }
 
 void restablece(const EstadoCompartido& e) {
     engine::sujeto() = e.sujeto;
+    engine::fechas() = e.fechas;
     engine::motor() = e.motor;
     drawing::carta() = e.carta;
     drawing::publica_tipo_carta(e.tipo);

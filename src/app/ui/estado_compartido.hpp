@@ -1,7 +1,8 @@
 #pragma once
 // What a window's drawing reads from the state every window shares: the
-// chart on display, its kind and its subject, the engine's houses, the
-// aspects, the listing, the profile and the window registered last. A
+// chart on display, its kind and its subject, the date of interest, the
+// engine's houses, the aspects, the listing, the profile and the window
+// registered last. A
 // window behind the active one that draws anew for a new size puts its own
 // state in force for that drawing and the one before back afterwards: the
 // active window's commands find what they left, and the files of the

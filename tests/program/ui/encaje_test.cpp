@@ -249,7 +249,7 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
          {"radix chart", "nodal chart", "draconic chart", "family's model", "radix - nodal", "radix report",
           "midpoints", "radix circular age progression", "house circular age progression",
           "nodal circular age progression", "radix horizontal age progression", "nodal horizontal age progression",
-          "request: solar arc"}) {
+          "circular transit chart", "horizontal transit chart", "request: solar arc"}) {
         ChildWindow* w = abre(ventana_programa(n));
         ASSERT_NE(w, nullptr) << n;
         abiertas.emplace_back(n, w);
