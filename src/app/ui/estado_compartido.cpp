@@ -7,6 +7,7 @@
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/surface_window.hpp"
 #include "settings/estado_perfil.hpp"
 
 #include <QPointer>
@@ -76,6 +77,15 @@ void EstadoPropio::dibuja_en_el_suyo(const std::function<void()>& dibuja) {
     if (!estado_) return;
     EnEstadoPropio en_el_suyo(*estado_);
     dibuja();
+}
+
+void EstadoPropio::dibuja_detras(platform::ui::SurfaceWindow& w, const std::function<void()>& dibuja) {
+    if (!w.shown()) return;
+    dibuja_en_el_suyo([&] {
+        w.canvas()->setGeometry(w.rect());
+        dibuja();
+        w.canvas()->update();
+    });
 }
 
 } // namespace vt::app::ui

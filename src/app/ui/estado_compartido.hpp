@@ -11,6 +11,10 @@
 #include <functional>
 #include <memory>
 
+namespace vt::platform::ui {
+class SurfaceWindow;
+}
+
 namespace vt::app::ui {
 
 struct EstadoCompartido;
@@ -28,6 +32,9 @@ public:
     bool guardado() const { return estado_ != nullptr; }
     // Runs `dibuja` in the state kept; nothing when none was kept yet.
     void dibuja_en_el_suyo(const std::function<void()>& dibuja);
+    // A window behind the active one, shown, drawn for its new size: its
+    // drawing area takes the window's, then `dibuja` runs in the state kept.
+    void dibuja_detras(platform::ui::SurfaceWindow& w, const std::function<void()>& dibuja);
 
 private:
     std::unique_ptr<EstadoCompartido> estado_;

@@ -300,13 +300,17 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                        "radix report", "midpoints", "radix circular age progression", "house circular age progression",
                        "nodal circular age progression", "radix horizontal age progression",
                        "nodal horizontal age progression", "circular transit chart", "horizontal transit chart",
-                       "request: solar arc"},
+                       "radix-draconic comparison", "request: solar arc"},
                       true, pantalla, "resize_behind");
 }
 
-// The same with a group's windows behind the form.
+// The same with a group's window behind the form, each by itself.
 TEST_F(EncajeTrasRedimension, TheGroupWindowsBehindLayOutAnewToo) {
-    detras_del_activo({"composite chart", "request: solar arc"}, false, pantalla, "resize_behind_group");
+    for (const std::string n : {"composite chart", "chart comparison"}) {
+        SCOPED_TRACE(n);
+        SetUp();
+        detras_del_activo({n, "request: solar arc"}, false, pantalla, "resize_behind_" + test::archivo_de(n));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Encaje,
