@@ -300,7 +300,7 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                        "radix report", "midpoints", "radix circular age progression", "house circular age progression",
                        "nodal circular age progression", "radix horizontal age progression",
                        "nodal horizontal age progression", "circular transit chart", "horizontal transit chart",
-                       "radix-draconic comparison", "request: solar arc"},
+                       "radix-draconic comparison", "pocket chart", "request: solar arc"},
                       true, pantalla, "resize_behind");
 }
 
