@@ -300,7 +300,8 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                        "radix report", "midpoints", "radix circular age progression", "house circular age progression",
                        "nodal circular age progression", "radix horizontal age progression",
                        "nodal horizontal age progression", "circular transit chart", "horizontal transit chart",
-                       "radix-draconic comparison", "pocket chart", "request: solar arc"},
+                       "radix-draconic comparison", "pocket chart", "energy analysis", "energy radiation",
+                       "personal rays", "dynamic quadrants", "request: solar arc"},
                       true, pantalla, "resize_behind");
 }
 
