@@ -301,7 +301,8 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                        "nodal circular age progression", "radix horizontal age progression",
                        "nodal horizontal age progression", "circular transit chart", "horizontal transit chart",
                        "radix-draconic comparison", "pocket chart", "energy analysis", "energy radiation",
-                       "personal rays", "dynamic quadrants", "request: solar arc"},
+                       "personal rays", "dynamic quadrants", "harmonic chart",
+                       "harmonic comparison", "request: solar arc"},
                       true, pantalla, "resize_behind");
 }
 
