@@ -302,7 +302,7 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                        "nodal horizontal age progression", "circular transit chart", "horizontal transit chart",
                        "radix-draconic comparison", "pocket chart", "energy analysis", "energy radiation",
                        "personal rays", "dynamic quadrants", "harmonic chart",
-                       "harmonic comparison", "request: solar arc"},
+                       "harmonic comparison", "individual clicks chart", "integration chart", "request: solar arc"},
                       true, pantalla, "resize_behind");
 }
 
