@@ -51,6 +51,9 @@ void FrmPecas1::prepara(bool) {
     // so that the chart shown is the one a page prints.
     if (desplazado_) cuspides_hora();
     else espacio_ = charts::carta_en_espacio_casas(drawing::aspectos().num_puntos);
+}
+
+void FrmPecas1::coloca_pe() {
     marco_ = drawing::marco_rueda(rueda_pe_casas_ventana.marco, SW(), SH());
     coloca_controles();
 }

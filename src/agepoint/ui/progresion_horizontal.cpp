@@ -185,9 +185,13 @@ bool FrmPeHorizontal::carga_activacion() {
             return false;
         }
     }
+    return true;
+}
+
+void FrmPeHorizontal::dibuja_para_tamano() {
+    coloca_horizontal();
     dibuja_grafica();
     if (drawing::aspectos().modo_huber) drawing::firma_metodo(surface(), caption());
-    return true;
 }
 
 void FrmPeHorizontal::prepara_ventana(bool primera) {
@@ -200,9 +204,6 @@ void FrmPeHorizontal::prepara_ventana(bool primera) {
     } else {
         puntos_[11] = c.cuerpo_radix(11);
     }
-    const double W = SW(), H = SH();
-    escala_x_ = W / 640;
-    escala_y_ = H / 480;
     if (primera) {
         orbe_dias_ = 165;
         Labelped_->setText(q_horizontal("AP Orb (Days): " + text::str_single(orbe_dias_)));
@@ -219,12 +220,19 @@ void FrmPeHorizontal::prepara_ventana(bool primera) {
         }
     }
     if (Label9_) rotula_hora(Label9_, rectif_);
-    // At the top edge, as designed: lower down it would cover the method title.
-    coloca(Combo1_, 0, 0.76 * W, 0.22 * W, Combo1_->sizeHint().height());
-    coloca(Label10(), 0.001 * H, 0.01 * W, 0.253 * W, 0.101 * H);
+    coloca_horizontal();
     Label10()->show();
     Labelped_->show();
     Label2_->show();
+}
+
+void FrmPeHorizontal::coloca_horizontal() {
+    const double W = SW(), H = SH();
+    escala_x_ = W / 640;
+    escala_y_ = H / 480;
+    // At the top edge, as designed: lower down it would cover the method title.
+    coloca(Combo1_, 0, 0.76 * W, 0.22 * W, Combo1_->sizeHint().height());
+    coloca(Label10(), 0.001 * H, 0.01 * W, 0.253 * W, 0.101 * H);
 }
 
 bool FrmPeHorizontal::define_periodo() {
@@ -352,6 +360,7 @@ void FrmPeHorizontal::evento_Click(int indice) {
         define_periodo();
         dibuja_grafica();
         if (drawing::aspectos().modo_huber) drawing::firma_metodo(surface(), caption());
+        guarda_estado();
     });
 }
 

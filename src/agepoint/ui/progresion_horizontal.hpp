@@ -59,6 +59,9 @@ private:
     std::string titulo_activo() const override;
     bool carga_activacion() override;
     void prepara_ventana(bool primera);
+    // The graph's scale and the controls for the window's present size.
+    void coloca_horizontal();
+    void dibuja_para_tamano() override;
     bool define_periodo();
     void dibuja_grafica();
     void grafica_horizontal();

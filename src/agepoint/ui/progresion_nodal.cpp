@@ -61,6 +61,9 @@ void FrmPenod1::prepara(bool) {
     charts::carta_en_marco_nodal(drawing::aspectos().num_puntos);
     // While a shift is in force point 11 is the Ascendant of the panel's moment.
     if (desplazado_) cuspides_hora();
+}
+
+void FrmPenod1::coloca_pe() {
     marco_ = drawing::marco_rueda(rueda_pe_nodal_ventana.marco, SW(), SH());
     coloca_controles();
 }

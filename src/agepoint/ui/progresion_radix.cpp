@@ -55,6 +55,9 @@ void FrmPedad1::prepara(bool primera) {
     for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
     if (primera)
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspide_radix(h);
+}
+
+void FrmPedad1::coloca_pe() {
     marco_ = drawing::marco_rueda(rueda_pe_ventana.marco, SW(), SH());
     coloca_controles();
 }

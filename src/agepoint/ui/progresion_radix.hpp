@@ -17,6 +17,7 @@ protected:
     std::string titulo_activo() const override;
     void marca_opciones(bool fecha_definida) override;
     void prepara(bool primera) override;
+    void coloca_pe() override;
     void grafica_pe() override;
     void pagina_pe(platform::Surface& s, drawing::Destino d) override;
 };

@@ -133,6 +133,9 @@ void FrmPedre::prepara(bool primera) {
         anio_nac_ = engine::fechas().anio_nac;  // the local birth year, as the conversion leaves it
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspide_radix(h);
     }
+}
+
+void FrmPedre::coloca_pe() {
     marco_ = drawing::marco_rueda(rueda_pe_ventana.marco, SW(), SH());
     const double sw = SW(), sh = SH(), w = W(), h = H();
     coloca(Label10(), 0.001 * sh, 0.01 * sw, 0.253 * sw, 0.101 * sh);
@@ -209,6 +212,7 @@ void FrmPedre::aclear_Click() {
     auto& f = engine::fechas();
     f.dia_interes = f.mes_interes = f.anio_interes = 0;
     grafica_pe();
+    guarda_estado();
 }
 
 void FrmPedre::pagina_pe(platform::Surface& s, drawing::Destino d) {

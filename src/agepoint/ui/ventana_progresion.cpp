@@ -129,8 +129,6 @@ bool VentanaProgresion::carga_activacion() {
     Frame2_->setVisible(op_->checked(3));
     Frame3_->setVisible(op_->checked(4));
 
-    rotulo_orbes();
-    coloca(laborbe(), 0.12 * SH(), 0.85 * SW(), 0.14 * SW(), laborbe()->sizeHint().height());
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     try {
         drawing::carga_datos_carta("datos.tmp", 1);
@@ -143,10 +141,12 @@ bool VentanaProgresion::carga_activacion() {
     }
     if (primera) primeros_valores();
     prepara(primera);
-    cabecera();
 
     if (primera && diseno_.fechas) {
-        // No progression date of the chart shown before while the date is asked.
+        // The new chart's header, and no progression date of the chart shown
+        // before, while the date is asked.
+        coloca_pe();
+        cabecera();
         surface().clear();
         Label6_->clear();
         if (!toma_fecha_pe()) {
@@ -155,9 +155,16 @@ bool VentanaProgresion::carga_activacion() {
             return false;
         }
     }
+    return true;
+}
+
+void VentanaProgresion::dibuja_para_tamano() {
+    rotulo_orbes();
+    coloca(laborbe(), 0.12 * SH(), 0.85 * SW(), 0.14 * SW(), laborbe()->sizeHint().height());
+    coloca_pe();
+    cabecera();
     grafica_pe();
     drawing::firma_metodo(surface(), caption());
-    return true;
 }
 
 void VentanaProgresion::primeros_valores() {
@@ -353,17 +360,20 @@ void VentanaProgresion::orbe_pe_Click() {
     copia_interes();
     grafica_pe();
     drawing::tabla_posiciones(dibujo_);
+    guarda_estado();
 }
 
 void VentanaProgresion::puntos_edad_Click(int i) {
     menu_puntos_edad_->toggle(i);
     copia_interes();
     grafica_pe();
+    guarda_estado();
 }
 
 void VentanaProgresion::aclear_Click() {
     copia_interes();
     grafica_pe();
+    guarda_estado();
 }
 
 void VentanaProgresion::paso_fecha(int dias) {
@@ -400,6 +410,7 @@ void VentanaProgresion::desplaza(double minutos) {
     cuspides_hora();
     grafica_pe();
     drawing::tabla_posiciones(dibujo_);
+    guarda_estado();
 }
 
 void VentanaProgresion::minuto(int signo) { desplaza(signo); }
@@ -418,6 +429,7 @@ void VentanaProgresion::evento_Click(int indice) {
         if (!toma_fecha_pe()) return;
         grafica_pe();
         drawing::firma_metodo(surface(), caption());
+        guarda_estado();
     });
 }
 

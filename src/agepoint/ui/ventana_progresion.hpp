@@ -4,7 +4,7 @@
 // progression-date labels, the stored events of the current group, the
 // universal birth moment with its minute shift, the date of interest and
 // the day counts, and the activation that sets them up. A window adds its
-// wheel (grafica_pe), its page (pagina_pe), its set-up (prepara) and what a
+// wheel (grafica_pe), its page (pagina_pe), its set-up (prepara), its layout (coloca_pe) and what a
 // time shift recomputes (cuspides_hora).
 #include "drawing/destino.hpp"
 #include "agepoint/edad.hpp"
@@ -85,8 +85,11 @@ protected:
     bool carga_activacion() override;
     // The menu ticks of an activation (op(5) and the panels follow).
     virtual void marca_opciones(bool fecha_definida) = 0;
-    // Points, cusps and layout of an activation; `primera` after an opening command.
+    // Points and cusps of an activation; `primera` after an opening command.
     virtual void prepara(bool primera) = 0;
+    // The wheel's frame and the controls for the window's present size.
+    virtual void coloca_pe() = 0;
+    void dibuja_para_tamano() override;
     virtual void grafica_pe() = 0;
     virtual void pagina_pe(platform::Surface& s, drawing::Destino d) = 0;
     // After a minute shift: the cusps of the panel's moment (the radix windows).

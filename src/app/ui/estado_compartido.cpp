@@ -7,6 +7,7 @@
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/surface_window.hpp"
 #include "settings/estado_perfil.hpp"
 
 #include <QPointer>
@@ -15,6 +16,7 @@ namespace vt::app::ui {
 
 struct EstadoCompartido {
     engine::SujetoCarta sujeto;
+    engine::EstadoFechas fechas;
     engine::EstadoMotor motor;
     drawing::EstadoCarta carta;
     drawing::CartaEnPantalla tipo;
@@ -28,12 +30,13 @@ struct EstadoCompartido {
 namespace {
 
 EstadoCompartido estado_compartido() {
-    return {engine::sujeto(), engine::motor(), drawing::carta(), drawing::carta_en_pantalla(), drawing::aspectos(),
+    return {engine::sujeto(), engine::fechas(), engine::motor(), drawing::carta(), drawing::carta_en_pantalla(), drawing::aspectos(),
             listado(),        settings::ajustes_perfil(), form_activo(), destino_registrado()};
 }
 
 void restablece(const EstadoCompartido& e) {
     engine::sujeto() = e.sujeto;
+    engine::fechas() = e.fechas;
     engine::motor() = e.motor;
     drawing::carta() = e.carta;
     drawing::publica_tipo_carta(e.tipo);
@@ -74,6 +77,15 @@ void EstadoPropio::dibuja_en_el_suyo(const std::function<void()>& dibuja) {
     if (!estado_) return;
     EnEstadoPropio en_el_suyo(*estado_);
     dibuja();
+}
+
+void EstadoPropio::dibuja_detras(platform::ui::SurfaceWindow& w, const std::function<void()>& dibuja) {
+    if (!w.shown()) return;
+    dibuja_en_el_suyo([&] {
+        w.canvas()->setGeometry(w.rect());
+        dibuja();
+        w.canvas()->update();
+    });
 }
 
 } // namespace vt::app::ui

@@ -1,7 +1,8 @@
 #pragma once
 // What a window's drawing reads from the state every window shares: the
-// chart on display, its kind and its subject, the engine's houses, the
-// aspects, the listing, the profile and the window registered last. A
+// chart on display, its kind and its subject, the date of interest, the
+// engine's houses, the aspects, the listing, the profile and the window
+// registered last. A
 // window behind the active one that draws anew for a new size puts its own
 // state in force for that drawing and the one before back afterwards: the
 // active window's commands find what they left, and the files of the
@@ -9,6 +10,10 @@
 // own drawing's, which it keeps itself.
 #include <functional>
 #include <memory>
+
+namespace vt::platform::ui {
+class SurfaceWindow;
+}
 
 namespace vt::app::ui {
 
@@ -27,6 +32,9 @@ public:
     bool guardado() const { return estado_ != nullptr; }
     // Runs `dibuja` in the state kept; nothing when none was kept yet.
     void dibuja_en_el_suyo(const std::function<void()>& dibuja);
+    // A window behind the active one, shown, drawn for its new size: its
+    // drawing area takes the window's, then `dibuja` runs in the state kept.
+    void dibuja_detras(platform::ui::SurfaceWindow& w, const std::function<void()>& dibuja);
 
 private:
     std::unique_ptr<EstadoCompartido> estado_;

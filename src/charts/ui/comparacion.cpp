@@ -265,7 +265,16 @@ void VentanaComparacion::Form_Activate() {
         return avisa(aviso_);
     }
     muestra_presentacion();
+    propio_.guarda();
     set_pointer(Pointer::Default);
+}
+
+void VentanaComparacion::frame_resized() {
+    if (!cargada_) return;
+    propio_.dibuja_detras(*this, [this] {
+        registra();
+        muestra_presentacion();
+    });
 }
 
 bool VentanaComparacion::carga_cartas() {
@@ -463,6 +472,7 @@ void VentanaComparacion::presentacion_lateral_Click() {
         lateral_ = true;
     }
     muestra_presentacion();
+    propio_.guarda();
 }
 
 void VentanaComparacion::op_Click(int i) {
@@ -475,6 +485,7 @@ void VentanaComparacion::op_Click(int i) {
     if (fila_.fuente == FuenteCartas::registros && !(cargada_ = carga_cartas())) return avisa(aviso_);
     // The presentation the menu names, so the screen and the page agree.
     muestra_presentacion();
+    propio_.guarda();
 }
 
 void VentanaComparacion::orb_Click(int i) {
@@ -495,6 +506,7 @@ void VentanaComparacion::orb_Click(int i) {
     }
     marco_superpuesta();
     if (cargada_) dibuja();
+    propio_.guarda();
 }
 
 void VentanaComparacion::invertir_Click() {
@@ -512,6 +524,7 @@ void VentanaComparacion::invertir_Click() {
     std::swap(lat_vel_1_, lat_vel_2_);
     marco_superpuesta();
     dibuja();
+    propio_.guarda();
 }
 
 void VentanaComparacion::cuadro_Click() {

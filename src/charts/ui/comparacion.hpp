@@ -21,6 +21,7 @@
 #include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/menus.hpp"
+#include "app/ui/estado_compartido.hpp"
 #include "platform/ui/surface_window.hpp"
 
 #include <QLabel>
@@ -72,6 +73,8 @@ public:
     void recibe_cartas();
 
     void Form_Activate() override;
+    // Behind another window: the presentation on display for the new size.
+    void frame_resized() override;
     void op_Click(int indice);
     void presentacion_lateral_Click();
     void orb_Click(int indice);
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<drawing::Dibujo> dibujo_propio_;
     drawing::Dibujo& dibujo_;  // this window, its caption and its orb label
     drawing::GeometriaCarta laterales_[2];
+    app::ui::EstadoPropio propio_;
     std::string rotulo_1_, rotulo_2_, cabecera_1_, cabecera_2_;
     double pos_[61] = {}, cusp_[13] = {};
     double pos_2_[61] = {}, cusp_2_[13] = {};

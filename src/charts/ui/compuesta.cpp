@@ -160,8 +160,14 @@ bool FrmCompuesta::carga_activacion() {
         return false;
     }
     calcula_compuesta();
-    dibuja();
     return true;
+}
+
+void FrmCompuesta::dibuja_para_tamano() {
+    coloca_compuesta();
+    rotulo_orbes();
+    coloca(laborbe(), 0.12 * SH(), 0.85 * SW(), 0.14 * SW(), laborbe()->sizeHint().height());
+    dibuja();
 }
 
 // Both records or neither: a record missing from datos-do.tmp never leaves
@@ -200,6 +206,11 @@ bool FrmCompuesta::carga() {
 }
 
 void FrmCompuesta::guarda_carta_1() {
+    coloca_compuesta();
+    carta_1_ = guarda_carta();
+}
+
+void FrmCompuesta::coloca_compuesta() {
     const double sw = SW(), sh = SH();
     // Wider than the design screen, the wheel takes the widest area of its
     // proportions, so the radius never pushes the MC or IC out.
@@ -221,7 +232,6 @@ void FrmCompuesta::guarda_carta_1() {
     for (QWidget* l : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_),
                        static_cast<QWidget*>(labelgood()), static_cast<QWidget*>(laborbe())})
         l->raise();
-    carta_1_ = guarda_carta();
 }
 
 void FrmCompuesta::guarda_carta_2() {
@@ -275,6 +285,7 @@ void FrmCompuesta::op_Click(int i) {
     }
     calcula_compuesta();
     dibuja();
+    guarda_estado();
 }
 
 void FrmCompuesta::compu_Click(int i) {
@@ -285,6 +296,7 @@ void FrmCompuesta::compu_Click(int i) {
     if (!cargada_) return;
     pone_compuesta(i == 1);
     dibuja();
+    guarda_estado();
 }
 
 void FrmCompuesta::cuadro_Click() {

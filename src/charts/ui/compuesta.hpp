@@ -66,6 +66,9 @@ private:
     double y_sistema_valores() const;
     bool carga();
     void guarda_carta_1();
+    // The wheel's frame and the controls for the window's present size.
+    void coloca_compuesta();
+    void dibuja_para_tamano() override;
     void guarda_carta_2();
     void calcula_compuesta();
     // The composite checked in the Composite menu (outer when none) into the wheel arrays.

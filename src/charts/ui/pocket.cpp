@@ -121,7 +121,15 @@ void Pocket::Form_Activate() {
     drawing::carga_carta_si_hay("datos.tmp", 1);
     drawing::publica_tipo_carta("RADIX");
     dibuja_ventana();
+    propio_.guarda();
     set_pointer(Pointer::Default);
+}
+
+void Pocket::frame_resized() {
+    propio_.dibuja_detras(*this, [this] {
+        registra();
+        dibuja_ventana();
+    });
 }
 
 void Pocket::dibuja_ventana() {
@@ -144,6 +152,7 @@ void Pocket::op_Click(int indice) {
     // The focus stays here: given to the data-entry window, it would
     // bring that window over the chart the user is working on.
     dibuja_ventana();
+    propio_.guarda();
 }
 
 void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {

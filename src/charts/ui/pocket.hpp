@@ -2,6 +2,7 @@
 // The pocket chart window: a small radix page (wheel, planet ring, optional
 // age-year ring, header and positions tables, footer) on screen, on the
 // printer and in the preview, with three display options.
+#include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
@@ -20,6 +21,8 @@ public:
 
     void Form_Activate() override;
     bool Form_Unload() override;
+    // Behind another window: the wheel drawn last, for the new size.
+    void frame_resized() override;
 
     void op_Click(int indice);
     // One page layout: the preview's Print calls back without an index.
@@ -51,6 +54,7 @@ private:
     QMenu* imprimir_ = nullptr;
     QAction* menu_impresora_ = nullptr;
     QAction* menu_previa_ = nullptr;
+    app::ui::EstadoPropio propio_;
 };
 
 Pocket& pocket();

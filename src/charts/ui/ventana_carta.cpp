@@ -213,12 +213,9 @@ void VentanaCarta::registra() {
 }
 
 void VentanaCarta::frame_resized() {
-    if (!shown()) return;
-    propio_.dibuja_en_el_suyo([this] {
-        canvas()->setGeometry(rect());
+    propio_.dibuja_detras(*this, [this] {
         registra();
         dibuja_para_tamano();
-        canvas()->update();
     });
 }
 

@@ -89,9 +89,16 @@ void ClickInd::Form_Activate() {
     Label1_->setText(lineas(encabezado_cli_));
     carta_nodal_2();
     for (int i = 1; i <= 60; ++i) marcas_[i] = a.codigos_cuerpos[i][2];
+    dibuja_para_tamano();
+    guarda_estado();
+    set_pointer(Pointer::Default);
+}
+
+void ClickInd::dibuja_para_tamano() {
+    rotulo_orbes();
+    acomoda_cli();
     graf_cli();
     posiciones_cli();
-    set_pointer(Pointer::Default);
 }
 
 void ClickInd::acomoda_cli() {

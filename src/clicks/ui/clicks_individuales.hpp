@@ -43,6 +43,7 @@ public:
     const std::string& encabezado_cli() const { return encabezado_cli_; }
 
 private:
+    void dibuja_para_tamano() override;
     void acomoda_cli();
     void posiciones_cli();
     void pon_marcas();

@@ -115,10 +115,20 @@ void Frmclick::Form_Activate() {
     if (cargada_) {
         posiciones_cli();
         graf_cli();
+        guarda_estado();
     } else {
         surface().clear();
     }
     set_pointer(Pointer::Default);
+}
+
+void Frmclick::dibuja_para_tamano() {
+    rotulo_orbes();
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    labelgood_->setGeometry(int(2783 / tpp), 0, int(0.2 * SW()), labelgood_->sizeHint().height());
+    coloca_controles();
+    posiciones_cli();
+    graf_cli();
 }
 
 void Frmclick::coloca_controles() {

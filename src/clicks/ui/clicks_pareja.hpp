@@ -37,6 +37,7 @@ public:
     const drawing::GeometriaCarta& geometria() const { return marco_; }
 
 private:
+    void dibuja_para_tamano() override;
     void coloca_controles();
     void posiciones_cli();
     bool casas_1() const { return tipo_cartas_ == 1 || tipo_cartas_ == 2; }

@@ -94,6 +94,14 @@ void VentanaClicks::ajusta_ventana() {
     canvas()->setGeometry(rect());
 }
 
+void VentanaClicks::frame_resized() {
+    if (!cargada_) return;
+    propio_.dibuja_detras(*this, [this] {
+        registra();
+        dibuja_para_tamano();
+    });
+}
+
 void VentanaClicks::registra() {
     app::ui::registra_destino(this, surface());
     drawing::aspectos().rotulo_good_will = [this](const std::string& t) { labelgood_->setText(q_clicks(t)); };

@@ -3,6 +3,7 @@
 // two positions boxes, the orbs and good-will labels, the "&Print" and "&Quit"
 // menus, and printer and preview commands that only warn while no chart is on
 // the wheel. Each window adds its own labels, menu, loading and page.
+#include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "clicks/pagina_clicks.hpp"
 #include "drawing/rueda.hpp"
@@ -33,6 +34,9 @@ public:
     virtual void ksalir_Click();
     void print_Click(int indice = 0) override;
     void preview_Click(int indice = 0) override;
+    // Behind another window: drawn anew for the new size (by
+    // dibuja_para_tamano, in the state its activation kept).
+    void frame_resized() override;
 
     QLabel* laborbe() const { return laborbe_; }
     QLabel* labelgood() const { return labelgood_; }
@@ -70,6 +74,11 @@ protected:
 
     virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
     virtual void antes_de_vista_previa() {}
+    // What the activation draws once the charts are loaded, for the window's
+    // present size; a window without it is drawn anew only on activation.
+    virtual void dibuja_para_tamano() {}
+    // At the end of the activation: the state its drawing read.
+    void guarda_estado() { propio_.guarda(); }
 
     double SW();
     double SH();
@@ -84,6 +93,7 @@ protected:
 
 private:
     const char* aviso_;
+    app::ui::EstadoPropio propio_;
 };
 
 } // namespace vt::clicks::ui

@@ -33,22 +33,29 @@ FrmCuadrante::FrmCuadrante() : VentanaEnergia("Dynamic Quadrants") {
 }
 
 void FrmCuadrante::Form_Activate() {
-    const auto& a = settings::ajustes_colores();
     const auto& m = engine::motor();
     Label3_->setText(QStringLiteral(" "));
     Label4_->setText(QStringLiteral(" "));
     const std::string& tipo = drawing::carta_en_pantalla().texto;
     if (!activa("Dynamic Quadrant for " + tipo + " Chart of " + engine::sujeto().nombre_cli)) return;
     espacio_casas_cuadrante();
-    muestra_cabecera(0.3);
     Label3_->setText(platform::ui::caption_text(m.sistema_casas));
     Label4_->setText(platform::ui::caption_text(drawing::carta_en_pantalla().texto + " / " + m.texto_zodiaco));
+    dibuja_para_tamano();
+    guarda_estado();
+    set_pointer(platform::ui::Pointer::Default);
+}
 
+void FrmCuadrante::dibuja_para_tamano() {
+    const double W = canvas()->width(), H = canvas()->height();
+    Label3_->setGeometry(int(0.45 * W), int(0.01 * H), int(0.25 * W), int(0.03 * H));
+    Label4_->setGeometry(int(0.45 * W), int(0.04 * H), int(0.25 * W), int(0.03 * H));
+    for (QLabel* l : {Label3_, Label4_}) l->raise();
+    muestra_cabecera(0.3);
     auto& s = surface();
-    s.set_fore_color(platform::Color(a.color_negro));
+    s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     medidas_ = dibuja_cuadrantes(s, drawing::Destino::ventana, cuadrantes_ventana, pos_);
     if (drawing::aspectos().modo_huber) firma_huber(s, 0.9, 0.02, 0.05);
-    set_pointer(platform::ui::Pointer::Default);
     drawing::pie_pagina(s);
 }
 
@@ -61,10 +68,6 @@ void FrmCuadrante::espacio_casas_cuadrante() {
     }
     for (int h = 1; h <= 12; ++h) cusp[h] = c.cuspide_radix(h);
     posiciones_casas(lon, casas, 11, cusp, pos_);
-    const double W = canvas()->width(), H = canvas()->height();
-    Label3_->setGeometry(int(0.45 * W), int(0.01 * H), int(0.25 * W), int(0.03 * H));
-    Label4_->setGeometry(int(0.45 * W), int(0.04 * H), int(0.25 * W), int(0.03 * H));
-    for (QLabel* l : {Label3_, Label4_}) l->raise();
 }
 
 void FrmCuadrante::pagina(platform::Surface& s, drawing::Destino d) {

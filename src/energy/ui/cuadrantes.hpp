@@ -21,6 +21,7 @@ public:
     const MedidasCuadrantes& medidas() const { return medidas_; }
 
 private:
+    void dibuja_para_tamano() override;
     void espacio_casas_cuadrante();
     void pagina(platform::Surface& s, drawing::Destino d) override;
 

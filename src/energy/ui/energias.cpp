@@ -34,11 +34,17 @@ void FrmEnergia::Form_Activate() {
     if (!activa("Energy Analysis for " + engine::sujeto().nombre_cli)) return;
     auto& c = drawing::carta();
     for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
-    muestra_cabecera();
     analisis_ = analiza();
     guarda_sal_ener(platform::folders().temp_folder + "sal-ener.d", analisis_.registros);
-    dibuja_energias(surface(), drawing::Destino::ventana, energia_ventana, analisis_, asp.modo_huber);
+    dibuja_para_tamano();
+    guarda_estado();
     set_pointer(platform::ui::Pointer::Default);
+}
+
+void FrmEnergia::dibuja_para_tamano() {
+    muestra_cabecera();
+    dibuja_energias(surface(), drawing::Destino::ventana, energia_ventana, analisis_,
+                    drawing::aspectos().modo_huber);
     drawing::pie_pagina(surface());
 }
 

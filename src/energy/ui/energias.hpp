@@ -18,6 +18,7 @@ public:
     const AnalisisEnergia& analisis() const { return analisis_; }
 
 private:
+    void dibuja_para_tamano() override;
     AnalisisEnergia analiza() const;
     void pagina(platform::Surface& s, drawing::Destino d) override;
 

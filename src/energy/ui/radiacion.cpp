@@ -34,7 +34,6 @@ drawing::DatosRueda datos(const double* pos, const double* cusp) {
 FrmRadiacion::FrmRadiacion() : VentanaEnergia("Energy Radiation") {}
 
 void FrmRadiacion::Form_Activate() {
-    auto& a = settings::ajustes_colores();
     auto& orbes = settings::ajustes_orbes();
     auto& asp = drawing::aspectos();
     asp.num_puntos = asp.modo_huber ? 11 : orbes.n_cuerpos;
@@ -42,8 +41,22 @@ void FrmRadiacion::Form_Activate() {
     const auto& c = drawing::carta();
     for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);
     for (int b = 1; b <= 11; ++b) pos_[b] = c.cuerpo_radix(b);
-    muestra_cabecera();
+    dibuja_para_tamano();
+    guarda_estado();
+    set_pointer(platform::ui::Pointer::Default);
+}
 
+void FrmRadiacion::frame_resized() {
+    // The fill colour the wheel sets is every window's: left as it was.
+    auto& a = settings::ajustes_colores();
+    const auto relleno = a.color_relleno;
+    VentanaEnergia::frame_resized();
+    a.color_relleno = relleno;
+}
+
+void FrmRadiacion::dibuja_para_tamano() {
+    auto& a = settings::ajustes_colores();
+    muestra_cabecera();
     auto& s = surface();
     const auto& fila = drawing::rueda_radiacion_ventana;
     marco_ = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
@@ -53,7 +66,6 @@ void FrmRadiacion::Form_Activate() {
     drawing::firma_metodo(s, caption());
     a.color_relleno = platform::rgb(255, 255, 0);
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos(pos_, cusp_));
-    set_pointer(platform::ui::Pointer::Default);
     drawing::pie_pagina(s);
 }
 

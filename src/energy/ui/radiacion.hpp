@@ -17,7 +17,10 @@ public:
     void Form_Activate() override;
     const drawing::GeometriaCarta& marco() const { return marco_; }
 
+    void frame_resized() override;
+
 private:
+    void dibuja_para_tamano() override;
     void pagina(platform::Surface& s, drawing::Destino d) override;
 
     drawing::GeometriaCarta marco_;

@@ -39,24 +39,26 @@ drawing::DatosRueda FrmRayos::datos(bool papel) const { return datos_rueda_rayos
 FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
 
 void FrmRayos::Form_Activate() {
-    const auto& a = settings::ajustes_perfil();
-    const auto& colores = settings::ajustes_colores();
     if (!activa("Personal Rays for " + engine::sujeto().nombre_cli)) return;
+    parametros();
+    rayos_ = calcula_rayos(cusp_[1], cusp_[10], pos_);
+    drawing::carta().muestra_anios = settings::ajustes_perfil().opciones_dibujo[8] == 1;
+    dibuja_para_tamano();
+    guarda_estado();
+    set_pointer(platform::ui::Pointer::Default);
+}
+
+void FrmRayos::dibuja_para_tamano() {
+    const auto& colores = settings::ajustes_colores();
     auto& s = surface();
     s.set_font_size(8);
     s.set_font_bold(false);
-    parametros();
-    rayos_ = calcula_rayos(cusp_[1], cusp_[10], pos_);
     tabla_rayos(s, rayos_, false);
-
-    auto& c = drawing::carta();
-    c.muestra_anios = a.opciones_dibujo[8] == 1;
     marco_ = drawing::geometria_rueda(drawing::rueda_rayos_ventana, s.scale_width(), s.scale_height(), cusp_[1]);
     drawing::firma_metodo(s, caption());
     s.set_fore_color(platform::Color(colores.color_negro));
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, drawing::rueda_rayos_ventana, datos(false));
     drawing::pie_pagina(s);
-    set_pointer(platform::ui::Pointer::Default);
 }
 
 void FrmRayos::parametros() {

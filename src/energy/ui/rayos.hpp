@@ -25,6 +25,7 @@ public:
     const drawing::GeometriaCarta& marco() const { return marco_; }
 
 private:
+    void dibuja_para_tamano() override;
     void parametros();
     drawing::DatosRueda datos(bool papel) const;
     void pagina(platform::Surface& s, drawing::Destino d) override;

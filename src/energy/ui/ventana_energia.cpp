@@ -81,6 +81,15 @@ bool VentanaEnergia::activa(const std::string& titulo) {
     return false;
 }
 
+void VentanaEnergia::frame_resized() {
+    if (!cargada_) return;
+    propio_.dibuja_detras(*this, [this] {
+        registra();
+        surface().clear();
+        dibuja_para_tamano();
+    });
+}
+
 void VentanaEnergia::muestra_cabecera(double ancho) {
     std::string cabeza = drawing::carta().encabezado_carta;
     for (char& ch : cabeza)

@@ -5,6 +5,7 @@
 // every activation (or a message and nothing drawn), and the Printer and
 // Preview commands of one landscape page. Each window adds its drawing and
 // its page.
+#include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -25,6 +26,8 @@ public:
     void print_Click(int indice = 0) override;
     void preview_Click(int indice = 0) override;
     virtual void salir_Click() { quit(); }
+    // Behind another window: the drawing of the last activation, for the new size.
+    void frame_resized() override;
 
     QLabel* Label10() const { return Label10_; }
     bool cargada() const { return cargada_; }
@@ -37,6 +40,11 @@ protected:
     void registra();
     // Label10 holds the header, at the top left fraction of the window given.
     void muestra_cabecera(double ancho = 0.253);
+    // What the activation draws once the chart is loaded, for the window's
+    // present size, on the cleared window.
+    virtual void dibuja_para_tamano() = 0;
+    // At the end of the activation: the state its drawing read.
+    void guarda_estado() { propio_.guarda(); }
     // The page, drawn on the surface the print command gives.
     virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
     // The Preview command also sets fecha_definida (all but the quadrants).
@@ -47,6 +55,8 @@ protected:
 
 private:
     void avisa();
+
+    app::ui::EstadoPropio propio_;
 };
 
 // A bold "MS Sans Serif" 8.25 label on the window.

@@ -149,7 +149,17 @@ void FrmTransito::Form_Activate() {
         }
     }
     graf_transito();
+    guarda_estado();
     set_pointer(Pointer::Default);
+}
+
+void FrmTransito::dibuja_para_tamano() {
+    rotulo_orbes();
+    coloca(laborbe(), 0.12 * SH(), 0.85 * SW(), 0.14 * SW(), laborbe()->sizeHint().height());
+    coloca_transito();
+    cabecera();
+    Pictra_->surface().clear();
+    graf_transito();
 }
 
 void FrmTransito::radix_transito() {
@@ -157,6 +167,11 @@ void FrmTransito::radix_transito() {
     const auto& a = settings::ajustes_orbes();
     c.rueda_del_radix(a.n_cuerpos);
     radix_ = momento_de_registro(c.fecha_carta, c.hora_carta);
+    coloca_transito();
+}
+
+void FrmTransito::coloca_transito() {
+    const auto& c = drawing::carta();
     marco_ = drawing::geometria_rueda(rueda_transito_ventana, SW(), SH(), c.cuspides[1]);
     dibujo_.geometria = marco_;
 
@@ -268,6 +283,7 @@ void FrmTransito::op_Click(int i) {
     case 2:
         copia_interes();
         graf_transito();
+        guarda_estado();
         break;
     case 3: Frame2_->setVisible(si); break;
     case 4: Frame3_->setVisible(si); break;
@@ -301,12 +317,14 @@ void FrmTransito::orb_Click() {
     Labeltra_->setText(q("Orb for Transit = " + text::str_double(orbe_)));
     Pictra_->surface().clear();
     graf_transito();
+    guarda_estado();
 }
 
 void FrmTransito::aclear_Click() {
     copia_interes();
     Pictra_->surface().clear();
     graf_transito();
+    guarda_estado();
 }
 
 void FrmTransito::paso_fecha(int dias) {
@@ -345,6 +363,7 @@ void FrmTransito::desplaza(double minutos) {
         c.pos_planetas[2] = r.luna;
     }
     graf_transito();
+    guarda_estado();
 }
 
 void FrmTransito::minuto(int signo) { desplaza(4.0 * signo); }
@@ -367,6 +386,7 @@ void FrmTransito::evento_Click(int indice) {
         if (!define_fecha_transito()) return;
         Pictra_->surface().clear();
         graf_transito();
+        guarda_estado();
     });
 }
 

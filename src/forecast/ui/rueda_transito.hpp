@@ -62,6 +62,10 @@ public:
 
 private:
     void radix_transito();
+    // The wheel's frame and the controls for the window's present size.
+    void coloca_transito();
+    // Behind another window: the transits of its own date for a new size.
+    void dibuja_para_tamano() override;
     bool define_fecha_transito();
     void graf_transito();
     void calcula_transitos();

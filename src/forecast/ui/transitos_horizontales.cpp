@@ -170,7 +170,14 @@ void FrmThn::Form_Activate() {
     Label1_->setText(q_horizontales(tipo_));
     graf_horizontal();
     cuerpo_transito_Click(0);
+    guarda_estado();
     set_pointer(Pointer::Default);
+}
+
+void FrmThn::dibuja_para_tamano() {
+    coloca_grafica();
+    for (auto* p : {Picture1_, Picture2_, Picture3_}) p->surface().clear();
+    graf_horizontal();
 }
 
 bool FrmThn::define_periodo() {
@@ -213,6 +220,13 @@ void FrmThn::muestrea() {
 
 void FrmThn::radix_tropical() {
     pon_radix_horizontal(false);
+    coloca_grafica();
+    for (QWidget* w : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label2_)})
+        w->show();
+    rotulos_periodo();
+}
+
+void FrmThn::coloca_grafica() {
     const double W = SW(), H = SH();
     escala_x_ = float(W / 640);
     escala_y_ = float(H / 480);
@@ -222,9 +236,6 @@ void FrmThn::radix_tropical() {
     coloca(Picture3_, 0.001 * H, 0.48 * W, 0.35 * W, 0.068 * H);
     coloca(Picture2_, 0.025 * H, 0.9 * W, 0.1 * W, 0.04 * H);
     coloca(Combo1_, 0.075 * H, 0.76 * W, 0.22 * W, Combo1_->sizeHint().height());
-    for (QWidget* w : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label2_)})
-        w->show();
-    rotulos_periodo();
 }
 
 GraficaHorizontal FrmThn::grafica(double ex, double ey) const {
@@ -309,6 +320,7 @@ void FrmThn::tro_Click(int i) {
     if (i == 1 || i == 3) pon_radix_horizontal(true);
     else radix_tropical();
     graf_horizontal();
+    guarda_estado();
 }
 
 void FrmThn::peri_Click() {
@@ -319,6 +331,7 @@ void FrmThn::peri_Click() {
     Picture2_->surface().clear();
     Picture3_->surface().clear();
     graf_horizontal();
+    guarda_estado();
 }
 
 void FrmThn::avan_Click() {
@@ -329,6 +342,7 @@ void FrmThn::avan_Click() {
     Picture2_->surface().clear();
     Picture3_->surface().clear();
     graf_horizontal();
+    guarda_estado();
 }
 
 void FrmThn::retra_Click() {
@@ -340,6 +354,7 @@ void FrmThn::retra_Click() {
     Picture2_->surface().clear();
     Picture3_->surface().clear();
     graf_horizontal();
+    guarda_estado();
     set_pointer(Pointer::Default);
 }
 
@@ -370,6 +385,7 @@ void FrmThn::evento_Click(int indice) {
         for (int k = 0; k <= n_cuerpos_horizontal; ++k) menu_cuerpo_transito_->set_checked(k, false);
         graf_horizontal();
         cuerpo_transito_Click(0);
+        guarda_estado();
     });
 }
 

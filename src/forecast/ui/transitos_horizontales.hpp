@@ -58,6 +58,10 @@ private:
     bool define_periodo();
     void muestrea();
     void radix_tropical();
+    // The graph's scale and the controls for the window's present size.
+    void coloca_grafica();
+    // Behind another window: the graph of its own period for a new size.
+    void dibuja_para_tamano() override;
     void graf_horizontal();
     GraficaHorizontal grafica(double ex, double ey) const;
     void rotulos_periodo();

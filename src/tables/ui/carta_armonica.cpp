@@ -88,12 +88,11 @@ std::string FrmCarta1::titulo_activo() const {
     return tipo_mostrado().texto + " Chart For " + engine::sujeto().nombre_cli;
 }
 
-bool FrmCarta1::carga_activacion() {
+void FrmCarta1::dibuja_para_tamano() {
     labelgood()->setGeometry(int(0.01 * SW()), 2, int(0.3 * SW()), 16);
     medidas_carta();
     grafica_W();
     drawing::pie_pagina(surface());
-    return true;
 }
 
 void FrmCarta1::prepara_sub_ventanas() { cuadro_->setEnabled(app::ui::ventana_instalada("frmAspecto")); }
@@ -105,6 +104,7 @@ void FrmCarta1::op_Click(int indice) {
     if (indice == 2) a.asp_nodo_lunar = op_->checked(2);
     grafica_W();
     drawing::pie_pagina(surface());
+    guarda_estado();
 }
 
 void FrmCarta1::cuadro_Click() {

@@ -38,7 +38,7 @@ public:
 private:
     void opciones_activacion() override;
     std::string titulo_activo() const override;
-    bool carga_activacion() override;
+    void dibuja_para_tamano() override;
     void prepara_sub_ventanas() override;
     void instala();
     void medidas_carta();

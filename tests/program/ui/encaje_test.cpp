@@ -236,24 +236,23 @@ std::string contenido(const std::string& archivo) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// Several windows open at once, the active one a form over the calculation
-// window: after the main window is made smaller and larger again, every
-// window still shown has laid itself out and drawn for its new area, the
-// ones behind included, and the form is still the active window, with the
-// chart records, the registered window and the drawing target its command
-// finds as they were.
-TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
+// Several windows open at once (`nombres`, the last a form, the active one;
+// the calculation window among them when `con_calculo`): after the main
+// window is made smaller and larger again, every window still shown has laid
+// itself out and drawn for its new area, the ones behind included, and the
+// form is still the active window, with the chart records, the registered
+// window and the drawing target its command finds as they were.
+void detras_del_activo(const std::vector<std::string>& nombres, bool con_calculo, const Pantalla& grande,
+                       const std::string& captura) {
     test::EscuchaDibujo dibujo;
     std::vector<std::pair<std::string, ChildWindow*>> abiertas;
-    for (const std::string n :
-         {"radix chart", "nodal chart", "draconic chart", "family's model", "radix - nodal", "radix report",
-          "midpoints", "request: solar arc"}) {
+    for (const std::string& n : nombres) {
         ChildWindow* w = abre(ventana_programa(n));
         ASSERT_NE(w, nullptr) << n;
         abiertas.emplace_back(n, w);
     }
     ChildWindow* const forma = abiertas.back().second;
-    abiertas.emplace_back("calculation window", &app::ui::frm_kalculo());
+    if (con_calculo) abiertas.emplace_back("calculation window", &app::ui::frm_kalculo());
     procesa();
     ChildWindow* const delante_antes = activa();
     ASSERT_EQ(delante_antes, forma) << "the form is not the active window";
@@ -263,7 +262,7 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
     std::map<std::string, std::string> archivos;
     for (const char* a : {"datos.tmp", "datosn.tmp"}) archivos[a] = contenido(a);
     ASSERT_FALSE(archivos["datosn.tmp"].empty());
-    for (const Pantalla tam : {Pantalla{1024, 768}, pantalla}) {
+    for (const Pantalla tam : {Pantalla{1024, 768}, grande}) {
         std::map<const ChildWindow*, std::map<const platform::ui::SurfaceWidget*, Superficie>> antes;
         for (const auto& [n, w] : abiertas) antes[w] = superficies(w, dibujo);
         dibujo.olvida();
@@ -287,12 +286,32 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
             EXPECT_TRUE(f.empty()) << n << donde << ":\n" << test::junta(f);
         }
         if (const char* c = std::getenv("VT_CAPTURAS")) {
-            const std::string base = std::string(c) + "/resize_behind_" + std::to_string(tam.ancho);
+            const std::string base = std::string(c) + "/" + captura + "_" + std::to_string(tam.ancho);
             principal().grab().save(QString::fromStdString(base + ".png"));
             // Each window by itself too, the ones the form covers included.
             for (const auto& [n, w] : abiertas)
                 if (w->frame()) w->frame()->grab().save(QString::fromStdString(base + "_" + test::archivo_de(n) + ".png"));
         }
+    }
+}
+
+TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
+    detras_del_activo({"radix chart", "nodal chart", "draconic chart", "family's model", "radix - nodal",
+                       "radix report", "midpoints", "radix circular age progression", "house circular age progression",
+                       "nodal circular age progression", "radix horizontal age progression",
+                       "nodal horizontal age progression", "circular transit chart", "horizontal transit chart",
+                       "radix-draconic comparison", "pocket chart", "energy analysis", "energy radiation",
+                       "personal rays", "dynamic quadrants", "harmonic chart",
+                       "harmonic comparison", "individual clicks chart", "integration chart", "request: solar arc"},
+                      true, pantalla, "resize_behind");
+}
+
+// The same with a group's window behind the form, each by itself.
+TEST_F(EncajeTrasRedimension, TheGroupWindowsBehindLayOutAnewToo) {
+    for (const std::string n : {"composite chart", "chart comparison", "clicks chart"}) {
+        SCOPED_TRACE(n);
+        SetUp();
+        detras_del_activo({n, "request: solar arc"}, false, pantalla, "resize_behind_" + test::archivo_de(n));
     }
 }
 
