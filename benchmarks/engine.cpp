@@ -417,18 +417,6 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, do
 // ---- Placidus as it was: the plain iteration.
 namespace {
 
-enum class Sistema { equal, placidus, topocentric, koch, koch1, ecuatorial };
-
-std::optional<Sistema> sistema_de(const std::string& nombre) {
-    if (nombre == "EQUAL" || nombre == "EQUAL HOUSES") return Sistema::equal;
-    if (nombre == "PLACIDUS") return Sistema::placidus;
-    if (nombre == "TOPOCENTRIC") return Sistema::topocentric;
-    if (nombre == "KOCH") return Sistema::koch;
-    if (nombre == "KOCH1") return Sistema::koch1;
-    if (nombre == "ECUATORIAL") return Sistema::ecuatorial;
-    return std::nullopt;
-}
-
 constexpr int max_iteraciones = 200;
 
 // atan(num/den) that stays finite when both vanish (at RAMC 0 on the
@@ -518,8 +506,6 @@ void calcula_casas_placidus(const double& latitud, const double& ramc, double& o
                             const double& desplazamiento_sideral) {
     EstadoMotor& m = motor();
     double c[13] = {};
-    const std::optional<Sistema> sistema = sistema_de(m.sistema_casas);
-    if (!sistema) throw std::invalid_argument("unknown house system");
     double phi = sexa_a_radianes(std::fabs(latitud));
     if (latitud < 0) phi = -phi;
     const Entrada e{ramc, ramc * grad_a_rad, std::fabs(oblicuidad), std::tan(phi)};
@@ -536,12 +522,12 @@ void calcula_casas_placidus(const double& latitud, const double& ramc, double& o
             c[i] -= m.nodo_medio;
         if (c[i] < 0) c[i] += 360;
     }
-    if (m.sistema_casas != "KOCH") oblicuidad = std::fabs(oblicuidad);
+    if (m.sistema_casas != vt::engine::SistemaCasas::koch) oblicuidad = std::fabs(oblicuidad);
     for (int i = 1; i <= 12; ++i) m.cuspides_calculadas[i] = c[i];
 }
 
 // calcula_carta as it was: the library's frame and cusps, then every code.
-Carta calcula_carta(const EntradaCarta& e, const std::string& sistema_casas,
+Carta calcula_carta(const EntradaCarta& e, vt::engine::SistemaCasas sistema_casas,
                     const std::string& zodiaco) {
     Carta c = calcula_cuspides(e, sistema_casas, zodiaco);
     const MarcoTiempo& f = c.marco;
@@ -572,7 +558,7 @@ Motor motor_de(const benchmark::State& state, int argumento) {
 void inicia(const char* sistema) {
     EstadoMotor& m = motor();
     m.latitud = 47.2230;
-    m.sistema_casas = sistema;
+    m.sistema_casas = *sistema_casas_de(sistema);
     m.zodiaco = "T";
 }
 
@@ -586,7 +572,7 @@ struct Marco {
         EstadoMotor& m = motor();
         tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
                        m.nodo_medio, eps, tsh, desp);
-        if (quien == de_hoy && m.sistema_casas == "PLACIDUS")
+        if (quien == de_hoy && m.sistema_casas == SistemaCasas::placidus)
             hoy::calcula_casas_placidus(m.latitud, m.ramc, m.oblicuidad, desp);
         else
             calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
@@ -624,8 +610,8 @@ void BM_CalculaCarta(benchmark::State& state) {
     state.SetLabel(nombre(quien));
     const EntradaCarta e{17, 3, 1987, 9.25, -8.5, 47.2230, {}};
     for (auto _ : state) {
-        Carta c = quien == de_hoy ? hoy::calcula_carta(e, "KOCH", "T")
-                                : calcula_carta(e, "KOCH", "T",
+        Carta c = quien == de_hoy ? hoy::calcula_carta(e, SistemaCasas::koch, "T")
+                                : calcula_carta(e, SistemaCasas::koch, "T",
                                                 quien == con_tablas ? Evaluador::tabla
                                                                 : Evaluador::generado);
         benchmark::DoNotOptimize(c);

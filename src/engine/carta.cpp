@@ -22,7 +22,7 @@ EntradaCarta entrada_carta(std::string& fecha, const std::string& hora, const st
     return e;
 }
 
-Carta calcula_cuspides(const EntradaCarta& e, const std::string& sistema_casas,
+Carta calcula_cuspides(const EntradaCarta& e, SistemaCasas sistema_casas,
                        const std::string& zodiaco) {
     Carta c;
     c.marco = marco_tiempo(e.dia, e.mes, e.anio, e.hora, e.longitud);
@@ -38,7 +38,7 @@ Carta calcula_cuspides(const EntradaCarta& e, const std::string& sistema_casas,
     return c;
 }
 
-Carta calcula_carta(const EntradaCarta& e, const std::string& sistema_casas,
+Carta calcula_carta(const EntradaCarta& e, SistemaCasas sistema_casas,
                     const std::string& zodiaco, Evaluador ev) {
     Carta c = calcula_cuspides(e, sistema_casas, zodiaco);
     const MarcoTiempo& f = c.marco;

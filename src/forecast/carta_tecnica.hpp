@@ -11,6 +11,7 @@
 // wants the values (the technique aspect list wants both forms), never
 // leaves a half-written chart behind; the caller that shows the chart
 // publishes it.
+#include "engine/casas.hpp"
 #include "engine/carta.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
@@ -40,7 +41,7 @@ struct ResultadoCarta {
 // How a technique's charts are cast: the house system, the zodiac and the
 // rows the orb table asks for.
 struct FormaCarta {
-    std::string sistema_casas;
+    engine::SistemaCasas sistema_casas;
     std::string zodiaco;
     int filas = 0;
 };

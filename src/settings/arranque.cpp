@@ -413,9 +413,9 @@ std::optional<std::string> aplica_reglas_perfil() {
     }
     // A house system the engine does not know would stop every computation.
     std::optional<std::string> nota;
-    if (!engine::sistema_casas_conocido(m.sistema_casas)) {
-        if (!m.sistema_casas.empty()) nota = nota_sistema_casas(m.sistema_casas);
-        m.sistema_casas = "KOCH";
+    if (!engine::sistema_casas_conocido(a.sistema_casas_leido)) {
+        if (!a.sistema_casas_leido.empty()) nota = nota_sistema_casas(a.sistema_casas_leido);
+        m.sistema_casas = engine::SistemaCasas::koch;
     }
     if (orbes.factor_orbe == 1 || orbes.factor_orbe == 1.1) {
         bool marcado = orbes.factor_orbe == 1.1;

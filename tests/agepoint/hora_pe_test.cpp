@@ -81,7 +81,7 @@ TEST(HoraPe, MomentoUniversalDeUnaCopia) {
 
 TEST(HoraPe, MasUnoMenosUnoDevuelveLasCuspidesDelRegistro) {
     auto& motor = engine::motor();
-    motor.sistema_casas = "KOCH";
+    motor.sistema_casas = vt::engine::SistemaCasas::koch;
     motor.zodiaco = "T";
     const std::string lat = " 47.22.00 N", lon = "008.33.00 E";
     for (std::string fecha : {"12/06/1975G", "03/04/1700J", "20/01/1500J"}) {

@@ -37,12 +37,12 @@ TEST_F(Preferencias, HouseSystemEntryAlwaysEndsChecked) {
         sistema_casas_Click(i);
         for (int k = 0; k < 5; ++k) EXPECT_EQ(k == i, marcas().casas[k]);
     }
-    EXPECT_EQ("EQUAL", engine::motor().sistema_casas);
+    EXPECT_EQ(vt::engine::SistemaCasas::equal, engine::motor().sistema_casas);
 }
 
 TEST_F(Preferencias, ActivationMarksFollowTheSettings) {
     engine::motor().texto_zodiaco = "DRACONIC ";
-    engine::motor().sistema_casas = "OTHER";
+    engine::motor().sistema_casas = engine::SistemaCasas::koch1;  // on no menu entry
     settings::ajustes_fuentes().estilo_glifos = "hub";
     marcas_activacion();
     EXPECT_TRUE(marcas().zodiaco[2]);

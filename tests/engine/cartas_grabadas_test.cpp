@@ -151,7 +151,7 @@ std::vector<double> valores_carta(const EntradaCarta& e, const char* zodiaco, co
                      f.oblicuidad_positiva, f.tiempo_sideral_horas, f.desplazamiento_sideral})
         v.push_back(x);
     for (int s = 0; s < n_sistemas; ++s) {
-        const Carta k = s == 0 ? c : calcula_cuspides(e, sistemas_grabados[s], zodiaco);
+        const Carta k = s == 0 ? c : calcula_cuspides(e, *sistema_casas_de(sistemas_grabados[s]), zodiaco);
         for (int i = 1; i <= 12; ++i) v.push_back(k.cuspides[i]);
     }
     for (int r = 1; r <= n_codigos_cuerpo; ++r)
@@ -162,7 +162,7 @@ std::vector<double> valores_carta(const EntradaCarta& e, const char* zodiaco, co
 }
 
 std::vector<double> valores_carta(const EntradaCarta& e, const char* zodiaco) {
-    return valores_carta(e, zodiaco, calcula_carta(e, "KOCH", zodiaco));
+    return valores_carta(e, zodiaco, calcula_carta(e, SistemaCasas::koch, zodiaco));
 }
 
 // Layout of valores_carta.
@@ -174,7 +174,7 @@ constexpr int n_valores_carta = v_declinacion + n_codigos_cuerpo;
 
 std::vector<double> valores_placidus(const CasoPlacidus& p) {
     double c[13] = {};
-    cuspides_carta("PLACIDUS", "T", 0, 1, 1, 2000, 12, 0, p.latitud, p.ramc, p.eps, 0, 0, c);
+    cuspides_carta(SistemaCasas::placidus, "T", 0, 1, 1, 2000, 12, 0, p.latitud, p.ramc, p.eps, 0, 0, c);
     return {c[11], c[12], c[2], c[3]};
 }
 
@@ -394,8 +394,8 @@ TEST(CartasGrabadas, CodesOneByOneInAnyOrderAndBetweenOtherInstants) {
         const std::vector<double>& otra = g.cartas[(n + 1) % g.cartas.size()];
         const EntradaCarta e = entrada_de(fila), e_otra = entrada_de(otra);
         const std::string zodiaco = zodiacos[int(fila[6])];
-        Carta c = calcula_cuspides(e, "KOCH", zodiaco);
-        Carta c_otra = calcula_cuspides(e_otra, "KOCH", zodiaco);
+        Carta c = calcula_cuspides(e, SistemaCasas::koch, zodiaco);
+        Carta c_otra = calcula_cuspides(e_otra, SistemaCasas::koch, zodiaco);
         const FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,
                                c.latitud,    c.ramc,            &zodiaco};
         const FilasCarta filas_otra{c_otra.posiciones, c_otra.ascension_recta, c_otra.declinacion,

@@ -29,7 +29,7 @@ struct Instante {
         e.latitud = latitud;
         tiempo_sideral(dia, mes, anio, hora, lon, e.latitud, e.oblicuidad, e.ramc, j0, frac,
                        e.nodo_medio, eps, tsh, desp);
-        e.sistema_casas = "PLACIDUS";
+        e.sistema_casas = vt::engine::SistemaCasas::placidus;
         calcula_casas(dia, mes, anio, hora, lon, e.latitud, e.ramc, e.oblicuidad, tsh, desp);
     }
     void codigo(int c, double nodo_medio) {

@@ -99,7 +99,7 @@ CartaReferencia calcula(const Momento& mo) {
     for (int s = 0; s < 4; ++s) {
         tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
                        m.nodo_medio, eps, tsh, desp);
-        m.sistema_casas = sistemas[s];
+        m.sistema_casas = *sistema_casas_de(sistemas[s]);
         calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
         for (int i = 1; i <= 12; ++i) carta.cuspides[s][i] = m.cuspides_calculadas[i];
         if (s == 1) {  // the chart itself in KOCH

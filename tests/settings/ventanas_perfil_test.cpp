@@ -95,7 +95,7 @@ TEST_F(VentanasPerfil, AceptarRechazaUnPerfilSinSistemaDeCasasConocido) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.sistema);
         auto& m = engine::motor();
-        m.sistema_casas = "PLACIDUS";
+        m.sistema_casas = vt::engine::SistemaCasas::placidus;
         m.zodiaco = "T";
         m.texto_zodiaco = " TROPIC  ";
         ajustes_orbes().factor_orbe = 1;
@@ -107,7 +107,7 @@ TEST_F(VentanasPerfil, AceptarRechazaUnPerfilSinSistemaDeCasasConocido) {
         EXPECT_NE(error->find("BROKEN.TS"), std::string::npos) << *error;
         EXPECT_NE(error->find(c.motivo), std::string::npos) << *error;
         // Nothing of it came in.
-        EXPECT_EQ(m.sistema_casas, "PLACIDUS");
+        EXPECT_EQ(m.sistema_casas, vt::engine::SistemaCasas::placidus);
         EXPECT_EQ(m.texto_zodiaco, " TROPIC  ");
         EXPECT_EQ(m.zodiaco, "T");
         EXPECT_EQ(ajustes_orbes().factor_orbe, 1);

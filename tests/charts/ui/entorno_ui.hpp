@@ -92,7 +92,7 @@ protected:
     static std::string registro(const std::string& nombre, const std::string& etiqueta = "[LT:22:52:00]",
                                 const Momento& mo = {}) {
         auto& m = engine::motor();
-        m.sistema_casas = "KOCH";
+        m.sistema_casas = vt::engine::SistemaCasas::koch;
         m.zodiaco = "T";
         const double lat = mo.lat, lon_este = mo.lon_este;
         const double packed = engine::decimal_a_sexa4(std::fabs(lat));

@@ -68,7 +68,7 @@ protected:
 
     std::string registro(const Momento& mo) {
         auto& m = vt::engine::motor();
-        m.sistema_casas = "KOCH";
+        m.sistema_casas = vt::engine::SistemaCasas::koch;
         m.zodiaco = "T";
         const double packed = vt::engine::decimal_a_sexa4(std::fabs(mo.lat));
         m.latitud = mo.lat < 0 ? -packed : packed;
