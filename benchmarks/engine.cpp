@@ -281,8 +281,8 @@ double al_circulo(double x) {
 
 // Sidereal shift of the nodes and the Vertex; they keep tropical longitudes
 // in the draconic zodiac.
-double zodiaco_puntos(double l, const std::string& zodiaco, double desplazamiento) {
-    if (zodiaco != "S") return l;
+double zodiaco_puntos(double l, vt::engine::Zodiaco zodiaco, double desplazamiento) {
+    if (zodiaco != vt::engine::Zodiaco::sideral) return l;
     l -= 360 - desplazamiento;
     return l < 0 ? l + 360 : l;
 }
@@ -340,7 +340,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, do
     if (codigo < 0 || codigo >= n_codigos_cuerpo)
         throw std::out_of_range("body code " + std::to_string(codigo) + " outside 0..18");
 
-    const std::string& zodiaco = *m.zodiaco;
+    const vt::engine::Zodiaco zodiaco = *m.zodiaco;
     const double eps = oblicuidad_positiva;
     const double desplazamiento = desplazamiento_sideral;
     double* fila = m.posiciones[codigo + 1];
@@ -349,9 +349,9 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, do
     if (codigo <= 9) {
         const Aparente p = aparente_generada(codigo, juliano_0h + fraccion_efemerides);
         double lz = p.longitud;
-        if (zodiaco == "S")
+        if (zodiaco == vt::engine::Zodiaco::sideral)
             lz -= 360 - desplazamiento;
-        else if (zodiaco == "D")
+        else if (zodiaco == vt::engine::Zodiaco::draconico)
             lz -= nodo_medio;
         lz = al_circulo(lz);
         fila[1] = p.v_longitud < 0 ? -lz : lz;
@@ -516,9 +516,9 @@ void calcula_casas_placidus(const double& latitud, const double& ramc, double& o
         if (c[o[0]] > 360) c[o[0]] -= 360;
     }
     for (int i = 1; i <= 12; ++i) {
-        if (m.zodiaco == "S")
+        if (m.zodiaco == vt::engine::Zodiaco::sideral)
             c[i] -= 360 - desplazamiento_sideral;
-        else if (m.zodiaco == "D")
+        else if (m.zodiaco == vt::engine::Zodiaco::draconico)
             c[i] -= m.nodo_medio;
         if (c[i] < 0) c[i] += 360;
     }
@@ -528,7 +528,7 @@ void calcula_casas_placidus(const double& latitud, const double& ramc, double& o
 
 // calcula_carta as it was: the library's frame and cusps, then every code.
 Carta calcula_carta(const EntradaCarta& e, vt::engine::SistemaCasas sistema_casas,
-                    const std::string& zodiaco) {
+                    vt::engine::Zodiaco zodiaco) {
     Carta c = calcula_cuspides(e, sistema_casas, zodiaco);
     const MarcoTiempo& f = c.marco;
     const FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,
@@ -559,7 +559,7 @@ void inicia(const char* sistema) {
     EstadoMotor& m = motor();
     m.latitud = 47.2230;
     m.sistema_casas = *sistema_casas_de(sistema);
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
 }
 
 // One chart through motor() as the calculation window computes it: the
@@ -610,8 +610,8 @@ void BM_CalculaCarta(benchmark::State& state) {
     state.SetLabel(nombre(quien));
     const EntradaCarta e{17, 3, 1987, 9.25, -8.5, 47.2230, {}};
     for (auto _ : state) {
-        Carta c = quien == de_hoy ? hoy::calcula_carta(e, SistemaCasas::koch, "T")
-                                : calcula_carta(e, SistemaCasas::koch, "T",
+        Carta c = quien == de_hoy ? hoy::calcula_carta(e, SistemaCasas::koch, vt::engine::Zodiaco::tropical)
+                                : calcula_carta(e, SistemaCasas::koch, vt::engine::Zodiaco::tropical,
                                                 quien == con_tablas ? Evaluador::tabla
                                                                 : Evaluador::generado);
         benchmark::DoNotOptimize(c);

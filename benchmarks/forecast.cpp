@@ -50,7 +50,7 @@ void prepara() {
     a.fecha_prog = "01/01/2020";
     auto& m = engine::motor();
     m.sistema_casas = vt::engine::SistemaCasas::koch;
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     auto& s = engine::sujeto();
     s.nombre_cli = "HUBER BRUNO";
     s.fecha_cli = "17/03/1987G";

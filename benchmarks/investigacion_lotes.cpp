@@ -259,7 +259,7 @@ void BM_RegistroMotor(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& f = m.filas[i++ % m.filas.size()];
-        benchmark::DoNotOptimize(r::cuspides_de_registro(f[0], f[1], "12:30:00", f[2], f[3], f[4], vt::engine::SistemaCasas::koch, "T"));
+        benchmark::DoNotOptimize(r::cuspides_de_registro(f[0], f[1], "12:30:00", f[2], f[3], f[4], vt::engine::SistemaCasas::koch, vt::engine::Zodiaco::tropical));
     }
 }
 BENCHMARK(BM_RegistroMotor);

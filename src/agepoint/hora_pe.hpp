@@ -1,6 +1,7 @@
 #pragma once
 // The universal birth moment of an age-point window and its shift by
 // minutes (the rectification tool), with the cusps of the shifted moment.
+#include "engine/zodiaco.hpp"
 #include "engine/casas.hpp"
 #include "engine/carta.hpp"
 
@@ -33,7 +34,7 @@ struct EntradaCuspidesPe {
     MomentoPe momento;
     std::string lat, lon;
     engine::SistemaCasas sistema_casas;
-    std::string zodiaco;
+    engine::Zodiaco zodiaco;
 };
 // The moment's frame and cusps 1..12, each in 0..360.
 engine::Carta cuspides_momento(const EntradaCuspidesPe& e);

@@ -37,7 +37,7 @@ using engine::motor;
 // taken from that day's own cusps, less today's, folded into (-180, 180] so
 // that a pass through 0 degrees does not show as a whole turn.
 double movimiento_medio_cielo(const engine::EntradaCarta& hoy, const engine::Carta& carta,
-                              engine::SistemaCasas sistema_casas, const std::string& zodiaco) {
+                              engine::SistemaCasas sistema_casas, engine::Zodiaco zodiaco) {
     engine::EntradaCarta ayer = hoy;
     ayer.dia = hoy.dia - 1;
     const double anterior =
@@ -77,7 +77,7 @@ engine::Carta carta_momento(std::string& fecha30, const std::string& hora30,
 
 engine::Carta carta_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
                             const std::string& lon30, engine::SistemaCasas sistema_casas,
-                            const std::string& zodiaco, int filas) {
+                            engine::Zodiaco zodiaco, int filas) {
     const engine::EntradaCarta t = engine::entrada_carta(fecha30, hora30, lat30, lon30);
     engine::Carta carta = engine::calcula_carta(t, sistema_casas, zodiaco);
     if (filas >= 15) carta.posiciones[15][3] = movimiento_medio_cielo(t, carta, sistema_casas, zodiaco);

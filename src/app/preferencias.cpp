@@ -48,7 +48,8 @@ void zodiaco_Click(int indice) {
     // A choice: the zodiac in force is always the one marked.
     auto& k = marcas();
     for (int i = 0; i < 3; ++i) k.zodiaco[i] = i == indice;
-    static const char* letras[] = {"T", "S", "D"};
+    static const engine::Zodiaco letras[] = {engine::Zodiaco::tropical, engine::Zodiaco::sideral,
+                                             engine::Zodiaco::draconico};
     static const char* textos[] = {" TROPIC  ", " SIDERAL ", "DRACONIC "};
     engine::motor().zodiaco = letras[indice];
     engine::motor().texto_zodiaco = textos[indice];

@@ -104,10 +104,10 @@ void sistema_y_zodiaco(const std::string& linea) {
 
     const std::string zodiaco = text::to_upper(columnas(linea, 66, 1));
     if (zodiaco == "T") {
-        m.zodiaco = "T";
+        m.zodiaco = engine::Zodiaco::tropical;
         m.texto_zodiaco = " TROPIC  ";
     } else if (zodiaco == "S") {
-        m.zodiaco = "S";
+        m.zodiaco = engine::Zodiaco::sideral;
         m.texto_zodiaco = " SIDERAL ";
     }
 }

@@ -23,7 +23,7 @@ EntradaCarta entrada_carta(std::string& fecha, const std::string& hora, const st
 }
 
 Carta calcula_cuspides(const EntradaCarta& e, SistemaCasas sistema_casas,
-                       const std::string& zodiaco) {
+                       Zodiaco zodiaco) {
     Carta c;
     c.marco = marco_tiempo(e.dia, e.mes, e.anio, e.hora, e.longitud);
     const MarcoTiempo& f = c.marco;
@@ -39,7 +39,7 @@ Carta calcula_cuspides(const EntradaCarta& e, SistemaCasas sistema_casas,
 }
 
 Carta calcula_carta(const EntradaCarta& e, SistemaCasas sistema_casas,
-                    const std::string& zodiaco, Evaluador ev) {
+                    Zodiaco zodiaco, Evaluador ev) {
     Carta c = calcula_cuspides(e, sistema_casas, zodiaco);
     const MarcoTiempo& f = c.marco;
     const FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,

@@ -333,7 +333,7 @@ bool cuspides_son_limites(SistemaCasas s, double latitud, double oblicuidad) {
 namespace {
 
 // Cusps 1..12 of one system into c[1..12]; `eps` is |ε|.
-void cuspides_sistema(SistemaCasas sistema, const std::string& zodiaco,
+void cuspides_sistema(SistemaCasas sistema, Zodiaco zodiaco,
                       double nodo_medio, const double& dia, const double& mes, const double& anio,
                       double& hora, const double& longitud, const double& latitud, double ramc,
                       double eps, double tsh, double desplazamiento, const Trabajo& w,
@@ -358,9 +358,9 @@ void cuspides_sistema(SistemaCasas sistema, const std::string& zodiaco,
         if (c[o[0]] > 360) c[o[0]] -= 360;
     }
     for (int i = 1; i <= 12; ++i) {
-        if (zodiaco == "S")
+        if (zodiaco == Zodiaco::sideral)
             c[i] -= 360 - desplazamiento;
-        else if (zodiaco == "D")
+        else if (zodiaco == Zodiaco::draconico)
             c[i] -= nodo_medio;
         if (c[i] < 0) c[i] += 360;
     }
@@ -384,7 +384,7 @@ void calcula_casas(const double& dia, const double& mes, const double& anio, dou
     for (int i = 1; i <= 12; ++i) m.cuspides_calculadas[i] = c[i];
 }
 
-void cuspides_carta(SistemaCasas sistema_casas, const std::string& zodiaco,
+void cuspides_carta(SistemaCasas sistema_casas, Zodiaco zodiaco,
                     double nodo_medio, double dia, double mes, double anio, double hora,
                     double longitud, double latitud, double ramc, double eps,
                     double tiempo_sideral_horas, double desplazamiento_sideral,

@@ -19,6 +19,7 @@
 // Side effects: `oblicuidad` becomes |ε| for every system but KOCH, which
 // leaves it as passed; KOCH1 turns `hora` 0 into 1e-6. `ramc` is only read.
 
+#include "engine/zodiaco.hpp"
 #include <optional>
 #include <string>
 
@@ -56,7 +57,7 @@ void calcula_casas(const double& dia, const double& mes, const double& anio, dou
 // The cusps calcula_casas finds, for a given system and zodiac, into
 // cuspides[1..12], touching no module state (the chart as a value).
 // `nodo_medio` serves the draconic zodiac; `eps` in radians, either sign.
-void cuspides_carta(SistemaCasas sistema_casas, const std::string& zodiaco,
+void cuspides_carta(SistemaCasas sistema_casas, Zodiaco zodiaco,
                     double nodo_medio, double dia, double mes, double anio, double hora,
                     double longitud, double latitud, double ramc, double eps,
                     double tiempo_sideral_horas, double desplazamiento_sideral,

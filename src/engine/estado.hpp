@@ -4,6 +4,7 @@
 // by every window. The house system and zodiac in force live here because
 // the engine reads them on every call; the settings write them.
 #include "engine/casas.hpp"
+#include "engine/zodiaco.hpp"
 
 #include <string>
 
@@ -35,7 +36,7 @@ struct EstadoMotor {
     std::string contador_texto;             // last Koch trisection multiplier
 
     SistemaCasas sistema_casas = SistemaCasas::koch;
-    std::string zodiaco = "T";              // "T", "S", "D"
+    Zodiaco zodiaco = Zodiaco::tropical;
     std::string texto_zodiaco = " TROPIC  ";
 };
 

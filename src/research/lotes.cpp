@@ -135,7 +135,7 @@ std::string con_casa(const std::string& p, const double* cuspides) {
 std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha_campo, const std::string& cale,
                                                      const std::string& hora_campo, const std::string& gmt,
                                                      const std::string& latitud, const std::string& longitud,
-                                                     engine::SistemaCasas sistema, const std::string& zodiaco) {
+                                                     engine::SistemaCasas sistema, engine::Zodiaco zodiaco) {
     if (!fecha_legible(fecha_campo) || hora_campo.empty() || latitud.empty() || longitud.empty())
         return std::nullopt;
     std::string fecha = fecha_campo.substr(0, 10) + cale, hora = hora_campo, zona = gmt;
@@ -155,7 +155,7 @@ std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha_ca
 ResultadoLote recalcula_cuspides(const std::string& base, engine::SistemaCasas sistema,
                                  const std::string& nombre_sistema, const ProgresoLote& progreso) {
     ResultadoLote r;
-    const std::string zodiaco = engine::motor().zodiaco;
+    const engine::Zodiaco zodiaco = engine::motor().zodiaco;
     std::vector<std::string> leidas = {"Fecha", "Cale", "Hora", "Gmt", "Latitud", "Longitud", "Nombre", "Apellido"};
     leidas.insert(leidas.end(), std::begin(campos_cuerpo), std::end(campos_cuerpo));
     std::vector<std::string> escritas = {"SCasas"};

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/zodiaco.hpp"
 #include "engine/casas.hpp"
 #include "figures/reconoce.hpp"
 
@@ -52,7 +53,7 @@ struct CuspidesRegistro {
 std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha, const std::string& cale,
                                                      const std::string& hora, const std::string& gmt,
                                                      const std::string& latitud, const std::string& longitud,
-                                                     engine::SistemaCasas sistema, const std::string& zodiaco);
+                                                     engine::SistemaCasas sistema, engine::Zodiaco zodiaco);
 // The eight-character text of a longitude: sign, degrees, minutes, seconds
 // (1..60) in two characters each.
 std::string texto_cuspide(double longitud);

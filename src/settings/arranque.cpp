@@ -404,11 +404,11 @@ std::optional<std::string> aplica_reglas_perfil() {
         a.razon_signos = 0.83;
     }
     const std::string z = archivo::sin_blancos(m.texto_zodiaco);
-    if (z == "TROPIC") m.zodiaco = "T";
-    else if (z == "SIDERAL") m.zodiaco = "S";
-    else if (z == "DRACONIC") m.zodiaco = "D";
+    if (z == "TROPIC") m.zodiaco = engine::Zodiaco::tropical;
+    else if (z == "SIDERAL") m.zodiaco = engine::Zodiaco::sideral;
+    else if (z == "DRACONIC") m.zodiaco = engine::Zodiaco::draconico;
     else {
-        m.zodiaco = "T";
+        m.zodiaco = engine::Zodiaco::tropical;
         m.texto_zodiaco = " TROPIC  ";
     }
     // A house system the engine does not know would stop every computation.

@@ -64,7 +64,7 @@ TEST_F(CalculoGrabado, ListingRecordsAndCacheAreWhatTheyWere) {
         engine::motor() = engine::EstadoMotor{};
         auto& m = engine::motor();
         m.sistema_casas = *vt::engine::sistema_casas_de(sistema);
-        m.zodiaco = zodiaco;
+        m.zodiaco = *vt::engine::zodiaco_de(zodiaco);
         m.texto_zodiaco = std::string(zodiaco) == "T"   ? " TROPIC  "
                           : std::string(zodiaco) == "S" ? " SIDERAL "
                                                         : " DRACONIC";

@@ -180,7 +180,7 @@ TEST_F(Calculo, HouseSystemAndZodiacInForceReachTheRecord) {
     cliente();
     engine::motor().sistema_casas = vt::engine::SistemaCasas::placidus;
     engine::motor().texto_zodiaco = " SIDERAL ";
-    engine::motor().zodiaco = "S";
+    engine::motor().zodiaco = vt::engine::Zodiaco::sideral;
     natal();
     EXPECT_EQ("PS", registro("datosn.tmp").substr(64, 2));
 }

@@ -25,11 +25,11 @@ TEST_F(Preferencias, ZodiacEntriesExcludeEachOther) {
     zodiaco_Click(1);
     EXPECT_FALSE(marcas().zodiaco[0]);
     EXPECT_TRUE(marcas().zodiaco[1]);
-    EXPECT_EQ("S", engine::motor().zodiaco);
+    EXPECT_EQ(vt::engine::Zodiaco::sideral, engine::motor().zodiaco);
     EXPECT_EQ(" SIDERAL ", engine::motor().texto_zodiaco);
     zodiaco_Click(1);  // the checked one again: it stays the one checked
     for (int k = 0; k < 3; ++k) EXPECT_EQ(k == 1, marcas().zodiaco[k]);
-    EXPECT_EQ("S", engine::motor().zodiaco);
+    EXPECT_EQ(vt::engine::Zodiaco::sideral, engine::motor().zodiaco);
 }
 
 TEST_F(Preferencias, HouseSystemEntryAlwaysEndsChecked) {

@@ -106,7 +106,7 @@ TEST_F(CargaCarta, HouseSystemAndZodiacLetters) {
         r.zodiaco = c.zodiaco;
         carga(r);
         EXPECT_EQ(vt::engine::nombre_sistema_casas(m.sistema_casas), std::string(c.sistema));
-        EXPECT_EQ(m.zodiaco, c.zod);
+        EXPECT_STREQ(vt::engine::letra_zodiaco(m.zodiaco), c.zod);
         EXPECT_EQ(m.texto_zodiaco, c.texto);
     }
 }

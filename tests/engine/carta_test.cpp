@@ -110,7 +110,7 @@ TEST(Carta, SameAsTheCallSequenceForEverySystemAndZodiac) {
                 SCOPED_TRACE(std::string(sistema) + " " + zodiaco + " " + std::to_string(ramc_casas));
                 motor() = EstadoMotor{};
                 motor().sistema_casas = *sistema_casas_de(sistema);
-                motor().zodiaco = zodiaco;
+                motor().zodiaco = *zodiaco_de(zodiaco);
                 EntradaCarta e = j2000();
                 e.dia = 23;
                 e.mes = 6;

@@ -28,7 +28,7 @@ Resultado casas(const std::string& sistema, double latitud, double ramc,
                 const std::string& zodiaco = "T", double desplazamiento = 335.262418) {
     EstadoMotor& m = motor();
     m.sistema_casas = *sistema_casas_de(sistema);
-    m.zodiaco = zodiaco;
+    m.zodiaco = *zodiaco_de(zodiaco);
     m.nodo_medio = 125.04135;
     double dia = 1, mes = 1, anio = 2000, hora = 12, lon = 0, tsh = ramc / 15;
     Resultado r;
@@ -122,7 +122,7 @@ TEST(Casas, KochByIterationMatchesKoch) {
     // Up to the polar circles, including latitudes where the Ascendant runs
     // fast enough to make the plain time step swing.
     EstadoMotor& m = motor();
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     double dia = 10, mes = 7, anio = 1995, lon = -20;
     for (double lat : {-65.0, -60.0, -30.0, 0.3, 47.2230, 60.0, 65.0})
         for (double h : {0.5, 6.25, 11.5, 14.25, 20.0}) {

@@ -89,7 +89,7 @@ const char* const letras[4] = {"P", "K", "T", "E"};
 
 CartaReferencia calcula(const Momento& mo) {
     EstadoMotor& m = motor();
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     double packed = decimal_a_sexa4(std::fabs(mo.lat));
     m.latitud = mo.lat < 0 ? -packed : packed;
     double lon = -mo.lon_este;

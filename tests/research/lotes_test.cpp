@@ -170,7 +170,7 @@ TEST_F(Lotes, CuspBatchRecomputesEveryClientTableAndLeavesTheRest) {
     EXPECT_EQ(rs.text("SCasas"), "Equal houses");
     // The same cusps as the engine gives for the record's moment.
     const auto c = cuspides_de_registro(rs.text("Fecha"), rs.text("Cale"), data::hhmmss(*data::serial_de(rs.value("Hora"))), rs.text("Gmt"),
-                                        rs.text("Latitud"), rs.text("Longitud"), vt::engine::SistemaCasas::equal, "T");
+                                        rs.text("Latitud"), rs.text("Longitud"), vt::engine::SistemaCasas::equal, vt::engine::Zodiaco::tropical);
     ASSERT_TRUE(c);
     EXPECT_EQ(rs.text("C1"), c->textos[0]);
     EXPECT_EQ(rs.text("C12"), c->textos[5]);

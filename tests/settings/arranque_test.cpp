@@ -88,7 +88,7 @@ TEST_F(Arranque, PrimerArranqueEnUnaCasaNueva) {
     EXPECT_EQ(engine::fechas().hora_actual, "14:07:09");
     EXPECT_EQ(engine::fechas().dias_mes[2], 28);
     EXPECT_EQ(engine::fechas().dias_mes[13], 31);
-    EXPECT_EQ(engine::motor().zodiaco, "T");
+    EXPECT_EQ(engine::motor().zodiaco, vt::engine::Zodiaco::tropical);
     EXPECT_EQ(fuentes.fuente_texto, "Lucida Sans Typewriter");
     EXPECT_EQ(glifos, 1) << "a failing glyph load is passed over";
     EXPECT_EQ(principal, 1);
@@ -453,7 +453,7 @@ TEST_F(Arranque, ReglasDeArranqueSobreElPerfil) {
         text::write_file(casa + "Rules.ts", c.linea1 + std::string(27, ',') + "\r\n" + linea2 + "\r\n" + c.linea3 + "\r\n");
         ajustes_perfil().archivo_perfil = "Rules.ts";
         ASSERT_TRUE(arranca_programa());
-        EXPECT_EQ(engine::motor().zodiaco, c.zodiaco) << c.linea1;
+        EXPECT_STREQ(engine::letra_zodiaco(engine::motor().zodiaco), c.zodiaco) << c.linea1;
         EXPECT_EQ(engine::motor().texto_zodiaco, c.texto_zodiaco) << c.linea1;
         EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::koch);
         EXPECT_FALSE(ajustes_perfil().con_relocacion);

@@ -93,7 +93,7 @@ protected:
                                 const Momento& mo = {}) {
         auto& m = engine::motor();
         m.sistema_casas = vt::engine::SistemaCasas::koch;
-        m.zodiaco = "T";
+        m.zodiaco = vt::engine::Zodiaco::tropical;
         const double lat = mo.lat, lon_este = mo.lon_este;
         const double packed = engine::decimal_a_sexa4(std::fabs(lat));
         m.latitud = lat < 0 ? -packed : packed;
