@@ -416,6 +416,7 @@ std::optional<std::string> aplica_reglas_perfil() {
     if (!engine::sistema_casas_conocido(a.sistema_casas_leido)) {
         if (!a.sistema_casas_leido.empty()) nota = nota_sistema_casas(a.sistema_casas_leido);
         m.sistema_casas = engine::SistemaCasas::koch;
+        a.sistema_casas_leido = engine::nombre_sistema_casas(m.sistema_casas);  // said once
     }
     if (orbes.factor_orbe == 1 || orbes.factor_orbe == 1.1) {
         bool marcado = orbes.factor_orbe == 1.1;
