@@ -476,6 +476,10 @@ TEST_F(Arranque, UnSistemaDeCasasDesconocidoDaKochYLoDice) {
     EXPECT_NE(t.find("Campanus.ts"), std::string::npos) << t;
     EXPECT_NE(t.find("\"CAMPANUS\""), std::string::npos) << t;
     EXPECT_NE(t.find("KOCH is used"), std::string::npos) << t;
+    // Said once: a later pass of the rules keeps the system the user picks.
+    engine::motor().sistema_casas = vt::engine::SistemaCasas::placidus;
+    EXPECT_FALSE(aplica_reglas_perfil().has_value());
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::placidus);
 }
 
 TEST(Portada, TituloYConfiguracionDeVideo) {
