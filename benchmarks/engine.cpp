@@ -281,8 +281,8 @@ double al_circulo(double x) {
 
 // Sidereal shift of the nodes and the Vertex; they keep tropical longitudes
 // in the draconic zodiac.
-double zodiaco_puntos(double l, const std::string& zodiaco, double desplazamiento) {
-    if (zodiaco != "S") return l;
+double zodiaco_puntos(double l, vt::engine::Zodiaco zodiaco, double desplazamiento) {
+    if (zodiaco != vt::engine::Zodiaco::sideral) return l;
     l -= 360 - desplazamiento;
     return l < 0 ? l + 360 : l;
 }
@@ -340,7 +340,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, do
     if (codigo < 0 || codigo >= n_codigos_cuerpo)
         throw std::out_of_range("body code " + std::to_string(codigo) + " outside 0..18");
 
-    const std::string& zodiaco = *m.zodiaco;
+    const vt::engine::Zodiaco zodiaco = *m.zodiaco;
     const double eps = oblicuidad_positiva;
     const double desplazamiento = desplazamiento_sideral;
     double* fila = m.posiciones[codigo + 1];
@@ -349,9 +349,9 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, do
     if (codigo <= 9) {
         const Aparente p = aparente_generada(codigo, juliano_0h + fraccion_efemerides);
         double lz = p.longitud;
-        if (zodiaco == "S")
+        if (zodiaco == vt::engine::Zodiaco::sideral)
             lz -= 360 - desplazamiento;
-        else if (zodiaco == "D")
+        else if (zodiaco == vt::engine::Zodiaco::draconico)
             lz -= nodo_medio;
         lz = al_circulo(lz);
         fila[1] = p.v_longitud < 0 ? -lz : lz;
@@ -416,18 +416,6 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, do
 
 // ---- Placidus as it was: the plain iteration.
 namespace {
-
-enum class Sistema { equal, placidus, topocentric, koch, koch1, ecuatorial };
-
-std::optional<Sistema> sistema_de(const std::string& nombre) {
-    if (nombre == "EQUAL" || nombre == "EQUAL HOUSES") return Sistema::equal;
-    if (nombre == "PLACIDUS") return Sistema::placidus;
-    if (nombre == "TOPOCENTRIC") return Sistema::topocentric;
-    if (nombre == "KOCH") return Sistema::koch;
-    if (nombre == "KOCH1") return Sistema::koch1;
-    if (nombre == "ECUATORIAL") return Sistema::ecuatorial;
-    return std::nullopt;
-}
 
 constexpr int max_iteraciones = 200;
 
@@ -518,8 +506,6 @@ void calcula_casas_placidus(const double& latitud, const double& ramc, double& o
                             const double& desplazamiento_sideral) {
     EstadoMotor& m = motor();
     double c[13] = {};
-    const std::optional<Sistema> sistema = sistema_de(m.sistema_casas);
-    if (!sistema) throw std::invalid_argument("unknown house system");
     double phi = sexa_a_radianes(std::fabs(latitud));
     if (latitud < 0) phi = -phi;
     const Entrada e{ramc, ramc * grad_a_rad, std::fabs(oblicuidad), std::tan(phi)};
@@ -530,19 +516,19 @@ void calcula_casas_placidus(const double& latitud, const double& ramc, double& o
         if (c[o[0]] > 360) c[o[0]] -= 360;
     }
     for (int i = 1; i <= 12; ++i) {
-        if (m.zodiaco == "S")
+        if (m.zodiaco == vt::engine::Zodiaco::sideral)
             c[i] -= 360 - desplazamiento_sideral;
-        else if (m.zodiaco == "D")
+        else if (m.zodiaco == vt::engine::Zodiaco::draconico)
             c[i] -= m.nodo_medio;
         if (c[i] < 0) c[i] += 360;
     }
-    if (m.sistema_casas != "KOCH") oblicuidad = std::fabs(oblicuidad);
+    if (m.sistema_casas != vt::engine::SistemaCasas::koch) oblicuidad = std::fabs(oblicuidad);
     for (int i = 1; i <= 12; ++i) m.cuspides_calculadas[i] = c[i];
 }
 
 // calcula_carta as it was: the library's frame and cusps, then every code.
-Carta calcula_carta(const EntradaCarta& e, const std::string& sistema_casas,
-                    const std::string& zodiaco) {
+Carta calcula_carta(const EntradaCarta& e, vt::engine::SistemaCasas sistema_casas,
+                    vt::engine::Zodiaco zodiaco) {
     Carta c = calcula_cuspides(e, sistema_casas, zodiaco);
     const MarcoTiempo& f = c.marco;
     const FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,
@@ -572,8 +558,8 @@ Motor motor_de(const benchmark::State& state, int argumento) {
 void inicia(const char* sistema) {
     EstadoMotor& m = motor();
     m.latitud = 47.2230;
-    m.sistema_casas = sistema;
-    m.zodiaco = "T";
+    m.sistema_casas = *sistema_casas_de(sistema);
+    m.zodiaco = vt::engine::Zodiaco::tropical;
 }
 
 // One chart through motor() as the calculation window computes it: the
@@ -586,7 +572,7 @@ struct Marco {
         EstadoMotor& m = motor();
         tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
                        m.nodo_medio, eps, tsh, desp);
-        if (quien == de_hoy && m.sistema_casas == "PLACIDUS")
+        if (quien == de_hoy && m.sistema_casas == SistemaCasas::placidus)
             hoy::calcula_casas_placidus(m.latitud, m.ramc, m.oblicuidad, desp);
         else
             calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
@@ -624,8 +610,8 @@ void BM_CalculaCarta(benchmark::State& state) {
     state.SetLabel(nombre(quien));
     const EntradaCarta e{17, 3, 1987, 9.25, -8.5, 47.2230, {}};
     for (auto _ : state) {
-        Carta c = quien == de_hoy ? hoy::calcula_carta(e, "KOCH", "T")
-                                : calcula_carta(e, "KOCH", "T",
+        Carta c = quien == de_hoy ? hoy::calcula_carta(e, SistemaCasas::koch, vt::engine::Zodiaco::tropical)
+                                : calcula_carta(e, SistemaCasas::koch, vt::engine::Zodiaco::tropical,
                                                 quien == con_tablas ? Evaluador::tabla
                                                                 : Evaluador::generado);
         benchmark::DoNotOptimize(c);

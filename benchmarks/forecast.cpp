@@ -49,8 +49,8 @@ void prepara() {
     a.corrige_precesion = false;
     a.fecha_prog = "01/01/2020";
     auto& m = engine::motor();
-    m.sistema_casas = "KOCH";
-    m.zodiaco = "T";
+    m.sistema_casas = vt::engine::SistemaCasas::koch;
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     auto& s = engine::sujeto();
     s.nombre_cli = "HUBER BRUNO";
     s.fecha_cli = "17/03/1987G";
@@ -68,7 +68,7 @@ void prepara() {
 void BM_Carta(benchmark::State& state) {
     engine::EstadoMotor& m = engine::motor();
     m.latitud = 47.2230;
-    m.sistema_casas = "KOCH";
+    m.sistema_casas = vt::engine::SistemaCasas::koch;
     double dia = 17, mes = 3, anio = 1987, hora = 9.25, lon = -8.5;
     double j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
     for (auto _ : state) {

@@ -38,7 +38,7 @@ const forecast::Muestreo& treinta_anios() {
             orbes.tabla_aspectos[k][1] = 30.0 * (k - 1);
             orbes.tabla_aspectos[k][2] = k;
         }
-        engine::motor().zodiaco = "T";
+        engine::motor().zodiaco = vt::engine::Zodiaco::tropical;
         auto& c = drawing::carta();
         for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = 30.0 * i + 3;
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = 30.0 * h - 20;

@@ -136,7 +136,7 @@ void sobre_copias(benchmark::State& state, long todos, F&& corre) {
 }
 
 void BM_LoteCuspidesKoch(benchmark::State& state) {
-    sobre_copias(state, 100000, [](const std::string& b) { return r::recalcula_cuspides(b, "KOCH", "Koch").hechos; });
+    sobre_copias(state, 100000, [](const std::string& b) { return r::recalcula_cuspides(b, vt::engine::SistemaCasas::koch, "Koch").hechos; });
 }
 BENCHMARK(BM_LoteCuspidesKoch)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -151,7 +151,7 @@ BENCHMARK(BM_LoteFiguras)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_LotesCuspidesYFiguras(benchmark::State& state) {
     const vt::figures::ModelosFiguras m = modelos();
     sobre_copias(state, 200000, [&](const std::string& b) {
-        return r::recalcula_cuspides(b, "KOCH", "Koch").hechos + r::codifica_figuras(b, m).hechos;
+        return r::recalcula_cuspides(b, vt::engine::SistemaCasas::koch, "Koch").hechos + r::codifica_figuras(b, m).hechos;
     });
 }
 BENCHMARK(BM_LotesCuspidesYFiguras)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -259,7 +259,7 @@ void BM_RegistroMotor(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& f = m.filas[i++ % m.filas.size()];
-        benchmark::DoNotOptimize(r::cuspides_de_registro(f[0], f[1], "12:30:00", f[2], f[3], f[4], "KOCH", "T"));
+        benchmark::DoNotOptimize(r::cuspides_de_registro(f[0], f[1], "12:30:00", f[2], f[3], f[4], vt::engine::SistemaCasas::koch, vt::engine::Zodiaco::tropical));
     }
 }
 BENCHMARK(BM_RegistroMotor);

@@ -16,7 +16,7 @@ namespace {
 void BM_CartaUnidad(benchmark::State& state) {
     const vt::engine::EntradaCarta e{17, 3, 1987, 9.25, -8.5, 47.2230, {}};
     for (auto _ : state) {
-        vt::engine::Carta c = vt::engine::calcula_carta(e, "KOCH", "T");
+        vt::engine::Carta c = vt::engine::calcula_carta(e, vt::engine::SistemaCasas::koch, vt::engine::Zodiaco::tropical);
         benchmark::DoNotOptimize(c);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The universal birth moment of an age-point window and its shift by
 // minutes (the rectification tool), with the cusps of the shifted moment.
+#include "engine/zodiaco.hpp"
+#include "engine/casas.hpp"
 #include "engine/carta.hpp"
 
 #include <string>
@@ -31,7 +33,8 @@ bool desplaza_minutos(MomentoPe& m, double minutos);
 struct EntradaCuspidesPe {
     MomentoPe momento;
     std::string lat, lon;
-    std::string sistema_casas, zodiaco;
+    engine::SistemaCasas sistema_casas;
+    engine::Zodiaco zodiaco;
 };
 // The moment's frame and cusps 1..12, each in 0..360.
 engine::Carta cuspides_momento(const EntradaCuspidesPe& e);

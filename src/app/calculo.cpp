@@ -37,7 +37,7 @@ using engine::motor;
 // taken from that day's own cusps, less today's, folded into (-180, 180] so
 // that a pass through 0 degrees does not show as a whole turn.
 double movimiento_medio_cielo(const engine::EntradaCarta& hoy, const engine::Carta& carta,
-                              const std::string& sistema_casas, const std::string& zodiaco) {
+                              engine::SistemaCasas sistema_casas, engine::Zodiaco zodiaco) {
     engine::EntradaCarta ayer = hoy;
     ayer.dia = hoy.dia - 1;
     const double anterior =
@@ -76,8 +76,8 @@ engine::Carta carta_momento(std::string& fecha30, const std::string& hora30,
 }
 
 engine::Carta carta_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
-                            const std::string& lon30, const std::string& sistema_casas,
-                            const std::string& zodiaco, int filas) {
+                            const std::string& lon30, engine::SistemaCasas sistema_casas,
+                            engine::Zodiaco zodiaco, int filas) {
     const engine::EntradaCarta t = engine::entrada_carta(fecha30, hora30, lat30, lon30);
     engine::Carta carta = engine::calcula_carta(t, sistema_casas, zodiaco);
     if (filas >= 15) carta.posiciones[15][3] = movimiento_medio_cielo(t, carta, sistema_casas, zodiaco);
@@ -117,7 +117,7 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
 
     linea(s, " Sid Time = " + texto_grados(m.ramc / 15));
     linea(s, "");
-    linea(s, " " + m.sistema_casas);
+    linea(s, std::string(" ") + engine::nombre_sistema_casas(m.sistema_casas));
     for (int i = 1; i <= 12; ++i) {
         std::string etiqueta = text::str_single(i);
         convierte_3(etiqueta, m.cuspides_calculadas[i]);

@@ -6,6 +6,8 @@
 // The chart subject keeps the local birth data; the universal date and time
 // exist only in the record. Every path prepares its universal date with
 // prepara_fecha_carta, so a date is never shifted twice between calendars.
+#include "engine/zodiaco.hpp"
+#include "engine/casas.hpp"
 #include "engine/angulos.hpp"
 #include "engine/carta.hpp"
 
@@ -27,8 +29,8 @@ engine::Carta carta_momento(std::string& fecha30, const std::string& hora30,
 // The same with the house system, zodiac and row count given: no shared
 // value is read.
 engine::Carta carta_momento(std::string& fecha30, const std::string& hora30, const std::string& lat30,
-                            const std::string& lon30, const std::string& sistema_casas,
-                            const std::string& zodiaco, int filas);
+                            const std::string& lon30, engine::SistemaCasas sistema_casas,
+                            engine::Zodiaco zodiaco, int filas);
 // Such a chart into motor() as calcula_momento leaves it: the rows the orb
 // table asks for, and the Midheaven's daily motion among them.
 void publica_momento(const engine::Carta& carta);

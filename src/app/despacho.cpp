@@ -110,9 +110,9 @@ const EntradaMenu* entrada(Menu menu, int indice) {
 
 void refresca_zodiaco() {
     auto& m = engine::motor();
-    if (m.zodiaco == "T") m.texto_zodiaco = " TROPIC  ";
-    else if (m.zodiaco == "S") m.texto_zodiaco = " SIDERAL ";
-    else if (m.zodiaco == "D") m.texto_zodiaco = "DRACONIC ";
+    if (m.zodiaco == engine::Zodiaco::tropical) m.texto_zodiaco = " TROPIC  ";
+    else if (m.zodiaco == engine::Zodiaco::sideral) m.texto_zodiaco = " SIDERAL ";
+    else if (m.zodiaco == engine::Zodiaco::draconico) m.texto_zodiaco = "DRACONIC ";
 }
 
 void pasos_comunes(Menu menu) {
@@ -140,7 +140,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
     pasos_comunes(menu);
     if (!en) return std::nullopt;
     auto& e = app();
-    const bool draconico = engine::motor().zodiaco == "D";
+    const bool draconico = engine::motor().zodiaco == engine::Zodiaco::draconico;
     switch (menu) {
     case M::na46:
         if (indice == 0 || indice == 7) tipo(drawing::TipoCarta::Natal);

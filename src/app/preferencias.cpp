@@ -29,7 +29,7 @@ void marcas_activacion() {
     if (a.estilo_glifos != "std") k.glifos[1] = true;
     else k.glifos[0] = true;
     k.consejero = perfil.muestra_consejero;
-    const std::optional<engine::SistemaCasas> sistema = engine::sistema_casas_de(m.sistema_casas);
+    const engine::SistemaCasas sistema = m.sistema_casas;
     for (int i = 0; i < 5; ++i)
         if (sistema == sistemas_menu[i]) k.casas[i] = true;
     static const char* zodiacos[] = {" TROPIC  ", " SIDERAL ", "DRACONIC "};
@@ -48,7 +48,8 @@ void zodiaco_Click(int indice) {
     // A choice: the zodiac in force is always the one marked.
     auto& k = marcas();
     for (int i = 0; i < 3; ++i) k.zodiaco[i] = i == indice;
-    static const char* letras[] = {"T", "S", "D"};
+    static const engine::Zodiaco letras[] = {engine::Zodiaco::tropical, engine::Zodiaco::sideral,
+                                             engine::Zodiaco::draconico};
     static const char* textos[] = {" TROPIC  ", " SIDERAL ", "DRACONIC "};
     engine::motor().zodiaco = letras[indice];
     engine::motor().texto_zodiaco = textos[indice];
@@ -56,7 +57,7 @@ void zodiaco_Click(int indice) {
 
 void sistema_casas_Click(int indice) {
     if (indice < 0 || indice > 4) return;
-    engine::motor().sistema_casas = engine::nombre_sistema_casas(sistemas_menu[indice]);
+    engine::motor().sistema_casas = sistemas_menu[indice];
     auto& k = marcas();
     for (int i = 0; i < 5; ++i) k.casas[i] = i == indice;
 }

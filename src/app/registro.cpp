@@ -102,7 +102,7 @@ std::string linea_carta(const std::string& nom20, const std::string& fec20,
     l += (trozo(lo20, 11, 1) == "E" ? "-" : "+");
     l += trozo(lo20, 1, 3) + trozo(lo20, 5, 2) + trozo(lo20, 8, 2);
 
-    const std::string sistema = text::to_upper(m.sistema_casas);
+    const std::string sistema = engine::nombre_sistema_casas(m.sistema_casas);
     l += sistema.rfind("EQUAL", 0) == 0 ? "I" : trozo(sistema, 1, 1);
     l += text::to_upper(trozo(m.texto_zodiaco, 2, 1));
 

@@ -95,7 +95,7 @@ void tablas(const Disposicion& d, platform::Surface& s) {
 
     const double x1 = 0.38 * W, y1 = y0 + 0.32 * H;
     s.move_to(x1, y1);
-    s.print(a.textos[208] + " " + engine::motor().sistema_casas);
+    s.print(a.textos[208] + " " + engine::nombre_sistema_casas(engine::motor().sistema_casas));
     const int cabeceras[3] = {735, 650, 649};
     for (int j = 0; j < 3; ++j) {
         s.set_current_x(x1 + d.cab[j] * W);

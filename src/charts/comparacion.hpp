@@ -4,6 +4,7 @@
 // Midheaven, and the draconic form of a radix for the radix-draconic
 // comparison. Plain values; the windows copy them into the wheel arrays.
 #include "drawing/rueda.hpp"
+#include "engine/casas.hpp"
 
 #include <string>
 
@@ -18,7 +19,7 @@ struct CartaGuardada {
     double cuspides[13] = {};
     std::string marcas[61];
     double lat_vel[61][4] = {};
-    std::string sistema;  // the record's house system, which heads its cusps
+    engine::SistemaCasas sistema = engine::SistemaCasas::koch;  // heads its cusps
 };
 
 // The record loaded last (drawing::carta(), its motion marks, its three
@@ -59,7 +60,7 @@ struct ColumnaValores {
 extern const ColumnaValores columnas_valores[4];
 
 // The house system that heads the composite's own cusps.
-inline constexpr const char* sistema_compuesta = "EQUAL HOUSES";
+inline constexpr engine::SistemaCasas sistema_compuesta = engine::SistemaCasas::equal_houses;
 
 // The radix measured from its true node N: cusps and points minus N into
 // 0..360; the node point at 0, where the transform puts it.

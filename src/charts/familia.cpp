@@ -46,7 +46,7 @@ drawing::DatosRueda datos_familia() {
         drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     // Every house system gets its own zones for the table; the marks are Koch's.
     drawing::calcula_zonas(d.cuspides);
-    d.zonas = engine::sistema_casas_de(engine::motor().sistema_casas) == engine::SistemaCasas::koch;
+    d.zonas = engine::motor().sistema_casas == engine::SistemaCasas::koch;
     d.anios = false;
     return d;
 }

@@ -90,7 +90,7 @@ void guarda_cache(platform::Recordset& registro, const CamposCache& campos, cons
     // The pieces go straight into the record's texts, without a copy of
     // their own.
     for (int b = 0; b < 11; ++b) registro.set_text(campos.cuerpos[b], pieza(cache_carta, 11 * b, 11));
-    registro.set_text(campos.scasas, engine::motor().sistema_casas);
+    registro.set_text(campos.scasas, engine::nombre_sistema_casas(engine::motor().sistema_casas));
     for (int i = 0; i < 6; ++i) registro.set_text(campos.cuspides[i], pieza(cache_carta, 121 + 8 * i, 8));
     const double* aux = clientes().casas_aux;
     for (int i = 0; i < 6; ++i) registro.set(campos.aux[i], platform::Value(aux[i + 1]));

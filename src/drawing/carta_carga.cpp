@@ -100,14 +100,14 @@ void sistema_y_zodiaco(const std::string& linea) {
     static constexpr std::pair<char, S> letras[] = {
         {'T', S::topocentric}, {'K', S::koch}, {'P', S::placidus}, {'I', S::equal}, {'E', S::ecuatorial}};
     for (const auto& [letra, sistema] : letras)
-        if (casas == std::string(1, letra)) m.sistema_casas = engine::nombre_sistema_casas(sistema);
+        if (casas == std::string(1, letra)) m.sistema_casas = sistema;
 
     const std::string zodiaco = text::to_upper(columnas(linea, 66, 1));
     if (zodiaco == "T") {
-        m.zodiaco = "T";
+        m.zodiaco = engine::Zodiaco::tropical;
         m.texto_zodiaco = " TROPIC  ";
     } else if (zodiaco == "S") {
-        m.zodiaco = "S";
+        m.zodiaco = engine::Zodiaco::sideral;
         m.texto_zodiaco = " SIDERAL ";
     }
 }

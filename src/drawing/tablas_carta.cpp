@@ -170,7 +170,7 @@ void tabla_posiciones(const Dibujo& c, int n, engine::ReglaCasas regla, double e
         s.set_font_name(a.fuente_texto);
         s.clear();
         s.move_to(1, 1);
-        s.print_continue(engine::motor().sistema_casas);
+        s.print_continue(engine::nombre_sistema_casas(engine::motor().sistema_casas));
         for (int h = 1; h <= 12; ++h) {
             s.move_to(1, escala_y * 5 + escala_y * 10 * h);
             s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " ");
@@ -233,7 +233,7 @@ void pr_tablas(Surface& s, const GeometriaCarta& g) {
         // The design's column runs past a printer page narrower than the
         // preview canvas (A4 or Letter landscape): there the table ends at
         // the page's right edge, a sign glyph and a blank inside it.
-        double ancho = s.text_width(engine::motor().sistema_casas);
+        double ancho = s.text_width(engine::nombre_sistema_casas(engine::motor().sistema_casas));
         for (int h = 1; h <= 12; ++h)
             ancho = std::max(ancho, s.text_width(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " WW"));
         x_cusp = std::min(x_cusp, s.scale_left() + s.scale_width() - ancho);
@@ -241,7 +241,7 @@ void pr_tablas(Surface& s, const GeometriaCarta& g) {
     const double y_titulo = huber ? y0 + 110 * u : y0 - 80 * u;
     const double y_filas = huber ? y0 + 110 * u : y0 - 70 * u;
     s.move_to(x_cusp, y_titulo);
-    s.print_continue(engine::motor().sistema_casas);
+    s.print_continue(engine::nombre_sistema_casas(engine::motor().sistema_casas));
     for (int h = 1; h <= 12; ++h) {
         s.move_to(x_cusp, y_filas + 7.5 * g.escala_y * h);
         s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " ");

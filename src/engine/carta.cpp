@@ -22,8 +22,8 @@ EntradaCarta entrada_carta(std::string& fecha, const std::string& hora, const st
     return e;
 }
 
-Carta calcula_cuspides(const EntradaCarta& e, const std::string& sistema_casas,
-                       const std::string& zodiaco) {
+Carta calcula_cuspides(const EntradaCarta& e, SistemaCasas sistema_casas,
+                       Zodiaco zodiaco) {
     Carta c;
     c.marco = marco_tiempo(e.dia, e.mes, e.anio, e.hora, e.longitud);
     const MarcoTiempo& f = c.marco;
@@ -38,8 +38,8 @@ Carta calcula_cuspides(const EntradaCarta& e, const std::string& sistema_casas,
     return c;
 }
 
-Carta calcula_carta(const EntradaCarta& e, const std::string& sistema_casas,
-                    const std::string& zodiaco, Evaluador ev) {
+Carta calcula_carta(const EntradaCarta& e, SistemaCasas sistema_casas,
+                    Zodiaco zodiaco, Evaluador ev) {
     Carta c = calcula_cuspides(e, sistema_casas, zodiaco);
     const MarcoTiempo& f = c.marco;
     const FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,

@@ -4,6 +4,8 @@
 // houses, then the codes in order) without touching the engine's module
 // state. Callers copy it into motor() with publica_carta where other
 // windows read the shared arrays.
+#include "engine/zodiaco.hpp"
+#include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/tiempo.hpp"
 
@@ -43,14 +45,13 @@ struct Carta {
     double declinacion[n_codigos_cuerpo] = {};
 };
 
-// With the house system and zodiac in force in motor(), or those named.
-// An unknown house system throws std::invalid_argument.
+// With the house system and zodiac in force in motor(), or those given.
 Carta calcula_carta(const EntradaCarta& entrada);
-Carta calcula_carta(const EntradaCarta& entrada, const std::string& sistema_casas,
-                    const std::string& zodiaco, Evaluador evaluador = Evaluador::generado);
+Carta calcula_carta(const EntradaCarta& entrada, SistemaCasas sistema_casas,
+                    Zodiaco zodiaco, Evaluador evaluador = Evaluador::generado);
 // The frame and cusps only; posiciones and the equatorial arrays stay zero.
-Carta calcula_cuspides(const EntradaCarta& entrada, const std::string& sistema_casas,
-                       const std::string& zodiaco);
+Carta calcula_cuspides(const EntradaCarta& entrada, SistemaCasas sistema_casas,
+                       Zodiaco zodiaco);
 
 // Into motor(): latitude, RAMC, obliquity, mean node, cusps 1..12, and rows
 // 1..filas (the columns their codes compute) with their right ascensions

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -326,29 +325,24 @@ const char* nombre_sistema_casas(SistemaCasas sistema) {
 
 bool sistema_casas_conocido(const std::string& nombre) { return sistema_casas_de(nombre).has_value(); }
 
-bool cuspides_son_limites(const std::string& sistema, double latitud, double oblicuidad) {
-    const std::optional<Sistema> s = sistema_casas_de(sistema);
-    if (!s || (*s != Sistema::koch && *s != Sistema::koch1 && *s != Sistema::placidus)) return false;
+bool cuspides_son_limites(SistemaCasas s, double latitud, double oblicuidad) {
+    if (s != Sistema::koch && s != Sistema::koch1 && s != Sistema::placidus) return false;
     return std::fabs(latitud) + std::fabs(oblicuidad) > 90;
 }
 
 namespace {
 
 // Cusps 1..12 of one system into c[1..12]; `eps` is |ε|.
-void cuspides_sistema(const std::string& sistema_casas, const std::string& zodiaco,
+void cuspides_sistema(SistemaCasas sistema, Zodiaco zodiaco,
                       double nodo_medio, const double& dia, const double& mes, const double& anio,
                       double& hora, const double& longitud, const double& latitud, double ramc,
                       double eps, double tsh, double desplazamiento, const Trabajo& w,
                       double (&c)[13]) {
-    const std::optional<Sistema> sistema = sistema_casas_de(sistema_casas);
-    if (!sistema)
-        throw std::invalid_argument("unknown house system \"" + sistema_casas + "\"");
-
     double phi = sexa_a_radianes(std::fabs(latitud));
     if (latitud < 0) phi = -phi;
     const Entrada e{ramc, ramc * grad_a_rad, eps, std::tan(phi)};
 
-    switch (*sistema) {
+    switch (sistema) {
     case Sistema::equal:
     case Sistema::equal_houses: casas_equal(e, c, w); break;
     case Sistema::placidus: casas_placidus(e, c); break;
@@ -364,9 +358,9 @@ void cuspides_sistema(const std::string& sistema_casas, const std::string& zodia
         if (c[o[0]] > 360) c[o[0]] -= 360;
     }
     for (int i = 1; i <= 12; ++i) {
-        if (zodiaco == "S")
+        if (zodiaco == Zodiaco::sideral)
             c[i] -= 360 - desplazamiento;
-        else if (zodiaco == "D")
+        else if (zodiaco == Zodiaco::draconico)
             c[i] -= nodo_medio;
         if (c[i] < 0) c[i] += 360;
     }
@@ -386,11 +380,11 @@ void calcula_casas(const double& dia, const double& mes, const double& anio, dou
     cuspides_sistema(m.sistema_casas, m.zodiaco, m.nodo_medio, dia, mes, anio, hora, longitud,
                      latitud, ramc, std::fabs(oblicuidad), tiempo_sideral_horas,
                      desplazamiento_sideral, w, c);
-    if (sistema_casas_de(m.sistema_casas) != Sistema::koch) oblicuidad = std::fabs(oblicuidad);
+    if (m.sistema_casas != Sistema::koch) oblicuidad = std::fabs(oblicuidad);
     for (int i = 1; i <= 12; ++i) m.cuspides_calculadas[i] = c[i];
 }
 
-void cuspides_carta(const std::string& sistema_casas, const std::string& zodiaco,
+void cuspides_carta(SistemaCasas sistema_casas, Zodiaco zodiaco,
                     double nodo_medio, double dia, double mes, double anio, double hora,
                     double longitud, double latitud, double ramc, double eps,
                     double tiempo_sideral_horas, double desplazamiento_sideral,

@@ -1,5 +1,5 @@
 #pragma once
-// House cusps of the chart being computed, in the system named by
+// House cusps of the chart being computed, in the system of
 // motor().sistema_casas and the zodiac of motor().zodiaco, into
 // motor().cuspides_calculadas 1..12 (degrees; others untouched).
 //
@@ -9,8 +9,7 @@
 // point by Newton's method where that lands within 0.4″ of the plain
 // iteration, by the iteration elsewhere),
 // ECUATORIAL (right ascensions RAMC + 30k), EQUAL (30° from the Ascendant;
-// "EQUAL HOUSES" is read as EQUAL). Any other name is refused with
-// std::invalid_argument and nothing is changed.
+// "EQUAL HOUSES" is computed as EQUAL).
 //
 // Near and beyond the polar circles, where a semi-arc does not exist,
 // PLACIDUS and KOCH hold the semi-arc at its limit (a point that never sets
@@ -20,6 +19,7 @@
 // Side effects: `oblicuidad` becomes |ε| for every system but KOCH, which
 // leaves it as passed; KOCH1 turns `hora` 0 into 1e-6. `ramc` is only read.
 
+#include "engine/zodiaco.hpp"
 #include <optional>
 #include <string>
 
@@ -43,7 +43,7 @@ bool sistema_casas_conocido(const std::string& nombre);
 // held limits instead: KOCH, KOCH1 and PLACIDUS where |latitude| plus the
 // obliquity pass 90 degrees (beyond the polar circles). Both in decimal
 // degrees.
-bool cuspides_son_limites(const std::string& sistema, double latitud, double oblicuidad);
+bool cuspides_son_limites(SistemaCasas sistema, double latitud, double oblicuidad);
 
 // The words the listing and the chart's data panel show for it.
 inline constexpr const char* aviso_cuspides_limite =
@@ -54,10 +54,10 @@ void calcula_casas(const double& dia, const double& mes, const double& anio, dou
                    double& oblicuidad, const double& tiempo_sideral_horas,
                    const double& desplazamiento_sideral);
 
-// The cusps calcula_casas finds, for a system and zodiac given by name, into
+// The cusps calcula_casas finds, for a given system and zodiac, into
 // cuspides[1..12], touching no module state (the chart as a value).
 // `nodo_medio` serves the draconic zodiac; `eps` in radians, either sign.
-void cuspides_carta(const std::string& sistema_casas, const std::string& zodiaco,
+void cuspides_carta(SistemaCasas sistema_casas, Zodiaco zodiaco,
                     double nodo_medio, double dia, double mes, double anio, double hora,
                     double longitud, double latitud, double ramc, double eps,
                     double tiempo_sideral_horas, double desplazamiento_sideral,

@@ -315,8 +315,8 @@ double al_circulo(double x) {
 
 // Sidereal shift of the nodes and the Vertex; they keep tropical longitudes
 // in the draconic zodiac.
-double zodiaco_puntos(double l, const std::string& zodiaco, double desplazamiento) {
-    if (zodiaco != "S") return l;
+double zodiaco_puntos(double l, Zodiaco zodiaco, double desplazamiento) {
+    if (zodiaco != Zodiaco::sideral) return l;
     l -= 360 - desplazamiento;
     return l < 0 ? l + 360 : l;
 }
@@ -436,7 +436,7 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, do
     if (codigo < 0 || codigo >= n_codigos_cuerpo)
         throw std::out_of_range("body code " + std::to_string(codigo) + " outside 0..18");
 
-    const std::string& zodiaco = *m.zodiaco;
+    Zodiaco zodiaco = *m.zodiaco;
     const double eps = oblicuidad_positiva;
     const double desplazamiento = desplazamiento_sideral;
     double* fila = m.posiciones[codigo + 1];
@@ -445,9 +445,9 @@ void calcula_cuerpo(const FilasCarta& m, double dia, double mes, double anio, do
     if (codigo <= 9) {
         const Aparente p = aparente(codigo, juliano_0h + fraccion_efemerides, ev);
         double lz = p.longitud;
-        if (zodiaco == "S")
+        if (zodiaco == Zodiaco::sideral)
             lz -= 360 - desplazamiento;
-        else if (zodiaco == "D")
+        else if (zodiaco == Zodiaco::draconico)
             lz -= nodo_medio;
         lz = al_circulo(lz);
         fila[1] = p.v_longitud < 0 ? -lz : lz;

@@ -27,7 +27,7 @@ inline constexpr int n_codigos_cuerpo = 19;
 
 // The chart a body is computed into: rows of positions (code + 1, columns
 // 1-4), right ascension and declination by code, and what codes 14-18 read
-// (cusps 1..12, packed latitude, RAMC) and the zodiac name.
+// (cusps 1..12, packed latitude, RAMC) and the zodiac.
 struct FilasCarta {
     double (*posiciones)[7];
     double* ascension_recta;
@@ -35,7 +35,7 @@ struct FilasCarta {
     const double* cuspides;
     double latitud;
     double ramc;
-    const std::string* zodiaco;
+    const Zodiaco* zodiaco;
 };
 
 // How the position series are summed: by the generated straight-line code,

@@ -3,6 +3,9 @@
 // time frame of its instant. Written one point per call by the engine, read
 // by every window. The house system and zodiac in force live here because
 // the engine reads them on every call; the settings write them.
+#include "engine/casas.hpp"
+#include "engine/zodiaco.hpp"
+
 #include <string>
 
 namespace vt::engine {
@@ -32,10 +35,8 @@ struct EstadoMotor {
     double hora_sideral_cuspides[61] = {};  // hours, KOCH1 only (14, 15, 17, 18)
     std::string contador_texto;             // last Koch trisection multiplier
 
-    // Compared exactly: "KOCH", "KOCH1", "TOPOCENTRIC", "PLACIDUS",
-    // "ECUATORIAL", "EQUAL" (or "EQUAL HOUSES").
-    std::string sistema_casas = "KOCH";
-    std::string zodiaco = "T";              // "T", "S", "D"
+    SistemaCasas sistema_casas = SistemaCasas::koch;
+    Zodiaco zodiaco = Zodiaco::tropical;
     std::string texto_zodiaco = " TROPIC  ";
 };
 

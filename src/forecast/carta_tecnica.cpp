@@ -34,7 +34,7 @@ CartaTecnica arranca_N(const FormaCarta& forma, std::string& fecha30, const std:
 }
 
 double longitud_cuerpo(const engine::MarcoTiempo& f, double dia, double mes, double anio,
-                       double hora, int codigo, const std::string& zodiaco) {
+                       double hora, int codigo, engine::Zodiaco zodiaco) {
     engine::Carta c;
     const engine::FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,
                                    c.latitud,    c.ramc,            &zodiaco};

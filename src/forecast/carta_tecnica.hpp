@@ -11,6 +11,8 @@
 // wants the values (the technique aspect list wants both forms), never
 // leaves a half-written chart behind; the caller that shows the chart
 // publishes it.
+#include "engine/zodiaco.hpp"
+#include "engine/casas.hpp"
 #include "engine/carta.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
@@ -40,8 +42,8 @@ struct ResultadoCarta {
 // How a technique's charts are cast: the house system, the zodiac and the
 // rows the orb table asks for.
 struct FormaCarta {
-    std::string sistema_casas;
-    std::string zodiaco;
+    engine::SistemaCasas sistema_casas;
+    engine::Zodiaco zodiaco;
     int filas = 0;
 };
 
@@ -86,9 +88,9 @@ using engine::dias_del_mes;
 using engine::hora_decimal;
 
 // Column 1 of body code 0..9 (a body, sign of its motion and all) at an
-// instant of the frame `marco`, in the zodiac named; motor() is not touched.
+// instant of the frame `marco`, in the zodiac given; motor() is not touched.
 double longitud_cuerpo(const engine::MarcoTiempo& marco, double dia, double mes, double anio,
-                       double hora, int codigo, const std::string& zodiaco);
+                       double hora, int codigo, engine::Zodiaco zodiaco);
 
 // Publishes the chart into the engine's shared tables, where the windows
 // read it, as the calculation window publishes its own (the rows the orb

@@ -75,7 +75,7 @@ SalidaPuesta salida_puesta(double dia, double mes, double anio, double z, const 
     // compared with.
     const double diez = 10.0;
     const auto f = engine::marco_tiempo(dia, mes, anio, diez, longitud);
-    const double sol = std::fabs(longitud_cuerpo(f, dia, mes, anio, diez, 0, "T"));
+    const double sol = std::fabs(longitud_cuerpo(f, dia, mes, anio, diez, 0, engine::Zodiaco::tropical));
     double ocaso = sol + 180;
     if (ocaso > 360) ocaso -= 360;
 

@@ -33,7 +33,7 @@ void normaliza(Instante& t) {
 // Longitude of body `codigo` at an instant in the chart's zodiac, and the
 // sidereal reference value of its date.
 double longitud_y_referencia(double dia, double mes, double anio, double hora, int codigo,
-                             const std::string& zodiaco, double& referencia) {
+                             engine::Zodiaco zodiaco, double& referencia) {
     const auto f = engine::marco_tiempo(dia, mes, anio, hora, 0);
     referencia = f.desplazamiento_sideral;
     return longitud_cuerpo(f, dia, mes, anio, hora, codigo, zodiaco);

@@ -196,7 +196,7 @@ void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint
         s.set_fore_color(negro);
     }
     s.move_to(10 * u, 200 * u);
-    s.print(m.sistema_casas);
+    s.print(engine::nombre_sistema_casas(m.sistema_casas));
     for (int h = 1; h <= 12; ++h) {
         s.move_to(10 * u, 200 * u + 8 * escala_y * h);
         s.print_continue(drawing::dos_caracteres(h) + " " + grados(c.cuspides[h]) + " ");

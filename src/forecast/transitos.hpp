@@ -3,6 +3,7 @@
 // a date, their aspects to the radix points and the transit aspect file
 // salida-t.d, the table texts, the date steps and the time panel's shift of
 // the radix birth time. Plain C++: the window and the wheel drawing call it.
+#include "engine/zodiaco.hpp"
 #include "agepoint/edad.hpp"
 #include "agepoint/hora_pe.hpp"
 #include "drawing/aspectos_archivos.hpp"
@@ -23,7 +24,7 @@ using LongitudesTransito = std::array<double, n_transitos + 1>;
 // A date, the clock time (universal, decimal hours) and the zodiac.
 struct EntradaTransito {
     double dia = 0, mes = 0, anio = 0, hora = 0;
-    std::string zodiaco;
+    engine::Zodiaco zodiaco;
 };
 // The bodies of the instant, with no place: body codes 0..10 of one time
 // frame. The engine's shared rows are not touched.

@@ -27,7 +27,7 @@ struct InstanteHorizontal {
 // The bodies asked of one instant, its frame prepared once.
 class Evaluador {
 public:
-    Evaluador(Muestreo& m, const std::string& zodiaco) : m_(m), zodiaco_(zodiaco) {}
+    Evaluador(Muestreo& m, engine::Zodiaco zodiaco) : m_(m), zodiaco_(zodiaco) {}
     void marco(const InstanteHorizontal& t) {
         t_ = t;
         f_ = engine::marco_tiempo(t.dia, t.mes, t.anio, t.hora, 0);
@@ -45,7 +45,7 @@ public:
 
 private:
     Muestreo& m_;
-    std::string zodiaco_;
+    engine::Zodiaco zodiaco_;
     InstanteHorizontal t_;
     engine::MarcoTiempo f_;
     double filas_[21][7] = {};

@@ -4,6 +4,7 @@
 // transiting longitudes (tropical and draconic) into curve tables, the
 // graph's coordinate mapping, the curves as polylines broken at 0/360, the
 // natal aspect levels and the radix in either frame. Plain C++.
+#include "engine/zodiaco.hpp"
 #include "agepoint/hora_pe.hpp"
 #include "drawing/escala_tiempo.hpp"
 
@@ -85,7 +86,7 @@ struct EntradaMuestreo {
     Periodo periodo;
     double hora_natal = 0;
     agepoint::MomentoPe nacimiento;
-    std::string zodiaco;
+    engine::Zodiaco zodiaco;
 };
 // Samples the period two days apart at the clock time, each body at its own
 // rate, the progressed Moon (from the birth) at every tenth sample; every

@@ -102,12 +102,12 @@ std::string mensaje_no_leidos(const ResultadoLote& r) {
 
 // --- House cusps -----------------------------------------------------------
 
-const char* sistema_de_entrada(int indice) {
+std::optional<engine::SistemaCasas> sistema_de_entrada(int indice) {
     // Entries 3 and 4 of the list offer no system.
     using S = engine::SistemaCasas;
     static const std::optional<S> s[] = {S::koch, S::topocentric, S::placidus, std::nullopt,
                                          std::nullopt, S::ecuatorial, S::equal};
-    return indice >= 0 && indice <= 6 && s[indice] ? engine::nombre_sistema_casas(*s[indice]) : nullptr;
+    return indice >= 0 && indice <= 6 ? s[indice] : std::nullopt;
 }
 
 std::string texto_cuspide(double longitud) {
@@ -135,7 +135,7 @@ std::string con_casa(const std::string& p, const double* cuspides) {
 std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha_campo, const std::string& cale,
                                                      const std::string& hora_campo, const std::string& gmt,
                                                      const std::string& latitud, const std::string& longitud,
-                                                     const std::string& sistema, const std::string& zodiaco) {
+                                                     engine::SistemaCasas sistema, engine::Zodiaco zodiaco) {
     if (!fecha_legible(fecha_campo) || hora_campo.empty() || latitud.empty() || longitud.empty())
         return std::nullopt;
     std::string fecha = fecha_campo.substr(0, 10) + cale, hora = hora_campo, zona = gmt;
@@ -152,10 +152,10 @@ std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha_ca
     return r;
 }
 
-ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sistema,
+ResultadoLote recalcula_cuspides(const std::string& base, engine::SistemaCasas sistema,
                                  const std::string& nombre_sistema, const ProgresoLote& progreso) {
     ResultadoLote r;
-    const std::string zodiaco = engine::motor().zodiaco;
+    const engine::Zodiaco zodiaco = engine::motor().zodiaco;
     std::vector<std::string> leidas = {"Fecha", "Cale", "Hora", "Gmt", "Latitud", "Longitud", "Nombre", "Apellido"};
     leidas.insert(leidas.end(), std::begin(campos_cuerpo), std::end(campos_cuerpo));
     std::vector<std::string> escritas = {"SCasas"};

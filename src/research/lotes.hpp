@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/zodiaco.hpp"
+#include "engine/casas.hpp"
 #include "figures/reconoce.hpp"
 
 namespace vt::research {
@@ -38,7 +40,7 @@ std::string mensaje_no_leidos(const ResultadoLote& r);
 
 // The engine system of a menu entry 0..6 (nullptr for 3 and 4, which the
 // house engine lacks).
-const char* sistema_de_entrada(int indice);
+std::optional<engine::SistemaCasas> sistema_de_entrada(int indice);
 
 // The cusps of one record in `sistema`, with the zodiac of the settings;
 // nullopt when its date (with the calendar letter at 11), time, zone or
@@ -51,7 +53,7 @@ struct CuspidesRegistro {
 std::optional<CuspidesRegistro> cuspides_de_registro(const std::string& fecha, const std::string& cale,
                                                      const std::string& hora, const std::string& gmt,
                                                      const std::string& latitud, const std::string& longitud,
-                                                     const std::string& sistema, const std::string& zodiaco);
+                                                     engine::SistemaCasas sistema, engine::Zodiaco zodiaco);
 // The eight-character text of a longitude: sign, degrees, minutes, seconds
 // (1..60) in two characters each.
 std::string texto_cuspide(double longitud);
@@ -64,7 +66,7 @@ std::string con_casa(const std::string& posicion, const double* cuspides);
 
 // Recomputes every record: SCasas = `nombre_sistema`, the six cusp texts,
 // Aux1..Aux6 and the bodies' house numbers.
-ResultadoLote recalcula_cuspides(const std::string& base, const std::string& sistema,
+ResultadoLote recalcula_cuspides(const std::string& base, engine::SistemaCasas sistema,
                                  const std::string& nombre_sistema, const ProgresoLote& progreso = {});
 
 // --- Aspect figures ----------------------------------------------------------

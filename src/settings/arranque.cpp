@@ -404,18 +404,19 @@ std::optional<std::string> aplica_reglas_perfil() {
         a.razon_signos = 0.83;
     }
     const std::string z = archivo::sin_blancos(m.texto_zodiaco);
-    if (z == "TROPIC") m.zodiaco = "T";
-    else if (z == "SIDERAL") m.zodiaco = "S";
-    else if (z == "DRACONIC") m.zodiaco = "D";
+    if (z == "TROPIC") m.zodiaco = engine::Zodiaco::tropical;
+    else if (z == "SIDERAL") m.zodiaco = engine::Zodiaco::sideral;
+    else if (z == "DRACONIC") m.zodiaco = engine::Zodiaco::draconico;
     else {
-        m.zodiaco = "T";
+        m.zodiaco = engine::Zodiaco::tropical;
         m.texto_zodiaco = " TROPIC  ";
     }
     // A house system the engine does not know would stop every computation.
     std::optional<std::string> nota;
-    if (!engine::sistema_casas_conocido(m.sistema_casas)) {
-        if (!m.sistema_casas.empty()) nota = nota_sistema_casas(m.sistema_casas);
-        m.sistema_casas = "KOCH";
+    if (!engine::sistema_casas_conocido(a.sistema_casas_leido)) {
+        if (!a.sistema_casas_leido.empty()) nota = nota_sistema_casas(a.sistema_casas_leido);
+        m.sistema_casas = engine::SistemaCasas::koch;
+        a.sistema_casas_leido = engine::nombre_sistema_casas(m.sistema_casas);  // said once
     }
     if (orbes.factor_orbe == 1 || orbes.factor_orbe == 1.1) {
         bool marcado = orbes.factor_orbe == 1.1;

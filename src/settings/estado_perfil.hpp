@@ -37,6 +37,10 @@ struct AjustesPerfil {
     // --- User profile, line 1 (orb and font settings: estado_orbes.hpp,
     // estado_fuentes.hpp) ----------------------------------------------------
     bool con_relocacion = false;        // always off after the start
+    // The house-system name as the profile last read holds it, even one the
+    // engine does not know (motor().sistema_casas then keeps its system);
+    // the start routine and the profile window decide what to do with that.
+    std::string sistema_casas_leido = "KOCH";
     bool corrige_precesion = false;
     std::string base_perfil;            // "." = program_folder + cl_bases/clients.mdb
     // 0..8 the first nine check boxes of the graphic details, 9 and 10 kept

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
@@ -40,13 +41,14 @@ struct Escalados {
     double fuerte = 0, debil = 0;                 // tenths
     double aspectos = 0, planetas = 0, signos = 0; // thousandths
     double nro_natal = 0;
+    std::string sistema_casas;  // by name
 };
 
 std::vector<std::vector<Campo>> campos(EstadoAjustes& a, Escalados& x) {
     auto& m = engine::motor();
     auto& s = engine::sujeto();
     std::vector<Campo> l1 = {r(a.factor_orbe), b(a.con_relocacion), b(a.corrige_precesion),
-                             t(m.sistema_casas), t(a.fuente_simbolos), b(a.orbe_fijo_si, true),
+                             t(x.sistema_casas), t(a.fuente_simbolos), b(a.orbe_fijo_si, true),
                              t(a.archivo_orbes), t(m.texto_zodiaco), t(a.base_perfil)};
     for (int i = 0; i <= 10; ++i) l1.push_back(e(a.opciones_dibujo[i]));
     for (const Campo& c : {b(a.muestra_consejero), b(a.texto_con_simbolos), b(a.contorno_pantalla),
@@ -135,6 +137,7 @@ bool lee_perfil(const std::string& archivo, std::string* dano) {
     // Settings stored scaled are read into `x` and taken over only when
     // the file reached them.
     Escalados x;
+    x.sistema_casas = engine::nombre_sistema_casas(engine::motor().sistema_casas);
     std::vector<const double*> leidos;
     text::FieldReader lector(std::move(*bytes));
     try {
@@ -179,6 +182,9 @@ bool lee_perfil(const std::string& archivo, std::string* dano) {
     else if (zodiaco == "SIDERAL") zodiaco = " SIDERAL ";
     else if (zodiaco == "DRACONIC") zodiaco = "DRACONIC ";
 
+    a.sistema_casas_leido = x.sistema_casas;
+    if (auto sistema = engine::sistema_casas_de(x.sistema_casas)) engine::motor().sistema_casas = *sistema;
+
     if (leido(x.fuerte)) a.ancho_fuerte = x.fuerte / 10;
     if (leido(x.debil)) a.ancho_debil = x.debil / 10;
     if (leido(x.aspectos)) a.razon_aspectos = x.aspectos / 1000;
@@ -205,6 +211,7 @@ void graba_perfil(const std::string& archivo) {
     x.planetas = std::floor(1000 * a.razon_planetas + 1e-7);
     x.signos = std::floor(1000 * a.razon_signos + 1e-7);
     x.nro_natal = engine::sujeto().nro_natal;
+    x.sistema_casas = engine::nombre_sistema_casas(engine::motor().sistema_casas);
 
     std::string out;
     const auto lineas = campos(a, x);

@@ -38,7 +38,8 @@ std::optional<std::string> acepta_perfil(const std::string& archivo) {
     // A refused profile leaves every setting it would have read as it was.
     const EstadoAjustes antes = ajustes();
     engine::EstadoMotor& m = engine::motor();
-    const std::string sistema_antes = m.sistema_casas, zodiaco_antes = m.texto_zodiaco;
+    const engine::SistemaCasas sistema_antes = m.sistema_casas;
+    const std::string zodiaco_antes = m.texto_zodiaco;
     const engine::SujetoCarta sujeto_antes = engine::sujeto();
     const auto restaura = [&] {
         ajustes() = antes;
@@ -50,8 +51,8 @@ std::optional<std::string> acepta_perfil(const std::string& archivo) {
         restaura();
         return "The profile " + nombre + " cannot be read.";
     }
-    if (!engine::sistema_casas_conocido(m.sistema_casas)) {
-        const std::string nota = nota_sistema_casas(m.sistema_casas);
+    if (!engine::sistema_casas_conocido(ajustes_perfil().sistema_casas_leido)) {
+        const std::string nota = nota_sistema_casas(ajustes_perfil().sistema_casas_leido);
         restaura();
         return "The profile " + nombre + " is not loaded: " + nota + ".";
     }

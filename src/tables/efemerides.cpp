@@ -123,7 +123,7 @@ std::vector<DiaEfemerides> calcula_efemerides(const std::string& fecha, const st
     const double d0 = campo(fecha, 0, 2), m0 = campo(fecha, 3, 2), y0 = campo(fecha, 6, 4);
     if (d0 < 1 || m0 < 1 || m0 > 12) return r;
     const double h = hora_decimal(hora);
-    const std::string zodiaco = engine::motor().zodiaco;
+    const engine::Zodiaco zodiaco = engine::motor().zodiaco;
     if (dias > dias_efemerides_max) dias = dias_efemerides_max;
     for (int k = 0; k < dias; ++k) {
         double d = 0, m = 0, y = 0;

@@ -1,5 +1,6 @@
 #include "tables/tablas_texto.hpp"
 
+#include "engine/casas.hpp"
 #include "drawing/pagina.hpp"
 
 #include "app/calculo.hpp"
@@ -135,7 +136,7 @@ void datos_texto(Surface& s, bool papel) {
     if (!papel) s.print(" " + sj.rotulo_natal);
     s.print("");
     margen(s, papel);
-    s.print_continue(m.sistema_casas);
+    s.print_continue(engine::nombre_sistema_casas(m.sistema_casas));
     s.tab(20);
     s.print_continue(papel ? "  Invert Point  " : " Invert Point  ");
     s.tab(40);

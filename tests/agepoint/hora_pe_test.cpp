@@ -81,8 +81,8 @@ TEST(HoraPe, MomentoUniversalDeUnaCopia) {
 
 TEST(HoraPe, MasUnoMenosUnoDevuelveLasCuspidesDelRegistro) {
     auto& motor = engine::motor();
-    motor.sistema_casas = "KOCH";
-    motor.zodiaco = "T";
+    motor.sistema_casas = vt::engine::SistemaCasas::koch;
+    motor.zodiaco = vt::engine::Zodiaco::tropical;
     const std::string lat = " 47.22.00 N", lon = "008.33.00 E";
     for (std::string fecha : {"12/06/1975G", "03/04/1700J", "20/01/1500J"}) {
         std::string hora = "14:37:20", gmt = "-01:00", fu, hu;

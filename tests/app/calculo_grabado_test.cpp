@@ -63,8 +63,8 @@ TEST_F(CalculoGrabado, ListingRecordsAndCacheAreWhatTheyWere) {
         app() = EstadoApp{};
         engine::motor() = engine::EstadoMotor{};
         auto& m = engine::motor();
-        m.sistema_casas = sistema;
-        m.zodiaco = zodiaco;
+        m.sistema_casas = *vt::engine::sistema_casas_de(sistema);
+        m.zodiaco = *vt::engine::zodiaco_de(zodiaco);
         m.texto_zodiaco = std::string(zodiaco) == "T"   ? " TROPIC  "
                           : std::string(zodiaco) == "S" ? " SIDERAL "
                                                         : " DRACONIC";

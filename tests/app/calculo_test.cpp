@@ -165,22 +165,22 @@ TEST_F(Calculo, TheListingSaysOnceWhenCuspsAreTheHeldLimits) {
         listado() = Listado{&s, 300};
         cliente();
         engine::sujeto().lat_cli = c.lat;
-        engine::motor().sistema_casas = c.sistema;
+        engine::motor().sistema_casas = *engine::sistema_casas_de(c.sistema);
         natal();
         int avisos = 0;
         for (const auto& t : s.of_kind(platform::Primitive::Kind::Text))
             avisos += t.text.find("not defined") != std::string::npos;
         EXPECT_EQ(avisos, c.aviso ? 1 : 0) << c.lat << " " << c.sistema;
     }
-    EXPECT_TRUE(engine::cuspides_son_limites("KOCH1", -67, 23.44));
-    EXPECT_FALSE(engine::cuspides_son_limites("TOPOCENTRIC", 80, 23.44));
+    EXPECT_TRUE(engine::cuspides_son_limites(vt::engine::SistemaCasas::koch1, -67, 23.44));
+    EXPECT_FALSE(engine::cuspides_son_limites(vt::engine::SistemaCasas::topocentric, 80, 23.44));
 }
 
 TEST_F(Calculo, HouseSystemAndZodiacInForceReachTheRecord) {
     cliente();
-    engine::motor().sistema_casas = "PLACIDUS";
+    engine::motor().sistema_casas = vt::engine::SistemaCasas::placidus;
     engine::motor().texto_zodiaco = " SIDERAL ";
-    engine::motor().zodiaco = "S";
+    engine::motor().zodiaco = vt::engine::Zodiaco::sideral;
     natal();
     EXPECT_EQ("PS", registro("datosn.tmp").substr(64, 2));
 }

@@ -24,7 +24,7 @@ protected:
 } // namespace
 
 TEST_F(Despacho, HuberEntriesCopyTheRadixAndSetTheMode) {
-    engine::motor().zodiaco = "S";
+    engine::motor().zodiaco = vt::engine::Zodiaco::sideral;
     EXPECT_EQ("frmCasas", despacha(Menu::ca46, 0).value());
     EXPECT_EQ("RADIX", datos());
     EXPECT_TRUE(drawing::aspectos().modo_huber);
@@ -33,7 +33,7 @@ TEST_F(Despacho, HuberEntriesCopyTheRadixAndSetTheMode) {
 }
 
 TEST_F(Despacho, DraconicChartsOpenNoNodalOrDraconicWindow) {
-    engine::motor().zodiaco = "D";
+    engine::motor().zodiaco = vt::engine::Zodiaco::draconico;
     EXPECT_FALSE(despacha(Menu::no46, 0));
     EXPECT_FALSE(despacha(Menu::ck6, 0));
     drawing::aspectos().orbe_actual = 0;
@@ -43,13 +43,6 @@ TEST_F(Despacho, DraconicChartsOpenNoNodalOrDraconicWindow) {
     EXPECT_EQ("frmpenod1", despacha(Menu::no46, 4).value());
     EXPECT_EQ("NODAL", drawing::carta_en_pantalla().texto);
     EXPECT_EQ("DRACONIC ", engine::motor().texto_zodiaco);
-}
-
-TEST_F(Despacho, OtherZodiacLeavesTheCaption) {
-    engine::motor().zodiaco = "X";
-    engine::motor().texto_zodiaco = "KEEP";
-    despacha(Menu::na46, 0);
-    EXPECT_EQ("KEEP", engine::motor().texto_zodiaco);
 }
 
 TEST_F(Despacho, EnergyReadsWhateverDatosHolds) {

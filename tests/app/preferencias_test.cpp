@@ -25,11 +25,11 @@ TEST_F(Preferencias, ZodiacEntriesExcludeEachOther) {
     zodiaco_Click(1);
     EXPECT_FALSE(marcas().zodiaco[0]);
     EXPECT_TRUE(marcas().zodiaco[1]);
-    EXPECT_EQ("S", engine::motor().zodiaco);
+    EXPECT_EQ(vt::engine::Zodiaco::sideral, engine::motor().zodiaco);
     EXPECT_EQ(" SIDERAL ", engine::motor().texto_zodiaco);
     zodiaco_Click(1);  // the checked one again: it stays the one checked
     for (int k = 0; k < 3; ++k) EXPECT_EQ(k == 1, marcas().zodiaco[k]);
-    EXPECT_EQ("S", engine::motor().zodiaco);
+    EXPECT_EQ(vt::engine::Zodiaco::sideral, engine::motor().zodiaco);
 }
 
 TEST_F(Preferencias, HouseSystemEntryAlwaysEndsChecked) {
@@ -37,12 +37,12 @@ TEST_F(Preferencias, HouseSystemEntryAlwaysEndsChecked) {
         sistema_casas_Click(i);
         for (int k = 0; k < 5; ++k) EXPECT_EQ(k == i, marcas().casas[k]);
     }
-    EXPECT_EQ("EQUAL", engine::motor().sistema_casas);
+    EXPECT_EQ(vt::engine::SistemaCasas::equal, engine::motor().sistema_casas);
 }
 
 TEST_F(Preferencias, ActivationMarksFollowTheSettings) {
     engine::motor().texto_zodiaco = "DRACONIC ";
-    engine::motor().sistema_casas = "OTHER";
+    engine::motor().sistema_casas = engine::SistemaCasas::koch1;  // on no menu entry
     settings::ajustes_fuentes().estilo_glifos = "hub";
     marcas_activacion();
     EXPECT_TRUE(marcas().zodiaco[2]);

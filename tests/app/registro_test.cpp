@@ -68,8 +68,8 @@ TEST_F(Registro, HouseSystemAndZodiacLetters) {
     struct Caso { const char* sistema; const char* zodiaco; const char* letras; };
     for (const Caso& c : {Caso{"EQUAL", " TROPIC  ", "IT"}, Caso{"EQUAL HOUSES", " SIDERAL ", "IS"},
                           Caso{"ECUATORIAL", "DRACONIC ", "ER"}, Caso{"PLACIDUS", " TROPIC  ", "PT"},
-                          Caso{"topocentric", " TROPIC  ", "TT"}}) {
-        engine::motor().sistema_casas = c.sistema;
+                          Caso{"TOPOCENTRIC", " TROPIC  ", "TT"}}) {
+        engine::motor().sistema_casas = *engine::sistema_casas_de(c.sistema);
         engine::motor().texto_zodiaco = c.zodiaco;
         EXPECT_EQ(c.letras, col(linea(), 65, 2)) << c.sistema;
     }

@@ -43,10 +43,10 @@ TEST_F(Salida, WritesTheSettingsAndDeletesOnlyWorkingFiles) {
     EXPECT_TRUE(existe(temp("notes.txt")));
 
     // The next start reads the settings back.
-    engine::motor().sistema_casas = "KOCH";
+    engine::motor().sistema_casas = vt::engine::SistemaCasas::koch;
     settings::ajustes_orbes().factor_orbe = 1;
     ASSERT_TRUE(settings::lee_perfil(settings::perfil_de_config()));
-    EXPECT_EQ("PLACIDUS", engine::motor().sistema_casas);
+    EXPECT_EQ(vt::engine::SistemaCasas::placidus, engine::motor().sistema_casas);
     EXPECT_DOUBLE_EQ(1.1, settings::ajustes_orbes().factor_orbe);
 }
 

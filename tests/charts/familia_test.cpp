@@ -398,7 +398,7 @@ TEST_F(RuedaFamilia, OtherHouseSystemsListTheirOwnZonesWithoutMarks) {
     auto& c = drawing::carta();
     for (int h = 1; h <= 12; ++h) c.punto_inversion[h] = c.punto_bajo[h] = 999;  // another chart's
     dibuja('P');
-    EXPECT_EQ(engine::motor().sistema_casas, "PLACIDUS");
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::placidus);
     for (int h = 1; h <= 12; ++h) {
         double t = std::fabs(c.cuspides[h % 12 + 1] - c.cuspides[h]);
         if (t > 180) t = 360 - t;

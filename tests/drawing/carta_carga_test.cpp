@@ -105,8 +105,8 @@ TEST_F(CargaCarta, HouseSystemAndZodiacLetters) {
         r.casas = c.casas;
         r.zodiaco = c.zodiaco;
         carga(r);
-        EXPECT_EQ(m.sistema_casas, c.sistema);
-        EXPECT_EQ(m.zodiaco, c.zod);
+        EXPECT_EQ(vt::engine::nombre_sistema_casas(m.sistema_casas), std::string(c.sistema));
+        EXPECT_STREQ(vt::engine::letra_zodiaco(m.zodiaco), c.zod);
         EXPECT_EQ(m.texto_zodiaco, c.texto);
     }
 }
@@ -195,7 +195,7 @@ TEST_F(CargaCarta, RecordPastTheEndLoadsNothing) {
     EXPECT_EQ(carta().nombre_carta, antes.nombre_carta);
     EXPECT_EQ(carta().encabezado_carta, antes.encabezado_carta);
     EXPECT_EQ(carta().carta_cuerpos[1][1], 1);
-    EXPECT_EQ(vt::engine::motor().sistema_casas, "KOCH");
+    EXPECT_EQ(vt::engine::motor().sistema_casas, vt::engine::SistemaCasas::koch);
 
     escribe("vacio.tmp", {});
     EXPECT_EQ(carga_datos_carta("vacio.tmp", 1), ResultadoCarga::sin_registro);

@@ -63,7 +63,7 @@ void expect_igual_que_motor(const Carta& c) {
 TEST(Carta, WorkedInstantTwiceAndTheEngineStateUntouched) {
     motor() = EstadoMotor{};
     EstadoMotor& m = motor();
-    m.sistema_casas = "KOCH";
+    m.sistema_casas = vt::engine::SistemaCasas::koch;
     m.posiciones[1][1] = 77;
     m.posiciones[19][1] = 66;
     m.cuspides_calculadas[1] = 55;
@@ -109,8 +109,8 @@ TEST(Carta, SameAsTheCallSequenceForEverySystemAndZodiac) {
             for (double ramc_casas : {-1.0, 350.0}) {
                 SCOPED_TRACE(std::string(sistema) + " " + zodiaco + " " + std::to_string(ramc_casas));
                 motor() = EstadoMotor{};
-                motor().sistema_casas = sistema;
-                motor().zodiaco = zodiaco;
+                motor().sistema_casas = *sistema_casas_de(sistema);
+                motor().zodiaco = *zodiaco_de(zodiaco);
                 EntradaCarta e = j2000();
                 e.dia = 23;
                 e.mes = 6;
@@ -135,8 +135,4 @@ TEST(Carta, PublishedIntoTheSharedArraysUpToTheRowsAsked) {
     EXPECT_EQ(motor().ramc, c.ramc);
     EXPECT_EQ(motor().cuspides_calculadas[7], c.cuspides[7]);
     EXPECT_EQ(motor().latitud, 50);
-}
-
-TEST(Carta, UnknownHouseSystemIsRefused) {
-    EXPECT_THROW(calcula_carta(j2000(), "WHOLE", "T"), std::invalid_argument);
 }

@@ -151,7 +151,7 @@ std::vector<double> valores_carta(const EntradaCarta& e, const char* zodiaco, co
                      f.oblicuidad_positiva, f.tiempo_sideral_horas, f.desplazamiento_sideral})
         v.push_back(x);
     for (int s = 0; s < n_sistemas; ++s) {
-        const Carta k = s == 0 ? c : calcula_cuspides(e, sistemas_grabados[s], zodiaco);
+        const Carta k = s == 0 ? c : calcula_cuspides(e, *sistema_casas_de(sistemas_grabados[s]), *zodiaco_de(zodiaco));
         for (int i = 1; i <= 12; ++i) v.push_back(k.cuspides[i]);
     }
     for (int r = 1; r <= n_codigos_cuerpo; ++r)
@@ -162,7 +162,7 @@ std::vector<double> valores_carta(const EntradaCarta& e, const char* zodiaco, co
 }
 
 std::vector<double> valores_carta(const EntradaCarta& e, const char* zodiaco) {
-    return valores_carta(e, zodiaco, calcula_carta(e, "KOCH", zodiaco));
+    return valores_carta(e, zodiaco, calcula_carta(e, SistemaCasas::koch, *zodiaco_de(zodiaco)));
 }
 
 // Layout of valores_carta.
@@ -174,7 +174,7 @@ constexpr int n_valores_carta = v_declinacion + n_codigos_cuerpo;
 
 std::vector<double> valores_placidus(const CasoPlacidus& p) {
     double c[13] = {};
-    cuspides_carta("PLACIDUS", "T", 0, 1, 1, 2000, 12, 0, p.latitud, p.ramc, p.eps, 0, 0, c);
+    cuspides_carta(SistemaCasas::placidus, Zodiaco::tropical, 0, 1, 1, 2000, 12, 0, p.latitud, p.ramc, p.eps, 0, 0, c);
     return {c[11], c[12], c[2], c[3]};
 }
 
@@ -394,13 +394,14 @@ TEST(CartasGrabadas, CodesOneByOneInAnyOrderAndBetweenOtherInstants) {
         const std::vector<double>& otra = g.cartas[(n + 1) % g.cartas.size()];
         const EntradaCarta e = entrada_de(fila), e_otra = entrada_de(otra);
         const std::string zodiaco = zodiacos[int(fila[6])];
-        Carta c = calcula_cuspides(e, "KOCH", zodiaco);
-        Carta c_otra = calcula_cuspides(e_otra, "KOCH", zodiaco);
+        const Zodiaco z = *zodiaco_de(zodiaco);
+        Carta c = calcula_cuspides(e, SistemaCasas::koch, z);
+        Carta c_otra = calcula_cuspides(e_otra, SistemaCasas::koch, z);
         const FilasCarta filas{c.posiciones, c.ascension_recta, c.declinacion, c.cuspides,
-                               c.latitud,    c.ramc,            &zodiaco};
+                               c.latitud,    c.ramc,            &z};
         const FilasCarta filas_otra{c_otra.posiciones, c_otra.ascension_recta, c_otra.declinacion,
                                     c_otra.cuspides,   c_otra.latitud,         c_otra.ramc,
-                                    &zodiaco};
+                                    &z};
         // Fortune and Spirit read the Sun and the Moon: last.
         std::vector<int> codigos;
         for (int k = 0; k < n_codigos_cuerpo; ++k)

@@ -27,8 +27,8 @@ struct Resultado {
 Resultado casas(const std::string& sistema, double latitud, double ramc,
                 const std::string& zodiaco = "T", double desplazamiento = 335.262418) {
     EstadoMotor& m = motor();
-    m.sistema_casas = sistema;
-    m.zodiaco = zodiaco;
+    m.sistema_casas = *sistema_casas_de(sistema);
+    m.zodiaco = *zodiaco_de(zodiaco);
     m.nodo_medio = 125.04135;
     double dia = 1, mes = 1, anio = 2000, hora = 12, lon = 0, tsh = ramc / 15;
     Resultado r;
@@ -122,7 +122,7 @@ TEST(Casas, KochByIterationMatchesKoch) {
     // Up to the polar circles, including latitudes where the Ascendant runs
     // fast enough to make the plain time step swing.
     EstadoMotor& m = motor();
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     double dia = 10, mes = 7, anio = 1995, lon = -20;
     for (double lat : {-65.0, -60.0, -30.0, 0.3, 47.2230, 60.0, 65.0})
         for (double h : {0.5, 6.25, 11.5, 14.25, 20.0}) {
@@ -132,7 +132,7 @@ TEST(Casas, KochByIterationMatchesKoch) {
                 tiempo_sideral(dia, mes, anio, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac,
                                m.nodo_medio, eps, tsh, desp);
                 const double ramc = m.ramc;
-                m.sistema_casas = s;
+                m.sistema_casas = *sistema_casas_de(s);
                 calcula_casas(dia, mes, anio, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
                 EXPECT_EQ(m.ramc, ramc) << s;  // the chart's RAMC stays for the Vertex
                 double* c = std::string(s) == "KOCH" ? koch : koch1;
@@ -148,7 +148,7 @@ TEST(Casas, KochByIterationMatchesKoch) {
     double hora = 0, eps = 0, j0 = 0, frac = 0, tsh = 0, desp = 0, lat = 47.2230;
     tiempo_sideral(dia, mes, anio, hora, lon, lat, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio,
                    eps, tsh, desp);
-    m.sistema_casas = "KOCH1";
+    m.sistema_casas = vt::engine::SistemaCasas::koch1;
     calcula_casas(dia, mes, anio, hora, lon, lat, m.ramc, m.oblicuidad, tsh, desp);
     EXPECT_EQ(hora, 1e-6);
 }
@@ -180,19 +180,7 @@ TEST(Casas, ObliquitySignAndKochCounter) {
     }
 }
 
-TEST(Casas, UnknownSystemIsRefusedAndChangesNothing) {
-    const Resultado antes = casas("PLACIDUS", 50.0, 33.5);
-    for (const char* nombre : {"Koch", "", "PORPHYRY", "EQUAL HOUSE"}) {
-        EstadoMotor& m = motor();
-        m.sistema_casas = nombre;
-        double dia = 1, mes = 1, anio = 2000, hora = 12, lon = 0, lat = 40, ramc = 100;
-        double obl = -eps_prueba, tsh = 100.0 / 15, desp = 335;
-        EXPECT_THROW(calcula_casas(dia, mes, anio, hora, lon, lat, ramc, obl, tsh, desp),
-                     std::invalid_argument)
-            << nombre;
-        EXPECT_EQ(obl, -eps_prueba);
-        for (int i = 1; i <= 12; ++i) EXPECT_EQ(m.cuspides_calculadas[i], antes.c[i]) << i;
-    }
+TEST(Casas, EqualHousesSpellingComputesAsEqual) {
     // The composite chart's name for equal houses.
     const Resultado eq = casas("EQUAL HOUSES", 50.0, 33.5);
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(eq.c[i], casas("EQUAL", 50.0, 33.5).c[i]);

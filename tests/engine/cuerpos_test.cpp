@@ -29,7 +29,7 @@ struct Instante {
         e.latitud = latitud;
         tiempo_sideral(dia, mes, anio, hora, lon, e.latitud, e.oblicuidad, e.ramc, j0, frac,
                        e.nodo_medio, eps, tsh, desp);
-        e.sistema_casas = "PLACIDUS";
+        e.sistema_casas = vt::engine::SistemaCasas::placidus;
         calcula_casas(dia, mes, anio, hora, lon, e.latitud, e.ramc, e.oblicuidad, tsh, desp);
     }
     void codigo(int c, double nodo_medio) {
@@ -132,7 +132,7 @@ TEST(Cuerpos, CrossingAriesKeepsTheDailyMotion) {
 
 TEST(Cuerpos, SiderealAndDraconicZodiacs) {
     EstadoMotor& m = motor();
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     Instante t(1, 1, 2000, 12);
     t.todos();
     double trop[20][5], ar[19], de[19];
@@ -141,7 +141,7 @@ TEST(Cuerpos, SiderealAndDraconicZodiacs) {
     std::memcpy(de, m.declinacion, sizeof de);
     ASSERT_NEAR(t.desp, 335.262418, 1e-6);
 
-    m.zodiaco = "S";
+    m.zodiaco = vt::engine::Zodiaco::sideral;
     Instante s(1, 1, 2000, 12);
     s.todos();
     for (int r = 1; r <= 19; ++r) {
@@ -158,7 +158,7 @@ TEST(Cuerpos, SiderealAndDraconicZodiacs) {
     }
     EXPECT_NEAR(m.posiciones[13][1], -reduce_circulo(-trop[13][1] - 24.737582), 1e-6);
 
-    m.zodiaco = "D";
+    m.zodiaco = vt::engine::Zodiaco::draconico;
     Instante d(1, 1, 2000, 12);
     d.todos();
     const double nodo = m.nodo_medio;
@@ -169,12 +169,12 @@ TEST(Cuerpos, SiderealAndDraconicZodiacs) {
     for (int r : {11, 12, 13, 14, 19}) EXPECT_EQ(m.posiciones[r][1], trop[r][1]) << r;  // tropical
     EXPECT_NEAR(m.posiciones[15][1], reduce_circulo(trop[15][1] - nodo), 1e-6);
     EXPECT_NEAR(m.posiciones[16][1], reduce_circulo(trop[16][1] - nodo), 1e-6);
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
 }
 
 TEST(Cuerpos, NodesAndAxes) {
     EstadoMotor& m = motor();
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     Instante t(17, 3, 1987, 9.25);
     t.todos();
     EXPECT_NEAR(m.posiciones[13][1], -m.nodo_medio, 1e-12);
@@ -199,7 +199,7 @@ TEST(Cuerpos, NodesAndAxes) {
 
 TEST(Cuerpos, TrueNodeLeavesTheChartAsItWas) {
     EstadoMotor& m = motor();
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     Instante t(23, 6, 1975, 23.95);  // the 0.1 h offset runs into the next day
     t.codigo(0);
     t.codigo(1);
@@ -238,7 +238,7 @@ TEST(Cuerpos, TrueNodeSignFollowsItsMotion) {
 
 TEST(Cuerpos, FortuneAndSpirit) {
     EstadoMotor& m = motor();
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     Instante t(1, 1, 2000, 12);
     struct Caso { double asc, luna, sol, fortuna, espiritu; };
     for (const Caso& c : {Caso{350, 100, 50, 40, 300}, Caso{10, -20, 300, 90, 290}}) {

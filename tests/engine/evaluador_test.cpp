@@ -109,13 +109,14 @@ TEST(SerieGenerada, WholeChartsMatchTheTableEvaluatorInEverySystem) {
         e.hora = hora(azar);
         e.longitud = longitud(azar);
         e.latitud = (grados(azar) + minutos(azar) / 100.0) * (lado(azar) ? -1 : 1);
-        const std::string sistema = sistemas[i % 6];
+        const SistemaCasas sistema = *sistema_casas_de(sistemas[i % 6]);
         const std::string zodiaco = zodiacos[(i / 6) % 3];
-        const Carta a = calcula_carta(e, sistema, zodiaco, Evaluador::tabla);
-        const Carta b = calcula_carta(e, sistema, zodiaco, Evaluador::generado);
+        const Zodiaco z = *zodiaco_de(zodiaco);
+        const Carta a = calcula_carta(e, sistema, z, Evaluador::tabla);
+        const Carta b = calcula_carta(e, sistema, z, Evaluador::generado);
         const auto donde = [&] {
             return std::to_string(e.dia) + "/" + std::to_string(e.mes) + "/" +
-                   std::to_string(e.anio) + " " + std::to_string(e.hora) + " " + sistema + " " +
+                   std::to_string(e.anio) + " " + std::to_string(e.hora) + " " + nombre_sistema_casas(sistema) + " " +
                    zodiaco;
         };
 

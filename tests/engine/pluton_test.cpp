@@ -61,8 +61,8 @@ struct Lugar {
 Lugar pluton_en(double dia, double mes, double anio, double hora) {
     EstadoMotor& m = motor();
     m.latitud = 47.2230;
-    m.sistema_casas = "KOCH";
-    m.zodiaco = "T";
+    m.sistema_casas = vt::engine::SistemaCasas::koch;
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     double lon = 0, j0 = 0, frac = 0, eps = 0, tsh = 0, desp = 0;
     tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac, m.nodo_medio, eps,
                    tsh, desp);

@@ -89,7 +89,7 @@ const char* const letras[4] = {"P", "K", "T", "E"};
 
 CartaReferencia calcula(const Momento& mo) {
     EstadoMotor& m = motor();
-    m.zodiaco = "T";
+    m.zodiaco = vt::engine::Zodiaco::tropical;
     double packed = decimal_a_sexa4(std::fabs(mo.lat));
     m.latitud = mo.lat < 0 ? -packed : packed;
     double lon = -mo.lon_este;
@@ -99,7 +99,7 @@ CartaReferencia calcula(const Momento& mo) {
     for (int s = 0; s < 4; ++s) {
         tiempo_sideral(dia, mes, anio, hora, lon, m.latitud, m.oblicuidad, m.ramc, j0, frac,
                        m.nodo_medio, eps, tsh, desp);
-        m.sistema_casas = sistemas[s];
+        m.sistema_casas = *sistema_casas_de(sistemas[s]);
         calcula_casas(dia, mes, anio, hora, lon, m.latitud, m.ramc, m.oblicuidad, tsh, desp);
         for (int i = 1; i <= 12; ++i) carta.cuspides[s][i] = m.cuspides_calculadas[i];
         if (s == 1) {  // the chart itself in KOCH

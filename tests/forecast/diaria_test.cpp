@@ -106,11 +106,11 @@ TEST_F(HorariaCarta, SunriseAndSunsetAlikeInBothZodiacs) {
     const SalidaPuesta t = salida_puesta(21, 6, 2020, -2, " 48.13.00 N", "016.22.00 E");
     EXPECT_NEAR(t.salida, 5.0, 0.05);
     EXPECT_NEAR(t.puesta, 20.87, 0.05);
-    engine::motor().zodiaco = "S";
+    engine::motor().zodiaco = vt::engine::Zodiaco::sideral;
     const SalidaPuesta s = salida_puesta(21, 6, 2020, -2, " 48.13.00 N", "016.22.00 E");
     EXPECT_EQ(s.salida, t.salida);
     EXPECT_EQ(s.puesta, t.puesta);
-    EXPECT_EQ(engine::motor().zodiaco, "S");
+    EXPECT_EQ(engine::motor().zodiaco, vt::engine::Zodiaco::sideral);
 }
 
 TEST_F(HorariaCarta, PolarNightRunsBothScansToTheirEnds) {

@@ -32,7 +32,7 @@ const std::string textos_propios[1801] = {};
 // A client born in Vienna, the radix cast from the input's own pieces.
 EntradaTecnica viena() {
     EntradaTecnica e;
-    e.forma = {"KOCH", "T", 19};
+    e.forma = {vt::engine::SistemaCasas::koch, vt::engine::Zodiaco::tropical, 19};
     NatalTecnica& n = e.natal;
     n = {"HUBER BRUNO", "17/03/1987G", "09:15:00", "-01:00", " 48.13.00 N", "016.22.00 E", "[LT]", {}, {}};
     std::string f = n.fecha, h = n.hora, z = n.gmt, fu, hu;
@@ -99,8 +99,8 @@ std::vector<std::string> cartas(const EntradaTecnica& base) {
 // Every shared value a technique once read, set to something else.
 void revuelve_programa() {
     auto& m = engine::motor();
-    m.sistema_casas = "PLACIDUS";
-    m.zodiaco = "S";
+    m.sistema_casas = vt::engine::SistemaCasas::placidus;
+    m.zodiaco = vt::engine::Zodiaco::sideral;
     for (auto& fila : m.posiciones_natal)
         for (double& v : fila) v = 123;
     for (double& c : m.cuspides_natal) c = 45;
@@ -147,8 +147,8 @@ TEST(TecnicasPuras, EachPartOfTheInputReachesTheChart) {
     } cambios[] = {
         {"converse", [](EntradaTecnica& e) { e.conversa = true; }, {0, 1, 3, 4, 5}},
         {"precession", [](EntradaTecnica& e) { e.precesion = true; }, {0, 1, 2}},
-        {"zodiac", [](EntradaTecnica& e) { e.forma.zodiaco = "S"; }, {0, 1, 2, 3, 5, 6, 7}},
-        {"houses", [](EntradaTecnica& e) { e.forma.sistema_casas = "PLACIDUS"; }, {0, 1, 2, 3, 5, 6, 7}},
+        {"zodiac", [](EntradaTecnica& e) { e.forma.zodiaco = vt::engine::Zodiaco::sideral; }, {0, 1, 2, 3, 5, 6, 7}},
+        {"houses", [](EntradaTecnica& e) { e.forma.sistema_casas = vt::engine::SistemaCasas::placidus; }, {0, 1, 2, 3, 5, 6, 7}},
         {"place", [](EntradaTecnica& e) { e.lat = " 40.25.00 N"; }, {0, 1, 2, 6, 7}},
         {"client", [](EntradaTecnica& e) { e.natal.nombre = "OTRA"; }, {0, 1, 2, 5, 6, 7}},
     };
@@ -164,10 +164,10 @@ TEST(TecnicasPuras, EachPartOfTheInputReachesTheChart) {
 }
 
 TEST(TecnicasPuras, TransitsTakeTheZodiacOfTheirInput) {
-    const LongitudesTransito tropico = longitudes_transito({10, 4, 2024, 14.5, "T"});
-    engine::motor().zodiaco = "S";
-    EXPECT_EQ(longitudes_transito({10, 4, 2024, 14.5, "T"}), tropico);
-    const LongitudesTransito sideral = longitudes_transito({10, 4, 2024, 14.5, "S"});
+    const LongitudesTransito tropico = longitudes_transito({10, 4, 2024, 14.5, vt::engine::Zodiaco::tropical});
+    engine::motor().zodiaco = vt::engine::Zodiaco::sideral;
+    EXPECT_EQ(longitudes_transito({10, 4, 2024, 14.5, vt::engine::Zodiaco::tropical}), tropico);
+    const LongitudesTransito sideral = longitudes_transito({10, 4, 2024, 14.5, vt::engine::Zodiaco::sideral});
     EXPECT_GT(std::fabs(std::fabs(tropico[1]) - std::fabs(sideral[1])), 20);
 }
 

@@ -98,7 +98,7 @@ TEST_F(Transitos, PositionsOfADateAreTheChartsBodiesAtThatClockTime) {
     e.anio = 2024;
     e.hora = 14.5;
     e.longitud = 77;  // no place reaches the bodies
-    const engine::Carta c = engine::calcula_carta(e, "KOCH", "T");
+    const engine::Carta c = engine::calcula_carta(e, vt::engine::SistemaCasas::koch, vt::engine::Zodiaco::tropical);
     for (int k = 1; k <= n_transitos; ++k) EXPECT_DOUBLE_EQ(l[size_t(k)], c.posiciones[k][1]) << k;
     EXPECT_LT(l[3], 0);
     EXPECT_GT(l[1], 0);

@@ -131,9 +131,9 @@ TEST_F(Lotes, CuspTextsSizesAndHouses) {
     for (int i = 1; i <= 12; ++i) d[i] = 30 * (i - 1);
     EXPECT_EQ(con_casa(" 4 330 112R", d), " 4 330 1 4R");
     EXPECT_EQ(con_casa("           ", d), "           ");
-    EXPECT_STREQ(sistema_de_entrada(0), "KOCH");
-    EXPECT_EQ(sistema_de_entrada(3), nullptr);
-    EXPECT_STREQ(sistema_de_entrada(6), "EQUAL");
+    EXPECT_EQ(sistema_de_entrada(0), engine::SistemaCasas::koch);
+    EXPECT_FALSE(sistema_de_entrada(3).has_value());
+    EXPECT_EQ(sistema_de_entrada(6), engine::SistemaCasas::equal);
 }
 
 TEST_F(Lotes, CuspBatchRecomputesEveryClientTableAndLeavesTheRest) {
@@ -148,12 +148,12 @@ TEST_F(Lotes, CuspBatchRecomputesEveryClientTableAndLeavesTheRest) {
         db.execute("UPDATE \"Clients\" SET \"Hora\" = NULL WHERE rowid = 3");
     }
     const auto antes = filas(base);
-    engine::motor().sistema_casas = "PLACIDUS";
+    engine::motor().sistema_casas = vt::engine::SistemaCasas::placidus;
     std::vector<std::string> visto;
-    const ResultadoLote r = recalcula_cuspides(base, "EQUAL", "Equal houses", [&](auto& t, auto&, long) {
+    const ResultadoLote r = recalcula_cuspides(base, vt::engine::SistemaCasas::equal, "Equal houses", [&](auto& t, auto&, long) {
         visto.push_back(t);
     });
-    EXPECT_EQ(engine::motor().sistema_casas, "PLACIDUS");
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::placidus);
     EXPECT_EQ(r.hechos, 6);
     EXPECT_EQ(r.no_leidos, 2);
     EXPECT_EQ(r.primer_no_leido, "Clients: Clients1 X");
@@ -170,7 +170,7 @@ TEST_F(Lotes, CuspBatchRecomputesEveryClientTableAndLeavesTheRest) {
     EXPECT_EQ(rs.text("SCasas"), "Equal houses");
     // The same cusps as the engine gives for the record's moment.
     const auto c = cuspides_de_registro(rs.text("Fecha"), rs.text("Cale"), data::hhmmss(*data::serial_de(rs.value("Hora"))), rs.text("Gmt"),
-                                        rs.text("Latitud"), rs.text("Longitud"), "EQUAL", "T");
+                                        rs.text("Latitud"), rs.text("Longitud"), vt::engine::SistemaCasas::equal, vt::engine::Zodiaco::tropical);
     ASSERT_TRUE(c);
     EXPECT_EQ(rs.text("C1"), c->textos[0]);
     EXPECT_EQ(rs.text("C12"), c->textos[5]);
@@ -382,7 +382,7 @@ TEST_F(Lotes, AKilledBatchLeavesEveryRecordWholeOrUntouched) {
     const auto original = filas(base);
     for (int lote = 0; lote < 2; ++lote) {
         auto corre = [lote](const std::string& ruta, const ProgresoLote& p) {
-            if (lote == 0) recalcula_cuspides(ruta, "KOCH", "Koch", p);
+            if (lote == 0) recalcula_cuspides(ruta, vt::engine::SistemaCasas::koch, "Koch", p);
             else codifica_figuras(ruta, figures::ModelosFiguras{}, p);
         };
         const std::string hecho = raiz + "hecho" + std::to_string(lote) + ".mdb";

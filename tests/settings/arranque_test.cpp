@@ -88,7 +88,7 @@ TEST_F(Arranque, PrimerArranqueEnUnaCasaNueva) {
     EXPECT_EQ(engine::fechas().hora_actual, "14:07:09");
     EXPECT_EQ(engine::fechas().dias_mes[2], 28);
     EXPECT_EQ(engine::fechas().dias_mes[13], 31);
-    EXPECT_EQ(engine::motor().zodiaco, "T");
+    EXPECT_EQ(engine::motor().zodiaco, vt::engine::Zodiaco::tropical);
     EXPECT_EQ(fuentes.fuente_texto, "Lucida Sans Typewriter");
     EXPECT_EQ(glifos, 1) << "a failing glyph load is passed over";
     EXPECT_EQ(principal, 1);
@@ -103,7 +103,7 @@ TEST_F(Arranque, SegundoArranqueNoCopiaNada) {
     EXPECT_EQ(text::read_file(casa + "Default.ts"), " 1.1,N,N,EQUAL\r\n");
     EXPECT_EQ(platform::Database::open(casa + "eventos.mdb").table_names(), std::vector<std::string>{"Group"});
     EXPECT_FALSE(en_casa("eventos_R697.mdb"));
-    EXPECT_EQ(engine::motor().sistema_casas, "EQUAL");
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::equal);
 }
 
 TEST_F(Arranque, BaseDeClientesDanadaSeInformaYNoSeSobrescribe) {
@@ -410,7 +410,7 @@ TEST_F(Arranque, ArchivosDanadosSeNombranEnUnSoloMensaje) {
                                  std::string("sign-std.fnt")})
         EXPECT_NE(t.find(n), std::string::npos) << n << "\n" << t;
     EXPECT_EQ(principal, 1) << "the program runs on";
-    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::koch);
 
     // A sound start says nothing: PrimerArranqueEnUnaCasaNueva.
 }
@@ -453,9 +453,9 @@ TEST_F(Arranque, ReglasDeArranqueSobreElPerfil) {
         text::write_file(casa + "Rules.ts", c.linea1 + std::string(27, ',') + "\r\n" + linea2 + "\r\n" + c.linea3 + "\r\n");
         ajustes_perfil().archivo_perfil = "Rules.ts";
         ASSERT_TRUE(arranca_programa());
-        EXPECT_EQ(engine::motor().zodiaco, c.zodiaco) << c.linea1;
+        EXPECT_STREQ(engine::letra_zodiaco(engine::motor().zodiaco), c.zodiaco) << c.linea1;
         EXPECT_EQ(engine::motor().texto_zodiaco, c.texto_zodiaco) << c.linea1;
-        EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+        EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::koch);
         EXPECT_FALSE(ajustes_perfil().con_relocacion);
         EXPECT_EQ(marca, c.marca) << c.linea1;
         EXPECT_DOUBLE_EQ(ajustes_perfil().razon_signos, c.razon_signos) << c.linea3;
@@ -470,12 +470,16 @@ TEST_F(Arranque, UnSistemaDeCasasDesconocidoDaKochYLoDice) {
                                                "\r\n" + linea2 + "\r\n\r\n");
     ajustes_perfil().archivo_perfil = "Campanus.ts";
     ASSERT_TRUE(arranca_programa());
-    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::koch);
     ASSERT_EQ(dialogos.calls.size(), 1u);
     const std::string& t = dialogos.calls[0].text;
     EXPECT_NE(t.find("Campanus.ts"), std::string::npos) << t;
     EXPECT_NE(t.find("\"CAMPANUS\""), std::string::npos) << t;
     EXPECT_NE(t.find("KOCH is used"), std::string::npos) << t;
+    // Said once: a later pass of the rules keeps the system the user picks.
+    engine::motor().sistema_casas = vt::engine::SistemaCasas::placidus;
+    EXPECT_FALSE(aplica_reglas_perfil().has_value());
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::placidus);
 }
 
 TEST(Portada, TituloYConfiguracionDeVideo) {

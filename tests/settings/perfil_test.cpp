@@ -27,7 +27,7 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     auto& textos = ajustes_textos();
     orbes.factor_orbe = 1.1;
     a.con_relocacion = true;
-    engine::motor().sistema_casas = "PLACIDUS";
+    engine::motor().sistema_casas = vt::engine::SistemaCasas::placidus;
     engine::motor().texto_zodiaco = " SIDERAL ";
     orbes.archivo_orbes = "HUBER";
     a.base_perfil = ".";
@@ -63,7 +63,7 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     ASSERT_TRUE(lee_perfil("P.TS")) << "letter case of the name does not matter";
     EXPECT_DOUBLE_EQ(orbes.factor_orbe, 1.1);
     EXPECT_TRUE(a.con_relocacion);
-    EXPECT_EQ(engine::motor().sistema_casas, "PLACIDUS");
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::placidus);
     EXPECT_EQ(engine::motor().texto_zodiaco, " SIDERAL ");
     EXPECT_EQ(a.base_perfil, ".");
     EXPECT_EQ(a.opciones_dibujo[10], 7);
@@ -86,7 +86,8 @@ TEST_F(Perfil, PerfilCortoDejaLoNoLeido) {
     ajustes_perfil().razon_signos = 0.9;
     escribe("c.ts", " 1,N,N,,Zodgly,N,../../etc/HUBER,DRACONIC,/old/place/mine.mdb\r\n");
     ASSERT_TRUE(lee_perfil("c.ts"));
-    EXPECT_EQ(engine::motor().sistema_casas, "");
+    EXPECT_EQ(ajustes_perfil().sistema_casas_leido, "");
+    EXPECT_EQ(engine::motor().sistema_casas, engine::SistemaCasas::koch) << "an empty name keeps the system";
     EXPECT_EQ(engine::motor().texto_zodiaco, "DRACONIC ");
     EXPECT_EQ(ajustes_orbes().archivo_orbes, "HUBER") << "names from the file stay in their folder";
     EXPECT_EQ(ajustes_perfil().base_perfil, raiz + "cl_bases/mine.mdb");

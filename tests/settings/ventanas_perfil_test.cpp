@@ -68,14 +68,14 @@ TEST_F(VentanasPerfil, AceptarAplicaEnSeguidaLasReglasDelArranque) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea1);
         auto& m = engine::motor();
-        m.zodiaco = "T";
+        m.zodiaco = vt::engine::Zodiaco::tropical;
         m.texto_zodiaco = " TROPIC  ";
         ajustes_perfil().base_actual = "/otra/base.mdb";
         int marca = -1;
         ganchos().marca_buena_voluntad = [&](bool v) { marca = v; };
         escribe("rules.ts", perfil(c.linea1, c.linea3));
         EXPECT_FALSE(acepta_perfil("rules.ts"));
-        EXPECT_EQ(m.zodiaco, c.zodiaco);
+        EXPECT_STREQ(engine::letra_zodiaco(m.zodiaco), c.zodiaco);
         EXPECT_EQ(m.texto_zodiaco, c.texto_zodiaco);
         EXPECT_EQ(marca, c.marca);
         EXPECT_DOUBLE_EQ(ajustes_perfil().razon_signos, c.razon_signos);
@@ -95,8 +95,8 @@ TEST_F(VentanasPerfil, AceptarRechazaUnPerfilSinSistemaDeCasasConocido) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.sistema);
         auto& m = engine::motor();
-        m.sistema_casas = "PLACIDUS";
-        m.zodiaco = "T";
+        m.sistema_casas = vt::engine::SistemaCasas::placidus;
+        m.zodiaco = vt::engine::Zodiaco::tropical;
         m.texto_zodiaco = " TROPIC  ";
         ajustes_orbes().factor_orbe = 1;
         ajustes_orbes().archivo_orbes = "Huber";
@@ -107,9 +107,9 @@ TEST_F(VentanasPerfil, AceptarRechazaUnPerfilSinSistemaDeCasasConocido) {
         EXPECT_NE(error->find("BROKEN.TS"), std::string::npos) << *error;
         EXPECT_NE(error->find(c.motivo), std::string::npos) << *error;
         // Nothing of it came in.
-        EXPECT_EQ(m.sistema_casas, "PLACIDUS");
+        EXPECT_EQ(m.sistema_casas, vt::engine::SistemaCasas::placidus);
         EXPECT_EQ(m.texto_zodiaco, " TROPIC  ");
-        EXPECT_EQ(m.zodiaco, "T");
+        EXPECT_EQ(m.zodiaco, vt::engine::Zodiaco::tropical);
         EXPECT_EQ(ajustes_orbes().factor_orbe, 1);
         EXPECT_EQ(ajustes_orbes().archivo_orbes, "Huber");
         EXPECT_EQ(ajustes_perfil().archivo_perfil, "Default.ts");

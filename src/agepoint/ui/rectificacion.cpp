@@ -304,7 +304,7 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
         s.set_fore_color(platform::Color(colores.color_negro));
     }
     s.move_to(10 * u, 180 * u);
-    s.print(engine::motor().sistema_casas);
+    s.print(engine::nombre_sistema_casas(engine::motor().sistema_casas));
     for (int h = 1; h <= 12; ++h) {
         s.set_font_name(a.fuente_texto);
         s.set_font_size(9);

@@ -481,7 +481,7 @@ void FRMKalculo::Form_Activate() {
 
     refresca_entradas();
     muestra_analisis();
-    pedad2_->setEnabled(engine::sistema_casas_de(m.sistema_casas) == engine::SistemaCasas::koch);
+    pedad2_->setEnabled(m.sistema_casas == engine::SistemaCasas::koch);
     if (data::clientes().analisis_grupo) {
         pasos_grupo();
     } else {

@@ -5,6 +5,7 @@
 #include "charts/estado.hpp"
 #include "charts/ui/abre.hpp"
 #include "charts/ui/comparacion.hpp"
+#include "engine/casas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
@@ -346,7 +347,7 @@ void FrmCompuesta::valores_compuesta(platform::Surface& s) const {
     const double* cuspides[4] = {carta_1_.cuspides, carta_2_.cuspides, compuesta_.cuspides_interior,
                                  compuesta_.cuspides_exterior};
     const std::string* marcas[4] = {carta_1_.marcas, carta_2_.marcas, nullptr, nullptr};
-    const std::string sistemas[4] = {carta_1_.sistema, carta_2_.sistema, sistema_compuesta, sistema_compuesta};
+    const engine::SistemaCasas sistemas[4] = {carta_1_.sistema, carta_2_.sistema, sistema_compuesta, sistema_compuesta};
     negro(s, 0);
     const double y_sistema = y_sistema_valores();
     for (int col = 0; col < 4; ++col) {
@@ -365,7 +366,7 @@ void FrmCompuesta::valores_compuesta(platform::Surface& s) const {
             posicion(s, planetas[col][b], marca, 0, 0);
         }
         s.move_to(x, y_sistema);
-        s.print_continue(sistemas[col]);
+        s.print_continue(engine::nombre_sistema_casas(sistemas[col]));
         for (int k = 1; k <= 12; ++k) {
             s.move_to(x, y_sistema + 10 * k * ey);
             s.print_continue(drawing::dos_caracteres(k) + " ");
@@ -447,7 +448,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
     // Under the last body row when the bodies reach it.
     const double y_sistema = std::max(270 * u, 160 * u + 8 * (n + 1) * ey);
     s.move_to(x0, y_sistema);
-    s.print_continue(sistema_compuesta);
+    s.print_continue(engine::nombre_sistema_casas(sistema_compuesta));
     for (int k = 1; k <= 12; ++k) {
         s.move_to(x0, y_sistema + 8 * k * ey);
         s.print_continue(drawing::dos_caracteres(k) + " ");

@@ -1,5 +1,6 @@
 #include "charts/ui/rejilla.hpp"
 
+#include "engine/casas.hpp"
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/estado.hpp"
@@ -231,7 +232,7 @@ void frmAspecto2::Form_Activate() {
     const auto& e = ventanas_carta();
     Label10_->setText(q(e.rotulo_carta_1));
     Label1_->setText(q(e.rotulo_carta_2));
-    Label3_->setText(q(engine::motor().sistema_casas));
+    Label3_->setText(q(engine::nombre_sistema_casas(engine::motor().sistema_casas)));
     Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
     coloca(Label1_, 0.01, 0.005, 0.35, 0.101);
     coloca(Label2_, 0.65, 0.005, 0.35, 0.03);

@@ -1,5 +1,6 @@
 #include "energy/ui/balance.hpp"
 
+#include "engine/casas.hpp"
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/estado.hpp"
@@ -176,7 +177,7 @@ void FrmBalance1::Form_Activate() {
     s.set_font_bold(true);
     s.clear();
     Label3_->setText(q(drawing::carta_en_pantalla().texto + " / " + m.texto_zodiaco));
-    Label4_->setText(q(m.sistema_casas));
+    Label4_->setText(q(engine::nombre_sistema_casas(m.sistema_casas)));
     std::string cabeza = drawing::carta().encabezado_carta;
     for (char& ch : cabeza)
         if (ch == '\r') ch = '\n';

@@ -1,5 +1,6 @@
 #include "energy/ui/cuadrantes.hpp"
 
+#include "engine/casas.hpp"
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
@@ -39,7 +40,7 @@ void FrmCuadrante::Form_Activate() {
     const std::string& tipo = drawing::carta_en_pantalla().texto;
     if (!activa("Dynamic Quadrant for " + tipo + " Chart of " + engine::sujeto().nombre_cli)) return;
     espacio_casas_cuadrante();
-    Label3_->setText(platform::ui::caption_text(m.sistema_casas));
+    Label3_->setText(platform::ui::caption_text(engine::nombre_sistema_casas(m.sistema_casas)));
     Label4_->setText(platform::ui::caption_text(drawing::carta_en_pantalla().texto + " / " + m.texto_zodiaco));
     dibuja_para_tamano();
     guarda_estado();

@@ -331,7 +331,7 @@ void Investiga::construye_menus() {
         sif37[k] = add_entry(sistemas, texto(89 + k), [this, k] { sistema_casas_Click(k); });
         sif37[k]->setCheckable(true);
         // The house engine has no Campanus or Regiomontanus system.
-        sif37[k]->setVisible(sistema_de_entrada(k) != nullptr);
+        sif37[k]->setVisible(sistema_de_entrada(k).has_value());
     }
     QMenu* figuras = bar.add_menu(texto(1061));
     act36 = figuras->menuAction();
@@ -1339,7 +1339,7 @@ void Investiga::fin_lote(const ResultadoLote& r) {
 }
 
 void Investiga::sistema_casas_Click(int indice) {
-    const char* sistema = sistema_de_entrada(indice);
+    const std::optional<engine::SistemaCasas> sistema = sistema_de_entrada(indice);
     if (!sistema) return;
     {
         EnDialogo dialogo(en_dialogo_);
@@ -1353,7 +1353,7 @@ void Investiga::sistema_casas_Click(int indice) {
     set_pointer(platform::ui::Pointer::Hourglass);
     ResultadoLote r;
     try {
-        r = recalcula_cuspides(investigacion().base_investigacion, sistema, nombre, progreso_lote(1066, nombre));
+        r = recalcula_cuspides(investigacion().base_investigacion, *sistema, nombre, progreso_lote(1066, nombre));
     } catch (const platform::DatabaseError& e) {
         r.fallidas.push_back(e.what());
     }

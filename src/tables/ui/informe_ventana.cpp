@@ -1,5 +1,6 @@
 #include "tables/ui/informe_ventana.hpp"
 
+#include "engine/casas.hpp"
 #include "app/estado.hpp"
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventanas.hpp"
@@ -75,7 +76,7 @@ bool VentanaInforme::parametros() {
     d.tipo = tipo_;
     d.puntos = puntos_informe(tipo_, lon, casa, cusp);
     d.encabezado = c.encabezado_carta;
-    d.sistema_casas = engine::motor().sistema_casas;
+    d.sistema_casas = engine::nombre_sistema_casas(engine::motor().sistema_casas);
     for (int b = 1; b <= 11; ++b) d.marcas[b] = a.codigos_cuerpos[b][2];
     d.rejilla = charts::puntos_rejilla(11, a.tabla_cuerpos);
 

@@ -193,7 +193,7 @@ TEST_F(VentanaPedre, PaginaImpresaSinDatosYMasUnoTrasImprimir) {
     w.print_Click(0);
     const auto con_datos = textos();
     EXPECT_TRUE(hay(con_datos, "RADIX"));
-    EXPECT_TRUE(hay(con_datos, engine::motor().sistema_casas));
+    EXPECT_TRUE(hay(con_datos, engine::nombre_sistema_casas(engine::motor().sistema_casas)));
 
     // Axis lines of the page wheel: from R out to R + 500.
     const auto g = drawing::geometria_rueda(rueda_pe_papel, papel.scale_width(), papel.scale_height(),
@@ -216,7 +216,7 @@ TEST_F(VentanaPedre, PaginaImpresaSinDatosYMasUnoTrasImprimir) {
     EXPECT_TRUE(hay(sin_datos, "AP ORB (Days) :  165"));
     EXPECT_TRUE(hay(sin_datos, "AGE POINT"));
     EXPECT_FALSE(hay(sin_datos, "RADIX"));
-    EXPECT_FALSE(hay(sin_datos, engine::motor().sistema_casas));
+    EXPECT_FALSE(hay(sin_datos, engine::nombre_sistema_casas(engine::motor().sistema_casas)));
     bool linea_evento = false;
     for (const auto& t : sin_datos) linea_evento |= t.find("BODA") != std::string::npos;
     EXPECT_TRUE(linea_evento);  // the events stay on the page

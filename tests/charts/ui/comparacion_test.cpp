@@ -114,9 +114,9 @@ TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
 }
 
 TEST_F(ComparacionDraconica, NothingUnderTheDraconicZodiac) {
-    engine::motor().zodiaco = "D";
+    engine::motor().zodiaco = vt::engine::Zodiaco::draconico;
     EXPECT_FALSE(app::despacha(app::Menu::ck6, 1).has_value());
-    engine::motor().zodiaco = "T";
+    engine::motor().zodiaco = vt::engine::Zodiaco::tropical;
 }
 
 class ComparacionCartas : public ComparacionDraconica {

@@ -93,10 +93,10 @@ TEST_F(VentanaCompuesta, DrawsTheInnerCompositeOfBothRecords) {
     }
     EXPECT_TRUE(retrograda);  // the natal marks are kept
     EXPECT_EQ(drawing::carta_en_pantalla().texto, "COMPOSITE");
-    EXPECT_EQ(w.carta_1().sistema, "KOCH");
+    EXPECT_EQ(w.carta_1().sistema, engine::SistemaCasas::koch);
     // The cusp box is headed by the composite's equal houses, while the system
     // the next calculation uses stays the records' own.
-    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::koch);
     // The composite has no latitudes of its own: no parallels in its list.
     EXPECT_FALSE(hay_paralelos(carpeta + "salid.d"));
     EXPECT_EQ(w.Label10()->text().left(16), QStringLiteral("REFERENCE CLIENT"));

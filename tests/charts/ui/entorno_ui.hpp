@@ -92,8 +92,8 @@ protected:
     static std::string registro(const std::string& nombre, const std::string& etiqueta = "[LT:22:52:00]",
                                 const Momento& mo = {}) {
         auto& m = engine::motor();
-        m.sistema_casas = "KOCH";
-        m.zodiaco = "T";
+        m.sistema_casas = vt::engine::SistemaCasas::koch;
+        m.zodiaco = vt::engine::Zodiaco::tropical;
         const double lat = mo.lat, lon_este = mo.lon_este;
         const double packed = engine::decimal_a_sexa4(std::fabs(lat));
         m.latitud = lat < 0 ? -packed : packed;

@@ -68,8 +68,8 @@ protected:
 
     std::string registro(const Momento& mo) {
         auto& m = vt::engine::motor();
-        m.sistema_casas = "KOCH";
-        m.zodiaco = "T";
+        m.sistema_casas = vt::engine::SistemaCasas::koch;
+        m.zodiaco = vt::engine::Zodiaco::tropical;
         const double packed = vt::engine::decimal_a_sexa4(std::fabs(mo.lat));
         m.latitud = mo.lat < 0 ? -packed : packed;
         double dia = mo.dia, mes = mo.mes, anio = mo.anio, hora = mo.horas + mo.minutos / 60.0;

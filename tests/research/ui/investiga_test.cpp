@@ -710,12 +710,12 @@ TEST_F(VentanaInvestiga, CuspBatchFromTheHouseSystemMenu) {
     v.sistema_casas_Click(6);
     EXPECT_FALSE(v.sif37[6]->isChecked());
     EXPECT_EQ(scasas(), "");
-    engine::motor().sistema_casas = "KOCH";
+    engine::motor().sistema_casas = vt::engine::SistemaCasas::koch;
     dialogos.answers = {Answer::Yes};
     v.sistema_casas_Click(6);
     EXPECT_TRUE(v.sif37[6]->isChecked());
     EXPECT_EQ(scasas(), "T258");
-    EXPECT_EQ(engine::motor().sistema_casas, "KOCH");
+    EXPECT_EQ(engine::motor().sistema_casas, vt::engine::SistemaCasas::koch);
     EXPECT_EQ(v.Label20->text().toStdString(), "T1015  25");
     {
         Database db = Database::open(base);
