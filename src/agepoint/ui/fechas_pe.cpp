@@ -85,6 +85,10 @@ void FrmFechas::prepara_fechas() {
     anio_carta_ = int(text::val(f.substr(0, 4)));
     mes_carta_ = int(text::val(f.size() > 4 ? f.substr(4, 2) : ""));
     dia_carta_ = int(text::val(f.size() > 6 ? f.substr(6, 2) : ""));
+    coloca_rotulos();
+}
+
+void FrmFechas::coloca_rotulos() {
     const int w = canvas()->width(), h = canvas()->height();
     Label10_->setGeometry(int(0.01 * w), int(0.001 * h), int(0.253 * w), int(0.101 * h));
     Label1_->setGeometry(int(0.40 * w), int(0.01 * h), int(0.30 * w), 20);
@@ -219,6 +223,22 @@ void FrmFechas::Form_Activate() {
     con_pie_ = false;
     construye(false);
     firma();
+    propio_.guarda();
+}
+
+void FrmFechas::dibuja_para_tamano() {
+    coloca_rotulos();
+    if (!cargado_) {
+        surface().clear();
+        canvas()->update();
+        return;
+    }
+    muestra_pagina();
+    firma();
+}
+
+void FrmFechas::frame_resized() {
+    propio_.dibuja_detras(*this, [this] { dibuja_para_tamano(); });
 }
 
 QString FrmFechas::texto_tipo() const {

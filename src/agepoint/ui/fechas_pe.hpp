@@ -11,6 +11,7 @@
 #include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
+#include "app/ui/estado_compartido.hpp"
 
 #include <QLabel>
 
@@ -26,6 +27,8 @@ public:
 
     void Form_Activate() override;
     bool Form_Unload() override;
+    // Behind the active window: the page on display drawn anew for the new size.
+    void frame_resized() override;
     // 1 "&Huber Style", 2 "&Planet Style".
     void presentacion_Click(int indice);
     void siguiente_Click();
@@ -46,6 +49,9 @@ public:
 
 private:
     void prepara_fechas();
+    void coloca_rotulos();
+    // The page on display, its labels and signature, for the window's present size.
+    void dibuja_para_tamano();
     void prepara_carta_radix();
     void prepara_carta_nodal();
     EntradaListaPe entrada() const;
@@ -71,6 +77,7 @@ private:
     std::vector<std::string> celdas_;
     int paginas_ = 1;
     int pagina_ = 1;
+    app::ui::EstadoPropio propio_;
 };
 
 FrmFechas& frm_fechas();

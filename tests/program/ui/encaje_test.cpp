@@ -302,7 +302,8 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                        "nodal horizontal age progression", "circular transit chart", "horizontal transit chart",
                        "radix-draconic comparison", "pocket chart", "energy analysis", "energy radiation",
                        "personal rays", "dynamic quadrants", "harmonic chart",
-                       "harmonic comparison", "individual clicks chart", "integration chart", "request: solar arc"},
+                       "harmonic comparison", "individual clicks chart", "integration chart", "radix age progression date",
+                       "request: solar arc"},
                       true, pantalla, "resize_behind");
 }
 
