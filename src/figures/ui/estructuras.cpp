@@ -134,29 +134,48 @@ void ESTRUCTURAS::Form_Activate() {
     registra();
     set_caption("ASPECT FIGURES for " + drawing::carta_en_pantalla().texto + " Chart of " +
                 engine::sujeto().nombre_cli);
-    if (drawing::aspectos().modo_huber) {
-        auto& s = surface();
-        const platform::Font guardada = s.font();
-        s.set_font_name("Arial");
-        s.set_font_size(13);
-        s.set_font_italic(true);
-        s.set_font_bold(false);
-        s.move_to(0.05 * s.scale_width(), 0.12 * s.scale_height());
-        s.print("Huber");
-        s.move_to(0.05 * s.scale_width(), 0.15 * s.scale_height());
-        s.print("Method");
-        s.set_font_name(guardada.name);
-        s.set_font_size(guardada.size);
-        s.set_font_italic(guardada.italic);
-        s.set_font_bold(guardada.bold);
-    }
+    rotula_metodo();
     set_pointer(Pointer::Hourglass);
     Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
     carga_modelos_figuras();
     coloca_cuadros();
     recalcula();
     drawing::pie_pagina(surface());
+    propio_.guarda();
     set_pointer(Pointer::Default);
+}
+
+void ESTRUCTURAS::rotula_metodo() {
+    if (!drawing::aspectos().modo_huber) return;
+    auto& s = surface();
+    const platform::Font guardada = s.font();
+    s.set_font_name("Arial");
+    s.set_font_size(13);
+    s.set_font_italic(true);
+    s.set_font_bold(false);
+    s.move_to(0.05 * s.scale_width(), 0.12 * s.scale_height());
+    s.print("Huber");
+    s.move_to(0.05 * s.scale_width(), 0.15 * s.scale_height());
+    s.print("Method");
+    s.set_font_name(guardada.name);
+    s.set_font_size(guardada.size);
+    s.set_font_italic(guardada.italic);
+    s.set_font_bold(guardada.bold);
+}
+
+void ESTRUCTURAS::dibuja_para_tamano() {
+    // The figures stay as recognised: the aspect list file may be another chart's by now.
+    surface().clear();
+    rotula_metodo();
+    coloca_cuadros();
+    for (auto* c : cajas_) c->surface().clear();
+    dibuja_cajas();
+    muestra_pagina(pagina_);
+    drawing::pie_pagina(surface());
+}
+
+void ESTRUCTURAS::frame_resized() {
+    propio_.dibuja_detras(*this, [this] { dibuja_para_tamano(); });
 }
 
 void ESTRUCTURAS::carga_modelos_figuras() {
@@ -234,12 +253,7 @@ void ESTRUCTURAS::figuras_cajas() {
     }
     siguiente_->hide();
     anterior_->hide();
-    const VistaFiguras v = vista_actual(matriz_);
-    for (int k = 0; k < n; ++k) {
-        cajas_[k]->resize(cajas_[k]->size());
-        dibuja_caja(cajas_[k]->surface(), entradas_[k], k + 1, v);
-        rotulos_[k]->setText(q(text::to_upper(entradas_[k].rotulo)));
-    }
+    dibuja_cajas();
     if (n > kFigurasPorPagina) {
         siguiente_->show();
         anterior_->show();
@@ -247,6 +261,15 @@ void ESTRUCTURAS::figuras_cajas() {
         anterior_->raise();
     }
     muestra_pagina(1);
+}
+
+void ESTRUCTURAS::dibuja_cajas() {
+    const VistaFiguras v = vista_actual(matriz_);
+    for (int k = 0; k < static_cast<int>(entradas_.size()); ++k) {
+        cajas_[k]->resize(cajas_[k]->size());
+        dibuja_caja(cajas_[k]->surface(), entradas_[k], k + 1, v);
+        rotulos_[k]->setText(q(text::to_upper(entradas_[k].rotulo)));
+    }
 }
 
 void ESTRUCTURAS::muestra_pagina(int pagina) {

@@ -4,6 +4,7 @@
 // page; options for the model tables and linked linear figures; a click on a
 // box (or "&Complete Chart") opens the figure detail window; printed and
 // previewed pages of the same figures.
+#include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "figures/cajas.hpp"
 #include "figures/reconoce.hpp"
@@ -26,6 +27,8 @@ public:
     ~ESTRUCTURAS() override;
 
     void Form_Activate() override;
+    // Behind the active window: the page of boxes drawn anew for the new size.
+    void frame_resized() override;
     bool Form_Unload() override;
 
     void opciones_figuras_Click(int indice);  // the two model-table options
@@ -54,6 +57,10 @@ private:
     void coloca_cuadros();
     void recalcula();     // matrix, recognition, boxes
     void figuras_cajas(); // draws every box, first page on view
+    void dibuja_cajas();
+    void rotula_metodo();
+    // The boxes, labels and footer for the window's present size, the figures as recognised.
+    void dibuja_para_tamano();
     void muestra_pagina(int pagina);
     void caja_en_celda(int k);
     void registra();
@@ -73,6 +80,7 @@ private:
     std::vector<EntradaFigura> entradas_;
     int pagina_ = 1;
     bool aviso_base_ = false;  // the unreadable database was reported
+    app::ui::EstadoPropio propio_;
 };
 
 ESTRUCTURAS& estructuras();
