@@ -93,18 +93,7 @@ void FrmclickDoble::Form_Activate() {
     drawing::aspectos().num_puntos = kPuntosPuentes;
     drawing::carta().presentacion_multiple = true;
     rotulo_orbes();
-    // The labels on the area the wheels are laid out on, so that each title stays over its wheel.
-    const double W = SW(), H = SH();
-    const drawing::AreaDiseno area = drawing::area_diseno(rueda_doble(false).marco, W, H);
-    const auto pon = [&](QLabel* l, double top, double left, double w, double h) {
-        coloca(l, area.y + top * area.alto, area.x + left * area.ancho, w * area.ancho, h * area.alto);
-    };
-    pon(Label2_, 0.05, 0.1, 0.15, 0.05);
-    pon(Label3_, 0.05, 0.7, 0.15, 0.05);
-    pon(Label1_0_, 0.001, 0.375, 0.25, 0.101);
-    pon(Label1_2_, 0.12, 0.375, 0.25, 0.101);
-    labelgood_->setGeometry(int(2730 / platform::ui::screen_twips_per_pixel()), 2, int(0.15 * W),
-                            std::max(labelgood_->sizeHint().height(), int(0.023 * H)));
+    coloca_rotulos();
     Label2_->setText(platform::ui::caption_text(d_.rotulo[0]));
     Label3_->setText(platform::ui::caption_text(d_.rotulo[1]));
 
@@ -121,21 +110,67 @@ void FrmclickDoble::Form_Activate() {
     Label1_0_->setText(lineas(texto_1_));
     Label1_2_->setText(lineas(texto_2_));
     set_caption(charts::titulo_dos_nombres(modo_superpuesto_ ? d_.para_superpuesta : d_.para, nombre_1_, nombre_2_));
+    prepara_superficie();
+    n_ruedas_ = 0;
+    for (int k = 0; k < 2; ++k) {
+        if (k == 1 && !prepara(1)) break;
+        ruedas_[k].estado.guarda();
+        ruedas_[k].transformas = transformas();
+        dibuja_rueda(k);
+        n_ruedas_ = k + 1;
+    }
+    drawing::pie_pagina(surface());
+    marco_ = marcos_[1];
+    guarda_estado();
+    set_pointer(Pointer::Default);
+}
+
+void FrmclickDoble::coloca_rotulos() {
+    // The labels on the area the wheels are laid out on, so that each title stays over its wheel.
+    const double W = SW(), H = SH();
+    const drawing::AreaDiseno area = drawing::area_diseno(rueda_doble(false).marco, W, H);
+    const auto pon = [&](QLabel* l, double top, double left, double w, double h) {
+        coloca(l, area.y + top * area.alto, area.x + left * area.ancho, w * area.ancho, h * area.alto);
+    };
+    pon(Label2_, 0.05, 0.1, 0.15, 0.05);
+    pon(Label3_, 0.05, 0.7, 0.15, 0.05);
+    pon(Label1_0_, 0.001, 0.375, 0.25, 0.101);
+    pon(Label1_2_, 0.12, 0.375, 0.25, 0.101);
+    labelgood_->setGeometry(int(2730 / platform::ui::screen_twips_per_pixel()), 2, int(0.15 * W),
+                            std::max(labelgood_->sizeHint().height(), int(0.023 * H)));
+}
+
+void FrmclickDoble::prepara_superficie() {
     surface().set_draw_style(platform::DrawStyle::Solid);
     drawing::firma_metodo(surface(), caption());
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     surface().set_font_size(8);
     surface().set_font_bold(false);
     surface().set_font_italic(false);
+}
+
+void FrmclickDoble::dibuja_rueda(int k) {
     const drawing::ParametrosRueda& fila = rueda_doble(false);
-    for (int k = 0; k < 2; ++k) {
-        if (k == 1 && !prepara(1)) break;
-        marcos_[k] = geometria_doble(fila, k == 0 ? 0.25 : 0.75, W, H);
-        drawing::dibuja_rueda(surface(), drawing::Destino::ventana, marcos_[k], fila, datos(k, clicks_doble));
+    marcos_[k] = geometria_doble(fila, k == 0 ? 0.25 : 0.75, SW(), SH());
+    drawing::dibuja_rueda(surface(), drawing::Destino::ventana, marcos_[k], fila, datos(k, clicks_doble));
+}
+
+void FrmclickDoble::dibuja_para_tamano() {
+    // The records are not read again: the file may hold other clients by now.
+    surface().clear();
+    rotulo_orbes();
+    coloca_rotulos();
+    prepara_superficie();
+    for (int k = 0; k < n_ruedas_; ++k) {
+        ruedas_[k].estado.dibuja_en_el_suyo([&] {
+            const EstadoTransformas antes = transformas();
+            transformas() = ruedas_[k].transformas;
+            dibuja_rueda(k);
+            transformas() = antes;
+        });
     }
     drawing::pie_pagina(surface());
     marco_ = marcos_[1];
-    set_pointer(Pointer::Default);
 }
 
 void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {

@@ -8,7 +8,9 @@
 // printer and preview alike.
 #include "drawing/destino.hpp"
 #include "clicks/rueda_doble.hpp"
+#include "clicks/transformas.hpp"
 #include "clicks/ui/ventana_clicks.hpp"
+#include "app/ui/estado_compartido.hpp"
 
 #include <memory>
 #include <string>
@@ -42,6 +44,19 @@ private:
     void comprueba_registros();
     drawing::DatosRueda datos(int k, const FilaClicks& fila) const;
     void pagina(platform::Surface& s, drawing::Destino d) override;
+    void coloca_rotulos();
+    void prepara_superficie();
+    // Wheel k on the window, from the chart prepared for it.
+    void dibuja_rueda(int k);
+    void dibuja_para_tamano() override;
+
+    // Each wheel's own chart, as its activation prepared it.
+    struct RuedaDibujada {
+        app::ui::EstadoPropio estado;
+        EstadoTransformas transformas;
+    };
+    RuedaDibujada ruedas_[2];
+    int n_ruedas_ = 0;
 
     const DobleClicks& d_;
     bool modo_superpuesto_ = false;
