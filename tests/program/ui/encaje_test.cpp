@@ -310,7 +310,8 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
 
 // The same with a group's window behind the form, each by itself.
 TEST_F(EncajeTrasRedimension, TheGroupWindowsBehindLayOutAnewToo) {
-    for (const std::string n : {"composite chart", "chart comparison", "clicks chart", "bridge chart", "double click chart"}) {
+    for (const std::string n : {"composite chart", "chart comparison", "clicks chart", "bridge chart", "double click chart",
+                                "double house chart w/click", "double nodal chart w/click"}) {
         SCOPED_TRACE(n);
         SetUp();
         detras_del_activo({n, "request: solar arc"}, false, pantalla, "resize_behind_" + test::archivo_de(n));
