@@ -93,6 +93,7 @@ void frmCarta_r::abre_figura() {
 
 void frmCarta_r::limpia() {
     Label1_->clear();
+    dibujadas_.clear();
     surface().clear();
 }
 
@@ -109,6 +110,7 @@ void frmCarta_r::Form_Activate() {
         // A new chart: the drawing goes, and the list unless the complete
         // chart was just asked for.
         surface().clear();
+        dibujadas_.clear();
         if (!(todos && nueva_eleccion_)) Label1_->clear();
         a.calculo_pendiente = false;  // (a literal here trips a false -Wrestrict of GCC 12)
     }
@@ -131,9 +133,27 @@ void frmCarta_r::Form_Activate() {
     canvas()->setGeometry(rect());
     dimensiona_carta();
     grafica_W();
-    aspec();
+    const std::string figura = fd;
+    aspec(figura, true);
+    rueda_.guarda();
+    // A figure drawn again keeps one entry, the latest.
+    std::erase_if(dibujadas_, [&](const FiguraDibujada& d) { return d.figura == figura; });
+    dibujadas_.push_back({figura, std::make_unique<app::ui::EstadoPropio>()});
+    dibujadas_.back().estado->guarda();
     nueva_eleccion_ = false;
     set_pointer(Pointer::Default);
+}
+
+void frmCarta_r::dibuja_para_tamano() {
+    surface().clear();
+    dimensiona_carta();
+    grafica_W();
+    // The label was set when the figure was first drawn.
+    for (const FiguraDibujada& d : dibujadas_) d.estado->dibuja_en_el_suyo([&] { aspec(d.figura, false); });
+}
+
+void frmCarta_r::frame_resized() {
+    rueda_.dibuja_detras(*this, [this] { dibuja_para_tamano(); });
 }
 
 void frmCarta_r::dimensiona_carta() {
@@ -142,13 +162,15 @@ void frmCarta_r::dimensiona_carta() {
 
 void frmCarta_r::grafica_W() { dibuja_rueda_detalle(surface(), marco_); }
 
-void frmCarta_r::aspec() {
-    const std::string& fd = estado_figuras().figura_detalle;
+void frmCarta_r::aspec(const std::string& fd, bool rotula) {
+    // The detail drawings read the figure from the shared figures state.
+    const EstadoFiguras antes = estado_figuras();
+    estado_figuras().figura_detalle = fd;
     const auto& perfil = settings::ajustes_perfil();
     auto& s = surface();
     double* pos = drawing::carta().pos_planetas;
     if (fd == "TODOS") {
-        drawing::rotula_good_will();
+        if (rotula) drawing::rotula_good_will();
         drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, pos,
                                 drawing::carta().presentacion_multiple);
     }
@@ -160,12 +182,14 @@ void frmCarta_r::aspec() {
     } else {
         aspectos_cr(s, marco_, pos);
     }
+    estado_figuras() = antes;
 }
 
 void frmCarta_r::redibuja_Click() {
     limpia();
     dimensiona_carta();
     grafica_W();
+    rueda_.guarda();
 }
 
 bool frmCarta_r::Form_Unload() {

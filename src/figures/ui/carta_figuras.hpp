@@ -4,13 +4,16 @@
 // a full wheel with all its aspects, or with the aspects of the figures the
 // user picks in the figures window, which add up until the window is
 // cleared; the list of the figures shown at its left.
+#include "app/ui/estado_compartido.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "platform/ui/surface_window.hpp"
 
 #include <QLabel>
 #include <QToolButton>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vt::figures::ui {
 
@@ -20,6 +23,8 @@ public:
     ~frmCarta_r() override;
 
     void Form_Activate() override;
+    // Behind the active window: the wheel and the figures on it drawn anew for the new size.
+    void frame_resized() override;
     bool Form_Unload() override;
     void redibuja_Click();
 
@@ -37,13 +42,23 @@ public:
 private:
     void dimensiona_carta();
     void grafica_W();
-    void aspec();
+    // `figura` over the wheel; `rotula` says the good-will label too.
+    void aspec(const std::string& figura, bool rotula);
     void limpia();
+    void dibuja_para_tamano();
 
     QLabel* Label1_;
     QToolButton* SSCommand1_;
     drawing::GeometriaCarta marco_;  // the wheel's frame, for the aspects drawn over it
     bool nueva_eleccion_ = false;  // an opener chose; a mere return appends nothing
+
+    // The figures on the wheel since it was cleared, each in the state it was drawn in.
+    struct FiguraDibujada {
+        std::string figura;
+        std::unique_ptr<app::ui::EstadoPropio> estado;
+    };
+    std::vector<FiguraDibujada> dibujadas_;
+    app::ui::EstadoPropio rueda_;  // the state the wheel was drawn in last
 };
 
 frmCarta_r& frm_carta_r();

@@ -14,16 +14,20 @@
 #include "app/ui/ventana_principal.hpp"
 #include "app/ui/ventanas.hpp"
 #include "drawing/carta_estado.hpp"
+#include "figures/ui/carta_figuras.hpp"
+#include "figures/ui/estructuras.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/preview_canvas.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_perfil.hpp"
 
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <iostream>
@@ -241,15 +245,23 @@ std::string contenido(const std::string& archivo) {
 // window is made smaller and larger again, every window still shown has laid
 // itself out and drawn for its new area, the ones behind included, and the
 // form is still the active window, with the chart records, the registered
-// window and the drawing target its command finds as they were.
+// window and the drawing target its command finds as they were. A step of
+// `pasos` runs on the window of its name once it is open, and the window
+// it opens from there (named) is checked too.
+using Paso = std::function<std::pair<std::string, ChildWindow*>(ChildWindow*)>;
 void detras_del_activo(const std::vector<std::string>& nombres, bool con_calculo, const Pantalla& grande,
-                       const std::string& captura) {
+                       const std::string& captura, const std::map<std::string, Paso>& pasos = {}) {
     test::EscuchaDibujo dibujo;
     std::vector<std::pair<std::string, ChildWindow*>> abiertas;
     for (const std::string& n : nombres) {
         ChildWindow* w = abre(ventana_programa(n));
         ASSERT_NE(w, nullptr) << n;
         abiertas.emplace_back(n, w);
+        if (const auto p = pasos.find(n); p != pasos.end()) {
+            const auto otra = p->second(w);
+            ASSERT_NE(otra.second, nullptr) << otra.first;
+            abiertas.push_back(otra);
+        }
     }
     ChildWindow* const forma = abiertas.back().second;
     if (con_calculo) abiertas.emplace_back("calculation window", &app::ui::frm_kalculo());
@@ -306,6 +318,22 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                        "aspect figures of the radix chart",
                        "request: solar arc"},
                       true, pantalla, "resize_behind");
+}
+
+// The figure detail with two figures over its wheel, opened by clicking
+// their boxes, behind the form with the figures window.
+TEST_F(EncajeTrasRedimension, TheFigureDetailBehindLaysOutAnewToo) {
+    const Paso dos_figuras = [](ChildWindow* w) -> std::pair<std::string, ChildWindow*> {
+        auto* figuras = dynamic_cast<figures::ui::ESTRUCTURAS*>(w);
+        if (!figuras || figuras->entradas().size() < 2) return {"figure detail", nullptr};
+        for (int k = 0; k < 2; ++k) {
+            QTest::mouseClick(figuras->Picture3(k), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        return {"figure detail", &figures::ui::frm_carta_r()};
+    };
+    detras_del_activo({"aspect figures of the radix chart", "request: solar arc"}, false, pantalla,
+                      "resize_behind_detail", {{"aspect figures of the radix chart", dos_figuras}});
 }
 
 // The same with a group's window behind the form, each by itself.
