@@ -138,21 +138,15 @@ frmAspecto::frmAspecto() : VentanaRejilla("Aspects Grid") {
 void frmAspecto::Form_Activate() {
     auto& a = settings::ajustes_orbes();
     auto& perfil = settings::ajustes_perfil();
-    auto& fuentes = settings::ajustes_fuentes();
     const double alto = app::app().window_height;
     if (perfil.screen_width > 0 && alto > 0) place_twips(0, 0, perfil.screen_width, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
-    const double W = canvas()->width(), H = canvas()->height();
-    coloca(Pic_ex1_, 0.01, 0.1, 0.9, 0.65);
-    // The scroll bars border the frame wherever the window puts it: at their
-    // design places a larger frame would show its cells beyond them.
-    const QRect f = Pic_ex1_->geometry();
-    HScroll1_->setGeometry(f.left(), f.bottom() + 1, f.width(), HScroll1_->sizeHint().height());
-    VScroll1_->setGeometry(f.right() + 1, f.top(), VScroll1_->sizeHint().width(), f.height());
+    coloca_marco();
     set_caption("Aspect Grid for " + drawing::carta_en_pantalla().texto + " Chart of " + engine::sujeto().nombre_cli);
     auto& asp = drawing::aspectos();
-    prepara_lienzo(activos_hasta(asp.num_puntos));
+    activos_ = activos_hasta(asp.num_puntos);
+    prepara_lienzo(activos_);
     surface().clear();
     Pic_in2_->surface().clear();
     registra();
@@ -160,25 +154,56 @@ void frmAspecto::Form_Activate() {
     Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
     laborbe_->setText(q("Orbs = " + text::to_upper(a.archivo_orbes)));
     asp.num_puntos = asp.modo_huber ? 11 : a.n_cuerpos;
+    coloca_rotulos();
+    lista_ = drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista);
+    dibuja_rejilla();
+    propio_.guarda();
+}
+
+void frmAspecto::coloca_marco() {
+    coloca(Pic_ex1_, 0.01, 0.1, 0.9, 0.65);
+    // The scroll bars border the frame wherever the window puts it: at their
+    // design places a larger frame would show its cells beyond them.
+    const QRect f = Pic_ex1_->geometry();
+    HScroll1_->setGeometry(f.left(), f.bottom() + 1, f.width(), HScroll1_->sizeHint().height());
+    VScroll1_->setGeometry(f.right() + 1, f.top(), VScroll1_->sizeHint().width(), f.height());
+}
+
+void frmAspecto::coloca_rotulos() {
     coloca(Label2_, 0.01, 0.01, 0.2, 0.03);
     coloca(Label10_, 0.2, 0.001, 0.3, 0.101);
     // The orb caption keeps its design place unless the header's centred
     // lines reach it on a wide window: then it stands just right of them.
-    {
-        const QRect cabecera = Label10_->fontMetrics().boundingRect(Label10_->contentsRect(),
-                                                                   static_cast<int>(Label10_->alignment()),
-                                                                   Label10_->text()).translated(Label10_->pos());
-        const int x_diseno = static_cast<int>(8280 / platform::ui::screen_twips_per_pixel());
-        const int x = cabecera.right() + 6 > x_diseno ? cabecera.right() + 6 : x_diseno;
-        laborbe_->move(x, laborbe_->y());
-        // Moved over the header's box, it must not stand behind it.
-        laborbe_->raise();
-    }
-    surface().set_font_name(fuentes.fuente_texto);
-    const PuntosRejilla p = puntos_rejilla(asp.num_puntos, a.tabla_cuerpos);
-    recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), W, H, p,
-                           drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista), vista_rejilla());
+    const QRect cabecera = Label10_->fontMetrics().boundingRect(Label10_->contentsRect(),
+                                                               static_cast<int>(Label10_->alignment()),
+                                                               Label10_->text()).translated(Label10_->pos());
+    const int x_diseno = static_cast<int>(8280 / platform::ui::screen_twips_per_pixel());
+    const int x = cabecera.right() + 6 > x_diseno ? cabecera.right() + 6 : x_diseno;
+    laborbe_->move(x, laborbe_->y());
+    // Moved over the header's box, it must not stand behind it.
+    laborbe_->raise();
+}
+
+void frmAspecto::dibuja_rejilla() {
+    const auto& a = settings::ajustes_orbes();
+    surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
+    const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
+    recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), canvas()->width(), canvas()->height(), p, lista_,
+                           vista_rejilla());
     drawing::pie_pagina(surface());
+}
+
+void frmAspecto::dibuja_para_tamano() {
+    coloca_marco();
+    prepara_lienzo(activos_);
+    surface().clear();
+    Pic_in2_->surface().clear();
+    coloca_rotulos();
+    dibuja_rejilla();
+}
+
+void frmAspecto::frame_resized() {
+    propio_.dibuja_detras(*this, [this] { dibuja_para_tamano(); });
 }
 
 void frmAspecto::pagina(platform::Surface& s, drawing::Destino d) {

@@ -5,6 +5,8 @@
 // (salida1.d). Both show their grid on a canvas larger than its frame,
 // moved by two scroll bars while more than 13 points are active, and print
 // or preview it as one landscape page.
+#include "app/ui/estado_compartido.hpp"
+#include "drawing/aspectos_archivos.hpp"
 #include "drawing/destino.hpp"
 #include "charts/rejilla.hpp"
 #include "platform/print_target.hpp"
@@ -14,6 +16,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
+
+#include <vector>
 
 namespace vt::charts::ui {
 
@@ -51,6 +55,8 @@ class frmAspecto : public VentanaRejilla {
 public:
     frmAspecto();
     void Form_Activate() override;
+    // Behind the active window: the grid drawn anew for the new size, from the list it read.
+    void frame_resized() override;
     QLabel* laborbe() const { return laborbe_; }
     QLabel* Label2() const { return Label2_; }
     QLabel* Label10() const { return Label10_; }
@@ -64,6 +70,15 @@ private:
     QLabel* Label2_;
     QLabel* Label10_;
     Recuento recuento_;
+
+    void coloca_marco();
+    void coloca_rotulos();
+    void dibuja_rejilla();
+    void dibuja_para_tamano();
+    // The aspect list as read at activation: other windows rewrite its file.
+    std::vector<drawing::AspectoLista> lista_;
+    int activos_ = 0;
+    app::ui::EstadoPropio propio_;
 };
 
 class frmAspecto2 : public VentanaRejilla {
