@@ -142,7 +142,7 @@ void frmAspecto::Form_Activate() {
     if (perfil.screen_width > 0 && alto > 0) place_twips(0, 0, perfil.screen_width, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
-    coloca_marco();
+    coloca_marco(0.01, 0.1, 0.9, 0.65);
     set_caption("Aspect Grid for " + drawing::carta_en_pantalla().texto + " Chart of " + engine::sujeto().nombre_cli);
     auto& asp = drawing::aspectos();
     activos_ = activos_hasta(asp.num_puntos);
@@ -160,8 +160,8 @@ void frmAspecto::Form_Activate() {
     propio_.guarda();
 }
 
-void frmAspecto::coloca_marco() {
-    coloca(Pic_ex1_, 0.01, 0.1, 0.9, 0.65);
+void VentanaRejilla::coloca_marco(double left, double top, double width, double height) {
+    coloca(Pic_ex1_, left, top, width, height);
     // The scroll bars border the frame wherever the window puts it: at their
     // design places a larger frame would show its cells beyond them.
     const QRect f = Pic_ex1_->geometry();
@@ -194,7 +194,7 @@ void frmAspecto::dibuja_rejilla() {
 }
 
 void frmAspecto::dibuja_para_tamano() {
-    coloca_marco();
+    coloca_marco(0.01, 0.1, 0.9, 0.65);
     prepara_lienzo(activos_);
     surface().clear();
     Pic_in2_->surface().clear();
@@ -238,19 +238,13 @@ void frmAspecto2::muestra_rotulos(bool segunda_carta) {
 
 void frmAspecto2::Form_Activate() {
     auto& a = settings::ajustes_perfil();
-    auto& orbes = settings::ajustes_orbes();
     const double alto = app::app().window_height;
     if (a.screen_width > 0 && alto > 0) place_twips(0, 0, a.screen_width, alto);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
-    const double W = canvas()->width(), H = canvas()->height();
-    // The frame follows the window, below the captions, so that a grid of 13
-    // bodies fits it on any screen.
-    coloca(Pic_ex1_, 0.01, 0.11, 0.95, 0.8);
-    const QRect f = Pic_ex1_->geometry();
-    HScroll1_->setGeometry(f.left(), f.bottom() + 1, f.width(), HScroll1_->sizeHint().height());
-    VScroll1_->setGeometry(f.right() + 1, f.top(), VScroll1_->sizeHint().width(), f.height());
-    prepara_lienzo(activos_hasta(drawing::aspectos().num_puntos));
+    coloca_marco_comparado();
+    activos_ = activos_hasta(drawing::aspectos().num_puntos);
+    prepara_lienzo(activos_);
     Pic_in2_->surface().clear();
     surface().clear();
     registra();
@@ -259,14 +253,44 @@ void frmAspecto2::Form_Activate() {
     Label1_->setText(q(e.rotulo_carta_2));
     Label3_->setText(q(engine::nombre_sistema_casas(engine::motor().sistema_casas)));
     Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
+    coloca_rotulos();
+    contactos_ = drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado,
+                                        drawing::FormaContactos::comparados);
+    dibuja_rejilla();
+    propio_.guarda();
+}
+
+void frmAspecto2::coloca_marco_comparado() {
+    // The frame follows the window, below the captions, so that a grid of 13
+    // bodies fits it on any screen.
+    coloca_marco(0.01, 0.11, 0.95, 0.8);
+}
+
+void frmAspecto2::coloca_rotulos() {
     coloca(Label1_, 0.01, 0.005, 0.35, 0.101);
     coloca(Label2_, 0.65, 0.005, 0.35, 0.03);
     coloca(Label3_, 0.74, 0.04, 0.25, 0.03);
     coloca(Label10_, 0.375, 0.005, 0.253, 0.101);
+}
+
+void frmAspecto2::dibuja_rejilla() {
+    const auto& orbes = settings::ajustes_orbes();
     const PuntosRejilla p = puntos_rejilla(orbes.n_cuerpos, orbes.tabla_cuerpos);
-    cuadro_comp(Pic_in2_->surface(), W, H, p,
-                drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado, drawing::FormaContactos::comparados), vista_rejilla());
+    cuadro_comp(Pic_in2_->surface(), canvas()->width(), canvas()->height(), p, contactos_, vista_rejilla());
     drawing::pie_pagina(surface());
+}
+
+void frmAspecto2::dibuja_para_tamano() {
+    coloca_marco_comparado();
+    prepara_lienzo(activos_);
+    Pic_in2_->surface().clear();
+    surface().clear();
+    coloca_rotulos();
+    dibuja_rejilla();
+}
+
+void frmAspecto2::frame_resized() {
+    propio_.dibuja_detras(*this, [this] { dibuja_para_tamano(); });
 }
 
 void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {

@@ -40,6 +40,8 @@ public:
 protected:
     // Canvas at (0, 0) of the frame, larger than it; bars only beyond 13 points.
     void prepara_lienzo(int activos);
+    // The grid's frame at its place in the window, the scroll bars along it.
+    void coloca_marco(double left, double top, double width, double height);
     void registra();
     virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
     static QLabel* rotulo(QWidget* padre, bool borde);
@@ -71,7 +73,6 @@ private:
     QLabel* Label10_;
     Recuento recuento_;
 
-    void coloca_marco();
     void coloca_rotulos();
     void dibuja_rejilla();
     void dibuja_para_tamano();
@@ -85,6 +86,8 @@ class frmAspecto2 : public VentanaRejilla {
 public:
     frmAspecto2();
     void Form_Activate() override;
+    // Behind the active window: the grid drawn anew for the new size, from the contacts it read.
+    void frame_resized() override;
     // The openers' one call: the second chart's caption (Label1, Label2), or
     // the house system (Label3) for the radix-draconic comparison.
     void muestra_rotulos(bool segunda_carta);
@@ -101,6 +104,15 @@ private:
     QLabel* Label2_;
     QLabel* Label3_;
     QLabel* Label10_;
+
+    void coloca_marco_comparado();
+    void coloca_rotulos();
+    void dibuja_rejilla();
+    void dibuja_para_tamano();
+    // The contacts as read at activation: other windows rewrite their file.
+    std::vector<drawing::Contacto> contactos_;
+    int activos_ = 0;
+    app::ui::EstadoPropio propio_;
 };
 
 frmAspecto& frm_aspecto();

@@ -315,7 +315,7 @@ TEST_F(EncajeTrasRedimension, TheWindowsBehindLayOutAnewToo) {
                        "radix-draconic comparison", "pocket chart", "energy analysis", "energy radiation",
                        "personal rays", "dynamic quadrants", "harmonic chart",
                        "harmonic comparison", "individual clicks chart", "integration chart", "radix age progression date",
-                       "aspect figures of the radix chart", "aspect grid of the radix chart",
+                       "aspect figures of the radix chart", "aspect grid of the radix chart", "aspect grid of the comparison",
                        "request: solar arc"},
                       true, pantalla, "resize_behind");
 }
