@@ -157,12 +157,10 @@ void VentanaMultiple::Form_Activate() {
 }
 
 void VentanaMultiple::frame_resized() {
-    if (!shown() || !cargada_) return;
-    propio_.dibuja_en_el_suyo([this] {
-        canvas()->setGeometry(rect());
+    if (!cargada_) return;
+    propio_.dibuja_detras(*this, [this] {
         coloca_rotulo_orbes();
         redibuja();
-        canvas()->update();
     });
 }
 
