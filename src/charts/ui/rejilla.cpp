@@ -202,7 +202,7 @@ void frmAspecto::dibuja_para_tamano() {
     dibuja_rejilla();
 }
 
-void frmAspecto::frame_resized() {
+void VentanaRejilla::frame_resized() {
     propio_.dibuja_detras(*this, [this] { dibuja_para_tamano(); });
 }
 
@@ -289,9 +289,6 @@ void frmAspecto2::dibuja_para_tamano() {
     dibuja_rejilla();
 }
 
-void frmAspecto2::frame_resized() {
-    propio_.dibuja_detras(*this, [this] { dibuja_para_tamano(); });
-}
 
 void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_orbes();

@@ -31,6 +31,9 @@ public:
     void salir_Click() { quit(); }
     void print_Click(int indice) override;
     void preview_Click(int indice) override;
+    // Behind the active window: the grid drawn anew for the new size, from
+    // what the window read at its activation.
+    void frame_resized() override;
 
     QFrame* Pic_ex1() const { return Pic_ex1_; }
     platform::ui::SurfaceWidget* Pic_in2() const { return Pic_in2_; }
@@ -47,18 +50,20 @@ protected:
     static QLabel* rotulo(QWidget* padre, bool borde);
     void coloca(QWidget* w, double left, double top, double width, double height);
 
+    virtual void dibuja_para_tamano() = 0;
+
     QFrame* Pic_ex1_;
     platform::ui::SurfaceWidget* Pic_in2_;
     QScrollBar* HScroll1_;
     QScrollBar* VScroll1_;
+    int activos_ = 0;  // the points the grid shows
+    app::ui::EstadoPropio propio_;
 };
 
 class frmAspecto : public VentanaRejilla {
 public:
     frmAspecto();
     void Form_Activate() override;
-    // Behind the active window: the grid drawn anew for the new size, from the list it read.
-    void frame_resized() override;
     QLabel* laborbe() const { return laborbe_; }
     QLabel* Label2() const { return Label2_; }
     QLabel* Label10() const { return Label10_; }
@@ -75,19 +80,15 @@ private:
 
     void coloca_rotulos();
     void dibuja_rejilla();
-    void dibuja_para_tamano();
+    void dibuja_para_tamano() override;
     // The aspect list as read at activation: other windows rewrite its file.
     std::vector<drawing::AspectoLista> lista_;
-    int activos_ = 0;
-    app::ui::EstadoPropio propio_;
 };
 
 class frmAspecto2 : public VentanaRejilla {
 public:
     frmAspecto2();
     void Form_Activate() override;
-    // Behind the active window: the grid drawn anew for the new size, from the contacts it read.
-    void frame_resized() override;
     // The openers' one call: the second chart's caption (Label1, Label2), or
     // the house system (Label3) for the radix-draconic comparison.
     void muestra_rotulos(bool segunda_carta);
@@ -108,11 +109,9 @@ private:
     void coloca_marco_comparado();
     void coloca_rotulos();
     void dibuja_rejilla();
-    void dibuja_para_tamano();
+    void dibuja_para_tamano() override;
     // The contacts as read at activation: other windows rewrite their file.
     std::vector<drawing::Contacto> contactos_;
-    int activos_ = 0;
-    app::ui::EstadoPropio propio_;
 };
 
 frmAspecto& frm_aspecto();
