@@ -252,8 +252,6 @@ std::string tipo_tecnica() {
     return t.empty() ? "RADIX" : t;
 }
 
-void publica_tipo_tecnica() { drawing::publica_tipo_carta(tipo_tecnica()); }
-
 namespace {
 
 // Each technique's text and what its request window offers.

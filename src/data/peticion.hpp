@@ -84,9 +84,8 @@ struct DespachoTecnica {
 // computation keeps the title of the chart on show).
 void publica_titulo(const DespachoTecnica& d);
 // The kind the technique chart window shows: the request's technique, or
-// "RADIX" when there is none; put in force as that window becomes active.
+// "RADIX" when there is none.
 std::string tipo_tecnica();
-void publica_tipo_tecnica();
 
 // The technique prepared and run with the choices `o`: the target date is
 // fecha_evento with event analysis, else fecha_aux; the daily and horary
