@@ -133,7 +133,8 @@ TEST_F(VentanaInvestiga, OpeningMergesAndShowsTheWorkTable) {
     Investiga& v = abierta();
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_EQ(dialogos.calls[0].text, "T891 " + base + "\rT902");
-    EXPECT_EQ(principal->windowTitle().toStdString(), "6.97E- " + base + "  -  T1063 " + base);
+    // The program, the window and the database researched, each once.
+    EXPECT_EQ(principal->windowTitle().toStdString(), "Vantorell 6.97E - T1063 - " + base);
     EXPECT_TRUE(v.SSTab1->isVisible());
     EXPECT_EQ(v.Label20->text().toStdString(), "T1015  25");
     EXPECT_EQ(v.Label2->text().toStdString(), base + " - TBTEM");
@@ -178,7 +179,7 @@ TEST_F(VentanaInvestiga, CancelLeavesAndAMissingFileIsTold) {
     v.show_window();
     QApplication::processEvents();
     EXPECT_TRUE(investigacion().base_investigacion.empty());
-    EXPECT_EQ(principal->windowTitle().toStdString(), "");
+    EXPECT_EQ(principal->windowTitle().toStdString(), "Vantorell 6.97E");
     EXPECT_FALSE(v.shown());
     EXPECT_TRUE(data::ui::frm_datos().shown());
 
@@ -325,7 +326,6 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
             {v.Frame3, rect(0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H)},
             {v.Picture1, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
             {v.Picture2, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
-            {v.Frame5, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
             {v.Picprog, rect((W - 4665) / 2, 4830, 4665, 1320)},
             {v.Label20, rect(135, 435, 2130, 570)},
             {v.orden_trabajo[1], rect(1110, 195, 1125, 315)},
@@ -342,6 +342,14 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
                                  : c.w->geometry();
             EXPECT_EQ(es, c.esperado) << c.w->metaObject()->className() << vez;
         }
+        // The search frame ends where the panes end and begins below the
+        // record counts of both tabs, which it leaves in view.
+        const QRect busqueda = v.Frame5->geometry();
+        EXPECT_EQ(busqueda.left(), px(0.005 * W));
+        EXPECT_EQ(busqueda.width(), px(0.69 * W));
+        EXPECT_NEAR(busqueda.top() + busqueda.height(), px(0.99 * H), 1);
+        for (const QWidget* cuenta : {static_cast<QWidget*>(v.Label20), static_cast<QWidget*>(v.Label18)})
+            EXPECT_GT(busqueda.top(), en_pestanas(cuenta).bottom()) << vez;
         const double wt = v.SSTab2->width() * t, ht = v.SSTab2->height() * t;
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18}) {
             ASSERT_EQ(v.SSCommand[n]->parentWidget(), v.SSTab2) << n;
