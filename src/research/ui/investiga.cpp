@@ -702,7 +702,13 @@ void Investiga::coloca_controles() {
     };
     for (QTableView* g : {DBG1, DBG2}) en_pagina(g, 0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H);
     for (QGroupBox* f : {Frame1, Frame3}) en_pagina(f, 0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H);
-    for (QWidget* p : {Picture1, Picture2}) en_pagina(p, 0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H);
+    // A record's wheel covers the band above the grid whole: on a large
+    // screen 0.04 H and 0.005 W lie below and right of the count labels'
+    // corner (90, 435), which would show in slivers beside the wheel.
+    const double tope_carta = std::max(pagina.y() * tpp, std::min(0.04 * H, 435.0));
+    const double izquierda_carta = std::min(0.005 * W, 90.0);
+    for (QWidget* p : {Picture1, Picture2})
+        en_pagina(p, izquierda_carta, tope_carta, 0.695 * W - izquierda_carta, 0.99 * H - tope_carta);
     coloca(Picprog, (W - 4665) / 2, 4830, 4665, 1320);
     en_pagina(Label20, 135, 435, 2130, 570);
     en_pagina(Label2, 3930, 960, 4080, 630);
@@ -745,18 +751,27 @@ void Investiga::coloca_controles() {
 }
 
 void Investiga::coloca_busqueda() {
-    // The search frame covers the grid and the band above it, but not the
-    // record counts (which grow with their text): the user sees what is
-    // being searched while choosing.
+    // The search frame lies over the grid, not over the band above it: the
+    // record count, the database and the order (or the result's count and
+    // criteria) stay in view, whole, while criteria are chosen. The band's
+    // labels grow with their texts.
     const double tpp = platform::ui::screen_twips_per_pixel();
     const double W = placed_size().width() * tpp, H = placed_size().height() * tpp;
-    const QPoint pagina = static_cast<const PestanasInvestiga*>(SSTab1)->origen_paginas();
-    const int pie_cuentas = std::max(Label20->geometry().bottom(), Label18->geometry().bottom()) + 1;
-    const double tope = std::max(0.04 * H, (SSTab1->y() + pagina.y() + pie_cuentas) * tpp + 60);
-    coloca(Frame5, 0.005 * W, tope, 0.69 * W, 0.99 * H - tope);
+    const int pagina = SSTab1->y() + static_cast<const PestanasInvestiga*>(SSTab1)->origen_paginas().y();
+    int tope = pagina + DBG1->y();
+    for (const QWidget* w : {static_cast<QWidget*>(Label20), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Label18),
+                             static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command9),
+                             static_cast<QWidget*>(Frame4)})
+        tope = std::max(tope, pagina + w->geometry().bottom() + 4);
+    coloca(Frame5, 0.005 * W, tope * tpp, 0.69 * W, 0.99 * H - tope * tpp);
 }
 
 void Investiga::muestra_busqueda() {
+    // A record's wheel lies over the band the search engine leaves in view:
+    // the wheel goes, as it would at the search.
+    if (!Picture1->isHidden()) cierra_carta_trabajo_Click();
+    if (!Picture2->isHidden()) cierra_carta_resultado_Click();
     coloca_busqueda();
     Frame5->show();
     Frame5->raise();

@@ -154,6 +154,7 @@ TEST_F(Investigacion, ANewSearchAfterThePreviewShowsNoEarlierWheel) {
     ASSERT_TRUE(elige({"Go Back"}));
     ASSERT_EQ(activa(), r);
     ASSERT_TRUE(elige({"Search Engine"}));
+    EXPECT_FALSE(r->Picture2->isVisible()) << "the wheel stays beside the search engine";
     ASSERT_TRUE(pulsa(r->Frame5, "Remove All"));
     r->SSTab2->setCurrentIndex(0);
     r->Combo[1]->setCurrentIndex(0);  // the Sun
@@ -168,8 +169,9 @@ TEST_F(Investigacion, ANewSearchAfterThePreviewShowsNoEarlierWheel) {
         EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
 }
 
-// While criteria are chosen, the search engine leaves the record counts of
-// both tabs in view and holds its own controls whole, on every screen.
+// While criteria are chosen, the search engine leaves the band above the
+// grid of either tab in view, the record count first, and holds its own
+// controls whole, on every screen.
 TEST_F(Investigacion, TheSearchEngineLeavesTheCountsInView) {
     struct Restaura {
         ~Restaura() { pon_pantalla({1920, 1080}); }
@@ -180,13 +182,15 @@ TEST_F(Investigacion, TheSearchEngineLeavesTheCountsInView) {
         ProgramaTest::SetUp();
         Investiga* r = investigacion_abierta();
         ASSERT_TRUE(r);
-        const auto mira = [&](QWidget* cuenta) {
+        const auto mira = [&](std::initializer_list<QWidget*> banda) {
             ASSERT_TRUE(r->Frame5->isVisible());
-            ASSERT_TRUE(cuenta->isVisible());
-            const QRect c(cuenta->mapTo(r, QPoint(0, 0)), cuenta->size());
-            EXPECT_FALSE(r->Frame5->geometry().intersects(c))
-                << "the search engine " << test::rect_texto(r->Frame5->geometry()) << " covers the count "
-                << test::rect_texto(c);
+            for (QWidget* w : banda) {
+                ASSERT_TRUE(w->isVisible()) << test::nombre_de(w);
+                const QRect c(w->mapTo(r, QPoint(0, 0)), w->size());
+                EXPECT_FALSE(r->Frame5->geometry().intersects(c))
+                    << "the search engine " << test::rect_texto(r->Frame5->geometry()) << " covers "
+                    << test::nombre_de(w) << " " << test::rect_texto(c);
+            }
             for (QWidget* w : r->Frame5->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (w->isHidden()) continue;
                 EXPECT_TRUE(QRect(QPoint(0, 0), r->Frame5->size()).contains(w->geometry()))
@@ -195,10 +199,10 @@ TEST_F(Investigacion, TheSearchEngineLeavesTheCountsInView) {
             }
         };
         ASSERT_TRUE(elige({"Search Engine"}));
-        mira(r->Label20);
+        mira({r->Label20, r->Label2, r->Frame2});
         ASSERT_TRUE(ventana_programa("research").prepara_previa(r));
         ASSERT_TRUE(pulsa(r, "Search Engine"));
-        mira(r->Label18);
+        mira({r->Label18, r->Label3, r->Frame4});
         ASSERT_TRUE(elige({"Data"}));
     }
 }
