@@ -263,6 +263,10 @@ std::optional<std::string> nombre_tabla_rechazado(const std::string& nombre) {
     for (const char* reservado : {"TBTEM", "MSYS", "SQLITE_"})
         if (m.rfind(reservado, 0) == 0)
             return "The name " + nombre + " is reserved for the program's own tables: choose another.";
+    // The client lists and the research pass over tables named so.
+    if (nombre.rfind("Esta", 0) == 0)
+        return "A table whose name begins with \"Esta\" is left out of the client lists and of research: "
+               "choose another name.";
     return std::nullopt;
 }
 

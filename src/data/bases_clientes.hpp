@@ -25,8 +25,8 @@ std::vector<std::string> lista_tablas();
 // A typed table name with each blank turned into "_".
 std::string nombre_nueva_tabla(const std::string& escrito);
 // Why a new table name cannot be used (empty, control characters, or a
-// reserved name: TBTEM..., MSys..., sqlite_... in any case); nullopt when
-// it can.
+// reserved name: TBTEM..., MSys..., sqlite_... in any case, Esta... as
+// written, which the lists pass over); nullopt when it can.
 std::optional<std::string> nombre_tabla_rechazado(const std::string& nombre);
 // Why a typed database name cannot stay inside databases_folder (empty, path
 // separators, "." or "..", control characters); nullopt when it can.

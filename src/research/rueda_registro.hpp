@@ -32,8 +32,9 @@ struct CartaRegistro {
     char marcas[12] = {};               // 'd', 'r', or 0 to leave the mark as it is
 };
 
-// From the pane's cusp texts (C1, C10, C2, C3, C11, C12) and point texts
-// (SO .. TN); the opposite cusps take the sign six away.
+// From the record's stored cusp codes (C1, C10, C2, C3, C11, C12) and point
+// codes (SO .. TN), as kept, not as a pane shows them; the opposite cusps
+// take the sign six away.
 CartaRegistro carga_registro(const std::string (&cuspides)[6], const std::string (&puntos)[11]);
 
 // The geometry of the wheel in an area of W x H pixels.

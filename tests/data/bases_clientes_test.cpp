@@ -51,7 +51,8 @@ TEST_F(BasesClientes, NewTableAppliesTheBlankRuleAndRefusesTakenNames) {
 }
 
 TEST_F(BasesClientes, ReservedAndUnsafeTableNamesAreRefused) {
-    for (const char* nombre : {"TBTEM", "tbtem2", "MSysObjects", "msysx", "SQLite_master", "a\tb"}) {
+    // "Esta..." as written: the lists and the research pass over such tables.
+    for (const char* nombre : {"TBTEM", "tbtem2", "MSysObjects", "msysx", "SQLite_master", "a\tb", "Estadistica"}) {
         dialogos.calls.clear();
         dialogos.inputs = {nombre};
         tabla_Click(0);

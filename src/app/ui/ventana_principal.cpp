@@ -160,12 +160,14 @@ void MDIBASE::MDIForm_Activate() {
     auto& previa = platform::ui::preview_window();
     previa.screen_width = a.screen_width;
     previa.window_height = app().window_height;
-    set_caption("Vantorell " + a.version_programa);
+    pon_titulo_propio();
     marcas_activacion();
     refresca_marcas();
     unsetCursor();
     data::ui::frm_datos().show_window();
 }
+
+void MDIBASE::pon_titulo_propio() { set_caption("Vantorell " + settings::ajustes_perfil().version_programa); }
 
 void MDIBASE::client_area_resized() {
     app().window_height = alto_ventana_de(inner_height_twips(), settings::ajustes_perfil().resolucion_x);

@@ -19,6 +19,9 @@ public:
     MDIBASE();
 
     void MDIForm_Activate() override;
+    // The main window's own title, "Vantorell" and the version: at its
+    // activation, and when a window that set a title of its own is left.
+    void pon_titulo_propio();
     // The child-window height follows the new client area.
     void client_area_resized() override;
     void calc_Click();

@@ -88,10 +88,6 @@ const std::string& texto(int n) { return settings::ajustes_textos().textos[n]; }
 
 const char* const campos_orden[] = {"Nombre", "Apellido", "Juliano"};
 
-// The cusp boxes (C1, C10, C2, C3, C11, C12) of the two panes.
-const int cajas_cuspides_1[] = {21, 22, 23, 24, 25, 26};
-const int cajas_cuspides_2[] = {48, 49, 50, 51, 52, 53};
-
 // Grid columns 0..13: caption text and width in twips.
 const int captions_grid[] = {303, 304, 1014, 352, 0, 353, 357, 358, 359, 355, 356, 354, 362, 363};
 const int anchos_grid[] = {1800, 1800, 400, 1200, 400, 1000, 800, 1300, 1300, 1300, 1300, 1300, 1300, 1300};
@@ -275,10 +271,7 @@ Investiga::Investiga() {
     construye_paneles();
     construye_busqueda();
     aspecto_diseno();
-    connect(Command9, &QPushButton::clicked, this, [this] {
-        Frame5->show();
-        Frame5->raise();
-    });
+    connect(Command9, &QPushButton::clicked, this, [this] { muestra_busqueda(); });
 
     Picprog = new QWidget(this);
     Picprog->setAutoFillBackground(true);
@@ -321,10 +314,7 @@ void Investiga::construye_menus() {
     ar34_1 = add_entry(archivo, texto(1059), [this] { archivo_Click(1); });
     platform::ui::add_separator(archivo);
     add_entry(archivo, texto(517), [this] { cierra_Click(); });
-    bu36 = bar.add_command(texto(1060), [this] {
-        Frame5->show();
-        Frame5->raise();
-    });
+    bu36 = bar.add_command(texto(1060), [this] { muestra_busqueda(); });
     QMenu* sistemas = bar.add_menu(texto(88));
     sif36 = sistemas->menuAction();
     for (int k = 0; k <= 6; ++k) {
@@ -397,10 +387,17 @@ void Investiga::construye_paneles() {
     mapa2_ = std::make_unique<QDataWidgetMapper>();
     mapa1_->setModel(Data1);
     mapa2_->setModel(Data2);
+    // A wheel left up follows the pane to the record the cursor moves to.
     connect(DBG1->selectionModel(), &QItemSelectionModel::currentRowChanged, mapa1_.get(),
-            [this](const QModelIndex& i) { mapa1_->setCurrentIndex(i.row()); });
+            [this](const QModelIndex& i) {
+                mapa1_->setCurrentIndex(i.row());
+                if (!Picture1->isHidden() && hay_registro(0)) grafica_Z(0);
+            });
     connect(DBG2->selectionModel(), &QItemSelectionModel::currentRowChanged, mapa2_.get(),
-            [this](const QModelIndex& i) { mapa2_->setCurrentIndex(i.row()); });
+            [this](const QModelIndex& i) {
+                mapa2_->setCurrentIndex(i.row());
+                if (!Picture2->isHidden() && hay_registro(1)) grafica_Z(1);
+            });
 }
 
 void Investiga::construye_busqueda() {
@@ -705,8 +702,13 @@ void Investiga::coloca_controles() {
     };
     for (QTableView* g : {DBG1, DBG2}) en_pagina(g, 0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H);
     for (QGroupBox* f : {Frame1, Frame3}) en_pagina(f, 0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H);
-    for (QWidget* p : {Picture1, Picture2}) en_pagina(p, 0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H);
-    coloca(Frame5, 0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H);
+    // A record's wheel covers the band above the grid whole: on a large
+    // screen 0.04 H and 0.005 W lie below and right of the count labels'
+    // corner (90, 435), which would show in slivers beside the wheel.
+    const double tope_carta = std::max(pagina.y() * tpp, std::min(0.04 * H, 435.0));
+    const double izquierda_carta = std::min(0.005 * W, 90.0);
+    for (QWidget* p : {Picture1, Picture2})
+        en_pagina(p, izquierda_carta, tope_carta, 0.695 * W - izquierda_carta, 0.99 * H - tope_carta);
     coloca(Picprog, (W - 4665) / 2, 4830, 4665, 1320);
     en_pagina(Label20, 135, 435, 2130, 570);
     en_pagina(Label2, 3930, 960, 4080, 630);
@@ -725,6 +727,7 @@ void Investiga::coloca_controles() {
     cabe_en_marco(orden_resultado);
     cabe_rotulo(Label20, Label2->x());
     cabe_rotulo(Label18, Command9->x());
+    coloca_busqueda();
     coloca(Command4, 90, 75, 900, 375);
     coloca(Command3, 90, 75, 900, 375);
     QFont fuente(q(fuentes.fuente_texto));
@@ -745,6 +748,33 @@ void Investiga::coloca_controles() {
     for (QPushButton* b : SSCommand)
         if (b && b->parentWidget() == SSTab2)
             coloca(b, 0.75 * ancho_tab, 0.75 * alto_tab, 0.18 * ancho_tab, 0.15 * alto_tab);
+}
+
+void Investiga::coloca_busqueda() {
+    // The search frame lies over the grid, not over the band above it: the
+    // record count, the database and the order (or the result's count and
+    // criteria) stay in view, whole, while criteria are chosen. The band's
+    // labels grow with their texts.
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    const double W = placed_size().width() * tpp, H = placed_size().height() * tpp;
+    const int pagina = SSTab1->y() + static_cast<const PestanasInvestiga*>(SSTab1)->origen_paginas().y();
+    int tope = pagina + DBG1->y();
+    for (const QWidget* w : {static_cast<QWidget*>(Label20), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Label18),
+                             static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command9),
+                             static_cast<QWidget*>(Frame4)})
+        tope = std::max(tope, pagina + w->geometry().bottom() + 4);
+    coloca(Frame5, 0.005 * W, tope * tpp, 0.69 * W, 0.99 * H - tope * tpp);
+}
+
+void Investiga::muestra_busqueda() {
+    // A record's wheel lies over the band the search engine leaves in view:
+    // the wheel goes, as it would at the search.
+    if (!Picture1->isHidden()) cierra_carta_trabajo_Click();
+    if (!Picture2->isHidden()) cierra_carta_resultado_Click();
+    coloca_busqueda();
+    Frame5->show();
+    Frame5->raise();
 }
 
 void Investiga::progreso(const std::vector<std::string>& lineas, int valor) {
@@ -780,9 +810,7 @@ void Investiga::Form_Activate() {
     if (en_dialogo_ > 0) return;
     const auto& a = settings::ajustes_perfil();
     EstadoInvestigacion& e = investigacion();
-    if (app::ui::mdibase())
-        app::ui::mdibase()->set_caption(a.version_programa + "- " + a.base_actual + "  -  " + texto(1063) + " " +
-                                        a.base_actual);
+    pon_titulo(en_curso_ && !e.base_investigacion.empty() ? e.base_investigacion : a.base_actual);
     if (en_curso_) {
         // Back from the preview: the search, its result and its menus stay;
         // only the layout follows the area the window has now.
@@ -848,13 +876,22 @@ void Investiga::pestana_Click() {
     (cero ? Picture2 : Picture1)->hide();
 }
 
-void Investiga::grafica_Z(int pane) {
-    const int* cusp = pane == 0 ? cajas_cuspides_1 : cajas_cuspides_2;
-    const int primero = pane == 0 ? 10 : 37;
+CartaRegistro Investiga::carta_del_registro(int pane) const {
+    // The record's own stored codes, not the pane's boxes: those show the
+    // positions in their readable form.
+    const platform::ui::DatabaseTableModel* datos = pane == 0 ? Data1 : Data2;
+    const int fila = (pane == 0 ? mapa1_ : mapa2_)->currentIndex();
+    const auto campo = [&](const char* nombre) { return datos->text(fila, columna_de(datos, nombre)); };
+    static const char* const campos_cuspides[] = {"C1", "C10", "C2", "C3", "C11", "C12"};
+    static const char* const campos_puntos[] = {"SO", "LU", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "TN"};
     std::string cuspides[6], puntos[11];
-    for (int k = 0; k < 6; ++k) cuspides[k] = cp(texto_caja(cusp[k]));
-    for (int i = 0; i < 11; ++i) puntos[i] = cp(texto_caja(primero + i));
-    const CartaRegistro c = carga_registro(cuspides, puntos);
+    for (int k = 0; k < 6; ++k) cuspides[k] = campo(campos_cuspides[k]);
+    for (int i = 0; i < 11; ++i) puntos[i] = campo(campos_puntos[i]);
+    return carga_registro(cuspides, puntos);
+}
+
+void Investiga::grafica_Z(int pane) {
+    const CartaRegistro c = carta_del_registro(pane);
     platform::ui::SurfaceWidget* pic = pane == 0 ? Picture1 : Picture2;
     pic->show();
     pic->raise();
@@ -928,6 +965,7 @@ void Investiga::archivo_Click(int indice) {
         return;
     }
     e.base_investigacion = elegida;
+    pon_titulo(elegida);
     Frame5->hide();
     progreso({texto(326), texto(893)}, 5);
     {
@@ -1003,6 +1041,12 @@ bool Investiga::hay_registro(int pane) const {
 }
 
 void Investiga::muestra_primero(int pane) {
+    // A new record set (a search, an order, a rebuild): no wheel of a record
+    // of the set before stays over it.
+    if (!(pane == 0 ? Picture1 : Picture2)->isHidden()) {
+        if (pane == 0) cierra_carta_trabajo_Click();
+        else cierra_carta_resultado_Click();
+    }
     if (hay_registro(pane)) {
         (pane == 0 ? DBG1 : DBG2)->selectRow(0);
         (pane == 0 ? mapa1_ : mapa2_)->toFirst();
@@ -1013,10 +1057,6 @@ void Investiga::muestra_primero(int pane) {
         QWidget* caja = cajas_registro[f.caja[pane]];
         if (auto* l = qobject_cast<QLineEdit*>(caja)) l->clear();
         else if (auto* v = qobject_cast<QPlainTextEdit*>(caja)) v->clear();
-    }
-    if ((pane == 0 ? Picture1 : Picture2)->isVisible()) {
-        if (pane == 0) cierra_carta_trabajo_Click();
-        else cierra_carta_resultado_Click();
     }
 }
 
@@ -1047,20 +1087,24 @@ void Investiga::orden_trabajo_Click(int indice) {
     fin_progreso();
 }
 
+void Investiga::pon_titulo(const std::string& base) {
+    if (app::ui::mdibase())
+        app::ui::mdibase()->set_caption("Vantorell " + settings::ajustes_perfil().version_programa + " - " +
+                                        texto(1063) + " - " + base);
+}
+
 void Investiga::cierra_Click() {
     en_curso_ = false;
     SSTab1->hide();
     Data1->release();
     Data2->release();
-    if (app::ui::mdibase()) app::ui::mdibase()->set_caption("");
+    // The main window's title is its own again, not an empty bar.
+    if (app::ui::mdibase()) app::ui::mdibase()->pon_titulo_propio();
     data::ui::frm_datos().show_window();
     quit();
 }
 
-void Investiga::salir_Click() {
-    cierra_Click();
-    if (app::ui::mdibase()) app::ui::mdibase()->set_caption("");
-}
+void Investiga::salir_Click() { cierra_Click(); }
 
 void Investiga::print_Click(int) {
     EnDialogo dialogo(en_dialogo_);

@@ -28,6 +28,7 @@
 #include "platform/ui/image_surface.hpp"
 #include "research/busqueda.hpp"
 #include "research/lotes.hpp"
+#include "research/rueda_registro.hpp"
 
 namespace vt::platform::ui {
 class VTCalendarWidget;
@@ -58,6 +59,8 @@ public:
     void carta_trabajo_Click();
     void carta_resultado_Click();
     void grafica_Z(int pane);
+    // The chart of the record shown in the pane, from its stored codes.
+    CartaRegistro carta_del_registro(int pane) const;
     void cierra_carta_trabajo_Click();
     void opciones_figuras_Click(int indice);
     // The search: a criterion button of page `pagina`, the remove and
@@ -172,10 +175,15 @@ public:
     std::string sistema_recalculo;
 
 private:
+    // The main window's title while the research is open: the program, the
+    // window and the database researched, each once.
+    void pon_titulo(const std::string& base);
     void construye_menus();
     void construye_paneles();
     void construye_busqueda();
     void coloca_controles();
+    void coloca_busqueda();
+    void muestra_busqueda();
     void cabe_en_marco(QRadioButton* const (&opciones)[3]);
     void coloca_panel(QGroupBox* marco, const int* etiquetas, const int* cajas, QPushButton* boton);
     void llena_listas();

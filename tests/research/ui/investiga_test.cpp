@@ -133,7 +133,8 @@ TEST_F(VentanaInvestiga, OpeningMergesAndShowsTheWorkTable) {
     Investiga& v = abierta();
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_EQ(dialogos.calls[0].text, "T891 " + base + "\rT902");
-    EXPECT_EQ(principal->windowTitle().toStdString(), "6.97E- " + base + "  -  T1063 " + base);
+    // The program, the window and the database researched, each once.
+    EXPECT_EQ(principal->windowTitle().toStdString(), "Vantorell 6.97E - T1063 - " + base);
     EXPECT_TRUE(v.SSTab1->isVisible());
     EXPECT_EQ(v.Label20->text().toStdString(), "T1015  25");
     EXPECT_EQ(v.Label2->text().toStdString(), base + " - TBTEM");
@@ -178,7 +179,7 @@ TEST_F(VentanaInvestiga, CancelLeavesAndAMissingFileIsTold) {
     v.show_window();
     QApplication::processEvents();
     EXPECT_TRUE(investigacion().base_investigacion.empty());
-    EXPECT_EQ(principal->windowTitle().toStdString(), "");
+    EXPECT_EQ(principal->windowTitle().toStdString(), "Vantorell 6.97E");
     EXPECT_FALSE(v.shown());
     EXPECT_TRUE(data::ui::frm_datos().shown());
 
@@ -323,9 +324,6 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
             {v.DBG2, rect(0.01 * W, 0.21 * H, 0.68 * W, 0.775 * H)},
             {v.Frame1, rect(0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H)},
             {v.Frame3, rect(0.7 * W, 0.04 * H, 0.29 * W, 0.95 * H)},
-            {v.Picture1, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
-            {v.Picture2, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
-            {v.Frame5, rect(0.005 * W, 0.04 * H, 0.69 * W, 0.95 * H)},
             {v.Picprog, rect((W - 4665) / 2, 4830, 4665, 1320)},
             {v.Label20, rect(135, 435, 2130, 570)},
             {v.orden_trabajo[1], rect(1110, 195, 1125, 315)},
@@ -342,6 +340,27 @@ TEST_F(VentanaInvestiga, LayoutFollowsTheScreenAndTheWindowHeight) {
                                  : c.w->geometry();
             EXPECT_EQ(es, c.esperado) << c.w->metaObject()->className() << vez;
         }
+        // The chart boxes end where the grid's band and the panes end and
+        // cover the band whole, from the count labels' corner (90, 435).
+        for (const QWidget* caja : {static_cast<QWidget*>(v.Picture1), static_cast<QWidget*>(v.Picture2)}) {
+            const QRect c = en_pestanas(caja);
+            EXPECT_LE(c.left(), std::min(px(0.005 * W), px(90)));
+            EXPECT_NEAR(c.left() + c.width(), px(0.695 * W), 1);
+            EXPECT_LE(c.top(), std::min(px(0.04 * H), px(435)));
+            EXPECT_NEAR(c.top() + c.height(), px(0.99 * H), 1);
+        }
+        // The search frame lies over the grid and ends where the panes end;
+        // the band above the grid (counts, database, orders, criteria) of
+        // both tabs stays in view.
+        const QRect busqueda = v.Frame5->geometry();
+        EXPECT_EQ(busqueda.left(), px(0.005 * W));
+        EXPECT_EQ(busqueda.width(), px(0.69 * W));
+        EXPECT_EQ(busqueda.top(), en_pestanas(v.DBG1).top());
+        EXPECT_NEAR(busqueda.top() + busqueda.height(), px(0.99 * H), 1);
+        for (const QWidget* banda : {static_cast<QWidget*>(v.Label20), static_cast<QWidget*>(v.Label2),
+                                     static_cast<QWidget*>(v.Frame2), static_cast<QWidget*>(v.Label18),
+                                     static_cast<QWidget*>(v.Label3), static_cast<QWidget*>(v.Frame4)})
+            EXPECT_GT(busqueda.top(), en_pestanas(banda).bottom()) << vez;
         const double wt = v.SSTab2->width() * t, ht = v.SSTab2->height() * t;
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18}) {
             ASSERT_EQ(v.SSCommand[n]->parentWidget(), v.SSTab2) << n;
