@@ -187,7 +187,7 @@ TEST(AtlasGenerado, KnownRowsOfMadridAndNewYork) {
     std::vector<FilaHoraria> madrid = b.horario("ES", "1");
     ASSERT_FALSE(madrid.empty());
     EXPECT_EQ(std::tie(madrid[0].anio, madrid[0].mes, madrid[0].dia), std::make_tuple(1900LL, 12LL, 31LL));
-    EXPECT_EQ(madrid[0].hora, "2345");
+    EXPECT_EQ(madrid[0].hora, "2346");  // 23:45:16 of local mean time, to the next minute
     EXPECT_EQ(b.zona_de_tabla("ES", "1"), "E0100");
     EXPECT_EQ(b.gmt_de_zona("E0100"), "-01:00");
     EXPECT_EQ(b.gmt_de_zona("W0500"), "+05:00");
