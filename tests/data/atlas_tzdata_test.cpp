@@ -179,7 +179,13 @@ long long local_de(const DiaRegla& d, long long y) {
     return dias * 86400 + d.hora;
 }
 
-std::optional<ZonaTz> lee_tzif(const std::string& nombre) {
+// A TZif file as it stands: its changes, and the rule of its footer.
+struct ArchivoTz {
+    ZonaTz zona;
+    std::optional<ReglaPosix> regla;
+};
+
+std::optional<ArchivoTz> lee_archivo_tz(const std::string& nombre) {
     std::ifstream in(zoneinfo + nombre, std::ios::binary);
     if (!in) return std::nullopt;
     const std::string d((std::istreambuf_iterator<char>(in)), {});
@@ -211,27 +217,39 @@ std::optional<ZonaTz> lee_tzif(const std::string& nombre) {
         const std::size_t a = letras + static_cast<unsigned char>(d.at(p + 5));
         return Tipo{static_cast<int>(be(p, 4)), std::string(d.c_str() + a)};
     };
-    ZonaTz z;
+    ArchivoTz r;
+    ZonaTz& z = r.zona;
     z.inicial = tipo(0);
     for (std::size_t k = 0; k < c[3]; ++k)
         z.cambios.push_back({be(tiempos + k * ancho, static_cast<int>(ancho)), tipo(static_cast<unsigned char>(d.at(indices + k)))});
-    if (!v2) return z;
-    // The footer: years past the file's last change follow its rule.
+    if (!v2) return r;
     const std::size_t pie = letras + c[5] + c[2] * (ancho + 4) + c[1] + c[0];
-    if (pie >= d.size() || d[pie] != '\n') return z;
+    if (pie >= d.size() || d[pie] != '\n') return r;
     const std::size_t fin = d.find('\n', pie + 1);
-    const std::optional<ReglaPosix> r = lee_regla(d.substr(pie + 1, fin - pie - 1));
-    if (!r || !r->cambia) return z;
+    r.regla = lee_regla(d.substr(pie + 1, fin - pie - 1));
+    return r;
+}
+
+// The rule's changes after the zone's last one, to 2037.
+void sigue_regla(ZonaTz& z, const ReglaPosix& r) {
+    if (!r.cambia) return;
     const long long ultimo = z.cambios.empty() ? LLONG_MIN : z.cambios.back().en;
     const long long desde = z.cambios.empty() ? 1970 : std::get<0>(fecha_de_dias(piso(ultimo, 86400)));
     for (long long y = desde; y <= 2037; ++y) {
-        std::vector<Cambio> anio{{local_de(r->ini, y) - r->normal.este, r->verano}, {local_de(r->fin, y) - r->verano.este, r->normal}};
+        std::vector<Cambio> anio{{local_de(r.ini, y) - r.normal.este, r.verano}, {local_de(r.fin, y) - r.verano.este, r.normal}};
         std::sort(anio.begin(), anio.end(), [](const Cambio& a, const Cambio& b) { return a.en < b.en; });
         for (const Cambio& k : anio)
             if (k.en > ultimo && k.en < hasta_2038 && !(k.tipo == (z.cambios.empty() ? z.inicial : z.cambios.back().tipo)))
                 z.cambios.push_back(k);
     }
-    return z;
+}
+
+// A zone to 2037: a slim file leaves the later years to its footer's rule.
+std::optional<ZonaTz> lee_tzif(const std::string& nombre) {
+    std::optional<ArchivoTz> a = lee_archivo_tz(nombre);
+    if (!a) return std::nullopt;
+    if (a->regla) sigue_regla(a->zona, *a->regla);
+    return a->zona;
 }
 
 // The offset IANA gives a local clock time (seconds since 1970 read as UT):
@@ -388,12 +406,37 @@ std::string texto_hora(long long local) {
     return b;
 }
 
+// This machine's files are fat (their changes written out to 2037); the
+// footer's rule, as read here for a slim file, gives the same changes:
+// both hemispheres, a winter written as summer time (Dublin), hours of
+// change below 0 and past 24 (Nuuk, Santiago, Jerusalem).
+TEST(AtlasTzdata, TheFootersRuleGivesTheChangesAFatFileWritesOut) {
+    const long long corte = dias_de_fecha(2026, 1, 1) * 86400;
+    for (const char* zona : {"Europe/Berlin", "America/New_York", "Australia/Sydney", "Pacific/Auckland", "Europe/Dublin",
+                             "America/Nuuk", "America/Santiago", "Asia/Jerusalem"}) {
+        SCOPED_TRACE(zona);
+        const std::optional<ArchivoTz> a = lee_archivo_tz(zona);
+        ASSERT_TRUE(a && a->regla && a->regla->cambia);
+        ZonaTz z = a->zona;
+        std::erase_if(z.cambios, [&](const Cambio& c) { return c.en >= corte; });
+        const std::size_t desde = z.cambios.size();
+        sigue_regla(z, *a->regla);
+        ASSERT_EQ(z.cambios.size() - desde, 24u);
+        for (std::size_t k = desde; k < z.cambios.size(); ++k) {
+            ASSERT_LT(k, a->zona.cambios.size());
+            EXPECT_EQ(std::tie(z.cambios[k].en, z.cambios[k].tipo.este, z.cambios[k].tipo.nombre),
+                      std::tie(a->zona.cambios[k].en, a->zona.cambios[k].tipo.este, a->zona.cambios[k].tipo.nombre))
+                << texto_fecha(z.cambios[k].en);
+        }
+    }
+}
+
 TEST(AtlasTzdata, EveryChangeOfEveryTablesZonesIsARowOfTheTable) {
     ASSERT_TRUE(lee_tzif("Europe/Berlin")) << "no tzdata in " << zoneinfo;
     BaseLugares b(mundo);
     FuenteEnMemoria fuente(b);
     const Atlas a = lee_atlas(b);
-    long long tablas = 0, cambios = 0;
+    long long tablas = 0, tablas_usa = 0, cambios = 0;
     for (const auto& [clave, zonas] : a.zonas) {
         const auto& [codigo, tabla] = clave;
         const std::optional<std::string> estandar_zona = b.zona_de_tabla(codigo, tabla);
@@ -401,7 +444,7 @@ TEST(AtlasTzdata, EveryChangeOfEveryTablesZonesIsARowOfTheTable) {
         const int estandar = -minutos_zona(fuente.gmt_de_zona(*estandar_zona).value_or(""));
         for (const bool usa : es_usa(codigo) ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
             const std::vector<FilaHoraria> filas = b.horario(codigo, tabla, usa);
-            ++tablas;
+            ++(usa ? tablas_usa : tablas);
             for (const std::string& zona : zonas) {
                 SCOPED_TRACE(codigo + "/" + tabla + (usa ? " USA " : " ") + zona);
                 const std::vector<FilaEsperada> e = filas_de(zona_tz(zona));
@@ -420,14 +463,17 @@ TEST(AtlasTzdata, EveryChangeOfEveryTablesZonesIsARowOfTheTable) {
                 if (filas.size() > e.size()) {
                     EXPECT_GE(filas[e.size()].anio, 2037) << "a row IANA does not hold";
                 }
-                cambios += static_cast<long long>(e.size());
+                if (!usa) cambios += static_cast<long long>(e.size());
             }
         }
     }
     EXPECT_GT(cambios, 20000);
     RecordProperty("tables", static_cast<int>(tablas));
+    RecordProperty("us_tables", static_cast<int>(tablas_usa));
     RecordProperty("changes", static_cast<int>(cambios));
-    std::printf("%lld time tables, %zu zones, %lld changes to 2037: every one a row\n", tablas, zonas_tz().size(), cambios);
+    std::printf("%lld time tables (%lld of them also in time_tableUSA) of %zu zones: %lld changes to 2037 of a table's "
+                "zones, every one a row\n",
+                tablas, tablas_usa, zonas_tz().size(), cambios);
 }
 
 // A fixed-seed sample: two places of every time table and a thousand more
@@ -466,7 +512,7 @@ TEST(AtlasTzdata, SampledPlacesAndMomentsReadTheMachinesOffsets) {
     }
 
     const long long desde = dias_de_fecha(1890, 1, 1) * 1440, hasta = dias_de_fecha(2031, 1, 1) * 1440;  // minutes
-    long long iguales = 0, media_local = 0, sin_hora_local = 0, en_cambios = 0;
+    long long comparados = 0, media_local = 0, sin_hora_local = 0, en_cambios = 0;
     for (const Lugar& l : elegidos) {
         const ZonaTz& z = zona_tz(l.zona);
         const std::vector<FilaEsperada> e = filas_de(z);
@@ -494,16 +540,16 @@ TEST(AtlasTzdata, SampledPlacesAndMomentsReadTheMachinesOffsets) {
             }
             const Tipo& t = tipo_local(z, m);
             EXPECT_EQ(atlas, minutos(t.este)) << "IANA: " << t.nombre << " " << t.este << " s";
-            ++iguales;
+            ++comparados;
         }
     }
-    EXPECT_GT(iguales, 3000);
+    EXPECT_GT(comparados, 3000);
     EXPECT_TRUE(dialogos.calls.empty());
-    RecordProperty("agree", static_cast<int>(iguales));
+    RecordProperty("compared", static_cast<int>(comparados));
     RecordProperty("local_mean_time", static_cast<int>(media_local + sin_hora_local));
-    std::printf("%zu places, %lld moments at changes: %lld agree with IANA to the minute; before legal time %lld on the "
+    std::printf("%zu places, %lld moments at changes: %lld held against IANA to the minute; before legal time %lld on the "
                 "place's mean time (IANA: the zone city's), %lld (IANA: \"-00\")\n",
-                elegidos.size(), en_cambios, iguales, media_local, sin_hora_local);
+                elegidos.size(), en_cambios, comparados, media_local, sin_hora_local);
 }
 
 } // namespace
