@@ -4,8 +4,8 @@
 // look-up gives IANA's offset for a fixed-seed sample of places and local
 // moments. Nothing here reads the zones the way the atlas builder does (it
 // goes through QTimeZone).
-#include "support/rutas.hpp"
 #include <gtest/gtest.h>
+#include "support/rutas.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -29,8 +29,8 @@ namespace {
 
 const std::string mundo = ::vt::test::supplied_dir() + "/Lugar_MS.mdb";
 const std::string zoneinfo = "/usr/share/zoneinfo/";
-const long long desde_1600 = -11676096000;  // 1600-01-01 00:00 UT, where the atlas's histories start
-const long long hasta_2038 = 2145916800;    // 2038-01-01 00:00 UT
+const long long desde_1600 = -11676096000; // 1600-01-01 00:00 UT, where the atlas's histories start
+const long long hasta_2038 = 2145916800;   // 2038-01-01 00:00 UT
 
 // --- Calendar days since 1970-01-01, both ways (proleptic Gregorian) ----------------
 
@@ -62,23 +62,23 @@ bool bisiesto(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0
 // --- TZif files -------------------------------------------------------------------
 
 struct Tipo {
-    int este = 0;  // seconds east of UT
+    int este = 0; // seconds east of UT
     std::string nombre;
     bool operator==(const Tipo&) const = default;
 };
 struct Cambio {
-    long long en;  // UT, seconds since 1970
-    Tipo tipo;     // in force from then on
+    long long en; // UT, seconds since 1970
+    Tipo tipo;    // in force from then on
 };
 struct ZonaTz {
-    Tipo inicial;  // before the first change
+    Tipo inicial; // before the first change
     std::vector<Cambio> cambios;
 };
 
 // The rule of a file's POSIX footer ("CET-1CEST,M3.5.0,M10.5.0/3"), which a
 // slim file leaves the later years to.
 struct DiaRegla {
-    char forma = 'M';  // 'M' month.week.weekday, 'J' day 1-365 without 29 February, 'n' day 0-365
+    char forma = 'M'; // 'M' month.week.weekday, 'J' day 1-365 without 29 February, 'n' day 0-365
     int a = 0, b = 0, c = 0;
     long long hora = 7200;
 };
@@ -104,13 +104,14 @@ std::optional<std::string> lee_nombre(const std::string& s, std::size_t& i) {
     return n;
 }
 
-long long lee_hora(const std::string& s, std::size_t& i) {  // [+-]h[:mm[:ss]], in seconds
+long long lee_hora(const std::string& s, std::size_t& i) { // [+-]h[:mm[:ss]], in seconds
     long long signo = 1;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) signo = s[i++] == '-' ? -1 : 1;
     long long v = 0;
     for (const long long unidad : {3600, 60, 1}) {
         long long x = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) x = x * 10 + (s[i++] - '0');
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            x = x * 10 + (s[i++] - '0');
         v += x * unidad;
         if (unidad == 1 || i >= s.size() || s[i] != ':') break;
         ++i;
@@ -122,7 +123,8 @@ DiaRegla lee_dia(const std::string& s, std::size_t& i) {
     DiaRegla d;
     auto numero = [&] {
         int x = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) x = x * 10 + (s[i++] - '0');
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            x = x * 10 + (s[i++] - '0');
         return x;
     };
     if (s[i] == 'M') {
@@ -166,7 +168,7 @@ long long local_de(const DiaRegla& d, long long y) {
     if (d.forma == 'M') {
         static const int largo[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const long long primero = dias_de_fecha(y, d.a, 1);
-        const long long semana = ((primero + 4) % 7 + 7) % 7;  // 1970-01-01 was a Thursday
+        const long long semana = ((primero + 4) % 7 + 7) % 7; // 1970-01-01 was a Thursday
         long long dia = 1 + (d.c - semana + 7) % 7 + 7 * (d.b - 1);
         const long long n = largo[d.a - 1] + (d.a == 2 && bisiesto(y));
         while (dia > n) dia -= 7;
@@ -192,7 +194,8 @@ std::optional<ArchivoTz> lee_archivo_tz(const std::string& nombre) {
     if (d.size() < 44 || d.compare(0, 4, "TZif") != 0) return std::nullopt;
     auto be = [&](std::size_t at, int n) {
         unsigned long long v = 0;
-        for (int k = 0; k < n; ++k) v = v << 8 | static_cast<unsigned char>(d.at(at + static_cast<std::size_t>(k)));
+        for (int k = 0; k < n; ++k)
+            v = v << 8 | static_cast<unsigned char>(d.at(at + static_cast<std::size_t>(k)));
         if (n < 8 && (v >> (8 * n - 1))) v |= ~0ULL << (8 * n);
         return static_cast<long long>(v);
     };
@@ -211,7 +214,8 @@ std::optional<ArchivoTz> lee_archivo_tz(const std::string& nombre) {
         c = cuentas(at);
         ancho = 8;
     }
-    const std::size_t tiempos = at + 44, indices = tiempos + c[3] * ancho, tipos = indices + c[3], letras = tipos + c[4] * 6;
+    const std::size_t tiempos = at + 44, indices = tiempos + c[3] * ancho, tipos = indices + c[3],
+                      letras = tipos + c[4] * 6;
     auto tipo = [&](std::size_t k) {
         const std::size_t p = tipos + 6 * k;
         const std::size_t a = letras + static_cast<unsigned char>(d.at(p + 5));
@@ -221,7 +225,8 @@ std::optional<ArchivoTz> lee_archivo_tz(const std::string& nombre) {
     ZonaTz& z = r.zona;
     z.inicial = tipo(0);
     for (std::size_t k = 0; k < c[3]; ++k)
-        z.cambios.push_back({be(tiempos + k * ancho, static_cast<int>(ancho)), tipo(static_cast<unsigned char>(d.at(indices + k)))});
+        z.cambios.push_back({be(tiempos + k * ancho, static_cast<int>(ancho)),
+                             tipo(static_cast<unsigned char>(d.at(indices + k)))});
     if (!v2) return r;
     const std::size_t pie = letras + c[5] + c[2] * (ancho + 4) + c[1] + c[0];
     if (pie >= d.size() || d[pie] != '\n') return r;
@@ -234,12 +239,16 @@ std::optional<ArchivoTz> lee_archivo_tz(const std::string& nombre) {
 void sigue_regla(ZonaTz& z, const ReglaPosix& r) {
     if (!r.cambia) return;
     const long long ultimo = z.cambios.empty() ? LLONG_MIN : z.cambios.back().en;
-    const long long desde = z.cambios.empty() ? 1970 : std::get<0>(fecha_de_dias(piso(ultimo, 86400)));
+    const long long desde =
+        z.cambios.empty() ? 1970 : std::get<0>(fecha_de_dias(piso(ultimo, 86400)));
     for (long long y = desde; y <= 2037; ++y) {
-        std::vector<Cambio> anio{{local_de(r.ini, y) - r.normal.este, r.verano}, {local_de(r.fin, y) - r.verano.este, r.normal}};
-        std::sort(anio.begin(), anio.end(), [](const Cambio& a, const Cambio& b) { return a.en < b.en; });
+        std::vector<Cambio> anio{{local_de(r.ini, y) - r.normal.este, r.verano},
+                                 {local_de(r.fin, y) - r.verano.este, r.normal}};
+        std::sort(anio.begin(), anio.end(),
+                  [](const Cambio& a, const Cambio& b) { return a.en < b.en; });
         for (const Cambio& k : anio)
-            if (k.en > ultimo && k.en < hasta_2038 && !(k.tipo == (z.cambios.empty() ? z.inicial : z.cambios.back().tipo)))
+            if (k.en > ultimo && k.en < hasta_2038 &&
+                !(k.tipo == (z.cambios.empty() ? z.inicial : z.cambios.back().tipo)))
                 z.cambios.push_back(k);
     }
 }
@@ -271,8 +280,8 @@ int minutos(int segundos) { return static_cast<int>(std::lround(segundos / 60.0)
 struct FilaEsperada {
     long long anio, mes, dia;
     std::string hora;
-    int este;  // minutes
-    long long local;  // the row's moment, local seconds
+    int este;        // minutes
+    long long local; // the row's moment, local seconds
 };
 
 std::vector<FilaEsperada> filas_de(const ZonaTz& z) {
@@ -281,7 +290,7 @@ std::vector<FilaEsperada> filas_de(const ZonaTz& z) {
     for (const Cambio& c : z.cambios) {
         if (c.en >= hasta_2038) break;
         if (c.en >= desde_1600) {
-            const long long reloj = piso(c.en + antes.este + 59, 60);  // minutes
+            const long long reloj = piso(c.en + antes.este + 59, 60); // minutes
             const auto [y, m, d] = fecha_de_dias(piso(reloj, 1440));
             const long long dm = reloj - piso(reloj, 1440) * 1440;
             char hora[48];
@@ -298,20 +307,24 @@ std::vector<FilaEsperada> filas_de(const ZonaTz& z) {
 // The atlas's time tables: the IANA zones of each (its cities' zones), its
 // cities, and its standard zone difference.
 struct Atlas {
-    std::map<std::pair<std::string, std::string>, std::set<std::string>> zonas;        // (country, table) -> zones
-    std::map<std::pair<std::string, std::string>, std::vector<long long>> ciudades;   // -> rowids
-    std::map<std::pair<std::string, std::string>, std::string> gmt;                   // -> standard
-    std::map<std::string, std::string> tablas;                                        // country -> quoted city table
+    std::map<std::pair<std::string, std::string>, std::set<std::string>>
+        zonas; // (country, table) -> zones
+    std::map<std::pair<std::string, std::string>, std::vector<long long>> ciudades; // -> rowids
+    std::map<std::pair<std::string, std::string>, std::string> gmt;                 // -> standard
+    std::map<std::string, std::string> tablas; // country -> quoted city table
 };
 
 Atlas lee_atlas(BaseLugares& b) {
     Atlas a;
     std::vector<std::string> codigos;
-    for (auto r = b.db().query("SELECT cod_pais FROM count_n ORDER BY cod_pais"); !r.eof(); r.move_next())
+    for (auto r = b.db().query("SELECT cod_pais FROM count_n ORDER BY cod_pais"); !r.eof();
+         r.move_next())
         codigos.push_back(r.text("cod_pais"));
     std::map<std::string, std::string> gmt_zona;
-    for (auto r = b.db().query("SELECT tzone, gmt FROM zones"); !r.eof(); r.move_next()) gmt_zona[r.text("tzone")] = r.text("gmt");
-    for (auto r = b.db().query("SELECT cod_pais, tabla, zona FROM zone ORDER BY rowid"); !r.eof(); r.move_next())
+    for (auto r = b.db().query("SELECT tzone, gmt FROM zones"); !r.eof(); r.move_next())
+        gmt_zona[r.text("tzone")] = r.text("gmt");
+    for (auto r = b.db().query("SELECT cod_pais, tabla, zona FROM zone ORDER BY rowid"); !r.eof();
+         r.move_next())
         a.gmt.try_emplace({r.text("cod_pais"), r.text("tabla")}, gmt_zona[r.text("zona")]);
     // A country without cities keeps one table, of its first zone in zone1970.tab.
     std::ifstream tab(zoneinfo + "zone1970.tab");
@@ -331,12 +344,14 @@ Atlas lee_atlas(BaseLugares& b) {
         bool tiene = false;
         if (t) {
             a.tablas[c] = *t;
-            for (auto r = b.db().query("SELECT tabla, zona_iana, group_concat(rowid) AS ids FROM " + *t + " GROUP BY tabla, zona_iana");
+            for (auto r = b.db().query("SELECT tabla, zona_iana, group_concat(rowid) AS ids FROM " +
+                                       *t + " GROUP BY tabla, zona_iana");
                  !r.eof(); r.move_next()) {
                 const std::pair<std::string, std::string> k{c, r.text("tabla")};
                 a.zonas[k].insert(r.text("zona_iana"));
                 std::istringstream ids(r.text("ids"));
-                for (std::string id; std::getline(ids, id, ',');) a.ciudades[k].push_back(std::stoll(id));
+                for (std::string id; std::getline(ids, id, ',');)
+                    a.ciudades[k].push_back(std::stoll(id));
                 tiene = true;
             }
         }
@@ -349,18 +364,24 @@ struct Lugar {
     std::string codigo, ciudad, longitud, tabla, zona;
 };
 
-Lugar lugar(BaseLugares& b, const Atlas& a, const std::pair<std::string, std::string>& tabla, long long id) {
-    auto r = b.db().query("SELECT ciudad, longitud, zona_iana FROM " + a.tablas.at(tabla.first) + " WHERE rowid = ?", {id});
+Lugar lugar(BaseLugares& b, const Atlas& a, const std::pair<std::string, std::string>& tabla,
+            long long id) {
+    auto r = b.db().query(
+        "SELECT ciudad, longitud, zona_iana FROM " + a.tablas.at(tabla.first) + " WHERE rowid = ?",
+        {id});
     return {tabla.first, r.text("ciudad"), r.text("longitud"), tabla.second, r.text("zona_iana")};
 }
 
-bool es_usa(const std::string& codigo) { return codigo.size() == 4 && codigo.compare(0, 2, "US") == 0; }
+bool es_usa(const std::string& codigo) {
+    return codigo.size() == 4 && codigo.compare(0, 2, "US") == 0;
+}
 
 // The rows of each table read once.
 class FuenteEnMemoria : public FuenteHoraria {
 public:
     explicit FuenteEnMemoria(BaseLugares& b) : b_(b) {}
-    std::vector<FilaHoraria> filas(const std::string& codigo, const std::string& ttnr, bool usa) override {
+    std::vector<FilaHoraria> filas(const std::string& codigo, const std::string& ttnr,
+                                   bool usa) override {
         auto& f = filas_[{codigo, ttnr, usa}];
         if (!f) f = b_.horario(codigo, ttnr, usa);
         return *f;
@@ -373,7 +394,8 @@ public:
 
 private:
     BaseLugares& b_;
-    std::map<std::tuple<std::string, std::string, bool>, std::optional<std::vector<FilaHoraria>>> filas_;
+    std::map<std::tuple<std::string, std::string, bool>, std::optional<std::vector<FilaHoraria>>>
+        filas_;
     std::map<std::string, std::optional<std::optional<std::string>>> zonas_;
 };
 
@@ -412,8 +434,9 @@ std::string texto_hora(long long local) {
 // change below 0 and past 24 (Nuuk, Santiago, Jerusalem).
 TEST(AtlasTzdata, TheFootersRuleGivesTheChangesAFatFileWritesOut) {
     const long long corte = dias_de_fecha(2026, 1, 1) * 86400;
-    for (const char* zona : {"Europe/Berlin", "America/New_York", "Australia/Sydney", "Pacific/Auckland", "Europe/Dublin",
-                             "America/Nuuk", "America/Santiago", "Asia/Jerusalem"}) {
+    for (const char* zona :
+         {"Europe/Berlin", "America/New_York", "Australia/Sydney", "Pacific/Auckland",
+          "Europe/Dublin", "America/Nuuk", "America/Santiago", "Asia/Jerusalem"}) {
         SCOPED_TRACE(zona);
         const std::optional<ArchivoTz> a = lee_archivo_tz(zona);
         ASSERT_TRUE(a && a->regla && a->regla->cambia);
@@ -425,7 +448,8 @@ TEST(AtlasTzdata, TheFootersRuleGivesTheChangesAFatFileWritesOut) {
         for (std::size_t k = desde; k < z.cambios.size(); ++k) {
             ASSERT_LT(k, a->zona.cambios.size());
             EXPECT_EQ(std::tie(z.cambios[k].en, z.cambios[k].tipo.este, z.cambios[k].tipo.nombre),
-                      std::tie(a->zona.cambios[k].en, a->zona.cambios[k].tipo.este, a->zona.cambios[k].tipo.nombre))
+                      std::tie(a->zona.cambios[k].en, a->zona.cambios[k].tipo.este,
+                               a->zona.cambios[k].tipo.nombre))
                 << texto_fecha(z.cambios[k].en);
         }
     }
@@ -442,7 +466,8 @@ TEST(AtlasTzdata, EveryChangeOfEveryTablesZonesIsARowOfTheTable) {
         const std::optional<std::string> estandar_zona = b.zona_de_tabla(codigo, tabla);
         ASSERT_TRUE(estandar_zona) << codigo << "/" << tabla;
         const int estandar = -minutos_zona(fuente.gmt_de_zona(*estandar_zona).value_or(""));
-        for (const bool usa : es_usa(codigo) ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+        for (const bool usa :
+             es_usa(codigo) ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
             const std::vector<FilaHoraria> filas = b.horario(codigo, tabla, usa);
             ++(usa ? tablas_usa : tablas);
             for (const std::string& zona : zonas) {
@@ -451,10 +476,13 @@ TEST(AtlasTzdata, EveryChangeOfEveryTablesZonesIsARowOfTheTable) {
                 ASSERT_GE(filas.size(), e.size());
                 for (std::size_t i = 0; i < e.size(); ++i) {
                     const FilaHoraria& f = filas[i];
-                    const int este = usa && f.zona == "DST" ? estandar + 60 : -minutos_zona(fuente.gmt_de_zona(f.zona).value_or("?"));
-                    EXPECT_EQ(std::tie(f.anio, f.mes, f.dia, f.hora, este), std::tie(e[i].anio, e[i].mes, e[i].dia, e[i].hora, e[i].este))
-                        << "row " << i + 1 << " of " << filas.size() << ": " << f.dia << "/" << f.mes << "/" << f.anio << " " << f.hora
-                        << " " << f.zona;
+                    const int este = usa && f.zona == "DST"
+                                         ? estandar + 60
+                                         : -minutos_zona(fuente.gmt_de_zona(f.zona).value_or("?"));
+                    EXPECT_EQ(std::tie(f.anio, f.mes, f.dia, f.hora, este),
+                              std::tie(e[i].anio, e[i].mes, e[i].dia, e[i].hora, e[i].este))
+                        << "row " << i + 1 << " of " << filas.size() << ": " << f.dia << "/"
+                        << f.mes << "/" << f.anio << " " << f.hora << " " << f.zona;
                     if (usa && f.zona != "DST") {
                         EXPECT_NE(este, estandar + 60) << "summer time written as a zone";
                     }
@@ -471,9 +499,11 @@ TEST(AtlasTzdata, EveryChangeOfEveryTablesZonesIsARowOfTheTable) {
     RecordProperty("tables", static_cast<int>(tablas));
     RecordProperty("us_tables", static_cast<int>(tablas_usa));
     RecordProperty("changes", static_cast<int>(cambios));
-    std::printf("%lld time tables (%lld of them also in time_tableUSA) of %zu zones: %lld changes to 2037 of a table's "
-                "zones, every one a row\n",
-                tablas, tablas_usa, zonas_tz().size(), cambios);
+    std::printf(
+        "%lld time tables (%lld of them also in time_tableUSA) of %zu zones: %lld changes to 2037 "
+        "of a table's "
+        "zones, every one a row\n",
+        tablas, tablas_usa, zonas_tz().size(), cambios);
 }
 
 // A fixed-seed sample: two places of every time table and a thousand more
@@ -493,10 +523,13 @@ TEST(AtlasTzdata, SampledPlacesAndMomentsReadTheMachinesOffsets) {
     const Atlas a = lee_atlas(b);
     std::mt19937 azar(75);
     std::vector<Lugar> elegidos;
-    auto al_azar = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(azar); };
+    auto al_azar = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(azar);
+    };
     std::size_t todas = 0;
     for (const auto& [clave, ids] : a.ciudades) {
-        for (int k = 0; k < 2; ++k) elegidos.push_back(lugar(b, a, clave, ids[al_azar(ids.size())]));
+        for (int k = 0; k < 2; ++k)
+            elegidos.push_back(lugar(b, a, clave, ids[al_azar(ids.size())]));
         todas += ids.size();
     }
     ASSERT_GT(todas, 100000u);
@@ -511,22 +544,28 @@ TEST(AtlasTzdata, SampledPlacesAndMomentsReadTheMachinesOffsets) {
         }
     }
 
-    const long long desde = dias_de_fecha(1890, 1, 1) * 1440, hasta = dias_de_fecha(2031, 1, 1) * 1440;  // minutes
+    const long long desde = dias_de_fecha(1890, 1, 1) * 1440,
+                    hasta = dias_de_fecha(2031, 1, 1) * 1440; // minutes
     long long comparados = 0, media_local = 0, sin_hora_local = 0, en_cambios = 0;
     for (const Lugar& l : elegidos) {
         const ZonaTz& z = zona_tz(l.zona);
         const std::vector<FilaEsperada> e = filas_de(z);
         const std::string gmt = a.gmt.at({l.codigo, l.tabla});
-        std::vector<long long> momentos{std::uniform_int_distribution<long long>(desde, hasta - 1)(azar) * 60};
+        std::vector<long long> momentos{
+            std::uniform_int_distribution<long long>(desde, hasta - 1)(azar) * 60};
         if (!e.empty()) {
-            const long long c = e[std::uniform_int_distribution<std::size_t>(0, e.size() - 1)(azar)].local;
+            const long long c =
+                e[std::uniform_int_distribution<std::size_t>(0, e.size() - 1)(azar)].local;
             for (const long long d : {-60, 0, 60}) momentos.push_back(c + d);
             en_cambios += 3;
         }
         for (const long long m : momentos) {
-            const ConsultaHoraria q{l.ciudad, texto_fecha(m), texto_hora(m), l.longitud, gmt, l.codigo, l.tabla, gmt};
-            const ResultadoHoraria r = consulta_horaria(q, fuente, [](int n) { return "T" + std::to_string(n); });
-            SCOPED_TRACE(l.codigo + " " + l.ciudad + " (" + l.zona + ") " + q.fecha + " " + q.hora + ": " + r.label2);
+            const ConsultaHoraria q{l.ciudad, texto_fecha(m), texto_hora(m), l.longitud,
+                                    gmt,      l.codigo,       l.tabla,       gmt};
+            const ResultadoHoraria r =
+                consulta_horaria(q, fuente, [](int n) { return "T" + std::to_string(n); });
+            SCOPED_TRACE(l.codigo + " " + l.ciudad + " (" + l.zona + ") " + q.fecha + " " + q.hora +
+                         ": " + r.label2);
             ASSERT_TRUE(r.combo);
             const int atlas = -minutos_zona(suma_zona(gmt, *r.combo));
             if (e.empty() || m < e.front().local) {
@@ -547,9 +586,11 @@ TEST(AtlasTzdata, SampledPlacesAndMomentsReadTheMachinesOffsets) {
     EXPECT_TRUE(dialogos.calls.empty());
     RecordProperty("compared", static_cast<int>(comparados));
     RecordProperty("local_mean_time", static_cast<int>(media_local + sin_hora_local));
-    std::printf("%zu places, %lld moments at changes: %lld held against IANA to the minute; before legal time %lld on the "
-                "place's mean time (IANA: the zone city's), %lld (IANA: \"-00\")\n",
-                elegidos.size(), en_cambios, comparados, media_local, sin_hora_local);
+    std::printf(
+        "%zu places, %lld moments at changes: %lld held against IANA to the minute; before legal "
+        "time %lld on the "
+        "place's mean time (IANA: the zone city's), %lld (IANA: \"-00\")\n",
+        elegidos.size(), en_cambios, comparados, media_local, sin_hora_local);
 }
 
 } // namespace
