@@ -130,7 +130,7 @@ std::string corta(const std::string& cp, std::size_t n) {
 
 struct Cambio {
     int anio, mes, dia;
-    std::string hora;  // "hhmm", wall clock before the change
+    std::string hora;  // "hhmm", wall clock before the change, to the next minute
     int este;          // UT offset after the change, minutes east
     bool operator==(const Cambio&) const = default;
 };
@@ -163,13 +163,20 @@ std::string gmt_de(int este) {  // "+" west of Greenwich
 
 std::map<int, std::set<std::string>> abreviaturas;
 
+// Every change IANA records is a row, from the first on (the start of legal
+// time), whatever its offset rounds to: a change from local mean time to a
+// capital's mean time moves no clock but ends the place's own mean time, and
+// a change of a few seconds (Denver's -6:59:56 to MST) is still the start of
+// the standard. A row holds from the wall clock just before the change on,
+// taken up to the next whole minute so that no minute before the change
+// reads the new offset.
 Historia historia(const std::string& iana) {
     Historia h;
     const QTimeZone tz(QByteArray::fromStdString(iana));
     if (!tz.isValid()) falla("time zone " + iana + " unknown to this machine's tzdata");
     const QDateTime fin(QDate(horizonte + 1, 1, 1), QTime(0, 0), QTimeZone::utc());
     QDateTime desde(QDate(1600, 1, 1), QTime(0, 0), QTimeZone::utc());
-    int antes = minutos(tz.offsetFromUtc(desde));
+    int antes = tz.offsetFromUtc(desde);  // seconds east
     for (;;) {
         const QTimeZone::OffsetData t = tz.nextTransition(desde);
         if (!t.atUtc.isValid()) break;
@@ -181,14 +188,13 @@ Historia historia(const std::string& iana) {
         const int este = minutos(t.offsetFromUtc);
         const std::string ab = t.abbreviation.toStdString();
         if (!ab.empty() && ab != "LMT" && ab[0] != '+' && ab[0] != '-') abreviaturas[este].insert(ab);
-        if (este == antes) continue;
-        // The wall clock just before the change, to the minute.
-        const QDateTime reloj = t.atUtc.addSecs(tz.offsetFromUtc(t.atUtc.addSecs(-1)) + 30);
+        QDateTime reloj = t.atUtc.addSecs(antes);
+        if (const int s = reloj.time().second(); s != 0) reloj = reloj.addSecs(60 - s);
+        antes = t.offsetFromUtc;
         const QDate d = reloj.date();
         char hora[8];
         std::snprintf(hora, sizeof hora, "%02d%02d", reloj.time().hour(), reloj.time().minute());
         h.cambios.push_back({d.year(), d.month(), d.day(), hora, este});
-        antes = este;
     }
     // Where clocks still change the standard offset is the western one.
     const int anio = QDate::currentDate().year();

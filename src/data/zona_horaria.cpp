@@ -37,17 +37,18 @@ double momento(const FilaHoraria& f) {
 
 Hallazgo ultima(const std::vector<FilaHoraria>& t) { return {Tipo::Zona, t.back().zona, true, t.back().intervalo == 9999}; }
 
-// The row in force at M: the one before the first row not earlier than M. A
-// moment at or before the first row is before the table; a walk past the last
-// row (a linked table) takes the last row's zone.
-Hallazgo recorre(const std::vector<FilaHoraria>& t, double m) {
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (momento(t[i]) < m) continue;
-        if (i == 0) return {Tipo::Antes, {}, false, false};
-        return {Tipo::Zona, t[i - 1].zona, false, false};
-    }
-    if (t.empty()) return {};
-    return ultima(t);
+// The row in force at M among rows [desde, hasta): a row holds from the
+// clock time it is written with on, so the walk stops at the first row later
+// than M and takes the one before it. On the day the clocks go back the row
+// holds the clock time at which they go back: the repeated hour reads the
+// summer time (its first occurrence), and that time itself the new one.
+// With no row at or before M the moment is before the rows; a walk past the
+// last one takes its zone.
+Hallazgo recorre(const std::vector<FilaHoraria>& t, double m, std::size_t desde, std::size_t hasta) {
+    std::size_t i = desde;
+    while (i < hasta && momento(t[i]) <= m) ++i;
+    if (i == desde) return {Tipo::Antes, {}, false, false};
+    return {Tipo::Zona, t[i - 1].zona, false, false};
 }
 
 } // namespace
@@ -114,35 +115,37 @@ ResultadoHoraria consulta_horaria(const ConsultaHoraria& c, FuenteHoraria& fuent
     const bool primera = t.front().dia != 0, ultima_fechada = t.back().dia != 0;
     const double r0 = momento(t.front()), rn = momento(t.back());
     Hallazgo h;
+    const std::size_t n = t.size();
     // Before the first dated row of a table linked at its start: the linked
-    // table's history (also at that very moment: the change is not yet in force).
+    // table's history.
     auto por_enlace_inicial = [&]() {
         const std::vector<FilaHoraria> e = carga(t.front().zona);
         if (e.empty()) return Hallazgo{};
-        return m < momento(e.front()) ? Hallazgo{Tipo::Antes, {}, false, false} : recorre(e, m);
+        return recorre(e, m, 0, e.size());
     };
     auto por_enlace_final = [&]() {
-        const std::string ultimo_fechado = t.size() >= 2 ? t[t.size() - 2].zona : std::string();
+        const std::string ultimo_fechado = n >= 2 ? t[n - 2].zona : std::string();
         const std::vector<FilaHoraria> e = carga(t.back().zona);
         if (e.empty()) return Hallazgo{};
         if (m > momento(e.back())) return ultima(e);
-        Hallazgo x = recorre(e, m);
-        // Nothing before M in the linked table: the last dated row still holds.
+        Hallazgo x = recorre(e, m, 0, e.size());
+        // Nothing at or before M in the linked table: the last dated row still holds.
         if (x.tipo == Tipo::Antes) x = {Tipo::Zona, ultimo_fechado, false, false};
         return x;
     };
+    const Hallazgo antes{Tipo::Antes, {}, false, false};
     if (c.nro_tabla == "1" || (primera && ultima_fechada)) {
-        h = m < r0 ? Hallazgo{Tipo::Antes, {}, false, false} : m > rn ? ultima(t) : recorre(t, m);
+        h = m < r0 ? antes : m > rn ? ultima(t) : recorre(t, m, 0, n);
     } else if (primera) {  // B: linked after its last dated row
-        const double l = t.size() >= 2 ? momento(t[t.size() - 2]) : r0;
-        h = m < r0 ? Hallazgo{Tipo::Antes, {}, false, false} : m <= l ? recorre(t, m) : por_enlace_final();
+        const double l = n >= 2 ? momento(t[n - 2]) : r0;
+        h = m < r0 ? antes : m <= l ? recorre(t, m, 0, n - 1) : por_enlace_final();
     } else if (ultima_fechada) {  // C: linked before its first dated row
-        const double f = t.size() >= 2 ? momento(t[1]) : rn;
-        h = m > f ? (m > rn ? ultima(t) : recorre(t, m)) : por_enlace_inicial();
+        const double f = n >= 2 ? momento(t[1]) : rn;
+        h = m >= f ? (m > rn ? ultima(t) : recorre(t, m, 1, n)) : por_enlace_inicial();
     } else {  // D: linked at both ends
-        const double f = t.size() >= 2 ? momento(t[1]) : r0;
-        const double l = t.size() >= 2 ? momento(t[t.size() - 2]) : rn;
-        h = m > f && m <= l ? recorre(t, m) : m <= f ? por_enlace_inicial() : por_enlace_final();
+        const double f = n >= 2 ? momento(t[1]) : r0;
+        const double l = n >= 2 ? momento(t[n - 2]) : rn;
+        h = m >= f && m <= l ? recorre(t, m, 1, n - 1) : m < f ? por_enlace_inicial() : por_enlace_final();
     }
 
     std::string& label = r.label2;

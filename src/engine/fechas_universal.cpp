@@ -73,9 +73,13 @@ bool gmt_de_longitud(const std::string& longitud_texto, std::string& resultado) 
     double x = lon.grados + lon.minutos / 60 + lon.segundos / 3600;
     if (lon.hemisferio == 'W') x = -x;
     const double r = 12 * x / 180;
-    const double a = std::fabs(r);
-    const double h = std::floor(a);
-    const double m = std::floor(60 * (a - h));
+    // To the nearest minute of clock (a half upward), counted in seconds of
+    // arc so that a half stays exact: 900" are one minute. A cut would lose
+    // up to 59 seconds of clock, a quarter of a degree of MC.
+    const double arco = std::fabs(lon.grados * 3600 + lon.minutos * 60 + lon.segundos);
+    const double total = std::floor(arco / 900 + 0.5);
+    const double h = std::floor(total / 60);
+    const double m = total - 60 * h;
     std::string zona = std::string(r < 0 ? "+" : "-") + con_ceros(h, 1) + ":" + con_ceros(m, 1);
     if (!verifica_gmt(zona, zona)) return false;
     resultado = zona;

@@ -3,6 +3,7 @@
 #include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "data/panel_lugar.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
+#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
@@ -187,7 +189,7 @@ TEST(AtlasGenerado, KnownRowsOfMadridAndNewYork) {
     std::vector<FilaHoraria> madrid = b.horario("ES", "1");
     ASSERT_FALSE(madrid.empty());
     EXPECT_EQ(std::tie(madrid[0].anio, madrid[0].mes, madrid[0].dia), std::make_tuple(1900LL, 12LL, 31LL));
-    EXPECT_EQ(madrid[0].hora, "2345");
+    EXPECT_EQ(madrid[0].hora, "2346");  // 23:45:16 of local mean time, to the next minute
     EXPECT_EQ(b.zona_de_tabla("ES", "1"), "E0100");
     EXPECT_EQ(b.gmt_de_zona("E0100"), "-01:00");
     EXPECT_EQ(b.gmt_de_zona("W0500"), "+05:00");
@@ -375,6 +377,32 @@ TEST_F(Panel, ChangeAndAddStopWithoutWriting) {
     const std::vector<FilaCiudad> despues = BaseLugares(raiz + "Lugar_MS.mdb").ciudades("ES");
     ASSERT_EQ(despues.size(), antes.size());
     for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(despues[i].latitud, antes[i].latitud);
+}
+
+// The supplied atlas only fills a folder that has none: a later start with a
+// new one leaves the user's atlas, and the cities added to it, as they are.
+TEST_F(Panel, CitiesAddedSurviveALaterStartWithANewSuppliedAtlas) {
+    PanelLugar p(FormaPanel::Lugares);
+    elige(p, "Europe", "Spain", "Madrid");
+    p.cajas.caja[3] = "Casas Nuevas del Monte";
+    p.cajas.caja[6] = "40.30.00 N";
+    p.cajas.caja[7] = "003.30.00 W";
+    p.anade_ciudad_Click();
+    ASSERT_TRUE(mensajes().empty());
+    const auto paises = [](const std::string& atlas) {
+        return Database::open(atlas, Database::Access::ReadOnly).query("SELECT count(*) FROM count_n").value(0).as_integer();
+    };
+    ASSERT_NE(paises(raiz + "Lugar_MS.mdb"), paises(mundo));  // the sample: told apart from the supplied atlas
+
+    const std::vector<std::string> copiados = platform::start_folders(raiz, ::vt::test::supplied_dir());
+    EXPECT_EQ(std::count(copiados.begin(), copiados.end(), "Lugar_MS.mdb"), 0);
+    EXPECT_EQ(paises(raiz + "Lugar_MS.mdb"), paises(muestra));
+    const std::vector<FilaCiudad> ciudades = BaseLugares(raiz + "Lugar_MS.mdb").ciudades("ES");
+    const auto c = std::find_if(ciudades.begin(), ciudades.end(), [](const FilaCiudad& f) { return f.ciudad == "Casas Nuevas del Monte"; });
+    ASSERT_NE(c, ciudades.end());
+    EXPECT_EQ(c->latitud, "40.30.00 N");
+    EXPECT_EQ(c->longitud, "003.30.00 W");
+    EXPECT_EQ(c->tabla, "1");
 }
 
 TEST_F(Panel, ARefusedSaveOrDeletionIsTold) {

@@ -103,13 +103,14 @@ TEST(ConsultaHoraria, StepsOfThePlainSearch) {
     EXPECT_EQ(r.combo, "+01:00");
     EXPECT_EQ(r.label2, "T1453\rT1454 +01:00 T387 +02:00");
     EXPECT_EQ(r.hora_aux, "12:00:00");
-    // A row at 0230 holds from 2.5 h on; at that very moment the old zone still holds.
-    EXPECT_EQ(en(f, "1", "01/01/1960", "02:30:00").combo, "+00:00");
-    EXPECT_EQ(en(f, "1", "01/01/1960", "02:31:00").combo, "+01:00");
-    // Before the first row, and at it: local mean time (15 W is +01:00).
-    r = en(f, "1", "01/01/1950", "00:00:00", "-01:00");
+    // A row at 0230 holds from that clock time on: the minute before reads the old zone.
+    EXPECT_EQ(en(f, "1", "01/01/1960", "02:29:59").combo, "+00:00");
+    EXPECT_EQ(en(f, "1", "01/01/1960", "02:30:00").combo, "+01:00");
+    // Before the first row: local mean time (15 W is +01:00); at it, its zone.
+    r = en(f, "1", "31/12/1949", "23:59:00", "-01:00");
     EXPECT_EQ(r.label2.rfind("T1590T1453", 0), 0u);
     EXPECT_EQ(r.combo, "+02:00");
+    EXPECT_EQ(en(f, "1", "01/01/1950", "00:00:00").combo, "+00:00");
     // After the last row: 1591 and a carriage return unless the row is 9999.
     EXPECT_EQ(en(f, "1", "01/01/1999").label2, "T1591\rT1452");
     EXPECT_EQ(en(f, "9", "01/01/1999").label2, "T1453\rT1454 +01:00 T387 +02:00");
@@ -130,12 +131,15 @@ TEST(ConsultaHoraria, LinkedTablesOfCasesBCAndD) {
     EXPECT_EQ(r.combo, "+02:00");  // Z3 of table 3
     EXPECT_EQ(r.ttnr_grid, "3");
     EXPECT_EQ(en(f, "2", "01/06/1990").label2, "T1591\rT1452");
-    // C: before its first dated row the linked table holds, also at that moment.
+    // C: before its first dated row the linked table holds; from that row's moment on, the row.
     EXPECT_EQ(en(f, "4", "01/06/1995").combo, "+01:00");
     EXPECT_EQ(en(f, "4", "01/06/1970").combo, "+02:00");
-    r = en(f, "4", "01/01/1990", "00:00:00");
+    r = en(f, "4", "31/12/1989", "23:59:00");
     EXPECT_EQ(r.combo, "+00:00");  // Z1: table 3's zone in force then, never the number "3"
     EXPECT_EQ(r.ttnr_grid, "3");
+    r = en(f, "4", "01/01/1990", "00:00:00");
+    EXPECT_EQ(r.combo, "+01:00");
+    EXPECT_EQ(r.ttnr_grid, "4");
     // D: both links.
     EXPECT_EQ(en(f, "5", "01/06/1970").combo, "+02:00");
     EXPECT_EQ(en(f, "5", "01/06/1995").label2, "T1591\rT1452");
@@ -173,7 +177,7 @@ TEST(ConsultaHoraria, KnownPlacesOfTheGeneratedAtlas) {
     const Caso casos[] = {
         {"ES", "Madrid", "01/07/1975", "12:00:00", "-01:00", "-02:00"},
         {"ES", "Madrid", "15/01/1975", "12:00:00", "+00:00", "-01:00"},
-        {"ES", "Madrid", "01/07/1890", "12:00:00", "+01:14", "+00:14"},
+        {"ES", "Madrid", "01/07/1890", "12:00:00", "+01:15", "+00:15"},  // 3 deg 42' 09" W: 0:14:49 of clock
         {"USNY", "New York City", "01/07/1970", "12:00:00", "-01:00", "+04:00"},
         {"AR", "Buenos Aires", "15/01/1990", "12:00:00", "-01:00", "+02:00"},
         {"AR", "Buenos Aires", "15/07/1990", "12:00:00", "+00:00", "+03:00"},

@@ -84,8 +84,19 @@ TEST(Coordenadas, ATextoYANumero) {
 TEST(Coordenadas, HoraMediaLocal) {
     vt::platform::ScriptedDialogs dialogos;
     vt::platform::DialogsGuard guard(dialogos);
+    // To the nearest minute of clock: 15" of arc are one second of clock, so
+    // 7'15", 7'30", 7'45" and 14'45" past a whole minute (of 15') are 29, 30,
+    // 31 and 59 seconds.
     const std::pair<const char*, const char*> casos[] = {
-        {"073.58.00 W", "+ 4:55"}, {"002.20.14 E", "- 0: 9"}, {"000.00.00 E", "- 0: 0"},
+        {"009.00.00 E", "- 0:36"}, {"009.07.15 E", "- 0:36"}, {"009.07.30 E", "- 0:37"},
+        {"009.07.45 E", "- 0:37"}, {"009.14.45 E", "- 0:37"},
+        {"073.45.00 W", "+ 4:55"}, {"073.52.15 W", "+ 4:55"}, {"073.52.30 W", "+ 4:56"},
+        {"073.52.45 W", "+ 4:56"}, {"073.59.45 W", "+ 4:56"},
+        {"073.58.00 W", "+ 4:56"},  // 4:55:52
+        {"009.59.30 E", "- 0:40"},  // Ulm, 0:39:58
+        {"014.59.45 E", "- 1: 0"},  // 0:59:59 carries into the hour
+        {"000.07.15 E", "- 0: 0"}, {"000.07.30 W", "+ 0: 1"},
+        {"002.20.14 E", "- 0: 9"}, {"000.00.00 E", "- 0: 0"},
         {"180.00.00 W", "+12: 0"}, {"007.30.00 E", "- 0:30"},
     };
     for (const auto& [lon, esperado] : casos) {

@@ -186,7 +186,7 @@ TEST_F(VentanasLugar, TimeZoneLookUpForMadridInTheSummerOf1975) {
     d.SSTab1->setCurrentIndex(0);
     d.pon_texto(2, "01/07/1890");
     d.Command22->click();
-    EXPECT_EQ(d.Combo1->currentText(), "+01:14");
+    EXPECT_EQ(d.Combo1->currentText(), "+01:15");
     delete &data_editor();
 }
 
