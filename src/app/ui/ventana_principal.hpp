@@ -65,6 +65,6 @@ private:
 MDIBASE* mdibase();
 
 // Texts of the Help entries.
-inline constexpr const char* aviso_tutorial = "Tutorial for Vantorell is not properily installed";
+inline constexpr const char* aviso_tutorial = "Tutorial for Vantorell is not properly installed";
 
 } // namespace vt::app::ui

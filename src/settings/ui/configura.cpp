@@ -74,7 +74,7 @@ void configura::Form_Activate() {
         paleta_[k]->pon_color(colores.paleta_colores[i + 1]);
         numeros_[k]->setText(QString::number(i + 1));
     }
-    leyenda_->setText("Line Code\n1.CONTINOUS\n2.DASH\n3.POINT\n4.POINT, DASH\n5.POINT, POINT, DASH");
+    leyenda_->setText("Line Code\n1.CONTINUOUS\n2.DASH\n3.POINT\n4.POINT, DASH\n5.POINT, POINT, DASH");
     set_caption(titulo_configura());
     carga_rejillas();
     muestra_rejilla(true);

@@ -85,7 +85,7 @@ drawing::CartaEnPantalla FrmCarta1::tipo_mostrado() const {
 }
 
 std::string FrmCarta1::titulo_activo() const {
-    return tipo_mostrado().texto + " Chart For " + engine::sujeto().nombre_cli;
+    return charts::titulo_radix(tipo_mostrado().texto, engine::sujeto().nombre_cli, "");
 }
 
 void FrmCarta1::dibuja_para_tamano() {

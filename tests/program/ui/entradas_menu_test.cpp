@@ -177,11 +177,11 @@ TEST_F(EntradasMenu, TheMainWindowsEntries) {
         {{"File", "Open Database"}, Hace::Pregunta, "Name of File to Open"},
         {{"File", "Save Database As..."}, Hace::Pregunta, "Save Database As"},
         {{"File", "New Table"}, Hace::Pregunta, "Define Name for Client Table"},
-        {{"File", "Eliminate Table"}, Hace::Pregunta, "Define Name of Client Table to Elimiante"},
+        {{"File", "Eliminate Table"}, Hace::Pregunta, "Define Name of Client Table to Eliminate"},
         {{"File", "Rename Table"}, Hace::Pregunta, "Define Name for Client Table to Rename"},
         {{"File", "Export AAF"}, Hace::Pregunta, "Define Name of AAF File to EXPORT"},
-        {{"File", "Import AAF"}, Hace::Pregunta, "Define a Name for Table you attempts to Import"},
-        {{"File", "Import Ternivox"}, Hace::Pregunta, "Define a Name for Table you attempts to Import"},
+        {{"File", "Import AAF"}, Hace::Pregunta, "Define a Name for the Table to Import"},
+        {{"File", "Import Ternivox"}, Hace::Pregunta, "Define a Name for the Table to Import"},
         {{"File", "Preferences", "Good Will"}, Hace::Queda, ""},
         {{"File", "Preferences", "Orbs File Selection"}, Hace::Ventana, "orbs file selection"},
         {{"File", "Preferences", "Planets, Aspects and Orbs"}, Hace::Ventana, "planets, aspects and orbs"},
@@ -208,7 +208,7 @@ TEST_F(EntradasMenu, TheMainWindowsEntries) {
         {{"Research"}, Hace::Ventana, "research"},
         {{"Help", "Topics Help of Vantorell"}, Hace::Mensaje, "help guide could not be opened"},
         {{"Help", "About Vantorell"}, Hace::Acerca, ""},
-        {{"Help", "Tutorial - 11 Lessons for New Users"}, Hace::Mensaje, "Tutorial for Vantorell is not properily installed"},
+        {{"Help", "Tutorial - 11 Lessons for New Users"}, Hace::Mensaje, "Tutorial for Vantorell is not properly installed"},
         {{"Quit"}, Hace::Fuera, "ends the program"},
     };
     int elegidas = 0;

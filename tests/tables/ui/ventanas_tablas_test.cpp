@@ -154,7 +154,7 @@ TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     dibuja_carta_Click();
     FrmCarta1& c = frm_carta1();
     ASSERT_TRUE(c.shown());
-    EXPECT_EQ(c.caption(), "HARMONIC  4 Chart For Reference Client");
+    EXPECT_EQ(c.caption(), "HARMONIC 4 Chart for Reference Client");
     EXPECT_EQ(dialogos.calls.back().text, "Define Harmonic Number to Graph");
     EXPECT_EQ(dialogos.calls.back().proposed, "1");
     const double sol = std::fabs(tablas().tabla_armonicos[1][4]);
