@@ -229,6 +229,41 @@ TEST_F(ComandosPrograma, CalculationRightAfterSavingInTheEditorOpensOnTheFirstCl
     EXPECT_FALSE(dijo("You MUST Define a Client"));
 }
 
+// Clear empties the editor and drops the edit: Close asks nothing about an
+// empty form, only about what is typed into it afterwards.
+TEST_F(ComandosPrograma, TheClearedEditorClosesWithoutAskingAndAsksForWhatIsTypedAfter) {
+    auto pregunto = [] {
+        for (const auto& c : dialogos().calls)
+            if (c.buttons == platform::Buttons::SaveDiscardCancel) return true;
+        return false;
+    };
+    struct Caso {
+        const char* como;
+        bool edita_antes;    // the loaded client changed before Clear
+        const char* despues;  // typed into the cleared form; nullptr: nothing
+    };
+    for (const Caso& c : {Caso{"cleared", false, nullptr}, Caso{"edited, then cleared", true, nullptr},
+                          Caso{"cleared, then a new name typed", false, "Neumann"}}) {
+        SCOPED_TRACE(c.como);
+        SetUp();
+        ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
+        data::ui::Data& editor = data::ui::data_editor();
+        ASSERT_EQ(activa(), &editor);
+        ASSERT_FALSE(editor.texto(0).empty());  // the chosen client is loaded
+        if (c.edita_antes) editor.pon_texto(8, "an edit");
+        ASSERT_TRUE(pulsa(&editor, "Clear"));
+        EXPECT_TRUE(editor.texto(0).empty());
+        if (c.despues) editor.pon_texto(0, c.despues);
+        dialogos().calls.clear();
+        dialogos().answers = {platform::Answer::No};  // asked: discard
+        ASSERT_TRUE(pulsa(&editor, "Close"));
+        procesa();
+        EXPECT_EQ(pregunto(), c.despues != nullptr);
+        EXPECT_FALSE(editor.shown());
+        dialogos().answers.clear();
+    }
+}
+
 TEST_F(ComandosPrograma, PocketChartOptionsKeepThePocketChartActive) {
     con_teclado();
     platform::ui::ChildWindow* w = abre(ventana_programa("pocket chart"));
