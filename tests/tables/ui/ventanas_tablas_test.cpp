@@ -6,6 +6,7 @@
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
+#include "charts/ui/comparacion.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
@@ -146,6 +147,23 @@ TEST_F(VentanasTablas, FixedStarsShowOneBoxEachAndAnEmptyDateEndsTheCommand) {
     const int antes = platform::print_state().page_file_number;
     w.preview_Click();
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
+}
+
+// The harmonics window's Compare Charts follows the comparison window's
+// installation at each activation, also when the harmonics window was
+// built before it.
+TEST_F(VentanasTablas, CompareChartsIsEnabledOnceTheComparisonWindowIsInstalled) {
+    ASSERT_TRUE(app::ui::muestra_ventana("armonica"));
+    VentanaTexto& w = ventana_texto(fila_armonica);
+    QAction* comparar = nullptr;
+    for (QAction* a : w.menus().actions())
+        if (a->text() == "&Compare Charts") comparar = a;
+    ASSERT_NE(comparar, nullptr);
+    EXPECT_EQ(comparar->isEnabled(), app::ui::ventana_instalada("frmComN_Ar"));
+    charts::ui::instala_ventanas_comparacion();
+    w.quit();
+    ASSERT_TRUE(app::ui::muestra_ventana("armonica"));
+    EXPECT_TRUE(comparar->isEnabled());
 }
 
 TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
