@@ -6,6 +6,7 @@
 #include "program/ui/ventanas_programa.hpp"
 
 #include <QApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -286,6 +287,27 @@ TEST_F(ComandosPrograma, PocketChartOptionsKeepThePocketChartActive) {
         }
     }
     EXPECT_GT(marcas, 0);
+}
+
+// The pocket chart's options are its own: after them, the calculation
+// window draws the client's wheel as it did before.
+TEST_F(ComandosPrograma, ThePocketChartsOptionsLeaveTheCalculationWheelAsItWas) {
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    const QImage antes = app::ui::frm_kalculo().rueda_superficie().area_image();
+    const std::vector<std::vector<std::string>> opciones = {{"Options", "Transpersonal Aspects"},
+                                                            {"Options", "Show Dates"}};
+    auto cambia_opciones = [&] {
+        platform::ui::ChildWindow* w = abre(ventana_programa("pocket chart"));
+        ASSERT_NE(w, nullptr);
+        for (const auto& o : opciones) ASSERT_TRUE(elige(o));
+        ASSERT_TRUE(elige({"Quit"}));
+        EXPECT_EQ(activa(), &data::ui::frm_datos());
+    };
+    cambia_opciones();
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    EXPECT_EQ(app::ui::frm_kalculo().rueda_superficie().area_image(), antes);
+    SetUp();
+    cambia_opciones();  // and back, for the tests after this one
 }
 
 TEST_F(ComandosPrograma, SortByKeepsTheChosenClientForTheCalculation) {
