@@ -262,6 +262,7 @@ TEST_F(EntradasMenu, TheCalculationWindowsEntries) {
         {{"Forecast", "Events Analysis", "Deactivate"}, Hace::Queda, ""},
         {{"Forecast", "Aspects", "Show Aspects to Radix"}, Hace::Mensaje, "Show a technique chart first"},
         {{"Forecast", "Aspects", "Orb"}, Hace::Pregunta, "Orb in arc minutes"},
+        {{"Other Techniques", "Sabian Symbols", "Degree"}, Hace::Pregunta, "Define Degree of Interest"},
         {{"Forecast", "Age Progression (Huber Method)", "Circular Radix for Rectification"}, Hace::Inactiva, ""},
         {{"Chart Time", "Modify"}, Hace::Pregunta, "Define NEW Time"},
         {{"Help", "Topic Help of Vantorell"}, Hace::Mensaje, "help guide could not be opened"},
