@@ -135,7 +135,8 @@ void configura::teclea(char tecla) {
 
 void configura::guarda() {
     auto& a = ajustes_orbes();
-    const std::string respuesta = platform::dialogs().input(" ", "Orbs File Name ", a.archivo_orbes);
+    // The question is the prompt itself: without a window manager a box has no title bar.
+    const std::string respuesta = platform::dialogs().input("Orbs File Name", "Orbs File Name ", a.archivo_orbes);
     if (respuesta.empty()) return;
     const std::string nombre = nombre_orbes_de_respuesta(respuesta);
     if (auto rechazo = rechazo_nombre(nombre)) {
