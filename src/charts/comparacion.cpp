@@ -141,15 +141,15 @@ const TituloSuperpuesta titulo_superpuesta_comparar{"Superposition Charts", U::e
                                                     {F::cuatro_lineas, 10, 40},
                                                     {F::cuatro_lineas, 10, 100},
                                                     {F::una_linea, 10, 150}};
-const TituloSuperpuesta titulo_superpuesta_td{"Radix - Draconic Comparation", U::impresion,
+const TituloSuperpuesta titulo_superpuesta_td{"Radix - Draconic Comparison", U::impresion,
                                               {F::cuatro_lineas, 10, 40, U::impresion, U::impresion},
                                               {},
                                               {F::una_linea, 10, 90, U::impresion, U::impresion}};
-const TituloSuperpuesta titulo_superpuesta_cn{"Composite - Radix Comparation", U::impresion,
+const TituloSuperpuesta titulo_superpuesta_cn{"Composite - Radix Comparison", U::impresion,
                                               {F::cuatro_lineas, 10, 40, U::impresion, U::impresion},
                                               {F::una_linea, 10, 100},
                                               {F::una_linea, 10, 150, U::escala, U::impresion}};
-const TituloSuperpuesta titulo_superpuesta_armonica{"Harmonic - Radix Comparation", U::impresion,
+const TituloSuperpuesta titulo_superpuesta_armonica{"Harmonic - Radix Comparison", U::impresion,
                                                     {F::una_linea, 10, 40, U::impresion, U::impresion},
                                                     {F::una_linea, 10, 100, U::impresion, U::impresion},
                                                     {F::una_linea, 10, 150, U::impresion, U::impresion}};

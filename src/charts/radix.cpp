@@ -40,7 +40,11 @@ std::string titulo_radix(const std::string& tipo, const std::string& nombre,
     // A technique's name may be a chart's name already ("Daily Chart").
     const std::string carta = " Chart";
     const bool es_carta = tipo.size() >= carta.size() && tipo.compare(tipo.size() - carta.size(), carta.size(), carta) == 0;
-    std::string t = tipo + (es_carta ? "" : carta) + " for " + nombre;
+    // A number keeps the blank of its sign in the kind ("HARMONIC  5"); a title shows one blank.
+    std::string visto;
+    for (char c : tipo)
+        if (c != ' ' || visto.empty() || visto.back() != ' ') visto += c;
+    std::string t = visto + (es_carta ? "" : carta) + " for " + nombre;
     if (tipo == "LOCAL") t += " - Relocated on " + lugar;
     return t;
 }

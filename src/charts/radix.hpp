@@ -18,7 +18,8 @@ bool registro_de_tecnica(const std::string& temp_folder);
 // working file holds a technique record, else "RADIX".
 std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica);
 
-// tipo + " Chart for " + name, and for a local chart " - Relocated on " + place.
+// tipo (its blanks single) + " Chart for " + name, and for a local chart
+// " - Relocated on " + place.
 std::string titulo_radix(const std::string& tipo, const std::string& nombre,
                          const std::string& lugar);
 

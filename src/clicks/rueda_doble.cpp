@@ -75,7 +75,7 @@ const DobleClicks puente{"Cartas Puente", "Bridge Charts for ", "Bridge Charts f
                          {true, false}, {false, true}, {"RADIX/ NODAL", "NODAL/RADIX"},
                          {" Radix/Nodal", " Nodal/Radix"},
                          "It is not possible to perform a Group Analysis with just ONE Client", true};
-const DobleClicks doble_clicks{"Doble Clicks Chart", "Doble Clicks Chart for ", "Double Overlapping House Chart for ",
+const DobleClicks doble_clicks{"Double Clicks Chart", "Double Clicks Chart for ", "Double Overlapping House Chart for ",
                                "Double Clicks Chart", "Double Overlapping House Chart", {true, false}, {true, false},
                                {"Radix House", "Nodal House"}, {" RADIX House", " NODAL House"},
                                "It isn't possible doing a Group Analysis with just ONE Client", false};

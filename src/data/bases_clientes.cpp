@@ -159,7 +159,7 @@ void nueva_tabla() {
     if (auto mal = nombre_tabla_rechazado(nombre)) return aviso_bases(*mal);
     const std::string& base = settings::ajustes_perfil().base_actual;
     if (auto igual = listada(tablas_listadas(base), nombre)) {
-        platform::dialogs().message("Already Existes a Table called : " + *igual, Buttons::Ok, Icon::None, "");
+        platform::dialogs().message("There is already a Table called : " + *igual, Buttons::Ok, Icon::None, "");
         return;
     }
     try {
@@ -174,14 +174,14 @@ void nueva_tabla() {
 void elimina_tabla() {
     auto& a = settings::ajustes_perfil();
     const std::string respuesta =
-        platform::dialogs().input("Define Name of Client Table to Elimiante", "", texto_tabla());
+        platform::dialogs().input("Define Name of Client Table to Eliminate", "", texto_tabla());
     if (respuesta.empty()) return;
     const std::string nombre = text::to_upper(respuesta);
     if (!listada(tablas_listadas(a.base_actual), respuesta)) {
         platform::dialogs().message("Table " + nombre + "   does not exist", Buttons::Ok, Icon::None, "");
         return;
     }
-    if (platform::dialogs().message("Confirm Elimiantion of Table " + nombre, Buttons::OkCancel, Icon::Critical,
+    if (platform::dialogs().message("Confirm Elimination of Table " + nombre, Buttons::OkCancel, Icon::Critical,
                                     "") != Answer::Ok)
         return;
     fija_texto_tabla("");
@@ -203,9 +203,12 @@ void renombra_tabla() {
     // Until both names are given and accepted DATA ENTRY keeps its table, its
     // list and its chosen client: a cancel or a refused name leaves it as it was.
     const std::string propuesta = text::to_lower(texto_tabla());
-    const std::string viejo = platform::dialogs().input(" ", "Define Name for Client Table to Rename", propuesta);
+    // The question is the prompt itself: without a window manager a box has no title bar.
+    const std::string viejo =
+        platform::dialogs().input("Define Name for Client Table to Rename", "Rename Table", propuesta);
     if (viejo.empty()) return;
-    const std::string escrito = platform::dialogs().input(" ", "Define NEW Name for Client Table", propuesta);
+    const std::string escrito =
+        platform::dialogs().input("Define NEW Name for Client Table", "Rename Table", propuesta);
     if (escrito.empty()) return;
     const std::string nuevo = nombre_nueva_tabla(escrito);
     const std::vector<std::string> tablas = tablas_listadas(a.base_actual);
@@ -215,7 +218,7 @@ void renombra_tabla() {
     if (!listada(tablas, viejo)) return rehusa("Table " + text::to_upper(viejo) + "   does not exist");
     if (auto mal = nombre_tabla_rechazado(nuevo)) return aviso_bases(*mal);
     if (auto otra = listada(tablas, nuevo); otra && *otra != text::to_upper(viejo))
-        return rehusa("Already Existes a Table called : " + *otra);
+        return rehusa("There is already a Table called : " + *otra);
     libera_selector();
     try {
         Database db = Database::open(a.base_actual);

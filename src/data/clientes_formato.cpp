@@ -153,7 +153,7 @@ bool verifica_formato(const std::string& nombre_base) {
     } catch (const platform::DatabaseError&) {
         return false;
     }
-    platform::dialogs().message("Database correponds to a previous Version of Vantorell\r"
+    platform::dialogs().message("Database corresponds to a previous Version of Vantorell\r"
                                 "It will be Updated Automatically" + text::str_single(n),
                                 platform::Buttons::Ok, platform::Icon::None, "");
     return Cambio_formato(nombre_base);

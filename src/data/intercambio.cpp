@@ -360,7 +360,7 @@ bool en_transaccion(const std::string& ruta_base, const std::string& tabla, cons
 // user gave up or it was refused (and told).
 std::string nombre_de_importacion() {
     const std::string respuesta =
-        platform::dialogs().input("Define a Name for Table you attempts to Import", "", "");
+        platform::dialogs().input("Define a Name for the Table to Import", "", "");
     if (respuesta.empty()) return {};
     const std::string tabla = nombre_nueva_tabla(respuesta);
     if (auto mal = nombre_tabla_rechazado(tabla)) {

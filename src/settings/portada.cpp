@@ -22,11 +22,11 @@ void carga_portada(int ancho_px, float ancho_twips, double twips_por_pixel_y) {
     a.screen_width = ancho_twips;
     std::string texto;
     if (ancho_px == 640) {
-        texto = "Actual Video Configuration isn't Adecuate.\r"
+        texto = "Actual Video Configuration isn't Adequate.\r"
                 "For better Visualization please follow the Recommendation : Use Resolution 800 x 600 "
                 "Small Font or Resolution 1024 x 768 with Small or Large Fonts";
     } else if (ancho_px == 800 && twips_por_pixel_y < 15) {
-        texto = "Fontsize of Video Configuration isn't Adecuate.\r"
+        texto = "Fontsize of Video Configuration isn't Adequate.\r"
                 "For better Visualization please follow the Recommendation : Use Small Font or Change "
                 "Resolution to 1024 x 768";
     }

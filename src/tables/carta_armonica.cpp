@@ -53,7 +53,7 @@ void prepara_comparacion(int n) {
         e.planetas_2[b] = std::fabs(t[b][n]);
     }
     for (int i = 1; i <= 12; ++i) e.cuspides[i] = e.cuspides_2[i] = engine::motor().cuspides_natal[i];
-    charts::ventanas_carta().rotulo_carta_2 = "Harmonic " + text::str_single(n);
+    charts::ventanas_carta().rotulo_carta_2 = "Harmonic " + std::to_string(n);
 }
 
 } // namespace vt::tables

@@ -160,7 +160,7 @@ std::vector<std::string> lineas_medios(const TablasMedios& t, bool papel) {
     l.push_back(papel ? "TABLE 2: MIDPOINTS SORTED BY PLANET" : "TABLE 2: MIDPOINTS SORTED BY PLANETS");
     l.insert(l.end(), t.tabla2.begin(), t.tabla2.end());
     l.push_back("");
-    l.push_back(papel ? "TABLE 3: MIDPOINTS IN ZODIACAL ORDER" : "TABLE 3: MIDPOINTS IN ZODICAL ORDER");
+    l.push_back("TABLE 3: MIDPOINTS IN ZODIACAL ORDER");
     l.insert(l.end(), t.tabla3.begin(), t.tabla3.end());
     return l;
 }

@@ -146,7 +146,7 @@ void mensaje_luna(platform::Surface& s, bool papel) {
         s.tab(papel ? 20 : 19);
         s.print_continue("with " + codigo + (papel ? " orb of " : " orb of  ") + campo_luna(f.orbe) + "\xB0");
         s.tab(53);
-        s.print_continue((papel ? " equivalet to " : " equivalent to ") + campo_luna(double(f.dias)));
+        s.print_continue(" equivalent to " + campo_luna(double(f.dias)));
         s.tab(75);
         s.print("days");
         margen();

@@ -159,13 +159,13 @@ TablaSabiana sabianos(int modo, int punto, double grado) {
         t.items.push_back(mayus(r.palabra));
     } else {
         t.oraculo = true;
-        t.titulo = "Sabian Oracle for RADIX de " + nombre;
+        t.titulo = "Sabian Oracle for Chart RADIX of " + nombre;
         t.items.push_back(t.titulo);
         static const std::pair<const char*, int> preguntas[] = {
-            {"\xBFWhat is the purpose?", 1},
-            {"\xBFHow can be achived?", 4},
-            {"\xBFWhere is going to conduct to me?", 7},
-            {"\xBFWhy I have to do that?", 10}};
+            {"What is the purpose?", 1},
+            {"How can it be achieved?", 4},
+            {"Where is it going to lead me?", 7},
+            {"Why do I have to do that?", 10}};
         for (int q = 0; q < 4; ++q) {
             std::string& e = t.etiquetas[3 + q / 2];
             const auto& [pregunta, cuspide] = preguntas[q];

@@ -204,15 +204,15 @@ TEST_F(Lateral, PageHeadings) {
         return nullptr;
     };
     const double ex = 18000.0 / 640, ey = 12000.0 / 480;
-    pr_titulo_superpuesta(papel, titulo_superpuesta_armonica, "CLIENT", "Harmonic  2", 2, ex, ey, 25);
-    const Primitive* t = texto("Harmonic - Radix Comparation");
+    pr_titulo_superpuesta(papel, titulo_superpuesta_armonica, "CLIENT", "Harmonic 2", 2, ex, ey, 25);
+    const Primitive* t = texto("Harmonic - Radix Comparison");
     ASSERT_TRUE(t);
     EXPECT_DOUBLE_EQ(t->x1, 250);
     EXPECT_DOUBLE_EQ(t->y1, 500);
     ASSERT_TRUE(texto("CLIENT"));
     EXPECT_DOUBLE_EQ(texto("CLIENT")->y1, 1000);
-    ASSERT_TRUE(texto("Harmonic  2"));
-    EXPECT_DOUBLE_EQ(texto("Harmonic  2")->y1, 2500);
+    ASSERT_TRUE(texto("Harmonic 2"));
+    EXPECT_DOUBLE_EQ(texto("Harmonic 2")->y1, 2500);
     ASSERT_TRUE(texto("Orb =  2  Degrees"));
     EXPECT_DOUBLE_EQ(texto("Orb =  2  Degrees")->y1, 3750);
 

@@ -46,7 +46,7 @@ TEST_F(BasesClientes, NewTableAppliesTheBlankRuleAndRefusesTakenNames) {
     }
     dialogos.inputs = {"Clients"};
     tabla_Click(0);
-    EXPECT_EQ(mensajes(), (std::vector<std::string>{"Already Existes a Table called : CLIENTS"}));
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{"There is already a Table called : CLIENTS"}));
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
 }
 
@@ -89,7 +89,7 @@ TEST_F(BasesClientes, EliminateTheOnlyTable) {
     dialogos.inputs = {"clients"};
     dialogos.answers = {Answer::Cancel};
     tabla_Click(1);
-    EXPECT_EQ(mensajes().back(), "Confirm Elimiantion of Table CLIENTS");
+    EXPECT_EQ(mensajes().back(), "Confirm Elimination of Table CLIENTS");
     EXPECT_EQ(tablas_listadas(base).size(), 1u);
     dialogos.inputs = {"clients"};
     tabla_Click(1);
@@ -107,9 +107,14 @@ TEST_F(BasesClientes, RenameMakesTheNewNameCurrentOrChangesNothing) {
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS"}));
 
+    dialogos.calls.clear();
     dialogos.inputs = {"clients", "old clients"};
     tabla_Click(2);
     EXPECT_EQ(dialogos.calls.back().proposed, "clients");
+    // Each question stands in its box: a box has no title bar without a window manager.
+    ASSERT_EQ(dialogos.calls.size(), 2u);
+    EXPECT_EQ(dialogos.calls[0].text, "Define Name for Client Table to Rename");
+    EXPECT_EQ(dialogos.calls[1].text, "Define NEW Name for Client Table");
     EXPECT_EQ(combo, (std::vector<std::string>{"OLD_CLIENTS"}));
     EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "OLD_CLIENTS");
     EXPECT_EQ(texto_combo, "OLD_CLIENTS");

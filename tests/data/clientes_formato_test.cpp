@@ -120,7 +120,7 @@ TEST_F(Formato, AnOldDatabaseIsToldAndRebuiltWithEveryFieldAndKey) {
     std::string ruta = base_antigua();
     std::string original = text::read_file(ruta);
     ASSERT_TRUE(verifica_formato(ruta));
-    EXPECT_EQ(mensajes(), std::vector<std::string>{"Database correponds to a previous Version of Vantorell\r"
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"Database corresponds to a previous Version of Vantorell\r"
                                                    "It will be Updated Automatically 40"});
     EXPECT_EQ(text::read_file(copia_de_seguridad()), original);
     EXPECT_EQ(copia_de_seguridad(), ruta + ".bak");

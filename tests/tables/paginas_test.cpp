@@ -229,7 +229,7 @@ TEST_F(Tablas, HarmonicChartAndComparisonFromTheListing) {
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(c.cuspides[i], engine::motor().cuspides_natal[i]);
     drawing::publica_tipo_carta("RADIX");
     prepara_comparacion(7);
-    EXPECT_EQ(charts::ventanas_carta().rotulo_carta_2, "Harmonic  7");
+    EXPECT_EQ(charts::ventanas_carta().rotulo_carta_2, "Harmonic 7");
     EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_DOUBLE_EQ(drawing::carta().planetas_2[2], std::fabs(h[2][7]));
     EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[2], std::fabs(h[2][1]));

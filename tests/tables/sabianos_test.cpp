@@ -59,6 +59,13 @@ TEST_F(Sabianos, PhasesOfTheThreeModes) {
     for (int i = 1; i <= 12; ++i) engine::motor().cuspides_natal[i] = 30.0 * i - 0.5;
     const TablaSabiana o = sabianos(3, 1, 0);
     EXPECT_TRUE(o.oraculo);
+    // The title and the four questions in plain English, no Spanish marks.
+    EXPECT_EQ(o.titulo, "Sabian Oracle for Chart RADIX of " + engine::sujeto().nombre_cli);
+    EXPECT_EQ(o.etiquetas[3].rfind("What is the purpose?\n", 0), 0u) << o.etiquetas[3];
+    EXPECT_NE(o.etiquetas[3].find("\nHow can it be achieved?\n"), std::string::npos) << o.etiquetas[3];
+    EXPECT_EQ(o.etiquetas[4].rfind("Where is it going to lead me?\n", 0), 0u) << o.etiquetas[4];
+    EXPECT_NE(o.etiquetas[4].find("\nWhy do I have to do that?\n"), std::string::npos) << o.etiquetas[4];
+    for (const std::string& e : o.etiquetas) EXPECT_EQ(e.find('\xBF'), std::string::npos) << e;
     EXPECT_NE(o.etiquetas[3].find("PHASE :  30  SYMBOL\nSYMBOL 30"), std::string::npos);
     EXPECT_NE(o.etiquetas[4].find("KEY WORD : word 300"), std::string::npos);
     EXPECT_EQ(tmp()[3], "PHASE :  30  SYMBOL");

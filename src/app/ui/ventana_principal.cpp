@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QPixmap>
 #include <QPrintDialog>
 
 #include <filesystem>
@@ -66,6 +67,15 @@ std::string nombre_indexado(const char* menu, int indice) {
 } // namespace
 
 MDIBASE* mdibase() { return instancia; }
+
+QIcon icono_programa() {
+    QIcon icono;
+    for (int n : {16, 32, 64}) {
+        const QPixmap p(QString::fromStdString(platform::folders().program_folder + "vantorell-" + std::to_string(n) + ".xpm"));
+        if (!p.isNull()) icono.addPixmap(p);
+    }
+    return icono;
+}
 
 MDIBASE::MDIBASE() {
     instancia = this;

@@ -8,6 +8,8 @@
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/menus.hpp"
 
+#include <QIcon>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,7 +69,11 @@ private:
 
 MDIBASE* mdibase();
 
+// The program's icon, from its pictures in the program folder (16, 32 and 64
+// pixels); every window shows it once it is the application's icon.
+QIcon icono_programa();
+
 // Texts of the Help entries.
-inline constexpr const char* aviso_tutorial = "Tutorial for Vantorell is not properily installed";
+inline constexpr const char* aviso_tutorial = "Tutorial for Vantorell is not properly installed";
 
 } // namespace vt::app::ui

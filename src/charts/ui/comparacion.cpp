@@ -112,19 +112,19 @@ MarcoRueda marco_rueda_superpuesta(double centro_y_entre) {
 }
 } // namespace
 
-const FilaComparacion fila_comparar{"Chart Comparison", "&Aspects Grid", "&Define &Fixed Orb", "&Use Sinastry Table",
+const FilaComparacion fila_comparar{"Chart Comparison", "&Aspects Grid", "&Define &Fixed Orb", "&Use Synastry Table",
                                     marco_rueda_superpuesta(2.03),
                                     FuenteCartas::registros, Rotulos::comparar, true, true, true, false, "RADIX",
                                     &titulo_superpuesta_comparar, &titulo_lateral_comparar};
-const FilaComparacion fila_com_td{"Radix - Draconic Comparation", "&Aspects Grid", "&Fixed Orb", "Use Sinatry &Table",
+const FilaComparacion fila_com_td{"Radix - Draconic Comparison", "&Aspects Grid", "&Fixed Orb", "Use Synastry &Table",
                                   marco_rueda_superpuesta(2.04),
                                   FuenteCartas::draconica, Rotulos::draconica, false, false, false, false, "RADIX",
                                   &titulo_superpuesta_td, nullptr};
-const FilaComparacion fila_com_cn{"Composite - Radix Comparation", "&Aspect Grid", "Define &Fixed Orb",
-                                  "&Use Sinatry Table", marco_rueda_superpuesta(2.03),
+const FilaComparacion fila_com_cn{"Composite - Radix Comparison", "&Aspect Grid", "Define &Fixed Orb",
+                                  "&Use Synastry Table", marco_rueda_superpuesta(2.03),
                                   FuenteCartas::opener, Rotulos::compuesta, false, true, true, true, "COMPOSITE",
                                   &titulo_superpuesta_cn, &titulo_lateral_cn};
-const FilaComparacion fila_com_n_ar{"Harmonic - Radix Comparation ", "&Aspects Grid", nullptr, nullptr,
+const FilaComparacion fila_com_n_ar{"Harmonic - Radix Comparison", "&Aspects Grid", nullptr, nullptr,
                                     MarcoRueda{.centro_y_entre = 2.04, .radio_por = 0.95,
                                                .escalas_simples = true, .radio_de_alto = true},
                                     FuenteCartas::opener, Rotulos::armonica, false, true, true, true, "RADIX",
@@ -288,10 +288,10 @@ bool VentanaComparacion::carga_cartas() {
     if (!recibida_) return false;
     const std::string n1 = recorta(rotulo_1_.substr(0, rotulo_1_.find('\r')));
     if (fila_.rotulos == Rotulos::compuesta)
-        set_caption("Composite - Radix Comparation for " + text::to_upper(n1) + " and " +
+        set_caption("Composite - Radix Comparison for " + text::to_upper(n1) + " and " +
                     text::to_upper(recorta(rotulo_2_)));
     else
-        set_caption("Harmonic - Radix Comparation for " + text::to_upper(recorta(rotulo_1_)) + " and " +
+        set_caption("Harmonic - Radix Comparison for " + text::to_upper(recorta(rotulo_1_)) + " and " +
                     text::to_upper(recorta(rotulo_2_)));
     pone_rotulos();
     return true;
@@ -370,7 +370,7 @@ bool VentanaComparacion::carga_draconica() {
     // The inner chart is the radix, whatever chart kind another window left.
     Label1_->setText(QStringLiteral("RADIX"));
     Label2_->setText(QStringLiteral("DRACONIC"));
-    set_caption("Radix - Draconic Comparation for " + engine::sujeto().nombre_cli);
+    set_caption("Radix - Draconic Comparison for " + engine::sujeto().nombre_cli);
     aviso_ = aviso_sin_carta;
     if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
     const auto& c = drawing::carta();

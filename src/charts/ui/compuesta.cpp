@@ -85,7 +85,7 @@ FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart") {
     cuadro_ = m.add_command("&Aspects Grid", [this] { cuadro_Click(); });
     bal_ = std::make_unique<MenuArray>([this](int i) { bal_Click(i); });
     QMenu* balance = m.add_menu("&Balance");
-    bal_->add(balance, 1, "&Dinamic Counting");
+    bal_->add(balance, 1, "&Dynamic Counting");
     bal_->add(balance, 2, "&Energy Balance");
     bal_->set_visible(1, false);
     QMenu* valores = m.add_menu("&Values");

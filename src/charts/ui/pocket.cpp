@@ -39,6 +39,32 @@ std::string texto_o(int numero, const std::string& diseno) {
     return t.empty() ? diseno : t;
 }
 
+// The window's three options in force while it draws, and the aspect and
+// year settings of the profile back as they were afterwards: the options
+// are the pocket chart's own, and no other window's wheel changes with them.
+class ConOpcionesPropias {
+public:
+    explicit ConOpcionesPropias(const MenuArray& op)
+        : transpersonales_(settings::ajustes_perfil().asp_transpersonales),
+          nodo_(settings::ajustes_perfil().asp_nodo_lunar), anios_(drawing::carta().muestra_anios) {
+        auto& a = settings::ajustes_perfil();
+        a.asp_transpersonales = op.checked(1);
+        a.asp_nodo_lunar = op.checked(2);
+        drawing::carta().muestra_anios = op.checked(3);
+    }
+    ~ConOpcionesPropias() {
+        auto& a = settings::ajustes_perfil();
+        a.asp_transpersonales = transpersonales_;
+        a.asp_nodo_lunar = nodo_;
+        drawing::carta().muestra_anios = anios_;
+    }
+    ConOpcionesPropias(const ConOpcionesPropias&) = delete;
+    ConOpcionesPropias& operator=(const ConOpcionesPropias&) = delete;
+
+private:
+    bool transpersonales_, nodo_, anios_;
+};
+
 } // namespace
 
 Pocket::Pocket() {
@@ -55,17 +81,18 @@ Pocket::Pocket() {
 
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
-    opciones_ = m.add_menu("&Opciones");
-    op_->add(opciones_, 1, "&Aspectos Transpersonales");
-    op_->add(opciones_, 2, "Aspectos &Nodales");
-    op_->add(opciones_, 3, "&Muestra fechas");
+    opciones_ = m.add_menu("&Options");
+    op_->add(opciones_, 1, "&Transpersonal Aspects");
+    op_->add(opciones_, 2, "&Nodal Aspects");
+    op_->add(opciones_, 3, "Show &Dates");
+    // Both aspect options on; the year ring as the profile shows it.
     op_->set_checked(1, true);
     op_->set_checked(2, true);
-    op_->set_checked(3, false);
-    imprimir_ = m.add_menu("&Imprimir");
-    menu_impresora_ = platform::ui::add_entry(imprimir_, "&Impresora", [this] { print_Click(); });
+    op_->set_checked(3, settings::ajustes_perfil().opciones_dibujo[8] == 1);
+    imprimir_ = m.add_menu("&Print");
+    menu_impresora_ = platform::ui::add_entry(imprimir_, "&Printer", [this] { print_Click(); });
     platform::ui::add_separator(imprimir_);
-    menu_previa_ = platform::ui::add_entry(imprimir_, "&Vista Previa", [this] { preview_Click(); });
+    menu_previa_ = platform::ui::add_entry(imprimir_, "Pre&view", [this] { preview_Click(); });
     m.add_command("&Quit", [this] { salir_Click(); });
 }
 
@@ -74,13 +101,13 @@ Pocket::~Pocket() {
 }
 
 void Pocket::textos_menus() {
-    opciones_->setTitle(platform::ui::caption_text(texto_o(500, "&Opciones")));
-    op_->set_caption(1, texto_o(501, "&Aspectos Transpersonales"));
-    op_->set_caption(2, texto_o(502, "Aspectos &Nodales"));
-    op_->set_caption(3, texto_o(504, "&Muestra fechas"));
-    imprimir_->setTitle(platform::ui::caption_text(texto_o(512, "&Imprimir")));
-    menu_impresora_->setText(platform::ui::caption_text(texto_o(540, "&Impresora")));
-    menu_previa_->setText(platform::ui::caption_text(texto_o(541, "&Vista Previa")));
+    opciones_->setTitle(platform::ui::caption_text(texto_o(500, "&Options")));
+    op_->set_caption(1, texto_o(501, "&Transpersonal Aspects"));
+    op_->set_caption(2, texto_o(502, "&Nodal Aspects"));
+    op_->set_caption(3, texto_o(504, "Show &Dates"));
+    imprimir_->setTitle(platform::ui::caption_text(texto_o(512, "&Print")));
+    menu_impresora_->setText(platform::ui::caption_text(texto_o(540, "&Printer")));
+    menu_previa_->setText(platform::ui::caption_text(texto_o(541, "Pre&view")));
 }
 
 void Pocket::registra() {
@@ -102,10 +129,6 @@ void Pocket::Form_Activate() {
     if (datos) datos->set_pointer(Pointer::Hourglass);
     set_pointer(Pointer::Hourglass);
 
-    auto& e = drawing::carta();
-    const bool anios = a.opciones_dibujo[8] == 1;
-    e.muestra_anios = anios;
-    op_->set_checked(3, anios);
     bolsillo().n_puntos = orbes.n_cuerpos;
     drawing::aspectos().num_puntos = orbes.n_cuerpos;
     if (auto* principal = platform::ui::main_window()) {
@@ -113,9 +136,6 @@ void Pocket::Form_Activate() {
                                engine::sujeto().nombre_cli);
     }
     registra();
-    a.asp_transpersonales = op_->checked(1);
-    a.asp_nodo_lunar = op_->checked(2);
-    e.muestra_anios = op_->checked(3);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     // The calculation window writes the file first; without it the chart on display stays.
     drawing::carga_carta_si_hay("datos.tmp", 1);
@@ -133,6 +153,7 @@ void Pocket::frame_resized() {
 }
 
 void Pocket::dibuja_ventana() {
+    const ConOpcionesPropias propias(*op_);
     marco_ = grafica_rp(surface(), parametros_rp(surface()));
     texto_pocket(surface());
     drawing::pie_pagina(surface());
@@ -141,14 +162,6 @@ void Pocket::dibuja_ventana() {
 void Pocket::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
     op_->toggle(indice);
-    auto& a = settings::ajustes_perfil();
-    const bool si = op_->checked(indice);
-    if (indice == 1) a.asp_transpersonales = si;
-    if (indice == 2) a.asp_nodo_lunar = si;
-    if (indice == 3) {
-        a.opciones_dibujo[8] = si ? 1 : 0;
-        drawing::carta().muestra_anios = si;
-    }
     // The focus stays here: given to the data-entry window, it would
     // bring that window over the chart the user is working on.
     dibuja_ventana();
@@ -156,6 +169,7 @@ void Pocket::op_Click(int indice) {
 }
 
 void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
+    const ConOpcionesPropias propias(*op_);
     drawing::publica_tipo_carta("RADIX");
     pr_grafica_rp(s, d, pr_parametros_rp(s));
     pr_texto_huca(s);

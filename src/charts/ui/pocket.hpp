@@ -1,7 +1,8 @@
 #pragma once
 // The pocket chart window: a small radix page (wheel, planet ring, optional
 // age-year ring, header and positions tables, footer) on screen, on the
-// printer and in the preview, with three display options.
+// printer and in the preview, with three display options of its own: they
+// change this page only, never the profile or another window's wheel.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"

@@ -642,6 +642,9 @@ void Data::limpia_Click() {
     Option3[0]->setChecked(true);
     mehora->clear();
     nro_cargado_.clear();  // a cleared form is a new client: its save adds
+    // Clearing is the user's own dropping of the edit: an empty form holds
+    // nothing to save, only what is typed into it afterwards does.
+    firma_cargada_ = firma();
 }
 
 void Data::borra_Click() {

@@ -336,19 +336,21 @@ void FrmDatos::ListTablas_Click() {
     set_pointer(platform::ui::Pointer::Default);
 }
 
+void FrmDatos::refresca_lista() {
+    if (listtablas->currentText().isEmpty()) return;
+    // The summary and the calculation go on with the client chosen.
+    const std::string nro = clientes().nro_elegido;
+    enlaza_lista();
+    if (!nro.empty()) {
+        elige_nro(nro);
+        publica_seleccion();
+    }
+}
+
 void FrmDatos::orden_Click(int index) {
     set_pointer(platform::ui::Pointer::Hourglass);
     settings::ajustes_perfil().campo_orden = index == 0 ? "NOMAP" : "APNOM";
-    if (!listtablas->currentText().isEmpty()) {
-        // The client chosen stays chosen in the new order: the summary and
-        // the calculation go on with it.
-        const std::string nro = clientes().nro_elegido;
-        enlaza_lista();
-        if (!nro.empty()) {
-            elige_nro(nro);
-            publica_seleccion();
-        }
-    }
+    refresca_lista();  // in the new order
     set_pointer(platform::ui::Pointer::Default);
 }
 

@@ -48,6 +48,9 @@ public:
 
     // Rebinds the client list to the chosen table in the sort order.
     void enlaza_lista();
+    // Reads the chosen table's rows again (another command wrote into it);
+    // the client chosen stays chosen.
+    void refresca_lista();
     // Selects the row whose key, or whose shown text, is given (none when
     // no row has it).
     void elige_nro(const std::string& nro);

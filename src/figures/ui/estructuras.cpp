@@ -77,7 +77,7 @@ ESTRUCTURAS::ESTRUCTURAS() {
     QMenu* opciones = m.add_menu("&Options");
     opciones_figuras_ = std::make_unique<platform::ui::MenuArray>([this](int i) { opciones_figuras_Click(i); });
     opciones_figuras_->add(opciones, 1, "&Include New 16 Four Cornered Figures");
-    opciones_figuras_->add(opciones, 2, "Include Incomplete Four Cornerd Figures");
+    opciones_figuras_->add(opciones, 2, "Include Incomplete Four Cornered Figures");
     menu_figuras_lineales_ = platform::ui::add_entry(opciones, "Linear Figures Linked", [this] { figuras_lineales_Click(); });
     menu_figuras_lineales_->setCheckable(true);
     m.add_command("&Complete Chart", [this] { carta_completa_Click(); });

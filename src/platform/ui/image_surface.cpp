@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QScreen>
 
+#include <cmath>
+
 namespace vt::platform::ui {
 
 double screen_twips_per_pixel() {
@@ -42,7 +44,28 @@ const QImage& ImageSurface::image() {
     return image_;
 }
 
-QImage ImageSurface::area_image() { return image().copy(0, 0, width_, height_); }
+QImage ImageSurface::area_image() { return image().copy(0, 0, device_width(), device_height()); }
+
+int ImageSurface::device_width() const { return static_cast<int>(std::ceil(width_ * ratio_)); }
+int ImageSurface::device_height() const { return static_cast<int>(std::ceil(height_ * ratio_)); }
+
+void ImageSurface::set_device_pixel_ratio(double ratio) {
+    if (!(ratio > 0) || ratio == ratio_) return;
+    end_painting();
+    const double k = ratio / ratio_;
+    QImage scaled(std::max(1, static_cast<int>(std::ceil(image_.width() * k))),
+                  std::max(1, static_cast<int>(std::ceil(image_.height() * k))), QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(ratio);
+    scaled.fill(to_qcolor(back_color()));
+    {
+        QPainter p(&scaled);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, scaled.width() / ratio, scaled.height() / ratio), image_);
+    }
+    image_ = std::move(scaled);
+    ratio_ = ratio;
+    if (on_change) on_change();
+}
 
 void ImageSurface::resize(int pixel_width, int pixel_height) {
     end_painting();
@@ -50,13 +73,15 @@ void ImageSurface::resize(int pixel_width, int pixel_height) {
     height_ = std::max(1, pixel_height);
     // A window being laid out resizes its areas several times before it
     // draws: the image grows once, when it is next drawn on or shown.
-    if (width_ > image_.width() || height_ > image_.height()) grow_back_ = back_color();
+    if (device_width() > image_.width() || device_height() > image_.height()) grow_back_ = back_color();
     if (on_change) on_change();
 }
 
 void ImageSurface::grow() {
-    if (width_ <= image_.width() && height_ <= image_.height()) return;
-    QImage grown(std::max(width_, image_.width()), std::max(height_, image_.height()), QImage::Format_RGB32);
+    if (device_width() <= image_.width() && device_height() <= image_.height()) return;
+    QImage grown(std::max(device_width(), image_.width()), std::max(device_height(), image_.height()),
+                 QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio_);
     grown.fill(to_qcolor(grow_back_));
     {
         QPainter p(&grown);
@@ -68,8 +93,11 @@ void ImageSurface::grow() {
 void ImageSurface::do_clear(Color back) {
     end_painting();
     // Nothing drawn survives a clear, so a grown image needs no copy.
-    if (width_ > image_.width() || height_ > image_.height())
-        image_ = QImage(std::max(width_, image_.width()), std::max(height_, image_.height()), QImage::Format_RGB32);
+    if (device_width() > image_.width() || device_height() > image_.height()) {
+        image_ = QImage(std::max(device_width(), image_.width()), std::max(device_height(), image_.height()),
+                        QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio_);
+    }
     image_.fill(to_qcolor(back));
     if (on_change) on_change();
 }
@@ -83,7 +111,10 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
     surface_.on_change = [this] { update(); };
 }
 
+void SurfaceWidget::follow_screen() { surface_.set_device_pixel_ratio(devicePixelRatioF()); }
+
 ImageSurface& SurfaceWidget::surface() {
+    follow_screen();
     if (surface_.pixel_width() != width() || surface_.pixel_height() != height())
         surface_.resize(width(), height());
     return surface_;
@@ -95,6 +126,7 @@ void SurfaceWidget::set_back_color(Color c) {
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* e) {
+    follow_screen();
     QPainter p(this);
     const QImage& img = surface_.image();
     p.fillRect(e->rect(), to_qcolor(surface_.back_color()));
@@ -102,6 +134,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {
+    follow_screen();
     surface_.resize(width(), height());
 }
 

@@ -20,8 +20,9 @@ QColor to_qcolor(Color c);
 class PainterSurface : public Surface {
 public:
     // Told, for every primitive any painter surface draws, the surface, the
-    // primitive's extent in device pixels and its text or its kind ("line",
-    // "box", ...): what checks the layout of windows and pages listens here.
+    // primitive's extent in the surface's pixels (those of its widget on a
+    // screen of any pixel ratio) and its text or its kind ("line", "box",
+    // ...): what checks the layout of windows and pages listens here.
     // Unset, nothing is told.
     using Listener = std::function<void(const PainterSurface& s, const QRectF& extent, std::string_view what)>;
     static Listener& listener();

@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QListView>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -151,10 +153,22 @@ void fit_to_screen(QFileDialog& d) {
 }
 
 void fit_to_screen(QFileDialog& d, const QRect& room) {
+    // The side bar as wide as its longest place name: Qt sizes it for its
+    // first place only ("Computer"), which cuts a longer home folder's name.
+    auto* side = d.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* split = d.findChild<QSplitter*>(QStringLiteral("splitter"));
+    int side_need = 0, side_more = 0;
+    if (side && split && side->model() && split->count() == 2) {
+        for (int r = 0; r < side->model()->rowCount(side->rootIndex()); ++r)
+            side_need = std::max(side_need, side->sizeHintForIndex(side->model()->index(r, 0, side->rootIndex())).width());
+        side_need += 2 * side->frameWidth() + 4;
+        side_more = std::max(0, side_need - side->sizeHint().width());
+    }
     // Two thirds of a large screen, and room for long names and their dates
-    // on a small one (800 px where the screen has it); never smaller than the
-    // box Qt chooses, never past the screen.
-    const int width = std::max(room.width() * 65 / 100, std::min(room.width() * 85 / 100, 800));
+    // on a small one (800 px where the screen has it, and what the side bar
+    // takes beyond Qt's own); never smaller than the box Qt chooses, never
+    // past the screen.
+    const int width = std::max(room.width() * 65 / 100, std::min(room.width() * 85 / 100, 800) + side_more);
     const QSize least = d.sizeHint().boundedTo(room.size());
     const QSize size = QSize(width, room.height() * 65 / 100).expandedTo(least).boundedTo(room.size());
     d.resize(size);
@@ -166,6 +180,11 @@ void fit_to_screen(QFileDialog& d, const QRect& room) {
         h->setStretchLastSection(false);
         h->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int c = 1; c < h->count(); ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    if (side_need > 0) {
+        // Never more than a third of the box: the file list keeps the rest.
+        const int w = std::min(side_need, size.width() / 3);
+        if (split->sizes().value(0) < w) split->setSizes({w, std::max(size.width(), split->width()) - w});
     }
 }
 

@@ -60,6 +60,10 @@ void instala_ganchos_ventanas() {
         if (QScreen* pantalla = QGuiApplication::primaryScreen())
             principal().setGeometry(pantalla->availableGeometry());
         principal().showMaximized();
+        // The cover had the keyboard and the clicks; without a window manager
+        // nobody hands them on, and the first click would only activate.
+        principal().raise();
+        principal().activateWindow();
     };
     g.cierra_formularios = [] {
         for (QMdiSubWindow* s : principal().area()->subWindowList()) s->hide();
@@ -97,6 +101,7 @@ vt::app::ui::MDIBASE& principal() {
 
 std::unique_ptr<vt::settings::ui::Frmportada> inicia_programa() {
     if (!vt::settings::Main()) return nullptr;
+    QApplication::setWindowIcon(vt::app::ui::icono_programa());
     vt::drawing::instala_ganchos_glifos();
     vt::data::instala_ganchos_clientes();
     vt::forecast::instala_ganchos_tecnicas();

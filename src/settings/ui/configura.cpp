@@ -74,7 +74,7 @@ void configura::Form_Activate() {
         paleta_[k]->pon_color(colores.paleta_colores[i + 1]);
         numeros_[k]->setText(QString::number(i + 1));
     }
-    leyenda_->setText("Line Code\n1.CONTINOUS\n2.DASH\n3.POINT\n4.POINT, DASH\n5.POINT, POINT, DASH");
+    leyenda_->setText("Line Code\n1.CONTINUOUS\n2.DASH\n3.POINT\n4.POINT, DASH\n5.POINT, POINT, DASH");
     set_caption(titulo_configura());
     carga_rejillas();
     muestra_rejilla(true);
@@ -135,7 +135,8 @@ void configura::teclea(char tecla) {
 
 void configura::guarda() {
     auto& a = ajustes_orbes();
-    const std::string respuesta = platform::dialogs().input(" ", "Orbs File Name ", a.archivo_orbes);
+    // The question is the prompt itself: without a window manager a box has no title bar.
+    const std::string respuesta = platform::dialogs().input("Orbs File Name", "Orbs File Name ", a.archivo_orbes);
     if (respuesta.empty()) return;
     const std::string nombre = nombre_orbes_de_respuesta(respuesta);
     if (auto rechazo = rechazo_nombre(nombre)) {

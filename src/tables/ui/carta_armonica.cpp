@@ -1,4 +1,5 @@
 #include "tables/ui/carta_armonica.hpp"
+#include "tables/ui/ventana_texto.hpp"
 
 
 #include "app/estado.hpp"
@@ -85,7 +86,7 @@ drawing::CartaEnPantalla FrmCarta1::tipo_mostrado() const {
 }
 
 std::string FrmCarta1::titulo_activo() const {
-    return tipo_mostrado().texto + " Chart For " + engine::sujeto().nombre_cli;
+    return charts::titulo_radix(tipo_mostrado().texto, engine::sujeto().nombre_cli, "");
 }
 
 void FrmCarta1::dibuja_para_tamano() {
@@ -159,11 +160,10 @@ void compara_cartas_Click() {
     app::ui::muestra_ventana("frmComN_Ar");
 }
 
-void menus_armonica(platform::ui::MenuBar& m) {
-    m.add_command("&Draw Chart", [] { dibuja_carta_Click(); });
-    QAction* comparar = m.add_command("&Compare Charts", [] { compara_cartas_Click(); });
-    // Enabled once the comparison window is built.
-    comparar->setEnabled(app::ui::ventana_instalada("frmComN_Ar"));
+void menus_armonica(VentanaTexto& w) {
+    w.menus().add_command("&Draw Chart", [] { dibuja_carta_Click(); });
+    // Enabled once the comparison window is installed, whenever that was.
+    w.sigue_ventana(w.menus().add_command("&Compare Charts", [] { compara_cartas_Click(); }), "frmComN_Ar");
 }
 
 void instala_carta_armonica() {

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace vt::platform::ui { class MenuBar; }
+namespace vt::tables::ui { class VentanaTexto; }
 
 namespace vt::tables::ui {
 
@@ -54,7 +54,7 @@ FrmCarta1& frm_carta1();
 void dibuja_carta_Click();
 void compara_cartas_Click();
 // Adds those two menus to the harmonics window.
-void menus_armonica(platform::ui::MenuBar& m);
+void menus_armonica(VentanaTexto& w);
 void instala_carta_armonica();
 
 // Page title of the harmonic chart on `s` (print unit u).

@@ -87,7 +87,7 @@ void gr37_Sabianos(int indice) {
     SSabianos& w = s_sabianos();
     for (int k = 0; k < 11; ++k) w.boton_punto(k)->hide();
     if (indice == 1) {
-        const std::string r = platform::dialogs().input("Define Degree of Interes", "", "");
+        const std::string r = platform::dialogs().input("Define Degree of Interest", "", "");
         double g = 0;
         if (!grado_tecleado(r, g)) return;  // empty, cancelled or no number: nothing changes
         if (g < 0 || g >= 360) {

@@ -73,8 +73,7 @@ const FilaVentanaTexto fila_estrellas = {"Estrellas", "Fixed Stars", false, 6.75
 const FilaVentanaTexto fila_mensaje_lu = {
     "Mensaje_lu", "Moon's Messages", true, 8.25, {{"pictexto_lun", 9795, 7965, 1170, 105}, {}}, false};
 
-VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
-                           const std::function<void(platform::ui::MenuBar&)>& antes_de_imprimir)
+VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila, const std::function<void(VentanaTexto&)>& antes_de_imprimir)
     : fila_(fila) {
     set_fixed_frame(true);
     set_caption(fila.caption);
@@ -101,7 +100,7 @@ VentanaTexto::VentanaTexto(const FilaVentanaTexto& fila,
     }
 
     auto& m = menus();
-    if (antes_de_imprimir) antes_de_imprimir(m);
+    if (antes_de_imprimir) antes_de_imprimir(*this);
     // The "&Print" title only opens its menu (it never prints by itself).
     QMenu* imprimir = m.add_menu("&Print");
     platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
@@ -145,8 +144,14 @@ void VentanaTexto::coloca_cajas() {
     }
 }
 
+void VentanaTexto::sigue_ventana(QAction* entrada, std::string nombre) {
+    entrada->setEnabled(app::ui::ventana_instalada(nombre));
+    con_ventana_.emplace_back(entrada, std::move(nombre));
+}
+
 void VentanaTexto::Form_Activate() {
     coloca_ventana();
+    for (const auto& [entrada, nombre] : con_ventana_) entrada->setEnabled(app::ui::ventana_instalada(nombre));
     app::ui::registra_activa(this);
 }
 

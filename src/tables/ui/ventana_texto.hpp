@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vt::platform::ui { class MenuArray; }
 
@@ -52,7 +54,7 @@ class VentanaTexto : public platform::ui::ChildWindow, public platform::PreviewC
 public:
     // `antes_de_imprimir` adds the window's own menus before "&Print".
     explicit VentanaTexto(const FilaVentanaTexto& fila,
-                          const std::function<void(platform::ui::MenuBar&)>& antes_de_imprimir = {});
+                          const std::function<void(VentanaTexto&)>& antes_de_imprimir = {});
     ~VentanaTexto() override;
 
     void Form_Activate() override;
@@ -72,6 +74,11 @@ public:
     // boxes writes its table into controls of its own).
     void fija_codigo(const std::string& codigo) { codigo_ = codigo; }
 
+    // An entry of the window's own menus that opens the window installed as
+    // `nombre`: enabled whenever that window is installed, as it is at each
+    // activation (however late it was installed).
+    void sigue_ventana(QAction* entrada, std::string nombre);
+
     platform::ui::SurfaceWidget* caja(int i) const { return cajas_[i]; }
     const std::string& codigo() const { return codigo_; }
     QLabel* Image1() const { return Image1_; }
@@ -89,6 +96,7 @@ private:
     QLabel* Image1_;
     platform::ui::SurfaceWidget* cajas_[2] = {nullptr, nullptr};
     std::string codigo_;
+    std::vector<std::pair<QAction*, std::string>> con_ventana_;
 };
 
 // The loaded window of a row (loaded on first use).

@@ -55,7 +55,7 @@ TEST_F(ComparacionDraconica, DraconicRingAndLabels) {
     drawing::publica_tipo_carta("HARMONIC");  // left by another window
     VentanaComparacion& w = abre();
     ASSERT_TRUE(w.cargada());
-    EXPECT_EQ(w.caption(), "Radix - Draconic Comparation for Reference Client");
+    EXPECT_EQ(w.caption(), "Radix - Draconic Comparison for Reference Client");
     EXPECT_EQ(w.Label1()->text(), QStringLiteral("RADIX"));
     EXPECT_EQ(w.Label3()->text(), QStringLiteral("Orb =  2"));
     const auto& c = drawing::carta();
@@ -100,7 +100,7 @@ TEST_F(ComparacionDraconica, PageHeadingAndItsOwnFrameAfterIt) {
     papel.set_scale(0, 0, 18000, 12000);
     platform::print_state().preview_canvas = [&]() -> platform::Surface& { return papel; };
     w.preview_Click();
-    const Primitive* t = texto(papel, "Radix - Draconic Comparation");
+    const Primitive* t = texto(papel, "Radix - Draconic Comparison");
     ASSERT_TRUE(t);
     EXPECT_DOUBLE_EQ(t->x1, 250);
     EXPECT_DOUBLE_EQ(t->y1, 500);

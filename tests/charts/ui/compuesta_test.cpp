@@ -141,7 +141,7 @@ TEST_F(VentanaCompuesta, CompareEntriesHandOverTheirRings) {
         EXPECT_EQ(cn.rotulo_1(), i <= 2 ? w.rotulo_1() : w.rotulo_2());
         const std::string etiqueta = interior ? "INNER COMPOSITE" : "OUTER COMPOSITE";
         EXPECT_EQ(cn.rotulo_2(), etiqueta);
-        EXPECT_EQ(cn.caption(), std::string("Composite - Radix Comparation for ") +
+        EXPECT_EQ(cn.caption(), std::string("Composite - Radix Comparison for ") +
                                     (i <= 2 ? "REFERENCE CLIENT" : "SECOND CLIENT") + " and " + etiqueta);
         EXPECT_EQ(cn.Label3()->text(), QStringLiteral("Orb =  2"));
     }
@@ -220,7 +220,7 @@ TEST_F(VentanaCompuesta, CompositeComparisonKeepsItsInnerChart) {
     VentanaComparacion& cn = frm_com_cn();
     cn.preview_Click();
     const double ex = 18000.0 / 640, ey = 12000.0 / 480;
-    for (auto [t, x, y] : {std::tuple{"Composite - Radix Comparation", 250.0, 500.0},
+    for (auto [t, x, y] : {std::tuple{"Composite - Radix Comparison", 250.0, 500.0},
                            {"SECOND CLIENT", 250.0, 1000.0}, {"INNER COMPOSITE", 10 * ex, 100 * ey},
                            {"Orb =  2  Degrees", 10 * ex, 3750.0}}) {
         const Primitive* p = texto(papel, t);
@@ -272,7 +272,7 @@ protected:
         for (int k = 1; k <= 12; ++k) m.cuspides_natal[k] = c.cuspide_radix(k);
         for (int k = 1; k <= 12; ++k) c.cuspides[k] = c.cuspides_2[k] = m.cuspides_natal[k];
         ventanas_carta().rotulo_carta_1 = "Reference Client";
-        ventanas_carta().rotulo_carta_2 = "Harmonic " + text::str_single(n);
+        ventanas_carta().rotulo_carta_2 = "Harmonic " + std::to_string(n);
         app::ui::muestra_ventana("frmComN_Ar");
         return frm_com_n_ar();
     }
@@ -282,7 +282,7 @@ TEST_F(VentanaArmonica, TakesTheHandedChartsWithTheirMotions) {
     drawing::aspectos().modo_huber = true;
     VentanaComparacion& w = compara(2);
     ASSERT_TRUE(w.cargada());
-    EXPECT_EQ(w.caption(), "Harmonic - Radix Comparation for REFERENCE CLIENT and HARMONIC  2");
+    EXPECT_EQ(w.caption(), "Harmonic - Radix Comparison for REFERENCE CLIENT and HARMONIC 2");
     EXPECT_FALSE(drawing::aspectos().modo_huber);
     const auto& m = engine::motor();
     EXPECT_DOUBLE_EQ(w.lat_vel(1)[1][2], m.posiciones_natal[1][3]);
@@ -290,8 +290,8 @@ TEST_F(VentanaArmonica, TakesTheHandedChartsWithTheirMotions) {
     const double natal_1 = w.planetas_internos()[1];
 
     w.preview_Click();
-    for (auto [t, y] : {std::pair{"Harmonic - Radix Comparation", 500.0}, {"Reference Client", 1000.0},
-                        {"Harmonic  2", 2500.0}, {"Orb =  2  Degrees", 3750.0}}) {
+    for (auto [t, y] : {std::pair{"Harmonic - Radix Comparison", 500.0}, {"Reference Client", 1000.0},
+                        {"Harmonic 2", 2500.0}, {"Orb =  2  Degrees", 3750.0}}) {
         const Primitive* p = texto(papel, t);
         ASSERT_TRUE(p) << t;
         EXPECT_DOUBLE_EQ(p->x1, 250) << t;

@@ -39,17 +39,37 @@ TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
-TEST_F(VentanaPocket, YearOptionBecomesTheProfileDefault) {
+// Each option changes the pocket page only: the profile's aspect and year
+// settings, which the other windows draw with, stay as they were, also after
+// a preview.
+TEST_F(VentanaPocket, ItsOptionsChangeItsOwnPageOnly) {
+    auto& a = settings::ajustes_perfil();
+    a.opciones_dibujo[8] = 0;
+    a.asp_transpersonales = true;
+    a.asp_nodo_lunar = true;
+    drawing::carta().muestra_anios = false;
     abre_bolsillo();
     Pocket& w = pocket();
-    const int sin = tinta(w.surface().area_image());
+    if (w.op().checked(3)) w.op_Click(3);  // left on by an earlier test
+    for (int indice : {3, 1, 2}) {
+        SCOPED_TRACE(indice);
+        const QImage antes = w.surface().area_image();
+        const bool marcada = w.op().checked(indice);
+        w.op_Click(indice);
+        EXPECT_NE(w.op().checked(indice), marcada);
+        EXPECT_NE(w.surface().area_image(), antes) << "the page did not change";
+        w.preview_Click();
+        EXPECT_EQ(a.opciones_dibujo[8], 0);
+        EXPECT_TRUE(a.asp_transpersonales);
+        EXPECT_TRUE(a.asp_nodo_lunar);
+        EXPECT_FALSE(drawing::carta().muestra_anios);
+    }
+    // The year ring drawn adds ink; taken off again, the page is as before.
+    const int con = tinta(w.surface().area_image());
     w.op_Click(3);
-    EXPECT_TRUE(w.op().checked(3));
-    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[8], 1);
-    EXPECT_TRUE(drawing::carta().muestra_anios);
-    EXPECT_GT(tinta(w.surface().area_image()), sin);
-    w.op_Click(3);
-    EXPECT_EQ(settings::ajustes_perfil().opciones_dibujo[8], 0);
+    EXPECT_LT(tinta(w.surface().area_image()), con);
+    w.op_Click(1);
+    w.op_Click(2);
 }
 
 TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
@@ -66,7 +86,8 @@ TEST_F(VentanaPocket, PreviewThenRedrawStaysInTheWindow) {
     w.show_window();
     w.op_Click(1);
     EXPECT_DOUBLE_EQ(w.geometria().centro_x, 0.21 * W);
-    EXPECT_FALSE(settings::ajustes_perfil().asp_transpersonales);
+    EXPECT_FALSE(w.op().checked(1));
+    w.op_Click(1);
 
     dialogos.answers = {platform::Answer::Cancel};
     EXPECT_TRUE(platform::print_from_preview(app::ui::cliente_previa()));
@@ -82,7 +103,8 @@ TEST_F(VentanaPocket, QuitHidesAndKeepsTheOptions) {
     EXPECT_TRUE(principal.windowTitle().isEmpty());
     abre_bolsillo();
     EXPECT_FALSE(pocket().op().checked(2));
-    EXPECT_FALSE(settings::ajustes_perfil().asp_nodo_lunar);
+    EXPECT_TRUE(settings::ajustes_perfil().asp_nodo_lunar);
+    pocket().op_Click(2);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(VentanaDoble, BridgeAndDoubleClicksCaptionsLabelsAndModes) {
     muestra("Frmclick_do");
     FrmclickDoble& d = frmclick_do();
     EXPECT_FALSE(d.modo_superpuesto());
-    EXPECT_EQ(d.caption().rfind("Doble Clicks Chart for REFERENCE CLIENT and ", 0), 0u);
+    EXPECT_EQ(d.caption().rfind("Double Clicks Chart for REFERENCE CLIENT and ", 0), 0u);
     EXPECT_EQ(d.Label2()->text().toStdString(), "Radix House");
     const QImage clicks = d.surface().area_image();
     std::filesystem::remove(carpeta + "salida_cli.d");

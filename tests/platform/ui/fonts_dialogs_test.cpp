@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/temp_dir.hpp"
 
 #include <QApplication>
+#include <QUrl>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QScreen>
+#include <QSettings>
 #include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -101,19 +105,33 @@ TEST(QtDialogs, InputBoxProposesAndEmptyIsCancel) {
 }
 
 // A file dialog takes a good part of whatever screen it opens on, stays on
-// it, and lists names in a column wide enough for a long one.
+// it, and lists names in a column wide enough for a long one; its side bar
+// shows its places' names whole (a home folder named as the user's is).
 TEST(QtDialogs, FileDialogSizesToTheScreen) {
     vt::testing::TempDir dir;
     const std::string largo = "Consultations of the spring course 2026 - second group.mdb";
     std::ofstream(dir / largo) << "x";
+    const std::string casa = dir / "vantorell-counsellor-home";
+    std::filesystem::create_directory(casa);
     for (const QRect room : {QRect(0, 0, 1024, 740), QRect(0, 0, 1280, 770), QRect(0, 0, 1920, 1050),
                              QRect(1920, 0, 1920, 1050), QRect(0, 0, 1280, 720)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2+%3").arg(room.width()).arg(room.height()).arg(room.x()).toStdString());
+        // The side bar's width a dialog of an earlier run kept is not Qt's own.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/sidebarWidth"));
         QFileDialog d(nullptr, "Open Database", QString::fromStdString(dir.path()));
         d.setOption(QFileDialog::DontUseNativeDialog, true);
+        // As Qt lists them: the computer first (whose name sizes the bar), then the home folder.
+        d.setSidebarUrls({QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(QString::fromStdString(casa))});
         fit_to_screen(d, room);
         d.show();
         QApplication::processEvents();
+        auto* side = d.findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(side, nullptr);
+        ASSERT_EQ(side->model()->rowCount(), 2);
+        for (int r = 0; r < side->model()->rowCount(); ++r) {
+            const QModelIndex i = side->model()->index(r, 0);
+            EXPECT_LE(side->sizeHintForIndex(i).width(), side->viewport()->width()) << i.data().toString().toStdString();
+        }
         EXPECT_TRUE(room.contains(d.geometry())) << d.geometry().x() << "," << d.geometry().y();
         EXPECT_GE(d.width(), room.width() / 2);
         EXPECT_GE(d.height(), room.height() / 2);
@@ -128,6 +146,8 @@ TEST(QtDialogs, FileDialogSizesToTheScreen) {
             d.grab().save(QStringLiteral("%1/archivo-%2.png").arg(p).arg(room.width()));
         d.hide();
     }
+    // No place of this test stays in the dialogs' side bar.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/shortcuts"));
 }
 
 // The program's Open and Save boxes come up sized so.

@@ -2,6 +2,9 @@
 // window with DATA ENTRY in front and the stored clients listed.
 #include "program/ui/programa_prueba.hpp"
 
+#include <QApplication>
+#include <QIcon>
+
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
 #include "data/ui/clientes_lista.hpp"
@@ -17,6 +20,26 @@ TEST_F(ArranquePrograma, StartOpensTheMainWindowWithDataEntryInFront) {
     EXPECT_EQ(delante(), &data::ui::frm_datos());
     EXPECT_TRUE(muestra_menus_de(&data::ui::frm_datos()));
     EXPECT_EQ(barra(), (QStringList{"File", "Calculation", "Ephemeris", "Research", "Help", "Quit"}));
+}
+
+// Without a window manager nobody else gives the main window the keyboard:
+// the cover hands it over, so the first click in DATA ENTRY chooses.
+TEST_F(ArranquePrograma, TheCoverHandsTheMainWindowTheFocus) {
+    EXPECT_EQ(programa().activa_tras_portada, &principal());
+}
+
+// The program's icon on the main window and on every child window's frame,
+// never Qt's own.
+TEST_F(ArranquePrograma, EveryWindowShowsTheProgramsIcon) {
+    const QIcon icono = QApplication::windowIcon();
+    ASSERT_FALSE(icono.isNull());
+    EXPECT_EQ(icono.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+    EXPECT_EQ(principal().windowIcon().cacheKey(), icono.cacheKey());
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    for (platform::ui::ChildWindow* w : visibles()) {
+        ASSERT_NE(w->frame(), nullptr);
+        EXPECT_EQ(w->frame()->windowIcon().cacheKey(), icono.cacheKey()) << titulo(w);
+    }
 }
 
 TEST_F(ArranquePrograma, CalculationComputesTheChosenClientsRadix) {

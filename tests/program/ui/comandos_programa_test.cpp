@@ -6,6 +6,7 @@
 #include "program/ui/ventanas_programa.hpp"
 
 #include <QApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -229,6 +230,41 @@ TEST_F(ComandosPrograma, CalculationRightAfterSavingInTheEditorOpensOnTheFirstCl
     EXPECT_FALSE(dijo("You MUST Define a Client"));
 }
 
+// Clear empties the editor and drops the edit: Close asks nothing about an
+// empty form, only about what is typed into it afterwards.
+TEST_F(ComandosPrograma, TheClearedEditorClosesWithoutAskingAndAsksForWhatIsTypedAfter) {
+    auto pregunto = [] {
+        for (const auto& c : dialogos().calls)
+            if (c.buttons == platform::Buttons::SaveDiscardCancel) return true;
+        return false;
+    };
+    struct Caso {
+        const char* como;
+        bool edita_antes;    // the loaded client changed before Clear
+        const char* despues;  // typed into the cleared form; nullptr: nothing
+    };
+    for (const Caso& c : {Caso{"cleared", false, nullptr}, Caso{"edited, then cleared", true, nullptr},
+                          Caso{"cleared, then a new name typed", false, "Neumann"}}) {
+        SCOPED_TRACE(c.como);
+        SetUp();
+        ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
+        data::ui::Data& editor = data::ui::data_editor();
+        ASSERT_EQ(activa(), &editor);
+        ASSERT_FALSE(editor.texto(0).empty());  // the chosen client is loaded
+        if (c.edita_antes) editor.pon_texto(8, "an edit");
+        ASSERT_TRUE(pulsa(&editor, "Clear"));
+        EXPECT_TRUE(editor.texto(0).empty());
+        if (c.despues) editor.pon_texto(0, c.despues);
+        dialogos().calls.clear();
+        dialogos().answers = {platform::Answer::No};  // asked: discard
+        ASSERT_TRUE(pulsa(&editor, "Close"));
+        procesa();
+        EXPECT_EQ(pregunto(), c.despues != nullptr);
+        EXPECT_FALSE(editor.shown());
+        dialogos().answers.clear();
+    }
+}
+
 TEST_F(ComandosPrograma, PocketChartOptionsKeepThePocketChartActive) {
     con_teclado();
     platform::ui::ChildWindow* w = abre(ventana_programa("pocket chart"));
@@ -251,6 +287,27 @@ TEST_F(ComandosPrograma, PocketChartOptionsKeepThePocketChartActive) {
         }
     }
     EXPECT_GT(marcas, 0);
+}
+
+// The pocket chart's options are its own: after them, the calculation
+// window draws the client's wheel as it did before.
+TEST_F(ComandosPrograma, ThePocketChartsOptionsLeaveTheCalculationWheelAsItWas) {
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    const QImage antes = app::ui::frm_kalculo().rueda_superficie().area_image();
+    const std::vector<std::vector<std::string>> opciones = {{"Options", "Transpersonal Aspects"},
+                                                            {"Options", "Show Dates"}};
+    auto cambia_opciones = [&] {
+        platform::ui::ChildWindow* w = abre(ventana_programa("pocket chart"));
+        ASSERT_NE(w, nullptr);
+        for (const auto& o : opciones) ASSERT_TRUE(elige(o));
+        ASSERT_TRUE(elige({"Quit"}));
+        EXPECT_EQ(activa(), &data::ui::frm_datos());
+    };
+    cambia_opciones();
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    EXPECT_EQ(app::ui::frm_kalculo().rueda_superficie().area_image(), antes);
+    SetUp();
+    cambia_opciones();  // and back, for the tests after this one
 }
 
 TEST_F(ComandosPrograma, SortByKeepsTheChosenClientForTheCalculation) {

@@ -18,6 +18,10 @@
 #include "data/ui/peticion.hpp"
 #include "data/eventos_lectura.hpp"
 #include "data/peticion.hpp"
+#include "platform/database.hpp"
+#include "platform/folders.hpp"
+#include "platform/textfile.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::program::prueba {
 namespace {
@@ -250,6 +254,56 @@ TEST_F(FormulariosDatos, RenameTableGivenUpChangesNothing) {
         EXPECT_TRUE(dialogos().inputs.empty());
         EXPECT_EQ(vista_datos(), antes);
         EXPECT_EQ(activa(), &data::ui::frm_datos());
+    }
+}
+
+// An AAF or Ternivox file imported into the table DATA ENTRY shows: the new
+// clients are listed at once, beside the client still chosen.
+TEST_F(FormulariosDatos, AnImportIntoTheTableInUseListsItsClientsAtOnce) {
+    struct Caso {
+        const char* formato;
+        std::vector<std::string> menu;
+        std::string archivo;
+        std::string bytes;
+    };
+    // A header line, then one client in the columns of the format.
+    std::string ternivox(187, ' ');
+    const auto pon = [&](std::size_t columna, const std::string& t) { ternivox.replace(columna - 1, t.size(), t); };
+    pon(1, "Roth");
+    pon(31, "Ben");
+    pon(96, "01/01/2000");
+    pon(107, "12:00");
+    pon(112, "+01 00");
+    pon(121, "CH");
+    pon(125, "BERN");
+    pon(157, "46 57 N 007 26 E");
+    const std::string carpeta = platform::folders().temp_folder;
+    for (const Caso& c : {Caso{"AAF", {"File", "Import AAF"}, carpeta + "nuevos.aaf",
+                               "#A93:Roth,Ben,M,01.01.2000g,12:00:00,Bern,CH-Switzerland\r\n"
+                               "#B93:*,46N57:00,007E26:00,01he00,0\r\n\r\n"},
+                          Caso{"Ternivox", {"File", "Import Ternivox"}, carpeta + "nuevos.txt",
+                               "NAME\r\n" + ternivox + "\r\n"}}) {
+        SCOPED_TRACE(c.formato);
+        SetUp();
+        data::ui::FrmDatos& f = data::ui::frm_datos();
+        const int antes = f.DBList1->count();
+        text::write_file(c.archivo, c.bytes);
+        dialogos().inputs = {"Clients"};
+        dialogos().files = {c.archivo};
+        dialogos().answers = {platform::Answer::Ok};
+        ASSERT_TRUE(elige(c.menu));
+        procesa();
+        for (const auto& llamada : dialogos().calls)
+            EXPECT_EQ(llamada.text.find("Nothing was imported"), std::string::npos) << llamada.text;
+        EXPECT_EQ(f.DBList1->count(), antes + 1);
+        EXPECT_FALSE(f.DBList1->findItems(QStringLiteral("Roth"), Qt::MatchContains).isEmpty());
+        EXPECT_EQ(vista_datos().cliente, cliente_zurich);
+        // The clients of the other tests are left as they were.
+        platform::Database::open(settings::ajustes_perfil().base_actual)
+            .execute("DELETE FROM \"Clients\" WHERE Apellido = 'Roth'");
+        f.Form_Activate();
+        procesa();
+        EXPECT_EQ(f.DBList1->count(), antes);
     }
 }
 

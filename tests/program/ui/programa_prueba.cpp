@@ -101,6 +101,9 @@ Programa* arranca() {
     procesa();
     portada->SSCommand1()->click();
     procesa();
+    // A window system tells the activation when it has made it.
+    static_cast<void>(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000));
+    p->activa_tras_portada = QApplication::activeWindow();
     p->principal = &ui::principal();
     p->principal->termina = [] {};
     // No desktop viewer in a test run.

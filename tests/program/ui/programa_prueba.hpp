@@ -54,6 +54,8 @@ struct Programa {
     std::string raiz;  // the program folder, ending in "/"
     platform::ScriptedDialogs dialogos;
     app::ui::MDIBASE* principal = nullptr;
+    // The window that had the keyboard and the clicks once the cover handed over.
+    QWidget* activa_tras_portada = nullptr;
 };
 Programa& programa();
 app::ui::MDIBASE& principal();

@@ -70,7 +70,7 @@ TEST_F(Configura, GuardarSinCambiosEscribeElMismoArchivo) {
     w.gra35()->trigger();
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].title, "Orbs File Name ");
-    EXPECT_EQ(dialogos.calls[0].text, " ");
+    EXPECT_EQ(dialogos.calls[0].text, "Orbs File Name");  // the question stands in the box itself
     EXPECT_EQ(dialogos.calls[0].proposed, "Huber");
     EXPECT_EQ(lee("Huber.orb"), original);
     EXPECT_EQ(lee("orbe.dm"), original);

@@ -6,6 +6,7 @@
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
+#include "charts/ui/comparacion.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
@@ -148,13 +149,30 @@ TEST_F(VentanasTablas, FixedStarsShowOneBoxEachAndAnEmptyDateEndsTheCommand) {
     EXPECT_TRUE(std::filesystem::exists(pagina(antes + 1)));
 }
 
+// The harmonics window's Compare Charts follows the comparison window's
+// installation at each activation, also when the harmonics window was
+// built before it.
+TEST_F(VentanasTablas, CompareChartsIsEnabledOnceTheComparisonWindowIsInstalled) {
+    ASSERT_TRUE(app::ui::muestra_ventana("armonica"));
+    VentanaTexto& w = ventana_texto(fila_armonica);
+    QAction* comparar = nullptr;
+    for (QAction* a : w.menus().actions())
+        if (a->text() == "&Compare Charts") comparar = a;
+    ASSERT_NE(comparar, nullptr);
+    EXPECT_EQ(comparar->isEnabled(), app::ui::ventana_instalada("frmComN_Ar"));
+    charts::ui::instala_ventanas_comparacion();
+    w.quit();
+    ASSERT_TRUE(app::ui::muestra_ventana("armonica"));
+    EXPECT_TRUE(comparar->isEnabled());
+}
+
 TEST_F(VentanasTablas, HarmonicChartKeepsTheChartDrawChartGaveIt) {
     ASSERT_TRUE(app::ui::muestra_ventana("armonica"));
     dialogos.inputs.push_back("4.5");
     dibuja_carta_Click();
     FrmCarta1& c = frm_carta1();
     ASSERT_TRUE(c.shown());
-    EXPECT_EQ(c.caption(), "HARMONIC  4 Chart For Reference Client");
+    EXPECT_EQ(c.caption(), "HARMONIC 4 Chart for Reference Client");
     EXPECT_EQ(dialogos.calls.back().text, "Define Harmonic Number to Graph");
     EXPECT_EQ(dialogos.calls.back().proposed, "1");
     const double sol = std::fabs(tablas().tabla_armonicos[1][4]);
