@@ -86,10 +86,11 @@ TEST(EscrituraAaf, MissingValuesAndUnsafeTexts) {
 }
 
 TEST(LecturaAaf, ConversionsBeforeTheChecks) {
+    // What each check gets, and what the file held for it.
     std::vector<std::string> vistos;
     aaf::Comprobaciones c;
-    auto apunta = [&](std::string& t) {
-        vistos.push_back(t);
+    auto apunta = [&](std::string& t, const std::string& escrito) {
+        vistos.push_back(t + " <" + escrito + ">");
         return true;
     };
     c.fecha = c.hora = c.latitud = c.longitud = c.gmt = apunta;
@@ -97,15 +98,18 @@ TEST(LecturaAaf, ConversionsBeforeTheChecks) {
                                   "#A93:Roth,Ben,M,01.01.2000j,*,Bern,CH\r\n#B93:*,*,*,*,0\r\n",
                                   c);
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(vistos, (std::vector<std::string>{"05/03/1950G", "9:05", "47.22 N", "8.32.15 E", "-03:30",
-                                                "01/01/2000J", "*"}));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"05/03/1950G <05.03.1950>", "9:05 <9:05>", "47.22 N <47n22>",
+                                                "8.32.15 E <8e32:15>", "-03:30 <03he30>", "01/01/2000J <01.01.2000j>"}));
     EXPECT_EQ(r[0].ficha.fecha, "05/03/1950");
     EXPECT_EQ(r[0].ficha.cale, "G");
     EXPECT_EQ(r[1].ficha.cale, "J");
-    // "*" coordinates and zone are taken without a check.
+    // "*" coordinates and zone are taken without a check; a "*" time is none.
     EXPECT_EQ(r[1].ficha.latitud, "00:00:00 N");
     EXPECT_EQ(r[1].ficha.longitud, "000:00:00 E");
     EXPECT_EQ(r[1].ficha.gmt, "+00:00");
+    EXPECT_TRUE(r[1].sin_hora);
+    EXPECT_EQ(r[1].ficha.hora, "");
+    EXPECT_FALSE(r[0].sin_hora);
     EXPECT_EQ(r[1].linea, 4);
 }
 
@@ -146,7 +150,7 @@ TEST(LecturaAaf, RefusedRecordsNameTheirLineAndTheNextOneIsRead) {
 
 TEST(LecturaAaf, GivingUpAtAPromptRefusesTheRecord) {
     aaf::Comprobaciones c;
-    c.hora = [](std::string& t) { return t != "bad"; };
+    c.hora = [](std::string& t, const std::string&) { return t != "bad"; };
     std::vector<LeidoAaf> r = lee("#A93:A,B,M,01.01.2000g,bad,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n"
                                   "#A93:C,D,M,01.01.2000g,10:00:00,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n",
                                   c);
@@ -157,7 +161,7 @@ TEST(LecturaAaf, GivingUpAtAPromptRefusesTheRecord) {
 
 TEST(LecturaAaf, NamesTheRecordCannotHoldRefuseItBeforeAnyFieldCheck) {
     std::vector<std::string> comprobados;
-    auto anota = [&](std::string& t) {
+    auto anota = [&](std::string& t, const std::string&) {
         comprobados.push_back(t);
         return true;
     };

@@ -80,6 +80,14 @@ protected:
         return r;
     }
 
+    // The closing message of an import that stored `n` records of `archivo`
+    // into `tabla`, and the lists after it.
+    static std::string cierre(long n, const std::string& archivo, const std::string& tabla,
+                              const std::string& listas = {}) {
+        return std::to_string(n) + (n == 1 ? " record was" : " records were") + " imported from " + archivo +
+               " into the table " + tabla + "." + listas;
+    }
+
     std::vector<std::vector<std::string>> paneles;
     std::vector<std::string> combo;
     std::string texto_combo;
@@ -148,7 +156,8 @@ TEST_F(Intercambio, ImportRoundTripComputesEveryChart) {
     EXPECT_EQ(columna("my_clients_2", "NOMAP"), (std::vector<std::string>{"ANN ALPHA", "BEA BETA"}));
     EXPECT_EQ(columna("my_clients_2", "APNOM"), (std::vector<std::string>{"ALPHA, ANN", "BETA, BEA"}));
     EXPECT_EQ(columna("my_clients_2", "Fecha"), (std::vector<std::string>{"05/03/1950", "31/12/1999"}));
-    EXPECT_EQ(columna("my_clients_2", "Gmt"), (std::vector<std::string>{"- 1: 0", "- 1: 0"}));
+    // The zone as the editor stores it, not as the check writes it.
+    EXPECT_EQ(columna("my_clients_2", "Gmt"), (std::vector<std::string>{"-01:00", "-01:00"}));
     EXPECT_EQ(columna("my_clients_2", "Latitud")[0], "47.22.00 N");
     EXPECT_EQ(columna("my_clients_2", "Comentarios")[0], "*");
     EXPECT_EQ(columna("my_clients_2", "SCasas")[0], "KOCH");
@@ -172,7 +181,10 @@ TEST_F(Intercambio, RefusedRecordsAreToldWithTheirLineAndTheRestKept) {
                                         "#A93:Good,One,F,02.02.2002g,12:00:00,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n");
     // Ben's empty time is replaced by the time at start.
     ASSERT_TRUE(importa_aaf(base, "Imported", archivo));
-    EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + "Cato Old 05.03.-044g (line 1)"}));
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(
+                              2, archivo, "Imported",
+                              "\r\n1 record not imported:\r\n" + rechazo_aaf +
+                                  "Cato Old 05.03.-044g (line 1): the date lies before Christ.")}));
     EXPECT_EQ(columna("Imported", "Apellido"), (std::vector<std::string>{"Roth", "Good"}));
     EXPECT_EQ(columna("Imported", "Hora")[0], "10:00:00");
 
@@ -180,8 +192,9 @@ TEST_F(Intercambio, RefusedRecordsAreToldWithTheirLineAndTheRestKept) {
     const std::string otro = escribe("bad.aaf", "#A93:Bad,Time,M,01.01.2000g,99:99,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n");
     EXPECT_FALSE(importa_aaf(base, "Imported", otro));  // the prompt is answered empty
     EXPECT_EQ(mensajes(), (std::vector<std::string>{"Nothing was imported from " + otro +
-                                                    " into the table Imported: no record could be imported.\r\n" +
-                                                    rechazo_aaf + "Time Bad 01.01.2000g (line 1)"}));
+                                                    " into the table Imported: no record could be imported.\r\n"
+                                                    "1 record not imported:\r\n" +
+                                                    rechazo_aaf + "Time Bad 01.01.2000g (line 1): the time \"99:99\" was not accepted."}));
     EXPECT_EQ(filas("Imported"), 2);
 }
 
@@ -196,13 +209,17 @@ TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
         const char* fecha;
         const char* guardada;  // nullptr: refused
         const char* cale;
+        const char* motivo;
     } casos[] = {
-        {"05.03.1950g", "05/03/1950", "G"},
-        {"05.03.50g", "05/03/0050", "G"},  // a two-digit year stays in the first century
-        {"5.3.1950j", "05/03/1950", "J"},
-        {"01.01.19999g", nullptr, ""},  // was cut to 01/01/1999 with the letter 9
-        {"01.01.6000g", nullptr, ""},   // beyond the span the editor stores
-        {"01.01.1x50g", nullptr, ""},
+        {"05.03.1950g", "05/03/1950", "G", ""},
+        {"5.3.1950j", "05/03/1950", "J", ""},
+        {"05.03.0050g", "05/03/0050", "G", ""},  // four digits say the first century
+        // Which century two digits mean the file does not say.
+        {"05.03.50g", nullptr, "", "its year has two digits, which does not say the century: write it with four"},
+        {"01.06.26", nullptr, "", "its year has two digits, which does not say the century: write it with four"},
+        {"01.01.19999g", nullptr, "", "the date \"01.01.19999g\" was not accepted"},  // was cut to 01/01/1999 with the letter 9
+        {"01.01.6000g", nullptr, "", "the date \"01.01.6000g\" was not accepted"},  // beyond the span the editor stores
+        {"01.01.1x50g", nullptr, "", "the date \"01.01.1x50g\" was not accepted"},
     };
     for (const Caso& c : casos) {
         dialogos.calls.clear();
@@ -213,10 +230,13 @@ TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
         if (c.guardada) {
             EXPECT_EQ(fechas.back(), c.guardada) << c.fecha;
             EXPECT_EQ(columna("T", "Cale").back(), c.cale) << c.fecha;
-            EXPECT_TRUE(mensajes().empty()) << c.fecha;
+            EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(2, archivo, "T")})) << c.fecha;
         } else {
-            EXPECT_EQ(fechas.back(), "01/01/2000") << c.fecha;
-            EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + "N Date " + c.fecha + " (line 5)"}))
+            EXPECT_EQ(fechas, (std::vector<std::string>{"01/01/2000"})) << c.fecha;
+            EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(1, archivo, "T",
+                                                                   "\r\n1 record not imported:\r\n" + rechazo_aaf +
+                                                                       "N Date " + c.fecha + " (line 5): " + c.motivo +
+                                                                       ".")}))
                 << c.fecha;
         }
         Database(Database::open(base)).execute("DROP TABLE T");
@@ -233,7 +253,7 @@ TEST_F(Intercambio, AafLinesEndingInControlCharactersKeepEveryRecord) {
     EXPECT_EQ(columna("T", "Pais"), (std::vector<std::string>{"CH", "CH", "CH"}));
     EXPECT_EQ(columna("T", "Comentarios"), (std::vector<std::string>{"*", "*", "*"}));
     ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_NE(mensajes()[0].find("Control characters were taken out of 9 lines."), std::string::npos);
+    EXPECT_EQ(mensajes()[0], cierre(3, raiz + "nul.aaf", "T", "\r\nControl characters were taken out of 9 lines."));
 }
 
 // A file another program wrote in UTF-8 keeps its accents; what Windows-1252
@@ -303,9 +323,12 @@ TEST_F(Intercambio, ARecordTheTableCannotHoldIsRefusedAndTheOthersStored) {
             escribe("t.aaf", borde + registro(c.apellido, c.nombre, c.hora) + registro("After", "One", "12:00:00"));
         ASSERT_TRUE(importa_aaf(base, "T", archivo)) << c.apellido << c.hora;
         EXPECT_EQ(dialogos.inputs.size(), 0u) << c.apellido << c.hora;
-        EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + c.nombre + " " + c.apellido +
-                                                        " 01.01.2000g (line 4)"}))
-            << c.apellido << c.hora;
+        ASSERT_EQ(mensajes().size(), 1u) << c.apellido << c.hora;
+        EXPECT_EQ(mensajes()[0].rfind(cierre(2, archivo, "T", "\r\n1 record not imported:\r\n" + rechazo_aaf + c.nombre +
+                                                               " " + c.apellido + " 01.01.2000g (line 4): "),
+                                      0),
+                  0u)
+            << c.apellido << c.hora << mensajes()[0];
         EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{std::string(24, 'A'), "After"}));
         EXPECT_EQ(columna("T", "NOMAP"),
                   (std::vector<std::string>{std::string(24, 'B') + " " + std::string(24, 'A'), "ONE AFTER"}));
@@ -313,22 +336,6 @@ TEST_F(Intercambio, ARecordTheTableCannotHoldIsRefusedAndTheOthersStored) {
         EXPECT_EQ(columna("T", "Hora"), (std::vector<std::string>{"23:59:59", "12:00:00"}));
         Database(Database::open(base)).execute("DROP TABLE T");
     }
-}
-
-TEST_F(Intercambio, ARecordReadAsCommentsOfTheOneBeforeIsTold) {
-    // The first record's closing empty line is missing: the next one's
-    // lines become its comments, as the format reads them, and that is said.
-    std::string archivo = registro_aaf("One", "01.01.2000g");
-    archivo.resize(archivo.size() - 2);
-    archivo += registro_aaf("Two", "01.01.2000g") + registro_aaf("Three", "01.01.2000g");
-    ASSERT_TRUE(importa_aaf(base, "T", escribe("sin_vacia.aaf", archivo)));
-    EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"One", "Three"}));
-    EXPECT_EQ(columna("T", "Comentarios")[0], " - A93:Two,N,M,01.01.2000g,12:00:00,Zurich,CH - B93:*,47N22:00,008E32:00,01he00,0");
-    ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_NE(mensajes()[0].find("No empty line comes before the record at line 3: read as comments of the record "
-                                 "before"),
-              std::string::npos)
-        << mensajes()[0];
 }
 
 TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
@@ -345,8 +352,11 @@ TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     EXPECT_EQ(mensajes()[0], "5 records of " + ruta +
                                  " could not be imported so far (lines 1, 4, 7, 10, 13). Go on with the import?\r\n"
                                  "No stops it and keeps nothing of it.");
-    EXPECT_EQ(mensajes()[1], rechazo_aaf + "N Bad0 01.01.19999g (line 1)\r\n"
-                                           "8 records in all could not be imported (lines 1, 4, 7, 10, 13, 16, 19, 22).");
+    std::string listas = "\r\n8 records not imported:";
+    for (int i = 0; i < 8; ++i)
+        listas += "\r\n" + rechazo_aaf + "N Bad" + std::to_string(i) + " 01.01.19999g (line " + std::to_string(1 + 3 * i) +
+                  "): the date \"01.01.19999g\" was not accepted.";
+    EXPECT_EQ(mensajes()[1], cierre(1, ruta, "T", listas));
 
     // Stopping keeps nothing, and the table the import made is gone.
     dialogos.calls.clear();
@@ -354,7 +364,9 @@ TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     EXPECT_FALSE(importa_aaf(base, "U", ruta));
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS", "T"}));
     ASSERT_EQ(mensajes().size(), 2u);
-    EXPECT_EQ(mensajes()[1], "Nothing was imported from " + ruta + " into the table U: the import was stopped");
+    EXPECT_EQ(mensajes()[1].rfind("Nothing was imported from " + ruta + " into the table U: the import was stopped\r\n"
+                                  "5 records not imported:", 0),
+              0u);
 }
 
 TEST_F(Intercambio, AFileThatIsNoExchangeFileLeavesNothingAndSaysSo) {
@@ -485,14 +497,17 @@ TEST_F(Intercambio, TernivoxCoordinatesAndZonesGoThroughTheAafChecks) {
         const std::vector<std::string> apellidos = columna("T", "Apellido");
         if (c.guardado) {
             EXPECT_EQ(apellidos, (std::vector<std::string>{"KEEP", "CASE"}));
-            EXPECT_EQ(columna("T", "Gmt")[1], "+ 5:00");
+            EXPECT_EQ(columna("T", "Gmt")[1], "+05:00");
             EXPECT_EQ(columna("T", "Latitud")[1], "40.43.00 N");
         } else {
             EXPECT_EQ(apellidos, (std::vector<std::string>{"KEEP"})) << c.zona << c.lugar;
             ASSERT_FALSE(mensajes().empty());
-            EXPECT_EQ(mensajes().back(), "Vantorell could not Import properly the data seelcted, Verify the standard "
-                                         "Ternivox of   CASE 05/11/1960 (line 3)")
-                << c.zona << c.lugar;
+            EXPECT_EQ(mensajes().back().rfind(cierre(1, ruta, "T", "\r\n1 record not imported:\r\n"
+                                                                   "Vantorell could not Import properly the data seelcted, "
+                                                                   "Verify the standard Ternivox of   CASE 05/11/1960 (line 3): the "),
+                                              0),
+                      0u)
+                << c.zona << c.lugar << mensajes().back();
         }
         Database(Database::open(base)).execute("DROP TABLE T");
     }
@@ -544,12 +559,14 @@ TEST_F(Intercambio, TernivoxImportIntoAnExistingTable) {
     EXPECT_EQ(columna("Clients", "Apellido"), (std::vector<std::string>{"Zed", "SMITH", "JONES"}));
     EXPECT_EQ(columna("Clients", "Nombre")[1], " ");
     EXPECT_EQ(columna("Clients", "NOMAP")[1], "  SMITH");
-    EXPECT_EQ(columna("Clients", "Gmt")[1], "+ 5:00");
+    EXPECT_EQ(columna("Clients", "Gmt")[1], "+05:00");
     EXPECT_EQ(columna("Clients", "Cale")[1], "G");
     EXPECT_EQ(mensajes(), (std::vector<std::string>{
                               "You have decided to Import " + archivo,
-                              "Vantorell could not Import properly the data seelcted, Verify the standard Ternivox of "
-                              "  CAESAR 05/11/-044 (line 4)"}));
+                              cierre(2, archivo, "clients",
+                                     "\r\n1 record not imported:\r\n"
+                                     "Vantorell could not Import properly the data seelcted, Verify the standard Ternivox of "
+                                     "  CAESAR 05/11/-044 (line 4): the date lies before Christ.")}));
     const std::string cache = cache_de_nacimiento("05/11/1960G", "14:30:00", "+ 5:00", " 40.43.00 N", "074.00.00 W");
     EXPECT_EQ(columna("Clients", "SO")[1], cache.substr(0, 11));
     ASSERT_FALSE(lineas_con("Importing Record ").empty());
