@@ -39,10 +39,11 @@ const char* const rechazo_aaf = "Vantorell could not Import properly the data se
 const char* const rechazo_ternivox =
     "Vantorell could not Import properly the data seelcted, Verify the standard Ternivox of ";
 
-// Fields the export reads; a table without them is no client table.
+// Fields the export reads; a table without them is no client table. The
+// event came with a later layout: a table of an earlier one has none.
 const char* const campos_exportados[] = {"Nombre", "Apellido", "Tipo",      "Fecha",       "Cale",
                                          "Hora",   "Gmt",      "Latitud",   "Longitud",    "Ciudad",
-                                         "Pais",   "Comentarios", "Atributos", "Evento"};
+                                         "Pais",   "Comentarios", "Atributos"};
 
 // The picker's progress panel and bar.
 class Panel {
@@ -136,7 +137,7 @@ aaf::FichaAaf ficha_de(const platform::Recordset& r) {
     f.gmt = r.text("Gmt");
     f.atributos = libre(r, "Atributos");
     f.comentarios = libre(r, "Comentarios");
-    f.evento = libre(r, "Evento");
+    f.evento = r.has_field("Evento") ? libre(r, "Evento") : std::string("*");
     return f;
 }
 
@@ -571,13 +572,16 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             rs.update();
             panel.avanza();
             ++n;
-            if (l.horas_verano > 0)
-                informe.cambia(l.linea, registro() + ": " + horas(l.horas_verano) +
-                                            " of daylight saving taken off the zone \"" + l.escrito + "\": stored as " +
-                                            f.gmt + ".");
-            if (!l.juliano_distinto.empty())
-                informe.cambia(l.linea, registro() + ": the Julian day " + l.juliano_distinto +
-                                            " does not match the date; the date was used.");
+            if (l.horas_verano > 0 || !l.juliano_distinto.empty()) {
+                std::string cambios;
+                if (l.horas_verano > 0)
+                    cambios = horas(l.horas_verano) + " of daylight saving taken off the zone \"" + l.escrito +
+                              "\": stored as " + f.gmt;
+                if (!l.juliano_distinto.empty())
+                    cambios += (cambios.empty() ? "" : "; ") + std::string("the Julian day ") + l.juliano_distinto +
+                               " does not match the date; the date was used";
+                informe.cambia(l.linea, registro() + ": " + cambios + ".");
+            }
             if (l.sin_hora)
                 informe.sin_hora(l.linea, registro() + ": the time is \"*\"; stored without a time, charted for 00:00.");
         }

@@ -1,17 +1,25 @@
 #include "clientes_entorno.hpp"
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "data/bases_clientes.hpp"
 #include "data/cache_carta.hpp"
 #include "data/clientes_formato.hpp"
+#include "data/formas_campo.hpp"
 #include "data/intercambio.hpp"
 #include "data/selector.hpp"
+#include "engine/carta.hpp"
 #include "engine/estado.hpp"
+#include "engine/fechas_calendario.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/fechas_universal.hpp"
 #include "engine/sujeto.hpp"
+#include "engine/tiempo.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 
@@ -63,8 +71,12 @@ protected:
         r.update();
     }
     std::vector<std::string> columna(const std::string& tabla, const std::string& campo) {
+        return columna_de(base, tabla, campo);
+    }
+    static std::vector<std::string> columna_de(const std::string& ruta, const std::string& tabla,
+                                               const std::string& campo) {
         std::vector<std::string> r;
-        Database db = Database::open(base);
+        Database db = Database::open(ruta);
         for (platform::Recordset rs = db.open_table(tabla); !rs.eof(); rs.move_next()) r.push_back(rs.text(campo));
         return r;
     }
@@ -241,6 +253,308 @@ TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
         }
         Database(Database::open(base)).execute("DROP TABLE T");
     }
+}
+
+// The Julian day of a moment in universal time, as the charts compute it:
+// the date with its calendar letter, the time "hh:mm:ss", and a zone when
+// the moment is local.
+double juliano_ut(const std::string& fecha_con_letra, const std::string& hora, const std::string& gmt = "+00:00") {
+    std::string f = fecha_con_letra, h = hora, z = gmt;
+    engine::hora_universal(f, h, z, f, h);
+    const engine::FechaNumeros d = engine::prepara_fecha_carta(f);
+    return engine::dia_juliano(d.dia, d.mes, d.anio, engine::hora_decimal(h));
+}
+
+// A longitude of the cached chart ("sign degrees minutes seconds", the
+// seconds counted from 1) in degrees.
+double de_cache(const std::string& t) {
+    auto n = [&](std::size_t i) { return text::val(t.substr(i, 2)); };
+    return (n(0) - 1) * 30 + n(2) + n(4) / 60 + (n(6) - 1) / 3600;
+}
+
+double arco(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+// AAF texts in the shapes other programs write, each with what is stored
+// (the moment as the file states it in universal time, the place, the
+// calendar) and what the user is told at the end.
+TEST_F(Intercambio, AafFilesAsOtherProgramsWriteThem) {
+    struct Guardado {
+        const char* apellido;
+        const char* fecha;
+        const char* cale;
+        const char* hora;  // nullptr: stored without a time
+        const char* gmt;
+        const char* latitud;
+        const char* longitud;
+        const char* fecha_ut;  // the moment the file states, with its letter
+        const char* hora_ut;
+    };
+    struct Fixture {
+        const char* que;
+        std::string texto;
+        std::vector<Guardado> guardados;
+        std::string listas;  // what the closing message lists
+    };
+    const std::string cambio = "\r\n1 record imported with a change:\r\n";
+    const std::string rechazo = "\r\n1 record not imported:\r\n" + rechazo_aaf;
+    const Fixture fixtures[] = {
+        {"CR LF, an empty line after the record, 05hw00 with an hour of daylight saving, its Julian day agreeing",
+         "#A93:Doe,Jane,f,17.04.2024g,08:00:00,New York,USA\r\n#B93:2460418.000000,40N42:51,074W00:21,05hw00,1\r\n\r\n",
+         {{"Doe", "17/04/2024", "G", "08:00:00", "+04:00", "40.42.51 N", "074.00.21 W", "17/04/2024G", "12:00:00"}},
+         cambio + "Jane Doe 17.04.2024g (line 1): 1 hour of daylight saving taken off the zone \"05hw00\": stored as "
+                  "+04:00."},
+        {"LF, no empty lines between the records, one-digit hours, the Julian day \"*\", the day turning over",
+         "#A93:Roe,Rick,m,01.01.1990g,23:30:00,Chicago,USA\n#B93:*,41N52:00,087W39:00,6hw00,0\n"
+         "#A93:Poe,Pat,m,02.01.1990g,00:15:00,Denver,USA\n#B93:*,39N44:00,104W59:00,7hw00,0\n",
+         {{"Roe", "01/01/1990", "G", "23:30:00", "+06:00", "41.52.00 N", "087.39.00 W", "02/01/1990G", "05:30:00"},
+          {"Poe", "02/01/1990", "G", "00:15:00", "+07:00", "39.44.00 N", "104.59.00 W", "02/01/1990G", "07:15:00"}},
+         ""},
+        {"CR alone, a local-mean-time zone written hours, h, minutes, direction",
+         "#A93:Alt,Otto,m,12.03.1880g,10:00:00,Nuremberg,DE\r#B93:*,49N27:00,011E05:00,0h44e,0\r\r",
+         {{"Alt", "12/03/1880", "G", "10:00:00", "-00:44", "49.27.00 N", "011.05.00 E", "12/03/1880G", "09:16:00"}},
+         ""},
+        {"CR LF without empty lines, 10he00 with its Julian day, 1hE00 in capitals, the file ending without one",
+         "#A93:Lee,Amy,f,05.06.1985g,14:00:00,Sydney,AUS\r\n#B93:2446221.666667,33S52:00,151E13:00,10he00,0\r\n"
+         "#A93:Frei,Urs,m,01.08.1991g,06:45:30,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,1hE00,1\r\n"
+         "#COM:from another program",
+         {{"Lee", "05/06/1985", "G", "14:00:00", "-10:00", "33.52.00 S", "151.13.00 E", "05/06/1985G", "04:00:00"},
+          {"Frei", "01/08/1991", "G", "06:45:30", "-02:00", "47.22.00 N", "008.32.00 E", "01/08/1991G", "04:45:30"}},
+         cambio + "Urs Frei 01.08.1991g (line 3): 1 hour of daylight saving taken off the zone \"1hE00\": stored as "
+                  "-02:00."},
+        {"double summer time: 00hw00 with 2 hours",
+         "#A93:Mersey,Tom,m,20.06.1942g,12:00:00,Liverpool,UK\r\n#B93:*,53N25:00,002W59:00,00hw00,2\r\n\r\n",
+         {{"Mersey", "20/06/1942", "G", "12:00:00", "-02:00", "53.25.00 N", "002.59.00 W", "20/06/1942G", "10:00:00"}},
+         cambio + "Tom Mersey 20.06.1942g (line 1): 2 hours of daylight saving taken off the zone \"00hw00\": "
+                  "stored as -02:00."},
+        {"a record without its coordinates line, the next one right behind it",
+         "#A93:Broken,Ben,m,01.01.2000g,12:00:00,X,Y\r\n#A93:Whole,Wil,m,02.02.2002g,12:00:00,Bern,CH\r\n"
+         "#B93:*,46N57:00,007E26:00,01he00,0\r\n\r\n",
+         {{"Whole", "02/02/2002", "G", "12:00:00", "-01:00", "46.57.00 N", "007.26.00 E", "02/02/2002G", "11:00:00"}},
+         rechazo + "Ben Broken 01.01.2000g (line 1): its coordinates line (#B93) is missing."},
+        {"a Julian day that contradicts the date, with daylight saving",
+         "#A93:Kunz,Eva,f,10.10.2010g,10:10:00,Basel,CH\r\n#B93:2455479.000000,47N33:00,007E35:00,01he00,1\r\n\r\n",
+         {{"Kunz", "10/10/2010", "G", "10:10:00", "-02:00", "47.33.00 N", "007.35.00 E", "10/10/2010G", "08:10:00"}},
+         cambio + "Eva Kunz 10.10.2010g (line 1): 1 hour of daylight saving taken off the zone \"01he00\": stored as "
+                  "-02:00; the Julian day 2455479.000000 does not match the date; the date was used."},
+        {"two-digit years",
+         "#A93:Old,Year,m,14.03.79g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n"
+         "#A93:New,Year,f,01.06.26,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n"
+         "#A93:Full,Year,f,01.06.1926,12:00:00,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n",
+         {{"Full", "01/06/1926", "G", "12:00:00", "-01:00", "47.22.00 N", "008.32.00 E", "01/06/1926G", "11:00:00"}},
+         "\r\n2 records not imported:\r\n" + rechazo_aaf +
+             "Year Old 14.03.79g (line 1): its year has two digits, which does not say the century: write it with "
+             "four.\r\n" +
+             rechazo_aaf +
+             "Year New 01.06.26 (line 4): its year has two digits, which does not say the century: write it with "
+             "four."},
+        {"\"*\" for the time, the place, the zone and the daylight saving",
+         "#A93:Nobody,Nat,*,15.08.1970g,*,*,*\r\n#B93:*,*,*,*,*\r\n\r\n",
+         {{"Nobody", "15/08/1970", "G", nullptr, "+00:00", "00:00:00 N", "000:00:00 E", nullptr, nullptr}},
+         "\r\n1 record imported without a birth time:\r\nNat Nobody 15.08.1970g (line 1): the time is \"*\"; stored "
+         "without a time, charted for 00:00."},
+        {"a byte-order mark, a Julian-calendar date, daylight saving that is not 0, 1 or 2",
+         "\xEF\xBB\xBF#A93:Mark,Bo,m,03.03.1603j,12:00:00,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,1he00,0\r\n\r\n"
+         "#A93:Bad,Dst,m,01.01.2000g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,1he00,3\r\n\r\n",
+         {{"Mark", "03/03/1603", "J", "12:00:00", "-01:00", "47.22.00 N", "008.32.00 E", "03/03/1603J", "11:00:00"}},
+         rechazo + "Dst Bad 01.01.2000g (line 4): the daylight saving \"3\" is not 0, 1 or 2 hours."},
+    };
+    for (const Fixture& fx : fixtures) {
+        SCOPED_TRACE(fx.que);
+        dialogos.calls.clear();
+        const std::string ruta = escribe("otro.aaf", fx.texto);
+        ASSERT_TRUE(importa_aaf(base, "T", ruta));
+        EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(static_cast<long>(fx.guardados.size()), ruta, "T", fx.listas)}));
+        Database db = Database::open(base);
+        platform::Recordset rs = db.open_table("T");
+        for (const Guardado& g : fx.guardados) {
+            SCOPED_TRACE(g.apellido);
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(rs.text("Apellido"), g.apellido);
+            EXPECT_EQ(rs.text("Fecha"), g.fecha);
+            EXPECT_EQ(rs.text("Cale"), g.cale);
+            EXPECT_EQ(rs.text("Gmt"), g.gmt);
+            EXPECT_EQ(rs.text("Latitud"), g.latitud);
+            EXPECT_EQ(rs.text("Longitud"), g.longitud);
+            if (!g.hora) {
+                EXPECT_TRUE(rs.is_null("Hora"));
+                rs.move_next();
+                continue;
+            }
+            EXPECT_EQ(rs.text("Hora"), g.hora);
+            // The stored local moment is the one the file states.
+            EXPECT_NEAR(juliano_ut(std::string(g.fecha) + g.cale, g.hora, g.gmt), juliano_ut(g.fecha_ut, g.hora_ut),
+                        1e-7);
+            // Its chart: the Sun, the Moon, the Ascendant and the MC the engine
+            // gives for that moment in universal time, to the cache's second.
+            std::string fecha_ut = g.fecha_ut;
+            const engine::Carta c =
+                engine::calcula_carta(engine::entrada_carta(fecha_ut, g.hora_ut, std::string(" ") + g.latitud, g.longitud));
+            const std::pair<const char*, double> puntos[] = {{"SO", std::fabs(c.posiciones[1][1])},
+                                                             {"LU", std::fabs(c.posiciones[2][1])},
+                                                             {"C1", c.cuspides[1]},
+                                                             {"C10", c.cuspides[10]}};
+            for (const auto& [campo, esperado] : puntos)
+                EXPECT_LE(arco(de_cache(rs.text(campo)), esperado), 2.0 / 3600) << campo << " " << rs.text(campo);
+            rs.move_next();
+        }
+        EXPECT_TRUE(rs.eof());
+        db.execute("DROP TABLE T");
+    }
+    // A Julian day given with the record is the moment the files state.
+    EXPECT_NEAR(juliano_ut("17/04/2024G", "12:00:00"), 2460418.0, 1e-7);
+    EXPECT_NEAR(juliano_ut("05/06/1985G", "04:00:00"), 2446221.666667, 1e-6);
+}
+
+// The fields the export carries, as stored.
+const char* const campos_aaf[] = {"Nombre", "Apellido", "Tipo",   "Fecha",       "Cale",      "Hora",  "Gmt",
+                                  "Latitud", "Longitud", "Ciudad", "Pais", "Atributos", "Comentarios", "Evento"};
+
+// A client database as the earlier version left it: records the editor
+// stored, zones in the check's form ("- 1: 0") that its AAF import stored
+// and in the Ternivox form ("+ 5:00"), the marks of an unknown place, a
+// record without a time, and a table of the layout before the event field.
+std::string base_anterior(const std::string& ruta) {
+    Database db = Database::create(ruta);
+    db.close();
+    crea_tabla_clientes(ruta, "Clients");
+    db = Database::open(ruta);
+    {
+        platform::TableDef def;
+        def.name = "Viejos";
+        for (const platform::FieldDef& f : registro_cliente().fields)
+            if (f.name != "Evento" && f.name != "figu" && f.name != "Juliano") def.fields.push_back(f);
+        db.create_table(def);
+    }
+    struct Fila {
+        const char *tabla, *nombre, *apellido, *tipo, *fecha, *cale, *hora, *gmt, *lat, *lon, *ciudad, *pais,
+            *atributos, *comentarios, *evento;
+    };
+    const Fila filas[] = {
+        {"Clients", "Hans", "Keller", "M", "12/07/1968", "G", "08:15:00", "-01:00", "47.22.00 N", "008.33.00 E",
+         "ZURICH", "CH-Switzerland", "*", "*", "*"},
+        {"Clients", "Ben", "Roth", "M", "05/03/1950", "G", "14:30:00", "- 1: 0", "47.22.00 N", "008.32.00 E", "Zurich",
+         "CH", "artist", "met 2001 - COM:again", "wedding"},
+        {"Clients", "Asha", "Rao", "F", "02/10/1969", "G", "06:05:09", "- 5:30", "28.36.00 N", "077.12.00 E", "Delhi",
+         "IN-India", "*", "*", "*"},
+        {"Clients", "", "SMITH", "*", "05/11/1960", "G", "14:30:00", "+ 5:00", "40.43.00 N", "074.00.00 W",
+         "NEW YORK", "USA", "*", "comment 10", "EVENT"},
+        {"Clients", "Nat", "Nobody", "*", "01/01/1500", "J", nullptr, "+00:00", "00:00:00 N", "000:00:00 E", "*", "*",
+         "*", "*", "*"},
+        {"Clients", "Zero", "Point", "F", "05/03/0050", "J", "00:00:00", "+ 0: 0", "00.00.00 N", "000.00.00 E",
+         "Gulf", "*", "*", "*", "*"},
+        {"Clients", "Kai", "Kona", "M", "31/12/1999", "G", "23:59:59", "+10: 0", "21.18.00 N", "157.51.00 W",
+         "Honolulu", "US-USA", "*", "*", "*"},
+        {"Clients", "Lia", "Half", "F", "29/02/2000", "G", "12:00:00", "- 0:30", "51.28.00 N", "000.00.00 W", "London",
+         "UK", "*", "*", "*"},
+        {"Viejos", "Ana Maria", "Garcia", "F", "15/03/1975", "G", "14:30:00", "+ 3: 0", "34.36.00 S", "058.27.00 W",
+         "BUENOS AIRES", "AR-Argentina", "*", "*", nullptr},
+    };
+    for (const Fila& f : filas) {
+        platform::Recordset r = db.open_table(f.tabla);
+        r.add_new();
+        const std::pair<const char*, const char*> valores[] = {
+            {"Nombre", f.nombre}, {"Apellido", f.apellido}, {"Tipo", f.tipo},       {"Fecha", f.fecha},
+            {"Cale", f.cale},     {"Hora", f.hora},         {"Gmt", f.gmt},         {"Latitud", f.lat},
+            {"Longitud", f.lon},  {"Ciudad", f.ciudad},     {"Pais", f.pais},       {"Atributos", f.atributos},
+            {"Comentarios", f.comentarios}, {"Evento", f.evento}};
+        for (const auto& [campo, valor] : valores)
+            if (valor) r.set(campo, valor);
+        r.set("NOMAP", compone_nomap(f.nombre, f.apellido));
+        r.set("APNOM", compone_apnom(f.nombre, f.apellido));
+        guarda_cache(r, cache_de_nacimiento(std::string(f.fecha) + f.cale, f.hora ? f.hora : "", f.gmt,
+                                            std::string(" ") + f.lat, f.lon));
+        r.update();
+    }
+    return ruta;
+}
+
+// Every record of the tables, in order, as the export's fields hold them.
+std::vector<std::vector<std::string>> registros(const std::string& ruta, const std::vector<std::string>& tablas) {
+    std::vector<std::vector<std::string>> r;
+    Database db = Database::open(ruta, Database::Access::ReadOnly);
+    for (const std::string& t : tablas)
+        for (platform::Recordset rs = db.open_table(t); !rs.eof(); rs.move_next()) {
+            std::vector<std::string> campos;
+            for (const char* c : campos_aaf)
+                campos.push_back(!rs.has_field(c) ? "*" : rs.is_null(c) ? "(none)" : rs.text(c));
+            r.push_back(std::move(campos));
+        }
+    return r;
+}
+
+// The export of an earlier version's tables reads back with every field
+// as it was (zones and coordinates in the one stored form), and a second
+// export of what was read is the same file, every zone with two-digit
+// hours and minutes and every unknown place "*".
+TEST_F(Intercambio, EarlierTablesExportReadBackAndExportTheSame) {
+    const std::string anterior = base_anterior(raiz + "anterior.mdb");
+    const std::vector<std::vector<std::string>> antes = registros(anterior, {"Clients", "Viejos"});
+    ASSERT_EQ(antes.size(), 9u);
+    ASSERT_TRUE(exporta_aaf(anterior, raiz + "a.aaf"));
+    const std::string a = text::read_file(raiz + "a.aaf");
+
+    std::vector<std::string> coordenadas;
+    for (const std::string& l : text::split_lines(a))
+        if (l.rfind("#B93:", 0) == 0) coordenadas.push_back(l);
+    ASSERT_EQ(coordenadas.size(), 9u);
+    const std::regex zona("#B93:\\*,[^,]+,[^,]+,[0-9][0-9]h[we][0-9][0-9],0");
+    for (const std::string& l : coordenadas) EXPECT_TRUE(std::regex_match(l, zona)) << l;
+    EXPECT_EQ(coordenadas[1], "#B93:*,47N22:00,008E32:00,01he00,0");
+    EXPECT_EQ(coordenadas[2], "#B93:*,28N36:00,077E12:00,05he30,0");
+    EXPECT_EQ(coordenadas[3], "#B93:*,40N43:00,074W00:00,05hw00,0");
+    EXPECT_EQ(coordenadas[4], "#B93:*,*,*,00hw00,0");  // the place was unknown
+    EXPECT_EQ(coordenadas[5], "#B93:*,00N00:00,000E00:00,00hw00,0");  // the real 0° 0'
+    EXPECT_EQ(coordenadas[6], "#B93:*,21N18:00,157W51:00,10hw00,0");
+
+    const std::string vuelta = raiz + "vuelta.mdb";
+    Database::create(vuelta).close();
+    ASSERT_TRUE(importa_aaf(vuelta, "Back", raiz + "a.aaf"));
+    ASSERT_TRUE(exporta_aaf(vuelta, raiz + "b.aaf"));
+    EXPECT_EQ(text::read_file(raiz + "b.aaf"), a);
+
+    // Read back: every field as stored, the zones and coordinates in the
+    // editor's form, which the once-only upgrade gives the earlier tables
+    // too without moving a cached chart or an exported byte.
+    const std::vector<std::vector<std::string>> leidos = registros(vuelta, {"Back"});
+    ASSERT_EQ(leidos.size(), antes.size());
+    std::vector<std::string> cartas_antes = columna_de(anterior, "Clients", "SO");
+    EXPECT_EQ(actualiza_formas(anterior), 7);
+    EXPECT_EQ(actualiza_formas(anterior), 0);
+    EXPECT_EQ(columna_de(anterior, "Clients", "SO"), cartas_antes);
+    EXPECT_EQ(columna_de(anterior, "Clients", "Gmt"),
+              (std::vector<std::string>{"-01:00", "-01:00", "-05:30", "+05:00", "+00:00", "+00:00", "+10:00", "-00:30"}));
+    EXPECT_EQ(registros(anterior, {"Clients", "Viejos"}), leidos);
+    for (std::size_t i = 0; i < antes.size(); ++i)
+        for (std::size_t c = 0; c < std::size(campos_aaf); ++c)
+            if (std::string(campos_aaf[c]) != "Gmt") EXPECT_EQ(leidos[i][c], antes[i][c]) << i << " " << campos_aaf[c];
+    ASSERT_TRUE(exporta_aaf(anterior, raiz + "c.aaf"));
+    EXPECT_EQ(text::read_file(raiz + "c.aaf"), a);
+}
+
+// Opening a database upgrades its stored forms; a text that would read
+// otherwise by position, or is no zone or coordinate, is left as it is.
+TEST_F(Intercambio, TheStoredFormsAreUpgradedOnlyWhereTheyReadTheSame) {
+    const std::pair<const char*, const char*> zonas[] = {
+        {"+ 5: 0", "+05:00"}, {"-10: 0", "-10:00"}, {"+ 5:00", "+05:00"}, {"-05:30", "-05:30"},
+        {"+5:30", "+5:30"},  // read by position as 5:00, by the check as 5:30: left alone
+        {"--5:00", "--5:00"}, {"abc", "abc"}, {"", ""}};
+    for (const auto& [antes, despues] : zonas) EXPECT_EQ(zona_guardada(antes).value_or(antes), despues) << antes;
+    EXPECT_EQ(latitud_guardada("47.22.00 N"), "47.22.00 N");
+    EXPECT_EQ(latitud_guardada("00:00:00 N"), std::nullopt);  // the unknown place stays marked
+    EXPECT_EQ(longitud_guardada("000:00:00 E"), std::nullopt);
+    EXPECT_EQ(longitud_guardada("008.32.00 e"), std::nullopt);  // read as west by position
+
+    agrega("Clients", "Ann", "Alpha");
+    {
+        Database db = Database::open(base);
+        db.execute("UPDATE \"Clients\" SET \"Gmt\" = '- 1: 0'");
+    }
+    EXPECT_FALSE(verifica_formato(base));
+    EXPECT_EQ(columna("Clients", "Gmt"), (std::vector<std::string>{"-01:00"}));
+    EXPECT_TRUE(mensajes().empty());
 }
 
 TEST_F(Intercambio, AafLinesEndingInControlCharactersKeepEveryRecord) {
