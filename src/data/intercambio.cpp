@@ -218,60 +218,74 @@ std::optional<std::string> no_es_texto(const std::string& bytes) {
 }
 
 // What an import tells at its end: the records it refused, those it
-// stored with a change and those it stored without a birth time, each by
-// its line and name, and after the first few refusals a question whether
-// to go on at all.
+// stored with a change and those it stored without a birth time, by line
+// and name, and after the first few refusals a question whether to go on at
+// all. The first few records are told in full, the others by their lines,
+// so that the message stays on the screen.
 class Informe {
 public:
     static constexpr long preguntar_tras = 5;
-    static constexpr std::size_t lineas_dichas = 20;
+    static constexpr int dichos_enteros = 10;
+    static constexpr std::size_t lineas_dichas = 40;
 
-    explicit Informe(std::string archivo) : archivo_(std::move(archivo)) {}
+    // `rechazo`: the refusal's sentence, which the records' names follow.
+    Informe(std::string archivo, std::string rechazo) : archivo_(std::move(archivo)), rechazo_(std::move(rechazo)) {}
 
     // False when the user chose to stop the import.
-    bool rechaza(int linea, const std::string& texto) {
-        rechazados_.agrega(linea, texto);
-        if (rechazados_.cuantos != preguntar_tras) return true;
-        return platform::dialogs().message(std::to_string(rechazados_.cuantos) + " records of " + archivo_ +
-                                               " could not be imported so far (" + rechazados_.numeros() +
+    bool rechaza(int linea, std::string texto) {
+        rechazados_.agrega(linea, std::move(texto));
+        if (rechazados_.lineas.size() != static_cast<std::size_t>(preguntar_tras)) return true;
+        return platform::dialogs().message(std::to_string(preguntar_tras) + " records of " + archivo_ +
+                                               " could not be imported so far (lines " + rechazados_.numeros(0) +
                                                "). Go on with the import?\r\nNo stops it and keeps nothing of it.",
                                            Buttons::YesNo, Icon::Question, "") == Answer::Yes;
     }
-    void cambia(int linea, const std::string& texto) { cambiados_.agrega(linea, texto); }
-    void sin_hora(int linea, const std::string& texto) { sin_hora_.agrega(linea, texto); }
-    long rechazados() const { return rechazados_.cuantos; }
+    void cambia(int linea, std::string texto) { cambiados_.agrega(linea, std::move(texto)); }
+    void sin_hora(int linea, std::string texto) { sin_hora_.agrega(linea, std::move(texto)); }
+    long rechazados() const { return static_cast<long>(rechazados_.lineas.size()); }
 
     // The lists, each under its heading; empty when there is nothing to list.
     std::string listas() const {
         std::string r;
-        rechazados_.escribe(r, " not imported:");
-        cambiados_.escribe(r, " imported with a change:");
-        sin_hora_.escribe(r, " imported without a birth time:");
+        int enteros = dichos_enteros;
+        const std::size_t k = rechazados_.lineas.size();
+        rechazados_.escribe(r, rechazo_ + (k == 1 ? std::string("this record:") : "these " + std::to_string(k) + " records:"),
+                            enteros);
+        const std::size_t c = cambiados_.lineas.size();
+        cambiados_.escribe(r, std::to_string(c) + (c == 1 ? " record" : " records") + " imported with a change:", enteros);
+        const std::size_t h = sin_hora_.lineas.size();
+        sin_hora_.escribe(r, std::to_string(h) + (h == 1 ? " record" : " records") +
+                                 " imported without a birth time (\"*\"), charted for 00:00:",
+                          enteros);
         return r;
     }
 
 private:
     struct Lista {
-        std::vector<std::pair<int, std::string>> dichos;
-        long cuantos = 0;
-        void agrega(int linea, const std::string& texto) {
-            if (dichos.size() < lineas_dichas) dichos.emplace_back(linea, texto);
-            ++cuantos;
+        std::vector<int> lineas;
+        std::vector<std::string> textos;  // of the first records
+        void agrega(int linea, std::string texto) {
+            lineas.push_back(linea);
+            if (textos.size() < static_cast<std::size_t>(dichos_enteros)) textos.push_back(std::move(texto));
         }
-        std::string numeros() const {
-            std::string r = dichos.size() == 1 ? "line " : "lines ";
-            for (std::size_t i = 0; i < dichos.size(); ++i) r += (i ? ", " : "") + std::to_string(dichos[i].first);
+        // The line numbers from the `desde`th on, the first lineas_dichas of them.
+        std::string numeros(std::size_t desde) const {
+            std::string r;
+            const std::size_t hasta = std::min(lineas.size(), desde + lineas_dichas);
+            for (std::size_t i = desde; i < hasta; ++i) r += (i > desde ? ", " : "") + std::to_string(lineas[i]);
+            if (lineas.size() > hasta) r += " and " + std::to_string(lineas.size() - hasta) + " more";
             return r;
         }
-        void escribe(std::string& r, const char* titulo) const {
-            if (cuantos == 0) return;
-            r += "\r\n" + std::to_string(cuantos) + (cuantos == 1 ? " record" : " records") + titulo;
-            for (const auto& d : dichos) r += "\r\n" + d.second;
-            if (cuantos > static_cast<long>(dichos.size()))
-                r += "\r\n... and " + std::to_string(cuantos - static_cast<long>(dichos.size())) + " more.";
+        void escribe(std::string& r, const std::string& titulo, int& enteros) const {
+            if (lineas.empty()) return;
+            r += "\r\n" + titulo;
+            std::size_t i = 0;
+            for (; i < textos.size() && enteros > 0; ++i, --enteros) r += "\r\n" + textos[i];
+            if (i < lineas.size()) r += std::string(i ? "\r\nAlso at " : "\r\nAt ") + (lineas.size() - i == 1 ? "line " : "lines ") +
+                                        numeros(i) + ".";
         }
     };
-    std::string archivo_;
+    std::string archivo_, rechazo_;
     Lista rechazados_, cambiados_, sin_hora_;
 };
 
@@ -354,9 +368,9 @@ void pon_nombres(platform::Recordset& rs, const CamposFicha& c, std::string_view
 // refused or changed.
 template <class Cuerpo>
 bool en_transaccion(const std::string& ruta_base, const std::string& tabla, const std::string& archivo,
-                    const char* formato, Cuerpo cuerpo) {
+                    const char* formato, const char* rechazo, Cuerpo cuerpo) {
     std::string por_que;
-    Informe informe(archivo);
+    Informe informe(archivo, rechazo);
     Cuenta cuenta;
     try {
         const std::string bytes = text::read_file(archivo);
@@ -526,7 +540,7 @@ std::string horas(int n) { return std::to_string(n) + (n == 1 ? " hour" : " hour
 
 bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const std::string& archivo) {
     Panel panel(escala(archivo, 180), {" Wait Please...", " Vantorell is Importing to AAF Format"});
-    return en_transaccion(ruta_base, tabla, archivo, "AAF",
+    return en_transaccion(ruta_base, tabla, archivo, "AAF", rechazo_aaf,
                           [&](const std::string& bytes, platform::Recordset& rs, Informe& informe) {
         long n = 0;
         const CamposFicha campos(rs);
@@ -548,7 +562,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
         while (lector.siguiente(l)) {
             const aaf::FichaAaf& f = l.ficha;
             if (l.rechazo != aaf::Rechazo::Ninguno) {
-                if (!informe.rechaza(l.linea, rechazo_aaf + registro() + ": " + motivo(l) + "."))
+                if (!informe.rechaza(l.linea, registro() + ": " + motivo(l) + "."))
                     throw Parada{};
                 continue;
             }
@@ -582,8 +596,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
                                " does not match the date; the date was used";
                 informe.cambia(l.linea, registro() + ": " + cambios + ".");
             }
-            if (l.sin_hora)
-                informe.sin_hora(l.linea, registro() + ": the time is \"*\"; stored without a time, charted for 00:00.");
+            if (l.sin_hora) informe.sin_hora(l.linea, registro());
         }
         return Cuenta{n, lector.lineas_con_control(), lector.sin_forma_windows()};
     });
@@ -591,7 +604,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
 
 bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, const std::string& archivo) {
     Panel panel(escala(archivo, 180), {" Please Wait...", " Importing File in ", " Ternivox Format"});
-    return en_transaccion(ruta_base, tabla, archivo, "Ternivox",
+    return en_transaccion(ruta_base, tabla, archivo, "Ternivox", rechazo_ternivox,
                           [&](const std::string& bytes, platform::Recordset& rs, Informe& informe) {
         long n = 0;
         const CamposFicha campos(rs);
@@ -614,7 +627,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             case ternivox::Rechazo::Zona: por_que = "the zone columns hold no zone"; break;
             }
             if (por_que) {
-                if (!informe.rechaza(l.linea, rechazo_ternivox + registro() + ": " + *por_que + "."))
+                if (!informe.rechaza(l.linea, registro() + ": " + *por_que + "."))
                     throw Parada{};
                 continue;
             }

@@ -195,7 +195,7 @@ TEST_F(Intercambio, RefusedRecordsAreToldWithTheirLineAndTheRestKept) {
     ASSERT_TRUE(importa_aaf(base, "Imported", archivo));
     EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(
                               2, archivo, "Imported",
-                              "\r\n1 record not imported:\r\n" + rechazo_aaf +
+                              "\r\n" + rechazo_aaf + "this record:\r\n"
                                   "Cato Old 05.03.-044g (line 1): the date lies before Christ.")}));
     EXPECT_EQ(columna("Imported", "Apellido"), (std::vector<std::string>{"Roth", "Good"}));
     EXPECT_EQ(columna("Imported", "Hora")[0], "10:00:00");
@@ -205,8 +205,8 @@ TEST_F(Intercambio, RefusedRecordsAreToldWithTheirLineAndTheRestKept) {
     EXPECT_FALSE(importa_aaf(base, "Imported", otro));  // the prompt is answered empty
     EXPECT_EQ(mensajes(), (std::vector<std::string>{"Nothing was imported from " + otro +
                                                     " into the table Imported: no record could be imported.\r\n"
-                                                    "1 record not imported:\r\n" +
-                                                    rechazo_aaf + "Time Bad 01.01.2000g (line 1): the time \"99:99\" was not accepted."}));
+                                                    + rechazo_aaf + "this record:\r\n"
+                                                    "Time Bad 01.01.2000g (line 1): the time \"99:99\" was not accepted."}));
     EXPECT_EQ(filas("Imported"), 2);
 }
 
@@ -246,8 +246,8 @@ TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
         } else {
             EXPECT_EQ(fechas, (std::vector<std::string>{"01/01/2000"})) << c.fecha;
             EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(1, archivo, "T",
-                                                                   "\r\n1 record not imported:\r\n" + rechazo_aaf +
-                                                                       "N Date " + c.fecha + " (line 5): " + c.motivo +
+                                                                   "\r\n" + rechazo_aaf +
+                                                                       "this record:\r\nN Date " + c.fecha + " (line 5): " + c.motivo +
                                                                        ".")}))
                 << c.fecha;
         }
@@ -299,7 +299,7 @@ TEST_F(Intercambio, AafFilesAsOtherProgramsWriteThem) {
         std::string listas;  // what the closing message lists
     };
     const std::string cambio = "\r\n1 record imported with a change:\r\n";
-    const std::string rechazo = "\r\n1 record not imported:\r\n" + rechazo_aaf;
+    const std::string rechazo = "\r\n" + rechazo_aaf + "this record:\r\n";
     const Fixture fixtures[] = {
         {"CR LF, an empty line after the record, 05hw00 with an hour of daylight saving, its Julian day agreeing",
          "#A93:Doe,Jane,f,17.04.2024g,08:00:00,New York,USA\r\n#B93:2460418.000000,40N42:51,074W00:21,05hw00,1\r\n\r\n",
@@ -344,17 +344,15 @@ TEST_F(Intercambio, AafFilesAsOtherProgramsWriteThem) {
          "#A93:New,Year,f,01.06.26,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n"
          "#A93:Full,Year,f,01.06.1926,12:00:00,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n",
          {{"Full", "01/06/1926", "G", "12:00:00", "-01:00", "47.22.00 N", "008.32.00 E", "01/06/1926G", "11:00:00"}},
-         "\r\n2 records not imported:\r\n" + rechazo_aaf +
-             "Year Old 14.03.79g (line 1): its year has two digits, which does not say the century: write it with "
-             "four.\r\n" +
-             rechazo_aaf +
+         "\r\n" + rechazo_aaf +
+             "these 2 records:\r\nYear Old 14.03.79g (line 1): its year has two digits, which does not say the "
+             "century: write it with four.\r\n"
              "Year New 01.06.26 (line 4): its year has two digits, which does not say the century: write it with "
              "four."},
         {"\"*\" for the time, the place, the zone and the daylight saving",
          "#A93:Nobody,Nat,*,15.08.1970g,*,*,*\r\n#B93:*,*,*,*,*\r\n\r\n",
          {{"Nobody", "15/08/1970", "G", nullptr, "+00:00", "00:00:00 N", "000:00:00 E", nullptr, nullptr}},
-         "\r\n1 record imported without a birth time:\r\nNat Nobody 15.08.1970g (line 1): the time is \"*\"; stored "
-         "without a time, charted for 00:00."},
+         "\r\n1 record imported without a birth time (\"*\"), charted for 00:00:\r\nNat Nobody 15.08.1970g (line 1)"},
         {"a byte-order mark, a Julian-calendar date, daylight saving that is not 0, 1 or 2",
          "\xEF\xBB\xBF#A93:Mark,Bo,m,03.03.1603j,12:00:00,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,1he00,0\r\n\r\n"
          "#A93:Bad,Dst,m,01.01.2000g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,1he00,3\r\n\r\n",
@@ -557,6 +555,38 @@ TEST_F(Intercambio, TheStoredFormsAreUpgradedOnlyWhereTheyReadTheSame) {
     EXPECT_TRUE(mensajes().empty());
 }
 
+// A field an import's check asks for again names the record, its line and
+// what the file held, and offers the text read from the file.
+TEST_F(Intercambio, APromptDuringAnImportSaysWhichRecordAndWhatTheFileHeld) {
+    const std::string ruta =
+        escribe("preguntas.aaf", "#A93:Doe,Jane,f,17.04.2024g,08:00:00,New York,USA\r\n"
+                                 "#B93:*,91N00:00,074W00:21,05hw00,1\r\n\r\n"
+                                 "#A93:Sign,Two,m,01.01.2000g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,--5:00,0\r\n\r\n");
+    dialogos.inputs = {"40.42.51 N", ""};
+    ASSERT_TRUE(importa_aaf(base, "T", ruta));
+    std::vector<platform::ScriptedDialogs::Call> preguntas;
+    for (const auto& c : dialogos.calls)
+        if (c.is_input) preguntas.push_back(c);
+    ASSERT_EQ(preguntas.size(), 2u);
+    EXPECT_EQ(preguntas[0].title, "Verify Latitude Data");
+    EXPECT_EQ(preguntas[0].text, "Importing Jane Doe 17.04.2024g (line 1):\rthe file holds the latitude \"91N00:00\".\r"
+                                 "A latitude cannot be above 90\xB0.\r<dd.mm.ss <N/S>>");
+    EXPECT_EQ(preguntas[0].proposed, "91.00.00 N");
+    EXPECT_EQ(preguntas[1].title, "Verify Diff. GMT Data");
+    EXPECT_EQ(preguntas[1].text, "Importing Two Sign 01.01.2000g (line 4):\rthe file holds the zone \"--5:00\".\r"
+                                 "<+/- hh:mm>\r+ west / - east of Greenwich");
+    EXPECT_EQ(preguntas[1].proposed, "--5:00");
+    EXPECT_EQ(columna("T", "Latitud"), (std::vector<std::string>{"40.42.51 N"}));
+    EXPECT_EQ(columna("T", "Gmt"), (std::vector<std::string>{"+04:00"}));
+    EXPECT_EQ(mensajes(),
+              (std::vector<std::string>{cierre(
+                  1, ruta, "T",
+                  "\r\n" + rechazo_aaf +
+                      "this record:\r\nTwo Sign 01.01.2000g (line 4): the zone \"--5:00\" was not accepted.\r\n"
+                      "1 record imported with a change:\r\nJane Doe 17.04.2024g (line 1): 1 hour of daylight saving "
+                      "taken off the zone \"05hw00\": stored as +04:00.")}));
+}
+
 TEST_F(Intercambio, AafLinesEndingInControlCharactersKeepEveryRecord) {
     std::string archivo;
     for (const char* a : {"One", "Two", "Three"})
@@ -638,7 +668,7 @@ TEST_F(Intercambio, ARecordTheTableCannotHoldIsRefusedAndTheOthersStored) {
         ASSERT_TRUE(importa_aaf(base, "T", archivo)) << c.apellido << c.hora;
         EXPECT_EQ(dialogos.inputs.size(), 0u) << c.apellido << c.hora;
         ASSERT_EQ(mensajes().size(), 1u) << c.apellido << c.hora;
-        EXPECT_EQ(mensajes()[0].rfind(cierre(2, archivo, "T", "\r\n1 record not imported:\r\n" + rechazo_aaf + c.nombre +
+        EXPECT_EQ(mensajes()[0].rfind(cierre(2, archivo, "T", "\r\n" + rechazo_aaf + "this record:\r\n" + c.nombre +
                                                                " " + c.apellido + " 01.01.2000g (line 4): "),
                                       0),
                   0u)
@@ -654,7 +684,7 @@ TEST_F(Intercambio, ARecordTheTableCannotHoldIsRefusedAndTheOthersStored) {
 
 TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     std::string archivo;
-    for (int i = 0; i < 8; ++i) archivo += registro_aaf("Bad" + std::to_string(i), "01.01.19999g");
+    for (int i = 0; i < 23; ++i) archivo += registro_aaf("Bad" + std::to_string(i), "01.01.19999g");
     archivo += registro_aaf("Good", "01.01.2000g");
     const std::string ruta = escribe("many.aaf", archivo);
 
@@ -666,11 +696,15 @@ TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     EXPECT_EQ(mensajes()[0], "5 records of " + ruta +
                                  " could not be imported so far (lines 1, 4, 7, 10, 13). Go on with the import?\r\n"
                                  "No stops it and keeps nothing of it.");
-    std::string listas = "\r\n8 records not imported:";
-    for (int i = 0; i < 8; ++i)
-        listas += "\r\n" + rechazo_aaf + "N Bad" + std::to_string(i) + " 01.01.19999g (line " + std::to_string(1 + 3 * i) +
+    // Twenty are listed, the others counted.
+    // The first ten are told in full, the others by their lines.
+    std::string listas = "\r\n" + rechazo_aaf + "these 23 records:";
+    for (int i = 0; i < 10; ++i)
+        listas += "\r\nN Bad" + std::to_string(i) + " 01.01.19999g (line " + std::to_string(1 + 3 * i) +
                   "): the date \"01.01.19999g\" was not accepted.";
-    EXPECT_EQ(mensajes()[1], cierre(1, ruta, "T", listas));
+    listas += "\r\nAlso at lines 31";
+    for (int i = 11; i < 23; ++i) listas += ", " + std::to_string(1 + 3 * i);
+    EXPECT_EQ(mensajes()[1], cierre(1, ruta, "T", listas + "."));
 
     // Stopping keeps nothing, and the table the import made is gone.
     dialogos.calls.clear();
@@ -679,7 +713,7 @@ TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS", "T"}));
     ASSERT_EQ(mensajes().size(), 2u);
     EXPECT_EQ(mensajes()[1].rfind("Nothing was imported from " + ruta + " into the table U: the import was stopped\r\n"
-                                  "5 records not imported:", 0),
+                                  + rechazo_aaf + "these 5 records:", 0),
               0u);
 }
 
@@ -816,9 +850,9 @@ TEST_F(Intercambio, TernivoxCoordinatesAndZonesGoThroughTheAafChecks) {
         } else {
             EXPECT_EQ(apellidos, (std::vector<std::string>{"KEEP"})) << c.zona << c.lugar;
             ASSERT_FALSE(mensajes().empty());
-            EXPECT_EQ(mensajes().back().rfind(cierre(1, ruta, "T", "\r\n1 record not imported:\r\n"
-                                                                   "Vantorell could not Import properly the data seelcted, "
-                                                                   "Verify the standard Ternivox of   CASE 05/11/1960 (line 3): the "),
+            EXPECT_EQ(mensajes().back().rfind(cierre(1, ruta, "T", "\r\nVantorell could not Import properly the data seelcted, "
+                                                                   "Verify the standard Ternivox of this record:\r\n"
+                                                                   "  CASE 05/11/1960 (line 3): the "),
                                               0),
                       0u)
                 << c.zona << c.lugar << mensajes().back();
@@ -878,9 +912,8 @@ TEST_F(Intercambio, TernivoxImportIntoAnExistingTable) {
     EXPECT_EQ(mensajes(), (std::vector<std::string>{
                               "You have decided to Import " + archivo,
                               cierre(2, archivo, "clients",
-                                     "\r\n1 record not imported:\r\n"
-                                     "Vantorell could not Import properly the data seelcted, Verify the standard Ternivox of "
-                                     "  CAESAR 05/11/-044 (line 4): the date lies before Christ.")}));
+                                     "\r\nVantorell could not Import properly the data seelcted, Verify the standard Ternivox of "
+                                     "this record:\r\n  CAESAR 05/11/-044 (line 4): the date lies before Christ.")}));
     const std::string cache = cache_de_nacimiento("05/11/1960G", "14:30:00", "+ 5:00", " 40.43.00 N", "074.00.00 W");
     EXPECT_EQ(columna("Clients", "SO")[1], cache.substr(0, 11));
     ASSERT_FALSE(lineas_con("Importing Record ").empty());
