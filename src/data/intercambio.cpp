@@ -255,7 +255,7 @@ public:
         cambiados_.escribe(r, std::to_string(c) + (c == 1 ? " record" : " records") + " imported with a change:", enteros);
         const std::size_t h = sin_hora_.lineas.size();
         sin_hora_.escribe(r, std::to_string(h) + (h == 1 ? " record" : " records") +
-                                 " imported without a birth time (\"*\"), charted for 00:00:",
+                                 " imported without a birth time (\"*\"; its chart is for 00:00):",
                           enteros);
         return r;
     }

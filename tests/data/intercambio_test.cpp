@@ -352,7 +352,7 @@ TEST_F(Intercambio, AafFilesAsOtherProgramsWriteThem) {
         {"\"*\" for the time, the place, the zone and the daylight saving",
          "#A93:Nobody,Nat,*,15.08.1970g,*,*,*\r\n#B93:*,*,*,*,*\r\n\r\n",
          {{"Nobody", "15/08/1970", "G", nullptr, "+00:00", "00:00:00 N", "000:00:00 E", nullptr, nullptr}},
-         "\r\n1 record imported without a birth time (\"*\"), charted for 00:00:\r\nNat Nobody 15.08.1970g (line 1)"},
+         "\r\n1 record imported without a birth time (\"*\"; its chart is for 00:00):\r\nNat Nobody 15.08.1970g (line 1)"},
         {"a byte-order mark, a Julian-calendar date, daylight saving that is not 0, 1 or 2",
          "\xEF\xBB\xBF#A93:Mark,Bo,m,03.03.1603j,12:00:00,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,1he00,0\r\n\r\n"
          "#A93:Bad,Dst,m,01.01.2000g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,1he00,3\r\n\r\n",
