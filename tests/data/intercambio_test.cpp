@@ -527,7 +527,9 @@ TEST_F(Intercambio, EarlierTablesExportReadBackAndExportTheSame) {
     EXPECT_EQ(registros(anterior, {"Clients", "Viejos"}), leidos);
     for (std::size_t i = 0; i < antes.size(); ++i)
         for (std::size_t c = 0; c < std::size(campos_aaf); ++c)
-            if (std::string(campos_aaf[c]) != "Gmt") EXPECT_EQ(leidos[i][c], antes[i][c]) << i << " " << campos_aaf[c];
+            if (std::string(campos_aaf[c]) != "Gmt") {
+                EXPECT_EQ(leidos[i][c], antes[i][c]) << i << " " << campos_aaf[c];
+            }
     ASSERT_TRUE(exporta_aaf(anterior, raiz + "c.aaf"));
     EXPECT_EQ(text::read_file(raiz + "c.aaf"), a);
 }
