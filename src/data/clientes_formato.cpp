@@ -6,6 +6,7 @@
 #include "data/cache_carta.hpp"
 #include "data/campos_fecha.hpp"
 #include "data/clientes_tabla.hpp"
+#include "data/formas_campo.hpp"
 #include "platform/file_swap.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/tiempo.hpp"
@@ -146,17 +147,70 @@ bool formato_antiguo(const std::string& nombre_base, int* campos) {
     return false;
 }
 
+long actualiza_formas(const std::string& nombre_base) {
+    long cambiados = 0;
+    try {
+        Database db = Database::open(nombre_base);
+        platform::Transaction tx(db);
+        for (const std::string& t : db.table_names()) {
+            if (tabla_de_sistema(t)) continue;
+            const platform::TableDef def = db.table_def(t);
+            auto tiene = [&](const char* campo) {
+                for (const auto& f : def.fields)
+                    if (text::to_lower(f.name) == text::to_lower(campo)) return true;
+                return false;
+            };
+            if (!es_tabla_clientes(def) || !tiene("Nro") || !tiene("Gmt") || !tiene("Latitud") || !tiene("Longitud"))
+                continue;
+            const std::string tabla = db.quoted_table(t);
+            // Only records with a text off the editor's form are read.
+            platform::Recordset rs = db.query(
+                "SELECT \"Nro\", \"Gmt\", \"Latitud\", \"Longitud\" FROM " + tabla +
+                " WHERE NOT (\"Gmt\" GLOB '[+-][0-9][0-9]:[0-9][0-9]')"
+                " OR NOT (\"Latitud\" GLOB '[0-9][0-9].[0-9][0-9].[0-9][0-9] [NS]')"
+                " OR NOT (\"Longitud\" GLOB '[0-9][0-9][0-9].[0-9][0-9].[0-9][0-9] [EW]')");
+            std::vector<std::vector<platform::Value>> nuevos;
+            for (; !rs.eof(); rs.move_next()) {
+                const std::string gmt = rs.text("Gmt"), lat = rs.text("Latitud"), lon = rs.text("Longitud");
+                const std::string g = zona_guardada(gmt).value_or(gmt), a = latitud_guardada(lat).value_or(lat),
+                                  o = longitud_guardada(lon).value_or(lon);
+                if (g == gmt && a == lat && o == lon) continue;
+                auto valor = [&](const char* campo, const std::string& viejo, const std::string& nuevo) {
+                    return viejo == nuevo ? rs.value(campo) : platform::Value(nuevo);
+                };
+                nuevos.push_back({valor("Gmt", gmt, g), valor("Latitud", lat, a), valor("Longitud", lon, o),
+                                  rs.value("Nro")});
+            }
+            if (nuevos.empty()) continue;
+            auto cambia = db.prepare("UPDATE " + tabla +
+                                     " SET \"Gmt\" = ?, \"Latitud\" = ?, \"Longitud\" = ? WHERE \"Nro\" = ?");
+            for (const auto& fila : nuevos) cambia.run(fila);
+            cambiados += static_cast<long>(nuevos.size());
+        }
+        tx.commit();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return cambiados;
+}
+
 bool verifica_formato(const std::string& nombre_base) {
     int n = 0;
+    bool antiguo = false;
     try {
-        if (!formato_antiguo(nombre_base, &n)) return false;
+        antiguo = formato_antiguo(nombre_base, &n);
     } catch (const platform::DatabaseError&) {
         return false;
     }
-    platform::dialogs().message("Database corresponds to a previous Version of Vantorell\r"
-                                "It will be Updated Automatically" + text::str_single(n),
-                                platform::Buttons::Ok, platform::Icon::None, "");
-    return Cambio_formato(nombre_base);
+    bool cambiado = false;
+    if (antiguo) {
+        platform::dialogs().message("Database corresponds to a previous Version of Vantorell\r"
+                                    "It will be Updated Automatically" + text::str_single(n),
+                                    platform::Buttons::Ok, platform::Icon::None, "");
+        cambiado = Cambio_formato(nombre_base);
+    }
+    actualiza_formas(nombre_base);
+    return cambiado;
 }
 
 bool Cambio_formato(const std::string& nombre_base) {

@@ -36,9 +36,20 @@ ProgresoFormato& progreso_formato();
 bool formato_antiguo(const std::string& nombre_base, int* campos = nullptr);
 
 // Checks the database and, when it is of the old format, says so and
-// upgrades it. Returns true when it was upgraded. A database that cannot be
+// upgrades it; then rewrites earlier stored forms (actualiza_formas).
+// Returns true when the layout was upgraded. A database that cannot be
 // opened is left alone.
 bool verifica_formato(const std::string& nombre_base);
+
+// Rewrites, in every client table, the zone differences and coordinates
+// stored in an earlier form ("+ 5: 0", as the check writes it) in the
+// client editor's form ("+05:00"; formas_campo.hpp). Values and cached
+// charts stay as they are; a text that would read otherwise, or is no zone
+// or coordinate at all, is left alone, and so is the mark of an unknown
+// place. Once a table is rewritten there is nothing left to rewrite.
+// Returns how many records changed; a database that cannot be written is
+// left as it is (0).
+long actualiza_formas(const std::string& nombre_base);
 
 // Rebuilds the database in the current layout. Returns false (after a
 // message) when it failed; the original is then unchanged.

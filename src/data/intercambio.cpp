@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "data/aaf.hpp"
 #include "data/bases_clientes.hpp"
@@ -38,10 +39,11 @@ const char* const rechazo_aaf = "Vantorell could not Import properly the data se
 const char* const rechazo_ternivox =
     "Vantorell could not Import properly the data seelcted, Verify the standard Ternivox of ";
 
-// Fields the export reads; a table without them is no client table.
+// Fields the export reads; a table without them is no client table. The
+// event came with a later layout: a table of an earlier one has none.
 const char* const campos_exportados[] = {"Nombre", "Apellido", "Tipo",      "Fecha",       "Cale",
                                          "Hora",   "Gmt",      "Latitud",   "Longitud",    "Ciudad",
-                                         "Pais",   "Comentarios", "Atributos", "Evento"};
+                                         "Pais",   "Comentarios", "Atributos"};
 
 // The picker's progress panel and bar.
 class Panel {
@@ -135,7 +137,7 @@ aaf::FichaAaf ficha_de(const platform::Recordset& r) {
     f.gmt = r.text("Gmt");
     f.atributos = libre(r, "Atributos");
     f.comentarios = libre(r, "Comentarios");
-    f.evento = libre(r, "Evento");
+    f.evento = r.has_field("Evento") ? libre(r, "Evento") : std::string("*");
     return f;
 }
 
@@ -145,37 +147,61 @@ std::string_view corta(const std::string& t, std::size_t n) { return std::string
 // The size of the given name and of the surname fields.
 constexpr std::size_t largo_nombre = 25;
 
+// Who the record being read is, for its prompts and messages: first name,
+// surname, the date as written and the line, as the record's messages name
+// it ("Anna Keller 05.03.1950g (line 12)").
+std::string nombra(const std::string& nombre, const std::string& apellido, const std::string& fecha, int linea) {
+    return con_linea(nombre + " " + apellido + " " + fecha, linea);
+}
+
+// The record a check's prompt belongs to.
+using Registro = std::function<std::string()>;
+
 // A check of the validators as the reader wants it: in and out in one text.
 // A text holding a character that is none of `admitidos` is refused at once:
-// the validators read numbers leniently and would take "x9" as 0.
-std::function<bool(std::string&)> comprobacion(bool (*f)(std::string&, std::string&), const char* admitidos) {
+// the validators read numbers leniently and would take "x9" as 0. A prompt
+// names the record and what its file held for the field (`que`).
+aaf::Comprobaciones::Prueba comprobacion(bool (*f)(std::string&, std::string&, const engine::Procedencia&),
+                                         const char* admitidos, const char* que, const Registro& registro) {
     std::array<bool, 256> admitido{};
     for (const char* c = admitidos; *c; ++c) admitido[static_cast<unsigned char>(*c)] = true;
-    return [f, admitido](std::string& t) {
+    return [f, admitido, que, &registro](std::string& t, const std::string& escrito) {
         for (char c : t)
             if (!admitido[static_cast<unsigned char>(c)]) return false;
+        // Formed only when the user is asked; one reference, so that the
+        // call keeps no room of its own.
+        struct Origen {
+            const Registro& registro;
+            const char* que;
+            const std::string& escrito;
+        } origen{registro, que, escrito};
+        const engine::Procedencia de = [&origen] {
+            return "Importing " + origen.registro() + ":\rthe file holds the " + origen.que + " \"" + origen.escrito +
+                   "\".";
+        };
         std::string r;
-        if (!f(t, r)) return false;
+        if (!f(t, r, de)) return false;
         t = std::move(r);
         return true;
     };
 }
 
-// The one set of checks both imports put a record's fields through. The
-// date is the editor's: a two-digit year stays a year of the first century
-// (05.03.50 is 05/03/0050), and a Julian day outside the span the editor
-// accepts refuses the record.
-aaf::Comprobaciones comprobaciones_importacion() {
+// The one set of checks both imports put a record's fields through;
+// `registro` names the record being read. A Julian day outside the span the
+// editor accepts refuses the record.
+aaf::Comprobaciones comprobaciones_importacion(const Registro& registro) {
     aaf::Comprobaciones c;
-    auto fecha = comprobacion(engine::verifica_fecha, "0123456789/- GJgj");
-    c.fecha = [fecha](std::string& t) { return fecha(t) && t.size() == 11 && fecha_en_rango(t.substr(0, 10)); };
+    auto fecha = comprobacion(engine::verifica_fecha_de, "0123456789/- GJgj", "date", registro);
+    c.fecha = [fecha](std::string& t, const std::string& escrito) {
+        return fecha(t, escrito) && t.size() == 11 && fecha_en_rango(t.substr(0, 10));
+    };
     // The check takes 24 hours and 60 minutes or seconds, which the stored
     // time of day cannot hold: such a record is refused, as the saves refuse it.
-    auto hora = comprobacion(engine::verifica_hora, "0123456789: ");
-    c.hora = [hora](std::string& t) { return hora(t) && hora_plausible(t); };
-    c.latitud = comprobacion(engine::verifica_latitud, "0123456789. NSns");
-    c.longitud = comprobacion(engine::verifica_longitud, "0123456789. EWew");
-    c.gmt = comprobacion(engine::verifica_gmt, "0123456789:+- ");
+    auto hora = comprobacion(engine::verifica_hora_de, "0123456789: ", "time", registro);
+    c.hora = [hora](std::string& t, const std::string& escrito) { return hora(t, escrito) && hora_plausible(t); };
+    c.latitud = comprobacion(engine::verifica_latitud_de, "0123456789. NSns", "latitude", registro);
+    c.longitud = comprobacion(engine::verifica_longitud_de, "0123456789. EWew", "longitude", registro);
+    c.gmt = comprobacion(engine::verifica_gmt_de, "0123456789:+- ", "zone", registro);
     return c;
 }
 
@@ -191,57 +217,86 @@ std::optional<std::string> no_es_texto(const std::string& bytes) {
     return std::nullopt;
 }
 
-// The records an import refuses: the first one told in full with its line,
-// the line numbers of the others, and after the first few a question
-// whether to go on at all.
-class Rechazos {
+// What an import tells at its end: the records it refused, those it
+// stored with a change and those it stored without a birth time, by line
+// and name, and after the first few refusals a question whether to go on at
+// all. The first few records are told in full, the others by their lines,
+// so that the message stays on the screen.
+class Informe {
 public:
     static constexpr long preguntar_tras = 5;
-    static constexpr std::size_t lineas_dichas = 10;
+    static constexpr int dichos_enteros = 10;
+    static constexpr std::size_t lineas_dichas = 40;
 
-    explicit Rechazos(std::string archivo) : archivo_(std::move(archivo)) {}
+    // `rechazo`: the refusal's sentence, which the records' names follow.
+    Informe(std::string archivo, std::string rechazo) : archivo_(std::move(archivo)), rechazo_(std::move(rechazo)) {}
 
     // False when the user chose to stop the import.
-    bool agrega(int linea, const std::string& texto) {
-        if (primero_.empty()) primero_ = con_linea(texto, linea);
-        if (lineas_.size() < lineas_dichas) lineas_.push_back(linea);
-        if (++cuantos_ != preguntar_tras) return true;
-        return platform::dialogs().message(std::to_string(cuantos_) + " records of " + archivo_ +
-                                               " could not be imported so far (" + lista() +
+    bool rechaza(int linea, std::string texto) {
+        rechazados_.agrega(linea, std::move(texto));
+        if (rechazados_.lineas.size() != static_cast<std::size_t>(preguntar_tras)) return true;
+        return platform::dialogs().message(std::to_string(preguntar_tras) + " records of " + archivo_ +
+                                               " could not be imported so far (lines " + rechazados_.numeros(0) +
                                                "). Go on with the import?\r\nNo stops it and keeps nothing of it.",
                                            Buttons::YesNo, Icon::Question, "") == Answer::Yes;
     }
-    long cuantos() const { return cuantos_; }
-    // The closing text; empty when nothing was refused.
-    std::string resumen() const {
-        if (cuantos_ == 0) return {};
-        if (cuantos_ == 1) return primero_;
-        return primero_ + "\r\n" + std::to_string(cuantos_) + " records in all could not be imported (" + lista() + ").";
+    void cambia(int linea, std::string texto) { cambiados_.agrega(linea, std::move(texto)); }
+    void sin_hora(int linea, std::string texto) { sin_hora_.agrega(linea, std::move(texto)); }
+    long rechazados() const { return static_cast<long>(rechazados_.lineas.size()); }
+
+    // The lists, each under its heading; empty when there is nothing to list.
+    std::string listas() const {
+        std::string r;
+        int enteros = dichos_enteros;
+        const std::size_t k = rechazados_.lineas.size();
+        rechazados_.escribe(r, rechazo_ + (k == 1 ? std::string("this record:") : "these " + std::to_string(k) + " records:"),
+                            enteros);
+        const std::size_t c = cambiados_.lineas.size();
+        cambiados_.escribe(r, std::to_string(c) + (c == 1 ? " record" : " records") + " imported with a change:", enteros);
+        const std::size_t h = sin_hora_.lineas.size();
+        sin_hora_.escribe(r, std::to_string(h) + (h == 1 ? " record" : " records") +
+                                 " imported without a birth time (\"*\"; its chart is for 00:00):",
+                          enteros);
+        return r;
     }
 
 private:
-    std::string lista() const {
-        std::string r = lineas_.size() == 1 ? "line " : "lines ";
-        for (std::size_t i = 0; i < lineas_.size(); ++i) r += (i ? ", " : "") + std::to_string(lineas_[i]);
-        if (cuantos_ > static_cast<long>(lineas_.size()))
-            r += " and " + std::to_string(cuantos_ - static_cast<long>(lineas_.size())) + " more";
-        return r;
-    }
-    std::string archivo_;
-    std::string primero_;
-    std::vector<int> lineas_;
-    long cuantos_ = 0;
+    struct Lista {
+        std::vector<int> lineas;
+        std::vector<std::string> textos;  // of the first records
+        void agrega(int linea, std::string texto) {
+            lineas.push_back(linea);
+            if (textos.size() < static_cast<std::size_t>(dichos_enteros)) textos.push_back(std::move(texto));
+        }
+        // The line numbers from the `desde`th on, the first lineas_dichas of them.
+        std::string numeros(std::size_t desde) const {
+            std::string r;
+            const std::size_t hasta = std::min(lineas.size(), desde + lineas_dichas);
+            for (std::size_t i = desde; i < hasta; ++i) r += (i > desde ? ", " : "") + std::to_string(lineas[i]);
+            if (lineas.size() > hasta) r += " and " + std::to_string(lineas.size() - hasta) + " more";
+            return r;
+        }
+        void escribe(std::string& r, const std::string& titulo, int& enteros) const {
+            if (lineas.empty()) return;
+            r += "\r\n" + titulo;
+            std::size_t i = 0;
+            for (; i < textos.size() && enteros > 0; ++i, --enteros) r += "\r\n" + textos[i];
+            if (i < lineas.size()) r += std::string(i ? "\r\nAlso at " : "\r\nAt ") + (lineas.size() - i == 1 ? "line " : "lines ") +
+                                        numeros(i) + ".";
+        }
+    };
+    std::string archivo_, rechazo_;
+    Lista rechazados_, cambiados_, sin_hora_;
 };
 
-// Thrown when the user stops an import at the question of Rechazos.
+// Thrown when the user stops an import at the question of Informe.
 struct Parada {};
 
 // What an import body tells its frame.
 struct Cuenta {
     long guardados = 0;
-    int con_control = 0;         // lines that had control characters taken out
-    std::vector<int> absorbidas;  // head lines read as comments of the record before
-    std::string sin_forma;        // characters of a UTF-8 file that Windows-1252 cannot hold
+    int con_control = 0;   // lines that had control characters taken out
+    std::string sin_forma;  // characters of a UTF-8 file that Windows-1252 cannot hold
 };
 
 // The table that receives an import, created when missing; an existing one
@@ -259,21 +314,20 @@ platform::Recordset tabla_destino(Database& db, const std::string& tabla) {
 }
 
 // A Ternivox record through the checks of the AAF import: the date's span,
-// the coordinates and the zone. A text the check only wrote in its own
-// form keeps the Ternivox form ("+ 5:00"); one corrected at a prompt is
-// stored as corrected.
-bool comprobado(const aaf::Comprobaciones& c, ternivox::FichaTernivox& f) {
+// the coordinates and the zone, stored in the editor's forms. Why it is
+// refused, or nullopt.
+std::optional<std::string> comprobado(const aaf::Comprobaciones& c, ternivox::FichaTernivox& f) {
     std::string fecha = f.fecha + "G";
-    if (!c.fecha(fecha)) return false;
-    for (auto [campo, prueba] : {std::pair{&f.latitud, &c.latitud}, std::pair{&f.longitud, &c.longitud}}) {
+    if (!c.fecha(fecha, f.fecha)) return "the date \"" + f.fecha + "\" was not accepted";
+    for (auto [campo, prueba, que] : {std::tuple{&f.latitud, &c.latitud, "latitude"},
+                                      std::tuple{&f.longitud, &c.longitud, "longitude"},
+                                      std::tuple{&f.gmt, &c.gmt, "zone"}}) {
         std::string t = *campo;
-        if (!(*prueba)(t)) return false;
+        if (!(*prueba)(t, *campo)) return std::string("the ") + que + " \"" + *campo + "\" was not accepted";
         *campo = t;
     }
-    std::string zona = f.gmt;
-    if (!c.gmt(zona)) return false;
-    if (minutos_zona(zona) != minutos_zona(f.gmt) || zona[0] != f.gmt[0]) f.gmt = zona;
-    return true;
+    f.gmt = zona_escrita(f.gmt);
+    return std::nullopt;
 }
 
 // The places of a client record's fields, found once for an import.
@@ -310,12 +364,13 @@ void pon_nombres(platform::Recordset& rs, const CamposFicha& c, std::string_view
 
 // Runs an import inside one transaction; any failure undoes it and is told,
 // and so does an import that stored nothing (a table it created is gone
-// again). Refused records are told in one message at the end.
+// again). At the end one message counts the records stored and lists those
+// refused or changed.
 template <class Cuerpo>
 bool en_transaccion(const std::string& ruta_base, const std::string& tabla, const std::string& archivo,
-                    const char* formato, Cuerpo cuerpo) {
+                    const char* formato, const char* rechazo, Cuerpo cuerpo) {
     std::string por_que;
-    Rechazos rechazos(archivo);
+    Informe informe(archivo, rechazo);
     Cuenta cuenta;
     try {
         const std::string bytes = text::read_file(archivo);
@@ -323,7 +378,7 @@ bool en_transaccion(const std::string& ruta_base, const std::string& tabla, cons
         Database db = Database::open(ruta_base);
         platform::Transaction t(db);
         platform::Recordset rs = tabla_destino(db, tabla);
-        cuenta = cuerpo(bytes, rs, rechazos);
+        cuenta = cuerpo(bytes, rs, informe);
         if (cuenta.guardados > 0) t.commit();
     } catch (const Parada&) {
         por_que = "the import was stopped";
@@ -331,28 +386,22 @@ bool en_transaccion(const std::string& ruta_base, const std::string& tabla, cons
         por_que = e.what();
     }
     lista_tablas();
-    std::string control;
+    std::string notas;
     if (cuenta.con_control > 0)
-        control = "\r\nControl characters were taken out of " + std::to_string(cuenta.con_control) +
-                  (cuenta.con_control == 1 ? " line." : " lines.");
-    if (!cuenta.absorbidas.empty()) {
-        std::string l;
-        for (std::size_t i = 0; i < cuenta.absorbidas.size() && i < Rechazos::lineas_dichas; ++i)
-            l += (i ? ", " : "") + std::to_string(cuenta.absorbidas[i]);
-        if (cuenta.absorbidas.size() > Rechazos::lineas_dichas) l += " ...";
-        control += "\r\nNo empty line comes before the record" + std::string(cuenta.absorbidas.size() == 1 ? "" : "s") +
-                   (cuenta.absorbidas.size() == 1 ? " at line " : " at lines ") + l + ": read as comments of the record before, not as records of their own.";
-    }
+        notas += "\r\nControl characters were taken out of " + std::to_string(cuenta.con_control) +
+                 (cuenta.con_control == 1 ? " line." : " lines.");
     if (!cuenta.sin_forma.empty())
-        control += "\r\nThese characters have no Windows-1252 form and were read as \"?\": " + cuenta.sin_forma + ".";
+        notas += "\r\nThese characters have no Windows-1252 form and were read as \"?\": " + cuenta.sin_forma + ".";
     if (por_que.empty() && cuenta.guardados > 0) {
-        if (rechazos.cuantos() > 0 || !control.empty()) aviso(rechazos.resumen() + control);
+        aviso(std::to_string(cuenta.guardados) + (cuenta.guardados == 1 ? " record was" : " records were") +
+              " imported from " + archivo + " into the table " + tabla + "." + informe.listas() + notas);
         return true;
     }
     if (por_que.empty())
-        por_que = rechazos.cuantos() > 0 ? "no record could be imported.\r\n" + rechazos.resumen()
-                                         : std::string("it holds no record of the ") + formato + " format.";
-    fallo("Nothing was imported from " + archivo + " into the table " + tabla + ": " + por_que + control);
+        por_que = informe.rechazados() > 0 ? std::string("no record could be imported.")
+                                           : std::string("it holds no record of the ") + formato + " format.";
+    fallo("Nothing was imported from " + archivo + " into the table " + tabla + ": " + por_que + informe.listas() +
+          notas);
     return false;
 }
 
@@ -457,39 +506,74 @@ bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
     return true;
 }
 
+namespace {
+
+// Why the reader refused a record, with what the file held.
+std::string motivo(const aaf::LeidoAaf& l) {
+    auto entre_comillas = [](const std::string& t) {
+        return "\"" + (t.size() > 60 ? t.substr(0, 57) + "..." : t) + "\"";
+    };
+    const std::string e = entre_comillas(l.escrito);
+    switch (l.rechazo) {
+    case aaf::Rechazo::AntesDeCristo: return "the date lies before Christ";
+    case aaf::Rechazo::AnioCorto:
+        return "its year has two digits, which does not say the century: write it with four";
+    case aaf::Rechazo::Cabecera: return "its head line has fewer than seven fields: " + e;
+    case aaf::Rechazo::Coordenadas:
+        return l.escrito.empty() ? std::string("its coordinates line (#B93) is missing")
+                                 : "its coordinates line has fewer than four fields: " + e;
+    case aaf::Rechazo::Nombres: return "the first name and the surname together have more than 48 characters";
+    case aaf::Rechazo::Fecha: return "the date " + e + " was not accepted";
+    case aaf::Rechazo::Hora: return "the time " + e + " was not accepted";
+    case aaf::Rechazo::Latitud: return "the latitude " + e + " was not accepted";
+    case aaf::Rechazo::Longitud: return "the longitude " + e + " was not accepted";
+    case aaf::Rechazo::Zona: return "the zone " + e + " was not accepted";
+    case aaf::Rechazo::HorarioVerano: return "the daylight saving " + e + " is not 0, 1 or 2 hours";
+    case aaf::Rechazo::Ninguno: break;
+    }
+    return {};
+}
+
+std::string horas(int n) { return std::to_string(n) + (n == 1 ? " hour" : " hours"); }
+
+} // namespace
+
 bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const std::string& archivo) {
     Panel panel(escala(archivo, 180), {" Wait Please...", " Vantorell is Importing to AAF Format"});
-    return en_transaccion(ruta_base, tabla, archivo, "AAF",
-                          [&](const std::string& bytes, platform::Recordset& rs, Rechazos& rechazos) {
+    return en_transaccion(ruta_base, tabla, archivo, "AAF", rechazo_aaf,
+                          [&](const std::string& bytes, platform::Recordset& rs, Informe& informe) {
         long n = 0;
         const CamposFicha campos(rs);
-        aaf::Comprobaciones c = comprobaciones_importacion();
-        c.cabecera = [&](const std::string& nombre, const std::string& apellido) {
+        aaf::LeidoAaf l;
+        // The reader fills `l` in place: while a record's fields are checked
+        // it holds the record's names, date and line.
+        const Registro registro = [&l] { return nombra(l.ficha.nombre, l.ficha.apellido, l.fecha_escrita, l.linea); };
+        aaf::Comprobaciones c = comprobaciones_importacion(registro);
+        c.cabecera = [&](const aaf::LeidoAaf& leido) {
             if (panel.visible())
                 panel.muestra({"Vantorell is Importing..... Please Wait", "(Records with Date Before Christ ",
-                               "will not be considered)", "", "Importing Record " + numero(n), nombre + ", " + apellido});
+                               "will not be considered)", "", "Importing Record " + numero(n),
+                               leido.ficha.nombre + ", " + leido.ficha.apellido});
         };
         c.nombres = [](const std::string& nombre, const std::string& apellido) {
             return nombres_caben(corta(nombre, largo_nombre), corta(apellido, largo_nombre));
         };
         aaf::LectorAaf lector(bytes, c);
-        aaf::LeidoAaf l;
-        std::vector<int> absorbidas;
         while (lector.siguiente(l)) {
             const aaf::FichaAaf& f = l.ficha;
-            absorbidas.insert(absorbidas.end(), l.cabeceras_absorbidas.begin(), l.cabeceras_absorbidas.end());
             if (l.rechazo != aaf::Rechazo::Ninguno) {
-                if (!rechazos.agrega(l.linea, rechazo_aaf + f.nombre + " " + f.apellido + " " + l.fecha_escrita))
+                if (!informe.rechaza(l.linea, registro() + ": " + motivo(l) + "."))
                     throw Parada{};
                 continue;
             }
             rs.add_new();
             pon_nombres(rs, campos, corta(f.nombre, largo_nombre), corta(f.apellido, largo_nombre));
-            const std::string hora = hora_guardada(f.hora);
+            const std::string hora = l.sin_hora ? std::string() : hora_guardada(f.hora);
             rs.set_text(campos.tipo, corta(f.tipo, 1));
             rs.set_text(campos.fecha, f.fecha);
             rs.set_text(campos.cale, f.cale);
-            rs.set_text(campos.hora, hora);
+            if (l.sin_hora) rs.set(campos.hora, platform::Value());
+            else rs.set_text(campos.hora, hora);
             rs.set_text(campos.gmt, f.gmt);
             rs.set_text(campos.latitud, f.latitud);
             rs.set_text(campos.longitud, f.longitud);
@@ -502,30 +586,48 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             rs.update();
             panel.avanza();
             ++n;
+            if (l.horas_verano > 0 || !l.juliano_distinto.empty()) {
+                std::string cambios;
+                if (l.horas_verano > 0)
+                    cambios = horas(l.horas_verano) + " of daylight saving taken off the zone \"" + l.escrito +
+                              "\": stored as " + f.gmt;
+                if (!l.juliano_distinto.empty())
+                    cambios += (cambios.empty() ? "" : "; ") + std::string("the Julian day ") + l.juliano_distinto +
+                               " does not match the date; the date was used";
+                informe.cambia(l.linea, registro() + ": " + cambios + ".");
+            }
+            if (l.sin_hora) informe.sin_hora(l.linea, registro());
         }
-        return Cuenta{n, lector.lineas_con_control(), absorbidas, lector.sin_forma_windows()};
+        return Cuenta{n, lector.lineas_con_control(), lector.sin_forma_windows()};
     });
 }
 
 bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, const std::string& archivo) {
     Panel panel(escala(archivo, 180), {" Please Wait...", " Importing File in ", " Ternivox Format"});
-    return en_transaccion(ruta_base, tabla, archivo, "Ternivox",
-                          [&](const std::string& bytes, platform::Recordset& rs, Rechazos& rechazos) {
+    return en_transaccion(ruta_base, tabla, archivo, "Ternivox", rechazo_ternivox,
+                          [&](const std::string& bytes, platform::Recordset& rs, Informe& informe) {
         long n = 0;
         const CamposFicha campos(rs);
-        const aaf::Comprobaciones c = comprobaciones_importacion();
         ternivox::LectorTernivox lector(bytes);
         ternivox::LeidoTernivox l;
+        const Registro registro = [&l] { return nombra(l.ficha.nombre, l.ficha.apellido, l.ficha.fecha, l.linea); };
+        const aaf::Comprobaciones c = comprobaciones_importacion(registro);
         while (lector.siguiente(l)) {
             ternivox::FichaTernivox& f = l.ficha;
             if (panel.visible())
                 panel.muestra({"Vantorell is Importing..... Please Wait",
                                "(Records with Date Before Christ will not be considered)", "",
                                "Importing Record " + numero(n), f.nombre + ", " + f.apellido});
-            if (l.rechazo == ternivox::Rechazo::Ninguno && !comprobado(c, f))
-                l.rechazo = ternivox::Rechazo::Fecha;
-            if (l.rechazo != ternivox::Rechazo::Ninguno) {
-                if (!rechazos.agrega(l.linea, rechazo_ternivox + f.nombre + " " + f.apellido + " " + f.fecha))
+            std::optional<std::string> por_que;
+            switch (l.rechazo) {
+            case ternivox::Rechazo::Ninguno: por_que = comprobado(c, f); break;
+            case ternivox::Rechazo::AntesDeCristo: por_que = "the date lies before Christ"; break;
+            case ternivox::Rechazo::Fecha: por_que = "the date is not a date"; break;
+            case ternivox::Rechazo::Hora: por_que = "the time is not a time of day"; break;
+            case ternivox::Rechazo::Zona: por_que = "the zone columns hold no zone"; break;
+            }
+            if (por_que) {
+                if (!informe.rechaza(l.linea, registro() + ": " + *por_que + "."))
                     throw Parada{};
                 continue;
             }
@@ -549,7 +651,7 @@ bool importa_ternivox(const std::string& ruta_base, const std::string& tabla, co
             panel.avanza();
             ++n;
         }
-        return Cuenta{n, lector.lineas_con_control(), {}, {}};
+        return Cuenta{n, lector.lineas_con_control(), {}};
     });
 }
 

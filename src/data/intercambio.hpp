@@ -6,8 +6,13 @@
 // An import is one transaction from the table's creation to its last
 // record: a failure keeps nothing (a table it created is gone again) and
 // is told; refused records (among them one whose time or names the table
-// cannot hold) are told with their line number and the others kept. The
-// progress goes to the picker's panel (progreso_formato()).
+// cannot hold) are not stored and the others kept. Its closing message
+// counts the records stored and names, by line, those refused, those stored
+// with a change (daylight saving taken off the zone, a Julian day that does
+// not match the date) and those stored without a birth time. A field a
+// check asks for again names its record and what the file held. Zones and
+// coordinates are stored in the client editor's form (formas_campo.hpp).
+// The progress goes to the picker's panel (progreso_formato()).
 #include <string>
 
 namespace vt::platform {

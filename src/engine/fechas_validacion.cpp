@@ -6,6 +6,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -23,17 +24,27 @@ struct Pregunta {
     std::string (*titulo)();
 };
 
+// How a check runs: asking the user (with where the text comes from, when
+// the caller knows it) or only testing.
+struct Modo {
+    const Procedencia* procedencia = nullptr;
+    bool pregunta = true;
+};
+
 // Asks with the proposed answer until an answer passes (true) or is empty
 // (false, text emptied).
 // `con_texto`: the prompt offers the failing text itself, so the user corrects
-// what was typed (a date) instead of confirming a proposal by mistake.
+// what was typed (a date) or read (an import) instead of confirming a
+// proposal by mistake.
 template <class Prueba>
 bool pregunta_hasta_valido(std::string& texto, const std::string& propuesto, const Pregunta& pregunta_de,
-                           const Prueba& prueba, bool con_texto, const std::string* aviso) {
+                           const Prueba& prueba, bool con_texto, const std::string* aviso, const Modo& modo) {
     const std::string prompt = pregunta_de.prompt(), titulo = pregunta_de.titulo();
+    const std::string origen = modo.procedencia && *modo.procedencia ? (*modo.procedencia)() + "\r" : std::string();
+    con_texto = con_texto || !origen.empty();
     do {
         // The reason, when the test knows one the pattern does not show.
-        const std::string pregunta = aviso && !aviso->empty() ? *aviso + "\r" + prompt : prompt;
+        const std::string pregunta = origen + (aviso && !aviso->empty() ? *aviso + "\r" + prompt : prompt);
         std::string respuesta = vt::platform::dialogs().input(pregunta, titulo, con_texto ? texto : propuesto);
         if (respuesta.empty()) {
             texto.clear();
@@ -44,20 +55,23 @@ bool pregunta_hasta_valido(std::string& texto, const std::string& propuesto, con
     return true;
 }
 
-// Tests the text, and on failure asks again. The proposed answer is copied
-// before the text is first written: the text may be the very variable it
-// came from.
+// Tests the text, and on failure asks again (unless only testing). The
+// proposed answer is copied before the text is first written: the text may
+// be the very variable it came from.
 template <class Prueba>
 bool pide_hasta_valido(std::string& texto, const std::string& propuesto_fuente, const Pregunta& pregunta_de,
-                       const Prueba& prueba, bool con_texto = false, const std::string* aviso = nullptr) {
+                       const Prueba& prueba, const Modo& modo, bool con_texto = false,
+                       const std::string* aviso = nullptr) {
     if (texto.empty()) {
+        if (!modo.pregunta) return false;
         const std::string propuesto = propuesto_fuente;
         texto = propuesto;
-        return prueba(texto) || pregunta_hasta_valido(texto, propuesto, pregunta_de, prueba, con_texto, aviso);
+        return prueba(texto) || pregunta_hasta_valido(texto, propuesto, pregunta_de, prueba, con_texto, aviso, modo);
     }
     if (prueba(texto)) return true;
+    if (!modo.pregunta) return false;
     const std::string propuesto = propuesto_fuente;
-    return pregunta_hasta_valido(texto, propuesto, pregunta_de, prueba, con_texto, aviso);
+    return pregunta_hasta_valido(texto, propuesto, pregunta_de, prueba, con_texto, aviso, modo);
 }
 
 // A text cut at any of `separadores`: how many pieces, the first three and
@@ -186,7 +200,7 @@ std::optional<FechaNumeros> fecha_de(double dia, double mes, double anio) {
 
 // Both date validators: `con_letra_g` writes "G" when the first text had no
 // letter.
-bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) {
+bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g, const Modo& modo) {
     std::string primero = texto.empty() ? fechas().fecha_hoy : texto;
     char letra = quita_letra(primero);
     if (letra == 0 && con_letra_g) letra = 'G';
@@ -198,7 +212,7 @@ bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g) 
         return r.has_value();
     };
     if (std::optional<FechaNumeros> normal = fecha_normal(texto)) f = *normal;
-    else if (!pide_hasta_valido(texto, fechas().fecha_hoy, Pregunta{prompt_fecha, titulo_fecha}, prueba, true))
+    else if (!pide_hasta_valido(texto, fechas().fecha_hoy, Pregunta{prompt_fecha, titulo_fecha}, prueba, modo, true))
         return false;
     std::string escrito;
     escrito.reserve(11);
@@ -242,7 +256,7 @@ const Pregunta pregunta_hora{[] { return std::string("<hh:mm:ss>"); }, [] { retu
 const Pregunta pregunta_gmt{[] { return std::string("<+/- hh:mm>\r+ west / - east of Greenwich"); },
                             [] { return std::string("Verify Diff. GMT Data"); }};
 
-bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latitud) {
+bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latitud, const Modo& modo) {
     const size_t largo_max = es_latitud ? 10 : 12;
     const std::string_view letras = es_latitud ? "NS" : "EW";
     const double grados_max = es_latitud ? 90 : 180;
@@ -276,8 +290,8 @@ bool valida_coordenada(std::string& texto, std::string& resultado, bool es_latit
         return true;
     }();
     const std::string& propuesto = es_latitud ? sujeto().lat_ubic : sujeto().lon_ubic;
-    bool ok = normal || (es_latitud ? pide_hasta_valido(texto, propuesto, pregunta_latitud, prueba, false, &aviso)
-                                    : pide_hasta_valido(texto, propuesto, pregunta_longitud, prueba, false, &aviso));
+    bool ok = normal || pide_hasta_valido(texto, propuesto, es_latitud ? pregunta_latitud : pregunta_longitud, prueba,
+                                          modo, false, &aviso);
     if (!ok) return false;
     std::string r;
     r.reserve(11);
@@ -302,15 +316,9 @@ std::string texto_idioma(int numero) {
 std::string prompt_fecha() { return texto_idioma(1295) + " \r" + texto_idioma(925); }
 std::string titulo_fecha() { return texto_idioma(926); }
 
-bool verifica_fecha(std::string& texto, std::string& resultado) {
-    return valida_fecha(texto, resultado, true);
-}
+namespace {
 
-bool verifica_fecha_datos(std::string& texto, std::string& resultado) {
-    return valida_fecha(texto, resultado, false);
-}
-
-bool verifica_hora(std::string& texto, std::string& resultado) {
+bool valida_hora(std::string& texto, std::string& resultado, const Modo& modo) {
     Sexagesimal s;
     auto prueba = [&s](const std::string& t) {
         if (t.size() < 4 || t.size() > 8 || !tiene_digito(t)) return false;
@@ -328,7 +336,7 @@ bool verifica_hora(std::string& texto, std::string& resultado) {
         s = {static_cast<double>(h), static_cast<double>(m), static_cast<double>(sg)};
         return true;
     }();
-    if (!normal && !pide_hasta_valido(texto, fechas().hora_actual, pregunta_hora, prueba))
+    if (!normal && !pide_hasta_valido(texto, fechas().hora_actual, pregunta_hora, prueba, modo))
         return false;
     std::string r;
     con_relleno(r, s.a, 2, ' ');
@@ -340,12 +348,15 @@ bool verifica_hora(std::string& texto, std::string& resultado) {
     return true;
 }
 
-bool verifica_gmt(std::string& texto, std::string& resultado) {
+bool valida_gmt(std::string& texto, std::string& resultado, const Modo& modo) {
     char signo = '+';
     double horas = 0, minutos = 0;
     auto prueba = [&](const std::string& t) {
         if (t.size() < 1 || t.size() > 9 || !tiene_digito(t)) return false;
         std::string recortado = sin_blancos_extremos(t);
+        // One sign at most, and only in front: "--5:0" or "5-30" is no zone.
+        const auto signos = std::count_if(t.begin(), t.end(), [](char c) { return c == '+' || c == '-'; });
+        if (signos > 1 || (signos == 1 && recortado[0] != '+' && recortado[0] != '-')) return false;
         signo = !recortado.empty() && recortado[0] == '-' ? '-' : '+';
         Piezas piezas = corta(t, ":");
         if (piezas.size() > 2) return false;
@@ -363,7 +374,7 @@ bool verifica_gmt(std::string& texto, std::string& resultado) {
         minutos = m;
         return true;
     }();
-    if (!normal && !pide_hasta_valido(texto, sujeto().dgmt_ubic, pregunta_gmt, prueba))
+    if (!normal && !pide_hasta_valido(texto, sujeto().dgmt_ubic, pregunta_gmt, prueba, modo))
         return false;
     std::string r(1, signo);
     con_relleno(r, horas, 2, ' ');
@@ -373,12 +384,58 @@ bool verifica_gmt(std::string& texto, std::string& resultado) {
     return true;
 }
 
-bool verifica_latitud(std::string& texto, std::string& resultado) {
-    return valida_coordenada(texto, resultado, true);
+const Modo preguntando{};
+
+std::optional<std::string> sin_preguntar(bool (*valida)(std::string&, std::string&, const Modo&), const std::string& t) {
+    std::string texto = t, resultado;
+    if (!valida(texto, resultado, Modo{nullptr, false})) return std::nullopt;
+    return resultado;
 }
 
-bool verifica_longitud(std::string& texto, std::string& resultado) {
-    return valida_coordenada(texto, resultado, false);
+bool valida_latitud(std::string& texto, std::string& resultado, const Modo& modo) {
+    return valida_coordenada(texto, resultado, true, modo);
 }
+bool valida_longitud(std::string& texto, std::string& resultado, const Modo& modo) {
+    return valida_coordenada(texto, resultado, false, modo);
+}
+
+} // namespace
+
+bool verifica_fecha(std::string& texto, std::string& resultado) {
+    return valida_fecha(texto, resultado, true, preguntando);
+}
+
+bool verifica_fecha_datos(std::string& texto, std::string& resultado) {
+    return valida_fecha(texto, resultado, false, preguntando);
+}
+
+bool verifica_hora(std::string& texto, std::string& resultado) { return valida_hora(texto, resultado, preguntando); }
+bool verifica_gmt(std::string& texto, std::string& resultado) { return valida_gmt(texto, resultado, preguntando); }
+bool verifica_latitud(std::string& texto, std::string& resultado) {
+    return valida_latitud(texto, resultado, preguntando);
+}
+bool verifica_longitud(std::string& texto, std::string& resultado) {
+    return valida_longitud(texto, resultado, preguntando);
+}
+
+bool verifica_fecha_de(std::string& texto, std::string& resultado, const Procedencia& de) {
+    return valida_fecha(texto, resultado, true, Modo{&de, true});
+}
+bool verifica_hora_de(std::string& texto, std::string& resultado, const Procedencia& de) {
+    return valida_hora(texto, resultado, Modo{&de, true});
+}
+bool verifica_gmt_de(std::string& texto, std::string& resultado, const Procedencia& de) {
+    return valida_gmt(texto, resultado, Modo{&de, true});
+}
+bool verifica_latitud_de(std::string& texto, std::string& resultado, const Procedencia& de) {
+    return valida_latitud(texto, resultado, Modo{&de, true});
+}
+bool verifica_longitud_de(std::string& texto, std::string& resultado, const Procedencia& de) {
+    return valida_longitud(texto, resultado, Modo{&de, true});
+}
+
+std::optional<std::string> forma_gmt(const std::string& texto) { return sin_preguntar(valida_gmt, texto); }
+std::optional<std::string> forma_latitud(const std::string& texto) { return sin_preguntar(valida_latitud, texto); }
+std::optional<std::string> forma_longitud(const std::string& texto) { return sin_preguntar(valida_longitud, texto); }
 
 } // namespace vt::engine

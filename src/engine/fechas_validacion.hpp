@@ -28,7 +28,10 @@
 //
 // Refused besides the range tests: a text without any digit, a field with a
 // fraction (a day, an hour or a minute must be whole), more separators than
-// the form has fields, and a time or coordinate without any separator.
+// the form has fields, a time or coordinate without any separator, and a
+// zone difference with more than one sign or a sign anywhere but in front.
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace vt::engine {
@@ -45,6 +48,24 @@ bool verifica_hora(std::string& texto, std::string& resultado);
 bool verifica_gmt(std::string& texto, std::string& resultado);
 bool verifica_latitud(std::string& texto, std::string& resultado);
 bool verifica_longitud(std::string& texto, std::string& resultado);
+
+// Where a text comes from, for a caller that knows it (an import names the
+// record and what its file held): the lines it gives stand above the
+// pattern of the prompt, formed only when the user is asked, and the prompt
+// offers the failing text itself rather than the home value, so that the
+// user corrects what was read.
+using Procedencia = std::function<std::string()>;
+bool verifica_fecha_de(std::string& texto, std::string& resultado, const Procedencia& de);
+bool verifica_hora_de(std::string& texto, std::string& resultado, const Procedencia& de);
+bool verifica_gmt_de(std::string& texto, std::string& resultado, const Procedencia& de);
+bool verifica_latitud_de(std::string& texto, std::string& resultado, const Procedencia& de);
+bool verifica_longitud_de(std::string& texto, std::string& resultado, const Procedencia& de);
+
+// The standard form of a text that passes its check as it stands, without
+// asking anything; nullopt for any other text, an empty one too.
+std::optional<std::string> forma_gmt(const std::string& texto);
+std::optional<std::string> forma_latitud(const std::string& texto);
+std::optional<std::string> forma_longitud(const std::string& texto);
 
 // The date prompt: language text 1295, a blank, a carriage return and text
 // 925, under the title text 926.

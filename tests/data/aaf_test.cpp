@@ -85,11 +85,37 @@ TEST(EscrituraAaf, MissingValuesAndUnsafeTexts) {
     EXPECT_EQ(r[0].ficha.pais, "CH, Schweiz");
 }
 
+// A zone or coordinate stored in an earlier form is written from the
+// editor's form; the marks of an unknown place are written "*"; a text
+// that is no zone is written by position, as it stands.
+TEST(EscrituraAaf, StoredFormsAreWrittenInTheOneShape) {
+    struct Caso {
+        const char *gmt, *latitud, *longitud, *escrito;
+    } casos[] = {
+        {"+01:00", "47.22.00 N", "008.32.00 E", "47N22:00,008E32:00,01hw00"},
+        {"+ 5: 0", "47.22.00 N", "008.32.00 E", "47N22:00,008E32:00,05hw00"},
+        {"-10: 0", "33.52.00 S", "151.13.00 E", "33S52:00,151E13:00,10he00"},
+        {"+ 5:00", "40.43.00 N", "074.00.00 W", "40N43:00,074W00:00,05hw00"},
+        {"- 0:30", "00.00.00 N", "000.00.00 E", "00N00:00,000E00:00,00he30"},
+        {"+00:00", "00:00:00 N", "000:00:00 E", "*,*,00hw00"},
+        {"+5:30", "47.22.00 N", "008.32.00 E", "47N22:00,008E32:00,5:hw0"},  // read otherwise by position: as it stands
+    };
+    for (const Caso& c : casos) {
+        FichaAaf f = ficha_zurich();
+        f.gmt = c.gmt;
+        f.latitud = c.latitud;
+        f.longitud = c.longitud;
+        const std::string t = aaf::escribe(f).texto;
+        EXPECT_NE(t.find("\r\n#B93:*," + std::string(c.escrito) + ",0\r\n"), std::string::npos) << c.gmt << "\n" << t;
+    }
+}
+
 TEST(LecturaAaf, ConversionsBeforeTheChecks) {
+    // What each check gets, and what the file held for it.
     std::vector<std::string> vistos;
     aaf::Comprobaciones c;
-    auto apunta = [&](std::string& t) {
-        vistos.push_back(t);
+    auto apunta = [&](std::string& t, const std::string& escrito) {
+        vistos.push_back(t + " <" + escrito + ">");
         return true;
     };
     c.fecha = c.hora = c.latitud = c.longitud = c.gmt = apunta;
@@ -97,15 +123,18 @@ TEST(LecturaAaf, ConversionsBeforeTheChecks) {
                                   "#A93:Roth,Ben,M,01.01.2000j,*,Bern,CH\r\n#B93:*,*,*,*,0\r\n",
                                   c);
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(vistos, (std::vector<std::string>{"05/03/1950G", "9:05", "47.22 N", "8.32.15 E", "-03:30",
-                                                "01/01/2000J", "*"}));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"05/03/1950G <05.03.1950>", "9:05 <9:05>", "47.22 N <47n22>",
+                                                "8.32.15 E <8e32:15>", "-03:30 <03he30>", "01/01/2000J <01.01.2000j>"}));
     EXPECT_EQ(r[0].ficha.fecha, "05/03/1950");
     EXPECT_EQ(r[0].ficha.cale, "G");
     EXPECT_EQ(r[1].ficha.cale, "J");
-    // "*" coordinates and zone are taken without a check.
+    // "*" coordinates and zone are taken without a check; a "*" time is none.
     EXPECT_EQ(r[1].ficha.latitud, "00:00:00 N");
     EXPECT_EQ(r[1].ficha.longitud, "000:00:00 E");
     EXPECT_EQ(r[1].ficha.gmt, "+00:00");
+    EXPECT_TRUE(r[1].sin_hora);
+    EXPECT_EQ(r[1].ficha.hora, "");
+    EXPECT_FALSE(r[0].sin_hora);
     EXPECT_EQ(r[1].linea, 4);
 }
 
@@ -127,26 +156,100 @@ TEST(LecturaAaf, RefusedRecordsNameTheirLineAndTheNextOneIsRead) {
         "\r\n"
         "#A93:Good,One,F,02.02.2002g,12:00:00,X,Y\r\n"  // 15
         "#B93:*,*,*,*,0\r\n"
-        "\r\n"
-        "#A93:Last,Cut,F,02.02.2002g,12:00:00,X,Y";  // 18: file ends after the head
+        "#A93:Next,Head,F,02.02.2002g,12:00:00,X,Y\r\n"  // 17: no coordinates line, the next record behind
+        "#A93:Short,Again,M\r\n"                           // 18: fewer than six commas, and no empty line
+        "#B93:*,*,*,*,0\r\n"
+        "#A93:Two,Digits,F,02.02.02g,12:00:00,X,Y\r\n"  // 20: a two-digit year
+        "#B93:*,*,*,*,0\r\n"
+        "#A93:Summer,Three,F,02.02.2002g,12:00:00,X,Y\r\n"  // 22: three hours of daylight saving
+        "#B93:*,*,*,*,3\r\n"
+        "#A93:Last,Cut,F,02.02.2002g,12:00:00,X,Y";  // 24: file ends after the head
     std::vector<LeidoAaf> r = lee(archivo);
-    ASSERT_EQ(r.size(), 6u);
-    const Rechazo esperado[] = {Rechazo::AntesDeCristo, Rechazo::Cabecera, Rechazo::Coordenadas,
-                                Rechazo::Coordenadas, Rechazo::Ninguno, Rechazo::Coordenadas};
-    const int lineas[] = {3, 7, 10, 12, 15, 18};
-    for (std::size_t i = 0; i < r.size(); ++i) {
+    ASSERT_EQ(r.size(), 10u);
+    const Rechazo esperado[] = {Rechazo::AntesDeCristo, Rechazo::Cabecera,    Rechazo::Coordenadas,
+                                Rechazo::Coordenadas,   Rechazo::Ninguno,     Rechazo::Coordenadas,
+                                Rechazo::Cabecera,      Rechazo::AnioCorto,   Rechazo::HorarioVerano,
+                                Rechazo::Coordenadas};
+    const int lineas[] = {3, 7, 10, 12, 15, 17, 18, 20, 22, 24};
+    for (std::size_t i = 0; i < std::size(lineas); ++i) {
         EXPECT_EQ(r[i].rechazo, esperado[i]) << i;
         EXPECT_EQ(r[i].linea, lineas[i]) << i;
     }
     EXPECT_EQ(r[0].fecha_escrita, "05.03.-044g");
+    EXPECT_EQ(r[3].escrito, "#B93:*,*,*");
     EXPECT_EQ(r[4].ficha.apellido, "Good");
     // Nothing of a refused head leaks into the next record.
     EXPECT_EQ(r[4].ficha.comentarios, "*");
+    EXPECT_EQ(r[5].escrito, "");
+    EXPECT_EQ(r[8].escrito, "3");
+}
+
+// Zones as this program and other programs write them, with the hours of
+// daylight saving in force taken off: the zone the record stores.
+TEST(LecturaAaf, ZonesInEveryShapeAndTheirDaylightSaving) {
+    struct Caso {
+        const char *zona, *verano, *guardada;  // nullptr: refused
+        int horas;
+    } casos[] = {
+        {"01hw00", "0", "+01:00", 0}, {"05hw00", "1", "+04:00", 1}, {"5hw00", "", "+05:00", 0},
+        {"0h40e", "*", "-00:40", 0},  {"5h30w", "0", "+05:30", 0},  {"10he00", "0", "-10:00", 0},
+        {"1hE00", "1", "-02:00", 1},  {"00hw00", "2", "-02:00", 2}, {"01HE30", "0", "-01:30", 0},
+        {"3he30", "01", "-04:30", 1}, {"*", "1", "-01:00", 1},      {"+02:00", "0", "+02:00", 0},
+        {"5hx00", "0", nullptr, 0},   {"100hw00", "0", nullptr, 0}, {"5h300w", "0", nullptr, 0},
+        {"01hw00", "3", nullptr, 0},  {"01hw00", "-1", nullptr, 0}, {"01hw00", "1.0", nullptr, 0},
+        {"01hw00", "x", nullptr, 0},
+    };
+    aaf::Comprobaciones c;
+    c.gmt = [](std::string& t, const std::string&) {
+        // As the zone check takes them: a sign, two digits, ":", two digits.
+        return t.size() == 6 && (t[0] == '+' || t[0] == '-') && t[3] == ':';
+    };
+    for (const Caso& k : casos) {
+        std::vector<LeidoAaf> r =
+            lee("#A93:A,B,M,01.01.2000g,10:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00," + std::string(k.zona) + "," +
+                    k.verano + "\r\n",
+                c);
+        ASSERT_EQ(r.size(), 1u) << k.zona;
+        if (!k.guardada) {
+            EXPECT_NE(r[0].rechazo, Rechazo::Ninguno) << k.zona << " " << k.verano;
+            continue;
+        }
+        EXPECT_EQ(r[0].rechazo, Rechazo::Ninguno) << k.zona << " " << k.verano;
+        EXPECT_EQ(r[0].ficha.gmt, k.guardada) << k.zona << " " << k.verano;
+        EXPECT_EQ(r[0].horas_verano, k.horas) << k.zona;
+        EXPECT_EQ(r[0].escrito, k.zona);
+    }
+}
+
+// The Julian day of the coordinates line against the record's moment in
+// universal time: more than a minute off is a contradiction the import
+// tells; "*", an empty field and an unknown time are none.
+TEST(LecturaAaf, AJulianDayThatContradictsTheDateIsNamed) {
+    struct Caso {
+        const char *juliano, *hora;
+        bool distinto;
+    } casos[] = {
+        {"2460418.0", "08:00:00", false},       // 17.04.2024 12:00 UT
+        {"2460418.000694", "08:00:00", false},  // a minute later
+        {"2460418.0014", "08:00:00", true},     // two minutes
+        {"2460417.958333", "08:00:00", true},   // the hour of daylight saving forgotten
+        {"*", "08:00:00", false},
+        {"", "08:00:00", false},
+        {"2460418.0", "*", false},
+        {"24604l8.0", "08:00:00", true},  // no number
+    };
+    for (const Caso& k : casos) {
+        std::vector<LeidoAaf> r = lee("#A93:Doe,Jane,f,17.04.2024g," + std::string(k.hora) +
+                                      ",New York,USA\r\n#B93:" + k.juliano + ",40N42:51,074W00:21,05hw00,1\r\n");
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].rechazo, Rechazo::Ninguno) << k.juliano;
+        EXPECT_EQ(r[0].juliano_distinto, k.distinto ? k.juliano : "") << k.juliano;
+    }
 }
 
 TEST(LecturaAaf, GivingUpAtAPromptRefusesTheRecord) {
     aaf::Comprobaciones c;
-    c.hora = [](std::string& t) { return t != "bad"; };
+    c.hora = [](std::string& t, const std::string&) { return t != "bad"; };
     std::vector<LeidoAaf> r = lee("#A93:A,B,M,01.01.2000g,bad,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n"
                                   "#A93:C,D,M,01.01.2000g,10:00:00,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n",
                                   c);
@@ -157,7 +260,7 @@ TEST(LecturaAaf, GivingUpAtAPromptRefusesTheRecord) {
 
 TEST(LecturaAaf, NamesTheRecordCannotHoldRefuseItBeforeAnyFieldCheck) {
     std::vector<std::string> comprobados;
-    auto anota = [&](std::string& t) {
+    auto anota = [&](std::string& t, const std::string&) {
         comprobados.push_back(t);
         return true;
     };

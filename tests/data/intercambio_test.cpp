@@ -1,17 +1,25 @@
 #include "clientes_entorno.hpp"
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "data/bases_clientes.hpp"
 #include "data/cache_carta.hpp"
 #include "data/clientes_formato.hpp"
+#include "data/formas_campo.hpp"
 #include "data/intercambio.hpp"
 #include "data/selector.hpp"
+#include "engine/carta.hpp"
 #include "engine/estado.hpp"
+#include "engine/fechas_calendario.hpp"
+#include "engine/fechas_texto.hpp"
+#include "engine/fechas_universal.hpp"
 #include "engine/sujeto.hpp"
+#include "engine/tiempo.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
 
@@ -63,8 +71,12 @@ protected:
         r.update();
     }
     std::vector<std::string> columna(const std::string& tabla, const std::string& campo) {
+        return columna_de(base, tabla, campo);
+    }
+    static std::vector<std::string> columna_de(const std::string& ruta, const std::string& tabla,
+                                               const std::string& campo) {
         std::vector<std::string> r;
-        Database db = Database::open(base);
+        Database db = Database::open(ruta);
         for (platform::Recordset rs = db.open_table(tabla); !rs.eof(); rs.move_next()) r.push_back(rs.text(campo));
         return r;
     }
@@ -78,6 +90,14 @@ protected:
             for (const auto& l : p)
                 if (l.rfind(comienzo, 0) == 0) r.push_back(l);
         return r;
+    }
+
+    // The closing message of an import that stored `n` records of `archivo`
+    // into `tabla`, and the lists after it.
+    static std::string cierre(long n, const std::string& archivo, const std::string& tabla,
+                              const std::string& listas = {}) {
+        return std::to_string(n) + (n == 1 ? " record was" : " records were") + " imported from " + archivo +
+               " into the table " + tabla + "." + listas;
     }
 
     std::vector<std::vector<std::string>> paneles;
@@ -148,7 +168,8 @@ TEST_F(Intercambio, ImportRoundTripComputesEveryChart) {
     EXPECT_EQ(columna("my_clients_2", "NOMAP"), (std::vector<std::string>{"ANN ALPHA", "BEA BETA"}));
     EXPECT_EQ(columna("my_clients_2", "APNOM"), (std::vector<std::string>{"ALPHA, ANN", "BETA, BEA"}));
     EXPECT_EQ(columna("my_clients_2", "Fecha"), (std::vector<std::string>{"05/03/1950", "31/12/1999"}));
-    EXPECT_EQ(columna("my_clients_2", "Gmt"), (std::vector<std::string>{"- 1: 0", "- 1: 0"}));
+    // The zone as the editor stores it, not as the check writes it.
+    EXPECT_EQ(columna("my_clients_2", "Gmt"), (std::vector<std::string>{"-01:00", "-01:00"}));
     EXPECT_EQ(columna("my_clients_2", "Latitud")[0], "47.22.00 N");
     EXPECT_EQ(columna("my_clients_2", "Comentarios")[0], "*");
     EXPECT_EQ(columna("my_clients_2", "SCasas")[0], "KOCH");
@@ -172,7 +193,10 @@ TEST_F(Intercambio, RefusedRecordsAreToldWithTheirLineAndTheRestKept) {
                                         "#A93:Good,One,F,02.02.2002g,12:00:00,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n");
     // Ben's empty time is replaced by the time at start.
     ASSERT_TRUE(importa_aaf(base, "Imported", archivo));
-    EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + "Cato Old 05.03.-044g (line 1)"}));
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(
+                              2, archivo, "Imported",
+                              "\r\n" + rechazo_aaf + "this record:\r\n"
+                                  "Cato Old 05.03.-044g (line 1): the date lies before Christ.")}));
     EXPECT_EQ(columna("Imported", "Apellido"), (std::vector<std::string>{"Roth", "Good"}));
     EXPECT_EQ(columna("Imported", "Hora")[0], "10:00:00");
 
@@ -180,8 +204,9 @@ TEST_F(Intercambio, RefusedRecordsAreToldWithTheirLineAndTheRestKept) {
     const std::string otro = escribe("bad.aaf", "#A93:Bad,Time,M,01.01.2000g,99:99,X,Y\r\n#B93:*,*,*,*,0\r\n\r\n");
     EXPECT_FALSE(importa_aaf(base, "Imported", otro));  // the prompt is answered empty
     EXPECT_EQ(mensajes(), (std::vector<std::string>{"Nothing was imported from " + otro +
-                                                    " into the table Imported: no record could be imported.\r\n" +
-                                                    rechazo_aaf + "Time Bad 01.01.2000g (line 1)"}));
+                                                    " into the table Imported: no record could be imported.\r\n"
+                                                    + rechazo_aaf + "this record:\r\n"
+                                                    "Time Bad 01.01.2000g (line 1): the time \"99:99\" was not accepted."}));
     EXPECT_EQ(filas("Imported"), 2);
 }
 
@@ -196,13 +221,17 @@ TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
         const char* fecha;
         const char* guardada;  // nullptr: refused
         const char* cale;
+        const char* motivo;
     } casos[] = {
-        {"05.03.1950g", "05/03/1950", "G"},
-        {"05.03.50g", "05/03/0050", "G"},  // a two-digit year stays in the first century
-        {"5.3.1950j", "05/03/1950", "J"},
-        {"01.01.19999g", nullptr, ""},  // was cut to 01/01/1999 with the letter 9
-        {"01.01.6000g", nullptr, ""},   // beyond the span the editor stores
-        {"01.01.1x50g", nullptr, ""},
+        {"05.03.1950g", "05/03/1950", "G", ""},
+        {"5.3.1950j", "05/03/1950", "J", ""},
+        {"05.03.0050g", "05/03/0050", "G", ""},  // four digits say the first century
+        // Which century two digits mean the file does not say.
+        {"05.03.50g", nullptr, "", "its year has two digits, which does not say the century: write it with four"},
+        {"01.06.26", nullptr, "", "its year has two digits, which does not say the century: write it with four"},
+        {"01.01.19999g", nullptr, "", "the date \"01.01.19999g\" was not accepted"},  // was cut to 01/01/1999 with the letter 9
+        {"01.01.6000g", nullptr, "", "the date \"01.01.6000g\" was not accepted"},  // beyond the span the editor stores
+        {"01.01.1x50g", nullptr, "", "the date \"01.01.1x50g\" was not accepted"},
     };
     for (const Caso& c : casos) {
         dialogos.calls.clear();
@@ -213,14 +242,351 @@ TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
         if (c.guardada) {
             EXPECT_EQ(fechas.back(), c.guardada) << c.fecha;
             EXPECT_EQ(columna("T", "Cale").back(), c.cale) << c.fecha;
-            EXPECT_TRUE(mensajes().empty()) << c.fecha;
+            EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(2, archivo, "T")})) << c.fecha;
         } else {
-            EXPECT_EQ(fechas.back(), "01/01/2000") << c.fecha;
-            EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + "N Date " + c.fecha + " (line 5)"}))
+            EXPECT_EQ(fechas, (std::vector<std::string>{"01/01/2000"})) << c.fecha;
+            EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(1, archivo, "T",
+                                                                   "\r\n" + rechazo_aaf +
+                                                                       "this record:\r\nN Date " + c.fecha + " (line 5): " + c.motivo +
+                                                                       ".")}))
                 << c.fecha;
         }
         Database(Database::open(base)).execute("DROP TABLE T");
     }
+}
+
+// The Julian day of a moment in universal time, as the charts compute it:
+// the date with its calendar letter, the time "hh:mm:ss", and a zone when
+// the moment is local.
+double juliano_ut(const std::string& fecha_con_letra, const std::string& hora, const std::string& gmt = "+00:00") {
+    std::string f = fecha_con_letra, h = hora, z = gmt;
+    engine::hora_universal(f, h, z, f, h);
+    const engine::FechaNumeros d = engine::prepara_fecha_carta(f);
+    return engine::dia_juliano(d.dia, d.mes, d.anio, engine::hora_decimal(h));
+}
+
+// A longitude of the cached chart ("sign degrees minutes seconds", the
+// seconds counted from 1) in degrees.
+double de_cache(const std::string& t) {
+    auto n = [&](std::size_t i) { return text::val(t.substr(i, 2)); };
+    return (n(0) - 1) * 30 + n(2) + n(4) / 60 + (n(6) - 1) / 3600;
+}
+
+double arco(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+// AAF texts in the shapes other programs write, each with what is stored
+// (the moment as the file states it in universal time, the place, the
+// calendar) and what the user is told at the end.
+TEST_F(Intercambio, AafFilesAsOtherProgramsWriteThem) {
+    struct Guardado {
+        const char* apellido;
+        const char* fecha;
+        const char* cale;
+        const char* hora;  // nullptr: stored without a time
+        const char* gmt;
+        const char* latitud;
+        const char* longitud;
+        const char* fecha_ut;  // the moment the file states, with its letter
+        const char* hora_ut;
+    };
+    struct Fixture {
+        const char* que;
+        std::string texto;
+        std::vector<Guardado> guardados;
+        std::string listas;  // what the closing message lists
+    };
+    const std::string cambio = "\r\n1 record imported with a change:\r\n";
+    const std::string rechazo = "\r\n" + rechazo_aaf + "this record:\r\n";
+    const Fixture fixtures[] = {
+        {"CR LF, an empty line after the record, 05hw00 with an hour of daylight saving, its Julian day agreeing",
+         "#A93:Doe,Jane,f,17.04.2024g,08:00:00,New York,USA\r\n#B93:2460418.000000,40N42:51,074W00:21,05hw00,1\r\n\r\n",
+         {{"Doe", "17/04/2024", "G", "08:00:00", "+04:00", "40.42.51 N", "074.00.21 W", "17/04/2024G", "12:00:00"}},
+         cambio + "Jane Doe 17.04.2024g (line 1): 1 hour of daylight saving taken off the zone \"05hw00\": stored as "
+                  "+04:00."},
+        {"LF, no empty lines between the records, one-digit hours, the Julian day \"*\", the day turning over",
+         "#A93:Roe,Rick,m,01.01.1990g,23:30:00,Chicago,USA\n#B93:*,41N52:00,087W39:00,6hw00,0\n"
+         "#A93:Poe,Pat,m,02.01.1990g,00:15:00,Denver,USA\n#B93:*,39N44:00,104W59:00,7hw00,0\n",
+         {{"Roe", "01/01/1990", "G", "23:30:00", "+06:00", "41.52.00 N", "087.39.00 W", "02/01/1990G", "05:30:00"},
+          {"Poe", "02/01/1990", "G", "00:15:00", "+07:00", "39.44.00 N", "104.59.00 W", "02/01/1990G", "07:15:00"}},
+         ""},
+        {"CR alone, a local-mean-time zone written hours, h, minutes, direction",
+         "#A93:Alt,Otto,m,12.03.1880g,10:00:00,Nuremberg,DE\r#B93:*,49N27:00,011E05:00,0h44e,0\r\r",
+         {{"Alt", "12/03/1880", "G", "10:00:00", "-00:44", "49.27.00 N", "011.05.00 E", "12/03/1880G", "09:16:00"}},
+         ""},
+        {"CR LF without empty lines, 10he00 with its Julian day, 1hE00 in capitals, the file ending without one",
+         "#A93:Lee,Amy,f,05.06.1985g,14:00:00,Sydney,AUS\r\n#B93:2446221.666667,33S52:00,151E13:00,10he00,0\r\n"
+         "#A93:Frei,Urs,m,01.08.1991g,06:45:30,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,1hE00,1\r\n"
+         "#COM:from another program",
+         {{"Lee", "05/06/1985", "G", "14:00:00", "-10:00", "33.52.00 S", "151.13.00 E", "05/06/1985G", "04:00:00"},
+          {"Frei", "01/08/1991", "G", "06:45:30", "-02:00", "47.22.00 N", "008.32.00 E", "01/08/1991G", "04:45:30"}},
+         cambio + "Urs Frei 01.08.1991g (line 3): 1 hour of daylight saving taken off the zone \"1hE00\": stored as "
+                  "-02:00."},
+        {"double summer time: 00hw00 with 2 hours",
+         "#A93:Mersey,Tom,m,20.06.1942g,12:00:00,Liverpool,UK\r\n#B93:*,53N25:00,002W59:00,00hw00,2\r\n\r\n",
+         {{"Mersey", "20/06/1942", "G", "12:00:00", "-02:00", "53.25.00 N", "002.59.00 W", "20/06/1942G", "10:00:00"}},
+         cambio + "Tom Mersey 20.06.1942g (line 1): 2 hours of daylight saving taken off the zone \"00hw00\": "
+                  "stored as -02:00."},
+        {"a record without its coordinates line, the next one right behind it",
+         "#A93:Broken,Ben,m,01.01.2000g,12:00:00,X,Y\r\n#A93:Whole,Wil,m,02.02.2002g,12:00:00,Bern,CH\r\n"
+         "#B93:*,46N57:00,007E26:00,01he00,0\r\n\r\n",
+         {{"Whole", "02/02/2002", "G", "12:00:00", "-01:00", "46.57.00 N", "007.26.00 E", "02/02/2002G", "11:00:00"}},
+         rechazo + "Ben Broken 01.01.2000g (line 1): its coordinates line (#B93) is missing."},
+        {"a Julian day that contradicts the date, with daylight saving",
+         "#A93:Kunz,Eva,f,10.10.2010g,10:10:00,Basel,CH\r\n#B93:2455479.000000,47N33:00,007E35:00,01he00,1\r\n\r\n",
+         {{"Kunz", "10/10/2010", "G", "10:10:00", "-02:00", "47.33.00 N", "007.35.00 E", "10/10/2010G", "08:10:00"}},
+         cambio + "Eva Kunz 10.10.2010g (line 1): 1 hour of daylight saving taken off the zone \"01he00\": stored as "
+                  "-02:00; the Julian day 2455479.000000 does not match the date; the date was used."},
+        {"two-digit years",
+         "#A93:Old,Year,m,14.03.79g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n"
+         "#A93:New,Year,f,01.06.26,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n"
+         "#A93:Full,Year,f,01.06.1926,12:00:00,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n",
+         {{"Full", "01/06/1926", "G", "12:00:00", "-01:00", "47.22.00 N", "008.32.00 E", "01/06/1926G", "11:00:00"}},
+         "\r\n" + rechazo_aaf +
+             "these 2 records:\r\nYear Old 14.03.79g (line 1): its year has two digits, which does not say the "
+             "century: write it with four.\r\n"
+             "Year New 01.06.26 (line 4): its year has two digits, which does not say the century: write it with "
+             "four."},
+        {"\"*\" for the time, the place, the zone and the daylight saving",
+         "#A93:Nobody,Nat,*,15.08.1970g,*,*,*\r\n#B93:*,*,*,*,*\r\n\r\n",
+         {{"Nobody", "15/08/1970", "G", nullptr, "+00:00", "00:00:00 N", "000:00:00 E", nullptr, nullptr}},
+         "\r\n1 record imported without a birth time (\"*\"; its chart is for 00:00):\r\nNat Nobody 15.08.1970g (line 1)"},
+        {"a byte-order mark, a Julian-calendar date, daylight saving that is not 0, 1 or 2",
+         "\xEF\xBB\xBF#A93:Mark,Bo,m,03.03.1603j,12:00:00,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,1he00,0\r\n\r\n"
+         "#A93:Bad,Dst,m,01.01.2000g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,1he00,3\r\n\r\n",
+         {{"Mark", "03/03/1603", "J", "12:00:00", "-01:00", "47.22.00 N", "008.32.00 E", "03/03/1603J", "11:00:00"}},
+         rechazo + "Dst Bad 01.01.2000g (line 4): the daylight saving \"3\" is not 0, 1 or 2 hours."},
+    };
+    for (const Fixture& fx : fixtures) {
+        SCOPED_TRACE(fx.que);
+        dialogos.calls.clear();
+        const std::string ruta = escribe("otro.aaf", fx.texto);
+        ASSERT_TRUE(importa_aaf(base, "T", ruta));
+        EXPECT_EQ(mensajes(), (std::vector<std::string>{cierre(static_cast<long>(fx.guardados.size()), ruta, "T", fx.listas)}));
+        Database db = Database::open(base);
+        platform::Recordset rs = db.open_table("T");
+        for (const Guardado& g : fx.guardados) {
+            SCOPED_TRACE(g.apellido);
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(rs.text("Apellido"), g.apellido);
+            EXPECT_EQ(rs.text("Fecha"), g.fecha);
+            EXPECT_EQ(rs.text("Cale"), g.cale);
+            EXPECT_EQ(rs.text("Gmt"), g.gmt);
+            EXPECT_EQ(rs.text("Latitud"), g.latitud);
+            EXPECT_EQ(rs.text("Longitud"), g.longitud);
+            if (!g.hora) {
+                EXPECT_TRUE(rs.is_null("Hora"));
+                rs.move_next();
+                continue;
+            }
+            EXPECT_EQ(rs.text("Hora"), g.hora);
+            // The stored local moment is the one the file states.
+            EXPECT_NEAR(juliano_ut(std::string(g.fecha) + g.cale, g.hora, g.gmt), juliano_ut(g.fecha_ut, g.hora_ut),
+                        1e-7);
+            // Its chart: the Sun, the Moon, the Ascendant and the MC the engine
+            // gives for that moment in universal time, to the cache's second.
+            std::string fecha_ut = g.fecha_ut;
+            const engine::Carta c =
+                engine::calcula_carta(engine::entrada_carta(fecha_ut, g.hora_ut, std::string(" ") + g.latitud, g.longitud));
+            const std::pair<const char*, double> puntos[] = {{"SO", std::fabs(c.posiciones[1][1])},
+                                                             {"LU", std::fabs(c.posiciones[2][1])},
+                                                             {"C1", c.cuspides[1]},
+                                                             {"C10", c.cuspides[10]}};
+            for (const auto& [campo, esperado] : puntos)
+                EXPECT_LE(arco(de_cache(rs.text(campo)), esperado), 2.0 / 3600) << campo << " " << rs.text(campo);
+            rs.move_next();
+        }
+        EXPECT_TRUE(rs.eof());
+        db.execute("DROP TABLE T");
+    }
+    // A Julian day given with the record is the moment the files state.
+    EXPECT_NEAR(juliano_ut("17/04/2024G", "12:00:00"), 2460418.0, 1e-7);
+    EXPECT_NEAR(juliano_ut("05/06/1985G", "04:00:00"), 2446221.666667, 1e-6);
+}
+
+// The fields the export carries, as stored.
+const char* const campos_aaf[] = {"Nombre", "Apellido", "Tipo",   "Fecha",       "Cale",      "Hora",  "Gmt",
+                                  "Latitud", "Longitud", "Ciudad", "Pais", "Atributos", "Comentarios", "Evento"};
+
+// A client database as the earlier version left it: records the editor
+// stored, zones in the check's form ("- 1: 0") that its AAF import stored
+// and in the Ternivox form ("+ 5:00"), the marks of an unknown place, a
+// record without a time, and a table of the layout before the event field.
+std::string base_anterior(const std::string& ruta) {
+    Database db = Database::create(ruta);
+    db.close();
+    crea_tabla_clientes(ruta, "Clients");
+    db = Database::open(ruta);
+    {
+        platform::TableDef def;
+        def.name = "Viejos";
+        for (const platform::FieldDef& f : registro_cliente().fields)
+            if (f.name != "Evento" && f.name != "figu" && f.name != "Juliano") def.fields.push_back(f);
+        db.create_table(def);
+    }
+    struct Fila {
+        const char *tabla, *nombre, *apellido, *tipo, *fecha, *cale, *hora, *gmt, *lat, *lon, *ciudad, *pais,
+            *atributos, *comentarios, *evento;
+    };
+    const Fila filas[] = {
+        {"Clients", "Hans", "Keller", "M", "12/07/1968", "G", "08:15:00", "-01:00", "47.22.00 N", "008.33.00 E",
+         "ZURICH", "CH-Switzerland", "*", "*", "*"},
+        {"Clients", "Ben", "Roth", "M", "05/03/1950", "G", "14:30:00", "- 1: 0", "47.22.00 N", "008.32.00 E", "Zurich",
+         "CH", "artist", "met 2001 - COM:again", "wedding"},
+        {"Clients", "Asha", "Rao", "F", "02/10/1969", "G", "06:05:09", "- 5:30", "28.36.00 N", "077.12.00 E", "Delhi",
+         "IN-India", "*", "*", "*"},
+        {"Clients", "", "SMITH", "*", "05/11/1960", "G", "14:30:00", "+ 5:00", "40.43.00 N", "074.00.00 W",
+         "NEW YORK", "USA", "*", "comment 10", "EVENT"},
+        {"Clients", "Nat", "Nobody", "*", "01/01/1500", "J", nullptr, "+00:00", "00:00:00 N", "000:00:00 E", "*", "*",
+         "*", "*", "*"},
+        {"Clients", "Zero", "Point", "F", "05/03/0050", "J", "00:00:00", "+ 0: 0", "00.00.00 N", "000.00.00 E",
+         "Gulf", "*", "*", "*", "*"},
+        {"Clients", "Kai", "Kona", "M", "31/12/1999", "G", "23:59:59", "+10: 0", "21.18.00 N", "157.51.00 W",
+         "Honolulu", "US-USA", "*", "*", "*"},
+        {"Clients", "Lia", "Half", "F", "29/02/2000", "G", "12:00:00", "- 0:30", "51.28.00 N", "000.00.00 W", "London",
+         "UK", "*", "*", "*"},
+        {"Viejos", "Ana Maria", "Garcia", "F", "15/03/1975", "G", "14:30:00", "+ 3: 0", "34.36.00 S", "058.27.00 W",
+         "BUENOS AIRES", "AR-Argentina", "*", "*", nullptr},
+    };
+    for (const Fila& f : filas) {
+        platform::Recordset r = db.open_table(f.tabla);
+        r.add_new();
+        const std::pair<const char*, const char*> valores[] = {
+            {"Nombre", f.nombre}, {"Apellido", f.apellido}, {"Tipo", f.tipo},       {"Fecha", f.fecha},
+            {"Cale", f.cale},     {"Hora", f.hora},         {"Gmt", f.gmt},         {"Latitud", f.lat},
+            {"Longitud", f.lon},  {"Ciudad", f.ciudad},     {"Pais", f.pais},       {"Atributos", f.atributos},
+            {"Comentarios", f.comentarios}, {"Evento", f.evento}};
+        for (const auto& [campo, valor] : valores)
+            if (valor) r.set(campo, valor);
+        r.set("NOMAP", compone_nomap(f.nombre, f.apellido));
+        r.set("APNOM", compone_apnom(f.nombre, f.apellido));
+        guarda_cache(r, cache_de_nacimiento(std::string(f.fecha) + f.cale, f.hora ? f.hora : "", f.gmt,
+                                            std::string(" ") + f.lat, f.lon));
+        r.update();
+    }
+    return ruta;
+}
+
+// Every record of the tables, in order, as the export's fields hold them.
+std::vector<std::vector<std::string>> registros(const std::string& ruta, const std::vector<std::string>& tablas) {
+    std::vector<std::vector<std::string>> r;
+    Database db = Database::open(ruta, Database::Access::ReadOnly);
+    for (const std::string& t : tablas)
+        for (platform::Recordset rs = db.open_table(t); !rs.eof(); rs.move_next()) {
+            std::vector<std::string> campos;
+            for (const char* c : campos_aaf)
+                campos.push_back(!rs.has_field(c) ? "*" : rs.is_null(c) ? "(none)" : rs.text(c));
+            r.push_back(std::move(campos));
+        }
+    return r;
+}
+
+// The export of an earlier version's tables reads back with every field
+// as it was (zones and coordinates in the one stored form), and a second
+// export of what was read is the same file, every zone with two-digit
+// hours and minutes and every unknown place "*".
+TEST_F(Intercambio, EarlierTablesExportReadBackAndExportTheSame) {
+    const std::string anterior = base_anterior(raiz + "anterior.mdb");
+    const std::vector<std::vector<std::string>> antes = registros(anterior, {"Clients", "Viejos"});
+    ASSERT_EQ(antes.size(), 9u);
+    ASSERT_TRUE(exporta_aaf(anterior, raiz + "a.aaf"));
+    const std::string a = text::read_file(raiz + "a.aaf");
+
+    std::vector<std::string> coordenadas;
+    for (const std::string& l : text::split_lines(a))
+        if (l.rfind("#B93:", 0) == 0) coordenadas.push_back(l);
+    ASSERT_EQ(coordenadas.size(), 9u);
+    const std::regex zona("#B93:\\*,[^,]+,[^,]+,[0-9][0-9]h[we][0-9][0-9],0");
+    for (const std::string& l : coordenadas) EXPECT_TRUE(std::regex_match(l, zona)) << l;
+    EXPECT_EQ(coordenadas[1], "#B93:*,47N22:00,008E32:00,01he00,0");
+    EXPECT_EQ(coordenadas[2], "#B93:*,28N36:00,077E12:00,05he30,0");
+    EXPECT_EQ(coordenadas[3], "#B93:*,40N43:00,074W00:00,05hw00,0");
+    EXPECT_EQ(coordenadas[4], "#B93:*,*,*,00hw00,0");  // the place was unknown
+    EXPECT_EQ(coordenadas[5], "#B93:*,00N00:00,000E00:00,00hw00,0");  // the real 0° 0'
+    EXPECT_EQ(coordenadas[6], "#B93:*,21N18:00,157W51:00,10hw00,0");
+
+    const std::string vuelta = raiz + "vuelta.mdb";
+    Database::create(vuelta).close();
+    ASSERT_TRUE(importa_aaf(vuelta, "Back", raiz + "a.aaf"));
+    ASSERT_TRUE(exporta_aaf(vuelta, raiz + "b.aaf"));
+    EXPECT_EQ(text::read_file(raiz + "b.aaf"), a);
+
+    // Read back: every field as stored, the zones and coordinates in the
+    // editor's form, which the once-only upgrade gives the earlier tables
+    // too without moving a cached chart or an exported byte.
+    const std::vector<std::vector<std::string>> leidos = registros(vuelta, {"Back"});
+    ASSERT_EQ(leidos.size(), antes.size());
+    std::vector<std::string> cartas_antes = columna_de(anterior, "Clients", "SO");
+    EXPECT_EQ(actualiza_formas(anterior), 7);
+    EXPECT_EQ(actualiza_formas(anterior), 0);
+    EXPECT_EQ(columna_de(anterior, "Clients", "SO"), cartas_antes);
+    EXPECT_EQ(columna_de(anterior, "Clients", "Gmt"),
+              (std::vector<std::string>{"-01:00", "-01:00", "-05:30", "+05:00", "+00:00", "+00:00", "+10:00", "-00:30"}));
+    EXPECT_EQ(registros(anterior, {"Clients", "Viejos"}), leidos);
+    for (std::size_t i = 0; i < antes.size(); ++i)
+        for (std::size_t c = 0; c < std::size(campos_aaf); ++c)
+            if (std::string(campos_aaf[c]) != "Gmt") {
+                EXPECT_EQ(leidos[i][c], antes[i][c]) << i << " " << campos_aaf[c];
+            }
+    ASSERT_TRUE(exporta_aaf(anterior, raiz + "c.aaf"));
+    EXPECT_EQ(text::read_file(raiz + "c.aaf"), a);
+}
+
+// Opening a database upgrades its stored forms; a text that would read
+// otherwise by position, or is no zone or coordinate, is left as it is.
+TEST_F(Intercambio, TheStoredFormsAreUpgradedOnlyWhereTheyReadTheSame) {
+    const std::pair<const char*, const char*> zonas[] = {
+        {"+ 5: 0", "+05:00"}, {"-10: 0", "-10:00"}, {"+ 5:00", "+05:00"}, {"-05:30", "-05:30"},
+        {"+5:30", "+5:30"},  // read by position as 5:00, by the check as 5:30: left alone
+        {"--5:00", "--5:00"}, {"abc", "abc"}, {"", ""}};
+    for (const auto& [antes, despues] : zonas) EXPECT_EQ(zona_guardada(antes).value_or(antes), despues) << antes;
+    EXPECT_EQ(latitud_guardada("47.22.00 N"), "47.22.00 N");
+    EXPECT_EQ(latitud_guardada("00:00:00 N"), std::nullopt);  // the unknown place stays marked
+    EXPECT_EQ(longitud_guardada("000:00:00 E"), std::nullopt);
+    EXPECT_EQ(longitud_guardada("008.32.00 e"), std::nullopt);  // read as west by position
+
+    agrega("Clients", "Ann", "Alpha");
+    {
+        Database db = Database::open(base);
+        db.execute("UPDATE \"Clients\" SET \"Gmt\" = '- 1: 0'");
+    }
+    EXPECT_FALSE(verifica_formato(base));
+    EXPECT_EQ(columna("Clients", "Gmt"), (std::vector<std::string>{"-01:00"}));
+    EXPECT_TRUE(mensajes().empty());
+}
+
+// A field an import's check asks for again names the record, its line and
+// what the file held, and offers the text read from the file.
+TEST_F(Intercambio, APromptDuringAnImportSaysWhichRecordAndWhatTheFileHeld) {
+    const std::string ruta =
+        escribe("preguntas.aaf", "#A93:Doe,Jane,f,17.04.2024g,08:00:00,New York,USA\r\n"
+                                 "#B93:*,91N00:00,074W00:21,05hw00,1\r\n\r\n"
+                                 "#A93:Sign,Two,m,01.01.2000g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,--5:00,0\r\n\r\n");
+    dialogos.inputs = {"40.42.51 N", ""};
+    ASSERT_TRUE(importa_aaf(base, "T", ruta));
+    std::vector<platform::ScriptedDialogs::Call> preguntas;
+    for (const auto& c : dialogos.calls)
+        if (c.is_input) preguntas.push_back(c);
+    ASSERT_EQ(preguntas.size(), 2u);
+    EXPECT_EQ(preguntas[0].title, "Verify Latitude Data");
+    EXPECT_EQ(preguntas[0].text, "Importing Jane Doe 17.04.2024g (line 1):\rthe file holds the latitude \"91N00:00\".\r"
+                                 "A latitude cannot be above 90\xB0.\r<dd.mm.ss <N/S>>");
+    EXPECT_EQ(preguntas[0].proposed, "91.00.00 N");
+    EXPECT_EQ(preguntas[1].title, "Verify Diff. GMT Data");
+    EXPECT_EQ(preguntas[1].text, "Importing Two Sign 01.01.2000g (line 4):\rthe file holds the zone \"--5:00\".\r"
+                                 "<+/- hh:mm>\r+ west / - east of Greenwich");
+    EXPECT_EQ(preguntas[1].proposed, "--5:00");
+    EXPECT_EQ(columna("T", "Latitud"), (std::vector<std::string>{"40.42.51 N"}));
+    EXPECT_EQ(columna("T", "Gmt"), (std::vector<std::string>{"+04:00"}));
+    EXPECT_EQ(mensajes(),
+              (std::vector<std::string>{cierre(
+                  1, ruta, "T",
+                  "\r\n" + rechazo_aaf +
+                      "this record:\r\nTwo Sign 01.01.2000g (line 4): the zone \"--5:00\" was not accepted.\r\n"
+                      "1 record imported with a change:\r\nJane Doe 17.04.2024g (line 1): 1 hour of daylight saving "
+                      "taken off the zone \"05hw00\": stored as +04:00.")}));
 }
 
 TEST_F(Intercambio, AafLinesEndingInControlCharactersKeepEveryRecord) {
@@ -233,7 +599,7 @@ TEST_F(Intercambio, AafLinesEndingInControlCharactersKeepEveryRecord) {
     EXPECT_EQ(columna("T", "Pais"), (std::vector<std::string>{"CH", "CH", "CH"}));
     EXPECT_EQ(columna("T", "Comentarios"), (std::vector<std::string>{"*", "*", "*"}));
     ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_NE(mensajes()[0].find("Control characters were taken out of 9 lines."), std::string::npos);
+    EXPECT_EQ(mensajes()[0], cierre(3, raiz + "nul.aaf", "T", "\r\nControl characters were taken out of 9 lines."));
 }
 
 // A file another program wrote in UTF-8 keeps its accents; what Windows-1252
@@ -303,9 +669,12 @@ TEST_F(Intercambio, ARecordTheTableCannotHoldIsRefusedAndTheOthersStored) {
             escribe("t.aaf", borde + registro(c.apellido, c.nombre, c.hora) + registro("After", "One", "12:00:00"));
         ASSERT_TRUE(importa_aaf(base, "T", archivo)) << c.apellido << c.hora;
         EXPECT_EQ(dialogos.inputs.size(), 0u) << c.apellido << c.hora;
-        EXPECT_EQ(mensajes(), (std::vector<std::string>{rechazo_aaf + c.nombre + " " + c.apellido +
-                                                        " 01.01.2000g (line 4)"}))
-            << c.apellido << c.hora;
+        ASSERT_EQ(mensajes().size(), 1u) << c.apellido << c.hora;
+        EXPECT_EQ(mensajes()[0].rfind(cierre(2, archivo, "T", "\r\n" + rechazo_aaf + "this record:\r\n" + c.nombre +
+                                                               " " + c.apellido + " 01.01.2000g (line 4): "),
+                                      0),
+                  0u)
+            << c.apellido << c.hora << mensajes()[0];
         EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{std::string(24, 'A'), "After"}));
         EXPECT_EQ(columna("T", "NOMAP"),
                   (std::vector<std::string>{std::string(24, 'B') + " " + std::string(24, 'A'), "ONE AFTER"}));
@@ -315,25 +684,9 @@ TEST_F(Intercambio, ARecordTheTableCannotHoldIsRefusedAndTheOthersStored) {
     }
 }
 
-TEST_F(Intercambio, ARecordReadAsCommentsOfTheOneBeforeIsTold) {
-    // The first record's closing empty line is missing: the next one's
-    // lines become its comments, as the format reads them, and that is said.
-    std::string archivo = registro_aaf("One", "01.01.2000g");
-    archivo.resize(archivo.size() - 2);
-    archivo += registro_aaf("Two", "01.01.2000g") + registro_aaf("Three", "01.01.2000g");
-    ASSERT_TRUE(importa_aaf(base, "T", escribe("sin_vacia.aaf", archivo)));
-    EXPECT_EQ(columna("T", "Apellido"), (std::vector<std::string>{"One", "Three"}));
-    EXPECT_EQ(columna("T", "Comentarios")[0], " - A93:Two,N,M,01.01.2000g,12:00:00,Zurich,CH - B93:*,47N22:00,008E32:00,01he00,0");
-    ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_NE(mensajes()[0].find("No empty line comes before the record at line 3: read as comments of the record "
-                                 "before"),
-              std::string::npos)
-        << mensajes()[0];
-}
-
 TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     std::string archivo;
-    for (int i = 0; i < 8; ++i) archivo += registro_aaf("Bad" + std::to_string(i), "01.01.19999g");
+    for (int i = 0; i < 23; ++i) archivo += registro_aaf("Bad" + std::to_string(i), "01.01.19999g");
     archivo += registro_aaf("Good", "01.01.2000g");
     const std::string ruta = escribe("many.aaf", archivo);
 
@@ -345,8 +698,15 @@ TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     EXPECT_EQ(mensajes()[0], "5 records of " + ruta +
                                  " could not be imported so far (lines 1, 4, 7, 10, 13). Go on with the import?\r\n"
                                  "No stops it and keeps nothing of it.");
-    EXPECT_EQ(mensajes()[1], rechazo_aaf + "N Bad0 01.01.19999g (line 1)\r\n"
-                                           "8 records in all could not be imported (lines 1, 4, 7, 10, 13, 16, 19, 22).");
+    // Twenty are listed, the others counted.
+    // The first ten are told in full, the others by their lines.
+    std::string listas = "\r\n" + rechazo_aaf + "these 23 records:";
+    for (int i = 0; i < 10; ++i)
+        listas += "\r\nN Bad" + std::to_string(i) + " 01.01.19999g (line " + std::to_string(1 + 3 * i) +
+                  "): the date \"01.01.19999g\" was not accepted.";
+    listas += "\r\nAlso at lines 31";
+    for (int i = 11; i < 23; ++i) listas += ", " + std::to_string(1 + 3 * i);
+    EXPECT_EQ(mensajes()[1], cierre(1, ruta, "T", listas + "."));
 
     // Stopping keeps nothing, and the table the import made is gone.
     dialogos.calls.clear();
@@ -354,7 +714,9 @@ TEST_F(Intercambio, RefusalsAreGatheredAndTheImportCanBeStopped) {
     EXPECT_FALSE(importa_aaf(base, "U", ruta));
     EXPECT_EQ(tablas_listadas(base), (std::vector<std::string>{"CLIENTS", "T"}));
     ASSERT_EQ(mensajes().size(), 2u);
-    EXPECT_EQ(mensajes()[1], "Nothing was imported from " + ruta + " into the table U: the import was stopped");
+    EXPECT_EQ(mensajes()[1].rfind("Nothing was imported from " + ruta + " into the table U: the import was stopped\r\n"
+                                  + rechazo_aaf + "these 5 records:", 0),
+              0u);
 }
 
 TEST_F(Intercambio, AFileThatIsNoExchangeFileLeavesNothingAndSaysSo) {
@@ -485,14 +847,17 @@ TEST_F(Intercambio, TernivoxCoordinatesAndZonesGoThroughTheAafChecks) {
         const std::vector<std::string> apellidos = columna("T", "Apellido");
         if (c.guardado) {
             EXPECT_EQ(apellidos, (std::vector<std::string>{"KEEP", "CASE"}));
-            EXPECT_EQ(columna("T", "Gmt")[1], "+ 5:00");
+            EXPECT_EQ(columna("T", "Gmt")[1], "+05:00");
             EXPECT_EQ(columna("T", "Latitud")[1], "40.43.00 N");
         } else {
             EXPECT_EQ(apellidos, (std::vector<std::string>{"KEEP"})) << c.zona << c.lugar;
             ASSERT_FALSE(mensajes().empty());
-            EXPECT_EQ(mensajes().back(), "Vantorell could not Import properly the data seelcted, Verify the standard "
-                                         "Ternivox of   CASE 05/11/1960 (line 3)")
-                << c.zona << c.lugar;
+            EXPECT_EQ(mensajes().back().rfind(cierre(1, ruta, "T", "\r\nVantorell could not Import properly the data seelcted, "
+                                                                   "Verify the standard Ternivox of this record:\r\n"
+                                                                   "  CASE 05/11/1960 (line 3): the "),
+                                              0),
+                      0u)
+                << c.zona << c.lugar << mensajes().back();
         }
         Database(Database::open(base)).execute("DROP TABLE T");
     }
@@ -544,12 +909,13 @@ TEST_F(Intercambio, TernivoxImportIntoAnExistingTable) {
     EXPECT_EQ(columna("Clients", "Apellido"), (std::vector<std::string>{"Zed", "SMITH", "JONES"}));
     EXPECT_EQ(columna("Clients", "Nombre")[1], " ");
     EXPECT_EQ(columna("Clients", "NOMAP")[1], "  SMITH");
-    EXPECT_EQ(columna("Clients", "Gmt")[1], "+ 5:00");
+    EXPECT_EQ(columna("Clients", "Gmt")[1], "+05:00");
     EXPECT_EQ(columna("Clients", "Cale")[1], "G");
     EXPECT_EQ(mensajes(), (std::vector<std::string>{
                               "You have decided to Import " + archivo,
-                              "Vantorell could not Import properly the data seelcted, Verify the standard Ternivox of "
-                              "  CAESAR 05/11/-044 (line 4)"}));
+                              cierre(2, archivo, "clients",
+                                     "\r\nVantorell could not Import properly the data seelcted, Verify the standard Ternivox of "
+                                     "this record:\r\n  CAESAR 05/11/-044 (line 4): the date lies before Christ.")}));
     const std::string cache = cache_de_nacimiento("05/11/1960G", "14:30:00", "+ 5:00", " 40.43.00 N", "074.00.00 W");
     EXPECT_EQ(columna("Clients", "SO")[1], cache.substr(0, 11));
     ASSERT_FALSE(lineas_con("Importing Record ").empty());

@@ -93,15 +93,15 @@ std::string ternivox_valido(std::mt19937& g) {
 // Checks that accept or refuse by the text alone.
 aaf::Comprobaciones comprobaciones() {
     aaf::Comprobaciones c;
-    auto prueba = [](std::string& t) {
+    auto prueba = [](std::string& t, const std::string&) {
         if (t.size() > 40) return false;
         t += "!";
         return true;
     };
     c.hora = c.latitud = c.longitud = c.gmt = prueba;
     // The date as given, so that records get through to the date's own test.
-    c.fecha = [](std::string& t) { return t.size() <= 40; };
-    c.cabecera = [](const std::string&, const std::string&) {};
+    c.fecha = [](std::string& t, const std::string&) { return t.size() <= 40; };
+    c.cabecera = [](const aaf::LeidoAaf&) {};
     return c;
 }
 

@@ -91,7 +91,10 @@ TEST_F(Validadores, HorasZonasYCoordenadas) {
           {"123456789", nullptr}, {"ab:cd", nullptr});
     TABLA(verifica_gmt, {"5:30", "+ 5:30"}, {"-12:45", "-12:45"}, {"5", "+ 5: 0"},
           {"+24:00", "+24: 0"}, {"+25:00", nullptr}, {"+5:61", nullptr}, {"-0:30", "- 0:30"},
-          {"1:2:3", nullptr}, {"+5.5", nullptr}, {"nada", nullptr});
+          {"1:2:3", nullptr}, {"+5.5", nullptr}, {"nada", nullptr},
+          // One sign at most, in front: two signs are no zone.
+          {"--5:0", nullptr}, {"+-5:30", nullptr}, {"-+1:00", nullptr}, {"5-30", nullptr}, {"5:-30", nullptr},
+          {" -5:30", "- 5:30"}, {"- 5:30", "- 5:30"});
     TABLA(verifica_latitud, {"45.30.15 n", "45.30.15 N"}, {"5.7S", "05.07.00 S"},
           {"90.30.00 N", "90.30.00 N"}, {"91.00.00 N", nullptr}, {"45.30.15 X", nullptr},
           {" 45.30.15 N", nullptr}, {"45.61 N", nullptr}, {"45 N", nullptr}, {"1.2.3.4N", nullptr},
@@ -257,4 +260,61 @@ TEST_F(Validadores, LaFormaNormalEnLosBordes) {
     std::string texto = "15/06/1900G", resultado;
     EXPECT_TRUE(verifica_fecha(texto, resultado));
     EXPECT_EQ(texto, "15/06/");
+}
+
+// A caller that knows where a text comes from (an import) has that said
+// above the pattern, and the prompt offers the failing text; the words are
+// formed only when the user is asked.
+TEST_F(Validadores, ElOrigenDelTextoVaEnLaPregunta) {
+    int formados = 0;
+    const Procedencia de = [&formados] {
+        ++formados;
+        return std::string("Importing Jane Doe 17.04.2024g (line 3):\rthe file holds the longitude \"181E00:00\".");
+    };
+    std::string texto = "181.00.00 E", resultado = "previo";
+    dialogos.inputs = {"18.00 e"};
+    EXPECT_TRUE(verifica_longitud_de(texto, resultado, de));
+    EXPECT_EQ(resultado, "018.00.00 E");
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].title, "Verify Longitude Data");
+    EXPECT_EQ(dialogos.calls[0].text, "Importing Jane Doe 17.04.2024g (line 3):\rthe file holds the longitude "
+                                      "\"181E00:00\".\rA longitude cannot be above 180\xB0.\r<ddd.mm.ss <E/W>>");
+    EXPECT_EQ(dialogos.calls[0].proposed, "181.00.00 E");
+    EXPECT_EQ(formados, 1);
+
+    // A text that passes asks nothing and forms nothing.
+    dialogos.calls.clear();
+    using ConOrigen = bool (*)(std::string&, std::string&, const Procedencia&);
+    const std::pair<ConOrigen, const char*> validos[] = {{verifica_gmt_de, "+05:00"},
+                                                         {verifica_hora_de, "08:00:00"},
+                                                         {verifica_latitud_de, "47.22.00 N"},
+                                                         {verifica_fecha_de, "17/04/2024G"}};
+    for (auto [v, t] : validos) {
+        std::string x = t, r;
+        EXPECT_TRUE(v(x, r, de)) << t;
+    }
+    EXPECT_TRUE(dialogos.calls.empty());
+    EXPECT_EQ(formados, 1);
+
+    // A zone with two signs is asked for again like any other malformed one.
+    texto = "--5:00";
+    resultado = "previo";
+    EXPECT_FALSE(verifica_gmt_de(texto, resultado, de));
+    EXPECT_EQ(resultado, "previo");
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].proposed, "--5:00");
+    EXPECT_EQ(dialogos.calls[0].title, "Verify Diff. GMT Data");
+}
+
+// The standard form of a text without asking anything.
+TEST_F(Validadores, LaFormaSinPreguntar) {
+    EXPECT_EQ(forma_gmt("-01:00"), "- 1: 0");
+    EXPECT_EQ(forma_gmt("5:30"), "+ 5:30");
+    EXPECT_EQ(forma_gmt("--5:00"), std::nullopt);
+    EXPECT_EQ(forma_gmt(""), std::nullopt);  // not the home zone
+    EXPECT_EQ(forma_latitud("5.7S"), "05.07.00 S");
+    EXPECT_EQ(forma_latitud("00:00:00 N"), std::nullopt);
+    EXPECT_EQ(forma_longitud("8.40 e"), "008.40.00 E");
+    EXPECT_EQ(forma_longitud("181.00.00 E"), std::nullopt);
+    EXPECT_TRUE(dialogos.calls.empty());
 }
