@@ -35,9 +35,9 @@ using platform::Icon;
 
 namespace {
 
-const char* const rechazo_aaf = "Vantorell could not Import properly the data seelcted, Verify the standard AAF of ";
+const char* const rechazo_aaf = "Vantorell could not Import properly the data selected, Verify the standard AAF of ";
 const char* const rechazo_ternivox =
-    "Vantorell could not Import properly the data seelcted, Verify the standard Ternivox of ";
+    "Vantorell could not Import properly the data selected, Verify the standard Ternivox of ";
 
 // Fields the export reads; a table without them is no client table. The
 // event came with a later layout: a table of an earlier one has none.

@@ -106,7 +106,7 @@ protected:
     int activaciones = 0;
 };
 
-const std::string rechazo_aaf = "Vantorell could not Import properly the data seelcted, Verify the standard AAF of ";
+const std::string rechazo_aaf = "Vantorell could not Import properly the data selected, Verify the standard AAF of ";
 
 TEST_F(Intercambio, ExportWritesEveryClientTableOnceInOrder) {
     crea_tabla_clientes(base, "Amigos");
@@ -852,7 +852,7 @@ TEST_F(Intercambio, TernivoxCoordinatesAndZonesGoThroughTheAafChecks) {
         } else {
             EXPECT_EQ(apellidos, (std::vector<std::string>{"KEEP"})) << c.zona << c.lugar;
             ASSERT_FALSE(mensajes().empty());
-            EXPECT_EQ(mensajes().back().rfind(cierre(1, ruta, "T", "\r\nVantorell could not Import properly the data seelcted, "
+            EXPECT_EQ(mensajes().back().rfind(cierre(1, ruta, "T", "\r\nVantorell could not Import properly the data selected, "
                                                                    "Verify the standard Ternivox of this record:\r\n"
                                                                    "  CASE 05/11/1960 (line 3): the "),
                                               0),
@@ -914,7 +914,7 @@ TEST_F(Intercambio, TernivoxImportIntoAnExistingTable) {
     EXPECT_EQ(mensajes(), (std::vector<std::string>{
                               "You have decided to Import " + archivo,
                               cierre(2, archivo, "clients",
-                                     "\r\nVantorell could not Import properly the data seelcted, Verify the standard Ternivox of "
+                                     "\r\nVantorell could not Import properly the data selected, Verify the standard Ternivox of "
                                      "this record:\r\n  CAESAR 05/11/-044 (line 4): the date lies before Christ.")}));
     const std::string cache = cache_de_nacimiento("05/11/1960G", "14:30:00", "+ 5:00", " 40.43.00 N", "074.00.00 W");
     EXPECT_EQ(columna("Clients", "SO")[1], cache.substr(0, 11));

@@ -25,7 +25,7 @@
 namespace vt::program::prueba {
 namespace {
 
-const std::string rechazo_aaf = "Vantorell could not Import properly the data seelcted, Verify the standard AAF of ";
+const std::string rechazo_aaf = "Vantorell could not Import properly the data selected, Verify the standard AAF of ";
 
 class IntercambioPrograma : public ProgramaTest {
 protected:
@@ -83,7 +83,7 @@ TEST_F(IntercambioPrograma, ImportAafTakesAnotherProgramsFileAndSaysWhatItDid) {
 
     std::vector<platform::ScriptedDialogs::Call> llamadas = dialogos().calls;
     ASSERT_EQ(llamadas.size(), 5u);
-    EXPECT_EQ(llamadas[0].text, "Define a Name for Table you attempts to Import");
+    EXPECT_EQ(llamadas[0].text, "Define a Name for the Table to Import");
     EXPECT_TRUE(llamadas[1].is_file);
     EXPECT_EQ(llamadas[2].text, "You Have Decided to Import " + archivo());
     // The latitude asked for again: which record, and what the file held.
