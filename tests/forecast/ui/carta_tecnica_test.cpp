@@ -133,8 +133,10 @@ TEST_F(VentanaTecnica, SolarReturnFromTheRequestKeepsItsRecord) {
     ASSERT_TRUE(r.abierta);
     CartaH& w = carta_h();
     EXPECT_TRUE(w.shown());
-    EXPECT_EQ(w.caption(), t(701) + " Chart for HUBER BRUNO");
-    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(701));
+    // The title the request gave the return, in the caption as on the pages.
+    const std::string titulo = t(1207) + "-" + t(701) + " (14) " + t(1144);
+    EXPECT_EQ(w.caption(), titulo + " Chart for HUBER BRUNO");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, titulo);
     const std::string registro = primera_linea("datos.tmp");
     EXPECT_EQ(registro.rfind("RSD(14) HUBER BRUNO", 0), 0u) << registro;
     EXPECT_EQ(w.registro(), registro);
@@ -283,7 +285,7 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     EXPECT_GT(c.size(), 5u);
     EXPECT_EQ(primera_linea("datos.tmp"), registro);
     EXPECT_FALSE(settings::ajustes_perfil().modo_c);
-    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(701));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(1207) + "-" + t(701) + " (14) " + t(1144));
     ListadoAspectos& l = listado_aspectos();
     EXPECT_TRUE(l.shown());
     EXPECT_TRUE(l.pictexto_asp->toPlainText().startsWith("ASPECTS"));
