@@ -4,7 +4,10 @@
 #include "forecast/carta_tecnica.hpp"
 #include "forecast/ui/listado_aspectos.hpp"
 
+#include <QFontMetrics>
 #include <QPointer>
+
+#include <algorithm>
 
 #include "app/par_cartas.hpp"
 #include "app/ui/ventanas.hpp"
@@ -88,10 +91,26 @@ void CartaH::cabecera_tecnica() {
     }
     c.encabezado_carta = h;
     cabecera();
-    // A long first line widens the label as far as the Good Will label.
-    const int cabe = std::max(Label10()->width(), labelgood()->x() - Label10()->x() - 4);
-    const int quiere = Label10()->sizeHint().width();
-    if (quiere > Label10()->width()) Label10()->resize(std::min(quiere, cabe), Label10()->height());
+    // A long first line widens the label as far as the Good Will label, and
+    // breaks at its blanks past that, the label growing down.
+    // A first line that is still too long breaks before the client's name.
+    QLabel* l = Label10();
+    l->setWordWrap(true);
+    const QFontMetrics fm(l->font());
+    const int cabe = std::max(l->width(), labelgood()->x() - l->x() - 4);
+    QStringList lineas = l->text().split(QChar('\n'));
+    const QString cliente = QChar(' ') + data::ui::q(text::to_upper(engine::sujeto().nombre_cli));
+    if (!lineas.isEmpty() && fm.horizontalAdvance(lineas[0]) + 2 > cabe && lineas[0].endsWith(cliente) &&
+        lineas[0].size() > cliente.size()) {
+        const QString tecnica = lineas[0].left(lineas[0].size() - cliente.size());
+        lineas[0] = cliente.mid(1);
+        lineas.insert(0, tecnica);
+        l->setText(lineas.join(QChar('\n')));
+    }
+    int quiere = 0;
+    for (const QString& linea : lineas) quiere = std::max(quiere, fm.horizontalAdvance(linea) + 2);
+    const int ancho = std::clamp(quiere, l->width(), cabe);
+    l->resize(ancho, std::max(l->height(), l->heightForWidth(ancho)));
 }
 
 void CartaH::dibuja_para_tamano() {
