@@ -233,6 +233,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     ASSERT_EQ(llamadas.size(), 1u);
     EXPECT_EQ(llamadas[0], "solar -10");
     EXPECT_EQ(drawing::carta_en_pantalla().texto, t(1207) + "-" + t(701) + " (10) " + t(1145));
+    EXPECT_EQ(w.caption(), t(1207) + "-" + t(701) + " (10) " + t(1145) + " Chart for HUBER BRUNO");
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
     EXPECT_EQ(data::peticion().rotulo_fecha, "[HL:12:00:00-Madrid/ES]");
     EXPECT_EQ(w.registro(), natal);

@@ -149,6 +149,8 @@ const std::map<std::string, std::string>& titulos() {
         {"request: horary chart", "Technique: Horary Chart"},
         {"technique chart", "Daily Chart for Keller, Hans"},
         {"aspects to radix", "Aspects to Radix"},
+        {"aspect grid of the technique chart", "Aspect Grid for Daily Chart of Keller, Hans"},
+        {"dynamic counting of the technique chart", "Dynamic Counting for Daily Chart of Keller, Hans"},
         {"circular radix", "RADIX AGE POINT PROGRESSION for Keller, Hans"},
         {"horizontal radix", "HORIZONTAL RADIX AGE PROGRESSION for Keller, Hans"},
         {"circular nodal", "NODAL AGE POINT PROGRESSION for Keller, Hans"},
@@ -295,6 +297,8 @@ std::vector<VentanaPrograma> tabla() {
         desde("harmonics", "harmonic chart", {"Draw Chart"}, previa, {"5"}),
         desde("harmonics", "harmonic comparison", {"Compare Charts"}, previa, {"2"}),
         desde("technique chart", "aspects to radix", {"Forecast", "Aspects", "Show Aspects to Radix"}, previa),
+        desde("technique chart", "aspect grid of the technique chart", {"Aspects Grid"}, previa),
+        desde("technique chart", "dynamic counting of the technique chart", {"Balance", "Dynamic Counting"}, previa),
         // The main window's windows.
         formulario("client editor", Desde::Principal, {"Data Editor"}, "Close"),
         ajuste("orbs file selection", {"File", "Preferences", "Orbs File Selection"}),
