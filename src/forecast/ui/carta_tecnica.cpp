@@ -91,9 +91,9 @@ void CartaH::cabecera_tecnica() {
     }
     c.encabezado_carta = h;
     cabecera();
-    // A long first line widens the label as far as the Good Will label, and
-    // breaks at its blanks past that, the label growing down.
-    // A first line that is still too long breaks before the client's name.
+    // A long first line widens the label as far as the Good Will label;
+    // longer still, it breaks before the client's name (and at its blanks
+    // past that), the label growing down.
     QLabel* l = Label10();
     l->setWordWrap(true);
     const QFontMetrics fm(l->font());
