@@ -2,8 +2,11 @@
 // day within 0.02 degrees, so all 26298 days are searched) and the natal
 // plus nodal age point of one day, as the day-by-day graphs step them; the
 // display list of a thirty-year horizontal graph (radix and nodal, window
-// and page) with its primitive count. The dated lists have their own
-// benchmark (agepoint_fechas.cpp).
+// and page) with its primitive count; the age ring's labels of a window
+// wheel with small houses about the axes, whose cusp labels move out clear
+// of the ticks' ages. The dated lists have their own benchmark
+// (agepoint_fechas.cpp).
+#include "agepoint/anillo_edades.hpp"
 #include "agepoint/edad.hpp"
 #include "agepoint/horizontal.hpp"
 
@@ -30,6 +33,22 @@ void BM_NatalYNodalPorDia(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NatalYNodalPorDia);
+
+void BM_RotulosAnilloCasasPequenas(benchmark::State& state) {
+    const double c[13] = {0, 100, 114, 140, 230, 255, 270, 280, 294, 320, 50, 75, 90};
+    double t[13];
+    for (int h = 1; h <= 12; ++h) t[h] = c[h % 12 + 1] - c[h] < 0 ? c[h % 12 + 1] - c[h] + 360 : c[h % 12 + 1] - c[h];
+    vt::drawing::GeometriaCarta g;
+    g.centro_x = 640;
+    g.centro_y = 400;
+    g.radio_carta = 300;
+    g.escala_x = 2;
+    g.escala_y = 1.6;
+    g.giro_carta = -c[1];
+    const DatosEdades d{c, t, 1968, 0, 0, 1, 2, 3};
+    for (auto _ : state) benchmark::DoNotOptimize(rotulos_edades(g, edades_progresion, d));
+}
+BENCHMARK(BM_RotulosAnilloCasasPequenas)->Unit(benchmark::kMicrosecond);
 
 // A chart with every aspect row on and the points spread over the circle.
 struct Carta {

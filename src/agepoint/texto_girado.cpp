@@ -42,6 +42,13 @@ void desplazamiento_codigo(const std::string& codigo, size_t largo, double a, do
     q = qq;
 }
 
+CeldasTexto celdas_texto(const std::string& codigo, size_t largo, double a, double b) {
+    double p = 0, q = 0;
+    desplazamiento_codigo(codigo, largo, a, b, p, q);
+    const double n = largo > 0 ? double(largo - 1) : 0;
+    return {p - 3 * a, p + n * avance_celda * a + 3 * a, q - 4 * b, q + 4 * b};
+}
+
 void texto_girado(platform::Surface& s, double x, double y, const std::string& texto,
                   const std::string& codigo, double angulo, platform::Color color, double a, double b,
                   double gpr, platform::Color trazo) {

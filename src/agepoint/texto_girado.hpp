@@ -27,6 +27,15 @@ int glifo_numero(char c);
 void desplazamiento_codigo(const std::string& codigo, size_t largo, double a, double b, double& p,
                            double& q);
 
+// The cells a text of `largo` characters fills about its anchor, in its own
+// frame: along the reading direction from `desde` to `hasta`, across it
+// (towards the glyphs' foot) from `arriba` to `abajo`. A cell is 6 map units
+// wide and 8 high about its glyph's reference point.
+struct CeldasTexto {
+    double desde = 0, hasta = 0, arriba = 0, abajo = 0;
+};
+CeldasTexto celdas_texto(const std::string& codigo, size_t largo, double a, double b);
+
 // Moves are single points in `trazo` (white); strokes in `color` with the
 // surface's pen width and style. gpr: degrees per radian of the drawing.
 void texto_girado(platform::Surface& s, double x, double y, const std::string& texto,

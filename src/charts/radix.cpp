@@ -57,9 +57,10 @@ void copia_rueda() {
     drawing::carta().rueda_del_radix(settings::ajustes_orbes().n_cuerpos);
 }
 
-void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g) {
+void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, bool nombre_entero) {
     drawing::TituloPagina t = drawing::rueda_radix_apaisada.titulo;
     t.rueda = &g;  // a technique's long name stays clear of the wheel
+    t.nombre_entero = nombre_entero;
     drawing::titulo_pagina(s, t, g.unidad, drawing::carta_en_pantalla().texto, app::app().lugar_actual);
 }
 

@@ -31,7 +31,8 @@ drawing::GeometriaCarta marco_radix(double SW, double SH);
 void copia_rueda();
 
 // The page heading of the radix and local pages on the print target, in
-// the unit of the page's wheel.
-void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g);
+// the unit of the page's wheel; `nombre_entero`: the header's first line
+// whole (a technique chart's name).
+void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, bool nombre_entero = false);
 
 } // namespace vt::charts

@@ -196,10 +196,7 @@ int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const 
     return intentos;
 }
 
-void coloca_glifo_natal(platform::Surface& caja, const double* posiciones, LugaresGlifos& lugares, int k,
-                        double escala, double escala_x, double escala_y) {
-    platform::Surface* s = &caja;
-    s->set_draw_width(1);
+void lugar_glifo_natal(const double* posiciones, LugaresGlifos& lugares, int k) {
     lugares.radio[k] = 10;
     lugares.longitud[k] = posiciones[k];
     for (int j = 1; j < k; ++j) {
@@ -208,6 +205,13 @@ void coloca_glifo_natal(platform::Surface& caja, const double* posiciones, Lugar
             lugares.radio[k] += 15;
         }
     }
+}
+
+void coloca_glifo_natal(platform::Surface& caja, const double* posiciones, LugaresGlifos& lugares, int k,
+                        double escala, double escala_x, double escala_y) {
+    platform::Surface* s = &caja;
+    s->set_draw_width(1);
+    lugar_glifo_natal(posiciones, lugares, k);
     const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
     if (codigo == 13 || codigo == 14) return;
     const double H = s->scale_height();

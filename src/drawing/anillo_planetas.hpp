@@ -94,6 +94,12 @@ extern const MiembroAnillo anillo_combinada_casas_papel_exterior;
 int coloca_punto(const MiembroAnillo& m, platform::Surface& s, Destino d, const GeometriaCarta& g,
                  const double* posiciones, LugaresGlifos& lugares, double r1, double r2, double r3, int k, int dir);
 
+// The place of point k in the natal column of the horizontal transit
+// graph, left in `lugares`: from step 10 at posiciones[k], each earlier
+// point within 10 degrees moves it 2 degrees away and 15 steps further out.
+// The window's column and the page's take their places from it.
+void lugar_glifo_natal(const double* posiciones, LugaresGlifos& lugares, int k);
+
 // The natal column at the left edge of the horizontal transit graph, on the
 // picture box `caja`: point k at posiciones[k], its place left in `lugares`;
 // `escala` is the graph's height per degree of longitude, escala_x and

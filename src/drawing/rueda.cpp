@@ -795,16 +795,17 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
     s.set_font_italic(false);
     s.set_font_size(15);
     double y_cabeza = t.y_cabeza * u, y_reubicada = 32 * u;
-    double ancho_rueda = 0;  // the width a title beside the wheel has, 0: any
-    if (t.rueda) {
-        // The wheel's labels reach some 40 units past its outer circle (the
-        // axis ends and their names): a title of two lines ends where that
-        // ring meets its lower edge.
+    // The width a text from x beside the wheel has down to `fondo`, 0: any.
+    // The wheel's labels reach some 40 units past its outer circle (the
+    // axis ends and their names).
+    const auto junto_rueda = [&](double x, double fondo) {
+        if (!t.rueda) return 0.0;
         const GeometriaCarta& g = *t.rueda;
-        const double r = g.radio_carta + 40 * u, fondo = t.y_titulo * u + 2 * s.text_height();
-        const double dy = g.centro_y - fondo;
-        if (dy < r) ancho_rueda = std::max(g.centro_x - std::sqrt(r * r - dy * dy) - t.x * u, 0.0);
-    }
+        const double r = g.radio_carta + 40 * u, dy = g.centro_y - fondo;
+        return dy < r ? std::max(g.centro_x - std::sqrt(r * r - dy * dy) - x, 0.0) : 0.0;
+    };
+    // A title of two lines ends where that ring meets its lower edge.
+    const double ancho_rueda = junto_rueda(t.x * u, t.y_titulo * u + 2 * s.text_height());
     s.move_to(t.x * u, t.y_titulo * u);
     if (ancho_rueda > 0 && s.text_width(titulo) > ancho_rueda) {
         // Broken onto a second line, the header and the place below it.
@@ -833,7 +834,24 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
     if (t.cabeza) {
         s.set_font_size(10);
         s.set_current_y(y_cabeza);
-        imprime_encabezado(s, t.encabezado ? *t.encabezado : carta().encabezado_carta, x_cabeza);
+        const std::string& cabeza = t.encabezado ? *t.encabezado : carta().encabezado_carta;
+        if (t.nombre_entero) {
+            std::string l[4];
+            separa_encabezado(cabeza, l[0], l[1], l[2], l[3]);
+            l[0] = cabeza.substr(0, cabeza.find('\r'));
+            const double ancho = junto_rueda(x_cabeza, s.current_y() + s.text_height());
+            if (ancho > 0) imprime_en_ancho(s, l[0], x_cabeza, ancho);
+            else {
+                s.set_current_x(x_cabeza);
+                s.print(l[0]);
+            }
+            for (int i = 1; i < 4; ++i) {
+                s.set_current_x(x_cabeza);
+                s.print(l[i]);
+            }
+        } else {
+            imprime_encabezado(s, cabeza, x_cabeza);
+        }
         if (t.encabezado_2) {
             x_ultima = t.x_cabeza_2 * u;
             s.set_current_y((t.y_cabeza_2 > 0 ? t.y_cabeza_2 : t.y_cabeza) * u);

@@ -141,6 +141,10 @@ struct TituloPagina {
     // The wheel beside the title: a title that would reach its labels breaks
     // onto a second line, the header below it (none: one line, as given).
     const GeometriaCarta* rueda = nullptr;
+    // The header's first line whole (a technique chart's name, which names
+    // its client), broken at blanks where it would reach the wheel's labels;
+    // else cut to 27 characters.
+    bool nombre_entero = false;
 };
 
 // The colours of the cusp marks and labels by name of the user's colours.

@@ -28,17 +28,11 @@ constexpr double x_cuadrante = 140;
 
 Color negro_energias() { return Color(settings::ajustes_colores().color_negro); }
 
+// The element colours of the positions, the bars and the legend alike.
 Color color_elemento_energias(int n) {
     const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return Color(c[elemento_de(n) - 1]);
-}
-
-// The bars' fixed fills, whatever the user's element colours.
-Color relleno_elemento(int n) {
-    const Color c[4] = {platform::rgb(255, 0, 0), platform::rgb(0, 255, 0), platform::rgb(255, 255, 0),
-                        platform::rgb(0, 0, 255)};
-    return c[elemento_de(n) - 1];
 }
 
 FillStyle trama_modalidad(int n) {
@@ -80,7 +74,7 @@ void rotulo_cuerpo(Surface& s, int i, double factor_simbolo) {
 
 void barra(Surface& s, double x1, double y1, double x2, double y2, int n) {
     s.set_fill_style(trama_modalidad(n));
-    s.set_fill_color(relleno_elemento(n));
+    s.set_fill_color(color_elemento_energias(n));
     s.box(x1, y1, x2, y2, negro_energias());
 }
 

@@ -54,10 +54,20 @@ std::string forma_hora(double jkl) {
 
 void dia_mes(double yn) { engine::prepara_dias_mes_anio(yn); }
 
+namespace {
+std::string& ultimo_nombre() {
+    static std::string n;
+    return n;
+}
+} // namespace
+
 void escribe_carta(const CartaTecnica& c) {
     app::publica_momento(c);
     app::grab_tempN("datos.tmp", c.nombre, c.fecha, c.hora, c.lat, c.lon, c.rotulo);
+    ultimo_nombre() = c.nombre;
 }
+
+const std::string& nombre_escrito() { return ultimo_nombre(); }
 
 std::string nombre_cuerpo(int fila, const std::string* textos) {
     static const char* const propios[13] = {"",        "Sun",     "Moon",   "Mercury", "Venus",

@@ -70,6 +70,7 @@ FormasDirigidas secundarias_formas(const EntradaSecundarias& e) {
     const int indice = e.indice;
     FormasDirigidas r;
     const double jt0 = juliano_0h(e.fecha);
+    std::string base;
 
     if (indice == 0) {
         std::string fecha = sj.fecha, hora = sj.hora, zona = sj.gmt, fu, hu;
@@ -98,9 +99,7 @@ FormasDirigidas secundarias_formas(const EntradaSecundarias& e) {
             engine::resta_dias(d, m, an, 1, d, m, an);
         }
         r.conversa = carta_en(e, d, m, an, h);
-        const std::string base = "DFY (" + e.fecha + ")";
-        r.directa.nombre = base + "-D";
-        r.conversa.nombre = base + "-C";
+        base = "DFY (" + e.fecha + ")";
     } else {
         // Whole days: the birth date itself gives the radix.
         r.dias = jt0 - juliano_0h(sj.fecha);
@@ -109,14 +108,15 @@ FormasDirigidas secundarias_formas(const EntradaSecundarias& e) {
         const CartaTecnica radix = radix_natal(sj);
         r.directa = con_arco(radix, r.arco, e.forma.filas);
         r.conversa = con_arco(radix, -r.arco, e.forma.filas);
-        const std::string base = (indice == 1 ? "Solar ARC(" : "Naibod ARC (") + e.fecha + ")";
-        r.directa.nombre = base + "-D";
-        r.conversa.nombre = base + "-C";
+        base = (indice == 1 ? "Solar ARC(" : "Naibod ARC (") + e.fecha + ")";
         for (CartaTecnica* c : {&r.directa, &r.conversa}) {
             c->fecha = e.fecha;
             c->hora = sj.hora;
         }
     }
+    // The chart says whose it is, as the returns do.
+    r.directa.nombre = base + "-D " + sj.nombre;
+    r.conversa.nombre = base + "-C " + sj.nombre;
     for (CartaTecnica* c : {&r.directa, &r.conversa}) {
         c->lat = sj.lat;
         c->lon = sj.lon;

@@ -25,7 +25,8 @@ struct FormasDirigidas {
     double dias = 0;           // whole days from birth to the target date
 };
 FormasDirigidas secundarias_formas(const EntradaSecundarias& e);
-// The form the input chooses, named with "-D" or "-C".
+// The form the input chooses. Both forms are named by the kind and the
+// target date, "-D" or "-C", then the client: "DFY (01/01/2020)-D NAME".
 ResultadoCarta calcula_secundarias(const EntradaSecundarias& e);
 
 // --- Speculum ----------------------------------------------------------------

@@ -120,31 +120,28 @@ void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
         s.set_fore_color(color(h));
         // On the window the numbers stand just right of the glyph column
         // (40 times escala_x wide), which would cover them; the text does
-        // not grow with the scales.
-        s.move_to(l.papel() ? 35 * g.escala_x : 40 * g.escala_x + 2, f.y_base - 5 - f.escala_grado * c.cuspides[h]);
-        s.print(text::str_single(h));
+        // not grow with the scales. On the page they end just before the
+        // natal points at the graph's edge, clear of the column's third
+        // step (its glyphs centred at 40 times escala_x).
+        const std::string numero = text::str_single(h);
+        const double y = f.y_base - 5 - f.escala_grado * c.cuspides[h];
+        s.move_to(l.papel() ? f.x_izquierda - 8 * l.u - s.text_width(numero) : 40 * g.escala_x + 2, y);
+        s.print(numero);
     }
     s.set_font_size(8);
     s.set_draw_style(platform::DrawStyle::Solid);
 }
 
-// The page's glyph column: the window's rule with 8 degrees, steps of 10u.
+// The page's glyph column: the window's places, steps and glyph size at
+// the page's scales, so that close points stand apart as on the window.
 void columna_papel(const Lienzo& l, const GraficaHorizontal& g, int k) {
     auto& c = drawing::carta();
     l.s.set_draw_width(1);
-    c.lugares_glifos.radio[k] = 10;
-    c.lugares_glifos.longitud[k] = c.pos_planetas[k];
-    for (int i = 1; i < k; ++i) {
-        const double dif = c.lugares_glifos.longitud[i] - c.lugares_glifos.longitud[k];
-        if (std::fabs(dif) < 8) {
-            c.lugares_glifos.longitud[k] -= 2 * (dif > 0 ? 1 : (dif < 0 ? -1 : 0));
-            c.lugares_glifos.radio[k] += 10;
-        }
-    }
+    drawing::lugar_glifo_natal(c.pos_planetas, c.lugares_glifos, k);
     const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
     if (codigo == 13 || codigo == 14) return;
-    l.glifo(l.u * c.lugares_glifos.radio[k], l.f.y_base - l.f.escala_glifos * c.lugares_glifos.longitud[k], codigo + 31,
-            1.2 * g.escala_x, 1.2 * g.escala_y);
+    l.glifo(g.escala_x * c.lugares_glifos.radio[k], l.f.y_base - l.f.escala_glifos * c.lugares_glifos.longitud[k],
+            codigo + 31, 1.3 * g.escala_x, 1.3 * g.escala_y);
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 #include "agepoint/texto_girado.hpp"
 #include "drawing/glifos.hpp"
 #include "platform/recording_surface.hpp"
+#include "support/rutas.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vt::agepoint {
 namespace {
@@ -91,13 +95,15 @@ TEST_F(TextoGirado, AnguloCodigosYCasosLimite) {
     EXPECT_EQ(glifo_numero(char(165)), 27);
 }
 
-// The ring of a wheel at (320, 240), R 100, cusp 1 on the left. The wheels
-// take pi as 3.141597, so angles are a few millionths off.
+// The ring of a wheel at (320, 240), R 100, cusp 1 on the left, its labels
+// small enough to stand apart on houses of 30 degrees. The wheels take pi
+// as 3.141597, so angles are a few millionths off.
 drawing::GeometriaCarta rueda(double cusp1) {
     drawing::GeometriaCarta g;
     g.centro_x = 320;
     g.centro_y = 240;
     g.radio_carta = 100;
+    g.escala_x = g.escala_y = 0.5;
     g.giro_carta = -cusp1;
     return g;
 }
@@ -161,6 +167,80 @@ TEST(AnilloEdades, RotulosDeCuspidesYAniosPorCiclo) {
     EXPECT_EQ(texto_anio(850), "0");
     EXPECT_EQ(texto_anio(50), "");
     EXPECT_EQ(texto_anio(2005), "05");
+}
+
+// A label's ink as drawn: its strokes' points in the label's own frame
+// (along the reading direction, towards the glyphs' foot) and its box there.
+struct Tinta {
+    std::vector<std::pair<double, double>> puntos;  // on the surface
+    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
+    double x = 0, y = 0, t = 0;
+    std::pair<double, double> propio(double px, double py) const {
+        const double dx = px - x, dy = py - y;
+        return {dx * std::cos(t) - dy * std::sin(t), dx * std::sin(t) + dy * std::cos(t)};
+    }
+    bool dentro(double px, double py) const {
+        const auto [u, v] = propio(px, py);
+        return u > u0 && u < u1 && v > v0 && v < v1;
+    }
+};
+Tinta tinta(const RotuloEdad& l, double a, double b) {
+    platform::RecordingSurface s;
+    texto_girado(s, l.x, l.y, l.texto, l.codigo, l.angulo, 1, a, b, kGpr);
+    Tinta t;
+    t.x = l.x, t.y = l.y, t.t = l.angulo / kGpr;
+    for (const auto& p : s.of_kind(Primitive::Kind::Line))
+        for (int k = 0; k <= 4; ++k)
+            t.puntos.push_back({p.x1 + (p.x2 - p.x1) * k / 4, p.y1 + (p.y2 - p.y1) * k / 4});
+    for (const auto& [px, py] : t.puntos) {
+        const auto [u, v] = t.propio(px, py);
+        t.u0 = std::min(t.u0, u), t.u1 = std::max(t.u1, u), t.v0 = std::min(t.v0, v), t.v1 = std::max(t.v1, v);
+    }
+    return t;
+}
+
+// Small houses about the Ascendant bring the ticks' ages beside the cusps'
+// years and ages: those move out along their cusps' lines, clear of every
+// age, the other cusps' labels keep their radius.
+TEST(AnilloEdades, CuspLabelsStandClearOfTheTicksAgesInSmallHouses) {
+    drawing::glifos() = drawing::MapasGlifos{};
+    drawing::carga_glifos_de(::vt::test::supplied_dir() + "/", "std");
+    const double c[13] = {0, 100, 114, 140, 230, 255, 270, 280, 294, 320, 50, 75, 90};
+    double t[13];
+    for (int h = 1; h <= 12; ++h) t[h] = std::fmod(c[h % 12 + 1] - c[h] + 360, 360);
+    drawing::GeometriaCarta g;
+    g.centro_x = 640;
+    g.centro_y = 400;
+    g.radio_carta = 300;
+    g.escala_x = 2;
+    g.escala_y = 1.6;
+    g.giro_carta = -c[1];
+    g.grados_por_radian = kGpr;
+    const DatosEdades d{c, t, 2004, 0, 0, 1, 2, 3};
+    const auto r = rotulos_edades(g, edades_progresion, d);
+    ASSERT_EQ(r.size(), 24u + 60u);
+    const double a = edades_progresion.escala_a * g.escala_x, b = edades_progresion.escala_b * g.escala_y;
+    std::vector<Tinta> tintas;
+    for (const auto& l : r) tintas.push_back(tinta(l, a, b));
+    int tocan = 0;
+    for (size_t i = 0; i < 24; ++i)
+        for (size_t j = 0; j < r.size(); ++j) {
+            if (j == i || (j < 24 && j / 2 == i / 2)) continue;  // a cusp's own pair stands apart by its code
+            for (const auto& [px, py] : tintas[j].puntos)
+                if (tintas[i].dentro(px, py)) {
+                    ADD_FAILURE() << "cusp " << i / 2 + 1 << "'s \"" << r[i].texto << "\" under \"" << r[j].texto << "\"";
+                    ++tocan;
+                    break;
+                }
+        }
+    EXPECT_EQ(tocan, 0);
+    // Cusp 1's age 0 and the year 04 moved out; a roomy cusp keeps R + 18.
+    const auto radio = [&](size_t k) { return std::hypot(r[k].x - g.centro_x, r[k].y - g.centro_y); };
+    EXPECT_GT(radio(0), 300 + 18 + 14 + 0.5);
+    EXPECT_EQ(r[0].texto, "04");
+    EXPECT_EQ(r[1].texto, "0");
+    EXPECT_NEAR(radio(2 * 8), 300 + 18, 1e-6);  // cusp 9, between houses of 26 and 90 degrees
+    drawing::glifos() = drawing::MapasGlifos{};
 }
 
 TEST(AnilloEdades, CicloPorAnioDeInteresSoloAnios) {

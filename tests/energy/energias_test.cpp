@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
 #include "energy/energias.hpp"
@@ -270,6 +272,35 @@ TEST_F(Pagina, PreviewCanvasPlaces) {
     if (aj.color_fuego != aj.color_aire) {
         EXPECT_EQ(fuego, 26);
         EXPECT_EQ(aire, 25);
+    }
+}
+
+// The bars are filled in the element colours the legend shows (the user's),
+// not in colours of their own: an air bar is the legend's air colour.
+TEST_F(Pagina, BarsTakeTheLegendsElementColours) {
+    auto& c = vt::settings::ajustes_colores();
+    c.color_negro = 0;
+    c.color_fuego = vt::platform::rgb(255, 0, 0);
+    c.color_tierra = vt::platform::rgb(0, 160, 0);
+    c.color_aire = vt::platform::rgb(140, 140, 0);
+    c.color_agua = vt::platform::rgb(0, 0, 255);
+    const AnalisisEnergia a = analiza_energia(lon, casas, cusp, nullptr, t);
+    for (const bool papel : {false, true}) {
+        RecordingSurface s(1200, 800);
+        if (papel) s.set_scale(0, 0, 18000, 12000);
+        else s.set_scale_mode(vt::platform::ScaleMode::Pixels);
+        dibuja_energias(s, papel ? vt::drawing::Destino::previa : vt::drawing::Destino::ventana,
+                        papel ? energia_papel : energia_ventana, a, false);
+        std::map<long, int> rellenos;
+        for (const auto& p : s.log)
+            if (p.kind == K::Box && p.pen.fill_style != vt::platform::FillStyle::Transparent) ++rellenos[p.pen.fill_color];
+        for (const auto& [color, n] : rellenos)
+            EXPECT_TRUE(color == c.color_negro || color == c.color_fuego || color == c.color_tierra ||
+                        color == c.color_aire || color == c.color_agua)
+                << "a fill of its own: " << color;
+        // The legend's box and the bars of the air signs' points.
+        EXPECT_GT(rellenos[c.color_aire], 1);
+        EXPECT_EQ(rellenos.count(vt::platform::rgb(255, 255, 0)), 0u);
     }
 }
 

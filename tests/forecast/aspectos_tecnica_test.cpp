@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "forecast/aspectos_tecnica.hpp"
+#include "forecast/pagina_aspectos.hpp"
 #include "platform/folders.hpp"
+#include "platform/recording_surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
+
+#include <algorithm>
 
 namespace vt::forecast {
 namespace {
@@ -200,6 +205,30 @@ TEST_F(AspectosTecnica, FirstLineOrbFormsAndTheJoinedPages) {
     EXPECT_EQ(pagina_listado(j, 0).size(), 39u);
     EXPECT_EQ(pagina_listado(j, 1).front().substr(0, 6), "ultima");
     EXPECT_EQ(j.back(), std::string(46, ' ') + "  c");  // the converse list is longer
+
+    // The printed pages: the window's pages, each headed by the client, in a
+    // fixed-pitch face, with their number; a later page repeats the headings.
+    EXPECT_EQ(paginas_aspectos(j), 2);
+    EXPECT_EQ(paginas_aspectos({}), 1);
+    EXPECT_EQ(lineas_pagina_aspectos(j, 0), pagina_listado(j, 0));
+    const std::vector<std::string> segunda = lineas_pagina_aspectos(j, 1);
+    ASSERT_EQ(segunda.size(), 2 + pagina_listado(j, 1).size());
+    EXPECT_EQ(segunda[0], j[0]);
+    EXPECT_EQ(segunda[1], "x");
+    EXPECT_EQ(segunda[2].substr(0, 6), "ultima");
+    platform::RecordingSurface hoja(1800, 1200);
+    hoja.set_scale(0, 0, 18000, 12000);
+    pagina_aspectos(hoja, j, 1, "KELLER, HANS", "Aspects to Radix");
+    std::vector<std::string> textos;
+    for (const auto& p : hoja.of_kind(platform::Primitive::Kind::Text)) textos.push_back(p.text);
+    ASSERT_GE(textos.size(), 3 + segunda.size());
+    EXPECT_EQ(textos[0], "Aspects to Radix for KELLER, HANS");
+    EXPECT_EQ(textos[1], "Page 2 of 2");
+    for (std::size_t i = 0; i < segunda.size(); ++i) EXPECT_EQ(textos[2 + i], segunda[i]) << i;
+    for (const auto& p : hoja.of_kind(platform::Primitive::Kind::Text))
+        if (p.text == segunda[2]) EXPECT_EQ(p.font.name, "Courier New");
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "Prepared with Vantorell " + settings::ajustes_perfil().version_programa),
+              textos.end());
 
     EXPECT_EQ(orbe_escrito("12", 5), 12);
     for (const char* malo : {"0", "-3", "1.5", "", "abc"}) EXPECT_EQ(orbe_escrito(malo, 5), 5) << malo;

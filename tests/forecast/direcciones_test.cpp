@@ -31,8 +31,8 @@ TEST_F(Secundarias, ADayForAYearProgressesFromTheUniversalBirth) {
     EXPECT_NEAR(f.arco, 29.99927, 0.000005);
     EXPECT_EQ(f.directa.fecha, "31/ 1/1990");
     EXPECT_EQ(f.directa.hora, "11 58'57");
-    EXPECT_EQ(f.directa.nombre, "DFY (01/01/2020)-D");
-    EXPECT_EQ(f.conversa.nombre, "DFY (01/01/2020)-C");
+    EXPECT_EQ(f.directa.nombre, "DFY (01/01/2020)-D HUBER BRUNO");
+    EXPECT_EQ(f.conversa.nombre, "DFY (01/01/2020)-C HUBER BRUNO");
     EXPECT_EQ(f.conversa.fecha, " 2/12/1989");
     EXPECT_EQ(f.conversa.hora, "12  1' 2");
 
@@ -47,8 +47,8 @@ TEST_F(Secundarias, ArcsCountWholeDays) {
     const FormasDirigidas naibod = secundarias_formas(secundarias_de(2));
     EXPECT_NEAR(solar.arco, 29.99927, 0.000005);
     EXPECT_NEAR(naibod.arco, 29.56870, 0.000005);
-    EXPECT_EQ(solar.directa.nombre, "Solar ARC(01/01/2020)-D");
-    EXPECT_EQ(naibod.conversa.nombre, "Naibod ARC (01/01/2020)-C");
+    EXPECT_EQ(solar.directa.nombre, "Solar ARC(01/01/2020)-D HUBER BRUNO");
+    EXPECT_EQ(naibod.conversa.nombre, "Naibod ARC (01/01/2020)-C HUBER BRUNO");
     EXPECT_EQ(solar.directa.hora, "12:00:00");
     const auto& m = engine::motor();
     for (int i = 1; i <= 12; ++i) {
@@ -72,7 +72,7 @@ TEST_F(Secundarias, ConverseArcWrapsAndKeepsTheRetrogradeMark) {
     EXPECT_NEAR(f.conversa.posiciones[4][1], 370 - f.arco, 1e-9);
     EXPECT_NEAR(f.directa.posiciones[3][1], -(10 + f.arco), 1e-9);
     settings::ajustes_perfil().modo_c = true;
-    EXPECT_EQ(calcula_secundarias(secundarias_de(1)).carta.nombre, "Solar ARC(01/01/2020)-C");
+    EXPECT_EQ(calcula_secundarias(secundarias_de(1)).carta.nombre, "Solar ARC(01/01/2020)-C HUBER BRUNO");
 }
 
 // Right ascension and declination of body k at index k - 1.

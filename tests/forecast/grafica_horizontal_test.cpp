@@ -121,18 +121,48 @@ TEST_F(Grafica, EventMarkerIsADottedEarthLineWithACircleAboveTheTop) {
     }
 }
 
-TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaper) {
+// Points close in longitude stand apart in the natal column, on the page
+// as on the window: the same places, at steps of 15 times escala_x, and the
+// house numbers right of the column's third step.
+TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaperAlike) {
     auto& c = drawing::carta();
     c.pos_planetas[1] = 100;
     c.pos_planetas[2] = 104;
+    c.pos_planetas[3] = 108;
     platform::RecordingSurface s, columna(40, 400);
     graf_horizontal(s, drawing::Destino::ventana, grafica({2023, 1}), {nullptr, nullptr, &columna});
     EXPECT_EQ(c.lugares_glifos.radio[2] - c.lugares_glifos.radio[1], 15);
     EXPECT_EQ(c.lugares_glifos.longitud[2], 106);
+    const drawing::LugaresGlifos ventana = c.lugares_glifos;
+    const double ex = 28.125;
     platform::RecordingSurface p(18000, 12000);
-    graf_horizontal(p, drawing::Destino::impresora, grafica({2023, 1}, 28.125, 25), {});
-    EXPECT_EQ(c.lugares_glifos.radio[2] - c.lugares_glifos.radio[1], 10);  // times 25 units on the page
-    EXPECT_EQ(c.lugares_glifos.longitud[2], 106);
+    const MarcoHorizontal f = graf_horizontal(p, drawing::Destino::impresora, grafica({2023, 1}, ex, 25), {});
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(c.lugares_glifos.radio[k], ventana.radio[k]) << k;
+        EXPECT_EQ(c.lugares_glifos.longitud[k], ventana.longitud[k]) << k;
+    }
+    EXPECT_EQ(c.lugares_glifos.radio[3], 40);
+    // The column's strokes: left of the points and circles at the graph's edge.
+    double derecha = 0, izquierda = 1e9;
+    for (const auto& l : p.of_kind(K::Line))
+        if (std::max(l.x1, l.x2) < f.x_izquierda - 6 * 25) {
+            derecha = std::max(derecha, std::max(l.x1, l.x2));
+            izquierda = std::min(izquierda, std::min(l.x1, l.x2));
+        }
+    ASSERT_GT(derecha, 0);
+    EXPECT_GT(izquierda, 0);
+    for (int h = 1; h <= 12; ++h)
+        for (const auto& t : p.of_kind(K::Text))
+            if (t.text == text::str_single(h) && t.x1 < f.x_izquierda) EXPECT_GT(t.x1, derecha) << "house " << h;
+    // Glyph 1 (radio 10) ends before glyph 2 (radio 25) begins: a step is wider than a glyph.
+    double fin_1 = 0, inicio_2 = 1e9;
+    for (const auto& l : p.of_kind(K::Line)) {
+        if (std::max(l.x1, l.x2) >= f.x_izquierda - 6 * 25) continue;
+        const double x = (l.x1 + l.x2) / 2;
+        if (x < 17.5 * ex) fin_1 = std::max(fin_1, std::max(l.x1, l.x2));
+        else if (x < 32.5 * ex) inicio_2 = std::min(inicio_2, std::min(l.x1, l.x2));
+    }
+    EXPECT_LT(fin_1, inicio_2);
 }
 
 // The glyph column (40 x escala_x wide at the window's left) lies over the

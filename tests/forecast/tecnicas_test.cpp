@@ -150,7 +150,7 @@ TEST(TecnicasPuras, EachPartOfTheInputReachesTheChart) {
         {"zodiac", [](EntradaTecnica& e) { e.forma.zodiaco = vt::engine::Zodiaco::sideral; }, {0, 1, 2, 3, 5, 6, 7}},
         {"houses", [](EntradaTecnica& e) { e.forma.sistema_casas = vt::engine::SistemaCasas::placidus; }, {0, 1, 2, 3, 5, 6, 7}},
         {"place", [](EntradaTecnica& e) { e.lat = " 40.25.00 N"; }, {0, 1, 2, 6, 7}},
-        {"client", [](EntradaTecnica& e) { e.natal.nombre = "OTRA"; }, {0, 1, 2, 5, 6, 7}},
+        {"client", [](EntradaTecnica& e) { e.natal.nombre = "OTRA"; }, {0, 1, 2, 3, 4, 5, 6, 7}},
     };
     for (const Cambio& c : cambios) {
         EntradaTecnica e = base;

@@ -158,8 +158,7 @@ void FrmFechas::muestra_pagina() {
     drawing::ajusta_letra_filas(s, filas, 0.85 * W - 10, drawing::tope_pie_pagina(H) - 70 - 4, 1 + interlinea, 6,
                                 8 * crece);
     muestra_pagina_fechas(s, filas, -interlinea * s.text_height());
-    // The footer comes with the Presentation commands, not with an activation.
-    if (con_pie_) drawing::pie_pagina(s);
+    drawing::pie_pagina(s);
     canvas()->update();
 }
 
@@ -220,7 +219,6 @@ void FrmFechas::Form_Activate() {
     // The kind label names the list on display: an opening for the other
     // chart must not leave the last one's name over it.
     if (!Label1_->text().trimmed().isEmpty()) Label1_->setText(texto_tipo());
-    con_pie_ = false;
     construye(false);
     firma();
     propio_.guarda();
@@ -253,7 +251,6 @@ void FrmFechas::presentacion_Click(int indice) {
     Label1_->setText(texto_tipo());
     if (nodal_) prepara_carta_nodal();
     else prepara_carta_radix();
-    con_pie_ = true;
     construye(indice == 2);
     firma();
 }

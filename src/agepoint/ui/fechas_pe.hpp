@@ -3,7 +3,8 @@
 // The age-point dates window frmfechas: record 1 of datos.tmp, the radix or
 // the nodal chart by fechas_nodal, the dated list of the age point over one
 // cycle in the Huber style (shown at every activation) or the Planet style,
-// its page of five columns on the window, the printer and the preview.
+// its page of five columns on the window (with the footer every chart and
+// report window carries), the printer and the preview.
 // A list longer than a page goes on further pages of the same layout, shown
 // by "&Next Page", all printed, one preview page file each.
 #include "drawing/destino.hpp"
@@ -70,7 +71,6 @@ private:
     drawing::TipoAbierto tipo_abierto_;
     bool nodal_ = false;
     bool planetas_ = false;
-    bool con_pie_ = false;
     int dia_carta_ = 1, mes_carta_ = 1, anio_carta_ = 2000;
     CrucesPe cruces_;
     std::string etiquetas_[17];

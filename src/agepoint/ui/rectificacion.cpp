@@ -142,12 +142,16 @@ void FrmPedre::coloca_pe() {
     coloca(labelgood(), 0.05 * sh, 0.28 * sw, 0.2 * sw, 0.023 * sh);
     coloca(Labelped_, 0.001 * sh, 0.28 * sw, 0.2 * sw, 0.023 * sh);
     coloca(Frame1(), 0.105 * sh, 0.001 * sw, 0.16 * sw, 0.6 * sh);
-    coloca(Pic_ex1_, Frame1()->y(), Frame1()->x() + Frame1()->width(), 0.122 * sw + 16, 0.72 * Frame1()->height());
     coloca_twips(picPos(), 0.02 * h, 0.005 * w, 0.15 * w, 0.27 * h);
     coloca_twips(piccas(), 0.29 * h, 0.005 * w, 0.15 * w, 0.28 * h);
+    // The Data panel grows to hold both tables to cusp 12; the events grid
+    // stands below it.
+    apila_datos();
+    coloca(Pic_ex1_, Frame1()->y(), Frame1()->x() + Frame1()->width(), 0.122 * sw + 16, 0.72 * Frame1()->height());
     coloca(Frame3_, Frame1()->y() + 0.73 * Frame1()->height(), Frame1()->x() + Frame1()->width(), 0.123 * sw,
            0.29 * Frame1()->height());
-    coloca(Grid1_, 0.73 * sh, 135 / 15.0, 3195 / 15.0, sh - 0.73 * sh);
+    const double arriba = std::max(0.73 * sh, double(Frame1()->y() + Frame1()->height() + 4));
+    coloca(Grid1_, arriba, 135 / 15.0, 3195 / 15.0, sh - arriba);
     for (QWidget* wdg : {static_cast<QWidget*>(Pic_ex1_), static_cast<QWidget*>(Frame3_),
                          static_cast<QWidget*>(Grid1_)})
         wdg->raise();

@@ -143,11 +143,13 @@ bool VentanaProgresion::carga_activacion() {
     prepara(primera);
 
     if (primera && diseno_.fechas) {
-        // The new chart's header, and no progression date of the chart shown
-        // before, while the date is asked.
+        // The new chart's header, and nothing of the chart shown before (its
+        // wheel, its Data tables, its progression date) while the date is asked.
         coloca_pe();
         cabecera();
         surface().clear();
+        picPos()->surface().clear();
+        piccas()->surface().clear();
         Label6_->clear();
         if (!toma_fecha_pe()) {
             set_pointer(Pointer::Default);

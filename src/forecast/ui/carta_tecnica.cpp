@@ -1,12 +1,17 @@
 #include "forecast/ui/carta_tecnica.hpp"
 
 #include "drawing/tipo_carta.hpp"
+#include "forecast/carta_tecnica.hpp"
 #include "forecast/ui/listado_aspectos.hpp"
 
+#include <QFontMetrics>
 #include <QPointer>
+
+#include <algorithm>
 
 #include "app/par_cartas.hpp"
 #include "app/ui/ventanas.hpp"
+#include "charts/radix.hpp"
 #include "charts/ui/abre.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/eventos_estado.hpp"
@@ -15,10 +20,13 @@
 #include "data/selector_eventos.hpp"
 #include "data/ui/twips.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
+#include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
+#include "platform/text.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -33,6 +41,15 @@ std::string archivo() { return data::archivo_eventos(platform::folders().program
 void avisa(const std::string& t) { platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::None, ""); }
 
 std::string hasta_corchete(const std::string& t) { return t.substr(0, t.find('[')); }
+
+// A technique's title that names a chart already ("Daily Chart") is shown
+// without that word, which the captions and pages add after it.
+std::string sin_carta(std::string t) {
+    const std::string carta = " Chart";
+    if (t.size() > carta.size() && t.compare(t.size() - carta.size(), carta.size(), carta) == 0)
+        t.erase(t.size() - carta.size());
+    return t;
+}
 
 } // namespace
 
@@ -49,11 +66,64 @@ CartaH::CartaH()
     connect(Combo1, &QComboBox::activated, this, [this](int) { evento_Click(); });
 }
 
+void CartaH::toma_tecnica() {
+    toma_registro();
+    // The whole name of the chart written last, when the record is that chart's.
+    const auto recorta = [](std::string t) {
+        t = t.substr(0, 35);
+        return t.erase(t.find_last_not_of(' ') + 1);
+    };
+    const std::string& n = nombre_escrito();
+    nombre_ = !n.empty() && recorta(n) == recorta(registro()) ? n : std::string();
+    // The request and a stored-event choice publish the title of the chart
+    // they computed just before they show it.
+    titulo_ = sin_carta(drawing::carta_en_pantalla().texto);
+}
+
 void CartaH::cabecera_tecnica() {
     // The label ends the header, so the pages print it as its fourth line.
+    // The first line names the chart whole, which the record's columns may cut.
     auto& c = drawing::carta();
-    c.encabezado_carta = hasta_corchete(c.encabezado_carta) + data::peticion().rotulo_fecha;
+    std::string h = hasta_corchete(c.encabezado_carta) + data::peticion().rotulo_fecha;
+    if (!nombre_.empty()) {
+        const std::size_t fin = h.find('\r');
+        h = text::to_upper(nombre_) + (fin == std::string::npos ? std::string() : h.substr(fin));
+    }
+    c.encabezado_carta = h;
     cabecera();
+    // A long first line widens the label as far as the Good Will label;
+    // longer still, it breaks before the client's name (and at its blanks
+    // past that), the label growing down.
+    QLabel* l = Label10();
+    l->setWordWrap(true);
+    const QFontMetrics fm(l->font());
+    const int cabe = std::max(l->width(), labelgood()->x() - l->x() - 4);
+    QStringList lineas = l->text().split(QChar('\n'));
+    const QString cliente = QChar(' ') + data::ui::q(text::to_upper(engine::sujeto().nombre_cli));
+    if (!lineas.isEmpty() && fm.horizontalAdvance(lineas[0]) + 2 > cabe && lineas[0].endsWith(cliente) &&
+        lineas[0].size() > cliente.size()) {
+        const QString tecnica = lineas[0].left(lineas[0].size() - cliente.size());
+        lineas[0] = cliente.mid(1);
+        lineas.insert(0, tecnica);
+        l->setText(lineas.join(QChar('\n')));
+    }
+    int quiere = 0;
+    for (const QString& linea : lineas) quiere = std::max(quiere, fm.horizontalAdvance(linea) + 2);
+    const int ancho = std::clamp(quiere, l->width(), cabe);
+    l->resize(ancho, std::max(l->height(), l->heightForWidth(ancho)));
+}
+
+void CartaH::dibuja_para_tamano() {
+    FrmHuber::dibuja_para_tamano();
+    cabecera_tecnica();
+}
+
+void CartaH::pagina(platform::Surface& s, drawing::Destino d, int indice) {
+    const drawing::GeometriaCarta g =
+        indice == 1 ? drawing::pr_grafica_radix_vertical(s, d, caption()) : drawing::pr_grafica_radix(s, d, caption());
+    charts::pr_titulo_carta(s, g, true);
+    if (indice != 1 && op().checked(3)) drawing::pr_tablas(s, g);
+    drawing::pie_pagina_pr(s, caption());
 }
 
 void CartaH::Form_Activate() {
@@ -80,18 +150,19 @@ void CartaH::Form_Activate() {
         bk37().set_visible(2, false);
         bk37().set_visible(3, false);
     }
-    cabecera_tecnica();
     coloca(Combo1, Combo1->y(), 0.78 * SW(), 0.22 * SW(), Combo1->height());
     Combo1->raise();
     con36->setEnabled(app::ui::ventana_instalada("frmComparar"));
 }
 
 drawing::CartaEnPantalla CartaH::tipo_mostrado() const {
-    const std::string t = data::tipo_tecnica();
+    const std::string t = titulo_.empty() ? sin_carta(data::tipo_tecnica()) : titulo_;
     return {drawing::tipo_de_texto(t), t};
 }
 
-std::string CartaH::titulo_activo() const { return data::tipo_tecnica() + " Chart for " + engine::sujeto().nombre_cli; }
+std::string CartaH::titulo_activo() const {
+    return charts::titulo_radix(tipo_mostrado().texto, engine::sujeto().nombre_cli, "");
+}
 
 void CartaH::evento_Click() {
     const std::string grupo = data::eventos().grupo_eventos;
@@ -115,7 +186,11 @@ void CartaH::evento_Click() {
               (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));
         return;
     }
-    toma_registro();
+    if (d && d->instalada) toma_tecnica();
+    else toma_registro();
+    // The caption and the pages say the title of the chart now shown.
+    pon_tipo_mostrado();
+    set_caption(titulo_activo());
     // The label follows the chosen event's place.
     std::string codigo;
     if (const std::size_t g = e.pais.find('-'); g != std::string::npos) codigo = e.pais.substr(0, g);
@@ -145,7 +220,7 @@ void instala_carta_h() {
     app::ui::instala_ventana("orbe_aspectos", pide_orbe);
     data::ganchos_peticion().muestra_carta = [] {
         CartaH& w = carta_h();
-        w.toma_registro();
+        w.toma_tecnica();
         w.toma_cliente(data::clientes().clave_elegida);
         charts::ui::abre_ventana(w);
     };

@@ -5,8 +5,10 @@
 // with the group's stored events in Combo1 (a choice recomputes the
 // technique for that event) and "&Compare to Natal".
 //
-// The window keeps the record line its technique wrote (toma_registro, by
-// the request and by a stored-event choice) and shows it at each activation.
+// The window keeps the record line its technique wrote, the chart's whole
+// name and the title the technique published (toma_tecnica, by the request
+// and by a stored-event choice) and shows them at each activation: its
+// caption "<title> Chart for <client>" and its pages' "<title> Chart" agree.
 #include <QComboBox>
 
 #include <string>
@@ -21,6 +23,9 @@ public:
 
     void Form_Activate() override;
     void evento_Click();
+    // Takes what the technique just computed and published as the chart
+    // this window shows: its record, its whole name and its title.
+    void toma_tecnica();
     void compara_natal_Click();
 
     QComboBox* Combo1;
@@ -35,13 +40,19 @@ protected:
     // The technique's title is the kind it shows, and its caption.
     drawing::CartaEnPantalla tipo_mostrado() const override;
     std::string titulo_activo() const override;
+    void dibuja_para_tamano() override;
+    // The radix window's pages, headed by the chart's whole name.
+    void pagina(platform::Surface& s, drawing::Destino d, int indice) override;
 
 private:
-    // Label10: the header cut before its first "[", then rotulo_fecha.
+    // Label10: the chart's whole name, the header's next lines cut before
+    // its first "[", then rotulo_fecha.
     void cabecera_tecnica();
 
     bool balance_oculto_ = false;
     std::string cliente_;
+    std::string nombre_;  // the chart's whole name; empty: the record's
+    std::string titulo_;  // the technique's title, without a closing " Chart"
 };
 
 CartaH& carta_h();

@@ -3,19 +3,26 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/estado.hpp"
+#include "app/ui/ventanas.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/peticion.hpp"
 #include "data/ui/twips.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
 #include "forecast/aspectos_tecnica.hpp"
+#include "forecast/pagina_aspectos.hpp"
 #include "forecast/ui/carta_tecnica.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
+#include "platform/ui/menus.hpp"
+#include "platform/ui/preview_window.hpp"
+#include "platform/ui/print_protocol.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
@@ -67,26 +74,63 @@ ListadoAspectos::ListadoAspectos() {
     l->addWidget(pictexto_asp);
     l->addWidget(com_sigue);
     connect(com_sigue, &QPushButton::clicked, this, [this] { com_si(); });
+
+    auto& m = menus();
+    QMenu* imprimir = m.add_menu("&Print");
+    platform::ui::add_entry(imprimir, "&Printer", [this] { print_Click(); });
+    platform::ui::add_separator(imprimir);
+    platform::ui::add_entry(imprimir, "Pre&view", [this] {
+        platform::print_state().preview_page = pagina_ + 1;
+        preview_Click();
+    });
+    m.add_command("&Quit", [this] { salir_Click(); });
     place_twips(0, 0, 12600, 9000);
+    app::ui::registra_activa(this);
 }
 
-void ListadoAspectos::fine_aspe(const std::vector<std::string>& lineas) {
+void ListadoAspectos::Form_Activate() { app::ui::registra_activa(this); }
+
+void ListadoAspectos::fine_aspe(const std::vector<std::string>& lineas, const std::string& cliente) {
     lineas_ = lineas;
+    cliente_ = cliente;
     pagina_ = 0;
+    muestra_pagina();
+}
+
+void ListadoAspectos::muestra_pagina() {
     pictexto_asp->clear();
-    for (const std::string& s : pagina_listado(lineas_, 0)) pictexto_asp->appendPlainText(data::ui::q(s));
-    com_sigue->setVisible(hay_siguiente(lineas_));
+    for (const std::string& s : lineas_pagina_aspectos(lineas_, pagina_)) pictexto_asp->appendPlainText(data::ui::q(s));
+    com_sigue->setVisible(pagina_ + 1 < paginas_aspectos(lineas_));
 }
 
 void ListadoAspectos::com_si() {
-    const std::vector<std::string> p = pagina_listado(lineas_, pagina_ + 1);
-    if (p.empty()) return;
+    if (pagina_ + 1 >= paginas_aspectos(lineas_)) return;
     ++pagina_;
-    pictexto_asp->clear();
-    for (int i = 0; i < 2 && i < static_cast<int>(lineas_.size()); ++i) pictexto_asp->appendPlainText(data::ui::q(lineas_[i]));
-    for (const std::string& s : p) pictexto_asp->appendPlainText(data::ui::q(s));
-    com_sigue->setVisible(!pagina_listado(lineas_, pagina_ + 1).empty());
+    muestra_pagina();
 }
+
+void ListadoAspectos::print_Click(int) {
+    const int paginas = paginas_aspectos(lineas_);
+    platform::ui::print_command(*this, 0, [this, paginas](auto& s, auto) {
+        for (int p = 0; p < paginas; ++p) {
+            if (p > 0) platform::ui::new_printer_page();
+            pagina_aspectos(s, lineas_, p, cliente_, caption());
+        }
+    });
+}
+
+void ListadoAspectos::preview_Click(int) {
+    const int paginas = paginas_aspectos(lineas_);
+    auto& imp = platform::print_state();
+    imp.preview_page = std::clamp(imp.preview_page, 1, paginas);
+    const int p = imp.preview_page - 1;
+    platform::ui::preview_command(*this, 0, [&](auto& s, auto) { pagina_aspectos(s, lineas_, p, cliente_, caption()); });
+    auto& vp = platform::ui::preview_window();
+    vp.next_button()->setVisible(p + 1 < paginas);
+    vp.previous_button()->setVisible(p > 0);
+}
+
+void ListadoAspectos::salir_Click() { quit(); }
 
 bool muestra_aspectos_tecnica() {
     if (carta_h().registro().empty()) {
@@ -148,7 +192,7 @@ bool muestra_aspectos_tecnica() {
     if (!bien) return false;
     ListadoAspectos& w = listado_aspectos();
     w.show_window();
-    w.fine_aspe(junta_listas(carpeta, tipo.cabecera));
+    w.fine_aspe(junta_listas(carpeta, tipo.cabecera), engine::sujeto().nombre_cli);
     return true;
 }
 

@@ -78,6 +78,20 @@ TEST_F(VentanaFechas, RadixHuberThenPlanetThenHuberAgain) {
     for (int k : {0, 1})
         EXPECT_TRUE(test::sin_fallos(test::texto_en(dibujo, w.surface(), img, huber[k], QRectF(0, 60, img.width(), 200))))
             << k;
+    // The footer, as on every chart and report window, below the last row.
+    auto pie = [&] {
+        for (const auto& t : dibujo.trazos)
+            if (t.superficie == &w.surface() && t.que.rfind("Prepared with Vantorell", 0) == 0) return t.extension;
+        return QRectF();
+    };
+    ASSERT_FALSE(pie().isNull()) << "no footer on the window";
+    int filas = 0;
+    for (const auto& t : dibujo.trazos) {
+        if (t.superficie != &w.surface() || !test::es_texto(t.que) || t.que.rfind("Prepared", 0) == 0) continue;
+        ++filas;
+        EXPECT_LE(t.extension.bottom(), pie().top()) << t.que;
+    }
+    EXPECT_GT(filas, 40);
 
     w.presentacion_Click(2);
     EXPECT_TRUE(w.planetas());

@@ -6,6 +6,7 @@
 #include "engine/estado.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
+#include "support/disposicion.hpp"
 #include "support/trazos.hpp"
 #include "charts/ui/entorno_ui.hpp"
 
@@ -26,6 +27,7 @@
 #include "forecast/ui/listado_aspectos.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
+#include "platform/text.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
@@ -133,8 +135,10 @@ TEST_F(VentanaTecnica, SolarReturnFromTheRequestKeepsItsRecord) {
     ASSERT_TRUE(r.abierta);
     CartaH& w = carta_h();
     EXPECT_TRUE(w.shown());
-    EXPECT_EQ(w.caption(), t(701) + " Chart for HUBER BRUNO");
-    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(701));
+    // The title the request gave the return, in the caption as on the pages.
+    const std::string titulo = t(1207) + "-" + t(701) + " (14) " + t(1144);
+    EXPECT_EQ(w.caption(), titulo + " Chart for HUBER BRUNO");
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, titulo);
     const std::string registro = primera_linea("datos.tmp");
     EXPECT_EQ(registro.rfind("RSD(14) HUBER BRUNO", 0), 0u) << registro;
     EXPECT_EQ(w.registro(), registro);
@@ -229,6 +233,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     ASSERT_EQ(llamadas.size(), 1u);
     EXPECT_EQ(llamadas[0], "solar -10");
     EXPECT_EQ(drawing::carta_en_pantalla().texto, t(1207) + "-" + t(701) + " (10) " + t(1145));
+    EXPECT_EQ(w.caption(), t(1207) + "-" + t(701) + " (10) " + t(1145) + " Chart for HUBER BRUNO");
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
     EXPECT_EQ(data::peticion().rotulo_fecha, "[HL:12:00:00-Madrid/ES]");
     EXPECT_EQ(w.registro(), natal);
@@ -283,7 +288,7 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     EXPECT_GT(c.size(), 5u);
     EXPECT_EQ(primera_linea("datos.tmp"), registro);
     EXPECT_FALSE(settings::ajustes_perfil().modo_c);
-    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(701));
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, t(1207) + "-" + t(701) + " (14) " + t(1144));
     ListadoAspectos& l = listado_aspectos();
     EXPECT_TRUE(l.shown());
     EXPECT_TRUE(l.pictexto_asp->toPlainText().startsWith("ASPECTS"));
@@ -291,6 +296,39 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     EXPECT_EQ(l.com_sigue->isVisibleTo(&l), d.size() >= 40 || c.size() >= 40);
     foto("carta-h-aspectos");
     delete &l;
+}
+
+// A name longer than the record's columns leave it: the window's header
+// and both pages name the client whole (the record keeps its 35 columns).
+TEST_F(VentanaTecnica, LongNamesStandWholeInTheHeaderAndOnThePages) {
+    const std::string nombre = "HOFSTETTER-BRUNNER, MARIA-KATHARINA";
+    engine::sujeto().nombre_cli = nombre;
+    app::natal();
+    struct Caso {
+        int tecnica;
+        std::string inicio;  // of the record's name
+    } casos[] = {{1214, "DPD(01/06/2001G) HOFSTETTER"}, {1212, "Solar ARC(01/06/2001G)-D HOFSTETTER"},
+                 {1211, "DFY (01/06/2001G)-D HOFSTETTER"}, {701, "RSD(14) HOFSTETTER"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(t(c.tecnica));
+        ASSERT_TRUE(pide(c.tecnica).abierta);
+        CartaH& w = carta_h();
+        const std::string registro = primera_linea("datos.tmp");
+        EXPECT_EQ(registro.rfind(c.inicio, 0), 0u) << registro;
+        // Too long for the label, the name goes onto a line of its own.
+        const std::string cabecera = data::ui::cp(w.Label10()->text().replace(QChar('\n'), QChar(' ')));
+        EXPECT_EQ(cabecera.rfind(text::to_upper(c.inicio), 0), 0u) << cabecera;
+        EXPECT_NE(cabecera.find(nombre), std::string::npos) << cabecera;
+        // The label holds its whole text.
+        EXPECT_GE(w.Label10()->height(), w.Label10()->heightForWidth(w.Label10()->width())) << cabecera;
+        for (int hoja : {1, 2}) {
+            test::EscuchaDibujo dibujo;
+            w.preview_Click(hoja);
+            std::string todo;
+            for (const auto& l : dibujo.trazos) todo += l.que + " ";
+            EXPECT_NE(todo.find(nombre), std::string::npos) << "page " << hoja << ": " << todo.substr(0, 300);
+        }
+    }
 }
 
 TEST_F(VentanaTecnica, AnEventsGroupThatCannotBeReadIsToldOnce) {

@@ -55,27 +55,6 @@ void vuelve_al_calculo() {
     procesa();
 }
 
-// Forecast > Events Analysis > Activate, the event clicked in the event
-// form's list, then "Select and Exit".
-bool activa_evento(const std::string& evento) {
-    if (!elige({"Forecast", "Events Analysis", "Activate"})) return false;
-    data::ui::DataEve& e = data::ui::data_eve();
-    for (int i = 0; i < e.List1->count(); ++i) {
-        QListWidgetItem* it = e.List1->item(i);
-        if (recorta(it->text()) != evento) continue;
-        QTest::mouseClick(e.List1->viewport(), Qt::LeftButton, {}, e.List1->visualItemRect(it).center());
-        procesa();
-        e.Command21->click();
-        procesa();
-        vuelve_al_calculo();
-        return eventos_activos() && QString::fromStdString(engine::sujeto().nombre_evento)
-                                            .trimmed()
-                                            .compare(QString::fromStdString(evento), Qt::CaseInsensitive) == 0;
-    }
-    ADD_FAILURE() << "the event form lists no event " << evento;
-    return false;
-}
-
 // The event list of a window: a combo on show that lists the stored
 // events, or the rectification's grid of them.
 struct ListaEventos {

@@ -25,7 +25,9 @@
 #include "data/eventos_estado.hpp"
 #include "data/eventos_lectura.hpp"
 #include "data/ui/clientes_lista.hpp"
+#include "data/ui/eventos.hpp"
 #include "data/ui/lugares.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
@@ -369,6 +371,28 @@ Registro registro(const std::string& archivo) {
     const std::size_t n = 19;
     if (r.linea.size() > 114 + 40 * n) r.etiqueta = r.linea.substr(114 + 40 * n);
     return r;
+}
+
+bool activa_evento(const std::string& evento) {
+    if (!elige({"Forecast", "Events Analysis", "Activate"})) return false;
+    data::ui::DataEve& e = data::ui::data_eve();
+    for (int i = 0; i < e.List1->count(); ++i) {
+        QListWidgetItem* it = e.List1->item(i);
+        if (it->text().trimmed().toStdString() != evento) continue;
+        QTest::mouseClick(e.List1->viewport(), Qt::LeftButton, {}, e.List1->visualItemRect(it).center());
+        procesa();
+        e.Command21->click();
+        procesa();
+        // The calculation window in front again, as the user's click on it does.
+        if (activa() != &app::ui::frm_kalculo()) app::ui::frm_kalculo().show_window();
+        procesa();
+        return settings::ajustes_perfil().analisis_eventos &&
+               QString::fromStdString(engine::sujeto().nombre_evento)
+                       .trimmed()
+                       .compare(QString::fromStdString(evento), Qt::CaseInsensitive) == 0;
+    }
+    ADD_FAILURE() << "the event form lists no event " << evento;
+    return false;
 }
 
 void foto(const std::string& nombre) {

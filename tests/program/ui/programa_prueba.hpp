@@ -105,6 +105,12 @@ bool abre_calculo(const std::string& cliente = cliente_zurich);
 // false when a list holds no such entry. Its OK and Cancel stay to press.
 bool elige_en_atlas(const std::string& continente, const std::string& pais, const std::string& ciudad);
 
+// With the calculation window in front: Forecast > Events Analysis >
+// Activate, the event clicked in the event form's list, "Select and Exit",
+// the calculation window in front again; false when event analysis is not
+// on with that event (the test has failed when the form lists no such event).
+bool activa_evento(const std::string& evento);
+
 // The next modal QDialog that opens is accepted (true) or rejected.
 void responde_modal(bool acepta);
 

@@ -6,6 +6,7 @@
 // without handing the activation back.
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
+#include "support/disposicion.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
+#include "charts/ui/ventana_carta.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "research/ui/investiga.hpp"
@@ -121,6 +123,40 @@ TEST_F(Recorridos, AspectsToRadixListOnlyTheChosenClientsTechniqueChart) {
     }
 }
 
+// The list stands over the calculation window with a bar of its own (its
+// Print and Quit, none of DATA ENTRY's menus), prints and previews its
+// page, and its Quit closes it and brings the calculation window back: the
+// program goes on.
+TEST_F(Recorridos, AspectsToRadixHasItsOwnBarAndItsQuitBringsBackTheCalculationWindow) {
+    auto& p = principal();
+    const std::function<void()> antes = p.termina;
+    int terminado = 0;
+    p.termina = [&] { ++terminado; };
+    const VentanaPrograma& v = ventana_programa("aspects to radix");
+    platform::ui::ChildWindow* w = abre(v);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(titulo(w), "Aspects to Radix");
+    EXPECT_FALSE(w->menus().empty());
+    EXPECT_TRUE(en_frente(w));
+    EXPECT_EQ(barra().join(", ").toStdString(), "Print, Quit");
+    EXPECT_TRUE(entrada({"Print", "Printer"}) && entrada({"Print", "Preview"}));
+    ASSERT_TRUE(elige(v.previa));
+    EXPECT_TRUE(en_frente(&platform::ui::preview_window()));
+    ASSERT_TRUE(elige({"Go Back"}));
+    EXPECT_TRUE(en_frente(w));
+    ASSERT_TRUE(elige({"Quit"}));
+    EXPECT_EQ(terminado, 0) << "Quit ended the program";
+    EXPECT_FALSE(w->shown());
+    EXPECT_TRUE(en_frente(&app::ui::frm_kalculo()));
+    EXPECT_TRUE(p.isVisible());
+    // The program goes on: the calculation window's own menus work.
+    ASSERT_TRUE(elige(v.abre));
+    EXPECT_TRUE(en_frente(w));
+    ASSERT_TRUE(elige({"Quit"}));
+    EXPECT_EQ(terminado, 0);
+    p.termina = antes;
+}
+
 // Answers the prompts from the script, and first looks at the window the
 // prompt was asked for.
 class MiraAlPreguntar : public platform::ScriptedDialogs {
@@ -164,6 +200,71 @@ TEST_F(Recorridos, AgePointAndTransitWindowsShowNothingOfThePreviousClientWhileT
         platform::set_dialogs(&dialogos());
         ASSERT_TRUE(hecho);
         EXPECT_GT(preguntas, 0);
+    }
+}
+
+// The texts drawn on the Data pane's surfaces, in order.
+std::vector<std::string> textos_datos(const test::EscuchaDibujo& d, const charts::ui::VentanaCarta& w) {
+    std::vector<std::string> r;
+    for (const auto& t : d.trazos)
+        if (t.superficie == &w.picPos()->surface() || t.superficie == &w.piccas()->surface()) r.push_back(t.que);
+    return r;
+}
+
+// Whether the surface shows nothing but its back colour.
+bool vacia(platform::ui::SurfaceWidget* c) {
+    const QImage i = c->surface().area_image();
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (i.pixel(x, y) != i.pixel(0, 0)) return false;
+    return true;
+}
+
+// The circular age-point windows with a Data pane: client A's window, then
+// client B's; while B's date is asked the pane shows nothing of A (nothing
+// left and nothing drawn), and once the date is given it shows B's tables.
+TEST_F(Recorridos, CircularAgePointDataPaneShowsNothingOfThePreviousClientWhileTheDateIsAsked) {
+    for (const char* nombre : {"radix circular age progression", "house circular age progression",
+                               "nodal circular age progression"}) {
+        SCOPED_TRACE(nombre);
+        SetUp();
+        const VentanaPrograma& v = ventana_programa(nombre);
+        std::vector<std::string> de_a;
+        {
+            test::EscuchaDibujo d;
+            auto* w = dynamic_cast<charts::ui::VentanaCarta*>(abre(v));
+            ASSERT_TRUE(w);
+            ASSERT_TRUE(w->Frame1()->isVisible());
+            de_a = textos_datos(d, *w);
+            ASSERT_FALSE(de_a.empty()) << "the pane drew nothing for the first client";
+            ASSERT_TRUE(elige({"Quit"}));
+        }
+        ASSERT_TRUE(abre_calculo(cliente_segundo));
+        test::EscuchaDibujo d;
+        MiraAlPreguntar mirada;
+        int preguntas = 0;
+        mirada.mira = [&] {
+            ++preguntas;
+            auto* w = dynamic_cast<charts::ui::VentanaCarta*>(activa());
+            ASSERT_TRUE(w);
+            EXPECT_NE(titulo(w).find("Moreno, Lucia"), std::string::npos) << titulo(w);
+            const std::vector<std::string> dibujados = textos_datos(d, *w);
+            EXPECT_TRUE(dibujados.empty()) << "drawn on the pane: " << dibujados.front();
+            EXPECT_TRUE(vacia(w->picPos())) << "the positions box shows a chart";
+            EXPECT_TRUE(vacia(w->piccas())) << "the cusps box shows a chart";
+        };
+        for (const std::string& r : v.respuestas) mirada.inputs.push_back(r);
+        platform::set_dialogs(&mirada);
+        const bool hecho = elige(v.abre);
+        platform::set_dialogs(&dialogos());
+        ASSERT_TRUE(hecho);
+        EXPECT_EQ(preguntas, 1);
+        auto* w = dynamic_cast<charts::ui::VentanaCarta*>(activa());
+        ASSERT_TRUE(w);
+        const std::vector<std::string> de_b = textos_datos(d, *w);
+        EXPECT_FALSE(de_b.empty());
+        EXPECT_NE(de_b, de_a) << "the second client's pane shows the first client's tables";
+        EXPECT_FALSE(vacia(w->picPos()));
     }
 }
 

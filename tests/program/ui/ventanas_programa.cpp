@@ -147,7 +147,10 @@ const std::map<std::string, std::string>& titulos() {
         {"request: mars return", "Technique: Mars"},
         {"request: daily chart", "Technique: Daily Chart"},
         {"request: horary chart", "Technique: Horary Chart"},
-        {"technique chart", "Daily Chart Chart for Keller, Hans"},
+        {"technique chart", "Daily Chart for Keller, Hans"},
+        {"aspects to radix", "Aspects to Radix"},
+        {"aspect grid of the technique chart", "Aspect Grid for Daily Chart of Keller, Hans"},
+        {"dynamic counting of the technique chart", "Dynamic Counting for Daily Chart of Keller, Hans"},
         {"circular radix", "RADIX AGE POINT PROGRESSION for Keller, Hans"},
         {"horizontal radix", "HORIZONTAL RADIX AGE PROGRESSION for Keller, Hans"},
         {"circular nodal", "NODAL AGE POINT PROGRESSION for Keller, Hans"},
@@ -293,6 +296,9 @@ std::vector<VentanaPrograma> tabla() {
         desde("radix-draconic comparison", "aspect grid of the comparison", {"Aspects Grid"}, previa),
         desde("harmonics", "harmonic chart", {"Draw Chart"}, previa, {"5"}),
         desde("harmonics", "harmonic comparison", {"Compare Charts"}, previa, {"2"}),
+        desde("technique chart", "aspects to radix", {"Forecast", "Aspects", "Show Aspects to Radix"}, previa),
+        desde("technique chart", "aspect grid of the technique chart", {"Aspects Grid"}, previa),
+        desde("technique chart", "dynamic counting of the technique chart", {"Balance", "Dynamic Counting"}, previa),
         // The main window's windows.
         formulario("client editor", Desde::Principal, {"Data Editor"}, "Close"),
         ajuste("orbs file selection", {"File", "Preferences", "Orbs File Selection"}),
@@ -310,6 +316,7 @@ std::vector<VentanaPrograma> tabla() {
     for (auto& v : t) {
         if (v.nombre == "research") v.prepara_previa = busca_sol_en_cancer;
         if (v.nombre == "pocket chart") v.vuelve_a_datos = true;
+        if (v.nombre == "aspects to radix") v.abre_tras_salir = true;
         v.titulo = titulos().at(v.nombre);
     }
     // The technique chart is left by Quit; the request before it by its OK.
@@ -399,6 +406,10 @@ platform::ui::ChildWindow* abre_abridor(const VentanaPrograma& v) {
 }
 
 platform::ui::ChildWindow* abre_desde(const VentanaPrograma& v, platform::ui::ChildWindow* desde_w) {
+    if (v.abre_tras_salir) {
+        const VentanaPrograma& a = ventana_programa(v.abridor);
+        if (!(a.salida_boton ? pulsa(desde_w, a.salida.front()) : elige(a.salida))) return nullptr;
+    }
     for (const std::string& r : v.respuestas) dialogos().inputs.push_back(r);
     bool hecho = v.abre_boton ? pulsa(desde_w, v.abre.front()) : elige(v.abre);
     dialogos().inputs.clear();

@@ -36,6 +36,10 @@ struct VentanaPrograma {
     std::vector<std::string> abre;    // menu path on the opener's bar, or one button caption
     bool abre_boton = false;          // `abre` names a button of the opener
     std::string abridor;              // Desde::Ventana: the row that opens it
+    // The opener is left by its exit first and `abre` chosen on the window
+    // that comes back (the technique aspect list of the technique chart on
+    // show is a calculation window entry).
+    bool abre_tras_salir = false;
     std::vector<std::string> respuestas;  // typed into the prompts it asks while opening
     std::vector<std::string> salida;  // its exit: a menu path, or a button (salida_boton)
     bool salida_boton = false;

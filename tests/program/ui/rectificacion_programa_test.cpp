@@ -1,0 +1,70 @@
+// The rectification window (Forecast > Age Progression > Circular Radix for
+// Rectification, offered while event analysis is on) at every screen size
+// of the layout test: its frame, controls, drawing and texts in view, and
+// its Data panel showing both tables down to cusp 12 without scrolling.
+#include "program/ui/programa_prueba.hpp"
+#include "support/disposicion.hpp"
+
+#include "app/ui/calculo.hpp"
+#include "charts/ui/ventana_carta.hpp"
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace vt::program::prueba {
+namespace {
+
+class Rectificacion : public ProgramaTest, public ::testing::WithParamInterface<Pantalla> {
+protected:
+    void SetUp() override {
+        programa();
+        pon_pantalla(GetParam());
+        ProgramaTest::SetUp();
+    }
+    void TearDown() override {
+        if (abre_calculo()) elige({"Forecast", "Events Analysis", "Deactivate"});
+        procesa();
+        pon_pantalla({1920, 1080});
+    }
+};
+
+// The box lies whole inside the panel's viewport.
+bool en_vista(const QScrollArea* panel, const QWidget* caja) {
+    const QRect r(caja->mapTo(panel->viewport(), QPoint(0, 0)), caja->size());
+    return panel->viewport()->rect().contains(r);
+}
+
+TEST_P(Rectificacion, FitsTheScreenAndItsDataPanelShowsEveryCusp) {
+    ASSERT_TRUE(abre_calculo());
+    ASSERT_TRUE(activa_evento(evento_mudanza));
+    test::EscuchaDibujo dibujo;
+    ASSERT_TRUE(elige({"Forecast", "Age Progression (Huber Method)", "Circular Radix for Rectification"}));
+    procesa();
+    auto* w = dynamic_cast<charts::ui::VentanaCarta*>(activa());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(titulo(w), "AGE POINT PROGRESSION for " + cliente_zurich);
+    test::Fallos f = test::marco_fuera(principal(), *w);
+    for (const test::Fallos& m : {test::controles_fuera(*w), test::dibujo_fuera(dibujo, w), test::textos_cortados(w)})
+        f.insert(f.end(), m.begin(), m.end());
+    EXPECT_TRUE(f.empty()) << test::junta(f);
+    auto* panel = qobject_cast<QScrollArea*>(w->Frame1());
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->verticalScrollBar()->isVisible()) << "the Data panel scrolls";
+    EXPECT_TRUE(en_vista(panel, w->picPos()));
+    EXPECT_TRUE(en_vista(panel, w->piccas())) << "the cusps' box is cut";
+    // Nothing else stands over the panel.
+    for (QWidget* o : w->findChildren<QWidget*>()) {
+        if (o->parentWidget() != w || o == panel || !o->isVisible() || o == w->canvas()) continue;
+        EXPECT_FALSE(o->geometry().intersects(panel->geometry())) << test::nombre_de(o) << " over the Data panel";
+    }
+    foto("rectificacion-" + std::to_string(GetParam().ancho));
+    ASSERT_TRUE(elige({"Quit"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, Rectificacion,
+                         ::testing::Values(Pantalla{1024, 768}, Pantalla{1280, 800}, Pantalla{1366, 768},
+                                           Pantalla{1440, 900}, Pantalla{1600, 1000}, Pantalla{1920, 1080}),
+                         [](const auto& i) { return std::to_string(i.param.ancho) + "x" + std::to_string(i.param.alto); });
+
+} // namespace
+} // namespace vt::program::prueba
