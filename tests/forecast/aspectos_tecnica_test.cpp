@@ -226,7 +226,9 @@ TEST_F(AspectosTecnica, FirstLineOrbFormsAndTheJoinedPages) {
     EXPECT_EQ(textos[1], "Page 2 of 2");
     for (std::size_t i = 0; i < segunda.size(); ++i) EXPECT_EQ(textos[2 + i], segunda[i]) << i;
     for (const auto& p : hoja.of_kind(platform::Primitive::Kind::Text))
-        if (p.text == segunda[2]) EXPECT_EQ(p.font.name, "Courier New");
+        if (p.text == segunda[2]) {
+            EXPECT_EQ(p.font.name, "Courier New");
+        }
     EXPECT_NE(std::find(textos.begin(), textos.end(), "Prepared with Vantorell " + settings::ajustes_perfil().version_programa),
               textos.end());
 

@@ -153,7 +153,9 @@ TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaperAlike) {
     EXPECT_GT(izquierda, 0);
     for (int h = 1; h <= 12; ++h)
         for (const auto& t : p.of_kind(K::Text))
-            if (t.text == text::str_single(h) && t.x1 < f.x_izquierda) EXPECT_GT(t.x1, derecha) << "house " << h;
+            if (t.text == text::str_single(h) && t.x1 < f.x_izquierda) {
+                EXPECT_GT(t.x1, derecha) << "house " << h;
+            }
     // Glyph 1 (radio 10) ends before glyph 2 (radio 25) begins: a step is wider than a glyph.
     double fin_1 = 0, inicio_2 = 1e9;
     for (const auto& l : p.of_kind(K::Line)) {
