@@ -37,14 +37,7 @@ std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica) 
 
 std::string titulo_radix(const std::string& tipo, const std::string& nombre,
                          const std::string& lugar) {
-    // A technique's name may be a chart's name already ("Daily Chart").
-    const std::string carta = " Chart";
-    const bool es_carta = tipo.size() >= carta.size() && tipo.compare(tipo.size() - carta.size(), carta.size(), carta) == 0;
-    // A number keeps the blank of its sign in the kind ("HARMONIC  5"); a title shows one blank.
-    std::string visto;
-    for (char c : tipo)
-        if (c != ' ' || visto.empty() || visto.back() != ' ') visto += c;
-    std::string t = visto + (es_carta ? "" : carta) + " for " + nombre;
+    std::string t = drawing::nombre_de_carta(tipo) + " for " + nombre;
     if (tipo == "LOCAL") t += " - Relocated on " + lugar;
     return t;
 }

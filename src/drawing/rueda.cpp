@@ -6,6 +6,7 @@
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/single.hpp"
@@ -789,7 +790,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
                    const std::string& lugar) {
     const auto& a = settings::ajustes_fuentes();
     const bool good_will = t.good_will && settings::ajustes_orbes().factor_orbe == 1.1;
-    const std::string titulo = t.texto ? std::string(t.texto) : tipo + " Chart";
+    const std::string titulo = t.texto ? std::string(t.texto) : nombre_de_carta(tipo);
     double x_cabeza = (t.x_cabeza < 0 ? t.x : t.x_cabeza) * u;
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);

@@ -34,6 +34,15 @@ TipoCarta tipo_de_texto(const std::string& texto) {
     return TipoCarta::Titulo;
 }
 
+std::string nombre_de_carta(const std::string& tipo) {
+    const std::string carta = " Chart";
+    const bool es_carta = tipo.size() >= carta.size() && tipo.compare(tipo.size() - carta.size(), carta.size(), carta) == 0;
+    std::string visto;
+    for (char c : tipo)
+        if (c != ' ' || visto.empty() || visto.back() != ' ') visto += c;
+    return es_carta ? visto : visto + carta;
+}
+
 engine::ReglaCasas regla_casas(TipoCarta t) {
     return t == TipoCarta::Nodal ? engine::ReglaCasas::Nodal : engine::ReglaCasas::Radix;
 }

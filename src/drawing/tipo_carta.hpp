@@ -26,6 +26,10 @@ enum class TipoCarta {
 const char* texto_tipo(TipoCarta t);
 // The kind a text names; Titulo for any text no kind has.
 TipoCarta tipo_de_texto(const std::string& texto);
+// How a kind is named in a title: "RADIX Chart", "HARMONIC 5 Chart"
+// (one blank where the kind keeps two), "Daily Chart" (a technique's name
+// that is a chart's name already takes no second " Chart").
+std::string nombre_de_carta(const std::string& tipo);
 // Nodal charts count their houses backwards; every other kind forwards.
 engine::ReglaCasas regla_casas(TipoCarta t);
 

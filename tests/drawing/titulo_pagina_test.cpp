@@ -207,5 +207,17 @@ TEST_F(TituloDePagina, ALongTitleBesideTheWheelBreaksAboveTheHeader) {
     }
 }
 
+// The page names the kind as the window's title does: a technique named as a
+// chart is not a chart's chart, and a kind's doubled blank shows as one.
+TEST_F(TituloDePagina, TheKindIsNamedAsTheWindowNamesIt) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"RADIX", "RADIX Chart"}, {"Daily Chart", "Daily Chart"}, {"HARMONIC  5", "HARMONIC 5 Chart"}};
+    for (const auto& [tipo, titulo] : casos) {
+        s.log.clear();
+        titulo_pagina(s, TituloPagina{.x = 40, .reubicada = false}, u, tipo, "");
+        EXPECT_TRUE(texto(titulo)) << tipo;
+    }
+}
+
 } // namespace
 } // namespace vt::drawing
