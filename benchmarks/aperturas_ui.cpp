@@ -265,7 +265,7 @@ std::string carpeta_nueva() {
 // folder the program has started in once, as an installed one.
 void BM_Arranque(benchmark::State& state, const char* modo, bool primera) {
     const std::string xdg = carpeta_nueva();
-    arranque("programa", xdg);
+    arranque("principal", xdg);
     std::vector<double> prog, mini;
     std::error_code ec;
     for (int i = 0; i < 2 * procesos() + 1; ++i) {
