@@ -14,7 +14,9 @@
 #include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 using namespace vt::platform;
@@ -128,6 +130,31 @@ TEST(QtDialogs, FileDialogSizesToTheScreen) {
             d.grab().save(QStringLiteral("%1/archivo-%2.png").arg(p).arg(room.width()));
         d.hide();
     }
+}
+
+// Long work without a window of its own (a database brought to this
+// version's form) shows a bar once it has lasted, and the bar goes with it.
+TEST(QtDialogs, ProgressShowsOnceTheWorkLastsAndGoesWhenItEnds) {
+    QtDialogs d;
+    auto barra = []() -> QProgressDialog* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) return p;
+        return nullptr;
+    };
+    const std::string texto = "Vantorell is bringing the database /x/Lugar_MS.mdb to the form of this version.";
+    d.progress(texto, 0, 300);
+    d.progress(texto, 1, 300);
+    EXPECT_EQ(barra(), nullptr) << "work that ends at once shows nothing";
+    QThread::msleep(600);
+    d.progress(texto, 150, 300);
+    QProgressDialog* p = barra();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->labelText().toStdString(), texto);
+    EXPECT_EQ(p->value(), p->maximum() / 2);
+    if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) p->grab().save(QStringLiteral("%1/progreso.png").arg(dir));
+    d.progress(texto, 300, 300);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(barra(), nullptr);
 }
 
 // The program's Open and Save boxes come up sized so.
