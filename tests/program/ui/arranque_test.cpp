@@ -34,8 +34,8 @@ TEST_F(ArranquePrograma, FirstStartLeavesEverySuppliedFileWholeAndNoSideFile) {
         if (!e.is_regular_file()) continue;
         const std::string rel = fs::relative(e.path(), supl).string();
         ASSERT_TRUE(fs::exists(programa().raiz + rel)) << rel;
-        // The databases are written by their use since; the others are as supplied.
-        if (e.path().extension() != ".mdb") {
+        // The databases and the profile are the user's to change; the others are as supplied.
+        if (e.path().extension() != ".mdb" && e.path().extension() != ".ts") {
             EXPECT_TRUE(text::read_file(programa().raiz + rel) == text::read_file(e.path())) << rel;
         }
     }
