@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -106,6 +108,14 @@ TEST(QtDialogs, InputBoxProposesAndEmptyIsCancel) {
 // it, and lists names in a column wide enough for a long one.
 TEST(QtDialogs, FileDialogSizesToTheScreen) {
     vt::testing::TempDir dir;
+    // Qt's file dialog remembers its side bar and columns in the user's
+    // settings: another run's must not size this one.
+    const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir / "config"));
+    struct Restores {
+        QString path;
+        ~Restores() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path); }
+    } restores{settings};
     const std::string largo = "Consultations of the spring course 2026 - second group.mdb";
     std::ofstream(dir / largo) << "x";
     for (const QRect room : {QRect(0, 0, 1024, 740), QRect(0, 0, 1280, 770), QRect(0, 0, 1920, 1050),
