@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -54,40 +55,18 @@ int copy_unflushed(const std::string& source, const std::string& target) {
         fail("Cannot write " + target, std::strerror(e));
     }
     constexpr std::size_t part = 1 << 20;
-    std::vector<char> buffer;
-    // The kernel copies file to file where it can (no trip through this
-    // process, a shared extent on file systems that have them); else the
-    // bytes are read and written.
-    bool in_kernel = true;
+    const auto buffer = std::make_unique<char[]>(part);
     std::string why;
     for (bool first = true;; first = false) {
-        ssize_t n = 0;
-        if (in_kernel) {
-            n = ::copy_file_range(in, nullptr, out, nullptr, part, 0);
-            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) &&
-                ::lseek(out, 0, SEEK_CUR) == 0) {
-                in_kernel = false;
-                first = true;
-                continue;
-            }
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                why = std::strerror(errno);
-                break;
-            }
-            if (n == 0) break;
-        } else {
-            if (buffer.empty()) buffer.resize(part);
-            n = ::read(in, buffer.data(), buffer.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                why = std::string("cannot read ") + source + ": " + std::strerror(errno);
-                break;
-            }
-            if (n == 0) break;
+        const ssize_t n = ::read(in, buffer.get(), part);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::string("cannot read ") + source + ": " + std::strerror(errno);
+            break;
         }
-        for (ssize_t done = in_kernel ? n : 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.get() + done, static_cast<std::size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
             if (w < 0) {
                 why = std::strerror(errno);
@@ -295,8 +274,10 @@ std::vector<bool> install_copies(const std::vector<CopyOrder>& orders, std::uint
             Written w{orders[i].source, orders[i].target, -1, i};
             w.fd = copy_unflushed(w.source, part_file(w.target));
             into.push_back(std::move(w));
+            return true;
         } catch (const FileError& e) {
             failures.add(e.what());
+            return false;
         }
     };
     for (std::size_t from = 0; from < small.size(); from += batch) {
@@ -310,8 +291,7 @@ std::vector<bool> install_copies(const std::vector<CopyOrder>& orders, std::uint
             write(i, now);
             continue;
         }
-        write(i, deferred());
-        if (!deferred().empty() && deferred().back().order == i && deferred().back().target == orders[i].target) {
+        if (write(i, deferred())) {
             // Its bytes start on their way to the disk now.
             ::sync_file_range(deferred().back().fd, 0, 0, SYNC_FILE_RANGE_WRITE);
             copied[i] = true;

@@ -224,9 +224,10 @@ bool fija_carpetas(const std::string& raiz, const std::string& suministrados) {
                     "folder you can write to), then start Vantorell again.");
             return false;
         } catch (const std::exception& e) {
-            // The folders are fixed: the start goes on without what was not copied.
+            // With its folders fixed the start goes on without what was not
+            // copied; without them it cannot.
             critico(e.what());
-            return true;
+            return !platform::folders().program_folder.empty();
         }
     }
 }
