@@ -262,7 +262,8 @@ std::string carpeta_nueva() {
 
 // `primera`: each start on a fresh home folder, which it fills from the
 // supplied files (the first start after installation); otherwise a home
-// folder the program has started in once, as an installed one.
+// folder the program has started in once, on through its Start button
+// (which puts the last supplied copies in place), as an installed one.
 void BM_Arranque(benchmark::State& state, const char* modo, bool primera) {
     const std::string xdg = carpeta_nueva();
     arranque("principal", xdg);
