@@ -18,6 +18,8 @@
 //
 //   bench_aperturas_ui --benchmark_filter='Primera/.*'
 //   bench_aperturas_ui --benchmark_filter='Arranque'
+// Arranque/primera/... starts each time on a fresh home folder, which the
+// start fills from the supplied files; Arranque/... on one it filled before.
 // VT_PANTALLA=1920x1080 changes the screen; with VT_SCREENSHOT_DIR each
 // process keeps a picture of the main window after the first opening.
 #include "program/ui/programa_prueba.hpp"
@@ -253,17 +255,30 @@ double arranque(const char* modo, const std::string& xdg) {
     return ok ? ms : -1;
 }
 
-void BM_Arranque(benchmark::State& state, const char* modo) {
-    // A home folder the program has started in once, as an installed one.
+std::string carpeta_nueva() {
     std::string plantilla = "/tmp/vt-arranque-XXXXXX";
-    const std::string xdg = mkdtemp(plantilla.data());
-    arranque("programa", xdg);
+    return mkdtemp(plantilla.data());
+}
+
+// `primera`: each start on a fresh home folder, which it fills from the
+// supplied files (the first start after installation); otherwise a home
+// folder the program has started in once, on through its Start button
+// (which puts the last supplied copies in place), as an installed one.
+void BM_Arranque(benchmark::State& state, const char* modo, bool primera) {
+    const std::string xdg = carpeta_nueva();
+    arranque("principal", xdg);
     std::vector<double> prog, mini;
+    std::error_code ec;
     for (int i = 0; i < 2 * procesos() + 1; ++i) {
         mini.push_back(arranque("minimo", xdg));
-        prog.push_back(arranque(modo, xdg));
+        if (primera) {
+            const std::string nueva = carpeta_nueva();
+            prog.push_back(arranque(modo, nueva));
+            std::filesystem::remove_all(nueva, ec);
+        } else {
+            prog.push_back(arranque(modo, xdg));
+        }
     }
-    std::error_code ec;
     std::filesystem::remove_all(xdg, ec);
     const double p = mediana(prog), m = mediana(mini);
     if (p < 0 || m < 0) {
@@ -284,9 +299,11 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--arranque=", 11) == 0) return arranque_hijo(argv[i] + 11);
     // Failures of the fixture's look-ups are reported by gtest's printer.
     ::testing::InitGoogleTest(&argc, argv);
-    for (const char* modo : {"programa", "principal"})
-        benchmark::RegisterBenchmark((std::string("Arranque/") + modo).c_str(), BM_Arranque, modo)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    for (const bool primera : {true, false})
+        for (const char* modo : {"programa", "principal"})
+            benchmark::RegisterBenchmark((std::string("Arranque/") + (primera ? "primera/" : "") + modo).c_str(),
+                                         BM_Arranque, modo, primera)
+                ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     const auto& t = ventanas_programa();
     for (std::size_t i = 0; i < t.size(); ++i)
         benchmark::RegisterBenchmark(("Primera/" + t[i].nombre).c_str(), BM_Primera, i)

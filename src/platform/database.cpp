@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/collation.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/file_swap.hpp"
 #include "platform/text.hpp"
 
@@ -593,47 +594,186 @@ struct EarlierForm {
     bool empty() const { return ordered.empty() && misplaced.empty(); }
 };
 
+// A statement of the schema cut into its words, names, strings and signs,
+// enough to tell which collation each indexed term names.
+struct SqlToken {
+    enum Kind { Word, Name, String, Sign } kind;
+    std::string text;  // a name without its quotes
+    int depth;         // parentheses around it
+};
+
+std::vector<SqlToken> sql_tokens(const std::string& sql) {
+    std::vector<SqlToken> out;
+    int depth = 0;
+    for (std::size_t i = 0; i < sql.size();) {
+        const char ch = sql[i];
+        if (std::isspace(static_cast<unsigned char>(ch))) {
+            ++i;
+        } else if (ch == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            while (i < sql.size() && sql[i] != '\n') ++i;
+        } else if (ch == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+            const std::size_t end = sql.find("*/", i + 2);
+            i = end == std::string::npos ? sql.size() : end + 2;
+        } else if (ch == '"' || ch == '`' || ch == '[' || ch == '\'') {
+            const char close = ch == '[' ? ']' : ch;
+            std::string text;
+            std::size_t j = i + 1;
+            for (; j < sql.size(); ++j) {
+                if (sql[j] != close) {
+                    text += sql[j];
+                } else if (close != ']' && j + 1 < sql.size() && sql[j + 1] == close) {
+                    text += close;
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            out.push_back({ch == '\'' ? SqlToken::String : SqlToken::Name, text, depth});
+            i = j + 1;
+        } else if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || static_cast<unsigned char>(ch) >= 0x80) {
+            std::size_t j = i;
+            while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_' || sql[j] == '$' ||
+                                      static_cast<unsigned char>(sql[j]) >= 0x80))
+                ++j;
+            out.push_back({SqlToken::Word, sql.substr(i, j - i), depth});
+            i = j;
+        } else {
+            if (ch == ')') --depth;
+            out.push_back({SqlToken::Sign, std::string(1, ch), depth});
+            if (ch == '(') ++depth;
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool is_word(const SqlToken& t, const char* word) {
+    return t.kind == SqlToken::Word && sqlite3_stricmp(t.text.c_str(), word) == 0;
+}
+
+// The collation a COLLATE at tokens[i] names (empty when tokens[i] is no
+// COLLATE).
+std::string collation_at(const std::vector<SqlToken>& tokens, std::size_t i) {
+    if (!is_word(tokens[i], "COLLATE") || i + 1 >= tokens.size()) return {};
+    const SqlToken& n = tokens[i + 1];
+    return n.kind == SqlToken::Word || n.kind == SqlToken::Name ? n.text : std::string();
+}
+
+bool is_sign(const SqlToken& t, const char* sign) { return t.kind == SqlToken::Sign && t.text == sign; }
+
+// One indexed term of an index or key clause, or one column: the column
+// (empty for an expression) and the collation it names (empty: for a term,
+// the column's own).
+struct KeyTerm {
+    std::string column;
+    std::string collation;
+};
+
+// The terms of the parenthesised list that opens at tokens[open].
+std::vector<KeyTerm> list_terms(const std::vector<SqlToken>& tokens, std::size_t open) {
+    std::vector<KeyTerm> terms;
+    const int inside = tokens[open].depth + 1;
+    KeyTerm term;
+    bool first = true;
+    for (std::size_t i = open + 1; i < tokens.size(); ++i) {
+        const SqlToken& t = tokens[i];
+        if (t.depth < inside || (t.depth == inside && is_sign(t, ","))) {
+            terms.push_back(term);
+            term = {};
+            first = true;
+            if (t.depth < inside) break;
+            continue;
+        }
+        if (first && (t.kind == SqlToken::Name || t.kind == SqlToken::Word)) term.column = t.text;
+        if (t.depth == inside && term.collation.empty()) term.collation = collation_at(tokens, i);
+        first = false;
+    }
+    return terms;
+}
+
+// What the schema says of one table: its columns' declared collations and
+// the terms of every index on it (CREATE INDEX, PRIMARY KEY, UNIQUE).
+struct TableSchema {
+    std::vector<KeyTerm> columns;
+    std::vector<KeyTerm> keys;
+};
+
+// The columns and key clauses of a CREATE TABLE.
+void read_table(const std::vector<SqlToken>& tokens, TableSchema& t) {
+    std::size_t body = 0;
+    while (body < tokens.size() && !is_sign(tokens[body], "(")) ++body;
+    for (std::size_t i = body + 1; i < tokens.size() && tokens[i].depth >= 1;) {
+        std::size_t end = i;
+        while (end < tokens.size() && tokens[end].depth >= 1 && !(tokens[end].depth == 1 && is_sign(tokens[end], ",")))
+            ++end;
+        const SqlToken& head = tokens[i];
+        const bool clause = is_word(head, "CONSTRAINT") || is_word(head, "PRIMARY") || is_word(head, "UNIQUE") ||
+                            is_word(head, "CHECK") || is_word(head, "FOREIGN");
+        KeyTerm column{clause ? std::string() : head.text, {}};
+        for (std::size_t k = i; k < end; ++k) {
+            if (tokens[k].depth != 1) continue;
+            if (!clause && column.collation.empty()) column.collation = collation_at(tokens, k);
+            if (!is_word(tokens[k], "PRIMARY") && !is_word(tokens[k], "UNIQUE")) continue;
+            std::size_t j = k + 1;
+            if (j < end && is_word(tokens[j], "KEY")) ++j;
+            if (clause && j < end && is_sign(tokens[j], "(")) {
+                for (const KeyTerm& term : list_terms(tokens, j)) t.keys.push_back(term);
+            } else if (!clause) {
+                // A column's own key takes the column's collation.
+                t.keys.push_back({column.column, {}});
+            }
+        }
+        if (!clause) t.columns.push_back(column);
+        i = end + 1;
+    }
+}
+
+// The tables of earlier forms, from the statements of the schema alone: a
+// file restored from a dump keeps them word for word, but not its
+// user_version. The program declares every text column COLLATE NOCASE and
+// names that collation in every index term on such a column; the form
+// before declared kTextOrder; the first form left its indexes to take the
+// collation from their columns.
 EarlierForm earlier_form(const Connection& c) {
     EarlierForm f;
     if (user_version(c) == kCurrentForm) return f;
-    std::vector<std::string> candidates;
+    std::vector<std::string> order;
+    std::unordered_map<std::string, TableSchema> tables;
     {
-        // Every collation is named in its table's or index's statement.
-        Statement s(c, "SELECT DISTINCT tbl_name FROM sqlite_master WHERE sql LIKE '%NOCASE%' "
-                       "AND tbl_name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY tbl_name");
-        while (s.step()) candidates.push_back(s.column(0).as_text());
+        Statement s(c, "SELECT type, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL AND type IN "
+                       "('table', 'index') AND tbl_name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY tbl_name");
+        while (s.step()) {
+            const std::string table = s.column(1).as_text();
+            const std::vector<SqlToken> tokens = sql_tokens(s.column(2).as_text());
+            auto [it, added] = tables.try_emplace(table);
+            if (added) order.push_back(table);
+            if (s.column(0).as_text() == "table") {
+                read_table(tokens, it->second);
+            } else {
+                // CREATE [UNIQUE] INDEX name ON table ( terms ) [WHERE ...]
+                std::size_t i = 0;
+                while (i < tokens.size() && !is_word(tokens[i], "ON")) ++i;
+                while (i < tokens.size() && !is_sign(tokens[i], "(")) ++i;
+                if (i < tokens.size())
+                    for (const KeyTerm& term : list_terms(tokens, i)) it->second.keys.push_back(term);
+            }
+        }
     }
     auto is = [](const std::string& collation, const char* name) {
         return sqlite3_stricmp(collation.c_str(), name) == 0;
     };
-    for (const std::string& t : candidates) {
-        bool ordered = false, nocase_index = false;
-        {
-            Statement s(c, "PRAGMA table_info(" + quote_identifier(t) + ")");
-            while (s.step() && !ordered) {
-                const char* coll = nullptr;
-                const std::string t8 = utf8(t), n8 = utf8(s.column(1).as_text());
-                if (sqlite3_table_column_metadata(c.db, "main", t8.c_str(), n8.c_str(), nullptr, &coll, nullptr,
-                                                  nullptr, nullptr) == SQLITE_OK && coll)
-                    ordered = is(coll, kTextOrder);
-            }
+    for (const std::string& name : order) {
+        const TableSchema& t = tables[name];
+        bool ordered = false, misplaced = false;
+        for (const KeyTerm& col : t.columns) ordered = ordered || is(col.collation, kTextOrder);
+        for (const KeyTerm& key : t.keys) {
+            if (is(key.collation, kTextOrder)) ordered = true;
+            if (!key.collation.empty() || key.column.empty()) continue;
+            for (const KeyTerm& col : t.columns)
+                if (same_name(col.column, key.column) && is(col.collation, "NOCASE")) misplaced = true;
         }
-        std::vector<std::string> indexes;
-        {
-            Statement s(c, "PRAGMA index_list(" + quote_identifier(t) + ")");
-            while (s.step()) indexes.push_back(s.column(1).as_text());
-        }
-        for (const std::string& ix : indexes) {
-            Statement s(c, "PRAGMA index_xinfo(" + quote_identifier(ix) + ")");
-            while (s.step()) {
-                if (!s.column(5).as_integer() || s.column(1).as_integer() < 0) continue;  // not a key column
-                const std::string coll = s.column(4).as_text();
-                if (is(coll, kTextOrder)) ordered = true;
-                else if (is(coll, "NOCASE")) nocase_index = true;
-            }
-        }
-        if (ordered) f.ordered.push_back(t);
-        else if (nocase_index) f.misplaced.push_back(t);
+        if (ordered) f.ordered.push_back(name);
+        else if (misplaced) f.misplaced.push_back(name);
     }
     return f;
 }
@@ -698,13 +838,32 @@ std::string current_form(const std::string& sql) {
 // transaction (stopped half-way, the journal undoes it), and marks the file:
 // each table is made again with its text columns in NOCASE, its rows copied
 // with their rowids, its indexes made again in SQLite's own NOCASE order.
+// A large file takes a while (the atlas: seconds): the user sees how far it got.
 void upgrade_earlier_form(Connection& c, const EarlierForm& form) {
     std::vector<std::string> tables = form.ordered;
     tables.insert(tables.end(), form.misplaced.begin(), form.misplaced.end());
+    std::vector<long long> rows;
+    long long total = 0, done = 0;
+    for (const std::string& t : tables) {
+        Statement s(c, "SELECT count(*) FROM " + quote_identifier(t));
+        rows.push_back(1 + (s.step() ? s.column(0).as_integer() : 0));
+        total += rows.back();
+    }
+    const std::string told = "Vantorell is bringing the database " + c.path +
+                             " to the form of this version. This is done once.";
+    struct Ends {
+        const std::string& text;
+        long long total;
+        ~Ends() { dialogs().progress(text, total, total); }
+    } ends{told, total};
+    dialogs().progress(told, 0, total);
     exec(c, "PRAGMA legacy_alter_table = ON");  // the rename below leaves triggers as they are
     exec(c, "BEGIN IMMEDIATE");
     try {
-        for (const std::string& t : tables) {
+        for (std::size_t n = 0; n < tables.size(); ++n) {
+            const std::string& t = tables[n];
+            if (n > 0) dialogs().progress(told, done, total);
+            done += rows[n];
             const std::string q = quote_identifier(t);
             std::string table_sql;
             std::vector<std::string> triggers;

@@ -19,12 +19,15 @@
 // collation.hpp) is installed on every connection and given in the
 // program's statements: in_text_order(), and the table recordsets' index
 // order and Seek. A file is marked as being in this form (PRAGMA
-// user_version 2). One of an earlier form (text columns in the program's
-// order, VT_NOCASE; or in NOCASE while the program took that name over for
-// its own order, so that their indexes were built in it) is brought to this
-// form when it is first opened, in one transaction, and marked; one that
-// cannot be written is read as it stands, its indexes in the order they
-// were built in.
+// user_version 2); one without the mark (a dump restored by another tool)
+// is told by the statements of its schema, every index term on text naming
+// COLLATE NOCASE, and opened as it is. One of an earlier form (text columns
+// in the program's order, VT_NOCASE; or in NOCASE while the program took
+// that name over for its own order, so that their indexes, naming no
+// collation, were built in it) is brought to this form when it is first
+// opened, in one transaction, and marked, with its progress told through
+// dialogs().progress(); one that cannot be written is read as it stands,
+// its indexes in the order they were built in.
 //
 // Names. Table and field names are matched without regard to letter case;
 // a table of the exact spelling comes first, and a name that fits two

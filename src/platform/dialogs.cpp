@@ -39,6 +39,12 @@ std::string Dialogs::save_file(const std::string&, const std::string&, const std
     return {};
 }
 
+void Dialogs::progress(const std::string&, long long, long long) {}
+
+void ScriptedDialogs::progress(const std::string& text, long long done, long long total) {
+    progress_calls.push_back({text, done, total});
+}
+
 std::string ScriptedDialogs::next_file(const std::string& title, const std::string& folder,
                                        const std::string& name) {
     calls.push_back({false, folder, title, name, Buttons::OkCancel, Icon::None, true});

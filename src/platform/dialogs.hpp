@@ -31,6 +31,10 @@ public:
                                   const std::string& name);
     virtual std::string save_file(const std::string& title, const std::string& folder,
                                   const std::string& name, const std::string& extension);
+    // A long piece of work that no window of its own shows: `done` of
+    // `total` steps of what `text` says; done >= total ends it. The windows
+    // show it only when it lasts. Does nothing by default.
+    virtual void progress(const std::string& text, long long done, long long total);
 };
 
 // The dialogs in force. Until something is installed, a ScriptedDialogs with
@@ -54,6 +58,11 @@ public:
     std::deque<std::string> inputs;   // for input(); empty: "" (Cancel)
     std::deque<std::string> files;    // for open_file()/save_file(); empty: ""
     std::vector<Call> calls;
+    struct Progress {
+        std::string text;
+        long long done, total;
+    };
+    std::vector<Progress> progress_calls;  // progress(), kept apart from calls
 
     Answer message(const std::string& text, Buttons buttons, Icon icon,
                    const std::string& title) override;
@@ -63,6 +72,7 @@ public:
                           const std::string& name) override;
     std::string save_file(const std::string& title, const std::string& folder, const std::string& name,
                           const std::string& extension) override;
+    void progress(const std::string& text, long long done, long long total) override;
 
 private:
     std::string next_file(const std::string& title, const std::string& folder, const std::string& name);

@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -40,8 +43,9 @@ void flush_folder(const std::string& path) {
     ::close(fd);
 }
 
-// Copies `source` to `target` (replaced), flushed to the disk.
-void copy_flushed(const std::string& source, const std::string& target) {
+// Copies `source` to `target` (replaced), not yet flushed: the open file,
+// for the caller to flush and close. A failed copy is removed.
+int copy_unflushed(const std::string& source, const std::string& target) {
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) fail("Cannot read " + source, std::strerror(errno));
     const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -50,10 +54,11 @@ void copy_flushed(const std::string& source, const std::string& target) {
         ::close(in);
         fail("Cannot write " + target, std::strerror(e));
     }
-    std::vector<char> buffer(1 << 20);
+    constexpr std::size_t part = 1 << 20;
+    const auto buffer = std::make_unique<char[]>(part);
     std::string why;
     for (bool first = true;; first = false) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        const ssize_t n = ::read(in, buffer.get(), part);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             why = std::string("cannot read ") + source + ": " + std::strerror(errno);
@@ -61,7 +66,7 @@ void copy_flushed(const std::string& source, const std::string& target) {
         }
         if (n == 0) break;
         for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+            const ssize_t w = ::write(out, buffer.get() + done, static_cast<std::size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
             if (w < 0) {
                 why = std::strerror(errno);
@@ -70,15 +75,32 @@ void copy_flushed(const std::string& source, const std::string& target) {
             done += w;
         }
         if (!why.empty()) break;
-        if (first) step("copying");
+        if (first) {
+            try {
+                step("copying");
+            } catch (const std::exception& e) {
+                why = e.what();
+                break;
+            }
+        }
     }
     ::close(in);
-    if (why.empty()) {
-        try {
-            flush_file(out, target);
-        } catch (const FileError& e) {
-            why = e.what();
-        }
+    if (!why.empty()) {
+        ::close(out);
+        std::error_code ec;
+        fs::remove(target, ec);
+        fail("Cannot copy " + source + " to " + target, why);
+    }
+    return out;
+}
+
+// Flushes and closes what copy_unflushed wrote; a failure removes it.
+void finish_copy(int out, const std::string& source, const std::string& target) {
+    std::string why;
+    try {
+        flush_file(out, target);
+    } catch (const FileError& e) {
+        why = e.what();
     }
     if (::close(out) != 0 && why.empty()) why = std::strerror(errno);
     if (!why.empty()) {
@@ -86,6 +108,88 @@ void copy_flushed(const std::string& source, const std::string& target) {
         fs::remove(target, ec);
         fail("Cannot copy " + source + " to " + target, why);
     }
+}
+
+// Copies `source` to `target` (replaced), flushed to the disk.
+void copy_flushed(const std::string& source, const std::string& target) {
+    finish_copy(copy_unflushed(source, target), source, target);
+}
+
+// Gives the finished file its name: false when the name is taken.
+bool link_in_place(const std::string& finished, const std::string& target) {
+    step("place");
+    std::error_code ec;
+    // A link fails when the name is taken: never over a file that appeared
+    // meanwhile.
+    fs::create_hard_link(finished, target, ec);
+    if (ec == std::errc::file_exists) return false;
+    if (ec) {
+        ec.clear();
+        if (fs::exists(target, ec)) return false;
+        fs::rename(finished, target, ec);
+        if (ec) fail("Cannot put " + finished + " in place as " + target, ec.message());
+    }
+    return true;
+}
+
+// A copy written under its side name, not yet flushed.
+struct Written {
+    std::string source;
+    std::string target;
+    int fd = -1;
+    std::size_t order = 0;
+};
+
+// The first failure of a run of copies, thrown once the others are done.
+struct Failures {
+    std::string first;
+    void add(const std::string& why) {
+        if (first.empty()) first = why;
+    }
+    void throw_first() const {
+        if (!first.empty()) throw FileError(first);
+    }
+};
+
+// Flushes the written copies, their bytes having been left to the system to
+// write out all together (the disk is waited for once in place of once per
+// file), then gives each its name and each folder's new names go to the
+// disk once. `copied` (by order) says which took their name.
+void flush_and_place(const std::vector<Written>& written, std::vector<bool>* copied, Failures& failures) {
+    step("flush");
+    for (const Written& w : written) ::sync_file_range(w.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    std::vector<const Written*> flushed;
+    for (const Written& w : written) {
+        try {
+            finish_copy(w.fd, w.source, part_file(w.target));
+            flushed.push_back(&w);
+        } catch (const FileError& e) {
+            failures.add(e.what());
+        }
+    }
+    std::vector<std::string> folders;
+    for (const Written* w : flushed) {
+        const std::string partial = part_file(w->target);
+        bool placed = false;
+        try {
+            placed = link_in_place(partial, w->target);
+        } catch (const FileError& e) {
+            failures.add(e.what());
+        }
+        if (copied) (*copied)[w->order] = placed;
+        const std::string folder = fs::path(w->target).parent_path().string();
+        if (placed && std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+        step("done");
+        std::error_code ec;
+        fs::remove(partial, ec);
+    }
+    for (const std::string& f : folders) flush_folder(f + "/");
+}
+
+// The copies install_copies left for finish_deferred_copies.
+std::vector<Written>& deferred() {
+    static std::vector<Written> d;
+    return d;
 }
 
 } // namespace
@@ -125,20 +229,10 @@ void replace_with_copy(const std::string& path, const std::string& source, const
 }
 
 bool put_in_place(const std::string& finished, const std::string& target) {
-    step("place");
-    std::error_code ec;
-    // A link fails when the name is taken: never over a file that appeared
-    // meanwhile.
-    fs::create_hard_link(finished, target, ec);
-    if (ec == std::errc::file_exists) return false;
-    if (ec) {
-        ec.clear();
-        if (fs::exists(target, ec)) return false;
-        fs::rename(finished, target, ec);
-        if (ec) fail("Cannot put " + finished + " in place as " + target, ec.message());
-    }
+    if (!link_in_place(finished, target)) return false;
     flush_folder(target);
     step("done");
+    std::error_code ec;
     fs::remove(finished, ec);
     return true;
 }
@@ -157,6 +251,63 @@ bool install_copy(const std::string& source, const std::string& target) {
         fs::remove(partial, ec);
         throw;
     }
+}
+
+std::vector<bool> install_copies(const std::vector<CopyOrder>& orders, std::uintmax_t defer_above) {
+    std::vector<bool> copied(orders.size(), false);
+    Failures failures;
+    // The small files first, flushed and placed; the large ones after them,
+    // so that waiting for the small ones never waits for the large ones'
+    // bytes too. A few at a time, so that the copies held open stay well
+    // within the files a process may open.
+    constexpr std::size_t batch = 128;
+    std::vector<std::size_t> small, large;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        std::error_code ec;
+        if (fs::exists(orders[i].target, ec)) continue;
+        const std::uintmax_t size = fs::file_size(orders[i].source, ec);
+        (!ec && size > defer_above ? large : small).push_back(i);
+    }
+    auto write = [&](std::size_t i, std::vector<Written>& into) {
+        try {
+            step("copy");
+            Written w{orders[i].source, orders[i].target, -1, i};
+            w.fd = copy_unflushed(w.source, part_file(w.target));
+            into.push_back(std::move(w));
+            return true;
+        } catch (const FileError& e) {
+            failures.add(e.what());
+            return false;
+        }
+    };
+    for (std::size_t from = 0; from < small.size(); from += batch) {
+        std::vector<Written> now;
+        for (std::size_t k = from; k < std::min(small.size(), from + batch); ++k) write(small[k], now);
+        flush_and_place(now, &copied, failures);
+    }
+    std::vector<Written> now;
+    for (const std::size_t i : large) {
+        if (deferred().size() >= batch) {
+            write(i, now);
+            continue;
+        }
+        if (write(i, deferred())) {
+            // Its bytes start on their way to the disk now.
+            ::sync_file_range(deferred().back().fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            copied[i] = true;
+        }
+    }
+    flush_and_place(now, &copied, failures);
+    failures.throw_first();
+    return copied;
+}
+
+void finish_deferred_copies() {
+    std::vector<Written> later;
+    later.swap(deferred());
+    Failures failures;
+    flush_and_place(later, nullptr, failures);
+    failures.throw_first();
 }
 
 std::string part_file(const std::string& target) { return target + ".vt-part"; }

@@ -6,18 +6,24 @@
 //   replace_with_copy       a copy of another file in place of the original
 //                           (the start's restore of a damaged database)
 //   install_copy            a copy where no file of that name is yet (the
-//                           start's copies of supplied files and seeds, its
-//                           restore of a missing database)
+//                           start's copies of seeds, its restore of a
+//                           missing database)
+//   install_copies          the same for many files at once (the first
+//                           start's copies of the supplied files)
 // A copy is written under part_file(target), flushed to the disk, and only
 // then takes its name; the start removes such a side file left behind.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vt::platform {
 
 // Called before each file step ("copy", "copying" after the first part of a
-// copy is written, "backup", "swap", "place") and after the last ("done");
-// tests stop the process there.
+// copy is written, "flush" before install_copies flushes its copies,
+// "backup", "swap", "place") and after the last ("done"); tests stop the
+// process there. A hook that throws at "copying" stands for a write that
+// failed: the copy fails as it would.
 std::function<void(const char* step)>& file_step_hook();
 
 // Swaps `replacement` in for `path`, keeping the original as `backup` (a
@@ -33,6 +39,30 @@ void replace_with_copy(const std::string& path, const std::string& source, const
 // exists there: false (nothing changed) when `target` exists. Throws
 // FileError when the copy fails; `target` is then not made.
 bool install_copy(const std::string& source, const std::string& target);
+
+// One copy of install_copies.
+struct CopyOrder {
+    std::string source;
+    std::string target;
+};
+
+// install_copy for each order, with one flush to the disk for all the
+// copies in place of one per file and folder: every copy is still whole or
+// not made, and takes its name only once its bytes are on the disk. An
+// order whose target exists is passed over. Returns, per order, whether it
+// was copied. A copy that fails does not stop the others; the first
+// failure is thrown (FileError) after them.
+//
+// A copy of a file larger than `defer_above` bytes is written and started
+// on its way to the disk, but takes its name only at
+// finish_deferred_copies(): the disk is not waited for meanwhile. It counts
+// as copied. Stopped before that, it leaves only its side file.
+std::vector<bool> install_copies(const std::vector<CopyOrder>& orders, std::uintmax_t defer_above = UINTMAX_MAX);
+
+// Flushes the copies install_copies deferred and gives them their names.
+// Throws the first failure (FileError) after the others; a failed copy is
+// not made.
+void finish_deferred_copies();
 
 // Gives the finished file `finished` the name `target` unless that name is
 // taken (false, `finished` left as it is). Throws FileError.

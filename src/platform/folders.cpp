@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -33,21 +34,25 @@ std::string env(const char* name) {
 void make_folder(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec || !fs::is_directory(path))
-        throw FileError("Cannot create the folder " + path + ": " + ec.message());
+    if (!ec && fs::is_directory(path, ec)) return;
+    std::string why = ec ? ec.message() : std::string("it is not a folder");
+    // Where a file stands in its place, the system says only "File exists".
+    std::error_code ec2;
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    for (fs::path up = p; !up.empty() && up != up.root_path(); up = up.parent_path())
+        if (fs::exists(fs::symlink_status(up, ec2)) && !fs::is_directory(up, ec2)) {
+            why = "the file " + up.string() + " stands where the folder must be";
+            break;
+        }
+    throw FolderNotMade("Cannot create the folder " + path + ": " + why);
 }
 
-// Copies one supplied file unless a file of that name exists in `folder`,
-// whole or not at all: a stopped copy never leaves a partial file that later
-// starts would take for the real one.
-bool copy_if_missing(const fs::path& source, const std::string& folder) {
-    const std::string name = source.filename().string();
-    if (find_in_folder(folder, text::utf8_to_cp1252(name))) return false;
-    return install_copy(source.string(), folder + name);
-}
-
-void fill_from(const fs::path& source_dir, const std::string& folder, const std::string& rel,
-               std::vector<std::string>& copied) {
+// The sub-folders of the supplied tree made in `folder`, and the copies
+// of its files that `folder` lacks (in any letter case) ordered: `rel` is
+// the path of `folder` relative to the root, for the list of files copied.
+void plan_fill(const fs::path& source_dir, const std::string& folder, const std::string& rel,
+               std::vector<CopyOrder>& orders, std::vector<std::string>& names) {
     std::vector<fs::directory_entry> entries(fs::directory_iterator(source_dir), {});
     std::sort(entries.begin(), entries.end());
     for (const auto& e : entries) {
@@ -56,9 +61,11 @@ void fill_from(const fs::path& source_dir, const std::string& folder, const std:
             const auto existing = find_in_folder(folder, text::utf8_to_cp1252(name));
             const std::string sub = with_slash(existing ? *existing : folder + name);
             make_folder(sub);
-            fill_from(e.path(), sub, rel + name + "/", copied);
+            plan_fill(e.path(), sub, rel + name + "/", orders, names);
         } else if (e.is_regular_file()) {
-            if (copy_if_missing(e.path(), folder)) copied.push_back(rel + name);
+            if (find_in_folder(folder, text::utf8_to_cp1252(name))) continue;
+            orders.push_back({e.path().string(), folder + name});
+            names.push_back(rel + name);
         }
     }
 }
@@ -82,7 +89,9 @@ std::string holder_of(int fd) {
     return who;
 }
 
-void lock_folder(const std::string& folder) {
+// Takes the folder's lock. `guarded` false: the user chose to go on where
+// no lock can be had.
+void lock_folder(const std::string& folder, bool guarded) {
     const std::string path = folder + "vantorell.lock";
     HeldLock& h = held_lock();
     // Still that folder's lock file: not one removed (with its folder) since.
@@ -92,26 +101,48 @@ void lock_folder(const std::string& folder) {
         return;
     // Not inherited by the programs this one starts (a browser, a converter),
     // which would hold it past its end.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;  // a folder nothing can be written to: nothing to guard
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool taken = errno == EWOULDBLOCK;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    std::string why;
+    const bool writable = fd >= 0;
+    if (!writable) {
+        why = std::strerror(errno);
+        // A lock needs no writing: a read-only lock file, or another
+        // account's, guards the folder as well.
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd >= 0 && lock_call()(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
         const std::string who = holder_of(fd);
         ::close(fd);
-        // A file system without locks: the start goes on unguarded.
-        if (!taken) return;
-        throw FolderInUse("Another Vantorell is working on the folder " + folder +
-                          (who.empty() ? std::string() : " (process " + who + ")") +
-                          ". Only one Vantorell can work on a folder at a time, so this one does not start. "
-                          "Use the one that is running, or quit it and start again.");
+        fd = -1;
+        if (e == EWOULDBLOCK)
+            throw FolderInUse("Another Vantorell is working on the folder " + folder +
+                              (who.empty() ? std::string() : " (process " + who + ")") +
+                              ". Only one Vantorell can work on a folder at a time, so this one does not start. "
+                              "Use the one that is running, or quit it and start again.");
+        why = std::strerror(e);
+    }
+    if (fd < 0) {
+        if (guarded)
+            throw FolderNotLockable("The folder " + folder + " cannot be locked: make sure no other Vantorell works "
+                                    "on it.\r\n(" + path + ": " + why + ")");
+        // Going on unguarded: this process guards no other folder either.
+        if (h.fd >= 0) ::close(h.fd);
+        h = {};
+        return;
     }
     if (h.fd >= 0) ::close(h.fd);
     h = {path, fd};
+    if (!writable) return;
     const std::string who = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, who.data(), who.size(), 0) < 0) {
         // The process number only helps the message of a second start.
     }
 }
+
+// Supplied files larger than this (the atlas) need not wait for the disk
+// before the cover shows: finish_supplied_copies() puts them in place.
+constexpr std::uintmax_t kCopiedAfterTheCover = 1 << 20;
 
 } // namespace
 
@@ -131,33 +162,67 @@ std::string supplied_dir() {
     return from_env.empty() ? std::string(VT_SUPPLIED_DIR) : from_env;
 }
 
-std::vector<std::string> start_folders(const std::string& root, const std::string& supplied) {
+LockCall& lock_call() {
+    static LockCall call = ::flock;
+    return call;
+}
+
+void finish_supplied_copies() {
+    try {
+        finish_deferred_copies();
+    } catch (const FileError& e) {
+        throw FileError(std::string("Cannot copy the supplied files: ") + e.what());
+    }
+}
+
+std::vector<std::string> start_folders(const std::string& root, const std::string& supplied, Guard guard) {
+    // Those of an earlier start first (a process started again, as tests do).
+    try {
+        finish_deferred_copies();
+    } catch (const FileError&) {
+        // Not made: this start copies them again.
+    }
     Folders f;
     f.program_folder = with_slash(root.empty() ? default_root() : root);
     f.data_folder = f.program_folder;
     f.databases_folder = f.program_folder + "cl_bases/";
     f.temp_folder = f.program_folder + "temp/";
     make_folder(f.program_folder);
-    lock_folder(f.program_folder);
+    lock_folder(f.program_folder, guard == Guard::Locked);
     make_folder(f.databases_folder);
     make_folder(f.temp_folder);
     std::error_code ec;
     fs::permissions(f.temp_folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+
+    std::vector<CopyOrder> orders;
+    std::vector<std::string> names;
+    const fs::path source = supplied.empty() ? supplied_dir() : supplied;
+    try {
+        if (fs::is_directory(source, ec)) plan_fill(source, f.program_folder, "", orders, names);
+    } catch (const fs::filesystem_error& e) {
+        // The folders are made: the start goes on without what it could not read.
+        folders() = f;
+        throw FileError(std::string("Cannot read the supplied files: ") + e.what());
+    }
     folders() = f;
 
     std::vector<std::string> copied;
-    const fs::path source = supplied.empty() ? supplied_dir() : supplied;
-    if (fs::is_directory(source, ec)) {
-        try {
-            fill_from(source, f.program_folder, "", copied);
-        } catch (const fs::filesystem_error& e) {
-            throw FileError(std::string("Cannot copy the supplied files: ") + e.what());
-        }
+    std::string failure;
+    std::vector<bool> done;
+    try {
+        done = install_copies(orders, kCopiedAfterTheCover);
+    } catch (const FileError& e) {
+        failure = e.what();
     }
+    for (std::size_t i = 0; i < done.size(); ++i)
+        if (done[i]) copied.push_back(names[i]);
+    if (!failure.empty()) throw FileError("Cannot copy the supplied files: " + failure);
     return copied;
 }
 
 std::string inside_folder(std::string_view folder, std::string_view name) {
+    // An empty folder would put the file at the root of the file system.
+    if (folder.empty()) throw FileError("\"" + std::string(name) + "\" has no folder to be in");
     const size_t cut = name.find_last_of("/\\");
     std::string_view base = cut == std::string_view::npos ? name : name.substr(cut + 1);
     while (!base.empty() && (base.front() == ' ' || base.front() == '\t')) base.remove_prefix(1);
@@ -173,6 +238,7 @@ bool same_file_name(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string> find_in_folder(std::string_view folder, std::string_view name) {
+    if (folder.empty()) return std::nullopt;
     const std::string dir = with_slash(folder);
     std::error_code ec;
     fs::directory_iterator it(dir, ec);

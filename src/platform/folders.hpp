@@ -48,31 +48,70 @@ struct FolderInUse : FileError {
     using FileError::FileError;
 };
 
+// No lock can be had on the folder: its lock file can be neither made nor
+// opened, or the file system has no locks. Another program could then work
+// on the folder unseen.
+struct FolderNotLockable : FileError {
+    using FileError::FileError;
+};
+
+// One of the program's folders cannot be made: a file in its place, or a
+// folder the user cannot write to. The message names it and why.
+struct FolderNotMade : FileError {
+    using FileError::FileError;
+};
+
+// Whether start_folders must take the folder's lock (Locked), or may go on
+// where none can be had because the user said so (Unguarded).
+enum class Guard { Locked, Unguarded };
+
 // Fixes folders() under `root` (empty: default_root()), creates the folders,
 // takes the folder's lock and fills them from `supplied` (empty:
 // supplied_dir()), sub-folders included. A supplied file is copied, whole or
 // not at all, only when no file of that name exists there in any letter
 // case: existing files are never overwritten. A missing supplied folder
 // copies nothing. Returns the paths (relative to the root) of the files
-// copied. Throws FileError when a folder cannot be created.
+// copied. The copies of files over 1 MiB (the atlas) are written, but take
+// their names only at finish_supplied_copies(), so that the cover need not
+// wait for the disk; nothing may open them before.
+//
+// Failures, each before folders() is changed unless said otherwise:
+//   FolderInUse        another program holds the lock (below)
+//   FolderNotLockable  no lock can be had and `guard` is Locked
+//   FolderNotMade      a folder, the supplied sub-folders' included, cannot
+//                      be made
+//   FileError          a supplied file could not be read or copied; the
+//                      folders are fixed and the other files copied
 //
 // The lock: the file "vantorell.lock" of the Vantorell folder, locked by the
-// program working on it (its process number written in it) until it ends,
-// however it ends: the system releases the lock of a program that stopped.
-// A process keeps one lock, that of the folder it started on last. When
-// another program holds it, start_folders throws FolderInUse, saying so,
-// before it has changed anything (folders() stays as it was).
-std::vector<std::string> start_folders(const std::string& root = {},
-                                       const std::string& supplied = {});
+// program working on it (its process number written in it where it can be
+// written) until it ends, however it ends: the system releases the lock of
+// a program that stopped. A lock file that is read-only or another user's
+// is locked all the same. A process keeps one lock, that of the folder it
+// started on last.
+std::vector<std::string> start_folders(const std::string& root = {}, const std::string& supplied = {},
+                                       Guard guard = Guard::Locked);
+
+// Puts in place the large copies start_folders left on their way to the
+// disk. Throws FileError (those copies not made: the next start makes them)
+// when one fails.
+void finish_supplied_copies();
+
+// The lock call start_folders takes the lock with: the system's flock
+// unless a test put a double of it here.
+using LockCall = int (*)(int fd, int operation);
+LockCall& lock_call();
 
 // Reduces a name read from data or typed by the user to a base name inside
 // `folder`: any directory part (with "/" or "\") is dropped and blanks
 // around the name are trimmed. Throws FileError when nothing usable is left
-// (empty, ".", ".."). The result is `folder` + name, `folder` ending in "/".
+// (empty, ".", "..") or when `folder` is empty (a folder the start did not
+// fix: the file would land at the root of the file system). The result is `folder` + name, `folder` ending in "/".
 std::string inside_folder(std::string_view folder, std::string_view name);
 
 // The existing entry of `folder` whose name equals `name` without regard to
-// letter case (Windows-1252 letters included); nullopt when there is none.
+// letter case (Windows-1252 letters included); nullopt when there is none
+// or `folder` is empty.
 // `name` must be a base name.
 std::optional<std::string> find_in_folder(std::string_view folder, std::string_view name);
 

@@ -192,16 +192,65 @@ std::optional<fs::path> respaldo_eventos(const std::string& carpeta) {
     return mejor;
 }
 
+// Fixes the folders; false, after saying so, when the program must end.
+bool fija_carpetas(const std::string& raiz, const std::string& suministrados) {
+    auto critico = [](const std::string& t) {
+        platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::Critical, "Vantorell");
+    };
+    platform::Guard guarda = platform::Guard::Locked;
+    for (;;) {
+        try {
+            platform::start_folders(raiz, suministrados, guarda);
+            return true;
+        } catch (const platform::FolderInUse& e) {
+            // Two programs on one folder would take each other's working files.
+            critico(e.what());
+            return false;
+        } catch (const platform::FolderNotLockable& e) {
+            const platform::Answer r = platform::dialogs().message(
+                std::string(e.what()) +
+                    "\r\n\r\nTwo Vantorells working on one folder would spoil each other's databases and "
+                    "working files.\r\n\r\nStart on this folder all the same?\r\n"
+                    "(No: Vantorell does not start.)",
+                platform::Buttons::YesNo, platform::Icon::Exclamation, "Vantorell");
+            if (r != platform::Answer::Yes) return false;
+            guarda = platform::Guard::Unguarded;
+        } catch (const platform::FolderNotMade& e) {
+            // Without its folders every path of the program would point elsewhere.
+            const std::string carpeta = raiz.empty() ? platform::default_root() : raiz;
+            critico(std::string(e.what()) + ".\r\n\r\nVantorell keeps its databases, settings and working files "
+                    "in " + carpeta + " and cannot start without that folder. Move away a file that stands where the "
+                    "folder must be, or make the folder above it one you can write to (or set XDG_DATA_HOME to a "
+                    "folder you can write to), then start Vantorell again.");
+            return false;
+        } catch (const std::exception& e) {
+            // With its folders fixed the start goes on without what was not
+            // copied; without them it cannot.
+            critico(e.what());
+            return !platform::folders().program_folder.empty();
+        }
+    }
+}
+
 } // namespace
 
 void recupera_restos() {
     const platform::Folders& f = platform::folders();
+    // The program's folders and the sub-folders the supplied files fill
+    // (barra/, help/), however deep.
+    std::vector<std::string> recorridas;
     for (const std::string& carpeta : {f.program_folder, f.databases_folder, f.temp_folder, f.data_folder}) {
-        if (carpeta.empty()) continue;
+        if (carpeta.empty() || std::any_of(recorridas.begin(), recorridas.end(), [&](const std::string& r) {
+                return carpeta.rfind(r, 0) == 0;
+            }))
+            continue;
+        recorridas.push_back(carpeta);
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(carpeta, ec)) {
+        for (auto it = fs::recursive_directory_iterator(carpeta, fs::directory_options::skip_permission_denied, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (ec) break;
             std::error_code ec2;
-            if (e.is_regular_file(ec2) && resto_a_medias(e.path().filename().string())) fs::remove(e.path(), ec2);
+            if (it->is_regular_file(ec2) && resto_a_medias(it->path().filename().string())) fs::remove(it->path(), ec2);
         }
     }
     if (f.program_folder.empty() || existe(f.program_folder, "eventos.mdb")) return;
@@ -310,15 +359,7 @@ bool Main(const std::string& raiz, const std::string& suministrados) {
         "  2",         "  3"};
     for (int i = 1; i <= 25; ++i) a_textos.nombres_cuerpos[i] = nombres[i];
 
-    try {
-        platform::start_folders(raiz, suministrados);
-    } catch (const platform::FolderInUse& e) {
-        // Two programs on one folder would take each other's working files.
-        platform::dialogs().message(e.what(), platform::Buttons::Ok, platform::Icon::Critical, "Vantorell");
-        return false;
-    } catch (const std::exception& e) {
-        platform::dialogs().message(e.what(), platform::Buttons::Ok, platform::Icon::Critical, "Vantorell");
-    }
+    if (!fija_carpetas(raiz, suministrados)) return false;
 
     paso([&] {
         const std::string ruta = en(platform::folders().data_folder, "idiomaVT.mdb");
@@ -361,35 +402,43 @@ void crea_semillas(bool base_clientes) {
 }
 
 void instala_semillas(bool base_clientes) {
-    
     const std::vector<Semilla> lista = semillas();
     std::string motivo;
+    bool abre = false;
     try {
         platform::Database::open(en(platform::folders().databases_folder, "clients.mdb")).close();
-        // The client database works: seeds left here came with an update.
-        for (const Semilla& s : lista) {
-            auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
-            std::error_code ec;
-            if (!ruta || !fs::remove(*ruta, ec)) return;
-        }
-        return;
+        abre = true;
     } catch (const std::exception& e) {
         motivo = e.what();
     }
-    if (base_clientes && existe(platform::folders().databases_folder, "clients.mdb")) {
+    if (!abre && base_clientes && existe(platform::folders().databases_folder, "clients.mdb")) {
         // Never overwrite the user's clients with an empty seed.
         platform::dialogs().message("The client database " + en(platform::folders().databases_folder, "clients.mdb") +
                                         " cannot be opened:\r\n" + motivo +
                                         "\r\nIt has been left as it is.",
                                     platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
     }
+    // Each seed is copied where its live file is missing, whatever became of
+    // the others (a first start stopped between two copies leaves the rest
+    // to the next), and deleted once its live file is there: seeds beside
+    // the live files came with an update. A seed is never copied over a
+    // live file, nor deleted while its live file is missing.
+    std::optional<platform::FileError> fallo;
     for (const Semilla& s : lista) {
-        if (existe(s.carpeta, s.viva) || (s.viva == "clients.mdb" && !base_clientes)) continue;
-        auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
+        if (s.viva == "clients.mdb" && !base_clientes) continue;
+        const auto ruta = platform::find_in_folder(s.carpeta, s.semilla);
+        if (!ruta) continue;
+        try {
+            if (!existe(s.carpeta, s.viva)) platform::install_copy(*ruta, en(s.carpeta, s.viva));
+        } catch (const platform::FileError& e) {
+            // Kept for the next start, which copies it again.
+            if (!fallo) fallo = e;
+            continue;
+        }
         std::error_code ec;
-        if (!ruta || !platform::install_copy(*ruta, en(s.carpeta, s.viva))) return;
-        if (!fs::remove(*ruta, ec)) return;
+        fs::remove(*ruta, ec);
     }
+    if (fallo) throw *fallo;
 }
 
 std::optional<std::string> aplica_reglas_perfil() {
@@ -439,6 +488,8 @@ bool arranca_programa() {
     auto& orbes = ajustes_orbes();
     auto& fuentes = ajustes_fuentes();
     a.archivo_atlas = "Lugar_MS.mdb";
+    // The large supplied files the first start copied while the cover came up.
+    paso([] { platform::finish_supplied_copies(); });
     paso([&] { lee_consejero(en(platform::folders().program_folder, "nombre.nom")); });
     paso([] { recupera_restos(); });
     bool base_clientes = true;

@@ -31,12 +31,15 @@ std::string sufijo_semillas();
 //   cl_bases/clients_<sufijo>.mdb  -> cl_bases/clients.mdb
 //   eventos_<sufijo>.mdb           -> eventos.mdb
 //   default_<sufijo>.ts            -> default.ts
-// When the live client database opens, the seeds are deleted (an update
-// brought them). Otherwise each seed is copied, whole or not at all, only
-// where its live file does not exist, then deleted; a client database that
-// exists but cannot be opened is reported and left as it is.
-// `base_clientes` false: the client database is neither seeded nor copied
-// (an interrupted update's copies wait to be restored).
+// Each seed is copied, whole or not at all, where its live file does not
+// exist, whatever became of the other seeds (so a first start stopped
+// between two copies is finished by the next), and deleted once its live
+// file is there: seeds beside working live files came with an update and
+// leave them as they are. A client database that exists but cannot be
+// opened is reported and left as it is. `base_clientes` false: the client
+// database is neither seeded nor copied (an interrupted update's copies
+// wait to be restored). A copy that fails keeps its seed for the next start
+// and is thrown (FileError) after the other seeds.
 void instala_semillas(bool base_clientes = true);
 
 // Creates the database seeds through the database layer where neither the
@@ -61,8 +64,8 @@ void crea_semillas(bool base_clientes = true);
 // be put in its place. True otherwise.
 bool restaura_base_clientes();
 
-// What stopped writes left in the program's folders: side files
-// ("*.vt-rebuild", "*.vt-part", with their journals) are removed, and an
+// What stopped writes left in the program's folders and their sub-folders:
+// side files ("*.vt-rebuild", "*.vt-part", with their journals) are removed, and an
 // events database an interrupted upgrade of an earlier version took away
 // ("eventos.mdb.old<n>", "eventos_access<n>.mdb" beside no eventos.mdb) is
 // put back from the newest such original, and told.

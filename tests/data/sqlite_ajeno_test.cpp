@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "data/clientes_ganchos.hpp"
 #include "data/clientes_lista.hpp"
@@ -158,6 +159,7 @@ TEST_F(OtraHerramienta, TheStockProgramMaintainsEveryDatabaseAndTheProgramThenSh
     EXPECT_EQ(lista_clientes(cl + "antigua.mdb", "Clients", "NOMAP").size(), 4u);
 
     const std::vector<std::string> bases = bases_en(casa);
+    std::map<std::string, std::string> restauradas;  // each file's bytes as restored
     for (const char* n : {"clients.mdb", "copia.mdb", "antigua.mdb", "eventos.mdb", "grupo.MDB", "temp.mdb",
                           "idiomaVT.mdb", "Lugar_MS.mdb"})
         EXPECT_EQ(std::count_if(bases.begin(), bases.end(),
@@ -185,7 +187,9 @@ TEST_F(OtraHerramienta, TheStockProgramMaintainsEveryDatabaseAndTheProgramThenSh
         std::filesystem::remove(vaciada);
         std::filesystem::remove(copiada);
         std::filesystem::rename(restaurada, b);
+        restauradas[b] = text::read_file(b);
         EXPECT_EQ(registros(b), filas);
+        Database::open(b).close();
         EXPECT_EQ(stock_sqlite(b, "PRAGMA integrity_check"), "ok");
     }
     // What the program's own lists show of the restored files.
@@ -213,6 +217,9 @@ TEST_F(OtraHerramienta, TheStockProgramMaintainsEveryDatabaseAndTheProgramThenSh
     EXPECT_TRUE(settings::carga_textos(platform::folders().data_folder + "idiomaVT.mdb"));
     EXPECT_EQ(settings::ajustes_textos().textos[268], "Profile used:");
     EXPECT_TRUE(mensajes().empty()) << mensajes().front();
+    // None was made again to be opened: a restored file has no user_version,
+    // and the program tells its form from its statements.
+    for (const auto& [b, bytes] : restauradas) EXPECT_TRUE(text::read_file(b) == bytes) << b << " was rewritten";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/collation.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/hot_journal.hpp"
 #include "platform/stock_sqlite.hpp"
 #include "platform/temp_dir.hpp"
@@ -647,6 +648,69 @@ TEST(Database, FilesOfEarlierFormsAreBroughtToTheCurrentOneOnceWithTheirOrderAnd
         EXPECT_FALSE(db.table_def("Clientes").fields[3].allow_empty);
         EXPECT_THROW(db.execute("INSERT INTO Clientes (Nombre, Fecha) VALUES ('a', '')"), DatabaseError);
     }
+}
+
+// The README invites a dump restored with the stock program. A dump keeps
+// every statement of the schema word for word but not the file's
+// user_version: the program tells the form from the statements, so a file
+// of this form is opened as it is, and one of the first form (its indexes
+// naming no collation) is still brought to this one, the user seeing how
+// far it got.
+TEST(Database, ADumpRestoredWithTheStockProgramOpensAsItIsUnlessItIsOfAnEarlierForm) {
+    TempDir dir;
+    const std::string path = dir / "c.mdb";
+    {
+        Database db = Database::create(path);
+        db.create_table(clients());
+        Recordset rs = db.open_table("Clientes");
+        for (const auto& n : kAccented) add(rs, n);
+        // A key of text declared by the table itself, beside the indexes.
+        db.create_table({"Codigos", {text("Codigo", 10), kind("Valor", FieldType::Long)},
+                         {{"clave", {"Codigo"}, true, true, true}}});
+        Recordset cs = db.open_table("Codigos");
+        for (const char* c : {"\xC9", "e", "B", "a"}) {
+            cs.add_new();
+            cs.set("Codigo", c);
+            cs.update();
+        }
+    }
+    ScriptedDialogs dialogos;
+    DialogsGuard guarda(dialogos);
+    auto restored = [&](const std::string& from, const std::string& to) {
+        const std::string dump = vt::testing::stock_sqlite(from, ".dump");
+        EXPECT_EQ(vt::testing::stock_sqlite_script(to, dump), "");
+        EXPECT_EQ(vt::testing::stock_sqlite(to, "PRAGMA user_version"), "0");
+    };
+    const std::string current = dir / "current.mdb";
+    restored(path, current);
+    const std::string bytes = vt::text::read_file(current);
+    for (const auto access : {Database::Access::ReadWrite, Database::Access::ReadOnly}) {
+        Database db = Database::open(current, access);
+        EXPECT_EQ(by_index(db), kSorted);
+        EXPECT_EQ(column(db.open_table("Clientes"), "nombre"), kAccented);
+        Recordset cs = db.open_table("Codigos");
+        cs.set_index("clave");
+        EXPECT_EQ(column(std::move(cs), "Codigo"), (std::vector<std::string>{"a", "B", "e", "\xC9"}));
+    }
+    EXPECT_TRUE(vt::text::read_file(current) == bytes) << "opened as it is";
+    EXPECT_TRUE(dialogos.progress_calls.empty());
+
+    const std::string first = dir / "first.mdb", first_restored = dir / "first-restored.mdb";
+    write_earlier_form(first, kAccented);
+    restored(first, first_restored);
+    {
+        Database db = Database::open(first_restored);
+        EXPECT_EQ(by_index(db), kSorted);
+    }
+    ASSERT_GE(dialogos.progress_calls.size(), 2u);
+    EXPECT_EQ(dialogos.progress_calls.front().done, 0);
+    EXPECT_EQ(dialogos.progress_calls.back().done, dialogos.progress_calls.back().total);
+    EXPECT_NE(dialogos.progress_calls.front().text.find(first_restored), std::string::npos);
+    const std::string upgraded = vt::text::read_file(first_restored);
+    dialogos.progress_calls.clear();
+    Database::open(first_restored).close();
+    EXPECT_TRUE(vt::text::read_file(first_restored) == upgraded) << "upgraded once";
+    EXPECT_TRUE(dialogos.progress_calls.empty());
 }
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -52,6 +55,39 @@ TEST(Folders, FirstStartCreatesAndFillsSecondStartOverwritesNothing) {
     EXPECT_FALSE(fs::exists(root + "/idiomaVT.mdb"));
 }
 
+// A large supplied file (the atlas) is written while the cover comes up
+// and takes its name, whole, only when the start finishes it; stopped
+// before, it is copied again by the next start.
+TEST(Folders, ALargeSuppliedFileTakesItsNameWholeWhenTheStartFinishesIt) {
+    TempDir dir;
+    make_supplied(dir);
+    std::string atlas(3 << 20, 'a');
+    for (std::size_t i = 0; i < atlas.size(); i += 4096) atlas[i] = static_cast<char>('0' + i / 4096 % 10);
+    vt::text::write_file(dir / "supplied/Lugar_MS.mdb", atlas);
+    const std::string root = dir / "home/vantorell";
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        start_folders(root, dir / "supplied");
+        _exit(fs::exists(root + "/Lugar_MS.mdb") ? 1 : 0);  // stops before it is finished
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not under its name before it is finished";
+    EXPECT_EQ(vt::text::read_file(root + "/cl_bases/clients.mdb"), "clients") << "the small ones are in place";
+
+    auto copied = start_folders(root, dir / "supplied");
+    EXPECT_EQ(copied, std::vector<std::string>{"Lugar_MS.mdb"});
+    EXPECT_FALSE(fs::exists(root + "/Lugar_MS.mdb"));
+    finish_supplied_copies();
+    EXPECT_TRUE(vt::text::read_file(root + "/Lugar_MS.mdb") == atlas);
+    EXPECT_FALSE(fs::exists(root + "/Lugar_MS.mdb.vt-part"));
+    finish_supplied_copies();  // nothing left to finish
+    EXPECT_TRUE(start_folders(root, dir / "supplied").empty());
+}
+
 TEST(Folders, DefaultRootFollowsXdgDataHome) {
     const char* old_xdg = std::getenv("XDG_DATA_HOME");
     const std::string saved = old_xdg ? old_xdg : "";
@@ -76,6 +112,10 @@ TEST(Folders, NamesFromDataStayInsideTheirFolder) {
     EXPECT_EQ(inside_folder("/f", "x"), "/f/x");
     for (const char* bad : {"", "  ", "..", ".", "dir/", "a\\.."})
         EXPECT_THROW(inside_folder("/f/", bad), FileError) << bad;
+    // A folder the start did not fix is no folder: never the root of the disk.
+    EXPECT_THROW(inside_folder("", "clients.mdb"), FileError);
+    EXPECT_THROW(file_in_folder("", "clients.mdb"), FileError);
+    EXPECT_FALSE(find_in_folder("", "tmp"));
     EXPECT_THROW(inside_folder("/f/", std::string_view("a\0b", 3)), FileError);
 }
 

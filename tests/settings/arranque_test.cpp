@@ -2,11 +2,17 @@
 #include "support/rutas.hpp"
 #include "settings/arranque.hpp"
 
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "entorno.hpp"
+#include "escrituras_contadas.hpp"
+#include "vigia_aperturas.hpp"
 #include "platform/file_swap.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
@@ -345,6 +351,376 @@ TEST_F(Arranque, UnSegundoArranqueEnUnaCarpetaEnUsoSeRehusaHastaQueElPrimeroTerm
         waitpid(primero, &estado, 0);
         EXPECT_EQ(arranca_otro(), 0);
         for (int f : {listo[0], listo[1], fin[0], fin[1]}) close(f);
+    }
+}
+
+// Runs `f` in a forked process; its exit status (-1 when it was killed).
+template <class F>
+int en_otro_proceso(F f) {
+    const pid_t hijo = fork();
+    if (hijo == 0) _exit(f());
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// In a forked process: from here on a user who may not write where root
+// may. Run as root (as CI does), the process becomes "nobody"; run as a
+// user, it stays that user, whom the permissions bind already.
+bool sin_privilegios() {
+    if (geteuid() != 0) return true;
+    const gid_t g = 65534;
+    return setgroups(1, &g) == 0 && setresgid(g, g, g) == 0 && setresuid(65534, 65534, 65534) == 0;
+}
+
+// The folder and what is in it owned by that user, so that it can start there.
+void de_ese_usuario(const std::string& ruta) {
+    if (geteuid() != 0) return;
+    std::error_code ec;
+    if (chown(ruta.c_str(), 65534, 65534) != 0) ADD_FAILURE() << ruta;
+    if (fs::is_directory(ruta))
+        for (const auto& e : fs::recursive_directory_iterator(ruta, ec))
+            if (chown(e.path().c_str(), 65534, 65534) != 0) ADD_FAILURE() << e.path();
+}
+
+// A first start stopped once the client database was in place, before the
+// events database was copied from its seed: the next start copies it,
+// though the client database opens.
+TEST_F(Arranque, UnaBaseQueFaltaSeInstalaDeSuSemillaAunqueLasOtrasYaEsten) {
+    ASSERT_TRUE(arranca());
+    platform::Database::open(casa + "eventos.mdb").create_table({"Familia", {{"Nombre"}}, {}});
+    fs::rename(casa + "eventos.mdb", casa + "eventos_R697.mdb");
+    text::write_file(casa + "default.ts", "user's own\r\n");
+    text::write_file(casa + "default_R697.ts", "seed\r\n");
+    dialogos.calls.clear();
+    ASSERT_TRUE(arranca());
+    ASSERT_TRUE(en_casa("eventos.mdb"));
+    EXPECT_EQ(platform::Database::open(casa + "eventos.mdb").table_names(), std::vector<std::string>{"Familia"});
+    EXPECT_FALSE(en_casa("eventos_R697.mdb"));
+    EXPECT_FALSE(en_casa("default_R697.ts"));
+    EXPECT_EQ(text::read_file(casa + "default.ts"), "user's own\r\n") << "a seed never replaces a live file";
+    EXPECT_TRUE(dialogos.calls.empty());
+}
+
+// A lock file the second program cannot write (made read-only, or left by
+// a start under another account) locks the folder all the same.
+TEST_F(Arranque, UnArchivoDeBloqueoAjenoODeSoloLecturaTambienGuardaLaCarpeta) {
+    struct Caso {
+        const char* nombre;
+        bool de_root;  // root's, 0644 (a start with sudo); else the user's, 0444
+    };
+    std::vector<Caso> casos = {{"read-only", false}};
+    // Only root can give a file to another account.
+    if (geteuid() == 0) casos.push_back({"another user's", true});
+    ASSERT_EQ(chmod(raiz.c_str(), 0755), 0);
+    const std::string vacia = raiz + "supplied/";
+    fs::create_directories(vacia);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(casa);
+        fs::create_directories(casa);
+        text::write_file(casa + "vantorell.lock", "");
+        de_ese_usuario(casa);
+        if (c.de_root) {
+            ASSERT_EQ(chown((casa + "vantorell.lock").c_str(), 0, 0), 0);
+            ASSERT_EQ(chmod((casa + "vantorell.lock").c_str(), 0644), 0);
+        } else {
+            ASSERT_EQ(chmod((casa + "vantorell.lock").c_str(), 0444), 0);
+        }
+        int listo[2], fin[2];
+        ASSERT_EQ(pipe(listo), 0);
+        ASSERT_EQ(pipe(fin), 0);
+        const pid_t primero = fork();
+        ASSERT_NE(primero, -1);
+        if (primero == 0) {
+            char r = sin_privilegios() && Main(casa, vacia) ? 'r' : 'x';
+            if (write(listo[1], &r, 1) != 1 || read(fin[0], &r, 1) != 1) _exit(4);
+            _exit(0);
+        }
+        char r = 0;
+        ASSERT_EQ(read(listo[0], &r, 1), 1);
+        EXPECT_EQ(r, 'r') << "the first start runs";
+        // 0: started; 1: refused, said so; 2: refused otherwise; 3: could not drop root.
+        auto segundo = [&] {
+            return en_otro_proceso([&] {
+                if (!sin_privilegios()) return 3;
+                platform::ScriptedDialogs d;
+                platform::set_dialogs(&d);
+                if (Main(casa, vacia)) return 0;
+                const bool dicho = d.calls.size() == 1 &&
+                                   d.calls[0].text.find("Another Vantorell is working on the folder " + casa) !=
+                                       std::string::npos;
+                return dicho ? 1 : 2;
+            });
+        };
+        EXPECT_EQ(segundo(), 1);
+        if (write(fin[1], &r, 1) != 1) ADD_FAILURE() << "the first was not told to quit";
+        waitpid(primero, nullptr, 0);
+        EXPECT_EQ(segundo(), 0) << "once the first has ended";
+        for (int f : {listo[0], listo[1], fin[0], fin[1]}) close(f);
+    }
+}
+
+// Where the lock call fails (a file system without locks), the start says
+// so and goes on only if the user wants it to.
+TEST_F(Arranque, UnaCarpetaQueNoSePuedeBloquearSeDiceYSoloSigueSiElUsuarioQuiere) {
+    struct SinBloqueos {
+        platform::LockCall antes = platform::lock_call();
+        SinBloqueos() {
+            platform::lock_call() = [](int, int) {
+                errno = ENOLCK;
+                return -1;
+            };
+        }
+        ~SinBloqueos() { platform::lock_call() = antes; }
+    } sin_bloqueos;
+    const std::string dicho = "The folder " + casa + " cannot be locked: make sure no other Vantorell works on it";
+    dialogos.answers = {platform::Answer::No};
+    EXPECT_FALSE(Main(casa, ::vt::test::supplied_dir()));
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_NE(dialogos.calls[0].text.find(dicho), std::string::npos) << dialogos.calls[0].text;
+    EXPECT_EQ(dialogos.calls[0].buttons, platform::Buttons::YesNo);
+    EXPECT_NE(platform::folders().program_folder, casa);
+    EXPECT_FALSE(en_casa("cl_bases")) << "declined: nothing is made";
+    EXPECT_FALSE(en_casa("idiomaVT.mdb"));
+
+    dialogos.calls.clear();
+    dialogos.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(arranca());
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_NE(dialogos.calls[0].text.find(dicho), std::string::npos);
+    EXPECT_EQ(platform::folders().program_folder, casa);
+    EXPECT_TRUE(en_casa("cl_bases/clients.mdb"));
+    EXPECT_EQ(principal, 1);
+}
+
+// A start that cannot make one of its folders stops after saying which
+// and what to do; no path of it points anywhere else. Each start runs in a
+// process of its own that watches every file it opens.
+TEST_F(Arranque, SinSusCarpetasElArranqueSeDetieneYNoAbreNadaFueraDeEllas) {
+    struct Caso {
+        const char* nombre;
+        std::string (*prepara)(const std::string& casa);  // the folder it cannot make
+        bool sin_privilegios;
+    };
+    const Caso casos[] = {
+        {"a file named cl_bases", [](const std::string& c) {
+             fs::create_directories(c);
+             text::write_file(c + "cl_bases", "x");
+             return c + "cl_bases/";
+         }, false},
+        {"a file named temp", [](const std::string& c) {
+             fs::create_directories(c);
+             text::write_file(c + "temp", "x");
+             return c + "temp/";
+         }, false},
+        {"a file where a supplied folder goes", [](const std::string& c) {
+             fs::create_directories(c);
+             text::write_file(c + "barra", "x");
+             return c + "barra/";
+         }, false},
+        {"a file where the Vantorell folder goes", [](const std::string& c) {
+             fs::create_directories(fs::path(c).parent_path().parent_path());
+             text::write_file(c.substr(0, c.size() - 1), "x");
+             return c;
+         }, false},
+        {"a folder above it the user cannot write", [](const std::string& c) {
+             const std::string arriba = fs::path(c).parent_path().parent_path().string();
+             fs::create_directories(arriba);
+             chmod(arriba.c_str(), 0555);
+             return c;
+         }, true},
+        {"a Vantorell folder the user cannot write, with its lock file", [](const std::string& c) {
+             fs::create_directories(c);
+             text::write_file(c + "vantorell.lock", "");
+             chmod((c + "vantorell.lock").c_str(), 0444);
+             chmod(c.c_str(), 0555);
+             return c + "cl_bases/";
+         }, true},
+    };
+    ASSERT_EQ(chmod(raiz.c_str(), 0755), 0);
+    const std::string informe = raiz + "informe.txt";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(raiz + "home");
+        const std::string carpeta = c.prepara(casa);
+        text::write_file(informe, "");
+        chmod(informe.c_str(), 0666);  // for the user without privileges too
+        const int r = en_otro_proceso([&] {
+            if (c.sin_privilegios && !sin_privilegios()) return 3;
+            platform::ScriptedDialogs d;
+            platform::set_dialogs(&d);
+            platform::folders() = {};  // as in a program just begun
+            prueba::vigila_aperturas({casa});
+            bool sigue = Main(casa, ::vt::test::supplied_dir());
+            // As the cover's Start would go on.
+            if (sigue) {
+                carga_portada(1024, 15360, 15);
+                sigue = arranca_programa();
+            }
+            std::string lineas;
+            for (const std::string& v : prueba::aperturas_vistas()) lineas += v + "\n";
+            for (const auto& call : d.calls) {
+                std::string t = call.text;
+                std::replace(t.begin(), t.end(), '\r', ' ');
+                std::replace(t.begin(), t.end(), '\n', ' ');
+                lineas += "message: " + t + "\n";
+            }
+            FILE* f = std::fopen(informe.c_str(), "w");
+            if (!f) return 4;
+            std::fputs(lineas.c_str(), f);
+            std::fclose(f);
+            return sigue ? 1 : 0;
+        });
+        EXPECT_EQ(r, 0) << "the start stopped";
+        std::vector<std::string> mensajes, fuera;
+        for (const std::string& l : text::read_lines(informe)) {
+            if (l.rfind("message: ", 0) == 0) {
+                mensajes.push_back(l.substr(9));
+                continue;
+            }
+            const std::string ruta = l.substr(l.rfind('+', 0) == 0 ? 1 : 0);
+            const bool dentro = ruta.rfind(casa, 0) == 0 || ruta + "/" == casa;
+            const bool suministrado = (ruta + "/").rfind(::vt::test::supplied_dir() + "/", 0) == 0;
+            const bool sistema = ruta.rfind("/usr/", 0) == 0 || ruta.rfind("/etc/", 0) == 0 ||
+                                 ruta.rfind("/proc/", 0) == 0 || ruta.rfind("/dev/", 0) == 0;
+            if (!(dentro || ((suministrado || sistema) && l[0] != '+'))) fuera.push_back(l);
+        }
+        std::string todas;
+        for (const std::string& f : fuera) todas += f + "\n";
+        EXPECT_TRUE(fuera.empty()) << todas;
+        ASSERT_FALSE(mensajes.empty());
+        // A folder it cannot lock is asked about first; then the folder.
+        const std::string& t = mensajes.back();
+        EXPECT_EQ(t.rfind("Cannot create the folder " + carpeta + ": ", 0), 0u) << t;
+        EXPECT_NE(t.find("then start Vantorell again"), std::string::npos) << t;
+        EXPECT_LE(mensajes.size(), 2u);
+        for (const std::string& p : {raiz + "home", casa})
+            chmod(p.c_str(), 0755);
+    }
+}
+
+// What a start left in `casa` that the next start would not: empty when
+// the client and events databases are whole, every supplied file is there
+// as supplied, and no side file of a stopped write or seed is left.
+std::string lo_que_falta(const std::string& casa) {
+    std::string falta;
+    auto anota = [&](const std::string& t) { falta += t + "; "; };
+    const std::string clientes = casa + "cl_bases/clients.mdb", eventos = casa + "eventos.mdb";
+    for (const std::string& b : {clientes, eventos})
+        if (auto d = platform::Database::damage(b)) anota(*d);
+    try {
+        if (platform::Database::open(clientes).table_names() != std::vector<std::string>{"Clients"})
+            anota("clients.mdb lacks its table");
+    } catch (const std::exception& e) {
+        anota(e.what());
+    }
+    const std::string supl = ::vt::test::supplied_dir();
+    for (const auto& e : fs::recursive_directory_iterator(supl)) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), supl).string();
+        if (!fs::exists(casa + rel)) anota(rel + " is missing");
+        else if (fs::file_size(casa + rel) != e.file_size() || text::read_file(casa + rel) != text::read_file(e.path()))
+            anota(rel + " is not as supplied");
+    }
+    for (const auto& e : fs::recursive_directory_iterator(casa)) {
+        const std::string n = e.path().filename().string();
+        if (n.find(".vt-part") != std::string::npos || n.find(".vt-rebuild") != std::string::npos ||
+            n.find("_R697.") != std::string::npos)
+            anota(e.path().string() + " is left");
+    }
+    return falta;
+}
+
+// The real first start in a fresh folder, stopped at each of its writes
+// (every file step and every write SQLite makes), or with that write
+// failing as an I/O error would and the start going on: the next start
+// leaves the folder whole.
+class PrimerArranqueCortado : public Arranque {
+protected:
+    void corta_cada_escritura(bool falla);
+};
+
+TEST_F(PrimerArranqueCortado, UnaParadaEnCadaEscrituraLaTerminaElArranqueSiguiente) { corta_cada_escritura(false); }
+TEST_F(PrimerArranqueCortado, UnFalloEnCadaEscrituraLoTerminaElArranqueSiguiente) { corta_cada_escritura(true); }
+
+void PrimerArranqueCortado::corta_cada_escritura(bool con_fallo) {
+    // The writes of a whole first start, and what each is.
+    const std::string lista = raiz + "escrituras.txt";
+    ASSERT_EQ(en_otro_proceso([&] {
+                  std::string vistas;
+                  prueba::cuenta_escrituras([&](int, const char* que) {
+                      vistas += std::string(que) + "\n";
+                      return prueba::Escritura::Sigue;
+                  });
+                  const bool ok = arranca();
+                  text::write_file(lista, vistas);
+                  return ok ? 0 : 1;
+              }),
+              0);
+    const std::vector<std::string> escrituras = text::read_lines(lista);
+    ASSERT_GT(escrituras.size(), 50u);
+    ASSERT_TRUE(lo_que_falta(casa).empty()) << lo_que_falta(casa);
+
+    struct Prueba {
+        int numero;
+        bool falla;  // the write fails (and the start goes on); else the start is killed there
+    };
+    std::vector<Prueba> pruebas;
+    for (int n = 1; n <= static_cast<int>(escrituras.size()); ++n) {
+        const std::string& que = escrituras[static_cast<std::size_t>(n - 1)];
+        if (!con_fallo) pruebas.push_back({n, false});
+        else if (que == "copying" || que == "write" || que == "sync" || que == "truncate" || que == "delete")
+            pruebas.push_back({n, true});
+    }
+    // A few trials at once, each in a folder of its own, each reporting what
+    // its next start left in a file of its own.
+    const std::size_t a_la_vez = 4;
+    std::vector<pid_t> corriendo;
+    auto espera_una = [&] {
+        waitpid(corriendo.front(), nullptr, 0);
+        corriendo.erase(corriendo.begin());
+    };
+    for (std::size_t i = 0; i < pruebas.size(); ++i) {
+        if (corriendo.size() == a_la_vez) espera_una();
+        const Prueba p = pruebas[i];
+        const pid_t hijo = fork();
+        ASSERT_NE(hijo, -1);
+        if (hijo != 0) {
+            corriendo.push_back(hijo);
+            continue;
+        }
+        casa = raiz + "t" + std::to_string(i) + "/home/";
+        const std::string informe = raiz + "t" + std::to_string(i) + ".txt";
+        const int parada = en_otro_proceso([&] {
+            platform::set_dialogs(&dialogos);
+            prueba::cuenta_escrituras([&](int n, const char*) {
+                if (n != p.numero) return prueba::Escritura::Sigue;
+                if (p.falla) return prueba::Escritura::Falla;
+                kill(getpid(), SIGKILL);
+                return prueba::Escritura::Sigue;
+            });
+            arranca();
+            return 0;
+        });
+        std::string falta;
+        if (parada != (p.falla ? 0 : -1)) falta = "the write was not reached; ";
+        // The next start, in this process.
+        arranca();
+        falta += lo_que_falta(casa);
+        text::write_file(informe, falta);
+        std::error_code ec;
+        fs::remove_all(raiz + "t" + std::to_string(i), ec);
+        _exit(0);
+    }
+    while (!corriendo.empty()) espera_una();
+    for (std::size_t i = 0; i < pruebas.size(); ++i) {
+        const std::string informe = raiz + "t" + std::to_string(i) + ".txt";
+        const Prueba& p = pruebas[i];
+        ASSERT_TRUE(fs::exists(informe)) << "trial " << i;
+        EXPECT_EQ(text::read_file(informe), "")
+            << (p.falla ? "failed at " : "stopped at ") << "write " << p.numero << " ("
+            << escrituras[static_cast<std::size_t>(p.numero - 1)] << ")";
     }
 }
 

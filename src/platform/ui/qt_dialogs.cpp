@@ -40,6 +40,28 @@ QWidget* parent_or_active(QWidget* parent) {
 
 } // namespace
 
+void QtDialogs::progress(const std::string& text, long long done, long long total) {
+    if (done >= total) {
+        if (progress_) progress_->deleteLater();
+        progress_ = nullptr;
+        return;
+    }
+    // The bar counts in thousandths: a total past an int's range fits.
+    const int of = 1000;
+    const int at = total > 0 ? static_cast<int>(done * of / total) : 0;
+    if (!progress_) {
+        progress_ = new QProgressDialog(utf(text), QString(), 0, of, parent_or_active(parent_));
+        progress_->setWindowTitle(title_of({}));
+        progress_->setWindowModality(Qt::ApplicationModal);
+        progress_->setMinimumDuration(500);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+    } else {
+        progress_->setLabelText(utf(text));
+    }
+    progress_->setValue(at);
+}
+
 Answer QtDialogs::message(const std::string& text, Buttons buttons, Icon icon,
                           const std::string& title) {
     QMessageBox box(parent_or_active(parent_));

@@ -4,6 +4,8 @@
 // as the old runtime did.
 #include "platform/dialogs.hpp"
 
+#include <QPointer>
+#include <QProgressDialog>
 #include <QWidget>
 
 class QFileDialog;
@@ -22,9 +24,12 @@ public:
                           const std::string& name) override;
     std::string save_file(const std::string& title, const std::string& folder, const std::string& name,
                           const std::string& extension) override;
+    // A modal box with a bar, shown once the work has lasted half a second.
+    void progress(const std::string& text, long long done, long long total) override;
 
 private:
     QWidget* parent_;
+    QPointer<QProgressDialog> progress_;
 };
 
 // Every file dialog of the program, before it shows: a size taken from the

@@ -15,10 +15,13 @@
 #include <QListView>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 using namespace vt::platform;
@@ -109,6 +112,14 @@ TEST(QtDialogs, InputBoxProposesAndEmptyIsCancel) {
 // shows its places' names whole (a home folder named as the user's is).
 TEST(QtDialogs, FileDialogSizesToTheScreen) {
     vt::testing::TempDir dir;
+    // Qt's file dialog remembers its side bar and columns in the user's
+    // settings: another run's must not size this one.
+    const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir / "config"));
+    struct Restores {
+        QString path;
+        ~Restores() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path); }
+    } restores{settings};
     const std::string largo = "Consultations of the spring course 2026 - second group.mdb";
     std::ofstream(dir / largo) << "x";
     const std::string casa = dir / "vantorell-counsellor-home";
@@ -148,6 +159,31 @@ TEST(QtDialogs, FileDialogSizesToTheScreen) {
     }
     // No place of this test stays in the dialogs' side bar.
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/shortcuts"));
+}
+
+// Long work without a window of its own (a database brought to this
+// version's form) shows a bar once it has lasted, and the bar goes with it.
+TEST(QtDialogs, ProgressShowsOnceTheWorkLastsAndGoesWhenItEnds) {
+    QtDialogs d;
+    auto barra = []() -> QProgressDialog* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) return p;
+        return nullptr;
+    };
+    const std::string texto = "Vantorell is bringing the database /x/Lugar_MS.mdb to the form of this version.";
+    d.progress(texto, 0, 300);
+    d.progress(texto, 1, 300);
+    EXPECT_EQ(barra(), nullptr) << "work that ends at once shows nothing";
+    QThread::msleep(600);
+    d.progress(texto, 150, 300);
+    QProgressDialog* p = barra();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->labelText().toStdString(), texto);
+    EXPECT_EQ(p->value(), p->maximum() / 2);
+    if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) p->grab().save(QStringLiteral("%1/progreso.png").arg(dir));
+    d.progress(texto, 300, 300);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(barra(), nullptr);
 }
 
 // The program's Open and Save boxes come up sized so.

@@ -8,6 +8,11 @@
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
 #include "data/ui/clientes_lista.hpp"
+#include "platform/database.hpp"
+#include "platform/textfile.hpp"
+#include "support/rutas.hpp"
+
+#include <filesystem>
 
 namespace vt::program::prueba {
 namespace {
@@ -40,6 +45,26 @@ TEST_F(ArranquePrograma, EveryWindowShowsTheProgramsIcon) {
         ASSERT_NE(w->frame(), nullptr);
         EXPECT_EQ(w->frame()->windowIcon().cacheKey(), icono.cacheKey()) << titulo(w);
     }
+}
+
+// The first start in its fresh folder: every supplied file in place as
+// supplied (the atlas too, copied while the cover was up) and no side file
+// of a copy left behind.
+TEST_F(ArranquePrograma, FirstStartLeavesEverySuppliedFileWholeAndNoSideFile) {
+    namespace fs = std::filesystem;
+    const std::string supl = vt::test::supplied_dir();
+    for (const auto& e : fs::recursive_directory_iterator(supl)) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), supl).string();
+        ASSERT_TRUE(fs::exists(programa().raiz + rel)) << rel;
+        // The databases and the profile are the user's to change; the others are as supplied.
+        if (e.path().extension() != ".mdb" && e.path().extension() != ".ts") {
+            EXPECT_TRUE(text::read_file(programa().raiz + rel) == text::read_file(e.path())) << rel;
+        }
+    }
+    EXPECT_EQ(platform::Database::damage(programa().raiz + "Lugar_MS.mdb"), std::nullopt);
+    for (const auto& e : fs::recursive_directory_iterator(programa().raiz))
+        EXPECT_EQ(e.path().filename().string().find(".vt-part"), std::string::npos) << e.path();
 }
 
 TEST_F(ArranquePrograma, CalculationComputesTheChosenClientsRadix) {
