@@ -272,7 +272,9 @@ TEST_F(Restauracion, UnaParadaEnCadaPasoDejaLaBaseEntera) {
             ASSERT_TRUE(WIFSIGNALED(estado)) << "the step was not reached";
             // Stopped: what is under the name is the old file or the whole new one.
             const bool antigua = fs::exists(viva()) && !vieja.empty() && text::read_file(viva()) == vieja;
-            if (fs::exists(viva()) && !antigua) EXPECT_EQ(nombres(viva()), c.nueva);
+            if (fs::exists(viva()) && !antigua) {
+                EXPECT_EQ(nombres(viva()), c.nueva);
+            }
             // The next start.
             dialogos.calls.clear();
             recupera_restos();
