@@ -25,13 +25,8 @@ void PrinterSurface::setup() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setResolution(600);
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        std::string folder = folder_.empty() ? folders().temp_folder : folder_;
-        if (!folder.empty() && folder.back() != '/') folder += '/';
-        pdf_file_ = folder + "vantorell.pdf";
-        printer_->setOutputFileName(QString::fromStdString(pdf_file_));
     } else {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        pdf_file_.clear();
     }
     printer_->setPageOrientation(QPageLayout::Landscape);
     set_scale_mode(ScaleMode::Twips);
@@ -77,8 +72,18 @@ QTransform PrinterSurface::base_transform() const {
 double PrinterSurface::twips_per_pixel_x() const { return 1440.0 / printer_->resolution(); }
 double PrinterSurface::twips_per_pixel_y() const { return 1440.0 / printer_->resolution(); }
 
+// The folder is the one in force when the document begins: the surface may
+// be made before the start has found the working folder.
+std::string PrinterSurface::pdf_file() const {
+    if (!pdf_) return {};
+    std::string folder = folder_.empty() ? folders().temp_folder : folder_;
+    if (folder.empty()) return {};
+    if (folder.back() != '/') folder += '/';
+    return folder + "vantorell.pdf";
+}
+
 std::string PrinterSurface::device_name() const {
-    return pdf_ ? pdf_file_ : printer_->printerName().toStdString();
+    return pdf_ ? pdf_file() : printer_->printerName().toStdString();
 }
 
 void PrinterSurface::set_orientation(int orientation) {
@@ -92,6 +97,14 @@ int PrinterSurface::orientation() const {
 QPainter* PrinterSurface::painter() {
     if (failed_) return nullptr;
     if (!painter_) {
+        if (pdf_) {
+            const std::string archivo = pdf_file();
+            if (archivo.empty()) {
+                failed_ = true;  // never a PDF in whatever folder the process runs in
+                return nullptr;
+            }
+            printer_->setOutputFileName(QString::fromStdString(archivo));
+        }
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(printer_.get())) {
             painter_.reset();

@@ -29,7 +29,9 @@ public:
 
     std::string device_name() const;
     bool to_pdf() const { return pdf_; }
-    std::string pdf_file() const { return pdf_file_; }
+    // The PDF a document begun now goes to; empty while there is no
+    // working folder (nothing is then written anywhere).
+    std::string pdf_file() const;
 
     // 1 portrait, 2 landscape (the old Orientation numbers).
     void set_orientation(int orientation);
@@ -59,7 +61,6 @@ private:
     std::unique_ptr<QPainter> painter_;
     bool pdf_ = false;
     bool failed_ = false;
-    std::string pdf_file_;
 };
 
 // The program's printer object.

@@ -2,6 +2,7 @@
 // units; the image targets are checked at a few pixels against the recording.
 #include <string>
 #include <unistd.h>
+#include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -231,6 +232,42 @@ TEST(Surfaces, SymbolFontSignIsDrawnTurnedAtItsPixelPosition) {
             if (dark(img.pixel(x, y))) (y < 100 ? above : below)++;
     EXPECT_GT(above, 30);
     EXPECT_EQ(below, 0);
+}
+
+// A surface made before the start has found the working folder writes its
+// PDF in the folder in force when the document begins, and none at all
+// while there is none: never in whatever folder the process runs in.
+TEST(Surfaces, PdfPrinterWritesOnlyInTheWorkingFolderInForce) {
+    const fs::path dir = fs::temp_directory_path() / ("vt_pdf_folder_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "run");
+    fs::create_directories(dir / "temp");
+    const fs::path antes = fs::current_path();
+    fs::current_path(dir / "run");
+    const std::string temp_antes = folders().temp_folder;
+    folders().temp_folder.clear();
+    {
+        PrinterSurface printer;
+        if (!printer.to_pdf()) {
+            folders().temp_folder = temp_antes;
+            fs::current_path(antes);
+            GTEST_SKIP() << "a system printer is installed";
+        }
+        EXPECT_EQ(printer.pdf_file(), "");
+        sample_page(printer);
+        EXPECT_FALSE(printer.end_doc());
+        EXPECT_TRUE(fs::is_empty(dir / "run"));
+
+        folders().temp_folder = (dir / "temp").string() + "/";
+        EXPECT_EQ(printer.device_name(), (dir / "temp" / "vantorell.pdf").string());
+        sample_page(printer);
+        EXPECT_TRUE(printer.end_doc());
+        EXPECT_TRUE(fs::exists(dir / "temp" / "vantorell.pdf"));
+        EXPECT_TRUE(fs::is_empty(dir / "run"));
+    }
+    folders().temp_folder = temp_antes;
+    fs::current_path(antes);
+    fs::remove_all(dir);
 }
 
 TEST(Surfaces, PdfPrinterTakesTheSamePageInTwips) {
