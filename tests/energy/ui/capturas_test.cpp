@@ -47,6 +47,7 @@ TEST_F(CapturasBalance, ThreeModesAndTheirPages) {
         dialogos.answers = {platform::Answer::Ok};
         w.print_Click();
     }
+    if (!cap.guarda()) return;  // the printed pages are kept only beside the pictures
     for (const auto& f : std::filesystem::directory_iterator(carpeta))
         if (f.path().extension() == ".pdf") std::filesystem::copy_file(f.path(), salida + f.path().filename().string(),
                                                                       std::filesystem::copy_options::overwrite_existing);
