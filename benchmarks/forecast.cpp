@@ -6,6 +6,7 @@
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/sujeto.hpp"
 #include "engine/tiempo.hpp"
 #include "forecast/diaria.hpp"

@@ -16,6 +16,7 @@
 
 #include "data/cache_carta.hpp"
 #include "data/clientes_tabla.hpp"
+#include "engine/sistema_casas.hpp"
 #include "figures/modelos.hpp"
 #include "platform/database.hpp"
 #include "research/busqueda.hpp"

@@ -3,6 +3,7 @@
 // start dates spread from 1900 to 2050, with the engine evaluations each
 // phase took (mean and maximum) as counters.
 #include "engine/carta.hpp"
+#include "engine/sistema_casas.hpp"
 #include "tables/efemerides.hpp"
 #include "tables/lunaciones.hpp"
 #include "settings/estado_orbes.hpp"

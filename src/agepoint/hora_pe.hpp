@@ -2,7 +2,6 @@
 // The universal birth moment of an age-point window and its shift by
 // minutes (the rectification tool), with the cusps of the shifted moment.
 #include "engine/zodiaco.hpp"
-#include "engine/casas.hpp"
 #include "engine/carta.hpp"
 
 #include <string>

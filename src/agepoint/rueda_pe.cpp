@@ -1,5 +1,7 @@
 #include "agepoint/rueda_pe.hpp"
 
+#include "drawing/anillo_anios.hpp"
+#include "drawing/anillo_planetas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"

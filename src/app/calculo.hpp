@@ -7,7 +7,6 @@
 // exist only in the record. Every path prepares its universal date with
 // prepara_fecha_carta, so a date is never shifted twice between calendars.
 #include "engine/zodiaco.hpp"
-#include "engine/casas.hpp"
 #include "engine/angulos.hpp"
 #include "engine/carta.hpp"
 

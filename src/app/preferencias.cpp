@@ -2,6 +2,7 @@
 
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"

@@ -4,7 +4,7 @@
 // Midheaven, and the draconic form of a radix for the radix-draconic
 // comparison. Plain values; the windows copy them into the wheel arrays.
 #include "drawing/rueda.hpp"
-#include "engine/casas.hpp"
+#include "engine/sistema_casas.hpp"
 
 #include <string>
 

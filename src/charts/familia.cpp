@@ -9,6 +9,7 @@
 #include "drawing/zonas_casas.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
 

@@ -1,6 +1,8 @@
 #include "charts/multiple.hpp"
 
 #include "charts/casas_nodal.hpp"
+#include "drawing/anillo_anios.hpp"
+#include "drawing/anillo_planetas.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"

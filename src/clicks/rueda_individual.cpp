@@ -1,4 +1,5 @@
 #include "clicks/rueda_individual.hpp"
+#include "drawing/anillo_planetas.hpp"
 
 namespace vt::clicks {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_aritmetica.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"

@@ -1,5 +1,7 @@
 #include "drawing/rueda.hpp"
 
+#include "drawing/anillo_anios.hpp"
+#include "drawing/anillo_planetas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"

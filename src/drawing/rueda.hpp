@@ -26,9 +26,8 @@
 //      it is the geometry of every redraw and of clicks on the wheel.
 // A new kind of step (a ring no wheel has yet) is a new Paso and one case in
 // dibuja_rueda, never a second composer.
-#include "drawing/anillo_anios.hpp"
-#include "drawing/anillo_planetas.hpp"
 #include "drawing/destino.hpp"
+#include "drawing/lugares_glifos.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "drawing/tipo_carta.hpp"
 
@@ -224,7 +223,14 @@ struct NumerosBandaRueda {
     double desplaza_y = 0;     // up, when it differs from left (0: desplaza)
 };
 
-// The ring members the steps place their points and years with.
+// The ring members the steps place their points and years with. A row only
+// points at them: the rows and their routines are in drawing/anillo_planetas.hpp
+// and drawing/anillo_anios.hpp, which the files that name a member include.
+struct MiembroAnillo;
+struct ParametrosAnios;
+extern const MiembroAnillo anillo_ventana;
+extern const MiembroAnillo anillo_exterior;
+extern const ParametrosAnios anios_ventana;
 struct MiembrosRueda {
     const MiembroAnillo* planetas = &drawing::anillo_ventana;
     const MiembroAnillo* planetas_2 = &drawing::anillo_exterior;  // the outer chart's ring

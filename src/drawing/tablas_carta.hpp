@@ -11,7 +11,7 @@
 // colours. The positions tables set num_puntos (11 in the Huber mode, else
 // n_cuerpos) and carta().casa_planetas of every listed body.
 #include "drawing/rueda_geometria.hpp"
-#include "engine/casas.hpp"
+#include "engine/regla_casas.hpp"
 
 #include <string>
 

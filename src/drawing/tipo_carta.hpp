@@ -4,7 +4,7 @@
 // DatosRueda. Inside the program the kind is TipoCarta; its text ("RADIX",
 // "NODAL", "HOUSE", ... or a technique's title) is what captions, page
 // titles and datos.tmp show, byte for byte.
-#include "engine/casas.hpp"
+#include "engine/regla_casas.hpp"
 
 #include <optional>
 #include <string>

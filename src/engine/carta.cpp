@@ -2,6 +2,7 @@
 
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
+#include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_calendario.hpp"
 #include "engine/fechas_universal.hpp"

@@ -5,14 +5,16 @@
 // state. Callers copy it into motor() with publica_carta where other
 // windows read the shared arrays.
 #include "engine/zodiaco.hpp"
-#include "engine/casas.hpp"
-#include "engine/cuerpos.hpp"
+#include "engine/codigos_cuerpo.hpp"
+#include "engine/evaluador.hpp"
 #include "engine/tiempo.hpp"
 
 #include <optional>
 #include <string>
 
 namespace vt::engine {
+
+enum class SistemaCasas;  // engine/sistema_casas.hpp
 
 struct EntradaCarta {
     double dia = 0, mes = 0, anio = 0;  // universal date, as prepared for charts

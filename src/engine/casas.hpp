@@ -1,7 +1,11 @@
 #pragma once
-// House cusps of the chart being computed, in the system of
-// motor().sistema_casas and the zodiac of motor().zodiaco, into
-// motor().cuspides_calculadas 1..12 (degrees; others untouched).
+// House cusps 1..12 of a chart. The program computes them as a value:
+// cuspides_carta, which calcula_carta and calcula_cuspides
+// (engine/carta.hpp) call, reads and writes no module state. calcula_casas
+// finds the same cusps in the system of motor().sistema_casas and the
+// zodiac of motor().zodiaco, into motor().cuspides_calculadas 1..12
+// (degrees; others untouched), keeping the working arrays there; only the
+// tests and benchmarks call it.
 //
 // Systems: KOCH (semi-arc trisection of the MC degree), KOCH1 (the same
 // cusps found by iterating the time at which the MC degree rose),
@@ -16,19 +20,19 @@
 // or never rises) and the iterations are bounded, so every system returns
 // finite cusps at every latitude and RAMC.
 //
-// Side effects: `oblicuidad` becomes |ε| for every system but KOCH, which
-// leaves it as passed; KOCH1 turns `hora` 0 into 1e-6. `ramc` is only read.
+// Side effects of calcula_casas: `oblicuidad` becomes |ε| for every system
+// but KOCH, which leaves it as passed; KOCH1 turns `hora` 0 into 1e-6.
+// `ramc` is only read.
 
+#include "engine/regla_casas.hpp"
 #include "engine/zodiaco.hpp"
+
 #include <optional>
 #include <string>
 
 namespace vt::engine {
 
-// The house systems, by the names the profile, the chart files and the
-// tables carry. Both spellings of the equal houses are kept apart so that a
-// name read is written back with the same bytes.
-enum class SistemaCasas { koch, koch1, topocentric, placidus, ecuatorial, equal, equal_houses };
+enum class SistemaCasas;  // engine/sistema_casas.hpp
 
 // The system a stored name stands for (exactly, upper case); none for any
 // other name.
@@ -68,7 +72,6 @@ void cuspides_carta(SistemaCasas sistema_casas, Zodiaco zodiaco,
 // ends before the next; anything no house 1..11 holds is house 12.
 // Radix: forward, house i from cusp i to cusp i + 1. Nodal: cusps run
 // backwards, house i - 1 lies from cusp i to cusp i - 1.
-enum class ReglaCasas { Radix, Nodal };
 int casa_de_posicion(double longitud, const double* tabla_cuspides, ReglaCasas regla);
 
 // House h (1..12) of cusps 1..12: from cusp h to the next (12 to 1), plus 360

@@ -19,11 +19,13 @@
 // codes of a chart compute them once, in whatever order and from whatever
 // caller, and every code gives to the bit what it gives on its own.
 
+#include "engine/codigos_cuerpo.hpp"
+#include "engine/evaluador.hpp"
+#include "engine/zodiaco.hpp"
+
 #include <string>
 
 namespace vt::engine {
-
-inline constexpr int n_codigos_cuerpo = 19;
 
 // The chart a body is computed into: rows of positions (code + 1, columns
 // 1-4), right ascension and declination by code, and what codes 14-18 read
@@ -37,10 +39,6 @@ struct FilasCarta {
     double ramc;
     const Zodiaco* zodiaco;
 };
-
-// How the position series are summed: by the generated straight-line code,
-// or by walking the term tables (slower; kept to check the generated code).
-enum class Evaluador { generado, tabla };
 
 // One code into that chart; motor() is not touched.
 void calcula_cuerpo(const FilasCarta& carta, double dia, double mes, double anio, double hora,

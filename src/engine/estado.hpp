@@ -3,12 +3,13 @@
 // time frame of its instant. Written one point per call by the engine, read
 // by every window. The house system and zodiac in force live here because
 // the engine reads them on every call; the settings write them.
-#include "engine/casas.hpp"
 #include "engine/zodiaco.hpp"
 
 #include <string>
 
 namespace vt::engine {
+
+enum class SistemaCasas;  // engine/sistema_casas.hpp
 
 struct EstadoMotor {
     // Rows 0..60, columns 0..6. Row code+1 holds point `code`.
@@ -35,7 +36,7 @@ struct EstadoMotor {
     double hora_sideral_cuspides[61] = {};  // hours, KOCH1 only (14, 15, 17, 18)
     std::string contador_texto;             // last Koch trisection multiplier
 
-    SistemaCasas sistema_casas = SistemaCasas::koch;
+    SistemaCasas sistema_casas{};  // KOCH
     Zodiaco zodiaco = Zodiaco::tropical;
     std::string texto_zodiaco = " TROPIC  ";
 };

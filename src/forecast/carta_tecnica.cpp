@@ -2,6 +2,7 @@
 
 #include "app/calculo.hpp"
 #include "app/registro.hpp"
+#include "engine/cuerpos.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
 

@@ -12,7 +12,6 @@
 // leaves a half-written chart behind; the caller that shows the chart
 // publishes it.
 #include "engine/zodiaco.hpp"
-#include "engine/casas.hpp"
 #include "engine/carta.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"

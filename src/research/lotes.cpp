@@ -13,6 +13,7 @@
 #include "engine/estado.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/fechas_universal.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/tiempo.hpp"
 #include "platform/database.hpp"
 #include "platform/text.hpp"

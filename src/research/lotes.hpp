@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "engine/zodiaco.hpp"
-#include "engine/casas.hpp"
 #include "figures/reconoce.hpp"
+
+namespace vt::engine {
+enum class SistemaCasas;  // engine/sistema_casas.hpp
+}
 
 namespace vt::research {
 

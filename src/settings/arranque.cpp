@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"

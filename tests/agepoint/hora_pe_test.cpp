@@ -7,6 +7,7 @@
 #include "app/calculo.hpp"
 #include "engine/estado.hpp"
 #include "engine/fechas_universal.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/sujeto.hpp"
 
 #include <cmath>

@@ -6,6 +6,7 @@
 
 #include "app/listado.hpp"
 #include "data/cache_carta.hpp"
+#include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "entorno.hpp"
 #include "platform/recording_surface.hpp"

@@ -7,6 +7,7 @@
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/tiempo.hpp"
 #include "entorno.hpp"
 #include "platform/folders.hpp"

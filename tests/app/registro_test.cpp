@@ -1,6 +1,7 @@
 #include "app/registro.hpp"
 
 #include "app/estado.hpp"
+#include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "entorno.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "app/preferencias.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "entorno.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"

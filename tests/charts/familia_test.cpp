@@ -1,8 +1,10 @@
 // The family model: what its aspect search writes to salid.d and salida.d
 // and the figures each record draws, on the window and on paper; its wheel
 // rows against the radix rows, and what its wheel draws.
+#include "drawing/anillo_planetas.hpp"
 #include "drawing/dibujo.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "support/rutas.hpp"
 #include "charts/entorno.hpp"
 

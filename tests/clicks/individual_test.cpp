@@ -3,6 +3,7 @@
 #include "clicks/contactos.hpp"
 #include "clicks/pagina_clicks.hpp"
 #include "clicks/rueda_individual.hpp"
+#include "drawing/anillo_planetas.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"

@@ -1,6 +1,7 @@
 #include "clicks/entorno.hpp"
 
 #include "clicks/contactos.hpp"
+#include "drawing/anillo_planetas.hpp"
 #include "drawing/glifos.hpp"
 #include "drawing/rueda.hpp"
 #include "engine/estado.hpp"

@@ -4,6 +4,7 @@
 #include "clicks/entorno.hpp"
 
 #include "clicks/rueda_combinada.hpp"
+#include "drawing/anillo_planetas.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_comun.hpp"
 #include "settings/estado_orbes.hpp"

@@ -2,7 +2,9 @@
 #include "drawing/carta_carga.hpp"
 
 #include "carta_comun.hpp"
+#include "engine/casas.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "platform/errors.hpp"
 #include "settings/estado_orbes.hpp"
 

@@ -4,6 +4,7 @@
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/tiempo.hpp"
 
 #include <gtest/gtest.h>

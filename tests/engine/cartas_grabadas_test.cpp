@@ -12,6 +12,7 @@
 #include "engine/casas.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/series.hpp"
+#include "engine/sistema_casas.hpp"
 #include "support/grabacion.hpp"
 
 #include <gtest/gtest.h>

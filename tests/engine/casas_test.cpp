@@ -2,6 +2,7 @@
 
 #include "engine/angulos.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/tiempo.hpp"
 
 #include <gtest/gtest.h>

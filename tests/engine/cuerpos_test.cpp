@@ -5,6 +5,7 @@
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/series.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/tiempo.hpp"
 
 #include <gtest/gtest.h>

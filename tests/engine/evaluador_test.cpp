@@ -4,6 +4,7 @@
 #include "engine/angulos.hpp"
 #include "engine/argumentos.hpp"
 #include "engine/carta.hpp"
+#include "engine/casas.hpp"
 #include "engine/series.hpp"
 
 #include <gtest/gtest.h>

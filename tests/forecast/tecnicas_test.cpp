@@ -2,6 +2,7 @@
 // program state set, each gives the same chart whatever the shared tables,
 // the profile, the subject and the language hold, and a changed input
 // changes the chart.
+#include "engine/sistema_casas.hpp"
 #include "forecast/diaria.hpp"
 #include "forecast/direcciones.hpp"
 #include "forecast/retornos.hpp"

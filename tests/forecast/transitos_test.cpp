@@ -6,6 +6,7 @@
 #include "agepoint/rueda_pe.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/carta.hpp"
+#include "engine/sistema_casas.hpp"
 #include "forecast/transitos.hpp"
 #include "settings/estado_orbes.hpp"
 

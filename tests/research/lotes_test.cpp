@@ -1,5 +1,6 @@
 // The research batches: house cusps in another system and the figure codes,
 // record by record and over a whole database, also when killed.
+#include "engine/sistema_casas.hpp"
 #include "support/rutas.hpp"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "settings/perfil.hpp"
 
 #include "entorno.hpp"

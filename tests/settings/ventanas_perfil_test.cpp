@@ -1,6 +1,7 @@
 // The profile and counsellor windows' logic: the labels, loading a listed
 // profile, creating one under a typed name, and the counsellor lines the
 // window shows.
+#include "engine/sistema_casas.hpp"
 #include "settings/ventanas_perfil.hpp"
 
 #include <filesystem>

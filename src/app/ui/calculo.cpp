@@ -20,6 +20,7 @@
 #include "drawing/carta_estado.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"

@@ -1,4 +1,5 @@
 #include "drawing/dibujo.hpp"
+#include "engine/estado.hpp"
 #include "forecast/ui/lista_eventos.hpp"
 #include "forecast/ui/rueda_transito.hpp"
 

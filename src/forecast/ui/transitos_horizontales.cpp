@@ -1,3 +1,4 @@
+#include "engine/estado.hpp"
 #include "forecast/ui/lista_eventos.hpp"
 #include "forecast/ui/transitos_horizontales.hpp"
 

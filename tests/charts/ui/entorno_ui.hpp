@@ -92,7 +92,9 @@ protected:
     static std::string registro(const std::string& nombre, const std::string& etiqueta = "[LT:22:52:00]",
                                 const Momento& mo = {}) {
         auto& m = engine::motor();
-        m.sistema_casas = vt::engine::SistemaCasas::koch;
+        // KOCH by its stored name, so that the many tests this header serves
+        // need not see the systems' header.
+        m.sistema_casas = *engine::sistema_casas_de("KOCH");
         m.zodiaco = vt::engine::Zodiaco::tropical;
         const double lat = mo.lat, lon_este = mo.lon_este;
         const double packed = engine::decimal_a_sexa4(std::fabs(lat));

@@ -6,6 +6,7 @@
 // /tmp/vt_rueda_vertical.png and /tmp/vt_rueda_comparada.png for a look.
 #include "drawing/dibujo.hpp"
 #include "engine/estado.hpp"
+#include "engine/sistema_casas.hpp"
 #include "support/rutas.hpp"
 #include "support/trazos.hpp"
 #include "drawing/carta_carga.hpp"

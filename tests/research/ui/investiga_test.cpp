@@ -1,5 +1,6 @@
 // The research window driven through its controls, inside the main window.
 // With VT_CAPTURAS naming a folder, pictures of both tabs are saved there.
+#include "engine/sistema_casas.hpp"
 #include "support/rutas.hpp"
 #include "support/disposicion.hpp"
 #include <QMdiArea>
