@@ -8,6 +8,7 @@
 #include "platform/temp_dir.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
@@ -114,12 +115,20 @@ TEST(QtDialogs, FileDialogSizesToTheScreen) {
         fit_to_screen(d, room);
         d.show();
         QApplication::processEvents();
+        auto* tree = d.findChild<QTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        // The folder is listed by a thread of its own: the columns take the
+        // widths of their contents once it is in.
+        QElapsedTimer listado;
+        listado.start();
+        while (tree->model()->rowCount(tree->rootIndex()) == 0 && listado.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QApplication::processEvents();
         EXPECT_TRUE(room.contains(d.geometry())) << d.geometry().x() << "," << d.geometry().y();
         EXPECT_GE(d.width(), room.width() / 2);
         EXPECT_GE(d.height(), room.height() / 2);
         EXPECT_EQ(d.viewMode(), QFileDialog::Detail);
-        auto* tree = d.findChild<QTreeView*>();
-        ASSERT_NE(tree, nullptr);
+        ASSERT_GT(tree->model()->rowCount(tree->rootIndex()), 0) << "the folder was not listed";
         const int nombre = tree->header()->sectionSize(0);
         EXPECT_GE(nombre, tree->fontMetrics().horizontalAdvance(QString::fromStdString(largo)) + 2 * tree->iconSize().width());
         // The other columns stay in sight beside it.

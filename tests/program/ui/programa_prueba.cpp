@@ -125,6 +125,19 @@ QAction* busca(const QList<QAction*>& lista, const std::string& caption) {
     return nullptr;
 }
 
+// The windows an earlier test left loaded and hidden (Quit hides a window
+// and keeps its state; so does cierra_ventanas with the calculation window)
+// are unloaded by their close box: a fresh start has loaded none of them.
+// A window whose close box only hides it stays, as through a whole session.
+void descarga_ocultas() {
+    for (QMdiSubWindow* s : principal().area()->subWindowList()) {
+        auto* w = dynamic_cast<platform::ui::ChildWindow*>(s->widget());
+        if (!w || w == &data::ui::frm_datos() || s->isVisible()) continue;
+        s->close();
+        procesa();
+    }
+}
+
 } // namespace
 
 Programa& programa() {
@@ -144,10 +157,16 @@ void procesa() {
 
 void ProgramaTest::SetUp() {
     programa();
+    // The main window has the keyboard, as the start leaves it: offscreen no
+    // window manager gives it back after a real dialog an earlier test showed.
+    platform::set_dialogs(&dialogos());
+    principal().activateWindow();
+    QApplication::setActiveWindow(&principal());
     dialogos().answers.clear();
     dialogos().inputs.clear();
     dialogos().files.clear();
     cierra_ventanas();
+    descarga_ocultas();
     // Group analysis off, as a test that switched it on leaves it.
     if (data::clientes().analisis_grupo) {
         data::ui::frm_datos().Command2->click();
@@ -188,7 +207,8 @@ bool elige(const std::vector<std::string>& ruta) {
         camino += (camino.empty() ? "" : " > ") + c;
         QAction* a = busca(lista, c);
         if (!a) {
-            ADD_FAILURE() << "no menu entry " << camino;
+            ADD_FAILURE() << "no menu entry " << camino << " (the bar shows " << barra().join(", ").toStdString()
+                          << "; active: " << titulo(activa()) << ")";
             return false;
         }
         if (!a->isEnabled() || !a->isVisible()) {
