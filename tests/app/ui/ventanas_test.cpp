@@ -187,7 +187,7 @@ TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {
     settings::ajustes_perfil().calculo_pendiente = true;
     k.Form_Activate();
     EXPECT_EQ(antes, k.Picture1()->size());
-    if (const char* png = std::getenv("VT_SCREENSHOT")) principal->grab().save(png);
+    if (const char* c = std::getenv("VT_CAPTURAS")) principal->grab().save(QString(c) + "/calculo.png");
 
     // The mouse wheel over the listing scrolls it down and back.
     QScrollBar* barra = k.VScroll1();

@@ -133,7 +133,7 @@ TEST(QtDialogs, FileDialogSizesToTheScreen) {
         EXPECT_GE(nombre, tree->fontMetrics().horizontalAdvance(QString::fromStdString(largo)) + 2 * tree->iconSize().width());
         // The other columns stay in sight beside it.
         EXPECT_LE(tree->header()->length(), tree->viewport()->width() + 1);
-        if (const char* p = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* p = std::getenv("VT_CAPTURAS"))
             d.grab().save(QStringLiteral("%1/archivo-%2.png").arg(p).arg(room.width()));
         d.hide();
     }
