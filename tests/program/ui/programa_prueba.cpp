@@ -172,7 +172,9 @@ QAction* busca(const QList<QAction*>& lista, const std::string& caption) {
 // The windows an earlier test left loaded and hidden (Quit hides a window
 // and keeps its state; so does cierra_ventanas with the calculation window)
 // are unloaded by their close box: a fresh start has loaded none of them.
-// A window whose close box only hides it stays, as through a whole session.
+// The calculation window's unload drops the relocation place and the event
+// analysis, as the user's return to DATA ENTRY does. A window whose close
+// box only hides it stays, as through a whole session.
 void descarga_ocultas() {
     for (QMdiSubWindow* s : principal().area()->subWindowList()) {
         auto* w = dynamic_cast<platform::ui::ChildWindow*>(s->widget());
