@@ -20,7 +20,7 @@
 //   bench_aperturas_ui --benchmark_filter='Arranque'
 // Arranque/primera/... starts each time on a fresh home folder, which the
 // start fills from the supplied files; Arranque/... on one it filled before.
-// VT_PANTALLA=1920x1080 changes the screen; with VT_SCREENSHOT_DIR each
+// VT_PANTALLA=1920x1080 changes the screen; with VT_CAPTURAS each
 // process keeps a picture of the main window after the first opening.
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"

@@ -58,24 +58,28 @@ TEST_F(AspectosPe, VentanaCruzando0AriesYFilasAnchas) {
     EXPECT_EQ(h[0], h[1]);
     EXPECT_EQ(h[0].cuerpo, 3);
 
-    // Reaches 0.63 behind and 1.0 ahead: 0.945 and 1.5 for rows 1 and 15,
-    // unchanged for the others.
-    const VentanaPe v{100, 99.37, 101};
+    // Reaches 0.63 behind and 1.0 ahead of the age point (100 unless given):
+    // 0.945 and 1.5 for rows 1 and 15, unchanged for the others.
     struct Caso {
         int fila;
         double lon;
         bool hit;
+        double pe = 100;
     } casos[] = {
         {1, 101.49, true}, {1, 101.51, false}, {1, 99.06, true}, {1, 99.05, false},
         {15, 11.49, true}, {15, 11.51, false}, {15, 189.06, true}, {15, 189.05, false},
         {6, 10.99, true},  {6, 11.01, false},  {6, 189.38, true}, {6, 189.36, false},
+        // A point at 10 squares 100 and 280; one at 300 trines 60 and 180.
+        {6, 10, true, 100}, {6, 10, true, 280}, {7, 300, true, 60}, {7, 300, true, 180},
+        {7, 300, false, 100},
     };
     for (const auto& k : casos) {
-                for (int r = 1; r <= 15; ++r) settings::ajustes_orbes().tabla_aspectos[r][0] = r == k.fila;
+        for (int r = 1; r <= 15; ++r) settings::ajustes_orbes().tabla_aspectos[r][0] = r == k.fila;
         for (double& p : puntos) p = 250;
         puntos[2] = k.lon;
+        const VentanaPe v{k.pe, k.pe - 0.63, k.pe + 1};
         const auto r = busca_aspectos_pe(puntos, 11, tablas_ajustes(), v);
-        EXPECT_EQ(!r.empty(), k.hit) << "row " << k.fila << " at " << k.lon;
+        EXPECT_EQ(!r.empty(), k.hit) << "row " << k.fila << " at " << k.lon << ", age point " << k.pe;
     }
 }
 

@@ -1,7 +1,8 @@
 // The calculation window's listing, datosn.tmp, datos.tmp of the local chart
 // and the client cache for a handful of real clients and every house system
 // and zodiac, against what they were when recorded (tests/data/calculo).
-// VT_GRABA_CALCULO=1 writes the recording instead of comparing with it.
+// VT_GRABA_CALCULO=1 writes the recording instead of comparing with it
+// (tests/support/grabacion.hpp).
 #include "app/calculo.hpp"
 
 #include "app/listado.hpp"
@@ -11,10 +12,9 @@
 #include "entorno.hpp"
 #include "platform/recording_surface.hpp"
 #include "settings/estado_fuentes.hpp"
+#include "support/grabacion.hpp"
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace vt::app::prueba {
@@ -49,11 +49,6 @@ std::string legible(const std::string& s) {
         }
     }
     return r;
-}
-
-std::string ruta_grabacion() {
-    const char* base = std::getenv("VT_TEST_DATA");
-    return std::string(base ? base : "tests/data") + "/calculo/cartas.txt";
 }
 
 } // namespace
@@ -97,24 +92,7 @@ TEST_F(CalculoGrabado, ListingRecordsAndCacheAreWhatTheyWere) {
         caso(clientes[1], "KOCH", zodiaco);
     }
 
-    if (std::getenv("VT_GRABA_CALCULO")) {
-        std::ofstream(ruta_grabacion(), std::ios::binary) << todo.str();
-        GTEST_SKIP() << "recorded " << ruta_grabacion();
-    }
-    std::ifstream in(ruta_grabacion(), std::ios::binary);
-    ASSERT_TRUE(in) << ruta_grabacion();
-    std::ostringstream grabado;
-    grabado << in.rdbuf();
-    // Line by line, so that a failure names the first line that moved.
-    std::istringstream a(grabado.str()), b(todo.str());
-    std::string la, lb;
-    int n = 0;
-    while (std::getline(a, la)) {
-        ++n;
-        ASSERT_TRUE(std::getline(b, lb)) << "line " << n << " missing";
-        ASSERT_EQ(la, lb) << "line " << n;
-    }
-    EXPECT_FALSE(std::getline(b, lb)) << "more lines than recorded";
+    vt::prueba::compara_o_graba("VT_GRABA_CALCULO", vt::prueba::dato_prueba("calculo/cartas.txt"), todo.str());
 }
 
 } // namespace vt::app::prueba

@@ -6,7 +6,7 @@
 // plain iteration (within half a second of arc).
 // VT_GRABA_MOTOR=1 writes the recording instead of comparing with it (only
 // for a change of results that is meant: the recording is what the engine
-// gave before it shared the work of an instant); under CI it fails instead.
+// gave before it shared the work of an instant; tests/support/grabacion.hpp).
 #include "engine/angulos.hpp"
 #include "engine/carta.hpp"
 #include "engine/casas.hpp"
@@ -40,15 +40,9 @@ const char* const zodiacos[] = {"T", "S", "D"};
 // their opposites.
 bool cuspide_iterada(int c) { return c != 1 && c != 4 && c != 7 && c != 10; }
 
-std::string ruta() {
-    const char* base = std::getenv("VT_TEST_DATA");
-    return std::string(base ? base : "tests/data") + "/ephemeris/recorded-charts.tsv";
-}
+std::string ruta() { return vt::prueba::dato_prueba("ephemeris/recorded-charts.tsv"); }
 
-bool graba() {
-    const char* g = std::getenv("VT_GRABA_MOTOR");
-    return g && std::string(g) == "1" && !vt::prueba::en_ci();
-}
+bool graba() { return vt::prueba::graba_de_nuevo("VT_GRABA_MOTOR", ruta()); }
 
 std::string hex(double x) {
     char b[40];
@@ -198,8 +192,8 @@ void escribe_linea(std::ostream& o, char tipo, const std::vector<double>& entrad
     o << '\n';
 }
 
-void escribe() {
-    std::ofstream o(ruta(), std::ios::binary);
+std::string escribe() {
+    std::ostringstream o;
     o << "# kind\tinputs...\tvalues... (hexadecimal floats). C: day month year hour longitude "
          "latitude zodiac(0 T 1 S 2 D), frame, cusps of KOCH KOCH1 TOPOCENTRIC PLACIDUS "
          "ECUATORIAL EQUAL, rows 1-19 columns 1-4, right ascensions, declinations. "
@@ -213,6 +207,7 @@ void escribe() {
     for (const CasoPlacidus& p : casos_placidus())
         escribe_linea(o, 'P', {p.latitud, p.ramc, p.eps}, valores_placidus(p));
     for (double t : instantes_pluton()) escribe_linea(o, 'T', {t}, valores_pluton(t));
+    return o.str();
 }
 
 Grabacion lee() {
@@ -311,10 +306,8 @@ void compara_carta(const std::vector<double>& grabada, const std::vector<double>
 } // namespace
 
 TEST(CartasGrabadas, WholeChartsAreWhatTheyWereInEveryHouseSystem) {
-    if (std::getenv("VT_GRABA_MOTOR") && vt::prueba::en_ci())
-        ADD_FAILURE() << "VT_GRABA_MOTOR under CI: " << ruta() << " is compared, not rewritten";
     if (graba()) {
-        escribe();
+        vt::prueba::escribe_grabacion(ruta(), escribe());
         GTEST_SKIP() << "recorded " << ruta();
     }
     const Grabacion& g = grabacion();

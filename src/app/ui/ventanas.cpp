@@ -1,5 +1,8 @@
 #include "app/ui/ventanas.hpp"
 
+#include "app/estado.hpp"
+#include "settings/estado_perfil.hpp"
+
 #include "platform/dialogs.hpp"
 #include "platform/print_target.hpp"
 #include "platform/text.hpp"
@@ -89,9 +92,14 @@ platform::PreviewClient* cliente_previa() {
 }
 
 void prepara_vista_previa() {
-    auto& v = platform::ui::preview_window();
-    v.client = cliente_previa;
-    v.choose_file = elige_bmp;
+    // Also for a preview window loaded again after its close box: without
+    // them its Print would do nothing and its page would not show.
+    platform::ui::on_preview_loaded([](platform::ui::PreviewWindow& v) {
+        v.client = cliente_previa;
+        v.choose_file = elige_bmp;
+        v.screen_width = settings::ajustes_perfil().screen_width;
+        v.window_height = app().window_height;
+    });
 }
 
 } // namespace vt::app::ui

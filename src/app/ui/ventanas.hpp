@@ -35,8 +35,9 @@ void restablece_destino(const platform::Surface* s);
 // form_activo as the preview window's client, when it prints.
 platform::PreviewClient* cliente_previa();
 
-// Points the preview window at form_activo and gives its Save command a
-// file dialog that asks before replacing a file.
+// Points every preview window loaded at form_activo, gives its Save command
+// a file dialog that asks before replacing a file, and places it as the
+// main window places its children.
 void prepara_vista_previa();
 
 } // namespace vt::app::ui

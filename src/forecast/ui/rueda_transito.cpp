@@ -100,6 +100,9 @@ void FrmTransito::Form_Activate() {
     coloca_ventana();
     sigue_opcion_datos(*op_);
     surface().clear();
+    // An opening defines the date anew (with an event chosen, the event's),
+    // also in a window Quit kept loaded with the date it showed before.
+    const bool apertura = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
     if (a.analisis_eventos) {
         Combo1_->show();
         n_eventos_ = llena_lista_eventos(Combo1_);
@@ -141,7 +144,7 @@ void FrmTransito::Form_Activate() {
     hora_ = hora_de_registro(drawing::carta().hora_carta);
     radix_transito();
     cabecera();
-    if ((e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size()) || fecha_.dia == 0) {
+    if (apertura || fecha_.dia == 0) {
         surface().clear();
         if (!define_fecha_transito()) {
             set_pointer(Pointer::Default);

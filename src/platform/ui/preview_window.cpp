@@ -225,9 +225,21 @@ void PreviewWindow::back_Click() {
     quit_back_as_left();
 }
 
+namespace {
+QPointer<PreviewWindow> preview_slot;
+std::function<void(PreviewWindow&)> preview_setup;
+} // namespace
+
 PreviewWindow& preview_window() {
-    static QPointer<PreviewWindow> slot;
-    return load_window(slot);
+    if (preview_slot) return *preview_slot;
+    PreviewWindow& w = load_window(preview_slot);
+    if (preview_setup) preview_setup(w);
+    return w;
+}
+
+void on_preview_loaded(std::function<void(PreviewWindow&)> setup) {
+    preview_setup = std::move(setup);
+    if (preview_slot && preview_setup) preview_setup(*preview_slot);
 }
 
 } // namespace vt::platform::ui

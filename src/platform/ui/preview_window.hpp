@@ -70,5 +70,8 @@ private:
 
 // The preview window, loaded on first use.
 PreviewWindow& preview_window();
+// Runs on the preview window loaded now and on every one loaded later (its
+// close box unloads it): what the program gives each of them.
+void on_preview_loaded(std::function<void(PreviewWindow&)> setup);
 
 } // namespace vt::platform::ui

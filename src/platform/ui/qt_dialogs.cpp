@@ -187,10 +187,11 @@ void fit_to_screen(QFileDialog& d, const QRect& room) {
         side_more = std::max(0, side_need - side->sizeHint().width());
     }
     // Two thirds of a large screen, and room for long names and their dates
-    // on a small one (800 px where the screen has it, and what the side bar
-    // takes beyond Qt's own); never smaller than the box Qt chooses, never
-    // past the screen.
-    const int width = std::max(room.width() * 65 / 100, std::min(room.width() * 85 / 100, 800) + side_more);
+    // on a small one (900 px where the screen has it: the size, type and date
+    // columns and the places pane take about 500, and what the side bar takes
+    // beyond Qt's own); never smaller than the box Qt chooses, never past the
+    // screen.
+    const int width = std::max(room.width() * 65 / 100, std::min(room.width() * 90 / 100, 900) + side_more);
     const QSize least = d.sizeHint().boundedTo(room.size());
     const QSize size = QSize(width, room.height() * 65 / 100).expandedTo(least).boundedTo(room.size());
     d.resize(size);

@@ -69,6 +69,9 @@ protected:
 } // namespace
 
 TEST_F(Ventanas, PreviewPagesNumberOnAndPrintGoesBackToTheWindow) {
+    // The children's place, as the main window's activation hands it on.
+    settings::ajustes_perfil().screen_width = 15000;
+    principal->MDIForm_Activate();
     Pagina p;
     principal->show_child(&p);
     ui::registra_activa(&p);
@@ -90,6 +93,19 @@ TEST_F(Ventanas, PreviewPagesNumberOnAndPrintGoesBackToTheWindow) {
 
     v.print_page_Click();
     EXPECT_EQ(std::vector<int>{1}, p.impresiones);
+
+    // The close box unloads the preview: the one loaded next still prints
+    // back to the window and takes the place the first one had.
+    p.preview_Click(1);
+    const QSize tam = v.frame()->size();
+    v.frame()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p.preview_Click(1);
+    auto& otra = platform::ui::preview_window();
+    ASSERT_TRUE(otra.shown());
+    EXPECT_EQ(otra.frame()->size(), tam);
+    otra.print_page_Click();
+    EXPECT_EQ((std::vector<int>{1, 1}), p.impresiones);
     principal->area()->removeSubWindow(p.frame());
 }
 
@@ -171,7 +187,7 @@ TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {
     settings::ajustes_perfil().calculo_pendiente = true;
     k.Form_Activate();
     EXPECT_EQ(antes, k.Picture1()->size());
-    if (const char* png = std::getenv("VT_SCREENSHOT")) principal->grab().save(png);
+    if (const char* c = std::getenv("VT_CAPTURAS")) principal->grab().save(QString(c) + "/calculo.png");
 
     // The mouse wheel over the listing scrolls it down and back.
     QScrollBar* barra = k.VScroll1();

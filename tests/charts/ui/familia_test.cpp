@@ -30,11 +30,11 @@ protected:
         drawing::aspectos().modo_huber = true;
     }
     static void guarda(QWidget* w, const char* nombre) {
-        if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* dir = std::getenv("VT_CAPTURAS"))
             w->grab().save(QString::fromStdString(std::string(dir) + "/" + nombre));
     }
     void guarda_previa(const char* nombre) {
-        if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* dir = std::getenv("VT_CAPTURAS"))
             QImage(QString::fromStdString(platform::page_file_name(carpeta, platform::print_state().page_file_number)))
                 .save(QString::fromStdString(std::string(dir) + "/" + nombre));
     }

@@ -29,13 +29,13 @@ protected:
         drawing::publica_tipo_carta("RADIX");
     }
     static void guarda(QWidget* w, const char* nombre) {
-        if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) {
+        if (const char* dir = std::getenv("VT_CAPTURAS")) {
             QWidget* marco = w->parentWidget() ? w->parentWidget() : w;
             marco->grab().save(QString::fromStdString(std::string(dir) + "/" + nombre));
         }
     }
     void guarda_previa(const char* nombre) {
-        if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* dir = std::getenv("VT_CAPTURAS"))
             QImage(QString::fromStdString(platform::page_file_name(carpeta, platform::print_state().page_file_number)))
                 .save(QString::fromStdString(std::string(dir) + "/" + nombre));
     }

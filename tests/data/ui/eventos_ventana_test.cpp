@@ -1,7 +1,7 @@
 // The event window on a sample atlas and a fresh events database: groups,
 // entry and display of events with the place panel and the zone offset,
 // the summary, the exits that switch event analysis. With
-// VT_SCREENSHOT_DIR set the tests keep pictures of the window there.
+// VT_CAPTURAS set the tests keep pictures of the window there.
 #include "support/rutas.hpp"
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ protected:
     }
     void foto(const std::string& nombre) {
         QApplication::processEvents();
-        if (const char* d = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* d = std::getenv("VT_CAPTURAS"))
             principal->grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");
     }
     void elige(QComboBox* c, const std::string& texto) {

@@ -1,5 +1,5 @@
 // The atlas window, the home-location window and the client editor's place
-// panel on a sample atlas. With VT_SCREENSHOT_DIR set the tests also keep
+// panel on a sample atlas. With VT_CAPTURAS set the tests also keep
 // pictures of the windows there (run them on a real display for those).
 #include "support/rutas.hpp"
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ protected:
     }
     void foto(const std::string& nombre) {
         QApplication::processEvents();
-        if (const char* d = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* d = std::getenv("VT_CAPTURAS"))
             principal->grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");
     }
     void elige_ciudad(QComboBox* lista, const std::string& ciudad) {

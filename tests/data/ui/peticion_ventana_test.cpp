@@ -1,7 +1,7 @@
 // The dated-chart request window on a sample atlas and a small events
 // database: loading, activation in and out of event mode with the stored
 // events, the date entry, the zone buttons, Calculate through recording
-// technique hooks, and close. With VT_SCREENSHOT_DIR set the tests keep
+// technique hooks, and close. With VT_CAPTURAS set the tests keep
 // pictures of the window there.
 #include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
@@ -103,7 +103,7 @@ protected:
     }
     void foto(const std::string& nombre) {
         QApplication::processEvents();
-        if (const char* d = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* d = std::getenv("VT_CAPTURAS"))
             principal->grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");
     }
     // What a technique menu puts into the window for a client in Madrid.

@@ -1,5 +1,5 @@
-// One chart's aspect lines painted on a real image. Set VT_ASPECTOS_PNG to a
-// file name to keep the picture for a look.
+// One chart's aspect lines painted on a real image. With VT_CAPTURAS set to
+// a folder the picture is kept there (aspectos.png) for a look.
 #include "drawing/aspectos.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
@@ -80,7 +80,7 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     aspectos() = EstadoAspectos{};
 
     const QImage img = s.area_image();
-    if (const char* png = std::getenv("VT_ASPECTOS_PNG")) img.save(png);
+    if (const char* c = std::getenv("VT_CAPTURAS")) img.save(QString(c) + "/aspectos.png");
     // The disc: white inside, its black outline at the radius.
     EXPECT_EQ(QColor(img.pixel(320, 240)), QColor(Qt::white));
     EXPECT_LT(std::min(qGray(img.pixel(320 + 16, 240)), qGray(img.pixel(320 + 15, 240))), 160);  // antialiased edge

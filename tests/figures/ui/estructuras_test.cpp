@@ -72,7 +72,7 @@ protected:
     }
 
     static void guarda(QWidget* w, const char* nombre) {
-        if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) {
+        if (const char* dir = std::getenv("VT_CAPTURAS")) {
             QWidget* marco = w->parentWidget() ? w->parentWidget() : w;
             marco->grab().save(QString::fromStdString(std::string(dir) + "/" + nombre));
         }
@@ -147,7 +147,7 @@ TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
     EXPECT_EQ(platform::print_state().page_file_number, antes + 1);
     EXPECT_TRUE(vp.previous_button()->isHidden());
     EXPECT_FALSE(vp.next_button()->isHidden());
-    if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) {
+    if (const char* dir = std::getenv("VT_CAPTURAS")) {
         QImage(QString::fromStdString(platform::page_file_name(carpeta, platform::print_state().page_file_number)))
             .save(QString::fromStdString(std::string(dir) + "/figuras-previa1.png"));
         vp.next_page_Click();
@@ -164,7 +164,7 @@ TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {
     EXPECT_EQ(dialogos.calls.back().text.rfind("Printing in \r", 0), 0u);
     w.print_Click(0);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))
+    if (const char* dir = std::getenv("VT_CAPTURAS"))
         std::filesystem::copy_file(pdf, std::string(dir) + "/figuras.pdf", std::filesystem::copy_options::overwrite_existing);
 }
 

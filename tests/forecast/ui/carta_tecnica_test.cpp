@@ -2,7 +2,7 @@
 // chart through the request, the record kept against other windows, the
 // caption and header, the stored-event recomputation through recording
 // hooks, the Balance entries by mode, the Options redraw of a horary chart
-// and the pages. Pictures go to VT_SCREENSHOT_DIR when it is set.
+// and the pages. Pictures go to VT_CAPTURAS when it is set.
 #include "engine/estado.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "support/rutas.hpp"
@@ -78,11 +78,11 @@ protected:
     }
     void foto(const std::string& nombre) {
         QApplication::processEvents();
-        if (const char* d = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* d = std::getenv("VT_CAPTURAS"))
             principal.grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");
     }
     void foto_previa(const std::string& nombre) {
-        if (const char* d = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* d = std::getenv("VT_CAPTURAS"))
             platform::ui::preview_canvas().area_image().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"));
     }
     data::ResultadoPeticion pide(int tecnica, const std::string& fecha = "01/06/2001", const std::string& hora = "12:00") {

@@ -219,6 +219,14 @@ TEST_F(VentanaTransitoEventos, UntilAnEventIsChosenTheDateIsAsked) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(dialogos.calls.size(), preguntas);
     EXPECT_EQ(w.fecha_transito(), (Fecha{12, 6, 1999}));
+    // Quit keeps the window with the date it showed last; the next opening
+    // takes the chosen event's date again.
+    w.boton("Command12")->click();
+    EXPECT_EQ(w.fecha_transito(), (Fecha{13, 6, 1999}));
+    w.salir_Click();
+    abre("");
+    EXPECT_EQ(w.fecha_transito(), (Fecha{12, 6, 1999}));
+    EXPECT_EQ(dialogos.calls.size(), preguntas);
 }
 
 TEST_F(VentanaTransitoEventos, Capturas) {

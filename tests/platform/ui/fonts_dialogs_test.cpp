@@ -9,6 +9,7 @@
 #include "platform/temp_dir.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -136,6 +137,15 @@ TEST(QtDialogs, FileDialogSizesToTheScreen) {
         fit_to_screen(d, room);
         d.show();
         QApplication::processEvents();
+        auto* tree = d.findChild<QTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        // The folder is listed by a thread of its own: the columns take the
+        // widths of their contents once it is in.
+        QElapsedTimer listado;
+        listado.start();
+        while (tree->model()->rowCount(tree->rootIndex()) == 0 && listado.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QApplication::processEvents();
         auto* side = d.findChild<QListView*>(QStringLiteral("sidebar"));
         ASSERT_NE(side, nullptr);
         ASSERT_EQ(side->model()->rowCount(), 2);
@@ -147,13 +157,12 @@ TEST(QtDialogs, FileDialogSizesToTheScreen) {
         EXPECT_GE(d.width(), room.width() / 2);
         EXPECT_GE(d.height(), room.height() / 2);
         EXPECT_EQ(d.viewMode(), QFileDialog::Detail);
-        auto* tree = d.findChild<QTreeView*>();
-        ASSERT_NE(tree, nullptr);
+        ASSERT_GT(tree->model()->rowCount(tree->rootIndex()), 0) << "the folder was not listed";
         const int nombre = tree->header()->sectionSize(0);
         EXPECT_GE(nombre, tree->fontMetrics().horizontalAdvance(QString::fromStdString(largo)) + 2 * tree->iconSize().width());
         // The other columns stay in sight beside it.
         EXPECT_LE(tree->header()->length(), tree->viewport()->width() + 1);
-        if (const char* p = std::getenv("VT_SCREENSHOT_DIR"))
+        if (const char* p = std::getenv("VT_CAPTURAS"))
             d.grab().save(QStringLiteral("%1/archivo-%2.png").arg(p).arg(room.width()));
         d.hide();
     }

@@ -1,5 +1,6 @@
 // The window layer on screen: a main window with one child
-// window and its drawing. VT_SCREENSHOT names the PNG to keep.
+// window and its drawing. With VT_CAPTURAS set to a folder the picture is
+// kept there (screenshot.png).
 #include "platform/ui/demo.hpp"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,13 @@
 #include <filesystem>
 
 TEST(Screenshot, MainWindowWithOneChildWindow) {
-    const char* wanted = std::getenv("VT_SCREENSHOT");
+    const char* wanted = std::getenv("VT_CAPTURAS");
     std::string carpeta;
     if (!(wanted && *wanted)) {
         carpeta = (std::filesystem::temp_directory_path() / "vt-screenshot-XXXXXX").string();
         ASSERT_NE(mkdtemp(carpeta.data()), nullptr);
     }
-    const std::string png = wanted && *wanted ? std::string(wanted) : carpeta + "/screenshot.png";
+    const std::string png = (wanted && *wanted ? std::string(wanted) : carpeta) + "/screenshot.png";
     ASSERT_TRUE(vt::platform::ui::save_demo_screenshot(png));
     const QImage img(QString::fromStdString(png));
     ASSERT_FALSE(img.isNull());

@@ -160,7 +160,7 @@ TEST_F(CalendarWidgetTest, LeavingTheControlRaisesLostFocus) {
 
 TEST_F(CalendarWidgetTest, GrabShowsTheMonthWithTheSelectedDayMarked) {
     const QImage img = window.grab().toImage();
-    if (const char* dir = std::getenv("VT_GRAB_DIR")) img.save(QString(dir) + "/vtcalendar.png");
+    if (const char* dir = std::getenv("VT_CAPTURAS")) img.save(QString(dir) + "/vtcalendar.png");
     const VTCalendar& m = cal->model();
     auto at = [&](int x, int y) { return img.pixelColor(cal->x() + x, cal->y() + y); };
     // The selected cell has a black inner edge at the top, the others a light one.

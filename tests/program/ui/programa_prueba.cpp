@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
@@ -24,6 +26,7 @@
 #include "data/eventos.hpp"
 #include "data/eventos_estado.hpp"
 #include "data/eventos_lectura.hpp"
+#include "data/grupo.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "data/ui/eventos.hpp"
 #include "data/ui/lugares.hpp"
@@ -82,6 +85,46 @@ void llena_bases(const std::string& raiz) {
     data::eventos().grupo_eventos = grupo_eventos;
 }
 
+// The records a test may change: the client databases, the events and the
+// group file, as the start left them (by path).
+std::map<std::string, std::string>& registros_iniciales() {
+    static std::map<std::string, std::string> r;
+    return r;
+}
+
+std::vector<std::string> archivos_registros(const std::string& raiz) {
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(platform::folders().databases_folder, ec))
+        if (e.is_regular_file()) r.push_back(e.path().string());
+    for (const std::string& a : {data::archivo_eventos(raiz), data::ruta_grupo()})
+        if (std::filesystem::exists(a)) r.push_back(a);
+    return r;
+}
+
+std::string bytes_de(const std::string& archivo) {
+    std::ifstream f(archivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Puts the records back as the start left them; whether any had changed.
+bool repone_registros(const std::string& raiz) {
+    bool cambiados = false;
+    const auto& iniciales = registros_iniciales();
+    for (const std::string& a : archivos_registros(raiz))
+        if (!iniciales.count(a)) {
+            std::error_code ec;
+            std::filesystem::remove(a, ec);
+            cambiados = true;
+        }
+    for (const auto& [a, bytes] : iniciales) {
+        if (std::filesystem::exists(a) && bytes_de(a) == bytes) continue;
+        std::ofstream(a, std::ios::binary | std::ios::trunc) << bytes;
+        cambiados = true;
+    }
+    return cambiados;
+}
+
 Programa* arranca() {
     auto* p = new Programa;
     std::string plantilla = "/tmp/vt-programa-XXXXXX";
@@ -113,6 +156,7 @@ Programa* arranca() {
     llena_bases(p->raiz);
     data::ui::frm_datos().Form_Activate();
     procesa();
+    for (const std::string& a : archivos_registros(p->raiz)) registros_iniciales()[a] = bytes_de(a);
     std::atexit([] {
         std::error_code ec;
         const char* x = std::getenv("XDG_DATA_HOME");
@@ -128,6 +172,21 @@ QAction* busca(const QList<QAction*>& lista, const std::string& caption) {
     for (QAction* a : lista)
         if (!a->isSeparator() && sin_acceso(a->text()) == buscado) return a;
     return nullptr;
+}
+
+// The windows an earlier test left loaded and hidden (Quit hides a window
+// and keeps its state; so does cierra_ventanas with the calculation window)
+// are unloaded by their close box: a fresh start has loaded none of them.
+// The calculation window's unload drops the relocation place and the event
+// analysis, as the user's return to DATA ENTRY does. A window whose close
+// box only hides it stays, as through a whole session.
+void descarga_ocultas() {
+    for (QMdiSubWindow* s : principal().area()->subWindowList()) {
+        auto* w = dynamic_cast<platform::ui::ChildWindow*>(s->widget());
+        if (!w || w == &data::ui::frm_datos() || s->isVisible()) continue;
+        s->close();
+        procesa();
+    }
 }
 
 } // namespace
@@ -149,10 +208,24 @@ void procesa() {
 
 void ProgramaTest::SetUp() {
     programa();
-    dialogos().answers.clear();
+    // The main window has the keyboard, as the start leaves it: offscreen no
+    // window manager gives it back after a real dialog an earlier test showed.
+    platform::set_dialogs(&dialogos());
+    principal().activateWindow();
+    QApplication::setActiveWindow(&principal());
     dialogos().inputs.clear();
     dialogos().files.clear();
+    // What a test left unsaved is dropped, not stored: the records stay as
+    // the start found them.
+    dialogos().answers.assign(8, platform::Answer::No);
     cierra_ventanas();
+    descarga_ocultas();
+    dialogos().answers.clear();
+    // Clients, events or a group a test stored are gone again.
+    if (repone_registros(programa().raiz)) {
+        data::ui::frm_datos().Form_Activate();
+        procesa();
+    }
     // Group analysis off, as a test that switched it on leaves it.
     if (data::clientes().analisis_grupo) {
         data::ui::frm_datos().Command2->click();
@@ -193,7 +266,8 @@ bool elige(const std::vector<std::string>& ruta) {
         camino += (camino.empty() ? "" : " > ") + c;
         QAction* a = busca(lista, c);
         if (!a) {
-            ADD_FAILURE() << "no menu entry " << camino;
+            ADD_FAILURE() << "no menu entry " << camino << " (the bar shows " << barra().join(", ").toStdString()
+                          << "; active: " << titulo(activa()) << ")";
             return false;
         }
         if (!a->isEnabled() || !a->isVisible()) {
@@ -345,14 +419,21 @@ bool muestra_menus_de(const platform::ui::ChildWindow* w) {
 void cierra_ventanas() {
     procesa();
     // Front first, each by its close box, as a user tidies up; the
-    // calculation window is only hidden, so that its work stays.
-    auto v = visibles();
-    for (auto it = v.rbegin(); it != v.rend(); ++it) {
-        platform::ui::ChildWindow* w = *it;
-        if (w == &data::ui::frm_datos() || !w->shown()) continue;
-        if (w == &app::ui::frm_kalculo() || !w->frame()) w->quit();
-        else w->frame()->close();
-        procesa();
+    // calculation window is only hidden, so that its work stays. A window
+    // closed may bring back the one it was opened from: again, until only
+    // DATA ENTRY is left.
+    for (int vez = 0; vez < 4; ++vez) {
+        bool cerrada = false;
+        auto v = visibles();
+        for (auto it = v.rbegin(); it != v.rend(); ++it) {
+            platform::ui::ChildWindow* w = *it;
+            if (w == &data::ui::frm_datos() || !w->shown()) continue;
+            if (w == &app::ui::frm_kalculo() || !w->frame()) w->quit();
+            else w->frame()->close();
+            procesa();
+            cerrada = true;
+        }
+        if (!cerrada) break;
     }
     data::ui::frm_datos().show_window();
     procesa();
@@ -396,7 +477,7 @@ bool activa_evento(const std::string& evento) {
 }
 
 void foto(const std::string& nombre) {
-    const char* d = std::getenv("VT_SCREENSHOT_DIR");
+    const char* d = std::getenv("VT_CAPTURAS");
     if (!d) return;
     procesa();
     principal().grab().save(QString::fromStdString(std::string(d) + "/" + nombre + ".png"), "PNG");

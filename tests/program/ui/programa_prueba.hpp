@@ -21,8 +21,12 @@
 //       bar shows w's own menus (or the main window's when w has none)
 //   marcada(ruta)   the check mark of an entry
 //   registro("datos.tmp")  the chart record's name, moment and place
-// Each test starts from DATA ENTRY in front with the Zurich client chosen
-// (ProgramaTest::SetUp); the dialogs script and their record are emptied.
+// Each test starts from the state a fresh start gives, whatever the tests
+// before it in the same process did (ProgramaTest::SetUp): the main window
+// active, DATA ENTRY in front with the Zurich client chosen, no other window
+// loaded but the few whose close box only hides them (as in any session:
+// their openings start them anew), the scripted dialogs in force with their
+// script and record emptied.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -62,7 +66,7 @@ app::ui::MDIBASE& principal();
 platform::ScriptedDialogs& dialogos();
 
 // Base of the tests: the program started, DATA ENTRY in front with the
-// Zurich client chosen and the calculation window closed.
+// Zurich client chosen and the other windows unloaded.
 class ProgramaTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { programa(); }
@@ -134,7 +138,7 @@ struct Registro {
 };
 Registro registro(const std::string& archivo = "datos.tmp");
 
-// With VT_SCREENSHOT_DIR set, keeps a picture of the main window there as
+// With VT_CAPTURAS set, keeps a picture of the main window there as
 // <nombre>.png.
 void foto(const std::string& nombre);
 
