@@ -177,7 +177,9 @@ void MDIBASE::MDIForm_Activate() {
     data::ui::frm_datos().show_window();
 }
 
-void MDIBASE::pon_titulo_propio() { set_caption("Vantorell " + settings::ajustes_perfil().version_programa); }
+std::string titulo_propio() { return "Vantorell " + settings::ajustes_perfil().version_programa; }
+
+void MDIBASE::pon_titulo_propio() { set_caption(titulo_propio()); }
 
 void MDIBASE::client_area_resized() {
     app().window_height = alto_ventana_de(inner_height_twips(), settings::ajustes_perfil().resolucion_x);

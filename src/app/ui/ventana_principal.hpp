@@ -69,6 +69,10 @@ private:
 
 MDIBASE* mdibase();
 
+// The main window's own title, "Vantorell" and the version; a window that
+// titles the main window while it shows begins with it.
+std::string titulo_propio();
+
 // The program's icon, from its pictures in the program folder (16, 32 and 64
 // pixels); every window shows it once it is the application's icon.
 QIcon icono_programa();

@@ -1,6 +1,7 @@
 #include "charts/ui/pocket.hpp"
 
 #include "app/estado.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/bolsillo_cabecera.hpp"
 #include "charts/bolsillo_disposicion.hpp"
@@ -132,7 +133,7 @@ void Pocket::Form_Activate() {
     bolsillo().n_puntos = orbes.n_cuerpos;
     drawing::aspectos().num_puntos = orbes.n_cuerpos;
     if (auto* principal = platform::ui::main_window()) {
-        principal->set_caption(a.version_programa + " - " + a_textos.textos[1514] + " " + a_textos.textos[451] + " " +
+        principal->set_caption(app::ui::titulo_propio() + " - " + a_textos.textos[1514] + " " + a_textos.textos[451] + " " +
                                engine::sujeto().nombre_cli);
     }
     registra();
@@ -191,7 +192,8 @@ void Pocket::preview_Click(int) {
 
 void Pocket::salir_Click() {
     quit();
-    if (auto* principal = platform::ui::main_window()) principal->set_caption("");
+    // The main window's own title back, not an empty one.
+    if (auto* principal = platform::ui::main_window()) principal->set_caption(app::ui::titulo_propio());
     if (platform::ui::ChildWindow* datos = ventana_datos ? ventana_datos() : nullptr) datos->show_window();
 }
 

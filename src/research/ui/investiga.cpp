@@ -1089,7 +1089,7 @@ void Investiga::orden_trabajo_Click(int indice) {
 
 void Investiga::pon_titulo(const std::string& base) {
     if (app::ui::mdibase())
-        app::ui::mdibase()->set_caption("Vantorell " + settings::ajustes_perfil().version_programa + " - " +
+        app::ui::mdibase()->set_caption(app::ui::titulo_propio() + " - " +
                                         texto(1063) + " - " + base);
 }
 

@@ -33,7 +33,7 @@ TEST_F(VentanaPocket, DrawsEveryBodyOfThePage) {
     EXPECT_GT(drawing::carta().lugares_glifos.radio[16], 0);
     EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
     EXPECT_EQ(app::ui::form_activo(), &w);
-    EXPECT_EQ(principal.windowTitle().toStdString().rfind("6.97E - ", 0), 0u);
+    EXPECT_EQ(principal.windowTitle().toStdString().rfind("Vantorell 6.97E - ", 0), 0u);
     EXPECT_DOUBLE_EQ(w.geometria().centro_y, w.surface().scale_height() / 2.04);
     principal.grab().save(QString::fromStdString(carpeta + "vt_ventana_pocket.png"));
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
@@ -100,7 +100,7 @@ TEST_F(VentanaPocket, QuitHidesAndKeepsTheOptions) {
     pocket().op_Click(2);
     pocket().salir_Click();
     EXPECT_FALSE(pocket().shown());
-    EXPECT_TRUE(principal.windowTitle().isEmpty());
+    EXPECT_EQ(principal.windowTitle().toStdString(), "Vantorell 6.97E");
     abre_bolsillo();
     EXPECT_FALSE(pocket().op().checked(2));
     EXPECT_TRUE(settings::ajustes_perfil().asp_nodo_lunar);

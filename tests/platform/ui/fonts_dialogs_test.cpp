@@ -189,7 +189,7 @@ TEST(QtDialogs, ProgressShowsOnceTheWorkLastsAndGoesWhenItEnds) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->labelText().toStdString(), texto);
     EXPECT_EQ(p->value(), p->maximum() / 2);
-    if (const char* dir = std::getenv("VT_SCREENSHOT_DIR")) p->grab().save(QStringLiteral("%1/progreso.png").arg(dir));
+    if (const char* dir = std::getenv("VT_CAPTURAS")) p->grab().save(QStringLiteral("%1/progreso.png").arg(dir));
     d.progress(texto, 300, 300);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(barra(), nullptr);

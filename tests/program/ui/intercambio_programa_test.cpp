@@ -173,7 +173,7 @@ TEST_F(IntercambioPrograma, TheClosingMessageFitsTheScreen) {
             caja = m->frameGeometry();
             pantalla = m->screen()->availableGeometry();
             mostrado = m->text();
-            if (const char* d = std::getenv("VT_SCREENSHOT_DIR"))
+            if (const char* d = std::getenv("VT_CAPTURAS"))
                 m->grab().save(QString(d) + "/import-closing-" + QString::number(p.ancho) + ".png", "PNG");
             m->accept();
         });
@@ -235,7 +235,7 @@ TEST_F(IntercambioPrograma, APromptDuringTheImportShowsItsRecordWhole) {
             const QSize pantalla = d->screen()->availableGeometry().size();
             en_pantalla = d->frameGeometry().width() <= pantalla.width() && d->frameGeometry().height() <= pantalla.height();
             titulo_cabe = d->width() > QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(titulo_caja);
-            if (const char* dir = std::getenv("VT_SCREENSHOT_DIR"))
+            if (const char* dir = std::getenv("VT_CAPTURAS"))
                 d->grab().save(QString(dir) + "/import-prompt-" + QString::number(p.ancho) + ".png", "PNG");
             d->setTextValue("40.42.51 N");
             d->accept();
