@@ -22,6 +22,7 @@
 #include "data/lugares_base.hpp"
 #include "data/zona_horaria.hpp"
 #include "engine/fechas_universal.hpp"
+#include "platform/date_serial.hpp"
 #include "platform/dialogs.hpp"
 
 namespace vt::data {
@@ -32,27 +33,16 @@ const std::string zoneinfo = "/usr/share/zoneinfo/";
 const long long desde_1600 = -11676096000; // 1600-01-01 00:00 UT, where the atlas's histories start
 const long long hasta_2038 = 2145916800;   // 2038-01-01 00:00 UT
 
-// --- Calendar days since 1970-01-01, both ways (proleptic Gregorian) ----------------
+// --- Calendar days since 1970-01-01, both ways (proleptic Gregorian) ---
 
 long long dias_de_fecha(long long y, long long m, long long d) {
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    return platform::days_from_civil(y, int(m), int(d));
 }
 
 std::tuple<long long, long long, long long> fecha_de_dias(long long z) {
-    z += 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long doe = z - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    const long long d = doy - (153 * mp + 2) / 5 + 1;
-    const long long m = mp < 10 ? mp + 3 : mp - 9;
-    return {yoe + era * 400 + (m <= 2), m, d};
+    int y = 0, m = 0, d = 0;
+    platform::civil_from_days(z, y, m, d);
+    return {y, m, d};
 }
 
 long long piso(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
