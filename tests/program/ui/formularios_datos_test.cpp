@@ -108,16 +108,6 @@ PanelForma panel_de(platform::ui::ChildWindow* v) {
     return {w->DBCombo2, w->DBCombo1, w->list3, w->SSTab1, w->DBGrid2, w->Command9};
 }
 
-// Picks the entry as a user does (the list's choice handler runs).
-bool escoge(QComboBox* c, const char* texto) {
-    const int i = c->findText(QString::fromUtf8(texto));
-    if (i < 0) return false;
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-    procesa();
-    return true;
-}
-
 // The Time Table tab shows the chosen city's time table as soon as the city
 // is chosen, in each form with a place panel, before any zone look-up.
 TEST_F(FormulariosDatos, TimeTableFillsWhenThePlaceIsChosen) {

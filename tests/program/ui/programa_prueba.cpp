@@ -313,6 +313,15 @@ QPushButton* boton(QWidget* dentro, const std::string& caption_o_nombre) {
     return oculto;
 }
 
+bool escoge(QComboBox* c, const char* texto) {
+    const int i = c->findText(QString::fromUtf8(texto));
+    if (i < 0) return false;
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    procesa();
+    return true;
+}
+
 bool pulsa(QWidget* dentro, const std::string& caption_o_nombre) {
     QPushButton* b = boton(dentro, caption_o_nombre);
     if (!b) {

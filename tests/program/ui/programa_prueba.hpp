@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QStringList>
 
 #include <string>
@@ -98,6 +99,9 @@ QString sin_acceso(const QString& caption);
 // Buttons, by caption or object name, among the widgets of `dentro`.
 QPushButton* boton(QWidget* dentro, const std::string& caption_o_nombre);
 bool pulsa(QWidget* dentro, const std::string& caption_o_nombre);
+// Picks the entry of a list box as a user does (its choice handler runs);
+// false when the list has no such entry.
+bool escoge(QComboBox* c, const char* texto);
 
 // Clients in DATA ENTRY; false when no row shows that text.
 bool elige_cliente(const std::string& texto);

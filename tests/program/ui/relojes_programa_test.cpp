@@ -38,15 +38,6 @@ struct Caso {
     const char *fecha, *hora, *en_vigor;
 };
 
-bool escoge(QComboBox* c, const char* texto) {
-    const int i = c->findText(QString::fromUtf8(texto));
-    if (i < 0) return false;
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-    procesa();
-    return true;
-}
-
 // The cases in turn in the client editor; a picture of it after the last.
 void comprueba(const std::vector<Caso>& casos, const std::string& foto_final) {
     auto* w = dynamic_cast<data::ui::Data*>(abre(ventana_programa("client editor")));
