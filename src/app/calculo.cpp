@@ -153,7 +153,7 @@ void natal() {
     for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
     const std::string antes = primer_registro(ruta_trabajo("datosn.tmp"));
     grab_tempN("datosn.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
-               sj.rotulo_natal);
+               sj.rotulo_natal, drawing::regla_casas(drawing::TipoCarta::Radix));
     // The technique charts of another radix no longer pair with this one;
     // the same radix computed again keeps them.
     if (primer_registro(ruta_trabajo("datosn.tmp")) != antes) borra_registros_tecnica(platform::folders().temp_folder);
@@ -212,7 +212,7 @@ void Carta_Local() {
     engine::publica_carta(engine::calcula_carta(t), filas_calculadas());
     drawing::publica_tipo_carta(drawing::TipoCarta::Local);
     grab_tempN("datos.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
-               sj.rotulo_natal);
+               sj.rotulo_natal, drawing::regla_casas(drawing::TipoCarta::Local));
 }
 
 bool cambia_hora_carta() {
