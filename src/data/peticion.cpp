@@ -149,7 +149,6 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
         publica_titulo(*d);
     }
     drawing::aspectos().modo_huber = false;
-    a.calculo_pendiente = false;
     if (!d) {
         avisa_peticion("No technique was chosen, so no chart was computed.");
         return r;

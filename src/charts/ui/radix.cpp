@@ -64,11 +64,10 @@ void FrmHuber::toma_registro() {
 }
 
 void FrmHuber::restaura_registro() {
+    // The radix window takes the radix as it loads its chart (carga_carta).
+    if (sigue_el_radix() || registro_.empty()) return;
     try {
-        if (sigue_el_radix())
-            app::copia_radix();  // before the caption reads what the record is
-        else if (!registro_.empty())
-            text::write_lines(platform::file_in_folder(platform::folders().temp_folder, "datos.tmp"), {registro_});
+        text::write_lines(platform::file_in_folder(platform::folders().temp_folder, "datos.tmp"), {registro_});
     } catch (const std::exception&) {
         // The file the window cannot write keeps what it holds.
     }
@@ -85,14 +84,11 @@ void FrmHuber::opciones_activacion() {
     const bool anios = a.opciones_dibujo[8] == 1;
     drawing::carta().muestra_anios = anios;
     op_->set_checked(4, anios);
-    a.calculo_pendiente = false;
 }
 
 drawing::CartaEnPantalla FrmHuber::tipo_mostrado() const {
-    if (local_) return {drawing::TipoCarta::Local, drawing::texto_tipo(drawing::TipoCarta::Local)};
-    const std::string t =
-        tipo_carta_radix(data::texto_peticion(), registro_de_tecnica(platform::folders().temp_folder));
-    return {drawing::tipo_de_texto(t), t};
+    const drawing::TipoCarta t = local_ ? drawing::TipoCarta::Local : drawing::TipoCarta::Radix;
+    return {t, drawing::texto_tipo(t)};
 }
 
 std::string FrmHuber::titulo_activo() const {
@@ -211,7 +207,6 @@ void FrmHuber::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
 void FrmHuber::cuadra_Click() { muestra_sub_ventana("frmCuadrante"); }
 
 void FrmHuber::estru_Click() {
-    settings::ajustes_perfil().calculo_pendiente = true;
     muestra_sub_ventana("ESTRUCTURAS");
 }
 

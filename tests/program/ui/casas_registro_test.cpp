@@ -3,11 +3,15 @@
 // nodal window counts its houses backwards, and used to hand that rule to
 // the next record written).
 #include "program/ui/programa_prueba.hpp"
+#include "support/disposicion.hpp"
 
 #include "app/ui/calculo.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "drawing/tipo_carta.hpp"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vt::program::prueba {
 namespace {
@@ -23,6 +27,36 @@ platform::ui::ChildWindow* abre_nodal() {
     if (!elige({"Huber Method", "Nodal Analysis", "Nodal Chart"})) return nullptr;
     procesa();
     return activa();
+}
+
+// What the calculation window lists while `calcula` runs.
+std::vector<std::string> listado_de(const std::function<bool()>& calcula) {
+    test::EscuchaDibujo dibujo;
+    EXPECT_TRUE(calcula());
+    procesa();
+    std::vector<std::string> t;
+    for (const auto& d : dibujo.trazos)
+        if (d.superficie == &app::ui::frm_kalculo().listado_superficie()) t.push_back(d.que);
+    return t;
+}
+
+TEST_F(CasasRegistro, ARadixComputedWithTheNodalWindowLastInFrontKeepsItsHouses) {
+    const std::vector<std::string> listado = listado_de([] { return abre_calculo(); });
+    const Registro radix = registro("datosn.tmp");
+    ASSERT_EQ(radix.nombre, "Keller, Hans");
+    ASSERT_GT(listado.size(), 20u);
+
+    platform::ui::ChildWindow* nodal = abre_nodal();
+    ASSERT_TRUE(nodal);
+    ASSERT_EQ(drawing::carta_en_pantalla().tipo, drawing::TipoCarta::Nodal);
+    // Back to DATA ENTRY, which puts no kind of its own in force, and Calculation again.
+    data::ui::frm_datos().show_window();
+    procesa();
+    ASSERT_EQ(drawing::carta_en_pantalla().tipo, drawing::TipoCarta::Nodal);
+    EXPECT_EQ(listado_de([] { return elige({"Calculation"}); }), listado);
+    ASSERT_EQ(activa(), &app::ui::frm_kalculo());
+    EXPECT_EQ(registro("datosn.tmp").linea, radix.linea);
+    EXPECT_EQ(registro("datos.tmp").linea, radix.linea);
 }
 
 TEST_F(CasasRegistro, ATechniqueChartAskedWithTheNodalWindowLastInFrontKeepsItsHouses) {
