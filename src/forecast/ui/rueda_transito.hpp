@@ -24,7 +24,6 @@ class FrmTransito : public charts::ui::VentanaCarta {
 public:
     FrmTransito();
 
-    void Form_Activate() override;
     bool Form_Unload() override;
 
     void op_Click(int indice);
@@ -59,6 +58,15 @@ public:
     double orbe_transito() const { return orbe_; }
     const LongitudesTransito& longitudes() const { return longitudes_; }
     const agepoint::MomentoPe& momento_radix() const { return radix_; }
+
+protected:
+    // The activation's steps: the client's radix, whatever window was in front.
+    drawing::CartaEnPantalla tipo_mostrado() const override;
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    // The radix record and the date of the transits (asked when pending);
+    // false, the window hidden, when either is missing.
+    bool carga_activacion() override;
 
 private:
     void radix_transito();
