@@ -126,7 +126,7 @@ void CartaH::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     drawing::pie_pagina_pr(s, caption());
 }
 
-void CartaH::Form_Activate() {
+void CartaH::antes_de_colocar() {
     const auto& a = settings::ajustes_perfil();
     if (!a.analisis_eventos) {
         Combo1->hide();
@@ -142,7 +142,11 @@ void CartaH::Form_Activate() {
         Combo1->show();
         if (!l.leida) avisa("The stored events of the group \"" + data::eventos().grupo_eventos + "\" cannot be read.");
     }
-    FrmHuber::Form_Activate();
+    FrmHuber::antes_de_colocar();
+}
+
+void CartaH::prepara_sub_ventanas() {
+    FrmHuber::prepara_sub_ventanas();
     // Energy Balance and the Idemon method, once hidden by the Huber mode,
     // stay hidden while the window is loaded.
     if (huber()) balance_oculto_ = true;

@@ -21,7 +21,6 @@ class CartaH : public charts::ui::FrmHuber {
 public:
     CartaH();
 
-    void Form_Activate() override;
     void evento_Click();
     // Takes what the technique just computed and published as the chart
     // this window shows: its record, its whole name and its title.
@@ -37,6 +36,10 @@ public:
     void toma_cliente(const std::string& clave) { cliente_ = clave; }
 
 protected:
+    // The radix window's activation, with the stored events listed first
+    // and its own entries set among the sub-windows' commands.
+    void antes_de_colocar() override;
+    void prepara_sub_ventanas() override;
     // The technique's title is the kind it shows, and its caption.
     drawing::CartaEnPantalla tipo_mostrado() const override;
     std::string titulo_activo() const override;
