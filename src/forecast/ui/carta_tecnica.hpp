@@ -5,15 +5,18 @@
 // with the group's stored events in Combo1 (a choice recomputes the
 // technique for that event) and "&Compare to Natal".
 //
-// The window keeps the record line its technique wrote, the chart's whole
-// name and the title the technique published (toma_tecnica, by the request
-// and by a stored-event choice) and shows them at each activation: its
-// caption "<title> Chart for <client>" and its pages' "<title> Chart" agree.
+// The window keeps the request its chart was computed for, the record line
+// its technique wrote, the chart's whole name and the title the technique
+// published (toma_tecnica, by the request and by a stored-event choice) and
+// shows them at each activation: its caption "<title> Chart for <client>"
+// and its pages' "<title> Chart" agree.
 #include <QComboBox>
 
+#include <optional>
 #include <string>
 
 #include "charts/ui/radix.hpp"
+#include "data/peticion.hpp"
 
 namespace vt::forecast::ui {
 
@@ -22,9 +25,11 @@ public:
     CartaH();
 
     void evento_Click();
-    // Takes what the technique just computed and published as the chart
-    // this window shows: its record, its whole name and its title.
-    void toma_tecnica();
+    // Takes what the technique just computed for `p` and published as the
+    // chart this window shows: its request, record, whole name and title.
+    void toma_tecnica(const data::PeticionTecnica& p);
+    // The request of the chart on show; none before the first.
+    const std::optional<data::PeticionTecnica>& peticion() const { return peticion_; }
     void compara_natal_Click();
 
     QComboBox* Combo1;
@@ -49,10 +54,11 @@ protected:
 
 private:
     // Label10: the chart's whole name, the header's next lines cut before
-    // its first "[", then rotulo_fecha.
+    // its first "[", then the request's place label.
     void cabecera_tecnica();
 
     bool balance_oculto_ = false;
+    std::optional<data::PeticionTecnica> peticion_;
     std::string cliente_;
     std::string nombre_;  // the chart's whole name; empty: the record's
     std::string titulo_;  // the technique's title, without a closing " Chart"
