@@ -156,9 +156,11 @@ void FrmHuber::paneles_por_modo() {
     apila_datos();
 }
 
+bool FrmHuber::tecnica_horaria() const { return data::peticion().tecnica == data::MenuTecnica::Horaria; }
+
 void FrmHuber::lineas_horarias() {
     const auto& estado = ventanas_carta();
-    if (data::peticion().tecnica != data::MenuTecnica::Horaria) return;
+    if (!tecnica_horaria()) return;
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(marco_.escala_x, 420 * marco_.escala_y);
@@ -172,8 +174,7 @@ void FrmHuber::evento_horario() {
     // The horary chart's record is named "H(", so a chart of the horary
     // technique under event analysis counts as well as a "HORARY" header.
     const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
-    const bool horaria = settings::ajustes_perfil().analisis_eventos &&
-                         data::peticion().tecnica == data::MenuTecnica::Horaria;
+    const bool horaria = settings::ajustes_perfil().analisis_eventos && tecnica_horaria();
     if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();
     s.set_font_size(9);

@@ -119,6 +119,10 @@ void CartaH::dibuja_para_tamano() {
     cabecera_tecnica();
 }
 
+bool CartaH::tecnica_horaria() const {
+    return peticion_ ? peticion_->tecnica == data::MenuTecnica::Horaria : FrmHuber::tecnica_horaria();
+}
+
 void CartaH::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     const drawing::GeometriaCarta g =
         indice == 1 ? drawing::pr_grafica_radix_vertical(s, d, caption()) : drawing::pr_grafica_radix(s, d, caption());

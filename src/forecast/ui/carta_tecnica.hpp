@@ -49,6 +49,8 @@ protected:
     drawing::CartaEnPantalla tipo_mostrado() const override;
     std::string titulo_activo() const override;
     void dibuja_para_tamano() override;
+    // Of the request the chart was computed for.
+    bool tecnica_horaria() const override;
     // The radix window's pages, headed by the chart's whole name.
     void pagina(platform::Surface& s, drawing::Destino d, int indice) override;
 

@@ -204,6 +204,12 @@ TEST_F(VentanaTecnica, HoraryChartPrintsItsLinesAndAnOptionsRedrawDropsThem) {
     w.op_Click(1);
     w.op_Click(1);
     EXPECT_LT(tinta(w.surface().area_image()), con);
+    // Brought in front again after the request window was filled for the
+    // daily chart: it is still the horary chart, with its lines.
+    data::peticion().tecnica = data::tecnica_de_texto(t(1208));
+    test::EscuchaDibujo dibujo;
+    w.Form_Activate();
+    EXPECT_TRUE(dibujo.dibujado(charts::ventanas_carta().lineas_entra_sale[1]));
 }
 
 TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
