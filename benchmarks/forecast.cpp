@@ -43,12 +43,9 @@ void prepara() {
         orbes.tabla_cuerpos[i][0] = 1;
         orbes.tabla_cuerpos[i][1] = i;
     }
-    a.modo_c = false;
-    a.modo_d_dir = true;
     a.analisis_eventos = false;
     a.con_relocacion = false;
     a.corrige_precesion = false;
-    a.fecha_prog = "01/01/2020";
     auto& m = engine::motor();
     m.sistema_casas = vt::engine::SistemaCasas::koch;
     m.zodiaco = vt::engine::Zodiaco::tropical;
@@ -89,7 +86,7 @@ BENCHMARK(BM_Carta);
 template <class E>
 E de() {
     E e;
-    static_cast<forecast::EntradaTecnica&>(e) = forecast::entrada_actual(data::opciones_recordadas());
+    static_cast<forecast::EntradaTecnica&>(e) = forecast::entrada_actual(data::OpcionesTecnica{});
     return e;
 }
 
@@ -184,7 +181,7 @@ void BM_DiaPorAnio(benchmark::State& state) {
     prepara();
     auto e = de<forecast::EntradaSecundarias>();
     e.indice = 0;
-    e.fecha = settings::ajustes_perfil().fecha_prog;
+    e.fecha = "01/01/2020";
     for (auto _ : state) benchmark::DoNotOptimize(forecast::secundarias_formas(e));
 }
 BENCHMARK(BM_DiaPorAnio);

@@ -95,68 +95,88 @@ void calcula_momento(std::string& fecha30, const std::string& hora30, const std:
     publica_momento(carta_momento(fecha30, hora30, lat30, lon30));
 }
 
-void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,
-             const std::string& lat30, const std::string& lon30) {
-    auto& m = motor();
-    const auto& a = settings::ajustes_orbes();
-    const auto& fuentes = settings::ajustes_fuentes();
-    platform::Surface* s = listado().superficie;
-    if (s) {
-        s->set_font_name(fuentes.fuente_texto);
-        tamanio_fuente_listado(*s, listado().ancho_marco);
-        s->set_fore_color(platform::rgb(0, 0, 0));
-        s->clear();
-    }
-    linea(s, " " + nom30);
-    linea(s, " Date     = " + fecha30);
-    linea(s, " GMT      = " + hora30);
-    linea(s, " Latitude = " + lat30);
-    linea(s, " Longitude= " + lon30);
-
-    calcula_momento(fecha30, hora30, lat30, lon30);
-
-    linea(s, " Sid Time = " + texto_grados(m.ramc / 15));
-    linea(s, "");
-    linea(s, std::string(" ") + engine::nombre_sistema_casas(m.sistema_casas));
-    for (int i = 1; i <= 12; ++i) {
-        std::string etiqueta = text::str_single(i);
-        convierte_3(etiqueta, m.cuspides_calculadas[i]);
-    }
-    // Beyond the polar circles the cusps are the held limits: said once, in
-    // lines short enough for the listing's frame.
-    if (engine::cuspides_son_limites(m.sistema_casas, engine::sexa_a_decimal(m.latitud),
-                                     std::fabs(m.oblicuidad) * engine::rad_a_grad)) {
-        linea(s, " Cusps not defined at");
-        linea(s, " this latitude: limits");
-    }
-    linea(s, "");
-    linea(s, " " + m.texto_zodiaco);
-    for (int i = 1; i <= a.n_cuerpos && i <= engine::n_codigos_cuerpo; ++i)
-        if (a.tabla_cuerpos[i][0] == 1) convierte_4(i, m.posiciones[i][1], m.cuspides_calculadas);
-}
-
 void momento_universal(std::string& fecha_ut, std::string& hora_ut) {
     auto& sj = engine::sujeto();
     std::string fecha = sj.fecha_cli, hora = sj.hora_cli, zona = sj.gmt_cli;
     engine::hora_universal(fecha, hora, zona, fecha_ut, hora_ut);
 }
 
-void natal() {
-    auto& m = motor();
+Radix calcula_radix() {
+    const auto& m = motor();
     const auto& sj = engine::sujeto();
-    std::string fecha_ut, hora_ut;
-    momento_universal(fecha_ut, hora_ut);
+    Radix r;
+    r.nombre = sj.nombre_cli;
+    momento_universal(r.fecha_dada, r.hora);
+    r.lat = sj.lat_cli;
+    r.lon = sj.lon_cli;
+    r.rotulo = sj.rotulo_natal;
+    r.sistema_casas = m.sistema_casas;
+    r.texto_zodiaco = m.texto_zodiaco;
     // The record carries the date as the computation's calendar left it.
-    arranca(sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli);
+    r.fecha = r.fecha_dada;
+    r.carta = carta_momento(r.fecha, r.hora, r.lat, r.lon, m.sistema_casas, m.zodiaco, filas_calculadas());
+    return r;
+}
+
+void publica_radix(const Radix& r) {
+    auto& m = motor();
+    publica_momento(r.carta);
     for (int i = 1; i <= settings::ajustes_orbes().n_cuerpos && i <= 60; ++i)
         for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];
     for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = m.cuspides_calculadas[i];
+}
+
+void escribe_radix(const Radix& r, bool para_ventanas) {
+    const engine::ReglaCasas regla = drawing::regla_casas(drawing::TipoCarta::Radix);
     const std::string antes = primer_registro(ruta_trabajo("datosn.tmp"));
-    grab_tempN("datosn.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
-               sj.rotulo_natal);
+    grab_tempN("datosn.tmp", r.nombre, r.fecha, r.hora, r.lat, r.lon, r.rotulo, regla);
     // The technique charts of another radix no longer pair with this one;
     // the same radix computed again keeps them.
     if (primer_registro(ruta_trabajo("datosn.tmp")) != antes) borra_registros_tecnica(platform::folders().temp_folder);
+    if (para_ventanas) grab_tempN("datos.tmp", r.nombre, r.fecha, r.hora, r.lat, r.lon, r.rotulo, regla);
+}
+
+void lista_radix(const Radix& r) {
+    const auto& c = r.carta;
+    const auto& a = settings::ajustes_orbes();
+    const auto& fuentes = settings::ajustes_fuentes();
+    platform::Surface* s = listado().superficie;
+    if (!s) return;
+    s->set_font_name(fuentes.fuente_texto);
+    tamanio_fuente_listado(*s, listado().ancho_marco);
+    s->set_fore_color(platform::rgb(0, 0, 0));
+    s->clear();
+    linea(s, " " + r.nombre);
+    linea(s, " Date     = " + r.fecha_dada);
+    linea(s, " GMT      = " + r.hora);
+    linea(s, " Latitude = " + r.lat);
+    linea(s, " Longitude= " + r.lon);
+    linea(s, " Sid Time = " + texto_grados(c.ramc / 15));
+    linea(s, "");
+    linea(s, std::string(" ") + engine::nombre_sistema_casas(r.sistema_casas));
+    for (int i = 1; i <= 12; ++i) {
+        std::string etiqueta = text::str_single(i);
+        convierte_3(etiqueta, c.cuspides[i]);
+    }
+    // Beyond the polar circles the cusps are the held limits: said once, in
+    // lines short enough for the listing's frame.
+    if (engine::cuspides_son_limites(r.sistema_casas, engine::sexa_a_decimal(c.latitud),
+                                     std::fabs(c.oblicuidad) * engine::rad_a_grad)) {
+        linea(s, " Cusps not defined at");
+        linea(s, " this latitude: limits");
+    }
+    linea(s, "");
+    linea(s, " " + r.texto_zodiaco);
+    const engine::ReglaCasas regla = drawing::regla_casas(drawing::TipoCarta::Radix);
+    for (int i = 1; i <= a.n_cuerpos && i <= engine::n_codigos_cuerpo; ++i)
+        if (a.tabla_cuerpos[i][0] == 1) convierte_4(i, c.posiciones[i][1], c.cuspides, regla);
+}
+
+void natal() {
+    const Radix r = calcula_radix();
+    publica_radix(r);
+    lista_radix(r);
+    escribe_radix(r, false);
 }
 
 double ramc_local(double longitud) {
@@ -212,10 +232,10 @@ void Carta_Local() {
     engine::publica_carta(engine::calcula_carta(t), filas_calculadas());
     drawing::publica_tipo_carta(drawing::TipoCarta::Local);
     grab_tempN("datos.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
-               sj.rotulo_natal);
+               sj.rotulo_natal, drawing::regla_casas(drawing::TipoCarta::Local));
 }
 
-bool cambia_hora_carta() {
+bool pide_hora_carta() {
     auto& sj = engine::sujeto();
     auto& d = platform::dialogs();
     d.message(aviso_hora_carta, platform::Buttons::Ok, platform::Icon::None, "");
@@ -224,6 +244,11 @@ bool cambia_hora_carta() {
     std::string hora;
     if (!engine::verifica_hora(respuesta, hora) || hora.empty()) return false;
     sj.hora_cli = hora;
+    return true;
+}
+
+bool cambia_hora_carta() {
+    if (!pide_hora_carta()) return false;
     natal();
     return true;
 }

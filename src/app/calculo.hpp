@@ -36,15 +36,39 @@ void publica_momento(const engine::Carta& carta);
 
 using engine::cuspide_en_circulo;
 
-// The same computation, listed on listado() when that has a surface.
-void arranca(const std::string& nom30, std::string& fecha30, const std::string& hora30,
-             const std::string& lat30, const std::string& lon30);
-
 // Universal date and time of the chart subject's birth; the subject stays.
 void momento_universal(std::string& fecha_ut, std::string& hora_ut);
 
-// Radix of the chart subject: computed, listed, natal copies kept, and
-// written to datosn.tmp (tipo_carta as the caller set it, "RADIX").
+// The radix of the chart subject as one value: its chart and the texts its
+// record and its listing carry, with the house system and zodiac it was
+// computed in.
+struct Radix {
+    std::string nombre;
+    std::string fecha_dada;  // the universal date as given, calendar letter in place 11 (listed)
+    std::string fecha;       // the same as the computation's calendar left it (recorded)
+    std::string hora, lat, lon;
+    std::string rotulo;      // the record's label: rotulo_natal
+    engine::SistemaCasas sistema_casas = engine::SistemaCasas::koch;
+    std::string texto_zodiaco;
+    engine::Carta carta;
+};
+
+// The chart subject's radix in the house system and zodiac in force;
+// motor() is not touched.
+Radix calcula_radix();
+// Into motor() as every window reads it: the chart and the natal copies.
+void publica_radix(const Radix& r);
+// Its record (motor() holding it, as publica_radix leaves it) as datosn.tmp;
+// the technique charts of another radix go. `para_ventanas`: also as
+// datos.tmp, where the chart windows read their chart. Houses count
+// forwards, whatever window was last in front. Throws
+// vt::platform::FileError when a file cannot be written.
+void escribe_radix(const Radix& r, bool para_ventanas);
+// Its listing on listado(), when that has a surface.
+void lista_radix(const Radix& r);
+
+// The radix of the chart subject computed, published, listed and written
+// to datosn.tmp.
 void natal();
 
 // Local chart: the birth moment's bodies, houses for a right ascension of
@@ -63,8 +87,10 @@ bool lugar_elegido_para_sujeto();
 double ramc_local(double longitud);
 
 // The chart-time change: the new local birth time is asked and, when given
-// and valid, becomes hora_cli and the radix is computed again. False when
-// the user gave no time (nothing changed).
+// and valid, becomes hora_cli. False when the user gave no time (nothing
+// changed).
+bool pide_hora_carta();
+// The same, and the radix computed again for the new time (natal).
 bool cambia_hora_carta();
 
 // Texts of the chart-time change prompts.

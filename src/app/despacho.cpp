@@ -251,7 +251,6 @@ const BotonBarra* boton(const std::string& clave) {
 void kdatos() {
     auto& e = app();
     settings::ajustes_perfil().analisis_eventos = false;
-    settings::ajustes_perfil().calculo_pendiente = true;
     e.lugar_actual.clear();
     e.lat_local.clear();
     e.lon_local.clear();

@@ -50,8 +50,8 @@ const std::vector<BotonBarra>& botones_barra();
 // The button whose key matches without regard to letter case.
 const BotonBarra* boton(const std::string& clave);
 
-// The Data entry: event analysis off, calculation pending, relocation
-// cleared (the window then hides and the client picker shows).
+// The Data entry: event analysis off, relocation cleared (the window then
+// hides and the client picker shows; the next Calculation computes anew).
 void kdatos();
 
 } // namespace vt::app

@@ -7,8 +7,7 @@
 // Not here: modo_huber (vt::drawing::aspectos()), presentacion_multiple
 // (vt::drawing::carta()), tipo_carta (vt::drawing::carta_en_pantalla()),
 // zodiaco and texto_zodiaco (vt::engine::motor()), orbe_actual (vt::drawing::aspectos()),
-// calculo_pendiente and analisis_eventos
-// (vt::settings::ajustes()), analisis_grupo (vt::data::clientes()).
+// analisis_eventos (vt::settings::ajustes()), analisis_grupo (vt::data::clientes()).
 #include <string>
 
 namespace vt::app {

@@ -3,6 +3,8 @@
 // (convierte_3) and one per body (convierte_4), written on the listing
 // surface in the text font with sign and body glyphs of the symbol font,
 // coloured by element.
+#include "engine/casas.hpp"
+
 #include <string>
 
 namespace vt::platform { class Surface; }
@@ -33,7 +35,7 @@ void tamanio_fuente_listado(vt::platform::Surface& s, double ancho_marco);
 // label loses its first character.
 void convierte_3(std::string& etiqueta, double valor);
 // A body line: body glyph (or its code characters), position, sign glyph,
-// house number in three characters.
-void convierte_4(int b, double valor, const double* cuspides);
+// house number in three characters, counted by `regla`.
+void convierte_4(int b, double valor, const double* cuspides, engine::ReglaCasas regla);
 
 } // namespace vt::app

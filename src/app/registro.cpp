@@ -1,7 +1,6 @@
 #include "app/registro.hpp"
 
 #include "app/estado.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "platform/errors.hpp"
@@ -87,7 +86,7 @@ std::string valor_cuerpo(double x) {
 
 std::string linea_carta(const std::string& nom20, const std::string& fec20,
                         const std::string& ho20, const std::string& la20,
-                        const std::string& lo20, const std::string& ld) {
+                        const std::string& lo20, const std::string& ld, engine::ReglaCasas regla) {
     const auto& m = engine::motor();
     const auto& a = settings::ajustes_orbes();
     const int n = a.n_cuerpos;
@@ -117,8 +116,7 @@ std::string linea_carta(const std::string& nom20, const std::string& fec20,
         l += dos_cifras(codigo);
         l += lon < 0 ? "-" : "+";
         l += posicion(std::fabs(lon));
-        l += dos_cifras(engine::casa_de_posicion(std::fabs(m.posiciones[i][1]), m.cuspides_calculadas,
-                                                 drawing::regla_en_pantalla()));
+        l += dos_cifras(engine::casa_de_posicion(std::fabs(m.posiciones[i][1]), m.cuspides_calculadas, regla));
     }
     for (int i = 1; i <= n; ++i)
         for (int col = 2; col <= 4; ++col) l += valor_cuerpo(m.posiciones[i][col]);
@@ -131,8 +129,8 @@ std::string ruta_trabajo(const std::string& nombre) {
 
 void grab_tempN(const std::string& nomtemp, const std::string& nom20, const std::string& fec20,
                 const std::string& ho20, const std::string& la20, const std::string& lo20,
-                const std::string& ld) {
-    text::write_lines(ruta_trabajo(nomtemp), {linea_carta(nom20, fec20, ho20, la20, lo20, ld)});
+                const std::string& ld, engine::ReglaCasas regla) {
+    text::write_lines(ruta_trabajo(nomtemp), {linea_carta(nom20, fec20, ho20, la20, lo20, ld, regla)});
 }
 
 bool copia_radix() {

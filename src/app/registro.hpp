@@ -13,6 +13,8 @@
 // Every field keeps its width: a short text is padded with blanks and a
 // value too wide for its columns is cut, so one odd field never moves the
 // columns after it.
+#include "engine/casas.hpp"
+
 #include <string>
 
 namespace vt::app {
@@ -42,17 +44,19 @@ void grados(double jkl);
 std::string valor_cuerpo(double x);
 
 // The record line of the chart now in posiciones and cuspides_calculadas,
-// without its line end.
+// without its line end. Each body's house is counted by `regla`, the rule of
+// the kind of chart the caller writes: never the rule of whatever window
+// was activated last.
 std::string linea_carta(const std::string& nom20, const std::string& fec20,
                         const std::string& ho20, const std::string& la20,
-                        const std::string& lo20, const std::string& ld);
+                        const std::string& lo20, const std::string& ld, engine::ReglaCasas regla);
 
 // Writes that line as the only record of temp_folder + nomtemp. Throws
 // vt::platform::FileError when the file cannot be written; the previous
 // record then stays.
 void grab_tempN(const std::string& nomtemp, const std::string& nom20, const std::string& fec20,
                 const std::string& ho20, const std::string& la20, const std::string& lo20,
-                const std::string& ld);
+                const std::string& ld, engine::ReglaCasas regla);
 
 // Working-file helpers of the calculation window (names inside temp_folder).
 std::string ruta_trabajo(const std::string& nombre);

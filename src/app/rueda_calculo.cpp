@@ -19,7 +19,8 @@ bool grafica_W(platform::Surface& s) {
     auto& c = drawing::carta();
     c.muestra_anios = perfil.opciones_dibujo[8] == 1;
 
-    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
+    // The radix, whatever chart another window has written in datos.tmp since.
+    if (!drawing::carga_carta_si_hay("datosn.tmp", 1)) return false;
     c.rueda_del_radix(a.n_cuerpos);
 
     const auto& fila = drawing::rueda_calculo;

@@ -4,36 +4,10 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
-#include "platform/folders.hpp"
 #include "platform/surface.hpp"
-#include "platform/textfile.hpp"
 #include "settings/estado_orbes.hpp"
 
-#include <exception>
-
 namespace vt::charts {
-namespace {
-
-// Record 1 of a working file; empty when the file has none or cannot be read.
-std::string primer_registro(const std::string& temp_folder, const char* nombre) {
-    try {
-        const auto lineas = text::read_lines(platform::file_in_folder(temp_folder, nombre));
-        return lineas.empty() ? std::string() : lineas.front();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-} // namespace
-
-bool registro_de_tecnica(const std::string& temp_folder) {
-    const std::string datos = primer_registro(temp_folder, "datos.tmp");
-    return !datos.empty() && datos != primer_registro(temp_folder, "datosn.tmp");
-}
-
-std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica) {
-    return !tecnica.empty() && registro_tecnica ? tecnica : "RADIX";
-}
 
 std::string titulo_radix(const std::string& tipo, const std::string& nombre,
                          const std::string& lugar) {

@@ -1,7 +1,6 @@
 #pragma once
-// The radix and local chart windows without their widgets: what a window
-// shows for the record in datos.tmp (chart kind, caption), its wheel frame
-// and the page heading of its printed pages.
+// The radix and local chart windows without their widgets: a window's
+// caption, its wheel frame and the page heading of its printed pages.
 #include "drawing/rueda_geometria.hpp"
 
 #include <string>
@@ -9,14 +8,6 @@
 namespace vt::platform { class Surface; }
 
 namespace vt::charts {
-
-// Whether record 1 of datos.tmp is not the natal record of datosn.tmp, i.e.
-// a technique (or relocated) chart was written over it since the last copy.
-bool registro_de_tecnica(const std::string& temp_folder);
-
-// Chart kind of the radix window: the technique's name only while the
-// working file holds a technique record, else "RADIX".
-std::string tipo_carta_radix(const std::string& tecnica, bool registro_tecnica);
 
 // tipo (its blanks single) + " Chart for " + name, and for a local chart
 // " - Relocated on " + place.

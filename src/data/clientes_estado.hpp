@@ -29,6 +29,10 @@ struct EstadoClientes {
     std::string tabla_elegida;
     std::string nro_elegido;
     std::string clave_elegida;
+    // Counts the choices of a client and the changes of the group: the
+    // calculation window, coming back, computes the chart subject again when
+    // another choice was made since its radix.
+    int eleccion = 0;
 
     // Characters ("U+0159") the user was already told Windows-1252 cannot hold.
     std::set<std::string> caracteres_avisados;

@@ -142,7 +142,7 @@ std::string publica_cliente(const std::string& ruta, const std::string& tabla, c
     s.nro_natal = text::val(nro);
     // Another subject: its events are not this one's, and its radix is to compute.
     settings::ajustes_perfil().analisis_eventos = false;
-    settings::ajustes_perfil().calculo_pendiente = true;
+    ++clientes().eleccion;
     return resumen_sujeto();
 }
 

@@ -9,7 +9,6 @@
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
-#include "settings/estado_perfil.hpp"
 
 namespace vt::data {
 
@@ -63,7 +62,7 @@ void cambia_analisis_grupo() {
     CarpetaGrupo& c = carpeta_grupo();
     if (clientes().analisis_grupo) {
         clientes().analisis_grupo = false;
-        settings::ajustes_perfil().calculo_pendiente = true;
+        ++clientes().eleccion;
         c.visible = false;
         c.boton = "Activate &Group Analysis";
         return;
@@ -77,7 +76,7 @@ void cambia_analisis_grupo() {
         return;
     }
     clientes().analisis_grupo = true;
-    settings::ajustes_perfil().calculo_pendiente = true;
+    ++clientes().eleccion;
     if (!platform::folders().temp_folder.empty()) borra_datos_do();
     c.visible = true;
     for (int i = 0; i < ranuras_grupo; ++i) {
@@ -119,7 +118,7 @@ void incluye_en_grupo(const std::string& resumen) {
         c.etiqueta[i] = resumen;
         c.pestania = i;
         c.titulo[i] = " " + std::to_string(i + 1) + "-" + s.nombre_cli.substr(0, 25);
-        settings::ajustes_perfil().calculo_pendiente = true;  // the group to compute has changed
+        ++clientes().eleccion;  // the group to compute has changed
         return;
     }
 }

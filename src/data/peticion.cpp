@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/ganchos_tecnicas.hpp"
@@ -83,16 +82,6 @@ void recuerda_opciones(const OpcionesTecnica& o) {
     auto& a = settings::ajustes_perfil();
     a.con_relocacion = o.relocacion;
     a.corrige_precesion = o.precesion;
-    a.modo_c = o.conversa;
-}
-
-OpcionesTecnica opciones_recordadas() {
-    const auto& a = settings::ajustes_perfil();
-    OpcionesTecnica o;
-    o.conversa = a.modo_c;
-    o.precesion = a.corrige_precesion;
-    o.relocacion = a.con_relocacion;
-    return o;
 }
 
 ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
@@ -101,7 +90,8 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     engine::SujetoCarta& s = engine::sujeto();
     EstadoPeticion& p = peticion();
     const std::string extra = e.extra;
-    const OpcionesTecnica opciones = opciones_de(e);
+    PeticionTecnica confirmada;
+    confirmada.opciones = opciones_de(e);
 
     auto falla = [&](CampoPeticion c, int mensaje = 0) {
         if (mensaje) avisa_peticion(texto_idioma_peticion(mensaje));
@@ -112,25 +102,28 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     {
         std::string t = e.fecha, res;
         if (!engine::verifica_fecha(t, res) || res.empty()) return falla(CampoPeticion::Fecha);
-        e.fecha = p.fecha_aux = res;
+        e.fecha = confirmada.fecha = res;
     }
     const double j = engine::dia_juliano_0h(dia(e.fecha), mes(e.fecha), anio(e.fecha));
     if (j < -251291.5 || j > 3693368.5) return falla(CampoPeticion::Fecha, 377);
     if (e.hora.empty()) return falla(CampoPeticion::Hora, 376);
     if (!hora_plausible(e.hora)) return falla(CampoPeticion::Hora, 382);
-    const std::string hora_aux = hora_escrita(e.hora);
-    clientes().hora_aux = hora_aux;
+    confirmada.hora = hora_escrita(e.hora);
     std::string gmt;
     if (auto f = valida(e.gmt, gmt, 378, CampoPeticion::Gmt, engine::verifica_gmt)) return falla(*f);
     e.gmt = zona_escrita(e.gmt);
-    engine::fechas().gmt_verificado = suma_zona(e.gmt, extra);
+    confirmada.gmt = suma_zona(e.gmt, extra);
     std::string lat, lon;
     if (auto f = valida(e.latitud, lat, 379, CampoPeticion::Latitud, engine::verifica_latitud)) return falla(*f);
     if (auto f = valida(e.longitud, lon, 380, CampoPeticion::Longitud, engine::verifica_longitud)) return falla(*f);
     r.valida = true;
     GanchosPeticion& g = ganchos_peticion();
     if (e.check4 == 1 && g.reubica) g.reubica(" " + lat, lon);
-    p.rotulo_fecha = rotulo_peticion(e.ciudad, e.codigo, hora_aux, e.check4 == 1, s.rotulo_natal);
+    confirmada.rotulo = rotulo_peticion(e.ciudad, e.codigo, confirmada.hora, e.check4 == 1, s.rotulo_natal);
+    if (p.tecnica) {
+        confirmada.tecnica = *p.tecnica;
+        r.peticion = confirmada;
+    }
 
     // The window hides only once the chart is computed and shown: hiding it
     // first hands the activation to the window behind it, whose activation
@@ -144,12 +137,11 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
     } oculta{e.oculta};
     const bool eventos = a.analisis_eventos;
     std::optional<DespachoTecnica> d;
-    if (p.tecnica) {
-        d = despacha_tecnica(*p.tecnica, opciones, eventos, hora_aux);
+    if (r.peticion) {
+        d = despacha_tecnica(*r.peticion, eventos);
         publica_titulo(*d);
     }
     drawing::aspectos().modo_huber = false;
-    a.calculo_pendiente = false;
     if (!d) {
         avisa_peticion("No technique was chosen, so no chart was computed.");
         return r;
@@ -161,21 +153,22 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
         return r;
     }
     if (g.muestra_carta) {
-        g.muestra_carta();
+        g.muestra_carta(*r.peticion);
         r.abierta = true;
     }
     return r;
 }
 
-DespachoTecnica despacha_tecnica(MenuTecnica k, const OpcionesTecnica& o, bool eventos, const std::string& hora_aux) {
-    auto& a = settings::ajustes_perfil();
+DespachoTecnica despacha_tecnica(const PeticionTecnica& p, bool eventos) {
     engine::SujetoCarta& s = engine::sujeto();
-    EstadoPeticion& p = peticion();
     const GanchosTecnicas& g = ganchos_tecnicas();
+    const MenuTecnica k = p.tecnica;
+    const OpcionesTecnica& o = p.opciones;
+    const std::string& hora_aux = p.hora;
     const bool directa = !o.conversa;
     const std::string F = texto_idioma_peticion(directa ? 1144 : 1145);
     auto objetivo = [&] {
-        std::string d = eventos ? s.fecha_evento : p.fecha_aux;
+        std::string d = eventos ? s.fecha_evento : p.fecha;
         engine::verifica_fecha(d, d);
         return d;
     };
@@ -188,8 +181,8 @@ DespachoTecnica despacha_tecnica(MenuTecnica k, const OpcionesTecnica& o, bool e
             A = edad_revolucion(s.fecha_cli, s.fecha_evento);
         } else {
             double dias = 0;
-            engine::diferencia_fechas(dia(s.fecha_cli), mes(s.fecha_cli), anio(s.fecha_cli), dia(p.fecha_aux),
-                                      mes(p.fecha_aux), anio(p.fecha_aux), dias);
+            engine::diferencia_fechas(dia(s.fecha_cli), mes(s.fecha_cli), anio(s.fecha_cli), dia(p.fecha),
+                                      mes(p.fecha), anio(p.fecha), dias);
             A = static_cast<int>(std::floor(dias / 365.24));
         }
         if (g.solar) calculo = [&, A] { return g.solar(o, directa ? A : -A); };
@@ -214,7 +207,7 @@ DespachoTecnica despacha_tecnica(MenuTecnica k, const OpcionesTecnica& o, bool e
             } else {
                 if (diaria) s.hora_evento = hora_aux;
                 m.hora = diaria ? s.hora_evento : hora_aux;
-                m.gmt = engine::fechas().gmt_verificado;
+                m.gmt = p.gmt;
             }
             return diaria ? g.diaria(o, m) : g.horaria(o, m);
         };
@@ -222,13 +215,10 @@ DespachoTecnica despacha_tecnica(MenuTecnica k, const OpcionesTecnica& o, bool e
     } else if (k == M::DiaPorAnio || k == M::ArcoSolar || k == M::Naibod) {
         const int modo = k == M::DiaPorAnio ? 0 : k == M::ArcoSolar ? 1 : 2;
         const std::string fecha = objetivo();
-        a.fecha_prog = fecha;  // the profile keeps the target date of the last progression
         if (g.secundarias) calculo = [&, modo, fecha] { return g.secundarias(o, modo, fecha); };
         d.titulo = texto_idioma_peticion(1211 + modo) + " " + F;
     } else {
         const std::string fecha = objetivo();
-        a.fecha_prog = fecha;
-        a.modo_d_dir = directa;
         if (g.dire) calculo = [&, fecha] { return g.dire(o, fecha); };
         d.titulo = texto_idioma_peticion(1214) + " " + F;
     }

@@ -18,18 +18,29 @@ namespace vt::data {
 
 enum class MenuTecnica { Diaria, Horaria, Directas, Solar, Lunar, Mercurio, Venus, Marte, DiaPorAnio, ArcoSolar, Naibod };
 
-// State of the request that the technique windows read.
+// The technique the request window was last filled for.
 struct EstadoPeticion {
     std::optional<MenuTecnica> tecnica;  // none before a technique is asked for
-    std::string fecha_aux;    // the validated date, "dd/mm/yyyy" + letter
-    std::string rotulo_fecha; // place label of the dated chart
 };
 EstadoPeticion& peticion();
+
+// A dated chart as the request confirmed it: all its computation takes
+// besides the event switch. The technique chart window keeps it with the
+// chart and computes from it again (another stored event, the aspect list).
+struct PeticionTecnica {
+    MenuTecnica tecnica = MenuTecnica::Diaria;
+    OpcionesTecnica opciones;
+    std::string fecha;   // the validated date, "dd/mm/yyyy" + letter
+    std::string hora;    // the time of interest, "hh:mm:ss"
+    std::string gmt;     // the zone total
+    std::string rotulo;  // the place label of the chart
+};
 
 // The computations are the technique hooks (ganchos_tecnicas); these are
 // the request's own calls out of the data layer.
 struct GanchosPeticion {
-    std::function<void()> muestra_carta;  // Carta_h
+    // Carta_h, with the request its chart was computed for.
+    std::function<void(const PeticionTecnica&)> muestra_carta;
     // The relocation place lat_local / lon_local, written only with Check4 ticked.
     std::function<void(const std::string& lat, const std::string& lon)> reubica;
 };
@@ -52,15 +63,15 @@ struct EntradaPeticion {
 
 // The choices of the window's boxes.
 OpcionesTecnica opciones_de(const EntradaPeticion& e);
-// The boxes' choices the window keeps in the profile for its next showing
-// (and the profile file), and those it keeps.
+// The boxes' choices the window shows again at its next showing and the
+// profile file keeps: Relocation and Precession.
 void recuerda_opciones(const OpcionesTecnica& o);
-OpcionesTecnica opciones_recordadas();
 
 struct ResultadoPeticion {
     bool valida = false;      // every check passed
     bool abierta = false;     // the chart window was shown
     CampoPeticion foco = CampoPeticion::Ninguno;
+    std::optional<PeticionTecnica> peticion;  // once valid, with a technique
 };
 
 // Full years from a birth date to a date ("dd/mm/yyyy" read by position),
@@ -87,13 +98,12 @@ void publica_titulo(const DespachoTecnica& d);
 // "RADIX" when there is none.
 std::string tipo_tecnica();
 
-// The technique prepared and run with the choices `o`: the target date is
-// fecha_evento with event analysis, else fecha_aux; the daily and horary
-// charts take the event's moment and place, or hora_aux with gmt_verificado
-// and the natal or relocation place. Nothing is shown: the caller that shows
-// the chart publishes its title.
-DespachoTecnica despacha_tecnica(MenuTecnica tecnica, const OpcionesTecnica& o, bool eventos,
-                                 const std::string& hora_aux);
+// The technique of the request prepared and run: the target date is
+// fecha_evento with event analysis, else the request's date; the daily and
+// horary charts take the event's moment and place, or the request's time
+// and zone with the natal or relocation place. Nothing is shown: the caller
+// that shows the chart publishes its title.
+DespachoTecnica despacha_tecnica(const PeticionTecnica& p, bool eventos);
 
 // Runs the request on `e` (its boxes take the normalised texts). Messages go
 // through platform::dialogs().

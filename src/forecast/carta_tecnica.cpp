@@ -2,6 +2,7 @@
 
 #include "app/calculo.hpp"
 #include "app/registro.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/cuerpos.hpp"
 #include "engine/fechas_aritmetica.hpp"
 #include "engine/fechas_texto.hpp"
@@ -64,7 +65,9 @@ std::string& ultimo_nombre() {
 
 void escribe_carta(const CartaTecnica& c) {
     app::publica_momento(c);
-    app::grab_tempN("datos.tmp", c.nombre, c.fecha, c.hora, c.lat, c.lon, c.rotulo);
+    // A technique's chart counts its houses forwards, whatever window was in front.
+    app::grab_tempN("datos.tmp", c.nombre, c.fecha, c.hora, c.lat, c.lon, c.rotulo,
+                    drawing::regla_casas(drawing::TipoCarta::Titulo));
     ultimo_nombre() = c.nombre;
 }
 

@@ -512,9 +512,6 @@ bool arranca_programa() {
     if (auto nota = aplica_reglas_perfil())
         anota_archivo_danado(en(platform::folders().program_folder, a.archivo_perfil) + ": " + *nota,
                              "the house system KOCH is used");
-    a.calculo_pendiente = true;
-    a.modo_c = false;
-    a.modo_d_dir = true;
     a.analisis_eventos = false;
     a.divisiones_trazo = 50;
     a.paso_trazo = 1.6;

@@ -24,10 +24,6 @@ struct AjustesPerfil {
     // --- Set by the start routine ----------------------------------------
     std::string archivo_atlas;          // "Lugar_MS.mdb"
     std::string lineas_consejero[5];    // 1..4, at most 25 characters each
-    bool calculo_pendiente = false;     // on at start
-    bool modo_c = false;                // converse directions; off at start
-    bool modo_d_dir = false;            // direct primary directions; off: converse
-    std::string fecha_prog;             // target date of the directions, "dd/mm/yyyy"
     bool analisis_eventos = false;
     double divisiones_trazo = 0;        // 50
     double paso_trazo = 0;              // 1.6

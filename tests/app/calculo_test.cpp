@@ -255,7 +255,7 @@ TEST_F(Calculo, ListingLinesOfACuspAndABody) {
     for (int i = 1; i <= 12; ++i) cuspides[i] = 30.0 * (i - 1);
     std::string etiqueta = " 10";
     convierte_3(etiqueta, 0);
-    convierte_4(3, -275.5, cuspides);
+    convierte_4(3, -275.5, cuspides, engine::ReglaCasas::Radix);
     const auto textos = s.of_kind(platform::Primitive::Kind::Text);
     ASSERT_EQ(6u, textos.size());
     EXPECT_EQ("10", etiqueta);

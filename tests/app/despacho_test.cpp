@@ -68,12 +68,11 @@ TEST_F(Despacho, ToolbarKeysIgnoreLetterCase) {
     for (const auto& b : botones_barra()) EXPECT_NE(nullptr, entrada(b.menu, b.indice)) << b.clave;
 }
 
-TEST_F(Despacho, DataEntryStartsAFreshCalculation) {
+TEST_F(Despacho, DataEntrySwitchesEventsAndRelocationOff) {
     app().lugar_actual = "LONDON, GB";
     app().lat_local = " 51.30.00 N";
     settings::ajustes_perfil().analisis_eventos = true;
     kdatos();
-    EXPECT_TRUE(settings::ajustes_perfil().calculo_pendiente);
     EXPECT_FALSE(settings::ajustes_perfil().analisis_eventos);
     EXPECT_EQ("", app().lugar_actual);
     EXPECT_EQ("", app().lat_local);

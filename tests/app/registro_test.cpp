@@ -1,6 +1,7 @@
 #include "app/registro.hpp"
 
 #include "app/estado.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "entorno.hpp"
@@ -25,7 +26,8 @@ protected:
         m.posiciones[19][4] = 0.5;
     }
     std::string linea(const std::string& fecha = "16/06/1975G", const std::string& hora = " 1:30:00") {
-        return linea_carta("GARCIA LOPEZ ANA", fecha, hora, " 40.24.00 S", "003.41.00 E", "[LABEL]");
+        return linea_carta("GARCIA LOPEZ ANA", fecha, hora, " 40.24.00 S", "003.41.00 E", "[LABEL]",
+                           engine::ReglaCasas::Radix);
     }
 };
 
@@ -58,11 +60,36 @@ TEST_F(Registro, GoldenLineColumnForColumn) {
 TEST_F(Registro, ColumnsStayFixedWhateverTheFieldWidths) {
     auto& m = engine::motor();
     m.posiciones[15][3] = 359.0123456;  // ten characters in the number form
-    const std::string larga = linea_carta(std::string(40, 'X'), "1/6/75", "1:30", "", "", "[L]");
+    const std::string larga =
+        linea_carta(std::string(40, 'X'), "1/6/75", "1:30", "", "", "[L]", engine::ReglaCasas::Radix);
     EXPECT_EQ(std::string(35, 'X'), larga.substr(0, 35));
     EXPECT_EQ(" 359.0123", col(larga, 362 + 27 * 14 + 9, 9));
     EXPECT_EQ("[L]", larga.substr(874));
-    EXPECT_EQ(std::string(35, ' '), linea_carta("", "16/06/1975", " 1:30:00", "", "", "").substr(0, 35));
+    EXPECT_EQ(std::string(35, ' '),
+              linea_carta("", "16/06/1975", " 1:30:00", "", "", "", engine::ReglaCasas::Radix).substr(0, 35));
+}
+
+// The houses of a record are those of the rule its writer gives, whatever
+// kind of chart the window activated last put in force.
+TEST_F(Registro, HousesFollowTheWritersRuleNotTheKindInForce) {
+    auto& m = engine::motor();
+    for (int i = 1; i <= 12; ++i) m.posiciones[i][1] = 15.0 + 30 * (i - 1);  // one body mid-house each
+    auto casas = [](const std::string& l) {
+        std::string c;
+        for (int i = 0; i < 12; ++i) c += col(l, 115 + 13 * i + 11, 2);
+        return c;
+    };
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
+    const std::string radix = casas(linea());
+    EXPECT_EQ(" 1 2 3 4 5 6 7 8 9101112", radix);
+    for (const drawing::TipoCarta en_vigor : {drawing::TipoCarta::Nodal, drawing::TipoCarta::Casas}) {
+        drawing::publica_tipo_carta(en_vigor);
+        EXPECT_EQ(radix, casas(linea())) << drawing::texto_tipo(en_vigor);
+    }
+    const std::string nodal = casas(linea_carta("GARCIA LOPEZ ANA", "16/06/1975G", " 1:30:00", " 40.24.00 S",
+                                                "003.41.00 E", "[LABEL]", engine::ReglaCasas::Nodal));
+    EXPECT_NE(radix, nodal);
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
 }
 
 TEST_F(Registro, HouseSystemAndZodiacLetters) {

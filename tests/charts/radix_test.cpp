@@ -10,19 +10,6 @@ namespace {
 class VentanaRadix : public prueba::EntornoVentana {};
 using prueba::Registro;
 
-TEST(TipoCartaRadix, TechniqueNameOnlyForATechniqueRecord) {
-    struct Caso {
-        const char* tecnica;
-        bool registro_tecnica;
-        const char* esperado;
-    } casos[] = {{"", false, "RADIX"},
-                 {"", true, "RADIX"},
-                 {"SOLAR RETURN", false, "RADIX"},
-                 {"SOLAR RETURN", true, "SOLAR RETURN"}};
-    for (const auto& c : casos)
-        EXPECT_EQ(tipo_carta_radix(c.tecnica, c.registro_tecnica), c.esperado) << c.tecnica;
-}
-
 TEST(TituloRadix, LocalChartNamesThePlace) {
     EXPECT_EQ(titulo_radix("RADIX", "ANA", "Bern"), "RADIX Chart for ANA");
     EXPECT_EQ(titulo_radix("LOCAL", "ANA", "Bern"), "LOCAL Chart for ANA - Relocated on Bern");
@@ -39,17 +26,6 @@ TEST(MarcoRadix, CentreAndRadiusOfTheWindow) {
     EXPECT_DOUBLE_EQ(g.radio_carta, 0.55 * 1000 / 2);
     EXPECT_FLOAT_EQ(g.escala_x, float(1000.0 / 640));
     EXPECT_FLOAT_EQ(g.escala_y, float(750.0 / 480));
-}
-
-TEST_F(VentanaRadix, TechniqueRecordIsOneThatDiffersFromTheNatalRecord) {
-    EXPECT_FALSE(registro_de_tecnica(carpeta));  // no datos.tmp at all
-    Registro natal;
-    carga(natal);
-    EXPECT_FALSE(registro_de_tecnica(carpeta));
-    Registro retorno;
-    retorno.etiqueta = "SOLAR RETURN";
-    escribe("datos.tmp", {retorno.linea()});
-    EXPECT_TRUE(registro_de_tecnica(carpeta));
 }
 
 TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {

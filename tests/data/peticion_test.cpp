@@ -49,7 +49,10 @@ protected:
         g.dire = [this](const OpcionesTecnica& o, const std::string& d) {
             return anota(o, "dire " + d + " " + (o.conversa ? "N" : "S"));
         };
-        ganchos_peticion().muestra_carta = [this] { ++abiertas; };
+        ganchos_peticion().muestra_carta = [this](const PeticionTecnica& p) {
+            ++abiertas;
+            mostrada = p;
+        };
         ganchos_peticion().reubica = [this](const std::string& la, const std::string& lo) { reubicada = la + "|" + lo; };
     }
     void TearDown() override {
@@ -79,6 +82,7 @@ protected:
     OpcionesTecnica opciones;  // of the last call
     bool falla = false;
     int abiertas = 0;
+    std::optional<PeticionTecnica> mostrada;  // what the chart window was handed last
     std::string reubicada;
 };
 
@@ -123,12 +127,19 @@ TEST_F(Peticion, ChecksInOrderWithMessageAndFocus) {
     e.fecha = "24011985g";
     e.hora = "23:59";
     e.check3 = 2;  // greyed counts as clear
-    settings::ajustes_perfil().modo_c = true;
-    ASSERT_TRUE(calcula_peticion(e).valida);
+    const ResultadoPeticion r = calcula_peticion(e);
+    ASSERT_TRUE(r.valida);
     EXPECT_EQ(e.fecha, "24/01/1985G");
-    EXPECT_EQ(clientes().hora_aux, "23:59:00");
     EXPECT_FALSE(opciones.conversa);
-    EXPECT_TRUE(settings::ajustes_perfil().modo_c);  // the boxes reach the technique, not the profile
+    // The chart window is handed the request its chart was computed from.
+    ASSERT_TRUE(r.peticion && mostrada);
+    for (const PeticionTecnica& p : {*r.peticion, *mostrada}) {
+        EXPECT_EQ(p.tecnica, *K(1208));
+        EXPECT_EQ(p.fecha, "24/01/1985G");
+        EXPECT_EQ(p.hora, "23:59:00");
+        EXPECT_FALSE(p.opciones.conversa);
+        EXPECT_TRUE(p.opciones.relocacion);
+    }
     e = entrada();
     e.fecha = "31/12/5399";
     EXPECT_TRUE(calcula_peticion(e).valida);
@@ -144,9 +155,10 @@ TEST_F(Peticion, ZoneTotalPlaceLabelAndRelocation) {
         EntradaPeticion e = entrada();
         e.gmt = c.gmt;
         e.extra = c.extra;
-        ASSERT_TRUE(calcula_peticion(e).valida);
+        const ResultadoPeticion r = calcula_peticion(e);
+        ASSERT_TRUE(r.valida && r.peticion);
         EXPECT_EQ(minutos_zona(e.gmt), minutos_zona(c.gmt));  // the box keeps the zone without the offset
-        EXPECT_EQ(engine::fechas().gmt_verificado, c.total);
+        EXPECT_EQ(r.peticion->gmt, c.total);
         ASSERT_EQ(llamadas.size(), 1u);
         EXPECT_EQ(llamadas[0], std::string("diaria 10/05/2000G 10:00:00 ") + c.total + " [] []");
     }
@@ -169,9 +181,10 @@ TEST_F(Peticion, ZoneTotalPlaceLabelAndRelocation) {
     reubicada.clear();
     EntradaPeticion e = entrada();
     e.check4 = 0;
-    ASSERT_TRUE(calcula_peticion(e).valida);
+    const ResultadoPeticion r = calcula_peticion(e);
+    ASSERT_TRUE(r.valida && r.peticion);
     EXPECT_EQ(reubicada, "");
-    EXPECT_EQ(peticion().rotulo_fecha, "[natal]");
+    EXPECT_EQ(r.peticion->rotulo, "[natal]");
     EXPECT_FALSE(opciones.relocacion);
 }
 

@@ -43,7 +43,7 @@ TEST_F(Diaria, PlaceByRelocationOrRadixUnlessEventAnalysisIsOn) {
     cliente("17/03/1987G", "10:00:00", "+01:00");
     app::app().lat_local = " 40.24.00 N";
     app::app().lon_local = "003.41.00 W";
-    settings::ajustes_perfil().con_relocacion = true;
+    opciones().relocacion = true;
     const CartaTecnica r = calcula_diaria(Entorno::diaria_de("05/03/1998G", "12:00:00", "+01:00"));
     EXPECT_EQ(r.lat, " 40.24.00 N");
     EXPECT_EQ(r.lon, "003.41.00 W");

@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         Entorno::SetUp();
         cliente("01/01/1990G", "12:00:00", "+00:00");
-        settings::ajustes_perfil().fecha_prog = "01/01/2020";
     }
 };
 
@@ -36,8 +35,7 @@ TEST_F(Secundarias, ADayForAYearProgressesFromTheUniversalBirth) {
     EXPECT_EQ(f.conversa.fecha, " 2/12/1989");
     EXPECT_EQ(f.conversa.hora, "12  1' 2");
 
-    settings::ajustes_perfil().fecha_prog = "01/01/1990";
-    const FormasDirigidas r = secundarias_formas(secundarias_de(0));
+    const FormasDirigidas r = secundarias_formas(secundarias_de(0, "01/01/1990"));
     EXPECT_EQ(r.directa.fecha, " 1/ 1/1990");
     EXPECT_EQ(r.directa.hora, "12  0' 0");
 }
@@ -55,8 +53,7 @@ TEST_F(Secundarias, ArcsCountWholeDays) {
         double esperada = std::fmod(m.cuspides_natal[i] + solar.arco, 360.0);
         EXPECT_NEAR(solar.directa.cuspides[i], esperada, 1e-9) << i;
     }
-    settings::ajustes_perfil().fecha_prog = "01/01/1990";
-    const FormasDirigidas cero = secundarias_formas(secundarias_de(2));
+    const FormasDirigidas cero = secundarias_formas(secundarias_de(2, "01/01/1990"));
     EXPECT_EQ(cero.arco, 0);
     for (int i = 1; i <= 19; ++i)
         EXPECT_DOUBLE_EQ(cero.directa.posiciones[i][1], m.posiciones_natal[i][1]) << i;
@@ -66,12 +63,11 @@ TEST_F(Secundarias, ConverseArcWrapsAndKeepsTheRetrogradeMark) {
     auto& m = engine::motor();
     m.posiciones_natal[3][1] = -10;
     m.posiciones_natal[4][1] = 10;
-    settings::ajustes_perfil().fecha_prog = "01/01/2020";
     const FormasDirigidas f = secundarias_formas(secundarias_de(1));
     EXPECT_NEAR(f.conversa.posiciones[3][1], -(370 - f.arco), 1e-9);
     EXPECT_NEAR(f.conversa.posiciones[4][1], 370 - f.arco, 1e-9);
     EXPECT_NEAR(f.directa.posiciones[3][1], -(10 + f.arco), 1e-9);
-    settings::ajustes_perfil().modo_c = true;
+    opciones().conversa = true;
     EXPECT_EQ(calcula_secundarias(secundarias_de(1)).carta.nombre, "Solar ARC(01/01/2020)-C HUBER BRUNO");
 }
 

@@ -42,11 +42,10 @@ protected:
         a.codigos_cuerpos[3][1] = "c";
         a.codigos_cuerpos[4][1] = "d";
         a.codigos_cuerpos[5][1] = "e";
-        perfil.modo_c = false;
-        perfil.modo_d_dir = true;
         perfil.analisis_eventos = false;
         perfil.con_relocacion = false;
         perfil.corrige_precesion = false;
+        opciones() = {};
         const std::pair<int, const char*> textos[] = {
             {701, "Sun"},     {702, "Moon"},         {703, "Saturn"},    {835, "Mercury"},
             {836, "Venus"},   {837, "Mars"},         {838, "Jupiter"},   {1125, "Sunrise     "},
@@ -69,8 +68,13 @@ protected:
         app::natal();
     }
 
+    // The request's choices the techniques are computed with (its Converse,
+    // Precession and Relocation boxes), all clear at the start of a test.
+    static data::OpcionesTecnica& opciones() {
+        static data::OpcionesTecnica o;
+        return o;
+    }
     // The techniques' inputs from the state set up, as the request fills them.
-    static data::OpcionesTecnica opciones() { return data::opciones_recordadas(); }
     template <class E>
     static E entrada() {
         E e;
@@ -94,10 +98,10 @@ protected:
         e.codigo = settings::ajustes_orbes().codigos_cuerpos[m][1];
         return e;
     }
-    static EntradaSecundarias secundarias_de(int indice) {
+    static EntradaSecundarias secundarias_de(int indice, const std::string& fecha = "01/01/2020") {
         auto e = entrada<EntradaSecundarias>();
         e.indice = indice;
-        e.fecha = settings::ajustes_perfil().fecha_prog;
+        e.fecha = fecha;
         return e;
     }
     static EntradaDirecciones direcciones_de(const std::string& fecha) {

@@ -78,13 +78,13 @@ TEST_F(Lunar, FindsTheMoonBackOnItsRadixLongitude) {
 TEST_F(Lunar, PrecessionAdvancesTheTargetAndConverseKeepsTheDateReceived) {
     cliente("17/03/1950G");
     const ResultadoRetorno sin = calcula_lunar(lunar_de("20/03/2000G"));
-    settings::ajustes_perfil().corrige_precesion = true;
+    opciones().precesion = true;
     const ResultadoRetorno con = calcula_lunar(lunar_de("20/03/2000G"));
     ASSERT_TRUE(sin.ok() && con.ok());
     const double avance = longitud_en(con.carta, 2) - longitud_en(sin.carta, 2);
     EXPECT_NEAR(avance, 0.7, 0.05);
 
-    settings::ajustes_perfil().modo_c = true;
+    opciones().conversa = true;
     const ResultadoRetorno c = calcula_lunar(lunar_de("20/03/2000G"));
     ASSERT_TRUE(c.ok());
     EXPECT_EQ(c.carta.nombre, "RLC(20/03/2000G) HUBER BRUNO");
@@ -99,7 +99,7 @@ TEST_F(Lunar, BoundedSearchReportsAndRefusesABadConverseDate) {
     EXPECT_EQ(r.cuenta.pasos, max_pasos_lunar + 1);
 
     cliente("01/01/1000G");
-    settings::ajustes_perfil().modo_c = true;
+    opciones().conversa = true;
     EXPECT_FALSE(calcula_lunar(lunar_de("01/01/2200G")).ok());
 }
 
@@ -125,19 +125,19 @@ TEST_F(Solar, AgeZeroIsTheBirthAndAgesSettleInFewPasses) {
 TEST_F(Solar, ConverseNameAndTheYearNearTheEquinox) {
     cliente("21/03/1987G", "12:00:00", "+00:00");  // the Sun within a degree of Aries
     ASSERT_LT(engine::motor().posiciones_natal[1][1], 1.0);
-    settings::ajustes_perfil().modo_c = true;
+    opciones().conversa = true;
     const ResultadoRetorno r = calcula_solar(solar_de(-30));
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.carta.nombre, "RSC(30) HUBER BRUNO");
     EXPECT_EQ(engine::lee_fecha(r.carta.fecha).anio, 1957);
-    settings::ajustes_perfil().modo_c = false;
+    opciones().conversa = false;
     EXPECT_EQ(engine::lee_fecha(calcula_solar(solar_de(13)).carta.fecha).anio, 2000);
 }
 
 TEST_F(Solar, PrecessionMakesTheReturnAboutTwentyMinutesLaterAYear) {
     cliente();
     const double sin = juliano(calcula_solar(solar_de(30)).carta);
-    settings::ajustes_perfil().corrige_precesion = true;
+    opciones().precesion = true;
     const double con = juliano(calcula_solar(solar_de(30)).carta);
     EXPECT_NEAR((con - sin) * 24 * 60 / 30, 20.3, 1.0);
 }

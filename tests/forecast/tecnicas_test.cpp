@@ -106,12 +106,9 @@ void revuelve_programa() {
         for (double& v : fila) v = 123;
     for (double& c : m.cuspides_natal) c = 45;
     auto& a = settings::ajustes_perfil();
-    a.modo_c = true;
-    a.modo_d_dir = false;
     a.corrige_precesion = true;
     a.con_relocacion = true;
     a.analisis_eventos = true;
-    a.fecha_prog = "01/01/1950";
     auto& s = engine::sujeto();
     s.nombre_cli = "OTRO";
     s.fecha_cli = "01/01/1950G";

@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace vt::app::ui {
@@ -65,6 +67,13 @@ void avisa_fallo(const std::string& que, const std::exception& e, const std::str
 }
 
 } // namespace
+
+struct FRMKalculo::Calculo {
+    std::optional<Radix> radix;  // none: it could not be computed
+    std::string fallo;           // what could not be computed or written
+    int eleccion = 0;            // the data::clientes().eleccion it belongs to
+    bool mostrado = false;       // listed and drawn on the window
+};
 
 FRMKalculo::FRMKalculo() {
     set_fixed_frame(true);
@@ -397,26 +406,68 @@ void FRMKalculo::prepara_listado() {
     listado() = Listado{&Picture1_->surface(), static_cast<double>(Pic_ex1_->width())};
 }
 
-void FRMKalculo::calcula_radix() {
-    Label1_->setText(QStringLiteral("RADIX"));
-    Label1_->adjustSize();
-    prepara_listado();
-    try {
-        natal();
-    } catch (const std::exception& e) {
-        avisa_fallo("The radix could not be computed", e, caption());
-    }
-    muestra_radix();
+void FRMKalculo::calcula() {
+    calcula_eleccion();
+    // Already in front, it is not activated by its showing.
+    auto* principal = platform::ui::main_window();
+    const bool al_frente = shown() && principal && principal->active_child() == this;
+    show_window();
+    if (al_frente) Form_Activate();
 }
 
-// What follows a radix computation: the chart record copied for the chart
-// windows and the small wheel drawn from it.
+void FRMKalculo::calcula_eleccion() {
+    refresca_zodiaco();
+    std::string fallo;
+    if (data::clientes().analisis_grupo) {
+        try {
+            // Every member into datos-do.tmp, then the member of the tab chosen in the group folder.
+            const auto miembros = data::miembros_grupo();
+            calcula_grupo(miembros);
+            const std::size_t k = static_cast<std::size_t>(data::carpeta_grupo().pestania);
+            if (k < miembros.size()) elige_miembro(miembros, entrada_miembro(int(k) + 1, miembros[k].nombre), true);
+        } catch (const std::exception& e) {
+            fallo = e.what();
+        }
+    }
+    calcula_sujeto(fallo);
+}
+
+void FRMKalculo::calcula_sujeto(const std::string& fallo) {
+    auto c = std::make_unique<Calculo>();
+    c->eleccion = data::clientes().eleccion;
+    c->fallo = fallo;
+    try {
+        c->radix = calcula_radix();
+        publica_radix(*c->radix);
+        escribe_radix(*c->radix, true);
+    } catch (const std::exception& e) {
+        if (c->fallo.empty()) c->fallo = e.what();
+    }
+    set_caption(engine::sujeto().nombre_cli);
+    calculo_ = std::move(c);
+}
+
+void FRMKalculo::lista_calculo(const char* fallo) {
+    prepara_listado();
+    if (calculo_->radix) lista_radix(*calculo_->radix);
+    else Picture1_->surface().clear();
+    if (!calculo_->fallo.empty()) avisa_fallo(fallo, std::runtime_error(calculo_->fallo), caption());
+}
+
+void FRMKalculo::muestra_calculo(const char* fallo) {
+    Label1_->setText(QStringLiteral("RADIX"));
+    Label1_->adjustSize();
+    lista_calculo(fallo);
+    muestra_radix();
+    calculo_->mostrado = true;
+}
+
+// What follows a radix computation: the small wheel drawn from the radix record.
 void FRMKalculo::muestra_radix() {
     Picture1_->update();
     drawing::aspectos().modo_huber = true;
     drawing::carta().presentacion_multiple = false;
     drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
-    copia_radix();
     Label12_->setText(QStringLiteral("RADIX"));
     Label12_->adjustSize();
     Picgraf_->show();
@@ -431,20 +482,17 @@ void FRMKalculo::muestra_radix() {
 
 void FRMKalculo::frame_resized() {
     disposicion();
-    if (!dispuesto_ || size() == tam_dispuesto_ || data::clientes().analisis_grupo) return;
-    // Computed again for the listing only: no record file is written, and
+    if (!dispuesto_ || size() == tam_dispuesto_ || data::clientes().analisis_grupo || !calculo_) return;
+    // The radix held listed and drawn again: no record file is written, and
     // the active window's chart is back in force afterwards.
     propio_.dibuja_en_el_suyo([this] {
         dispuesto_ = false;
         prepara_listado();
         try {
-            const auto& sj = engine::sujeto();
-            std::string fecha_ut, hora_ut;
-            momento_universal(fecha_ut, hora_ut);
-            arranca(sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli);
+            if (calculo_->radix) lista_radix(*calculo_->radix);
             grafica_W(Picgraf_->surface());
         } catch (const std::exception&) {
-            // The listing as far as it got; the next activation computes it again.
+            // The listing as far as it got; the next activation draws it again.
             tam_dispuesto_ = QSize();
         }
         Picture1_->update();
@@ -462,11 +510,9 @@ void FRMKalculo::Form_Activate() {
                 app().window_height > 0 ? app().window_height : 10260);
     disposicion();
     // The listing and the wheel are drawn for the window's size: a window
-    // that has changed size since computes and draws them again.
-    if (dispuesto_ && size() != tam_dispuesto_) {
-        dispuesto_ = false;
-        a.calculo_pendiente = true;
-    }
+    // that has changed size since lists and draws its radix again.
+    const bool otro_tamano = dispuesto_ && size() != tam_dispuesto_;
+    if (otro_tamano) dispuesto_ = false;
     lo46_1_->setText(q("Actual: " + app().lugar_actual));
     int activos = 0;
     for (int b = 1; b <= orbes.n_cuerpos && b <= 60; ++b)
@@ -483,41 +529,36 @@ void FRMKalculo::Form_Activate() {
     refresca_entradas();
     muestra_analisis();
     pedad2_->setEnabled(m.sistema_casas == engine::SistemaCasas::koch);
+    // Coming back after DATA ENTRY chose a client (or changed the group),
+    // the window works on that choice: computed as Calculation does.
+    const bool nueva = !calculo_ || calculo_->eleccion != data::clientes().eleccion;
+    if (nueva) calcula_eleccion();
     if (data::clientes().analisis_grupo) {
-        pasos_grupo();
+        pasos_grupo(nueva || !calculo_->mostrado);
     } else {
         Combo2_->hide();
         sina_->setVisible(false);
         sinastria_habilitada(false);
     }
-
-    if (a.calculo_pendiente) {
-        set_caption(engine::sujeto().nombre_cli);
-        calcula_radix();
-        a.calculo_pendiente = false;
-    }
+    if (!calculo_->mostrado || otro_tamano) muestra_calculo();
     set_pointer(platform::ui::Pointer::Default);
 }
 
-void FRMKalculo::pasos_grupo() {
-    auto& a = settings::ajustes_perfil();
+void FRMKalculo::pasos_grupo(bool calculado) {
     Combo2_->show();
     Combo2_->clear();
     const auto miembros = data::miembros_grupo();
     for (size_t k = 0; k < miembros.size(); ++k)
         Combo2_->addItem(q(entrada_miembro(static_cast<int>(k + 1), miembros[k].nombre)));
     Combo2_->setCurrentIndex(data::carpeta_grupo().pestania);
-    if (a.calculo_pendiente) {
-        prepara_listado();  // the members are listed on this window's own picture
-        calcula_grupo(miembros);
-    }
     elige_miembro(miembros, text::utf8_to_cp1252(Combo2_->currentText().toStdString()), true);
     sina_->setVisible(true);
     if (app().miembros_grupo == 2) {
         app().cliente_1 = "1";
         app().cliente_2 = "2";
         sinastria_habilitada(true);
-    } else if (a.calculo_pendiente) {
+    } else if (calculado) {
+        // A group just computed has no clients of the synastry charts yet.
         sinastria_habilitada(false);
         Label11_->clear();
         Label13_->clear();
@@ -530,16 +571,10 @@ bool FRMKalculo::Form_Unload() {
 }
 
 void FRMKalculo::hora_carta_Click(int indice) {
-    if (indice != 1) return;
-    prepara_listado();
-    try {
-        if (!cambia_hora_carta()) return;
-    } catch (const std::exception& e) {
-        // The new time is taken; the record stays as the failed step left it.
-        avisa_fallo("The chart could not be computed for the new time", e, caption());
-    }
-    // cambia_hora_carta computed and listed the radix once; copy and draw it.
-    muestra_radix();
+    if (indice != 1 || !pide_hora_carta()) return;
+    // The new time is taken; a record that cannot be written stays as it was.
+    calcula_sujeto();
+    muestra_calculo("The chart could not be computed for the new time");
 }
 
 void FRMKalculo::desplazamiento_Change() { Picture1_->move(0, -VScroll1_->value()); }
@@ -591,23 +626,19 @@ void FRMKalculo::ayuda_Click(int indice) {
 void FRMKalculo::miembro_grupo_Click() {
     const auto miembros = data::miembros_grupo();
     elige_miembro(miembros, text::utf8_to_cp1252(Combo2_->currentText().toStdString()), false);
-    set_caption(engine::sujeto().nombre_cli);
-    prepara_listado();
-    try {
-        natal();
-    } catch (const std::exception& e) {
-        avisa_fallo("The radix could not be computed", e, caption());
-    }
+    // The member's radix only: datos-do.tmp and the synastry clients stay.
+    calcula_sujeto();
+    lista_calculo();
     Picture1_->update();
     drawing::carta().presentacion_multiple = false;
     drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
-    copia_radix();
     try {
         grafica_W(Picgraf_->surface());
     } catch (const std::exception& e) {
         avisa_fallo("The radix wheel could not be drawn", e, caption());
     }
     Picgraf_->update();
+    calculo_->mostrado = true;
 }
 
 void FRMKalculo::define_clientes_Click() {

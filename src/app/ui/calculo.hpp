@@ -1,9 +1,9 @@
 // FRMKalculo: the calculation window
 #pragma once
-// The calculation window FRMKalculo: computes the radix of the chosen
-// client (or of every member of a group) on a pending activation, lists it,
-// draws the small wheel, writes the chart record and opens every chart,
-// report, table and technique window from its menus, toolbar and listing.
+// The calculation window FRMKalculo: holds the radix of the chosen client
+// (computed with every member of a group) that Calculation computed and
+// wrote, lists it, draws the small wheel and opens every chart, report,
+// table and technique window from its menus, toolbar and listing.
 #include "app/despacho.hpp"
 #include "app/ui/estado_compartido.hpp"
 #include "platform/ui/child_window.hpp"
@@ -20,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vt::app::ui {
@@ -29,6 +30,11 @@ public:
     FRMKalculo();
     ~FRMKalculo() override;
 
+    // Calculation (the main window's command, a double click on a client in
+    // DATA ENTRY): the chosen client's radix, or the group's, computed and
+    // written first; then the window is shown, and its activation lists and
+    // draws the radix it holds.
+    void calcula();
     void Form_Activate() override;
     // Behind another window, the listing and the wheel drawn before are
     // laid out and drawn again for the new size, from the chart they show.
@@ -85,9 +91,20 @@ private:
     void construye_controles();
     void disposicion();
     void prepara_listado();
-    void calcula_radix();
+    // The radix of the client chosen, or of every member of the group and
+    // then of the member chosen, computed, put in force and written. The
+    // window holds it until it has listed and drawn it.
+    void calcula_eleccion();
+    // The chart subject's radix alone; `fallo`: what a step before it could not do.
+    void calcula_sujeto(const std::string& fallo = {});
+    // The radix held listed; what could not be computed or written told
+    // under `fallo`.
+    void lista_calculo(const char* fallo = "The radix could not be computed");
+    // That, and the wheel drawn.
+    void muestra_calculo(const char* fallo = "The radix could not be computed");
     void muestra_radix();
-    void pasos_grupo();
+    // `calculado`: the group was computed for this showing.
+    void pasos_grupo(bool calculado);
     void sinastria_habilitada(bool si);
     void refresca_entradas();
 
@@ -117,6 +134,9 @@ private:
     QAction* lo46_1_ = nullptr;
     std::unique_ptr<platform::ui::MenuArray> nhna2_;
     std::unique_ptr<platform::ui::MenuArray> menu_ayuda_;
+    // The radix the window shows, with the client choice it was computed for.
+    struct Calculo;
+    std::unique_ptr<Calculo> calculo_;
     bool dispuesto_ = false;
     QSize tam_dispuesto_;  // the window's size the listing and the wheel were laid out for
     // The shared state as the last radix was listed and drawn.

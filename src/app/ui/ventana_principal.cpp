@@ -210,11 +210,10 @@ void MDIBASE::calc_Click() {
         return;
     }
     if (!lugar_elegido_para_sujeto()) app().lugar_actual = "NATAL LOCATION";
-    settings::ajustes_perfil().calculo_pendiente = true;
     auto& k = frm_kalculo();
     k.Label11()->clear();
     k.Label13()->clear();
-    k.show_window();
+    k.calcula();
 }
 
 void MDIBASE::op_Click(int indice) {

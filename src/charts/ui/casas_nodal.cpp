@@ -166,7 +166,6 @@ void FrmDerivada::balance_Click(int indice) {
 void FrmDerivada::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
 
 void FrmDerivada::estru_Click() {
-    settings::ajustes_perfil().calculo_pendiente = true;
     muestra_sub_ventana("ESTRUCTURAS");
 }
 

@@ -104,7 +104,6 @@ void Familia::aspe_Click() {
 }
 
 void Familia::estru_Click() {
-    settings::ajustes_perfil().calculo_pendiente = true;
     muestra_sub_ventana("ESTRUCTURAS");
 }
 

@@ -64,11 +64,10 @@ void FrmHuber::toma_registro() {
 }
 
 void FrmHuber::restaura_registro() {
+    // The radix window takes the radix as it loads its chart (carga_carta).
+    if (sigue_el_radix() || registro_.empty()) return;
     try {
-        if (sigue_el_radix())
-            app::copia_radix();  // before the caption reads what the record is
-        else if (!registro_.empty())
-            text::write_lines(platform::file_in_folder(platform::folders().temp_folder, "datos.tmp"), {registro_});
+        text::write_lines(platform::file_in_folder(platform::folders().temp_folder, "datos.tmp"), {registro_});
     } catch (const std::exception&) {
         // The file the window cannot write keeps what it holds.
     }
@@ -85,14 +84,11 @@ void FrmHuber::opciones_activacion() {
     const bool anios = a.opciones_dibujo[8] == 1;
     drawing::carta().muestra_anios = anios;
     op_->set_checked(4, anios);
-    a.calculo_pendiente = false;
 }
 
 drawing::CartaEnPantalla FrmHuber::tipo_mostrado() const {
-    if (local_) return {drawing::TipoCarta::Local, drawing::texto_tipo(drawing::TipoCarta::Local)};
-    const std::string t =
-        tipo_carta_radix(data::texto_peticion(), registro_de_tecnica(platform::folders().temp_folder));
-    return {drawing::tipo_de_texto(t), t};
+    const drawing::TipoCarta t = local_ ? drawing::TipoCarta::Local : drawing::TipoCarta::Radix;
+    return {t, drawing::texto_tipo(t)};
 }
 
 std::string FrmHuber::titulo_activo() const {
@@ -160,9 +156,11 @@ void FrmHuber::paneles_por_modo() {
     apila_datos();
 }
 
+bool FrmHuber::tecnica_horaria() const { return data::peticion().tecnica == data::MenuTecnica::Horaria; }
+
 void FrmHuber::lineas_horarias() {
     const auto& estado = ventanas_carta();
-    if (data::peticion().tecnica != data::MenuTecnica::Horaria) return;
+    if (!tecnica_horaria()) return;
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(marco_.escala_x, 420 * marco_.escala_y);
@@ -176,8 +174,7 @@ void FrmHuber::evento_horario() {
     // The horary chart's record is named "H(", so a chart of the horary
     // technique under event analysis counts as well as a "HORARY" header.
     const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
-    const bool horaria = settings::ajustes_perfil().analisis_eventos &&
-                         data::peticion().tecnica == data::MenuTecnica::Horaria;
+    const bool horaria = settings::ajustes_perfil().analisis_eventos && tecnica_horaria();
     if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();
     s.set_font_size(9);
@@ -211,7 +208,6 @@ void FrmHuber::aspe_Click() { muestra_sub_ventana("frmAspecto"); }
 void FrmHuber::cuadra_Click() { muestra_sub_ventana("frmCuadrante"); }
 
 void FrmHuber::estru_Click() {
-    settings::ajustes_perfil().calculo_pendiente = true;
     muestra_sub_ventana("ESTRUCTURAS");
 }
 

@@ -56,6 +56,9 @@ protected:
     // line (the event's name) of a horary chart.
     void lineas_horarias();
     void evento_horario();
+    // Whether the technique of the chart on show is the horary chart: the
+    // request window's last technique, for a window that keeps none.
+    virtual bool tecnica_horaria() const;
     void pagina(platform::Surface& s, drawing::Destino d, int indice) override;
     bool huber() const { return huber_; }
     QAction* accion_propia() const { return propia_; }

@@ -181,6 +181,7 @@ void VentanaCarta::Form_Activate() {
         return;
     }
     dibuja_para_tamano();
+    completa_dibujo();
     prepara_sub_ventanas();
     guarda_estado();
     set_pointer(platform::ui::Pointer::Default);

@@ -33,9 +33,10 @@ public:
     // The activation every chart window runs, in this order: the window's
     // first steps, its place, its options, its chart kind put in force, its
     // registration as the drawing target, its caption, its chart loaded,
-    // its drawing for the present size, its sub-windows' commands and the
-    // state that drawing read kept for its later redraws. Whatever window
-    // was active before, the kind is the one this window declares.
+    // its drawing for the present size, what only an activation adds to it,
+    // its sub-windows' commands and the state that drawing read kept for
+    // its later redraws. Whatever window was active before, the kind is the
+    // one this window declares.
     void Form_Activate() override;
     // The kind of chart the window shows (its caption and page titles say
     // it). A window that declares none shows the kind its opener put in
@@ -74,6 +75,9 @@ protected:
     virtual std::string titulo_activo() const { return caption(); }
     // False when there is no chart to draw: the activation stops there.
     virtual bool carga_activacion() { return true; }
+    // Drawn once the drawing for the present size is done, by the
+    // activation only (the horizontal transits' curves of every body).
+    virtual void completa_dibujo() {}
     virtual void prepara_sub_ventanas() {}
     // The window's kind in force: the one hand-over between chart windows.
     void pon_tipo_mostrado() const { drawing::publica_tipo_carta(tipo_mostrado()); }

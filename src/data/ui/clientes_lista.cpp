@@ -259,8 +259,8 @@ void FrmDatos::Form_Activate() {
     // Coming back to this window switches nothing off: a window hidden in
     // front of it hands it the activation in the middle of that window's
     // command (the request reads the event switch after hiding). Choosing a
-    // client and the Data command switch event analysis off and mark the
-    // calculation pending; the group computation starts its own file.
+    // client and the Data command switch event analysis off, and the next
+    // Calculation computes anew; the group computation starts its own file.
     if (a.campo_orden.empty()) a.campo_orden = "APNOM";
     a.campo_orden = campo_orden_valido(a.campo_orden);
 

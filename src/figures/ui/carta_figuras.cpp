@@ -106,13 +106,13 @@ void frmCarta_r::Form_Activate() {
     auto& a = settings::ajustes_perfil();
     const std::string& fd = estado_figuras().figura_detalle;
     const bool todos = fd == "TODOS";
-    if (a.calculo_pendiente) {
+    if (carta_nueva_) {
         // A new chart: the drawing goes, and the list unless the complete
         // chart was just asked for.
         surface().clear();
         dibujadas_.clear();
         if (!(todos && nueva_eleccion_)) Label1_->clear();
-        a.calculo_pendiente = false;  // (a literal here trips a false -Wrestrict of GCC 12)
+        carta_nueva_ = false;
     }
     SSCommand1_->move(0, 0);
     app::ui::registra_destino(this, surface());

@@ -34,6 +34,10 @@ public:
     void abre_figura();
     // Quit of the figures window: erased, list emptied, hidden.
     void limpia_y_oculta();
+    // The figures window opened anew by a chart window's Aspect Figures: the
+    // next activation starts afresh (the drawing erased, and the list but
+    // for a complete chart just asked for).
+    void carta_nueva() { carta_nueva_ = true; }
 
     QLabel* Label1() const { return Label1_; }
     QToolButton* SSCommand1() const { return SSCommand1_; }
@@ -51,6 +55,7 @@ private:
     QToolButton* SSCommand1_;
     drawing::GeometriaCarta marco_;  // the wheel's frame, for the aspects drawn over it
     bool nueva_eleccion_ = false;  // an opener chose; a mere return appends nothing
+    bool carta_nueva_ = false;
 
     // The figures on the wheel since it was cleared, each in the state it was drawn in.
     struct FiguraDibujada {

@@ -362,7 +362,11 @@ ESTRUCTURAS& estructuras() {
 }
 
 void instala_ventanas_figuras() {
-    app::ui::instala_ventana("ESTRUCTURAS", [] { estructuras().show_window(); });
+    // Each chart window's Aspect Figures: the detail window starts afresh.
+    app::ui::instala_ventana("ESTRUCTURAS", [] {
+        if (hay_frm_carta_r()) frm_carta_r().carta_nueva();
+        estructuras().show_window();
+    });
 }
 
 } // namespace vt::figures::ui

@@ -66,7 +66,8 @@ CartaH::CartaH()
     connect(Combo1, &QComboBox::activated, this, [this](int) { evento_Click(); });
 }
 
-void CartaH::toma_tecnica() {
+void CartaH::toma_tecnica(const data::PeticionTecnica& p) {
+    peticion_ = p;
     toma_registro();
     // The whole name of the chart written last, when the record is that chart's.
     const auto recorta = [](std::string t) {
@@ -84,7 +85,7 @@ void CartaH::cabecera_tecnica() {
     // The label ends the header, so the pages print it as its fourth line.
     // The first line names the chart whole, which the record's columns may cut.
     auto& c = drawing::carta();
-    std::string h = hasta_corchete(c.encabezado_carta) + data::peticion().rotulo_fecha;
+    std::string h = hasta_corchete(c.encabezado_carta) + (peticion_ ? peticion_->rotulo : std::string());
     if (!nombre_.empty()) {
         const std::size_t fin = h.find('\r');
         h = text::to_upper(nombre_) + (fin == std::string::npos ? std::string() : h.substr(fin));
@@ -118,6 +119,10 @@ void CartaH::dibuja_para_tamano() {
     cabecera_tecnica();
 }
 
+bool CartaH::tecnica_horaria() const {
+    return peticion_ ? peticion_->tecnica == data::MenuTecnica::Horaria : FrmHuber::tecnica_horaria();
+}
+
 void CartaH::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     const drawing::GeometriaCarta g =
         indice == 1 ? drawing::pr_grafica_radix_vertical(s, d, caption()) : drawing::pr_grafica_radix(s, d, caption());
@@ -126,7 +131,7 @@ void CartaH::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     drawing::pie_pagina_pr(s, caption());
 }
 
-void CartaH::Form_Activate() {
+void CartaH::antes_de_colocar() {
     const auto& a = settings::ajustes_perfil();
     if (!a.analisis_eventos) {
         Combo1->hide();
@@ -142,7 +147,11 @@ void CartaH::Form_Activate() {
         Combo1->show();
         if (!l.leida) avisa("The stored events of the group \"" + data::eventos().grupo_eventos + "\" cannot be read.");
     }
-    FrmHuber::Form_Activate();
+    FrmHuber::antes_de_colocar();
+}
+
+void CartaH::prepara_sub_ventanas() {
+    FrmHuber::prepara_sub_ventanas();
     // Energy Balance and the Idemon method, once hidden by the Huber mode,
     // stay hidden while the window is loaded.
     if (huber()) balance_oculto_ = true;
@@ -173,12 +182,11 @@ void CartaH::evento_Click() {
         if (leido) avisa("The stored events of the group \"" + grupo + "\" cannot be read; the chart stays.");
         return;  // past the end of the group: nothing changes
     }
-    const auto& a = settings::ajustes_perfil();
     const engine::SujetoCarta& s = engine::sujeto();
+    // The request of the chart on show, for the event now chosen.
     std::optional<data::DespachoTecnica> d;
-    if (const std::optional<data::MenuTecnica> t = data::peticion().tecnica)
-    {
-        d = data::despacha_tecnica(*t, data::opciones_recordadas(), true, s.hora_evento);
+    if (peticion_) {
+        d = data::despacha_tecnica(*peticion_, true);
         data::publica_titulo(*d);
     }
     if (d && d->instalada && !d->resultado.hecho) {
@@ -186,7 +194,7 @@ void CartaH::evento_Click() {
               (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));
         return;
     }
-    if (d && d->instalada) toma_tecnica();
+    if (d && d->instalada) toma_tecnica(*peticion_);
     else toma_registro();
     // The caption and the pages say the title of the chart now shown.
     pon_tipo_mostrado();
@@ -194,8 +202,9 @@ void CartaH::evento_Click() {
     // The label follows the chosen event's place.
     std::string codigo;
     if (const std::size_t g = e.pais.find('-'); g != std::string::npos) codigo = e.pais.substr(0, g);
-    data::peticion().rotulo_fecha =
-        data::rotulo_peticion(e.ciudad, codigo, s.hora_evento, a.con_relocacion, s.rotulo_natal);
+    if (peticion_)
+        peticion_->rotulo = data::rotulo_peticion(e.ciudad, codigo, s.hora_evento, peticion_->opciones.relocacion,
+                                                  s.rotulo_natal);
     carga_carta(op());
     parametros_rueda();
     cabecera_tecnica();
@@ -218,9 +227,9 @@ void instala_carta_h() {
     app::ui::instala_ventana("Carta_h", [] { charts::ui::abre_ventana(carta_h()); });
     app::ui::instala_ventana("aspectos_tecnica", [] { muestra_aspectos_tecnica(); });
     app::ui::instala_ventana("orbe_aspectos", pide_orbe);
-    data::ganchos_peticion().muestra_carta = [] {
+    data::ganchos_peticion().muestra_carta = [](const data::PeticionTecnica& p) {
         CartaH& w = carta_h();
-        w.toma_tecnica();
+        w.toma_tecnica(p);
         w.toma_cliente(data::clientes().clave_elegida);
         charts::ui::abre_ventana(w);
     };

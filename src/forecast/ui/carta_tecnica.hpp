@@ -5,15 +5,18 @@
 // with the group's stored events in Combo1 (a choice recomputes the
 // technique for that event) and "&Compare to Natal".
 //
-// The window keeps the record line its technique wrote, the chart's whole
-// name and the title the technique published (toma_tecnica, by the request
-// and by a stored-event choice) and shows them at each activation: its
-// caption "<title> Chart for <client>" and its pages' "<title> Chart" agree.
+// The window keeps the request its chart was computed for, the record line
+// its technique wrote, the chart's whole name and the title the technique
+// published (toma_tecnica, by the request and by a stored-event choice) and
+// shows them at each activation: its caption "<title> Chart for <client>"
+// and its pages' "<title> Chart" agree.
 #include <QComboBox>
 
+#include <optional>
 #include <string>
 
 #include "charts/ui/radix.hpp"
+#include "data/peticion.hpp"
 
 namespace vt::forecast::ui {
 
@@ -21,11 +24,12 @@ class CartaH : public charts::ui::FrmHuber {
 public:
     CartaH();
 
-    void Form_Activate() override;
     void evento_Click();
-    // Takes what the technique just computed and published as the chart
-    // this window shows: its record, its whole name and its title.
-    void toma_tecnica();
+    // Takes what the technique just computed for `p` and published as the
+    // chart this window shows: its request, record, whole name and title.
+    void toma_tecnica(const data::PeticionTecnica& p);
+    // The request of the chart on show; none before the first.
+    const std::optional<data::PeticionTecnica>& peticion() const { return peticion_; }
     void compara_natal_Click();
 
     QComboBox* Combo1;
@@ -37,19 +41,26 @@ public:
     void toma_cliente(const std::string& clave) { cliente_ = clave; }
 
 protected:
+    // The radix window's activation, with the stored events listed first
+    // and its own entries set among the sub-windows' commands.
+    void antes_de_colocar() override;
+    void prepara_sub_ventanas() override;
     // The technique's title is the kind it shows, and its caption.
     drawing::CartaEnPantalla tipo_mostrado() const override;
     std::string titulo_activo() const override;
     void dibuja_para_tamano() override;
+    // Of the request the chart was computed for.
+    bool tecnica_horaria() const override;
     // The radix window's pages, headed by the chart's whole name.
     void pagina(platform::Surface& s, drawing::Destino d, int indice) override;
 
 private:
     // Label10: the chart's whole name, the header's next lines cut before
-    // its first "[", then rotulo_fecha.
+    // its first "[", then the request's place label.
     void cabecera_tecnica();
 
     bool balance_oculto_ = false;
+    std::optional<data::PeticionTecnica> peticion_;
     std::string cliente_;
     std::string nombre_;  // the chart's whole name; empty: the record's
     std::string titulo_;  // the technique's title, without a closing " Chart"

@@ -144,8 +144,11 @@ bool muestra_aspectos_tecnica() {
     }
     const auto& a = settings::ajustes_perfil();
     const engine::EstadoMotor& m = engine::motor();
-    const std::optional<data::MenuTecnica> tecnica = data::peticion().tecnica;
-    const std::string nombre = data::texto_peticion();
+    // The request of the chart on show, whatever request was opened since.
+    const std::optional<data::PeticionTecnica>& pedida = carta_h().peticion();
+    const std::optional<data::MenuTecnica> tecnica =
+        pedida ? std::optional<data::MenuTecnica>(pedida->tecnica) : std::nullopt;
+    const std::string nombre = tecnica ? data::texto_tecnica(*tecnica) : std::string();
     const std::string carpeta = platform::folders().temp_folder;
     const std::string datos = platform::file_in_folder(carpeta, "datos.tmp");
     std::string antes;
@@ -161,10 +164,12 @@ bool muestra_aspectos_tecnica() {
             text::write_lines(platform::file_in_folder(carpeta, "aspec.tmp"), {});
             break;
         }
-        data::OpcionesTecnica o = data::opciones_recordadas();
-        o.conversa = !directa;
         std::optional<data::DespachoTecnica> d;
-        if (tecnica) d = data::despacha_tecnica(*tecnica, o, a.analisis_eventos, data::clientes().hora_aux);
+        if (pedida) {
+            data::PeticionTecnica p = *pedida;
+            p.opciones.conversa = !directa;
+            d = data::despacha_tecnica(p, a.analisis_eventos);
+        }
         if (!d || !d->instalada || !d->resultado.hecho) {
             avisa_listado("The aspects of \"" + nombre + "\" could not be listed: the chart was not computed" +
                   (d && !d->resultado.motivo.empty() ? ": " + d->resultado.motivo : "."));

@@ -44,8 +44,9 @@ private:
 ListadoAspectos& listado_aspectos();
 
 // "&Show Aspects to Radix": false (and told) when no technique chart is on
-// show or its technique cannot be computed; datos.tmp, modo_c and tipo_carta
-// are left as they were.
+// show or its technique cannot be computed; the lists are those of the
+// request the chart was computed for, and datos.tmp and tipo_carta are left
+// as they were.
 bool muestra_aspectos_tecnica();
 // "&Orb": asks the orb in whole arc minutes; anything else keeps it.
 void pide_orbe();

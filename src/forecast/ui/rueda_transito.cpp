@@ -94,16 +94,18 @@ QPushButton* FrmTransito::boton(const char* nombre) const {
     return findChild<QPushButton*>(QString::fromLatin1(nombre));
 }
 
-void FrmTransito::Form_Activate() {
-    auto& a = settings::ajustes_perfil();
+drawing::CartaEnPantalla FrmTransito::tipo_mostrado() const {
+    return {drawing::TipoCarta::Radix, drawing::texto_tipo(drawing::TipoCarta::Radix)};
+}
+
+void FrmTransito::opciones_activacion() {
     auto& e = app::app();
-    coloca_ventana();
     sigue_opcion_datos(*op_);
     surface().clear();
     // An opening defines the date anew (with an event chosen, the event's),
     // also in a window Quit kept loaded with the date it showed before.
-    const bool apertura = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
-    if (a.analisis_eventos) {
+    apertura_ = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
+    if (settings::ajustes_perfil().analisis_eventos) {
         Combo1_->show();
         n_eventos_ = llena_lista_eventos(Combo1_);
         // Until an event is chosen the date is asked as without the list.
@@ -111,9 +113,12 @@ void FrmTransito::Form_Activate() {
     } else {
         Combo1_->hide();
     }
-    registra();
-    set_caption("TRANSITS for " + engine::sujeto().nombre_cli);
-    set_pointer(Pointer::Hourglass);
+}
+
+std::string FrmTransito::titulo_activo() const { return "TRANSITS for " + engine::sujeto().nombre_cli; }
+
+bool FrmTransito::carga_activacion() {
+    auto& e = app::app();
     orbe_ = 2;
     Pictra_->surface().clear();
     Label10()->hide();
@@ -137,24 +142,20 @@ void FrmTransito::Form_Activate() {
     } catch (const std::exception& ex) {
         platform::dialogs().message(std::string("The radix chart cannot be read: ") + ex.what(),
                                     platform::Buttons::Ok, platform::Icon::Exclamation, "TRANSITS");
-        set_pointer(Pointer::Default);
         quit();
-        return;
+        return false;
     }
     hora_ = hora_de_registro(drawing::carta().hora_carta);
     radix_transito();
     cabecera();
-    if (apertura || fecha_.dia == 0) {
+    if (apertura_ || fecha_.dia == 0) {
         surface().clear();
         if (!define_fecha_transito()) {
-            set_pointer(Pointer::Default);
             quit();
-            return;
+            return false;
         }
     }
-    graf_transito();
-    guarda_estado();
-    set_pointer(Pointer::Default);
+    return true;
 }
 
 void FrmTransito::dibuja_para_tamano() {

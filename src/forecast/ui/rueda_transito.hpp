@@ -24,7 +24,6 @@ class FrmTransito : public charts::ui::VentanaCarta {
 public:
     FrmTransito();
 
-    void Form_Activate() override;
     bool Form_Unload() override;
 
     void op_Click(int indice);
@@ -60,6 +59,15 @@ public:
     const LongitudesTransito& longitudes() const { return longitudes_; }
     const agepoint::MomentoPe& momento_radix() const { return radix_; }
 
+protected:
+    // The activation's steps: the client's radix, whatever window was in front.
+    drawing::CartaEnPantalla tipo_mostrado() const override;
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    // The radix record and the date of the transits (asked when pending);
+    // false, the window hidden, when either is missing.
+    bool carga_activacion() override;
+
 private:
     void radix_transito();
     // The wheel's frame and the controls for the window's present size.
@@ -91,6 +99,9 @@ private:
     LongitudesTransito longitudes_{};
     agepoint::MomentoPe radix_;
     int n_eventos_ = 0;
+    // The activation under way is an opening (not a window brought back or
+    // redrawn for a new size): it asks the date anew.
+    bool apertura_ = false;
 };
 
 FrmTransito& frm_transito();

@@ -110,27 +110,27 @@ FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits") {
                      [this](int i) { evento_Click(i); });
 }
 
-void FrmThn::Form_Activate() {
-    auto& a = settings::ajustes_fuentes();
-    auto& perfil = settings::ajustes_perfil();
-    auto& e = app::app();
-    const auto& sj = engine::sujeto();
-    coloca_ventana();
+void FrmThn::opciones_activacion() {
     Frame1()->hide();
-    const bool eventos = perfil.analisis_eventos;
+    const bool eventos = settings::ajustes_perfil().analisis_eventos;
     Combo1_->setVisible(eventos);
     retra_->setVisible(!eventos);
     avan_->setVisible(!eventos);
     peri_->setVisible(!eventos);
     if (eventos) n_eventos_ = llena_lista_eventos(Combo1_);
-    set_caption("HORIZONTAL Transits for " + sj.nombre_cli);
     draconico_ = false;
-    registra();
+}
+
+std::string FrmThn::titulo_activo() const { return "HORIZONTAL Transits for " + engine::sujeto().nombre_cli; }
+
+bool FrmThn::carga_activacion() {
+    auto& a = settings::ajustes_fuentes();
+    auto& e = app::app();
+    const auto& sj = engine::sujeto();
     surface().set_font_name(a.fuente_texto);
     surface().set_font_size(8);
     surface().set_font_bold(false);
     surface().set_font_italic(false);
-    set_pointer(Pointer::Hourglass);
     for (auto* p : {Picture1_, Picture2_, Picture3_}) p->surface().clear();
     Picture2_->surface().set_font_name(a.fuente_texto);
     Picture2_->surface().set_font_size(8);
@@ -146,9 +146,8 @@ void FrmThn::Form_Activate() {
     } catch (const std::exception& ex) {
         platform::dialogs().message(std::string("The radix chart cannot be read: ") + ex.what(),
                                     platform::Buttons::Ok, platform::Icon::Exclamation, "HORIZONTAL Transits");
-        set_pointer(Pointer::Default);
         quit();
-        return;
+        return false;
     }
     if (e.fecha_definida == app::EstadoFecha::pendiente || periodo_.anio_inicio == 0) {
         // While the years are asked the window shows this client's header,
@@ -159,9 +158,8 @@ void FrmThn::Form_Activate() {
         define_periodo();
         surface().clear();
         if (periodo_.anio_inicio == 0) {
-            set_pointer(Pointer::Default);
             quit();
-            return;
+            return false;
         }
     }
     if (periodo_.n_anios == 0) periodo_.n_anios = 1;
@@ -169,11 +167,10 @@ void FrmThn::Form_Activate() {
     radix_tropical();
     tipo_ = kTextosTipo[0];
     Label1_->setText(q_horizontales(tipo_));
-    graf_horizontal();
-    cuerpo_transito_Click(0);
-    guarda_estado();
-    set_pointer(Pointer::Default);
+    return true;
 }
+
+void FrmThn::completa_dibujo() { cuerpo_transito_Click(0); }
 
 void FrmThn::dibuja_para_tamano() {
     coloca_grafica();

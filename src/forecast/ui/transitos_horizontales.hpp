@@ -21,7 +21,6 @@ class FrmThn : public charts::ui::VentanaCarta {
 public:
     FrmThn();
 
-    void Form_Activate() override;
     bool Form_Unload() override;
 
     void cuerpo_transito_Click(int indice);
@@ -53,6 +52,16 @@ public:
     const Muestreo& muestreo() const { return muestreo_; }
     const MarcoHorizontal& marco_grafica() const { return marco_h_; }
     const std::string& tipo_transito() const { return tipo_; }
+
+protected:
+    // The activation's steps.
+    void opciones_activacion() override;
+    std::string titulo_activo() const override;
+    // The radix record and the period (asked when pending) sampled; false,
+    // the window hidden, when either is missing.
+    bool carga_activacion() override;
+    // The curves of every body offered ("All").
+    void completa_dibujo() override;
 
 private:
     bool define_periodo();

@@ -171,21 +171,22 @@ TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {
     settings::ajustes_perfil().razon_aspectos = 0.615;
     settings::ajustes_perfil().razon_planetas = 0.655;
     settings::ajustes_perfil().razon_signos = 0.83;
-    settings::ajustes_perfil().calculo_pendiente = true;
     settings::ajustes_colores().color_fuego = platform::rgb(255, 0, 0);
     for (int i : {0, 1, 2, 4, 6}) settings::ajustes_perfil().opciones_dibujo[i] = 1;
     auto& k = ui::frm_kalculo();
-    principal->show_child(&k);
-    QApplication::processEvents();
-    if (settings::ajustes_perfil().calculo_pendiente) k.Form_Activate();  // no activation offscreen
-    EXPECT_FALSE(settings::ajustes_perfil().calculo_pendiente);
+    // Calculation: computed and written before the window shows.
+    const auto calcula = [&] {
+        k.calcula();
+        QApplication::processEvents();
+        k.Form_Activate();  // no activation offscreen; a second one draws nothing more
+    };
+    calcula();
     EXPECT_TRUE(existe(temp("datosn.tmp")));
     EXPECT_EQ(text::read_file(temp("datosn.tmp")), text::read_file(temp("datos.tmp")));
     EXPECT_TRUE(k.Picgraf()->isVisible());
     // The listing surface keeps its size from one computation to the next.
     const QSize antes = k.Picture1()->size();
-    settings::ajustes_perfil().calculo_pendiente = true;
-    k.Form_Activate();
+    calcula();
     EXPECT_EQ(antes, k.Picture1()->size());
     if (const char* c = std::getenv("VT_CAPTURAS")) principal->grab().save(QString(c) + "/calculo.png");
 
@@ -206,8 +207,7 @@ TEST_F(Ventanas, CalculationWindowListsAndDrawsTheRadix) {
     EXPECT_EQ(barra->value(), 0);
     // Left scrolled down, the next client's listing starts at its top.
     barra->setValue(barra->maximum());
-    settings::ajustes_perfil().calculo_pendiente = true;
-    k.Form_Activate();
+    calcula();
     EXPECT_EQ(barra->value(), 0);
     EXPECT_EQ(k.Picture1()->y(), 0);
 }

@@ -114,9 +114,6 @@ TEST_F(VentanaFamilia, GridOpenedFromTheWindowShowsOnlyTheFamilyAspects) {
     const auto& f = frm_aspecto().recuento();
     EXPECT_LT(f.amarillo + f.verde + f.rojo + f.azul, radix);
     EXPECT_EQ(frm_aspecto().caption(), "Aspect Grid for RADIX Chart of Reference Client");
-
-    w.estru_Click();
-    EXPECT_TRUE(settings::ajustes_perfil().calculo_pendiente);
 }
 
 TEST_F(VentanaFamilia, GoodWillLabelOnlyAtOnePointOne) {

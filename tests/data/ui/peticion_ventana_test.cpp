@@ -89,7 +89,10 @@ protected:
             llamadas.push_back("diaria " + m.fecha + " " + m.hora + " " + m.gmt + " [" + m.lat + "] [" + m.lon + "]");
             return ResultadoTecnica{true, ""};
         };
-        ganchos_peticion().muestra_carta = [this] { ++abiertas; };
+        ganchos_peticion().muestra_carta = [this](const PeticionTecnica& p) {
+            ++abiertas;
+            mostrada = p;
+        };
         principal = std::make_unique<platform::ui::MainWindow>();
         principal->resize(1300, 760);
         principal->show();
@@ -122,6 +125,7 @@ protected:
     std::unique_ptr<platform::ui::MainWindow> principal;
     std::vector<std::string> llamadas;
     int abiertas = 0;
+    std::optional<PeticionTecnica> mostrada;  // what the chart window was handed last
 };
 
 TEST_F(VentanaPeticion, LoadingTicksTheProfileOptionsAndHidesTheCalendarButton) {
@@ -183,8 +187,10 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     EXPECT_FALSE(w.Label2->text().isEmpty());
     EXPECT_EQ(minutos_zona(w.texto(3)), -60);  // the box keeps the zone without the offset
     EXPECT_EQ(drawing::carta_en_pantalla().texto, t_peticion(1208));
-    EXPECT_EQ(peticion().rotulo_fecha, "[HL:08:30:00-Madrid/ES]");
     EXPECT_EQ(abiertas, 1);
+    ASSERT_TRUE(mostrada);
+    EXPECT_EQ(mostrada->rotulo, "[HL:08:30:00-Madrid/ES]");
+    EXPECT_EQ(mostrada->gmt, "-03:00");
     EXPECT_FALSE(w.shown());
 
     // A failing check keeps the window with the focus on its box.
@@ -208,7 +214,8 @@ TEST_F(VentanaPeticion, OutsideEventModeTheMenuBoxesStayAndCalculateRunsTheReque
     EXPECT_TRUE(w.Check3->isChecked());
 }
 
-// The boxes reach the technique in its input; the window keeps them in the
+// The boxes reach the technique in its input and the chart window in the
+// request it is handed; the window keeps Relocation and Precession in the
 // profile for its next showing, also when a check stops the request.
 TEST_F(VentanaPeticion, CalculateHandsTheBoxesToTheTechniqueAndKeepsThemInTheProfile) {
     std::vector<OpcionesTecnica> dadas;
@@ -233,9 +240,12 @@ TEST_F(VentanaPeticion, CalculateHandsTheBoxesToTheTechniqueAndKeepsThemInThePro
         EXPECT_EQ(o.relocacion, c.check4);
         EXPECT_EQ(o.precesion, c.check2);
         EXPECT_EQ(o.conversa, c.check3);
+        ASSERT_TRUE(mostrada);
+        EXPECT_EQ(mostrada->opciones.relocacion, c.check4);
+        EXPECT_EQ(mostrada->opciones.precesion, c.check2);
+        EXPECT_EQ(mostrada->opciones.conversa, c.check3);
         EXPECT_EQ(a.con_relocacion, c.check4);
         EXPECT_EQ(a.corrige_precesion, c.check2);
-        EXPECT_EQ(a.modo_c, c.check3);
     }
     // A failing check computes nothing, and the boxes are kept all the same.
     const size_t antes = dadas.size();

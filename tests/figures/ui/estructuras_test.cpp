@@ -84,7 +84,6 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     ESTRUCTURAS& w = abre();
     EXPECT_EQ(w.caption(), "ASPECT FIGURES for RADIX Chart of Reference Client");
     EXPECT_EQ(app::ui::form_activo(), &w);
-    EXPECT_TRUE(settings::ajustes_perfil().calculo_pendiente);
     const int n = static_cast<int>(w.entradas().size());
     ASSERT_GT(n, 0);
     EXPECT_EQ(n, w.figuras().total(false));
@@ -107,6 +106,17 @@ TEST_F(VentanaFiguras, OpenedFromTheRadixWindowForItsChart) {
     EXPECT_EQ(std::count(lista.begin(), lista.end(), '\n'), 3);
     EXPECT_TRUE(test::rueda_dibujada(frm_carta_r().surface(), frm_carta_r().geometria()));
     guarda(&frm_carta_r(), "detalle-real.png");
+
+    // Aspect Figures asked again on the chart window: the detail starts afresh.
+    auto& huber = charts::ui::frm_huber();
+    huber.show_window();
+    QCoreApplication::processEvents();
+    huber.estru()->trigger();
+    QCoreApplication::processEvents();
+    w.figura_Click(0);
+    QCoreApplication::processEvents();
+    const std::string otra = frm_carta_r().Label1()->text().toStdString();
+    EXPECT_EQ(std::count(otra.begin(), otra.end(), '\n'), 1) << otra;
 }
 
 TEST_F(VentanaFiguras, PagesOfBoxesAndTheLinkedOption) {

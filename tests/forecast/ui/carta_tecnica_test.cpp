@@ -47,7 +47,6 @@ protected:
         textos.codigo_idioma = "EN";
         settings::carga_textos((::vt::test::supplied_dir() + "/idiomaVT.mdb"));
         platform::folders().temp_folder = carpeta;
-        a.modo_c = false;
         a.analisis_eventos = false;
         a.con_relocacion = false;
         a.corrige_precesion = false;
@@ -205,12 +204,16 @@ TEST_F(VentanaTecnica, HoraryChartPrintsItsLinesAndAnOptionsRedrawDropsThem) {
     w.op_Click(1);
     w.op_Click(1);
     EXPECT_LT(tinta(w.surface().area_image()), con);
+    // Brought in front again after the request window was filled for the
+    // daily chart: it is still the horary chart, with its lines.
+    data::peticion().tecnica = data::tecnica_de_texto(t(1208));
+    test::EscuchaDibujo dibujo;
+    w.Form_Activate();
+    EXPECT_TRUE(dibujo.dibujado(charts::ventanas_carta().lineas_entra_sale[1]));
 }
 
 TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     grupo({evento("boda", "17/03/1997", 2450525), evento("viaje", "16/03/1997", 2450524.5)});
-    settings::ajustes_perfil().modo_c = true;
-    settings::ajustes_perfil().con_relocacion = true;
     std::vector<std::string> llamadas;
     bool falla = false;
     data::ganchos_tecnicas().solar = [&](const data::OpcionesTecnica&, int edad) {
@@ -220,7 +223,13 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
         return data::ResultadoTecnica{true, ""};
     };
     data::peticion().tecnica = data::tecnica_de_texto(t(701));
+    // The solar return a request confirmed, converse and relocated.
+    data::PeticionTecnica pedida;
+    pedida.tecnica = *data::peticion().tecnica;
+    pedida.opciones.conversa = true;
+    pedida.opciones.relocacion = true;
     CartaH& w = carta_h();
+    w.toma_tecnica(pedida);
     charts::ui::abre_ventana(w);
     ASSERT_TRUE(w.Combo1->isVisibleTo(&w));
     ASSERT_EQ(w.Combo1->count(), 2);
@@ -235,7 +244,8 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     EXPECT_EQ(drawing::carta_en_pantalla().texto, t(1207) + "-" + t(701) + " (10) " + t(1145));
     EXPECT_EQ(w.caption(), t(1207) + "-" + t(701) + " (10) " + t(1145) + " Chart for HUBER BRUNO");
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
-    EXPECT_EQ(data::peticion().rotulo_fecha, "[HL:12:00:00-Madrid/ES]");
+    ASSERT_TRUE(w.peticion());
+    EXPECT_EQ(w.peticion()->rotulo, "[HL:12:00:00-Madrid/ES]");
     EXPECT_EQ(w.registro(), natal);
     // The day before the birthday is a year less.
     w.Combo1->setCurrentIndex(0);
@@ -253,16 +263,17 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     EXPECT_EQ(w.registro(), natal);
     EXPECT_EQ(engine::sujeto().indice_evento, 1);
 
-    // No technique: nothing computed, the title stays.
+    // The request window filled for another technique meanwhile: the
+    // window computes its own chart's technique again.
     falla = false;
     llamadas.clear();
-    data::peticion().tecnica.reset();
+    data::peticion().tecnica = data::tecnica_de_texto(t(702));
     w.evento_Click();
-    EXPECT_TRUE(llamadas.empty());
-    EXPECT_EQ(drawing::carta_en_pantalla().texto, titulo);
+    ASSERT_EQ(llamadas.size(), 1u);
+    EXPECT_EQ(llamadas[0], "solar -10");
 
     // A position past the end of the group changes nothing.
-    data::peticion().tecnica = data::tecnica_de_texto(t(701));
+    llamadas.clear();
     data::borra_evento(carpeta + "eventos.mdb", "Vida", 1);
     w.Combo1->setCurrentIndex(1);
     w.evento_Click();
@@ -281,13 +292,14 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     pide_orbe();
     EXPECT_EQ(app::app().orbe_minutos, 90);
     ASSERT_TRUE(muestra_aspectos_tecnica());
-    // Direct and converse lists; datos.tmp, modo_c and the title as they were.
+    // Direct and converse lists; datos.tmp, the request and the title as they were.
     const auto d = text::read_lines(carpeta + "asped.tmp"), c = text::read_lines(carpeta + "aspec.tmp");
     EXPECT_EQ(d[0], "ASPECTS  " + t(1207) + "-" + t(701) + " (14) " + t(1144) + " Orb =  1.5  Degrees");
     EXPECT_GT(d.size(), 5u);
     EXPECT_GT(c.size(), 5u);
     EXPECT_EQ(primera_linea("datos.tmp"), registro);
-    EXPECT_FALSE(settings::ajustes_perfil().modo_c);
+    ASSERT_TRUE(carta_h().peticion());
+    EXPECT_FALSE(carta_h().peticion()->opciones.conversa);
     EXPECT_EQ(drawing::carta_en_pantalla().texto, t(1207) + "-" + t(701) + " (14) " + t(1144));
     ListadoAspectos& l = listado_aspectos();
     EXPECT_TRUE(l.shown());
@@ -295,6 +307,12 @@ TEST_F(VentanaTecnica, AspectsToRadixOfTheChartOnShow) {
     EXPECT_NE(l.pictexto_asp->toPlainText().indexOf("Radix - Direct"), -1);
     EXPECT_EQ(l.com_sigue->isVisibleTo(&l), d.size() >= 40 || c.size() >= 40);
     foto("carta-h-aspectos");
+    // The request window filled for another technique since: the lists are
+    // still those of the chart on show.
+    data::peticion().tecnica = data::tecnica_de_texto(t(702));
+    ASSERT_TRUE(muestra_aspectos_tecnica());
+    EXPECT_EQ(text::read_lines(carpeta + "asped.tmp"), d);
+    EXPECT_EQ(text::read_lines(carpeta + "aspec.tmp"), c);
     delete &l;
 }
 

@@ -143,6 +143,50 @@ std::vector<std::string> posiciones_escritas(const test::EscuchaDibujo& dibujo, 
     return t;
 }
 
+// The circular transit window draws the client's radix: brought in front
+// after the nodal window, its positions box still counts the houses
+// forwards and its page names the radix (it used to take the nodal
+// window's kind).
+TEST_F(ProgramaTest, TheCircularTransitWindowKeepsTheRadixWhateverWasInFront) {
+    ASSERT_TRUE(abre_calculo(cliente_zurich));
+    const VentanaPrograma& v = ventana_programa("circular transit chart");
+    platform::ui::ChildWindow* transito = nullptr;
+    std::vector<std::string> en_frente;
+    {
+        test::EscuchaDibujo dibujo;
+        for (const std::string& r : v.respuestas) dialogos().inputs.push_back(r);
+        ASSERT_TRUE(elige(v.abre));
+        procesa();
+        dialogos().inputs.clear();
+        transito = activa();
+        ASSERT_EQ(titulo(transito), v.titulo);
+        en_frente = posiciones_escritas(dibujo, transito);
+    }
+    ASSERT_FALSE(en_frente.empty());
+    const std::vector<std::string> pagina = pagina_impresa({"Print", "Printer"});
+    ASSERT_TRUE(contiene(pagina, "RADIX"));
+
+    app::ui::frm_kalculo().show_window();
+    procesa();
+    ASSERT_TRUE(elige(ventana_programa("nodal chart").abre));
+    procesa();
+    ASSERT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
+
+    test::EscuchaDibujo dibujo;
+    // It asks its date again as it comes in front.
+    for (const std::string& r : v.respuestas) dialogos().inputs.push_back(r);
+    transito->show_window();
+    procesa();
+    dialogos().inputs.clear();
+    ASSERT_EQ(activa(), transito);
+    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
+    EXPECT_EQ(posiciones_escritas(dibujo, transito), en_frente);
+    const std::vector<std::string> otra = pagina_impresa({"Print", "Printer"});
+    EXPECT_TRUE(contiene(otra, "RADIX"));
+    EXPECT_FALSE(contiene(otra, "NODAL"));
+    cierra_ventanas();
+}
+
 class VentanaDetras : public ProgramaTest {
 protected:
     void SetUp() override {

@@ -160,7 +160,8 @@ TEST_F(EventosPrograma, EveryDatedTechniqueTakesTheEventWhileAnalysisIsOn) {
                 const bool en_evento = con_evento && t.lugar == Lugar::Pedido;
                 EXPECT_EQ(r.lugar, en_evento ? lugar_madrid : lugar_zurich) << r.nombre;
                 if (t.por_fecha_prog) {
-                    EXPECT_EQ(settings::ajustes_perfil().fecha_prog.substr(0, 10), con_evento ? "24/01/2001" : "17/12/2026");
+                    // The chart's name carries the target date.
+                    EXPECT_NE(r.nombre.find(con_evento ? "24/01/2001" : "17/12/2026"), std::string::npos) << r.nombre;
                 } else {
                     EXPECT_GE(anio_de(r), anios[0]) << r.nombre << " " << r.momento;
                     EXPECT_LE(anio_de(r), anios[1]) << r.nombre << " " << r.momento;

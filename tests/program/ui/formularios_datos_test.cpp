@@ -18,6 +18,7 @@
 #include "data/ui/peticion.hpp"
 #include "data/eventos_lectura.hpp"
 #include "data/peticion.hpp"
+#include "forecast/ui/carta_tecnica.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/textfile.hpp"
@@ -208,7 +209,9 @@ TEST_F(FormulariosDatos, RequestDateBoxHoldsNoCalendarLetter) {
         w->Option3[c.juliano ? 1 : 0]->setChecked(true);
         w->pon_texto(10, c.tecleado);
         ASSERT_TRUE(pulsa(w, "OK"));
-        EXPECT_EQ(data::peticion().fecha_aux, c.calculada);
+        const auto& pedida = forecast::ui::carta_h().peticion();
+        ASSERT_TRUE(pedida);
+        EXPECT_EQ(pedida->fecha, c.calculada);
         EXPECT_EQ(w->cajas[10]->text().toStdString(), "01/03/1990");
         EXPECT_EQ(w->Option3[1]->isChecked(), std::string(c.calculada).back() == 'J');
     }
