@@ -6,8 +6,9 @@
 // The chart subject keeps the local birth data; the universal date and time
 // exist only in the record. Every path prepares its universal date with
 // prepara_fecha_carta, so a date is never shifted twice between calendars.
-#include "engine/zodiaco.hpp"
 #include "engine/angulos.hpp"
+#include "engine/sistema_casas.hpp"
+#include "engine/zodiaco.hpp"
 #include "engine/carta.hpp"
 
 #include <string>

@@ -118,7 +118,6 @@ void FrmTransito::opciones_activacion() {
 std::string FrmTransito::titulo_activo() const { return "TRANSITS for " + engine::sujeto().nombre_cli; }
 
 bool FrmTransito::carga_activacion() {
-    auto& e = app::app();
     orbe_ = 2;
     Pictra_->surface().clear();
     Label10()->hide();
