@@ -126,7 +126,7 @@ void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, dou
     // record has none, and nothing of the chart shown last may leak in.
     auto& as = drawing::aspectos();
     as.modo_huber = true;
-    for (auto& fila : as.carta_lat_vel)
+    for (auto& fila : ca.carta_lat_vel)
         for (double& x : fila) x = 0;
     drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     const auto& a = settings::ajustes_orbes();

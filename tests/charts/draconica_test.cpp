@@ -50,7 +50,8 @@ TEST_F(Draconica, NodeAspectsFollowItsDrawnPlace) {
     transforma_draconica();
     drawing::GeometriaCarta g;
     g.radio_aspectos = 100;
-    drawing::traza_aspectos(ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, false);
+    drawing::traza_aspectos(ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas,
+                            drawing::carta().carta_lat_vel, drawing::TipoCarta::Draconica, false);
     bool conjuncion = false, oposicion = false;
     for (const auto& r : drawing::lee_lista(carpeta + "salida.d")) {
         const auto& p = r.par;

@@ -84,7 +84,7 @@ protected:
         const vt::prueba::Superficies ventanas{{"window", &ventana}, {"positions", &pos}, {"cusps", &cas}, {"zones", &datos}};
         if (rueda == "radix_window") {
             copia_rueda();
-            drawing::grafica_radix(dibujo, marco_radix(ventana.scale_width(), ventana.scale_height()));
+            drawing::grafica_radix(dibujo, drawing::carta(), marco_radix(ventana.scale_width(), ventana.scale_height()));
             drawing::tabla_zonas_casas(dibujo);
             return grabacion(ventanas);
         }
@@ -106,7 +106,7 @@ protected:
         if (rueda == "draconic_window") {
             drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
             transforma_draconica();
-            drawing::grafica_radix(dibujo, marco_draconica(ventana.scale_width(), ventana.scale_height()));
+            drawing::grafica_radix(dibujo, drawing::carta(), marco_draconica(ventana.scale_width(), ventana.scale_height()));
             return grabacion(ventanas);
         }
         if (rueda == "draconic_page") {
@@ -143,10 +143,10 @@ protected:
                 m.radio_carta = 0.6 * ventana.scale_width() / 2;
                 m.escala_x = ventana.scale_width() / 640;
                 m.escala_y = ventana.scale_height() / 480;
-                drawing::grafica_comparada(dibujo, m, 2);
+                drawing::grafica_comparada(dibujo, drawing::carta(), m, 2);
                 return grabacion(ventanas);
             }
-            drawing::pr_grafica_comparada(lienzo, pagina(lienzo, false), 2);
+            drawing::pr_grafica_comparada(lienzo, pagina(lienzo, false), drawing::carta(), 2);
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "pocket_window") {

@@ -4,7 +4,6 @@
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -18,8 +17,7 @@ struct EstadoCompartido {
     engine::SujetoCarta sujeto;
     engine::EstadoFechas fechas;
     engine::EstadoMotor motor;
-    drawing::EstadoCarta carta;
-    drawing::CartaEnPantalla tipo;
+    drawing::EstadoCarta carta;  // with its kind
     drawing::EstadoAspectos aspectos;
     Listado listado;
     settings::AjustesPerfil perfil;
@@ -30,8 +28,8 @@ struct EstadoCompartido {
 namespace {
 
 EstadoCompartido estado_compartido() {
-    return {engine::sujeto(), engine::fechas(), engine::motor(), drawing::carta(), drawing::carta_en_pantalla(), drawing::aspectos(),
-            listado(),        settings::ajustes_perfil(), form_activo(), destino_registrado()};
+    return {engine::sujeto(), engine::fechas(),         engine::motor(), drawing::carta(), drawing::aspectos(),
+            listado(),        settings::ajustes_perfil(), form_activo(),   destino_registrado()};
 }
 
 void restablece(const EstadoCompartido& e) {
@@ -39,7 +37,6 @@ void restablece(const EstadoCompartido& e) {
     engine::fechas() = e.fechas;
     engine::motor() = e.motor;
     drawing::carta() = e.carta;
-    drawing::publica_tipo_carta(e.tipo);
     drawing::aspectos() = e.aspectos;
     listado() = e.listado;
     settings::ajustes_perfil() = e.perfil;

@@ -69,11 +69,10 @@ std::string recorta(const std::string& t) {
 // The loaded record's cusps, points and three numbers per body.
 void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
     const auto& c = drawing::carta();
-    const auto& asp = drawing::aspectos();
     for (int k = 1; k <= 12; ++k) cusp[k] = c.cuspide_radix(k);
     for (int i = 1; i <= n_cuerpos(); ++i) {
         pos[i] = c.cuerpo_radix(i);
-        for (int col = 1; col <= 3; ++col) lat_vel[i][col] = asp.carta_lat_vel[i][col];
+        for (int col = 1; col <= 3; ++col) lat_vel[i][col] = c.carta_lat_vel[i][col];
     }
 }
 
@@ -195,7 +194,6 @@ void VentanaComparacion::abre() {
 
 void VentanaComparacion::recibe_cartas() {
     const auto& c = drawing::carta();
-    const auto& asp = drawing::aspectos();
     const int n = n_cuerpos();
     std::copy(c.pos_planetas, c.pos_planetas + 61, pos_);
     std::copy(c.planetas_2, c.planetas_2 + 61, pos_2_);
@@ -215,8 +213,8 @@ void VentanaComparacion::recibe_cartas() {
             }
         }
     } else {
-        pon_lat_vel(lat_vel_1_, asp.carta_lat_vel_1);
-        pon_lat_vel(lat_vel_2_, asp.carta_lat_vel_2);
+        pon_lat_vel(lat_vel_1_, c.carta_lat_vel_1);
+        pon_lat_vel(lat_vel_2_, c.carta_lat_vel_2);
     }
     recibida_ = true;
     abre();
@@ -387,13 +385,12 @@ bool VentanaComparacion::carga_draconica() {
 // The window's charts into the wheel arrays the comparison wheel reads.
 void VentanaComparacion::pone_cartas() {
     auto& c = drawing::carta();
-    auto& asp = drawing::aspectos();
     std::copy(std::begin(pos_), std::end(pos_), c.pos_planetas);
     std::copy(std::begin(pos_2_), std::end(pos_2_), c.planetas_2);
     std::copy(std::begin(cusp_), std::end(cusp_), c.cuspides);
     std::copy(std::begin(cusp_2_), std::end(cusp_2_), c.cuspides_2);
-    pon_lat_vel(asp.carta_lat_vel_1, lat_vel_1_);
-    pon_lat_vel(asp.carta_lat_vel_2, lat_vel_2_);
+    pon_lat_vel(c.carta_lat_vel_1, lat_vel_1_);
+    pon_lat_vel(c.carta_lat_vel_2, lat_vel_2_);
     ventanas_carta().rotulo_carta_1 = rotulo_1_;
     ventanas_carta().rotulo_carta_2 = rotulo_2_;
 }
@@ -402,14 +399,13 @@ void VentanaComparacion::dibuja() {
     pone_cartas();
     registra();
     TipoDurante tipo(fila_.tipo_2);
-    drawing::grafica_comparada(dibujo_, marco_, orbe_);
+    drawing::grafica_comparada(dibujo_, drawing::carta(), marco_, orbe_);
 }
 
 // Two whole wheels, the inner chart at 0.251 of the width and the outer at
 // 0.749, each with its own aspects, motions and chart kind.
 void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d) {
     auto& c = drawing::carta();
-    auto& asp = drawing::aspectos();
     c.presentacion_multiple = true;
     const bool papel = drawing::en_papel(d);
     const drawing::ParametrosRueda& fila = charts::rueda_lateral(papel, fila_.signos_fuera);
@@ -419,12 +415,12 @@ void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d
         const double* cusp = i == 0 ? cusp_ : cusp_2_;
         std::copy(pos, pos + 61, c.pos_planetas);
         std::copy(cusp, cusp + 13, c.cuspides);
-        pon_lat_vel(asp.carta_lat_vel, i == 0 ? lat_vel_1_ : lat_vel_2_);
+        pon_lat_vel(c.carta_lat_vel, i == 0 ? lat_vel_1_ : lat_vel_2_);
         laterales_[i] = coloca_rueda(fila, prop[i], s.scale_width(), s.scale_height(), c.cuspides[1]);
         drawing::DatosRueda datos = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
         datos.zonas = true;
         datos.varias_ruedas = true;
-        datos.tipo_carta.emplace(i == 0 ? drawing::TipoCarta::Radix : drawing::tipo_de_texto(fila_.tipo_2));
+        datos.tipo_carta = i == 0 ? drawing::TipoCarta::Radix : drawing::tipo_de_texto(fila_.tipo_2);
         drawing::dibuja_rueda(s, d, laterales_[i], fila, datos);
     }
 }
@@ -542,7 +538,7 @@ void VentanaComparacion::pagina(platform::Surface& s, drawing::Destino d) {
     } else {
         pone_cartas();
         TipoDurante tipo(fila_.tipo_2);
-        const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(s, d, orbe_);
+        const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(s, d, drawing::carta(), orbe_);
         pr_titulo_superpuesta(s, *fila_.titulo, rotulo_1_, rotulo_2_, orbe_, g.escala_x, g.escala_y, g.unidad);
     }
     drawing::pie_pagina_pr(s, caption());

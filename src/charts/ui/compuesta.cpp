@@ -208,7 +208,7 @@ bool FrmCompuesta::carga() {
 
 void FrmCompuesta::guarda_carta_1() {
     coloca_compuesta();
-    carta_1_ = guarda_carta();
+    carta_1_ = guarda_carta(drawing::carta());
 }
 
 void FrmCompuesta::coloca_compuesta() {
@@ -236,14 +236,14 @@ void FrmCompuesta::coloca_compuesta() {
 }
 
 void FrmCompuesta::guarda_carta_2() {
-    carta_2_ = guarda_carta();
+    carta_2_ = guarda_carta(drawing::carta());
     auto& a = settings::ajustes_orbes();
     for (int b = 1; b <= n_cuerpos_compuesta(); ++b) a.codigos_cuerpos[b][2] = " ";
 }
 
 void FrmCompuesta::calcula_compuesta() {
     compuesta_ = charts::calcula_compuesta(carta_1_, carta_2_, n_cuerpos_compuesta());
-    auto& asp = drawing::aspectos();
+    auto& asp = drawing::carta();
     std::copy(&carta_1_.lat_vel[0][0], &carta_1_.lat_vel[0][0] + 61 * 4, &asp.carta_lat_vel_1[0][0]);
     std::copy(&carta_2_.lat_vel[0][0], &carta_2_.lat_vel[0][0] + 61 * 4, &asp.carta_lat_vel_2[0][0]);
     pone_compuesta(compu_->checked(1));
@@ -262,7 +262,7 @@ void FrmCompuesta::pone_compuesta(bool interior) {
 // system the engine computes with is put back to the record's afterwards, so
 // the next chart calculated is not quietly one of equal houses.
 void FrmCompuesta::dibuja() {
-    auto& asp = drawing::aspectos();
+    auto& asp = drawing::carta();
     for (auto& fila : asp.carta_lat_vel)
         for (double& v : fila) v = 0;
     auto& m = engine::motor();
@@ -396,7 +396,7 @@ void FrmCompuesta::comp_Click(int i) {
         c.cuspides_2[h] = en_pantalla(k[h]);
     }
     // The natal ring carries its own chart's motions; the composite ring none.
-    auto& asp = drawing::aspectos();
+    auto& asp = drawing::carta();
     std::copy(&natal.lat_vel[0][0], &natal.lat_vel[0][0] + 61 * 4, &asp.carta_lat_vel_1[0][0]);
     for (auto& fila : asp.carta_lat_vel_2)
         for (double& v : fila) v = 0;

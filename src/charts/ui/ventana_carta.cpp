@@ -219,7 +219,7 @@ void VentanaCarta::frame_resized() {
     });
 }
 
-void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(dibujo_, marco_); }
+void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(dibujo_, drawing::carta(), marco_); }
 
 void VentanaCarta::agrega_impresion(QMenu* imprimir) {
     using platform::ui::MenuArray;

@@ -90,7 +90,7 @@ TEST_F(RotulosEjes, AxisLabelsStandClearOfTheirTerminals) {
     const Rueda ruedas[] = {
         {"radix window", ventana([&](double W, double H) {
              copia_rueda();
-             drawing::grafica_radix(dibujo, marco_radix(W, H));
+             drawing::grafica_radix(dibujo, drawing::carta(), marco_radix(W, H));
          })},
         {"radix portrait", pagina("V", [&](platform::Surface& s) {
              copia_rueda();
@@ -111,7 +111,7 @@ TEST_F(RotulosEjes, AxisLabelsStandClearOfTheirTerminals) {
         {"draconic window", ventana([&](double W, double H) {
              drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
              transforma_draconica();
-             drawing::grafica_radix(dibujo, marco_draconica(W, H));
+             drawing::grafica_radix(dibujo, drawing::carta(), marco_draconica(W, H));
          })},
         {"draconic page", pagina("H", [&](platform::Surface& s) {
              drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
