@@ -185,14 +185,12 @@ void Recuento::cuenta(double angulo) {
     else if (angulo == 60 || angulo == 120) ++azul;
 }
 
-VistaRejilla vista_rejilla() {
+VistaRejilla vista_rejilla(const drawing::EstadoCarta& c) {
     VistaRejilla v;
-    v.posiciones = drawing::carta().pos_planetas;
-    v.posiciones_2 = drawing::carta().planetas_2;
-    static std::string marcas[61];
-    for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes_orbes().codigos_cuerpos[b][2];
-    v.marcas_movimiento = marcas;
-    v.tipo_carta = drawing::carta_en_pantalla();
+    v.posiciones = c.pos_planetas;
+    v.posiciones_2 = c.planetas_2;
+    v.marcas_movimiento = c.marcas_movimiento;
+    v.tipo_carta = c.tipo;
     v.huber = drawing::aspectos().modo_huber;
     return v;
 }

@@ -97,6 +97,10 @@ struct EstadoCarta {
 
 // The chart on display (see above).
 EstadoCarta& carta();
+// The chart on display under the house system and zodiac of motor() and the
+// motion marks of the settings, as the routines read them before each
+// window held its own chart: for the callers that hold none yet.
+EstadoCarta& carta_en_vigor();
 
 // Sets num_puntos for the wheel and tables of a chart: the eleven Huber
 // points in the Huber mode, else n_cuerpos. Returns it.

@@ -13,7 +13,6 @@
 #include "settings/estado_orbes.hpp"
 
 namespace vt::drawing {
-namespace {
 
 EstadoCarta& carta_en_vigor() {
     auto& c = carta();
@@ -25,8 +24,6 @@ EstadoCarta& carta_en_vigor() {
     for (int b = 1; b <= 60; ++b) c.marcas_movimiento[b] = codigos[b][2];
     return c;
 }
-
-} // namespace
 
 void carga_linea_carta(const std::string& linea) { carga_linea_carta(carta(), linea); }
 

@@ -373,9 +373,9 @@ protected:
         prueba::Registro r;
         r.casas = casas;
         carga(r);
-        parametros_familia();
+        parametros_familia(vt::drawing::carta_en_vigor());
         ventana.log.clear();
-        return grafica_familia(dibujo, marco_familia(ventana.scale_width(), ventana.scale_height()));
+        return grafica_familia(dibujo, vt::drawing::carta_en_vigor(), marco_familia(ventana.scale_width(), ventana.scale_height()));
     }
     // Pen width of the tick across the signs circle at point i's longitude.
     int ancho_marca(const drawing::GeometriaCarta& g, int i) const {

@@ -113,7 +113,7 @@ void FrmDerivada::grafica() {
     drawing::firma_metodo(s, caption());
     marco_ = drawing::anillos_rueda(fila.anillos, marco_, drawing::carta().cuspides[1]);
     dibujo_.geometria = marco_;
-    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos_rueda(nodal_, espacio_));
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos_rueda(drawing::carta_en_vigor(), nodal_, espacio_));
     paneles();
 }
 
@@ -182,8 +182,8 @@ void FrmDerivada::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     const drawing::ParametrosRueda& fila = rueda_papel(nodal_, indice == 1);
     const drawing::GeometriaCarta g =
         drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
-    drawing::dibuja_rueda(s, d, g, fila, datos_rueda(nodal_, espacio_));
-    texto_pagina_carta(s, nodal_ ? "Nodal Chart" : "House Chart", g.unidad);
+    drawing::dibuja_rueda(s, d, g, fila, datos_rueda(drawing::carta_en_vigor(), nodal_, espacio_));
+    texto_pagina_carta(s, nodal_ ? "Nodal Chart" : "House Chart", g.unidad, drawing::carta_en_vigor());
     if (indice == 2 && op_->checked(3)) {
         if (nodal_) drawing::pr_tablas(s, g);
         else pr_posiciones_cas(s, datos_panel(espacio_), g.escala_x, g.escala_y, g.unidad);

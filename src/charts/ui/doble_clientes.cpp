@@ -66,7 +66,7 @@ void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool pap
         OpcionesMiembro o;
         o.anios = anios();
         o.fecha = &fechas_[i];
-        marcos_[i] = dibuja_miembro(s, d, d_.tipo, fila, prop[i], o);
+        marcos_[i] = dibuja_miembro(s, d, drawing::carta_en_vigor(), d_.tipo, fila, prop[i], o);
     }
     if (d_.tipo_cli == 0) return;
     tipo_carta_cli_ = d_.tipo_cli;

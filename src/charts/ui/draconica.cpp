@@ -4,6 +4,7 @@
 #include "charts/draconica.hpp"
 #include "charts/estado.hpp"
 #include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -74,7 +75,7 @@ void FrmDraco::dibuja_para_tamano() {
 }
 
 void FrmDraco::transforma() {
-    transforma_draconica();
+    transforma_draconica(drawing::carta_en_vigor());
     marco_ = marco_draconica(SW(), SH());
     coloca(Label10(), 0.001 * SH(), 0.01 * SW(), 0.253 * SW(), 0.101 * SH());
     coloca(labelgood(), 0.001 * SH(), 0.3 * SW(), 0.2 * SW(), 0.023 * SH());
@@ -102,7 +103,7 @@ bool FrmDraco::Form_Unload() {
 void FrmDraco::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
     if (op_->checked(3)) drawing::pr_tablas(s, g);
-    pr_titulo_draconica(s, g);
+    pr_titulo_draconica(s, g, drawing::carta_en_vigor());
     drawing::pie_pagina_pr(s, caption());
 }
 

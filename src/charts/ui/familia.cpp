@@ -74,7 +74,7 @@ void Familia::dibuja_para_tamano() {
 }
 
 void Familia::parametros_familia() {
-    charts::parametros_familia();
+    charts::parametros_familia(drawing::carta_en_vigor());
     marco_ = marco_familia(SW(), SH());
     const double sw = SW(), sh = SH(), w = W(), h = H();
     coloca(Label10(), 0.001 * sh, 0.01 * sw, 0.253 * sw, 0.101 * sh);
@@ -89,7 +89,7 @@ void Familia::parametros_familia() {
 
 // Always in the window's own frame: a page printed since then left its
 // centre, radius and scales in the drawing context.
-void Familia::redibuja() { marco_ = grafica_familia(dibujo_, marco_); }
+void Familia::redibuja() { marco_ = grafica_familia(dibujo_, drawing::carta_en_vigor(), marco_); }
 
 void Familia::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
@@ -116,8 +116,8 @@ bool Familia::Form_Unload() {
 }
 
 void Familia::pagina(platform::Surface& s, drawing::Destino d) {
-    const drawing::GeometriaCarta g = pr_grafica_familia(s, d);
-    pr_texto_familia(s, g);
+    const drawing::GeometriaCarta g = pr_grafica_familia(s, d, drawing::carta_en_vigor());
+    pr_texto_familia(s, g, drawing::carta_en_vigor());
     if (op_->checked(3)) drawing::pr_tablas(s, g);
     drawing::pie_pagina_pr(s, caption());
 }

@@ -154,8 +154,8 @@ void Pocket::frame_resized() {
 
 void Pocket::dibuja_ventana() {
     const ConOpcionesPropias propias(*op_);
-    marco_ = grafica_rp(surface(), parametros_rp(surface()));
-    texto_pocket(surface());
+    marco_ = grafica_rp(surface(), drawing::carta_en_vigor(), parametros_rp(surface(), drawing::carta_en_vigor()));
+    texto_pocket(surface(), drawing::carta_en_vigor());
     drawing::pie_pagina(surface());
 }
 
@@ -171,8 +171,8 @@ void Pocket::op_Click(int indice) {
 void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
     const ConOpcionesPropias propias(*op_);
     drawing::publica_tipo_carta("RADIX");
-    pr_grafica_rp(s, d, pr_parametros_rp(s));
-    pr_texto_huca(s);
+    pr_grafica_rp(s, d, drawing::carta_en_vigor(), pr_parametros_rp(s, drawing::carta_en_vigor()));
+    pr_texto_huca(s, drawing::carta_en_vigor());
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -46,7 +46,7 @@ void FrmPresentacion::grafica() {
     o.anios = anios();
     for (int i = 0; i < p_.n; ++i) {
         const MiembroPresentacion& m = p_.miembros[i];
-        marcos_[i] = dibuja_miembro(s, drawing::Destino::ventana, m.tipo, rueda_multiple(m.fila, false), prop_[i], o);
+        marcos_[i] = dibuja_miembro(s, drawing::Destino::ventana, drawing::carta_en_vigor(), m.tipo, rueda_multiple(m.fila, false), prop_[i], o);
     }
     // Labels follow the wheels: each over (or under) its own.
     const double ancho = p_.triple ? 0.1 : 0.2;
@@ -85,9 +85,9 @@ void FrmPresentacion::pagina(platform::Surface& s, drawing::Destino d) {
     o.anios = anios();
     for (int i = 0; i < p_.n; ++i) {
         const MiembroPresentacion& m = p_.miembros[i];
-        dibuja_miembro(s, d, m.tipo, rueda_multiple(m.fila, true), prop_[i], o);
+        dibuja_miembro(s, d, drawing::carta_en_vigor(), m.tipo, rueda_multiple(m.fila, true), prop_[i], o);
     }
-    texto_presentacion(s, p_, 25);
+    texto_presentacion(s, p_, 25, drawing::carta_en_vigor());
     if (p_.triple) {
         // The header carries the page's only method stamp.
         auto& a = drawing::aspectos();

@@ -126,7 +126,7 @@ void FrmHuber::dibuja_para_tamano() {
 }
 
 void FrmHuber::parametros_rueda() {
-    copia_rueda();
+    copia_rueda(drawing::carta_en_vigor());
     marco_ = marco_radix(SW(), SH());
     coloca(Label10(), 0.001 * SH(), 0.01 * SW(), 0.253 * SW(), 0.101 * SH());
     coloca(labelgood(), 0.03 * SH(), 0.3 * SW(), 0.15 * SW(), 0.023 * SH());

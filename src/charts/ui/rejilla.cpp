@@ -189,7 +189,7 @@ void frmAspecto::dibuja_rejilla() {
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
     recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), canvas()->width(), canvas()->height(), p, lista_,
-                           vista_rejilla());
+                           vista_rejilla(drawing::carta_en_vigor()));
     drawing::pie_pagina(surface());
 }
 
@@ -209,7 +209,7 @@ void VentanaRejilla::frame_resized() {
 void frmAspecto::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_orbes();
     const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
-    pr_cuadro_asp(s, d, p, drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista), vista_rejilla(),
+    pr_cuadro_asp(s, d, p, drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista), vista_rejilla(drawing::carta_en_vigor()),
                   drawing::carta().encabezado_carta);
     drawing::pie_pagina_pr_informe(s, caption());
 }
@@ -276,7 +276,7 @@ void frmAspecto2::coloca_rotulos() {
 void frmAspecto2::dibuja_rejilla() {
     const auto& orbes = settings::ajustes_orbes();
     const PuntosRejilla p = puntos_rejilla(orbes.n_cuerpos, orbes.tabla_cuerpos);
-    cuadro_comp(Pic_in2_->surface(), canvas()->width(), canvas()->height(), p, contactos_, vista_rejilla());
+    cuadro_comp(Pic_in2_->surface(), canvas()->width(), canvas()->height(), p, contactos_, vista_rejilla(drawing::carta_en_vigor()));
     drawing::pie_pagina(surface());
 }
 
@@ -297,7 +297,7 @@ void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
     // The second block only while the second chart's caption is shown: the
     // radix-draconic comparison never sets it.
     pr_cuadro_comp(s, d, p, drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
-                   vista_rejilla(), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
+                   vista_rejilla(drawing::carta_en_vigor()), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
     drawing::pie_pagina_pr(s, caption());
 }
 
