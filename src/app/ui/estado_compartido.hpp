@@ -1,13 +1,14 @@
 #pragma once
 // What a window's drawing reads from the state every window shares: the
-// chart on display, its kind and its subject, the date of interest, the
-// engine's houses, the aspects, the listing, the profile and the window
-// registered last. A
+// chart's subject, the date of interest, the engine's houses, the aspects,
+// the listing, the profile and the window registered last; and, for a
+// window that still draws from it, the chart on display with its kind. A
 // window behind the active one that draws anew for a new size puts its own
 // state in force for that drawing and the one before back afterwards: the
 // active window's commands find what they left, and the files of the
 // working folder are not touched. Its surface, boxes and geometry are its
-// own drawing's, which it keeps itself.
+// own drawing's, which it keeps itself; so is the chart of a window that
+// holds its own (drawing::EstadoCarta), which this state then leaves out.
 #include <functional>
 #include <memory>
 
@@ -23,7 +24,10 @@ struct EstadoCompartido;
 // a drawing of the window behind the active one.
 class EstadoPropio {
 public:
-    EstadoPropio();
+    // Where the window's drawing reads its chart: the chart on display,
+    // carta(), which the state kept then holds too, or a chart of its own.
+    enum class Carta { en_pantalla, propia };
+    explicit EstadoPropio(Carta carta = Carta::en_pantalla);
     ~EstadoPropio();
     EstadoPropio(const EstadoPropio&) = delete;
     EstadoPropio& operator=(const EstadoPropio&) = delete;
@@ -37,6 +41,7 @@ public:
     void dibuja_detras(platform::ui::SurfaceWindow& w, const std::function<void()>& dibuja);
 
 private:
+    Carta carta_;
     std::unique_ptr<EstadoCompartido> estado_;
 };
 

@@ -189,5 +189,36 @@ TEST_F(VentanaDetras, RedrawnForANewSizeUnderItsOwnKind) {
     EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
 }
 
+// A radix window behind the composite chart, drawn anew for a smaller main
+// window: its positions box marks retrograde the bodies of its own chart,
+// not those of the charts the composite loaded after it (whose marks it
+// clears, the composite having no motions).
+TEST_F(VentanaDetras, RedrawnWithItsOwnMotionMarks) {
+    pon_principal({1280, 800});
+    platform::ui::ChildWindow* radix = nullptr;
+    std::vector<std::string> en_frente;
+    {
+        test::EscuchaDibujo dibujo;
+        radix = abre(ventana_programa("radix chart"));
+        ASSERT_NE(radix, nullptr);
+        procesa();
+        en_frente = posiciones_escritas(dibujo, radix);
+    }
+    ASSERT_FALSE(en_frente.empty());
+    // The chart has a retrograde body, so the marks are told apart.
+    ASSERT_TRUE(contiene(en_frente, "R"));
+
+    platform::ui::ChildWindow* compuesta = abre(ventana_programa("composite chart"));
+    ASSERT_NE(compuesta, nullptr);
+    ASSERT_NE(compuesta, radix);
+    ASSERT_TRUE(radix->shown());
+
+    test::EscuchaDibujo dibujo;
+    pon_principal({1024, 640});
+    procesa();
+    EXPECT_EQ(posiciones_escritas(dibujo, radix), en_frente);
+    EXPECT_EQ(activa(), compuesta);
+}
+
 } // namespace
 } // namespace vt::program::prueba
