@@ -132,7 +132,8 @@ void arranca(const std::string& nom30, std::string& fecha30, const std::string& 
     linea(s, "");
     linea(s, " " + m.texto_zodiaco);
     for (int i = 1; i <= a.n_cuerpos && i <= engine::n_codigos_cuerpo; ++i)
-        if (a.tabla_cuerpos[i][0] == 1) convierte_4(i, m.posiciones[i][1], m.cuspides_calculadas);
+        if (a.tabla_cuerpos[i][0] == 1)
+            convierte_4(i, m.posiciones[i][1], m.cuspides_calculadas, drawing::regla_en_pantalla());
 }
 
 void momento_universal(std::string& fecha_ut, std::string& hora_ut) {

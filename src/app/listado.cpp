@@ -1,6 +1,5 @@
 #include "app/listado.hpp"
 
-#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -73,7 +72,7 @@ void convierte_3(std::string& etiqueta, double valor) {
     s->set_fore_color(platform::rgb(0, 0, 0));
 }
 
-void convierte_4(int b, double valor, const double* cuspides) {
+void convierte_4(int b, double valor, const double* cuspides, engine::ReglaCasas regla) {
     platform::Surface* s = listado().superficie;
     if (!s) return;
     const auto& a = settings::ajustes_colores();
@@ -100,7 +99,7 @@ void convierte_4(int b, double valor, const double* cuspides) {
     s->print_continue(std::string(1, static_cast<char>(239 + signo)));
     fuente_texto(*s);
     s->set_fore_color(platform::rgb(0, 0, 0));
-    const int casa = engine::casa_de_posicion(std::fabs(valor), cuspides, drawing::regla_en_pantalla());
+    const int casa = engine::casa_de_posicion(std::fabs(valor), cuspides, regla);
     s->set_fore_color(static_cast<platform::Color>(color_elemento(casa)));
     const std::string n = std::to_string(casa);
     s->print(std::string(3 - n.size(), ' ') + n);
