@@ -213,11 +213,21 @@ TEST_F(VentanaDetras, RedrawnWithItsOwnMotionMarks) {
     ASSERT_NE(compuesta, radix);
     ASSERT_TRUE(radix->shown());
 
+    // The chart on display is the composite's, and stays so.
+    const drawing::EstadoCarta antes = drawing::carta();
     test::EscuchaDibujo dibujo;
     pon_principal({1024, 640});
     procesa();
     EXPECT_EQ(posiciones_escritas(dibujo, radix), en_frente);
     EXPECT_EQ(activa(), compuesta);
+    const drawing::EstadoCarta& despues = drawing::carta();
+    EXPECT_EQ(despues.tipo.texto, "COMPOSITE");
+    EXPECT_EQ(despues.encabezado_carta, antes.encabezado_carta);
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(despues.cuspides[i], antes.cuspides[i]) << "cusp " << i;
+    for (int i = 1; i <= 19; ++i) {
+        EXPECT_EQ(despues.pos_planetas[i], antes.pos_planetas[i]) << "body " << i;
+        EXPECT_EQ(settings::ajustes_orbes().codigos_cuerpos[i][2], " ") << "body " << i;
+    }
 }
 
 } // namespace
