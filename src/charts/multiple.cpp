@@ -348,7 +348,7 @@ void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::str
                             .x_cabeza_2 = dis.bloque_x[1],
                             .good_will_bajo_titulo = d.good_will_bajo_titulo,
                             .y_good_will = 60},
-                           u, "", "");
+                           u, "", "", r1);
 }
 
 bool hay_registros(const std::string& archivo, int r1, int r2) {

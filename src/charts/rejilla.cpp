@@ -308,7 +308,7 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
     s.set_fore_color(0);
     const std::string titulo = "Aspects Grid for " + v.tipo_carta.texto + " chart ";
     drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
-                           "");
+                           "", encabezado);
 }
 
 void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<Contacto>& lista,
@@ -401,7 +401,7 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
                             .encabezado = &rotulo_1,
                             .encabezado_2 = rotulo_2.empty() ? nullptr : &rotulo_2,
                             .x_cabeza_2 = 420},
-                           u, "", "");
+                           u, "", "", rotulo_1);
 }
 
 } // namespace vt::charts

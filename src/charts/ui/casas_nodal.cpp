@@ -143,7 +143,7 @@ void FrmDerivada::op_Click(int indice) {
         carta_dibujada().muestra_anios = si;
         grafica();
         drawing::pie_pagina(surface());
-        publica_carta();
+        guarda_estado();
         return;
     }
     auto& a = settings::ajustes_perfil();
@@ -158,7 +158,7 @@ void FrmDerivada::op_Click(int indice) {
     }
     grafica();
     drawing::pie_pagina(surface());
-    publica_carta();
+    guarda_estado();
 }
 
 void FrmDerivada::balance_Click(int indice) {

@@ -84,6 +84,7 @@ void FrmDraco::transforma() {
 void FrmDraco::op_Click(int indice) {
     op_->toggle(indice);
     opcion_comun(*op_, indice);
+    guarda_estado();
 }
 
 void FrmDraco::bal_Click(int indice) {

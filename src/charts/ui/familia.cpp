@@ -95,6 +95,7 @@ void Familia::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
     op_->toggle(indice);
     opcion_comun(*op_, indice);
+    guarda_estado();
 }
 
 void Familia::aspe_Click() {

@@ -199,7 +199,7 @@ void FrmHuber::op_Click(int indice) {
         opcion_comun(*op_, indice);
     }
     evento_horario();
-    publica_carta();
+    guarda_estado();
 }
 
 void FrmHuber::balance_Click(int indice) {

@@ -326,12 +326,10 @@ bool VentanaCarta::opcion_comun(const platform::ui::MenuArray& op, int indice) {
     case 1:
         a.asp_transpersonales = si;
         redibuja();
-        publica_carta();
         return true;
     case 2:
         a.asp_nodo_lunar = si;
         redibuja();
-        publica_carta();
         return true;
     case 3:
         a.opciones_dibujo[7] = si ? 1 : 0;

@@ -86,8 +86,8 @@ protected:
     // the one hand-over between chart windows.
     void pon_tipo_mostrado();
     // A window with its own chart puts it in force as the chart on display,
-    // after its activation and the commands that draw it anew, for the
-    // sub-windows it opens and the windows that read that chart.
+    // after its activation and the commands that draw it anew (guarda_estado),
+    // for the sub-windows it opens and the windows that read that chart.
     void publica_carta();
 
     // Top left of the main window's client area, the child-window size.

@@ -206,6 +206,7 @@ void VentanaMultiple::op_Click(int indice) {
     }
     if (cargada_) redibuja();
     publica_carta();
+    propio_.guarda();
 }
 
 void VentanaMultiple::print_Click(int) {
