@@ -17,6 +17,9 @@ namespace {
 using M = Menu;
 
 void huber(bool v) { drawing::aspectos().modo_huber = v; }
+// The entry hands the window it opens these through the chart on display:
+// the several-wheels setting the chart windows take at their load, and the
+// kind the windows that show their opener's take (TipoAbierto).
 void multiple(bool v) { drawing::carta().presentacion_multiple = v; }
 void tipo(drawing::TipoCarta t) { drawing::publica_tipo_carta(t); }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace vt::platform { class Surface; }
+namespace vt::engine { enum class ReglaCasas; }
 
 namespace vt::app {
 
@@ -35,7 +36,7 @@ void tamanio_fuente_listado(vt::platform::Surface& s, double ancho_marco);
 // label loses its first character.
 void convierte_3(std::string& etiqueta, double valor);
 // A body line: body glyph (or its code characters), position, sign glyph,
-// house number in three characters, counted by `regla`.
+// house number in three characters (among `cuspides` by `regla`).
 void convierte_4(int b, double valor, const double* cuspides, engine::ReglaCasas regla);
 
 } // namespace vt::app

@@ -13,26 +13,27 @@
 
 namespace vt::app {
 
-bool grafica_W(platform::Surface& s) {
+bool grafica_W(platform::Surface& s, drawing::EstadoCarta& c) {
     const auto& a = settings::ajustes_orbes();
     const auto& perfil = settings::ajustes_perfil();
-    auto& c = drawing::carta();
     c.muestra_anios = perfil.opciones_dibujo[8] == 1;
 
     // The radix, whatever chart another window has written in datos.tmp since.
-    if (!drawing::carga_carta_si_hay("datosn.tmp", 1)) return false;
+    if (!drawing::carga_carta_si_hay(c, "datosn.tmp", 1)) return false;
     c.rueda_del_radix(a.n_cuerpos);
 
     const auto& fila = drawing::rueda_calculo;
     const drawing::GeometriaCarta g =
         drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
     const bool huber = drawing::aspectos().modo_huber;
-    drawing::DatosRueda datos = drawing::datos_carta(std::min(a.n_cuerpos, 60), a.tabla_cuerpos);
+    drawing::DatosRueda datos = drawing::datos_carta(c, std::min(a.n_cuerpos, 60), a.tabla_cuerpos);
     datos.zonas = huber;
     datos.anios = huber && c.muestra_anios;
     s.clear();
     drawing::dibuja_rueda(s, drawing::Destino::imagen, g, fila, datos);
     return true;
 }
+
+bool grafica_W(platform::Surface& s) { return grafica_W(s, drawing::carta()); }
 
 } // namespace vt::app

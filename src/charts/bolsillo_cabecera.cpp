@@ -13,9 +13,9 @@ namespace {
 
 using platform::Color;
 
-void lineas(platform::Surface& s, double x, double y) {
+void lineas(platform::Surface& s, const drawing::EstadoCarta& c, double x, double y) {
     s.set_current_y(y);
-    drawing::imprime_encabezado(s, drawing::carta().encabezado_carta, x);
+    drawing::imprime_encabezado(s, c.encabezado_carta, x);
 }
 
 void letra_cabecera(platform::Surface& s) {
@@ -26,7 +26,7 @@ void letra_cabecera(platform::Surface& s) {
 
 } // namespace
 
-void texto_pocket(platform::Surface& ventana) {
+void texto_pocket(platform::Surface& ventana, drawing::EstadoCarta& c) {
     platform::Surface* s = &ventana;
     const auto& a = settings::ajustes_colores();
     const auto& fuentes = settings::ajustes_fuentes();
@@ -35,20 +35,20 @@ void texto_pocket(platform::Surface& ventana) {
     const double W = area.ancho, H = area.alto;
     s->set_font_name(fuentes.fuente_texto);
     letra_cabecera(*s);
-    lineas(*s, 0.02 * W, 0.708 * H);
+    lineas(*s, c, 0.02 * W, 0.708 * H);
     s->set_fore_color(Color(a.color_negro));
     s->box(0.01 * W, 0.245 * H, 0.71 * W, 0.79 * H, Color(a.color_negro));
-    e_posiciones(*s);
+    e_posiciones(*s, c);
 }
 
-void pr_texto_huca(platform::Surface& s) {
+void pr_texto_huca(platform::Surface& s, drawing::EstadoCarta& c) {
     const double W = s.scale_width(), H = s.scale_height();
     s.box(0.01 * W, 0.22 * H, 0.67 * W, 0.78 * H);
     letra_cabecera(s);
     // The printed header stands 0.02 of the page height from the left edge.
-    lineas(s, 0.02 * H, 0.71 * H);
+    lineas(s, c, 0.02 * H, 0.71 * H);
     s.set_fore_color(Color(settings::ajustes_colores().color_negro));
-    pr_e_posiciones(s);
+    pr_e_posiciones(s, c);
 }
 
 } // namespace vt::charts

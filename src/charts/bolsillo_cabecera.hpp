@@ -1,13 +1,15 @@
 #pragma once
-// The pocket page's header: the chart header's four lines in small print in
-// the lower left, the frame round the wheel and the tables, then the tables.
+// The pocket page's header: a chart's header's four lines in small print in
+// the lower left, the frame round the wheel and the tables, then the chart's
+// tables.
 //   texto_pocket   the window it is given
 //   pr_texto_huca  the page it is given
 namespace vt::platform { class Surface; }
+namespace vt::drawing { struct EstadoCarta; }
 
 namespace vt::charts {
 
-void texto_pocket(platform::Surface& s);
-void pr_texto_huca(platform::Surface& s);
+void texto_pocket(platform::Surface& s, drawing::EstadoCarta& c);
+void pr_texto_huca(platform::Surface& s, drawing::EstadoCarta& c);
 
 } // namespace vt::charts

@@ -11,9 +11,7 @@
 namespace vt::charts {
 namespace {
 
-void copia_arrays() {
-    drawing::carta().rueda_del_radix(bolsillo().n_puntos);
-}
+void copia_arrays(drawing::EstadoCarta& c) { c.rueda_del_radix(bolsillo().n_puntos); }
 
 drawing::GeometriaCarta marco(const drawing::ParametrosRueda& fila, double W, double H) {
     return drawing::marco_rueda(fila.marco, W, H);
@@ -26,10 +24,9 @@ EstadoBolsillo& bolsillo() {
     return e;
 }
 
-drawing::GeometriaCarta parametros_rp(platform::Surface& ventana) {
-    auto& c = drawing::carta();
+drawing::GeometriaCarta parametros_rp(platform::Surface& ventana, drawing::EstadoCarta& c) {
     auto& b = bolsillo();
-    copia_arrays();
+    copia_arrays(c);
     double cusp[13];
     for (int i = 1; i <= 12; ++i) cusp[i] = c.cuspide_radix(i);
     const EspacioCasas e = espacio_casas(cusp);
@@ -42,8 +39,8 @@ drawing::GeometriaCarta parametros_rp(platform::Surface& ventana) {
     return marco(drawing::rueda_bolsillo_ventana, ventana.scale_width(), ventana.scale_height());
 }
 
-drawing::GeometriaCarta pr_parametros_rp(platform::Surface& s) {
-    copia_arrays();
+drawing::GeometriaCarta pr_parametros_rp(platform::Surface& s, drawing::EstadoCarta& c) {
+    copia_arrays(c);
     return marco(drawing::rueda_bolsillo_papel, s.scale_width(), s.scale_height());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pocket wheel: circles and graduations by opciones_dibujo, sign
+// The pocket wheel of a chart: circles and graduations by opciones_dibujo, sign
 // boundaries and glyphs, cusp strokes with "AC" "IC" "DC" "MC" and the house
 // numbers, the house-zone marks, the aspects, the planet ring over every
 // point of the page that the orb file switches on, and the year ring when
@@ -10,9 +10,12 @@
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
+namespace vt::drawing { struct EstadoCarta; }
+
 namespace vt::charts {
 
-drawing::GeometriaCarta grafica_rp(platform::Surface& s, const drawing::GeometriaCarta& marco);
-drawing::GeometriaCarta pr_grafica_rp(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& marco);
+drawing::GeometriaCarta grafica_rp(platform::Surface& s, drawing::EstadoCarta& c, const drawing::GeometriaCarta& marco);
+drawing::GeometriaCarta pr_grafica_rp(platform::Surface& s, drawing::Destino d, drawing::EstadoCarta& c,
+                                      const drawing::GeometriaCarta& marco);
 
 } // namespace vt::charts

@@ -55,12 +55,11 @@ struct Disposicion {
 const Disposicion kVentana{false, 0.28, 0.16, 2.5, {0.039, 0.12, 0.23}, {-0.01, 0.12, 0.22}};
 const Disposicion kPapel{true, 0.25, 0.15, 2.0, {0.038, 0.105, 0.2}, {0, 0.11, 0.2}};
 
-void tablas(const Disposicion& d, platform::Surface& s) {
-    auto& e = drawing::carta();
+void tablas(const Disposicion& d, platform::Surface& s, drawing::EstadoCarta& e) {
     const auto& a = settings::ajustes_textos();
     const auto& colores = settings::ajustes_colores();
     const auto& orbes = settings::ajustes_orbes();
-    drawing::calcula_zonas(e.cuspides);
+    drawing::calcula_zonas(e, e.cuspides);
     // On the window, the card's area (the wheel's); on paper, the page.
     const auto area = d.papel ? drawing::AreaDiseno{0, 0, s.scale_width(), s.scale_height()}
                               : drawing::area_diseno(drawing::rueda_bolsillo_ventana.marco, s.scale_width(),
@@ -83,19 +82,19 @@ void tablas(const Disposicion& d, platform::Surface& s) {
     for (int i = 1; i <= cuerpos; ++i) {
         if (orbes.tabla_cuerpos[i][0] != 1) continue;
         ++n;
-        fila_cuerpo(s, d.papel, x0, y0 + d.filas * u + n * 1.05 * u, i, e.pos_planetas[i]);
+        fila_cuerpo(s, e, d.papel, x0, y0 + d.filas * u + n * 1.05 * u, i, e.pos_planetas[i]);
         celda_casa(s, x0 + d.columna2 * W, s.current_y(), e.planetas_2[i]);
     }
     n += 2;
-    fila_cuerpo(s, d.papel, x0, y0 + 2 * u + n * 1.05 * u, 16, e.cuspides[1]);
+    fila_cuerpo(s, e, d.papel, x0, y0 + 2 * u + n * 1.05 * u, 16, e.cuspides[1]);
     celda_casa(s, x0 + d.columna2 * W, s.current_y(), 0);
     n += 1;
-    fila_cuerpo(s, d.papel, x0, y0 + 2 * u + n * 1.05 * u, 15, e.cuspides[10]);
+    fila_cuerpo(s, e, d.papel, x0, y0 + 2 * u + n * 1.05 * u, 15, e.cuspides[10]);
     celda_casa(s, x0 + d.columna2 * W, s.current_y(), 0);
 
     const double x1 = 0.38 * W, y1 = y0 + 0.32 * H;
     s.move_to(x1, y1);
-    s.print(a.textos[208] + " " + engine::nombre_sistema_casas(engine::motor().sistema_casas));
+    s.print(a.textos[208] + " " + engine::nombre_sistema_casas(e.sistema_casas));
     const int cabeceras[3] = {735, 650, 649};
     for (int j = 0; j < 3; ++j) {
         s.set_current_x(x1 + d.cab[j] * W);
@@ -132,7 +131,8 @@ std::string texto_grados(double v, int& signo) {
     return dos(long(g) - 30 * (signo - 1)) + "\xB0" + dos(m) + "'" + dos(sg);
 }
 
-void fila_cuerpo(platform::Surface& s, bool papel, double x, double y, int b, double longitud) {
+void fila_cuerpo(platform::Surface& s, const drawing::EstadoCarta& c, bool papel, double x, double y, int b,
+                 double longitud) {
     const auto& a = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
     const auto& perfil = settings::ajustes_perfil();
@@ -154,11 +154,11 @@ void fila_cuerpo(platform::Surface& s, bool papel, double x, double y, int b, do
     const std::string t = texto_grados(longitud, k);
     if (k == 0) return;
     s.set_current_y(s.current_y() - 0.4);
-    s.print_continue(t + (a.codigos_cuerpos[b][2] == "r" ? "R" : " "));
+    s.print_continue(t + (c.marcas_movimiento[b] == "r" ? "R" : " "));
     simbolos(s, color_elemento(k));
     s.print_continue(std::string(1, char(239 + k)) + (papel ? " " : "  "));
     texto(s);
-    const int h = engine::casa_de_posicion(longitud, drawing::carta().cuspides, drawing::regla_en_pantalla());
+    const int h = engine::casa_de_posicion(longitud, c.cuspides, drawing::regla_casas(c.tipo));
     s.set_fore_color(color_elemento(h));
     s.print_continue(dos(h));
     s.set_fore_color(Color(colores.color_negro));
@@ -187,8 +187,8 @@ void celda_signo(platform::Surface& s, double x, double y, std::string etiqueta,
     texto(s);
 }
 
-void e_posiciones(platform::Surface& s) { tablas(kVentana, s); }
+void e_posiciones(platform::Surface& s, drawing::EstadoCarta& c) { tablas(kVentana, s, c); }
 
-void pr_e_posiciones(platform::Surface& s) { tablas(kPapel, s); }
+void pr_e_posiciones(platform::Surface& s, drawing::EstadoCarta& c) { tablas(kPapel, s, c); }
 
 } // namespace vt::charts

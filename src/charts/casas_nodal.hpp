@@ -1,31 +1,37 @@
 #pragma once
-// The house and nodal charts' use of the shared transforms on the chart on
-// display: the record loaded last (carta().carta_cuerpos, carta_cuspides)
-// into the wheel arrays carta().pos_planetas and cuspides, and the title
-// block of their pages.
+// The house and nodal charts' use of the shared transforms on a chart: its
+// record (carta_cuerpos, carta_cuspides) into its wheel arrays pos_planetas
+// and cuspides, with its zones, and the title block of their pages.
 #include "charts/espacio_casas.hpp"
 
 #include <string>
 
 namespace vt::platform { class Surface; }
+namespace vt::drawing { struct EstadoCarta; }
 
 namespace vt::charts {
 
 // Points 1..n_puntos and the cusps in house space; the house zones follow
 // (30 (h - 1) + 11.45898 and + 18.54102). Returns the frame for the sign
 // ring and the panels.
-EspacioCasas carta_en_espacio_casas(int n_puntos);
+EspacioCasas carta_en_espacio_casas(drawing::EstadoCarta& c, int n_puntos);
 // The same from other zodiacal cusps 1..12 (a shifted birth time): each
 // point goes into the house of the new cusps that holds it.
-EspacioCasas carta_en_espacio_casas(int n_puntos, const double* cuspides_zodiaco);
+EspacioCasas carta_en_espacio_casas(drawing::EstadoCarta& c, int n_puntos, const double* cuspides_zodiaco);
 
 // The nodal wheel: bodies at their longitudes (points past 11 too), point 11
 // the radix Ascendant, cusps back from the node; zones measured backwards.
+void carta_en_marco_nodal(drawing::EstadoCarta& c, int n_puntos);
+
+// The same on the chart on display, carta(): for the callers that hold no
+// chart of their own yet.
+EspacioCasas carta_en_espacio_casas(int n_puntos);
+EspacioCasas carta_en_espacio_casas(int n_puntos, const double* cuspides_zodiaco);
 void carta_en_marco_nodal(int n_puntos);
 
-// "House Chart" / "Nodal Chart" at (40u, 20u) in 15 points, the header's four
-// lines from (40u, 40u) in 10 points, "Good Will Aspects" below them when
-// the orb factor is 1.1; leaves 9 points.
-void texto_pagina_carta(platform::Surface& s, const std::string& titulo, double u);
+// "House Chart" / "Nodal Chart" at (40u, 20u) in 15 points, the chart's
+// header's four lines from (40u, 40u) in 10 points, "Good Will Aspects"
+// below them when the orb factor is 1.1; leaves 9 points.
+void texto_pagina_carta(platform::Surface& s, const std::string& titulo, double u, const drawing::EstadoCarta& c);
 
 } // namespace vt::charts

@@ -22,7 +22,9 @@ platform::Color color_elemento_panel(int n) {
     return platform::Color(n >= 1 && n <= 12 ? c[(n - 1) % 4] : a.color_negro);
 }
 
-std::string marca_movimiento(int i) { return settings::ajustes_orbes().codigos_cuerpos[i][2] == "r" ? "R" : " "; }
+std::string marca_movimiento(const DatosPanelCasas& d, int i) {
+    return d.marcas_movimiento && d.marcas_movimiento[i] == "r" ? "R" : " ";
+}
 
 void en_color(Surface& s, int n, const std::string& t, bool fin) {
     s.set_fore_color(color_elemento_panel(n));
@@ -87,7 +89,7 @@ void posiciones_cas(Surface& p, Surface& k, const DatosPanelCasas& d, double ey)
         p.move_to(1, y);
         drawing::rotulo_cuerpo(p, i);
         p.move_to(20, y);
-        p.print_continue(texto_espacio(d.pos_planetas[i]) + marca_movimiento(i) + " ");
+        p.print_continue(texto_espacio(d.pos_planetas[i]) + marca_movimiento(d, i) + " ");
         const int n = casa_espacio(d.pos_planetas[i]);
         en_color(p, n, std::to_string(n), false);
     }
@@ -138,7 +140,7 @@ void pr_posiciones_cas(Surface& s, const DatosPanelCasas& d, double ex, double e
         s.move_to(x0, y);
         drawing::rotulo_cuerpo(s, i);
         s.move_to(x0 + ex * 20, y);
-        s.print_continue(texto_espacio(d.pos_planetas[i]) + marca_movimiento(i) + "  ");
+        s.print_continue(texto_espacio(d.pos_planetas[i]) + marca_movimiento(d, i) + "  ");
         const int n = casa_espacio(d.pos_planetas[i]);
         en_color(s, n, numero(n), true);
     }

@@ -18,6 +18,7 @@ struct DatosPanelCasas {
     const double* punto_inversion = nullptr;  // 1..12, house space
     const double* punto_bajo = nullptr;
     std::string cabecera;                     // tipo_carta + texto_zodiaco
+    const std::string* marcas_movimiento = nullptr;  // [i] "r" retrograde; none: no marks
     // The signs table: its title, left edge and the blanks after each place
     // (the house age-point window's: "SIGNS", 1, one blank).
     const char* titulo_signos = "SIGN";

@@ -2,8 +2,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/tipo_carta.hpp"
-#include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
 
 namespace vt::charts {
@@ -39,23 +37,23 @@ const drawing::ParametrosRueda& rueda_papel(bool es_nodal, bool vertical) {
     return vertical ? casas_v : casas_h;
 }
 
-drawing::DatosRueda datos_rueda(bool es_nodal, const EspacioCasas& e) {
-    drawing::DatosRueda d = drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
+drawing::DatosRueda datos_rueda(drawing::EstadoCarta& c, bool es_nodal, const EspacioCasas& e) {
+    drawing::DatosRueda d = drawing::datos_carta(c, drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
     if (!es_nodal) d.inicio_signos = e.signos_en_casas;
     d.zonas = true;
-    d.anios = drawing::carta().muestra_anios;
+    d.anios = c.muestra_anios;
     return d;
 }
 
-DatosPanelCasas datos_panel(const EspacioCasas& e) {
-    const auto& c = drawing::carta();
+DatosPanelCasas datos_panel(const drawing::EstadoCarta& c, const EspacioCasas& e) {
     DatosPanelCasas d;
     d.pos_planetas = c.pos_planetas;
     d.n_puntos = drawing::aspectos().num_puntos;
     d.signos_en_casas = e.signos_en_casas;
     d.punto_inversion = c.punto_inversion;
     d.punto_bajo = c.punto_bajo;
-    d.cabecera = drawing::carta_en_pantalla().texto + engine::motor().texto_zodiaco;
+    d.cabecera = c.tipo.texto + c.texto_zodiaco;
+    d.marcas_movimiento = c.marcas_movimiento;
     return d;
 }
 

@@ -11,10 +11,14 @@ namespace vt::charts {
 const drawing::ParametrosRueda& rueda_ventana(bool nodal);
 const drawing::ParametrosRueda& rueda_papel(bool nodal, bool vertical);
 
-// What the wheel shows: the chart on display's arrays, with the house
-// chart's sign beginnings; zones always, years by muestra_anios.
-drawing::DatosRueda datos_rueda(bool nodal, const EspacioCasas& espacio);
-// The house chart's panels from the same arrays.
+// What the wheel shows: the chart's arrays, with the house chart's sign
+// beginnings; zones always, years by its muestra_anios.
+drawing::DatosRueda datos_rueda(drawing::EstadoCarta& c, bool nodal, const EspacioCasas& espacio);
+// The house chart's panels from the same arrays, headed by its kind and
+// zodiac, with its motion marks.
+DatosPanelCasas datos_panel(const drawing::EstadoCarta& c, const EspacioCasas& espacio);
+// The panels of the chart on display, carta(), under the zodiac and marks in
+// force: for the callers that hold no chart of their own yet.
 DatosPanelCasas datos_panel(const EspacioCasas& espacio);
 
 } // namespace vt::charts

@@ -21,19 +21,16 @@ namespace vt::charts {
 const ColumnaValores columnas_valores[4] = {
     {" CHART 1", 1, true}, {" CHART 2", 100, true}, {"INNER COMP.", 200, false}, {"OUTER COMP.", 300, false}};
 
-CartaGuardada guarda_carta() {
+CartaGuardada guarda_carta(const drawing::EstadoCarta& c) {
     CartaGuardada g;
-    const auto& c = drawing::carta();
-    const auto& asp = drawing::aspectos();
-    const auto& a = settings::ajustes_orbes();
-    const int n = std::clamp(a.n_cuerpos, 0, 60);
+    const int n = std::clamp(settings::ajustes_orbes().n_cuerpos, 0, 60);
     for (int k = 1; k <= 12; ++k) g.cuspides[k] = c.cuspide_radix(k);
     for (int b = 1; b <= n; ++b) {
         g.planetas[b] = c.cuerpo_radix(b);
-        g.marcas[b] = a.codigos_cuerpos[b][2];
-        for (int col = 1; col <= 3; ++col) g.lat_vel[b][col] = asp.carta_lat_vel[b][col];
+        g.marcas[b] = c.marcas_movimiento[b];
+        for (int col = 1; col <= 3; ++col) g.lat_vel[b][col] = c.carta_lat_vel[b][col];
     }
-    g.sistema = engine::motor().sistema_casas;
+    g.sistema = c.sistema_casas;
     return g;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace vt::platform { class Surface; }
+namespace vt::drawing { struct EstadoCarta; }
 
 namespace vt::charts {
 
@@ -22,9 +23,9 @@ struct CartaGuardada {
     engine::SistemaCasas sistema = engine::SistemaCasas::koch;  // heads its cusps
 };
 
-// The record loaded last (drawing::carta(), its motion marks, its three
-// numbers per body and its house system).
-CartaGuardada guarda_carta();
+// The record loaded into `c`, with its motion marks, three numbers per body
+// and house system.
+CartaGuardada guarda_carta(const drawing::EstadoCarta& c);
 
 struct Compuesta {
     double planetas_interior[61] = {};

@@ -2,7 +2,6 @@
 
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -20,8 +19,7 @@ double longitud_draconica(double longitud, double nodo) {
     return d;
 }
 
-void transforma_draconica() {
-    auto& c = drawing::carta();
+void transforma_draconica(drawing::EstadoCarta& c) {
     const double nodo = c.cuerpo_radix(kNodo);
     for (int h = 1; h <= 12; ++h) c.cuspides[h] = longitud_draconica(c.cuspide_radix(h), nodo);
     const int n = settings::ajustes_orbes().n_cuerpos;
@@ -35,9 +33,9 @@ drawing::GeometriaCarta marco_draconica(double SW, double SH) {
     return drawing::marco_rueda(drawing::rueda_draconica_ventana.marco, SW, SH);
 }
 
-void pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g) {
-    drawing::titulo_pagina(s, drawing::rueda_draconica_papel.titulo, g.unidad, drawing::carta_en_pantalla().texto,
-                           std::string());
+void pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
+    drawing::titulo_pagina(s, drawing::rueda_draconica_papel.titulo, g.unidad, c.tipo.texto, std::string(),
+                           c.encabezado_carta);
 }
 
 } // namespace vt::charts

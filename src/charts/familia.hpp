@@ -1,5 +1,5 @@
 #pragma once
-// The family model: the chart of datos.tmp with only the aspects in which
+// The family model: a chart with only the aspects in which
 // the Sun, the Moon or Saturn take part, those three points drawn larger.
 //   grafica_familia      the wheel on the window whose drawing it is handed, then its three tables
 //   pr_grafica_familia   the wheel on the landscape page
@@ -10,7 +10,10 @@
 
 #include <string>
 
-namespace vt::drawing { struct Dibujo; }
+namespace vt::drawing {
+struct Dibujo;
+struct EstadoCarta;
+}
 
 namespace vt::charts {
 
@@ -18,18 +21,19 @@ namespace vt::charts {
 // SH / 2.05), R = SW / 2 * 0.55, scales SW / 640 and SH / 480.
 drawing::GeometriaCarta marco_familia(double SW, double SH);
 
-// Cusps of the loaded chart and its points 1..num_puntos into the wheel.
-void parametros_familia();
+// Cusps of the chart's record and its points 1..num_puntos into its wheel.
+void parametros_familia(drawing::EstadoCarta& c);
 
 // What the family wheel shows: the Huber points switched on, the zones
-// always computed from the loaded chart (the table lists them) but marked
-// on the wheel only for Koch houses.
-drawing::DatosRueda datos_familia();
+// always computed from the chart (the table lists them) but marked on the
+// wheel only for Koch houses.
+drawing::DatosRueda datos_familia(drawing::EstadoCarta& c);
 
 // `marco`: the window's frame (rings and rotation are filled in). Returns
 // the geometry drawn with, which the window keeps for its redraws.
-drawing::GeometriaCarta grafica_familia(drawing::Dibujo& dibujo, const drawing::GeometriaCarta& marco);
-drawing::GeometriaCarta pr_grafica_familia(platform::Surface& s, drawing::Destino d);
-void pr_texto_familia(platform::Surface& s, const drawing::GeometriaCarta& g);
+drawing::GeometriaCarta grafica_familia(drawing::Dibujo& dibujo, drawing::EstadoCarta& c,
+                                        const drawing::GeometriaCarta& marco);
+drawing::GeometriaCarta pr_grafica_familia(platform::Surface& s, drawing::Destino d, drawing::EstadoCarta& c);
+void pr_texto_familia(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
 
 } // namespace vt::charts

@@ -220,15 +220,14 @@ const char* titulo_rueda(TipoRueda t) {
 
 const ParametrosRueda& rueda_multiple(FilaMultiple f, bool papel) { return filas().f[int(f)][papel ? 1 : 0]; }
 
-EspacioCasas prepara_rueda(TipoRueda t, int n) {
-    auto& c = drawing::carta();
+EspacioCasas prepara_rueda(drawing::EstadoCarta& c, TipoRueda t, int n) {
     n = std::clamp(n, 0, 60);
     switch (t) {
-    case TipoRueda::casas: return carta_en_espacio_casas(n);
-    case TipoRueda::nodal: carta_en_marco_nodal(n); break;
+    case TipoRueda::casas: return carta_en_espacio_casas(c, n);
+    case TipoRueda::nodal: carta_en_marco_nodal(c, n); break;
     case TipoRueda::radix:
         c.rueda_del_radix(n);
-        drawing::calcula_zonas(c.cuspides);
+        drawing::calcula_zonas(c, c.cuspides);
         break;
     }
     double L[13];
@@ -244,13 +243,13 @@ drawing::GeometriaCarta coloca_rueda(const ParametrosRueda& fila, double prop, d
     return drawing::anillos_rueda(fila.anillos, drawing::marco_rueda(m, W, H), cuspide_1);
 }
 
-drawing::GeometriaCarta dibuja_miembro(platform::Surface& s, drawing::Destino d, TipoRueda t,
-                                       const ParametrosRueda& fila, double prop, const OpcionesMiembro& o) {
-    drawing::publica_tipo_carta(tipo_carta_de(t));
-    const EspacioCasas e = prepara_rueda(t, o.n_puntos);
-    auto& c = drawing::carta();
+drawing::GeometriaCarta dibuja_miembro(platform::Surface& s, drawing::Destino d, drawing::EstadoCarta& c,
+                                       TipoRueda t, const ParametrosRueda& fila, double prop,
+                                       const OpcionesMiembro& o) {
+    c.tipo = drawing::tipo_nombrado(tipo_carta_de(t));
+    const EspacioCasas e = prepara_rueda(c, t, o.n_puntos);
     const drawing::GeometriaCarta g = coloca_rueda(fila, prop, s.scale_width(), s.scale_height(), c.cuspides[1]);
-    drawing::DatosRueda datos = drawing::datos_carta(o.n_puntos, settings::ajustes_orbes().tabla_cuerpos);
+    drawing::DatosRueda datos = drawing::datos_carta(c, o.n_puntos, settings::ajustes_orbes().tabla_cuerpos);
     if (t == TipoRueda::casas) datos.inicio_signos = e.signos_en_casas;
     datos.zonas = true;
     datos.varias_ruedas = true;
@@ -351,7 +350,7 @@ void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::str
                             .x_cabeza_2 = dis.bloque_x[1],
                             .good_will_bajo_titulo = d.good_will_bajo_titulo,
                             .y_good_will = 60},
-                           u, "", "");
+                           u, "", "", r1);
 }
 
 bool hay_registros(const std::string& archivo, int r1, int r2) {
@@ -364,11 +363,10 @@ bool hay_registros(const std::string& archivo, int r1, int r2) {
     }
 }
 
-void texto_presentacion(platform::Surface& s, const Presentacion& p, double u) {
+void texto_presentacion(platform::Surface& s, const Presentacion& p, double u, const drawing::EstadoCarta& c) {
     const auto& a = settings::ajustes_orbes();
     const auto& fuentes = settings::ajustes_fuentes();
     const auto& colores = settings::ajustes_colores();
-    const auto& c = drawing::carta();
     s.set_font_name(fuentes.fuente_texto);
     s.set_font_italic(false);
     s.set_font_bold(false);

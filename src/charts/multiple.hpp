@@ -6,12 +6,12 @@
 // which row on the window and on paper, where its centre lies.
 //
 // Drawing one member is always: the set-up (the kind's transform of the
-// chart on display into carta()'s wheel arrays), its frame for the area,
-// then dibuja_rueda with the member's data. dibuja_miembro does the three
-// in that order, so no other wheel's set-up can come in between.
+// chart's record into its wheel arrays), its frame for the area, then
+// dibuja_rueda with the member's data. dibuja_miembro does the three in that
+// order, so no other wheel's set-up can come in between.
 //
 // Nothing here reads a window: the caller gives the surface, its size, the
-// fractions it keeps and the number of points.
+// chart, the fractions it keeps and the number of points.
 #include "charts/espacio_casas.hpp"
 #include "drawing/anillo_planetas.hpp"
 #include "drawing/destino.hpp"
@@ -21,6 +21,7 @@
 #include <string>
 
 namespace vt::platform { class Surface; }
+namespace vt::drawing { struct EstadoCarta; }
 
 namespace vt::charts {
 
@@ -55,11 +56,11 @@ enum class FilaMultiple {
 };
 const drawing::ParametrosRueda& rueda_multiple(FilaMultiple f, bool papel);
 
-// The kind's transform of the chart on display (carta().carta_cuerpos and
-// carta_cuspides) into pos_planetas 1..n_puntos and cuspides, with the
+// The kind's transform of the chart's record (carta_cuerpos and
+// carta_cuspides) into its pos_planetas 1..n_puntos and cuspides, with the
 // house zones of the result. Returns the house frame (its sign beginnings
 // are the house wheel's sign ring).
-EspacioCasas prepara_rueda(TipoRueda t, int n_puntos);
+EspacioCasas prepara_rueda(drawing::EstadoCarta& c, TipoRueda t, int n_puntos);
 
 // The member's frame in a W x H area, its centre at `prop` of the width of
 // the row's layout area.
@@ -74,10 +75,10 @@ struct OpcionesMiembro {
     const std::string* fecha = nullptr;
 };
 
-// Set-up, frame and wheel, in this order; sets tipo_carta to the kind first.
-// Returns the wheel's frame.
-drawing::GeometriaCarta dibuja_miembro(platform::Surface& s, drawing::Destino d, TipoRueda t,
-                                       const drawing::ParametrosRueda& fila, double prop,
+// Set-up, frame and wheel of the chart, in this order; the chart's kind
+// becomes the member's first. Returns the wheel's frame.
+drawing::GeometriaCarta dibuja_miembro(platform::Surface& s, drawing::Destino d, drawing::EstadoCarta& c,
+                                       TipoRueda t, const drawing::ParametrosRueda& fila, double prop,
                                        const OpcionesMiembro& o);
 
 // One wheel of a presentation: kind, rows on the window and on paper, the
@@ -105,12 +106,12 @@ extern const Presentacion radix_casas;   // frmHuCa
 extern const Presentacion casas_nodal;   // frmCaNo
 extern const Presentacion triple;        // frHuCaNo
 
-// The header block of a presentation's page, on the print target's surface
-// `s` in print units u. Doubles: the chart's name (25 characters, trimmed),
+// The header block of a presentation's page of a chart, on the print
+// target's surface `s` in print units u. Doubles: the chart's name (25 characters, trimmed),
 // "dd/mm/yyyy   GMT hh:mm:ss", the place, "Good Will Aspects" at orb
 // factor 1.1, and the two wheels' titles at 60u. The triple: the three
 // titles under their wheels, the header's lines at 280u and the method stamp.
-void texto_presentacion(platform::Surface& s, const Presentacion& p, double u);
+void texto_presentacion(platform::Surface& s, const Presentacion& p, double u, const drawing::EstadoCarta& c);
 
 // Where a two-client window puts its two clients: the wheels' centre
 // fractions (window and printer, preview), the header labels over them

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace vt::platform { class Surface; }
+namespace vt::drawing { struct EstadoCarta; }
 
 namespace vt::charts {
 
@@ -18,12 +19,16 @@ std::string titulo_radix(const std::string& tipo, const std::string& nombre,
 // (SW / 1.57, SH / 2.05), R = SW / 2 * 0.55, scales SW / 640 and SH / 480.
 drawing::GeometriaCarta marco_radix(double SW, double SH);
 
-// Cusps and points of the loaded chart into the wheel arrays.
-void copia_rueda();
+// Cusps and points of the chart's record into its wheel arrays.
+void copia_rueda(drawing::EstadoCarta& c);
 
 // The page heading of the radix and local pages on the print target, in
-// the unit of the page's wheel; `nombre_entero`: the header's first line
-// whole (a technique chart's name).
+// the unit of the page's wheel: the chart's kind and header;
+// `nombre_entero`: the header's first line whole (a technique chart's name).
+void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c,
+                     bool nombre_entero = false);
+// The same for the chart on display, carta(): for the callers that hold no
+// chart of their own yet.
 void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, bool nombre_entero = false);
 
 } // namespace vt::charts

@@ -185,14 +185,12 @@ void Recuento::cuenta(double angulo) {
     else if (angulo == 60 || angulo == 120) ++azul;
 }
 
-VistaRejilla vista_rejilla() {
+VistaRejilla vista_rejilla(const drawing::EstadoCarta& c) {
     VistaRejilla v;
-    v.posiciones = drawing::carta().pos_planetas;
-    v.posiciones_2 = drawing::carta().planetas_2;
-    static std::string marcas[61];
-    for (int b = 0; b <= 60; ++b) marcas[b] = settings::ajustes_orbes().codigos_cuerpos[b][2];
-    v.marcas_movimiento = marcas;
-    v.tipo_carta = drawing::carta_en_pantalla();
+    v.posiciones = c.pos_planetas;
+    v.posiciones_2 = c.planetas_2;
+    v.marcas_movimiento = c.marcas_movimiento;
+    v.tipo_carta = c.tipo;
     v.huber = drawing::aspectos().modo_huber;
     return v;
 }
@@ -310,7 +308,7 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
     s.set_fore_color(0);
     const std::string titulo = "Aspects Grid for " + v.tipo_carta.texto + " chart ";
     drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
-                           "");
+                           "", encabezado);
 }
 
 void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<Contacto>& lista,
@@ -403,7 +401,7 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
                             .encabezado = &rotulo_1,
                             .encabezado_2 = rotulo_2.empty() ? nullptr : &rotulo_2,
                             .x_cabeza_2 = 420},
-                           u, "", "");
+                           u, "", "", rotulo_1);
 }
 
 } // namespace vt::charts

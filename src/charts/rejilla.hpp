@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace vt::drawing { struct EstadoCarta; }
+
 namespace vt::charts {
 
 // Points 1..n_puntos switched on in `interruptores` (column 0 == 1), and the
@@ -56,7 +58,7 @@ struct Recuento {
     void cuenta(double angulo);
 };
 
-// What the grids read of the chart on display.
+// What the grids read of a chart.
 struct VistaRejilla {
     const double* posiciones = nullptr;    // columns (and rows of one chart)
     const double* posiciones_2 = nullptr;  // rows of the comparative grid
@@ -64,8 +66,8 @@ struct VistaRejilla {
     drawing::CartaEnPantalla tipo_carta;
     bool huber = false;
 };
-// The chart on display: pos_planetas, planetas_2, motion marks, tipo_carta, modo_huber.
-VistaRejilla vista_rejilla();
+// The chart's pos_planetas, planetas_2, motion marks and kind, and modo_huber.
+VistaRejilla vista_rejilla(const drawing::EstadoCarta& c);
 
 // Screen: the whole one-chart grid on the canvas (W x H of the window),
 // returning the tally; the tally and method title go on `ventana` in the

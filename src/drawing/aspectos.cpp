@@ -26,6 +26,8 @@ constexpr int kMaxPuntos = 60;
 constexpr int kMaxAspectos = 18;
 constexpr double kFactorGoodWill = 1.1;
 const platform::Color kBlanco = platform::rgb(255, 255, 255);
+// A chart without its three numbers per body: no latitudes, no motions.
+const double kSinLatVel[61][4] = {};
 
 
 // Empty when there is no working folder yet: the files are then skipped.
@@ -50,15 +52,15 @@ TablasOrbes tablas_sinastria() {
             std::min(a.n_aspectos, kMaxAspectos)};
 }
 
-// Geometry, colours and filters common to every member.
-// The lines stand by the geometry's angle unit; the spindles' pi is the glyphs'.
-ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, int direccion = 0) {
+// Geometry, colours and filters common to every member; `direccion` -1: a
+// mirrored wheel. The lines stand by the geometry's angle unit; the spindles' pi is the glyphs'.
+ParametrosTrazo parametros_comunes(const TablasOrbes& t, const GeometriaCarta& g, int direccion) {
     const auto& a = settings::ajustes_perfil();
     const auto& colores = settings::ajustes_colores();
     ParametrosTrazo p;
     p.geometria = {g.centro_x,   g.centro_y,         g.radio_aspectos, g.radio_centro,
                    g.giro_carta, g.grados_por_radian, pi_glifos,
-                   direccion == 0 ? drawing::carta_en_pantalla().tipo == TipoCarta::Nodal : direccion < 0};
+                   direccion < 0};
     p.divisiones_trazo = a.divisiones_trazo;
     p.paso_trazo = a.paso_trazo;
     p.aspectos = t.aspectos;
@@ -103,10 +105,9 @@ ParametrosTrazo parametros_carta(Destino destino, const GeometriaCarta& g, bool 
     return p;
 }
 
-void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const GeometriaCarta& g,
-                   bool varias_ruedas, int direccion, bool familia, bool con_latitudes,
-                   std::optional<TipoCarta> tipo_carta) {
-    const TipoCarta tipo = tipo_carta.value_or(carta_en_pantalla().tipo);
+void busca_y_traza(const double* longitudes, const double (*lat_vel)[4], TipoCarta tipo, Destino destino,
+                   Surface* s, const GeometriaCarta& g, bool varias_ruedas, int direccion, bool familia,
+                   bool con_latitudes) {
     if (direccion == 0) direccion = tipo == TipoCarta::Nodal ? -1 : 1;
     auto& est = aspectos();
     const auto& a = settings::ajustes_orbes();
@@ -120,7 +121,7 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
     const TablasOrbes t = tablas_radix();
     // A composite's midpoints have no latitudes: no parallels.
     const bool latitudes = con_latitudes && tipo != TipoCarta::Compuesta;
-    const auto pares = busca_pares({longitudes, est.carta_lat_vel, est.num_puntos, latitudes}, t);
+    const auto pares = busca_pares({longitudes, lat_vel ? lat_vel : kSinLatVel, est.num_puntos, latitudes}, t);
     escribe_contactos(ruta_trabajo(kArchivoPares), pares, FormaContactos::pares);
     const auto registros = clasifica_pares(pares, t, factor, est.orbe_actual, familia);
     escribe_lista(lista, registros);
@@ -128,22 +129,22 @@ void busca_y_traza(const double* longitudes, Destino destino, Surface* s, const 
     if (s) dibuja_lista(*s, registros, parametros_carta(destino, g, varias_ruedas, direccion));
 }
 
-void busca_y_traza_comparada(const double* l1, const double* l2, double orbe_fijo, bool impresion,
-                             Surface* s, const GeometriaCarta& g) {
+void busca_y_traza_comparada(const double* l1, const double* l2, const double (*lv1)[4], const double (*lv2)[4],
+                             TipoCarta tipo, double orbe_fijo, bool impresion, Surface* s, const GeometriaCarta& g) {
     auto& est = aspectos();
     const auto& a = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
     est.color_trazo = kBlanco;
 
     const BusquedaContactos cartas =
-        busqueda_sinastria(l1, l2, est.carta_lat_vel_1, est.carta_lat_vel_2, std::min(a.n_cuerpos, kMaxPuntos),
-                           a.orbe_fijo_si, orbe_fijo, drawing::carta_en_pantalla().tipo != TipoCarta::Compuesta);
+        busqueda_sinastria(l1, l2, lv1 ? lv1 : kSinLatVel, lv2 ? lv2 : kSinLatVel, std::min(a.n_cuerpos, kMaxPuntos),
+                           a.orbe_fijo_si, orbe_fijo, tipo != TipoCarta::Compuesta);
     const auto registros = busca_contactos(cartas, tablas_sinastria());
     // An unwritable working folder costs the grid its list, not the wheel its lines.
     escribe_contactos(ruta_trabajo(kArchivoComparado), registros, FormaContactos::comparados);
     if (!s) return;
 
-    ParametrosTrazo p = parametros_comunes(tablas_sinastria(), g);
+    ParametrosTrazo p = parametros_comunes(tablas_sinastria(), g, tipo == TipoCarta::Nodal ? -1 : 1);
     const double escala = impresion ? g.escala_x : 1;
     p.margen = impresion ? 8 * escala : 10;
     p.factor_ancho = 0.8 * colores.ancho_fuerte * escala;
@@ -169,14 +170,15 @@ void rotula_good_will() {
 }
 
 void traza_aspectos(Surface& s, Destino d, const GeometriaCarta& g, const double* longitudes,
-                    bool varias_ruedas, int direccion, bool familia, bool latitudes,
-                    std::optional<TipoCarta> tipo_carta) {
-    busca_y_traza(longitudes, d, &s, g, varias_ruedas, direccion, familia, latitudes, tipo_carta);
+                    const double (*lat_vel)[4], TipoCarta tipo_carta, bool varias_ruedas, int direccion,
+                    bool familia, bool latitudes) {
+    busca_y_traza(longitudes, lat_vel, tipo_carta, d, &s, g, varias_ruedas, direccion, familia, latitudes);
 }
 
 void traza_aspectos_comparada(Surface& s, Destino d, const GeometriaCarta& g, const double* l1,
-                              const double* l2, double orbe_fijo) {
-    busca_y_traza_comparada(l1, l2, orbe_fijo, en_papel(d), &s, g);
+                              const double* l2, const double (*lv1)[4], const double (*lv2)[4], TipoCarta tipo,
+                              double orbe_fijo) {
+    busca_y_traza_comparada(l1, l2, lv1, lv2, tipo, orbe_fijo, en_papel(d), &s, g);
 }
 
 } // namespace vt::drawing

@@ -1,6 +1,5 @@
 #include "drawing/carta_carga.hpp"
 
-#include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/casas.hpp"
@@ -65,10 +64,9 @@ std::vector<std::string> lineas_de(const std::string& archivo) {
 }
 
 void fecha_y_hora(EstadoCarta& c, const std::string& linea) {
-    auto& dias = engine::fechas().dias_mes_anio;
     c.fecha_carta = columnas(linea, 36, 8);
     double y = text::val(columnas(c.fecha_carta, 1, 4));
-    dias[2] = febrero(y);
+    c.dias_febrero = febrero(y);
     double m = text::val(columnas(c.fecha_carta, 5, 2));
     double d = text::val(columnas(c.fecha_carta, 7, 2));
 
@@ -94,22 +92,21 @@ std::string lugar(const std::string& linea) {
     return t;
 }
 
-void sistema_y_zodiaco(const std::string& linea) {
-    auto& m = engine::motor();
+void sistema_y_zodiaco(EstadoCarta& c, const std::string& linea) {
     const std::string casas = text::to_upper(columnas(linea, 65, 1));
     using S = engine::SistemaCasas;
     static constexpr std::pair<char, S> letras[] = {
         {'T', S::topocentric}, {'K', S::koch}, {'P', S::placidus}, {'I', S::equal}, {'E', S::ecuatorial}};
     for (const auto& [letra, sistema] : letras)
-        if (casas == std::string(1, letra)) m.sistema_casas = sistema;
+        if (casas == std::string(1, letra)) c.sistema_casas = sistema;
 
     const std::string zodiaco = text::to_upper(columnas(linea, 66, 1));
     if (zodiaco == "T") {
-        m.zodiaco = engine::Zodiaco::tropical;
-        m.texto_zodiaco = " TROPIC  ";
+        c.zodiaco = engine::Zodiaco::tropical;
+        c.texto_zodiaco = " TROPIC  ";
     } else if (zodiaco == "S") {
-        m.zodiaco = engine::Zodiaco::sideral;
-        m.texto_zodiaco = " SIDERAL ";
+        c.zodiaco = engine::Zodiaco::sideral;
+        c.texto_zodiaco = " SIDERAL ";
     }
 }
 
@@ -127,40 +124,58 @@ void cuspides(EstadoCarta& c, const std::string& linea) {
 }
 
 void cuerpos(EstadoCarta& c, const std::string& linea, int n) {
-    auto& codigos = settings::ajustes_orbes().codigos_cuerpos;
     for (int b = 1; b <= n; ++b) {
         const size_t bloque = 115 + 13 * size_t(b - 1);
         const std::string marca = columnas(linea, bloque + 2, 1);
-        if (marca == "+") codigos[b][2] = "d";
-        else if (marca == "-") codigos[b][2] = "r";
-        else if (marca == " ") codigos[b][2] = "s";
+        if (marca == "+") c.marcas_movimiento[b] = "d";
+        else if (marca == "-") c.marcas_movimiento[b] = "r";
+        else if (marca == " ") c.marcas_movimiento[b] = "s";
         for (int campo = 1; campo <= 5; ++campo)
             c.carta_cuerpos[b][campo] = valor(linea, bloque + 3 + 2 * (campo - 1), 2);
     }
     for (int b = 1; b <= n; ++b) c.carta_cuerpos[b][6] = longitud(c.carta_cuerpos[b]);
 
-    auto& lat_vel = aspectos().carta_lat_vel;
     for (int b = 1; b <= n; ++b) {
         const size_t inicio = 115 + 13 * size_t(n) + 27 * size_t(b - 1);
-        for (int k = 0; k < 3; ++k) lat_vel[b][k + 1] = valor(linea, inicio + 9 * k, 9);
+        for (int k = 0; k < 3; ++k) c.carta_lat_vel[b][k + 1] = valor(linea, inicio + 9 * k, 9);
     }
 }
 
-void copia_carta(double* cusps, double* puntos, double (*lat_vel)[4]) {
-    const auto& c = carta();
+// What a line leaves unsaid is what is in force.
+void toma_en_vigor(EstadoCarta& c) {
+    const auto& m = engine::motor();
+    c.sistema_casas = m.sistema_casas;
+    c.zodiaco = m.zodiaco;
+    c.texto_zodiaco = m.texto_zodiaco;
+    const auto& codigos = settings::ajustes_orbes().codigos_cuerpos;
+    for (int b = 1; b <= kMaxCuerpos; ++b) c.marcas_movimiento[b] = codigos[b][2];
+}
+
+// What the record puts in force for the rest of the program.
+void pon_en_vigor(const EstadoCarta& c, int n) {
+    auto& m = engine::motor();
+    m.sistema_casas = c.sistema_casas;
+    m.zodiaco = c.zodiaco;
+    m.texto_zodiaco = c.texto_zodiaco;
+    auto& codigos = settings::ajustes_orbes().codigos_cuerpos;
+    for (int b = 1; b <= n; ++b) codigos[b][2] = c.marcas_movimiento[b];
+    engine::fechas().dias_mes_anio[2] = c.dias_febrero;
+}
+
+void copia_carta(const EstadoCarta& c, double* cusps, double* puntos, double (*lat_vel)[4]) {
     const int n = n_cuerpos();
     for (int h = 1; h <= 12; ++h) cusps[h] = c.cuspide_radix(h);
     for (int b = 1; b <= n; ++b) {
         puntos[b] = c.cuerpo_radix(b);
-        for (int k = 1; k <= 3; ++k) lat_vel[b][k] = aspectos().carta_lat_vel[b][k];
+        for (int k = 1; k <= 3; ++k) lat_vel[b][k] = c.carta_lat_vel[b][k];
     }
 }
 
 } // namespace
 
-void carga_linea_carta(const std::string& linea) {
-    auto& c = carta();
+void carga_linea_carta(EstadoCarta& c, const std::string& linea) {
     const int n = n_cuerpos();
+    toma_en_vigor(c);
     c.nombre_carta = recorta(text::to_upper(columnas(linea, 1, 35)));
     fecha_y_hora(c, linea);
     c.lugar_texto = lugar(linea);
@@ -169,39 +184,39 @@ void carga_linea_carta(const std::string& linea) {
                          columnas(c.fecha_carta, 5, 2) + "/" + columnas(c.fecha_carta, 1, 4) +
                          "   GMT " + columnas(c.hora_carta, 1, 2) + ":" + columnas(c.hora_carta, 3, 2) +
                          ":" + columnas(c.hora_carta, 5, 2) + kCR + c.lugar_texto;
-    sistema_y_zodiaco(linea);
+    sistema_y_zodiaco(c, linea);
     cuspides(c, linea);
     cuerpos(c, linea, n);
     c.encabezado_carta += kCR + columnas(linea, 115 + 40 * size_t(n), std::string::npos);
+    pon_en_vigor(c, n);
 }
 
-ResultadoCarga carga_datos_carta(const std::string& archivo, int registro) {
+ResultadoCarga carga_datos_carta(EstadoCarta& c, const std::string& archivo, int registro) {
     const auto lineas = lineas_de(archivo);
     // A record past the end must not leave the previous chart's head on the
     // last line's body: nothing is loaded.
     if (registro < 1 || size_t(registro) > lineas.size()) return ResultadoCarga::sin_registro;
-    carga_linea_carta(lineas[size_t(registro) - 1]);
+    carga_linea_carta(c, lineas[size_t(registro) - 1]);
     return ResultadoCarga::cargada;
 }
 
-bool carga_carta_si_hay(const std::string& archivo, int registro) {
+bool carga_carta_si_hay(EstadoCarta& c, const std::string& archivo, int registro) {
     try {
-        return carga_datos_carta(archivo, registro) == ResultadoCarga::cargada;
+        return carga_datos_carta(c, archivo, registro) == ResultadoCarga::cargada;
     } catch (const std::exception&) {
         return false;  // the caller says there is no chart
     }
 }
 
-ResultadoCarga carga_cartas_comparadas(const std::string& archivo, int registro_1, int registro_2) {
+ResultadoCarga carga_cartas_comparadas(EstadoCarta& c, const std::string& archivo, int registro_1,
+                                       int registro_2) {
     const auto lineas = lineas_de(archivo);
     const auto existe = [&](int r) { return r >= 1 && size_t(r) <= lineas.size(); };
     if (!existe(registro_1) || !existe(registro_2)) return ResultadoCarga::sin_registro;
-    auto& c = carta();
-    auto& a = aspectos();
-    carga_linea_carta(lineas[size_t(registro_1) - 1]);
-    copia_carta(c.cuspides, c.pos_planetas, a.carta_lat_vel_1);
-    carga_linea_carta(lineas[size_t(registro_2) - 1]);
-    copia_carta(c.cuspides_2, c.planetas_2, a.carta_lat_vel_2);
+    carga_linea_carta(c, lineas[size_t(registro_1) - 1]);
+    copia_carta(c, c.cuspides, c.pos_planetas, c.carta_lat_vel_1);
+    carga_linea_carta(c, lineas[size_t(registro_2) - 1]);
+    copia_carta(c, c.cuspides_2, c.planetas_2, c.carta_lat_vel_2);
     return ResultadoCarga::cargada;
 }
 

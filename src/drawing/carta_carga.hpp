@@ -1,8 +1,15 @@
 #pragma once
 // The chart record loader: one fixed-column line of a chart record file of
-// the working folder (datos.tmp, datos-do.tmp...) into the chart on display
-// (carta()), the motion marks, the three numbers per body of aspectos(), the
-// house system and zodiac of motor() and February of dias_mes_anio.
+// the working folder (datos.tmp, datos-do.tmp...) into a chart (EstadoCarta):
+// its name, date, time, place and header, cusps, bodies, three numbers and
+// motion mark per body, house system and zodiac.
+//
+// Loading a record also puts in force what the program has always taken
+// from it: the house system and zodiac of motor(), the motion marks of
+// settings' codigos_cuerpos column 2 and February of dias_mes_anio. What a
+// line leaves unsaid (a house-system or zodiac letter it lacks, a blank
+// mark column past its end) the chart takes from what is in force. The
+// chart's kind, wheel arrays and what its drawings left are not touched.
 //
 // Record layout (1-based columns, N = n_cuerpos): name 1-35; universal date
 // 36-43 (yyyy mm dd), time 44-49 (hh mm ss); latitude 50-56 and longitude
@@ -14,27 +21,37 @@
 
 namespace vt::drawing {
 
+struct EstadoCarta;
+
 enum class ResultadoCarga {
     cargada,
     sin_registro,  // the file has no such line: nothing was changed
 };
 
+// Loads one record line as it stands into `c`.
+void carga_linea_carta(EstadoCarta& c, const std::string& linea);
+
 // Loads line `registro` (from 1) of temp_folder + `archivo`. Throws
 // vt::platform::FileError, with nothing changed, when the file cannot be read.
-ResultadoCarga carga_datos_carta(const std::string& archivo, int registro);
+ResultadoCarga carga_datos_carta(EstadoCarta& c, const std::string& archivo, int registro);
 
 // carga_datos_carta for a window that tells the user itself when it has no
 // chart: true when the record was loaded, false for no record or a file that
 // cannot be read (nothing changed).
-bool carga_carta_si_hay(const std::string& archivo, int registro);
-
-// Loads one record line as it stands.
-void carga_linea_carta(const std::string& linea);
+bool carga_carta_si_hay(EstadoCarta& c, const std::string& archivo, int registro);
 
 // The two charts of a two-chart window: record `registro_1` into cuspides,
 // pos_planetas and carta_lat_vel_1, then `registro_2` into cuspides_2,
-// planetas_2 and carta_lat_vel_2; the loaded chart is the second one.
+// planetas_2 and carta_lat_vel_2; the loaded record is the second one.
 // Nothing is changed unless both records exist.
+ResultadoCarga carga_cartas_comparadas(EstadoCarta& c, const std::string& archivo, int registro_1,
+                                       int registro_2);
+
+// The same into the chart on display, carta(): for the windows that hold no
+// chart of their own yet.
+void carga_linea_carta(const std::string& linea);
+ResultadoCarga carga_datos_carta(const std::string& archivo, int registro);
+bool carga_carta_si_hay(const std::string& archivo, int registro);
 ResultadoCarga carga_cartas_comparadas(const std::string& archivo, int registro_1, int registro_2);
 
 } // namespace vt::drawing

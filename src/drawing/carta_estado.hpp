@@ -1,22 +1,37 @@
 #pragma once
-// The chart on display: the record loaded last (carta_*), the longitudes the
-// wheel being drawn uses (pos_planetas, cuspides and the outer chart's
-// planetas_2, cuspides_2), where each glyph went, and the house zones of the
-// wheel drawn last. Arrays are indexed from 1 like the rest of the program.
+// A chart as the drawing routines read it: one record loaded (carta_*,
+// its three numbers and motion mark per body, its house system and zodiac),
+// the kind it is shown as, the longitudes the wheel being drawn uses
+// (pos_planetas, cuspides and the outer chart's planetas_2, cuspides_2), and
+// what the drawing leaves: where each glyph went, the house zones and the
+// house of every listed body. Arrays are indexed from 1 like the rest of the
+// program.
 //
-// Elsewhere: the three further numbers of every body (carta_lat_vel), the
-// number of points drawn (num_puntos) and modo_huber live in
-// vt::drawing::aspectos(), which reads them; the motion marks in column 2 of
-// settings::ajustes().codigos_cuerpos; sistema_casas, zodiaco and
-// texto_zodiaco in engine::motor().
+// Each chart window holds one: it loads its record into it (carta_carga.hpp),
+// sets its kind, and hands it to the wheel, its side tables and its pages,
+// which read the chart from it and leave their results in it. Nothing below
+// the windows reads another window's chart.
+//
+// carta() is the chart on display: the one the active window put in force
+// for the windows and routines that still read it rather than a chart of
+// their own (the sub-windows a chart window opens, the age-point, figure,
+// energy, clicks, forecast and table windows). A window that holds its own
+// publishes it there as it activates.
+//
+// Elsewhere: the number of points drawn (num_puntos) and modo_huber live in
+// vt::drawing::aspectos(); the engine's house system and zodiac in
+// engine::motor() (a record loaded puts its own in force there, and its
+// motion marks in column 2 of settings::ajustes_orbes().codigos_cuerpos).
 #include "drawing/lugares_glifos.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "engine/zodiaco.hpp"
 
 #include <string>
 
 namespace vt::drawing {
 
 struct EstadoCarta {
-    // --- The record loaded last --------------------------------------------
+    // --- The record loaded ---------------------------------------------------
     std::string nombre_carta;
     std::string fecha_carta;       // "yyyymmdd", month and day blank-padded
     std::string hora_carta;        // "hhmmss"
@@ -28,6 +43,22 @@ struct EstadoCarta {
     // Row b = body 1..n_cuerpos: [1] sign, [2] degrees, [3] minutes,
     // [4] seconds, [5] house, [6] longitude in degrees.
     double carta_cuerpos[61][7] = {};
+    // Latitude and daily motions of each body, row = point: [1] latitude,
+    // [2] motion in longitude, [3] motion in latitude.
+    double carta_lat_vel[61][4] = {};
+    // The same for chart 1 and chart 2 of a two-chart window.
+    double carta_lat_vel_1[61][4] = {};
+    double carta_lat_vel_2[61][4] = {};
+    // Each body's motion mark as codigos_cuerpos column 2 holds it: "d"
+    // direct, "r" retrograde, "s" stationary ("" none yet).
+    std::string marcas_movimiento[61];
+    // The house system and zodiac the record was cast in; the zodiac's
+    // caption as motor().texto_zodiaco has it (" TROPIC  ", " SIDERAL ").
+    engine::SistemaCasas sistema_casas = engine::SistemaCasas::koch;
+    engine::Zodiaco zodiaco = engine::Zodiaco::tropical;
+    std::string texto_zodiaco = " TROPIC  ";
+    // Days of February in the record's year (0: no record loaded yet).
+    int dias_febrero = 0;
     // The loaded radix: house h's cusp and body b, longitudes in degrees.
     double cuspide_radix(int h) const { return carta_cuspides[h][5]; }
     double cuerpo_radix(int b) const { return carta_cuerpos[b][6]; }
@@ -37,7 +68,11 @@ struct EstadoCarta {
         for (int b = 1; b <= n && b <= 60; ++b) pos_planetas[b] = cuerpo_radix(b);
     }
 
-    // --- The wheel being drawn ---------------------------------------------
+    // --- The kind it is shown as ---------------------------------------------
+    // The wheel's aspect lines, its houses and the titles follow it.
+    CartaEnPantalla tipo;
+
+    // --- The wheel being drawn -------------------------------------------------
     double pos_planetas[61] = {};
     double planetas_2[61] = {};
     double cuspides[21] = {};
@@ -60,10 +95,15 @@ struct EstadoCarta {
     // The records of the two charts of a two-chart file are app().cliente_1/2.
 };
 
+// The chart on display (see above).
 EstadoCarta& carta();
+// The chart on display under the house system and zodiac of motor() and the
+// motion marks of the settings, as the routines read them before each
+// window held its own chart: for the callers that hold none yet.
+EstadoCarta& carta_en_vigor();
 
-// Sets num_puntos for the wheel and tables of the chart on display: the
-// eleven Huber points in the Huber mode, else n_cuerpos. Returns it.
+// Sets num_puntos for the wheel and tables of a chart: the eleven Huber
+// points in the Huber mode, else n_cuerpos. Returns it.
 int fija_num_puntos();
 
 } // namespace vt::drawing

@@ -663,8 +663,8 @@ struct Composicion {
         if (!datos.aspectos_propios || !lon) return;
         if (!en_papel(d)) rotula_good_will();
         // Drawn the way this wheel runs, whatever chart kind another window left.
-        traza_aspectos(s, d, g, lon, datos.varias_ruedas || p.aspectos_varias_ruedas, p.direccion, false, true,
-                       datos.tipo_carta);
+        traza_aspectos(s, d, g, lon, datos.lat_vel, datos.tipo_carta, datos.varias_ruedas || p.aspectos_varias_ruedas,
+                       p.direccion, false, true);
     }
 
     void planetas(const MiembroAnillo& m, const double* lon, double r1, double r2, double r3) const {
@@ -690,14 +690,15 @@ struct Composicion {
             casas_de(datos.cuspides_2, g.radio_medio, g.radio_signos);
             break;
         case Paso::zonas:
-            if (datos.zonas) zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion);
+            if (datos.zonas) zonas_casas(s, d, g, datos.cuspides, datos.varias_ruedas, p.direccion, datos.zonas_de);
             break;
         case Paso::aspectos:
-            traza_aspectos(s, d, g, datos.posiciones, datos.varias_ruedas || p.aspectos_varias_ruedas, 0,
-                           p.familia.aspectos, datos.latitudes, datos.tipo_carta);
+            traza_aspectos(s, d, g, datos.posiciones, datos.lat_vel, datos.tipo_carta,
+                           datos.varias_ruedas || p.aspectos_varias_ruedas, 0, p.familia.aspectos, datos.latitudes);
             break;
         case Paso::aspectos_cruzados:
-            traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.orbe);
+            traza_aspectos_comparada(s, d, g, datos.posiciones, datos.posiciones_2, datos.lat_vel, datos.lat_vel_2,
+                                     datos.tipo_carta, datos.orbe);
             break;
         case Paso::planetas:
             planetas(*p.miembros.planetas, datos.posiciones, g.radio_aspectos, dos ? g.radio_medio : g.radio_signos,
@@ -773,8 +774,7 @@ void dibuja_rueda(Surface& s, Destino d, const GeometriaCarta& g, const Parametr
     }
 }
 
-DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
-    auto& e = carta();
+DatosRueda datos_carta(EstadoCarta& e, int n_puntos, const double (*interruptores)[4]) {
     DatosRueda d;
     d.posiciones = e.pos_planetas;
     d.cuspides = e.cuspides;
@@ -785,11 +785,14 @@ DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]) {
     d.interruptores = interruptores;
     d.opciones = settings::ajustes_perfil().opciones_dibujo;
     d.varias_ruedas = e.presentacion_multiple;
+    d.tipo_carta = e.tipo.tipo;
+    d.lat_vel = e.carta_lat_vel;
+    d.zonas_de = &e;
     return d;
 }
 
 void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
-                   const std::string& lugar) {
+                   const std::string& lugar, const std::string& encabezado) {
     const auto& a = settings::ajustes_fuentes();
     const bool good_will = t.good_will && settings::ajustes_orbes().factor_orbe == 1.1;
     const std::string titulo = t.texto ? std::string(t.texto) : nombre_de_carta(tipo);
@@ -837,7 +840,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
     if (t.cabeza) {
         s.set_font_size(10);
         s.set_current_y(y_cabeza);
-        const std::string& cabeza = t.encabezado ? *t.encabezado : carta().encabezado_carta;
+        const std::string& cabeza = t.encabezado ? *t.encabezado : encabezado;
         if (t.nombre_entero) {
             std::string l[4];
             separa_encabezado(cabeza, l[0], l[1], l[2], l[3]);

@@ -41,6 +41,8 @@ namespace vt::platform { class Surface; }
 
 namespace vt::drawing {
 
+struct EstadoCarta;
+
 // Where a wheel stands in a drawing area of W x H units:
 // centre (W * centro_x_por / centro_x_entre, H / centro_y_entre),
 // R = W / radio_entre * radio_por (H for radio_de_alto), scales W / escala_x_entre,
@@ -126,7 +128,7 @@ struct TituloPagina {
     bool good_will = true;   // "Good Will Aspects" under the Good Will orb factor
     double y_titulo = 20;    // the title's top
     double x_cabeza = -1;    // the header's x; below 0: the title's
-    const std::string* encabezado = nullptr;  // none: the loaded chart's header
+    const std::string* encabezado = nullptr;  // none: the chart's header
     bool cabeza = true;                       // false: the title alone
     bool cabeza_tras_titulo = false;  // a longer title pushes the header right, as far past its end as x
     bool titulo_en_ancho = false;     // the title breaks onto more lines rather than reach the header
@@ -285,9 +287,17 @@ struct DatosRueda {
     double orbe = 0;             // two-chart wheels: the fixed orb
     bool latitudes = true;       // false: positions without latitudes, so no parallels
     // The wheel's kind, which its aspect lines follow (a nodal wheel
-    // mirrors them, a composite has no parallels); none: the chart on
-    // display's.
-    std::optional<TipoCarta> tipo_carta;
+    // mirrors them, a composite has no parallels).
+    TipoCarta tipo_carta = TipoCarta::Radix;
+    // The three numbers per body (EstadoCarta::carta_lat_vel) of the points
+    // of posiciones, and of posiciones_2 on a two-chart wheel: latitudes for
+    // the parallels, motions for the applying and separating flags; none:
+    // all zero.
+    const double (*lat_vel)[4] = nullptr;
+    const double (*lat_vel_2)[4] = nullptr;
+    // The chart that keeps the house zones the zones step computes
+    // (tamanio_casa, punto_inversion, punto_bajo); none: they are not kept.
+    EstadoCarta* zonas_de = nullptr;
     // The clicks wheel: person O's sign borders, whether each person is a
     // house chart (its glyph widths follow its signs' spans), whether each
     // person's own aspects are drawn, and the contacts between them.
@@ -335,9 +345,12 @@ GeometriaCarta anillos_rueda(const AnillosRueda& a, GeometriaCarta marco, double
 // Both.
 GeometriaCarta geometria_rueda(const ParametrosRueda& p, double W, double H, double cuspide_1);
 
-// The chart on display (carta()): its longitudes and glyph places, the
-// drawing options and whether several wheels share the surface; zones,
-// years and orb unset.
+// A chart's wheel: its longitudes, three numbers per body, kind, glyph
+// places and house zones, the drawing options and whether several wheels
+// share the surface; zones, years and orb unset.
+DatosRueda datos_carta(EstadoCarta& c, int n_puntos, const double (*interruptores)[4]);
+// The same for the chart on display, carta(): for the callers that hold no
+// chart of their own yet.
 DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]);
 
 void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
@@ -345,7 +358,13 @@ void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, cons
 
 // The heading of a printed page: the title, one or two clients' four header
 // lines, "Good Will Aspects" when the orb factor is 1.1; leaves 9 points.
-// `u` is the page's print unit.
+// `u` is the page's print unit; `tipo_carta` names the chart in a title
+// the row does not give, `encabezado` is the chart's header unless the row
+// gives another.
+void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
+                   const std::string& lugar, const std::string& encabezado);
+// The same under the header of the chart on display, carta(): for the
+// callers that hold no chart of their own yet.
 void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
                    const std::string& lugar);
 // The title at (20u, 20u), the header on the right from (300u, 18u), no Good

@@ -20,16 +20,16 @@ using platform::Surface;
 
 const std::string kCompuesta = "Composite Radix Chart";
 
-DatosRueda datos_radix(const std::string& caption) {
+DatosRueda datos_radix(EstadoCarta& c, const std::string& caption) {
     const bool huber = aspectos().modo_huber;
-    DatosRueda d = datos_carta(fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
+    DatosRueda d = datos_carta(c, fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     d.zonas = huber && caption.substr(0, kCompuesta.size()) != kCompuesta;
-    d.anios = huber && carta().muestra_anios;
+    d.anios = huber && c.muestra_anios;
     return d;
 }
 
-void pregunta_horaria(Surface& s, double u) {
-    const std::string cabeza = text::to_upper(carta().encabezado_carta.substr(0, 7));
+void pregunta_horaria(Surface& s, const EstadoCarta& c, double u) {
+    const std::string cabeza = text::to_upper(c.encabezado_carta.substr(0, 7));
     if (cabeza != "HORARY ") return;
     std::string evento = engine::sujeto().nombre_evento;
     const auto a = evento.find_first_not_of(' ');
@@ -51,18 +51,19 @@ void intenta(F&& f) {
     }
 }
 
-GeometriaCarta en_papel(Surface& s, Destino d, const ParametrosRueda& fila, const std::string& titulo) {
+GeometriaCarta en_papel(Surface& s, Destino d, EstadoCarta& c, const ParametrosRueda& fila,
+                        const std::string& titulo) {
     s.set_font_italic(false);
-    const GeometriaCarta g = geometria_rueda(fila, s.scale_width(), s.scale_height(), carta().cuspides[1]);
-    dibuja_rueda(s, d, g, fila, datos_radix(titulo));
-    pregunta_horaria(s, g.unidad);
+    const GeometriaCarta g = geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
+    dibuja_rueda(s, d, g, fila, datos_radix(c, titulo));
+    pregunta_horaria(s, c, g.unidad);
     return g;
 }
 
 } // namespace
 
-GeometriaCarta grafica_radix(Dibujo& dibujo, const GeometriaCarta& marco) {
-    const GeometriaCarta g = anillos_rueda(rueda_radix_ventana.anillos, marco, carta().cuspides[1]);
+GeometriaCarta grafica_radix(Dibujo& dibujo, EstadoCarta& c, const GeometriaCarta& marco) {
+    const GeometriaCarta g = anillos_rueda(rueda_radix_ventana.anillos, marco, c.cuspides[1]);
     dibujo.geometria = g;
     Surface* s = dibujo.superficie;
     if (!s) return g;
@@ -71,17 +72,17 @@ GeometriaCarta grafica_radix(Dibujo& dibujo, const GeometriaCarta& marco) {
     s->clear();
     intenta([&] { firma_metodo(*s, titulo); });
     rotula_good_will();
-    dibuja_rueda(*s, Destino::ventana, g, rueda_radix_ventana, datos_radix(titulo));
-    intenta([&] { tabla_posiciones(dibujo); });
+    dibuja_rueda(*s, Destino::ventana, g, rueda_radix_ventana, datos_radix(c, titulo));
+    intenta([&] { tabla_posiciones(dibujo, c); });
     intenta([s] { pie_pagina(*s); });
     return g;
 }
 
-GeometriaCarta pr_grafica_radix_vertical(Surface& s, Destino d, const std::string& titulo) {
-    return en_papel(s, d, rueda_radix_vertical, titulo);
+GeometriaCarta pr_grafica_radix_vertical(Surface& s, Destino d, EstadoCarta& c, const std::string& titulo) {
+    return en_papel(s, d, c, rueda_radix_vertical, titulo);
 }
-GeometriaCarta pr_grafica_radix(Surface& s, Destino d, const std::string& titulo) {
-    return en_papel(s, d, rueda_radix_apaisada, titulo);
+GeometriaCarta pr_grafica_radix(Surface& s, Destino d, EstadoCarta& c, const std::string& titulo) {
+    return en_papel(s, d, c, rueda_radix_apaisada, titulo);
 }
 
 } // namespace vt::drawing

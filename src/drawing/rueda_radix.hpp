@@ -10,11 +10,11 @@
 // the positions table (window), the year ring (modo_huber and muestra_anios
 // "S") and the footer (window) or the horary question (paper).
 //
-// The wheel draws carta().pos_planetas and cuspides. Its geometry is handed
-// to the routines it calls and returned (on the window also left in its
-// drawing), so the window keeps the one it draws with. `titulo`: the
-// caption of the window drawing or printing; a "Composite Radix Chart" has
-// no zones.
+// The wheel draws the chart's pos_planetas and cuspides, by its kind, and
+// leaves its zones and glyph places in it. Its geometry is handed to the
+// routines it calls and returned (on the window also left in its drawing),
+// so the window keeps the one it draws with. `titulo`: the caption of the
+// window drawing or printing; a "Composite Radix Chart" has no zones.
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 
@@ -23,10 +23,16 @@
 namespace vt::drawing {
 
 struct Dibujo;
+struct EstadoCarta;
 
 // `marco`: the window's centre, outer radius R and scales; the rings and the
 // rotation are filled in. Without a surface the wheel is only laid out.
-GeometriaCarta grafica_radix(Dibujo& dibujo, const GeometriaCarta& marco);
+GeometriaCarta grafica_radix(Dibujo& dibujo, EstadoCarta& c, const GeometriaCarta& marco);
+GeometriaCarta pr_grafica_radix_vertical(platform::Surface& s, Destino d, EstadoCarta& c, const std::string& titulo);
+GeometriaCarta pr_grafica_radix(platform::Surface& s, Destino d, EstadoCarta& c, const std::string& titulo);
+
+// The pages of the chart on display, carta(): for the callers that hold no
+// chart of their own yet.
 GeometriaCarta pr_grafica_radix_vertical(platform::Surface& s, Destino d, const std::string& titulo);
 GeometriaCarta pr_grafica_radix(platform::Surface& s, Destino d, const std::string& titulo);
 

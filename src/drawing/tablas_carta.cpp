@@ -84,20 +84,15 @@ void rotulo_cuerpo(Surface& s, int i) {
 }
 
 namespace {
-std::string con_marca(int i) {
-    const bool retro = settings::ajustes_orbes().codigos_cuerpos[i][2] == "r";
-    return texto_posicion(carta().pos_planetas[i]) + (retro ? "R" : " ");
+std::string con_marca(const EstadoCarta& e, int i) {
+    const bool retro = e.marcas_movimiento[i] == "r";
+    return texto_posicion(e.pos_planetas[i]) + (retro ? "R" : " ");
 }
 
-int casa_de(int i, engine::ReglaCasas regla) {
-    auto& e = carta();
+int casa_de(EstadoCarta& e, int i, engine::ReglaCasas regla) {
     const int casa = engine::casa_de_posicion(e.pos_planetas[i], e.cuspides, regla);
     e.casa_planetas[i] = casa;
     return casa;
-}
-
-engine::ReglaCasas regla_en_curso() {
-    return regla_en_pantalla();
 }
 
 } // namespace
@@ -123,20 +118,18 @@ std::string texto_posicion(double lon) {
 namespace {
 // The listing's heading: the zodiac of its positions. The draconic chart's
 // are counted from the node, whatever zodiac the chart was cast in.
-std::string zodiaco_listado() {
-    const auto& m = engine::motor();
-    return carta_en_pantalla().tipo == TipoCarta::Draconica ? std::string("DRACONIC ") : m.texto_zodiaco;
+std::string zodiaco_listado(const EstadoCarta& e) {
+    return e.tipo.tipo == TipoCarta::Draconica ? std::string("DRACONIC ") : e.texto_zodiaco;
 }
 } // namespace
 
-void tabla_posiciones(const Dibujo& c) {
-    tabla_posiciones(c, fija_num_puntos(), regla_en_curso(), c.geometria.escala_y);
+void tabla_posiciones(const Dibujo& c, EstadoCarta& e) {
+    tabla_posiciones(c, e, fija_num_puntos(), regla_casas(e.tipo), c.geometria.escala_y);
 }
 
-void tabla_posiciones(const Dibujo& c, int n, engine::ReglaCasas regla, double escala_y) {
+void tabla_posiciones(const Dibujo& c, EstadoCarta& e, int n, engine::ReglaCasas regla, double escala_y) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
-    const auto& e = carta();
     const auto muestra = [&c](Surface& s) {
         if (c.muestra_caja) c.muestra_caja(s);
     };
@@ -147,7 +140,7 @@ void tabla_posiciones(const Dibujo& c, int n, engine::ReglaCasas regla, double e
         muestra(s);
         if (c.pic_cas) muestra(*c.pic_cas);
         s.move_to(1, 1);
-        s.print_continue(recorta_tabla(zodiaco_listado()));
+        s.print_continue(recorta_tabla(zodiaco_listado(e)));
         int fila = 0;
         for (int i = 1; i <= n; ++i) {
             if (orbes.tabla_cuerpos[i][0] != 1) continue;
@@ -156,21 +149,21 @@ void tabla_posiciones(const Dibujo& c, int n, engine::ReglaCasas regla, double e
             s.move_to(1, y);
             rotulo_cuerpo(s, i);
             s.move_to(20, y);
-            s.print_continue(con_marca(i));
+            s.print_continue(con_marca(e, i));
             glifo_signo(s, e.pos_planetas[i], " ");
-            casa_en_color(s, casa_de(i, regla));
+            casa_en_color(s, casa_de(e, i, regla));
         }
     } else {
         // No box to write into: the houses are still what later windows read.
         for (int i = 1; i <= n; ++i)
-            if (orbes.tabla_cuerpos[i][0] == 1) casa_de(i, regla);
+            if (orbes.tabla_cuerpos[i][0] == 1) casa_de(e, i, regla);
     }
     if (Surface* p = c.pic_cas) {
         Surface& s = *p;
         s.set_font_name(a.fuente_texto);
         s.clear();
         s.move_to(1, 1);
-        s.print_continue(engine::nombre_sistema_casas(engine::motor().sistema_casas));
+        s.print_continue(engine::nombre_sistema_casas(e.sistema_casas));
         for (int h = 1; h <= 12; ++h) {
             s.move_to(1, escala_y * 5 + escala_y * 10 * h);
             s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " ");
@@ -179,8 +172,7 @@ void tabla_posiciones(const Dibujo& c, int n, engine::ReglaCasas regla, double e
     }
 }
 
-void tabla_zonas_casas(const Dibujo& c) {
-    const auto& e = carta();
+void tabla_zonas_casas(const Dibujo& c, const EstadoCarta& e) {
     if (!c.pic_datos) return;
     Surface& s = *c.pic_datos;
     s.clear();
@@ -198,10 +190,9 @@ void tabla_zonas_casas(const Dibujo& c) {
     }
 }
 
-void pr_tablas(Surface& s, const GeometriaCarta& g) {
+void pr_tablas(Surface& s, const GeometriaCarta& g, EstadoCarta& e) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
-    const auto& e = carta();
     const double u = g.unidad;
     const double x0 = 10 * u, y0 = 100 * u;
     const bool huber = aspectos().modo_huber;
@@ -210,7 +201,7 @@ void pr_tablas(Surface& s, const GeometriaCarta& g) {
     s.set_font_size(9);
     s.set_font_italic(false);
     s.move_to(x0, y0);
-    s.print_continue(zodiaco_listado());
+    s.print_continue(zodiaco_listado(e));
 
     const int n = fija_num_puntos();
     int fila = 0;
@@ -221,9 +212,9 @@ void pr_tablas(Surface& s, const GeometriaCarta& g) {
         s.move_to(x0, y);
         rotulo_cuerpo(s, i);
         s.move_to(x0 + g.escala_x * 20, y);
-        s.print_continue(con_marca(i));
+        s.print_continue(con_marca(e, i));
         glifo_signo(s, e.pos_planetas[i], "", 8, 9);
-        const int casa = casa_de(i, regla_en_curso());
+        const int casa = casa_de(e, i, regla_casas(e.tipo));
         s.move_to(x0 + 70 * u, y);
         casa_en_color(s, casa);
     }
@@ -233,7 +224,7 @@ void pr_tablas(Surface& s, const GeometriaCarta& g) {
         // The design's column runs past a printer page narrower than the
         // preview canvas (A4 or Letter landscape): there the table ends at
         // the page's right edge, a sign glyph and a blank inside it.
-        double ancho = s.text_width(engine::nombre_sistema_casas(engine::motor().sistema_casas));
+        double ancho = s.text_width(engine::nombre_sistema_casas(e.sistema_casas));
         for (int h = 1; h <= 12; ++h)
             ancho = std::max(ancho, s.text_width(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " WW"));
         x_cusp = std::min(x_cusp, s.scale_left() + s.scale_width() - ancho);
@@ -241,7 +232,7 @@ void pr_tablas(Surface& s, const GeometriaCarta& g) {
     const double y_titulo = huber ? y0 + 110 * u : y0 - 80 * u;
     const double y_filas = huber ? y0 + 110 * u : y0 - 70 * u;
     s.move_to(x_cusp, y_titulo);
-    s.print_continue(engine::nombre_sistema_casas(engine::motor().sistema_casas));
+    s.print_continue(engine::nombre_sistema_casas(e.sistema_casas));
     for (int h = 1; h <= 12; ++h) {
         s.move_to(x_cusp, y_filas + 7.5 * g.escala_y * h);
         s.print_continue(dos_caracteres(h) + " " + texto_posicion(e.cuspides[h]) + " ");

@@ -1,6 +1,6 @@
 #pragma once
 // The side tables of a single-chart wheel, listing exactly the longitudes
-// the wheel was drawn with (carta().pos_planetas and cuspides):
+// the wheel was drawn with (the chart's pos_planetas and cuspides):
 //   tabla_posiciones   bodies and cusps into the window's boxes pic_pos and
 //                      pic_cas (of the drawing it is handed), cleared first
 //   tabla_zonas_casas  Invert and Low Points into the box pic_datos
@@ -9,7 +9,9 @@
 // Text in fuente_texto; body and sign glyphs are characters of the symbol
 // font (body i: 191 + i, sign s: 239 + s) in their palette and element
 // colours. The positions tables set num_puntos (11 in the Huber mode, else
-// n_cuerpos) and carta().casa_planetas of every listed body.
+// n_cuerpos) and the chart's casa_planetas of every listed body; the
+// houses follow the chart's kind, the headings its zodiac (a draconic
+// chart's is "DRACONIC") and house system, the "R" its motion marks.
 #include "drawing/rueda_geometria.hpp"
 #include "engine/regla_casas.hpp"
 
@@ -20,6 +22,7 @@ namespace vt::platform { class Surface; }
 namespace vt::drawing {
 
 struct Dibujo;
+struct EstadoCarta;
 
 // " 9", "10": a whole number in two characters.
 std::string dos_caracteres(long n);
@@ -40,10 +43,18 @@ void color_elemento(platform::Surface& s, int n);
 
 // Rows escala_y * 10 apart, with the scales of the window's wheel (its
 // drawing's geometry).
-void tabla_posiciones(const Dibujo& dibujo);
+void tabla_posiciones(const Dibujo& dibujo, EstadoCarta& c);
 // The same for points 1..n only, whatever the mode, with the houses found
-// by the rule given rather than by the chart kind on display, and the rows
-// spaced by the caller's escala_y.
+// by the rule given rather than by the chart's kind, and the rows spaced by
+// the caller's escala_y.
+void tabla_posiciones(const Dibujo& dibujo, EstadoCarta& c, int n, engine::ReglaCasas regla, double escala_y);
+void tabla_zonas_casas(const Dibujo& dibujo, const EstadoCarta& c);
+void pr_tablas(platform::Surface& s, const GeometriaCarta& g, EstadoCarta& c);
+
+// The same for the chart on display, carta(), under the zodiac, house
+// system and motion marks in force: for the callers that hold no chart of
+// their own yet.
+void tabla_posiciones(const Dibujo& dibujo);
 void tabla_posiciones(const Dibujo& dibujo, int n, engine::ReglaCasas regla, double escala_y);
 void tabla_zonas_casas(const Dibujo& dibujo);
 void pr_tablas(platform::Surface& s, const GeometriaCarta& g);

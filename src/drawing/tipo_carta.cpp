@@ -1,5 +1,7 @@
 #include "drawing/tipo_carta.hpp"
 
+#include "drawing/carta_estado.hpp"
+
 namespace vt::drawing {
 namespace {
 
@@ -15,10 +17,7 @@ constexpr Nombre nombres[] = {
     {TipoCarta::Natal, "NATAL"},
 };
 
-CartaEnPantalla& en_pantalla() {
-    static CartaEnPantalla c;
-    return c;
-}
+CartaEnPantalla& en_pantalla() { return carta().tipo; }
 
 } // namespace
 

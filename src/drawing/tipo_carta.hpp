@@ -1,9 +1,9 @@
 #pragma once
-// The kind of chart on display. A window declares the kind it shows and puts
-// it in force as it becomes the active one; a wheel carries its own in
-// DatosRueda. Inside the program the kind is TipoCarta; its text ("RADIX",
-// "NODAL", "HOUSE", ... or a technique's title) is what captions, page
-// titles and datos.tmp show, byte for byte.
+// The kind of a chart. A window declares the kind it shows and keeps it in
+// its own chart (EstadoCarta::tipo), which its wheel (DatosRueda), side
+// tables and pages follow. Inside the program the kind is TipoCarta; its
+// text ("RADIX", "NODAL", "HOUSE", ... or a technique's title) is what
+// captions, page titles and datos.tmp show, byte for byte.
 #include "engine/regla_casas.hpp"
 
 #include <optional>
@@ -38,8 +38,13 @@ struct CartaEnPantalla {
     TipoCarta tipo = TipoCarta::Radix;
     std::string texto = "RADIX";
 };
+// A named kind with its own text.
+inline CartaEnPantalla tipo_nombrado(TipoCarta t) { return {t, texto_tipo(t)}; }
+inline engine::ReglaCasas regla_casas(const CartaEnPantalla& c) { return regla_casas(c.tipo); }
 
-// The chart on display, as the active window put it in force.
+// The kind of the chart on display (carta().tipo), as the active window put
+// it in force: for the windows and routines that hold no chart of their own
+// yet. A routine that is handed a chart reads its kind from it instead.
 const CartaEnPantalla& carta_en_pantalla();
 void publica_tipo_carta(TipoCarta t);
 // A kind known by its text (a technique's title, a kind kept as text).

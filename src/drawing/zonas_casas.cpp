@@ -52,9 +52,8 @@ ZonasCasas zonas_de_casas(const double* cuspides, int direccion) {
     return z;
 }
 
-void calcula_zonas(const double* cuspides, int direccion) {
+void calcula_zonas(EstadoCarta& e, const double* cuspides, int direccion) {
     const ZonasCasas z = zonas_de_casas(cuspides, direccion);
-    auto& e = carta();
     for (int i = 1; i <= 12; ++i) {
         e.tamanio_casa[i] = z.tamanio[i];
         e.punto_inversion[i] = z.inversion[i];
@@ -63,15 +62,15 @@ void calcula_zonas(const double* cuspides, int direccion) {
 }
 
 void zonas_casas(Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides, bool varias_ruedas,
-                 int direccion) {
+                 int direccion, EstadoCarta* zonas_de) {
     s.set_draw_width(en_papel(d) ? 3 : 1);
-    calcula_zonas(cuspides, direccion);
+    const ZonasCasas z = zonas_de_casas(cuspides, direccion);
+    if (zonas_de) calcula_zonas(*zonas_de, cuspides, direccion);
     const double f = d != Destino::imagen && varias_ruedas ? 0.7 : 1;
     const double fuera = en_papel(d) ? 3 * g.unidad : 3;
-    const auto& e = carta();
     for (int i = 1; i <= 12; ++i) {
-        marca(s, d, g, e.punto_inversion[i], g.radio_carta + fuera, kGlifoInversion, f, direccion);
-        marca(s, d, g, e.punto_bajo[i], g.radio_carta, kGlifoBajo, f, direccion);
+        marca(s, d, g, z.inversion[i], g.radio_carta + fuera, kGlifoInversion, f, direccion);
+        marca(s, d, g, z.bajo[i], g.radio_carta, kGlifoBajo, f, direccion);
     }
     s.set_draw_width(1);
 }

@@ -34,7 +34,7 @@ void marca(Miembros& m, int p) {
 std::vector<Contacto> busca_con(const double (*cuerpos)[4], int num_puntos, const double* longitudes) {
     auto& a = settings::ajustes_orbes();
     drawing::TablasOrbes t{a.tabla_aspectos, cuerpos, a.tabla_orbes, a.n_aspectos};
-    drawing::CartaBusqueda c{longitudes, drawing::aspectos().carta_lat_vel, num_puntos};
+    drawing::CartaBusqueda c{longitudes, drawing::carta().carta_lat_vel, num_puntos};
     return drawing::busca_pares(c, t);
 }
 

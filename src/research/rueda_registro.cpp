@@ -5,7 +5,6 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/rueda.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
 #include "tables/efemerides.hpp"
@@ -37,23 +36,13 @@ drawing::ParametrosRueda fila_registro() {
 
 double pieza(const std::string& t, std::size_t a) { return a < t.size() ? text::val(t.substr(a, 2)) : 0; }
 
-// Everything the shared wheel routines read or leave behind, kept while the
-// record's wheel is drawn.
+// The aspect state the wheel's search reads and leaves behind (the point
+// mode, the points searched), kept while the record's wheel is drawn.
 struct EstadoGuardado {
-    std::unique_ptr<drawing::EstadoCarta> carta = std::make_unique<drawing::EstadoCarta>(drawing::carta());
     std::unique_ptr<drawing::EstadoAspectos> aspectos =
         std::make_unique<drawing::EstadoAspectos>(drawing::aspectos());
-    drawing::CartaEnPantalla tipo_carta = drawing::carta_en_pantalla();
-    std::string marcas[12];
-    EstadoGuardado() {
-        for (int i = 1; i <= 11; ++i) marcas[i] = settings::ajustes_orbes().codigos_cuerpos[i][2];
-    }
-    ~EstadoGuardado() {
-        drawing::carta() = *carta;
-        drawing::aspectos() = *aspectos;
-        drawing::publica_tipo_carta(tipo_carta);
-        for (int i = 1; i <= 11; ++i) settings::ajustes_orbes().codigos_cuerpos[i][2] = marcas[i];
-    }
+    ~EstadoGuardado() { drawing::aspectos() = *aspectos; }
+    EstadoGuardado() = default;
     EstadoGuardado(const EstadoGuardado&) = delete;
     EstadoGuardado& operator=(const EstadoGuardado&) = delete;
 };
@@ -112,25 +101,21 @@ drawing::GeometriaCarta geometria_registro(const CartaRegistro& c, double W, dou
 
 void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, double H) {
     const EstadoGuardado guardado;
-    auto& ca = drawing::carta();
-    for (int h = 1; h <= 12; ++h) {
-        for (int j = 1; j <= 4; ++j) ca.carta_cuspides[h][j] = c.carta_cuspides[h][j];
-        ca.cuspides[h] = c.cuspides[h];
-    }
-    for (int i = 1; i <= 11; ++i) {
-        for (int j = 1; j <= 5; ++j) ca.carta_cuerpos[i][j] = c.carta_cuerpos[i][j];
-        ca.pos_planetas[i] = c.posiciones[i];
-        if (c.marcas[i]) settings::ajustes_orbes().codigos_cuerpos[i][2] = std::string(1, c.marcas[i]);
-    }
     // Eleven points, counted forward, without motions or latitudes: the
     // record has none, and nothing of the chart shown last may leak in.
-    auto& as = drawing::aspectos();
-    as.modo_huber = true;
-    for (auto& fila : as.carta_lat_vel)
-        for (double& x : fila) x = 0;
-    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
+    const auto ca = std::make_unique<drawing::EstadoCarta>();
+    for (int h = 1; h <= 12; ++h) {
+        for (int j = 1; j <= 4; ++j) ca->carta_cuspides[h][j] = c.carta_cuspides[h][j];
+        ca->cuspides[h] = c.cuspides[h];
+    }
+    for (int i = 1; i <= 11; ++i) {
+        for (int j = 1; j <= 5; ++j) ca->carta_cuerpos[i][j] = c.carta_cuerpos[i][j];
+        ca->pos_planetas[i] = c.posiciones[i];
+        if (c.marcas[i]) ca->marcas_movimiento[i] = std::string(1, c.marcas[i]);
+    }
+    drawing::aspectos().modo_huber = true;
     const auto& a = settings::ajustes_orbes();
-    drawing::DatosRueda datos = drawing::datos_carta(11, a.tabla_cuerpos);
+    drawing::DatosRueda datos = drawing::datos_carta(*ca, 11, a.tabla_cuerpos);
     datos.zonas = true;
     datos.varias_ruedas = false;
     datos.latitudes = false;  // zeroed latitudes would all pass as parallels

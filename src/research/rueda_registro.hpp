@@ -40,11 +40,10 @@ CartaRegistro carga_registro(const std::string (&cuspides)[6], const std::string
 // The geometry of the wheel in an area of W x H pixels.
 drawing::GeometriaCarta geometria_registro(const CartaRegistro& c, double W, double H);
 
-// Draws the wheel. The chart state the shared drawing routines read (the
-// chart globals, the point mode, the chart kind, the motions and the
-// drawing context) is set for the record and restored afterwards, so the
-// chart windows keep theirs; `marcas` also sets the motion marks for the
-// drawing.
+// Draws the wheel of a chart of the record's own (a radix of eleven points,
+// no motions or latitudes, `marcas` its motion marks); only the point mode
+// the aspect search reads is set for it and put back afterwards, so the
+// chart windows keep theirs.
 void dibuja_registro(platform::Surface& s, const CartaRegistro& c, double W, double H);
 
 } // namespace vt::research

@@ -266,6 +266,16 @@ TEST_F(Calculo, ListingLinesOfACuspAndABody) {
     EXPECT_EQ(" 5\xB0" "30' 0R", textos[3].text);
     EXPECT_EQ(std::string(1, char(239 + 10)), textos[4].text);
     EXPECT_EQ(" 10", textos[5].text);  // house 10, right-aligned in three
+    // Counted backwards by the nodal rule the caller gives, whatever kind is on display.
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
+    platform::RecordingSurface otra(300, 800);
+    listado() = Listado{&otra, 300};
+    convierte_4(3, -275.5, cuspides, engine::ReglaCasas::Nodal);
+    const auto nodal = otra.of_kind(platform::Primitive::Kind::Text);
+    ASSERT_EQ(4u, nodal.size());  // the body line alone
+    EXPECT_EQ(std::to_string(engine::casa_de_posicion(275.5, cuspides, engine::ReglaCasas::Nodal)),
+              nodal[3].text.substr(nodal[3].text.find_first_not_of(' ')));
+    EXPECT_NE(nodal[3].text, textos[5].text);
 }
 
 } // namespace vt::app::prueba

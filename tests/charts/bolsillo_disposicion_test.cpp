@@ -27,7 +27,7 @@ TEST_F(DisposicionBolsillo, PreviewLayoutOfThePocketWheel) {
     lienzo.set_scale(0, 0, 18000, 12000);
     Registro r;
     carga(r);
-    const drawing::GeometriaCarta c = pr_parametros_rp(lienzo);
+    const drawing::GeometriaCarta c = pr_parametros_rp(lienzo, vt::drawing::carta_en_vigor());
     EXPECT_DOUBLE_EQ(c.escala_x, 18000.0 / 2560);
     EXPECT_DOUBLE_EQ(c.escala_y, 25);
     EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * 18000);
@@ -42,7 +42,7 @@ TEST_F(DisposicionBolsillo, WindowLayoutKeepsHouseWidthsAndHouseSpace) {
     Registro r;
     r.cuerpos[0] = {'+', 1, 10, 0, 1, 1};  // Sun on cusp 1
     carga(r);
-    const drawing::GeometriaCarta c = parametros_rp(ventana);
+    const drawing::GeometriaCarta c = parametros_rp(ventana, vt::drawing::carta_en_vigor());
     const double W = 700 * 4.0 / 3;  // the card's 4:3 area at the left of the 1000 x 700 window
     EXPECT_DOUBLE_EQ(c.centro_x, 0.21 * W);
     EXPECT_DOUBLE_EQ(c.centro_y, 700 / 2.04);

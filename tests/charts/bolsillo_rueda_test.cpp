@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         EntornoVentana::SetUp();
         carga(prueba::Registro{});
-        marco = parametros_rp(ventana);
+        marco = parametros_rp(ventana, vt::drawing::carta_en_vigor());
     }
     drawing::GeometriaCarta marco;
     size_t circulos_de(const platform::RecordingSurface& s, double r) const {
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
-    const drawing::GeometriaCarta c = grafica_rp(ventana, marco);
+    const drawing::GeometriaCarta c = grafica_rp(ventana, vt::drawing::carta_en_vigor(), marco);
     EXPECT_EQ(ventana.log.front().kind, Primitive::Kind::Clear);
     EXPECT_GE(circulos_de(ventana, c.radio_centro), 1u);
     EXPECT_EQ(circulos_de(ventana, c.radio_carta), 0u);
@@ -44,19 +44,19 @@ TEST_F(RuedaBolsillo, WithEveryOptionOffTheWheelKeepsItsFrame) {
 }
 
 TEST_F(RuedaBolsillo, GraduationPutsThreeHundredSixtyTicksOnEachCircleSwitchedOn) {
-    grafica_rp(ventana, marco);
+    grafica_rp(ventana, vt::drawing::carta_en_vigor(), marco);
     const size_t sin = ventana.of_kind(Primitive::Kind::Line).size();
     auto& op = settings::ajustes_perfil().opciones_dibujo;
     op[3] = op[5] = 1;
     op[4] = 2;  // anything but 1 is off
     ventana.log.clear();
-    grafica_rp(ventana, marco);
+    grafica_rp(ventana, vt::drawing::carta_en_vigor(), marco);
     EXPECT_EQ(ventana.of_kind(Primitive::Kind::Line).size(), sin + 720);
 }
 
 TEST_F(RuedaBolsillo, EveryPointOfThePageIsPlacedAlsoInHuberMode) {
     drawing::aspectos().modo_huber = true;
-    grafica_rp(ventana, marco);
+    grafica_rp(ventana, vt::drawing::carta_en_vigor(), marco);
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);  // the aspect search's own count
     const auto& e = drawing::carta();
     for (int i = 12; i <= 19; ++i) EXPECT_GT(e.lugares_glifos.radio[i], 0) << i;
@@ -64,7 +64,7 @@ TEST_F(RuedaBolsillo, EveryPointOfThePageIsPlacedAlsoInHuberMode) {
 
 TEST_F(RuedaBolsillo, PrintWheelDoesNotClearAndUsesThePlainPlanetRing) {
     lienzo.set_scale(0, 0, 18000, 12000);
-    const drawing::GeometriaCarta c = pr_grafica_rp(lienzo, drawing::Destino::previa, pr_parametros_rp(lienzo));
+    const drawing::GeometriaCarta c = pr_grafica_rp(lienzo, drawing::Destino::previa, vt::drawing::carta_en_vigor(), pr_parametros_rp(lienzo, vt::drawing::carta_en_vigor()));
     EXPECT_TRUE(lienzo.of_kind(Primitive::Kind::Clear).empty());
     EXPECT_DOUBLE_EQ(c.radio_planetas, std::floor(c.radio_carta * 0.655));
     EXPECT_FALSE(lienzo.of_kind(Primitive::Kind::Line).empty());

@@ -45,7 +45,7 @@ protected:
         prueba::Registro r;
         r.cuerpos[0].marca = '-';
         carga(r);
-        parametros_rp(ventana);
+        parametros_rp(ventana, vt::drawing::carta_en_vigor());
     }
     // Every text written on the row that starts with `inicio`.
     const Primitive* primero(const platform::RecordingSurface& s, const std::string& inicio) const {
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(TablasBolsillo, NoBodySwitchedOnLeavesTheAxesOnRowsOneAndTwo) {
     for (int b = 1; b <= 19; ++b) settings::ajustes_orbes().tabla_cuerpos[b][0] = 0;
-    e_posiciones(ventana);
+    e_posiciones(ventana, vt::drawing::carta_en_vigor());
     const double H = 700, u = H / 60, y0 = 0.28 * H;
     const Primitive* ac = primero(ventana, "AC  ");
     const Primitive* mc = primero(ventana, "MC  ");
@@ -69,7 +69,7 @@ TEST_F(TablasBolsillo, NoBodySwitchedOnLeavesTheAxesOnRowsOneAndTwo) {
 }
 
 TEST_F(TablasBolsillo, RetrogradeBodyShowsItsMark) {
-    e_posiciones(ventana);
+    e_posiciones(ventana, vt::drawing::carta_en_vigor());
     const auto t = textos(ventana);
     auto it = std::find(t.begin(), t.end(), "P1  ");
     ASSERT_NE(it, t.end());
@@ -87,7 +87,7 @@ TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
     drawing::carta().encabezado_carta = std::string("A NAME LONGER THAN TWENTY-SEVEN") + "\r" + "12/05/1996" +
                                         "\r" + "ZURICH" + "\r" + "[LT]";
     lienzo.set_scale(0, 0, 18000, 12000);
-    pr_texto_huca(lienzo);
+    pr_texto_huca(lienzo, vt::drawing::carta_en_vigor());
     const auto p = lienzo.of_kind(Primitive::Kind::Text);
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p[0].text, "A NAME LONGER THAN TWENTY-S");
@@ -101,7 +101,7 @@ TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
 }
 
 TEST_F(TablasBolsillo, WindowHeaderAndFrame) {
-    texto_pocket(ventana);
+    texto_pocket(ventana, vt::drawing::carta_en_vigor());
     const auto p = ventana.of_kind(Primitive::Kind::Text);
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p[0].text, "ANA PRUEBA");

@@ -59,7 +59,7 @@ TEST_F(CasasNodal, PageTitleBlock) {
         settings::ajustes_orbes().factor_orbe = factor;
         platform::RecordingSurface s(1200, 800);
         s.set_scale(0, 0, 18000, 12000);
-        texto_pagina_carta(s, "Nodal Chart", 25);
+        texto_pagina_carta(s, "Nodal Chart", 25, vt::drawing::carta_en_vigor());
         const auto t = s.of_kind(Primitive::Kind::Text);
         ASSERT_GE(t.size(), 5u);
         EXPECT_EQ(t[0].text, "Nodal Chart");

@@ -94,6 +94,31 @@ TEST_F(PanelesCasas, PositionsRowsHousesAndSwitchedOffPoints) {
     EXPECT_GE(cuenta(s, "18\xB0 0' 0  "), 1);
 }
 
+// The "R" of a retrograde point is its chart's mark, on the window and the
+// page alike; panels given no marks mark none.
+TEST_F(PanelesCasas, RetrogradeMarksAreThePanelsOwn) {
+    std::string marcas[61];
+    marcas[1] = "r";
+    marcas[4] = "d";
+    vt::settings::ajustes_orbes().codigos_cuerpos[4][2] = "r";  // another chart's, loaded since
+    d.marcas_movimiento = marcas;
+    RecordingSurface p, k, pagina(1200, 800);
+    posiciones_cas(p, k, d, 1);
+    pr_posiciones_cas(pagina, d, 28.125, 25, 25);
+    for (const RecordingSurface* s : {&p, &pagina}) {
+        const auto t = textos(*s);
+        EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& x) { return x.find("R ") != std::string::npos; }),
+                  1);
+        EXPECT_EQ(cuenta(t, texto_espacio(pos[1]) + (s == &p ? "R " : "R  ")), 1);
+    }
+    d.marcas_movimiento = nullptr;
+    RecordingSurface sin;
+    posiciones_cas(sin, k, d, 1);
+    const auto t = textos(sin);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& x) { return x.find("R ") != std::string::npos; }),
+              0);
+}
+
 TEST_F(PanelesCasas, PrintedListingHasTheThreeTables) {
     RecordingSurface s(1200, 800);
     s.set_scale(0, 0, 18000, 12000);

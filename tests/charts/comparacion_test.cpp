@@ -179,22 +179,16 @@ TEST_F(Lateral, TicksAndGlyphRing) {
 
 // A composite's midpoints have no latitudes: its aspects carry no parallels.
 TEST_F(Lateral, CompositeHasNoParallels) {
-    auto& asp = vt::drawing::aspectos();
-    for (auto& f : asp.carta_lat_vel)
-        for (double& v : f) v = 0;
-    vt::drawing::carta();
-    auto paralelos = [&] {
+    const double lat_vel[61][4] = {};
+    auto paralelos = [&](vt::drawing::TipoCarta tipo) {
         vt::drawing::traza_aspectos(pantalla, vt::drawing::Destino::ventana, GeometriaCarta{},
-                                    vt::drawing::carta().pos_planetas, false);
+                                    vt::drawing::carta().pos_planetas, lat_vel, tipo, false);
         for (const auto& p : vt::drawing::lee_contactos(carpeta + "salid.d", vt::drawing::FormaContactos::pares))
             if (p.angulo == vt::drawing::kCodigoLatitud) return true;
         return false;
     };
-    vt::drawing::publica_tipo_carta("RADIX");
-    EXPECT_TRUE(paralelos());
-    vt::drawing::publica_tipo_carta("COMPOSITE");
-    EXPECT_FALSE(paralelos());
-    vt::drawing::publica_tipo_carta("RADIX");
+    EXPECT_TRUE(paralelos(vt::drawing::TipoCarta::Radix));
+    EXPECT_FALSE(paralelos(vt::drawing::TipoCarta::Compuesta));
 }
 
 TEST_F(Lateral, PageHeadings) {

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(Draconica, TransformPutsEveryPointAndTheNodeItselfFromTheNode) {
-    transforma_draconica();
+    transforma_draconica(vt::drawing::carta_en_vigor());
     const auto& c = drawing::carta();
     EXPECT_DOUBLE_EQ(c.pos_planetas[1], 350);
     EXPECT_DOUBLE_EQ(c.pos_planetas[2], 0);
@@ -47,10 +47,11 @@ TEST_F(Draconica, TransformPutsEveryPointAndTheNodeItselfFromTheNode) {
 }
 
 TEST_F(Draconica, NodeAspectsFollowItsDrawnPlace) {
-    transforma_draconica();
+    transforma_draconica(vt::drawing::carta_en_vigor());
     drawing::GeometriaCarta g;
     g.radio_aspectos = 100;
-    drawing::traza_aspectos(ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, false);
+    drawing::traza_aspectos(ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas,
+                            drawing::carta().carta_lat_vel, drawing::TipoCarta::Draconica, false);
     bool conjuncion = false, oposicion = false;
     for (const auto& r : drawing::lee_lista(carpeta + "salida.d")) {
         const auto& p = r.par;
@@ -74,7 +75,7 @@ TEST_F(Draconica, PageHeadingWithGoodWill) {
     settings::ajustes_orbes().factor_orbe = 1.1;
     drawing::GeometriaCarta papel;
     papel.unidad = 25;
-    pr_titulo_draconica(printer, papel);
+    pr_titulo_draconica(printer, papel, vt::drawing::carta_en_vigor());
     const auto t = textos(printer);
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front(), "Draconic Chart");

@@ -64,7 +64,8 @@ protected:
 
     // The family wheel's aspects on `s`, as its wheel row draws them.
     void familia(RecordingSurface& s, drawing::Destino d = drawing::Destino::ventana) {
-        drawing::traza_aspectos(s, d, g, lon_, false, 1, true);
+        drawing::traza_aspectos(s, d, g, lon_, drawing::carta().carta_lat_vel, drawing::TipoCarta::Radix, false, 1,
+                                true);
     }
     drawing::GeometriaCarta g;
 
@@ -121,7 +122,8 @@ TEST_F(BusquedaFamilia, ListsOnlyThePairsOfTheSunMoonAndSaturnAndNoPointWithoutA
     EXPECT_EQ(listados, (std::vector<std::pair<int, int>>{{1, 3}, {1, 7}, {4, 7}}));
 
     // The plain finder on the same chart keeps what the family drops.
-    drawing::traza_aspectos(ventana, drawing::Destino::ventana, g, lon_, false);
+    drawing::traza_aspectos(ventana, drawing::Destino::ventana, g, lon_, drawing::carta().carta_lat_vel,
+                            drawing::TipoCarta::Radix, false);
     int otros = 0;
     for (const auto& r : lista())
         if (!drawing::es_familia(r.par.punto_1) && !drawing::es_familia(r.par.punto_2)) ++otros;
@@ -192,7 +194,7 @@ TEST_F(BusquedaFamilia, LatitudePairsOnlyWithRowTwelveAndNeverDrawn) {
     aspecto(8);
     punto(1, 0, 1);
     punto(2, 200, 1);
-    auto& lv = drawing::aspectos().carta_lat_vel;
+    auto& lv = drawing::carta().carta_lat_vel;
     lv[1][1] = 1.5;
     lv[2][1] = -1.2;
     familia(ventana);
@@ -274,7 +276,7 @@ TEST_F(BusquedaFamilia, PrintAndPreviewWriteWhatTheWindowWrote) {
     const double lon[] = {0, 12.5, 131, 77, 200.2, 10.1, 315, 253, 101, 182, 349, 70.4};
     for (int b = 1; b <= 11; ++b) punto(b, lon[b], 4 + b % 3);
     settings::ajustes_orbes().tabla_orbes[4][1] = 0;
-    auto& lv = drawing::aspectos().carta_lat_vel;
+    auto& lv = drawing::carta().carta_lat_vel;
     for (int b = 1; b <= 11; ++b) {
         lv[b][1] = 0.7 * b - 4;
         lv[b][2] = b % 2 ? 0.9 : -0.3;
@@ -373,9 +375,9 @@ protected:
         prueba::Registro r;
         r.casas = casas;
         carga(r);
-        parametros_familia();
+        parametros_familia(vt::drawing::carta_en_vigor());
         ventana.log.clear();
-        return grafica_familia(dibujo, marco_familia(ventana.scale_width(), ventana.scale_height()));
+        return grafica_familia(dibujo, vt::drawing::carta_en_vigor(), marco_familia(ventana.scale_width(), ventana.scale_height()));
     }
     // Pen width of the tick across the signs circle at point i's longitude.
     int ancho_marca(const drawing::GeometriaCarta& g, int i) const {

@@ -122,7 +122,7 @@ TEST_F(RuedaMultiple, EveryRowDrawsWhatItsPresentationGives) {
         const drawing::ParametrosRueda& p = rueda_multiple(f.fila, f.papel);
         OpcionesMiembro o;
         o.anios = true;
-        const GeometriaCarta g = dibuja_miembro(s, f.papel ? drawing::Destino::previa : drawing::Destino::ventana,
+        const GeometriaCarta g = dibuja_miembro(s, f.papel ? drawing::Destino::previa : drawing::Destino::ventana,vt::drawing::carta_en_vigor(), 
                                                 f.tipo, p, 0.3, o);
         const double W = s.scale_width(), H = s.scale_height(), u = f.papel ? 25 : 1;
         EXPECT_EQ(drawing::carta_en_pantalla().tipo, tipo_carta_de(f.tipo));
@@ -265,10 +265,10 @@ TEST_F(RuedaMultiple, SideWheelsOfTheClicksWindows) {
         const double u = c.papel ? 25 : 1;
         // The two wheels of a page differ by their centre across only.
         s.log.clear();
-        const GeometriaCarta o = dibuja_miembro(s, d, c.tipo, fila, 0.79, {});
+        const GeometriaCarta o = dibuja_miembro(s, d, vt::drawing::carta_en_vigor(), c.tipo, fila, 0.79, {});
         s.log.clear();
         s.set_font_italic(true);
-        const GeometriaCarta g = dibuja_miembro(s, d, c.tipo, fila, 0.21, {});
+        const GeometriaCarta g = dibuja_miembro(s, d, vt::drawing::carta_en_vigor(), c.tipo, fila, 0.21, {});
         EXPECT_NEAR(o.centro_x - g.centro_x, 0.58 * s.scale_width(), 1e-6);
         EXPECT_EQ(o.centro_y, g.centro_y);
         EXPECT_EQ(o.radio_carta, g.radio_carta);
@@ -304,15 +304,15 @@ TEST_F(RuedaMultiple, SetUpsOfTheThreeKinds) {
         return v;
     };
     c.carta_cuerpos[11][6] = 15;
-    prepara_rueda(TipoRueda::nodal, 11);
+    prepara_rueda(vt::drawing::carta_en_vigor(), TipoRueda::nodal, 11);
     EXPECT_EQ(cuspides(), (std::vector<double>{15, 345, 315, 285, 255, 225, 195, 165, 135, 105, 75, 45}));
     EXPECT_EQ(c.pos_planetas[11], 350);  // the Ascendant in the node's place
     EXPECT_EQ(c.pos_planetas[3], 100);
     c.carta_cuerpos[11][6] = 0;
-    prepara_rueda(TipoRueda::nodal, 11);
+    prepara_rueda(vt::drawing::carta_en_vigor(), TipoRueda::nodal, 11);
     EXPECT_EQ(c.cuspides[2], 330);
     c.carta_cuerpos[11][6] = 60;
-    prepara_rueda(TipoRueda::nodal, 11);
+    prepara_rueda(vt::drawing::carta_en_vigor(), TipoRueda::nodal, 11);
     EXPECT_EQ(c.cuspides[3], 0);
     EXPECT_EQ(c.cuspides[4], 330);
 
@@ -322,7 +322,7 @@ TEST_F(RuedaMultiple, SetUpsOfTheThreeKinds) {
     c.carta_cuspides[2][5] = 50;
     c.carta_cuerpos[1][6] = 0;
     c.carta_cuerpos[1][5] = 12;
-    const EspacioCasas e = prepara_rueda(TipoRueda::casas, 11);
+    const EspacioCasas e = prepara_rueda(vt::drawing::carta_en_vigor(), TipoRueda::casas, 11);
     EXPECT_EQ(cuspides(), (std::vector<double>{0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}));
     EXPECT_EQ(e.tamanio_casa_cs[12], 60);
     EXPECT_EQ(c.pos_planetas[1], 345);
@@ -330,7 +330,7 @@ TEST_F(RuedaMultiple, SetUpsOfTheThreeKinds) {
     EXPECT_EQ(e.signos_en_casas[12], 330);
     EXPECT_EQ(e.signos_en_casas[2], 0);
 
-    prepara_rueda(TipoRueda::radix, 19);
+    prepara_rueda(vt::drawing::carta_en_vigor(), TipoRueda::radix, 19);
     EXPECT_EQ(c.cuspides[1], 30);
     EXPECT_EQ(c.pos_planetas[2], 60);
 }
@@ -382,7 +382,7 @@ TEST_F(RuedaMultiple, PageHeaders) {
     c.encabezado_carta = "ANNA\r04/07/1960\rN 47\rLABEL";
     auto& a = settings::ajustes_orbes();
     a.factor_orbe = 1.1;
-    texto_presentacion(papel, radix_nodal, 25);
+    texto_presentacion(papel, radix_nodal, 25, vt::drawing::carta_en_vigor());
     auto t = textos(papel);
     ASSERT_GE(t.size(), 6u);
     EXPECT_EQ(t[0], "A name longer than twen");  // 25 characters, trimmed
@@ -397,7 +397,7 @@ TEST_F(RuedaMultiple, PageHeaders) {
 
     papel.log.clear();
     a.factor_orbe = 1;
-    texto_presentacion(papel, triple, 25);
+    texto_presentacion(papel, triple, 25, vt::drawing::carta_en_vigor());
     t = textos(papel);
     EXPECT_FALSE(prueba::EntornoVentana::contiene(t, "Good Will Aspects"));
     const auto n = drawing::prueba::textos(papel, "Nodal Chart");

@@ -48,5 +48,37 @@ TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {
     EXPECT_DOUBLE_EQ(p[1].font.size, 9);
 }
 
+// The page is headed by the kind and header of the chart it is handed,
+// whatever chart and kind are on display.
+TEST_F(VentanaRadix, PageHeadingIsTheChartsOwn) {
+    Registro r;
+    carga(r);
+    drawing::EstadoCarta propia = drawing::carta();
+    drawing::carta().encabezado_carta = "ON DISPLAY\r\r\r";
+    app::app().lugar_actual = "Bern";
+    drawing::GeometriaCarta papel;
+    papel.unidad = 25;
+    struct Caso {
+        drawing::TipoCarta suyo, en_pantalla;
+        const char* titulo;
+        bool reubicada;
+    } casos[] = {{drawing::TipoCarta::Local, drawing::TipoCarta::Radix, "LOCAL Chart", true},
+                 {drawing::TipoCarta::Radix, drawing::TipoCarta::Local, "RADIX Chart", false},
+                 {drawing::TipoCarta::Draconica, drawing::TipoCarta::Nodal, "DRACONIC Chart", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        printer.log.clear();
+        propia.tipo = drawing::tipo_nombrado(c.suyo);
+        drawing::publica_tipo_carta(c.en_pantalla);
+        pr_titulo_carta(printer, papel, propia);
+        const auto t = textos(printer);
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[0], c.titulo);
+        EXPECT_EQ(contiene(t, "Relocated on Bern"), c.reubicada);
+        EXPECT_TRUE(contiene(t, "ANA PRUEBA"));
+        EXPECT_FALSE(contiene(t, "ON DISPLAY"));
+    }
+}
+
 } // namespace
 } // namespace vt::charts

@@ -83,13 +83,13 @@ protected:
     std::string dibuja(const std::string& rueda) {
         const vt::prueba::Superficies ventanas{{"window", &ventana}, {"positions", &pos}, {"cusps", &cas}, {"zones", &datos}};
         if (rueda == "radix_window") {
-            copia_rueda();
-            drawing::grafica_radix(dibujo, marco_radix(ventana.scale_width(), ventana.scale_height()));
+            copia_rueda(vt::drawing::carta_en_vigor());
+            drawing::grafica_radix(dibujo, drawing::carta(), marco_radix(ventana.scale_width(), ventana.scale_height()));
             drawing::tabla_zonas_casas(dibujo);
             return grabacion(ventanas);
         }
         if (rueda == "radix_portrait" || rueda == "radix_landscape" || rueda == "radix_printer") {
-            copia_rueda();
+            copia_rueda(vt::drawing::carta_en_vigor());
             const bool vertical = rueda == "radix_portrait";
             RecordingSurface& s = rueda == "radix_printer" ? printer : lienzo;
             const drawing::Destino d = pagina(s, vertical);
@@ -105,35 +105,35 @@ protected:
         }
         if (rueda == "draconic_window") {
             drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
-            transforma_draconica();
-            drawing::grafica_radix(dibujo, marco_draconica(ventana.scale_width(), ventana.scale_height()));
+            transforma_draconica(vt::drawing::carta_en_vigor());
+            drawing::grafica_radix(dibujo, drawing::carta(), marco_draconica(ventana.scale_width(), ventana.scale_height()));
             return grabacion(ventanas);
         }
         if (rueda == "draconic_page") {
             drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
-            transforma_draconica();
+            transforma_draconica(vt::drawing::carta_en_vigor());
             const drawing::GeometriaCarta g = drawing::pr_grafica_radix(lienzo, pagina(lienzo, false), dibujo.caption());
             drawing::pr_tablas(lienzo, g);
-            pr_titulo_draconica(lienzo, g);
+            pr_titulo_draconica(lienzo, g, vt::drawing::carta_en_vigor());
             drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "family_window") {
-            parametros_familia();
-            grafica_familia(dibujo, marco_familia(ventana.scale_width(), ventana.scale_height()));
+            parametros_familia(vt::drawing::carta_en_vigor());
+            grafica_familia(dibujo, vt::drawing::carta_en_vigor(), marco_familia(ventana.scale_width(), ventana.scale_height()));
             return grabacion(ventanas);
         }
         if (rueda == "family_page") {
-            parametros_familia();
-            const drawing::GeometriaCarta g = pr_grafica_familia(lienzo, pagina(lienzo, false));
-            pr_texto_familia(lienzo, g);
+            parametros_familia(vt::drawing::carta_en_vigor());
+            const drawing::GeometriaCarta g = pr_grafica_familia(lienzo, pagina(lienzo, false), vt::drawing::carta_en_vigor());
+            pr_texto_familia(lienzo, g, vt::drawing::carta_en_vigor());
             drawing::pr_tablas(lienzo, g);
             drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "comparison_window" || rueda == "comparison_page") {
             auto& e = drawing::carta();
-            copia_rueda();
+            copia_rueda(vt::drawing::carta_en_vigor());
             for (int h = 1; h <= 12; ++h) e.cuspides_2[h] = std::fmod(e.cuspides[h] + 47, 360);
             for (int b = 1; b <= 19; ++b) e.planetas_2[b] = std::fmod(e.pos_planetas[b] + 101, 360);
             if (rueda == "comparison_window") {
@@ -143,22 +143,22 @@ protected:
                 m.radio_carta = 0.6 * ventana.scale_width() / 2;
                 m.escala_x = ventana.scale_width() / 640;
                 m.escala_y = ventana.scale_height() / 480;
-                drawing::grafica_comparada(dibujo, m, 2);
+                drawing::grafica_comparada(dibujo, drawing::carta(), m, 2);
                 return grabacion(ventanas);
             }
-            drawing::pr_grafica_comparada(lienzo, pagina(lienzo, false), 2);
+            drawing::pr_grafica_comparada(lienzo, pagina(lienzo, false), drawing::carta(), 2);
             return grabacion({{"page", &lienzo}});
         }
         if (rueda == "pocket_window") {
-            grafica_rp(ventana, parametros_rp(ventana));
-            texto_pocket(ventana);
+            grafica_rp(ventana, vt::drawing::carta_en_vigor(), parametros_rp(ventana, vt::drawing::carta_en_vigor()));
+            texto_pocket(ventana, vt::drawing::carta_en_vigor());
             drawing::pie_pagina(ventana);
             return grabacion(ventanas);
         }
         if (rueda == "pocket_page") {
             const drawing::Destino d = pagina(lienzo, false);
-            pr_grafica_rp(lienzo, d, pr_parametros_rp(lienzo));
-            pr_texto_huca(lienzo);
+            pr_grafica_rp(lienzo, d, vt::drawing::carta_en_vigor(), pr_parametros_rp(lienzo, vt::drawing::carta_en_vigor()));
+            pr_texto_huca(lienzo, vt::drawing::carta_en_vigor());
             drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
         }
@@ -168,7 +168,7 @@ protected:
             return grabacion({{"panel", &panel}});
         }
         if (const drawing::ParametrosRueda* fila = fila_sola(rueda)) {
-            copia_rueda();
+            copia_rueda(vt::drawing::carta_en_vigor());
             const bool papel = fila->marco.unidad != 1;
             RecordingSurface& s = papel ? lienzo : ventana;
             const drawing::Destino d = papel ? pagina(lienzo, false) : drawing::Destino::ventana;

@@ -37,7 +37,6 @@ protected:
     vt::settings::AjustesPerfil perfil_previo = vt::settings::ajustes_perfil();
     vt::settings::AjustesColores colores_previos = vt::settings::ajustes_colores();
     vt::platform::Folders carpetas_previas = vt::platform::folders();
-    std::string tipo_carta_previo = vt::drawing::carta_en_pantalla().texto;
 
     void SetUp() override {
         carpeta = fs::temp_directory_path() / ("vt_aspectos_" + std::to_string(getpid()));
@@ -69,7 +68,6 @@ protected:
         for (int c = 1; c <= 16; ++c) colores.paleta_colores[c] = 1000 + c;
 
         aspectos() = EstadoAspectos{};
-        vt::drawing::publica_tipo_carta("RADIX");
         g.centro_x = 320;
         g.centro_y = 240;
         g.radio_aspectos = 100;
@@ -82,7 +80,6 @@ protected:
         vt::settings::ajustes_perfil() = perfil_previo;
         vt::settings::ajustes_colores() = colores_previos;
         vt::platform::folders() = carpetas_previas;
-        vt::drawing::publica_tipo_carta(tipo_carta_previo);
         aspectos() = EstadoAspectos{};
         fs::remove_all(carpeta);
     }
@@ -92,11 +89,14 @@ protected:
     // The wheel the lines are drawn in, alone on its surface or not.
     GeometriaCarta g;
     bool varias_ruedas = false;
+    // The chart's three numbers per body, of one chart or of the two of a comparison.
+    double lat_vel[61][4] = {};
+    double lat_vel_1[61][4] = {}, lat_vel_2[61][4] = {};
     void traza(RecordingSurface& s, Destino d) {
-        traza_aspectos(s, d, g, lon, varias_ruedas);
+        traza_aspectos(s, d, g, lon, lat_vel, vt::drawing::TipoCarta::Radix, varias_ruedas);
     }
     void traza_comparada(RecordingSurface& s, Destino d, const double* uno, const double* dos) {
-        traza_aspectos_comparada(s, d, g, uno, dos, 2);
+        traza_aspectos_comparada(s, d, g, uno, dos, lat_vel_1, lat_vel_2, vt::drawing::TipoCarta::Radix, 2);
     }
 
     // Points 3 and 7 in a square within both orbs, their latitudes within
@@ -111,8 +111,8 @@ protected:
         a.tabla_orbes[3][1] = a.tabla_orbes[7][1] = 5;
         lon[3] = 10;
         lon[7] = 102.5;
-        aspectos().carta_lat_vel[3][1] = 1.5;
-        aspectos().carta_lat_vel[7][1] = -1.2;
+        lat_vel[3][1] = 1.5;
+        lat_vel[7][1] = -1.2;
     }
 };
 
@@ -222,8 +222,8 @@ TEST_F(AspectosProcedimientos, CrossAspectMembersWriteOneFile) {
     uno[2] = 300;
     dos[1] = 200;
     dos[2] = 131.25;
-    aspectos().carta_lat_vel_1[1][2] = 1;
-    aspectos().carta_lat_vel_2[2][2] = 13;
+    lat_vel_1[1][2] = 1;
+    lat_vel_2[2][2] = 13;
 
     traza_comparada(ventana, Destino::ventana, uno, dos);
     EXPECT_EQ(bytes_de(archivo("salida1.d")), bytes_de(datos("salida1_ejemplo.d")));

@@ -166,7 +166,7 @@ TEST_F(CargaCarta, BodiesMarksNumbersAndLabelByColumn) {
     EXPECT_EQ(codigos[2][2], "r");
     EXPECT_EQ(codigos[3][2], "s");
     EXPECT_EQ(codigos[4][2], "d");
-    const auto& lv = aspectos().carta_lat_vel;
+    const auto& lv = carta().carta_lat_vel;
     EXPECT_DOUBLE_EQ(lv[1][1], 1.23456);
     EXPECT_DOUBLE_EQ(lv[1][2], -0.98765);
     EXPECT_DOUBLE_EQ(lv[1][3], 1.3);
@@ -180,7 +180,7 @@ TEST_F(CargaCarta, ShortLineReadsAsZeros) {
     EXPECT_EQ(carta().nombre_carta, "SHORT");
     EXPECT_EQ(carta().carta_cuerpos[3][1], 0);
     EXPECT_EQ(carta().cuspide_radix(1), -30);  // sign 0 of an empty field
-    EXPECT_EQ(aspectos().carta_lat_vel[1][2], 0);
+    EXPECT_EQ(carta().carta_lat_vel[1][2], 0);
 }
 
 TEST_F(CargaCarta, RecordPastTheEndLoadsNothing) {
@@ -222,9 +222,64 @@ TEST_F(CargaCarta, TwoChartsForAComparison) {
     EXPECT_DOUBLE_EQ(carta().pos_planetas[1], 40);
     EXPECT_DOUBLE_EQ(carta().planetas_2[1], 230);
     EXPECT_DOUBLE_EQ(carta().cuspides[1], carta().cuspides_2[1]);
-    EXPECT_EQ(aspectos().carta_lat_vel_1[1][2], 1);
-    EXPECT_EQ(aspectos().carta_lat_vel_2[1][2], -0.25);
+    EXPECT_EQ(carta().carta_lat_vel_1[1][2], 1);
+    EXPECT_EQ(carta().carta_lat_vel_2[1][2], -0.25);
     EXPECT_EQ(vt::settings::ajustes_orbes().codigos_cuerpos[1][2], "r");
 }
 
 } // namespace
+
+// A window's own chart: the record, its numbers, marks, house system and
+// zodiac go into it, the chart on display stays as it was, and what the
+// record says is put in force as the chart on display's load always did.
+// What the line leaves unsaid is what is in force.
+TEST_F(CargaCarta, IntoAWindowsOwnChart) {
+    auto& codigos = vt::settings::ajustes_orbes().codigos_cuerpos;
+    auto& m = vt::engine::motor();
+    Registro en_pantalla;
+    en_pantalla.nombre = "ON DISPLAY";
+    carga(en_pantalla);
+    const EstadoCarta antes = carta();
+
+    Registro r;
+    r.nombre = "OWN";
+    r.casas = 'P';
+    r.zodiaco = 'S';
+    r.cuerpos[0].marca = '-';
+    r.valores[0][0] = "-2.5";
+    r.fecha_hora = "1992 228120000";
+    escribe("propio.tmp", {r.linea(), "SHORT"});
+    EstadoCarta propia;
+    propia.tipo = tipo_nombrado(TipoCarta::Nodal);
+    propia.pos_planetas[1] = 77;
+    ASSERT_EQ(carga_datos_carta(propia, "propio.tmp", 1), ResultadoCarga::cargada);
+
+    EXPECT_EQ(propia.nombre_carta, "OWN");
+    EXPECT_EQ(propia.marcas_movimiento[1], "r");
+    EXPECT_EQ(propia.marcas_movimiento[2], "d");
+    EXPECT_DOUBLE_EQ(propia.carta_lat_vel[1][1], -2.5);
+    EXPECT_EQ(propia.sistema_casas, vt::engine::SistemaCasas::placidus);
+    EXPECT_EQ(propia.zodiaco, vt::engine::Zodiaco::sideral);
+    EXPECT_EQ(propia.texto_zodiaco, " SIDERAL ");
+    EXPECT_EQ(propia.dias_febrero, 29);
+    // Its kind and wheel are the window's.
+    EXPECT_EQ(propia.tipo.tipo, TipoCarta::Nodal);
+    EXPECT_EQ(propia.pos_planetas[1], 77);
+
+    EXPECT_EQ(carta().nombre_carta, antes.nombre_carta);
+    EXPECT_EQ(carta().marcas_movimiento[1], "d");
+    EXPECT_EQ(carta().carta_lat_vel[1][1], antes.carta_lat_vel[1][1]);
+    EXPECT_EQ(m.sistema_casas, vt::engine::SistemaCasas::placidus);
+    EXPECT_EQ(m.texto_zodiaco, " SIDERAL ");
+    EXPECT_EQ(codigos[1][2], "r");
+    EXPECT_EQ(vt::engine::fechas().dias_mes_anio[2], 29);
+
+    // A line without letters or marks keeps what is in force.
+    m.sistema_casas = vt::engine::SistemaCasas::topocentric;
+    codigos[3][2] = "s";
+    ASSERT_EQ(carga_datos_carta(propia, "propio.tmp", 2), ResultadoCarga::cargada);
+    EXPECT_EQ(propia.sistema_casas, vt::engine::SistemaCasas::topocentric);
+    EXPECT_EQ(propia.texto_zodiaco, " SIDERAL ");
+    EXPECT_EQ(propia.marcas_movimiento[3], "s");
+    EXPECT_EQ(m.sistema_casas, vt::engine::SistemaCasas::topocentric);
+}

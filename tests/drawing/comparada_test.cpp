@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(Comparada, RingsAndOrbLabel) {
-    const GeometriaCarta g = grafica_comparada(dibujo, marco, 2);
+    const GeometriaCarta g = grafica_comparada(dibujo, carta(), marco, 2);
     EXPECT_EQ(rotulo, "Orb =  2");
     EXPECT_EQ(g.radio_centro, 20);
     EXPECT_EQ(g.radio_aspectos, 130);
@@ -57,15 +57,15 @@ TEST_F(Comparada, RingsAndOrbLabel) {
     EXPECT_EQ(g.radio_signos, 220);
     EXPECT_EQ(dibujo.geometria.giro_carta, -100);
     EXPECT_EQ(ventana.log.front().kind, K::Clear);
-    grafica_comparada(dibujo, marco, 0.5);
+    grafica_comparada(dibujo, carta(), marco, 0.5);
     EXPECT_EQ(rotulo, "Orb =  .5");
-    grafica_comparada(dibujo, marco, 1.5);
+    grafica_comparada(dibujo, carta(), marco, 1.5);
     EXPECT_EQ(rotulo, "Orb =  1.5");
 }
 
 TEST_F(Comparada, HousesOfBothChartsInTheInnerFrame) {
     const auto& a = vt::settings::ajustes_colores();
-    const GeometriaCarta g = grafica_comparada(dibujo, marco, 2);
+    const GeometriaCarta g = grafica_comparada(dibujo, carta(), marco, 2);
     const auto lineas = ventana.of_kind(K::Line);
     // The inner house 1 at the left, from the aspect circle to the middle one.
     EXPECT_TRUE(std::any_of(lineas.begin(), lineas.end(), [&](const Primitive& p) {
@@ -89,14 +89,14 @@ TEST_F(Comparada, SwitchedOffBodyHasNoGlyph) {
     auto& e = carta();
     vt::settings::ajustes_orbes().tabla_cuerpos_sinastria[5][0] = 0;
     e.lugares_glifos.radio[5] = -1;
-    grafica_comparada(dibujo, marco, 2);
+    grafica_comparada(dibujo, carta(), marco, 2);
     EXPECT_EQ(e.lugares_glifos.radio[5], -1);
     EXPECT_GE(e.lugares_glifos.radio[4], 190);  // the outer pass placed it last
 }
 
 TEST_F(Comparada, TenDegreeTicksAtTheSignsCircle) {
     // Longitude 0 (k = 360) on the window: on the circle, 5 units out.
-    GeometriaCarta g = grafica_comparada(dibujo, marco, 2);
+    GeometriaCarta g = grafica_comparada(dibujo, carta(), marco, 2);
     double a = (180 - 360 - g.giro_carta) / g.grados_por_radian;
     auto lineas = ventana.of_kind(K::Line);
     EXPECT_TRUE(std::any_of(lineas.begin(), lineas.end(), [&](const Primitive& p) {
@@ -104,7 +104,7 @@ TEST_F(Comparada, TenDegreeTicksAtTheSignsCircle) {
     }));
     // On paper it starts 50 units inside.
     lienzo.set_scale(0, 0, 18000, 12000);
-    g = pr_grafica_comparada(lienzo, Destino::previa, 2);
+    g = pr_grafica_comparada(lienzo, Destino::previa, carta(), 2);
     EXPECT_DOUBLE_EQ(g.centro_x, 18000 / 1.7);
     EXPECT_DOUBLE_EQ(g.radio_carta, 0.6 * 18000 / 2);
     EXPECT_EQ(g.unidad, 25);

@@ -76,7 +76,7 @@ TEST_F(Rueda, CuspOneTurnsTheZodiac) {
         SCOPED_TRACE(cuspide);
         ventana.log.clear();
         carta().cuspides[1] = cuspide;
-        const GeometriaCarta g = grafica_radix(dibujo, marco);
+        const GeometriaCarta g = grafica_radix(dibujo, carta(), marco);
         EXPECT_EQ(g.giro_carta, -cuspide);
         const auto glifo = textos(ventana, std::string(1, char(caracter)), K::TextPixels);
         ASSERT_EQ(glifo.size(), 1u);
@@ -86,12 +86,12 @@ TEST_F(Rueda, CuspOneTurnsTheZodiac) {
 
 TEST_F(Rueda, OptionsSwitchCirclesAndGraduation) {
     auto& op = vt::settings::ajustes_perfil().opciones_dibujo;
-    grafica_radix(dibujo, marco);
+    grafica_radix(dibujo, carta(), marco);
     const size_t circulos_sin = ventana.of_kind(K::Ellipse).size();
     const size_t lineas_sin = ventana.of_kind(K::Line).size();
     ventana.log.clear();
     for (int i = 0; i <= 5; ++i) op[i] = 1;
-    const GeometriaCarta g = grafica_radix(dibujo, marco);
+    const GeometriaCarta g = grafica_radix(dibujo, carta(), marco);
     const auto circulos = ventana.of_kind(K::Ellipse);
     EXPECT_EQ(circulos.size(), circulos_sin + 3);
     for (double r : {g.radio_aspectos, g.radio_signos, g.radio_carta})
@@ -103,7 +103,7 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
     auto& a = vt::settings::ajustes_colores();
     auto& fuentes = vt::settings::ajustes_fuentes();
     carta().cuspides[1] = 10;
-    grafica_radix(dibujo, marco);
+    grafica_radix(dibujo, carta(), marco);
     // The Ascendant's mark runs left from R, in the fire colour.
     const auto lineas = ventana.of_kind(K::Line);
     const auto ac = std::find_if(lineas.begin(), lineas.end(), [](const Primitive& p) {
@@ -186,7 +186,7 @@ TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
         std::function<GeometriaCarta()> dibuja;
         double fin;  // the mark's outer end beyond R
     } casos[] = {
-        {"window", &ventana, [&] { return grafica_radix(dibujo, marco); }, 25},
+        {"window", &ventana, [&] { return grafica_radix(dibujo, carta(), marco); }, 25},
         {"landscape page", &lienzo, [&] { return pr_grafica_radix(lienzo, Destino::previa, dibujo.caption()); }, 23 * 25},
         {"portrait page", &lienzo, [&] {
              lienzo.log.clear();
@@ -235,7 +235,7 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     auto& e = carta();
     vt::engine::sujeto().fecha_cli = "10/02/1984G";
     aspectos().modo_huber = false;
-    grafica_radix(dibujo, marco);
+    grafica_radix(dibujo, carta(), marco);
     EXPECT_EQ(e.tamanio_casa[1], 0);
     EXPECT_EQ(aspectos().num_puntos, 19);
     EXPECT_NE(e.lugares_glifos.radio[19], 0);
@@ -245,19 +245,19 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
     for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1) + 10;
     for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 17.0 * b;
     aspectos().modo_huber = true;
-    grafica_radix(dibujo, marco);
+    grafica_radix(dibujo, carta(), marco);
     EXPECT_EQ(e.tamanio_casa[1], 30);
     EXPECT_EQ(aspectos().num_puntos, 11);
     EXPECT_EQ(e.lugares_glifos.radio[12], 0);
     EXPECT_TRUE(textos(ventana, "88").empty());
 
     e.muestra_anios = true;
-    grafica_radix(dibujo, marco);
+    grafica_radix(dibujo, carta(), marco);
     EXPECT_EQ(textos(ventana, "88").size(), 1u);
 
     e.tamanio_casa[1] = 0;
     dibujo.titulo = [] { return std::string("Composite Radix Chart"); };
-    grafica_radix(dibujo, marco);
+    grafica_radix(dibujo, carta(), marco);
     EXPECT_EQ(e.tamanio_casa[1], 0);
 }
 
@@ -278,7 +278,7 @@ TEST_F(Rueda, HoraryQuestionOnPaper) {
 }
 
 TEST_F(Rueda, PrintingLeavesTheWindowItsGeometry) {
-    const GeometriaCarta de_ventana = grafica_radix(dibujo, marco);
+    const GeometriaCarta de_ventana = grafica_radix(dibujo, carta(), marco);
     const std::string primera = ventana.describe_all();
 
     lienzo.set_scale(0, 0, 12000, 18000);
@@ -286,7 +286,7 @@ TEST_F(Rueda, PrintingLeavesTheWindowItsGeometry) {
     EXPECT_EQ(dibujo.geometria.radio_carta, 200);  // the window keeps its own for its side tables
 
     ventana.log.clear();
-    const GeometriaCarta otra = grafica_radix(dibujo, de_ventana);
+    const GeometriaCarta otra = grafica_radix(dibujo, carta(), de_ventana);
     EXPECT_EQ(ventana.describe_all(), primera);
     EXPECT_EQ(otra.radio_carta, 200);
     EXPECT_EQ(dibujo.geometria.centro_x, 320);

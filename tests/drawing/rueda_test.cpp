@@ -100,6 +100,53 @@ TEST_F(Compositor, DirectionAndSignBeginnings) {
     }
 }
 
+// A wheel draws the chart it is handed, by that chart's own kind: whatever
+// chart and kind are on display, its aspect lines mirror only for a nodal
+// chart of its own, and its zones and glyph places are left in it.
+TEST_F(Compositor, TheChartHandedNotTheOneOnDisplay) {
+    EstadoCarta propia;
+    for (int h = 1; h <= 12; ++h) propia.cuspides[h] = 30 * (h - 1) + 10;
+    for (int b = 1; b <= 19; ++b) propia.pos_planetas[b] = 17.0 * b;
+    auto lineas_de_aspectos = [&](EstadoCarta& c, TipoCarta en_pantalla) {
+        publica_tipo_carta(en_pantalla);
+        carta().pos_planetas[3] = 250;  // the chart on display differs too
+        hoja.log.clear();
+        const GeometriaCarta g = geometria_rueda(rueda_radix_ventana, 600, 600, c.cuspides[1]);
+        ParametrosRueda fila = rueda_radix_ventana;
+        fila.pasos = {Paso::aspectos};
+        dibuja_rueda(hoja, Destino::ventana, g, fila, datos_carta(c, 19, vt::settings::ajustes_orbes().tabla_cuerpos));
+        std::vector<std::pair<double, double>> v;
+        for (const auto& p : hoja.of_kind(K::Line)) v.push_back({p.x1, p.y1});
+        return v;
+    };
+    auto& a = vt::settings::ajustes_orbes();
+    a.tabla_aspectos[10][0] = 1;  // trines, 120 degrees apart: points 2 and 9 among others
+    a.tabla_aspectos[10][1] = 120;
+    for (int b = 1; b <= 19; ++b) a.tabla_orbes[b][10] = 3;
+
+    propia.tipo = tipo_nombrado(TipoCarta::Radix);
+    const auto radix = lineas_de_aspectos(propia, TipoCarta::Radix);
+    ASSERT_FALSE(radix.empty());
+    EXPECT_EQ(lineas_de_aspectos(propia, TipoCarta::Nodal), radix);
+    propia.tipo = tipo_nombrado(TipoCarta::Nodal);
+    const auto nodal = lineas_de_aspectos(propia, TipoCarta::Radix);
+    EXPECT_NE(nodal, radix);
+    EXPECT_EQ(lineas_de_aspectos(propia, TipoCarta::Radix), nodal);
+    EXPECT_EQ(carta_en_pantalla().tipo, TipoCarta::Radix);
+
+    // Zones and glyph places go to the chart handed.
+    carta() = EstadoCarta{};
+    propia.tipo = tipo_nombrado(TipoCarta::Radix);
+    DatosRueda d = datos_carta(propia, 19, a.tabla_cuerpos);
+    d.zonas = true;
+    const GeometriaCarta g = geometria_rueda(rueda_radix_ventana, 600, 600, propia.cuspides[1]);
+    dibuja_rueda(hoja, Destino::ventana, g, rueda_radix_ventana, d);
+    EXPECT_NEAR(propia.punto_inversion[1], 10 + 0.381966 * 30, 1e-9);
+    EXPECT_GT(propia.lugares_glifos.radio[1], 0);
+    EXPECT_EQ(carta().punto_inversion[1], 0);
+    EXPECT_EQ(carta().lugares_glifos.radio[1], 0);
+}
+
 } // namespace
 
 TEST(MarcoRueda, WindowWheelsTakeTheLargestAreaOfTheDesignsProportions) {

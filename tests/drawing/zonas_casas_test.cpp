@@ -73,12 +73,12 @@ TEST_F(Zonas, RoutinesComputeFromTheWheelAndResetTheWidth) {
     GeometriaCarta g;
     g.radio_carta = 200;
     for (int h = 1; h <= 12; ++h) carta().cuspides[h] = 30 * (h - 1) + 5;
-    zonas_casas(ventana, Destino::ventana, g, carta().cuspides, false);
+    zonas_casas(ventana, Destino::ventana, g, carta().cuspides, false, 1, &carta());
     EXPECT_EQ(carta().tamanio_casa[7], 30);
     EXPECT_EQ(ventana.draw_width(), 1);
 
     carta().cuspides[2] = 50;
-    zonas_casas(printer, Destino::impresora, g, carta().cuspides, false);
+    zonas_casas(printer, Destino::impresora, g, carta().cuspides, false, 1, &carta());
     EXPECT_EQ(carta().tamanio_casa[1], 45);
     EXPECT_EQ(printer.draw_width(), 1);
 }
@@ -107,7 +107,7 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
     for (auto [multiple, f] : {std::pair{"N", 1.0}, std::pair{"S", 0.7}}) {
         SCOPED_TRACE(multiple);
         ventana.log.clear();
-        zonas_casas(ventana, Destino::ventana, g, carta().cuspides, std::string(multiple) == "S");
+        zonas_casas(ventana, Destino::ventana, g, carta().cuspides, std::string(multiple) == "S", 1, &carta());
         const auto rayas = ventana.of_kind(K::Line);
         ASSERT_EQ(rayas.size(), 12u * 2 * 3);
         const double ip = 5 + 0.381966 * 30, lp = 5 + 0.618034 * 30;  // house 1
@@ -136,7 +136,7 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
 
     // On paper the Invert Point stands 3 print units out.
     g.unidad = 25;
-    zonas_casas(printer, Destino::impresora, g, carta().cuspides, false);
+    zonas_casas(printer, Destino::impresora, g, carta().cuspides, false, 1, &carta());
     const auto papel = printer.of_kind(K::Line);
     ASSERT_EQ(papel.size(), 12u * 2 * 3);
     const double a_ip = (180 - (5 + 0.381966 * 30) + 5) * 3.141597 / 180;
@@ -169,7 +169,7 @@ TEST_F(Zonas, MirroredWheelMeasuresEachHouseBackFromItsCusp) {
     mapas.puntos_signos[30] = mapas.puntos_signos[31] = 2;
     mapas.glifos_signos[30][2][2] = 1;
     mapas.glifos_signos[31][2][1] = 1;
-    zonas_casas(ventana, Destino::ventana, g, carta().cuspides, false, -1);
+    zonas_casas(ventana, Destino::ventana, g, carta().cuspides, false, -1, &carta());
     const auto rayas = ventana.of_kind(K::Line);
     ASSERT_EQ(rayas.size(), 12u * 2 * 3);
     // House 1's Invert Point at screen angle 180 + 358.541 - 10, left of the centre.

@@ -160,7 +160,7 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
     // A nodal chart of nineteen bodies on display, with motions.
     drawing::publica_tipo_carta("NODAL");
     drawing::aspectos().modo_huber = false;
-    drawing::aspectos().carta_lat_vel[1][2] = 1.5;
+    drawing::carta().carta_lat_vel[1][2] = 1.5;
     for (int i = 1; i <= 19; ++i) drawing::carta().pos_planetas[i] = 7.5 * i;
     drawing::carta().cuspides[1] = 123;
     a.codigos_cuerpos[1][2] = "x";
@@ -168,7 +168,7 @@ TEST(RuedaRegistro, DrawsTheSameWheelWhateverChartWasShownAndRestoresIt) {
     EXPECT_EQ(dibuja(), limpio);
     EXPECT_EQ(drawing::carta_en_pantalla().texto, "NODAL");
     EXPECT_FALSE(drawing::aspectos().modo_huber);
-    EXPECT_EQ(drawing::aspectos().carta_lat_vel[1][2], 1.5);
+    EXPECT_EQ(drawing::carta().carta_lat_vel[1][2], 1.5);
     EXPECT_EQ(std::memcmp(drawing::carta().pos_planetas, carta_antes->pos_planetas, sizeof carta_antes->pos_planetas), 0);
     EXPECT_EQ(drawing::carta().cuspides[1], 123);
     EXPECT_EQ(a.codigos_cuerpos[1][2], "x");

@@ -4,7 +4,6 @@
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -12,14 +11,15 @@
 
 #include <QPointer>
 
+#include <optional>
+
 namespace vt::app::ui {
 
 struct EstadoCompartido {
     engine::SujetoCarta sujeto;
     engine::EstadoFechas fechas;
     engine::EstadoMotor motor;
-    drawing::EstadoCarta carta;
-    drawing::CartaEnPantalla tipo;
+    std::optional<drawing::EstadoCarta> carta;  // with its kind; none: the window holds its own
     drawing::EstadoAspectos aspectos;
     Listado listado;
     settings::AjustesPerfil perfil;
@@ -29,17 +29,18 @@ struct EstadoCompartido {
 
 namespace {
 
-EstadoCompartido estado_compartido() {
-    return {engine::sujeto(), engine::fechas(), engine::motor(), drawing::carta(), drawing::carta_en_pantalla(), drawing::aspectos(),
-            listado(),        settings::ajustes_perfil(), form_activo(), destino_registrado()};
+EstadoCompartido estado_compartido(bool con_carta) {
+    EstadoCompartido e{engine::sujeto(), engine::fechas(),         engine::motor(), std::nullopt, drawing::aspectos(),
+                       listado(),        settings::ajustes_perfil(), form_activo(),   destino_registrado()};
+    if (con_carta) e.carta = drawing::carta();
+    return e;
 }
 
 void restablece(const EstadoCompartido& e) {
     engine::sujeto() = e.sujeto;
     engine::fechas() = e.fechas;
     engine::motor() = e.motor;
-    drawing::carta() = e.carta;
-    drawing::publica_tipo_carta(e.tipo);
+    if (e.carta) drawing::carta() = *e.carta;
     drawing::aspectos() = e.aspectos;
     listado() = e.listado;
     settings::ajustes_perfil() = e.perfil;
@@ -51,11 +52,12 @@ void restablece(const EstadoCompartido& e) {
 // what the drawing left and the state before is back.
 class EnEstadoPropio {
 public:
-    explicit EnEstadoPropio(EstadoCompartido& propio) : propio_(propio), antes_(estado_compartido()) {
+    explicit EnEstadoPropio(EstadoCompartido& propio)
+        : propio_(propio), antes_(estado_compartido(propio.carta.has_value())) {
         restablece(propio_);
     }
     ~EnEstadoPropio() {
-        propio_ = estado_compartido();
+        propio_ = estado_compartido(propio_.carta.has_value());
         restablece(antes_);
     }
     EnEstadoPropio(const EnEstadoPropio&) = delete;
@@ -68,10 +70,12 @@ private:
 
 } // namespace
 
-EstadoPropio::EstadoPropio() = default;
+EstadoPropio::EstadoPropio(Carta carta) : carta_(carta) {}
 EstadoPropio::~EstadoPropio() = default;
 
-void EstadoPropio::guarda() { estado_ = std::make_unique<EstadoCompartido>(estado_compartido()); }
+void EstadoPropio::guarda() {
+    estado_ = std::make_unique<EstadoCompartido>(estado_compartido(carta_ == Carta::en_pantalla));
+}
 
 void EstadoPropio::dibuja_en_el_suyo(const std::function<void()>& dibuja) {
     if (!estado_) return;

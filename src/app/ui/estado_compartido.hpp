@@ -1,13 +1,25 @@
 #pragma once
-// What a window's drawing reads from the state every window shares: the
-// chart on display, its kind and its subject, the date of interest, the
-// engine's houses, the aspects, the listing, the profile and the window
-// registered last. A
-// window behind the active one that draws anew for a new size puts its own
-// state in force for that drawing and the one before back afterwards: the
-// active window's commands find what they left, and the files of the
-// working folder are not touched. Its surface, boxes and geometry are its
-// own drawing's, which it keeps itself.
+// What a window's drawing reads from the state every window shares, kept
+// as its activation (or last command) left it: a window behind the active
+// one that draws anew for a new size puts its own in force for that drawing
+// and the one before back afterwards, so the active window's commands find
+// what they left. Its surface, boxes and geometry are its own drawing's,
+// which it keeps itself; so is the chart of a window that holds its own
+// (drawing::EstadoCarta), which this state then leaves out.
+//
+// What is kept, and who reads it while such a window draws:
+//   the chart's subject      the year ring's birth date, the horary question
+//   the engine's frame       the polar-cusps notice's obliquity; the house
+//                            system and zodiac a two-client window's loads
+//                            put in force as it draws
+//   the date state           February, which those loads write too
+//   the aspect state         the Huber mode, the points searched, the Good
+//                            Will label of the window drawing
+//   the listing, the profile the calculation listing; the aspect switches
+//                            and drawing options
+//   the window registered    form_activo and the surface its labels belong to
+//   the chart on display     with its kind: only for a window that still
+//                            draws from it (Carta::en_pantalla)
 #include <functional>
 #include <memory>
 
@@ -23,7 +35,10 @@ struct EstadoCompartido;
 // a drawing of the window behind the active one.
 class EstadoPropio {
 public:
-    EstadoPropio();
+    // Where the window's drawing reads its chart: the chart on display,
+    // carta(), which the state kept then holds too, or a chart of its own.
+    enum class Carta { en_pantalla, propia };
+    explicit EstadoPropio(Carta carta = Carta::en_pantalla);
     ~EstadoPropio();
     EstadoPropio(const EstadoPropio&) = delete;
     EstadoPropio& operator=(const EstadoPropio&) = delete;
@@ -37,6 +52,7 @@ public:
     void dibuja_detras(platform::ui::SurfaceWindow& w, const std::function<void()>& dibuja);
 
 private:
+    Carta carta_;
     std::unique_ptr<EstadoCompartido> estado_;
 };
 

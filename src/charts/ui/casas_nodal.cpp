@@ -29,7 +29,8 @@ using platform::ui::Pointer;
 
 } // namespace
 
-FrmDerivada::FrmDerivada(bool nodal) : VentanaCarta(nodal ? "Nodal Chart" : "House Chart"), nodal_(nodal) {
+FrmDerivada::FrmDerivada(bool nodal)
+    : VentanaCarta(nodal ? "Nodal Chart" : "House Chart", CartaVentana::propia), nodal_(nodal) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
@@ -56,7 +57,7 @@ void FrmDerivada::opciones_activacion() {
     sigue_opcion_datos(*op_);
     const bool anios = settings::ajustes_perfil().opciones_dibujo[8] == 1;
     op_->set_checked(4, anios);
-    drawing::carta().muestra_anios = anios;
+    carta_dibujada().muestra_anios = anios;
     Picture1()->show();
 }
 
@@ -93,8 +94,8 @@ void FrmDerivada::dibuja_para_tamano() {
 
 void FrmDerivada::parametros() {
     const int n = drawing::aspectos().num_puntos;
-    if (nodal_) carta_en_marco_nodal(n);
-    else espacio_ = carta_en_espacio_casas(n);
+    if (nodal_) carta_en_marco_nodal(carta_dibujada(), n);
+    else espacio_ = carta_en_espacio_casas(carta_dibujada(), n);
     marco_ = drawing::marco_rueda(rueda_ventana(nodal_).marco, SW(), SH());
     const double sw = SW(), sh = SH(), w = W(), h = H();
     coloca(Label10(), 0.001 * sh, 0.01 * sw, (nodal_ ? 0.25 : 0.253) * sw, 0.101 * sh);
@@ -111,24 +112,25 @@ void FrmDerivada::grafica() {
     auto& s = surface();
     s.clear();
     drawing::firma_metodo(s, caption());
-    marco_ = drawing::anillos_rueda(fila.anillos, marco_, drawing::carta().cuspides[1]);
+    drawing::EstadoCarta& c = carta_dibujada();
+    marco_ = drawing::anillos_rueda(fila.anillos, marco_, c.cuspides[1]);
     dibujo_.geometria = marco_;
-    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos_rueda(nodal_, espacio_));
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos_rueda(c, nodal_, espacio_));
     paneles();
 }
 
 void FrmDerivada::paneles() {
     const auto& c = dibujo_;
     if (nodal_) {
-        drawing::tabla_posiciones(c);
-        drawing::tabla_zonas_casas(c);
+        drawing::tabla_posiciones(c, carta_dibujada());
+        drawing::tabla_zonas_casas(c, carta_dibujada());
         return;
     }
     if (c.muestra_caja) {
         c.muestra_caja(picPos()->surface());
         c.muestra_caja(piccas()->surface());
     }
-    const DatosPanelCasas d = datos_panel(espacio_);
+    const DatosPanelCasas d = datos_panel(carta_dibujada(), espacio_);
     posiciones_cas(picPos()->surface(), piccas()->surface(), d, marco_.escala_y);
     punrep_cas(Picture1()->surface(), d, marco_.escala_x, marco_.escala_y);
 }
@@ -138,9 +140,10 @@ void FrmDerivada::op_Click(int indice) {
     if (indice == 4) {
         const bool si = op_->checked(4);
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
-        drawing::carta().muestra_anios = si;
+        carta_dibujada().muestra_anios = si;
         grafica();
         drawing::pie_pagina(surface());
+        guarda_estado();
         return;
     }
     auto& a = settings::ajustes_perfil();
@@ -155,6 +158,7 @@ void FrmDerivada::op_Click(int indice) {
     }
     grafica();
     drawing::pie_pagina(surface());
+    guarda_estado();
 }
 
 void FrmDerivada::balance_Click(int indice) {
@@ -179,13 +183,13 @@ bool FrmDerivada::Form_Unload() {
 void FrmDerivada::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     s.set_font_italic(false);
     const drawing::ParametrosRueda& fila = rueda_papel(nodal_, indice == 1);
-    const drawing::GeometriaCarta g =
-        drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
-    drawing::dibuja_rueda(s, d, g, fila, datos_rueda(nodal_, espacio_));
-    texto_pagina_carta(s, nodal_ ? "Nodal Chart" : "House Chart", g.unidad);
+    drawing::EstadoCarta& c = carta_dibujada();
+    const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
+    drawing::dibuja_rueda(s, d, g, fila, datos_rueda(c, nodal_, espacio_));
+    texto_pagina_carta(s, nodal_ ? "Nodal Chart" : "House Chart", g.unidad, c);
     if (indice == 2 && op_->checked(3)) {
-        if (nodal_) drawing::pr_tablas(s, g);
-        else pr_posiciones_cas(s, datos_panel(espacio_), g.escala_x, g.escala_y, g.unidad);
+        if (nodal_) drawing::pr_tablas(s, g, c);
+        else pr_posiciones_cas(s, datos_panel(c, espacio_), g.escala_x, g.escala_y, g.unidad);
     }
     drawing::pie_pagina_pr(s, caption());
 }

@@ -67,30 +67,13 @@ std::string recorta(const std::string& t) {
 }
 
 // The loaded record's cusps, points and three numbers per body.
-void copia_carta(double* pos, double* cusp, double (*lat_vel)[4]) {
-    const auto& c = drawing::carta();
-    const auto& asp = drawing::aspectos();
+void copia_carta(const drawing::EstadoCarta& c, double* pos, double* cusp, double (*lat_vel)[4]) {
     for (int k = 1; k <= 12; ++k) cusp[k] = c.cuspide_radix(k);
     for (int i = 1; i <= n_cuerpos(); ++i) {
         pos[i] = c.cuerpo_radix(i);
-        for (int col = 1; col <= 3; ++col) lat_vel[i][col] = asp.carta_lat_vel[i][col];
+        for (int col = 1; col <= 3; ++col) lat_vel[i][col] = c.carta_lat_vel[i][col];
     }
 }
-
-// The outer chart's kind while the superposed wheels are drawn, for the
-// drawing only: the contact finder reads it (a composite has no parallels).
-class TipoDurante {
-public:
-    explicit TipoDurante(const char* tipo) : antes_(drawing::carta_en_pantalla()) {
-        drawing::publica_tipo_carta(std::string(tipo));
-    }
-    ~TipoDurante() { drawing::publica_tipo_carta(antes_); }
-    TipoDurante(const TipoDurante&) = delete;
-    TipoDurante& operator=(const TipoDurante&) = delete;
-
-private:
-    drawing::CartaEnPantalla antes_;
-};
 
 void pon_lat_vel(double (*destino)[4], const double (*origen)[4]) {
     std::copy(&origen[0][0], &origen[0][0] + 61 * 4, &destino[0][0]);
@@ -193,9 +176,7 @@ void VentanaComparacion::abre() {
     abre_ventana(*this);
 }
 
-void VentanaComparacion::recibe_cartas() {
-    const auto& c = drawing::carta();
-    const auto& asp = drawing::aspectos();
+void VentanaComparacion::recibe_cartas(const drawing::EstadoCarta& c) {
     const int n = n_cuerpos();
     std::copy(c.pos_planetas, c.pos_planetas + 61, pos_);
     std::copy(c.planetas_2, c.planetas_2 + 61, pos_2_);
@@ -215,8 +196,8 @@ void VentanaComparacion::recibe_cartas() {
             }
         }
     } else {
-        pon_lat_vel(lat_vel_1_, asp.carta_lat_vel_1);
-        pon_lat_vel(lat_vel_2_, asp.carta_lat_vel_2);
+        pon_lat_vel(lat_vel_1_, c.carta_lat_vel_1);
+        pon_lat_vel(lat_vel_2_, c.carta_lat_vel_2);
     }
     recibida_ = true;
     abre();
@@ -265,6 +246,7 @@ void VentanaComparacion::Form_Activate() {
         return avisa(aviso_);
     }
     muestra_presentacion();
+    publica_carta();
     propio_.guarda();
     set_pointer(Pointer::Default);
 }
@@ -337,21 +319,21 @@ void VentanaComparacion::pone_rotulos() {
 bool VentanaComparacion::carga_dos_registros() {
     const auto& app = app::app();
     const int r1 = int(text::val(app.cliente_1)), r2 = int(text::val(app.cliente_2));
-    auto& c = drawing::carta();
+    auto& c = carta_;
     std::string nombre_1;
     try {
         for (int paso = 1; paso <= 2; ++paso) {
-            if (drawing::carga_datos_carta("datos-do.tmp", paso == 1 ? r1 : r2) != drawing::ResultadoCarga::cargada) {
+            if (drawing::carga_datos_carta(c, "datos-do.tmp", paso == 1 ? r1 : r2) != drawing::ResultadoCarga::cargada) {
                 aviso_ = aviso_un_cliente;
                 return false;
             }
             if (paso == 1) {
                 cabecera_1_ = c.encabezado_carta;
                 nombre_1 = c.nombre_carta;
-                copia_carta(pos_, cusp_, lat_vel_1_);
+                copia_carta(c, pos_, cusp_, lat_vel_1_);
             } else {
                 cabecera_2_ = c.encabezado_carta;
-                copia_carta(pos_2_, cusp_2_, lat_vel_2_);
+                copia_carta(c, pos_2_, cusp_2_, lat_vel_2_);
                 set_caption("Natal Charts Comparison for " + recorta(nombre_1) + " and " +
                             text::to_upper(recorta(c.nombre_carta)));
             }
@@ -372,11 +354,11 @@ bool VentanaComparacion::carga_draconica() {
     Label2_->setText(QStringLiteral("DRACONIC"));
     set_caption("Radix - Draconic Comparison for " + engine::sujeto().nombre_cli);
     aviso_ = aviso_sin_carta;
-    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
-    const auto& c = drawing::carta();
+    if (!drawing::carga_carta_si_hay(carta_, "datos.tmp", 1)) return false;
+    const auto& c = carta_;
     cabecera_1_ = rotulo_1_ = c.encabezado_carta;
     Label10_->setText(lineas(cabecera_1_));
-    copia_carta(pos_, cusp_, lat_vel_1_);
+    copia_carta(c, pos_, cusp_, lat_vel_1_);
     const Draconica d = calcula_draconica(pos_, cusp_, n_cuerpos(), c.cuerpo_radix(11));
     std::copy(std::begin(d.cuspides), std::end(d.cuspides), cusp_2_);
     std::copy(std::begin(d.planetas), std::end(d.planetas), pos_2_);
@@ -384,33 +366,43 @@ bool VentanaComparacion::carga_draconica() {
     return true;
 }
 
-// The window's charts into the wheel arrays the comparison wheel reads.
+// The window's charts into the wheel arrays the comparison wheel reads, its
+// kind the outer ring's.
 void VentanaComparacion::pone_cartas() {
-    auto& c = drawing::carta();
-    auto& asp = drawing::aspectos();
+    auto& c = carta_;
+    c.tipo = {drawing::tipo_de_texto(fila_.tipo_2), fila_.tipo_2};
     std::copy(std::begin(pos_), std::end(pos_), c.pos_planetas);
     std::copy(std::begin(pos_2_), std::end(pos_2_), c.planetas_2);
     std::copy(std::begin(cusp_), std::end(cusp_), c.cuspides);
     std::copy(std::begin(cusp_2_), std::end(cusp_2_), c.cuspides_2);
-    pon_lat_vel(asp.carta_lat_vel_1, lat_vel_1_);
-    pon_lat_vel(asp.carta_lat_vel_2, lat_vel_2_);
+    pon_lat_vel(c.carta_lat_vel_1, lat_vel_1_);
+    pon_lat_vel(c.carta_lat_vel_2, lat_vel_2_);
     ventanas_carta().rotulo_carta_1 = rotulo_1_;
     ventanas_carta().rotulo_carta_2 = rotulo_2_;
+}
+
+void VentanaComparacion::publica_carta() {
+    auto& en_pantalla = drawing::carta();
+    const drawing::CartaEnPantalla tipo = en_pantalla.tipo;
+    const bool anios = en_pantalla.muestra_anios, varias = en_pantalla.presentacion_multiple;
+    en_pantalla = carta_;
+    en_pantalla.tipo = tipo;
+    en_pantalla.muestra_anios = anios;
+    en_pantalla.presentacion_multiple = varias;
 }
 
 void VentanaComparacion::dibuja() {
     pone_cartas();
     registra();
-    TipoDurante tipo(fila_.tipo_2);
-    drawing::grafica_comparada(dibujo_, marco_, orbe_);
+    drawing::grafica_comparada(dibujo_, carta_, marco_, orbe_);
 }
 
 // Two whole wheels, the inner chart at 0.251 of the width and the outer at
 // 0.749, each with its own aspects, motions and chart kind.
 void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d) {
-    auto& c = drawing::carta();
-    auto& asp = drawing::aspectos();
-    c.presentacion_multiple = true;
+    auto& c = carta_;
+    // The flag stays on for the windows after it, as it always has.
+    drawing::carta().presentacion_multiple = c.presentacion_multiple = true;
     const bool papel = drawing::en_papel(d);
     const drawing::ParametrosRueda& fila = charts::rueda_lateral(papel, fila_.signos_fuera);
     const double prop[2] = {0.251, 0.749};
@@ -419,12 +411,12 @@ void VentanaComparacion::dibuja_lateral(platform::Surface& s, drawing::Destino d
         const double* cusp = i == 0 ? cusp_ : cusp_2_;
         std::copy(pos, pos + 61, c.pos_planetas);
         std::copy(cusp, cusp + 13, c.cuspides);
-        pon_lat_vel(asp.carta_lat_vel, i == 0 ? lat_vel_1_ : lat_vel_2_);
+        pon_lat_vel(c.carta_lat_vel, i == 0 ? lat_vel_1_ : lat_vel_2_);
         laterales_[i] = coloca_rueda(fila, prop[i], s.scale_width(), s.scale_height(), c.cuspides[1]);
-        drawing::DatosRueda datos = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
+        drawing::DatosRueda datos = drawing::datos_carta(c, drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
         datos.zonas = true;
         datos.varias_ruedas = true;
-        datos.tipo_carta.emplace(i == 0 ? drawing::TipoCarta::Radix : drawing::tipo_de_texto(fila_.tipo_2));
+        datos.tipo_carta = i == 0 ? drawing::TipoCarta::Radix : drawing::tipo_de_texto(fila_.tipo_2);
         drawing::dibuja_rueda(s, d, laterales_[i], fila, datos);
     }
 }
@@ -472,6 +464,7 @@ void VentanaComparacion::presentacion_lateral_Click() {
         lateral_ = true;
     }
     muestra_presentacion();
+    publica_carta();
     propio_.guarda();
 }
 
@@ -485,6 +478,7 @@ void VentanaComparacion::op_Click(int i) {
     if (fila_.fuente == FuenteCartas::registros && !(cargada_ = carga_cartas())) return avisa(aviso_);
     // The presentation the menu names, so the screen and the page agree.
     muestra_presentacion();
+    publica_carta();
     propio_.guarda();
 }
 
@@ -506,6 +500,7 @@ void VentanaComparacion::orb_Click(int i) {
     }
     marco_superpuesta();
     if (cargada_) dibuja();
+    publica_carta();
     propio_.guarda();
 }
 
@@ -524,6 +519,7 @@ void VentanaComparacion::invertir_Click() {
     std::swap(lat_vel_1_, lat_vel_2_);
     marco_superpuesta();
     dibuja();
+    publica_carta();
     propio_.guarda();
 }
 
@@ -541,8 +537,7 @@ void VentanaComparacion::pagina(platform::Surface& s, drawing::Destino d) {
         pr_titulo_lateral(s, *fila_.titulo_lateral, cabecera_1_, cabecera_2_, g.escala_x, g.escala_y);
     } else {
         pone_cartas();
-        TipoDurante tipo(fila_.tipo_2);
-        const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(s, d, orbe_);
+        const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(s, d, carta_, orbe_);
         pr_titulo_superpuesta(s, *fila_.titulo, rotulo_1_, rotulo_2_, orbe_, g.escala_x, g.escala_y, g.unidad);
     }
     drawing::pie_pagina_pr(s, caption());
@@ -577,8 +572,10 @@ void abre_comparacion() { frm_comparar().abre(); }
 void instala_ventanas_comparacion() {
     app::ui::instala_ventana("frmComparar", abre_comparacion);
     app::ui::instala_ventana("frmComTD", [] { frm_com_td().abre(); });
-    app::ui::instala_ventana("frmComCN", [] { frm_com_cn().recibe_cartas(); });
-    app::ui::instala_ventana("frmComN_Ar", [] { frm_com_n_ar().recibe_cartas(); });
+    // A window that opens them by name (the harmonic window) hands its pair
+    // over in the chart on display.
+    app::ui::instala_ventana("frmComCN", [] { frm_com_cn().recibe_cartas(drawing::carta()); });
+    app::ui::instala_ventana("frmComN_Ar", [] { frm_com_n_ar().recibe_cartas(drawing::carta()); });
     instala_ventana_compuesta();
 }
 

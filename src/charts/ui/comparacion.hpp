@@ -15,7 +15,11 @@
 // The windows fed by an opener take their charts when it hands them over,
 // never again from the shared wheel arrays a lateral drawing overwrites.
 // Every ring carries its own chart's motions (a harmonic ring n times the
-// natal ones, a composite ring none).
+// natal ones, a composite ring none). The window draws from a chart of its
+// own whose kind is the outer ring's, and puts the record it loaded and the
+// wheel arrays it drew in force as the chart on display for the comparative
+// grid it opens, leaving the kind on display as it was.
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "charts/comparacion.hpp"
 #include "drawing/rueda_geometria.hpp"
@@ -68,9 +72,10 @@ public:
 
     // The opener's call: the fixed orb back to 2, then the window shown.
     void abre();
-    // The opener's hand-over: both rings, their cusps, motions and captions
-    // from the shared wheel arrays, then the window shown.
-    void recibe_cartas();
+    // The opener's hand-over: both rings (pos_planetas, planetas_2), their
+    // cusps and motions (carta_lat_vel_1, _2) from `c`, the captions from
+    // the chart windows' shared labels, then the window shown.
+    void recibe_cartas(const drawing::EstadoCarta& c);
 
     void Form_Activate() override;
     // Behind another window: the presentation on display for the new size.
@@ -113,6 +118,8 @@ private:
     bool carga_draconica();
     void pone_rotulos();
     void pone_cartas();
+    // The chart drawn last in force as the chart on display (see above).
+    void publica_carta();
     void dibuja();
     void dibuja_lateral(platform::Surface& s, drawing::Destino d);
     void muestra_presentacion();
@@ -140,7 +147,8 @@ private:
     std::unique_ptr<drawing::Dibujo> dibujo_propio_;
     drawing::Dibujo& dibujo_;  // this window, its caption and its orb label
     drawing::GeometriaCarta laterales_[2];
-    app::ui::EstadoPropio propio_;
+    drawing::EstadoCarta carta_;  // the one the wheels draw
+    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
     std::string rotulo_1_, rotulo_2_, cabecera_1_, cabecera_2_;
     double pos_[61] = {}, cusp_[13] = {};
     double pos_2_[61] = {}, cusp_2_[13] = {};

@@ -74,7 +74,7 @@ void posicion(platform::Surface& s, double lon, const std::string& marca, double
 
 } // namespace
 
-FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart") {
+FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart", CartaVentana::propia) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
@@ -176,16 +176,16 @@ void FrmCompuesta::dibuja_para_tamano() {
 bool FrmCompuesta::carga() {
     const auto& e = app::app();
     const int r1 = int(text::val(e.cliente_1)), r2 = int(text::val(e.cliente_2));
-    const auto& c = drawing::carta();
+    drawing::EstadoCarta& c = carta_dibujada();
     try {
-        if (drawing::carga_datos_carta(kArchivoDos, r1) != drawing::ResultadoCarga::cargada) {
+        if (drawing::carga_datos_carta(c, kArchivoDos, r1) != drawing::ResultadoCarga::cargada) {
             aviso_ = aviso_un_cliente;
             return false;
         }
         rotulo_1_ = c.encabezado_carta;
         std::string titulo = "Composite Chart for " + nombre_25(c.nombre_carta) + " and ";
         guarda_carta_1();
-        if (drawing::carga_datos_carta(kArchivoDos, r2) != drawing::ResultadoCarga::cargada) {
+        if (drawing::carga_datos_carta(c, kArchivoDos, r2) != drawing::ResultadoCarga::cargada) {
             aviso_ = aviso_un_cliente;
             return false;
         }
@@ -208,7 +208,7 @@ bool FrmCompuesta::carga() {
 
 void FrmCompuesta::guarda_carta_1() {
     coloca_compuesta();
-    carta_1_ = guarda_carta();
+    carta_1_ = guarda_carta(carta_dibujada());
 }
 
 void FrmCompuesta::coloca_compuesta() {
@@ -236,21 +236,23 @@ void FrmCompuesta::coloca_compuesta() {
 }
 
 void FrmCompuesta::guarda_carta_2() {
-    carta_2_ = guarda_carta();
+    carta_2_ = guarda_carta(carta_dibujada());
+    // The composite has no motions: no mark in its tables, nor in the grid
+    // and balance that read the marks in force.
     auto& a = settings::ajustes_orbes();
-    for (int b = 1; b <= n_cuerpos_compuesta(); ++b) a.codigos_cuerpos[b][2] = " ";
+    for (int b = 1; b <= n_cuerpos_compuesta(); ++b) a.codigos_cuerpos[b][2] = carta_dibujada().marcas_movimiento[b] = " ";
 }
 
 void FrmCompuesta::calcula_compuesta() {
     compuesta_ = charts::calcula_compuesta(carta_1_, carta_2_, n_cuerpos_compuesta());
-    auto& asp = drawing::aspectos();
+    auto& asp = carta_dibujada();
     std::copy(&carta_1_.lat_vel[0][0], &carta_1_.lat_vel[0][0] + 61 * 4, &asp.carta_lat_vel_1[0][0]);
     std::copy(&carta_2_.lat_vel[0][0], &carta_2_.lat_vel[0][0] + 61 * 4, &asp.carta_lat_vel_2[0][0]);
     pone_compuesta(compu_->checked(1));
 }
 
 void FrmCompuesta::pone_compuesta(bool interior) {
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     const double* p = interior ? compuesta_.planetas_interior : compuesta_.planetas_exterior;
     const double* k = interior ? compuesta_.cuspides_interior : compuesta_.cuspides_exterior;
     for (int b = 1; b <= n_cuerpos_compuesta(); ++b) c.pos_planetas[b] = en_pantalla(p[b]);
@@ -258,19 +260,15 @@ void FrmCompuesta::pone_compuesta(bool interior) {
 }
 
 // The composite's wheel: its aspects find no latitudes or motions of its
-// own, and its cusps are headed by the equal houses they are. The house
-// system the engine computes with is put back to the record's afterwards, so
-// the next chart calculated is not quietly one of equal houses.
+// own, and its cusps are headed by the equal houses they are; the engine
+// goes on computing in the records' house system.
 void FrmCompuesta::dibuja() {
-    auto& asp = drawing::aspectos();
-    for (auto& fila : asp.carta_lat_vel)
+    auto& c = carta_dibujada();
+    for (auto& fila : c.carta_lat_vel)
         for (double& v : fila) v = 0;
-    auto& m = engine::motor();
-    pon_tipo_mostrado();
-    m.sistema_casas = sistema_compuesta;
+    c.sistema_casas = sistema_compuesta;
     registra();
     redibuja();
-    m.sistema_casas = carta_2_.sistema;
 }
 
 void FrmCompuesta::op_Click(int i) {
@@ -384,7 +382,8 @@ void FrmCompuesta::comp_Click(int i) {
     }
     const bool carta_1 = i <= 2, interior = i == 1 || i == 3;
     const CartaGuardada& natal = carta_1 ? carta_1_ : carta_2_;
-    auto& c = drawing::carta();
+    // The pair handed over: the natal chart inside, the composite outside.
+    drawing::EstadoCarta c;
     const double* p = interior ? compuesta_.planetas_interior : compuesta_.planetas_exterior;
     const double* k = interior ? compuesta_.cuspides_interior : compuesta_.cuspides_exterior;
     for (int b = 1; b <= n_cuerpos_compuesta(); ++b) {
@@ -396,14 +395,11 @@ void FrmCompuesta::comp_Click(int i) {
         c.cuspides_2[h] = en_pantalla(k[h]);
     }
     // The natal ring carries its own chart's motions; the composite ring none.
-    auto& asp = drawing::aspectos();
-    std::copy(&natal.lat_vel[0][0], &natal.lat_vel[0][0] + 61 * 4, &asp.carta_lat_vel_1[0][0]);
-    for (auto& fila : asp.carta_lat_vel_2)
-        for (double& v : fila) v = 0;
+    std::copy(&natal.lat_vel[0][0], &natal.lat_vel[0][0] + 61 * 4, &c.carta_lat_vel_1[0][0]);
     auto& v = ventanas_carta();
     v.rotulo_carta_1 = carta_1 ? rotulo_1_ : rotulo_2_;
     v.rotulo_carta_2 = interior ? "INNER COMPOSITE" : "OUTER COMPOSITE";
-    app::ui::muestra_ventana("frmComCN");
+    if (app::ui::ventana_instalada("frmComCN")) frm_com_cn().recibe_cartas(c);
 }
 
 void FrmCompuesta::salir_Click() { quit(); }
@@ -415,7 +411,7 @@ bool FrmCompuesta::Form_Unload() {
 
 void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u) {
     const auto& a = settings::ajustes_orbes();
-    const auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     const double x0 = 10 * u;
     negro(s, 0);
     drawing::titulo_pagina(s,
@@ -428,9 +424,9 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
                             .encabezado_2 = &rotulo_2_,
                             .x_cabeza_2 = 10,
                             .y_cabeza_2 = 85},
-                           u, "", "");
+                           u, "", "", c.encabezado_carta);
     s.move_to(x0, 160 * u);
-    s.print_continue(drawing::carta_en_pantalla().texto + engine::motor().texto_zodiaco);
+    s.print_continue(c.tipo.texto + c.texto_zodiaco);
     int n = 0;
     for (int b = 1; b <= n_cuerpos_compuesta(); ++b) {
         if (a.tabla_cuerpos[b][0] != 1) continue;
@@ -439,9 +435,9 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
         s.move_to(x0, y);
         // The orb file's code whatever "Text with Symbols" says.
         s.print_continue(a.codigos_cuerpos[b][1] + " ");
-        posicion(s, c.pos_planetas[b], a.codigos_cuerpos[b][2] == "r" ? "R" : " ", 8, 9);
-        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides, drawing::regla_en_pantalla());
-        drawing::carta().casa_planetas[b] = casa;
+        posicion(s, c.pos_planetas[b], c.marcas_movimiento[b] == "r" ? "R" : " ", 8, 9);
+        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides, drawing::regla_casas(c.tipo));
+        c.casa_planetas[b] = casa;
         s.move_to(x0 + 65 * u, y);
         s.print_continue(drawing::dos_caracteres(casa));
     }
@@ -457,7 +453,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
 }
 
 void FrmCompuesta::pagina(platform::Surface& s, drawing::Destino d) {
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, carta_dibujada(), caption());
     pr_datos_compuesta(s, g.escala_y, g.unidad);
     drawing::pie_pagina_pr(s, caption());
 }

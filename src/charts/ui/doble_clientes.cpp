@@ -22,7 +22,7 @@ constexpr const char* kArchivoDosClientes = "datos-do.tmp";
 
 } // namespace
 
-FrmDobleClientes::FrmDobleClientes(const DobleClientes& d) : VentanaMultiple(d.caption), d_(d) {
+FrmDobleClientes::FrmDobleClientes(const DobleClientes& d, CartaVentana carta) : VentanaMultiple(d.caption, carta), d_(d) {
     Label1_ = etiqueta(true, true);
     Label2_ = etiqueta(true, true);
     if (QAction* a = op().at(2)) a->setText(platform::ui::caption_text(d_.op2));
@@ -35,8 +35,8 @@ std::string FrmDobleClientes::aviso() const {
 }
 
 bool FrmDobleClientes::carga_cliente(int i) {
-    if (!drawing::carga_carta_si_hay(kArchivoDosClientes, registros_[i])) return false;
-    const auto& c = drawing::carta();
+    const drawing::EstadoCarta& c = carta_dibujada();
+    if (!drawing::carga_carta_si_hay(carta_dibujada(), kArchivoDosClientes, registros_[i])) return false;
     rotulos_[i] = d_.disposicion->marca[i] + c.encabezado_carta;
     fechas_[i] = drawing::fecha_de_registro(c.fecha_carta);
     nombres_[i] = c.nombre_carta;
@@ -58,7 +58,7 @@ bool FrmDobleClientes::carga() {
 void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool papel, const double* prop) {
     const drawing::ParametrosRueda& fila = rueda_multiple(d_.fila, papel);
     // Left so for the next window, as the other multi-chart windows leave it.
-    drawing::carta().presentacion_multiple = true;
+    drawing::carta().presentacion_multiple = carta_dibujada().presentacion_multiple = true;
     for (int i = 0; i < 2; ++i) {
         if (!carga_cliente(i)) return;
         // The stamp with each wheel, at the same place.
@@ -66,7 +66,7 @@ void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool pap
         OpcionesMiembro o;
         o.anios = anios();
         o.fecha = &fechas_[i];
-        marcos_[i] = dibuja_miembro(s, d, d_.tipo, fila, prop[i], o);
+        marcos_[i] = dibuja_miembro(s, d, carta_dibujada(), d_.tipo, fila, prop[i], o);
     }
     if (d_.tipo_cli == 0) return;
     tipo_carta_cli_ = d_.tipo_cli;
@@ -108,9 +108,9 @@ QPointer<FrmDobleClientes> na, no, ca;
 
 } // namespace
 
-FrmDobleClientes& frm_doble_na() { return platform::ui::load_window(na, doble_radix_clientes); }
-FrmDobleClientes& frm_doble_no() { return platform::ui::load_window(no, doble_nodal_clientes); }
-FrmDobleClientes& frm_doble_ca() { return platform::ui::load_window(ca, doble_casas_clientes); }
+FrmDobleClientes& frm_doble_na() { return platform::ui::load_window(na, doble_radix_clientes, CartaVentana::propia); }
+FrmDobleClientes& frm_doble_no() { return platform::ui::load_window(no, doble_nodal_clientes, CartaVentana::propia); }
+FrmDobleClientes& frm_doble_ca() { return platform::ui::load_window(ca, doble_casas_clientes, CartaVentana::propia); }
 
 void instala_dobles_clientes() {
     app::ui::instala_ventana("frmdoble_na", [] { abre_ventana(frm_doble_na()); });

@@ -17,7 +17,7 @@ namespace vt::charts::ui {
 
 class FrmDobleClientes : public VentanaMultiple {
 public:
-    explicit FrmDobleClientes(const DobleClientes& d);
+    explicit FrmDobleClientes(const DobleClientes& d, CartaVentana carta = CartaVentana::en_pantalla);
 
     const DobleClientes& diseno() const { return d_; }
     QLabel* Label1() const { return Label1_; }

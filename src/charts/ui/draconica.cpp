@@ -4,6 +4,7 @@
 #include "charts/draconica.hpp"
 #include "charts/estado.hpp"
 #include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
@@ -20,7 +21,7 @@ using platform::ui::Pointer;
 
 } // namespace
 
-FrmDraco::FrmDraco() : VentanaCarta("Draconic Chart") {
+FrmDraco::FrmDraco() : VentanaCarta("Draconic Chart", CartaVentana::propia) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     agrega_opciones(*op_, m.add_menu("&Options"));
@@ -74,7 +75,7 @@ void FrmDraco::dibuja_para_tamano() {
 }
 
 void FrmDraco::transforma() {
-    transforma_draconica();
+    transforma_draconica(carta_dibujada());
     marco_ = marco_draconica(SW(), SH());
     coloca(Label10(), 0.001 * SH(), 0.01 * SW(), 0.253 * SW(), 0.101 * SH());
     coloca(labelgood(), 0.001 * SH(), 0.3 * SW(), 0.2 * SW(), 0.023 * SH());
@@ -83,6 +84,7 @@ void FrmDraco::transforma() {
 void FrmDraco::op_Click(int indice) {
     op_->toggle(indice);
     opcion_comun(*op_, indice);
+    guarda_estado();
 }
 
 void FrmDraco::bal_Click(int indice) {
@@ -100,9 +102,10 @@ bool FrmDraco::Form_Unload() {
 }
 
 void FrmDraco::pagina(platform::Surface& s, drawing::Destino d) {
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
-    if (op_->checked(3)) drawing::pr_tablas(s, g);
-    pr_titulo_draconica(s, g);
+    drawing::EstadoCarta& c = carta_dibujada();
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, c, caption());
+    if (op_->checked(3)) drawing::pr_tablas(s, g, c);
+    pr_titulo_draconica(s, g, c);
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -23,7 +23,7 @@ using platform::ui::Pointer;
 
 } // namespace
 
-Familia::Familia() : VentanaCarta("Family's Model") {
+Familia::Familia() : VentanaCarta("Family's Model", CartaVentana::propia) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
@@ -74,7 +74,7 @@ void Familia::dibuja_para_tamano() {
 }
 
 void Familia::parametros_familia() {
-    charts::parametros_familia();
+    charts::parametros_familia(carta_dibujada());
     marco_ = marco_familia(SW(), SH());
     const double sw = SW(), sh = SH(), w = W(), h = H();
     coloca(Label10(), 0.001 * sh, 0.01 * sw, 0.253 * sw, 0.101 * sh);
@@ -89,17 +89,18 @@ void Familia::parametros_familia() {
 
 // Always in the window's own frame: a page printed since then left its
 // centre, radius and scales in the drawing context.
-void Familia::redibuja() { marco_ = grafica_familia(dibujo_, marco_); }
+void Familia::redibuja() { marco_ = grafica_familia(dibujo_, carta_dibujada(), marco_); }
 
 void Familia::op_Click(int indice) {
     if (indice < 1 || indice > 3) return;
     op_->toggle(indice);
     opcion_comun(*op_, indice);
+    guarda_estado();
 }
 
 void Familia::aspe_Click() {
     if (!app::ui::ventana_instalada("frmAspecto")) return;
-    frm_aspecto().Label2()->setText(QString::fromStdString(drawing::carta_en_pantalla().texto));
+    frm_aspecto().Label2()->setText(QString::fromStdString(carta_dibujada().tipo.texto));
     muestra_sub_ventana("frmAspecto");
 }
 
@@ -115,9 +116,10 @@ bool Familia::Form_Unload() {
 }
 
 void Familia::pagina(platform::Surface& s, drawing::Destino d) {
-    const drawing::GeometriaCarta g = pr_grafica_familia(s, d);
-    pr_texto_familia(s, g);
-    if (op_->checked(3)) drawing::pr_tablas(s, g);
+    drawing::EstadoCarta& c = carta_dibujada();
+    const drawing::GeometriaCarta g = pr_grafica_familia(s, d, c);
+    pr_texto_familia(s, g, c);
+    if (op_->checked(3)) drawing::pr_tablas(s, g, c);
     drawing::pie_pagina_pr(s, caption());
 }
 

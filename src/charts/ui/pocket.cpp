@@ -41,28 +41,30 @@ std::string texto_o(int numero, const std::string& diseno) {
 }
 
 // The window's three options in force while it draws, and the aspect and
-// year settings of the profile back as they were afterwards: the options
-// are the pocket chart's own, and no other window's wheel changes with them.
+// year settings of the profile and the chart back as they were afterwards:
+// the options are the pocket chart's own, and no other window's wheel
+// changes with them.
 class ConOpcionesPropias {
 public:
-    explicit ConOpcionesPropias(const MenuArray& op)
-        : transpersonales_(settings::ajustes_perfil().asp_transpersonales),
-          nodo_(settings::ajustes_perfil().asp_nodo_lunar), anios_(drawing::carta().muestra_anios) {
+    ConOpcionesPropias(const MenuArray& op, drawing::EstadoCarta& c)
+        : carta_(c), transpersonales_(settings::ajustes_perfil().asp_transpersonales),
+          nodo_(settings::ajustes_perfil().asp_nodo_lunar), anios_(c.muestra_anios) {
         auto& a = settings::ajustes_perfil();
         a.asp_transpersonales = op.checked(1);
         a.asp_nodo_lunar = op.checked(2);
-        drawing::carta().muestra_anios = op.checked(3);
+        c.muestra_anios = op.checked(3);
     }
     ~ConOpcionesPropias() {
         auto& a = settings::ajustes_perfil();
         a.asp_transpersonales = transpersonales_;
         a.asp_nodo_lunar = nodo_;
-        drawing::carta().muestra_anios = anios_;
+        carta_.muestra_anios = anios_;
     }
     ConOpcionesPropias(const ConOpcionesPropias&) = delete;
     ConOpcionesPropias& operator=(const ConOpcionesPropias&) = delete;
 
 private:
+    drawing::EstadoCarta& carta_;
     bool transpersonales_, nodo_, anios_;
 };
 
@@ -138,13 +140,24 @@ void Pocket::Form_Activate() {
     }
     registra();
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
+    // The menu's year and several-wheels settings, not the record's.
+    carta_.muestra_anios = drawing::carta().muestra_anios;
+    carta_.presentacion_multiple = drawing::carta().presentacion_multiple;
     // The calculation window writes the file first; without it the chart on display stays.
-    drawing::carga_carta_si_hay("datos.tmp", 1);
-    drawing::publica_tipo_carta("RADIX");
+    if (!drawing::carga_carta_si_hay(carta_, "datos.tmp", 1)) {
+        const bool anios = carta_.muestra_anios;
+        carta_ = drawing::carta_en_vigor();
+        carta_.muestra_anios = anios;
+    }
+    carta_.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Radix);
+    drawing::publica_tipo_carta(carta_.tipo);
     dibuja_ventana();
+    publica_carta();
     propio_.guarda();
     set_pointer(Pointer::Default);
 }
+
+void Pocket::publica_carta() { drawing::carta() = carta_; }
 
 void Pocket::frame_resized() {
     propio_.dibuja_detras(*this, [this] {
@@ -154,9 +167,9 @@ void Pocket::frame_resized() {
 }
 
 void Pocket::dibuja_ventana() {
-    const ConOpcionesPropias propias(*op_);
-    marco_ = grafica_rp(surface(), parametros_rp(surface()));
-    texto_pocket(surface());
+    const ConOpcionesPropias propias(*op_, carta_);
+    marco_ = grafica_rp(surface(), carta_, parametros_rp(surface(), carta_));
+    texto_pocket(surface(), carta_);
     drawing::pie_pagina(surface());
 }
 
@@ -166,14 +179,14 @@ void Pocket::op_Click(int indice) {
     // The focus stays here: given to the data-entry window, it would
     // bring that window over the chart the user is working on.
     dibuja_ventana();
+    publica_carta();
     propio_.guarda();
 }
 
 void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
-    const ConOpcionesPropias propias(*op_);
-    drawing::publica_tipo_carta("RADIX");
-    pr_grafica_rp(s, d, pr_parametros_rp(s));
-    pr_texto_huca(s);
+    const ConOpcionesPropias propias(*op_, carta_);
+    pr_grafica_rp(s, d, carta_, pr_parametros_rp(s, carta_));
+    pr_texto_huca(s, carta_);
     drawing::pie_pagina_pr(s, caption());
 }
 

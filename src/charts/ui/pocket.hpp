@@ -2,8 +2,11 @@
 // The pocket chart window: a small radix page (wheel, planet ring, optional
 // age-year ring, header and positions tables, footer) on screen, on the
 // printer and in the preview, with three display options of its own: they
-// change this page only, never the profile or another window's wheel.
+// change this page only, never the profile or another window's wheel. The
+// window draws the radix it loads at each activation into a chart of its
+// own, put in force as the chart on display (its own options left out).
 #include "app/ui/estado_compartido.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "platform/print_target.hpp"
@@ -48,6 +51,7 @@ private:
     void registra();
     void dibuja_ventana();
     void dibuja_pagina(platform::Surface& s, drawing::Destino d);
+    void publica_carta();
 
     std::unique_ptr<platform::ui::MenuArray> op_;
     drawing::GeometriaCarta marco_;
@@ -55,7 +59,8 @@ private:
     QMenu* imprimir_ = nullptr;
     QAction* menu_impresora_ = nullptr;
     QAction* menu_previa_ = nullptr;
-    app::ui::EstadoPropio propio_;
+    drawing::EstadoCarta carta_;
+    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
 };
 
 Pocket& pocket();

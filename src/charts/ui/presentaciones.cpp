@@ -17,7 +17,7 @@
 
 namespace vt::charts::ui {
 
-FrmPresentacion::FrmPresentacion(const Presentacion& p) : VentanaMultiple(p.caption), p_(p) {
+FrmPresentacion::FrmPresentacion(const Presentacion& p) : VentanaMultiple(p.caption, CartaVentana::propia), p_(p) {
     for (int i = 0; i < p_.n; ++i) {
         prop_[i] = p_.miembros[i].prop;
         rotulos_[i] = etiqueta(true, true);
@@ -34,7 +34,7 @@ std::string FrmPresentacion::titulo() const { return p_.para + engine::sujeto().
 std::string FrmPresentacion::aviso() const { return "There is no chart to show: calculate the client's chart first"; }
 
 bool FrmPresentacion::carga() {
-    return drawing::carga_carta_si_hay("datos.tmp", 1);
+    return drawing::carga_carta_si_hay(carta_dibujada(), "datos.tmp", 1);
 }
 
 void FrmPresentacion::grafica() {
@@ -46,7 +46,8 @@ void FrmPresentacion::grafica() {
     o.anios = anios();
     for (int i = 0; i < p_.n; ++i) {
         const MiembroPresentacion& m = p_.miembros[i];
-        marcos_[i] = dibuja_miembro(s, drawing::Destino::ventana, m.tipo, rueda_multiple(m.fila, false), prop_[i], o);
+        marcos_[i] = dibuja_miembro(s, drawing::Destino::ventana, carta_dibujada(), m.tipo, rueda_multiple(m.fila, false),
+                                    prop_[i], o);
     }
     // Labels follow the wheels: each over (or under) its own.
     const double ancho = p_.triple ? 0.1 : 0.2;
@@ -76,7 +77,7 @@ void FrmPresentacion::grafica() {
         coloca_en_area(Label10(), 0.01, 0.001, 0.253, 0.101);
         coloca_en_area(labelgood(), 0.3, 0.001, 0.15, 0.03);
     }
-    cabecera(drawing::carta().encabezado_carta);
+    cabecera(carta_dibujada().encabezado_carta);
 }
 
 void FrmPresentacion::pagina(platform::Surface& s, drawing::Destino d) {
@@ -85,9 +86,9 @@ void FrmPresentacion::pagina(platform::Surface& s, drawing::Destino d) {
     o.anios = anios();
     for (int i = 0; i < p_.n; ++i) {
         const MiembroPresentacion& m = p_.miembros[i];
-        dibuja_miembro(s, d, m.tipo, rueda_multiple(m.fila, true), prop_[i], o);
+        dibuja_miembro(s, d, carta_dibujada(), m.tipo, rueda_multiple(m.fila, true), prop_[i], o);
     }
-    texto_presentacion(s, p_, 25);
+    texto_presentacion(s, p_, 25, carta_dibujada());
     if (p_.triple) {
         // The header carries the page's only method stamp.
         auto& a = drawing::aspectos();

@@ -28,8 +28,9 @@ using platform::ui::Pointer;
 
 } // namespace
 
-FrmHuber::FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir)
-    : VentanaCarta(local ? "Local Chart" : "Radix Chart"), local_(local) {
+FrmHuber::FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir,
+                   CartaVentana carta)
+    : VentanaCarta(local ? "Local Chart" : "Radix Chart", carta), local_(local) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
@@ -82,7 +83,7 @@ void FrmHuber::opciones_activacion() {
     auto& a = settings::ajustes_perfil();
     sigue_opcion_datos(*op_);
     const bool anios = a.opciones_dibujo[8] == 1;
-    drawing::carta().muestra_anios = anios;
+    carta_dibujada().muestra_anios = anios;
     op_->set_checked(4, anios);
 }
 
@@ -96,7 +97,7 @@ std::string FrmHuber::titulo_activo() const {
 }
 
 bool FrmHuber::carga_activacion() {
-    drawing::carta().muestra_anios = op_->checked(4);
+    carta_dibujada().muestra_anios = op_->checked(4);
     carga_carta(*op_);
     return true;
 }
@@ -115,14 +116,14 @@ void FrmHuber::dibuja_para_tamano() {
     paneles_por_modo();
     cabecera();
     redibuja();
-    if (huber_) drawing::tabla_zonas_casas(dibujo_);
+    if (huber_) drawing::tabla_zonas_casas(dibujo_, carta_dibujada());
     else Picture1()->hide();
     if (!local_) lineas_horarias();
     evento_horario();
 }
 
 void FrmHuber::parametros_rueda() {
-    copia_rueda();
+    copia_rueda(carta_dibujada());
     marco_ = marco_radix(SW(), SH());
     coloca(Label10(), 0.001 * SH(), 0.01 * SW(), 0.253 * SW(), 0.101 * SH());
     coloca(labelgood(), 0.03 * SH(), 0.3 * SW(), 0.15 * SW(), 0.023 * SH());
@@ -173,7 +174,7 @@ void FrmHuber::lineas_horarias() {
 void FrmHuber::evento_horario() {
     // The horary chart's record is named "H(", so a chart of the horary
     // technique under event analysis counts as well as a "HORARY" header.
-    const std::string cabeza = text::to_upper(drawing::carta().encabezado_carta.substr(0, 6));
+    const std::string cabeza = text::to_upper(carta_dibujada().encabezado_carta.substr(0, 6));
     const bool horaria = settings::ajustes_perfil().analisis_eventos && tecnica_horaria();
     if (cabeza != "HORARY" && !horaria) return;
     auto& s = surface();
@@ -187,14 +188,15 @@ void FrmHuber::op_Click(int indice) {
     if (indice == 4) {
         const bool si = op_->checked(4);
         settings::ajustes_perfil().opciones_dibujo[8] = si ? 1 : 0;
-        drawing::carta().muestra_anios = si;
+        carta_dibujada().muestra_anios = si;
         redibuja();
-        if (huber_) drawing::tabla_zonas_casas(dibujo_);
+        if (huber_) drawing::tabla_zonas_casas(dibujo_, carta_dibujada());
         else Picture1()->hide();
     } else {
         opcion_comun(*op_, indice);
     }
     evento_horario();
+    guarda_estado();
 }
 
 void FrmHuber::balance_Click(int indice) {
@@ -219,25 +221,26 @@ bool FrmHuber::Form_Unload() {
 }
 
 void FrmHuber::pagina(platform::Surface& s, drawing::Destino d, int indice) {
+    drawing::EstadoCarta& c = carta_dibujada();
     if (indice == 1) {
-        pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d, caption()));
+        pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d, c, caption()), c);
     } else {
-        const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
-        pr_titulo_carta(s, g);
-        if (op_->checked(3)) drawing::pr_tablas(s, g);
+        const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, c, caption());
+        pr_titulo_carta(s, g, c);
+        if (op_->checked(3)) drawing::pr_tablas(s, g, c);
     }
     drawing::pie_pagina_pr(s, caption());
 }
 
 FrmHuber& frm_huber() {
     static QPointer<FrmHuber> w;
-    if (!w) platform::ui::load_window(w, false).sigue_radix();
+    if (!w) platform::ui::load_window(w, false, nullptr, CartaVentana::propia).sigue_radix();
     return *w;
 }
 
 FrmHuber& frm_local() {
     static QPointer<FrmHuber> w;
-    return platform::ui::load_window(w, true);
+    return platform::ui::load_window(w, true, nullptr, CartaVentana::propia);
 }
 
 } // namespace vt::charts::ui

@@ -143,15 +143,16 @@ void frmAspecto::Form_Activate() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     coloca_marco(0.01, 0.1, 0.9, 0.65);
-    set_caption("Aspect Grid for " + drawing::carta_en_pantalla().texto + " Chart of " + engine::sujeto().nombre_cli);
+    toma_carta();
+    set_caption("Aspect Grid for " + carta_.tipo.texto + " Chart of " + engine::sujeto().nombre_cli);
     auto& asp = drawing::aspectos();
     activos_ = activos_hasta(asp.num_puntos);
     prepara_lienzo(activos_);
     surface().clear();
     Pic_in2_->surface().clear();
     registra();
-    Label10_->setText(q(drawing::carta().encabezado_carta));
-    Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
+    Label10_->setText(q(carta_.encabezado_carta));
+    Label2_->setText(q(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
     laborbe_->setText(q("Orbs = " + text::to_upper(a.archivo_orbes)));
     asp.num_puntos = asp.modo_huber ? 11 : a.n_cuerpos;
     coloca_rotulos();
@@ -189,7 +190,7 @@ void frmAspecto::dibuja_rejilla() {
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
     recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), canvas()->width(), canvas()->height(), p, lista_,
-                           vista_rejilla());
+                           vista_rejilla(carta_));
     drawing::pie_pagina(surface());
 }
 
@@ -209,8 +210,8 @@ void VentanaRejilla::frame_resized() {
 void frmAspecto::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_orbes();
     const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
-    pr_cuadro_asp(s, d, p, drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista), vista_rejilla(),
-                  drawing::carta().encabezado_carta);
+    pr_cuadro_asp(s, d, p, drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista), vista_rejilla(carta_),
+                  carta_.encabezado_carta);
     drawing::pie_pagina_pr_informe(s, caption());
 }
 
@@ -243,6 +244,7 @@ void frmAspecto2::Form_Activate() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     coloca_marco_comparado();
+    toma_carta();
     activos_ = activos_hasta(drawing::aspectos().num_puntos);
     prepara_lienzo(activos_);
     Pic_in2_->surface().clear();
@@ -251,8 +253,8 @@ void frmAspecto2::Form_Activate() {
     const auto& e = ventanas_carta();
     Label10_->setText(q(e.rotulo_carta_1));
     Label1_->setText(q(e.rotulo_carta_2));
-    Label3_->setText(q(engine::nombre_sistema_casas(engine::motor().sistema_casas)));
-    Label2_->setText(q(drawing::carta_en_pantalla().texto + " / " + engine::motor().texto_zodiaco));
+    Label3_->setText(q(engine::nombre_sistema_casas(carta_.sistema_casas)));
+    Label2_->setText(q(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
     coloca_rotulos();
     contactos_ = drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado,
                                         drawing::FormaContactos::comparados);
@@ -276,7 +278,7 @@ void frmAspecto2::coloca_rotulos() {
 void frmAspecto2::dibuja_rejilla() {
     const auto& orbes = settings::ajustes_orbes();
     const PuntosRejilla p = puntos_rejilla(orbes.n_cuerpos, orbes.tabla_cuerpos);
-    cuadro_comp(Pic_in2_->surface(), canvas()->width(), canvas()->height(), p, contactos_, vista_rejilla());
+    cuadro_comp(Pic_in2_->surface(), canvas()->width(), canvas()->height(), p, contactos_, vista_rejilla(carta_));
     drawing::pie_pagina(surface());
 }
 
@@ -297,7 +299,7 @@ void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
     // The second block only while the second chart's caption is shown: the
     // radix-draconic comparison never sets it.
     pr_cuadro_comp(s, d, p, drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
-                   vista_rejilla(), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
+                   vista_rejilla(carta_), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
     drawing::pie_pagina_pr(s, caption());
 }
 

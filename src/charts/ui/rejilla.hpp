@@ -4,9 +4,12 @@
 // (salida.d), and frmAspecto2, the cross-aspects of a comparison
 // (salida1.d). Both show their grid on a canvas larger than its frame,
 // moved by two scroll bars while more than 13 points are active, and print
-// or preview it as one landscape page.
+// or preview it as one landscape page. A grid opens on the chart on display
+// (the chart window in front put it in force) and keeps that chart as it
+// read it at its activation, as it keeps the list.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/aspectos_archivos.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "charts/rejilla.hpp"
 #include "platform/print_target.hpp"
@@ -51,13 +54,17 @@ protected:
     void coloca(QWidget* w, double left, double top, double width, double height);
 
     virtual void dibuja_para_tamano() = 0;
+    // The chart on display as the activation finds it, under the zodiac,
+    // house system and motion marks in force.
+    void toma_carta() { carta_ = drawing::carta_en_vigor(); }
 
+    drawing::EstadoCarta carta_;
     QFrame* Pic_ex1_;
     platform::ui::SurfaceWidget* Pic_in2_;
     QScrollBar* HScroll1_;
     QScrollBar* VScroll1_;
     int activos_ = 0;  // the points the grid shows
-    app::ui::EstadoPropio propio_;
+    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
 };
 
 class frmAspecto : public VentanaRejilla {

@@ -51,8 +51,10 @@ SurfaceWidget* caja(QWidget* padre) {
 
 } // namespace
 
-VentanaCarta::VentanaCarta(const std::string& caption_diseno)
-    : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_) {
+VentanaCarta::VentanaCarta(const std::string& caption_diseno, CartaVentana carta)
+    : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_), fuente_carta_(carta),
+      propio_(carta == CartaVentana::propia ? app::ui::EstadoPropio::Carta::propia
+                                            : app::ui::EstadoPropio::Carta::en_pantalla) {
     set_fixed_frame(true);
     set_caption(caption_diseno);
     blanco_carta(this);
@@ -168,6 +170,23 @@ void VentanaCarta::apila_datos() {
     ajusta_contenido();
 }
 
+drawing::EstadoCarta& VentanaCarta::carta_dibujada() { return carta_propia() ? carta_ : drawing::carta_en_vigor(); }
+
+void VentanaCarta::pon_tipo_mostrado() {
+    const drawing::CartaEnPantalla t = tipo_mostrado();
+    carta_.tipo = t;
+    drawing::publica_tipo_carta(t);
+}
+
+void VentanaCarta::publica_carta() {
+    if (carta_propia()) drawing::carta() = carta_;
+}
+
+void VentanaCarta::guarda_estado() {
+    publica_carta();
+    propio_.guarda();
+}
+
 void VentanaCarta::Form_Activate() {
     antes_de_colocar();
     coloca_ventana();
@@ -220,7 +239,7 @@ void VentanaCarta::frame_resized() {
     });
 }
 
-void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(dibujo_, marco_); }
+void VentanaCarta::redibuja() { marco_ = drawing::grafica_radix(dibujo_, carta_dibujada(), marco_); }
 
 void VentanaCarta::agrega_impresion(QMenu* imprimir) {
     using platform::ui::MenuArray;
@@ -285,8 +304,20 @@ void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
     a.asp_nodo_lunar = op.checked(2);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     if (sigue_radix_) app::copia_radix();
-    // Every opener writes the file first; without it the chart on display stays.
-    drawing::carga_carta_si_hay("datos.tmp", 1);
+    if (!carta_propia()) {
+        // Every opener writes the file first; without it the chart on display stays.
+        drawing::carga_carta_si_hay("datos.tmp", 1);
+        return;
+    }
+    // Several wheels sharing a surface is the menu's choice, not the record's.
+    carta_.presentacion_multiple = drawing::carta().presentacion_multiple;
+    if (!drawing::carga_carta_si_hay(carta_, "datos.tmp", 1)) {
+        const drawing::EstadoCarta propia = carta_;
+        carta_ = drawing::carta_en_vigor();
+        carta_.tipo = propia.tipo;
+        carta_.muestra_anios = propia.muestra_anios;
+    }
+    publica_carta();
 }
 
 bool VentanaCarta::opcion_comun(const platform::ui::MenuArray& op, int indice) {
@@ -315,7 +346,8 @@ void VentanaCarta::rotulo_orbes() {
 }
 
 void VentanaCarta::cabecera() {
-    std::string t = drawing::carta().encabezado_carta;
+    const drawing::EstadoCarta& c = carta_dibujada();
+    std::string t = c.encabezado_carta;
     for (char& ch : t)
         if (ch == '\r') ch = '\n';
     Label10_->setText(q_carta(t));
@@ -323,11 +355,11 @@ void VentanaCarta::cabecera() {
     Label10_->raise();
 
     // Under the cusp box, once, when the chart's cusps are the held limits.
-    const std::string& lugar = drawing::carta().lugar_texto;  // "N 47.22.00/E 008.33.00"
+    const std::string& lugar = c.lugar_texto;  // "N 47.22.00/E 008.33.00"
     const double lat = lugar.size() > 3 ? text::val(lugar.substr(2, 2)) + text::val(lugar.substr(5, 2)) / 60 : 0;
     const auto& m = engine::motor();
     const double eps = m.oblicuidad != 0 ? std::fabs(m.oblicuidad) * engine::rad_a_grad : 23.44;
-    const bool limites = engine::cuspides_son_limites(m.sistema_casas, lat, eps);
+    const bool limites = engine::cuspides_son_limites(c.sistema_casas, lat, eps);
     if (limites) {
         aviso_casas_->adjustSize();
         aviso_casas_->move(std::max(40, Frame1_->width() - aviso_casas_->width() - 4), 1);

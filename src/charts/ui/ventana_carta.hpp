@@ -4,8 +4,11 @@
 // name (the data frame with picPos, piccas and Picture1, the labels laborbe,
 // labelgood and Label10), their registration as the drawing target, and the
 // wheel frame each window keeps for its own redraws, so that a page printed
-// in between never moves the next screen drawing.
+// in between never moves the next screen drawing, and the chart it draws
+// (its own, or the chart on display: carta_ventana.hpp).
 #include "app/ui/estado_compartido.hpp"
+#include "charts/ui/carta_ventana.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
 #include "drawing/tipo_carta.hpp"
@@ -27,7 +30,7 @@ namespace vt::charts::ui {
 
 class VentanaCarta : public platform::ui::SurfaceWindow, public platform::PreviewClient {
 public:
-    explicit VentanaCarta(const std::string& caption_diseno);
+    explicit VentanaCarta(const std::string& caption_diseno, CartaVentana carta = CartaVentana::en_pantalla);
     ~VentanaCarta() override;
 
     // The activation every chart window runs, in this order: the window's
@@ -57,6 +60,10 @@ public:
     QLabel* Label10() const { return Label10_; }
     // The frame the window draws its wheel in.
     const drawing::GeometriaCarta& geometria() const { return marco_; }
+    // The chart the window draws: its own, or the chart on display (under the
+    // house system, zodiac and motion marks in force) for a window built on it.
+    drawing::EstadoCarta& carta_dibujada();
+    bool carta_propia() const { return fuente_carta_ == CartaVentana::propia; }
     // The window shows the client's radix (datosn.tmp) at every load, as
     // each of its openers does, whatever chart another window wrote since.
     void sigue_radix() { sigue_radix_ = true; }
@@ -79,8 +86,13 @@ protected:
     // activation only (the horizontal transits' curves of every body).
     virtual void completa_dibujo() {}
     virtual void prepara_sub_ventanas() {}
-    // The window's kind in force: the one hand-over between chart windows.
-    void pon_tipo_mostrado() const { drawing::publica_tipo_carta(tipo_mostrado()); }
+    // The window's kind, in its chart and in force as the kind on display:
+    // the one hand-over between chart windows.
+    void pon_tipo_mostrado();
+    // A window with its own chart puts it in force as the chart on display,
+    // after its activation and the commands that draw it anew (guarda_estado),
+    // for the sub-windows it opens and the windows that read that chart.
+    void publica_carta();
 
     // Top left of the main window's client area, the child-window size.
     void coloca_ventana();
@@ -91,8 +103,9 @@ protected:
     // What the activation draws once the chart is loaded, for the window's
     // present size; a window without it is drawn anew only on activation.
     virtual void dibuja_para_tamano() {}
-    // At the end of the activation: the state its drawing read.
-    void guarda_estado() { propio_.guarda(); }
+    // At the end of the activation and of the commands that draw it anew: its
+    // chart put in force and the state its drawing read kept.
+    void guarda_estado();
     // The Print menu of the windows with a portrait (1) and a landscape (2)
     // page: Printer and Preview of each, drawn by pagina(indice).
     void agrega_impresion(QMenu* imprimir);
@@ -113,7 +126,8 @@ protected:
     void sigue_opcion_datos(platform::ui::MenuArray& op);
     // The aspect switches from the window's check marks, white lines and
     // record 1 of datos.tmp (the radix put there first when the window
-    // follows it).
+    // follows it) into the window's chart; without a record there, the chart
+    // on display under the window's kind.
     void carga_carta(const platform::ui::MenuArray& op);
     // Options 1 to 3 once the entry's check was reversed; false for the rest.
     bool opcion_comun(const platform::ui::MenuArray& op, int indice);
@@ -154,6 +168,8 @@ private:
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
     drawing::TipoAbierto tipo_abierto_;
+    CartaVentana fuente_carta_;
+    drawing::EstadoCarta carta_;  // the window's own, when it holds one
     app::ui::EstadoPropio propio_;
 };
 

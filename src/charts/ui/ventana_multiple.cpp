@@ -36,7 +36,9 @@ QString texto_etiqueta(std::string t) {
     return q_multiple(t);
 }
 
-VentanaMultiple::VentanaMultiple(const char* caption) {
+VentanaMultiple::VentanaMultiple(const char* caption, CartaVentana carta)
+    : fuente_carta_(carta), propio_(carta == CartaVentana::propia ? app::ui::EstadoPropio::Carta::propia
+                                                                 : app::ui::EstadoPropio::Carta::en_pantalla) {
     set_fixed_frame(true);
     set_caption(caption);
     setAutoFillBackground(true);
@@ -110,6 +112,14 @@ void VentanaMultiple::cabecera(const std::string& encabezado) {
 
 bool VentanaMultiple::anios() const { return op_->checked(3); }
 
+drawing::EstadoCarta& VentanaMultiple::carta_dibujada() {
+    return carta_propia() ? carta_ : drawing::carta_en_vigor();
+}
+
+void VentanaMultiple::publica_carta() {
+    if (carta_propia()) drawing::carta() = carta_;
+}
+
 void VentanaMultiple::en_modo_huber(const std::function<void()>& dibuja) {
     auto& a = drawing::aspectos();
     const bool antes = a.modo_huber;
@@ -138,7 +148,9 @@ void VentanaMultiple::Form_Activate() {
     registra();
     aj.asp_transpersonales = op_->checked(1);
     aj.asp_nodo_lunar = op_->checked(2);
-    drawing::carta().muestra_anios = op_->checked(3);
+    carta_dibujada().muestra_anios = op_->checked(3);
+    // Several wheels sharing a surface is the menu's choice, not the record's.
+    if (carta_propia()) carta_.presentacion_multiple = drawing::carta().presentacion_multiple;
     laborbe_->setText(q_multiple("Orbs = " + text::to_upper(orbes.archivo_orbes)));
     coloca_rotulo_orbes();
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
@@ -152,6 +164,7 @@ void VentanaMultiple::Form_Activate() {
         return;
     }
     redibuja();
+    publica_carta();
     propio_.guarda();
     set_pointer(Pointer::Default);
 }
@@ -188,10 +201,12 @@ void VentanaMultiple::op_Click(int indice) {
     if (indice == 1) aj.asp_transpersonales = si;
     if (indice == 2) aj.asp_nodo_lunar = si;
     if (indice == 3) {
-        drawing::carta().muestra_anios = si;
+        carta_dibujada().muestra_anios = si;
         aj.opciones_dibujo[8] = si ? 1 : 0;
     }
     if (cargada_) redibuja();
+    publica_carta();
+    propio_.guarda();
 }
 
 void VentanaMultiple::print_Click(int) {

@@ -171,8 +171,8 @@ void frmCarta_r::aspec(const std::string& fd, bool rotula) {
     double* pos = drawing::carta().pos_planetas;
     if (fd == "TODOS") {
         if (rotula) drawing::rotula_good_will();
-        drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, pos,
-                                drawing::carta().presentacion_multiple);
+        drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, pos, drawing::carta().carta_lat_vel,
+                                drawing::carta_en_pantalla().tipo, drawing::carta().presentacion_multiple);
     }
     if (!fd.empty() && fd[0] == 'I') {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;

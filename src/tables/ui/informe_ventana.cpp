@@ -101,7 +101,7 @@ bool VentanaInforme::parametros() {
     e.cuerpos = a.tabla_cuerpos;
     e.orbes = a.tabla_orbes;
     e.aspectos = a.tabla_aspectos;
-    e.lat_vel = drawing::aspectos().carta_lat_vel;
+    e.lat_vel = drawing::carta().carta_lat_vel;
     e.n_aspectos = 15;
     e.factor_orbe = a.factor_orbe;
     ListaInforme l = aspectos_informe(e);

@@ -261,7 +261,7 @@ protected:
         auto& c = drawing::carta();
         auto& m = engine::motor();
         drawing::carga_datos_carta("datos.tmp", 1);  // the client's natal chart
-        const auto& lv = drawing::aspectos().carta_lat_vel;
+        const auto& lv = drawing::carta().carta_lat_vel;
         for (int b = 1; b <= 19; ++b) {
             m.posiciones_natal[b][1] = c.cuerpo_radix(b);
             for (int k = 2; k <= 4; ++k) m.posiciones_natal[b][k] = lv[b][k - 1];

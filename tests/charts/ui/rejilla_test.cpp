@@ -116,8 +116,8 @@ TEST_F(VentanaRejillas, HouseChartHeadersAndComparativeGrid) {
         if (c.planetas_2[b] < 0) c.planetas_2[b] += 360;
     }
     const drawing::BusquedaContactos cc =
-        drawing::busqueda_sinastria(c.pos_planetas, c.planetas_2, drawing::aspectos().carta_lat_vel,
-                                    drawing::aspectos().carta_lat_vel, a.n_cuerpos, true, 2);
+        drawing::busqueda_sinastria(c.pos_planetas, c.planetas_2, drawing::carta().carta_lat_vel,
+                                    drawing::carta().carta_lat_vel, a.n_cuerpos, true, 2);
     const drawing::TablasOrbes t{a.tabla_aspectos_sinastria, a.tabla_cuerpos_sinastria, a.tabla_orbes_sinastria,
                                  a.n_aspectos};
     const auto cruzados = drawing::busca_contactos(cc, t);

@@ -89,51 +89,51 @@ TEST_F(RotulosEjes, AxisLabelsStandClearOfTheirTerminals) {
     };
     const Rueda ruedas[] = {
         {"radix window", ventana([&](double W, double H) {
-             copia_rueda();
-             drawing::grafica_radix(dibujo, marco_radix(W, H));
+             copia_rueda(vt::drawing::carta_en_vigor());
+             drawing::grafica_radix(dibujo, drawing::carta(), marco_radix(W, H));
          })},
         {"radix portrait", pagina("V", [&](platform::Surface& s) {
-             copia_rueda();
+             copia_rueda(vt::drawing::carta_en_vigor());
              drawing::pr_grafica_radix_vertical(s, drawing::Destino::previa, dibujo.caption());
          })},
         {"radix landscape", pagina("H", [&](platform::Surface& s) {
-             copia_rueda();
+             copia_rueda(vt::drawing::carta_en_vigor());
              drawing::pr_grafica_radix(s, drawing::Destino::previa, dibujo.caption());
          })},
         {"radix printed portrait", impresa(1, [&](platform::Surface& s) {
-             copia_rueda();
+             copia_rueda(vt::drawing::carta_en_vigor());
              drawing::pr_grafica_radix_vertical(s, drawing::Destino::impresora, dibujo.caption());
          })},
         {"radix printed landscape", impresa(2, [&](platform::Surface& s) {
-             copia_rueda();
+             copia_rueda(vt::drawing::carta_en_vigor());
              drawing::pr_grafica_radix(s, drawing::Destino::impresora, dibujo.caption());
          })},
         {"draconic window", ventana([&](double W, double H) {
              drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
-             transforma_draconica();
-             drawing::grafica_radix(dibujo, marco_draconica(W, H));
+             transforma_draconica(vt::drawing::carta_en_vigor());
+             drawing::grafica_radix(dibujo, drawing::carta(), marco_draconica(W, H));
          })},
         {"draconic page", pagina("H", [&](platform::Surface& s) {
              drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
-             transforma_draconica();
+             transforma_draconica(vt::drawing::carta_en_vigor());
              drawing::pr_grafica_radix(s, drawing::Destino::previa, dibujo.caption());
          })},
         {"draconic printed", impresa(2, [&](platform::Surface& s) {
              drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
-             transforma_draconica();
+             transforma_draconica(vt::drawing::carta_en_vigor());
              drawing::pr_grafica_radix(s, drawing::Destino::impresora, dibujo.caption());
          })},
         {"family window", ventana([&](double W, double H) {
-             parametros_familia();
-             grafica_familia(dibujo, marco_familia(W, H));
+             parametros_familia(vt::drawing::carta_en_vigor());
+             grafica_familia(dibujo, vt::drawing::carta_en_vigor(), marco_familia(W, H));
          })},
         {"family page", pagina("H", [&](platform::Surface& s) {
-             parametros_familia();
-             pr_grafica_familia(s, drawing::Destino::previa);
+             parametros_familia(vt::drawing::carta_en_vigor());
+             pr_grafica_familia(s, drawing::Destino::previa, vt::drawing::carta_en_vigor());
          })},
         {"family printed", impresa(2, [&](platform::Surface& s) {
-             parametros_familia();
-             pr_grafica_familia(s, drawing::Destino::impresora);
+             parametros_familia(vt::drawing::carta_en_vigor());
+             pr_grafica_familia(s, drawing::Destino::impresora, vt::drawing::carta_en_vigor());
          })},
     };
     auto& opciones = settings::ajustes_perfil().opciones_dibujo;

@@ -68,11 +68,11 @@ TEST(AspectosImagen, ChartLinesOnAnImage) {
     g.radio_aspectos = 200;
     g.radio_centro = 16;
     g.giro_carta = -15;
-    vt::drawing::publica_tipo_carta("RADIX");
 
     const double lon[12] = {0, 15, 21, 40, 107, 140, 196, 230, 255, 281, 322, 197};
     aspectos().modo_huber = true;
-    traza_aspectos(s, Destino::ventana, g, lon, false);
+    const double lat_vel[61][4] = {};
+    traza_aspectos(s, Destino::ventana, g, lon, lat_vel, vt::drawing::TipoCarta::Radix, false);
     vt::settings::ajustes_orbes() = orbes_previos;
     vt::settings::ajustes_perfil() = perfil_previo;
     vt::settings::ajustes_colores() = colores_previos;

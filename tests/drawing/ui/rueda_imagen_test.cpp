@@ -122,7 +122,7 @@ TEST_F(RuedaImagen, RadixWheelOfAReferenceChart) {
     marco.radio_carta = 260;
     marco.escala_x = 960 / 640.0;
     marco.escala_y = 720 / 480.0;
-    const GeometriaCarta g = grafica_radix(dibujo, marco);
+    const GeometriaCarta g = grafica_radix(dibujo, carta(), marco);
     const QImage img = s.area_image();
     img.save(QString::fromStdString(carpeta + "vt_rueda_radix.png"));
     EXPECT_TRUE(vt::test::rueda_dibujada(s, g));
@@ -162,7 +162,7 @@ TEST_F(RuedaImagen, ComparisonWheelOfTwoReferenceCharts) {
     marco.radio_carta = 0.62 * 960 / 2;
     marco.escala_x = 960 / 640.0;
     marco.escala_y = 720 / 480.0;
-    grafica_comparada(dibujo, marco, 2);
+    grafica_comparada(dibujo, carta(), marco, 2);
     const QImage img = s.area_image();
     img.save(QString::fromStdString(carpeta + "vt_rueda_comparada.png"));
     EXPECT_EQ(rotulo, "Orb =  2");

@@ -12,9 +12,12 @@
 #include "engine/casas.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/printer_surface.hpp"
+#include "platform/ui/surface_window.hpp"
 #include "settings/estado_orbes.hpp"
+#include "settings/estado_perfil.hpp"
 #include "support/disposicion.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,6 +234,104 @@ TEST_F(VentanaDetras, RedrawnForANewSizeUnderItsOwnKind) {
     // The window in front keeps its own kind.
     EXPECT_EQ(activa(), radix);
     EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
+}
+
+// A radix window behind the composite chart, drawn anew for a smaller main
+// window: its positions box marks retrograde the bodies of its own chart,
+// not those of the charts the composite loaded after it (whose marks it
+// clears, the composite having no motions).
+TEST_F(VentanaDetras, RedrawnWithItsOwnMotionMarks) {
+    pon_principal({1280, 800});
+    platform::ui::ChildWindow* radix = nullptr;
+    std::vector<std::string> en_frente;
+    {
+        test::EscuchaDibujo dibujo;
+        radix = abre(ventana_programa("radix chart"));
+        ASSERT_NE(radix, nullptr);
+        procesa();
+        en_frente = posiciones_escritas(dibujo, radix);
+    }
+    ASSERT_FALSE(en_frente.empty());
+    // The chart has a retrograde body, so the marks are told apart.
+    ASSERT_TRUE(contiene(en_frente, "R"));
+
+    platform::ui::ChildWindow* compuesta = abre(ventana_programa("composite chart"));
+    ASSERT_NE(compuesta, nullptr);
+    ASSERT_NE(compuesta, radix);
+    ASSERT_TRUE(radix->shown());
+
+    // The chart on display is the composite's, and stays so.
+    const drawing::EstadoCarta antes = drawing::carta();
+    test::EscuchaDibujo dibujo;
+    pon_principal({1024, 640});
+    procesa();
+    EXPECT_EQ(posiciones_escritas(dibujo, radix), en_frente);
+    EXPECT_EQ(activa(), compuesta);
+    const drawing::EstadoCarta& despues = drawing::carta();
+    EXPECT_EQ(despues.tipo.texto, "COMPOSITE");
+    EXPECT_EQ(despues.encabezado_carta, antes.encabezado_carta);
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(despues.cuspides[i], antes.cuspides[i]) << "cusp " << i;
+    for (int i = 1; i <= 19; ++i) {
+        EXPECT_EQ(despues.pos_planetas[i], antes.pos_planetas[i]) << "body " << i;
+        EXPECT_EQ(settings::ajustes_orbes().codigos_cuerpos[i][2], " ") << "body " << i;
+    }
+}
+
+// The texts drawn on a window's own drawing surface.
+std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w) {
+    auto* s = dynamic_cast<platform::ui::SurfaceWindow*>(w);
+    EXPECT_NE(s, nullptr);
+    std::vector<std::string> t;
+    if (s)
+        for (const auto& d : dibujo.trazos)
+            if (d.superficie == &s->surface() && !d.que.empty()) t.push_back(d.que);
+    return t;
+}
+
+// Sorted, without the line primitives.
+std::vector<std::string> sin_lineas(std::vector<std::string> v) {
+    v.erase(std::remove(v.begin(), v.end(), std::string("line")), v.end());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// A chart window behind another, drawn anew for a new size, draws what its
+// menus last made of it: its year ring switched on after its activation
+// stays on.
+TEST_F(VentanaDetras, RedrawnAsItsMenusLeftIt) {
+    pon_principal({1280, 800});
+    settings::ajustes_perfil().opciones_dibujo[8] = 0;
+    platform::ui::ChildWindow* radix = abre(ventana_programa("radix chart"));
+    ASSERT_NE(radix, nullptr);
+    std::vector<std::string> sin_anios, con_anios;
+    {
+        test::EscuchaDibujo dibujo;
+        ASSERT_TRUE(elige({"Options", "Show Years"}));
+        procesa();
+        con_anios = textos_de(dibujo, radix);
+    }
+    {
+        test::EscuchaDibujo dibujo;
+        ASSERT_TRUE(elige({"Options", "Show Years"}));
+        procesa();
+        sin_anios = textos_de(dibujo, radix);
+    }
+    ASSERT_GT(sin_lineas(con_anios).size(), sin_lineas(sin_anios).size());  // the year ring's texts
+    ASSERT_TRUE(elige({"Options", "Show Years"}));
+    procesa();
+
+    app::ui::frm_kalculo().show_window();
+    procesa();
+    ASSERT_TRUE(elige(ventana_programa("nodal chart").abre));
+    procesa();
+    ASSERT_NE(activa(), radix);
+
+    test::EscuchaDibujo dibujo;
+    pon_principal({1024, 640});
+    procesa();
+    // The same texts as in front (the glyphs' crowding may cost a tick line
+    // at the new size).
+    EXPECT_EQ(sin_lineas(textos_de(dibujo, radix)), sin_lineas(con_anios));
 }
 
 } // namespace
