@@ -28,6 +28,10 @@
 
 #include <string>
 
+namespace vt::engine {
+enum class SistemaCasas;
+}
+
 namespace vt::drawing {
 
 struct EstadoCarta {
@@ -54,7 +58,7 @@ struct EstadoCarta {
     std::string marcas_movimiento[61];
     // The house system and zodiac the record was cast in; the zodiac's
     // caption as motor().texto_zodiaco has it (" TROPIC  ", " SIDERAL ").
-    engine::SistemaCasas sistema_casas = engine::SistemaCasas::koch;
+    engine::SistemaCasas sistema_casas{};  // KOCH, the first
     engine::Zodiaco zodiaco = engine::Zodiaco::tropical;
     std::string texto_zodiaco = " TROPIC  ";
     // Days of February in the record's year (0: no record loaded yet).

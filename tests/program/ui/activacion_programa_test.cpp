@@ -277,17 +277,6 @@ TEST_F(VentanaDetras, RedrawnWithItsOwnMotionMarks) {
     }
 }
 
-// The texts drawn on a window's own drawing surface.
-std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w) {
-    auto* s = dynamic_cast<platform::ui::SurfaceWindow*>(w);
-    EXPECT_NE(s, nullptr);
-    std::vector<std::string> t;
-    if (s)
-        for (const auto& d : dibujo.trazos)
-            if (d.superficie == &s->surface() && !d.que.empty()) t.push_back(d.que);
-    return t;
-}
-
 // Sorted, without the line primitives.
 std::vector<std::string> sin_lineas(std::vector<std::string> v) {
     v.erase(std::remove(v.begin(), v.end(), std::string("line")), v.end());

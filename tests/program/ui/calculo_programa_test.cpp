@@ -23,15 +23,6 @@ namespace {
 
 using CalculoPrograma = ProgramaTest;
 
-// The texts drawn on a window's own surface.
-std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w) {
-    std::vector<std::string> t;
-    auto* s = dynamic_cast<platform::ui::SurfaceWindow*>(w);
-    for (const auto& d : dibujo.trazos)
-        if (s && d.superficie == &s->surface()) t.push_back(d.que);
-    return t;
-}
-
 TEST_F(CalculoPrograma, AClientChosenWhileTheWindowStaysOpenIsComputedWhenItComesBack) {
     ASSERT_TRUE(abre_calculo(cliente_zurich));
     auto& k = app::ui::frm_kalculo();

@@ -36,7 +36,9 @@
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "platform/ui/surface_window.hpp"
 #include "program/ui/programa.hpp"
+#include "support/disposicion.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/ganchos.hpp"
 #include "settings/ui/portada.hpp"
@@ -311,6 +313,16 @@ QPushButton* boton(QWidget* dentro, const std::string& caption_o_nombre) {
         if (!oculto) oculto = b;
     }
     return oculto;
+}
+
+std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w) {
+    auto* s = dynamic_cast<platform::ui::SurfaceWindow*>(w);
+    EXPECT_NE(s, nullptr);
+    std::vector<std::string> t;
+    if (s)
+        for (const auto& d : dibujo.trazos)
+            if (d.superficie == &s->surface() && !d.que.empty()) t.push_back(d.que);
+    return t;
 }
 
 bool escoge(QComboBox* c, const char* texto) {

@@ -39,6 +39,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/ui/child_window.hpp"
 
+namespace vt::test { class EscuchaDibujo; }
+
 class QWidget;
 class QPushButton;
 
@@ -102,6 +104,8 @@ bool pulsa(QWidget* dentro, const std::string& caption_o_nombre);
 // Picks the entry of a list box as a user does (its choice handler runs);
 // false when the list has no such entry.
 bool escoge(QComboBox* c, const char* texto);
+// The texts drawn on a window's own drawing surface, in their order.
+std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w);
 
 // Clients in DATA ENTRY; false when no row shows that text.
 bool elige_cliente(const std::string& texto);
