@@ -669,8 +669,15 @@ void PrimerArranqueCortado::corta_cada_escritura(bool con_fallo) {
         int numero;
         bool falla;  // the write fails (and the start goes on); else the start is killed there
     };
+    // Under the sanitizers a start costs several times what it costs in the
+    // plain build, which stops at every write: there every third one.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int paso = 3;
+#else
+    constexpr int paso = 1;
+#endif
     std::vector<Prueba> pruebas;
-    for (int n = 1; n <= static_cast<int>(escrituras.size()); ++n) {
+    for (int n = 1; n <= static_cast<int>(escrituras.size()); n += paso) {
         const std::string& que = escrituras[static_cast<std::size_t>(n - 1)];
         if (!con_fallo) pruebas.push_back({n, false});
         else if (que == "copying" || que == "write" || que == "sync" || que == "truncate" || que == "delete")
