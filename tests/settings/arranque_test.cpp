@@ -297,27 +297,61 @@ TEST_F(Restauracion, UnaParadaEnCadaPasoDejaLaBaseEntera) {
     }
 }
 
+// A first program on a folder, in a process of its own: it starts with
+// `arranca` and runs until told to quit or killed.
+class PrimerPrograma {
+public:
+    template <class F>
+    explicit PrimerPrograma(F arranca) {
+        if (pipe(listo_) != 0 || pipe(fin_) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            char r = arranca() ? 'r' : 'x';
+            if (write(listo_[1], &r, 1) != 1 || read(fin_[0], &r, 1) != 1) _exit(4);
+            _exit(0);
+        }
+    }
+    ~PrimerPrograma() {
+        if (pid_ > 0 && !terminado_) mata();
+        for (int f : {listo_[0], listo_[1], fin_[0], fin_[1]})
+            if (f >= 0) close(f);
+    }
+    PrimerPrograma(const PrimerPrograma&) = delete;
+    PrimerPrograma& operator=(const PrimerPrograma&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Whether its start went through (waits for it to say).
+    bool arranco() {
+        char r = 0;
+        return pid_ > 0 && read(listo_[0], &r, 1) == 1 && r == 'r';
+    }
+    bool termina() {
+        const char r = 'q';
+        const bool dicho = write(fin_[1], &r, 1) == 1;
+        waitpid(pid_, nullptr, 0);
+        terminado_ = true;
+        return dicho;
+    }
+    void mata() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        terminado_ = true;
+    }
+
+private:
+    int listo_[2] = {-1, -1}, fin_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool terminado_ = false;
+};
+
 // Two programs on one folder, as separate processes: the second start is
 // refused with a message and leaves the folder alone; once the first has
 // ended, by its Quit or killed, a start works.
 TEST_F(Arranque, UnSegundoArranqueEnUnaCarpetaEnUsoSeRehusaHastaQueElPrimeroTermina) {
     for (const bool matado : {false, true}) {
         SCOPED_TRACE(matado ? "the first is killed" : "the first quits");
-        int listo[2], fin[2];
-        ASSERT_EQ(pipe(listo), 0);
-        ASSERT_EQ(pipe(fin), 0);
-        const pid_t primero = fork();
-        ASSERT_NE(primero, -1);
-        if (primero == 0) {
-            const bool ok = Main(casa, ::vt::test::supplied_dir());
-            char c = ok ? 'r' : 'x';
-            if (write(listo[1], &c, 1) != 1) _exit(4);
-            if (read(fin[0], &c, 1) != 1) _exit(5);  // runs until told to quit
-            _exit(0);
-        }
-        char c = 0;
-        ASSERT_EQ(read(listo[0], &c, 1), 1);
-        ASSERT_EQ(c, 'r');
+        PrimerPrograma primero([&] { return Main(casa, ::vt::test::supplied_dir()); });
+        ASSERT_TRUE(primero.arranco());
         // What the first one is writing: the second start must not touch it.
         text::write_file(casa + "temp/datos.tmp", "the first one's chart");
         text::write_file(casa + "cl_bases/clients.mdb.vt-part", "half-written by the first one");
@@ -333,7 +367,7 @@ TEST_F(Arranque, UnSegundoArranqueEnUnaCarpetaEnUsoSeRehusaHastaQueElPrimeroTerm
                 if (platform::folders().program_folder == casa) _exit(4);
                 const std::string dicho = d.calls.empty() ? "" : d.calls[0].text;
                 const bool claro = dicho.find("Another Vantorell is working on the folder " + casa) != std::string::npos &&
-                                   dicho.find("(process " + std::to_string(primero) + ")") != std::string::npos &&
+                                   dicho.find("(process " + std::to_string(primero.pid()) + ")") != std::string::npos &&
                                    dicho.find("does not start") != std::string::npos;
                 _exit(claro && d.calls.size() == 1 ? 1 : 2);
             }
@@ -346,14 +380,11 @@ TEST_F(Arranque, UnSegundoArranqueEnUnaCarpetaEnUsoSeRehusaHastaQueElPrimeroTerm
         EXPECT_TRUE(fs::exists(casa + "cl_bases/clients.mdb.vt-part"));
 
         if (matado) {
-            kill(primero, SIGKILL);
-        } else if (write(fin[1], &c, 1) != 1) {
-            ADD_FAILURE() << "the first one was not told to quit";
+            primero.mata();
+        } else {
+            EXPECT_TRUE(primero.termina()) << "the first one was told to quit";
         }
-        int estado = 0;
-        waitpid(primero, &estado, 0);
         EXPECT_EQ(arranca_otro(), 0);
-        for (int f : {listo[0], listo[1], fin[0], fin[1]}) close(f);
     }
 }
 
@@ -430,19 +461,8 @@ TEST_F(Arranque, UnArchivoDeBloqueoAjenoODeSoloLecturaTambienGuardaLaCarpeta) {
         } else {
             ASSERT_EQ(chmod((casa + "vantorell.lock").c_str(), 0444), 0);
         }
-        int listo[2], fin[2];
-        ASSERT_EQ(pipe(listo), 0);
-        ASSERT_EQ(pipe(fin), 0);
-        const pid_t primero = fork();
-        ASSERT_NE(primero, -1);
-        if (primero == 0) {
-            char r = sin_privilegios() && Main(casa, vacia) ? 'r' : 'x';
-            if (write(listo[1], &r, 1) != 1 || read(fin[0], &r, 1) != 1) _exit(4);
-            _exit(0);
-        }
-        char r = 0;
-        ASSERT_EQ(read(listo[0], &r, 1), 1);
-        EXPECT_EQ(r, 'r') << "the first start runs";
+        PrimerPrograma primero([&] { return sin_privilegios() && Main(casa, vacia); });
+        EXPECT_TRUE(primero.arranco()) << "the first start runs";
         // 0: started; 1: refused, said so; 2: refused otherwise; 3: could not drop root.
         auto segundo = [&] {
             return en_otro_proceso([&] {
@@ -457,10 +477,8 @@ TEST_F(Arranque, UnArchivoDeBloqueoAjenoODeSoloLecturaTambienGuardaLaCarpeta) {
             });
         };
         EXPECT_EQ(segundo(), 1);
-        if (write(fin[1], &r, 1) != 1) ADD_FAILURE() << "the first was not told to quit";
-        waitpid(primero, nullptr, 0);
+        EXPECT_TRUE(primero.termina()) << "the first was told to quit";
         EXPECT_EQ(segundo(), 0) << "once the first has ended";
-        for (int f : {listo[0], listo[1], fin[0], fin[1]}) close(f);
     }
 }
 
