@@ -180,7 +180,7 @@ TEST_F(RuedaClicks, LosModosDecidenLasLineas) {
     s.log.clear();
     drawing::DatosRueda d = datos();
     d.contactos = [&](platform::Surface& sup, Destino, const drawing::GeometriaCarta& geo) {
-        aspectos_cli(sup, geo, c.pos_planetas, c.planetas_2, clicks_ventana);
+        aspectos_cli(sup, geo, c.pos_planetas, c.planetas_2, clicks_ventana, c.presentacion_multiple);
     };
     g = dibuja(drawing::rueda_clicks_ventana, d);
     EXPECT_TRUE(std::filesystem::exists(carpeta + "salida_cli.d"));
