@@ -90,5 +90,40 @@ TEST_F(VentanasIndividuales, SinCartaNoSeDibujaNada) {
     EXPECT_EQ(platform::print_state().page_file_number, n);
 }
 
+// Behind the two-client clicks window, drawn anew, the individual window
+// draws what it drew in front: its own client's sign bands, not the
+// borders the other window projected for its two clients.
+TEST_F(VentanasIndividuales, DetrasDeLaDeDosClientesDibujaSusPropiosSignos) {
+    app::app().cliente_1 = "2";
+    app::app().cliente_2 = "1";
+    const auto trazos = [](const test::EscuchaDibujo& e, const platform::ui::PainterSurface& s) {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const auto& t : e.trazos) {
+            if (t.superficie != &s) continue;
+            const QRectF& r = t.extension;
+            v.push_back({t.que, QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString()});
+        }
+        return v;
+    };
+    for (bool integracion : {false, true}) {
+        SCOPED_TRACE(integracion);
+        std::vector<std::pair<std::string, std::string>> en_frente;
+        ClickInd* w = nullptr;
+        {
+            test::EscuchaDibujo dibujo;
+            w = &muestra(integracion);
+            en_frente = trazos(dibujo, w->surface());
+        }
+        ASSERT_FALSE(en_frente.empty());
+        abre("N");
+        ASSERT_TRUE(frmclick().shown());
+        ASSERT_TRUE(w->shown());
+        test::EscuchaDibujo dibujo;
+        w->frame_resized();
+        EXPECT_EQ(trazos(dibujo, w->surface()), en_frente);
+        frmclick().ksalir_Click();
+    }
+}
+
 } // namespace
 } // namespace vt::clicks::ui
