@@ -2,7 +2,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_trazo.hpp"
-#include "drawing/carta_estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_colores.hpp"
@@ -140,7 +139,7 @@ void dibuja_clicks(Surface& s, const drawing::GeometriaCarta& g, const std::vect
 }
 
 void aspectos_cli(Surface& s, const drawing::GeometriaCarta& g, const double* p1, const double* p2,
-                  const FilaClicks& fila, FiltroEgo filtro) {
+                  const FilaClicks& fila, bool multiple, FiltroEgo filtro) {
     auto& est = drawing::aspectos();
     const auto& aj = settings::ajustes_orbes();
     if (fila.rotula_good_will) drawing::rotula_good_will();
@@ -152,7 +151,6 @@ void aspectos_cli(Surface& s, const drawing::GeometriaCarta& g, const double* p1
     std::vector<Contacto> leidos;
     const bool escrito = !ruta.empty() && drawing::escribe_contactos(ruta, registros, drawing::FormaContactos::clicks);
     if (escrito) leidos = drawing::lee_contactos(ruta, drawing::FormaContactos::clicks);
-    const bool multiple = drawing::carta().presentacion_multiple;
     dibuja_clicks(s, g, escrito ? leidos : registros, fila, multiple, filtro);
 }
 

@@ -75,8 +75,10 @@ void dibuja_clicks(platform::Surface& s, const drawing::GeometriaCarta& g,
 // The whole call: Good Will label (by the row), search over points
 // 1..num_puntos with the radix tables, salida_cli.d rewritten and read back,
 // figures drawn. An unwritable working folder costs the file, not the
-// figures. Several wheels share the surface when the chart on display says so.
+// figures. `multiple`: several wheels share the surface (the drawn chart's
+// presentacion_multiple).
 void aspectos_cli(platform::Surface& s, const drawing::GeometriaCarta& g, const double* puntos_1,
-                  const double* puntos_2, const FilaClicks& fila, FiltroEgo filtro = FiltroEgo::ninguno);
+                  const double* puntos_2, const FilaClicks& fila, bool multiple,
+                  FiltroEgo filtro = FiltroEgo::ninguno);
 
 } // namespace vt::clicks

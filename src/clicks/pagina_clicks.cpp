@@ -84,7 +84,8 @@ void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, doubl
 void titulo_y_cabecera(Surface& s, const char* titulo, const std::string& encabezado, double u, double y_cabeza) {
     s.set_fore_color(Color(settings::ajustes_colores().color_negro));
     drawing::titulo_pagina(
-        s, {.x = 10, .texto = titulo, .reubicada = false, .y_cabeza = y_cabeza, .encabezado = &encabezado}, u, "", "");
+        s, {.x = 10, .texto = titulo, .reubicada = false, .y_cabeza = y_cabeza, .encabezado = &encabezado}, u, "", "",
+        encabezado);
 }
 
 } // namespace

@@ -32,25 +32,27 @@ const char* mensaje_un_cliente(int tipo_rueda) {
                                      : "It is not possible to perform a Group Analysis with just ONE Client";
 }
 
-bool proyecta_combinada(int tipo_rueda, const std::string& cliente_1, const std::string& cliente_2,
-                        LimitesSignos& limites) {
-    auto& c = drawing::carta();
+bool proyecta_combinada(drawing::EstadoCarta& c, int tipo_rueda, const std::string& cliente_1,
+                        const std::string& cliente_2, LimitesSignos& limites) {
     const bool casas = tipo_rueda == kRuedaCasas;
     const Persona personas[2] = {{c.pos_planetas, c.cuspides, limites.cliente_1},
                                  {c.planetas_2, c.cuspides_2, limites.cliente_2}};
     const std::string* registros[2] = {&cliente_1, &cliente_2};
+    // The combined wheel keeps only the sign limits; no one reads its house frame.
+    EstadoTransformas marco;
     for (int k = 0; k < 2; ++k) {
         const int n = int(text::val(*registros[k]));
-        if (drawing::carga_datos_carta(kArchivoDos, n) != drawing::ResultadoCarga::cargada) return false;
-        if (casas) carta_casas(personas[k]);
-        else carta_nodal(personas[k]);
+        if (drawing::carga_datos_carta(c, kArchivoDos, n) != drawing::ResultadoCarga::cargada) return false;
+        if (casas) carta_casas(c, personas[k], marco);
+        else carta_nodal(c, personas[k]);
     }
     return true;
 }
 
-drawing::DatosRueda datos_combinada(int tipo_rueda, const LimitesSignos& limites,
+drawing::DatosRueda datos_combinada(drawing::EstadoCarta& c, int tipo_rueda, const LimitesSignos& limites,
                                     const std::string& superpuesta_doble, bool papel) {
-    drawing::DatosRueda d = drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
+    drawing::DatosRueda d =
+        drawing::datos_carta(c, drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
     d.inicio_signos = limites.cliente_1;
     d.inicio_signos_2 = limites.cliente_2;
     d.signos_estirados = d.signos_estirados_2 = tipo_rueda == kRuedaCasas;
@@ -59,21 +61,24 @@ drawing::DatosRueda datos_combinada(int tipo_rueda, const LimitesSignos& limites
         const double* uno = d.posiciones;
         const double* otro = d.posiciones_2;
         const FilaClicks& fila = papel ? clicks_combinada_papel : clicks_combinada;
-        d.contactos = [uno, otro, &fila](platform::Surface& s, drawing::Destino, const drawing::GeometriaCarta& g) {
-            aspectos_cli(s, g, uno, otro, fila);
+        const bool multiple = c.presentacion_multiple;
+        d.contactos = [uno, otro, &fila, multiple](platform::Surface& s, drawing::Destino,
+                                                   const drawing::GeometriaCarta& g) {
+            aspectos_cli(s, g, uno, otro, fila, multiple);
         };
     }
     return d;
 }
 
-drawing::GeometriaCarta graf_cli(platform::Surface& s, int tipo_rueda, const LimitesSignos& limites,
-                                 const std::string& superpuesta_doble, drawing::Destino d) {
+drawing::GeometriaCarta graf_cli(platform::Surface& s, drawing::EstadoCarta& c, int tipo_rueda,
+                                 const LimitesSignos& limites, const std::string& superpuesta_doble,
+                                 drawing::Destino d) {
     const bool papel = drawing::en_papel(d);
     const auto& fila = rueda_combinada(tipo_rueda, papel);
     const drawing::GeometriaCarta g =
-        drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
+        drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
     if (!papel) s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
-    drawing::dibuja_rueda(s, d, g, fila, datos_combinada(tipo_rueda, limites, superpuesta_doble, papel));
+    drawing::dibuja_rueda(s, d, g, fila, datos_combinada(c, tipo_rueda, limites, superpuesta_doble, papel));
     return g;
 }
 

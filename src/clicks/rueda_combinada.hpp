@@ -7,12 +7,17 @@
 // clicks the one contact search's (aspectos_cli).
 //
 // The window, in order: draw its two side wheels, proyecta_combinada (both
-// records of datos-do.tmp into pos_planetas / planetas_2 and the two sign
-// limit arrays), then graf_cli on the window or pr_graf_cli on the page.
+// records of datos-do.tmp into its chart's pos_planetas / planetas_2 and the
+// two sign limit arrays), then graf_cli on the window or on the page, with
+// that chart.
 #include "clicks/contactos.hpp"
 #include "drawing/rueda.hpp"
 
 #include <string>
+
+namespace vt::drawing {
+struct EstadoCarta;
+}
 
 namespace vt::clicks {
 
@@ -35,24 +40,25 @@ struct LimitesSignos {
     double cliente_2[13] = {};
 };
 
-// Loads record Val(cliente_1) of datos-do.tmp and projects it for client I,
-// then record Val(cliente_2) for client O (nodal or house space by
+// Loads record Val(cliente_1) of datos-do.tmp into `c` and projects it for
+// client I, then record Val(cliente_2) for client O (nodal or house space by
 // tipo_rueda). False, and nothing projected past the failure, when a record
 // cannot be read.
-bool proyecta_combinada(int tipo_rueda, const std::string& cliente_1, const std::string& cliente_2,
-                        LimitesSignos& limites);
+bool proyecta_combinada(drawing::EstadoCarta& c, int tipo_rueda, const std::string& cliente_1,
+                        const std::string& cliente_2, LimitesSignos& limites);
 
-// What the wheel shows: the projected points 1..num_puntos (aspectos(), the
-// count the clicks search uses too) switched on, both clients' sign limits,
-// the clicks when `superpuesta_doble` is "N".
-drawing::DatosRueda datos_combinada(int tipo_rueda, const LimitesSignos& limites,
+// What the wheel of `c` shows: the projected points 1..num_puntos
+// (aspectos(), the count the clicks search uses too) switched on, both
+// clients' sign limits, the clicks when `superpuesta_doble` is "N" (narrowed
+// while c shares its surface with other wheels).
+drawing::DatosRueda datos_combinada(drawing::EstadoCarta& c, int tipo_rueda, const LimitesSignos& limites,
                                     const std::string& superpuesta_doble, bool papel);
 
-// The wheel on `s`, laid out in its W x H area, with the window's or the
-// page's row as `d` says; the caller then writes its footer. Returns the
+// The wheel of `c` on `s`, laid out in its W x H area, with the window's or
+// the page's row as `d` says; the caller then writes its footer. Returns the
 // geometry drawn with.
-drawing::GeometriaCarta graf_cli(platform::Surface& s, int tipo_rueda, const LimitesSignos& limites,
-                                 const std::string& superpuesta_doble,
+drawing::GeometriaCarta graf_cli(platform::Surface& s, drawing::EstadoCarta& c, int tipo_rueda,
+                                 const LimitesSignos& limites, const std::string& superpuesta_doble,
                                  drawing::Destino d = drawing::Destino::ventana);
 
 } // namespace vt::clicks

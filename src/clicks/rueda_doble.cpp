@@ -95,7 +95,7 @@ void pr_texto_doble(platform::Surface& s, const DobleClicks& d, bool superpuesta
                             .titulo_en_ancho = true,
                             .encabezado_2 = &t2,
                             .x_cabeza_2 = 360},
-                           u, "", "");
+                           u, "", "", t1);
     s.set_font_size(14);
     s.move_to(150 * u, 70 * u);
     s.print(d.titulo_rueda[0]);

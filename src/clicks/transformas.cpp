@@ -9,24 +9,15 @@ namespace {
 constexpr int kPuntos = 11;
 } // namespace
 
-EstadoTransformas& transformas() {
-    static EstadoTransformas e;
-    return e;
+Persona persona_1(drawing::EstadoCarta& c, EstadoTransformas& t) {
+    return {c.pos_planetas, c.cuspides, t.signos_en_casas_1};
 }
 
-Persona persona_1() {
-    auto& c = drawing::carta();
-    return {c.pos_planetas, c.cuspides, transformas().signos_en_casas_1};
+Persona persona_2(drawing::EstadoCarta& c, EstadoTransformas& t) {
+    return {c.planetas_2, c.cuspides_2, t.signos_en_casas_2};
 }
 
-Persona persona_2() {
-    auto& c = drawing::carta();
-    return {c.planetas_2, c.cuspides_2, transformas().signos_en_casas_2};
-}
-
-void carta_casas(const Persona& p) {
-    const auto& c = drawing::carta();
-    auto& t = transformas();
+void carta_casas(const drawing::EstadoCarta& c, const Persona& p, EstadoTransformas& t) {
     double L[13] = {};
     for (int h = 1; h <= 12; ++h) L[h] = c.cuspide_radix(h);
     const charts::EspacioCasas e = charts::espacio_casas(L);
@@ -41,8 +32,7 @@ void carta_casas(const Persona& p) {
     for (int i = 1; i <= kPuntos; ++i) p.puntos[i] = e.posicion(c.cuerpo_radix(i), int(c.carta_cuerpos[i][5]));
 }
 
-void carta_nodal(const Persona& p) {
-    const auto& c = drawing::carta();
+void carta_nodal(const drawing::EstadoCarta& c, const Persona& p) {
     double lon[11] = {};
     for (int i = 1; i <= 10; ++i) lon[i] = c.cuerpo_radix(i);
     const charts::NodalRueda n = charts::nodal_en_rueda(lon, c.cuerpo_radix(11), c.cuspide_radix(1));
@@ -53,9 +43,9 @@ void carta_nodal(const Persona& p) {
     for (int i = 1; i <= kPuntos; ++i) p.puntos[i] = n.pos_planetas[i];
 }
 
-void carta_casas_1() { carta_casas(persona_1()); }
-void carta_casas_2() { carta_casas(persona_2()); }
-void carta_nodal_1() { carta_nodal(persona_1()); }
-void carta_nodal_2() { carta_nodal(persona_2()); }
+void carta_casas_1(drawing::EstadoCarta& c, EstadoTransformas& t) { carta_casas(c, persona_1(c, t), t); }
+void carta_casas_2(drawing::EstadoCarta& c, EstadoTransformas& t) { carta_casas(c, persona_2(c, t), t); }
+void carta_nodal_1(drawing::EstadoCarta& c, EstadoTransformas& t) { carta_nodal(c, persona_1(c, t)); }
+void carta_nodal_2(drawing::EstadoCarta& c, EstadoTransformas& t) { carta_nodal(c, persona_2(c, t)); }
 
 } // namespace vt::clicks

@@ -1,15 +1,21 @@
 #pragma once
 // One person of a two-person wheel as a house chart or a nodal chart, from
-// the chart record loaded last (drawing::carta().carta_cuerpos and
-// carta_cuspides): points 1..11 (the Sun to Pluto, then the true node in a
-// house chart or the Ascendant's place in a nodal chart), the cusps 0, 30,
-// ..., 330 and the twelve sign borders, all in wheel degrees. Higher point
-// indexes keep what they held.
+// the record its window loaded last into a chart (carta_cuerpos and
+// carta_cuspides of the drawing::EstadoCarta it is handed): points 1..11
+// (the Sun to Pluto, then the true node in a house chart or the Ascendant's
+// place in a nodal chart), the cusps 0, 30, ..., 330 and the twelve sign
+// borders, all in wheel degrees. Higher point indexes keep what they held.
 //
-// Person I goes to pos_planetas, cuspides and signos_en_casas_1, person O to
+// Person I goes to the chart's pos_planetas and cuspides and to
+// signos_en_casas_1 of the window's EstadoTransformas, person O to
 // planetas_2, cuspides_2 and signos_en_casas_2; the windows of the double,
-// bridge, individual and combined clicks charts pass their own arrays.
-// Load the person's record, call the transform, then load the next record.
+// bridge, individual and combined clicks charts each hold their own chart
+// and transforms. Load the person's record, call the transform, then load
+// the next record.
+namespace vt::drawing {
+struct EstadoCarta;
+}
+
 namespace vt::clicks {
 
 struct Persona {
@@ -18,8 +24,8 @@ struct Persona {
     double* signos = nullptr;    // [1..12]
 };
 
-// The house chart's frame of the person transformed last, kept for the
-// windows that read it after the transform.
+// The sign borders of both persons and the house chart's frame of the person
+// transformed last, kept by the window for its drawing.
 struct EstadoTransformas {
     double tamanio_casa_cs[13] = {};  // size of house h in the zodiac
     double escala_casa[13] = {};      // size / 30
@@ -29,20 +35,20 @@ struct EstadoTransformas {
     double signos_en_casas_2[13] = {};
 };
 
-EstadoTransformas& transformas();
+// Person I (inner) and person O (outer) of the wheel of `c`, with the sign
+// borders of `t`.
+Persona persona_1(drawing::EstadoCarta& c, EstadoTransformas& t);
+Persona persona_2(drawing::EstadoCarta& c, EstadoTransformas& t);
 
-Persona persona_1();
-Persona persona_2();
+// House space of the record loaded last into `c` (the shared transform,
+// stored houses honoured); writes the frame of `t`.
+void carta_casas(const drawing::EstadoCarta& c, const Persona& p, EstadoTransformas& t);
+// The nodal chart of that record in wheel space.
+void carta_nodal(const drawing::EstadoCarta& c, const Persona& p);
 
-// House space (the shared transform, stored houses honoured); writes the
-// frame of transformas().
-void carta_casas(const Persona& p);
-// The nodal chart in wheel space; leaves transformas() alone.
-void carta_nodal(const Persona& p);
-
-void carta_casas_1();
-void carta_casas_2();
-void carta_nodal_1();
-void carta_nodal_2();
+void carta_casas_1(drawing::EstadoCarta& c, EstadoTransformas& t);
+void carta_casas_2(drawing::EstadoCarta& c, EstadoTransformas& t);
+void carta_nodal_1(drawing::EstadoCarta& c, EstadoTransformas& t);
+void carta_nodal_2(drawing::EstadoCarta& c, EstadoTransformas& t);
 
 } // namespace vt::clicks

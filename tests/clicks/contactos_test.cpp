@@ -192,7 +192,7 @@ TEST_F(ContactosClicks, PersonasIntercambiadasDanLosMismosAspectos) {
 TEST_F(ContactosClicks, ElArchivoSeReescribeYSeLeeEnAmbasFormas) {
     par(42.5, 42.5);
     platform::RecordingSurface s;
-    aspectos_cli(s, rueda(), p1, p2, clicks_ventana);
+    aspectos_cli(s, rueda(), p1, p2, clicks_ventana, false);
     const std::string bytes = text::read_file(carpeta + "salida_cli.d");
     // A number to every 14 columns, like the other aspect lists.
     EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1),
@@ -204,7 +204,7 @@ TEST_F(ContactosClicks, ElArchivoSeReescribeYSeLeeEnAmbasFormas) {
     EXPECT_EQ(v[0], (Contacto{1, 180, 3, 12, 1000, 1801200, 0, 97}));
     // A second call replaces the records.
     par(10, 100);
-    aspectos_cli(s, rueda(), p1, p2, clicks_ventana);
+    aspectos_cli(s, rueda(), p1, p2, clicks_ventana, false);
     const auto w = drawing::lee_contactos(carpeta + "salida_cli.d", drawing::FormaContactos::clicks);
     EXPECT_EQ(de(w, 1, 0, 1), nullptr);
     EXPECT_NE(de(w, 1, 90, 1), nullptr);
@@ -219,7 +219,7 @@ TEST_F(ContactosClicks, SoloSeDibujanConjuncionesYOposicionesDeCuerposVisibles) 
     p2[1] = 107.5;  // square to I's Sun
     p2[10] = 231;   // opposite I's hidden point 3 (51)
     platform::RecordingSurface s;
-    aspectos_cli(s, rueda(), p1, p2, clicks_ventana);
+    aspectos_cli(s, rueda(), p1, p2, clicks_ventana, false);
     EXPECT_EQ(rotulo, std::string(17, ' '));
     const auto v = drawing::lee_contactos(carpeta + "salida_cli.d", drawing::FormaContactos::clicks);
     EXPECT_NE(de(v, 1, 90, 1), nullptr);
@@ -230,10 +230,10 @@ TEST_F(ContactosClicks, SoloSeDibujanConjuncionesYOposicionesDeCuerposVisibles) 
     // Conjunctions of the shown points 2, 4..9 and 11: ten chords each.
     EXPECT_EQ(lineas(s, 1000).size(), 8u * 10);
     a.factor_orbe = 1.1;
-    aspectos_cli(s, rueda(), p1, p2, clicks_ventana);
+    aspectos_cli(s, rueda(), p1, p2, clicks_ventana, false);
     EXPECT_EQ(rotulo, "Good Will Aspects");
     rotulo = "?";
-    aspectos_cli(s, rueda(), p1, p2, clicks_papel);
+    aspectos_cli(s, rueda(), p1, p2, clicks_papel, false);
     EXPECT_EQ(rotulo, "?");  // paper leaves the window's label alone
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the clicks tests share: the chart-wheel test state, an orb table of
 // two aspects (conjunction and opposition, then a square) with a 5-degree
-// orb for every body, and a chart on display set field by field.
+// orb for every body, and a chart of the test's own set field by field.
 #include "drawing/carta_comun.hpp"
+#include "drawing/carta_estado.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -17,7 +18,6 @@ class EntornoClicks : public drawing::prueba::EntornoCarta {
 protected:
     void SetUp() override {
         EntornoCarta::SetUp();
-        transformas() = EstadoTransformas{};
         auto& a = settings::ajustes_orbes();
         auto& colores = settings::ajustes_colores();
         a.n_aspectos = 3;
@@ -37,10 +37,10 @@ protected:
         drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     }
 
-    // The chart on display: zodiacal cusps 1..12 and longitudes of bodies
-    // 1..11 (the node last), each with the house that holds it.
-    static void pon_carta(const double (&cusp)[13], const double (&lon)[12]) {
-        auto& c = drawing::carta();
+    // carta_: zodiacal cusps 1..12 and longitudes of bodies 1..11 (the node
+    // last), each with the house that holds it.
+    void pon_carta(const double (&cusp)[13], const double (&lon)[12]) {
+        auto& c = carta_;
         for (int h = 1; h <= 12; ++h) c.carta_cuspides[h][5] = cusp[h];
         const charts::EspacioCasas e = charts::espacio_casas(cusp);
         for (int i = 1; i <= 11; ++i) {
@@ -51,6 +51,10 @@ protected:
             c.carta_cuerpos[i][2] = std::floor(f);
         }
     }
+
+    // The chart and transforms a clicks window would hold.
+    drawing::EstadoCarta carta_;
+    EstadoTransformas transformas_;
 };
 
 // Cusps 30 degrees apart from `inicio`.

@@ -20,7 +20,7 @@ class RuedaClicks : public EntornoClicks {
 protected:
     void SetUp() override {
         EntornoClicks::SetUp();
-        auto& c = drawing::carta();
+        auto& c = carta_;
         for (int i = 1; i <= 11; ++i) {
             c.pos_planetas[i] = 31 * i;
             c.planetas_2[i] = 29 * i + 3;
@@ -32,8 +32,8 @@ protected:
         }
     }
     drawing::DatosRueda datos() {
-        auto& c = drawing::carta();
-        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
+        auto& c = carta_;
+        drawing::DatosRueda d = drawing::datos_carta(carta_, 11, settings::ajustes_orbes().tabla_cuerpos);
         d.inicio_signos = s1;
         d.inicio_signos_2 = s2;
         d.signos_estirados = true;
@@ -135,7 +135,7 @@ TEST_F(RuedaClicks, CuspidesDeLaPersonaIConSusNumeros) {
 }
 
 TEST_F(RuedaClicks, CadaPersonaColocaSusPuntosEnSuBanda) {
-    auto& c = drawing::carta();
+    auto& c = carta_;
     c.planetas_2[2] = c.planetas_2[1];  // two of O's points at one longitude
     const auto g = dibuja(drawing::rueda_clicks_ventana, datos());
     // After the drawing the places are person O's: point 1 unmoved on O's glyph ring.
@@ -155,9 +155,9 @@ TEST_F(RuedaClicks, ElPunto11LlevaElGlifoDelCuerpo11) {
     auto& a = settings::ajustes_orbes();
     a.tabla_cuerpos[11][1] = 3;  // whatever code the body table gives it
     const auto g = drawing::geometria_rueda(drawing::rueda_clicks_ventana, 640, 480, 0);
-    drawing::coloca_punto(drawing::anillo_clicks, s, Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, g.radio_aspectos, g.radio_signos,
+    drawing::coloca_punto(drawing::anillo_clicks, s, Destino::ventana, g, carta_.pos_planetas, carta_.lugares_glifos, g.radio_aspectos, g.radio_signos,
                           g.radio_planetas, 11, 1);
-    const auto& c = drawing::carta();
+    const auto& c = carta_;
     platform::RecordingSurface otra{640, 480};
     const double a11 = (180 - c.lugares_glifos.longitud[11]) * drawing::pi_glifos / 180;  // the glyph's place in the true pi
     double x = std::floor(c.lugares_glifos.radio[11] * std::cos(a11) + g.centro_x);
@@ -175,18 +175,18 @@ TEST_F(RuedaClicks, LosModosDecidenLasLineas) {
     EXPECT_TRUE(interiores(g).empty());
     EXPECT_FALSE(std::filesystem::exists(carpeta + "salida_cli.d"));
     // The clicks: the contact search's figures.
-    auto& c = drawing::carta();
+    auto& c = carta_;
     c.planetas_2[4] = c.pos_planetas[2];
     s.log.clear();
     drawing::DatosRueda d = datos();
     d.contactos = [&](platform::Surface& sup, Destino, const drawing::GeometriaCarta& geo) {
-        aspectos_cli(sup, geo, c.pos_planetas, c.planetas_2, clicks_ventana);
+        aspectos_cli(sup, geo, c.pos_planetas, c.planetas_2, clicks_ventana, c.presentacion_multiple);
     };
     g = dibuja(drawing::rueda_clicks_ventana, d);
     EXPECT_TRUE(std::filesystem::exists(carpeta + "salida_cli.d"));
     EXPECT_FALSE(std::filesystem::exists(carpeta + "salida.d"));
     // Each person's own aspects, drawn unmirrored whatever chart kind was left behind.
-    drawing::publica_tipo_carta("NODAL");
+    carta_.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Nodal);
     c.pos_planetas[3] = c.pos_planetas[1] + 90;
     s.log.clear();
     d = datos();

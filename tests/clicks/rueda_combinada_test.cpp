@@ -72,13 +72,13 @@ class RuedaCombinadaDibujo : public EntornoClicks {
 protected:
     void SetUp() override {
         EntornoClicks::SetUp();
-        auto& c = drawing::carta();
+        auto& c = carta_;
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspides_2[h] = 30.0 * (h - 1);
         for (int i = 1; i <= 11; ++i) {
             c.pos_planetas[i] = 31.0 * i;
             c.planetas_2[i] = 29.0 * i + 3;
         }
-        drawing::carta().presentacion_multiple = true;
+        carta_.presentacion_multiple = true;
     }
     // The sign glyphs in the order drawn: their wheel position (from the
     // escapement) and their cell height.
@@ -102,7 +102,7 @@ TEST_F(RuedaCombinadaDibujo, HouseWindowGlyphsFollowTheirSectorsNodalWindowsAreF
     const double L[13] = {0, 20, 30, 110, 136, 162.75, 189.5, 216.25, 243, 269.75, 296.5, 323.25, 350};
     for (int k = 1; k <= 12; ++k) limites.cliente_1[k] = limites.cliente_2[k] = L[k];
     platform::RecordingSurface ventana(2560, 1920);  // escala_x 1
-    graf_cli(ventana, kRuedaCasas, limites, "S");
+    graf_cli(ventana, carta_, kRuedaCasas, limites, "S");
     auto v = glifos(ventana);
     ASSERT_EQ(v.size(), 24u);
     struct Caso {
@@ -119,7 +119,7 @@ TEST_F(RuedaCombinadaDibujo, HouseWindowGlyphsFollowTheirSectorsNodalWindowsAreF
     // Nodal limits fall by 30: every glyph 165 past its boundary, 6 inside, 5 outside.
     for (int k = 1; k <= 12; ++k) limites.cliente_1[k] = limites.cliente_2[k] = std::fmod(360 + 180 - 30.0 * (k - 1), 360);
     ventana.log.clear();
-    graf_cli(ventana, kRuedaNodal, limites, "S");
+    graf_cli(ventana, carta_, kRuedaNodal, limites, "S");
     v = glifos(ventana);
     ASSERT_EQ(v.size(), 24u);
     for (int k = 0; k < 24; ++k) {
@@ -131,7 +131,7 @@ TEST_F(RuedaCombinadaDibujo, HouseWindowGlyphsFollowTheirSectorsNodalWindowsAreF
 TEST_F(RuedaCombinadaDibujo, PageDrawsTheOuterCircleTwiceAndBothGraduations) {
     for (int k = 1; k <= 12; ++k) limites.cliente_1[k] = limites.cliente_2[k] = 30.0 * (k - 1);
     lienzo.set_scale(0, 0, 18000, 12000);
-    const GeometriaCarta g = graf_cli(lienzo, kRuedaNodal, limites, "N", drawing::Destino::previa);
+    const GeometriaCarta g = graf_cli(lienzo, carta_, kRuedaNodal, limites, "N", drawing::Destino::previa);
     int exteriores = 0;
     for (const auto& p : lienzo.of_kind(K::Ellipse))
         if (std::fabs(p.r - g.radio_carta) < 1e-3) ++exteriores;
@@ -157,7 +157,7 @@ TEST_F(RuedaCombinadaDibujo, PageDrawsTheOuterCircleTwiceAndBothGraduations) {
 
 TEST_F(RuedaCombinadaDibujo, ClicksOfTheWindowAndThePage) {
     auto& a = settings::ajustes_orbes();
-    auto& c = drawing::carta();
+    auto& c = carta_;
     for (int i = 1; i <= 11; ++i) {
         c.pos_planetas[i] = 120 + 1.3 * i;
         c.planetas_2[i] = 240 + 1.3 * i;
@@ -171,7 +171,7 @@ TEST_F(RuedaCombinadaDibujo, ClicksOfTheWindowAndThePage) {
     for (int k = 1; k <= 12; ++k) limites.cliente_1[k] = limites.cliente_2[k] = 30.0 * (k - 1);
 
     platform::RecordingSurface ventana(1000, 750);
-    graf_cli(ventana, kRuedaNodal, limites, "N");
+    graf_cli(ventana, carta_, kRuedaNodal, limites, "N");
     const auto lista = drawing::lee_contactos(carpeta + "salida_cli.d", drawing::FormaContactos::clicks);
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0], (drawing::Contacto{1, 0, 2, 1100, 3500000, 10000, 0, 0}));
@@ -186,13 +186,13 @@ TEST_F(RuedaCombinadaDibujo, ClicksOfTheWindowAndThePage) {
     EXPECT_EQ(trazos(ventana), 7);
 
     lienzo.set_scale(0, 0, 18000, 12000);
-    graf_cli(lienzo, kRuedaNodal, limites, "N", drawing::Destino::previa);
+    graf_cli(lienzo, carta_, kRuedaNodal, limites, "N", drawing::Destino::previa);
     EXPECT_EQ(drawing::prueba::bytes_de(carpeta + "salida_cli.d"), pantalla);
     EXPECT_EQ(trazos(lienzo), 125);  // 5 print units, never reduced
 
     // Overlapping persons ("S"): no clicks are sought.
     std::filesystem::remove(carpeta + "salida_cli.d");
-    graf_cli(ventana, kRuedaNodal, limites, "S");
+    graf_cli(ventana, carta_, kRuedaNodal, limites, "S");
     EXPECT_FALSE(std::filesystem::exists(carpeta + "salida_cli.d"));
 }
 
@@ -234,17 +234,17 @@ TEST_F(RuedaCombinadaDibujo, ProjectionsOfBothClientsFromTheGroupFile) {
     otro.cuerpos[0] = {'+', 1, 0, 0, 0, 1};
     escribe("datos-do.tmp", {uno.linea(), otro.linea()});
 
-    ASSERT_TRUE(proyecta_combinada(kRuedaNodal, "1", "2", limites));
+    ASSERT_TRUE(proyecta_combinada(carta_, kRuedaNodal, "1", "2", limites));
     const double aries[13] = {0, 180, 150, 120, 90, 60, 30, 0, 330, 300, 270, 240, 210};
     for (int k = 1; k <= 12; ++k) {
         EXPECT_NEAR(limites.cliente_1[k], 360 - 30.0 * k, 1e-3) << k;
         EXPECT_NEAR(limites.cliente_2[k], aries[k], 1e-9) << k;
     }
-    EXPECT_EQ(drawing::carta().planetas_2[1], 360);  // on the node: 360, not 0
-    ASSERT_TRUE(proyecta_combinada(kRuedaCasas, "1-", "2", limites));
+    EXPECT_EQ(carta_.planetas_2[1], 360);  // on the node: 360, not 0
+    ASSERT_TRUE(proyecta_combinada(carta_, kRuedaCasas, "1-", "2", limites));
     EXPECT_NEAR(limites.cliente_2[12], 335, 1e-3);
     EXPECT_NEAR(limites.cliente_2[1], 350, 1e-3);
-    EXPECT_FALSE(proyecta_combinada(kRuedaCasas, "1", "3", limites));  // no third record
+    EXPECT_FALSE(proyecta_combinada(carta_, kRuedaCasas, "1", "3", limites));  // no third record
     EXPECT_STREQ(mensaje_un_cliente(kRuedaNodal), "It is not possible to perform a Group Analysis with just ONE Client");
     EXPECT_STREQ(mensaje_un_cliente(kRuedaCasas), "It isn't possible doing a Group Analysis with just ONE Client");
 }

@@ -27,17 +27,17 @@ class RuedaDoble : public EntornoClicks {
 protected:
     void SetUp() override {
         EntornoClicks::SetUp();
-        auto& c = drawing::carta();
+        auto& c = carta_;
         for (int i = 1; i <= 11; ++i) {
             c.pos_planetas[i] = 31 * i;
             c.planetas_2[i] = 29 * i + 3;
         }
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = c.cuspides_2[h] = 30.0 * (h - 1);
         for (int k = 1; k <= 12; ++k) s1[k] = s2[k] = 30.0 * (k - 1);
-        drawing::carta().presentacion_multiple = true;
+        carta_.presentacion_multiple = true;
     }
     drawing::DatosRueda datos(bool estirados) {
-        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(carta_, 11, settings::ajustes_orbes().tabla_cuerpos);
         d.inicio_signos = s1;
         d.inicio_signos_2 = s2;
         d.signos_estirados = d.signos_estirados_2 = estirados;
@@ -118,7 +118,7 @@ TEST_F(RuedaDoble, BandsNumbersAndPointsOnTheWindow) {
 
 TEST_F(RuedaDoble, CrowdedGlyphsStackByWholeSteps) {
     // Client I's points 1 and 2 at one place: the second climbs 4 by 4 to 123.
-    auto& c = drawing::carta();
+    auto& c = carta_;
     c.pos_planetas[2] = c.pos_planetas[1];
     const auto& fila = rueda_doble(false);
     const GeometriaCarta g = geometria_doble(fila, 0.25, 960, 600);
@@ -126,8 +126,8 @@ TEST_F(RuedaDoble, CrowdedGlyphsStackByWholeSteps) {
     EXPECT_EQ(c.lugares_glifos.radio[1], 152);  // client O's overwrote it: its first try
     // Client I alone.
     ventana.log.clear();
-    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 1, 1);
-    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, 98, 142, 107, 2, 1);
+    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, carta_.pos_planetas, carta_.lugares_glifos, 98, 142, 107, 1, 1);
+    drawing::coloca_punto(anillo_doble_clicks, ventana, drawing::Destino::ventana, g, carta_.pos_planetas, carta_.lugares_glifos, 98, 142, 107, 2, 1);
     EXPECT_EQ(c.lugares_glifos.radio[1], 107);
     EXPECT_EQ(c.lugares_glifos.radio[2], 123);
 }
@@ -169,7 +169,7 @@ TEST_F(RuedaDoble, RingLimitsAndStackingOnTheWindowAndOnPaper) {
         EXPECT_EQ(l.paso, k.paso);
         EXPECT_NEAR(l.hueco, k.hueco, 1e-9);
         EXPECT_NEAR(l.limite, k.limite, 1e-9);
-        auto& c = drawing::carta();
+        auto& c = carta_;
         c.pos_planetas[2] = c.pos_planetas[1];
         c.planetas_2[2] = c.planetas_2[1];
         RecordingSurface& s = k.papel ? papel : ventana;
@@ -277,7 +277,7 @@ TEST_F(RuedaDoble, OneRecordForBothClientsAndTheGoodWillOrb) {
 }
 
 TEST_F(RuedaDoble, OverlappingLinesEndAtTheMarkersWhateverChartKindIsLeft) {
-    drawing::publica_tipo_carta("NODAL");
+    carta_.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Nodal);
     drawing::aspectos().modo_huber = true;  // as the window leaves it: the eleven points
     for (int b = 1; b <= 19; ++b)
         for (int k = 1; k <= 18; ++k) settings::ajustes_orbes().tabla_orbes[b][k] = 5;  // the finder's orb columns
@@ -287,7 +287,7 @@ TEST_F(RuedaDoble, OverlappingLinesEndAtTheMarkersWhateverChartKindIsLeft) {
     d.aspectos_propios = true;
     drawing::dibuja_rueda(ventana, drawing::Destino::ventana, g, fila, d);
     // The squares of client I (31 i) and client O (29 i + 3).
-    const auto& c = drawing::carta();
+    const auto& c = carta_;
     int n = 0;
     for (const auto& l : ventana.of_kind(K::Line)) {
         if (l.pen.color != 3000) continue;

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         EntornoClicks::SetUp();
         drawing::carga_glifos_de((::vt::test::supplied_dir() + "/"), "std");
-        drawing::carta().presentacion_multiple = true;
+        carta_.presentacion_multiple = true;
         escribe("datos-do.tmp", {cliente_i().linea(), cliente_o().linea()});
     }
 };
@@ -66,13 +66,13 @@ protected:
 TEST_P(RuedasCombinadasGrabadas, DrawsAsRecorded) {
     const Caso& c = GetParam();
     LimitesSignos lim;
-    ASSERT_TRUE(proyecta_combinada(c.tipo, "1", "2", lim));
+    ASSERT_TRUE(proyecta_combinada(carta_, c.tipo, "1", "2", lim));
     platform::RecordingSurface ventana(1024, 700);
     if (c.papel) {
         lienzo.set_scale(0, 0, 18000, 12000);
-        graf_cli(lienzo, c.tipo, lim, "N", drawing::Destino::previa);
+        graf_cli(lienzo, carta_, c.tipo, lim, "N", drawing::Destino::previa);
     } else {
-        graf_cli(ventana, c.tipo, lim, "N");
+        graf_cli(ventana, carta_, c.tipo, lim, "N");
     }
     const std::string hoy = vt::prueba::grabacion({{c.papel ? "page" : "window", c.papel ? &lienzo : &ventana}});
     vt::prueba::compara_con_grabada(c.nombre, hoy);

@@ -58,10 +58,10 @@ void ClickInd::pon_marcas() {
 }
 
 void ClickInd::Form_Activate() {
-    auto& a = settings::ajustes_orbes();
-    auto& c = drawing::carta();
+    auto& c = carta_;
     ajusta_ventana();
-    c.presentacion_multiple = false;
+    // Left so for the next window, as the clicks windows always have.
+    drawing::carta().presentacion_multiple = c.presentacion_multiple = false;
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntos;
     // Back from the preview the page just shown is the one to print.
@@ -74,7 +74,7 @@ void ClickInd::Form_Activate() {
     laborbe_->raise();
     labelgood_->raise();
 
-    cargada_ = drawing::carga_carta_si_hay("datos.tmp", 1);
+    cargada_ = drawing::carga_carta_si_hay(c, "datos.tmp", 1);
     set_caption(std::string(v_.caption) + " for " + engine::sujeto().nombre_cli);
     acomoda_cli();
     if (!cargada_) {
@@ -84,11 +84,10 @@ void ClickInd::Form_Activate() {
         avisa();
         return;
     }
-    carta_casas_1();
+    carta_casas_1(c, transformas_);
     encabezado_cli_ = c.encabezado_carta;
     Label1_->setText(lineas(encabezado_cli_));
-    carta_nodal_2();
-    for (int i = 1; i <= 60; ++i) marcas_[i] = a.codigos_cuerpos[i][2];
+    carta_nodal_2(c, transformas_);
     dibuja_para_tamano();
     guarda_estado();
     set_pointer(Pointer::Default);
@@ -109,18 +108,18 @@ void ClickInd::acomoda_cli() {
 }
 
 void ClickInd::posiciones_cli() {
-    const auto& c = drawing::carta();
+    const auto& c = carta_;
     const double ey = SH() / 480;
-    const PersonaClicks casas{encabezado_cli_, c.pos_planetas, marcas_, true};
-    const PersonaClicks nodal{encabezado_cli_, c.planetas_2, marcas_, false};
+    const PersonaClicks casas{encabezado_cli_, c.pos_planetas, c.marcas_movimiento, true};
+    const PersonaClicks nodal{encabezado_cli_, c.planetas_2, c.marcas_movimiento, false};
     muestra_posiciones(picPos1_, casas, kPuntos, ey, " HOUSE");
     muestra_posiciones(picpos2_, nodal, kPuntos, ey, " NODAL");
 }
 
-drawing::DatosRueda ClickInd::datos(bool papel) const {
-    auto& c = drawing::carta();
-    auto& t = transformas();
-    drawing::DatosRueda d = drawing::datos_carta(kPuntos, settings::ajustes_orbes().tabla_cuerpos);
+drawing::DatosRueda ClickInd::datos(bool papel) {
+    auto& c = carta_;
+    const auto& t = transformas_;
+    drawing::DatosRueda d = drawing::datos_carta(c, kPuntos, settings::ajustes_orbes().tabla_cuerpos);
     // The nodal chart inside, the house chart outside; both turn about cusp 1 at 0.
     d.posiciones = c.planetas_2;
     d.posiciones_2 = c.pos_planetas;
@@ -135,22 +134,22 @@ drawing::DatosRueda ClickInd::datos(bool papel) const {
                                             : (papel ? clicks_individual_papel : clicks_individual);
     const FiltroEgo filtro = filtro_;
     d.contactos = [&c, &fila, filtro](platform::Surface& s, drawing::Destino, const drawing::GeometriaCarta& g) {
-        aspectos_cli(s, g, c.pos_planetas, c.planetas_2, fila, filtro);
+        aspectos_cli(s, g, c.pos_planetas, c.planetas_2, fila, c.presentacion_multiple, filtro);
     };
     return d;
 }
 
 void ClickInd::graf_cli() {
-    dibuja_ventana(rueda_individual(v_.integracion, false), drawing::carta().cuspides_2[1],
+    dibuja_ventana(rueda_individual(v_.integracion, false), carta_.cuspides_2[1],
                    [this] { return datos(false); });
 }
 
 void ClickInd::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = dibuja_papel(s, d, rueda_individual(v_.integracion, true),
-                                                   drawing::carta().cuspides[1], [this] { return datos(true); });
-    const auto& c = drawing::carta();
-    pr_texto_cli(s, v_.caption, encabezado_cli_, {encabezado_cli_, c.pos_planetas, marcas_, true},
-                 {encabezado_cli_, c.planetas_2, marcas_, false}, kPuntos, g.unidad, g.escala_y);
+                                                   carta_.cuspides[1], [this] { return datos(true); });
+    const auto& c = carta_;
+    pr_texto_cli(s, v_.caption, encabezado_cli_, {encabezado_cli_, c.pos_planetas, c.marcas_movimiento, true},
+                 {encabezado_cli_, c.planetas_2, c.marcas_movimiento, false}, kPuntos, g.unidad, g.escala_y);
     drawing::pie_pagina_pr(s, caption());
 }
 

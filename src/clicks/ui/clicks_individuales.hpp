@@ -8,6 +8,7 @@
 // differ only by the row of VarianteIndividual they hold.
 #include "drawing/destino.hpp"
 #include "clicks/contactos.hpp"
+#include "clicks/transformas.hpp"
 #include "clicks/ui/ventana_clicks.hpp"
 
 #include <memory>
@@ -47,7 +48,7 @@ private:
     void acomoda_cli();
     void posiciones_cli();
     void pon_marcas();
-    drawing::DatosRueda datos(bool papel) const;
+    drawing::DatosRueda datos(bool papel);
     void pagina(platform::Surface& s, drawing::Destino d) override;
     void antes_de_vista_previa() override { conserva_filtro_ = true; }
 
@@ -55,7 +56,8 @@ private:
     FiltroEgo filtro_;
     bool conserva_filtro_ = false;  // the activation after a preview keeps the filter
     std::string encabezado_cli_;
-    std::string marcas_[61];
+    // The house chart (person I) and the nodal chart (person O) of carta_.
+    EstadoTransformas transformas_;
 
     QLabel* Label1_;
     std::unique_ptr<platform::ui::MenuArray> menu_aspectos_;

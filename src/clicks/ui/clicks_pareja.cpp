@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -57,14 +58,14 @@ Frmclick::Frmclick() : VentanaClicks("Clicks Chart", aviso_un_cliente) {
 }
 
 void Frmclick::Form_Activate() {
-    auto& a = settings::ajustes_orbes();
-    auto& c = drawing::carta();
+    auto& c = carta_;
     auto& app = app::app();
     ajusta_ventana();
     registra();
     // Always the eleven points the transforms fill, whatever the last window left.
     drawing::aspectos().num_puntos = kPuntosPareja;
-    c.presentacion_multiple = false;
+    // Left so for the next window, as the clicks windows always have.
+    drawing::carta().presentacion_multiple = c.presentacion_multiple = false;
     drawing::aspectos().modo_huber = true;
     if (tipo_cartas_ == 0) tipo_cartas_ = 1;
     set_pointer(Pointer::Hourglass);
@@ -85,24 +86,26 @@ void Frmclick::Form_Activate() {
         return;
     }
 
-    const bool superpuesta = app.superpuesta == "S";
+    // The mode the calculation window's entry chose, kept for every drawing of this activation.
+    superpuesta_ = app.superpuesta;
+    const bool superpuesta = superpuesta_ == "S";
     try {
-        if (drawing::carga_datos_carta(kArchivoDos, r1) != drawing::ResultadoCarga::cargada)
+        if (drawing::carga_datos_carta(c, kArchivoDos, r1) != drawing::ResultadoCarga::cargada)
             throw std::runtime_error("chart " + std::to_string(r1) + " is missing");
-        if (casas_1()) carta_casas_1();
-        else carta_nodal_1();
+        if (casas_1()) carta_casas_1(c, transformas_);
+        else carta_nodal_1(c, transformas_);
         Label2_->setText(q(casas_1() ? "Radix House" : "Nodal House"));
-        for (int i = 1; i <= 60; ++i) marcas_1_[i] = a.codigos_cuerpos[i][2];
+        std::copy(std::begin(c.marcas_movimiento), std::end(c.marcas_movimiento), std::begin(marcas_1_));
         rotulo_cli_1_ = "(I)-" + c.encabezado_carta;
         const std::string nombre_1 = c.nombre_carta;
         Label1_0_->setText(lineas(rotulo_cli_1_));
 
-        if (drawing::carga_datos_carta(kArchivoDos, r2) != drawing::ResultadoCarga::cargada)
+        if (drawing::carga_datos_carta(c, kArchivoDos, r2) != drawing::ResultadoCarga::cargada)
             throw std::runtime_error("chart " + std::to_string(r2) + " is missing");
-        if (casas_2()) carta_casas_2();
-        else carta_nodal_2();
+        if (casas_2()) carta_casas_2(c, transformas_);
+        else carta_nodal_2(c, transformas_);
         Label3_->setText(q(casas_2() ? "Radix House" : "Nodal House"));
-        for (int i = 1; i <= 60; ++i) marcas_2_[i] = a.codigos_cuerpos[i][2];
+        std::copy(std::begin(c.marcas_movimiento), std::end(c.marcas_movimiento), std::begin(marcas_2_));
         rotulo_cli_2_ = "(O)-" + c.encabezado_carta;
         Label1_2_->setText(lineas(rotulo_cli_2_));
         set_caption(titulo_clicks(superpuesta, nombre_1, c.nombre_carta));
@@ -144,7 +147,7 @@ void Frmclick::coloca_controles() {
 }
 
 PersonaClicks Frmclick::persona(int n) const {
-    const auto& c = drawing::carta();
+    const auto& c = carta_;
     if (n == 1) return {rotulo_cli_1_, c.pos_planetas, marcas_1_, casas_1()};
     return {rotulo_cli_2_, c.planetas_2, marcas_2_, casas_2()};
 }
@@ -155,11 +158,11 @@ void Frmclick::posiciones_cli() {
     muestra_posiciones(picpos2_, persona(2), kPuntosPareja, ey);
 }
 
-drawing::DatosRueda Frmclick::datos(const FilaClicks& fila) const {
-    auto& c = drawing::carta();
-    auto& t = transformas();
-    const std::string& sp = app::app().superpuesta;
-    drawing::DatosRueda d = drawing::datos_carta(kPuntosPareja, settings::ajustes_orbes().tabla_cuerpos);
+drawing::DatosRueda Frmclick::datos(const FilaClicks& fila) {
+    auto& c = carta_;
+    const auto& t = transformas_;
+    const std::string& sp = superpuesta_;
+    drawing::DatosRueda d = drawing::datos_carta(c, kPuntosPareja, settings::ajustes_orbes().tabla_cuerpos);
     d.inicio_signos = t.signos_en_casas_1;
     d.inicio_signos_2 = t.signos_en_casas_2;
     d.signos_estirados = casas_1();
@@ -168,25 +171,25 @@ drawing::DatosRueda Frmclick::datos(const FilaClicks& fila) const {
     d.aspectos_propios = sp == "S";
     if (sp == "N") {
         d.contactos = [&c, &fila](platform::Surface& s, drawing::Destino, const drawing::GeometriaCarta& g) {
-            aspectos_cli(s, g, c.pos_planetas, c.planetas_2, fila);
+            aspectos_cli(s, g, c.pos_planetas, c.planetas_2, fila, c.presentacion_multiple);
         };
     }
     return d;
 }
 
 void Frmclick::graf_cli() {
-    dibuja_ventana(drawing::rueda_clicks_ventana, drawing::carta().cuspides[1],
+    dibuja_ventana(drawing::rueda_clicks_ventana, carta_.cuspides[1],
                    [this] { return datos(clicks_ventana); });
 }
 
 drawing::GeometriaCarta Frmclick::pr_graf_cli(platform::Surface& s, drawing::Destino d) {
-    return dibuja_papel(s, d, drawing::rueda_clicks_papel, drawing::carta().cuspides[1],
+    return dibuja_papel(s, d, drawing::rueda_clicks_papel, carta_.cuspides[1],
                         [this] { return datos(clicks_papel); });
 }
 
 void Frmclick::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = pr_graf_cli(s, d);
-    pr_texto(s, persona(1), persona(2), app::app().superpuesta == "S", kPuntosPareja, 25, g.escala_y);
+    pr_texto(s, persona(1), persona(2), superpuesta_ == "S", kPuntosPareja, 25, g.escala_y);
     drawing::pie_pagina_pr(s, caption());
 }
 

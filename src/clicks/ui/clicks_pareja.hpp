@@ -8,6 +8,7 @@
 #include "drawing/destino.hpp"
 #include "clicks/contactos.hpp"
 #include "clicks/pagina_clicks.hpp"
+#include "clicks/transformas.hpp"
 #include "clicks/ui/ventana_clicks.hpp"
 
 #include <memory>
@@ -43,14 +44,19 @@ private:
     bool casas_1() const { return tipo_cartas_ == 1 || tipo_cartas_ == 2; }
     bool casas_2() const { return tipo_cartas_ == 1 || tipo_cartas_ == 3; }
     PersonaClicks persona(int n) const;
-    drawing::DatosRueda datos(const clicks::FilaClicks& fila) const;
+    drawing::DatosRueda datos(const clicks::FilaClicks& fila);
     // The page's wheel, its frame returned.
     drawing::GeometriaCarta pr_graf_cli(platform::Surface& s, drawing::Destino d);
     void pagina(platform::Surface& s, drawing::Destino d) override;
 
     int tipo_cartas_ = 0;  // kept from one opening to the next
     std::string rotulo_cli_1_, rotulo_cli_2_;
+    // Each person's motion marks, as its record gave them.
     std::string marcas_1_[61], marcas_2_[61];
+    // Person I and person O of carta_, each as a house or a nodal chart.
+    EstadoTransformas transformas_;
+    // "S" overlapping, "N" clicks: the calculation window's choice at activation.
+    std::string superpuesta_;
 
     QLabel* Label2_;
     QLabel* Label1_0_;

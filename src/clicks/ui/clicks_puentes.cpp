@@ -28,10 +28,10 @@ using platform::ui::Pointer;
 constexpr int kPuntosPuentes = 11;
 constexpr const char* kArchivoDosPuentes = "datos-do.tmp";
 
-bool carga(int registro, std::string& texto, std::string& nombre, const char* marca) {
-    if (!drawing::carga_carta_si_hay(kArchivoDosPuentes, registro)) return false;
-    texto = marca + drawing::carta().encabezado_carta;
-    nombre = drawing::carta().nombre_carta;
+bool carga(drawing::EstadoCarta& c, int registro, std::string& texto, std::string& nombre, const char* marca) {
+    if (!drawing::carga_carta_si_hay(c, kArchivoDosPuentes, registro)) return false;
+    texto = marca + c.encabezado_carta;
+    nombre = c.nombre_carta;
     return true;
 }
 
@@ -54,20 +54,23 @@ FrmclickDoble::FrmclickDoble(const DobleClicks& d) : VentanaClicks(d.caption, d.
     anade_imprimir();
 }
 
-bool FrmclickDoble::prepara(int k) {
-    if (!carga(r1_, texto_1_, nombre_1_, "(I)-")) return false;
-    if (d_.casas_1[k]) carta_casas_1();
-    else carta_nodal_1();
-    if (!carga(r2_, texto_2_, nombre_2_, "(O)-")) return false;
-    if (d_.casas_2[k]) carta_casas_2();
-    else carta_nodal_2();
+bool FrmclickDoble::prepara(int k, RuedaDibujada& r) {
+    auto& c = r.carta;
+    // The window's flag: several wheels share its surface.
+    c.presentacion_multiple = true;
+    if (!carga(c, r1_, texto_1_, nombre_1_, "(I)-")) return false;
+    if (d_.casas_1[k]) carta_casas_1(c, r.transformas);
+    else carta_nodal_1(c, r.transformas);
+    if (!carga(c, r2_, texto_2_, nombre_2_, "(O)-")) return false;
+    if (d_.casas_2[k]) carta_casas_2(c, r.transformas);
+    else carta_nodal_2(c, r.transformas);
     return true;
 }
 
-drawing::DatosRueda FrmclickDoble::datos(int k, const FilaClicks& fila) const {
-    auto& c = drawing::carta();
-    auto& t = transformas();
-    drawing::DatosRueda d = drawing::datos_carta(kPuntosPuentes, settings::ajustes_orbes().tabla_cuerpos);
+drawing::DatosRueda FrmclickDoble::datos(int k, RuedaDibujada& r, const FilaClicks& fila) const {
+    auto& c = r.carta;
+    const auto& t = r.transformas;
+    drawing::DatosRueda d = drawing::datos_carta(c, kPuntosPuentes, settings::ajustes_orbes().tabla_cuerpos);
     d.inicio_signos = t.signos_en_casas_1;
     d.inicio_signos_2 = t.signos_en_casas_2;
     d.signos_estirados = d_.casas_1[k];
@@ -77,7 +80,7 @@ drawing::DatosRueda FrmclickDoble::datos(int k, const FilaClicks& fila) const {
     d.aspectos_propios = superpuesta;
     if (!superpuesta) {
         d.contactos = [&c, &fila](platform::Surface& s, drawing::Destino, const drawing::GeometriaCarta& g) {
-            aspectos_cli(s, g, c.pos_planetas, c.planetas_2, fila);
+            aspectos_cli(s, g, c.pos_planetas, c.planetas_2, fila, c.presentacion_multiple);
         };
     }
     return d;
@@ -91,7 +94,8 @@ void FrmclickDoble::Form_Activate() {
     // Always the eleven points the transforms fill, whatever the last window left.
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = kPuntosPuentes;
-    drawing::carta().presentacion_multiple = true;
+    // Left so for the next window, as this window always has.
+    drawing::carta().presentacion_multiple = carta_.presentacion_multiple = true;
     rotulo_orbes();
     coloca_rotulos();
     Label2_->setText(platform::ui::caption_text(d_.rotulo[0]));
@@ -99,7 +103,7 @@ void FrmclickDoble::Form_Activate() {
 
     r1_ = int(text::val(app.cliente_1));
     r2_ = int(text::val(app.cliente_2));
-    cargada_ = charts::hay_registros(kArchivoDosPuentes, r1_, r2_) && prepara(0);
+    cargada_ = charts::hay_registros(kArchivoDosPuentes, r1_, r2_) && prepara(0, ruedas_[0]);
     if (!cargada_) {
         for (QLabel* l : {Label1_0_, Label1_2_}) l->clear();
         set_caption(d_.caption);
@@ -113,14 +117,14 @@ void FrmclickDoble::Form_Activate() {
     prepara_superficie();
     n_ruedas_ = 0;
     for (int k = 0; k < 2; ++k) {
-        if (k == 1 && !prepara(1)) break;
-        ruedas_[k].estado.guarda();
-        ruedas_[k].transformas = transformas();
+        if (k == 1 && !prepara(1, ruedas_[1])) break;
         dibuja_rueda(k);
         n_ruedas_ = k + 1;
     }
     drawing::pie_pagina(surface());
     marco_ = marcos_[1];
+    // The chart on display, as it always was: the last wheel's.
+    carta_ = ruedas_[n_ruedas_ - 1].carta;
     guarda_estado();
     set_pointer(Pointer::Default);
 }
@@ -152,7 +156,7 @@ void FrmclickDoble::prepara_superficie() {
 void FrmclickDoble::dibuja_rueda(int k) {
     const drawing::ParametrosRueda& fila = rueda_doble(false);
     marcos_[k] = geometria_doble(fila, k == 0 ? 0.25 : 0.75, SW(), SH());
-    drawing::dibuja_rueda(surface(), drawing::Destino::ventana, marcos_[k], fila, datos(k, clicks_doble));
+    drawing::dibuja_rueda(surface(), drawing::Destino::ventana, marcos_[k], fila, datos(k, ruedas_[k], clicks_doble));
 }
 
 void FrmclickDoble::dibuja_para_tamano() {
@@ -161,26 +165,20 @@ void FrmclickDoble::dibuja_para_tamano() {
     rotulo_orbes();
     coloca_rotulos();
     prepara_superficie();
-    for (int k = 0; k < n_ruedas_; ++k) {
-        ruedas_[k].estado.dibuja_en_el_suyo([&] {
-            const EstadoTransformas antes = transformas();
-            transformas() = ruedas_[k].transformas;
-            dibuja_rueda(k);
-            transformas() = antes;
-        });
-    }
+    for (int k = 0; k < n_ruedas_; ++k) dibuja_rueda(k);
     drawing::pie_pagina(surface());
     marco_ = marcos_[1];
 }
 
 void FrmclickDoble::pagina(platform::Surface& s, drawing::Destino d) {
-    drawing::carta().presentacion_multiple = true;
     drawing::aspectos().num_puntos = kPuntosPuentes;
     const drawing::ParametrosRueda& fila = rueda_doble(true);
     for (int k = 0; k < 2; ++k) {
-        if (!prepara(k)) return;
+        // The page reads the records again into its own charts: the window's stay as drawn.
+        RuedaDibujada r;
+        if (!prepara(k, r)) return;
         const drawing::GeometriaCarta g = geometria_doble(fila, k == 0 ? 0.26 : 0.74, s.scale_width(), s.scale_height());
-        drawing::dibuja_rueda(s, d, g, fila, datos(k, clicks_doble_papel));
+        drawing::dibuja_rueda(s, d, g, fila, datos(k, r, clicks_doble_papel));
     }
     pr_texto_doble(s, d_, modo_superpuesto_, texto_1_, texto_2_, 25);
     drawing::pie_pagina_pr(s, caption());

@@ -10,7 +10,7 @@
 #include "clicks/rueda_doble.hpp"
 #include "clicks/transformas.hpp"
 #include "clicks/ui/ventana_clicks.hpp"
-#include "app/ui/estado_compartido.hpp"
+#include "drawing/carta_estado.hpp"
 
 #include <memory>
 #include <string>
@@ -39,10 +39,15 @@ public:
     const drawing::GeometriaCarta& geometria(int i) const { return marcos_[i]; }
 
 private:
-    // Loads both clients and projects them for wheel k (0 left, 1 right).
-    bool prepara(int k);
+    // Each wheel's own chart, as its activation (or the page) prepared it.
+    struct RuedaDibujada {
+        drawing::EstadoCarta carta;
+        EstadoTransformas transformas;
+    };
+    // Loads both clients into `r` and projects them for wheel k (0 left, 1 right).
+    bool prepara(int k, RuedaDibujada& r);
     void comprueba_registros();
-    drawing::DatosRueda datos(int k, const FilaClicks& fila) const;
+    drawing::DatosRueda datos(int k, RuedaDibujada& r, const FilaClicks& fila) const;
     void pagina(platform::Surface& s, drawing::Destino d) override;
     void coloca_rotulos();
     void prepara_superficie();
@@ -50,11 +55,6 @@ private:
     void dibuja_rueda(int k);
     void dibuja_para_tamano() override;
 
-    // Each wheel's own chart, as its activation prepared it.
-    struct RuedaDibujada {
-        app::ui::EstadoPropio estado;
-        EstadoTransformas transformas;
-    };
     RuedaDibujada ruedas_[2];
     int n_ruedas_ = 0;
 

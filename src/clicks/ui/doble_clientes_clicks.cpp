@@ -3,6 +3,7 @@
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
+#include "drawing/carta_estado.hpp"
 
 #include <QPointer>
 
@@ -14,8 +15,9 @@ void FrmDobleClicks::rueda_combinada(platform::Surface& s, drawing::Destino d) {
     // Both clients once more: the side wheels left the second one's arrays.
     const auto& a = app::app();
     const int tipo = diseno().tipo_cli;
-    if (!proyecta_combinada(tipo, a.cliente_1, a.cliente_2, limites_)) return;
-    combinada_ = graf_cli(s, tipo, limites_, modo_superpuesta(), d);
+    drawing::EstadoCarta& c = carta_dibujada();
+    if (!proyecta_combinada(c, tipo, a.cliente_1, a.cliente_2, limites_)) return;
+    combinada_ = graf_cli(s, c, tipo, limites_, modo_superpuesta(), d);
 }
 
 namespace {

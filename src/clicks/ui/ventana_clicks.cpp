@@ -3,6 +3,7 @@
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/dialogs.hpp"
@@ -100,6 +101,20 @@ void VentanaClicks::frame_resized() {
         registra();
         dibuja_para_tamano();
     });
+}
+
+void VentanaClicks::publica_carta() {
+    auto& en_pantalla = drawing::carta();
+    const drawing::CartaEnPantalla tipo = en_pantalla.tipo;
+    const bool anios = en_pantalla.muestra_anios;
+    en_pantalla = carta_;
+    en_pantalla.tipo = tipo;
+    en_pantalla.muestra_anios = anios;
+}
+
+void VentanaClicks::guarda_estado() {
+    publica_carta();
+    propio_.guarda();
 }
 
 void VentanaClicks::registra() {

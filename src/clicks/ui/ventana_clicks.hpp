@@ -3,9 +3,16 @@
 // two positions boxes, the orbs and good-will labels, the "&Print" and "&Quit"
 // menus, and printer and preview commands that only warn while no chart is on
 // the wheel. Each window adds its own labels, menu, loading and page.
+//
+// Each window holds its own chart (carta_): it loads its records into it,
+// projects them there and draws from it, on the window, behind another and
+// on paper. It puts that chart in force as the chart on display only at the
+// end of its activation and commands (guarda_estado), for the windows not
+// holding a chart of their own yet, which read it as they always have.
 #include "app/ui/estado_compartido.hpp"
-#include "drawing/destino.hpp"
 #include "clicks/pagina_clicks.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/destino.hpp"
 #include "drawing/rueda.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -77,14 +84,17 @@ protected:
     // What the activation draws once the charts are loaded, for the window's
     // present size; a window without it is drawn anew only on activation.
     virtual void dibuja_para_tamano() {}
-    // At the end of the activation: the state its drawing read.
-    void guarda_estado() { propio_.guarda(); }
+    // At the end of the activation and of a command that draws anew: the
+    // chart published as the chart on display, then the state its drawing read.
+    void guarda_estado();
 
     double SW();
     double SH();
 
     bool cargada_ = false;
     drawing::GeometriaCarta marco_;
+    // The window's own chart: the records it loaded last, projected.
+    drawing::EstadoCarta carta_;
 
     QLabel* laborbe_ = nullptr;
     QLabel* labelgood_ = nullptr;
@@ -92,8 +102,12 @@ protected:
     platform::ui::SurfaceWidget* picpos2_ = nullptr;
 
 private:
+    // The chart on display as carta_, its kind and Show Years as they were
+    // (no clicks window has either).
+    void publica_carta();
+
     const char* aviso_;
-    app::ui::EstadoPropio propio_;
+    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
 };
 
 } // namespace vt::clicks::ui

@@ -73,18 +73,20 @@ TEST_F(CapturasClicks, RuedaCombinada) {
     vt::test::Capturas cap;
     const char* carpeta_salida = cap.carpeta().c_str();
     const std::string salida = std::string(carpeta_salida) + "/";
-    drawing::carta().presentacion_multiple = true;
+    // The chart a double window with clicks holds: several wheels share its surface.
+    drawing::EstadoCarta carta;
+    carta.presentacion_multiple = true;
     drawing::aspectos().modo_huber = true;
     drawing::aspectos().num_puntos = 11;
     for (int tipo : {kRuedaNodal, kRuedaCasas}) {
         const std::string nombre = tipo == kRuedaNodal ? "combinada_nodal" : "combinada_casas";
         LimitesSignos lim;
-        ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
+        ASSERT_TRUE(proyecta_combinada(carta, tipo, "1", "2", lim));
         for (const auto& [ancho, alto] : {std::pair{1280, 700}, {2560, 1400}}) {
             platform::ui::ImageSurface ventana(ancho, alto);
             ventana.clear();
             cap.dibujo().olvida();
-            const drawing::GeometriaCarta g = graf_cli(ventana, tipo, lim, "N");
+            const drawing::GeometriaCarta g = graf_cli(ventana, carta, tipo, lim, "N");
             // The whole wheel on the surface, at both sizes.
             const vt::test::Fallos f = vt::test::pagina_fuera(cap.dibujo(), ventana);
             EXPECT_TRUE(f.empty()) << nombre << " " << ancho << ":\n" << vt::test::junta(f);
@@ -102,9 +104,9 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         platform::ui::ImageSurface previa(1200, 800);
         previa.clear();
         previa.set_scale(0, 0, 18000, 12000);
-        ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
+        ASSERT_TRUE(proyecta_combinada(carta, tipo, "1", "2", lim));
         cap.dibujo().olvida();
-        graf_cli(previa, tipo, lim, "N", drawing::Destino::previa);
+        graf_cli(previa, carta, tipo, lim, "N", drawing::Destino::previa);
         const vt::test::Fallos f = vt::test::pagina_fuera(cap.dibujo(), previa);
         EXPECT_TRUE(f.empty()) << nombre << " page:\n" << vt::test::junta(f);
         if (cap.guarda()) previa.area_image().save(QString::fromStdString(salida + nombre + "_previa.png"));
@@ -112,8 +114,8 @@ TEST_F(CapturasClicks, RuedaCombinada) {
         platform::ui::PrinterSurface printer(cap.guarda() ? salida : carpeta);
         cap.dibujo().olvida();
         printer.set_orientation(2);
-        ASSERT_TRUE(proyecta_combinada(tipo, "1", "2", lim));
-        graf_cli(printer, tipo, lim, "N", drawing::Destino::impresora);
+        ASSERT_TRUE(proyecta_combinada(carta, tipo, "1", "2", lim));
+        graf_cli(printer, carta, tipo, lim, "N", drawing::Destino::impresora);
         const vt::test::Fallos fi = vt::test::pagina_fuera(cap.dibujo(), printer);
         EXPECT_TRUE(fi.empty()) << nombre << " printed:\n" << vt::test::junta(fi);
         printer.end_doc();

@@ -6,6 +6,11 @@
 
 #include "clicks/ui/clicks_individuales.hpp"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace vt::clicks::ui {
 namespace {
 
@@ -88,6 +93,58 @@ TEST_F(VentanasIndividuales, SinCartaNoSeDibujaNada) {
     const int n = platform::print_state().page_file_number;
     w.preview_Click();
     EXPECT_EQ(platform::print_state().page_file_number, n);
+}
+
+// A clicks window behind another, drawn anew, draws what it drew in front:
+// its own clients' sign bands, not the borders the window in front
+// projected for its clients.
+TEST_F(VentanasIndividuales, DetrasDeOtraDibujaSusPropiosSignos) {
+    app::app().cliente_1 = "2";
+    app::app().cliente_2 = "1";
+    using Trazos = std::vector<std::pair<std::string, std::string>>;
+    const auto trazos = [](const test::EscuchaDibujo& e, const platform::ui::PainterSurface& s) {
+        Trazos v;
+        for (const auto& t : e.trazos) {
+            if (t.superficie != &s) continue;
+            const QRectF& r = t.extension;
+            v.push_back({t.que, QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString()});
+        }
+        return v;
+    };
+    const auto pareja = [this]() -> VentanaClicks& {
+        abre("N");
+        return frmclick();
+    };
+    const auto individual = [this]() -> VentanaClicks& { return muestra(false); };
+    const auto integracion = [this]() -> VentanaClicks& { return muestra(true); };
+    struct Caso {
+        const char* que;
+        std::function<VentanaClicks&()> detras, delante;
+    };
+    const Caso casos[] = {
+        {"individual behind the two-client window", individual, pareja},
+        {"integration behind the two-client window", integracion, pareja},
+        {"two-client window behind the individual", pareja, individual},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Trazos en_frente;
+        VentanaClicks* w = nullptr;
+        {
+            test::EscuchaDibujo dibujo;
+            w = &c.detras();
+            en_frente = trazos(dibujo, w->surface());
+        }
+        ASSERT_FALSE(en_frente.empty());
+        VentanaClicks& otra = c.delante();
+        ASSERT_TRUE(otra.shown());
+        ASSERT_TRUE(w->shown());
+        test::EscuchaDibujo dibujo;
+        w->frame_resized();
+        EXPECT_EQ(trazos(dibujo, w->surface()), en_frente);
+        w->ksalir_Click();
+        otra.ksalir_Click();
+    }
 }
 
 } // namespace

@@ -71,9 +71,10 @@ TEST_F(VentanaClicks, TipoDeCartaPorPersonaYQueSeConserva) {
     EXPECT_EQ(w.Label2()->text().toStdString(), "Nodal House");
     EXPECT_EQ(w.Label3()->text().toStdString(), "Radix House");
     // Person I's point 11 is its Ascendant's place in the nodal chart.
-    drawing::carga_datos_carta("datos-do.tmp", 1);
+    drawing::EstadoCarta registro;
+    ASSERT_EQ(drawing::carga_datos_carta(registro, "datos-do.tmp", 1), drawing::ResultadoCarga::cargada);
     const auto& c = drawing::carta();
-    const double asc = c.cuspide_radix(1), nodo = c.cuerpo_radix(11);
+    const double asc = registro.cuspide_radix(1), nodo = registro.cuerpo_radix(11);
     double esperado = 360 - (asc - nodo);
     if (esperado > 360) esperado -= 360;
     if (esperado < 0) esperado += 360;
