@@ -139,13 +139,13 @@ int paginas_figuras(int total) {
     return total <= kFigurasPorPagina ? 1 : (total + kFigurasPorPagina - 1) / kFigurasPorPagina;
 }
 
-VistaFiguras vista_actual(const MatrizAspectos& m) {
+VistaFiguras vista_figuras(const MatrizAspectos& m, const drawing::EstadoCarta& c) {
     const auto& a = settings::ajustes_colores();
     VistaFiguras v;
     v.matriz = &m;
-    v.pos_planetas = drawing::carta().pos_planetas;
-    v.cuspide_1 = drawing::carta().cuspides[1];
-    v.nodal = drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal;
+    v.pos_planetas = c.pos_planetas;
+    v.cuspide_1 = c.cuspides[1];
+    v.nodal = c.tipo.tipo == drawing::TipoCarta::Nodal;
     v.color_negro = static_cast<Color>(a.color_negro);
     v.color_fuego = static_cast<Color>(a.color_fuego);
     v.color_tierra = static_cast<Color>(a.color_tierra);

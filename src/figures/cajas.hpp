@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace vt::drawing { struct EstadoCarta; }
+
 namespace vt::figures {
 
 enum class TipoFigura { Cuadrangular, Triangulo, Lineal, NoAspectado };
@@ -49,9 +51,9 @@ struct VistaFiguras {
     platform::Color color_fuego = 0, color_tierra = 0, color_agua = 0;
 };
 
-// The chart on display as the figures window sees it (pos_planetas, cusp 1,
-// tipo_carta, the profile colours).
-VistaFiguras vista_actual(const MatrizAspectos& m);
+// Chart c as the figures window draws it (its pos_planetas, cusp 1 and
+// kind, the profile colours); the view points into c.
+VistaFiguras vista_figuras(const MatrizAspectos& m, const drawing::EstadoCarta& c);
 
 // Colour of a figure line by the code of its pair: 3 and 6 fire, 2 and 4
 // water, 1 and 5 earth, black for any other code.

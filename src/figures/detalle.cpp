@@ -31,14 +31,16 @@ void marca(Miembros& m, int p) {
     if (p >= 1 && p <= 11) m[p] = true;
 }
 
-std::vector<Contacto> busca_con(const double (*cuerpos)[4], int num_puntos, const double* longitudes) {
+std::vector<Contacto> busca_con(const double (*cuerpos)[4], int num_puntos, const double* longitudes,
+                                const double (*lat_vel)[4]) {
     auto& a = settings::ajustes_orbes();
     drawing::TablasOrbes t{a.tabla_aspectos, cuerpos, a.tabla_orbes, a.n_aspectos};
-    drawing::CartaBusqueda c{longitudes, drawing::carta().carta_lat_vel, num_puntos};
+    drawing::CartaBusqueda c{longitudes, lat_vel, num_puntos};
     return drawing::busca_pares(c, t);
 }
 
-std::vector<Contacto> pares_de(const Miembros& m, bool prueba_cuerpo, const double* longitudes) {
+std::vector<Contacto> pares_de(const Miembros& m, bool prueba_cuerpo, const double* longitudes,
+                               const double (*lat_vel)[4]) {
     auto& a = settings::ajustes_orbes();
     double solo[61][4];
     for (int i = 0; i <= 60; ++i)
@@ -49,23 +51,23 @@ std::vector<Contacto> pares_de(const Miembros& m, bool prueba_cuerpo, const doub
     }
     const int n = a.n_cuerpos;
     std::vector<Contacto> r;
-    for (const Contacto& p : busca_con(solo, n, longitudes))
+    for (const Contacto& p : busca_con(solo, n, longitudes, lat_vel))
         if (p.angulo != drawing::kCodigoLatitud) r.push_back(p);
     // Latitude pairs of every body switched on, members or not.
-    for (const Contacto& p : busca_con(a.tabla_cuerpos, 0, longitudes)) r.push_back(p);
+    for (const Contacto& p : busca_con(a.tabla_cuerpos, 0, longitudes, lat_vel)) r.push_back(p);
     return r;
 }
 
 void tres_pasos(platform::Surface& s, const drawing::GeometriaCarta& g, const Miembros& m,
-                bool prueba_cuerpo, const double* paux) {
+                bool prueba_cuerpo, const drawing::EstadoCarta& c) {
     auto& asp = drawing::aspectos();
     asp.color_trazo = platform::rgb(255, 255, 255);
     asp.num_puntos = settings::ajustes_orbes().n_cuerpos;
     const std::string& carpeta = platform::folders().temp_folder;
-    drawing::escribe_contactos(carpeta + kArchivoParesFigura, pares_de(m, prueba_cuerpo, paux), drawing::FormaContactos::pares);
+    drawing::escribe_contactos(carpeta + kArchivoParesFigura, pares_de(m, prueba_cuerpo, c.pos_planetas, c.carta_lat_vel), drawing::FormaContactos::pares);
     drawing::escribe_lista(carpeta + kArchivoListaFigura,
                            filtra_pares_figura(drawing::lee_contactos(carpeta + kArchivoParesFigura, drawing::FormaContactos::pares)));
-    dibuja_aspectos_figura(s, g, drawing::lee_lista(carpeta + kArchivoListaFigura));
+    dibuja_aspectos_figura(s, g, drawing::lee_lista(carpeta + kArchivoListaFigura), c.tipo.tipo);
 }
 
 double signo(double v) { return (v > 0) - (v < 0); }
@@ -85,8 +87,8 @@ Miembros miembros_cadena(const std::string& f) {
     return m;
 }
 
-std::vector<Contacto> pares_figura(const Miembros& m, const double* longitudes) {
-    return pares_de(m, true, longitudes);
+std::vector<Contacto> pares_figura(const Miembros& m, const double* longitudes, const double (*lat_vel)[4]) {
+    return pares_de(m, true, longitudes, lat_vel);
 }
 
 std::vector<AspectoLista> filtra_pares_figura(const std::vector<Contacto>& pares) {
@@ -126,7 +128,7 @@ std::vector<AspectoLista> filtra_pares_figura(const std::vector<Contacto>& pares
 }
 
 void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::GeometriaCarta& g,
-                            const std::vector<AspectoLista>& lista) {
+                            const std::vector<AspectoLista>& lista, drawing::TipoCarta tipo) {
     const auto& a = settings::ajustes_orbes();
     const auto& perfil = settings::ajustes_perfil();
     const auto& colores = settings::ajustes_colores();
@@ -134,7 +136,7 @@ void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::Geomet
     drawing::ParametrosTrazo p;
     p.geometria = {g.centro_x,          g.centro_y,  g.radio_aspectos, g.radio_centro, g.giro_carta,
                    g.grados_por_radian, drawing::pi_rueda,
-                   drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal};
+                   tipo == drawing::TipoCarta::Nodal};
     p.margen = 7;
     p.paso_abanico = 0.25;
     p.ancho_discontinuo = static_cast<int>(2 * colores.ancho_debil + 0.5);
@@ -184,16 +186,16 @@ void dibuja_aspectos_figura(platform::Surface& superficie, const drawing::Geomet
     drawing::dibuja_disco_central(*s, p);
 }
 
-void aspectos_cr(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux) {
-    tres_pasos(s, g, miembros_figura(estado_figuras().figura_detalle), true, paux);
+void aspectos_cr(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
+    tres_pasos(s, g, miembros_figura(estado_figuras().figura_detalle), true, c);
 }
 
-void aspectos_cr_link(platform::Surface& s, const drawing::GeometriaCarta& g, const double* paux) {
-    tres_pasos(s, g, miembros_cadena(estado_figuras().figura_detalle), false, paux);
+void aspectos_cr_link(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
+    tres_pasos(s, g, miembros_cadena(estado_figuras().figura_detalle), false, c);
 }
 
-void planetas_cr(platform::Surface& superficie, const drawing::GeometriaCarta& g, int m, int sihj) {
-    auto& c = drawing::carta();
+void planetas_cr(platform::Surface& superficie, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c, int m,
+                 int sihj) {
     const auto& a = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
     platform::Surface* s = &superficie;

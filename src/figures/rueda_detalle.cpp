@@ -30,19 +30,20 @@ drawing::ParametrosRueda fila_detalle(bool nodal) {
 
 } // namespace
 
-drawing::GeometriaCarta rueda_detalle_geometria(double W, double H) {
+drawing::GeometriaCarta rueda_detalle_geometria(const drawing::EstadoCarta& c, double W, double H) {
     drawing::GeometriaCarta g;
     g.escala_x = W / 580;
     g.escala_y = H / 400;
     g.centro_x = W / 1.6;
     g.centro_y = H / 2;
     g.radio_carta = H / 2 * 0.83;
-    return drawing::anillos_rueda(fila_detalle(false).anillos, g, drawing::carta().cuspides[1]);
+    return drawing::anillos_rueda(fila_detalle(false).anillos, g, c.cuspides[1]);
 }
 
-void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g) {
+void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
+                          const std::string* fecha_anios) {
     const auto& a = settings::ajustes_orbes();
-    const drawing::TipoCarta tipo = drawing::carta_en_pantalla().tipo;
+    const drawing::TipoCarta tipo = c.tipo.tipo;
     const bool nodal = tipo == drawing::TipoCarta::Nodal;
     drawing::ParametrosRueda fila = fila_detalle(nodal);
     // A house chart: the signs, the axes and every point the wheel places
@@ -51,13 +52,14 @@ void dibuja_rueda_detalle(platform::Surface& s, const drawing::GeometriaCarta& g
     charts::EspacioCasas espacio;
     const bool casas = tipo == drawing::TipoCarta::Casas;
     if (casas) {
-        espacio = charts::carta_en_espacio_casas(a.n_cuerpos);
+        espacio = charts::carta_en_espacio_casas(c, a.n_cuerpos);
         fila.signos.por_anchura = true;
     }
-    drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
+    drawing::DatosRueda datos = drawing::datos_carta(c, a.n_cuerpos, a.tabla_cuerpos);
     if (casas) datos.inicio_signos = espacio.signos_en_casas;
     datos.zonas = true;
-    datos.anios = drawing::carta().muestra_anios && drawing::aspectos().modo_huber;
+    datos.anios = c.muestra_anios && drawing::aspectos().modo_huber;
+    datos.fecha_anios = fecha_anios;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, g, fila, datos);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "drawing/carta_estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
 
@@ -101,6 +102,25 @@ TEST(Cajas, LineColoursByAspectAndMissingDiagonalLeftOut) {
     ASSERT_FALSE(textos.empty());
     EXPECT_EQ(textos[0].text, " 1");
     EXPECT_EQ(caja.of_kind(Primitive::Kind::Clear).size(), 1u);
+}
+
+// The boxes draw the chart they are handed, whatever chart is on display.
+TEST(Cajas, TheViewIsOfTheChartHanded) {
+    MatrizAspectos m;
+    drawing::EstadoCarta c;
+    c.cuspides[1] = 45;
+    c.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Nodal);
+    drawing::carta().cuspides[1] = 10;
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
+    const VistaFiguras v = vista_figuras(m, c);
+    EXPECT_EQ(v.matriz, &m);
+    EXPECT_EQ(v.pos_planetas, c.pos_planetas);
+    EXPECT_EQ(v.cuspide_1, 45);
+    EXPECT_TRUE(v.nodal);
+    drawing::publica_tipo_carta(drawing::TipoCarta::Nodal);
+    c.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Casas);
+    EXPECT_FALSE(vista_figuras(m, c).nodal);
+    drawing::carta() = drawing::EstadoCarta{};
 }
 
 TEST(Cajas, NodalBoxesMirrorTheFigure) {

@@ -52,6 +52,7 @@ protected:
         });
     }
     double lon[61] = {};
+    double lat_vel[61][4] = {};
 };
 
 TEST_F(AspectosFigura, MembersOfFiguresAndChains) {
@@ -70,7 +71,7 @@ TEST_F(AspectosFigura, EveryPairOfTheMembersIsSearched) {
     lon[5] = 120;
     lon[7] = 240;
     lon[3] = 90;
-    const auto pares = pares_figura(miembros_cadena("L 2  1  5  5  7"), lon);
+    const auto pares = pares_figura(miembros_cadena("L 2  1  5  5  7"), lon, lat_vel);
     EXPECT_TRUE(hay(pares, 1, 120, 7));  // no link of the chain, still a pair
     EXPECT_TRUE(hay(pares, 1, 0, 5));
     EXPECT_FALSE(hay(pares, 1, 90, 3));  // not a member
@@ -114,8 +115,9 @@ TEST_F(AspectosFigura, DetailWheelFrame) {
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
-    drawing::carta().cuspides[1] = 33;
-    const auto g = rueda_detalle_geometria(580, 400);
+    drawing::EstadoCarta c;
+    c.cuspides[1] = 33;
+    const auto g = rueda_detalle_geometria(c, 580, 400);
     EXPECT_DOUBLE_EQ(g.radio_carta, 166);
     EXPECT_DOUBLE_EQ(g.centro_y, 200);
     EXPECT_DOUBLE_EQ(g.centro_x, 580 / 1.6);
@@ -141,20 +143,23 @@ void prepara_rueda_detalle() {
 
 TEST_F(AspectosFigura, NodalDetailWheelTurnsWithItsPoints) {
     prepara_rueda_detalle();
-    auto& c = drawing::carta();
+    drawing::EstadoCarta c;
     c.cuspides[1] = 0;
     for (int i = 1; i <= 12; ++i) c.cuspides[i] = 30 * (i - 1);
-    auto aries = [&](const char* tipo) {
-        drawing::publica_tipo_carta(tipo);
+    // The chart on display is of the other kind: the wheel follows its own.
+    auto aries = [&](drawing::TipoCarta tipo) {
+        c.tipo = drawing::tipo_nombrado(tipo);
+        drawing::publica_tipo_carta(tipo == drawing::TipoCarta::Nodal ? drawing::TipoCarta::Radix
+                                                                      : drawing::TipoCarta::Nodal);
         platform::RecordingSurface s(580, 400);
-        dibuja_rueda_detalle(s, rueda_detalle_geometria(580, 400));
+        dibuja_rueda_detalle(s, rueda_detalle_geometria(c, 580, 400), c);
         for (const auto& p : s.log)
             if ((p.kind == platform::Primitive::Kind::Text || p.kind == platform::Primitive::Kind::TextPixels) &&
                 p.text == "2")
                 return p;
         return platform::Primitive{};
     };
-    const auto radix = aries("RADIX"), nodal = aries("NODAL");
+    const auto radix = aries(drawing::TipoCarta::Radix), nodal = aries(drawing::TipoCarta::Nodal);
     ASSERT_FALSE(radix.text.empty());
     ASSERT_FALSE(nodal.text.empty());
     // House 2 below the left in a radix, above it in a nodal chart, as the
@@ -167,7 +172,7 @@ TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
     prepara_rueda_detalle();
     // A chart with the Ascendant at 20 Virgo and unequal houses; the MC
     // (row 15) and the AC (row 16) are points of the record too.
-    auto& c = drawing::carta();
+    drawing::EstadoCarta c;
     const double L[13] = {0, 170, 195, 222, 255, 290, 322, 350, 15, 42, 75, 110, 142};
     for (int h = 1; h <= 12; ++h) c.carta_cuspides[h][5] = L[h];
     for (int i = 1; i <= 19; ++i) {
@@ -178,14 +183,16 @@ TEST_F(AspectosFigura, HouseChartDetailWheelIsInHouseSpace) {
     c.carta_cuerpos[15][5] = 10;
     c.carta_cuerpos[16][6] = L[1];
     c.carta_cuerpos[16][5] = 1;
-    // The house chart on display: its own eleven points in house space.
-    drawing::publica_tipo_carta("HOUSE");
-    const charts::EspacioCasas e = charts::carta_en_espacio_casas(11);
+    // The house chart as its window holds it: its own eleven points in house
+    // space. The chart on display is another.
+    c.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Casas);
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
+    const charts::EspacioCasas e = charts::carta_en_espacio_casas(c, 11);
     for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
 
     platform::RecordingSurface s(580, 400);
-    const auto g = rueda_detalle_geometria(580, 400);
-    dibuja_rueda_detalle(s, g);
+    const auto g = rueda_detalle_geometria(c, 580, 400);
+    dibuja_rueda_detalle(s, g, c);
 
     // The sign boundaries are the house chart's: radial lines that end on
     // the outer circle at each sign's beginning in house space.
@@ -219,10 +226,10 @@ TEST_F(AspectosFigura, UnaspectedPlanetMark) {
     a.razon_aspectos = 0.615;
     a.razon_planetas = 0.655;
     a.razon_signos = 0.83;
-    const auto g = rueda_detalle_geometria(580, 400);
-    auto& c = drawing::carta();
+    drawing::EstadoCarta c;
+    const auto g = rueda_detalle_geometria(c, 580, 400);
     c.pos_planetas[1] = 90;
-    planetas_cr(s, g, 1, 1);
+    planetas_cr(s, g, c, 1, 1);
     EXPECT_EQ(s.of_kind(platform::Primitive::Kind::Line).size(), 3u);
     const auto circulos = s.of_kind(platform::Primitive::Kind::Ellipse);
     ASSERT_EQ(circulos.size(), 1u);
@@ -230,8 +237,18 @@ TEST_F(AspectosFigura, UnaspectedPlanetMark) {
     // A body drawn without a glyph: ticks only.
     orbes.tabla_cuerpos[2][1] = 13;
     s.log.clear();
-    planetas_cr(s, g, 2, -1);
+    planetas_cr(s, g, c, 2, -1);
     EXPECT_TRUE(s.of_kind(platform::Primitive::Kind::Ellipse).empty());
+    // The mark stands where the chart handed has the body (the Ascendant's
+    // side), not where the chart on display has it.
+    drawing::carta().pos_planetas[3] = 180;
+    c.pos_planetas[3] = 0;
+    s.log.clear();
+    planetas_cr(s, g, c, 3, 1);
+    const auto marca = s.of_kind(platform::Primitive::Kind::Ellipse);
+    ASSERT_EQ(marca.size(), 1u);
+    EXPECT_LT(marca[0].x1, g.centro_x - g.radio_aspectos);
+    EXPECT_DOUBLE_EQ(c.lugares_glifos.longitud[3], 0);
 }
 
 } // namespace

@@ -76,12 +76,14 @@ frmCarta_r::frmCarta_r() {
 
 frmCarta_r::~frmCarta_r() { app::ui::suelta_destino(surface()); }
 
-void frmCarta_r::abre_completa() {
+void frmCarta_r::abre_completa(const drawing::EstadoCarta& c, const std::string& fecha_anios) {
     Label1_->setText(QString::fromLatin1(kCompleta));
-    abre_figura();
+    abre_figura(c, fecha_anios);
 }
 
-void frmCarta_r::abre_figura() {
+void frmCarta_r::abre_figura(const drawing::EstadoCarta& c, const std::string& fecha_anios) {
+    carta_ = c;
+    fecha_anios_ = fecha_anios;
     nueva_eleccion_ = true;
     // Shown again while it is the active window, it is not activated anew.
     const auto* principal = platform::ui::main_window();
@@ -134,11 +136,12 @@ void frmCarta_r::Form_Activate() {
     dimensiona_carta();
     grafica_W();
     const std::string figura = fd;
-    aspec(figura, true);
+    aspec(figura, true, carta_);
     rueda_.guarda();
     // A figure drawn again keeps one entry, the latest.
     std::erase_if(dibujadas_, [&](const FiguraDibujada& d) { return d.figura == figura; });
-    dibujadas_.push_back({figura, std::make_unique<app::ui::EstadoPropio>()});
+    dibujadas_.push_back(
+        {figura, carta_, std::make_unique<app::ui::EstadoPropio>(app::ui::EstadoPropio::Carta::propia)});
     dibujadas_.back().estado->guarda();
     nueva_eleccion_ = false;
     set_pointer(Pointer::Default);
@@ -148,8 +151,12 @@ void frmCarta_r::dibuja_para_tamano() {
     surface().clear();
     dimensiona_carta();
     grafica_W();
-    // The label was set when the figure was first drawn.
-    for (const FiguraDibujada& d : dibujadas_) d.estado->dibuja_en_el_suyo([&] { aspec(d.figura, false); });
+    // The label was set when the figure was first drawn. A figure's marks
+    // circle the glyphs where the wheel just put them at this size.
+    for (FiguraDibujada& d : dibujadas_) {
+        d.carta.lugares_glifos = carta_.lugares_glifos;
+        d.estado->dibuja_en_el_suyo([&] { aspec(d.figura, false, d.carta); });
+    }
 }
 
 void frmCarta_r::frame_resized() {
@@ -157,30 +164,29 @@ void frmCarta_r::frame_resized() {
 }
 
 void frmCarta_r::dimensiona_carta() {
-    marco_ = rueda_detalle_geometria(canvas()->width(), canvas()->height());
+    marco_ = rueda_detalle_geometria(carta_, canvas()->width(), canvas()->height());
 }
 
-void frmCarta_r::grafica_W() { dibuja_rueda_detalle(surface(), marco_); }
+void frmCarta_r::grafica_W() { dibuja_rueda_detalle(surface(), marco_, carta_, &fecha_anios_); }
 
-void frmCarta_r::aspec(const std::string& fd, bool rotula) {
+void frmCarta_r::aspec(const std::string& fd, bool rotula, drawing::EstadoCarta& c) {
     // The detail drawings read the figure from the shared figures state.
     const EstadoFiguras antes = estado_figuras();
     estado_figuras().figura_detalle = fd;
     const auto& perfil = settings::ajustes_perfil();
     auto& s = surface();
-    double* pos = drawing::carta().pos_planetas;
     if (fd == "TODOS") {
         if (rotula) drawing::rotula_good_will();
-        drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, pos, drawing::carta().carta_lat_vel,
-                                drawing::carta_en_pantalla().tipo, drawing::carta().presentacion_multiple);
+        drawing::traza_aspectos(s, drawing::Destino::ventana, marco_, c.pos_planetas, c.carta_lat_vel, c.tipo.tipo,
+                                c.presentacion_multiple);
     }
     if (!fd.empty() && fd[0] == 'I') {
         const int m = fd.size() >= 5 ? static_cast<int>(text::val(fd.substr(2, 3))) : 0;
-        planetas_cr(s, marco_, m, drawing::carta_en_pantalla().tipo == drawing::TipoCarta::Nodal ? -1 : 1);
+        planetas_cr(s, marco_, c, m, c.tipo.tipo == drawing::TipoCarta::Nodal ? -1 : 1);
     } else if (!fd.empty() && fd[0] == 'L' && perfil.lineales_enlazadas) {
-        aspectos_cr_link(s, marco_, pos);
+        aspectos_cr_link(s, marco_, c);
     } else {
-        aspectos_cr(s, marco_, pos);
+        aspectos_cr(s, marco_, c);
     }
     estado_figuras() = antes;
 }

@@ -118,8 +118,15 @@ void ESTRUCTURAS::registra() {
     app::ui::registra_destino(this, surface());
 }
 
+void ESTRUCTURAS::toma_carta() {
+    carta_ = drawing::carta();
+    fecha_anios_ = engine::sujeto().fecha_cli;
+    metodo_huber_ = drawing::aspectos().modo_huber;
+}
+
 void ESTRUCTURAS::Form_Activate() {
     auto& a = settings::ajustes_perfil();
+    toma_carta();
     platform::print_state().preview_page = 1;
     const double alto = app::app().window_height;
     if (a.screen_width > 0 && alto > 0) place_twips(0, 0, a.screen_width, alto);
@@ -132,11 +139,10 @@ void ESTRUCTURAS::Form_Activate() {
     opciones_figuras_->set_checked(2, a.incluye_incompletas);
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas);
     registra();
-    set_caption("ASPECT FIGURES for " + drawing::carta_en_pantalla().texto + " Chart of " +
-                engine::sujeto().nombre_cli);
+    set_caption("ASPECT FIGURES for " + carta_.tipo.texto + " Chart of " + engine::sujeto().nombre_cli);
     rotula_metodo();
     set_pointer(Pointer::Hourglass);
-    Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
+    Label10_->setText(q(carta_.encabezado_carta).replace(QChar('\r'), QChar('\n')));
     carga_modelos_figuras();
     coloca_cuadros();
     recalcula();
@@ -146,7 +152,7 @@ void ESTRUCTURAS::Form_Activate() {
 }
 
 void ESTRUCTURAS::rotula_metodo() {
-    if (!drawing::aspectos().modo_huber) return;
+    if (!metodo_huber_) return;
     auto& s = surface();
     const platform::Font guardada = s.font();
     s.set_font_name("Arial");
@@ -213,8 +219,8 @@ void ESTRUCTURAS::recalcula() {
     EntradaFiguras e;
     e.matriz = &matriz_;
     e.modelos = &modelos_;
-    e.pos_planetas = drawing::carta().pos_planetas;
-    e.cuspide_1 = drawing::carta().cuspides[1];
+    e.pos_planetas = carta_.pos_planetas;
+    e.cuspide_1 = carta_.cuspides[1];
     e.textos = textos_figuras();
     figuras_ = reconoce_figuras(e);
     figuras_cajas();
@@ -264,7 +270,7 @@ void ESTRUCTURAS::figuras_cajas() {
 }
 
 void ESTRUCTURAS::dibuja_cajas() {
-    const VistaFiguras v = vista_actual(matriz_);
+    const VistaFiguras v = vista_figuras(matriz_, carta_);
     for (int k = 0; k < static_cast<int>(entradas_.size()); ++k) {
         cajas_[k]->resize(cajas_[k]->size());
         dibuja_caja(cajas_[k]->surface(), entradas_[k], k + 1, v);
@@ -293,7 +299,7 @@ void ESTRUCTURAS::opciones_figuras_Click(int indice) {
     a.incluye_incompletas = opciones_figuras_->checked(2);
     registra();
     set_pointer(Pointer::Hourglass);
-    Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
+    Label10_->setText(q(carta_.encabezado_carta).replace(QChar('\r'), QChar('\n')));
     carga_modelos_figuras();
     recalcula();
     // The footer drawn at activation stays: printed again over itself it
@@ -308,13 +314,13 @@ void ESTRUCTURAS::figuras_lineales_Click() {
 
 void ESTRUCTURAS::carta_completa_Click() {
     estado_figuras().figura_detalle = "TODOS";
-    frm_carta_r().abre_completa();
+    frm_carta_r().abre_completa(carta_, fecha_anios_);
 }
 
 void ESTRUCTURAS::figura_Click(int k) {
     if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
     estado_figuras().figura_detalle = texto_detalle(entradas_[k], k, settings::ajustes_orbes().nombres_orbe);
-    frm_carta_r().abre_figura();
+    frm_carta_r().abre_figura(carta_, fecha_anios_);
 }
 
 void ESTRUCTURAS::asalir_Click() {
@@ -328,8 +334,8 @@ bool ESTRUCTURAS::Form_Unload() {
 }
 
 void ESTRUCTURAS::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina) {
-    pr_figuras(s, d, entradas_, pagina, vista_actual(matriz_));
-    pr_titulo_figuras(s, pagina, drawing::carta().encabezado_carta);
+    pr_figuras(s, d, entradas_, pagina, vista_figuras(matriz_, carta_));
+    pr_titulo_figuras(s, pagina, carta_.encabezado_carta);
     drawing::pie_pagina_pr_informe(s, caption());
 }
 

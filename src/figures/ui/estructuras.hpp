@@ -2,9 +2,11 @@
 // ESTRUCTURAS, "Aspect Figures": the figures of the chart a chart window
 // drew last, one small wheel per figure in boxes on a 6 x 4 grid, 22 to a
 // page; options for the model tables and linked linear figures; a click on a
-// box (or "&Complete Chart") opens the figure detail window; printed and
-// previewed pages of the same figures.
+// box (or "&Complete Chart") opens the figure detail window on the same
+// chart; printed and previewed pages of the same figures. The window copies
+// the chart on display as it activates and draws from its copy.
 #include "app/ui/estado_compartido.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "figures/cajas.hpp"
 #include "figures/reconoce.hpp"
@@ -45,6 +47,7 @@ public:
     const Figuras& figuras() const { return figuras_; }
     const std::vector<EntradaFigura>& entradas() const { return entradas_; }
     int pagina_cajas() const { return pagina_; }
+    const drawing::EstadoCarta& carta_dibujada() const { return carta_; }
     platform::ui::SurfaceWidget* Picture3(int k) const;
     QLabel* Label1(int k) const;
     QLabel* Label10() const { return Label10_; }
@@ -65,6 +68,8 @@ private:
     void caja_en_celda(int k);
     void registra();
     void dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina);
+    // The chart on display and the client's birth date as the activation finds them.
+    void toma_carta();
 
     std::unique_ptr<platform::ui::MenuArray> opciones_figuras_;
     QAction* menu_figuras_lineales_ = nullptr;
@@ -80,7 +85,10 @@ private:
     std::vector<EntradaFigura> entradas_;
     int pagina_ = 1;
     bool aviso_base_ = false;  // the unreadable database was reported
-    app::ui::EstadoPropio propio_;
+    drawing::EstadoCarta carta_;  // the chart whose figures are shown
+    std::string fecha_anios_;     // its client's birth date, for the detail wheel's year ring
+    bool metodo_huber_ = false;   // the Huber mode at the activation: the window's "Huber Method"
+    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
 };
 
 ESTRUCTURAS& estructuras();

@@ -4,6 +4,7 @@
 #include "support/trazos.hpp"
 
 #include "charts/ui/abre.hpp"
+#include "charts/ui/casas_nodal.hpp"
 #include "charts/ui/radix.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/aspectos_archivos.hpp"
@@ -237,6 +238,105 @@ TEST_F(VentanaFiguras, DetailOfTwoTrianglesAndOfTheCompleteChart) {
     guarda(&d, "detalle.png");
     w.asalir_Click();
     EXPECT_TRUE(d.Label1()->text().isEmpty());
+}
+
+// The detail wheel of a radix figure, brought back in front after the nodal
+// window put its own chart on display, draws again the radix wheel and
+// figure its list is of, not the nodal chart over them.
+TEST_F(VentanaFiguras, TheDetailBroughtBackDrawsTheChartOfItsFigures) {
+    ESTRUCTURAS& w = abre();
+    ASSERT_FALSE(w.entradas().empty());
+    w.figura_Click(0);
+    QCoreApplication::processEvents();
+    frmCarta_r& d = frm_carta_r();
+    const std::string lista = d.Label1()->text().toStdString();
+    // The texts drawn on the detail wheel (glyphs, house numbers) and where.
+    auto textos = [&](const test::EscuchaDibujo& e) {
+        std::vector<std::string> t;
+        for (const auto& r : e.trazos)
+            if (r.superficie == &d.surface() && test::es_texto(r.que))
+                t.push_back(r.que + " at " + std::to_string(std::lround(r.extension.x())) + "," +
+                            std::to_string(std::lround(r.extension.y())));
+        std::sort(t.begin(), t.end());
+        return t;
+    };
+    std::vector<std::string> en_frente;
+    {
+        test::EscuchaDibujo dibujo;
+        d.Form_Activate();
+        en_frente = textos(dibujo);
+    }
+    ASSERT_FALSE(en_frente.empty());
+
+    charts::ui::abre_nodal();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(drawing::carta_en_pantalla().tipo, drawing::TipoCarta::Nodal);
+    test::EscuchaDibujo dibujo;
+    d.show_window();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(platform::ui::main_window()->active_child(), &d);
+    EXPECT_EQ(textos(dibujo), en_frente);
+    EXPECT_EQ(d.Label1()->text().toStdString(), lista);
+    // The chart on display stays the nodal window's.
+    EXPECT_EQ(drawing::carta_en_pantalla().tipo, drawing::TipoCarta::Nodal);
+    delete &charts::ui::frm_nodal();
+}
+
+// The mark of an unaspected planet whose glyph the one before it pushed out,
+// drawn anew behind the figures window for a smaller main window, circles
+// the glyph where the wheel puts it at that size, as drawn in front there.
+TEST_F(VentanaFiguras, AnUnaspectedPlanetBehindIsMarkedWhereItsGlyphStands) {
+    charts::ui::abre_radix();
+    QCoreApplication::processEvents();
+    // Two grand trines; Saturn unaspected, three degrees past Jupiter.
+    auto& c = drawing::carta();
+    const double pos[12] = {0, 10, 100, 200, 300, 130, 220, 223, 290, 250, 340, 50};
+    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = pos[i];
+    std::vector<drawing::AspectoLista> lista;
+    for (auto [a, b] : {std::pair{1, 5}, {5, 9}, {1, 9}, {2, 6}, {6, 10}, {2, 10}}) {
+        drawing::AspectoLista r;
+        r.clase = r.tipo = 1;
+        r.par = {a, 120, b, 0, 0, 0, 0};
+        lista.push_back(r);
+    }
+    drawing::escribe_lista(carpeta + "salida.d", lista);
+    ESTRUCTURAS& w = estructuras();
+    w.show_window();
+    QCoreApplication::processEvents();
+    const auto& e = w.entradas();
+    const auto saturno = std::find_if(e.begin(), e.end(), [](const EntradaFigura& f) {
+        return f.tipo == TipoFigura::NoAspectado && f.puntos == std::vector<int>{7};
+    });
+    ASSERT_NE(saturno, e.end());
+    w.figura_Click(static_cast<int>(saturno - e.begin()));
+    QCoreApplication::processEvents();
+    frmCarta_r& d = frm_carta_r();
+    const QSize antes = d.canvas()->size();
+
+    // The circles drawn on the detail wheel, where.
+    auto circulos = [&](const test::EscuchaDibujo& dibujo) {
+        std::vector<std::string> r;
+        for (const QRectF& t : test::trazos_de(dibujo, d.surface(), "circle"))
+            r.push_back(test::rect_texto(t.toAlignedRect()));
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    w.show_window();
+    QCoreApplication::processEvents();
+    std::vector<std::string> detras;
+    {
+        test::EscuchaDibujo dibujo;
+        principal.resize(700, 480);
+        QCoreApplication::processEvents();
+        detras = circulos(dibujo);
+    }
+    ASSERT_NE(d.canvas()->size(), antes) << "the detail window kept its size";
+    ASSERT_FALSE(detras.empty()) << "the detail window was not drawn anew behind";
+    test::EscuchaDibujo dibujo;
+    d.show_window();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(platform::ui::main_window()->active_child(), &d);
+    EXPECT_EQ(detras, circulos(dibujo));
 }
 
 } // namespace
