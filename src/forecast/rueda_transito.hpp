@@ -1,7 +1,7 @@
 #pragma once
 // The circular transit chart drawn on any surface: the radix wheel of the
-// chart its caller hands (the window's own) as two rows of the wheel composer (window and page: the
-// dotted circle at 0.7 R between the radix ring and the transiting ring),
+// chart its caller hands as two rows of the wheel composer (window and
+// page: the dotted circle at 0.7 R between the radix ring and the transiting ring),
 // the transiting bodies on their own ring with their table lines and their
 // aspects to the radix, and the page's text column.
 #include "drawing/destino.hpp"

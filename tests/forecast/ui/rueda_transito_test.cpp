@@ -121,6 +121,26 @@ TEST_F(VentanaTransito, DatePanelStepsAndTheTypedDate) {
     EXPECT_EQ(w.surface().area_image(), antes);
 }
 
+// The steps go from the window's own date, whatever date of interest
+// another window put in force since; the window's step puts its date back.
+TEST_F(VentanaTransito, DateStepsStartFromItsOwnDate) {
+    FrmTransito& w = abre("01/03/2024");
+    struct Caso {
+        const char* boton;
+        Fecha despues;
+    } casos[] = {{"Command12", {2, 3, 2024}}, {"Command11", {1, 3, 2024}}, {"Command3", {31, 3, 2024}}};
+    for (const auto& k : casos) {
+        auto& f = engine::fechas();
+        f.dia_interes = 9;
+        f.mes_interes = 9;
+        f.anio_interes = 1999;
+        w.boton(k.boton)->click();
+        EXPECT_EQ(w.fecha_transito(), k.despues) << k.boton;
+        EXPECT_EQ((Fecha{f.dia_interes, f.mes_interes, f.anio_interes}), k.despues) << k.boton;
+        EXPECT_EQ(texto(w.Label6()), agepoint::texto_fecha(k.despues, '-')) << k.boton;
+    }
+}
+
 TEST_F(VentanaTransito, OrbAndTransitingPlanetMenus) {
     FrmTransito& w = abre();
     dialogos.inputs.push_back("5");
