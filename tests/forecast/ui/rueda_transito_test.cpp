@@ -141,6 +141,40 @@ TEST_F(VentanaTransito, DateStepsStartFromItsOwnDate) {
     }
 }
 
+// Drawn anew behind the window in front, the window draws the radix and
+// the transits it holds and leaves the chart on display as that window
+// published it.
+TEST_F(VentanaTransito, RedrawnBehindFromWhatItHolds) {
+    FrmTransito& w = abre();
+    auto textos = [&w](const test::EscuchaDibujo& d) {
+        std::vector<std::string> t;
+        for (const auto& k : d.trazos)
+            if ((k.superficie == &w.picPos()->surface() || k.superficie == &w.Pictra()->surface()) &&
+                test::es_texto(k.que))
+                t.push_back(k.que);
+        return t;
+    };
+    std::vector<std::string> propios;
+    {
+        test::EscuchaDibujo d;
+        w.frame_resized();
+        propios = textos(d);
+    }
+    ASSERT_FALSE(propios.empty());
+    const auto transitos = w.longitudes();
+    drawing::EstadoCarta otra = drawing::carta();
+    otra.encabezado_carta = "OTRO CLIENTE\r1/1/2000\rBERN\r[LT]";
+    for (int b = 1; b <= 19; ++b) otra.pos_planetas[b] = std::fmod(otra.pos_planetas[b] + 40, 360);
+    drawing::carta() = otra;
+    test::EscuchaDibujo d;
+    w.frame_resized();
+    EXPECT_EQ(textos(d), propios);
+    EXPECT_EQ(w.longitudes(), transitos);
+    EXPECT_EQ(texto(w.Label10()).substr(0, 16), "REFERENCE CLIENT");
+    EXPECT_EQ(drawing::carta().encabezado_carta, otra.encabezado_carta);
+    EXPECT_EQ(drawing::carta().pos_planetas[1], otra.pos_planetas[1]);
+}
+
 TEST_F(VentanaTransito, OrbAndTransitingPlanetMenus) {
     FrmTransito& w = abre();
     dialogos.inputs.push_back("5");
