@@ -19,6 +19,12 @@ using namespace vt;
 
 namespace {
 
+// The radix the graph is drawn from.
+drawing::EstadoCarta& radix() {
+    static drawing::EstadoCarta c;
+    return c;
+}
+
 const forecast::Muestreo& treinta_anios() {
     static const forecast::Muestreo m = [] {
         auto& orbes = settings::ajustes_orbes();
@@ -39,7 +45,7 @@ const forecast::Muestreo& treinta_anios() {
             orbes.tabla_aspectos[k][2] = k;
         }
         engine::motor().zodiaco = vt::engine::Zodiaco::tropical;
-        auto& c = drawing::carta();
+        auto& c = radix();
         for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = 30.0 * i + 3;
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = 30.0 * h - 20;
         agepoint::MomentoPe n;
@@ -68,7 +74,7 @@ void BM_GraficaTreintaAnios_Grabada(benchmark::State& state) {
     size_t primitivas = 0;
     for (auto _ : state) {
         platform::RecordingSurface s(960, 640), clave(336, 44), leyenda(96, 26), columna(40, 500);
-        forecast::graf_horizontal(s, drawing::Destino::ventana, grafica(s), {&clave, &leyenda, &columna});
+        forecast::graf_horizontal(s, drawing::Destino::ventana, radix(), grafica(s), {&clave, &leyenda, &columna});
         primitivas = s.log.size() + clave.log.size();
         benchmark::DoNotOptimize(primitivas);
     }
@@ -84,7 +90,7 @@ void BM_GraficaTreintaAnios_Imagen(benchmark::State& state) {
                                      static_cast<platform::Surface*>(&leyenda),
                                      static_cast<platform::Surface*>(&columna)})
             p->clear();
-        forecast::graf_horizontal(s, drawing::Destino::ventana, grafica(s), {&clave, &leyenda, &columna});
+        forecast::graf_horizontal(s, drawing::Destino::ventana, radix(), grafica(s), {&clave, &leyenda, &columna});
         benchmark::DoNotOptimize(s.image().constBits());
     }
 }

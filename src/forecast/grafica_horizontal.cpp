@@ -24,11 +24,12 @@ namespace {
 using platform::Color;
 using platform::Surface;
 
-// One drawing's surface, kind and frame.
+// One drawing's surface, kind, frame and radix.
 struct Lienzo {
     Surface& s;
     drawing::Destino d;
     const MarcoHorizontal& f;
+    drawing::EstadoCarta& c;
     double u;  // 1 on the window, 25 on paper
     bool papel() const { return drawing::en_papel(d); }
     Color negro() const { return Color(settings::ajustes_colores().color_negro); }
@@ -98,7 +99,7 @@ void marco(const Lienzo& l, const GraficaHorizontal& g) {
         l.glifo(f.x_derecha + (l.papel() ? 14 : 17) * g.escala_x, f.y_base + 19 * g.escala_y - 32.5 * g.escala_y * k,
                 k, 1.5 * g.escala_x, 3 * g.escala_y);
     for (int k = 0; k <= 360; k += 5) l.punto(f.x_izquierda - 5 * u, f.y(k));
-    const auto& c = drawing::carta();
+    const auto& c = l.c;
     s.set_draw_width(2);
     for (int i = 1; i <= 11; ++i)
         s.circle(f.x_izquierda - 5 * u, f.y(c.pos_planetas[i]), l.papel() ? 1.5 * u : 3,
@@ -110,7 +111,7 @@ void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
     Surface& s = l.s;
     const MarcoHorizontal& f = l.f;
     const auto& a = settings::ajustes_colores();
-    const auto& c = drawing::carta();
+    const auto& c = l.c;
     auto color = [&](int h) { return Color(h == 1 || h == 4 || h == 7 || h == 10 ? a.color_fuego : 0); };
     s.set_draw_style(platform::DrawStyle::Dot);
     for (int h = 1; h <= 12; ++h)
@@ -135,7 +136,7 @@ void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
 // The page's glyph column: the window's places, steps and glyph size at
 // the page's scales, so that close points stand apart as on the window.
 void columna_papel(const Lienzo& l, const GraficaHorizontal& g, int k) {
-    auto& c = drawing::carta();
+    auto& c = l.c;
     l.s.set_draw_width(1);
     drawing::lugar_glifo_natal(c.pos_planetas, c.lugares_glifos, k);
     const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
@@ -205,8 +206,8 @@ void dibuja_curvas(Surface& s, drawing::Destino d, const MarcoHorizontal& f, con
     if (papel && !(g.transito_draconico && cuerpo == 0)) s.set_draw_width(1);
 }
 
-void lineas_natal(Surface& s, drawing::Destino d, const MarcoHorizontal& f, const GraficaHorizontal& g, int cuerpo,
-                  Surface* leyenda) {
+void lineas_natal(Surface& s, drawing::Destino d, const MarcoHorizontal& f, const drawing::EstadoCarta& c,
+                  const GraficaHorizontal& g, int cuerpo, Surface* leyenda) {
     if (cuerpo < 1 || cuerpo > 11) return;
     const auto& a = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
@@ -224,7 +225,7 @@ void lineas_natal(Surface& s, drawing::Destino d, const MarcoHorizontal& f, cons
                               (papel ? 2 : 1.3) * g.escala_y);
     }
     if (papel) s.set_draw_width(2);
-    for (const NivelNatal& n : niveles_natales(drawing::carta().pos_planetas[cuerpo], a.tabla_aspectos, a.n_aspectos)) {
+    for (const NivelNatal& n : niveles_natales(c.pos_planetas[cuerpo], a.tabla_aspectos, a.n_aspectos)) {
         const Color color = n.color >= 0 && n.color <= 60 ? Color(colores.paleta_colores[int(n.color)]) : Color(0);
         for (double l : {n.superior, n.inferior}) {
             s.line(f.x_izquierda, f.y(l), f.x_derecha, f.y(l), color);
@@ -236,26 +237,29 @@ void lineas_natal(Surface& s, drawing::Destino d, const MarcoHorizontal& f, cons
     s.set_draw_width(1);
 }
 
-MarcoHorizontal graf_horizontal(Surface& s, drawing::Destino d, const GraficaHorizontal& g, const CajasHorizontal& cajas) {
+MarcoHorizontal graf_horizontal(Surface& s, drawing::Destino d, drawing::EstadoCarta& c, const GraficaHorizontal& g,
+                                const CajasHorizontal& cajas) {
     const bool papel = drawing::en_papel(d);
     const MarcoHorizontal f =
         marco_horizontal(s.scale_width(), s.scale_height(), g.muestreo->dias_periodo, papel);
-    const Lienzo l{s, d, f, papel ? 25.0 : 1.0};
+    const Lienzo l{s, d, f, c, papel ? 25.0 : 1.0};
     marco(l, g);
     lineas_cuspides(l, g);
     for (int e = 0; e <= n_cuerpos_horizontal; ++e)
         if (g.transitos[e]) dibuja_curvas(s, d, f, g, e, cajas.clave);
-    if (g.aspectos >= 1 && g.aspectos <= 10) lineas_natal(s, d, f, g, g.aspectos, cajas.leyenda);
+    if (g.aspectos >= 1 && g.aspectos <= 10) lineas_natal(s, d, f, c, g, g.aspectos, cajas.leyenda);
     if (papel) {
         for (int i = 1; i <= 11; ++i) columna_papel(l, g, i);
     } else if (cajas.columna) {
         cajas.columna->clear();
-        for (int i = 1; i <= 11; ++i) drawing::coloca_glifo_natal(*cajas.columna, drawing::carta().pos_planetas, drawing::carta().lugares_glifos, i, f.escala_glifos, g.escala_x, g.escala_y);
+        for (int i = 1; i <= 11; ++i)
+            drawing::coloca_glifo_natal(*cajas.columna, c.pos_planetas, c.lugares_glifos, i, f.escala_glifos,
+                                        g.escala_x, g.escala_y);
     }
     return f;
 }
 
-void titulo_transitos(Surface& s, double u, const std::string& tipo, const Periodo& p) {
+void titulo_transitos(Surface& s, const drawing::EstadoCarta& c, double u, const std::string& tipo, const Periodo& p) {
     const auto& a = settings::ajustes_fuentes();
     s.set_font_italic(false);
     s.set_font_name(a.fuente_texto);
@@ -269,7 +273,7 @@ void titulo_transitos(Surface& s, double u, const std::string& tipo, const Perio
     s.print(texto_periodo(p));
     s.set_font_size(10);
     s.set_current_y(20 * u);
-    drawing::imprime_encabezado(s, drawing::carta().encabezado_carta, 20 * u);
+    drawing::imprime_encabezado(s, c.encabezado_carta, 20 * u);
 }
 
 void copyri_arriba1(Surface& s) {

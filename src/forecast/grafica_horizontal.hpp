@@ -9,6 +9,7 @@
 #include <string>
 
 namespace vt::platform { class Surface; }
+namespace vt::drawing { struct EstadoCarta; }
 
 namespace vt::forecast {
 
@@ -30,23 +31,26 @@ struct CajasHorizontal {
     platform::Surface* columna = nullptr;
 };
 
-// The whole graph, in the order of the window: frame, cusp lines, curves
-// of the checked entries, levels of the checked body 1..10, glyph column.
-// Returns the frame (for later curves and levels on the same surface).
-MarcoHorizontal graf_horizontal(platform::Surface& s, drawing::Destino d, const GraficaHorizontal& g,
-                                const CajasHorizontal& cajas);
+// The whole graph of the radix `c` (its pos_planetas and cuspides as the
+// window put them: tropical or draconic), in the order of the window:
+// frame, cusp lines, curves of the checked entries, levels of the checked
+// body 1..10, glyph column (its places left in c.lugares_glifos). Returns
+// the frame (for later curves and levels on the same surface).
+MarcoHorizontal graf_horizontal(platform::Surface& s, drawing::Destino d, drawing::EstadoCarta& c,
+                                const GraficaHorizontal& g, const CajasHorizontal& cajas);
 
 // One Transit entry: 0 every offered body (the draconic frame stops at the
 // true node), 1..12 that body; its curve and key.
 void dibuja_curvas(platform::Surface& s, drawing::Destino d, const MarcoHorizontal& f, const GraficaHorizontal& g,
                    int cuerpo, platform::Surface* clave);
 
-// The levels of natal body 1..11 (carta().pos_planetas) and their caption.
-void lineas_natal(platform::Surface& s, drawing::Destino d, const MarcoHorizontal& f, const GraficaHorizontal& g,
-                  int cuerpo, platform::Surface* leyenda);
+// The levels of natal body 1..11 (c.pos_planetas) and their caption.
+void lineas_natal(platform::Surface& s, drawing::Destino d, const MarcoHorizontal& f, const drawing::EstadoCarta& c,
+                  const GraficaHorizontal& g, int cuerpo, platform::Surface* leyenda);
 
-// The page's title block and footer.
-void titulo_transitos(platform::Surface& s, double u, const std::string& tipo_transito, const Periodo& p);
+// The page's title block, headed by the header of `c`, and footer.
+void titulo_transitos(platform::Surface& s, const drawing::EstadoCarta& c, double u, const std::string& tipo_transito,
+                      const Periodo& p);
 void copyri_arriba1(platform::Surface& s);
 
 // The screen and paper colours of curve b.

@@ -73,12 +73,13 @@ drawing::ParametrosRueda papel() {
 const drawing::ParametrosRueda rueda_transito_ventana = ventana();
 const drawing::ParametrosRueda rueda_transito_papel = papel();
 
-void rueda_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, bool aspectos_radix) {
+void rueda_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
+                    bool aspectos_radix) {
     drawing::ParametrosRueda fila = drawing::en_papel(d) ? rueda_transito_papel : rueda_transito_ventana;
     // Without the radix aspects the step goes and the ones after it close up.
     if (!aspectos_radix) std::erase(fila.pasos, Paso::aspectos);
     const auto& a = settings::ajustes_orbes();
-    drawing::DatosRueda datos = drawing::datos_carta(a.n_cuerpos, a.tabla_cuerpos);
+    drawing::DatosRueda datos = drawing::datos_carta(c, a.n_cuerpos, a.tabla_cuerpos);
     datos.zonas = true;
     drawing::dibuja_rueda(s, d, g, fila, datos);
 }
@@ -127,12 +128,11 @@ void aspectos_tra(Surface& s, drawing::Destino d, const drawing::GeometriaCarta&
     s.set_fill_style(platform::FillStyle::Transparent);
 }
 
-void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const TablaTransito& t,
-                      int i, const LongitudesTransito& l, const OpcionesTransito& o) {
+void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
+                      const TablaTransito& t, int i, const LongitudesTransito& l, const OpcionesTransito& o) {
     if (i < 1 || i > n_transitos) return;
     const auto& a = settings::ajustes_fuentes();
     const auto& colores = settings::ajustes_colores();
-    auto& c = drawing::carta();
     const double L = std::fabs(l[size_t(i)]);
     const bool papel = drawing::en_papel(d);
     if (t.s) {
@@ -145,7 +145,7 @@ void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCa
         p.print_continue(texto_transito(L, l[size_t(i)] < 0));
         drawing::glifo_signo(p, L, t.x_casa > 0 ? "" : " ");
         if (t.x_casa > 0) p.set_current_x(t.x_casa);
-        drawing::casa_en_color(p, engine::casa_de_posicion(L, c.cuspides, drawing::regla_en_pantalla()));
+        drawing::casa_en_color(p, engine::casa_de_posicion(L, c.cuspides, drawing::regla_casas(c.tipo)));
         p.new_line();
         p.set_fore_color(Color(colores.color_negro));
         p.set_draw_width(1);
@@ -157,22 +157,22 @@ void planeta_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCa
     if (o.aspectos) aspectos_tra(s, d, g, c.pos_planetas, L, o.orbe, o.archivo_aspectos);
 }
 
-void planetas_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, const TablaTransito& t,
-                       const LongitudesTransito& l, const OpcionesTransito& o) {
+void planetas_transito(Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
+                       const TablaTransito& t, const LongitudesTransito& l, const OpcionesTransito& o) {
     for (int i = 1; i <= n_transitos; ++i)
-        if (o.filtro[0] || o.filtro[i]) planeta_transito(s, d, g, t, i, l, o);
+        if (o.filtro[0] || o.filtro[i]) planeta_transito(s, d, g, c, t, i, l, o);
 }
 
-void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint::Fecha& interes,
-                           const std::string* evento, double orbe) {
+void texto_transito_pagina(Surface& s, drawing::EstadoCarta& c, double u, double escala_y,
+                           const agepoint::Fecha& interes, const std::string* evento, double orbe) {
     const auto& a = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
-    auto& c = drawing::carta();
-    const auto& m = engine::motor();
     const Color negro(colores.color_negro);
-    drawing::titulo_pagina(s, {.x = 10, .texto = "Transit Chart", .reubicada = false, .good_will = false}, u, "", "");
+    const engine::ReglaCasas regla = drawing::regla_casas(c.tipo);
+    drawing::titulo_pagina(s, {.x = 10, .texto = "Transit Chart", .reubicada = false, .good_will = false}, u, "", "",
+                           c.encabezado_carta);
     s.move_to(10 * u, 90 * u);
-    s.print(drawing::carta_en_pantalla().texto + m.texto_zodiaco);
+    s.print(c.tipo.texto + c.texto_zodiaco);
 
     auto grados = [](double lon) {
         double sg = 0, g = 0, d = 0, mi = 0, se = 0;
@@ -186,17 +186,17 @@ void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint
         ++n;
         const double y = 90 * u + 8 * escala_y * n;
         s.move_to(10 * u, y);
-        const bool retro = a.codigos_cuerpos[b][2] == "r";
+        const bool retro = c.marcas_movimiento[b] == "r";
         s.print_continue(a.codigos_cuerpos[b][1] + " " + grados(c.pos_planetas[b]) + (retro ? "R" : " "));
         drawing::glifo_signo(s, c.pos_planetas[b], "", 8, 9);
-        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides, drawing::regla_en_pantalla());
+        const int casa = engine::casa_de_posicion(c.pos_planetas[b], c.cuspides, regla);
         c.casa_planetas[b] = casa;
         s.set_current_x(80 * u);
         drawing::casa_en_color(s, casa);
         s.set_fore_color(negro);
     }
     s.move_to(10 * u, 200 * u);
-    s.print(engine::nombre_sistema_casas(m.sistema_casas));
+    s.print(engine::nombre_sistema_casas(c.sistema_casas));
     for (int h = 1; h <= 12; ++h) {
         s.move_to(10 * u, 200 * u + 8 * escala_y * h);
         s.print_continue(drawing::dos_caracteres(h) + " " + grados(c.cuspides[h]) + " ");
@@ -214,22 +214,21 @@ void texto_transito_pagina(Surface& s, double u, double escala_y, const agepoint
     s.print("Orb = " + text::str_double_field(orbe));
 }
 
-void pagina_transito(Surface& s, drawing::Destino d, bool aspectos_radix, const agepoint::Fecha& fecha, double hora,
-                     const std::string* evento, const OpcionesTransito& o) {
+void pagina_transito(Surface& s, drawing::Destino d, drawing::EstadoCarta& c, bool aspectos_radix,
+                     const agepoint::Fecha& fecha, double hora, const std::string* evento, const OpcionesTransito& o) {
     const auto& a = settings::ajustes_fuentes();
-    auto& c = drawing::carta();
     const drawing::GeometriaCarta g =
         drawing::geometria_rueda(rueda_transito_papel, s.scale_width(), s.scale_height(), c.cuspides[1]);
     s.set_font_name(a.fuente_texto);
     s.set_font_size(9);
     s.set_draw_width(1);
-    rueda_transito(s, d, g, aspectos_radix);
+    rueda_transito(s, d, g, c, aspectos_radix);
     s.set_font_name(a.fuente_texto);
     s.set_font_size(9);
     const double u = g.unidad;
-    texto_transito_pagina(s, u, g.escala_y, fecha, evento, o.orbe);
-    const LongitudesTransito l = longitudes_transito({fecha.dia, fecha.mes, fecha.anio, hora, engine::motor().zodiaco});
-    planetas_transito(s, d, g, {&s, 10 * u, 340 * u, 8 * g.escala_y, 85 * u}, l, o);
+    texto_transito_pagina(s, c, u, g.escala_y, fecha, evento, o.orbe);
+    const LongitudesTransito l = longitudes_transito({fecha.dia, fecha.mes, fecha.anio, hora, c.zodiaco});
+    planetas_transito(s, d, g, c, {&s, 10 * u, 340 * u, 8 * g.escala_y, 85 * u}, l, o);
 }
 
 } // namespace vt::forecast

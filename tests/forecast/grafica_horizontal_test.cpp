@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         EntornoCarta::SetUp();
         drawing::prueba::enciende_cuerpos();
-        auto& c = drawing::carta();
+        auto& c = carta;
         for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = 30.0 * i + 3;
         for (int h = 1; h <= 12; ++h) c.cuspides[h] = 30.0 * h - 20;
         c.encabezado_carta = "ANA PRUEBA\r5/3/1990\rZURICH\r[LT]";
@@ -58,6 +58,8 @@ protected:
         return false;
     }
     Muestreo m;
+    // The radix the graph is handed.
+    drawing::EstadoCarta carta;
 };
 
 TEST_F(Grafica, MonthNumbersAndYearLabelsFollowThePeriodsLength) {
@@ -74,7 +76,7 @@ TEST_F(Grafica, MonthNumbersAndYearLabelsFollowThePeriodsLength) {
         SCOPED_TRACE(c.p.anio_inicio);
         platform::RecordingSurface s;
         const GraficaHorizontal g = grafica(c.p);
-        const MarcoHorizontal f = graf_horizontal(s, drawing::Destino::ventana, g, {});
+        const MarcoHorizontal f = graf_horizontal(s, drawing::Destino::ventana, carta, g, {});
         const auto n = meses(s, f, 1);
         ASSERT_EQ(n.size(), c.meses);
         if (c.meses) {
@@ -106,7 +108,7 @@ TEST_F(Grafica, EventMarkerIsADottedEarthLineWithACircleAboveTheTop) {
         GraficaHorizontal g = grafica({2009, 3}, c.ex, c.ey);
         const std::string evento = "12/06/2010";
         g.fecha_evento = &evento;
-        const MarcoHorizontal f = graf_horizontal(s, c.destino, g, {});
+        const MarcoHorizontal f = graf_horizontal(s, c.destino, carta, g, {});
         const double x = f.x(dias_adelante(1, 1, 2009, 12, 6, 2010));
         const platform::Color tierra(settings::ajustes_colores().color_tierra);
         int puntos = 0;
@@ -125,18 +127,18 @@ TEST_F(Grafica, EventMarkerIsADottedEarthLineWithACircleAboveTheTop) {
 // as on the window: the same places, at steps of 15 times escala_x, and the
 // house numbers right of the column's third step.
 TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaperAlike) {
-    auto& c = drawing::carta();
+    auto& c = carta;
     c.pos_planetas[1] = 100;
     c.pos_planetas[2] = 104;
     c.pos_planetas[3] = 108;
     platform::RecordingSurface s, columna(40, 400);
-    graf_horizontal(s, drawing::Destino::ventana, grafica({2023, 1}), {nullptr, nullptr, &columna});
+    graf_horizontal(s, drawing::Destino::ventana, c, grafica({2023, 1}), {nullptr, nullptr, &columna});
     EXPECT_EQ(c.lugares_glifos.radio[2] - c.lugares_glifos.radio[1], 15);
     EXPECT_EQ(c.lugares_glifos.longitud[2], 106);
     const drawing::LugaresGlifos ventana = c.lugares_glifos;
     const double ex = 28.125;
     platform::RecordingSurface p(18000, 12000);
-    const MarcoHorizontal f = graf_horizontal(p, drawing::Destino::impresora, grafica({2023, 1}, ex, 25), {});
+    const MarcoHorizontal f = graf_horizontal(p, drawing::Destino::impresora, c, grafica({2023, 1}, ex, 25), {});
     for (int k = 1; k <= 11; ++k) {
         EXPECT_EQ(c.lugares_glifos.radio[k], ventana.radio[k]) << k;
         EXPECT_EQ(c.lugares_glifos.longitud[k], ventana.longitud[k]) << k;
@@ -170,11 +172,12 @@ TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaperAlike) {
 // The glyph column (40 x escala_x wide at the window's left) lies over the
 // window: the house numbers stand right of it at every size.
 TEST_F(Grafica, HouseNumbersStandClearOfTheGlyphColumn) {
-    const auto& c = drawing::carta();
+    const auto& c = carta;
     for (const double e : {1.0, 2.0, 3.0}) {
         SCOPED_TRACE(e);
         platform::RecordingSurface s(640 * e, 480 * e * 0.8);
-        const MarcoHorizontal f = graf_horizontal(s, drawing::Destino::ventana, grafica({2023, 1}, e, e * 0.8), {});
+        const MarcoHorizontal f =
+            graf_horizontal(s, drawing::Destino::ventana, carta, grafica({2023, 1}, e, e * 0.8), {});
         for (int h = 1; h <= 12; ++h) {
             const double y = f.y_base - 5 - f.escala_grado * c.cuspides[h];
             int n = 0;
@@ -228,12 +231,16 @@ TEST_F(Grafica, LevelsCaptionAndThePageTexts) {
     platform::RecordingSurface s, leyenda(64, 20);
     const GraficaHorizontal g = grafica({2024, 2});
     const MarcoHorizontal f = marco_horizontal(640, 480, m.dias_periodo, false);
-    lineas_natal(s, drawing::Destino::ventana, f, g, 1, &leyenda);
+    lineas_natal(s, drawing::Destino::ventana, f, carta, g, 1, &leyenda);
     EXPECT_TRUE(s.of_kind(K::Line).empty());
     EXPECT_EQ(drawing::prueba::textos(leyenda, "To        Natal").size(), 1u);
 
+    // Headed by the chart handed, not the chart on display.
+    drawing::carta().encabezado_carta = "OTRO CLIENTE\r1/1/2000\rBERN\r[LT]";
     platform::RecordingSurface p(18000, 12000);
-    titulo_transitos(p, 25, "TROPIC - TROPIC", {2024, 2});
+    titulo_transitos(p, carta, 25, "TROPIC - TROPIC", {2024, 2});
+    EXPECT_EQ(drawing::prueba::textos(p, "ANA PRUEBA").size(), 1u);
+    EXPECT_TRUE(drawing::prueba::textos(p, "OTRO CLIENTE").empty());
     copyri_arriba1(p);
     EXPECT_EQ(drawing::prueba::textos(p, "Transits").size(), 1u);
     EXPECT_EQ(drawing::prueba::textos(p, "TROPIC - TROPIC").size(), 1u);

@@ -3,6 +3,10 @@
 #include "drawing/carta_comun.hpp"
 
 #include "drawing/anillo_planetas.hpp"
+#include "drawing/carta_estado.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "engine/casas.hpp"
+#include "engine/estado.hpp"
 #include "forecast/rueda_transito.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
@@ -22,16 +26,16 @@ protected:
     void SetUp() override {
         EntornoCarta::SetUp();
         drawing::prueba::enciende_cuerpos();
-        auto& e = drawing::carta();
+        auto& e = carta;
         for (int h = 1; h <= 12; ++h) e.cuspides[h] = 30 * (h - 1);
         for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 19.0 * b;
         e.encabezado_carta = "ANA PRUEBA\r5/3/1990 12:00\rZURICH\r[LT]";
     }
-    static drawing::GeometriaCarta ventana() {
-        return drawing::geometria_rueda(rueda_transito_ventana, 640, 480, drawing::carta().cuspides[1]);
+    drawing::GeometriaCarta ventana() const {
+        return drawing::geometria_rueda(rueda_transito_ventana, 640, 480, carta.cuspides[1]);
     }
-    static drawing::GeometriaCarta pagina() {
-        return drawing::geometria_rueda(rueda_transito_papel, 18000, 12000, drawing::carta().cuspides[1]);
+    drawing::GeometriaCarta pagina() const {
+        return drawing::geometria_rueda(rueda_transito_papel, 18000, 12000, carta.cuspides[1]);
     }
     // Circles about the wheel's centre.
     static std::vector<Primitive> circulos(const platform::RecordingSurface& s, const drawing::GeometriaCarta& g) {
@@ -46,6 +50,8 @@ protected:
         for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(carpeta)) ++n;
         return n;
     }
+    // The radix the routines are handed.
+    drawing::EstadoCarta carta;
 };
 
 TEST_F(RuedaTransito, RingBoundsAreFractionsOfR) {
@@ -72,12 +78,12 @@ TEST_F(RuedaTransito, RingBoundsAreFractionsOfR) {
 }
 
 TEST_F(RuedaTransito, TransitingGlyphsCrowdOutwardsAndAlongTheShorterArc) {
-    auto& e = drawing::carta();
+    auto& e = carta;
     platform::RecordingSurface s;
     const auto g = ventana();
     auto coloca = [&](int k) {
-        return drawing::coloca_punto(drawing::anillo_transito, s, drawing::Destino::ventana, g, drawing::carta().planetas_2, drawing::carta().lugares_glifos, g.radio_medio,
-                                     g.radio_signos, g.radio_planetas_2, k, 1);
+        return drawing::coloca_punto(drawing::anillo_transito, s, drawing::Destino::ventana, g, e.planetas_2,
+                                     e.lugares_glifos, g.radio_medio, g.radio_signos, g.radio_planetas_2, k, 1);
     };
     // The first body never moves; on one longitude the later glyphs only
     // climb, and the one with no room left gives up after 2000 overlaps.
@@ -110,15 +116,16 @@ TEST_F(RuedaTransito, TransitingGlyphsCrowdOutwardsAndAlongTheShorterArc) {
 }
 
 TEST_F(RuedaTransito, RadixPointsFifteenAndSixteenKeepTheirPlaceWithoutAGlyph) {
-    auto& e = drawing::carta();
+    auto& e = carta;
     auto& a = settings::ajustes_orbes();
     a.tabla_cuerpos[1][1] = 15;
     e.pos_planetas[1] = e.pos_planetas[2] = 50;
     const auto g = pagina();
     platform::RecordingSurface s(18000, 12000);
     auto coloca = [&](int k) {
-        return drawing::coloca_punto(drawing::anillo_transito_radix_papel, s, drawing::Destino::impresora, g, drawing::carta().pos_planetas, drawing::carta().lugares_glifos,
-                                     g.radio_aspectos, g.radio_medio, g.radio_planetas, k, 1);
+        return drawing::coloca_punto(drawing::anillo_transito_radix_papel, s, drawing::Destino::impresora, g,
+                                     e.pos_planetas, e.lugares_glifos, g.radio_aspectos, g.radio_medio,
+                                     g.radio_planetas, k, 1);
     };
     coloca(1);
     // Only the three ticks, in print units: 4u across the signs and outer
@@ -136,7 +143,7 @@ TEST_F(RuedaTransito, WithEveryOptionOffTheSkeletonStays) {
     for (int i = 0; i < 9; ++i) settings::ajustes_perfil().opciones_dibujo[i] = 0;
     platform::RecordingSurface s;
     const auto g = ventana();
-    rueda_transito(s, drawing::Destino::ventana, g, false);
+    rueda_transito(s, drawing::Destino::ventana, g, carta, false);
     const auto c = circulos(s, g);
     ASSERT_EQ(c.size(), 2u) << s.describe_all();
     EXPECT_EQ(c[0].r, g.radio_centro);
@@ -159,7 +166,7 @@ TEST_F(RuedaTransito, WithEveryOptionOffTheSkeletonStays) {
     // No radix aspects: no aspect file written.
     EXPECT_EQ(archivos(), 0u);
     platform::RecordingSurface t;
-    rueda_transito(t, drawing::Destino::ventana, g, true);
+    rueda_transito(t, drawing::Destino::ventana, g, carta, true);
     EXPECT_GT(archivos(), 0u);
 }
 
@@ -171,7 +178,7 @@ TEST_F(RuedaTransito, AspectLinesTakeTheLastRowOfTheirAngle) {
     for (int i = 1; i <= 3; ++i)
         for (int k = 0; k < 3; ++k) a.tabla_aspectos[i][k] = filas[i][k];
     for (int n = 1; n <= 16; ++n) colores.paleta_colores[n] = 1000 + n;
-    auto& e = drawing::carta();
+    auto& e = carta;
     for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = 300;
     e.pos_planetas[3] = 280.5;
     const auto g = ventana();
@@ -201,7 +208,7 @@ TEST_F(RuedaTransito, PageColumnListsTheBodiesOnWithTheirHouses) {
     a.n_cuerpos = 12;
     a.tabla_cuerpos[2][0] = 0;  // off: no row, the rows close up
     for (int b = 1; b <= 12; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);
-    auto& e = drawing::carta();
+    auto& e = carta;
     e.pos_planetas[1] = 75;   // house 3
     e.pos_planetas[3] = 280;  // house 10
     platform::RecordingSurface& s = lienzo;
@@ -209,7 +216,7 @@ TEST_F(RuedaTransito, PageColumnListsTheBodiesOnWithTheirHouses) {
     OpcionesTransito o;
     o.aspectos = false;
     o.archivo_aspectos = carpeta + "salida-t.d";
-    pagina_transito(s, drawing::Destino::previa, false, {5, 3, 2004}, 12, nullptr, o);
+    pagina_transito(s, drawing::Destino::previa, carta, false, {5, 3, 2004}, 12, nullptr, o);
     const auto g = pagina();
 
     // The aspect circle is drawn although its option is off.
@@ -234,6 +241,73 @@ TEST_F(RuedaTransito, PageColumnListsTheBodiesOnWithTheirHouses) {
     EXPECT_GT(orbe[0].y1, titulo[0].y1);
     EXPECT_LT(orbe[0].y1 - titulo[0].y1, 0.02 * 12000);
     EXPECT_EQ(drawing::prueba::textos(s, "Transit Chart").size(), 1u);
+}
+
+// The page reads the chart it is handed, whatever chart, kind, house
+// system, zodiac and motion marks are on display or in force: a nodal
+// sidereal Placidus chart numbers its bodies' and transits' houses
+// backwards, names itself, marks its own retrograde body and has its
+// transits computed in its own zodiac.
+TEST_F(RuedaTransito, ThePageIsOfTheChartItIsHanded) {
+    auto& a = settings::ajustes_orbes();
+    for (int i = 0; i < 9; ++i) settings::ajustes_perfil().opciones_dibujo[i] = 0;
+    a.n_cuerpos = 12;
+    for (int b = 1; b <= 12; ++b) a.codigos_cuerpos[b][1] = "P" + std::to_string(b);
+    // On display and in force: another chart, as the window in front left them.
+    auto& pantalla = drawing::carta();
+    pantalla.encabezado_carta = "OTRO CLIENTE\r1/1/2000\rBERN\r[LT]";
+    pantalla.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Radix);
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
+    auto& m = engine::motor();
+    m.sistema_casas = engine::SistemaCasas::koch;
+    m.zodiaco = engine::Zodiaco::tropical;
+    m.texto_zodiaco = " TROPIC  ";
+    for (int b = 1; b <= 12; ++b) a.codigos_cuerpos[b][2] = "d";
+    // Handed: the window's own.
+    carta.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Nodal);
+    carta.sistema_casas = engine::SistemaCasas::placidus;
+    carta.zodiaco = engine::Zodiaco::sideral;
+    carta.texto_zodiaco = " SIDERAL ";
+    for (int b = 1; b <= 12; ++b) carta.marcas_movimiento[b] = b == 3 ? "r" : "d";
+    carta.pos_planetas[1] = 75;
+
+    platform::RecordingSurface& s = lienzo;
+    s.set_scale(0, 0, 18000, 12000);
+    OpcionesTransito o;
+    o.aspectos = false;
+    o.archivo_aspectos = carpeta + "salida-t.d";
+    pagina_transito(s, drawing::Destino::previa, carta, false, {5, 3, 2004}, 12, nullptr, o);
+
+    EXPECT_EQ(drawing::prueba::textos(s, "NODAL SIDERAL ").size(), 1u);
+    EXPECT_TRUE(drawing::prueba::textos(s, "RADIX").empty());
+    EXPECT_EQ(drawing::prueba::textos(s, engine::nombre_sistema_casas(engine::SistemaCasas::placidus)).size(), 1u);
+    EXPECT_FALSE(drawing::prueba::textos(s, "ANA PRUEBA").empty());
+    EXPECT_TRUE(drawing::prueba::textos(s, "OTRO CLIENTE").empty());
+    int retrogrados = 0;
+    for (const auto& p : s.of_kind(K::Text))
+        if (p.text.rfind("P", 0) == 0 && p.x1 == 250 && p.y1 < 310 * 25 && p.text.back() == 'R') {
+            ++retrogrados;
+            EXPECT_EQ(p.text.substr(0, 3), "P3 ");
+        }
+    EXPECT_EQ(retrogrados, 1);
+    bool otra_regla = false;
+    for (int b = 1; b <= 12; ++b) {
+        const int nodal = engine::casa_de_posicion(carta.pos_planetas[b], carta.cuspides, engine::ReglaCasas::Nodal);
+        EXPECT_EQ(carta.casa_planetas[b], nodal) << b;
+        otra_regla |= nodal != engine::casa_de_posicion(carta.pos_planetas[b], carta.cuspides, engine::ReglaCasas::Radix);
+    }
+    EXPECT_TRUE(otra_regla);
+    // The transits of the chart's own zodiac: each body's line shows them.
+    const LongitudesTransito sideral = longitudes_transito({5, 3, 2004, 12, engine::Zodiaco::sideral});
+    const LongitudesTransito tropical = longitudes_transito({5, 3, 2004, 12, engine::Zodiaco::tropical});
+    ASSERT_NE(texto_transito(std::fabs(sideral[1]), sideral[1] < 0), texto_transito(std::fabs(tropical[1]), tropical[1] < 0));
+    for (int i = 1; i <= n_transitos; ++i) {
+        const std::string t = texto_transito(std::fabs(sideral[size_t(i)]), sideral[size_t(i)] < 0);
+        bool hallado = false;
+        for (const auto& p : s.of_kind(K::Text)) hallado |= p.text.find(t) != std::string::npos && p.y1 >= 340 * 25;
+        EXPECT_TRUE(hallado) << i << " " << t;
+    }
+    EXPECT_EQ(drawing::carta().encabezado_carta, "OTRO CLIENTE\r1/1/2000\rBERN\r[LT]");
 }
 
 } // namespace

@@ -56,7 +56,10 @@ std::string sin_carta(std::string t) {
 CartaH& carta_h() { return platform::ui::load_window(instancia); }
 
 CartaH::CartaH()
-    : FrmHuber(false, [this](platform::ui::MenuBar& m) { return m.add_command("&Compare to Natal", [this] { compara_natal_Click(); }); }) {
+    : FrmHuber(
+          false,
+          [this](platform::ui::MenuBar& m) { return m.add_command("&Compare to Natal", [this] { compara_natal_Click(); }); },
+          charts::ui::CartaVentana::propia) {
     con36 = accion_propia();
     Combo1 = new QComboBox(this);
     Combo1->setEditable(false);
@@ -66,7 +69,7 @@ CartaH::CartaH()
     connect(Combo1, &QComboBox::activated, this, [this](int) { evento_Click(); });
 }
 
-void CartaH::toma_tecnica(const data::PeticionTecnica& p) {
+void CartaH::toma_tecnica(const data::PeticionTecnica& p, const std::string& titulo) {
     peticion_ = p;
     toma_registro();
     // The whole name of the chart written last, when the record is that chart's.
@@ -76,15 +79,14 @@ void CartaH::toma_tecnica(const data::PeticionTecnica& p) {
     };
     const std::string& n = nombre_escrito();
     nombre_ = !n.empty() && recorta(n) == recorta(registro()) ? n : std::string();
-    // The request and a stored-event choice publish the title of the chart
-    // they computed just before they show it.
-    titulo_ = sin_carta(drawing::carta_en_pantalla().texto);
+    titulo_ = sin_carta(titulo);
 }
 
 void CartaH::cabecera_tecnica() {
-    // The label ends the header, so the pages print it as its fourth line.
+    // The label ends the header, so the pages print it as its fourth line
+    // (and the sub-windows, which take the chart as it is put in force).
     // The first line names the chart whole, which the record's columns may cut.
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     std::string h = hasta_corchete(c.encabezado_carta) + (peticion_ ? peticion_->rotulo : std::string());
     if (!nombre_.empty()) {
         const std::size_t fin = h.find('\r');
@@ -100,7 +102,7 @@ void CartaH::cabecera_tecnica() {
     const QFontMetrics fm(l->font());
     const int cabe = std::max(l->width(), labelgood()->x() - l->x() - 4);
     QStringList lineas = l->text().split(QChar('\n'));
-    const QString cliente = QChar(' ') + data::ui::q(text::to_upper(engine::sujeto().nombre_cli));
+    const QString cliente = QChar(' ') + data::ui::q(text::to_upper(nombre_cliente_));
     if (!lineas.isEmpty() && fm.horizontalAdvance(lineas[0]) + 2 > cabe && lineas[0].endsWith(cliente) &&
         lineas[0].size() > cliente.size()) {
         const QString tecnica = lineas[0].left(lineas[0].size() - cliente.size());
@@ -124,14 +126,16 @@ bool CartaH::tecnica_horaria() const {
 }
 
 void CartaH::pagina(platform::Surface& s, drawing::Destino d, int indice) {
-    const drawing::GeometriaCarta g =
-        indice == 1 ? drawing::pr_grafica_radix_vertical(s, d, caption()) : drawing::pr_grafica_radix(s, d, caption());
-    charts::pr_titulo_carta(s, g, true);
-    if (indice != 1 && op().checked(3)) drawing::pr_tablas(s, g);
+    drawing::EstadoCarta& c = carta_dibujada();
+    const drawing::GeometriaCarta g = indice == 1 ? drawing::pr_grafica_radix_vertical(s, d, c, caption())
+                                                  : drawing::pr_grafica_radix(s, d, c, caption());
+    charts::pr_titulo_carta(s, g, c, true);
+    if (indice != 1 && op().checked(3)) drawing::pr_tablas(s, g, c);
     drawing::pie_pagina_pr(s, caption());
 }
 
 void CartaH::antes_de_colocar() {
+    nombre_cliente_ = engine::sujeto().nombre_cli;
     const auto& a = settings::ajustes_perfil();
     if (!a.analisis_eventos) {
         Combo1->hide();
@@ -194,7 +198,7 @@ void CartaH::evento_Click() {
               (d->resultado.motivo.empty() ? "." : ": " + d->resultado.motivo));
         return;
     }
-    if (d && d->instalada) toma_tecnica(*peticion_);
+    if (d && d->instalada) toma_tecnica(*peticion_, d->titulo);
     else toma_registro();
     // The caption and the pages say the title of the chart now shown.
     pon_tipo_mostrado();
@@ -209,9 +213,10 @@ void CartaH::evento_Click() {
     parametros_rueda();
     cabecera_tecnica();
     redibuja();
-    if (huber()) drawing::tabla_zonas_casas(dibujo_);
+    if (huber()) drawing::tabla_zonas_casas(dibujo_, carta_dibujada());
     lineas_horarias();
     evento_horario();
+    guarda_estado();
 }
 
 void CartaH::compara_natal_Click() {
@@ -229,7 +234,8 @@ void instala_carta_h() {
     app::ui::instala_ventana("orbe_aspectos", pide_orbe);
     data::ganchos_peticion().muestra_carta = [](const data::PeticionTecnica& p) {
         CartaH& w = carta_h();
-        w.toma_tecnica(p);
+        // The request published the title of the chart it computed just before.
+        w.toma_tecnica(p, drawing::carta_en_pantalla().texto);
         w.toma_cliente(data::clientes().clave_elegida);
         charts::ui::abre_ventana(w);
     };

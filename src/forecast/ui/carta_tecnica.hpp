@@ -6,10 +6,13 @@
 // technique for that event) and "&Compare to Natal".
 //
 // The window keeps the request its chart was computed for, the record line
-// its technique wrote, the chart's whole name and the title the technique
-// published (toma_tecnica, by the request and by a stored-event choice) and
-// shows them at each activation: its caption "<title> Chart for <client>"
-// and its pages' "<title> Chart" agree.
+// its technique wrote, the chart's whole name and the technique's title
+// (toma_tecnica, by the request and by a stored-event choice) and shows them
+// at each activation: its caption "<title> Chart for <client>" and its
+// pages' "<title> Chart" agree. It holds the chart it draws, its header
+// rewritten as the window shows it (cabecera_tecnica), and puts it in force
+// as the chart on display for its sub-windows (the aspect grid, the
+// balances, the quadrants, the figures).
 #include <QComboBox>
 
 #include <optional>
@@ -25,9 +28,9 @@ public:
     CartaH();
 
     void evento_Click();
-    // Takes what the technique just computed for `p` and published as the
-    // chart this window shows: its request, record, whole name and title.
-    void toma_tecnica(const data::PeticionTecnica& p);
+    // Takes what the technique just computed for `p` as the chart this
+    // window shows: its request, record, whole name and `titulo`.
+    void toma_tecnica(const data::PeticionTecnica& p, const std::string& titulo);
     // The request of the chart on show; none before the first.
     const std::optional<data::PeticionTecnica>& peticion() const { return peticion_; }
     void compara_natal_Click();
@@ -55,8 +58,8 @@ protected:
     void pagina(platform::Surface& s, drawing::Destino d, int indice) override;
 
 private:
-    // Label10: the chart's whole name, the header's next lines cut before
-    // its first "[", then the request's place label.
+    // The chart's header and Label10: the chart's whole name, the header's
+    // next lines cut before its first "[", then the request's place label.
     void cabecera_tecnica();
 
     bool balance_oculto_ = false;
@@ -64,6 +67,7 @@ private:
     std::string cliente_;
     std::string nombre_;  // the chart's whole name; empty: the record's
     std::string titulo_;  // the technique's title, without a closing " Chart"
+    std::string nombre_cliente_;  // the client's, as the activation found it
 };
 
 CartaH& carta_h();

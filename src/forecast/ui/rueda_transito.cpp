@@ -46,7 +46,7 @@ const char* const kCuerpos[n_transitos + 1] = {"All",     "Sun",    "Moon",   "M
 
 } // namespace
 
-FrmTransito::FrmTransito() : VentanaCarta("TRANSIT") {
+FrmTransito::FrmTransito() : VentanaCarta("TRANSIT", charts::ui::CartaVentana::propia) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
@@ -136,7 +136,7 @@ bool FrmTransito::carga_activacion() {
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     try {
         // The client's radix, whatever a technique or local chart left in datos.tmp.
-        if (drawing::carga_datos_carta("datosn.tmp", 1) != drawing::ResultadoCarga::cargada)
+        if (drawing::carga_datos_carta(carta_dibujada(), "datosn.tmp", 1) != drawing::ResultadoCarga::cargada)
             throw std::runtime_error("the radix record is missing");
     } catch (const std::exception& ex) {
         platform::dialogs().message(std::string("The radix chart cannot be read: ") + ex.what(),
@@ -144,7 +144,7 @@ bool FrmTransito::carga_activacion() {
         quit();
         return false;
     }
-    hora_ = hora_de_registro(drawing::carta().hora_carta);
+    hora_ = hora_de_registro(carta_dibujada().hora_carta);
     radix_transito();
     cabecera();
     if (apertura_ || fecha_.dia == 0) {
@@ -154,6 +154,7 @@ bool FrmTransito::carga_activacion() {
             return false;
         }
     }
+    calcula_transitos();
     return true;
 }
 
@@ -167,7 +168,7 @@ void FrmTransito::dibuja_para_tamano() {
 }
 
 void FrmTransito::radix_transito() {
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     const auto& a = settings::ajustes_orbes();
     c.rueda_del_radix(a.n_cuerpos);
     radix_ = momento_de_registro(c.fecha_carta, c.hora_carta);
@@ -175,7 +176,7 @@ void FrmTransito::radix_transito() {
 }
 
 void FrmTransito::coloca_transito() {
-    const auto& c = drawing::carta();
+    const auto& c = carta_dibujada();
     marco_ = drawing::geometria_rueda(rueda_transito_ventana, SW(), SH(), c.cuspides[1]);
     dibujo_.geometria = marco_;
 
@@ -242,15 +243,15 @@ TablaTransito FrmTransito::tabla() const {
 }
 
 void FrmTransito::graf_transito() {
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     marco_ = drawing::geometria_rueda(rueda_transito_ventana, SW(), SH(), c.cuspides[1]);
     dibujo_.geometria = marco_;
     auto& s = surface();
     s.clear();
     registra();
-    rueda_transito(s, drawing::Destino::ventana, marco_, op_->checked(2));
+    rueda_transito(s, drawing::Destino::ventana, marco_, c, op_->checked(2));
     s.set_draw_style(platform::DrawStyle::Solid);
-    calcula_transitos();
+    dibuja_transitos();
     Label9_->setText(q(rotulo_hora_transito(radix_)));
     // One line here: the panel grows to show it whole.
     Label9_->adjustSize();
@@ -262,21 +263,31 @@ void FrmTransito::graf_transito() {
             // The window shows what it could draw.
         }
     };
-    intenta([this] { drawing::tabla_posiciones(dibujo_); });
+    intenta([this, &c] { drawing::tabla_posiciones(dibujo_, c); });
     intenta([&s] { drawing::pie_pagina(s); });
     s.set_draw_width(1);
 }
 
 void FrmTransito::calcula_transitos() {
     copia_interes();
+    longitudes_ = longitudes_transito({fecha_.dia, fecha_.mes, fecha_.anio, hora_, carta_dibujada().zodiaco});
+}
+
+void FrmTransito::dibuja_transitos() {
     Label6_->setText(q(agepoint::texto_fecha(fecha_, '-')));
-    longitudes_ = longitudes_transito({fecha_.dia, fecha_.mes, fecha_.anio, hora_, engine::motor().zodiaco});
     platform::Surface& p = Pictra_->surface();
     p.set_font_name(settings::ajustes_fuentes().fuente_texto);
     p.print("Transit Positions");
-    planetas_transito(surface(), drawing::Destino::ventana, marco_, tabla(), longitudes_, opciones());
+    planetas_transito(surface(), drawing::Destino::ventana, marco_, carta_dibujada(), tabla(), longitudes_,
+                      opciones());
     Pictra_->update();
     Label5_->setText(QStringLiteral("Transit DATE"));
+}
+
+void FrmTransito::transitos_de_nuevo() {
+    calcula_transitos();
+    graf_transito();
+    guarda_estado();
 }
 
 void FrmTransito::op_Click(int i) {
@@ -284,11 +295,7 @@ void FrmTransito::op_Click(int i) {
     const bool si = op_->checked(i);
     switch (i) {
     case 1:
-    case 2:
-        copia_interes();
-        graf_transito();
-        guarda_estado();
-        break;
+    case 2: transitos_de_nuevo(); break;
     case 3: Frame2_->setVisible(si); break;
     case 4: Frame3_->setVisible(si); break;
     case 5:
@@ -309,7 +316,8 @@ void FrmTransito::planeta_transito_Click(int i) {
     registra();
     const OpcionesTransito o = opciones();
     for (int k = 1; k <= n_transitos; ++k)
-        if (i == 0 || k == i) planeta_transito(surface(), drawing::Destino::ventana, marco_, tabla(), k, longitudes_, o);
+        if (i == 0 || k == i)
+            planeta_transito(surface(), drawing::Destino::ventana, marco_, carta_dibujada(), tabla(), k, longitudes_, o);
     Pictra_->update();
     update();
 }
@@ -320,21 +328,17 @@ void FrmTransito::orb_Click() {
     if (orbe_ == 0 || !std::isfinite(orbe_)) orbe_ = 2;
     Labeltra_->setText(q("Orb for Transit = " + text::str_double(orbe_)));
     Pictra_->surface().clear();
-    graf_transito();
-    guarda_estado();
+    transitos_de_nuevo();
 }
 
 void FrmTransito::aclear_Click() {
-    copia_interes();
     Pictra_->surface().clear();
-    graf_transito();
-    guarda_estado();
+    transitos_de_nuevo();
 }
 
 void FrmTransito::paso_fecha(int dias) {
     set_pointer(Pointer::Hourglass);
-    const auto& f = engine::fechas();
-    fecha_ = forecast::paso_fecha({f.dia_interes, f.mes_interes, f.anio_interes}, dias);
+    fecha_ = forecast::paso_fecha(fecha_, dias);
     aclear_Click();
     set_pointer(Pointer::Default);
 }
@@ -353,8 +357,7 @@ void FrmTransito::otra_fecha_Click() {
 }
 
 void FrmTransito::desplaza(double minutos) {
-    copia_interes();
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     RadixTransito r;
     r.momento = radix_;
     for (int i = 1; i <= 12; ++i) r.cuspides[i] = c.cuspides[i];
@@ -366,8 +369,7 @@ void FrmTransito::desplaza(double minutos) {
         c.pos_planetas[1] = r.sol;
         c.pos_planetas[2] = r.luna;
     }
-    graf_transito();
-    guarda_estado();
+    transitos_de_nuevo();
 }
 
 void FrmTransito::minuto(int signo) { desplaza(4.0 * signo); }
@@ -389,8 +391,7 @@ void FrmTransito::evento_Click(int indice) {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         if (!define_fecha_transito()) return;
         Pictra_->surface().clear();
-        graf_transito();
-        guarda_estado();
+        transitos_de_nuevo();
     });
 }
 
@@ -404,7 +405,7 @@ bool FrmTransito::Form_Unload() {
 void FrmTransito::pagina(platform::Surface& s, drawing::Destino d) {
     copia_interes();
     const std::string evento = text::utf8_to_cp1252(Combo1_->currentText().toStdString());
-    pagina_transito(s, d, op_->checked(2), fecha_, hora_,
+    pagina_transito(s, d, carta_dibujada(), op_->checked(2), fecha_, hora_,
                     Combo1_->isVisibleTo(this) ? &evento : nullptr, opciones());
     drawing::pie_pagina_pr(s, caption());
 }

@@ -72,11 +72,18 @@ private:
     void radix_transito();
     // The wheel's frame and the controls for the window's present size.
     void coloca_transito();
-    // Behind another window: the transits of its own date for a new size.
+    // Behind another window: the transits it holds drawn for a new size.
     void dibuja_para_tamano() override;
     bool define_fecha_transito();
+    // The wheel, the table and the transits held, in the window's own frame.
     void graf_transito();
+    // The transits of the window's date and time in its radix's zodiac (the
+    // date put in force as the date of interest), and their drawing.
     void calcula_transitos();
+    void dibuja_transitos();
+    // A command's redraw: the transits computed anew and drawn, the chart
+    // put in force and the state kept.
+    void transitos_de_nuevo();
     void copia_interes();
     void desplaza(double minutos);
     OpcionesTransito opciones() const;

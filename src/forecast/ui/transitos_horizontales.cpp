@@ -44,9 +44,9 @@ const char* const kTipos[4] = {"Tropic-Tropic", "Tropic-Draconic", "Draconic-Tro
 const char* const kTextosTipo[4] = {"TROPIC - TROPIC", "TROPIC - DRACONIC", "DRACONIC - TROPIC",
                                     "DRACONIC - DRACONIC"};
 
-// The loaded record's radix, as it is or draconic, where the graph's drawing reads it.
-void pon_radix_horizontal(bool draconico) {
-    auto& c = drawing::carta();
+// The loaded record's radix, as it is or draconic, into the wheel arrays of
+// the chart the graph is drawn from.
+void pon_radix_horizontal(drawing::EstadoCarta& c, bool draconico) {
     RadixHorizontal radix;
     for (int h = 1; h <= 12; ++h) radix.cuspides[h] = c.cuspide_radix(h);
     for (int i = 1; i <= 11; ++i) radix.cuerpos[i] = c.cuerpo_radix(i);
@@ -65,7 +65,7 @@ platform::ui::SurfaceWidget* caja(QWidget* padre) {
 
 } // namespace
 
-FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits") {
+FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits", charts::ui::CartaVentana::propia) {
     auto& m = menus();
     menu_cuerpo_transito_ = std::make_unique<MenuArray>([this](int i) { cuerpo_transito_Click(i); });
     QMenu* transito = m.add_menu("&Transit");
@@ -121,6 +121,8 @@ void FrmThn::opciones_activacion() {
     draconico_ = false;
 }
 
+drawing::CartaEnPantalla FrmThn::tipo_mostrado() const { return drawing::tipo_nombrado(drawing::TipoCarta::Radix); }
+
 std::string FrmThn::titulo_activo() const { return "HORIZONTAL Transits for " + engine::sujeto().nombre_cli; }
 
 bool FrmThn::carga_activacion() {
@@ -141,7 +143,7 @@ bool FrmThn::carga_activacion() {
     nacimiento_ = agepoint::momento_universal(sj.fecha_cli, sj.hora_cli, sj.gmt_cli);
     try {
         // The client's radix, whatever a technique or local chart left in datos.tmp.
-        if (drawing::carga_datos_carta("datosn.tmp", 1) != drawing::ResultadoCarga::cargada)
+        if (drawing::carga_datos_carta(carta_dibujada(), "datosn.tmp", 1) != drawing::ResultadoCarga::cargada)
             throw std::runtime_error("the radix record is missing");
     } catch (const std::exception& ex) {
         platform::dialogs().message(std::string("The radix chart cannot be read: ") + ex.what(),
@@ -163,6 +165,7 @@ bool FrmThn::carga_activacion() {
         }
     }
     if (periodo_.n_anios == 0) periodo_.n_anios = 1;
+    toma_evento();
     muestrea();
     radix_tropical();
     tipo_ = kTextosTipo[0];
@@ -210,14 +213,14 @@ void FrmThn::rotulos_periodo() {
 
 void FrmThn::muestrea() {
     set_pointer(Pointer::Hourglass);
-    muestrea_transitos(muestreo_, {periodo_, hora_natal_, nacimiento_, engine::motor().zodiaco});
+    muestrea_transitos(muestreo_, {periodo_, hora_natal_, nacimiento_, carta_dibujada().zodiaco});
     engine::fechas().fecha_interes = texto_fecha_periodo(periodo_);
     for (int b = 1; b <= n_cuerpos_horizontal; ++b) menu_cuerpo_transito_->set_visible(b, muestreo_.ofrecidos[b]);
     set_pointer(Pointer::Default);
 }
 
 void FrmThn::radix_tropical() {
-    pon_radix_horizontal(false);
+    pon_radix_horizontal(carta_dibujada(), false);
     coloca_grafica();
     for (QWidget* w : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label2_)})
         w->show();
@@ -236,6 +239,11 @@ void FrmThn::coloca_grafica() {
     coloca(Combo1_, 0.075 * H, 0.76 * W, 0.22 * W, Combo1_->sizeHint().height());
 }
 
+void FrmThn::toma_evento() {
+    if (evento_elegido(n_eventos_)) evento_ = engine::sujeto().fecha_evento;
+    else evento_.reset();
+}
+
 GraficaHorizontal FrmThn::grafica(double ex, double ey) const {
     GraficaHorizontal g;
     g.muestreo = &muestreo_;
@@ -243,8 +251,7 @@ GraficaHorizontal FrmThn::grafica(double ex, double ey) const {
     for (int i = 0; i <= n_cuerpos_horizontal; ++i) g.transitos[i] = menu_cuerpo_transito_->checked(i);
     for (int i = 1; i <= 10; ++i)
         if (pp_->checked(i)) g.aspectos = i;
-    evento_ = engine::sujeto().fecha_evento;
-    g.fecha_evento = evento_elegido(n_eventos_) ? &evento_ : nullptr;
+    g.fecha_evento = evento_ ? &*evento_ : nullptr;
     g.escala_x = ex;
     g.escala_y = ey;
     return g;
@@ -263,7 +270,7 @@ void FrmThn::graf_horizontal() {
     Picture1_->show();
     Picture2_->show();
     Picture3_->show();
-    forecast::graf_horizontal(s, drawing::Destino::ventana, grafica(escala_x_, escala_y_),
+    forecast::graf_horizontal(s, drawing::Destino::ventana, carta_dibujada(), grafica(escala_x_, escala_y_),
                               {&Picture3_->surface(), &Picture2_->surface(), &Picture1_->surface()});
     try {
         drawing::pie_pagina(s);
@@ -293,8 +300,8 @@ void FrmThn::pp_Click(int i) {
     Picture2_->surface().clear();
     pp_->set_checked(i, true);
     if (i >= 1 && i <= 11) {
-        lineas_natal(surface(), drawing::Destino::ventana, marco_h_, grafica(escala_x_, escala_y_), i,
-                     &Picture2_->surface());
+        lineas_natal(surface(), drawing::Destino::ventana, marco_h_, carta_dibujada(), grafica(escala_x_, escala_y_),
+                     i, &Picture2_->surface());
         Picture2_->update();
         update();
         return;
@@ -315,7 +322,7 @@ void FrmThn::tro_Click(int i) {
     draconico_ = i >= 2;
     tipo_ = kTextosTipo[i < 0 || i > 3 ? 0 : i];
     Label1_->setText(q_horizontales(tipo_));
-    if (i == 1 || i == 3) pon_radix_horizontal(true);
+    if (i == 1 || i == 3) pon_radix_horizontal(carta_dibujada(), true);
     else radix_tropical();
     graf_horizontal();
     guarda_estado();
@@ -372,6 +379,7 @@ bool FrmThn::Form_Unload() {
 void FrmThn::evento_Click(int indice) {
     data::elige_evento(ruta_eventos(), data::eventos().grupo_eventos, indice, data::FormaNombre::Mayusculas, [this] {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
+        toma_evento();
         if (const auto p = periodo_de_evento(engine::sujeto().fecha_evento)) {
             periodo_ = *p;
             rotulos_periodo();
@@ -392,8 +400,8 @@ void FrmThn::pagina(platform::Surface& s, drawing::Destino d) {
     s.set_draw_width(1);
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     s.set_font_size(8);
-    forecast::graf_horizontal(s, d, grafica(ex, ey), {});
-    titulo_transitos(s, 25, tipo_, periodo_);
+    forecast::graf_horizontal(s, d, carta_dibujada(), grafica(ex, ey), {});
+    titulo_transitos(s, carta_dibujada(), 25, tipo_, periodo_);
     copyri_arriba1(s);
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vt::forecast::ui {
@@ -54,7 +55,8 @@ public:
     const std::string& tipo_transito() const { return tipo_; }
 
 protected:
-    // The activation's steps.
+    // The activation's steps: the client's radix, whatever window was in front.
+    drawing::CartaEnPantalla tipo_mostrado() const override;
     void opciones_activacion() override;
     std::string titulo_activo() const override;
     // The radix record and the period (asked when pending) sampled; false,
@@ -71,6 +73,9 @@ private:
     void coloca_grafica();
     // Behind another window: the graph of its own period for a new size.
     void dibuja_para_tamano() override;
+    // The chosen event's date the graph marks, kept at the activation and
+    // at each choice; none without event analysis or a choice.
+    void toma_evento();
     void graf_horizontal();
     GraficaHorizontal grafica(double ex, double ey) const;
     void rotulos_periodo();
@@ -96,7 +101,7 @@ private:
     double hora_natal_ = 0;
     agepoint::MomentoPe nacimiento_;
     int n_eventos_ = 0;
-    mutable std::string evento_;  // the marker's date, as the last drawing read it
+    std::optional<std::string> evento_;  // the marker's date
 };
 
 FrmThn& frm_thn();

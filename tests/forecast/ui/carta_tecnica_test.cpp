@@ -229,7 +229,7 @@ TEST_F(VentanaTecnica, StoredEventRecomputesTheTechnique) {
     pedida.opciones.conversa = true;
     pedida.opciones.relocacion = true;
     CartaH& w = carta_h();
-    w.toma_tecnica(pedida);
+    w.toma_tecnica(pedida, t(1207) + "-" + t(701) + " (14) " + t(1145));
     charts::ui::abre_ventana(w);
     ASSERT_TRUE(w.Combo1->isVisibleTo(&w));
     ASSERT_EQ(w.Combo1->count(), 2);

@@ -121,6 +121,60 @@ TEST_F(VentanaTransito, DatePanelStepsAndTheTypedDate) {
     EXPECT_EQ(w.surface().area_image(), antes);
 }
 
+// The steps go from the window's own date, whatever date of interest
+// another window put in force since; the window's step puts its date back.
+TEST_F(VentanaTransito, DateStepsStartFromItsOwnDate) {
+    FrmTransito& w = abre("01/03/2024");
+    struct Caso {
+        const char* boton;
+        Fecha despues;
+    } casos[] = {{"Command12", {2, 3, 2024}}, {"Command11", {1, 3, 2024}}, {"Command3", {31, 3, 2024}}};
+    for (const auto& k : casos) {
+        auto& f = engine::fechas();
+        f.dia_interes = 9;
+        f.mes_interes = 9;
+        f.anio_interes = 1999;
+        w.boton(k.boton)->click();
+        EXPECT_EQ(w.fecha_transito(), k.despues) << k.boton;
+        EXPECT_EQ((Fecha{f.dia_interes, f.mes_interes, f.anio_interes}), k.despues) << k.boton;
+        EXPECT_EQ(texto(w.Label6()), agepoint::texto_fecha(k.despues, '-')) << k.boton;
+    }
+}
+
+// Drawn anew behind the window in front, the window draws the radix and
+// the transits it holds and leaves the chart on display as that window
+// published it.
+TEST_F(VentanaTransito, RedrawnBehindFromWhatItHolds) {
+    FrmTransito& w = abre();
+    auto textos = [&w](const test::EscuchaDibujo& d) {
+        std::vector<std::string> t;
+        for (const auto& k : d.trazos)
+            if ((k.superficie == &w.picPos()->surface() || k.superficie == &w.Pictra()->surface()) &&
+                test::es_texto(k.que))
+                t.push_back(k.que);
+        return t;
+    };
+    std::vector<std::string> propios;
+    {
+        test::EscuchaDibujo d;
+        w.frame_resized();
+        propios = textos(d);
+    }
+    ASSERT_FALSE(propios.empty());
+    const auto transitos = w.longitudes();
+    drawing::EstadoCarta otra = drawing::carta();
+    otra.encabezado_carta = "OTRO CLIENTE\r1/1/2000\rBERN\r[LT]";
+    for (int b = 1; b <= 19; ++b) otra.pos_planetas[b] = std::fmod(otra.pos_planetas[b] + 40, 360);
+    drawing::carta() = otra;
+    test::EscuchaDibujo d;
+    w.frame_resized();
+    EXPECT_EQ(textos(d), propios);
+    EXPECT_EQ(w.longitudes(), transitos);
+    EXPECT_EQ(texto(w.Label10()).substr(0, 16), "REFERENCE CLIENT");
+    EXPECT_EQ(drawing::carta().encabezado_carta, otra.encabezado_carta);
+    EXPECT_EQ(drawing::carta().pos_planetas[1], otra.pos_planetas[1]);
+}
+
 TEST_F(VentanaTransito, OrbAndTransitingPlanetMenus) {
     FrmTransito& w = abre();
     dialogos.inputs.push_back("5");

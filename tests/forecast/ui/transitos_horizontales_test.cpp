@@ -9,6 +9,7 @@
 #include "data/eventos_prueba.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/sujeto.hpp"
+#include "forecast/transitos_horizontales.hpp"
 #include "forecast/ui/transitos_horizontales.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace vt::forecast::ui {
@@ -153,6 +155,38 @@ TEST_F(VentanaThnEventos, AnEventSetsThePeriodAroundIt) {
     // A second choice keeps "All": the page still shows the curves.
     w.evento_Click(1);
     EXPECT_TRUE(w.pp1().checked(0));
+}
+
+// Whether the window's graph was drawn with the event circle above the
+// day d/m/y of its period.
+bool marca_en(const test::EscuchaDibujo& dibujo, FrmThn& w, int d, int m, int y) {
+    const MarcoHorizontal& f = w.marco_grafica();
+    const double x = f.x(dias_adelante(1, 1, w.periodo().anio_inicio, d, m, y));
+    for (const auto& t : dibujo.trazos)
+        if (t.superficie == &w.surface() && t.que == "circle" && std::fabs(t.extension.center().x() - x) < 1.5 &&
+            t.extension.center().y() < f.y_tope)
+            return true;
+    return false;
+}
+
+// The graph marks the event the window chose, whatever event another
+// window chose since.
+TEST_F(VentanaThnEventos, TheMarkerStaysOnTheWindowsOwnEvent) {
+    FrmThn& w = abre({"2005", "1"});
+    w.Combo1()->setCurrentIndex(1);
+    w.evento_Click(1);
+    ASSERT_EQ(w.periodo(), (Periodo{2009, 3}));
+    {
+        test::EscuchaDibujo dibujo;
+        w.tro_Click(0);
+        EXPECT_TRUE(marca_en(dibujo, w, 12, 6, 2010));
+    }
+    // Another window's choice: a date inside the window's period.
+    engine::sujeto().fecha_evento = "01/06/2009";
+    test::EscuchaDibujo dibujo;
+    w.tro_Click(1);
+    EXPECT_TRUE(marca_en(dibujo, w, 12, 6, 2010));
+    EXPECT_FALSE(marca_en(dibujo, w, 1, 6, 2009));
 }
 
 TEST_F(VentanaThnEventos, Capturas) {
