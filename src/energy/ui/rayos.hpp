@@ -27,7 +27,7 @@ public:
 private:
     void dibuja_para_tamano() override;
     void parametros();
-    drawing::DatosRueda datos(bool papel) const;
+    drawing::DatosRueda datos(bool papel);
     void pagina(platform::Surface& s, drawing::Destino d) override;
 
     Rayos rayos_;
