@@ -31,8 +31,12 @@ using platform::ui::Pointer;
 
 } // namespace
 
-// The wheel is drawn from the window's own cusps and points.
-drawing::DatosRueda FrmRayos::datos(bool papel) { return datos_rueda_rayos(carta_, puntos_, cusp_, papel); }
+// The wheel is drawn from the window's own cusps, points and birth date.
+drawing::DatosRueda FrmRayos::datos(bool papel) {
+    drawing::DatosRueda d = datos_rueda_rayos(carta_, puntos_, cusp_, papel);
+    d.fecha_anios = &fecha_anios_;
+    return d;
+}
 
 FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
 
@@ -40,6 +44,7 @@ void FrmRayos::Form_Activate() {
     if (!activa("Personal Rays for " + engine::sujeto().nombre_cli)) return;
     parametros();
     rayos_ = calcula_rayos(cusp_[1], cusp_[10], pos_);
+    fecha_anios_ = engine::sujeto().fecha_cli;
     carta_.muestra_anios = settings::ajustes_perfil().opciones_dibujo[8] == 1;
     dibuja_para_tamano();
     guarda_estado();
