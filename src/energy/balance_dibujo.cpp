@@ -282,7 +282,7 @@ void encabeza_balance(Surface& s, const std::string& titulo, double columna, con
                             .x_cabeza = columna / u,
                             .encabezado = &encabezado,
                             .cabeza_tras_titulo = true},
-                           u, "", "");
+                           u, "", "", encabezado);
 }
 
 std::string titulo_conteo(const std::string& t) { return "Dynamic Counting for " + t + " Chart"; }

@@ -252,7 +252,7 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
 void titulo_cuadrantes(Surface& s, const std::string& tipo, const std::string& encabezado) {
     const std::string titulo = "Dynamic Quadrants for " + tipo + " Chart";
     drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
-                           "");
+                           "", encabezado);
 }
 
 } // namespace vt::energy

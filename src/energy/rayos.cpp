@@ -2,7 +2,6 @@
 
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -112,13 +111,15 @@ void tabla_rayos(platform::Surface& s, const Rayos& r, bool papel) {
     }
 }
 
-drawing::DatosRueda datos_rueda_rayos(const double* puntos, const double* cuspides, bool papel) {
+drawing::DatosRueda datos_rueda_rayos(drawing::EstadoCarta& c, const double* puntos, const double* cuspides,
+                                      bool papel) {
     const bool huber = drawing::aspectos().modo_huber;
-    drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
+    drawing::DatosRueda d =
+        drawing::datos_carta(c, drawing::fija_num_puntos(), settings::ajustes_orbes().tabla_cuerpos);
     d.posiciones = puntos;
     d.cuspides = cuspides;
     d.zonas = !papel || huber;
-    d.anios = huber && drawing::carta().muestra_anios;
+    d.anios = huber && c.muestra_anios;
     d.tipo_carta = drawing::TipoCarta::Natal;
     return d;
 }

@@ -27,9 +27,11 @@ Rayos calcula_rayos(double ascendente, double medio_cielo, const double* lon);
 // (250, 2500), each line after the first at the left edge.
 void tabla_rayos(platform::Surface& s, const Rayos& r, bool papel);
 
-// The rays' wheel from its own points and cusps, drawn as the natal chart whatever chart the other windows
-// show; the page leaves the zone marks out outside the Huber mode, the
-// window never does.
-drawing::DatosRueda datos_rueda_rayos(const double* puntos, const double* cuspides, bool papel);
+// The rays' wheel of chart `c` from its own points and cusps, drawn as the
+// natal chart whatever kind `c` is shown as; its years when `c` shows them
+// in the Huber mode. The page leaves the zone marks out outside the Huber
+// mode, the window never does. The zones go into `c`.
+drawing::DatosRueda datos_rueda_rayos(drawing::EstadoCarta& c, const double* puntos, const double* cuspides,
+                                      bool papel);
 
 } // namespace vt::energy

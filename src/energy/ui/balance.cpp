@@ -11,7 +11,6 @@
 #include "drawing/glifos.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "energy/balance_dibujo.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -26,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vt::energy::ui {
 namespace {
@@ -90,8 +90,19 @@ void fila_aportes(FixedGrid& g, int p, const int* aporte, const int* grupos) {
 
 const std::string& tipo_balance() { return charts::ventanas_carta().tipo_balance; }
 
-const double* longitudes() { return drawing::carta().pos_planetas; }
-const double* cuspides() { return drawing::carta().cuspides; }
+// The chart on display under the house system and zodiac of the chart the
+// engine computed last and the motion marks it put in force: what the window
+// scores, lists and names.
+drawing::EstadoCarta carta_computada() {
+    drawing::EstadoCarta c = drawing::carta();
+    const auto& m = engine::motor();
+    c.sistema_casas = m.sistema_casas;
+    c.zodiaco = m.zodiaco;
+    c.texto_zodiaco = m.texto_zodiaco;
+    const auto& codigos = settings::ajustes_orbes().codigos_cuerpos;
+    for (int b = 1; b < int(std::size(c.marcas_movimiento)); ++b) c.marcas_movimiento[b] = codigos[b][2];
+    return c;
+}
 
 } // namespace
 
@@ -161,12 +172,12 @@ void FrmBalance1::Form_Activate() {
     const auto& a = settings::ajustes_perfil();
     const auto& orbes = settings::ajustes_orbes();
     const auto& fuentes = settings::ajustes_fuentes();
-    const auto& m = engine::motor();
+    carta_ = carta_computada();
     if (a.screen_width > 0 && app::app().window_height > 0)
         place_twips(0, 0, a.screen_width, app::app().window_height);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
-    const bool sideral = es_sideral(m.texto_zodiaco);
+    const bool sideral = es_sideral(carta_.texto_zodiaco);
 
     set_pointer(Pointer::Hourglass);
     drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : orbes.n_cuerpos;
@@ -176,9 +187,9 @@ void FrmBalance1::Form_Activate() {
     s.set_font_size(11);
     s.set_font_bold(true);
     s.clear();
-    Label3_->setText(q(drawing::carta_en_pantalla().texto + " / " + m.texto_zodiaco));
-    Label4_->setText(q(engine::nombre_sistema_casas(m.sistema_casas)));
-    std::string cabeza = drawing::carta().encabezado_carta;
+    Label3_->setText(q(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
+    Label4_->setText(q(engine::nombre_sistema_casas(carta_.sistema_casas)));
+    std::string cabeza = carta_.encabezado_carta;
     for (char& ch : cabeza)
         if (ch == '\r') ch = '\n';
     Label10_->setText(q(cabeza));
@@ -188,16 +199,16 @@ void FrmBalance1::Form_Activate() {
     // The positions panel lists the eleven points scored here, houses by
     // the radix rule, its rows spaced to fit the boxes whatever the screen.
     const double escala_filas = std::min(picPos_->height(), piccas_->height()) / 140.0;
-    drawing::tabla_posiciones(dibujo_, 11, engine::ReglaCasas::Radix, escala_filas);
+    drawing::tabla_posiciones(dibujo_, carta_, 11, engine::ReglaCasas::Radix, escala_filas);
 
     const std::string& tipo = tipo_balance();
     const std::string de = " Chart of " + engine::sujeto().nombre_cli;
     if (tipo == "BE" || tipo == "RI") {
         menu_detalle_planetas_->setVisible(false);
-        set_caption("Energy Balance for " + drawing::carta_en_pantalla().texto + de);
+        set_caption("Energy Balance for " + carta_.tipo.texto + de);
     } else if (tipo == "CD") {
         menu_detalle_planetas_->setVisible(true);
-        set_caption("Dynamic Counting for " + drawing::carta_en_pantalla().texto + de);
+        set_caption("Dynamic Counting for " + carta_.tipo.texto + de);
     }
     if (sideral) {
         if (tipo == "BE" || tipo == "RI" || tipo == "CD") aviso_sideral(s, 0, 1000, 10);
@@ -213,12 +224,15 @@ void FrmBalance1::Form_Activate() {
     s.set_scale_mode(platform::ScaleMode::Pixels);
     drawing::pie_pagina(s);
     s.set_scale_mode(platform::ScaleMode::Twips);
+    // The natal points scored stay on display, as the windows opened after
+    // this one expect.
+    drawing::carta() = carta_;
     set_pointer(Pointer::Default);
 }
 
 void FrmBalance1::parametros() {
     const auto& m = engine::motor();
-    auto& e = drawing::carta();
+    auto& e = carta_;
     for (int i = 1; i <= 11; ++i) e.pos_planetas[i] = std::fabs(m.posiciones_natal[i][1]);
     for (int i = 1; i <= 12; ++i) e.cuspides[i] = std::fabs(m.cuspides_natal[i]);
     const double sw = canvas()->width(), sh = canvas()->height();
@@ -231,7 +245,7 @@ void FrmBalance1::parametros() {
 
 void FrmBalance1::conteo_dinamico() {
     const ResultadoConteo r =
-        calcula_conteo(longitudes(), cuspides(), settings::ajustes_orbes().peso_planetas, presentacion_ventana());
+        calcula_conteo(carta_.pos_planetas, carta_.cuspides, settings::ajustes_orbes().peso_planetas, presentacion_ventana());
     for (int p = 1; p <= n_puntos_conteo; ++p) {
         fila_aportes(*Grid1_, p, r.aporte_signo[p], r.grupos_signo_punto[p]);
         fila_aportes(*Grid2_, p, r.aporte_casa[p], r.grupos_casa_punto[p]);
@@ -239,10 +253,10 @@ void FrmBalance1::conteo_dinamico() {
     energy::conteo_dinamico(surface(), r);
 }
 
-void FrmBalance1::balance_energia() { energy::balance_energia(surface(), calcula_balance(longitudes(), cuspides())); }
+void FrmBalance1::balance_energia() { energy::balance_energia(surface(), calcula_balance(carta_.pos_planetas, carta_.cuspides)); }
 
 void FrmBalance1::balance_idemon() {
-    energy::balance_idemon(surface(), calcula_idemon(longitudes(), cuspides()),
+    energy::balance_idemon(surface(), calcula_idemon(carta_.pos_planetas, carta_.cuspides),
                            [this](double& x, double& y, double& a, int codigo, double& tx, double ty) {
                                drawing::dibuja_glifo(surface(), drawing::Destino::ventana, x, y, a, codigo, tx, ty);
                            });
@@ -250,25 +264,25 @@ void FrmBalance1::balance_idemon() {
 
 void FrmBalance1::pagina(platform::Surface& s, drawing::Destino d) {
     const std::string& tipo = tipo_balance();
-    const std::string& carta = drawing::carta_en_pantalla().texto;
-    const std::string& cabeza = drawing::carta().encabezado_carta;
-    const bool sideral = es_sideral(engine::motor().texto_zodiaco);
+    const std::string& carta = carta_.tipo.texto;
+    const std::string& cabeza = carta_.encabezado_carta;
+    const bool sideral = es_sideral(carta_.texto_zodiaco);
     if (sideral && (tipo == "RI" || tipo == "BE" || tipo == "CD")) {
         aviso_sideral(s, 250, 90 * s.scale_height() / 480, 11);
         encabeza_balance(s, tipo == "CD" ? titulo_conteo(carta) : tipo == "BE" ? titulo_balance(carta)
                                                                                 : titulo_idemon(carta),
                          tipo == "CD" ? 10000 : 7500, cabeza);
     } else if (tipo == "RI") {
-        pagina_idemon(s, calcula_idemon(longitudes(), cuspides()),
+        pagina_idemon(s, calcula_idemon(carta_.pos_planetas, carta_.cuspides),
                       [&s, d](double& x, double& y, double& a, int codigo, double& tx, double ty) {
                           drawing::dibuja_glifo(s, d, x, y, a, codigo, tx, ty);
                       });
         encabeza_balance(s, titulo_idemon(carta), 7500, cabeza);
     } else if (tipo == "BE") {
-        pagina_balance(s, calcula_balance(longitudes(), cuspides()));
+        pagina_balance(s, calcula_balance(carta_.pos_planetas, carta_.cuspides));
         encabeza_balance(s, titulo_balance(carta), 7500, cabeza);
     } else if (tipo == "CD") {
-        pagina_conteo(s, calcula_conteo(longitudes(), cuspides(), settings::ajustes_orbes().peso_planetas,
+        pagina_conteo(s, calcula_conteo(carta_.pos_planetas, carta_.cuspides, settings::ajustes_orbes().peso_planetas,
                                         presentacion_pagina()));
         encabeza_balance(s, titulo_conteo(carta), 10000, cabeza);
     }

@@ -6,6 +6,7 @@
 // method), on the window and on one landscape page for printer and preview.
 // The Balance entries of the chart windows set tipo_balance and open it by
 // the name "frmBalance1"; the chart kind on display only names the chart.
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/fixed_grid.hpp"
@@ -67,6 +68,8 @@ private:
     drawing::Dibujo& dibujo_;  // this window, its positions boxes and its caption
     QAction* menu_muestra_datos_ = nullptr;
     QAction* menu_detalle_planetas_ = nullptr;
+    // The chart scored, taken at each activation.
+    drawing::EstadoCarta carta_;
 };
 
 FrmBalance1& frm_balance1();

@@ -5,7 +5,6 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
@@ -34,14 +33,14 @@ FrmCuadrante::FrmCuadrante() : VentanaEnergia("Dynamic Quadrants") {
 }
 
 void FrmCuadrante::Form_Activate() {
-    const auto& m = engine::motor();
     Label3_->setText(QStringLiteral(" "));
     Label4_->setText(QStringLiteral(" "));
-    const std::string& tipo = drawing::carta_en_pantalla().texto;
+    // The kind of the chart on display names the window's before it loads.
+    const std::string tipo = drawing::carta_en_pantalla().texto;
     if (!activa("Dynamic Quadrant for " + tipo + " Chart of " + engine::sujeto().nombre_cli)) return;
     espacio_casas_cuadrante();
-    Label3_->setText(platform::ui::caption_text(engine::nombre_sistema_casas(m.sistema_casas)));
-    Label4_->setText(platform::ui::caption_text(drawing::carta_en_pantalla().texto + " / " + m.texto_zodiaco));
+    Label3_->setText(platform::ui::caption_text(engine::nombre_sistema_casas(carta_.sistema_casas)));
+    Label4_->setText(platform::ui::caption_text(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
     dibuja_para_tamano();
     guarda_estado();
     set_pointer(platform::ui::Pointer::Default);
@@ -61,7 +60,7 @@ void FrmCuadrante::dibuja_para_tamano() {
 }
 
 void FrmCuadrante::espacio_casas_cuadrante() {
-    const auto& c = drawing::carta();
+    const auto& c = carta_;
     double lon[12] = {}, casas[12] = {}, cusp[13] = {};
     for (int i = 1; i <= 11; ++i) {
         lon[i] = c.cuerpo_radix(i);
@@ -74,7 +73,7 @@ void FrmCuadrante::espacio_casas_cuadrante() {
 void FrmCuadrante::pagina(platform::Surface& s, drawing::Destino d) {
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     dibuja_cuadrantes(s, d, cuadrantes_papel, pos_);
-    titulo_cuadrantes(s, drawing::carta_en_pantalla().texto, drawing::carta().encabezado_carta);
+    titulo_cuadrantes(s, carta_.tipo.texto, carta_.encabezado_carta);
     drawing::pie_pagina_pr_informe(s, caption());
 }
 

@@ -6,7 +6,6 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/folders.hpp"
 #include "settings/estado_orbes.hpp"
@@ -32,8 +31,7 @@ void FrmEnergia::Form_Activate() {
     auto& asp = drawing::aspectos();
     asp.num_puntos = asp.modo_huber ? 11 : a.n_cuerpos;
     if (!activa("Energy Analysis for " + engine::sujeto().nombre_cli)) return;
-    auto& c = drawing::carta();
-    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
+    for (int i = 1; i <= 11; ++i) carta_.pos_planetas[i] = carta_.cuerpo_radix(i);
     analisis_ = analiza();
     guarda_sal_ener(platform::folders().temp_folder + "sal-ener.d", analisis_.registros);
     dibuja_para_tamano();
@@ -48,15 +46,15 @@ void FrmEnergia::dibuja_para_tamano() {
     drawing::pie_pagina(surface());
 }
 
-// From the chart the last activation of any window left, as the page always was.
+// From the window's chart: its wheel points, houses, cusps and motion marks.
 AnalisisEnergia FrmEnergia::analiza() const {
-    const auto& c = drawing::carta();
+    const auto& c = carta_;
     double lon[12] = {}, casas[12] = {}, cusp[13] = {};
     std::string marcas[12];
     for (int i = 1; i <= 11; ++i) {
         lon[i] = c.pos_planetas[i];
         casas[i] = c.carta_cuerpos[i][5];
-        marcas[i] = settings::ajustes_orbes().codigos_cuerpos[i][2];
+        marcas[i] = c.marcas_movimiento[i];
     }
     for (int h = 1; h <= 12; ++h) cusp[h] = c.cuspide_radix(h);
     return analiza_energia(lon, casas, cusp, marcas, tablas());
@@ -66,7 +64,7 @@ void FrmEnergia::pagina(platform::Surface& s, drawing::Destino d) {
     const AnalisisEnergia a = analiza();
     guarda_sal_ener(platform::folders().temp_folder + "sal-ener.d", a.registros);
     dibuja_energias(s, d, energia_papel, a, false);
-    drawing::titulo_pagina(s, titulo_energia, 25, drawing::carta_en_pantalla().texto, "");
+    drawing::titulo_pagina(s, titulo_energia, 25, carta_.tipo.texto, "", carta_.encabezado_carta);
     drawing::pie_pagina_pr_informe(s, caption());
 }
 

@@ -7,7 +7,6 @@
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "energy/radiacion.hpp"
 #include "engine/sujeto.hpp"
 #include "settings/estado_colores.hpp"
@@ -19,9 +18,9 @@ namespace vt::energy::ui {
 namespace {
 
 // The window always draws points 1 to 11, whatever num_puntos holds, from
-// its own cusps and points; the chart on display keeps its own.
-drawing::DatosRueda datos(const double* pos, const double* cusp) {
-    drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
+// its own cusps and points; the zones go into the window's chart.
+drawing::DatosRueda datos(drawing::EstadoCarta& c, const double* pos, const double* cusp) {
+    drawing::DatosRueda d = drawing::datos_carta(c, 11, settings::ajustes_orbes().tabla_cuerpos);
     d.posiciones = pos;
     d.cuspides = cusp;
     d.zonas = true;
@@ -38,7 +37,7 @@ void FrmRadiacion::Form_Activate() {
     auto& asp = drawing::aspectos();
     asp.num_puntos = asp.modo_huber ? 11 : orbes.n_cuerpos;
     if (!activa("Energy Radiation for " + engine::sujeto().nombre_cli)) return;
-    const auto& c = drawing::carta();
+    const auto& c = carta_;
     for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);
     for (int b = 1; b <= 11; ++b) pos_[b] = c.cuerpo_radix(b);
     dibuja_para_tamano();
@@ -65,7 +64,7 @@ void FrmRadiacion::dibuja_para_tamano() {
     s.set_fill_style(platform::FillStyle::Transparent);
     drawing::firma_metodo(s, caption());
     a.color_relleno = platform::rgb(255, 255, 0);
-    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos(pos_, cusp_));
+    drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, datos(carta_, pos_, cusp_));
     drawing::pie_pagina(s);
 }
 
@@ -73,9 +72,9 @@ void FrmRadiacion::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& fila = drawing::rueda_radiacion_papel;
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
     dibuja_radiacion(s, d, g, cusp_, radiacion_papel);
-    drawing::dibuja_rueda(s, d, g, fila, datos(pos_, cusp_));
+    drawing::dibuja_rueda(s, d, g, fila, datos(carta_, pos_, cusp_));
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
-    drawing::titulo_pagina(s, fila.titulo, g.unidad, drawing::carta_en_pantalla().texto, "");
+    drawing::titulo_pagina(s, fila.titulo, g.unidad, carta_.tipo.texto, "", carta_.encabezado_carta);
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -5,7 +5,6 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/pagina.hpp"
@@ -32,9 +31,12 @@ using platform::ui::Pointer;
 
 } // namespace
 
-// The wheel is drawn from the window's own cusps and points; the chart on
-// display keeps its own.
-drawing::DatosRueda FrmRayos::datos(bool papel) const { return datos_rueda_rayos(puntos_, cusp_, papel); }
+// The wheel is drawn from the window's own cusps, points and birth date.
+drawing::DatosRueda FrmRayos::datos(bool papel) {
+    drawing::DatosRueda d = datos_rueda_rayos(carta_, puntos_, cusp_, papel);
+    d.fecha_anios = &fecha_anios_;
+    return d;
+}
 
 FrmRayos::FrmRayos() : VentanaEnergia("Personal Rays") { Label10_->hide(); }
 
@@ -42,7 +44,8 @@ void FrmRayos::Form_Activate() {
     if (!activa("Personal Rays for " + engine::sujeto().nombre_cli)) return;
     parametros();
     rayos_ = calcula_rayos(cusp_[1], cusp_[10], pos_);
-    drawing::carta().muestra_anios = settings::ajustes_perfil().opciones_dibujo[8] == 1;
+    fecha_anios_ = engine::sujeto().fecha_cli;
+    carta_.muestra_anios = settings::ajustes_perfil().opciones_dibujo[8] == 1;
     dibuja_para_tamano();
     guarda_estado();
     set_pointer(platform::ui::Pointer::Default);
@@ -62,7 +65,7 @@ void FrmRayos::dibuja_para_tamano() {
 }
 
 void FrmRayos::parametros() {
-    auto& c = drawing::carta();
+    const auto& c = carta_;
     for (int h = 1; h <= 12; ++h) cusp_[h] = c.cuspide_radix(h);
     for (int b = 1; b <= 11; ++b) pos_[b] = c.cuerpo_radix(b);
     std::copy(std::begin(c.pos_planetas), std::end(c.pos_planetas), std::begin(puntos_));
@@ -75,7 +78,7 @@ void FrmRayos::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), cusp_[1]);
     drawing::dibuja_rueda(s, d, g, fila, datos(true));
     tabla_rayos(s, calcula_rayos(cusp_[1], cusp_[10], pos_), true);
-    drawing::titulo_pagina(s, fila.titulo, g.unidad, "NATAL", "");
+    drawing::titulo_pagina(s, fila.titulo, g.unidad, "NATAL", "", carta_.encabezado_carta);
     // The printed page carries the report frame, the preview the chart frame;
     // the report frame's signature stands right of the wheel, not over it.
     if (d == drawing::Destino::impresora) drawing::pie_pagina_pr_informe(s, caption(), 0.88);

@@ -11,6 +11,8 @@
 #include "energy/rayos.hpp"
 #include "energy/ui/ventana_energia.hpp"
 
+#include <string>
+
 namespace vt::energy::ui {
 
 class FrmRayos : public VentanaEnergia {
@@ -27,7 +29,7 @@ public:
 private:
     void dibuja_para_tamano() override;
     void parametros();
-    drawing::DatosRueda datos(bool papel) const;
+    drawing::DatosRueda datos(bool papel);
     void pagina(platform::Surface& s, drawing::Destino d) override;
 
     Rayos rayos_;
@@ -36,6 +38,8 @@ private:
     double cusp_[13] = {};
     // The points the wheel shows: the chart's, bodies 1 to 11 from the rays' columns.
     double puntos_[61] = {};
+    // The client's birth date the year ring counts from, taken at activation.
+    std::string fecha_anios_;
 };
 
 FrmRayos& frm_rayos();

@@ -16,6 +16,7 @@
 #include <QPalette>
 
 #include <exception>
+#include <utility>
 
 namespace vt::energy::ui {
 
@@ -72,13 +73,22 @@ bool VentanaEnergia::activa(const std::string& titulo) {
     registra();
     s.set_font_name(fuentes.fuente_texto);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    cargada_ = drawing::carga_carta_si_hay("datos.tmp", 1);
-    if (cargada_) return true;
+    drawing::EstadoCarta c = drawing::carta();
+    cargada_ = drawing::carga_carta_si_hay(c, "datos.tmp", 1);
+    if (cargada_) {
+        carta_ = std::move(c);
+        return true;
+    }
     Label10_->setText(QStringLiteral(" "));
     drawing::pie_pagina(s);
     set_pointer(Pointer::Default);
     avisa();
     return false;
+}
+
+void VentanaEnergia::guarda_estado() {
+    drawing::carta() = carta_;
+    propio_.guarda();
 }
 
 void VentanaEnergia::frame_resized() {
@@ -91,7 +101,7 @@ void VentanaEnergia::frame_resized() {
 }
 
 void VentanaEnergia::muestra_cabecera(double ancho) {
-    std::string cabeza = drawing::carta().encabezado_carta;
+    std::string cabeza = carta_.encabezado_carta;
     for (char& ch : cabeza)
         if (ch == '\r') ch = '\n';
     Label10_->setText(platform::ui::caption_text(cabeza));

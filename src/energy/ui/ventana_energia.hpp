@@ -2,10 +2,11 @@
 // What the four Huber-method windows of the energy analysis share: a white
 // fixed window in pixels with the chart header in Label10, the Print and
 // Quit menus, registration as form_activo, record 1 of datos.tmp loaded at
-// every activation (or a message and nothing drawn), and the Printer and
-// Preview commands of one landscape page. Each window adds its drawing and
-// its page.
+// every activation into the window's own chart (or a message and nothing
+// drawn), and the Printer and Preview commands of one landscape page. Each
+// window adds its drawing and its page, both from its own chart.
 #include "app/ui/estado_compartido.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -34,7 +35,8 @@ public:
 
 protected:
     explicit VentanaEnergia(const char* caption);
-    // Place, clear, caption, hourglass, form_activo and the record. False (with
+    // Place, clear, caption, hourglass, form_activo and the record, loaded
+    // into carta_ over the chart on display (whose kind it keeps). False (with
     // the footer drawn, the pointer back and the message shown) without a chart.
     bool activa(const std::string& caption);
     void registra();
@@ -43,8 +45,10 @@ protected:
     // What the activation draws once the chart is loaded, for the window's
     // present size, on the cleared window.
     virtual void dibuja_para_tamano() = 0;
-    // At the end of the activation: the state its drawing read.
-    void guarda_estado() { propio_.guarda(); }
+    // At the end of the activation: the chart on display becomes this
+    // window's, as the windows opened after it expect, and the state its
+    // drawing read is kept.
+    void guarda_estado();
     // The page, drawn on the surface the print command gives.
     virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
     // The Preview command also sets fecha_definida (all but the quadrants).
@@ -52,11 +56,13 @@ protected:
 
     QLabel* Label10_;
     bool cargada_ = false;
+    // The chart this window draws and prints.
+    drawing::EstadoCarta carta_;
 
 private:
     void avisa();
 
-    app::ui::EstadoPropio propio_;
+    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
 };
 
 // A bold "MS Sans Serif" 8.25 label on the window.

@@ -9,8 +9,10 @@
 #include "drawing/carta_estado.hpp"
 #include "energy/ui/rayos.hpp"
 #include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QApplication>
 #include <QImage>
@@ -103,6 +105,35 @@ TEST_F(VentanaRayos, DrawsANatalWheelAndLeavesTheChartKindAlone) {
     }
     EXPECT_EQ(dibujos[1], dibujos[0]);
     EXPECT_EQ(dibujos[2], dibujos[0]);
+}
+
+// The year ring counts from the birth date of the client the window was
+// opened for, on its page and drawn anew behind another window, whoever is
+// the subject since.
+TEST_F(VentanaRayos, TheYearsOfItsOwnClient) {
+    settings::ajustes_perfil().opciones_dibujo[8] = 1;
+    FrmRayos& w = abre();
+    ASSERT_TRUE(w.cargada());
+    const auto pagina = [&] {
+        platform::RecordingSurface papel(1100, 850);
+        papel.set_scale(0, 0, 18000, 12000);
+        platform::print_state().printer = [&]() -> platform::Surface& { return papel; };
+        dialogos.answers = {platform::Answer::Ok};
+        w.print_Click();
+        return textos(papel);
+    };
+    const QImage suya = w.surface().area_image();
+    const auto su_pagina = pagina();
+    auto& fecha = engine::sujeto().fecha_cli;
+    const std::string propia = fecha;
+    fecha = "01/01/1901G";
+    w.frame_resized();
+    EXPECT_TRUE(w.surface().area_image() == suya);
+    EXPECT_EQ(pagina(), su_pagina);
+    // Activated for the other date, the ring does move: the date is drawn.
+    w.Form_Activate();
+    EXPECT_NE(pagina(), su_pagina);
+    fecha = propia;
 }
 
 TEST_F(VentanaRayos, NoChart) {
