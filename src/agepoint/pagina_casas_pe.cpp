@@ -1,7 +1,6 @@
 #include "agepoint/pagina_casas_pe.hpp"
 
 #include "drawing/tablas_carta.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "platform/surface.hpp"
@@ -33,8 +32,8 @@ void glifo(platform::Surface& s, int signo) {
 
 } // namespace
 
-void datos_pagina_casas(platform::Surface& s, const charts::DatosPanelCasas& d, const double* cuspides, double ex,
-                        double ey, double u, int* casa_planetas) {
+void datos_pagina_casas(platform::Surface& s, const charts::DatosPanelCasas& d, const double* cuspides,
+                        engine::ReglaCasas regla, double ex, double ey, double u, int* casa_planetas) {
     const auto& a = settings::ajustes_orbes();
     const auto& fuentes = settings::ajustes_fuentes();
     const auto& colores = settings::ajustes_colores();
@@ -62,10 +61,11 @@ void datos_pagina_casas(platform::Surface& s, const charts::DatosPanelCasas& d, 
             s.print_continue(a.codigos_cuerpos[i][1]);
         }
         const double lon = d.pos_planetas[i];
+        const bool retrograda = d.marcas_movimiento && d.marcas_movimiento[i] == "r";
         s.move_to(x0 + 20 * ex, y);
-        s.print_continue(drawing::texto_posicion(lon) + (a.codigos_cuerpos[i][2] == "r" ? "R" : " "));
+        s.print_continue(drawing::texto_posicion(lon) + (retrograda ? "R" : " "));
         glifo(s, charts::casa_espacio(lon));
-        const int h = engine::casa_de_posicion(lon, cuspides, drawing::regla_en_pantalla());
+        const int h = engine::casa_de_posicion(lon, cuspides, regla);
         if (casa_planetas) casa_planetas[i] = h;
         s.set_current_x(x0 + 70 * u);
         s.set_fore_color(color_elemento(h));

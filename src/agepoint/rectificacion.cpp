@@ -1,7 +1,6 @@
 #include "agepoint/rectificacion.hpp"
 
 #include "agepoint/texto_girado.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/fechas_calendario.hpp"
 #include "platform/text.hpp"
@@ -57,7 +56,7 @@ VentanaPe marca_pe_evento(platform::Surface& s, const drawing::GeometriaCarta& g
     const auto out = drawing::punto_en(g, t, g.radio_carta + p.exterior * g.unidad);
     s.line(in.x, in.y, out.x, out.y, platform::Color(15));
 
-    const int casa = engine::casa_de_posicion(v.punto, e.cuspides, drawing::regla_en_pantalla());
+    const int casa = engine::casa_de_posicion(v.punto, e.cuspides, e.regla);
     const bool derecha = casa >= 4 && casa < 10;
     texto_girado(s, out.x, out.y, std::to_string(e.numero), derecha ? "MD" : "MT", derecha ? 360 - t : 180 - t,
                  tierra, 0.5 * g.escala_x, p.numero_b * g.escala_y, g.grados_por_radian);

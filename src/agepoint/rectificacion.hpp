@@ -8,6 +8,7 @@
 #include "agepoint/edad.hpp"
 #include "agepoint/hora_pe.hpp"
 #include "drawing/rueda_geometria.hpp"
+#include "engine/regla_casas.hpp"
 #include "platform/surface.hpp"
 
 #include <optional>
@@ -46,6 +47,7 @@ struct EventoPe {
     double orbe_dias = 165;
     bool aspectos = true;
     const double* cuspides = nullptr;
+    engine::ReglaCasas regla = engine::ReglaCasas::Radix;  // how the mark's house is counted among them
     const double* puntos = nullptr;
     int n_puntos = 0;
     TablasPe tablas;

@@ -83,31 +83,30 @@ const drawing::ParametrosRueda rueda_pe_casas_papel = casas(true);
 const drawing::ParametrosRueda rueda_pe_nodal_ventana = nodal(false);
 const drawing::ParametrosRueda rueda_pe_nodal_papel = nodal(true);
 
-void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
               const drawing::ParametrosRueda& fila_dada, bool aspectos_radix, const double* inicio_signos) {
     drawing::ParametrosRueda fila = fila_dada;
     // Without the radix aspects the wheel ends where they would be drawn.
     if (!aspectos_radix)
         fila.pasos.erase(std::find(fila.pasos.begin(), fila.pasos.end(), Paso::aspectos), fila.pasos.end());
     drawing::DatosRueda datos =
-        drawing::datos_carta(drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
+        drawing::datos_carta(c, drawing::aspectos().num_puntos, settings::ajustes_orbes().tabla_cuerpos);
     datos.zonas = true;
     datos.inicio_signos = inicio_signos;
     drawing::dibuja_rueda(s, d, g, fila, datos);
 }
 
-void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
               bool aspectos_radix) {
-    rueda_pe(s, d, g, drawing::en_papel(d) ? rueda_pe_papel : rueda_pe_ventana, aspectos_radix);
+    rueda_pe(s, d, g, c, drawing::en_papel(d) ? rueda_pe_papel : rueda_pe_ventana, aspectos_radix);
 }
 
 std::string texto_fecha(const Fecha& f, char sep) {
     return entero_rueda(f.dia) + sep + entero_rueda(f.mes) + sep + entero_rueda(f.anio);
 }
 
-EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const OpcionesPe& o,
-                   const Fecha& interes, const LineasPe& lineas) {
-    auto& c = drawing::carta();
+EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
+                   const OpcionesPe& o, const Fecha& interes, const LineasPe& lineas) {
     const auto& a = settings::ajustes_colores();
     const bool papel = g.unidad > 1;
     EdadesPe r;
@@ -152,18 +151,19 @@ EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const
     return r;
 }
 
-void encabezado_pe(platform::Surface& s, double u, const std::string& tipo, const std::string& lugar,
-                   double orbe, const Fecha& interes, const std::string* evento) {
+void encabezado_pe(platform::Surface& s, double u, const std::string& tipo, const std::string& encabezado,
+                   const std::string& lugar, double orbe, const Fecha& interes, const std::string* evento) {
     const bool local = tipo == "LOCAL";
     TextosEncabezadoPe t;
     t.titulo = local ? "RADIX Chart with AGE POINT PROGRESSION " : "RADIX Chart with AGE POINT PROGRESSION";
-    encabezado_pe(s, u, t, local ? &lugar : nullptr, orbe, interes, evento);
+    encabezado_pe(s, u, t, encabezado, local ? &lugar : nullptr, orbe, interes, evento);
 }
 
-void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, const std::string* lugar,
-                   double orbe, const Fecha& interes, const std::string* evento) {
+void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, const std::string& encabezado,
+                   const std::string* lugar, double orbe, const Fecha& interes, const std::string* evento) {
     const drawing::TituloPagina cabeza{.x = 10, .texto = t.titulo.c_str(), .reubicada = lugar != nullptr};
-    drawing::titulo_pagina(s, cabeza, u, lugar ? "LOCAL" : "", lugar ? *lugar : std::string());
+    drawing::titulo_pagina(s, cabeza, u, lugar ? "LOCAL" : "", lugar ? *lugar : std::string(),
+                          encabezado);
     s.set_current_x(10 * u);
     s.print(t.orbe + text::str_single(orbe));
     s.move_to(10 * u, t.y_fecha * u);

@@ -7,6 +7,7 @@
 #include "agepoint/anillo_edades.hpp"
 #include "agepoint/edad.hpp"
 #include "agepoint/marcas_pe.hpp"
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda.hpp"
 
@@ -25,11 +26,12 @@ extern const drawing::ParametrosRueda rueda_pe_casas_papel;
 extern const drawing::ParametrosRueda rueda_pe_nodal_ventana;
 extern const drawing::ParametrosRueda rueda_pe_nodal_papel;
 
-// The wheel steps (circles to the radix aspects) of carta() on `s`.
-void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+// The wheel steps (circles to the radix aspects) of chart `c` on `s`; its
+// zones, glyph places and house sizes are left in `c`.
+void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
               bool aspectos_radix);
 // The same with a row of its own; `inicio_signos` the sign beginnings of a house chart.
-void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g,
+void rueda_pe(platform::Surface& s, drawing::Destino d, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
               const drawing::ParametrosRueda& fila, bool aspectos_radix, const double* inicio_signos = nullptr);
 
 // What an age-point drawing takes from its window.
@@ -47,20 +49,21 @@ struct EdadesPe {
     PuntosPe puntos;
 };
 
-// The ring of ages and the age points of the date of interest on a wheel
-// just drawn (its house sizes in carta().tamanio_casa): birth from the
-// record, the ring, then the points, left in planetas_2 13, 14 and 15.
+// The ring of ages and the age points of the date of interest on the wheel
+// of `c` just drawn (its house sizes in c.tamanio_casa): birth from the
+// record, the ring, then the points, left in c.planetas_2 13, 14 and 15.
 // On paper (g.unidad > 1) the page's marks and ticks in black.
-EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, const OpcionesPe& o,
-                   const Fecha& interes, const LineasPe& lineas);
+EdadesPe edades_pe(platform::Surface& s, const drawing::GeometriaCarta& g, drawing::EstadoCarta& c,
+                   const OpcionesPe& o, const Fecha& interes, const LineasPe& lineas);
 
 // "5-3-2004" / "5/3/2004": day, month and year without blanks or zeros.
 std::string texto_fecha(const Fecha& f, char separador);
 
 // The printed page's header at x = 10u: the title (and "Relocated on" for
-// a local chart), the chart header's four lines, "Good Will Aspects", the
-// orb, at 415u the age point's date and, with an event list, the event.
-void encabezado_pe(platform::Surface& s, double u, const std::string& tipo_carta,
+// a local chart), the chart's `encabezado` in four lines, "Good Will
+// Aspects", the orb, at 415u the age point's date and, with an event list,
+// the event.
+void encabezado_pe(platform::Surface& s, double u, const std::string& tipo_carta, const std::string& encabezado,
                    const std::string& lugar, double orbe_dias, const Fecha& interes,
                    const std::string* evento);
 // The same header with the texts of another age-point page; `lugar` writes
@@ -71,7 +74,7 @@ struct TextosEncabezadoPe {
     double y_fecha = 415;  // times u
     const char* fecha = "AGE POINT for ";
 };
-void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, const std::string* lugar,
-                   double orbe_dias, const Fecha& interes, const std::string* evento);
+void encabezado_pe(platform::Surface& s, double u, const TextosEncabezadoPe& t, const std::string& encabezado,
+                   const std::string* lugar, double orbe_dias, const Fecha& interes, const std::string* evento);
 
 } // namespace vt::agepoint

@@ -81,7 +81,7 @@ FrmFechas::FrmFechas() {
 FrmFechas::~FrmFechas() { app::ui::suelta_destino(surface()); }
 
 void FrmFechas::prepara_fechas() {
-    const std::string& f = drawing::carta().fecha_carta;  // "yyyymmdd"
+    const std::string& f = carta_.fecha_carta;  // "yyyymmdd"
     anio_carta_ = int(text::val(f.substr(0, 4)));
     mes_carta_ = int(text::val(f.size() > 4 ? f.substr(4, 2) : ""));
     dia_carta_ = int(text::val(f.size() > 6 ? f.substr(6, 2) : ""));
@@ -95,13 +95,13 @@ void FrmFechas::coloca_rotulos() {
 }
 
 void FrmFechas::prepara_carta_radix() {
-    drawing::carta().rueda_del_radix(std::clamp(settings::ajustes_orbes().n_cuerpos, 16, 60));
+    carta_.rueda_del_radix(std::clamp(settings::ajustes_orbes().n_cuerpos, 16, 60));
 }
 
-void FrmFechas::prepara_carta_nodal() { charts::carta_en_marco_nodal(settings::ajustes_orbes().n_cuerpos); }
+void FrmFechas::prepara_carta_nodal() { charts::carta_en_marco_nodal(carta_, settings::ajustes_orbes().n_cuerpos); }
 
 EntradaListaPe FrmFechas::entrada() const {
-    auto& c = drawing::carta();
+    const auto& c = carta_;
     EntradaListaPe e;
     e.nodal = nodal_;
     e.cuspides = c.cuspides;
@@ -121,8 +121,8 @@ void FrmFechas::construye(bool planetas) {
     surface().clear();
     const std::string& carpeta = platform::folders().temp_folder;
     const EntradaListaPe e = entrada();
-    // The list's house zones are the shared ones, left in place for the windows after.
-    drawing::calcula_zonas(e.cuspides, e.nodal ? -1 : 1);
+    // The list's house zones, left in the chart on display for the windows after.
+    drawing::calcula_zonas(carta_, e.cuspides, e.nodal ? -1 : 1);
     try {
         if (planetas) {
             const ListaPlanetasPe l = lista_planetas(e);
@@ -183,7 +183,11 @@ void FrmFechas::Form_Activate() {
     canvas()->setGeometry(rect());
 
     drawing::aspectos().modo_huber = true;
-    cargado_ = drawing::carga_carta_si_hay("datos.tmp", 1);
+    // The window's chart starts from the chart on display (its kind and what
+    // the record leaves unsaid), loaded with the record and put back on
+    // display once the list is built, as the windows after it read it.
+    carta_ = drawing::carta();
+    cargado_ = drawing::carga_carta_si_hay(carta_, "datos.tmp", 1);
     auto& s = surface();
     s.clear();
     app::ui::registra_destino(this, s);
@@ -202,7 +206,7 @@ void FrmFechas::Form_Activate() {
         return;
     }
     prepara_fechas();
-    Label10_->setText(q(drawing::carta().encabezado_carta).replace(QChar('\r'), QChar('\n')));
+    Label10_->setText(q(carta_.encabezado_carta).replace(QChar('\r'), QChar('\n')));
 
     const drawing::CartaEnPantalla tipo = tipo_abierto_.actual();
     std::string caption = tipo.texto + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;
@@ -213,7 +217,7 @@ void FrmFechas::Form_Activate() {
     nodal_ = ap.fechas_nodal;
     // The crossings always come from the radix points and cusps.
     prepara_carta_radix();
-    const auto& c = drawing::carta();
+    const auto& c = carta_;
     cruces_ = busca_cruces(c.cuspides, c.pos_planetas[11]);
     if (nodal_) prepara_carta_nodal();
     // The kind label names the list on display: an opening for the other
@@ -221,6 +225,7 @@ void FrmFechas::Form_Activate() {
     if (!Label1_->text().trimmed().isEmpty()) Label1_->setText(texto_tipo());
     construye(false);
     firma();
+    drawing::carta() = carta_;
     propio_.guarda();
 }
 
@@ -253,6 +258,8 @@ void FrmFechas::presentacion_Click(int indice) {
     else prepara_carta_radix();
     construye(indice == 2);
     firma();
+    drawing::carta() = carta_;
+    propio_.guarda();
 }
 
 void FrmFechas::siguiente_Click() {
@@ -272,7 +279,7 @@ void FrmFechas::dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagi
     const auto& a = settings::ajustes_fuentes();
     pr_lista_fechas(s, filas, a.fuente_texto);
     const TitulosFechas t{nodal_, tipo_abierto_.actual().texto, app::app().lugar_actual,
-                          drawing::carta().encabezado_carta, a.fuente_texto, pagina, paginas_};
+                          carta_.encabezado_carta, a.fuente_texto, pagina, paginas_};
     pr_titulos_fechas(s, t);
     drawing::pie_pagina_pr_informe(s, caption());
 }

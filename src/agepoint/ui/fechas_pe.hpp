@@ -7,6 +7,7 @@
 // report window carries), the printer and the preview.
 // A list longer than a page goes on further pages of the same layout, shown
 // by "&Next Page", all printed, one preview page file each.
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "agepoint/fechas_pe.hpp"
 #include "drawing/tipo_carta.hpp"
@@ -77,7 +78,8 @@ private:
     std::vector<std::string> celdas_;
     int paginas_ = 1;
     int pagina_ = 1;
-    app::ui::EstadoPropio propio_;
+    drawing::EstadoCarta carta_;  // the list's, drawn and printed from
+    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
 };
 
 FrmFechas& frm_fechas();

@@ -50,7 +50,7 @@ void FrmPecas1::prepara(bool) {
     // While a shift is in force the houses are those of the panel's moment,
     // so that the chart shown is the one a page prints.
     if (desplazado_) cuspides_hora();
-    else espacio_ = charts::carta_en_espacio_casas(drawing::aspectos().num_puntos);
+    else espacio_ = charts::carta_en_espacio_casas(carta_dibujada(), drawing::aspectos().num_puntos);
 }
 
 void FrmPecas1::coloca_pe() {
@@ -61,12 +61,12 @@ void FrmPecas1::coloca_pe() {
 void FrmPecas1::cuspides_hora() {
     double zodiaco[21] = {};
     cuspides_nacimiento(nacimiento_, zodiaco);
-    espacio_ = charts::carta_en_espacio_casas(drawing::aspectos().num_puntos, zodiaco);
+    espacio_ = charts::carta_en_espacio_casas(carta_dibujada(), drawing::aspectos().num_puntos, zodiaco);
 }
 
 void FrmPecas1::grafica_pe() {
     const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_casas_ventana, 1, espacio_.signos_en_casas);
-    charts::DatosPanelCasas t = charts::datos_panel(espacio_);
+    charts::DatosPanelCasas t = charts::datos_panel(carta_dibujada(), espacio_);
     t.titulo_signos = "SIGNS";
     t.x_signos = 1;
     t.tras_signo = " ";
@@ -88,10 +88,11 @@ void FrmPecas1::pr_texto_pe_casas(platform::Surface& s, double ex, double ey, do
     t.orbe = "AP Orb (Days) : ";
     t.y_fecha = 405;
     std::string evento;
-    encabezado_pe(s, u, t, nullptr, orbe_dias_, interes(), evento_pagina(evento));
+    encabezado_pe(s, u, t, carta_dibujada().encabezado_carta, nullptr, orbe_dias_, progresion_, evento_pagina(evento));
     if (!op_->checked(5)) return;
-    datos_pagina_casas(s, charts::datos_panel(espacio_), drawing::carta().cuspides, ex, ey, u,
-                       drawing::carta().casa_planetas);
+    datos_pagina_casas(s, charts::datos_panel(carta_dibujada(), espacio_), carta_dibujada().cuspides,
+                       drawing::regla_casas(carta_dibujada().tipo), ex, ey, u,
+                       carta_dibujada().casa_planetas);
 }
 
 void FrmPecas1::pagina_pe(platform::Surface& s, drawing::Destino d) {
@@ -106,7 +107,7 @@ void FrmPecas1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     o.marcas = &marcas_casas_papel;
     LineasPe lineas{&s, 10 * u, 420 * u, 9 * u};
     lineas.casa = true;
-    edades_pe(s, g, o, progresion_, lineas);
+    edades_pe(s, g, carta_dibujada(), o, progresion_, lineas);
     // The house chart's own listing is its Radix Data: the radix tables
     // printed over it would make both unreadable.
     pr_texto_pe_casas(s, g.escala_x, g.escala_y, u);

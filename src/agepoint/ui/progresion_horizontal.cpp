@@ -56,7 +56,8 @@ QLabel* rotulo(QWidget* padre, const char* texto, bool borde) {
 
 FrmPeHorizontal::FrmPeHorizontal(VarianteHorizontal v)
     : VentanaCarta(v == VarianteHorizontal::radix ? "HORIZONTAL AGE PROGRESSION"
-                                                  : "HORIZONTAL NODAL AGE POINT PROGRESSION"),
+                                                  : "HORIZONTAL NODAL AGE POINT PROGRESSION",
+                   charts::ui::CartaVentana::propia),
       variante_(v) {
     auto& m = menus();
     m.add_command("&Age Point Orb", [this] { orb_Click(); });
@@ -121,6 +122,12 @@ bool FrmPeHorizontal::con_evento() const {
     return eventos_ && i >= 0 && i < n_eventos_;
 }
 
+void FrmPeHorizontal::toma_evento() {
+    evento_.reset();
+    if (con_evento())
+        if (const auto f = lee_fecha_evento(engine::sujeto().fecha_evento)) evento_ = f->fecha;
+}
+
 void FrmPeHorizontal::lee_eventos() {
     const auto l = data::llena_selector(ruta_eventos(), data::eventos().grupo_eventos, data::FormaNombre::Mayusculas);
     Combo1_->clear();
@@ -161,7 +168,11 @@ bool FrmPeHorizontal::carga_activacion() {
     set_pointer(Pointer::Hourglass);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     try {
-        drawing::carga_datos_carta("datos.tmp", 1);
+        // Several wheels sharing a surface and Show Years are the menus' choice.
+        drawing::EstadoCarta& c = carta_dibujada();
+        c.presentacion_multiple = drawing::carta().presentacion_multiple;
+        c.muestra_anios = drawing::carta().muestra_anios;
+        drawing::carga_datos_carta(c, "datos.tmp", 1);
     } catch (const std::exception& ex) {
         platform::dialogs().message(std::string("The chart cannot be read: ") + ex.what(), platform::Buttons::Ok,
                                     platform::Icon::Exclamation, titulo());
@@ -172,6 +183,7 @@ bool FrmPeHorizontal::carga_activacion() {
     const bool nueva = e.fecha_definida == app::EstadoFecha::pendiente && !platform::ui::activating_for_new_size();
     const bool primera = nueva || periodo_.anio_inicio == 0;
     prepara_ventana(nueva);
+    toma_evento();
     if (primera) {
         // While the years are asked the window already shows this client's
         // header, and no period of the chart shown before.
@@ -195,7 +207,8 @@ void FrmPeHorizontal::dibuja_para_tamano() {
 }
 
 void FrmPeHorizontal::prepara_ventana(bool primera) {
-    const auto& c = drawing::carta();
+    const auto& c = carta_dibujada();
+    nodo_ = c.cuerpo_radix(11);
     for (int i = 1; i <= 10; ++i) puntos_[i] = c.cuerpo_radix(i);
     if (variante_ == VarianteHorizontal::nodal) {
         puntos_[11] = c.cuspide_radix(1);
@@ -258,7 +271,7 @@ bool FrmPeHorizontal::define_periodo() {
 void FrmPeHorizontal::dibuja_grafica() {
     surface().clear();
     cabecera();
-    nacimiento_ = fecha_de_registro(drawing::carta().fecha_carta);
+    nacimiento_ = fecha_de_registro(carta_dibujada().fecha_carta);
     const auto r = periodo_grafica(periodo_.anio_inicio, periodo_.anio_fin(), int(nacimiento_.anio));
     anio_inicio_ = r.first;
     anio_fin_ = r.second;
@@ -284,9 +297,8 @@ EntradaHorizontal FrmPeHorizontal::entrada(double W, double H, double fx, double
     e.orbe_dias = orbe_dias_;
     e.puntos = puntos_;
     e.cuspides = cuspides_;
-    e.nodo = drawing::carta().cuerpo_radix(11);
-    if (con_evento())
-        if (const auto f = lee_fecha_evento(engine::sujeto().fecha_evento)) e.evento = f->fecha;
+    e.nodo = nodo_;
+    e.evento = evento_;
     e.tablas = tablas_ajustes();
     e.colores = colores_ajustes();
     e.fuente = settings::ajustes_fuentes().fuente_texto;
@@ -358,6 +370,7 @@ void FrmPeHorizontal::evento_Click(int indice) {
     data::elige_evento(ruta_eventos(), data::eventos().grupo_eventos, indice, data::FormaNombre::Mayusculas, [this] {
         n_eventos_ = std::max(n_eventos_, engine::sujeto().indice_evento + 1);
         define_periodo();
+        toma_evento();
         dibuja_grafica();
         if (drawing::aspectos().modo_huber) drawing::firma_metodo(surface(), caption());
         guarda_estado();
@@ -373,7 +386,7 @@ void FrmPeHorizontal::pagina(platform::Surface& s, drawing::Destino d) {
     // The page's own geometry; the window keeps its scales and its graph.
     const GraficaPe g = construye_horizontal(entrada(W, H, W / 640, H / 480), fila_horizontal(variante_, true), marcas_);
     drawing::reproduce(g.lista, s, d);
-    TitulosHorizontal t{tipo_mostrado().texto, drawing::carta().encabezado_carta, app::app().lugar_actual,
+    TitulosHorizontal t{tipo_mostrado().texto, carta_dibujada().encabezado_carta, app::app().lugar_actual,
                         anio_inicio_, anio_fin_, orbe_dias_};
     std::string evento;
     if (Combo1_->isVisibleTo(this)) {

@@ -70,6 +70,8 @@ private:
     void desplaza(double minutos);
     void lee_eventos();
     bool con_evento() const;
+    // The selected event's date, held for the window's drawings.
+    void toma_evento();
     std::string titulo() const;
 
     const VarianteHorizontal variante_;
@@ -91,6 +93,8 @@ private:
     double escala_x_ = 1, escala_y_ = 1;
     double cuspides_[13] = {};
     double puntos_[12] = {};
+    double nodo_ = 0;  // the record's lunar node
+    std::optional<Fecha> evento_;  // the selected event's date, in event mode
     MomentoPe rectif_;
     bool panel_ = false;
     bool eventos_ = false;

@@ -58,7 +58,7 @@ void FrmPenod1::marca_opciones(bool) {
 }
 
 void FrmPenod1::prepara(bool) {
-    charts::carta_en_marco_nodal(drawing::aspectos().num_puntos);
+    charts::carta_en_marco_nodal(carta_dibujada(), drawing::aspectos().num_puntos);
     // While a shift is in force point 11 is the Ascendant of the panel's moment.
     if (desplazado_) cuspides_hora();
 }
@@ -71,12 +71,12 @@ void FrmPenod1::coloca_pe() {
 void FrmPenod1::cuspides_hora() {
     double zodiaco[21] = {};
     cuspides_nacimiento(nacimiento_, zodiaco);
-    drawing::carta().pos_planetas[11] = zodiaco[1];
+    carta_dibujada().pos_planetas[11] = zodiaco[1];
 }
 
 void FrmPenod1::grafica_pe() {
     const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_nodal_ventana, -1);
-    intenta([this] { drawing::tabla_posiciones(dibujo_); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_, carta_dibujada()); });
     Label5_->setText(QStringLiteral(" Progression DATE"));
     puntos_ventana(g, opciones(orbe_dias_, op_->checked(1), marcas_nodal_ventana), {nullptr, 1, 1, 15});
 }
@@ -85,13 +85,13 @@ void FrmPenod1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = rueda_pagina(s, d, rueda_pe_nodal_papel, 9, -1);
     copia_interes();
     const double u = g.unidad;
-    edades_pe(s, g, opciones(orbe_dias_, op_->checked(1), marcas_papel), progresion_, {&s, 10 * u, 430 * u, 9 * u});
-    if (op_->checked(5)) drawing::pr_tablas(s, g);
+    edades_pe(s, g, carta_dibujada(), opciones(orbe_dias_, op_->checked(1), marcas_papel), progresion_, {&s, 10 * u, 430 * u, 9 * u});
+    if (op_->checked(5)) drawing::pr_tablas(s, g, carta_dibujada());
     TextosEncabezadoPe t;
     t.titulo = "Nodal Chart with Age Point Progression";
     t.fecha = "NODAL AGE POINT for ";
     std::string evento;
-    encabezado_pe(s, u, t, nullptr, orbe_dias_, progresion_, evento_pagina(evento));
+    encabezado_pe(s, u, t, carta_dibujada().encabezado_carta, nullptr, orbe_dias_, progresion_, evento_pagina(evento));
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -50,7 +50,7 @@ void FrmPedad1::marca_opciones(bool) {
 }
 
 void FrmPedad1::prepara(bool primera) {
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     const int n = drawing::aspectos().num_puntos;
     for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
     if (primera)
@@ -64,7 +64,7 @@ void FrmPedad1::coloca_pe() {
 
 void FrmPedad1::grafica_pe() {
     const drawing::GeometriaCarta g = rueda_ventana(rueda_pe_ventana);
-    intenta([this] { drawing::tabla_posiciones(dibujo_); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_, carta_dibujada()); });
     Label5_->setText(QStringLiteral(" Progression Date"));
     puntos_ventana(g, opciones_pe(), {nullptr, 1, 1, 15});
 }
@@ -73,10 +73,10 @@ void FrmPedad1::pagina_pe(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = rueda_pagina(s, d, rueda_pe_papel, 9);
     copia_interes();
     const double u = g.unidad;
-    edades_pe(s, g, opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
-    if (op_->checked(5)) drawing::pr_tablas(s, g);
+    edades_pe(s, g, carta_dibujada(), opciones_pe(), progresion_, {&s, 10 * u, 430 * u, 9 * u});
+    if (op_->checked(5)) drawing::pr_tablas(s, g, carta_dibujada());
     std::string evento;
-    encabezado_pe(s, u, tipo_mostrado().texto, app::app().lugar_actual, orbe_dias_, progresion_,
+    encabezado_pe(s, u, tipo_mostrado().texto, carta_dibujada().encabezado_carta, app::app().lugar_actual, orbe_dias_, progresion_,
                   evento_pagina(evento));
     drawing::pie_pagina_pr(s, caption());
 }

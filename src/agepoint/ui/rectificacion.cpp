@@ -125,7 +125,7 @@ void FrmPedre::marca_opciones(bool) {
 }
 
 void FrmPedre::prepara(bool primera) {
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     lista_->surface().clear();
     const int n = drawing::aspectos().num_puntos;
     for (int i = 1; i <= n && i <= 60; ++i) c.pos_planetas[i] = c.cuerpo_radix(i);
@@ -159,14 +159,14 @@ void FrmPedre::coloca_pe() {
 
 void FrmPedre::grafica_pe() {
     rueda_ventana(rueda_pe_ventana);
-    intenta([this] { drawing::tabla_posiciones(dibujo_); });
+    intenta([this] { drawing::tabla_posiciones(dibujo_, carta_dibujada()); });
     eventos_pe();
     fin_ventana();
 }
 
 void FrmPedre::eventos_pe() {
     auto& s = surface();
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     const auto& a = settings::ajustes_colores();
     const drawing::GeometriaCarta& g = marco_;
     DatosEdades anillo{c.cuspides, c.tamanio_casa, anio_nac_, 0, 0, s.fore_color(),
@@ -197,7 +197,7 @@ void FrmPedre::eventos_pe() {
         f.mes_interes = dia.mes;
         f.anio_interes = dia.anio;
         s.set_draw_style(platform::DrawStyle::Solid);
-        EventoPe e{i + 1, *edad, orbe_dias_, op_->checked(1), c.cuspides, c.pos_planetas,
+        EventoPe e{i + 1, *edad, orbe_dias_, op_->checked(1), c.cuspides, drawing::regla_casas(c.tipo), c.pos_planetas,
                    drawing::aspectos().num_puntos, tablas_ajustes(), platform::folders().temp_folder};
         const VentanaPe v = marca_pe_evento(s, g, marca_evento_ventana, e);
         c.planetas_2[13] = v.punto;
@@ -221,7 +221,7 @@ void FrmPedre::aclear_Click() {
 
 void FrmPedre::pagina_pe(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_colores();
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     const drawing::GeometriaCarta g = rueda_pagina(s, d, rueda_pe_papel, 0);
 
     // The printed scale: the cycle holding the latest event's year, years only past the first.
@@ -239,7 +239,7 @@ void FrmPedre::pagina_pe(platform::Surface& s, drawing::Destino d) {
         const auto edad = edad_evento(nacimiento_, ev.fecha);
         if (!edad) continue;
         s.set_draw_style(platform::DrawStyle::Solid);
-        EventoPe e{i + 1, *edad, orbe_dias_, op_->checked(1), c.cuspides, c.pos_planetas,
+        EventoPe e{i + 1, *edad, orbe_dias_, op_->checked(1), c.cuspides, drawing::regla_casas(c.tipo), c.pos_planetas,
                    drawing::aspectos().num_puntos, tablas_ajustes(), platform::folders().temp_folder};
         const VentanaPe v = marca_pe_evento(s, g, marca_evento_papel, e);
         std::string nombre = text::to_upper(ev.nombre).substr(0, 25);
@@ -255,14 +255,14 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
     const auto& colores = settings::ajustes_colores();
-    auto& c = drawing::carta();
+    auto& c = carta_dibujada();
     drawing::titulo_pagina(s,
                            {.x = 20,
                             .texto = "Radix Chart with Age Progression",
                             .reubicada = false,
                             .y_cabeza = 33,
                             .y_titulo = 18},
-                           u, "", "");
+                           u, "", "", c.encabezado_carta);
     s.set_current_x(20 * u);
     s.print("AP ORB (Days) : " + text::str_single(orbe_dias_));
     s.set_font_size(7.5);
@@ -286,7 +286,7 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
     };
     s.set_font_size(9);
     s.move_to(10 * u, 85 * u);
-    s.print(drawing::carta_en_pantalla().texto);
+    s.print(c.tipo.texto);
     int k = 0;
     for (int i = 1; i <= drawing::aspectos().num_puntos && i <= 60; ++i) {
         if (orbes.tabla_cuerpos[i][0] != 1) continue;
@@ -295,12 +295,12 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
         s.set_font_name(a.fuente_texto);
         s.set_font_size(9);
         s.move_to(10 * u, 85 * u + 7.5 * ey * k);
-        s.print_continue(orbes.codigos_cuerpos[i][1] + grados(lon) + (orbes.codigos_cuerpos[i][2] == "r" ? "R" : " "));
+        s.print_continue(orbes.codigos_cuerpos[i][1] + grados(lon) + (c.marcas_movimiento[i] == "r" ? "R" : " "));
         const double signo = glifo(lon);
         s.print_continue(std::string(1, char(239 + int(signo))));
         s.set_font_name(a.fuente_texto);
         s.set_font_size(9);
-        const int casa = engine::casa_de_posicion(lon, c.cuspides, drawing::regla_en_pantalla());
+        const int casa = engine::casa_de_posicion(lon, c.cuspides, drawing::regla_casas(c.tipo));
         c.casa_planetas[i] = casa;
         s.set_fore_color(color_elemento(casa));
         s.set_current_x(10 * u + 70 * u);
@@ -308,7 +308,7 @@ void FrmPedre::pr_texto_pe(platform::Surface& s, double u) {
         s.set_fore_color(platform::Color(colores.color_negro));
     }
     s.move_to(10 * u, 180 * u);
-    s.print(engine::nombre_sistema_casas(engine::motor().sistema_casas));
+    s.print(engine::nombre_sistema_casas(c.sistema_casas));
     for (int h = 1; h <= 12; ++h) {
         s.set_font_name(a.fuente_texto);
         s.set_font_size(9);

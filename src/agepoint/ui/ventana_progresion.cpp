@@ -45,7 +45,7 @@ std::function<std::string()>& grupo_eventos_pe() {
     return f;
 }
 
-VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo), diseno_(d) {
+VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo, charts::ui::CartaVentana::propia), diseno_(d) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
@@ -131,7 +131,11 @@ bool VentanaProgresion::carga_activacion() {
 
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     try {
-        drawing::carga_datos_carta("datos.tmp", 1);
+        // Several wheels sharing a surface and Show Years are the menus' choice.
+        drawing::EstadoCarta& c = carta_dibujada();
+        c.presentacion_multiple = drawing::carta().presentacion_multiple;
+        c.muestra_anios = drawing::carta().muestra_anios;
+        drawing::carga_datos_carta(c, "datos.tmp", 1);
     } catch (const std::exception& ex) {
         platform::dialogs().message(std::string("The chart cannot be read: ") + ex.what(), platform::Buttons::Ok,
                                     platform::Icon::Exclamation, diseno_.titulo);
@@ -140,6 +144,10 @@ bool VentanaProgresion::carga_activacion() {
         return false;
     }
     if (primera) primeros_valores();
+    // Brought forward again, the window shows its own progression date,
+    // whatever date another age-point window left in force, and puts it in
+    // force for its own commands.
+    else if (progresion_.dia != 0) copia_interes();
     prepara(primera);
 
     if (primera && diseno_.fechas) {
@@ -188,13 +196,13 @@ void VentanaProgresion::intenta(const std::function<void()>& f) {
 drawing::GeometriaCarta VentanaProgresion::rueda_ventana(const drawing::ParametrosRueda& fila, int direccion,
                                                          const double* inicio_signos) {
     rotula_hora(Label9_, nacimiento_);
-    drawing::GeometriaCarta g = drawing::anillos_rueda(fila.anillos, marco_, drawing::carta().cuspides[1]);
+    drawing::GeometriaCarta g = drawing::anillos_rueda(fila.anillos, marco_, carta_dibujada().cuspides[1]);
     g.direccion = direccion;
     marco_ = g;
     dibujo_.geometria = g;
     auto& s = surface();
     s.clear();
-    rueda_pe(s, drawing::Destino::ventana, g, fila, op_->checked(2), inicio_signos);
+    rueda_pe(s, drawing::Destino::ventana, g, carta_dibujada(), fila, op_->checked(2), inicio_signos);
     intenta([] { drawing::rotula_good_will(); });
     s.set_draw_style(platform::DrawStyle::Solid);
     return g;
@@ -203,8 +211,8 @@ drawing::GeometriaCarta VentanaProgresion::rueda_ventana(const drawing::Parametr
 void VentanaProgresion::puntos_ventana(const drawing::GeometriaCarta& g, const OpcionesPe& o, LineasPe lineas) {
     Picture1()->surface().clear();
     lineas.s = &Picture1()->surface();
-    const Fecha f = interes();
-    const EdadesPe r = edades_pe(surface(), g, o, f, lineas);
+    const Fecha f = progresion_;
+    const EdadesPe r = edades_pe(surface(), g, carta_dibujada(), o, f, lineas);
     edad_interes_ = edad_dias_ = r.edad_interes;
     muestra_progresion(f);
     Picture1()->update();
@@ -222,12 +230,12 @@ drawing::GeometriaCarta VentanaProgresion::rueda_pagina(platform::Surface& s, dr
                                                         int direccion, const double* inicio_signos) {
     const auto& a = settings::ajustes_fuentes();
     drawing::GeometriaCarta g =
-        drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), drawing::carta().cuspides[1]);
+        drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), carta_dibujada().cuspides[1]);
     g.direccion = direccion;
     s.set_font_name(a.fuente_texto);
     if (tam > 0) s.set_font_size(tam);
     s.set_font_italic(false);
-    rueda_pe(s, d, g, fila, op_->checked(2), inicio_signos);
+    rueda_pe(s, d, g, carta_dibujada(), fila, op_->checked(2), inicio_signos);
     return g;
 }
 
@@ -361,7 +369,7 @@ void VentanaProgresion::orbe_pe_Click() {
     Labelped_->setText(q_progresion("AP Orb (Days): " + text::str_single(orbe_dias_)));
     copia_interes();
     grafica_pe();
-    drawing::tabla_posiciones(dibujo_);
+    drawing::tabla_posiciones(dibujo_, carta_dibujada());
     guarda_estado();
 }
 
@@ -401,7 +409,7 @@ void VentanaProgresion::otra_fecha_Click() {
 }
 
 void VentanaProgresion::cuspides_hora() {
-    cuspides_nacimiento(nacimiento_, drawing::carta().cuspides);
+    cuspides_nacimiento(nacimiento_, carta_dibujada().cuspides);
 }
 
 void VentanaProgresion::desplaza(double minutos) {
@@ -411,7 +419,7 @@ void VentanaProgresion::desplaza(double minutos) {
     desplazado_ = true;
     cuspides_hora();
     grafica_pe();
-    drawing::tabla_posiciones(dibujo_);
+    drawing::tabla_posiciones(dibujo_, carta_dibujada());
     guarda_estado();
 }
 

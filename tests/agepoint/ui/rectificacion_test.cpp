@@ -230,6 +230,34 @@ TEST_F(VentanaPedre, PaginaImpresaSinDatosYMasUnoTrasImprimir) {
     EXPECT_TRUE(test::rueda_dibujada(w.surface(), w.geometria()));
 }
 
+// The radix age-point window brought forward again after the rectification
+// window moved its birth time draws its own chart: the record's cusps and
+// its own progression date, not the cusps the rectification window moved
+// nor the date of its last event it left as the date of interest.
+TEST_F(VentanaPedre, TheRadixAgePointWindowBroughtForwardDrawsItsOwnChart) {
+    settings::ajustes_perfil().analisis_eventos = false;
+    eventos({{1, "boda", "12/06/1990", 0.5, 2448055.5}});
+    dialogos.inputs.push_back("05/03/2004");
+    ASSERT_EQ(app::despacha(app::Menu::na46, 4).value_or(""), "frmpedad1");
+    ASSERT_TRUE(app::ui::muestra_ventana("frmpedad1"));
+    FrmPedad1& radix = frm_pedad1();
+    dialogos.inputs.push_back("20");
+    radix.orbe_pe_Click();  // the date is set: coming forward again asks none
+
+    FrmPedre& w = abre();
+    w.findChild<QPushButton*>("Command8")->click();
+    ASSERT_GT(diferencia(drawing::carta().cuspides[10], drawing::carta().cuspide_radix(10)), 0.1);
+
+    radix.Form_Activate();
+    const auto& c = drawing::carta();
+    for (int h = 1; h <= 12; ++h) EXPECT_LT(diferencia(c.cuspides[h], c.cuspide_radix(h)), 1e-9) << h;
+    EXPECT_EQ(radix.progresion(), (Fecha{5, 3, 2004}));
+    EXPECT_EQ(texto_rectificacion(radix.Label6()), "5/3/2004");
+    EXPECT_EQ(radix.edad_dias(), edad_en_dias({21, 1, 1980}, {5, 3, 2004}));
+    EXPECT_NEAR(c.planetas_2[13], pe_natal(c.cuspides, radix.edad_dias()), 1e-9);
+    radix.quit();
+}
+
 TEST_F(VentanaPedre, GrupoIlegible) {
     grupo_eventos_pe() = [] { return std::string("Trabajo"); };
     FrmPedre& w = abre();
