@@ -4,7 +4,10 @@
 // table on the surface its caller passes, in the window form (papel false:
 // the window's picture box, cleared first) or the page form (papel true:
 // from the position the page left, at the left margin x_impresion).
-// Every call recomputes the table from the natal copies.
+// Every call recomputes the table from the natal copies, and numbers the
+// houses as the radix does, whatever chart another window shows.
+#include "engine/regla_casas.hpp"
+
 #include <string>
 
 namespace vt::platform { class Surface; }
@@ -21,13 +24,17 @@ void puntos_medios(platform::Surface& s, bool papel);
 // and the client's name...); empty for a code without one.
 std::string caption_tabla(const std::string& codigo);
 
+// The house rule of the natal tables: the radix's.
+engine::ReglaCasas regla_tablas();
+
 // The position writers of the tables, on the current line (window or
 // page form): a radix longitude, a signed angle, a house point, a harmonic
-// and an Arabic part (also the lunations' positions).
+// and an Arabic part (also the lunations' positions), the last two with
+// their houses counted by `regla`.
 void convierte_2(platform::Surface& s, double v, const double* cuspides, bool papel);
 void convierte_2A(platform::Surface& s, double v, bool papel);
 void convierte_6(platform::Surface& s, int casa, double v, bool papel);
-void convierte_7(platform::Surface& s, double v, const double* cuspides, bool papel);
-void convierte_5(platform::Surface& s, double v, const double* cuspides, bool papel);
+void convierte_7(platform::Surface& s, double v, const double* cuspides, engine::ReglaCasas regla, bool papel);
+void convierte_5(platform::Surface& s, double v, const double* cuspides, engine::ReglaCasas regla, bool papel);
 
 } // namespace vt::tables

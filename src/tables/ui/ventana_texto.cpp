@@ -5,6 +5,7 @@
 #include "app/estado.hpp"
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventanas.hpp"
+#include "drawing/carta_estado.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -160,14 +161,21 @@ bool VentanaTexto::Form_Unload() {
     return true;
 }
 
+void VentanaTexto::fija_codigo(const std::string& codigo) {
+    codigo_ = codigo;
+    encabezado_ = drawing::carta().encabezado_carta;
+}
+
 void VentanaTexto::print_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::print_command(*this, 0, [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption()); });
+    platform::ui::print_command(*this, 0,
+                                [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption(), encabezado_); });
 }
 
 void VentanaTexto::preview_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::preview_command(*this, 0, [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption()); });
+    platform::ui::preview_command(*this, 0,
+                                  [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption(), encabezado_); });
 }
 
 void VentanaTexto::salir_Click() {
@@ -178,7 +186,7 @@ void VentanaTexto::salir_Click() {
 void VentanaTexto::muestra_tabla(int caja, const std::string& codigo,
                                  const std::function<void(platform::Surface&)>& escribe) {
     show_window();
-    codigo_ = codigo;
+    fija_codigo(codigo);
     for (int i = 0; i < 2; ++i)
         if (cajas_[i]) cajas_[i]->setVisible(i == caja);
     SurfaceWidget* w = cajas_[caja];
