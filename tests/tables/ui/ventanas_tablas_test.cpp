@@ -11,6 +11,8 @@
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
+#include "platform/ui/print_protocol.hpp"
 #include "settings/estado_perfil.hpp"
 #include "tables/pagina_tabla.hpp"
 #include "tables/ui/carta_armonica.hpp"
@@ -95,6 +97,31 @@ TEST_F(VentanasTablas, EachWindowPrintsItsOwnTableAndThePrintTitleDoesNothing) {
     for (QAction* a : partes.menus().actions())
         if (a->menu()) emit a->menu()->aboutToShow();
     EXPECT_EQ(dialogos.calls.size(), llamadas);  // opening "&Print" asks nothing, prints nothing
+}
+
+// A table's page keeps the header of the chart it was shown for, whatever
+// chart another window put on display before it is printed.
+TEST_F(VentanasTablas, PrintedPageKeepsTheHeaderOfTheTablesChart) {
+    drawing::carta().encabezado_carta = "TABLE CLIENT\r 1/ 2/1990 10:00\rGraz\r[radix]";
+    ASSERT_TRUE(app::ui::muestra_ventana("Partes_Ar"));
+    VentanaTexto& w = ventana_texto(fila_partes_ar);
+    drawing::carta().encabezado_carta = "OTHER CLIENT\r 5/ 6/1970 04:00\rLinz\r[other]";
+    platform::RecordingSurface papel(1200, 800, 15);
+    platform::print_state().printer = [&]() -> platform::Surface& { return papel; };
+    dialogos.answers = {platform::Answer::Ok};
+    w.print_Click(0);
+    platform::print_state().printer = nullptr;
+    platform::ui::install_print_targets();
+    auto impreso = [&](const std::string& t) {
+        for (const auto& p : papel.of_kind(platform::Primitive::Kind::Text))
+            if (p.text.find(t) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(impreso("Arabic Parts"));
+    EXPECT_TRUE(impreso("TABLE CLIENT"));
+    EXPECT_TRUE(impreso("Graz"));
+    EXPECT_FALSE(impreso("OTHER CLIENT"));
+    EXPECT_FALSE(impreso("Linz"));
 }
 
 TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
