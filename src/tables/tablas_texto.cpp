@@ -275,11 +275,12 @@ void partes_arab(Surface& s, bool papel) {
 
 // --- Midpoints ------------------------------------------------------------------
 
-void puntos_medios(Surface& s, bool papel) {
+void puntos_medios(Surface& s, bool papel) { puntos_medios(s, papel, medios_natales()); }
+
+void puntos_medios(Surface& s, bool papel, const TablasMedios& t) {
     s.set_font_size(7.5);
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     if (papel) tablas().x_impresion = 10 * unidad_tablas_texto;
-    const TablasMedios t = medios_natales();
     const std::vector<std::string> lineas = lineas_medios(t, papel);
     if (!papel) {
         // On the window the rows stand more than a text line apart, so that

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace vt::platform { class Surface; }
+namespace vt::tables { struct TablasMedios; }
 
 namespace vt::tables {
 
@@ -19,6 +20,9 @@ void speculo(platform::Surface& s, bool papel);
 void armonicas(platform::Surface& s, bool papel);
 void partes_arab(platform::Surface& s, bool papel);
 void puntos_medios(platform::Surface& s, bool papel);
+// The same from midpoint tables computed earlier (a window writing its table
+// again for a new size, whatever client was computed since).
+void puntos_medios(platform::Surface& s, bool papel, const TablasMedios& t);
 
 // Caption of a table window once its table is written ("Arabic Parts for "
 // and the client's name...); empty for a code without one.

@@ -18,6 +18,7 @@
 #include "tables/lunaciones.hpp"
 #include "tables/mensajes_luna.hpp"
 #include "tables/pagina_tabla.hpp"
+#include "tables/medios.hpp"
 #include "tables/tablas_texto.hpp"
 #include "tables/ui/carta_armonica.hpp"
 #include "tables/ui/efemerides.hpp"
@@ -253,7 +254,7 @@ void instala_ventanas_tablas() {
     };
     static const Entrada entradas[] = {
         {&fila_valor_texto, "DAT", datos_texto}, {&fila_especulo, "SPE", speculo},
-        {&fila_armonica, "CAR", armonicas},      {&fila_puntos_med, "PME", puntos_medios},
+        {&fila_armonica, "CAR", armonicas},
         {&fila_partes_ar, "PAR", partes_arab},   {&fila_mensaje_lu, "MLU", mensaje_luna},
     };
     for (const Entrada& e : entradas)
@@ -261,6 +262,14 @@ void instala_ventanas_tablas() {
             if (std::string(e.codigo) == "DAT") app::app().tipo_texto = "DAT";
             ventana_texto(*e.fila).muestra_tabla(0, e.codigo, [e](platform::Surface& s) { e.rutina(s, false); });
         });
+    // The midpoints box grows with the window and is written again at each
+    // new size: from the tables computed as it was shown, not from whatever
+    // client's natal copies are in force by then.
+    app::ui::instala_ventana(fila_puntos_med.nombre, [] {
+        ventana_texto(fila_puntos_med).muestra_tabla(0, "PME", [t = medios_natales()](platform::Surface& s) {
+            puntos_medios(s, false, t);
+        });
+    });
     app::ui::instala_ventana(fila_lunaciones.nombre, [] {
         ventana_texto(fila_lunaciones).muestra_tabla(0, "LUN", [](platform::Surface& s) {
             s.set_font_name(settings::ajustes_fuentes().fuente_texto);

@@ -18,6 +18,7 @@
 #include "tables/ui/carta_armonica.hpp"
 #include "tables/ui/ventana_texto.hpp"
 
+#include <QApplication>
 #include <QMenu>
 
 #include <cmath>
@@ -122,6 +123,29 @@ TEST_F(VentanasTablas, PrintedPageKeepsTheHeaderOfTheTablesChart) {
     EXPECT_TRUE(impreso("Graz"));
     EXPECT_FALSE(impreso("OTHER CLIENT"));
     EXPECT_FALSE(impreso("Linz"));
+}
+
+// The midpoints box, written again for a larger window after another client
+// was computed, still shows the midpoints it was shown with.
+TEST_F(VentanasTablas, MidpointsWrittenAgainForANewSizeKeepTheirClient) {
+    ASSERT_TRUE(app::ui::muestra_ventana("Puntos_med"));
+    VentanaTexto& w = ventana_texto(fila_puntos_med);
+    auto escritos = [&] {
+        std::vector<std::string> v;
+        for (const auto& t : dibujo.trazos)
+            if (t.superficie == &w.caja(0)->surface() && test::es_texto(t.que)) v.push_back(t.que);
+        return v;
+    };
+    const auto antes = escritos();
+    ASSERT_FALSE(antes.empty());
+    engine::motor().posiciones_natal[1][1] = std::fmod(engine::motor().posiciones_natal[1][1] + 37, 360);
+    dibujo.olvida();
+    w.frame()->resize(w.frame()->size() * 3 / 2);
+    for (int k = 0; k < 5; ++k) QApplication::processEvents();
+    // What the box shows: the table as it was written last.
+    const auto despues = escritos();
+    ASSERT_GE(despues.size(), antes.size());
+    EXPECT_EQ(std::vector<std::string>(despues.end() - antes.size(), despues.end()), antes);
 }
 
 TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
