@@ -85,8 +85,6 @@ public:
 
     platform::ui::SurfaceWidget* caja(int i) const { return cajas_[i]; }
     const std::string& codigo() const { return codigo_; }
-    // The header the window's pages print.
-    const std::string& encabezado() const { return encabezado_; }
     QLabel* Image1() const { return Image1_; }
 
 protected:
