@@ -230,7 +230,6 @@ void Carta_Local() {
     t.ramc_casas = ramc_local(t.longitud);
 
     engine::publica_carta(engine::calcula_carta(t), filas_calculadas());
-    drawing::publica_tipo_carta(drawing::TipoCarta::Local);
     grab_tempN("datos.tmp", sj.nombre_cli, fecha_ut, hora_ut, sj.lat_cli, sj.lon_cli,
                sj.rotulo_natal, drawing::regla_casas(drawing::TipoCarta::Local));
 }

@@ -74,7 +74,8 @@ void natal();
 
 // Local chart: the birth moment's bodies, houses for a right ascension of
 // the Midheaven equal to the east longitude of the relocation place (the
-// birth place when none was chosen), written to datos.tmp as "LOCAL".
+// birth place when none was chosen), written to datos.tmp with the houses
+// a local chart counts. The kind on display is the opener's to set.
 void Carta_Local();
 
 // The place accepted in the atlas becomes the relocation place of the

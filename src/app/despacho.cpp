@@ -167,6 +167,7 @@ std::optional<std::string> despacha(Menu menu, int indice) {
         }
         if (indice == 7 || indice == 8) e.fecha_definida = EstadoFecha::pendiente;
         if (indice == 9) e.fechas_nodal = false;
+        tipo(drawing::TipoCarta::Local);
         Carta_Local();
         break;
     case M::do46:

@@ -21,7 +21,12 @@ bool grafica_W(platform::Surface& s, drawing::EstadoCarta& c) {
     // The radix, whatever chart another window has written in datos.tmp since.
     if (!drawing::carga_carta_si_hay(c, "datosn.tmp", 1)) return false;
     c.rueda_del_radix(a.n_cuerpos);
+    dibuja_rueda_calculo(s, c);
+    return true;
+}
 
+void dibuja_rueda_calculo(platform::Surface& s, drawing::EstadoCarta& c) {
+    const auto& a = settings::ajustes_orbes();
     const auto& fila = drawing::rueda_calculo;
     const drawing::GeometriaCarta g =
         drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
@@ -31,9 +36,6 @@ bool grafica_W(platform::Surface& s, drawing::EstadoCarta& c) {
     datos.anios = huber && c.muestra_anios;
     s.clear();
     drawing::dibuja_rueda(s, drawing::Destino::imagen, g, fila, datos);
-    return true;
 }
-
-bool grafica_W(platform::Surface& s) { return grafica_W(s, drawing::carta()); }
 
 } // namespace vt::app

@@ -7,11 +7,12 @@ namespace vt::drawing { struct EstadoCarta; }
 
 namespace vt::app {
 
-// Draws the whole wheel on `panel` (scale in pixels). False, with the panel
-// and the chart left as they were, when datosn.tmp has no record.
+// Loads the radix record into `c` and draws the whole wheel on `panel`
+// (scale in pixels). False, with the panel and the chart left as they were,
+// when datosn.tmp has no record.
 bool grafica_W(vt::platform::Surface& panel, drawing::EstadoCarta& c);
-// The same into the chart on display, carta(): the calculation window's,
-// until it holds a chart of its own.
-bool grafica_W(vt::platform::Surface& panel);
+// The wheel of `c` as grafica_W loaded it, drawn again (a new size): no
+// file is read.
+void dibuja_rueda_calculo(vt::platform::Surface& panel, drawing::EstadoCarta& c);
 
 } // namespace vt::app

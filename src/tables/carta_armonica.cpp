@@ -2,7 +2,6 @@
 
 #include "charts/estado.hpp"
 #include "drawing/carta_estado.hpp"
-#include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
@@ -39,14 +38,12 @@ CartaArmonica carta_armonica(int n) {
     return c;
 }
 
-void instala_carta(const CartaArmonica& c) {
-    auto& e = drawing::carta();
+void instala_carta(drawing::EstadoCarta& e, const CartaArmonica& c) {
     for (int b = 1; b <= 60; ++b) e.pos_planetas[b] = c.pos_planetas[b];
     for (int i = 1; i <= 12; ++i) e.cuspides[i] = c.cuspides[i];
 }
 
-void prepara_comparacion(int n) {
-    auto& e = drawing::carta();
+void prepara_comparacion(drawing::EstadoCarta& e, int n) {
     const auto& t = tablas().tabla_armonicos;
     for (int b = 1; b <= settings::ajustes_orbes().n_cuerpos && b <= 60; ++b) {
         e.pos_planetas[b] = std::fabs(t[b][1]);

@@ -2,10 +2,12 @@
 // The harmonic chart of the harmonics window: the harmonic number the user
 // asks for, and the chart it makes from the harmonics listed last (bodies
 // at their harmonic longitudes without the retrograde sign, among the natal
-// cusps). The chart window keeps its own copy and installs it before every
-// drawing, so another window's chart never shows under its caption.
+// cusps). The chart window keeps its own chart with the harmonic in it, so
+// another window's chart never shows under its caption.
 #include <optional>
 #include <string>
+
+namespace vt::drawing { struct EstadoCarta; }
 
 namespace vt::tables {
 
@@ -28,12 +30,13 @@ struct CartaArmonica {
 };
 // Harmonic n from tablas().tabla_armonicos and the natal cusps.
 CartaArmonica carta_armonica(int n);
-// Puts it on display: pos_planetas and cuspides (the window showing it puts
-// its tipo_carta in force).
-void instala_carta(const CartaArmonica& c);
+// Into the wheel arrays of `e`: pos_planetas and cuspides (the window
+// showing it sets the kind, tipo_carta).
+void instala_carta(drawing::EstadoCarta& e, const CartaArmonica& c);
 
-// Compare Charts: the radix inside, harmonic n outside, both with the
-// natal cusps, the outer caption "Harmonic " and n; tipo_carta stays.
-void prepara_comparacion(int n);
+// Compare Charts: into `e`, the radix inside (pos_planetas), harmonic n
+// outside (planetas_2), both with the natal cusps; the outer caption
+// "Harmonic " and n. The kind of `e` stays.
+void prepara_comparacion(drawing::EstadoCarta& e, int n);
 
 } // namespace vt::tables

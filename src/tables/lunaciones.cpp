@@ -187,7 +187,7 @@ void lunacion(platform::Surface& s, bool papel, const std::string& fecha) {
         siguiente_zona(s);
         s.print_continue(texto_hora_fase(f.momento, false));
         s.tab(papel ? 45 : 47);
-        convierte_5(s, f.e.luna, cuspides, papel);
+        convierte_5(s, f.e.luna, cuspides, regla_tablas(), papel);
         if (f.eclipse) {
             s.tab(papel ? 62 : 67);
             s.print_continue(f.fase == 0 ? "Solar Eclipse" : "Lunar Eclipse");

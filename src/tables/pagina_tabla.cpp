@@ -1,7 +1,6 @@
 #include "tables/pagina_tabla.hpp"
 
 #include "drawing/aspectos.hpp"
-#include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
@@ -58,7 +57,8 @@ std::string titulo_tabla(const std::string& codigo) {
     return t ? t->titulo : "";
 }
 
-void pagina_tabla(platform::Surface& s, const std::string& codigo, const std::string& titulo) {
+void pagina_tabla(platform::Surface& s, const std::string& codigo, const std::string& titulo,
+                  const std::string& encabezado) {
     const auto& a = settings::ajustes_fuentes();
     s.set_font_name("Arial");
     s.print("  ");
@@ -73,7 +73,7 @@ void pagina_tabla(platform::Surface& s, const std::string& codigo, const std::st
     e.y_impresion = 20 * unidad_pagina_tabla;
     s.set_font_size(10);
     s.set_current_y(e.y_impresion);
-    drawing::imprime_encabezado(s, drawing::carta().encabezado_carta, e.x_impresion);
+    drawing::imprime_encabezado(s, encabezado, e.x_impresion);
 
     s.set_font_size(15);
     e.x_impresion = 200 * unidad_pagina_tabla;

@@ -30,7 +30,9 @@ std::string titulo_tabla(const std::string& codigo);
 // Draws the page of table `codigo` on `s`. An unknown code gives the header
 // and the footer only. modo_huber is off while the page is laid out and has
 // its earlier value again afterwards. `titulo`: the caption of the window
-// printing, for the page frame.
-void pagina_tabla(platform::Surface& s, const std::string& codigo, const std::string& titulo);
+// printing, for the page frame; `encabezado`: the header of the chart the
+// table belongs to (its four lines, CR between).
+void pagina_tabla(platform::Surface& s, const std::string& codigo, const std::string& titulo,
+                  const std::string& encabezado);
 
 } // namespace vt::tables

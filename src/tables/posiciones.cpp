@@ -1,6 +1,5 @@
 #include "tables/posiciones.hpp"
 
-#include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
 
 #include <cmath>
@@ -68,24 +67,24 @@ std::string casa_tres(int casa) {
     return std::string(s.size() < 3 ? 3 - s.size() : 0, ' ') + s;
 }
 
-TextoPosicion posicion_armonica(double v, const double* cuspides) {
+TextoPosicion posicion_armonica(double v, const double* cuspides, engine::ReglaCasas regla) {
     TextoPosicion t;
     PartesPosicion p = parte(std::fabs(v));
     t.signo = signo_de(p);
     if (t.signo == 0) return t;
     // The sign bit: a retrograde harmonic that reduces to 0 keeps its mark.
     t.texto = " " + dms(p) + (std::signbit(v) ? "R" : " ");
-    t.casa = engine::casa_de_posicion(std::fabs(v), cuspides, drawing::regla_en_pantalla());
+    t.casa = engine::casa_de_posicion(std::fabs(v), cuspides, regla);
     return t;
 }
 
-TextoPosicion posicion_parte(double v, const double* cuspides) {
+TextoPosicion posicion_parte(double v, const double* cuspides, engine::ReglaCasas regla) {
     TextoPosicion t;
     PartesPosicion p = parte(std::fabs(v));
     t.signo = signo_de(p);
     if (t.signo == 0) return t;
     t.texto = " " + dms(p) + " ";
-    t.casa = engine::casa_de_posicion(v, cuspides, drawing::regla_en_pantalla());
+    t.casa = engine::casa_de_posicion(v, cuspides, regla);
     return t;
 }
 

@@ -3,6 +3,8 @@
 // the sign, minutes and seconds, each cut and two characters wide (a blank
 // before one digit), with the sign (1..12, whose glyph follows in the symbol
 // font) and the house it falls in. Windows-1252 text ("\xB0" is the degree).
+#include "engine/regla_casas.hpp"
+
 #include <string>
 
 namespace vt::tables {
@@ -14,11 +16,10 @@ struct TextoPosicion {
 };
 
 // Harmonic cell: " " D "°" M "'" S and "R" when v carries a minus sign (also
-// -0), else a blank; the house
-// of |v| among the cusps (house count of the chart on display).
-TextoPosicion posicion_armonica(double v, const double* cuspides);
-// Arabic part: " " D "°" M "'" S " "; the house of the value itself.
-TextoPosicion posicion_parte(double v, const double* cuspides);
+// -0), else a blank; the house of |v| among the cusps, counted by `regla`.
+TextoPosicion posicion_armonica(double v, const double* cuspides, engine::ReglaCasas regla);
+// Arabic part: " " D "°" M "'" S " "; the house of the value itself, by `regla`.
+TextoPosicion posicion_parte(double v, const double* cuspides, engine::ReglaCasas regla);
 // Radix data longitude: D "°" M "'" S and "R"/blank; the radix house of |v|,
 // counted forwards whatever the chart kind.
 TextoPosicion posicion_radix(double v, const double* cuspides);

@@ -1,13 +1,12 @@
 #include "tables/tablas_texto.hpp"
 
 #include "engine/casas.hpp"
-#include "drawing/pagina.hpp"
 
 #include "app/calculo.hpp"
 #include "app/registro.hpp"
 #include "charts/estado.hpp"
-#include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
 #include "drawing/zonas_casas.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
@@ -73,6 +72,8 @@ std::string etiqueta_cuerpo(int i) {
 
 // --- Position writers ----------------------------------------------------------
 
+engine::ReglaCasas regla_tablas() { return drawing::regla_casas(drawing::TipoCarta::Radix); }
+
 void convierte_2(Surface& s, double v, const double* cuspides, bool papel) {
     FormaEscritura f;
     f.tras_glifo = papel ? "   " : " ";
@@ -88,21 +89,21 @@ void convierte_6(Surface& s, int casa, double v, bool papel) {
     escribe_posicion(s, punto_casa(casa, v), f);
 }
 
-void convierte_7(Surface& s, double v, const double* cuspides, bool papel) {
+void convierte_7(Surface& s, double v, const double* cuspides, engine::ReglaCasas regla, bool papel) {
     FormaEscritura f;
     if (!papel) {
         f.tamanio_glifo = 7;
         f.tamanio_texto = 7.5;
     }
-    escribe_posicion(s, posicion_armonica(v, cuspides), f);
+    escribe_posicion(s, posicion_armonica(v, cuspides, regla), f);
 }
 
-void convierte_5(Surface& s, double v, const double* cuspides, bool papel) {
+void convierte_5(Surface& s, double v, const double* cuspides, engine::ReglaCasas regla, bool papel) {
     FormaEscritura f;
     f.tras_glifo = " ";
     f.casa_coloreada = !papel;
     f.avance_casa = 10;
-    escribe_posicion(s, posicion_parte(v, cuspides), f);
+    escribe_posicion(s, posicion_parte(v, cuspides, regla), f);
 }
 
 // --- Radix data -----------------------------------------------------------------
@@ -142,14 +143,14 @@ void datos_texto(Surface& s, bool papel) {
     s.tab(40);
     s.print(" Low Point  ");
 
-    auto& c = drawing::carta();
-    for (int i = 1; i <= 12; ++i) c.cuspides[i] = m.cuspides_calculadas[i];
-    drawing::calcula_zonas(c.cuspides);
+    // The house points of the cusps just computed, for this table alone.
+    const double* cuspides = m.cuspides_calculadas;
+    const drawing::ZonasCasas z = drawing::zonas_de_casas(cuspides);
     for (int i = 1; i <= 12; ++i) {
         margen(s, papel);
-        convierte_6(s, i, c.cuspides[i], papel);
-        convierte_6(s, i, c.punto_inversion[i], papel);
-        convierte_6(s, i, c.punto_bajo[i], papel);
+        convierte_6(s, i, cuspides[i], papel);
+        convierte_6(s, i, z.inversion[i], papel);
+        convierte_6(s, i, z.bajo[i], papel);
         s.print("");
     }
 
@@ -162,7 +163,7 @@ void datos_texto(Surface& s, bool papel) {
         if (a.tabla_cuerpos[i][0] == 0) continue;
         margen(s, papel);
         s.print_continue(etiqueta_cuerpo(i) + "  ");
-        convierte_2(s, m.posiciones[i][1], c.cuspides, papel);
+        convierte_2(s, m.posiciones[i][1], cuspides, papel);
         s.print_continue("  ");
         convierte_2A(s, m.posiciones[i][2], papel);
         s.print_continue("  ");
@@ -176,7 +177,7 @@ void datos_texto(Surface& s, bool papel) {
         } else {
             s.print_continue(std::string(papel ? 9 : 10, ' ') + std::string(12, ' '));
         }
-        convierte_2(s, antiscio(m.posiciones_natal[i][1]), c.cuspides, papel);
+        convierte_2(s, antiscio(m.posiciones_natal[i][1]), cuspides, papel);
         s.print("");
     }
 }
@@ -245,7 +246,7 @@ void armonicas(Surface& s, bool papel) {
             for (int k = 0; k < 6; ++k) {
                 s.tab(k == 0 && papel ? 3 : columnas[k]);
                 s.print_continue(a.codigos_cuerpos[b][1]);
-                convierte_7(s, e.tabla_armonicos[b][1 + 6 * bloque + k], m.cuspides_natal, papel);
+                convierte_7(s, e.tabla_armonicos[b][1 + 6 * bloque + k], m.cuspides_natal, regla_tablas(), papel);
             }
             s.print("");
             s.set_current_y(s.current_y() - 1.5);
@@ -267,18 +268,19 @@ void partes_arab(Surface& s, bool papel) {
         s.tab(papel ? 15 : 5);
         s.print_continue(partes[i].nombre);
         s.tab(papel ? 32 : 22);
-        convierte_5(s, partes[i].longitud, cuspides, papel);
+        convierte_5(s, partes[i].longitud, cuspides, regla_tablas(), papel);
         s.print("");
     }
 }
 
 // --- Midpoints ------------------------------------------------------------------
 
-void puntos_medios(Surface& s, bool papel) {
+void puntos_medios(Surface& s, bool papel) { puntos_medios(s, papel, medios_natales()); }
+
+void puntos_medios(Surface& s, bool papel, const TablasMedios& t) {
     s.set_font_size(7.5);
     s.set_font_name(settings::ajustes_fuentes().fuente_texto);
     if (papel) tablas().x_impresion = 10 * unidad_tablas_texto;
-    const TablasMedios t = medios_natales();
     const std::vector<std::string> lineas = lineas_medios(t, papel);
     if (!papel) {
         // On the window the rows stand more than a text line apart, so that

@@ -203,7 +203,6 @@ TEST_F(Calculo, LocalChartHousesDoNotDependOnTheBirthTime) {
     Carta_Local();
     EXPECT_NEAR(mc_temprano, engine::motor().cuspides_calculadas[10], 1e-4);
     EXPECT_NE(sol_temprano, engine::motor().posiciones[1][1]);
-    EXPECT_EQ("LOCAL", drawing::carta_en_pantalla().texto);
     // No relocation place: the birth place is taken and kept.
     EXPECT_EQ(" 40.24.00 N", app().lat_local);
     EXPECT_EQ("003.41.00 W", app().lon_local);

@@ -80,8 +80,10 @@ TEST_F(Despacho, DataEntrySwitchesEventsAndRelocationOff) {
 
 TEST_F(Despacho, LocalChartReplacesTheRadixUntilTheNextChartEntry) {
     cliente();
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     EXPECT_EQ("frmLocal", despacha(Menu::lo46, 3).value());
     EXPECT_EQ(874u + 23, datos().size());
+    EXPECT_EQ("LOCAL", drawing::carta_en_pantalla().texto);  // for the windows that show their opener's kind
     EXPECT_EQ("frmHuber", despacha(Menu::listado, 0).value());
     EXPECT_EQ("RADIX", datos());
     EXPECT_FALSE(drawing::aspectos().modo_huber);

@@ -17,7 +17,8 @@ using Rueda = Entorno;
 
 TEST_F(Rueda, NothingToDrawWithoutARecord) {
     platform::RecordingSurface s(480, 480);
-    EXPECT_FALSE(grafica_W(s));
+    drawing::EstadoCarta c;
+    EXPECT_FALSE(grafica_W(s, c));
     EXPECT_TRUE(s.log.empty());
 }
 
@@ -30,7 +31,8 @@ TEST_F(Rueda, AxesLabelsFollowTheChart) {
     settings::ajustes_perfil().razon_signos = 0.83;
     settings::ajustes_colores().color_fuego = platform::rgb(255, 0, 0);
     platform::RecordingSurface s(480, 480);
-    ASSERT_TRUE(grafica_W(s));
+    drawing::EstadoCarta c;
+    ASSERT_TRUE(grafica_W(s, c));
     const double cx = 240, cy = 480 / 2.05;
     bool ac = false, mc = false;
     for (const auto& p : s.of_kind(platform::Primitive::Kind::Text)) {
@@ -48,7 +50,7 @@ TEST_F(Rueda, AxesLabelsFollowTheChart) {
     EXPECT_TRUE(mc);
     // The row's rings from the profile's ratios.
     const auto k = drawing::geometria_rueda(drawing::rueda_calculo, s.scale_width(), s.scale_height(),
-                                            drawing::carta().cuspides[1]);
+                                            c.cuspides[1]);
     const double R = 480 / 2.45;
     EXPECT_EQ(std::floor(R * 0.615), k.radio_aspectos);
     EXPECT_EQ(std::floor(R * 0.655), k.radio_planetas);

@@ -164,7 +164,7 @@ protected:
         }
         if (rueda == "calculation_wheel") {
             RecordingSurface panel(480, 480);
-            app::grafica_W(panel);
+            app::grafica_W(panel, vt::drawing::carta());
             return grabacion({{"panel", &panel}});
         }
         if (const drawing::ParametrosRueda* fila = fila_sola(rueda)) {

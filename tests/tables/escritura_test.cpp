@@ -40,9 +40,9 @@ TEST_F(Escritura, TextGlyphAndHouseInTheirFontsAndColours) {
     double c[21] = {};
     for (int i = 1; i <= 12; ++i) c[i] = 30.0 * (i - 1);
     FormaEscritura pantalla{" ", true, true, 0, 7.0, 7.5};
-    escribe_posicion(s, posicion_armonica(130, c), pantalla);  // 10 Leo, house 5
+    escribe_posicion(s, posicion_armonica(130, c, engine::ReglaCasas::Radix), pantalla);  // 10 Leo, house 5
     FormaEscritura papel{" ", true, false, 0, {}, {}};
-    escribe_posicion(s, posicion_parte(100, c), papel);  // 10 Cancer, house 4
+    escribe_posicion(s, posicion_parte(100, c, engine::ReglaCasas::Radix), papel);  // 10 Cancer, house 4
     const auto t = s.of_kind(Primitive::Kind::Text);
     ASSERT_EQ(t.size(), 6u);
     EXPECT_EQ(t[0].text, " 10\xB0 0' 0 ");
@@ -64,7 +64,7 @@ TEST_F(Escritura, TextGlyphAndHouseInTheirFontsAndColours) {
 TEST_F(Escritura, NoSignWritesNothing) {
     platform::RecordingSurface s;
     double c[21] = {};
-    escribe_posicion(s, posicion_parte(360, c), FormaEscritura{});
+    escribe_posicion(s, posicion_parte(360, c, engine::ReglaCasas::Radix), FormaEscritura{});
     EXPECT_TRUE(s.of_kind(Primitive::Kind::Text).empty());
 }
 

@@ -27,8 +27,6 @@ protected:
         a.fuente_texto = "Texto";
         a.fuente_simbolos = "Simbolos";
         perfil.version_programa = "6.97E";
-        drawing::carta().encabezado_carta =
-            "A NAME LONGER THAN TWENTY-SEVEN CHARACTERS\r17/ 3/1987 09:15\rWien\r[label]";
         auto& m = engine::motor();
         for (int i = 1; i <= 12; ++i) m.cuspides_natal[i] = 350.0 + 30 * (i - 1) - (i > 1 ? 360 : 0);
         m.posiciones_natal[1][1] = 10;
@@ -42,6 +40,7 @@ protected:
     }
     std::vector<Primitive> textos() const { return papel.of_kind(Primitive::Kind::Text); }
 
+    const std::string encabezado = "A NAME LONGER THAN TWENTY-SEVEN CHARACTERS\r17/ 3/1987 09:15\rWien\r[label]";
     platform::RecordingSurface papel{1000, 700, 1};
     settings::AjustesFuentes guardado;
     settings::AjustesPerfil perfil_guardado;
@@ -51,7 +50,7 @@ protected:
 
 TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
     drawing::aspectos().modo_huber = true;
-    pagina_tabla(papel, "PAR", "");
+    pagina_tabla(papel, "PAR", "", encabezado);
     const auto t = textos();
     auto primero = [&](const std::string& texto) {
         for (const auto& p : t)
@@ -84,7 +83,7 @@ TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
 
 TEST_F(PaginaTabla, UnknownCodeGivesHeaderAndFooterOnly) {
     drawing::aspectos().modo_huber = false;
-    pagina_tabla(papel, "XYZ", "");
+    pagina_tabla(papel, "XYZ", "", encabezado);
     for (const auto& p : textos()) {
         EXPECT_NE(p.text, "Arabic Parts");
         EXPECT_NE(p.text, "SPIRIT           ");

@@ -16,6 +16,8 @@
 #include "settings/estado_textos.hpp"
 #include "tables/carta_armonica.hpp"
 #include "tables/pagina_tabla.hpp"
+#include "tables/posiciones.hpp"
+#include "drawing/zonas_casas.hpp"
 #include "tables/tablas_texto.hpp"
 
 #include <cmath>
@@ -52,7 +54,6 @@ protected:
         impresion = platform::print_state();
         platform::print_state().printer = [this]() -> platform::Surface& { return otra; };
         cliente();
-        drawing::carta().encabezado_carta = "HUBER BRUNO\r17/ 3/1987 09:15\rWien\r[label]";
     }
     void TearDown() override {
         platform::print_state() = impresion;
@@ -72,6 +73,7 @@ protected:
         return n;
     }
 
+    const std::string encabezado = "HUBER BRUNO\r17/ 3/1987 09:15\rWien\r[label]";
     platform::RecordingSurface papel{1200, 800, 15};  // 18000 x 12000 twips
     platform::RecordingSurface otra{100, 100, 15};
     platform::RecordingSurface caja{800, 600, 15};
@@ -86,7 +88,7 @@ TEST_F(Tablas, EveryPageDrawsOnTheSurfaceItIsGivenFromItsMargin) {
     for (const auto& [codigo, primera] : casos) {
         papel.log.clear();
         drawing::aspectos().modo_huber = true;
-        pagina_tabla(papel, codigo, "");
+        pagina_tabla(papel, codigo, "", encabezado);
         EXPECT_TRUE(otra.log.empty()) << codigo;
         EXPECT_TRUE(drawing::aspectos().modo_huber) << codigo;
         const auto t = textos(papel);
@@ -110,6 +112,8 @@ TEST_F(Tablas, EveryPageDrawsOnTheSurfaceItIsGivenFromItsMargin) {
 TEST_F(Tablas, RadixDataShowsTheUniversalMomentAndKeepsItsColumns) {
     caja.set_font_name("Arial");
     caja.set_font_size(8.25);
+    auto& en_pantalla = drawing::carta();
+    en_pantalla.cuspides[1] = en_pantalla.punto_bajo[1] = -1;
     datos_texto(caja, false);
     const auto t = textos(caja);
     std::string fecha, hora;
@@ -133,11 +137,18 @@ TEST_F(Tablas, RadixDataShowsTheUniversalMomentAndKeepsItsColumns) {
     };
     EXPECT_DOUBLE_EQ(ultimo_grado("SUN        "), ultimo_grado("TNN T NOD N"));
     EXPECT_DOUBLE_EQ(ultimo_grado(" MC"), ultimo_grado(" Vx"));
-    // The cusps and house points stay for the chart windows.
-    for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(drawing::carta().cuspides[i], engine::motor().cuspides_natal[i]);
+    // The house points of the radix cusps, the chart on display left alone.
+    const double* cusps = engine::motor().cuspides_natal;
+    const drawing::ZonasCasas z = drawing::zonas_de_casas(cusps);
+    for (int i : {1, 7, 12}) {
+        EXPECT_TRUE(busca(t, punto_casa(i, cusps[i]).texto)) << i;
+        EXPECT_TRUE(busca(t, punto_casa(i, z.bajo[i]).texto)) << i;
+    }
+    EXPECT_DOUBLE_EQ(en_pantalla.cuspides[1], -1);
+    EXPECT_DOUBLE_EQ(en_pantalla.punto_bajo[1], -1);
 
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "DAT", "");
+    pagina_tabla(papel, "DAT", "", encabezado);
     const auto p = textos(papel);
     EXPECT_TRUE(busca(p, "RADIX Data  TROPIC    for HUBER BRUNO"));
     EXPECT_TRUE(busca(p, "Longitude= 016.22.00 E"));
@@ -151,7 +162,7 @@ TEST_F(Tablas, SpeculumTwelveRowsOnScreenElevenOnPaper) {
     EXPECT_TRUE(busca(t, "TNS T NOD S"));
     EXPECT_TRUE(busca(t, "MCRA: "));
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "SPE", "");
+    pagina_tabla(papel, "SPE", "", encabezado);
     t = textos(papel);
     EXPECT_TRUE(busca(t, "TNN T NOD N"));
     EXPECT_FALSE(busca(t, "TNS T NOD S"));
@@ -186,13 +197,32 @@ TEST_F(Tablas, HarmonicsFillTheTableAndTheirColumns) {
     EXPECT_NEAR(sol_pantalla->x1, 1 * w, 1e-9);  // column 2
 
     papel.set_scale_mode(platform::ScaleMode::Twips);
-    pagina_tabla(papel, "CAR", "");
+    pagina_tabla(papel, "CAR", "", encabezado);
     const auto p = textos(papel);
     const Primitive* sol_papel = busca(p, "a");
     ASSERT_TRUE(sol_papel);
     papel.set_font_size(9);
     EXPECT_NEAR(sol_papel->x1, 2 * papel.average_char_width(), 1e-9);  // column 3
     EXPECT_TRUE(busca(p, encabezado_armonicos(7, true)));
+}
+
+// The natal tables count houses as the radix does, also when they are
+// written or printed with a nodal chart on display.
+TEST_F(Tablas, HousesAreTheRadixsWhateverKindIsOnDisplay) {
+    using Tabla = void (*)(platform::Surface&, bool);
+    for (Tabla tabla : {Tabla{armonicas}, Tabla{partes_arab}}) {
+        auto escrita = [&](drawing::TipoCarta tipo) {
+            drawing::publica_tipo_carta(tipo);
+            caja.log.clear();
+            tabla(caja, false);
+            std::vector<std::string> v;
+            for (const auto& p : textos(caja)) v.push_back(p.text);
+            return v;
+        };
+        const auto radix = escrita(drawing::TipoCarta::Radix);
+        EXPECT_EQ(escrita(drawing::TipoCarta::Nodal), radix);
+    }
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
 }
 
 TEST_F(Tablas, ArabicPartsColumnsOnScreenAndPaper) {
@@ -227,13 +257,14 @@ TEST_F(Tablas, HarmonicChartAndComparisonFromTheListing) {
     EXPECT_DOUBLE_EQ(c.pos_planetas[3], 123);
     EXPECT_DOUBLE_EQ(c.pos_planetas[1], std::fabs(h[1][5]));
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(c.cuspides[i], engine::motor().cuspides_natal[i]);
-    drawing::publica_tipo_carta("RADIX");
-    prepara_comparacion(7);
+    drawing::EstadoCarta par;
+    par.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Nodal);
+    prepara_comparacion(par, 7);
     EXPECT_EQ(charts::ventanas_carta().rotulo_carta_2, "Harmonic 7");
-    EXPECT_EQ(drawing::carta_en_pantalla().texto, "RADIX");
-    EXPECT_DOUBLE_EQ(drawing::carta().planetas_2[2], std::fabs(h[2][7]));
-    EXPECT_DOUBLE_EQ(drawing::carta().pos_planetas[2], std::fabs(h[2][1]));
-    EXPECT_DOUBLE_EQ(drawing::carta().cuspides_2[10], engine::motor().cuspides_natal[10]);
+    EXPECT_EQ(par.tipo.texto, "NODAL");
+    EXPECT_DOUBLE_EQ(par.planetas_2[2], std::fabs(h[2][7]));
+    EXPECT_DOUBLE_EQ(par.pos_planetas[2], std::fabs(h[2][1]));
+    EXPECT_DOUBLE_EQ(par.cuspides_2[10], engine::motor().cuspides_natal[10]);
 }
 
 } // namespace

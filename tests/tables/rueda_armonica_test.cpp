@@ -40,7 +40,7 @@ TEST_F(RuedaArmonica, FrameRingsLabelsAndNoZones) {
     EXPECT_DOUBLE_EQ(g.radio_centro, std::floor(0.09 * g.radio_carta));
     EXPECT_DOUBLE_EQ(g.giro_carta, -10);
 
-    DatosRueda d = datos_carta(19, settings::ajustes_orbes().tabla_cuerpos);
+    DatosRueda d = datos_carta(carta(), 19, settings::ajustes_orbes().tabla_cuerpos);
     d.zonas = true;  // the row has no zone step: nothing is drawn for them
     dibuja_rueda(ventana, Destino::ventana, g, fila, d);
 

@@ -30,16 +30,16 @@ TEST(Posiciones, HarmonicValuesAndCells) {
     const Cuspides c0;
     for (int n = 1; n <= 18; ++n) {
         EXPECT_TRUE(std::signbit(armonico(-200, n))) << n;  // 9 x 200 is 0 and still retrograde
-        EXPECT_EQ(posicion_armonica(armonico(-200, n), c0.c).texto.back(), 'R') << n;
+        EXPECT_EQ(posicion_armonica(armonico(-200, n), c0.c, engine::ReglaCasas::Radix).texto.back(), 'R') << n;
     }
     const Cuspides k;
-    const TextoPosicion t = posicion_armonica(22.5, k.c);
+    const TextoPosicion t = posicion_armonica(22.5, k.c, engine::ReglaCasas::Radix);
     EXPECT_EQ(t.texto, " 22\xB0" "30' 0 ");
     EXPECT_EQ(t.signo, 1);
     EXPECT_EQ(casa_tres(t.casa), "  1");
-    EXPECT_EQ(posicion_armonica(-40, k.c).texto, " 10\xB0" " 0' 0R");
-    EXPECT_EQ(posicion_armonica(-40, k.c).signo, 2);
-    EXPECT_EQ(posicion_armonica(360, k.c).signo, 0);
+    EXPECT_EQ(posicion_armonica(-40, k.c, engine::ReglaCasas::Radix).texto, " 10\xB0" " 0' 0R");
+    EXPECT_EQ(posicion_armonica(-40, k.c, engine::ReglaCasas::Radix).signo, 2);
+    EXPECT_EQ(posicion_armonica(360, k.c, engine::ReglaCasas::Radix).signo, 0);
     EXPECT_EQ(encabezado_armonicos(1, false).size(), 123u);
     EXPECT_EQ(encabezado_armonicos(1, false).find("Harmonic 1"), 2u);
     EXPECT_EQ(encabezado_armonicos(7, true).find("Harmonic 7"), 4u);
@@ -117,7 +117,7 @@ TEST(Partes, FormulasRulersAndReduction) {
     EXPECT_EQ(regente(345), 6);  // Pisces: Jupiter
     EXPECT_EQ(regente(100), 2);  // Cancer: the Moon
     const Cuspides k;
-    const TextoPosicion t = posicion_parte(30, k.c);
+    const TextoPosicion t = posicion_parte(30, k.c, engine::ReglaCasas::Radix);
     EXPECT_EQ(t.texto, "  0\xB0" " 0' 0 ");
     EXPECT_EQ(t.signo, 2);
 }

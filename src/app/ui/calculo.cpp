@@ -466,31 +466,48 @@ void FRMKalculo::muestra_calculo(const char* fallo) {
 void FRMKalculo::muestra_radix() {
     Picture1_->update();
     drawing::aspectos().modo_huber = true;
-    drawing::carta().presentacion_multiple = false;
-    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
     Label12_->setText(QStringLiteral("RADIX"));
     Label12_->adjustSize();
     Picgraf_->show();
-    try {
-        grafica_W(Picgraf_->surface());
-    } catch (const std::exception& e) {
-        avisa_fallo("The radix wheel could not be drawn", e, caption());
-    }
+    dibuja_radix();
     Picgraf_->update();
     propio_.guarda();
+}
+
+void FRMKalculo::dibuja_radix() {
+    carta_.presentacion_multiple = false;
+    carta_.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Radix);
+    try {
+        con_carta_ = grafica_W(Picgraf_->surface(), carta_);
+    } catch (const std::exception& e) {
+        con_carta_ = true;  // only the drawing throws, after the record was read
+        avisa_fallo("The radix wheel could not be drawn", e, caption());
+    }
+    publica_carta(true);
+}
+
+void FRMKalculo::publica_carta(bool opciones) {
+    auto& en_pantalla = drawing::carta();
+    const bool varias = en_pantalla.presentacion_multiple, anios = en_pantalla.muestra_anios;
+    // Without a radix record read, only the settings go on display.
+    if (con_carta_) en_pantalla = carta_;
+    en_pantalla.presentacion_multiple = opciones ? carta_.presentacion_multiple : varias;
+    en_pantalla.muestra_anios = opciones ? carta_.muestra_anios : anios;
+    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
 }
 
 void FRMKalculo::frame_resized() {
     disposicion();
     if (!dispuesto_ || size() == tam_dispuesto_ || data::clientes().analisis_grupo || !calculo_) return;
-    // The radix held listed and drawn again: no record file is written, and
-    // the active window's chart is back in force afterwards.
+    // The radix held listed and its wheel drawn again from the chart held: no
+    // file is read or written, and the active window's state is back in
+    // force afterwards.
     propio_.dibuja_en_el_suyo([this] {
         dispuesto_ = false;
         prepara_listado();
         try {
             if (calculo_->radix) lista_radix(*calculo_->radix);
-            grafica_W(Picgraf_->surface());
+            if (con_carta_) dibuja_rueda_calculo(Picgraf_->surface(), carta_);
         } catch (const std::exception&) {
             // The listing as far as it got; the next activation draws it again.
             tam_dispuesto_ = QSize();
@@ -524,7 +541,7 @@ void FRMKalculo::Form_Activate() {
     set_pointer(platform::ui::Pointer::Hourglass);
     app().orbe_minutos = 5;
     refresca_zodiaco();
-    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
+    publica_carta(false);
 
     refresca_entradas();
     muestra_analisis();
@@ -630,14 +647,9 @@ void FRMKalculo::miembro_grupo_Click() {
     calcula_sujeto();
     lista_calculo();
     Picture1_->update();
-    drawing::carta().presentacion_multiple = false;
-    drawing::publica_tipo_carta(drawing::TipoCarta::Radix);
-    try {
-        grafica_W(Picgraf_->surface());
-    } catch (const std::exception& e) {
-        avisa_fallo("The radix wheel could not be drawn", e, caption());
-    }
+    dibuja_radix();
     Picgraf_->update();
+    propio_.guarda();
     calculo_->mostrado = true;
 }
 

@@ -4,8 +4,14 @@
 // (computed with every member of a group) that Calculation computed and
 // wrote, lists it, draws the small wheel and opens every chart, report,
 // table and technique window from its menus, toolbar and listing.
+//
+// The wheel's chart is the window's own: the radix record read back into
+// it, drawn from it, and put on display with the radix kind at each
+// activation and each drawing, for the windows opened from here that read
+// the chart on display (the tables' page header, the harmonic chart).
 #include "app/despacho.hpp"
 #include "app/ui/estado_compartido.hpp"
+#include "drawing/carta_estado.hpp"
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/menus.hpp"
@@ -103,6 +109,13 @@ private:
     // That, and the wheel drawn.
     void muestra_calculo(const char* fallo = "The radix could not be computed");
     void muestra_radix();
+    // The wheel drawn from the radix record read into the window's chart,
+    // and that chart put on display.
+    void dibuja_radix();
+    // The window's chart on display under the radix kind; `opciones`: with
+    // its several-wheels and Show Years settings too (after a drawing), else
+    // those stay as the chart on display has them.
+    void publica_carta(bool opciones);
     // `calculado`: the group was computed for this showing.
     void pasos_grupo(bool calculado);
     void sinastria_habilitada(bool si);
@@ -139,8 +152,13 @@ private:
     std::unique_ptr<Calculo> calculo_;
     bool dispuesto_ = false;
     QSize tam_dispuesto_;  // the window's size the listing and the wheel were laid out for
-    // The shared state as the last radix was listed and drawn.
-    EstadoPropio propio_;
+    // The chart the wheel was drawn from; con_carta_: the last reading of
+    // the radix record found one.
+    drawing::EstadoCarta carta_;
+    bool con_carta_ = false;
+    // The shared state as the last radix was listed and drawn (the chart
+    // is the window's own).
+    EstadoPropio propio_{EstadoPropio::Carta::propia};
 };
 
 FRMKalculo& frm_kalculo();

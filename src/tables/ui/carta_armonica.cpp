@@ -6,6 +6,7 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/radix.hpp"
 #include "charts/ui/abre.hpp"
+#include "charts/ui/comparacion.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
@@ -29,7 +30,7 @@ namespace vt::tables::ui {
 using platform::ui::MenuArray;
 using platform::ui::Pointer;
 
-FrmCarta1::FrmCarta1() : VentanaCarta("Chart") {
+FrmCarta1::FrmCarta1() : VentanaCarta("Chart", charts::ui::CartaVentana::propia) {
     Frame1()->hide();
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
@@ -52,22 +53,26 @@ void FrmCarta1::medidas_carta() {
     marco_ = drawing::marco_rueda(drawing::rueda_armonica_ventana.marco, SW(), SH());
 }
 
-// The window's harmonic and its kind on display again, whatever another
-// window put there meanwhile.
-void FrmCarta1::instala() {
-    instala_carta(carta_);
-    pon_tipo_mostrado();
+void FrmCarta1::define_carta(const CartaArmonica& a, const drawing::EstadoCarta& natal) {
+    armonica_ = a;
+    definida_ = true;
+    drawing::EstadoCarta& c = carta_dibujada();
+    const drawing::CartaEnPantalla tipo = c.tipo;
+    c = natal;
+    c.tipo = tipo;
+    instala_carta(c, armonica_);
 }
 
 void FrmCarta1::grafica_W() {
-    instala();
+    drawing::EstadoCarta& c = carta_dibujada();
     const drawing::ParametrosRueda& fila = drawing::rueda_armonica_ventana;
     auto& s = surface();
     s.clear();
-    marco_ = drawing::anillos_rueda(fila.anillos, marco_, carta_.cuspides[1]);
+    marco_ = drawing::anillos_rueda(fila.anillos, marco_, c.cuspides[1]);
     drawing::fija_num_puntos();
     drawing::rotula_good_will();
-    drawing::DatosRueda d = drawing::datos_carta(settings::ajustes_orbes().n_cuerpos, settings::ajustes_orbes().tabla_cuerpos);
+    const auto& orbes = settings::ajustes_orbes();
+    drawing::DatosRueda d = drawing::datos_carta(c, orbes.n_cuerpos, orbes.tabla_cuerpos);
     d.varias_ruedas = false;
     drawing::dibuja_rueda(s, drawing::Destino::ventana, marco_, fila, d);
 }
@@ -81,8 +86,19 @@ void FrmCarta1::opciones_activacion() {
 
 // The harmonic drawn last; the radix before any was.
 drawing::CartaEnPantalla FrmCarta1::tipo_mostrado() const {
-    const std::string t = carta_.tipo_carta.empty() ? "RADIX" : carta_.tipo_carta;
+    const std::string t = armonica_.tipo_carta.empty() ? "RADIX" : armonica_.tipo_carta;
     return {drawing::tipo_de_texto(t), t};
+}
+
+// Before Draw Chart gave it one, the window shows the chart on display.
+bool FrmCarta1::carga_activacion() {
+    if (!definida_) {
+        drawing::EstadoCarta& c = carta_dibujada();
+        const drawing::CartaEnPantalla tipo = c.tipo;
+        c = drawing::carta();
+        c.tipo = tipo;
+    }
+    return true;
 }
 
 std::string FrmCarta1::titulo_activo() const {
@@ -108,23 +124,24 @@ void FrmCarta1::op_Click(int indice) {
     guarda_estado();
 }
 
+// The grid copies the chart on display as it opens: this window's.
 void FrmCarta1::cuadro_Click() {
-    instala();
+    publica_carta();
     app::ui::muestra_ventana("frmAspecto");
 }
 
 void FrmCarta1::salir_Click() { quit(); }
 
-void titulo_carta(platform::Surface& s, double u) {
-    const std::string titulo =
-        charts::titulo_radix(drawing::carta_en_pantalla().texto, engine::sujeto().nombre_cli, "");
-    drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false}, u, "", "");
+void titulo_carta(platform::Surface& s, double u, const drawing::EstadoCarta& c) {
+    const std::string titulo = charts::titulo_radix(c.tipo.texto, engine::sujeto().nombre_cli, "");
+    drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false}, u, "", "",
+                           c.encabezado_carta);
 }
 
 void FrmCarta1::pagina(platform::Surface& s, drawing::Destino d) {
-    instala();
-    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, caption());
-    titulo_carta(s, g.unidad);
+    drawing::EstadoCarta& c = carta_dibujada();
+    const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, c, caption());
+    titulo_carta(s, g.unidad, c);
     drawing::pie_pagina_pr(s, caption());
 }
 
@@ -147,8 +164,9 @@ void dibuja_carta_Click() {
     const auto n = numero_armonico(r, OrdenArmonica::dibuja);
     if (!n) return;
     FrmCarta1& w = frm_carta1();
-    w.define_carta(carta_armonica(*n));
-    instala_carta(w.carta());
+    // The harmonic of the chart on display: the client's radix, as the
+    // calculation window that opened the harmonics shows it.
+    w.define_carta(carta_armonica(*n), drawing::carta());
     charts::ui::abre_ventana(w);
 }
 
@@ -156,8 +174,10 @@ void compara_cartas_Click() {
     const std::string r = platform::dialogs().input("Define Harmonic Number", "", "2");
     const auto n = numero_armonico(r, OrdenArmonica::compara);
     if (!n) return;
-    prepara_comparacion(*n);
-    app::ui::muestra_ventana("frmComN_Ar");
+    // The pair handed to the comparison window itself, not left on display.
+    drawing::EstadoCarta c;
+    prepara_comparacion(c, *n);
+    if (app::ui::ventana_instalada("frmComN_Ar")) charts::ui::frm_com_n_ar().recibe_cartas(c);
 }
 
 void menus_armonica(VentanaTexto& w) {

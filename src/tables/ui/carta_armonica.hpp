@@ -3,8 +3,11 @@
 // The harmonic chart window frmCarta1, opened by the harmonics window's
 // "&Draw Chart": the wheel of one harmonic among the natal cusps, its
 // Options (aspects of the transpersonal planets and of the lunar node), the
-// aspects grid and a landscape page. The window keeps the chart Draw Chart
-// gave it and installs it before every drawing, page and grid.
+// aspects grid and a landscape page. The window holds its own chart: the
+// chart on display when Draw Chart gave it its harmonic (the client's
+// radix, as the calculation window shows it), with the harmonic in its
+// wheel arrays and its kind; it draws its wheel and page from it and puts
+// it on display for the aspects grid it opens.
 #include "drawing/destino.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include "tables/carta_armonica.hpp"
@@ -29,21 +32,23 @@ public:
     // The wheel on the window from the window's own chart.
     void grafica_W();
 
-    // The chart to show (Draw Chart), before the window is shown.
-    void define_carta(const CartaArmonica& c) { carta_ = c; }
-    const CartaArmonica& carta() const { return carta_; }
+    // The chart to show (Draw Chart), before the window is shown: harmonic
+    // `a` in the wheel arrays of `natal`, the chart it belongs to.
+    void define_carta(const CartaArmonica& a, const drawing::EstadoCarta& natal);
+    const CartaArmonica& carta() const { return armonica_; }
     platform::ui::MenuArray& op() { return *op_; }
     QAction* cuadro() const { return cuadro_; }
 
 private:
     void opciones_activacion() override;
     std::string titulo_activo() const override;
+    bool carga_activacion() override;
     void dibuja_para_tamano() override;
     void prepara_sub_ventanas() override;
-    void instala();
     void medidas_carta();
     void pagina(platform::Surface& s, drawing::Destino d);
-    CartaArmonica carta_;
+    CartaArmonica armonica_;
+    bool definida_ = false;  // Draw Chart gave the window its chart
     std::unique_ptr<platform::ui::MenuArray> op_;
     QAction* cuadro_ = nullptr;
 };
@@ -57,7 +62,7 @@ void compara_cartas_Click();
 void menus_armonica(VentanaTexto& w);
 void instala_carta_armonica();
 
-// Page title of the harmonic chart on `s` (print unit u).
-void titulo_carta(platform::Surface& s, double u);
+// Page title of harmonic chart `c` (its kind) on `s` (print unit u).
+void titulo_carta(platform::Surface& s, double u, const drawing::EstadoCarta& c);
 
 } // namespace vt::tables::ui

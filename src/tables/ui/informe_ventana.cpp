@@ -62,8 +62,10 @@ VentanaInforme::VentanaInforme(TipoInforme tipo) : tipo_(tipo) {
 VentanaInforme::~VentanaInforme() { app::ui::suelta_destino(surface()); }
 
 bool VentanaInforme::parametros() {
-    if (!drawing::carga_carta_si_hay("datos.tmp", 1)) return false;
-    auto& c = drawing::carta();
+    // A copy of the chart on display, whose rest goes back on display with
+    // the record and the report's points.
+    drawing::EstadoCarta c = drawing::carta();
+    if (!drawing::carga_carta_si_hay(c, "datos.tmp", 1)) return false;
     auto& a = settings::ajustes_orbes();
     double lon[12] = {}, cusp[13] = {};
     int casa[12] = {};
@@ -76,8 +78,8 @@ bool VentanaInforme::parametros() {
     d.tipo = tipo_;
     d.puntos = puntos_informe(tipo_, lon, casa, cusp);
     d.encabezado = c.encabezado_carta;
-    d.sistema_casas = engine::nombre_sistema_casas(engine::motor().sistema_casas);
-    for (int b = 1; b <= 11; ++b) d.marcas[b] = a.codigos_cuerpos[b][2];
+    d.sistema_casas = engine::nombre_sistema_casas(c.sistema_casas);
+    for (int b = 1; b <= 11; ++b) d.marcas[b] = c.marcas_movimiento[b];
     d.rejilla = charts::puntos_rejilla(11, a.tabla_cuerpos);
 
     // The header converts copies: the subject's local birth data stay as they are.
@@ -87,7 +89,7 @@ bool VentanaInforme::parametros() {
     d.latitud = s.lat_cli;
     d.longitud = s.lon_cli;
 
-    // The point set and house values stay for the windows opened after it.
+    // The point set and house values, for the windows opened after it.
     for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = d.puntos.pos_planetas[i];
     for (int h = 1; h <= 12; ++h) {
         c.cuspides[h] = d.puntos.cuspides[h];
@@ -95,13 +97,14 @@ bool VentanaInforme::parametros() {
         c.punto_inversion[h] = d.puntos.punto_inversion[h];
         c.punto_bajo[h] = d.puntos.punto_bajo[h];
     }
+    drawing::carta() = c;
 
     EntradaAspectos e;
     e.puntos = d.puntos.pos_planetas;
     e.cuerpos = a.tabla_cuerpos;
     e.orbes = a.tabla_orbes;
     e.aspectos = a.tabla_aspectos;
-    e.lat_vel = drawing::carta().carta_lat_vel;
+    e.lat_vel = c.carta_lat_vel;
     e.n_aspectos = 15;
     e.factor_orbe = a.factor_orbe;
     ListaInforme l = aspectos_informe(e);

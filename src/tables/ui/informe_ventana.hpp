@@ -1,9 +1,13 @@
 #pragma once
 // The report windows reporte_na, reporte_lo, reporte_no and reporte_ca: one
-// window class with a kind. Every activation loads record 1 of datos.tmp,
-// builds the report's point set and aspect list (salid.d, salida.d) and draws
-// the page on itself; Printer and Preview draw the same page, with a title
-// block, from what the last activation left.
+// window class with a kind. Every activation loads record 1 of datos.tmp
+// (into a copy of the chart on display), builds the report's point set and
+// aspect list (salid.d, salida.d) and draws the page on itself from the
+// values it built; Printer and Preview draw the same page, with a title
+// block, from what the last activation left. The chart loaded, with the
+// report's point set and house values in its wheel arrays, goes on display
+// for the windows opened after it, as it always did; the state kept for
+// the report's redraws leaves the chart out.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
@@ -38,7 +42,7 @@ private:
 
     TipoInforme tipo_;
     bool cargado_ = false;
-    app::ui::EstadoPropio propio_;
+    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
     DatosInforme datos_;
 };
 

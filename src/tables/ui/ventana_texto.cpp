@@ -5,6 +5,7 @@
 #include "app/estado.hpp"
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventanas.hpp"
+#include "drawing/carta_estado.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
@@ -17,6 +18,7 @@
 #include "tables/lunaciones.hpp"
 #include "tables/mensajes_luna.hpp"
 #include "tables/pagina_tabla.hpp"
+#include "tables/medios.hpp"
 #include "tables/tablas_texto.hpp"
 #include "tables/ui/carta_armonica.hpp"
 #include "tables/ui/efemerides.hpp"
@@ -160,14 +162,21 @@ bool VentanaTexto::Form_Unload() {
     return true;
 }
 
+void VentanaTexto::fija_codigo(const std::string& codigo) {
+    codigo_ = codigo;
+    encabezado_ = drawing::carta().encabezado_carta;
+}
+
 void VentanaTexto::print_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::print_command(*this, 0, [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption()); });
+    platform::ui::print_command(*this, 0,
+                                [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption(), encabezado_); });
 }
 
 void VentanaTexto::preview_Click(int) {
     const std::string codigo = codigo_;
-    platform::ui::preview_command(*this, 0, [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption()); });
+    platform::ui::preview_command(*this, 0,
+                                  [this, codigo](auto& s, auto) { pagina_tabla(s, codigo, caption(), encabezado_); });
 }
 
 void VentanaTexto::salir_Click() {
@@ -178,7 +187,7 @@ void VentanaTexto::salir_Click() {
 void VentanaTexto::muestra_tabla(int caja, const std::string& codigo,
                                  const std::function<void(platform::Surface&)>& escribe) {
     show_window();
-    codigo_ = codigo;
+    fija_codigo(codigo);
     for (int i = 0; i < 2; ++i)
         if (cajas_[i]) cajas_[i]->setVisible(i == caja);
     SurfaceWidget* w = cajas_[caja];
@@ -245,7 +254,7 @@ void instala_ventanas_tablas() {
     };
     static const Entrada entradas[] = {
         {&fila_valor_texto, "DAT", datos_texto}, {&fila_especulo, "SPE", speculo},
-        {&fila_armonica, "CAR", armonicas},      {&fila_puntos_med, "PME", puntos_medios},
+        {&fila_armonica, "CAR", armonicas},
         {&fila_partes_ar, "PAR", partes_arab},   {&fila_mensaje_lu, "MLU", mensaje_luna},
     };
     for (const Entrada& e : entradas)
@@ -253,6 +262,14 @@ void instala_ventanas_tablas() {
             if (std::string(e.codigo) == "DAT") app::app().tipo_texto = "DAT";
             ventana_texto(*e.fila).muestra_tabla(0, e.codigo, [e](platform::Surface& s) { e.rutina(s, false); });
         });
+    // The midpoints box grows with the window and is written again at each
+    // new size: from the tables computed as it was shown, not from whatever
+    // client's natal copies are in force by then.
+    app::ui::instala_ventana(fila_puntos_med.nombre, [] {
+        ventana_texto(fila_puntos_med).muestra_tabla(0, "PME", [t = medios_natales()](platform::Surface& s) {
+            puntos_medios(s, false, t);
+        });
+    });
     app::ui::instala_ventana(fila_lunaciones.nombre, [] {
         ventana_texto(fila_lunaciones).muestra_tabla(0, "LUN", [](platform::Surface& s) {
             s.set_font_name(settings::ajustes_fuentes().fuente_texto);

@@ -5,7 +5,10 @@
 // left with the child-window size and registration as form_activo at load
 // and at every activation. Each table window is a row of FilaVentanaTexto;
 // muestra_tabla shows the window and writes its table into one of its boxes.
-// Printer and Preview lay out the page of the window's own table.
+// Printer and Preview lay out the page of the window's own table, under the
+// header of the chart on display when the table was shown (the client's
+// radix, which the calculation window that opens the tables shows), whatever
+// chart another window put on display since.
 #include "platform/print_target.hpp"
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -71,8 +74,9 @@ public:
                        const std::function<void(platform::Surface&)>& escribe);
 
     // The table the window's Printer and Preview lay out (a window without
-    // boxes writes its table into controls of its own).
-    void fija_codigo(const std::string& codigo) { codigo_ = codigo; }
+    // boxes writes its table into controls of its own), under the header
+    // of the chart on display now.
+    void fija_codigo(const std::string& codigo);
 
     // An entry of the window's own menus that opens the window installed as
     // `nombre`: enabled whenever that window is installed, as it is at each
@@ -96,6 +100,7 @@ private:
     QLabel* Image1_;
     platform::ui::SurfaceWidget* cajas_[2] = {nullptr, nullptr};
     std::string codigo_;
+    std::string encabezado_;
     std::vector<std::pair<QAction*, std::string>> con_ventana_;
 };
 

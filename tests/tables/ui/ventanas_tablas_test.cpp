@@ -11,11 +11,14 @@
 #include "engine/estado.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/recording_surface.hpp"
+#include "platform/ui/print_protocol.hpp"
 #include "settings/estado_perfil.hpp"
 #include "tables/pagina_tabla.hpp"
 #include "tables/ui/carta_armonica.hpp"
 #include "tables/ui/ventana_texto.hpp"
 
+#include <QApplication>
 #include <QMenu>
 
 #include <cmath>
@@ -95,6 +98,54 @@ TEST_F(VentanasTablas, EachWindowPrintsItsOwnTableAndThePrintTitleDoesNothing) {
     for (QAction* a : partes.menus().actions())
         if (a->menu()) emit a->menu()->aboutToShow();
     EXPECT_EQ(dialogos.calls.size(), llamadas);  // opening "&Print" asks nothing, prints nothing
+}
+
+// A table's page keeps the header of the chart it was shown for, whatever
+// chart another window put on display before it is printed.
+TEST_F(VentanasTablas, PrintedPageKeepsTheHeaderOfTheTablesChart) {
+    drawing::carta().encabezado_carta = "TABLE CLIENT\r 1/ 2/1990 10:00\rGraz\r[radix]";
+    ASSERT_TRUE(app::ui::muestra_ventana("Partes_Ar"));
+    VentanaTexto& w = ventana_texto(fila_partes_ar);
+    drawing::carta().encabezado_carta = "OTHER CLIENT\r 5/ 6/1970 04:00\rLinz\r[other]";
+    platform::RecordingSurface papel(1200, 800, 15);
+    platform::print_state().printer = [&]() -> platform::Surface& { return papel; };
+    dialogos.answers = {platform::Answer::Ok};
+    w.print_Click(0);
+    platform::print_state().printer = nullptr;
+    platform::ui::install_print_targets();
+    auto impreso = [&](const std::string& t) {
+        for (const auto& p : papel.of_kind(platform::Primitive::Kind::Text))
+            if (p.text.find(t) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(impreso("Arabic Parts"));
+    EXPECT_TRUE(impreso("TABLE CLIENT"));
+    EXPECT_TRUE(impreso("Graz"));
+    EXPECT_FALSE(impreso("OTHER CLIENT"));
+    EXPECT_FALSE(impreso("Linz"));
+}
+
+// The midpoints box, written again for a larger window after another client
+// was computed, still shows the midpoints it was shown with.
+TEST_F(VentanasTablas, MidpointsWrittenAgainForANewSizeKeepTheirClient) {
+    ASSERT_TRUE(app::ui::muestra_ventana("Puntos_med"));
+    VentanaTexto& w = ventana_texto(fila_puntos_med);
+    auto escritos = [&] {
+        std::vector<std::string> v;
+        for (const auto& t : dibujo.trazos)
+            if (t.superficie == &w.caja(0)->surface() && test::es_texto(t.que)) v.push_back(t.que);
+        return v;
+    };
+    const auto antes = escritos();
+    ASSERT_FALSE(antes.empty());
+    engine::motor().posiciones_natal[1][1] = std::fmod(engine::motor().posiciones_natal[1][1] + 37, 360);
+    dibujo.olvida();
+    w.frame()->resize(w.frame()->size() * 3 / 2);
+    for (int k = 0; k < 5; ++k) QApplication::processEvents();
+    // What the box shows: the table as it was written last.
+    const auto despues = escritos();
+    ASSERT_GE(despues.size(), antes.size());
+    EXPECT_EQ(std::vector<std::string>(despues.end() - antes.size(), despues.end()), antes);
 }
 
 TEST_F(VentanasTablas, LunationAsksItsDateAndKeepsItForThePage) {
