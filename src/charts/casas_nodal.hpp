@@ -23,12 +23,6 @@ EspacioCasas carta_en_espacio_casas(drawing::EstadoCarta& c, int n_puntos, const
 // the radix Ascendant, cusps back from the node; zones measured backwards.
 void carta_en_marco_nodal(drawing::EstadoCarta& c, int n_puntos);
 
-// The same on the chart on display, carta(): for the callers that hold no
-// chart of their own yet.
-EspacioCasas carta_en_espacio_casas(int n_puntos);
-EspacioCasas carta_en_espacio_casas(int n_puntos, const double* cuspides_zodiaco);
-void carta_en_marco_nodal(int n_puntos);
-
 // "House Chart" / "Nodal Chart" at (40u, 20u) in 15 points, the chart's
 // header's four lines from (40u, 40u) in 10 points, "Good Will Aspects"
 // below them when the orb factor is 1.1; leaves 9 points.

@@ -17,8 +17,5 @@ drawing::DatosRueda datos_rueda(drawing::EstadoCarta& c, bool nodal, const Espac
 // The house chart's panels from the same arrays, headed by its kind and
 // zodiac, with its motion marks.
 DatosPanelCasas datos_panel(const drawing::EstadoCarta& c, const EspacioCasas& espacio);
-// The panels of the chart on display, carta(), under the zodiac and marks in
-// force: for the callers that hold no chart of their own yet.
-DatosPanelCasas datos_panel(const EspacioCasas& espacio);
 
 } // namespace vt::charts

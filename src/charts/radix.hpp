@@ -27,8 +27,5 @@ void copia_rueda(drawing::EstadoCarta& c);
 // `nombre_entero`: the header's first line whole (a technique chart's name).
 void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c,
                      bool nombre_entero = false);
-// The same for the chart on display, carta(): for the callers that hold no
-// chart of their own yet.
-void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, bool nombre_entero = false);
 
 } // namespace vt::charts

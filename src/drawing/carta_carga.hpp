@@ -47,11 +47,4 @@ bool carga_carta_si_hay(EstadoCarta& c, const std::string& archivo, int registro
 ResultadoCarga carga_cartas_comparadas(EstadoCarta& c, const std::string& archivo, int registro_1,
                                        int registro_2);
 
-// The same into the chart on display, carta(): for the windows that hold no
-// chart of their own yet.
-void carga_linea_carta(const std::string& linea);
-ResultadoCarga carga_datos_carta(const std::string& archivo, int registro);
-bool carga_carta_si_hay(const std::string& archivo, int registro);
-ResultadoCarga carga_cartas_comparadas(const std::string& archivo, int registro_1, int registro_2);
-
 } // namespace vt::drawing

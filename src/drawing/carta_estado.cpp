@@ -1,6 +1,7 @@
 #include "drawing/carta_estado.hpp"
 
 #include "drawing/aspectos.hpp"
+#include "engine/estado.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <algorithm>
@@ -9,6 +10,17 @@ namespace vt::drawing {
 
 EstadoCarta& carta() {
     static EstadoCarta c;
+    return c;
+}
+
+EstadoCarta& carta_en_vigor() {
+    auto& c = carta();
+    const auto& m = engine::motor();
+    c.sistema_casas = m.sistema_casas;
+    c.zodiaco = m.zodiaco;
+    c.texto_zodiaco = m.texto_zodiaco;
+    const auto& codigos = settings::ajustes_orbes().codigos_cuerpos;
+    for (int b = 1; b <= 60; ++b) c.marcas_movimiento[b] = codigos[b][2];
     return c;
 }
 

@@ -349,9 +349,6 @@ GeometriaCarta geometria_rueda(const ParametrosRueda& p, double W, double H, dou
 // places and house zones, the drawing options and whether several wheels
 // share the surface; zones, years and orb unset.
 DatosRueda datos_carta(EstadoCarta& c, int n_puntos, const double (*interruptores)[4]);
-// The same for the chart on display, carta(): for the callers that hold no
-// chart of their own yet.
-DatosRueda datos_carta(int n_puntos, const double (*interruptores)[4]);
 
 void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, const ParametrosRueda& p,
                   const DatosRueda& datos);
@@ -363,10 +360,6 @@ void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, cons
 // gives another.
 void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
                    const std::string& lugar, const std::string& encabezado);
-// The same under the header of the chart on display, carta(): for the
-// callers that hold no chart of their own yet.
-void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
-                   const std::string& lugar);
 // The title at (20u, 20u), the header on the right from (300u, 18u), no Good
 // Will line: the aspect grid's and the quadrants' pages.
 TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado);

@@ -31,9 +31,4 @@ GeometriaCarta grafica_radix(Dibujo& dibujo, EstadoCarta& c, const GeometriaCart
 GeometriaCarta pr_grafica_radix_vertical(platform::Surface& s, Destino d, EstadoCarta& c, const std::string& titulo);
 GeometriaCarta pr_grafica_radix(platform::Surface& s, Destino d, EstadoCarta& c, const std::string& titulo);
 
-// The pages of the chart on display, carta(): for the callers that hold no
-// chart of their own yet.
-GeometriaCarta pr_grafica_radix_vertical(platform::Surface& s, Destino d, const std::string& titulo);
-GeometriaCarta pr_grafica_radix(platform::Surface& s, Destino d, const std::string& titulo);
-
 } // namespace vt::drawing

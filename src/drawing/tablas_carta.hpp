@@ -51,12 +51,4 @@ void tabla_posiciones(const Dibujo& dibujo, EstadoCarta& c, int n, engine::Regla
 void tabla_zonas_casas(const Dibujo& dibujo, const EstadoCarta& c);
 void pr_tablas(platform::Surface& s, const GeometriaCarta& g, EstadoCarta& c);
 
-// The same for the chart on display, carta(), under the zodiac, house
-// system and motion marks in force: for the callers that hold no chart of
-// their own yet.
-void tabla_posiciones(const Dibujo& dibujo);
-void tabla_posiciones(const Dibujo& dibujo, int n, engine::ReglaCasas regla, double escala_y);
-void tabla_zonas_casas(const Dibujo& dibujo);
-void pr_tablas(platform::Surface& s, const GeometriaCarta& g);
-
 } // namespace vt::drawing

@@ -32,9 +32,6 @@ ZonasCasas zonas_de_casas(const double* cuspides, int direccion = 1);
 
 // The same into c.tamanio_casa, punto_inversion and punto_bajo.
 void calcula_zonas(EstadoCarta& c, const double* cuspides, int direccion = 1);
-// The same into the chart on display, carta(): for the callers that hold
-// no chart of their own yet.
-void calcula_zonas(const double* cuspides, int direccion = 1);
 
 // The marks, the zones kept in `zonas_de` when given.
 void zonas_casas(platform::Surface& s, Destino d, const GeometriaCarta& g, const double* cuspides,

@@ -48,7 +48,7 @@ TEST_F(RuedaPe, WindowAndPageRowsDrawTheWholeSkeletonWithoutHouseNumbers) {
         SCOPED_TRACE(c.ancho);
         platform::RecordingSurface s(c.ancho, c.alto);
         const auto g = drawing::geometria_rueda(*c.fila, c.ancho, c.alto, drawing::carta().cuspides[1]);
-        drawing::DatosRueda d = drawing::datos_carta(19, settings::ajustes_orbes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(vt::drawing::carta(), 19, settings::ajustes_orbes().tabla_cuerpos);
         drawing::dibuja_rueda(s, c.destino, g, *c.fila, d);
         EXPECT_GE(circulos(s, g, false), 2);
         if (c.fila == &rueda_pe_papel) {
@@ -80,7 +80,7 @@ TEST_F(RuedaPe, HouseAndNodalRowsDrawTheirSkeletonOnTheGivenSurface) {
         SCOPED_TRACE(c.ancho + (c.fila == &rueda_pe_nodal_ventana || c.fila == &rueda_pe_nodal_papel));
         platform::RecordingSurface s(c.ancho, c.alto);
         const auto g = drawing::geometria_rueda(*c.fila, c.ancho, c.alto, drawing::carta().cuspides[1]);
-        drawing::DatosRueda d = drawing::datos_carta(19, settings::ajustes_orbes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(vt::drawing::carta(), 19, settings::ajustes_orbes().tabla_cuerpos);
         drawing::dibuja_rueda(s, c.destino, g, *c.fila, d);
         EXPECT_GE(circulos(s, g, false), 2);
         EXPECT_FALSE(s.of_kind(K::Line).empty());

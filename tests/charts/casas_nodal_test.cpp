@@ -21,7 +21,7 @@ TEST_F(CasasNodal, HouseChartArraysFromTheRecord) {
     Registro r;
     carga(r);
     const auto& c = drawing::carta();
-    const EspacioCasas e = carta_en_espacio_casas(19);
+    const EspacioCasas e = carta_en_espacio_casas(vt::drawing::carta(), 19);
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(c.cuspides[h], 30.0 * (h - 1));
     for (int i = 1; i <= 19; ++i) {
         EXPECT_DOUBLE_EQ(c.pos_planetas[i], e.posicion(c.cuerpo_radix(i), int(c.carta_cuerpos[i][5]))) << i;
@@ -39,7 +39,7 @@ TEST_F(CasasNodal, NodalArraysKeepTheBodiesAndEveryPoint) {
     carga(r);
     auto& c = drawing::carta();
     for (int i = 12; i <= 19; ++i) c.pos_planetas[i] = -1;  // stale values of another wheel
-    carta_en_marco_nodal(19);
+    carta_en_marco_nodal(vt::drawing::carta(), 19);
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(c.pos_planetas[i], c.cuerpo_radix(i));
     EXPECT_EQ(c.pos_planetas[11], c.cuspide_radix(1));
     for (int i = 12; i <= 19; ++i) EXPECT_EQ(c.pos_planetas[i], c.cuerpo_radix(i)) << i;

@@ -106,7 +106,7 @@ protected:
         const vt::drawing::ParametrosRueda& f = rueda_lateral(en_papel, fuera);
         const GeometriaCarta g =
             coloca_rueda(f, 0.251, s.scale_width(), s.scale_height(), vt::drawing::carta().cuspides[1]);
-        vt::drawing::DatosRueda d = vt::drawing::datos_carta(19, vt::settings::ajustes_orbes().tabla_cuerpos);
+        vt::drawing::DatosRueda d = vt::drawing::datos_carta(vt::drawing::carta(), 19, vt::settings::ajustes_orbes().tabla_cuerpos);
         d.zonas = d.varias_ruedas = true;
         vt::drawing::dibuja_rueda(s, en_papel ? vt::drawing::Destino::previa : vt::drawing::Destino::ventana, g, f, d);
         return g;

@@ -52,7 +52,7 @@ protected:
     void carga(const Registro& r) {
         escribe("datos.tmp", {r.linea()});
         escribe("datosn.tmp", {r.linea()});
-        drawing::carga_datos_carta("datos.tmp", 1);
+        drawing::carga_datos_carta(vt::drawing::carta(), "datos.tmp", 1);
     }
 
     static std::vector<std::string> textos(const platform::RecordingSurface& s) {

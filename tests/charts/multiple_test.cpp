@@ -219,7 +219,7 @@ TEST_F(RuedaMultiple, HouseWheelGlyphsFollowTheirSignsSpan) {
         s.log.clear();
         const auto& p = rueda_multiple(c.fila, c.papel);
         const GeometriaCarta g = coloca_rueda(p, 0.5, s.scale_width(), s.scale_height(), 0);
-        drawing::DatosRueda d = drawing::datos_carta(11, settings::ajustes_orbes().tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(vt::drawing::carta(), 11, settings::ajustes_orbes().tabla_cuerpos);
         d.inicio_signos = inicio;
         drawing::dibuja_rueda(s, c.papel ? drawing::Destino::previa : drawing::Destino::ventana, g, p, d);
         const auto signos = s.of_kind(K::TextPixels);

@@ -35,7 +35,7 @@ TEST_F(VentanaRadix, LocalPageHeadingCarriesThePlaceAndTheHeaderLines) {
     app::app().lugar_actual = "Bern";
     drawing::GeometriaCarta papel;
     papel.unidad = 25;
-    pr_titulo_carta(printer, papel);
+    pr_titulo_carta(printer, papel, vt::drawing::carta());
     const auto t = textos(printer);
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[0], "LOCAL Chart");

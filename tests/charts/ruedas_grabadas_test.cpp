@@ -85,7 +85,7 @@ protected:
         if (rueda == "radix_window") {
             copia_rueda(vt::drawing::carta_en_vigor());
             drawing::grafica_radix(dibujo, drawing::carta(), marco_radix(ventana.scale_width(), ventana.scale_height()));
-            drawing::tabla_zonas_casas(dibujo);
+            drawing::tabla_zonas_casas(dibujo, vt::drawing::carta());
             return grabacion(ventanas);
         }
         if (rueda == "radix_portrait" || rueda == "radix_landscape" || rueda == "radix_printer") {
@@ -94,11 +94,11 @@ protected:
             RecordingSurface& s = rueda == "radix_printer" ? printer : lienzo;
             const drawing::Destino d = pagina(s, vertical);
             if (vertical) {
-                pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d, dibujo.caption()));
+                pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d, vt::drawing::carta(), dibujo.caption()), vt::drawing::carta());
             } else {
-                const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, dibujo.caption());
-                pr_titulo_carta(s, g);
-                drawing::pr_tablas(s, g);
+                const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, vt::drawing::carta(), dibujo.caption());
+                pr_titulo_carta(s, g, vt::drawing::carta());
+                drawing::pr_tablas(s, g, vt::drawing::carta_en_vigor());
             }
             drawing::pie_pagina_pr(s, dibujo.caption());
             return grabacion({{"page", &s}});
@@ -112,8 +112,8 @@ protected:
         if (rueda == "draconic_page") {
             drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
             transforma_draconica(vt::drawing::carta_en_vigor());
-            const drawing::GeometriaCarta g = drawing::pr_grafica_radix(lienzo, pagina(lienzo, false), dibujo.caption());
-            drawing::pr_tablas(lienzo, g);
+            const drawing::GeometriaCarta g = drawing::pr_grafica_radix(lienzo, pagina(lienzo, false), vt::drawing::carta(), dibujo.caption());
+            drawing::pr_tablas(lienzo, g, vt::drawing::carta_en_vigor());
             pr_titulo_draconica(lienzo, g, vt::drawing::carta_en_vigor());
             drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
@@ -127,7 +127,7 @@ protected:
             parametros_familia(vt::drawing::carta_en_vigor());
             const drawing::GeometriaCarta g = pr_grafica_familia(lienzo, pagina(lienzo, false), vt::drawing::carta_en_vigor());
             pr_texto_familia(lienzo, g, vt::drawing::carta_en_vigor());
-            drawing::pr_tablas(lienzo, g);
+            drawing::pr_tablas(lienzo, g, vt::drawing::carta_en_vigor());
             drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
         }
@@ -203,7 +203,7 @@ protected:
         const auto& orbes = settings::ajustes_orbes();
         const bool huber = drawing::aspectos().modo_huber;
         if (rueda == "harmonic_window") {
-            drawing::DatosRueda d = drawing::datos_carta(orbes.n_cuerpos, orbes.tabla_cuerpos);
+            drawing::DatosRueda d = drawing::datos_carta(vt::drawing::carta(), orbes.n_cuerpos, orbes.tabla_cuerpos);
             d.varias_ruedas = false;
             return d;
         }
@@ -212,20 +212,20 @@ protected:
             for (int h = 1; h <= 12; ++h) e.cuspides_2[h] = std::fmod(e.cuspides[h] + 47, 360);
             for (int b = 1; b <= 11; ++b) e.planetas_2[b] = std::fmod(e.pos_planetas[b] + 101, 360);
             for (int k = 1; k <= 12; ++k) signos_2[k] = std::fmod(30.0 * (k - 1) + 20, 360);
-            drawing::DatosRueda d = drawing::datos_carta(11, orbes.tabla_cuerpos);
+            drawing::DatosRueda d = drawing::datos_carta(vt::drawing::carta(), 11, orbes.tabla_cuerpos);
             d.inicio_signos_2 = signos_2;
             d.aspectos_propios = true;
             return d;
         }
         if (rueda.rfind("rays", 0) == 0) {
-            drawing::DatosRueda d = drawing::datos_carta(drawing::fija_num_puntos(), orbes.tabla_cuerpos);
+            drawing::DatosRueda d = drawing::datos_carta(vt::drawing::carta(), drawing::fija_num_puntos(), orbes.tabla_cuerpos);
             d.zonas = !papel || huber;
             d.anios = huber && e.muestra_anios;
             d.tipo_carta = drawing::TipoCarta::Natal;
             return d;
         }
         settings::ajustes_colores().color_relleno = platform::rgb(255, 255, 0);
-        drawing::DatosRueda d = drawing::datos_carta(11, orbes.tabla_cuerpos);
+        drawing::DatosRueda d = drawing::datos_carta(vt::drawing::carta(), 11, orbes.tabla_cuerpos);
         d.zonas = true;
         return d;
     }

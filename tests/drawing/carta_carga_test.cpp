@@ -19,7 +19,7 @@ class CargaCarta : public prueba::EntornoCarta {
 protected:
     void carga(const Registro& r) {
         escribe("datos.tmp", {r.linea()});
-        ASSERT_EQ(carga_datos_carta("datos.tmp", 1), ResultadoCarga::cargada);
+        ASSERT_EQ(carga_datos_carta(vt::drawing::carta(), "datos.tmp", 1), ResultadoCarga::cargada);
     }
     // Lines of the header, split at its carriage returns.
     std::vector<std::string> encabezado() const {
@@ -176,7 +176,7 @@ TEST_F(CargaCarta, BodiesMarksNumbersAndLabelByColumn) {
 
 TEST_F(CargaCarta, ShortLineReadsAsZeros) {
     escribe("datos.tmp", {"SHORT"});
-    ASSERT_EQ(carga_datos_carta("datos.tmp", 1), ResultadoCarga::cargada);
+    ASSERT_EQ(carga_datos_carta(vt::drawing::carta(), "datos.tmp", 1), ResultadoCarga::cargada);
     EXPECT_EQ(carta().nombre_carta, "SHORT");
     EXPECT_EQ(carta().carta_cuerpos[3][1], 0);
     EXPECT_EQ(carta().cuspide_radix(1), -30);  // sign 0 of an empty field
@@ -189,21 +189,21 @@ TEST_F(CargaCarta, RecordPastTheEndLoadsNothing) {
     segundo.casas = 'P';
     segundo.cuerpos[0].signo = 9;
     escribe("datos-do.tmp", {primero.linea(), segundo.linea()});
-    ASSERT_EQ(carga_datos_carta("datos-do.tmp", 1), ResultadoCarga::cargada);
+    ASSERT_EQ(carga_datos_carta(vt::drawing::carta(), "datos-do.tmp", 1), ResultadoCarga::cargada);
     const EstadoCarta antes = carta();
 
-    EXPECT_EQ(carga_datos_carta("datos-do.tmp", 3), ResultadoCarga::sin_registro);
-    EXPECT_EQ(carga_datos_carta("datos-do.tmp", 0), ResultadoCarga::sin_registro);
+    EXPECT_EQ(carga_datos_carta(vt::drawing::carta(), "datos-do.tmp", 3), ResultadoCarga::sin_registro);
+    EXPECT_EQ(carga_datos_carta(vt::drawing::carta(), "datos-do.tmp", 0), ResultadoCarga::sin_registro);
     EXPECT_EQ(carta().nombre_carta, antes.nombre_carta);
     EXPECT_EQ(carta().encabezado_carta, antes.encabezado_carta);
     EXPECT_EQ(carta().carta_cuerpos[1][1], 1);
     EXPECT_EQ(vt::engine::motor().sistema_casas, vt::engine::SistemaCasas::koch);
 
     escribe("vacio.tmp", {});
-    EXPECT_EQ(carga_datos_carta("vacio.tmp", 1), ResultadoCarga::sin_registro);
+    EXPECT_EQ(carga_datos_carta(vt::drawing::carta(), "vacio.tmp", 1), ResultadoCarga::sin_registro);
     EXPECT_EQ(carta().nombre_carta, antes.nombre_carta);
 
-    EXPECT_THROW(carga_datos_carta("missing.tmp", 1), vt::platform::FileError);
+    EXPECT_THROW(carga_datos_carta(vt::drawing::carta(), "missing.tmp", 1), vt::platform::FileError);
     EXPECT_EQ(carta().nombre_carta, antes.nombre_carta);
 }
 
@@ -215,10 +215,10 @@ TEST_F(CargaCarta, TwoChartsForAComparison) {
     dos.valores[0][1] = "-.25";
     escribe("datos-do.tmp", {uno.linea(), dos.linea()});
 
-    EXPECT_EQ(carga_cartas_comparadas("datos-do.tmp", 1, 3), ResultadoCarga::sin_registro);
+    EXPECT_EQ(carga_cartas_comparadas(vt::drawing::carta(), "datos-do.tmp", 1, 3), ResultadoCarga::sin_registro);
     EXPECT_EQ(carta().pos_planetas[1], 0);
 
-    ASSERT_EQ(carga_cartas_comparadas("datos-do.tmp", 1, 2), ResultadoCarga::cargada);
+    ASSERT_EQ(carga_cartas_comparadas(vt::drawing::carta(), "datos-do.tmp", 1, 2), ResultadoCarga::cargada);
     EXPECT_DOUBLE_EQ(carta().pos_planetas[1], 40);
     EXPECT_DOUBLE_EQ(carta().planetas_2[1], 230);
     EXPECT_DOUBLE_EQ(carta().cuspides[1], carta().cuspides_2[1]);

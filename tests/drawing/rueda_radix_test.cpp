@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Rueda, PageLayouts) {
     lienzo.set_scale(0, 0, 12000, 18000);
-    GeometriaCarta g = pr_grafica_radix_vertical(lienzo, Destino::previa, dibujo.caption());
+    GeometriaCarta g = pr_grafica_radix_vertical(lienzo, Destino::previa, vt::drawing::carta(), dibujo.caption());
     EXPECT_EQ(g.escala_x, 25);
     EXPECT_EQ(g.escala_y, 18000.0 / 640);
     EXPECT_EQ(g.centro_x, 6000);
@@ -57,7 +57,7 @@ TEST_F(Rueda, PageLayouts) {
     EXPECT_EQ(g.giro_carta, -10);
 
     lienzo.set_scale(0, 0, 18000, 12000);
-    g = pr_grafica_radix(lienzo, Destino::previa, dibujo.caption());
+    g = pr_grafica_radix(lienzo, Destino::previa, vt::drawing::carta(), dibujo.caption());
     EXPECT_EQ(g.centro_x, 10000);
     EXPECT_DOUBLE_EQ(g.centro_y, 12000 / 2.08);
     EXPECT_DOUBLE_EQ(g.radio_carta, 4860);
@@ -125,7 +125,7 @@ TEST_F(Rueda, CuspMarksAndAxisLabels) {
 
     // On paper the mark is 23 print units long.
     printer.set_scale(0, 0, 18000, 12000);
-    const GeometriaCarta g = pr_grafica_radix(printer, Destino::impresora, dibujo.caption());
+    const GeometriaCarta g = pr_grafica_radix(printer, Destino::impresora, vt::drawing::carta(), dibujo.caption());
     const auto papel = printer.of_kind(K::Line);
     const double izquierda = g.centro_x - g.radio_carta;
     EXPECT_TRUE(std::any_of(papel.begin(), papel.end(), [&](const Primitive& p) {
@@ -187,11 +187,11 @@ TEST_F(Rueda, AxisTerminalsAreMarksOfTheAxis) {
         double fin;  // the mark's outer end beyond R
     } casos[] = {
         {"window", &ventana, [&] { return grafica_radix(dibujo, carta(), marco); }, 25},
-        {"landscape page", &lienzo, [&] { return pr_grafica_radix(lienzo, Destino::previa, dibujo.caption()); }, 23 * 25},
+        {"landscape page", &lienzo, [&] { return pr_grafica_radix(lienzo, Destino::previa, vt::drawing::carta(), dibujo.caption()); }, 23 * 25},
         {"portrait page", &lienzo, [&] {
              lienzo.log.clear();
              lienzo.set_scale(0, 0, 12000, 18000);
-             return pr_grafica_radix_vertical(lienzo, Destino::previa, dibujo.caption());
+             return pr_grafica_radix_vertical(lienzo, Destino::previa, vt::drawing::carta(), dibujo.caption());
          }, 23 * 25},
     };
     const struct { const char* eje; int h; bool flecha; } ejes[] = {
@@ -267,7 +267,7 @@ TEST_F(Rueda, HoraryQuestionOnPaper) {
     for (auto [cabeza, pregunta] : {std::pair{"Horary chart\r...", true}, std::pair{"HORARYX\r", false}}) {
         printer.log.clear();
         carta().encabezado_carta = cabeza;
-        pr_grafica_radix(printer, Destino::impresora, dibujo.caption());
+        pr_grafica_radix(printer, Destino::impresora, vt::drawing::carta(), dibujo.caption());
         const auto q = textos(printer, "Question:");
         EXPECT_EQ(q.size(), pregunta ? 1u : 0u) << cabeza;
         if (!pregunta) continue;
@@ -282,7 +282,7 @@ TEST_F(Rueda, PrintingLeavesTheWindowItsGeometry) {
     const std::string primera = ventana.describe_all();
 
     lienzo.set_scale(0, 0, 12000, 18000);
-    EXPECT_EQ(pr_grafica_radix_vertical(lienzo, Destino::previa, dibujo.caption()).radio_carta, 4500);
+    EXPECT_EQ(pr_grafica_radix_vertical(lienzo, Destino::previa, vt::drawing::carta(), dibujo.caption()).radio_carta, 4500);
     EXPECT_EQ(dibujo.geometria.radio_carta, 200);  // the window keeps its own for its side tables
 
     ventana.log.clear();

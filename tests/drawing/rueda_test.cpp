@@ -24,7 +24,7 @@ protected:
         prueba::enciende_cuerpos();
         for (int i = 0; i <= 6; ++i) vt::settings::ajustes_perfil().opciones_dibujo[i] = 1;
     }
-    DatosRueda datos() const { return datos_carta(19, vt::settings::ajustes_orbes().tabla_cuerpos); }
+    DatosRueda datos() const { return datos_carta(vt::drawing::carta(), 19, vt::settings::ajustes_orbes().tabla_cuerpos); }
 
     // Lines from radius r1 to r2 about (cx, cy).
     static int radiales(const vt::platform::RecordingSurface& s, double cx, double cy, double r1, double r2) {

@@ -65,7 +65,7 @@ TEST_F(Tablas, ScreenRowsOfListedBodies) {
     auto& colores = vt::settings::ajustes_colores();
     a.texto_con_simbolos = true;
     aspectos().modo_huber = false;
-    tabla_posiciones(dibujo);
+    tabla_posiciones(dibujo, vt::drawing::carta_en_vigor());
     const auto textos = pos.of_kind(K::Text);
     ASSERT_FALSE(textos.empty());
     EXPECT_EQ(textos[0].text, "TROPIC");
@@ -96,7 +96,7 @@ TEST_F(Tablas, HuberModeAndAbbreviations) {
     auto& a = vt::settings::ajustes_perfil();
     a.texto_con_simbolos = false;
     aspectos().modo_huber = true;
-    tabla_posiciones(dibujo);
+    tabla_posiciones(dibujo, vt::drawing::carta_en_vigor());
     const auto etiquetas = en_x(pos, 1);
     ASSERT_EQ(etiquetas.size(), 1u + 10u);  // bodies 1..11 but 3
     EXPECT_EQ(etiquetas[1].text, "b1");
@@ -113,7 +113,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     auto& fuentes = vt::settings::ajustes_fuentes();
     perfil.texto_con_simbolos = false;
     aspectos().modo_huber = false;
-    tabla_posiciones(dibujo);
+    tabla_posiciones(dibujo, vt::drawing::carta_en_vigor());
     const auto textos = pos.of_kind(K::Text);
     struct Caso {
         std::string glifo, casa;
@@ -142,7 +142,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
     // On paper the sign glyph at 8 points, the text around it at 9.
     GeometriaCarta papel;
     papel.unidad = 25;
-    pr_tablas(printer, papel);
+    pr_tablas(printer, papel, vt::drawing::carta_en_vigor());
     const auto en_papel = printer.of_kind(K::Text);
     const auto g = std::find_if(en_papel.begin(), en_papel.end(), [](auto& p) { return p.text == "\xF0"; });
     ASSERT_NE(g, en_papel.end());
@@ -157,7 +157,7 @@ TEST_F(Tablas, SignGlyphsAlwaysInTheSymbolFontAndElementColour) {
 
 TEST_F(Tablas, NoBodyListedLeavesTheHeadingAndTheCusps) {
     for (int b = 1; b <= 19; ++b) vt::settings::ajustes_orbes().tabla_cuerpos[b][0] = 0;
-    tabla_posiciones(dibujo);
+    tabla_posiciones(dibujo, vt::drawing::carta_en_vigor());
     const auto textos = pos.of_kind(K::Text);
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_EQ(textos[0].text, "TROPIC");
@@ -169,7 +169,7 @@ TEST_F(Tablas, ZonesTableOnScreen) {
     e.punto_inversion[1] = 21.45898;
     e.punto_bajo[1] = 28.54102;
     dibujo.geometria.escala_x = 2;
-    tabla_zonas_casas(dibujo);
+    tabla_zonas_casas(dibujo, vt::drawing::carta());
     const auto filas = en_x(datos, 6);
     ASSERT_EQ(filas.size(), 13u);
     EXPECT_EQ(filas[0].text, "    INVERT P.    LOW P.");
@@ -183,7 +183,7 @@ TEST_F(Tablas, PageTablesOnThePreviewCanvas) {
     papel.escala_y = 25;
     papel.unidad = 25;
     aspectos().modo_huber = true;
-    pr_tablas(lienzo, papel);
+    pr_tablas(lienzo, papel, vt::drawing::carta_en_vigor());
     const auto col = en_x(lienzo, 250);
     ASSERT_FALSE(col.empty());
     EXPECT_EQ(col[0].text, " TROPIC  ");
@@ -206,7 +206,7 @@ TEST_F(Tablas, PageTablesOnThePreviewCanvas) {
 
     lienzo.log.clear();
     aspectos().modo_huber = false;
-    pr_tablas(lienzo, papel);
+    pr_tablas(lienzo, papel, vt::drawing::carta_en_vigor());
     const auto derecha = en_x(lienzo, 16000);
     ASSERT_EQ(derecha.size(), 13u);
     EXPECT_EQ(derecha[0].text, "KOCH");

@@ -89,7 +89,7 @@ TEST_F(TituloDePagina, PlacesEachPartWhereItsLayoutSays) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         s.log.clear();
-        titulo_pagina(s, c.t, u, "", "");
+        titulo_pagina(s, c.t, u, "", "", vt::drawing::carta().encabezado_carta);
         for (const Lugar& l : c.lugares) {
             const Primitive* p = texto(l.texto);
             ASSERT_TRUE(p) << l.texto;
@@ -105,13 +105,13 @@ TEST_F(TituloDePagina, PlacesEachPartWhereItsLayoutSays) {
 
 TEST_F(TituloDePagina, GoodWillFollowsTheTitleOrTheLastHeaderLine) {
     TituloPagina t{.x = 10, .texto = "T", .reubicada = false, .encabezado = &cliente_i};
-    titulo_pagina(s, t, u, "", "");
+    titulo_pagina(s, t, u, "", "", vt::drawing::carta().encabezado_carta);
     EXPECT_EQ(orden("Good Will Aspects"), orden("label one") + 1);
     EXPECT_GT(texto("Good Will Aspects")->y1, texto("label one")->y1);
 
     s.log.clear();
     t.good_will_bajo_titulo = true;
-    titulo_pagina(s, t, u, "", "");
+    titulo_pagina(s, t, u, "", "", vt::drawing::carta().encabezado_carta);
     EXPECT_EQ(orden("Good Will Aspects"), orden("T") + 1);
     EXPECT_GT(texto("Good Will Aspects")->y1, 20 * u);
     EXPECT_LT(texto("Good Will Aspects")->y1, 40 * u);
@@ -119,12 +119,12 @@ TEST_F(TituloDePagina, GoodWillFollowsTheTitleOrTheLastHeaderLine) {
     // Only at the Good Will orb factor, and not on a page that leaves it out.
     s.log.clear();
     settings::ajustes_orbes().factor_orbe = 1;
-    titulo_pagina(s, t, u, "", "");
+    titulo_pagina(s, t, u, "", "", vt::drawing::carta().encabezado_carta);
     EXPECT_FALSE(texto("Good Will Aspects"));
     settings::ajustes_orbes().factor_orbe = 1.1;
     t.good_will = false;
     t.good_will_bajo_titulo = false;
-    titulo_pagina(s, t, u, "", "");
+    titulo_pagina(s, t, u, "", "", vt::drawing::carta().encabezado_carta);
     EXPECT_FALSE(texto("Good Will Aspects"));
 }
 
@@ -138,20 +138,16 @@ TEST_F(TituloDePagina, ALongTitleMovesTheHeaderOrBreaksBeforeIt) {
     for (const auto& [titulo, x_cabeza] : {std::pair{corto, 120 * u}, {largo, 10 * u + ancho_largo + 10 * u}}) {
         SCOPED_TRACE(titulo);
         s.log.clear();
-        titulo_pagina(s,
-                      {.x = 10, .texto = titulo.c_str(), .reubicada = false, .x_cabeza = 120,
-                       .encabezado = &cliente_i, .cabeza_tras_titulo = true},
-                      u, "", "");
+        titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .x_cabeza = 120,
+                       .encabezado = &cliente_i, .cabeza_tras_titulo = true}, u, "", "", vt::drawing::carta().encabezado_carta);
         ASSERT_TRUE(texto("I-ONE"));
         EXPECT_DOUBLE_EQ(texto("I-ONE")->x1, x_cabeza);
     }
 
     // Broken at blanks, every line of the title ends short of the header at 120u.
     s.log.clear();
-    titulo_pagina(s,
-                  {.x = 10, .texto = largo.c_str(), .reubicada = false, .x_cabeza = 120, .encabezado = &cliente_i,
-                   .titulo_en_ancho = true},
-                  u, "", "");
+    titulo_pagina(s, {.x = 10, .texto = largo.c_str(), .reubicada = false, .x_cabeza = 120, .encabezado = &cliente_i,
+                   .titulo_en_ancho = true}, u, "", "", vt::drawing::carta().encabezado_carta);
     std::string junto;
     int lineas = 0;
     for (const auto& p : s.log) {
@@ -184,7 +180,7 @@ TEST_F(TituloDePagina, ALongTitleBesideTheWheelBreaksAboveTheHeader) {
         s.log.clear();
         TituloPagina t{.x = 40, .reubicada = false};
         t.rueda = &g;
-        titulo_pagina(s, t, u, c.tipo, "");
+        titulo_pagina(s, t, u, c.tipo, "", vt::drawing::carta().encabezado_carta);
         std::vector<const Primitive*> lineas;
         for (const auto& p : s.log)
             if (p.kind == Primitive::Kind::Text && p.font.size == 15) lineas.push_back(&p);
@@ -214,7 +210,7 @@ TEST_F(TituloDePagina, TheKindIsNamedAsTheWindowNamesIt) {
         {"RADIX", "RADIX Chart"}, {"Daily Chart", "Daily Chart"}, {"HARMONIC  5", "HARMONIC 5 Chart"}};
     for (const auto& [tipo, titulo] : casos) {
         s.log.clear();
-        titulo_pagina(s, TituloPagina{.x = 40, .reubicada = false}, u, tipo, "");
+        titulo_pagina(s, TituloPagina{.x = 40, .reubicada = false}, u, tipo, "", vt::drawing::carta().encabezado_carta);
         EXPECT_TRUE(texto(titulo)) << tipo;
     }
 }

@@ -42,7 +42,7 @@ TEST_F(Zonas, SizesAndPoints) {
         for (int h = 1; h <= 12; ++h) cusp[h] = 30 * (h - 1);
         cusp[c.casa] = c.c1;
         cusp[c.casa == 12 ? 1 : c.casa + 1] = c.c2;
-        calcula_zonas(cusp);
+        calcula_zonas(vt::drawing::carta(), cusp);
         EXPECT_NEAR(e.tamanio_casa[c.casa], c.tam, 1e-9);
         EXPECT_NEAR(e.punto_inversion[c.casa], c.inversion, 1e-9);
         EXPECT_NEAR(e.punto_bajo[c.casa], c.bajo, 1e-9);
@@ -53,14 +53,14 @@ TEST_F(Zonas, SumOfExactly360Stays) {
     for (int h = 1; h <= 12; ++h) cusp[h] = 30 * (h - 1);
     cusp[12] = 360 - 0.618034 * 10;
     cusp[1] = 360 - 0.618034 * 10 + 10 - 360;
-    calcula_zonas(cusp);
+    calcula_zonas(vt::drawing::carta(), cusp);
     EXPECT_NEAR(carta().punto_bajo[12], 360, 1e-9);
     EXPECT_GT(carta().punto_bajo[12], 359);
 }
 
 TEST_F(Zonas, HouseChartCusps) {
     for (int h = 1; h <= 12; ++h) cusp[h] = 30 * (h - 1);
-    calcula_zonas(cusp);
+    calcula_zonas(vt::drawing::carta(), cusp);
     for (int h = 1; h <= 12; ++h) {
         EXPECT_EQ(carta().tamanio_casa[h], 30);
         EXPECT_NEAR(carta().punto_inversion[h] - cusp[h], 11.45898, 1e-9);
@@ -148,13 +148,13 @@ TEST_F(Zonas, MarksOutsideAndOnTheOuterCircleAtThreeSizes) {
 
 TEST_F(Zonas, MirroredWheelMeasuresEachHouseBackFromItsCusp) {
     for (int h = 1; h <= 12; ++h) cusp[h] = std::fmod(10 - 30.0 * (h - 1) + 720, 360);
-    calcula_zonas(cusp, -1);
+    calcula_zonas(vt::drawing::carta(), cusp, -1);
     EXPECT_NEAR(carta().punto_inversion[1], 358.541, 1e-3);
     EXPECT_NEAR(carta().punto_bajo[1], 351.459, 1e-3);
     EXPECT_NEAR(carta().punto_inversion[2], 340 - 11.45898, 1e-4);
     EXPECT_DOUBLE_EQ(carta().tamanio_casa[1], 30);
     // Radix and house wheels are unchanged.
-    calcula_zonas(cusp);
+    calcula_zonas(vt::drawing::carta(), cusp);
     EXPECT_NEAR(carta().punto_inversion[2], 340 + 11.45898, 1e-4);
 
     vt::platform::RecordingSurface ventana;

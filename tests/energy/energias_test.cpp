@@ -329,7 +329,7 @@ TEST_F(Pagina, TitleBlock) {
     s.set_scale(0, 0, 18000, 12000);
     vt::drawing::carta().encabezado_carta = "ANA\rdate\rplace\rlabel";
     vt::settings::ajustes_orbes().factor_orbe = 1.1;
-    vt::drawing::titulo_pagina(s, titulo_energia, 25, "RADIX", "");
+    vt::drawing::titulo_pagina(s, titulo_energia, 25, "RADIX", "", vt::drawing::carta().encabezado_carta);
     ASSERT_TRUE(texto_energias(s, "Energy Analysis"));
     EXPECT_DOUBLE_EQ(texto_energias(s, "Energy Analysis")->x1, 250);
     EXPECT_DOUBLE_EQ(texto_energias(s, "Energy Analysis")->y1, 500);

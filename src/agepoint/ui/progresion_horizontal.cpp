@@ -56,8 +56,7 @@ QLabel* rotulo(QWidget* padre, const char* texto, bool borde) {
 
 FrmPeHorizontal::FrmPeHorizontal(VarianteHorizontal v)
     : VentanaCarta(v == VarianteHorizontal::radix ? "HORIZONTAL AGE PROGRESSION"
-                                                  : "HORIZONTAL NODAL AGE POINT PROGRESSION",
-                   charts::ui::CartaVentana::propia),
+                                                  : "HORIZONTAL NODAL AGE POINT PROGRESSION"),
       variante_(v) {
     auto& m = menus();
     m.add_command("&Age Point Orb", [this] { orb_Click(); });

@@ -45,7 +45,7 @@ std::function<std::string()>& grupo_eventos_pe() {
     return f;
 }
 
-VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo, charts::ui::CartaVentana::propia), diseno_(d) {
+VentanaProgresion::VentanaProgresion(const DisenoPe& d) : VentanaCarta(d.titulo), diseno_(d) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");

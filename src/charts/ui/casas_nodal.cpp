@@ -30,7 +30,7 @@ using platform::ui::Pointer;
 } // namespace
 
 FrmDerivada::FrmDerivada(bool nodal)
-    : VentanaCarta(nodal ? "Nodal Chart" : "House Chart", CartaVentana::propia), nodal_(nodal) {
+    : VentanaCarta(nodal ? "Nodal Chart" : "House Chart"), nodal_(nodal) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");

@@ -74,7 +74,7 @@ void posicion(platform::Surface& s, double lon, const std::string& marca, double
 
 } // namespace
 
-FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart", CartaVentana::propia) {
+FrmCompuesta::FrmCompuesta() : VentanaCarta("Composite Chart") {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");

@@ -22,7 +22,7 @@ constexpr const char* kArchivoDosClientes = "datos-do.tmp";
 
 } // namespace
 
-FrmDobleClientes::FrmDobleClientes(const DobleClientes& d, CartaVentana carta) : VentanaMultiple(d.caption, carta), d_(d) {
+FrmDobleClientes::FrmDobleClientes(const DobleClientes& d) : VentanaMultiple(d.caption), d_(d) {
     Label1_ = etiqueta(true, true);
     Label2_ = etiqueta(true, true);
     if (QAction* a = op().at(2)) a->setText(platform::ui::caption_text(d_.op2));
@@ -108,9 +108,9 @@ QPointer<FrmDobleClientes> na, no, ca;
 
 } // namespace
 
-FrmDobleClientes& frm_doble_na() { return platform::ui::load_window(na, doble_radix_clientes, CartaVentana::propia); }
-FrmDobleClientes& frm_doble_no() { return platform::ui::load_window(no, doble_nodal_clientes, CartaVentana::propia); }
-FrmDobleClientes& frm_doble_ca() { return platform::ui::load_window(ca, doble_casas_clientes, CartaVentana::propia); }
+FrmDobleClientes& frm_doble_na() { return platform::ui::load_window(na, doble_radix_clientes); }
+FrmDobleClientes& frm_doble_no() { return platform::ui::load_window(no, doble_nodal_clientes); }
+FrmDobleClientes& frm_doble_ca() { return platform::ui::load_window(ca, doble_casas_clientes); }
 
 void instala_dobles_clientes() {
     app::ui::instala_ventana("frmdoble_na", [] { abre_ventana(frm_doble_na()); });

@@ -17,7 +17,7 @@ namespace vt::charts::ui {
 
 class FrmDobleClientes : public VentanaMultiple {
 public:
-    explicit FrmDobleClientes(const DobleClientes& d, CartaVentana carta = CartaVentana::en_pantalla);
+    explicit FrmDobleClientes(const DobleClientes& d);
 
     const DobleClientes& diseno() const { return d_; }
     QLabel* Label1() const { return Label1_; }

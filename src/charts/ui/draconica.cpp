@@ -21,7 +21,7 @@ using platform::ui::Pointer;
 
 } // namespace
 
-FrmDraco::FrmDraco() : VentanaCarta("Draconic Chart", CartaVentana::propia) {
+FrmDraco::FrmDraco() : VentanaCarta("Draconic Chart") {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     agrega_opciones(*op_, m.add_menu("&Options"));

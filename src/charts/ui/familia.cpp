@@ -23,7 +23,7 @@ using platform::ui::Pointer;
 
 } // namespace
 
-Familia::Familia() : VentanaCarta("Family's Model", CartaVentana::propia) {
+Familia::Familia() : VentanaCarta("Family's Model") {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");

@@ -17,7 +17,7 @@
 
 namespace vt::charts::ui {
 
-FrmPresentacion::FrmPresentacion(const Presentacion& p) : VentanaMultiple(p.caption, CartaVentana::propia), p_(p) {
+FrmPresentacion::FrmPresentacion(const Presentacion& p) : VentanaMultiple(p.caption), p_(p) {
     for (int i = 0; i < p_.n; ++i) {
         prop_[i] = p_.miembros[i].prop;
         rotulos_[i] = etiqueta(true, true);

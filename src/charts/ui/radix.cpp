@@ -28,9 +28,8 @@ using platform::ui::Pointer;
 
 } // namespace
 
-FrmHuber::FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir,
-                   CartaVentana carta)
-    : VentanaCarta(local ? "Local Chart" : "Radix Chart", carta), local_(local) {
+FrmHuber::FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir)
+    : VentanaCarta(local ? "Local Chart" : "Radix Chart"), local_(local) {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");
@@ -234,13 +233,13 @@ void FrmHuber::pagina(platform::Surface& s, drawing::Destino d, int indice) {
 
 FrmHuber& frm_huber() {
     static QPointer<FrmHuber> w;
-    if (!w) platform::ui::load_window(w, false, nullptr, CartaVentana::propia).sigue_radix();
+    if (!w) platform::ui::load_window(w, false, nullptr).sigue_radix();
     return *w;
 }
 
 FrmHuber& frm_local() {
     static QPointer<FrmHuber> w;
-    return platform::ui::load_window(w, true, nullptr, CartaVentana::propia);
+    return platform::ui::load_window(w, true, nullptr);
 }
 
 } // namespace vt::charts::ui

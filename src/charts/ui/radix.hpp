@@ -17,11 +17,8 @@ namespace vt::charts::ui {
 class FrmHuber : public VentanaCarta {
 public:
     // `antes_de_imprimir` adds a window's own entry before "&Print" (the
-    // technique chart's comparison); it is kept as accion_propia(). The
-    // radix and local windows hold their own chart; a window built on this
-    // one says where its chart lives.
-    explicit FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir = {},
-                      CartaVentana carta = CartaVentana::en_pantalla);
+    // technique chart's comparison); it is kept as accion_propia().
+    explicit FrmHuber(bool local, const std::function<QAction*(platform::ui::MenuBar&)>& antes_de_imprimir = {});
 
     bool Form_Unload() override;
     drawing::CartaEnPantalla tipo_mostrado() const override;

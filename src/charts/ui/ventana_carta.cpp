@@ -51,10 +51,9 @@ SurfaceWidget* caja(QWidget* padre) {
 
 } // namespace
 
-VentanaCarta::VentanaCarta(const std::string& caption_diseno, CartaVentana carta)
-    : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_), fuente_carta_(carta),
-      propio_(carta == CartaVentana::propia ? app::ui::EstadoPropio::Carta::propia
-                                            : app::ui::EstadoPropio::Carta::en_pantalla) {
+VentanaCarta::VentanaCarta(const std::string& caption_diseno)
+    : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_),
+      propio_(app::ui::EstadoPropio::Carta::propia) {
     set_fixed_frame(true);
     set_caption(caption_diseno);
     blanco_carta(this);
@@ -170,7 +169,7 @@ void VentanaCarta::apila_datos() {
     ajusta_contenido();
 }
 
-drawing::EstadoCarta& VentanaCarta::carta_dibujada() { return carta_propia() ? carta_ : drawing::carta_en_vigor(); }
+drawing::EstadoCarta& VentanaCarta::carta_dibujada() { return carta_; }
 
 void VentanaCarta::pon_tipo_mostrado() {
     const drawing::CartaEnPantalla t = tipo_mostrado();
@@ -179,7 +178,7 @@ void VentanaCarta::pon_tipo_mostrado() {
 }
 
 void VentanaCarta::publica_carta() {
-    if (carta_propia()) drawing::carta() = carta_;
+    drawing::carta() = carta_;
 }
 
 void VentanaCarta::guarda_estado() {
@@ -304,11 +303,6 @@ void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
     a.asp_nodo_lunar = op.checked(2);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
     if (sigue_radix_) app::copia_radix();
-    if (!carta_propia()) {
-        // Every opener writes the file first; without it the chart on display stays.
-        drawing::carga_carta_si_hay("datos.tmp", 1);
-        return;
-    }
     // Several wheels sharing a surface is the menu's choice, not the record's.
     carta_.presentacion_multiple = drawing::carta().presentacion_multiple;
     if (!drawing::carga_carta_si_hay(carta_, "datos.tmp", 1)) {

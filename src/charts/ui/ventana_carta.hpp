@@ -4,10 +4,10 @@
 // name (the data frame with picPos, piccas and Picture1, the labels laborbe,
 // labelgood and Label10), their registration as the drawing target, and the
 // wheel frame each window keeps for its own redraws, so that a page printed
-// in between never moves the next screen drawing, and the chart it draws
-// (its own, or the chart on display: carta_ventana.hpp).
+// in between never moves the next screen drawing, and the chart it draws:
+// its own, loaded from its record at each activation and put on display
+// (drawing::carta()) for the sub-windows it opens.
 #include "app/ui/estado_compartido.hpp"
-#include "charts/ui/carta_ventana.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
@@ -30,7 +30,7 @@ namespace vt::charts::ui {
 
 class VentanaCarta : public platform::ui::SurfaceWindow, public platform::PreviewClient {
 public:
-    explicit VentanaCarta(const std::string& caption_diseno, CartaVentana carta = CartaVentana::en_pantalla);
+    explicit VentanaCarta(const std::string& caption_diseno);
     ~VentanaCarta() override;
 
     // The activation every chart window runs, in this order: the window's
@@ -63,7 +63,6 @@ public:
     // The chart the window draws: its own, or the chart on display (under the
     // house system, zodiac and motion marks in force) for a window built on it.
     drawing::EstadoCarta& carta_dibujada();
-    bool carta_propia() const { return fuente_carta_ == CartaVentana::propia; }
     // The window shows the client's radix (datosn.tmp) at every load, as
     // each of its openers does, whatever chart another window wrote since.
     void sigue_radix() { sigue_radix_ = true; }
@@ -168,7 +167,6 @@ private:
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
     drawing::TipoAbierto tipo_abierto_;
-    CartaVentana fuente_carta_;
     drawing::EstadoCarta carta_;  // the window's own, when it holds one
     app::ui::EstadoPropio propio_;
 };

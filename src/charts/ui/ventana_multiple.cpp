@@ -36,9 +36,7 @@ QString texto_etiqueta(std::string t) {
     return q_multiple(t);
 }
 
-VentanaMultiple::VentanaMultiple(const char* caption, CartaVentana carta)
-    : fuente_carta_(carta), propio_(carta == CartaVentana::propia ? app::ui::EstadoPropio::Carta::propia
-                                                                 : app::ui::EstadoPropio::Carta::en_pantalla) {
+VentanaMultiple::VentanaMultiple(const char* caption) : propio_(app::ui::EstadoPropio::Carta::propia) {
     set_fixed_frame(true);
     set_caption(caption);
     setAutoFillBackground(true);
@@ -113,11 +111,11 @@ void VentanaMultiple::cabecera(const std::string& encabezado) {
 bool VentanaMultiple::anios() const { return op_->checked(3); }
 
 drawing::EstadoCarta& VentanaMultiple::carta_dibujada() {
-    return carta_propia() ? carta_ : drawing::carta_en_vigor();
+    return carta_;
 }
 
 void VentanaMultiple::publica_carta() {
-    if (carta_propia()) drawing::carta() = carta_;
+    drawing::carta() = carta_;
 }
 
 void VentanaMultiple::en_modo_huber(const std::function<void()>& dibuja) {
@@ -150,7 +148,7 @@ void VentanaMultiple::Form_Activate() {
     aj.asp_nodo_lunar = op_->checked(2);
     carta_dibujada().muestra_anios = op_->checked(3);
     // Several wheels sharing a surface is the menu's choice, not the record's.
-    if (carta_propia()) carta_.presentacion_multiple = drawing::carta().presentacion_multiple;
+    carta_.presentacion_multiple = drawing::carta().presentacion_multiple;
     laborbe_->setText(q_multiple("Orbs = " + text::to_upper(orbes.archivo_orbes)));
     coloca_rotulo_orbes();
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);

@@ -10,10 +10,9 @@
 // window left, putting the shared mode back afterwards. Its wheels are laid
 // out on the design's area (4:3) centred in the window, so a wide screen
 // never cuts a wheel. A chart that cannot be loaded shows one message and
-// leaves the window, printer and preview empty. The wheels draw the window's
-// chart: its own, or the chart on display (carta_ventana.hpp).
+// leaves the window, printer and preview empty. The wheels draw the
+// window's own chart.
 #include "app/ui/estado_compartido.hpp"
-#include "charts/ui/carta_ventana.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
@@ -57,12 +56,11 @@ public:
     static Area area_de(double W, double H);
 
 protected:
-    explicit VentanaMultiple(const char* caption, CartaVentana carta = CartaVentana::en_pantalla);
+    explicit VentanaMultiple(const char* caption);
 
     // The chart the wheels draw: the window's own, or the chart on display
     // under the house system, zodiac and motion marks in force.
     drawing::EstadoCarta& carta_dibujada();
-    bool carta_propia() const { return fuente_carta_ == CartaVentana::propia; }
     // A window with its own chart puts it in force as the chart on display
     // after its activation and its commands.
     void publica_carta();
@@ -99,7 +97,6 @@ private:
     QLabel* labelgood_;
     QLabel* Label10_;
     bool cargada_ = false;
-    CartaVentana fuente_carta_;
     drawing::EstadoCarta carta_;
     app::ui::EstadoPropio propio_;
 };

@@ -10,7 +10,7 @@ namespace vt::clicks::ui {
 
 class FrmDobleClicks : public charts::ui::FrmDobleClientes {
 public:
-    explicit FrmDobleClicks(const charts::DobleClientes& d) : FrmDobleClientes(d, charts::ui::CartaVentana::propia) {}
+    explicit FrmDobleClicks(const charts::DobleClientes& d) : FrmDobleClientes(d) {}
 
     // The combined wheel as last drawn.
     const drawing::GeometriaCarta& geometria_combinada() const { return combinada_; }

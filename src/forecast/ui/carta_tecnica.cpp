@@ -58,8 +58,7 @@ CartaH& carta_h() { return platform::ui::load_window(instancia); }
 CartaH::CartaH()
     : FrmHuber(
           false,
-          [this](platform::ui::MenuBar& m) { return m.add_command("&Compare to Natal", [this] { compara_natal_Click(); }); },
-          charts::ui::CartaVentana::propia) {
+          [this](platform::ui::MenuBar& m) { return m.add_command("&Compare to Natal", [this] { compara_natal_Click(); }); }) {
     con36 = accion_propia();
     Combo1 = new QComboBox(this);
     Combo1->setEditable(false);

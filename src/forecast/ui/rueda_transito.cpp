@@ -46,7 +46,7 @@ const char* const kCuerpos[n_transitos + 1] = {"All",     "Sun",    "Moon",   "M
 
 } // namespace
 
-FrmTransito::FrmTransito() : VentanaCarta("TRANSIT", charts::ui::CartaVentana::propia) {
+FrmTransito::FrmTransito() : VentanaCarta("TRANSIT") {
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });
     QMenu* opciones = m.add_menu("&Options");

@@ -65,7 +65,7 @@ platform::ui::SurfaceWidget* caja(QWidget* padre) {
 
 } // namespace
 
-FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits", charts::ui::CartaVentana::propia) {
+FrmThn::FrmThn() : VentanaCarta("HORIZONTAL Transits") {
     auto& m = menus();
     menu_cuerpo_transito_ = std::make_unique<MenuArray>([this](int i) { cuerpo_transito_Click(i); });
     QMenu* transito = m.add_menu("&Transit");

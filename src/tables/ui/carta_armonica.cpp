@@ -30,7 +30,7 @@ namespace vt::tables::ui {
 using platform::ui::MenuArray;
 using platform::ui::Pointer;
 
-FrmCarta1::FrmCarta1() : VentanaCarta("Chart", charts::ui::CartaVentana::propia) {
+FrmCarta1::FrmCarta1() : VentanaCarta("Chart") {
     Frame1()->hide();
     auto& m = menus();
     op_ = std::make_unique<MenuArray>([this](int i) { op_Click(i); });

@@ -260,7 +260,7 @@ protected:
     VentanaComparacion& compara(int n) {
         auto& c = drawing::carta();
         auto& m = engine::motor();
-        drawing::carga_datos_carta("datos.tmp", 1);  // the client's natal chart
+        drawing::carga_datos_carta(vt::drawing::carta(), "datos.tmp", 1);  // the client's natal chart
         const auto& lv = drawing::carta().carta_lat_vel;
         for (int b = 1; b <= 19; ++b) {
             m.posiciones_natal[b][1] = c.cuerpo_radix(b);

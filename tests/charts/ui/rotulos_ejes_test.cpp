@@ -94,19 +94,19 @@ TEST_F(RotulosEjes, AxisLabelsStandClearOfTheirTerminals) {
          })},
         {"radix portrait", pagina("V", [&](platform::Surface& s) {
              copia_rueda(vt::drawing::carta_en_vigor());
-             drawing::pr_grafica_radix_vertical(s, drawing::Destino::previa, dibujo.caption());
+             drawing::pr_grafica_radix_vertical(s, drawing::Destino::previa, vt::drawing::carta(), dibujo.caption());
          })},
         {"radix landscape", pagina("H", [&](platform::Surface& s) {
              copia_rueda(vt::drawing::carta_en_vigor());
-             drawing::pr_grafica_radix(s, drawing::Destino::previa, dibujo.caption());
+             drawing::pr_grafica_radix(s, drawing::Destino::previa, vt::drawing::carta(), dibujo.caption());
          })},
         {"radix printed portrait", impresa(1, [&](platform::Surface& s) {
              copia_rueda(vt::drawing::carta_en_vigor());
-             drawing::pr_grafica_radix_vertical(s, drawing::Destino::impresora, dibujo.caption());
+             drawing::pr_grafica_radix_vertical(s, drawing::Destino::impresora, vt::drawing::carta(), dibujo.caption());
          })},
         {"radix printed landscape", impresa(2, [&](platform::Surface& s) {
              copia_rueda(vt::drawing::carta_en_vigor());
-             drawing::pr_grafica_radix(s, drawing::Destino::impresora, dibujo.caption());
+             drawing::pr_grafica_radix(s, drawing::Destino::impresora, vt::drawing::carta(), dibujo.caption());
          })},
         {"draconic window", ventana([&](double W, double H) {
              drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
@@ -116,12 +116,12 @@ TEST_F(RotulosEjes, AxisLabelsStandClearOfTheirTerminals) {
         {"draconic page", pagina("H", [&](platform::Surface& s) {
              drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
              transforma_draconica(vt::drawing::carta_en_vigor());
-             drawing::pr_grafica_radix(s, drawing::Destino::previa, dibujo.caption());
+             drawing::pr_grafica_radix(s, drawing::Destino::previa, vt::drawing::carta(), dibujo.caption());
          })},
         {"draconic printed", impresa(2, [&](platform::Surface& s) {
              drawing::publica_tipo_carta(drawing::TipoCarta::Draconica);
              transforma_draconica(vt::drawing::carta_en_vigor());
-             drawing::pr_grafica_radix(s, drawing::Destino::impresora, dibujo.caption());
+             drawing::pr_grafica_radix(s, drawing::Destino::impresora, vt::drawing::carta(), dibujo.caption());
          })},
         {"family window", ventana([&](double W, double H) {
              parametros_familia(vt::drawing::carta_en_vigor());

@@ -95,7 +95,7 @@ protected:
     }
 
     void carga_rueda() {
-        ASSERT_EQ(carga_datos_carta("datos.tmp", 1), ResultadoCarga::cargada);
+        ASSERT_EQ(carga_datos_carta(vt::drawing::carta(), "datos.tmp", 1), ResultadoCarga::cargada);
         auto& e = carta();
         for (int h = 1; h <= 12; ++h) e.cuspides[h] = e.cuspide_radix(h);
         for (int b = 1; b <= 19; ++b) e.pos_planetas[b] = e.cuerpo_radix(b);
@@ -138,7 +138,7 @@ TEST_F(RuedaImagen, PortraitPreviewPage) {
     carga_rueda();
     auto& lienzo_qt = vt::platform::ui::preview_canvas();
     lienzo_qt.prepare("V");
-    const GeometriaCarta g = pr_grafica_radix_vertical(lienzo_qt, Destino::previa, "");
+    const GeometriaCarta g = pr_grafica_radix_vertical(lienzo_qt, Destino::previa, vt::drawing::carta(), "");
     EXPECT_EQ(g.radio_carta, 4500);
     const QImage img = lienzo_qt.area_image();
     img.save(QString::fromStdString(carpeta + "vt_rueda_vertical.png"));
@@ -146,7 +146,7 @@ TEST_F(RuedaImagen, PortraitPreviewPage) {
 }
 
 TEST_F(RuedaImagen, ComparisonWheelOfTwoReferenceCharts) {
-    ASSERT_EQ(carga_cartas_comparadas("datos-do.tmp", 1, 2), ResultadoCarga::cargada);
+    ASSERT_EQ(carga_cartas_comparadas(vt::drawing::carta(), "datos-do.tmp", 1, 2), ResultadoCarga::cargada);
     auto& a = vt::settings::ajustes_orbes();
     for (int b = 1; b <= 19; ++b)
         for (int k = 0; k <= 3; ++k) a.tabla_cuerpos_sinastria[b][k] = a.tabla_cuerpos[b][k];

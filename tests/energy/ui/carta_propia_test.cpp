@@ -101,7 +101,7 @@ TEST_F(CartaDeLaVentanaEnergia, DrawnAnewAndPrintedFromTheChartItTook) {
         EXPECT_FALSE(escrito(papel, otro_cliente));
         w.quit();
         // The next window takes the reference chart afresh.
-        drawing::carga_datos_carta("datos.tmp", 1);
+        drawing::carga_datos_carta(vt::drawing::carta(), "datos.tmp", 1);
     }
 }
 

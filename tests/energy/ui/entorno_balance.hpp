@@ -20,7 +20,7 @@ protected:
         EntornoUi::SetUp();
         const int pesos[12] = {0, 12, 12, 8, 8, 8, 8, 12, 6, 6, 6, 4};
         std::copy(std::begin(pesos), std::end(pesos), settings::ajustes_orbes().peso_planetas);
-        drawing::carga_datos_carta("datos.tmp", 1);
+        drawing::carga_datos_carta(vt::drawing::carta(), "datos.tmp", 1);
         auto& m = engine::motor();
         for (int i = 1; i <= 19; ++i)
             for (int c = 1; c <= 4; ++c) m.posiciones_natal[i][c] = m.posiciones[i][c];

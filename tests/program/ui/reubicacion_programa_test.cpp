@@ -76,7 +76,7 @@ TEST_F(Reubicacion, TheFirstPlaceChosenInTheAtlasIsTheLocalWindowsPlace) {
             EXPECT_EQ(grados_minutos(tables::ui::reporte_lo().datos().puntos.cuspides[1]), ac_madrid);
         }
         // The record every local window reads: the local cusps, the birth place.
-        ASSERT_TRUE(drawing::carga_carta_si_hay("datos.tmp", 1));
+        ASSERT_TRUE(drawing::carga_carta_si_hay(vt::drawing::carta(), "datos.tmp", 1));
         EXPECT_EQ(grados_minutos(drawing::carta().cuspide_radix(1)), ac_madrid);
         EXPECT_EQ(grados_minutos(drawing::carta().cuspide_radix(10)), mc_madrid);
         EXPECT_EQ(registro().lugar, registro("datosn.tmp").lugar);
