@@ -153,7 +153,7 @@ ResultadoPeticion calcula_peticion(EntradaPeticion& e) {
         return r;
     }
     if (g.muestra_carta) {
-        g.muestra_carta(*r.peticion);
+        g.muestra_carta(*r.peticion, d->titulo);
         r.abierta = true;
     }
     return r;

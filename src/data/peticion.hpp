@@ -39,8 +39,8 @@ struct PeticionTecnica {
 // The computations are the technique hooks (ganchos_tecnicas); these are
 // the request's own calls out of the data layer.
 struct GanchosPeticion {
-    // Carta_h, with the request its chart was computed for.
-    std::function<void(const PeticionTecnica&)> muestra_carta;
+    // Carta_h, with the request its chart was computed for and its title.
+    std::function<void(const PeticionTecnica&, const std::string& titulo)> muestra_carta;
     // The relocation place lat_local / lon_local, written only with Check4 ticked.
     std::function<void(const std::string& lat, const std::string& lon)> reubica;
 };

@@ -12,11 +12,11 @@
 // which read the chart from it and leave their results in it. Nothing below
 // the windows reads another window's chart.
 //
-// carta() is the chart on display: the one the active window put in force
-// for the windows and routines that still read it rather than a chart of
-// their own (the sub-windows a chart window opens, the age-point, figure,
-// energy, clicks, forecast and table windows). A window that holds its own
-// publishes it there as it activates.
+// carta() is the chart on display: every chart window puts its own there as
+// it activates, for the sub-windows it opens (aspect grid, figures, energy,
+// tables), which copy it as they activate; the menus put there the kind and
+// the several-wheels setting for the window they open. No routine below the
+// windows reads it.
 //
 // Elsewhere: the number of points drawn (num_puntos) and modo_huber live in
 // vt::drawing::aspectos(); the engine's house system and zodiac in
@@ -102,8 +102,8 @@ struct EstadoCarta {
 // The chart on display (see above).
 EstadoCarta& carta();
 // The chart on display under the house system and zodiac of motor() and the
-// motion marks of the settings, as the routines read them before each
-// window held its own chart: for the callers that hold none yet.
+// motion marks of the settings: what a window whose record cannot be loaded
+// shows instead.
 EstadoCarta& carta_en_vigor();
 
 // Sets num_puntos for the wheel and tables of a chart: the eleven Huber

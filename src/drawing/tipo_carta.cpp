@@ -54,6 +54,5 @@ void publica_tipo_carta(const std::string& texto) { en_pantalla() = {tipo_de_tex
 
 void publica_tipo_carta(const CartaEnPantalla& c) { en_pantalla() = c; }
 
-engine::ReglaCasas regla_en_pantalla() { return regla_casas(en_pantalla().tipo); }
 
 } // namespace vt::drawing

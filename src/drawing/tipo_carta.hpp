@@ -6,7 +6,6 @@
 // captions, page titles and datos.tmp show, byte for byte.
 #include "engine/regla_casas.hpp"
 
-#include <optional>
 #include <string>
 
 namespace vt::drawing {
@@ -43,27 +42,14 @@ inline CartaEnPantalla tipo_nombrado(TipoCarta t) { return {t, texto_tipo(t)}; }
 inline engine::ReglaCasas regla_casas(const CartaEnPantalla& c) { return regla_casas(c.tipo); }
 
 // The kind of the chart on display (carta().tipo), as the active window put
-// it in force: for the windows and routines that hold no chart of their own
-// yet. A routine that is handed a chart reads its kind from it instead.
+// it there for the sub-windows it opens, or a menu entry for the window it
+// opens. Routines below the windows read the kind of the chart they are
+// handed, never this one.
 const CartaEnPantalla& carta_en_pantalla();
 void publica_tipo_carta(TipoCarta t);
 // A kind known by its text (a technique's title, a kind kept as text).
 void publica_tipo_carta(const std::string& texto);
 // Back to a chart on display kept aside.
 void publica_tipo_carta(const CartaEnPantalla& c);
-// The house rule of the chart on display.
-engine::ReglaCasas regla_en_pantalla();
-
-// The kind a window shows that its opener chose: the one in force when the
-// opener took it, whatever window is in front since; the one in force
-// before any was taken.
-class TipoAbierto {
-public:
-    void toma() { tipo_ = carta_en_pantalla(); }
-    CartaEnPantalla actual() const { return tipo_ ? *tipo_ : carta_en_pantalla(); }
-
-private:
-    std::optional<CartaEnPantalla> tipo_;
-};
 
 } // namespace vt::drawing

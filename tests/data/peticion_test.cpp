@@ -49,7 +49,7 @@ protected:
         g.dire = [this](const OpcionesTecnica& o, const std::string& d) {
             return anota(o, "dire " + d + " " + (o.conversa ? "N" : "S"));
         };
-        ganchos_peticion().muestra_carta = [this](const PeticionTecnica& p) {
+        ganchos_peticion().muestra_carta = [this](const PeticionTecnica& p, const std::string&) {
             ++abiertas;
             mostrada = p;
         };

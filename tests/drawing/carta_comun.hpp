@@ -114,7 +114,7 @@ inline void copia_carta_calculada(Registro& r) {
         const double l = m.posiciones[b][1];
         c.marca = l < 0 ? '-' : '+';
         separa(std::fabs(l), c.signo, c.grados, c.minutos, c.segundos);
-        c.casa = engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas, drawing::regla_en_pantalla());
+        c.casa = engine::casa_de_posicion(std::fabs(l), m.cuspides_calculadas, drawing::regla_casas(drawing::carta_en_pantalla()));
         for (int k = 0; k < 3; ++k)
             r.valores[b - 1][k] = text::str_single(std::floor(m.posiciones[b][k + 2] * 1e5) / 1e5);
     }

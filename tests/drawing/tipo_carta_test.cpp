@@ -34,7 +34,7 @@ TEST(TipoCarta, TextsNameTheirKindExactlyAndOnlyNodalCountsBackwards) {
         publica_tipo_carta(std::string(c.texto));
         EXPECT_EQ(carta_en_pantalla().tipo, c.tipo) << c.texto;
         EXPECT_EQ(carta_en_pantalla().texto, c.texto);
-        EXPECT_EQ(regla_en_pantalla(), c.regla) << c.texto;
+        EXPECT_EQ(regla_casas(carta_en_pantalla()), c.regla) << c.texto;
     }
     EXPECT_STREQ(texto_tipo(TipoCarta::Titulo), "");
 }
@@ -47,7 +47,7 @@ TEST(TipoCarta, AKindPublishedByNameShowsItsTextAndAKeptOneComesBack) {
     EXPECT_EQ(carta_en_pantalla().tipo, TipoCarta::Titulo);
     publica_tipo_carta(guardada);
     EXPECT_EQ(carta_en_pantalla().tipo, TipoCarta::Nodal);
-    EXPECT_EQ(regla_en_pantalla(), engine::ReglaCasas::Nodal);
+    EXPECT_EQ(regla_casas(carta_en_pantalla()), engine::ReglaCasas::Nodal);
     publica_tipo_carta(TipoCarta::Radix);
 }
 

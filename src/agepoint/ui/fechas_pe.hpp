@@ -10,6 +10,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "agepoint/fechas_pe.hpp"
+#include "charts/ui/tipo_abierto.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -69,7 +70,7 @@ private:
     QLabel* Label1_;
     QAction* siguiente_ = nullptr;
     bool cargado_ = false;
-    drawing::TipoAbierto tipo_abierto_;
+    charts::ui::TipoAbierto tipo_abierto_;
     bool nodal_ = false;
     bool planetas_ = false;
     int dia_carta_ = 1, mes_carta_ = 1, anio_carta_ = 2000;

@@ -11,6 +11,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "drawing/rueda_geometria.hpp"
+#include "charts/ui/tipo_abierto.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -166,7 +167,7 @@ private:
     QLabel* Label10_;
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
-    drawing::TipoAbierto tipo_abierto_;
+    TipoAbierto tipo_abierto_;
     drawing::EstadoCarta carta_;  // the window's own, when it holds one
     app::ui::EstadoPropio propio_;
 };

@@ -231,10 +231,9 @@ void instala_carta_h() {
     app::ui::instala_ventana("Carta_h", [] { charts::ui::abre_ventana(carta_h()); });
     app::ui::instala_ventana("aspectos_tecnica", [] { muestra_aspectos_tecnica(); });
     app::ui::instala_ventana("orbe_aspectos", pide_orbe);
-    data::ganchos_peticion().muestra_carta = [](const data::PeticionTecnica& p) {
+    data::ganchos_peticion().muestra_carta = [](const data::PeticionTecnica& p, const std::string& titulo) {
         CartaH& w = carta_h();
-        // The request published the title of the chart it computed just before.
-        w.toma_tecnica(p, drawing::carta_en_pantalla().texto);
+        w.toma_tecnica(p, titulo);
         w.toma_cliente(data::clientes().clave_elegida);
         charts::ui::abre_ventana(w);
     };

@@ -89,7 +89,7 @@ protected:
             llamadas.push_back("diaria " + m.fecha + " " + m.hora + " " + m.gmt + " [" + m.lat + "] [" + m.lon + "]");
             return ResultadoTecnica{true, ""};
         };
-        ganchos_peticion().muestra_carta = [this](const PeticionTecnica& p) {
+        ganchos_peticion().muestra_carta = [this](const PeticionTecnica& p, const std::string&) {
             ++abiertas;
             mostrada = p;
         };
