@@ -10,6 +10,7 @@
 #include "data/bases_clientes.hpp"
 #include "data/cache_carta.hpp"
 #include "data/clientes_formato.hpp"
+#include "platform/text.hpp"
 #include "data/formas_campo.hpp"
 #include "data/intercambio.hpp"
 #include "data/selector.hpp"

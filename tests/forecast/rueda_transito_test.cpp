@@ -6,6 +6,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
+#include "engine/sistema_casas.hpp"
 #include "engine/estado.hpp"
 #include "forecast/rueda_transito.hpp"
 #include "settings/estado_colores.hpp"

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "data/bases_clientes.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "platform/database.hpp"
 #include "platform/textfile.hpp"

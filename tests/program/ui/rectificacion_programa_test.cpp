@@ -6,6 +6,7 @@
 #include "support/disposicion.hpp"
 
 #include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include <QScrollArea>
 #include <QScrollBar>
