@@ -254,7 +254,7 @@ drawing::GeometriaCarta dibuja_miembro(platform::Surface& s, drawing::Destino d,
     datos.zonas = true;
     datos.varias_ruedas = true;
     datos.anios = o.anios;
-    datos.fecha_anios = o.fecha;
+    if (o.fecha) datos.fecha_anios = o.fecha;
     drawing::dibuja_rueda(s, d, g, fila, datos);
     return g;
 }

@@ -34,15 +34,22 @@ const char* mensaje_un_cliente(int tipo_rueda) {
 
 bool proyecta_combinada(drawing::EstadoCarta& c, int tipo_rueda, const std::string& cliente_1,
                         const std::string& cliente_2, LimitesSignos& limites) {
+    const std::string* registros[2] = {&cliente_1, &cliente_2};
+    return proyecta_combinada(c, tipo_rueda, limites, [&registros](drawing::EstadoCarta& e, int k) {
+        const int n = int(text::val(*registros[k]));
+        return drawing::carga_datos_carta(e, kArchivoDos, n) == drawing::ResultadoCarga::cargada;
+    });
+}
+
+bool proyecta_combinada(drawing::EstadoCarta& c, int tipo_rueda, LimitesSignos& limites,
+                        const std::function<bool(drawing::EstadoCarta&, int)>& toma) {
     const bool casas = tipo_rueda == kRuedaCasas;
     const Persona personas[2] = {{c.pos_planetas, c.cuspides, limites.cliente_1},
                                  {c.planetas_2, c.cuspides_2, limites.cliente_2}};
-    const std::string* registros[2] = {&cliente_1, &cliente_2};
     // The combined wheel keeps only the sign limits; no one reads its house frame.
     EstadoTransformas marco;
     for (int k = 0; k < 2; ++k) {
-        const int n = int(text::val(*registros[k]));
-        if (drawing::carga_datos_carta(c, kArchivoDos, n) != drawing::ResultadoCarga::cargada) return false;
+        if (!toma(c, k)) return false;
         if (casas) carta_casas(c, personas[k], marco);
         else carta_nodal(c, personas[k]);
     }

@@ -13,6 +13,7 @@
 #include "clicks/contactos.hpp"
 #include "drawing/rueda.hpp"
 
+#include <functional>
 #include <string>
 
 namespace vt::drawing {
@@ -46,6 +47,10 @@ struct LimitesSignos {
 // cannot be read.
 bool proyecta_combinada(drawing::EstadoCarta& c, int tipo_rueda, const std::string& cliente_1,
                         const std::string& cliente_2, LimitesSignos& limites);
+// The same with each client's record put into `c` by toma(c, k), k 0 for
+// client I and 1 for client O (false: none).
+bool proyecta_combinada(drawing::EstadoCarta& c, int tipo_rueda, LimitesSignos& limites,
+                        const std::function<bool(drawing::EstadoCarta&, int)>& toma);
 
 // What the wheel of `c` shows: the projected points 1..num_puntos
 // (aspectos(), the count the clicks search uses too) switched on, both

@@ -2,9 +2,9 @@
 // The age-point year ring just outside a wheel: five ticks per house, six
 // years of the age point to a house from the cusp of house 1 at birth, and
 // at the fourth tick of house i the two last digits of the year of the
-// (4 + 6 (i - 1))th birthday. Reads the birth year of
-// engine::sujeto().fecha_cli. Callers draw it when their wheel shows years
-// (the single-chart windows only in the Huber mode).
+// (4 + 6 (i - 1))th birthday. Reads the birth year of the date its caller
+// hands, or else of engine::sujeto().fecha_cli. Callers draw it when their
+// wheel shows years (the single-chart windows only in the Huber mode).
 #include "drawing/rueda_geometria.hpp"
 
 #include <string>

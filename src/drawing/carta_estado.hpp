@@ -96,6 +96,12 @@ struct EstadoCarta {
     bool muestra_anios = false;
     // Several wheels share the surface (the menu's multiple charts).
     bool presentacion_multiple = false;
+    // Taken by the window at its load, so that a drawing anew behind another
+    // window reads no subject of the engine: the birth date its year ring
+    // counts from ("dd/mm/yyyy"; empty: the client's) and a horary chart's
+    // question (the event's name).
+    std::string fecha_anios;
+    std::string pregunta_horaria;
     // The records of the two charts of a two-chart file are app().cliente_1/2.
 };
 

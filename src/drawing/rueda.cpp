@@ -788,6 +788,7 @@ DatosRueda datos_carta(EstadoCarta& e, int n_puntos, const double (*interruptore
     d.tipo_carta = e.tipo.tipo;
     d.lat_vel = e.carta_lat_vel;
     d.zonas_de = &e;
+    if (!e.fecha_anios.empty()) d.fecha_anios = &e.fecha_anios;
     return d;
 }
 

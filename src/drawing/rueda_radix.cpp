@@ -6,7 +6,6 @@
 #include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "drawing/tablas_carta.hpp"
-#include "engine/sujeto.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_orbes.hpp"
@@ -31,7 +30,7 @@ DatosRueda datos_radix(EstadoCarta& c, const std::string& caption) {
 void pregunta_horaria(Surface& s, const EstadoCarta& c, double u) {
     const std::string cabeza = text::to_upper(c.encabezado_carta.substr(0, 7));
     if (cabeza != "HORARY ") return;
-    std::string evento = engine::sujeto().nombre_evento;
+    std::string evento = c.pregunta_horaria;
     const auto a = evento.find_first_not_of(' ');
     evento = a == std::string::npos ? "" : evento.substr(a, evento.find_last_not_of(' ') - a + 1);
     s.set_font_size(9);

@@ -262,7 +262,7 @@ TEST_F(Rueda, HuberModeZonesPointsAndYears) {
 }
 
 TEST_F(Rueda, HoraryQuestionOnPaper) {
-    vt::engine::sujeto().nombre_evento = "  Where is the key?  ";
+    carta().pregunta_horaria = "  Where is the key?  ";  // the event named, taken with the chart
     printer.set_scale(0, 0, 18000, 12000);
     for (auto [cabeza, pregunta] : {std::pair{"Horary chart\r...", true}, std::pair{"HORARYX\r", false}}) {
         printer.log.clear();

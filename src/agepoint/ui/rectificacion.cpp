@@ -182,7 +182,9 @@ void FrmPedre::eventos_pe() {
     Grid1_->clearContents();
     Grid1_->setRowCount(n + 1);
     edades_.assign(size_t(n), 0);
-    auto& f = engine::fechas();
+    // Each event's date becomes the date of interest, the last one staying;
+    // drawn anew behind another window, the one in front keeps its own.
+    auto* f = dibujando_detras() ? nullptr : &engine::fechas();
     for (int i = 0; i < n; ++i) {
         const auto& ev = eventos_[size_t(i)];
         const std::string celdas[8] = {text::str_single(i + 1), ev.nombre, ev.fecha, ev.hora, ev.gmt,
@@ -193,9 +195,11 @@ void FrmPedre::eventos_pe() {
         if (!edad) continue;  // no readable date: no age point
         edades_[size_t(i)] = *edad;
         const Fecha dia = lee_fecha_evento(ev.fecha)->fecha;
-        f.dia_interes = dia.dia;
-        f.mes_interes = dia.mes;
-        f.anio_interes = dia.anio;
+        if (f) {
+            f->dia_interes = dia.dia;
+            f->mes_interes = dia.mes;
+            f->anio_interes = dia.anio;
+        }
         s.set_draw_style(platform::DrawStyle::Solid);
         EventoPe e{i + 1, *edad, orbe_dias_, op_->checked(1), c.cuspides, drawing::regla_casas(c.tipo), c.pos_planetas,
                    drawing::aspectos().num_puntos, tablas_ajustes(), platform::folders().temp_folder};

@@ -477,6 +477,8 @@ void FRMKalculo::muestra_radix() {
 void FRMKalculo::dibuja_radix() {
     carta_.presentacion_multiple = false;
     carta_.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Radix);
+    // The year ring's birth date, also for the wheel drawn anew behind another window.
+    carta_.fecha_anios = engine::sujeto().fecha_cli;
     try {
         con_carta_ = grafica_W(Picgraf_->surface(), carta_);
     } catch (const std::exception& e) {

@@ -4,8 +4,6 @@
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
-#include "engine/estado.hpp"
-#include "engine/sujeto.hpp"
 #include "platform/ui/surface_window.hpp"
 #include "settings/estado_perfil.hpp"
 
@@ -16,9 +14,6 @@
 namespace vt::app::ui {
 
 struct EstadoCompartido {
-    engine::SujetoCarta sujeto;
-    engine::EstadoFechas fechas;
-    engine::EstadoMotor motor;
     std::optional<drawing::EstadoCarta> carta;  // with its kind; none: the window holds its own
     drawing::EstadoAspectos aspectos;
     Listado listado;
@@ -30,16 +25,13 @@ struct EstadoCompartido {
 namespace {
 
 EstadoCompartido estado_compartido(bool con_carta) {
-    EstadoCompartido e{engine::sujeto(), engine::fechas(),         engine::motor(), std::nullopt, drawing::aspectos(),
-                       listado(),        settings::ajustes_perfil(), form_activo(),   destino_registrado()};
+    EstadoCompartido e{std::nullopt, drawing::aspectos(), listado(), settings::ajustes_perfil(), form_activo(),
+                       destino_registrado()};
     if (con_carta) e.carta = drawing::carta();
     return e;
 }
 
 void restablece(const EstadoCompartido& e) {
-    engine::sujeto() = e.sujeto;
-    engine::fechas() = e.fechas;
-    engine::motor() = e.motor;
     if (e.carta) drawing::carta() = *e.carta;
     drawing::aspectos() = e.aspectos;
     listado() = e.listado;

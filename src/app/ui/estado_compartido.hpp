@@ -5,18 +5,17 @@
 // and the one before back afterwards, so the active window's commands find
 // what they left. Its surface, boxes and geometry are its own drawing's,
 // which it keeps itself; so is the chart of a window that holds its own
-// (drawing::EstadoCarta), which this state then leaves out.
+// (drawing::EstadoCarta), which this state then leaves out. No engine state
+// is kept: what such a drawing needs of the subject, the dates or the
+// engine's frame the window took at its load (its chart's year-ring date and
+// horary question, the obliquity VentanaCarta keeps, the two-client records),
+// and it writes none of it.
 //
 // What is kept, and who reads it while such a window draws:
-//   the chart's subject      the year ring's birth date, the horary question
-//   the engine's frame       the polar-cusps notice's obliquity; the house
-//                            system and zodiac a two-client window's loads
-//                            put in force as it draws
-//   the date state           February, which those loads write too
-//   the aspect state         the Huber mode, the points searched, the Good
-//                            Will label of the window drawing
-//   the listing, the profile the calculation listing; the aspect switches
-//                            and drawing options
+//   the aspect state         the Huber mode, the points searched, the trace
+//                            colour, the Good Will label of the window drawing
+//   the listing              the calculation window's listing
+//   the profile              the aspect switches and drawing options
 //   the window registered    form_activo and the surface its labels belong to
 //   the chart on display     with its kind: only for a window that still
 //                            draws from it (Carta::en_pantalla)

@@ -13,7 +13,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace vt::charts::ui {
 namespace {
@@ -37,10 +39,31 @@ std::string FrmDobleClientes::aviso() const {
 bool FrmDobleClientes::carga_cliente(int i) {
     const drawing::EstadoCarta& c = carta_dibujada();
     if (!drawing::carga_carta_si_hay(carta_dibujada(), kArchivoDosClientes, registros_[i])) return false;
+    clientes_[i] = c;
     rotulos_[i] = d_.disposicion->marca[i] + c.encabezado_carta;
     fechas_[i] = drawing::fecha_de_registro(c.fecha_carta);
     nombres_[i] = c.nombre_carta;
     return true;
+}
+
+void FrmDobleClientes::toma_cliente(drawing::EstadoCarta& c, int i) const {
+    // What a load of client i leaves in a chart, from the record taken at
+    // the load: the file may hold other clients since, and nothing is put
+    // in force for the window in front.
+    const drawing::EstadoCarta& r = clientes_[i];
+    c.nombre_carta = r.nombre_carta;
+    c.fecha_carta = r.fecha_carta;
+    c.hora_carta = r.hora_carta;
+    c.lugar_texto = r.lugar_texto;
+    c.encabezado_carta = r.encabezado_carta;
+    std::copy(&r.carta_cuspides[0][0], &r.carta_cuspides[0][0] + std::size(r.carta_cuspides) * 6, &c.carta_cuspides[0][0]);
+    std::copy(&r.carta_cuerpos[0][0], &r.carta_cuerpos[0][0] + std::size(r.carta_cuerpos) * 7, &c.carta_cuerpos[0][0]);
+    std::copy(&r.carta_lat_vel[0][0], &r.carta_lat_vel[0][0] + std::size(r.carta_lat_vel) * 4, &c.carta_lat_vel[0][0]);
+    std::copy(std::begin(r.marcas_movimiento), std::end(r.marcas_movimiento), std::begin(c.marcas_movimiento));
+    c.sistema_casas = r.sistema_casas;
+    c.zodiaco = r.zodiaco;
+    c.texto_zodiaco = r.texto_zodiaco;
+    c.dias_febrero = r.dias_febrero;
 }
 
 bool FrmDobleClientes::carga() {
@@ -60,7 +83,7 @@ void FrmDobleClientes::dibuja(platform::Surface& s, drawing::Destino d, bool pap
     // Left so for the next window, as the other multi-chart windows leave it.
     drawing::carta().presentacion_multiple = carta_dibujada().presentacion_multiple = true;
     for (int i = 0; i < 2; ++i) {
-        if (!carga_cliente(i)) return;
+        toma_cliente(carta_dibujada(), i);
         // The stamp with each wheel, at the same place.
         if (!papel) drawing::firma_metodo(surface(), caption());
         OpcionesMiembro o;

@@ -7,6 +7,7 @@
 // from datos-do.tmp just before its wheel and carrying its own years; the
 // clicks windows then draw their combined wheel between the two.
 // Both records must exist, on screen, printer and preview alike.
+#include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "charts/multiple.hpp"
 #include "charts/ui/ventana_multiple.hpp"
@@ -32,6 +33,12 @@ public:
     int tipo_carta_cli() const { return tipo_carta_cli_; }
     const std::string& modo_superpuesta() const { return modo_superpuesta_; }
 
+    // Client i's record as the activation loaded it.
+    const drawing::EstadoCarta& cliente(int i) const { return clientes_[i]; }
+    // Client i's record into `c` as a load leaves it, without the load's
+    // changes to what is in force.
+    void toma_cliente(drawing::EstadoCarta& c, int i) const;
+
 protected:
     std::string titulo() const override;
     bool carga() override;
@@ -49,6 +56,7 @@ private:
 
     const DobleClientes& d_;
     int registros_[2] = {};
+    drawing::EstadoCarta clientes_[2];
     std::string rotulos_[2], fechas_[2], nombres_[2];
     drawing::GeometriaCarta marcos_[2];
     int tipo_carta_cli_ = 0;

@@ -149,6 +149,7 @@ void Pocket::Form_Activate() {
         carta_ = drawing::carta_en_vigor();
         carta_.muestra_anios = anios;
     }
+    carta_.fecha_anios = engine::sujeto().fecha_cli;
     carta_.tipo = drawing::tipo_nombrado(drawing::TipoCarta::Radix);
     drawing::publica_tipo_carta(carta_.tipo);
     dibuja_ventana();

@@ -179,7 +179,7 @@ void FrmHuber::evento_horario() {
     auto& s = surface();
     s.set_font_size(9);
     s.move_to(280 * marco_.escala_x, marco_.escala_y);
-    s.print(engine::sujeto().nombre_evento);
+    s.print(carta_dibujada().pregunta_horaria);
 }
 
 void FrmHuber::op_Click(int indice) {

@@ -11,6 +11,7 @@
 #include "engine/angulos.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -183,7 +184,15 @@ void VentanaCarta::publica_carta() {
 
 void VentanaCarta::guarda_estado() {
     publica_carta();
+    oblicuidad_ = engine::motor().oblicuidad;
     propio_.guarda();
+}
+
+void VentanaCarta::toma_sujeto() {
+    drawing::EstadoCarta& c = carta_dibujada();
+    const auto& s = engine::sujeto();
+    c.fecha_anios = s.fecha_cli;
+    c.pregunta_horaria = s.nombre_evento;
 }
 
 void VentanaCarta::Form_Activate() {
@@ -198,6 +207,7 @@ void VentanaCarta::Form_Activate() {
         set_pointer(platform::ui::Pointer::Default);
         return;
     }
+    toma_sujeto();
     dibuja_para_tamano();
     completa_dibujo();
     prepara_sub_ventanas();
@@ -233,8 +243,15 @@ void VentanaCarta::registra() {
 
 void VentanaCarta::frame_resized() {
     propio_.dibuja_detras(*this, [this] {
-        registra();
-        dibuja_para_tamano();
+        detras_ = true;
+        try {
+            registra();
+            dibuja_para_tamano();
+        } catch (...) {
+            detras_ = false;
+            throw;
+        }
+        detras_ = false;
     });
 }
 
@@ -311,6 +328,7 @@ void VentanaCarta::carga_carta(const platform::ui::MenuArray& op) {
         carta_.tipo = propia.tipo;
         carta_.muestra_anios = propia.muestra_anios;
     }
+    toma_sujeto();
     publica_carta();
 }
 
@@ -351,8 +369,9 @@ void VentanaCarta::cabecera() {
     // Under the cusp box, once, when the chart's cusps are the held limits.
     const std::string& lugar = c.lugar_texto;  // "N 47.22.00/E 008.33.00"
     const double lat = lugar.size() > 3 ? text::val(lugar.substr(2, 2)) + text::val(lugar.substr(5, 2)) / 60 : 0;
-    const auto& m = engine::motor();
-    const double eps = m.oblicuidad != 0 ? std::fabs(m.oblicuidad) * engine::rad_a_grad : 23.44;
+    // Behind another window, the obliquity its chart was kept with.
+    const double o = detras_ ? oblicuidad_ : engine::motor().oblicuidad;
+    const double eps = o != 0 ? std::fabs(o) * engine::rad_a_grad : 23.44;
     const bool limites = engine::cuspides_son_limites(c.sistema_casas, lat, eps);
     if (limites) {
         aviso_casas_->adjustSize();

@@ -106,6 +106,13 @@ protected:
     // At the end of the activation and of the commands that draw it anew: its
     // chart put in force and the state its drawing read kept.
     void guarda_estado();
+    // The subject's birth date (year ring) and event name (horary question)
+    // into the chart drawn, once it is loaded.
+    void toma_sujeto();
+    // True while the window is drawn anew for a new size (frame_resized): the
+    // drawing then reads what the window took before, never the engine's
+    // state, and leaves that state to the window in front.
+    bool dibujando_detras() const { return detras_; }
     // The Print menu of the windows with a portrait (1) and a landscape (2)
     // page: Printer and Preview of each, drawn by pagina(indice).
     void agrega_impresion(QMenu* imprimir);
@@ -167,6 +174,8 @@ private:
     QLabel* Label10_;
     QLabel* aviso_casas_;  // cusps held at their limits (polar latitudes)
     bool sigue_radix_ = false;
+    bool detras_ = false;
+    double oblicuidad_ = 0;  // the engine's, as guarda_estado kept it
     TipoAbierto tipo_abierto_;
     drawing::EstadoCarta carta_;  // the window's own, when it holds one
     app::ui::EstadoPropio propio_;

@@ -6,6 +6,7 @@
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -161,6 +162,7 @@ void VentanaMultiple::Form_Activate() {
         platform::dialogs().message(aviso(), platform::Buttons::Ok, platform::Icon::Exclamation, caption());
         return;
     }
+    carta_dibujada().fecha_anios = engine::sujeto().fecha_cli;
     redibuja();
     publica_carta();
     propio_.guarda();

@@ -1,6 +1,5 @@
 #include "clicks/ui/doble_clientes_clicks.hpp"
 
-#include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
 #include "drawing/carta_estado.hpp"
@@ -12,11 +11,15 @@ namespace vt::clicks::ui {
 std::string FrmDobleClicks::aviso() const { return mensaje_un_cliente(diseno().tipo_cli); }
 
 void FrmDobleClicks::rueda_combinada(platform::Surface& s, drawing::Destino d) {
-    // Both clients once more: the side wheels left the second one's arrays.
-    const auto& a = app::app();
+    // Both clients once more, as the activation loaded them: the side wheels
+    // left the second one's arrays.
     const int tipo = diseno().tipo_cli;
     drawing::EstadoCarta& c = carta_dibujada();
-    if (!proyecta_combinada(c, tipo, a.cliente_1, a.cliente_2, limites_)) return;
+    const auto toma = [this](drawing::EstadoCarta& e, int k) {
+        toma_cliente(e, k);
+        return true;
+    };
+    if (!proyecta_combinada(c, tipo, limites_, toma)) return;
     combinada_ = graf_cli(s, c, tipo, limites_, modo_superpuesta(), d);
 }
 

@@ -7,15 +7,19 @@
 
 #include "app/ui/calculo.hpp"
 #include "charts/ui/ventana_carta.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/casas.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/printer_surface.hpp"
 #include "platform/ui/surface_window.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 #include "support/disposicion.hpp"
+
+#include <QPushButton>
 
 #include <algorithm>
 #include <optional>
@@ -321,6 +325,74 @@ TEST_F(VentanaDetras, RedrawnAsItsMenusLeftIt) {
     // The same texts as in front (the glyphs' crowding may cost a tick line
     // at the new size).
     EXPECT_EQ(sin_lineas(textos_de(dibujo, radix)), sin_lineas(con_anios));
+}
+
+// A two-client window behind another, drawn anew for a new size, still
+// shows the two clients it was opened for, though the two-client file holds
+// another pair since (it used to read the file again and turn into the
+// chart of the new pair).
+TEST_F(VentanaDetras, TwoClientWindowKeepsItsClients) {
+    pon_principal({1280, 800});
+    platform::ui::ChildWindow* doble = abre(ventana_programa("double radix chart"));
+    ASSERT_NE(doble, nullptr);
+    const std::string antes = titulo(doble);
+    ASSERT_NE(antes.find("MORENO"), std::string::npos);
+
+    quita_grupo();
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    f.Command2->click();
+    procesa();
+    for (const std::string& c : {cliente_zurich, cliente_tercero}) {
+        ASSERT_TRUE(elige_cliente(c));
+        f.ssCommand1->click();
+        procesa();
+    }
+    ASSERT_TRUE(elige({"Calculation"}));
+    procesa();
+    ASSERT_TRUE(elige({"Synastry", "Double Nodal Chart"}));
+    procesa();
+    ASSERT_NE(titulo(activa()).find("WEBER"), std::string::npos);
+    ASSERT_NE(activa(), doble);
+
+    test::EscuchaDibujo dibujo;
+    pon_principal({1024, 640});
+    procesa();
+    ASSERT_FALSE(textos_de(dibujo, doble).empty());
+    EXPECT_EQ(titulo(doble), antes);
+    quita_grupo();
+}
+
+// Windows behind another, drawn anew for a new size, leave the date of
+// interest as the window in front left it (the rectification wrote each of
+// its events' dates there as it drew, behind too).
+TEST_F(VentanaDetras, LeaveTheDateOfInterestOfTheWindowInFront) {
+    pon_principal({1280, 800});
+    ASSERT_TRUE(abre_calculo());
+    ASSERT_TRUE(activa_evento(evento_mudanza));
+    ASSERT_TRUE(elige({"Forecast", "Age Progression (Huber Method)", "Circular Radix for Rectification"}));
+    procesa();
+    platform::ui::ChildWindow* detras = activa();
+    platform::ui::ChildWindow* frente = abre(ventana_programa("radix chart"));
+    ASSERT_NE(frente, nullptr);
+    ASSERT_NE(frente, detras);
+
+    // What the window in front left, unlike any event's date.
+    auto& fe = engine::fechas();
+    fe.dia_interes = 3;
+    fe.mes_interes = 4;
+    fe.anio_interes = 1905;
+
+    test::EscuchaDibujo dibujo;
+    pon_principal({1024, 640});
+    procesa();
+    ASSERT_FALSE(textos_de(dibujo, detras).empty());
+    EXPECT_EQ(activa(), frente);
+    EXPECT_EQ(fe.dia_interes, 3);
+    EXPECT_EQ(fe.mes_interes, 4);
+    EXPECT_EQ(fe.anio_interes, 1905);
+    ASSERT_TRUE(abre_calculo());
+    elige({"Forecast", "Events Analysis", "Deactivate"});
+    procesa();
 }
 
 } // namespace
