@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <iterator>
 
@@ -56,9 +57,9 @@ void FrmDobleClientes::toma_cliente(drawing::EstadoCarta& c, int i) const {
     c.hora_carta = r.hora_carta;
     c.lugar_texto = r.lugar_texto;
     c.encabezado_carta = r.encabezado_carta;
-    std::copy(&r.carta_cuspides[0][0], &r.carta_cuspides[0][0] + std::size(r.carta_cuspides) * 6, &c.carta_cuspides[0][0]);
-    std::copy(&r.carta_cuerpos[0][0], &r.carta_cuerpos[0][0] + std::size(r.carta_cuerpos) * 7, &c.carta_cuerpos[0][0]);
-    std::copy(&r.carta_lat_vel[0][0], &r.carta_lat_vel[0][0] + std::size(r.carta_lat_vel) * 4, &c.carta_lat_vel[0][0]);
+    std::memcpy(c.carta_cuspides, r.carta_cuspides, sizeof c.carta_cuspides);
+    std::memcpy(c.carta_cuerpos, r.carta_cuerpos, sizeof c.carta_cuerpos);
+    std::memcpy(c.carta_lat_vel, r.carta_lat_vel, sizeof c.carta_lat_vel);
     std::copy(std::begin(r.marcas_movimiento), std::end(r.marcas_movimiento), std::begin(c.marcas_movimiento));
     c.sistema_casas = r.sistema_casas;
     c.zodiaco = r.zodiaco;

@@ -3,10 +3,11 @@
 // The Double Radix, Double Nodal and Double House Chart windows
 // (frmdoble_na, frmdoble_no, frmdoble_ca) and the two double charts with
 // clicks (frmdoble_no_cli, frmdoble_ca_cli): one class, each window a
-// DobleClientes row. Client I's wheel left, client O's right, each loaded
-// from datos-do.tmp just before its wheel and carrying its own years; the
-// clicks windows then draw their combined wheel between the two.
-// Both records must exist, on screen, printer and preview alike.
+// DobleClientes row. Client I's wheel left, client O's right, each carrying
+// its own years; both records are loaded from datos-do.tmp at activation
+// and every drawing (window, printer, preview, anew behind another window)
+// draws them as loaded then; the clicks windows then draw their combined
+// wheel between the two. Both records must exist.
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "charts/multiple.hpp"
@@ -33,8 +34,6 @@ public:
     int tipo_carta_cli() const { return tipo_carta_cli_; }
     const std::string& modo_superpuesta() const { return modo_superpuesta_; }
 
-    // Client i's record as the activation loaded it.
-    const drawing::EstadoCarta& cliente(int i) const { return clientes_[i]; }
     // Client i's record into `c` as a load leaves it, without the load's
     // changes to what is in force.
     void toma_cliente(drawing::EstadoCarta& c, int i) const;
