@@ -9,7 +9,8 @@
 // is kept: what such a drawing needs of the subject, the dates or the
 // engine's frame the window took at its load (its chart's year-ring date and
 // horary question, the obliquity VentanaCarta keeps, the two-client records),
-// and it writes none of it.
+// and it writes none of it but the month lengths the engine's date routines
+// work in (fechas().dias_mes_anio, which each of them sets before it reads).
 //
 // What is kept, and who reads it while such a window draws:
 //   the aspect state         the Huber mode, the points searched, the trace
