@@ -80,7 +80,7 @@ private:
     int paginas_ = 1;
     int pagina_ = 1;
     drawing::EstadoCarta carta_;  // the list's, drawn and printed from
-    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio propio_;
 };
 
 FrmFechas& frm_fechas();

@@ -158,7 +158,7 @@ private:
     bool con_carta_ = false;
     // The shared state as the last radix was listed and drawn (the chart
     // is the window's own).
-    EstadoPropio propio_{EstadoPropio::Carta::propia};
+    EstadoPropio propio_;
 };
 
 FRMKalculo& frm_kalculo();

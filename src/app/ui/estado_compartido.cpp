@@ -3,18 +3,14 @@
 #include "app/listado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "drawing/aspectos.hpp"
-#include "drawing/carta_estado.hpp"
 #include "platform/ui/surface_window.hpp"
 #include "settings/estado_perfil.hpp"
 
 #include <QPointer>
 
-#include <optional>
-
 namespace vt::app::ui {
 
 struct EstadoCompartido {
-    std::optional<drawing::EstadoCarta> carta;  // with its kind; none: the window holds its own
     drawing::EstadoAspectos aspectos;
     Listado listado;
     settings::AjustesPerfil perfil;
@@ -24,15 +20,11 @@ struct EstadoCompartido {
 
 namespace {
 
-EstadoCompartido estado_compartido(bool con_carta) {
-    EstadoCompartido e{std::nullopt, drawing::aspectos(), listado(), settings::ajustes_perfil(), form_activo(),
-                       destino_registrado()};
-    if (con_carta) e.carta = drawing::carta();
-    return e;
+EstadoCompartido estado_compartido() {
+    return {drawing::aspectos(), listado(), settings::ajustes_perfil(), form_activo(), destino_registrado()};
 }
 
 void restablece(const EstadoCompartido& e) {
-    if (e.carta) drawing::carta() = *e.carta;
     drawing::aspectos() = e.aspectos;
     listado() = e.listado;
     settings::ajustes_perfil() = e.perfil;
@@ -45,11 +37,11 @@ void restablece(const EstadoCompartido& e) {
 class EnEstadoPropio {
 public:
     explicit EnEstadoPropio(EstadoCompartido& propio)
-        : propio_(propio), antes_(estado_compartido(propio.carta.has_value())) {
+        : propio_(propio), antes_(estado_compartido()) {
         restablece(propio_);
     }
     ~EnEstadoPropio() {
-        propio_ = estado_compartido(propio_.carta.has_value());
+        propio_ = estado_compartido();
         restablece(antes_);
     }
     EnEstadoPropio(const EnEstadoPropio&) = delete;
@@ -62,11 +54,11 @@ private:
 
 } // namespace
 
-EstadoPropio::EstadoPropio(Carta carta) : carta_(carta) {}
+EstadoPropio::EstadoPropio() = default;
 EstadoPropio::~EstadoPropio() = default;
 
 void EstadoPropio::guarda() {
-    estado_ = std::make_unique<EstadoCompartido>(estado_compartido(carta_ == Carta::en_pantalla));
+    estado_ = std::make_unique<EstadoCompartido>(estado_compartido());
 }
 
 void EstadoPropio::dibuja_en_el_suyo(const std::function<void()>& dibuja) {

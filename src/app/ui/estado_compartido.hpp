@@ -4,8 +4,8 @@
 // one that draws anew for a new size puts its own in force for that drawing
 // and the one before back afterwards, so the active window's commands find
 // what they left. Its surface, boxes and geometry are its own drawing's,
-// which it keeps itself; so is the chart of a window that holds its own
-// (drawing::EstadoCarta), which this state then leaves out. No engine state
+// which it keeps itself; so is its chart (drawing::EstadoCarta), which every
+// window holds and draws from. No chart, kind or engine state
 // is kept: what such a drawing needs of the subject, the dates or the
 // engine's frame the window took at its load (its chart's year-ring date and
 // horary question, the obliquity VentanaCarta keeps, the two-client records),
@@ -18,8 +18,6 @@
 //   the listing              the calculation window's listing
 //   the profile              the aspect switches and drawing options
 //   the window registered    form_activo and the surface its labels belong to
-//   the chart on display     with its kind: only for a window that still
-//                            draws from it (Carta::en_pantalla)
 #include <functional>
 #include <memory>
 
@@ -35,10 +33,7 @@ struct EstadoCompartido;
 // a drawing of the window behind the active one.
 class EstadoPropio {
 public:
-    // Where the window's drawing reads its chart: the chart on display,
-    // carta(), which the state kept then holds too, or a chart of its own.
-    enum class Carta { en_pantalla, propia };
-    explicit EstadoPropio(Carta carta = Carta::en_pantalla);
+    EstadoPropio();
     ~EstadoPropio();
     EstadoPropio(const EstadoPropio&) = delete;
     EstadoPropio& operator=(const EstadoPropio&) = delete;
@@ -52,7 +47,6 @@ public:
     void dibuja_detras(platform::ui::SurfaceWindow& w, const std::function<void()>& dibuja);
 
 private:
-    Carta carta_;
     std::unique_ptr<EstadoCompartido> estado_;
 };
 

@@ -148,7 +148,7 @@ private:
     drawing::Dibujo& dibujo_;  // this window, its caption and its orb label
     drawing::GeometriaCarta laterales_[2];
     drawing::EstadoCarta carta_;  // the one the wheels draw
-    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio propio_;
     std::string rotulo_1_, rotulo_2_, cabecera_1_, cabecera_2_;
     double pos_[61] = {}, cusp_[13] = {};
     double pos_2_[61] = {}, cusp_2_[13] = {};

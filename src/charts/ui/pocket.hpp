@@ -60,7 +60,7 @@ private:
     QAction* menu_impresora_ = nullptr;
     QAction* menu_previa_ = nullptr;
     drawing::EstadoCarta carta_;
-    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio propio_;
 };
 
 Pocket& pocket();

@@ -64,7 +64,7 @@ protected:
     QScrollBar* HScroll1_;
     QScrollBar* VScroll1_;
     int activos_ = 0;  // the points the grid shows
-    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio propio_;
 };
 
 class frmAspecto : public VentanaRejilla {

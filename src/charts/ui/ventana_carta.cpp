@@ -53,8 +53,7 @@ SurfaceWidget* caja(QWidget* padre) {
 } // namespace
 
 VentanaCarta::VentanaCarta(const std::string& caption_diseno)
-    : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_),
-      propio_(app::ui::EstadoPropio::Carta::propia) {
+    : dibujo_propio_(std::make_unique<drawing::Dibujo>()), dibujo_(*dibujo_propio_) {
     set_fixed_frame(true);
     set_caption(caption_diseno);
     blanco_carta(this);

@@ -37,7 +37,7 @@ QString texto_etiqueta(std::string t) {
     return q_multiple(t);
 }
 
-VentanaMultiple::VentanaMultiple(const char* caption) : propio_(app::ui::EstadoPropio::Carta::propia) {
+VentanaMultiple::VentanaMultiple(const char* caption) {
     set_fixed_frame(true);
     set_caption(caption);
     setAutoFillBackground(true);

@@ -107,7 +107,7 @@ private:
     void publica_carta();
 
     const char* aviso_;
-    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio propio_;
 };
 
 } // namespace vt::clicks::ui

@@ -62,7 +62,7 @@ protected:
 private:
     void avisa();
 
-    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio propio_;
 };
 
 // A bold "MS Sans Serif" 8.25 label on the window.

@@ -141,7 +141,7 @@ void frmCarta_r::Form_Activate() {
     // A figure drawn again keeps one entry, the latest.
     std::erase_if(dibujadas_, [&](const FiguraDibujada& d) { return d.figura == figura; });
     dibujadas_.push_back(
-        {figura, carta_, std::make_unique<app::ui::EstadoPropio>(app::ui::EstadoPropio::Carta::propia)});
+        {figura, carta_, std::make_unique<app::ui::EstadoPropio>()});
     dibujadas_.back().estado->guarda();
     nueva_eleccion_ = false;
     set_pointer(Pointer::Default);

@@ -73,7 +73,7 @@ private:
     };
     std::vector<FiguraDibujada> dibujadas_;
     // The state the wheel was drawn in last.
-    app::ui::EstadoPropio rueda_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio rueda_;
 };
 
 frmCarta_r& frm_carta_r();

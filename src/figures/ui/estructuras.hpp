@@ -88,7 +88,7 @@ private:
     drawing::EstadoCarta carta_;  // the chart whose figures are shown
     std::string fecha_anios_;     // its client's birth date, for the detail wheel's year ring
     bool metodo_huber_ = false;   // the Huber mode at the activation: the window's "Huber Method"
-    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio propio_;
 };
 
 ESTRUCTURAS& estructuras();

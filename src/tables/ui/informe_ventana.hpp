@@ -42,7 +42,7 @@ private:
 
     TipoInforme tipo_;
     bool cargado_ = false;
-    app::ui::EstadoPropio propio_{app::ui::EstadoPropio::Carta::propia};
+    app::ui::EstadoPropio propio_;
     DatosInforme datos_;
 };
 
