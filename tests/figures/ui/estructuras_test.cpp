@@ -44,6 +44,23 @@ protected:
         EntornoUi::TearDown();
     }
 
+    // The chart on display with two grand trines (Sun, Mars, Neptune and
+    // Moon, Jupiter, Pluto) and Saturn at `saturno`, unaspected; the trines
+    // as the aspect list.
+    void dos_trigonos(double saturno) {
+        auto& c = drawing::carta();
+        const double pos[12] = {0, 10, 100, 200, 300, 130, 220, saturno, 290, 250, 340, 50};
+        for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = pos[i];
+        std::vector<drawing::AspectoLista> lista;
+        for (auto [a, b] : {std::pair{1, 5}, {5, 9}, {1, 9}, {2, 6}, {6, 10}, {2, 10}}) {
+            drawing::AspectoLista r;
+            r.clase = r.tipo = 1;
+            r.par = {a, 120, b, 0, 0, 0, 0};
+            lista.push_back(r);
+        }
+        drawing::escribe_lista(carpeta + "salida.d", lista);
+    }
+
     // The radix window, then its "Aspect &Figures" entry.
     ESTRUCTURAS& abre() {
         charts::ui::abre_radix();
@@ -183,17 +200,7 @@ TEST_F(VentanaFiguras, DetailOfTwoTrianglesAndOfTheCompleteChart) {
     charts::ui::abre_radix();
     QCoreApplication::processEvents();
     // Two grand trines: Sun, Mars, Neptune and Moon, Jupiter, Pluto.
-    auto& c = drawing::carta();
-    const double pos[12] = {0, 10, 100, 200, 300, 130, 220, 260, 290, 250, 340, 50};
-    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = pos[i];
-    std::vector<drawing::AspectoLista> lista;
-    for (auto [a, b] : {std::pair{1, 5}, {5, 9}, {1, 9}, {2, 6}, {6, 10}, {2, 10}}) {
-        drawing::AspectoLista r;
-        r.clase = r.tipo = 1;
-        r.par = {a, 120, b, 0, 0, 0, 0};
-        lista.push_back(r);
-    }
-    drawing::escribe_lista(carpeta + "salida.d", lista);
+    dos_trigonos(260);
     estructuras().show_window();
     QCoreApplication::processEvents();
     ESTRUCTURAS& w = estructuras();
@@ -289,17 +296,7 @@ TEST_F(VentanaFiguras, AnUnaspectedPlanetBehindIsMarkedWhereItsGlyphStands) {
     charts::ui::abre_radix();
     QCoreApplication::processEvents();
     // Two grand trines; Saturn unaspected, three degrees past Jupiter.
-    auto& c = drawing::carta();
-    const double pos[12] = {0, 10, 100, 200, 300, 130, 220, 223, 290, 250, 340, 50};
-    for (int i = 1; i <= 11; ++i) c.pos_planetas[i] = pos[i];
-    std::vector<drawing::AspectoLista> lista;
-    for (auto [a, b] : {std::pair{1, 5}, {5, 9}, {1, 9}, {2, 6}, {6, 10}, {2, 10}}) {
-        drawing::AspectoLista r;
-        r.clase = r.tipo = 1;
-        r.par = {a, 120, b, 0, 0, 0, 0};
-        lista.push_back(r);
-    }
-    drawing::escribe_lista(carpeta + "salida.d", lista);
+    dos_trigonos(223);
     ESTRUCTURAS& w = estructuras();
     w.show_window();
     QCoreApplication::processEvents();
