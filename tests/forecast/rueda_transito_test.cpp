@@ -38,6 +38,15 @@ protected:
     drawing::GeometriaCarta pagina() const {
         return drawing::geometria_rueda(rueda_transito_papel, 18000, 12000, carta.cuspides[1]);
     }
+    // The preview page of 5/3/2004, orb 12, aspects off, on the lienzo.
+    platform::RecordingSurface& pagina_sin_aspectos() {
+        lienzo.set_scale(0, 0, 18000, 12000);
+        OpcionesTransito o;
+        o.aspectos = false;
+        o.archivo_aspectos = carpeta + "salida-t.d";
+        pagina_transito(lienzo, drawing::Destino::previa, carta, false, {5, 3, 2004}, 12, nullptr, o);
+        return lienzo;
+    }
     // Circles about the wheel's centre.
     static std::vector<Primitive> circulos(const platform::RecordingSurface& s, const drawing::GeometriaCarta& g) {
         std::vector<Primitive> v;
@@ -212,12 +221,7 @@ TEST_F(RuedaTransito, PageColumnListsTheBodiesOnWithTheirHouses) {
     auto& e = carta;
     e.pos_planetas[1] = 75;   // house 3
     e.pos_planetas[3] = 280;  // house 10
-    platform::RecordingSurface& s = lienzo;
-    s.set_scale(0, 0, 18000, 12000);
-    OpcionesTransito o;
-    o.aspectos = false;
-    o.archivo_aspectos = carpeta + "salida-t.d";
-    pagina_transito(s, drawing::Destino::previa, carta, false, {5, 3, 2004}, 12, nullptr, o);
+    platform::RecordingSurface& s = pagina_sin_aspectos();
     const auto g = pagina();
 
     // The aspect circle is drawn although its option is off.
@@ -272,12 +276,7 @@ TEST_F(RuedaTransito, ThePageIsOfTheChartItIsHanded) {
     for (int b = 1; b <= 12; ++b) carta.marcas_movimiento[b] = b == 3 ? "r" : "d";
     carta.pos_planetas[1] = 75;
 
-    platform::RecordingSurface& s = lienzo;
-    s.set_scale(0, 0, 18000, 12000);
-    OpcionesTransito o;
-    o.aspectos = false;
-    o.archivo_aspectos = carpeta + "salida-t.d";
-    pagina_transito(s, drawing::Destino::previa, carta, false, {5, 3, 2004}, 12, nullptr, o);
+    platform::RecordingSurface& s = pagina_sin_aspectos();
 
     EXPECT_EQ(drawing::prueba::textos(s, "NODAL SIDERAL ").size(), 1u);
     EXPECT_TRUE(drawing::prueba::textos(s, "RADIX").empty());
