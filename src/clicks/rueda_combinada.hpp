@@ -7,9 +7,9 @@
 // clicks the one contact search's (aspectos_cli).
 //
 // The window, in order: draw its two side wheels, proyecta_combinada (both
-// records, of datos-do.tmp or as the window holds them, into its chart's pos_planetas / planetas_2 and the
-// two sign limit arrays), then graf_cli on the window or on the page, with
-// that chart.
+// records, of datos-do.tmp or as the window holds them, into its chart's
+// pos_planetas / planetas_2 and the two sign limit arrays), then graf_cli on
+// the window or on the page, with that chart.
 #include "clicks/contactos.hpp"
 #include "drawing/rueda.hpp"
 
