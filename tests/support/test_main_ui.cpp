@@ -1,3 +1,4 @@
+#include "support/impresora.hpp"
 #include "support/rutas.hpp"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 namespace {
 
 int corre(int argc, char** argv) {
+    // Before the printer object is first made: no test prints on the machine's printers.
+    vt::test::sin_impresora();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);

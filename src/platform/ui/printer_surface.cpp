@@ -19,14 +19,12 @@ PrinterSurface::PrinterSurface(const std::string& pdf_folder) : folder_(pdf_fold
 PrinterSurface::~PrinterSurface() { end_doc(); }
 
 void PrinterSurface::setup() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    pdf_ = info.isNull();
+    printer_ = default_printer_call()();
+    pdf_ = !printer_;
     if (pdf_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setResolution(600);
         printer_->setOutputFormat(QPrinter::PdfFormat);
-    } else {
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
     printer_->setPageOrientation(QPageLayout::Landscape);
     set_scale_mode(ScaleMode::Twips);
@@ -127,6 +125,17 @@ bool PrinterSurface::end_doc() {
     painter_.reset();
     move_to(0, 0);
     return ok;
+}
+
+std::unique_ptr<QPrinter> system_default_printer() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+DefaultPrinterCall& default_printer_call() {
+    static DefaultPrinterCall call = system_default_printer;
+    return call;
 }
 
 PrinterSurface& printer_surface() {

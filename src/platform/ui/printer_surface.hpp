@@ -66,4 +66,13 @@ private:
 // The program's printer object.
 PrinterSurface& printer_surface();
 
+// The look-up the printer surface takes its printer from: the system's
+// default printer, made ready to print on, or null where there is none
+// (the pages then go to the PDF). The system's look-up unless a test put a
+// double of it here; a printer object made before follows the new one at
+// follow_default_printer().
+using DefaultPrinterCall = std::unique_ptr<QPrinter> (*)();
+DefaultPrinterCall& default_printer_call();
+std::unique_ptr<QPrinter> system_default_printer();
+
 } // namespace vt::platform::ui

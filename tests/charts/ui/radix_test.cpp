@@ -119,8 +119,7 @@ TEST_F(VentanaHuber, PrinterPromptsWithTheLayoutAndCancelPrintsNothing) {
     ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_EQ(dialogos.calls[1].text, "Printing Landscape in \r" + dispositivo);
     EXPECT_EQ(platform::print_state().destino, platform::Destino::impresora);
-    EXPECT_TRUE(std::filesystem::exists(platform::ui::printer_surface().pdf_file()) ||
-                !platform::ui::printer_surface().to_pdf());
+    EXPECT_TRUE(std::filesystem::exists(platform::ui::printer_surface().pdf_file()));
 }
 
 TEST_F(VentanaHuber, PreviewPagesOpenAndPrintBack) {
@@ -145,10 +144,7 @@ TEST_F(VentanaHuber, PreviewPagesOpenAndPrintBack) {
     platform::print_from_preview(app::ui::cliente_previa());    // answered OK
     ASSERT_EQ(dialogos.calls.size(), 2u);
     EXPECT_EQ(dialogos.calls[1].text.rfind("Printing Landscape in ", 0), 0u);
-    const auto& printer = platform::ui::printer_surface();
-    if (printer.to_pdf()) {
-        EXPECT_TRUE(std::filesystem::exists(printer.pdf_file()));
-    }
+    EXPECT_TRUE(std::filesystem::exists(platform::ui::printer_surface().pdf_file()));
 }
 
 TEST_F(VentanaHuber, RedrawAfterAPageLandsInTheWindow) {

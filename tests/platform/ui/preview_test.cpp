@@ -140,21 +140,17 @@ TEST_F(PreviewFixture, PrintFromThePreviewGoesBackToTheWindowWithItsPageKind) {
     EXPECT_EQ(page->destinos, std::vector<Destino>{Destino::previa}) << "Cancel draws no page";
     EXPECT_TRUE(page_file(1)) << "the page file stays";
 
-    if (printer_surface().to_pdf()) {
-        const fs::path pdf = printer_surface().pdf_file();
-        EXPECT_FALSE(fs::exists(pdf)) << "Cancel prints nothing";
-        EXPECT_EQ(pdf.parent_path(), dir) << "the PDF goes to the working folder";
-        // The printer object was made before this test's folder: follow it.
-        printer_surface().follow_default_printer();
-    }
+    const fs::path pdf = printer_surface().pdf_file();
+    EXPECT_FALSE(fs::exists(pdf)) << "Cancel prints nothing";
+    EXPECT_EQ(pdf.parent_path(), dir) << "the PDF goes to the working folder";
+    // The printer object was made before this test's folder: follow it.
+    printer_surface().follow_default_printer();
     script.answers = {Answer::Ok};
     page->print_Click(0);
     EXPECT_EQ(script.calls.back().text, "Printing in \r" + printer_surface().device_name());
     EXPECT_EQ(printer_surface().orientation(), 2);
     EXPECT_EQ(page->destinos.back(), Destino::impresora);
-    if (printer_surface().to_pdf()) {
-        EXPECT_TRUE(fs::exists(printer_surface().pdf_file()));
-    }
+    EXPECT_TRUE(fs::exists(pdf));
 }
 
 TEST_F(PreviewFixture, ActivationWhilePrintingHidesThePreview) {

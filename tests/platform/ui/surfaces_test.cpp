@@ -248,11 +248,6 @@ TEST(Surfaces, PdfPrinterWritesOnlyInTheWorkingFolderInForce) {
     folders().temp_folder.clear();
     {
         PrinterSurface printer;
-        if (!printer.to_pdf()) {
-            folders().temp_folder = temp_antes;
-            fs::current_path(antes);
-            GTEST_SKIP() << "a system printer is installed";
-        }
         EXPECT_EQ(printer.pdf_file(), "");
         sample_page(printer);
         EXPECT_FALSE(printer.end_doc());
@@ -275,7 +270,6 @@ TEST(Surfaces, PdfPrinterTakesTheSamePageInTwips) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     PrinterSurface printer(dir.string());
-    if (!printer.to_pdf()) GTEST_SKIP() << "a system printer is installed";
     EXPECT_EQ(printer.device_name(), (dir / "vantorell.pdf").string());
     EXPECT_EQ(printer.scale_mode(), ScaleMode::Twips);
     EXPECT_EQ(printer.orientation(), 2);

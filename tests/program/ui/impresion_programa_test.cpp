@@ -9,7 +9,9 @@
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 #include "support/disposicion.hpp"
+#include "support/impresora.hpp"
 
+#include "platform/folders.hpp"
 #include "platform/ui/printer_surface.hpp"
 
 #include <QPageLayout>
@@ -17,7 +19,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <unistd.h>
 
 namespace vt::program::prueba {
 namespace {
@@ -131,6 +136,54 @@ TEST_F(ProgramaTest, TechniqueAndEphemerisPagesLieInsideThePaper) {
     }
     ProgramaTest::SetUp();
     EXPECT_TRUE(imprime_pagina(ventana_programa("ephemeris"), {"Print"}));
+}
+
+// The pages of a PDF file; 0 when there is no such file.
+int paginas_pdf(const std::filesystem::path& archivo) {
+    std::ifstream in(archivo, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int n = 0;
+    for (std::size_t i = pdf.find("/Type /Page\n"); i != std::string::npos; i = pdf.find("/Type /Page\n", i + 1)) ++n;
+    return n;
+}
+
+// The printer path itself, on a stand-in default printer: the page the user
+// prints goes to the printer the prompt names, not to the PDF of the working
+// folder; with the printer gone the next page goes to the PDF again.
+TEST_F(ProgramaTest, WithADefaultPrinterThePageGoesToItNotToThePdf) {
+    ASSERT_NE(platform::ui::default_printer_call(), &platform::ui::system_default_printer)
+        << "the tests print on the machine's printers";
+    auto& hoja = platform::ui::printer_surface();
+    const VentanaPrograma& v = ventana_programa("radix chart");
+    const std::filesystem::path pdf = platform::folders().temp_folder + "vantorell.pdf";
+    const std::filesystem::path papel =
+        std::filesystem::temp_directory_path() / ("vt_impresora_" + std::to_string(::getpid()) + ".pdf");
+    std::filesystem::remove(pdf);
+    std::filesystem::remove(papel);
+    {
+        const test::ImpresoraSustituta impresora(papel.string());
+        EXPECT_FALSE(hoja.to_pdf());
+        EXPECT_EQ(hoja.device_name(), test::ImpresoraSustituta::nombre);
+        ASSERT_NE(abre(v), nullptr);
+        procesa();
+        dialogos().answers = {platform::Answer::Ok};
+        ASSERT_TRUE(elige(entrada_impresora(v.previa)));
+        procesa();
+        ASSERT_EQ(dialogos().calls.size(), 1u);
+        EXPECT_EQ(dialogos().calls[0].text, std::string("Printing Portrait in \r") + test::ImpresoraSustituta::nombre);
+        EXPECT_EQ(paginas_pdf(papel), 1) << "the page reached the printer";
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << "and no PDF was written";
+    }
+    std::filesystem::remove(papel);
+    EXPECT_TRUE(hoja.to_pdf());
+    EXPECT_EQ(hoja.pdf_file(), pdf.string());
+    dialogos().answers = {platform::Answer::Ok};
+    ASSERT_TRUE(elige(entrada_impresora(v.previa)));
+    procesa();
+    ASSERT_EQ(dialogos().calls.size(), 2u);
+    EXPECT_EQ(dialogos().calls[1].text, "Printing Portrait in \r" + pdf.string());
+    EXPECT_EQ(paginas_pdf(pdf), 1);
+    EXPECT_FALSE(std::filesystem::exists(papel));
 }
 
 } // namespace
