@@ -100,7 +100,8 @@ bool es_utf8(std::string_view bytes);
 // reason, and the reader goes on after the record. A head line "#A93:"
 // always begins a record, with or without an empty line before it, and is
 // never read as a coordinates line. Outside a record any other line that
-// begins with "#" begins one too, but a "#COM:" line, which is passed over. A file that es_utf8
+// begins with "#" begins one too, but for a "#COM:" line, a note on the
+// file, which is passed over. A file that es_utf8
 // (a leading byte-order mark set aside) is read as UTF-8 and turned into
 // Windows-1252; any other as Windows-1252. Control characters
 // other than the line ends are taken out of the text first (a tab becomes
