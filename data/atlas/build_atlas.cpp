@@ -139,8 +139,12 @@ struct Historia {
     std::vector<Cambio> cambios;
     bool sigue = false;        // clocks still change at the horizon
     int estandar = 0;          // today's standard offset, minutes east
+    int antes = 0;             // before the first change (the zone city's mean time), minutes east
+    // Before the first change the clocks counted the days of the other side
+    // of the date line (Manila until 1845, Alaska until 1867).
+    bool otro_lado() const { return !cambios.empty() && std::abs(antes - cambios.front().este) > 720; }
     bool operator==(const Historia& o) const {
-        return cambios == o.cambios && sigue == o.sigue && estandar == o.estandar;
+        return cambios == o.cambios && sigue == o.sigue && estandar == o.estandar && otro_lado() == o.otro_lado();
     }
 };
 
@@ -177,6 +181,7 @@ Historia historia(const std::string& iana) {
     const QDateTime fin(QDate(horizonte + 1, 1, 1), QTime(0, 0), QTimeZone::utc());
     QDateTime desde(QDate(1600, 1, 1), QTime(0, 0), QTimeZone::utc());
     int antes = tz.offsetFromUtc(desde);  // seconds east
+    h.antes = minutos(antes);
     for (;;) {
         const QTimeZone::OffsetData t = tz.nextTransition(desde);
         if (!t.atUtc.isValid()) break;
@@ -361,7 +366,10 @@ int main(int argc, char** argv) {
                      {{"cod_in", {"cod_pais"}, false, true, false},
                       {"cod_SP", {"pais_sp"}}, {"cod_EN", {"pais_en"}}, {"cod_GE", {"pais_ge"}}}});
     db.create_table({"zones", {texto("tzone", 5), texto("descripcion", 60), texto("gmt", 6)}, {{"tzone_in", {"tzone"}, false, true, false}}});
-    db.create_table({"zone", {texto("cod_pais", 4), texto("tabla", 5), texto("zona", 5)}, {}});
+    // gmt_antes: the offset before the table's first row, which tells the
+    // side of the date line its places kept; the look-up takes the place's
+    // own mean time on that side.
+    db.create_table({"zone", {texto("cod_pais", 4), texto("tabla", 5), texto("zona", 5), texto("gmt_antes", 6)}, {}});
     const std::string anio = vt::text::utf8_to_cp1252("año");
     for (const char* t : {"time_table", "time_tableUSA"})
         db.create_table({t,
@@ -401,7 +409,7 @@ int main(int argc, char** argv) {
         for (std::size_t t = 0; t < tablas.size(); ++t) {
             const Historia& h = *tablas[t];
             const std::string nr = std::to_string(t + 1);
-            db.execute("INSERT INTO zone VALUES (?,?,?)", {code, nr, codigo_zona(h.estandar)});
+            db.execute("INSERT INTO zone VALUES (?,?,?,?)", {code, nr, codigo_zona(h.estandar), gmt_de(h.antes)});
             offsets.insert(h.estandar);
             for (std::size_t i = 0; i < h.cambios.size(); ++i) {
                 const Cambio& c = h.cambios[i];

@@ -293,9 +293,11 @@ void LectorAaf::salta() {
 bool LectorAaf::siguiente(LeidoAaf& r) {
     std::string_view linea;
     int numero = 0;
+    // Outside a record a comment line is a note on the file (other programs
+    // head their files with one), not a record.
     do {
         if (!toma(linea, numero)) return false;
-    } while (linea.empty() || linea[0] != '#');
+    } while (linea.empty() || linea[0] != '#' || empieza(linea, "#COM:"));
 
     // Emptied in place: the texts keep their room for the next record. A
     // field added to the record must be emptied here too.

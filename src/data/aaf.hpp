@@ -99,7 +99,9 @@ bool es_utf8(std::string_view bytes);
 // Reads record after record; refused records come out too, with their
 // reason, and the reader goes on after the record. A head line "#A93:"
 // always begins a record, with or without an empty line before it, and is
-// never read as a coordinates line. A file that es_utf8
+// never read as a coordinates line. Outside a record any other line that
+// begins with "#" begins one too, but for a "#COM:" line, a note on the
+// file, which is passed over. A file that es_utf8
 // (a leading byte-order mark set aside) is read as UTF-8 and turned into
 // Windows-1252; any other as Windows-1252. Control characters
 // other than the line ends are taken out of the text first (a tab becomes
@@ -109,6 +111,10 @@ class LectorAaf {
 public:
     LectorAaf(std::string_view bytes, Comprobaciones comprobaciones);
     bool siguiente(LeidoAaf& leido);
+    // How far the records read so far reach into the text, and its length:
+    // the progress of a reading.
+    std::size_t leido() const { return lineas_.leido(); }
+    std::size_t total() const { return lineas_.total(); }
     // How many lines had control characters taken out.
     int lineas_con_control() const { return con_control_; }
     // A UTF-8 file's characters that Windows-1252 cannot hold, read as "?"

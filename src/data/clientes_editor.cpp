@@ -115,10 +115,10 @@ bool borra_cliente(const std::string& ruta, const std::string& tabla, const std:
     return true;
 }
 
-void normaliza_fecha_caja(std::string& caja) {
+void normaliza_fecha_caja(std::string& caja, bool juliano) {
     if (caja.empty()) return;
     std::string resultado;
-    caja = engine::verifica_fecha_datos(caja, resultado) ? resultado : std::string();
+    caja = engine::verifica_fecha_en_calendario(caja, resultado, juliano) ? resultado : std::string();
 }
 
 platform::DateParts fecha_para_calendario(const std::string& caja, const std::string& fecha_hoy) {

@@ -43,8 +43,9 @@ bool borra_cliente(const std::string& ruta, const std::string& tabla, const std:
 
 // Leaving the date box: an empty box stays; any other text goes through the
 // date validator (which re-prompts until valid) and the box takes its
-// result, or becomes empty when the prompt was emptied.
-void normaliza_fecha_caja(std::string& caja);
+// result, or becomes empty when the prompt was emptied. A date without a
+// letter is checked in the calendar the form's option names (`juliano`).
+void normaliza_fecha_caja(std::string& caja, bool juliano = false);
 
 // The date the calendar button opens on: today's date for an empty box,
 // the box's date, or 30/12/1899 for a text that is no date.

@@ -103,7 +103,7 @@ private:
     std::optional<Fallo> fecha() {
         if (e_.fecha.empty()) return Fallo{texto_idioma_guardar(371), Campo::Fecha};
         std::string resultado;
-        if (!engine::verifica_fecha_datos(e_.fecha, resultado)) {
+        if (!engine::verifica_fecha_en_calendario(e_.fecha, resultado, e_.juliano)) {
             e_.fecha.clear();
             return Fallo{{}, Campo::Fecha};
         }

@@ -46,7 +46,7 @@ std::optional<FalloEvento> comprueba_evento(EntradaEvento& e) {
     if (e.fecha.empty()) return FalloEvento{texto_idioma_entrada(371), CampoEvento::Fecha};
     {
         std::string t = e.fecha, r;
-        if (!engine::verifica_fecha_datos(t, r) || r.empty()) {
+        if (!engine::verifica_fecha_en_calendario(t, r, e.juliano) || r.empty()) {
             e.fecha.clear();
             return FalloEvento{{}, CampoEvento::Fecha};
         }

@@ -67,6 +67,13 @@ public:
         if (maximo_ > valor_) ++valor_;
         barra();
     }
+    // The bar at the share of a file read so far, in thousandths: a count
+    // of records guessed from the file's size runs out before its end.
+    void en(std::size_t hecho, std::size_t total) {
+        maximo_ = 1000;
+        valor_ = total == 0 || hecho >= total ? maximo_ : static_cast<long>(hecho * 1000 / total);
+        barra();
+    }
 
 private:
     void barra() {
@@ -560,6 +567,7 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
         };
         aaf::LectorAaf lector(bytes, c);
         while (lector.siguiente(l)) {
+            panel.en(lector.leido(), lector.total());
             const aaf::FichaAaf& f = l.ficha;
             if (l.rechazo != aaf::Rechazo::Ninguno) {
                 if (!informe.rechaza(l.linea, registro() + ": " + motivo(l) + "."))
@@ -584,7 +592,6 @@ bool importa_aaf(const std::string& ruta_base, const std::string& tabla, const s
             rs.set_text(campos.evento, corta(f.evento, 50));
             calcula_ficha(rs, campos.cache, campos.juliano, f.fecha, f.cale, hora, f.gmt, f.latitud, f.longitud);
             rs.update();
-            panel.avanza();
             ++n;
             if (l.horas_verano > 0 || !l.juliano_distinto.empty()) {
                 std::string cambios;

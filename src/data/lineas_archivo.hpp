@@ -53,6 +53,9 @@ public:
         numero = ++numero_;
         return true;
     }
+    // How much of the text the lines taken so far cover, and all of it.
+    std::size_t leido() const { return pos_; }
+    std::size_t total() const { return bytes_.size(); }
     // Looks at the next line without taking it.
     bool mira(std::string_view& linea) const {
         LineasArchivo copia = *this;

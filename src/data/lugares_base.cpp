@@ -1,5 +1,6 @@
 #include "data/lugares_base.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -125,6 +126,20 @@ std::optional<std::string> BaseLugares::zona_de_tabla(const std::string& codigo,
     Recordset rs = db_.query("SELECT cod_pais, tabla, zona FROM zone ORDER BY rowid");
     for (; !rs.eof(); rs.move_next())
         if (rs.text("cod_pais") == codigo && rs.text("tabla") == tabla) return rs.text("zona");
+    return std::nullopt;
+}
+
+std::optional<std::string> BaseLugares::gmt_antes(const std::string& codigo, const std::string& tabla) {
+    const platform::TableDef def = db_.table_def("zone");
+    if (std::none_of(def.fields.begin(), def.fields.end(),
+                     [](const platform::FieldDef& f) { return text::to_lower(f.name) == "gmt_antes"; }))
+        return std::nullopt;
+    Recordset rs = db_.query("SELECT cod_pais, tabla, gmt_antes FROM zone WHERE cod_pais = ? AND tabla = ? ORDER BY rowid",
+                             {codigo, tabla});
+    for (; !rs.eof(); rs.move_next())
+        if (rs.text("cod_pais") == codigo && rs.text("tabla") == tabla)
+            return rs.is_null("gmt_antes") || rs.text("gmt_antes").empty() ? std::nullopt
+                                                                           : std::optional<std::string>(rs.text("gmt_antes"));
     return std::nullopt;
 }
 

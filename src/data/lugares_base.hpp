@@ -69,6 +69,9 @@ public:
     std::optional<std::string> zona_de_tabla(const std::string& codigo, const std::string& tabla);
     // gmt of the zone in `zones`.
     std::optional<std::string> gmt_de_zona(const std::string& zona);
+    // gmt_antes of that row of `zone`: the zone difference before the time
+    // table's first row. None in an atlas without the column.
+    std::optional<std::string> gmt_antes(const std::string& codigo, const std::string& tabla);
 
     // Rows of a time table in order of intervalo; `usa` reads time_tableUSA.
     std::vector<FilaHoraria> horario(const std::string& codigo, const std::string& ttnr, bool usa = false);

@@ -75,6 +75,10 @@ std::vector<FilaHoraria> FuenteLugares::filas(const std::string& codigo, const s
 
 std::optional<std::string> FuenteLugares::gmt_de_zona(const std::string& zona) { return BaseLugares(ruta_).gmt_de_zona(zona); }
 
+std::optional<std::string> FuenteLugares::gmt_antes(const std::string& codigo, const std::string& ttnr) {
+    return BaseLugares(ruta_).gmt_antes(codigo, ttnr);
+}
+
 ResultadoHoraria consulta_horaria(const ConsultaHoraria& c, FuenteHoraria& fuente, const std::function<std::string(int)>& textos) {
     ResultadoHoraria r;
     if (c.ciudad.empty()) return r;
@@ -159,9 +163,26 @@ ResultadoHoraria consulta_horaria(const ConsultaHoraria& c, FuenteHoraria& fuent
     };
     switch (h.tipo) {
     case Tipo::Antes: {
-        label = textos(1590);
+        // Two sentences: the proposal's explanation follows on a line of its own.
+        label = textos(1590) + "\r";
         std::string lmt;
         engine::gmt_de_longitud(c.longitud, lmt);
+        // The longitude gives the mean time on this side of the date line;
+        // a place that counted the days of the other side then lies a day
+        // away from it.
+        std::optional<std::string> antes;
+        try {
+            antes = fuente.gmt_antes(c.codigo_pais, r.ttnr_grid);
+        } catch (const platform::DatabaseError&) {
+            antes.reset();  // no side known: the longitude's own
+        }
+        if (antes && !lmt.empty()) {
+            int m_lmt = minutos_zona(lmt);
+            const int ref = minutos_zona(*antes);
+            while (m_lmt - ref > 720) m_lmt -= 1440;
+            while (m_lmt - ref < -720) m_lmt += 1440;
+            lmt = texto_zona(m_lmt);
+        }
         propone(lmt);
         break;
     }

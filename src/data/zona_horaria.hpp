@@ -36,6 +36,13 @@ public:
     virtual ~FuenteHoraria() = default;
     virtual std::vector<FilaHoraria> filas(const std::string& codigo, const std::string& ttnr, bool usa) = 0;
     virtual std::optional<std::string> gmt_de_zona(const std::string& zona) = 0;
+    // The zone difference the place's clocks kept before the table's first
+    // row, when the source knows it; only its side of the date line is used
+    // (Samoa and Alaska counted the days of Asia until 1892 and 1867, Manila
+    // those of America until 1845).
+    virtual std::optional<std::string> gmt_antes(const std::string& /*codigo*/, const std::string& /*ttnr*/) {
+        return std::nullopt;
+    }
 };
 
 // The places database with bound parameters.
@@ -44,6 +51,7 @@ public:
     explicit FuenteLugares(std::string ruta) : ruta_(std::move(ruta)) {}
     std::vector<FilaHoraria> filas(const std::string& codigo, const std::string& ttnr, bool usa) override;
     std::optional<std::string> gmt_de_zona(const std::string& zona) override;
+    std::optional<std::string> gmt_antes(const std::string& codigo, const std::string& ttnr) override;
 
 private:
     std::string ruta_;

@@ -80,19 +80,19 @@ void mes_anterior(double& mes, double& anio) {
 }
 } // namespace
 
-void dia_siguiente(double& dia, double& mes, double& anio) {
+void dia_siguiente(double& dia, double& mes, double& anio, bool juliano) {
     dia += 1;
-    if (dia > dias_del_mes(mes, anio)) {
+    if (dia > dias_del_mes(mes, anio, juliano)) {
         dia = 1;
         mes_siguiente(mes, anio);
     }
 }
 
-void dia_anterior(double& dia, double& mes, double& anio) {
+void dia_anterior(double& dia, double& mes, double& anio, bool juliano) {
     dia -= 1;
     if (dia < 1) {
         mes_anterior(mes, anio);
-        dia = dias_del_mes(mes, anio);
+        dia = dias_del_mes(mes, anio, juliano);
     }
 }
 

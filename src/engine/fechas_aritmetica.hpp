@@ -14,7 +14,8 @@
 // Month 0 (the zero date of a cancelled prompt) counts as a month of no days.
 //
 // The day carries below (dias_del_mes .. lleva_dias) read and write no shared
-// table; the calendar conversion asks them for the Julian leap rule.
+// table; the calendar conversion and the universal time of a Julian date ask
+// them for the Julian leap rule.
 
 namespace vt::engine {
 
@@ -32,8 +33,9 @@ int dias_del_mes(double mes, double anio, bool juliano = false);
 
 // The next day: past its month's end the 1st of the next month. The day
 // before: before the 1st the last day of the month before. Years carry.
-void dia_siguiente(double& dia, double& mes, double& anio);
-void dia_anterior(double& dia, double& mes, double& anio);
+// `juliano`: February by the Julian leap rule (a date marked "J").
+void dia_siguiente(double& dia, double& mes, double& anio, bool juliano = false);
+void dia_anterior(double& dia, double& mes, double& anio, bool juliano = false);
 
 // A day past its month's length, or below 1, brought into a month by
 // carrying whole months (and years) as often as needed. A month outside

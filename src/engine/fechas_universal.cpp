@@ -34,12 +34,14 @@ void hora_universal(std::string& fecha, std::string& hora, std::string& zona,
     const double local = h.horas + h.minutos / 60 + h.segundos / 3600;
     const double diferencia = z.horas + z.minutos / 60;
     double u = z.oeste ? local + diferencia : local - diferencia;
+    // A Julian date crosses midnight in its own calendar: 28 February 1700
+    // "J" is followed by the 29th.
     if (u > 24) {
         u -= 24;
-        dia_siguiente(dia, mes, anio);
+        dia_siguiente(dia, mes, anio, letra == 'J');
     } else if (u < 0) {
         u += 24;
-        dia_anterior(dia, mes, anio);
+        dia_anterior(dia, mes, anio, letra == 'J');
     }
 
     double horas = std::floor(u);

@@ -8,7 +8,8 @@ namespace vt::engine {
 
 // Universal date and time of a local moment: UT = local + zone when the
 // zone's first character is "+", local - zone otherwise, carrying one day
-// forward (above 24 h; exactly 24 h stays) or back (below 0 h).
+// forward (above 24 h; exactly 24 h stays) or back (below 0 h), in the
+// calendar of the letter (a "J" date's February by the Julian leap rule).
 // Writes the date as day and month in two characters (a blank below 10), the
 // year right-aligned in four characters, and the calendar letter ("G"/"J"
 // as last character of the input, upper case only) or a blank at position 11;

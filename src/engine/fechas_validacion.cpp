@@ -147,13 +147,13 @@ char quita_letra(std::string& texto) {
 }
 
 // The shared fields and dias_mes_anio for a date's numbers, then its
-// range test.
-std::optional<FechaNumeros> fecha_de(double dia, double mes, double anio);
+// range test; a Julian date's February has the Julian leap day.
+std::optional<FechaNumeros> fecha_de(double dia, double mes, double anio, bool juliano);
 
 // The date steps on one text: compact form, length, split, shared fields,
 // month lengths, range. The shared fields and dias_mes_anio are written once
 // the split is done, also when the range test then fails.
-std::optional<FechaNumeros> analiza_fecha(std::string texto) {
+std::optional<FechaNumeros> analiza_fecha(std::string texto, bool juliano) {
     quita_letra(texto);
     // Digits, the separators and blanks only: the lenient number reading
     // would take "1x/03/19ab" as 01/03/0019.
@@ -168,20 +168,20 @@ std::optional<FechaNumeros> analiza_fecha(std::string texto) {
     // A trailing separator leaves no year at all ("1/3/1990/"), which is not year 0.
     if (separadores > 3 || (separadores >= 1 && !tiene_digito(piezas.back()))) return std::nullopt;
     return fecha_de(vt::text::val(piezas[0]), separadores >= 2 ? vt::text::val(piezas[1]) : 0,
-                    separadores >= 1 ? vt::text::val(piezas.back()) : 0);
+                    separadores >= 1 ? vt::text::val(piezas.back()) : 0, juliano);
 }
 
 // "dd/mm/yyyy", with or without its letter, read at once; nullopt for any
 // other text, which the whole analysis reads.
-std::optional<FechaNumeros> fecha_normal(const std::string& t) {
+std::optional<FechaNumeros> fecha_normal(const std::string& t, bool juliano) {
     if (t.size() != 10 && (t.size() != 11 || (mayuscula(t[10]) != 'G' && mayuscula(t[10]) != 'J'))) return std::nullopt;
     if (t[2] != '/' || t[5] != '/') return std::nullopt;
     const int dia = cifras(t, 0, 2), mes = cifras(t, 3, 2), anio = cifras(t, 6, 4);
     if (dia < 0 || mes < 0 || anio < 0) return std::nullopt;
-    return fecha_de(dia, mes, anio);
+    return fecha_de(dia, mes, anio, juliano);
 }
 
-std::optional<FechaNumeros> fecha_de(double dia, double mes, double anio) {
+std::optional<FechaNumeros> fecha_de(double dia, double mes, double anio, bool juliano) {
     FechaNumeros f;
     f.dia = dia;
     f.mes = mes;
@@ -194,24 +194,27 @@ std::optional<FechaNumeros> fecha_de(double dia, double mes, double anio) {
     prepara_dias_mes_anio(f.anio);
 
     if (f.anio != std::floor(f.anio) || !entero_entre(f.mes, 1, 12)) return std::nullopt;
-    if (!entero_entre(f.dia, 1, largo_mes(f.mes))) return std::nullopt;
+    if (!entero_entre(f.dia, 1, juliano ? dias_del_mes(f.mes, f.anio, true) : largo_mes(f.mes))) return std::nullopt;
     return f;
 }
 
 // Both date validators: `con_letra_g` writes "G" when the first text had no
-// letter.
-bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g, const Modo& modo) {
+// letter. The leap rule is the letter's; without one, `juliano` names the
+// calendar (the editor's calendar option), which is not written.
+bool valida_fecha(std::string& texto, std::string& resultado, bool con_letra_g, const Modo& modo,
+                  bool juliano = false) {
     std::string primero = texto.empty() ? fechas().fecha_hoy : texto;
     char letra = quita_letra(primero);
+    if (letra != 0) juliano = letra == 'J';
     if (letra == 0 && con_letra_g) letra = 'G';
 
     FechaNumeros f;
-    auto prueba = [&f](const std::string& t) {
-        std::optional<FechaNumeros> r = analiza_fecha(t);
+    auto prueba = [&f, juliano](const std::string& t) {
+        std::optional<FechaNumeros> r = analiza_fecha(t, juliano);
         if (r) f = *r;
         return r.has_value();
     };
-    if (std::optional<FechaNumeros> normal = fecha_normal(texto)) f = *normal;
+    if (std::optional<FechaNumeros> normal = fecha_normal(texto, juliano)) f = *normal;
     else if (!pide_hasta_valido(texto, fechas().fecha_hoy, Pregunta{prompt_fecha, titulo_fecha}, prueba, modo, true))
         return false;
     std::string escrito;
@@ -407,6 +410,10 @@ bool verifica_fecha(std::string& texto, std::string& resultado) {
 
 bool verifica_fecha_datos(std::string& texto, std::string& resultado) {
     return valida_fecha(texto, resultado, false, preguntando);
+}
+
+bool verifica_fecha_en_calendario(std::string& texto, std::string& resultado, bool juliano) {
+    return valida_fecha(texto, resultado, false, preguntando, juliano);
 }
 
 bool verifica_hora(std::string& texto, std::string& resultado) { return valida_hora(texto, resultado, preguntando); }

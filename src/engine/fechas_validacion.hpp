@@ -38,11 +38,17 @@ namespace vt::engine {
 
 // After success the text holds the first six characters of the result
 // ("01/03/"), and dia_interes, mes_interes, anio_interes and dias_mes_anio
-// describe the date. The year is limited by nothing, the leap rule is the
-// Gregorian one whatever the letter. The letter of an answer typed at the
-// prompt is dropped: correcting the date keeps the field's letter.
+// describe the date. The year is limited by nothing. The leap rule is the
+// calendar's: a date with "J" has 29 February every fourth year (1700 and
+// 1900 too), one with "G" or no letter the Gregorian rule. The letter of an
+// answer typed at the prompt is dropped: correcting the date keeps the
+// field's letter, and its calendar.
 bool verifica_fecha(std::string& texto, std::string& resultado);
 bool verifica_fecha_datos(std::string& texto, std::string& resultado);
+// The same for a form whose calendar is chosen beside the date: a date
+// without a letter is checked in the calendar `juliano` names; a letter
+// typed after the date still names its own. No letter is written for it.
+bool verifica_fecha_en_calendario(std::string& texto, std::string& resultado, bool juliano);
 
 bool verifica_hora(std::string& texto, std::string& resultado);
 bool verifica_gmt(std::string& texto, std::string& resultado);

@@ -282,16 +282,22 @@ TEST(LecturaAaf, NamesTheRecordCannotHoldRefuseItBeforeAnyFieldCheck) {
 TEST(LecturaAaf, LineEndsAndComments) {
     // LF, CR LF and lone CR all end lines.
     for (const char* fin : {"\n", "\r\n", "\r"}) {
-        const std::string f = std::string("#A93:A,B,M,01.01.2000g,10:00:00,X,Y") + fin + "#B93:*,*,*,*,0" + fin +
+        // Comment lines outside the records (a note heading the file, one
+        // between records, one at the end) are passed over: no record.
+        const std::string f = std::string("#COM:File written by X, 2 records") + fin + fin +
+                              "#A93:A,B,M,01.01.2000g,10:00:00,X,Y" + fin + "#B93:*,*,*,*,0" + fin +
                               "#COM:first" + fin + "#COM:second" + fin + "#XYZ other" + fin + "#cword:w" + fin +
-                              "#sub1_ev:e" + fin + fin + "#A93:C,D,M,01.01.2000g,10:00:00,X,Y" + fin +
-                              "#B93:*,*,*,*,0" + fin + fin;
+                              "#sub1_ev:e" + fin + fin + "#com:between" + fin + "#A93:C,D,M,01.01.2000g,10:00:00,X,Y" +
+                              fin + "#B93:*,*,*,*,0" + fin + fin + "#COM:end" + fin;
         std::vector<LeidoAaf> r = lee(f);
         ASSERT_EQ(r.size(), 2u) << fin;
         EXPECT_EQ(r[0].ficha.comentarios, "first - second - XYZ other");
         EXPECT_EQ(r[0].ficha.atributos, "w");
         EXPECT_EQ(r[0].ficha.evento, "e");
+        EXPECT_EQ(r[0].linea, 3);
         EXPECT_EQ(r[1].ficha.atributos, "*");
+        EXPECT_EQ(r[1].ficha.comentarios, "*");
+        for (const LeidoAaf& l : r) EXPECT_EQ(l.rechazo, Rechazo::Ninguno) << l.linea;
     }
 }
 

@@ -381,12 +381,18 @@ public:
         if (!g) g = b_.gmt_de_zona(zona);
         return *g;
     }
+    std::optional<std::string> gmt_antes(const std::string& codigo, const std::string& ttnr) override {
+        auto& g = antes_[{codigo, ttnr}];
+        if (!g) g = b_.gmt_antes(codigo, ttnr);
+        return *g;
+    }
 
 private:
     BaseLugares& b_;
     std::map<std::tuple<std::string, std::string, bool>, std::optional<std::vector<FilaHoraria>>>
         filas_;
     std::map<std::string, std::optional<std::optional<std::string>>> zonas_;
+    std::map<std::pair<std::string, std::string>, std::optional<std::optional<std::string>>> antes_;
 };
 
 std::map<std::string, ZonaTz>& zonas_tz() {
@@ -402,6 +408,19 @@ const ZonaTz& zona_tz(const std::string& nombre) {
         it = zonas_tz().emplace(nombre, z.value_or(ZonaTz{})).first;
     }
     return it->second;
+}
+
+// The place's own mean time (minutes east, from its longitude) on the side
+// of the date line its clocks kept before the zone's first change: within
+// twelve hours of IANA's offset then.
+int media_local_del_lado(const std::string& longitud, const ZonaTz& z) {
+    std::string lmt;
+    EXPECT_TRUE(engine::gmt_de_longitud(longitud, lmt)) << longitud;
+    int este = -minutos_zona(lmt);
+    const int iana = minutos(z.inicial.este);
+    while (este - iana > 720) este -= 1440;
+    while (este - iana < -720) este += 1440;
+    return este;
 }
 
 std::string texto_fecha(long long local) {
@@ -504,7 +523,7 @@ TEST(AtlasTzdata, EveryChangeOfEveryTablesZonesIsARowOfTheTable) {
 // the table's first row: there the atlas's rule is the place's own local
 // mean time, from its longitude, where IANA gives the mean time of the
 // zone's city, or "-00" where it knows no local time; that is checked as
-// the rule it is.
+// the rule it is, on the side of the date line IANA's first offset lies on.
 TEST(AtlasTzdata, SampledPlacesAndMomentsReadTheMachinesOffsets) {
     platform::ScriptedDialogs dialogos;
     platform::DialogsGuard guarda(dialogos);
@@ -560,10 +579,8 @@ TEST(AtlasTzdata, SampledPlacesAndMomentsReadTheMachinesOffsets) {
             const int atlas = -minutos_zona(suma_zona(gmt, *r.combo));
             if (e.empty() || m < e.front().local) {
                 // Before legal time: the place's own mean time.
-                EXPECT_EQ(r.label2.rfind("T1590", 0), 0u);
-                std::string lmt;
-                ASSERT_TRUE(engine::gmt_de_longitud(l.longitud, lmt));
-                EXPECT_EQ(atlas, -minutos_zona(lmt));
+                EXPECT_EQ(r.label2.rfind("T1590\r", 0), 0u);
+                EXPECT_EQ(atlas, media_local_del_lado(l.longitud, z));
                 (tipo_local(z, m).nombre == "-00" ? sin_hora_local : media_local) += 1;
                 continue;
             }
@@ -581,6 +598,49 @@ TEST(AtlasTzdata, SampledPlacesAndMomentsReadTheMachinesOffsets) {
         "time %lld on the "
         "place's mean time (IANA: the zone city's), %lld (IANA: \"-00\")\n",
         elegidos.size(), en_cambios, comparados, media_local, sin_hora_local);
+}
+
+// Places that moved across the date line: before the move their clocks
+// counted the days of the other side, which IANA's first offset holds. The
+// look-up takes the place's mean time on that side, not a day off it.
+TEST(AtlasTzdata, BeforeADateLineMoveThePlaceKeepsTheSideItsClocksKept) {
+    platform::ScriptedDialogs dialogos;
+    platform::DialogsGuard guarda(dialogos);
+    BaseLugares b(mundo);
+    FuenteEnMemoria fuente(b);
+    const Atlas a = lee_atlas(b);
+    struct Caso {
+        const char *codigo, *ciudad, *zona, *fecha;
+        int este;  // minutes east the moment is read with: IANA's to the minute
+    };
+    const Caso casos[] = {
+        {"WS", "Apia", "Pacific/Apia", "15/06/1880", 12 * 60 + 33},              // IANA +12:33:04 until 5 July 1892
+        {"USAK", "Sitka", "America/Sitka", "15/06/1860", 14 * 60 + 59},          // +14:58:47 until 18 October 1867
+        {"USAK", "Anchorage", "America/Anchorage", "15/06/1860", 14 * 60},       // +14:00:24
+        {"PH", "Manila", "Asia/Manila", "15/06/1840", -(15 * 60 + 56)},           // -15:56:08 until 1845
+        {"GU", "Dededo Village", "Pacific/Guam", "15/06/1840", -(14 * 60 + 21)},  // -14:21:00 until 1845
+        // Places that kept their side: the longitude's own mean time.
+        {"DE", "Berlin", "Europe/Berlin", "15/06/1850", 54},
+        {"NZ", "Auckland", "Pacific/Auckland", "15/06/1850", 11 * 60 + 39},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.ciudad + " " + c.fecha);
+        auto fila = b.db().query("SELECT longitud, tabla, zona_iana FROM " + a.tablas.at(c.codigo) + " WHERE Ciudad = ?",
+                                 {std::string(c.ciudad)});
+        ASSERT_FALSE(fila.eof());
+        ASSERT_EQ(fila.text("zona_iana"), c.zona);
+        const std::string ttnr = fila.text("tabla"), longitud = fila.text("longitud");
+        const std::string gmt = a.gmt.at({c.codigo, ttnr});
+        const ConsultaHoraria q{c.ciudad, c.fecha, "12:00:00", longitud, gmt, c.codigo, ttnr, gmt};
+        const ResultadoHoraria r = consulta_horaria(q, fuente, [](int n) { return "T" + std::to_string(n); });
+        ASSERT_TRUE(r.combo);
+        EXPECT_EQ(r.label2.rfind("T1590\r", 0), 0u) << r.label2;
+        const int atlas = -minutos_zona(suma_zona(gmt, *r.combo));
+        EXPECT_EQ(atlas, c.este);
+        const ZonaTz& z = zona_tz(c.zona);
+        EXPECT_EQ(atlas, media_local_del_lado(longitud, z));
+        EXPECT_LE(std::abs(atlas - minutos(z.inicial.este)), 1) << "IANA: " << z.inicial.este << " s";
+    }
 }
 
 } // namespace

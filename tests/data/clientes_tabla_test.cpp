@@ -73,8 +73,22 @@ TEST_F(TablaClientes, NewRecordsGetDistinctKeysAndAnExistingNameIsLeftAlone) {
     ASSERT_EQ(r.record_count(), 2);
     long long primero = r.integer("Nro");
     r.move_next();
-    EXPECT_NE(r.integer("Nro"), primero);
+    const long long ultimo = r.integer("Nro");
+    EXPECT_NE(ultimo, primero);
     EXPECT_EQ(r.text("Nombre"), "Juan");
+
+    // The last record deleted, a record added: its number is new, so that
+    // nothing that kept the deleted client's number (a group, an event
+    // analysis, a chart on display) finds another client under it.
+    r.delete_current();
+    r.add_new();
+    r.set("Nombre", "Eva");
+    r.set("Fecha", "01/01/2000");
+    r.set("UR", " 1 1 1 1 1 ");
+    r.update();
+    platform::Recordset nuevo = db.query("SELECT Nro FROM Clients WHERE Nombre = 'Eva'");
+    ASSERT_FALSE(nuevo.eof());
+    EXPECT_GT(nuevo.integer("Nro"), ultimo);
 }
 
 TEST(ClavesLista, ComposeTheDisplayKeys) {

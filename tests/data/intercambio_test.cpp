@@ -227,6 +227,11 @@ TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
         {"05.03.1950g", "05/03/1950", "G", ""},
         {"5.3.1950j", "05/03/1950", "J", ""},
         {"05.03.0050g", "05/03/0050", "G", ""},  // four digits say the first century
+        // The leap day by the date's own calendar.
+        {"29.02.1700j", "29/02/1700", "J", ""},
+        {"29.02.1900J", "29/02/1900", "J", ""},
+        {"29.02.1700g", nullptr, "", "the date \"29.02.1700g\" was not accepted"},
+        {"29.02.1700", nullptr, "", "the date \"29.02.1700\" was not accepted"},
         // Which century two digits mean the file does not say.
         {"05.03.50g", nullptr, "", "its year has two digits, which does not say the century: write it with four"},
         {"01.06.26", nullptr, "", "its year has two digits, which does not say the century: write it with four"},
@@ -254,6 +259,25 @@ TEST_F(Intercambio, AafDatesAreStoredAsTheEditorWouldOrRefusedWithTheirLine) {
         }
         Database(Database::open(base)).execute("DROP TABLE T");
     }
+}
+
+// The bar stands where the reading stands in the file, whatever the length
+// of its records, and reaches its end with the last one.
+TEST_F(Intercambio, TheImportBarFollowsTheFileToItsEnd) {
+    std::vector<std::pair<int, int>> barra;  // maximum, value
+    progreso_formato().barra = [&barra](int, int maximo, int valor) { barra.emplace_back(maximo, valor); };
+    const int n = 40;
+    std::string texto;
+    for (int k = 0; k < n; ++k) texto += registro_aaf("Rec" + std::to_string(10 + k), "01.01.2000g");
+    ASSERT_TRUE(importa_aaf(base, "T", escribe("b.aaf", texto)));
+    EXPECT_EQ(filas("T"), n);
+    ASSERT_EQ(barra.size(), static_cast<std::size_t>(n) + 1);  // shown, then once a record
+    for (int k = 1; k <= n; ++k) {
+        ASSERT_GT(barra[k].first, 0);
+        EXPECT_NEAR(static_cast<double>(barra[k].second) / barra[k].first, static_cast<double>(k) / n, 0.5 / n)
+            << "after record " << k;
+    }
+    EXPECT_EQ(barra.back().second, barra.back().first);
 }
 
 // The Julian day of a moment in universal time, as the charts compute it:
@@ -354,6 +378,21 @@ TEST_F(Intercambio, AafFilesAsOtherProgramsWriteThem) {
          "#A93:Nobody,Nat,*,15.08.1970g,*,*,*\r\n#B93:*,*,*,*,*\r\n\r\n",
          {{"Nobody", "15/08/1970", "G", nullptr, "+00:00", "00:00:00 N", "000:00:00 E", nullptr, nullptr}},
          "\r\n1 record imported without a birth time (\"*\"; its chart is for 00:00):\r\nNat Nobody 15.08.1970g (line 1)"},
+        {"comment lines outside the records: a note heading the file, one between two records, one at its end",
+         "#COM:File written by another program, 2 records\r\n\r\n"
+         "#A93:Alt,Otto,m,12.03.1980g,10:00:00,Nuremberg,DE\r\n#B93:*,49N27:00,011E05:00,01he00,0\r\n\r\n"
+         "#COM:the next one from a card\r\n"
+         "#A93:Lee,Amy,f,05.06.1985g,14:00:00,Sydney,AUS\r\n#B93:*,33S52:00,151E13:00,10he00,0\r\n\r\n#COM:end\r\n",
+         {{"Alt", "12/03/1980", "G", "10:00:00", "-01:00", "49.27.00 N", "011.05.00 E", "12/03/1980G", "09:00:00"},
+          {"Lee", "05/06/1985", "G", "14:00:00", "-10:00", "33.52.00 S", "151.13.00 E", "05/06/1985G", "04:00:00"}},
+         ""},
+        {"Julian leap days: the day itself, and the day before it carried into it in universal time",
+         "#A93:Bach,Anna,f,29.02.1700j,12:00:00,Leipzig,DE\r\n#B93:*,51N20:00,012E23:00,0h50e,0\r\n\r\n"
+         "#A93:Wren,Kit,m,28.02.1700j,23:30:00,London,UK\r\n#B93:*,51N30:00,000W07:00,01hw00,0\r\n\r\n"
+         "#A93:Greg,Gus,m,29.02.1700g,12:00:00,London,UK\r\n#B93:*,51N30:00,000W07:00,00hw00,0\r\n\r\n",
+         {{"Bach", "29/02/1700", "J", "12:00:00", "-00:50", "51.20.00 N", "012.23.00 E", "29/02/1700J", "11:10:00"},
+          {"Wren", "28/02/1700", "J", "23:30:00", "+01:00", "51.30.00 N", "000.07.00 W", "29/02/1700J", "00:30:00"}},
+         rechazo + "Gus Greg 29.02.1700g (line 7): the date \"29.02.1700g\" was not accepted."},
         {"a byte-order mark, a Julian-calendar date, daylight saving that is not 0, 1 or 2",
          "\xEF\xBB\xBF#A93:Mark,Bo,m,03.03.1603j,12:00:00,Zurich,CH\r\n#B93:*,47N22:00,008E32:00,1he00,0\r\n\r\n"
          "#A93:Bad,Dst,m,01.01.2000g,12:00:00,X,Y\r\n#B93:*,47N22:00,008E32:00,1he00,3\r\n\r\n",
@@ -404,6 +443,9 @@ TEST_F(Intercambio, AafFilesAsOtherProgramsWriteThem) {
     }
     // A Julian day given with the record is the moment the files state.
     EXPECT_NEAR(juliano_ut("17/04/2024G", "12:00:00"), 2460418.0, 1e-7);
+    // 29 February 1700 Julian is 11 March 1700 Gregorian.
+    EXPECT_NEAR(juliano_ut("29/02/1700J", "12:00:00"), juliano_ut("11/03/1700G", "12:00:00"), 1e-9);
+    EXPECT_NEAR(juliano_ut("29/02/1700J", "12:00:00"), 2342042.0, 1e-7);
     EXPECT_NEAR(juliano_ut("05/06/1985G", "04:00:00"), 2446221.666667, 1e-6);
 }
 

@@ -108,7 +108,7 @@ TEST(ConsultaHoraria, StepsOfThePlainSearch) {
     EXPECT_EQ(en(f, "1", "01/01/1960", "02:30:00").combo, "+01:00");
     // Before the first row: local mean time (15 W is +01:00); at it, its zone.
     r = en(f, "1", "31/12/1949", "23:59:00", "-01:00");
-    EXPECT_EQ(r.label2.rfind("T1590T1453", 0), 0u);
+    EXPECT_EQ(r.label2.rfind("T1590\rT1453", 0), 0u);
     EXPECT_EQ(r.combo, "+02:00");
     EXPECT_EQ(en(f, "1", "01/01/1950", "00:00:00").combo, "+00:00");
     // After the last row: 1591 and a carriage return unless the row is 9999.

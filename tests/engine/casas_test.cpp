@@ -231,7 +231,7 @@ TEST(CasaDePosicion, ForwardCounting) {
         {regulares, 0, 1},      {regulares, 29.999, 1},  {regulares, 30, 2},
         {regulares, 359.9, 12}, {desplazadas, 355, 12},  {desplazadas, 5, 12},
         {desplazadas, 10, 1},   {cruzadas, 355, 11},     {cruzadas, 5, 11},
-        {cruzadas, 30, 12},     {cruzadas, 50, 1},
+        {cruzadas, 350, 11},    {cruzadas, 30, 12},      {cruzadas, 50, 1},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(casa_de_posicion(c.lon, c.cuspides, ReglaCasas::Radix), c.casa) << c.lon;

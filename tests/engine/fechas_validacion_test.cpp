@@ -71,12 +71,17 @@ protected:
 TEST_F(Validadores, Fechas) {
     TABLA(verifica_fecha, {"01031990", "01/03/1990G"}, {"1/3/1990j", "01/03/1990J"},
           {"1-3-90", "01/03/0090G"}, {"29/02/2000", "29/02/2000G"}, {"29/02/1900", nullptr},
-          {"29/02/1500J", nullptr}, {"31/04/2001", nullptr}, {"5/13/2001", nullptr},
+          {"31/04/2001", nullptr}, {"5/13/2001", nullptr},
           {"0/1/2001", nullptr}, {"1/1/12345", "01/01/12345G"}, {"1/2/3/2001", "01/02/2001G"},
           {"1/2", nullptr}, {"1.5/3/2001", nullptr}, {"1-3-1990", nullptr}, {"1/2/3/4/2001", nullptr},
           // A trailing separator leaves no year: not year 0.
           {"1/3/1990/", nullptr}, {"01/03/", nullptr}, {"1-3-1990-", nullptr}, {"1/3/1990/g", nullptr},
           {"1/3/0", "01/03/0000G"});
+    // The leap day by the date's own calendar: every fourth year in the
+    // Julian one (England and Russia kept it in 1700 and 1900).
+    TABLA(verifica_fecha, {"29/02/1700j", "29/02/1700J"}, {"29/2/1900J", "29/02/1900J"}, {"29/02/1500J", "29/02/1500J"},
+          {"29/02/0100J", "29/02/0100J"}, {"29/02/1700G", nullptr}, {"29/02/1700", nullptr}, {"29/02/1900g", nullptr},
+          {"30/02/1700J", nullptr}, {"29/02/1701J", nullptr}, {"29/02/1600G", "29/02/1600G"}, {"29/02/1600J", "29/02/1600J"});
     // Letters other than one calendar letter at the end are no date.
     TABLA(verifica_fecha_datos, {"01031990", "01/03/1990"}, {"24/1/85", "24/01/0085"},
           {"24011985g", "24/01/1985G"}, {"1x/03/19ab", nullptr}, {"15/0a/1975", nullptr},
@@ -204,7 +209,7 @@ TEST_F(Validadores, FechaDejaSusCamposYElMesDelAnio) {
 
     // Corrected at the prompt: the field's letter stays, the answer's is dropped.
     dialogos.inputs = {"28/2/1900g"};
-    texto = "29/02/1900J";
+    texto = "30/02/1900J";
     EXPECT_TRUE(verifica_fecha_datos(texto, resultado));
     EXPECT_EQ(resultado, "28/02/1900J");
     EXPECT_EQ(fechas().dias_mes_anio[2], 28);
@@ -218,6 +223,29 @@ TEST_F(Validadores, FechaDejaSusCamposYElMesDelAnio) {
     EXPECT_EQ(fechas().anio_interes, 2004);
     EXPECT_EQ(fechas().dias_mes_anio[2], 29);
     EXPECT_EQ(resultado, "28/02/1900J");
+
+    // And so does its calendar: a Julian leap day typed at the prompt of a
+    // Julian date passes, whatever letter the answer carries.
+    dialogos.inputs = {"29/2/1700g"};
+    texto = "31/02/1700J";
+    EXPECT_TRUE(verifica_fecha_datos(texto, resultado));
+    EXPECT_EQ(resultado, "29/02/1700J");
+    EXPECT_EQ(dialogos.calls.size(), 4u);
+}
+
+// A form with a calendar option beside its date box: the option names the
+// calendar of a date without a letter, a typed letter its own; the option is
+// not written into the result.
+TEST_F(Validadores, ElCalendarioDelFormularioDaLaReglaDelBisiesto) {
+    const Validador juliano = [](std::string& t, std::string& r) { return verifica_fecha_en_calendario(t, r, true); };
+    const Validador gregoriano = [](std::string& t, std::string& r) {
+        return verifica_fecha_en_calendario(t, r, false);
+    };
+    tabla(juliano, "Julian option",
+          {{"29/02/1700", "29/02/1700"}, {"29/2/1900", "29/02/1900"}, {"29/02/1700g", nullptr},
+           {"29/02/1701", nullptr}, {"01/03/1700", "01/03/1700"}});
+    tabla(gregoriano, "Gregorian option",
+          {{"29/02/1700", nullptr}, {"29/02/1700j", "29/02/1700J"}, {"29/02/2000", "29/02/2000"}});
 }
 
 TEST_F(Validadores, LosDemasNoTocanLaFechaDeInteres) {

@@ -109,7 +109,7 @@ void FamiliaFecha::sale(bool avisa_vacia) {
         }
     } else {
         std::string t = texto();
-        normaliza_fecha_caja(t);
+        normaliza_fecha_caja(t, gregoriano_ && !gregoriano_->isChecked());
         fecha_->setText(q(t));
     }
     validando = false;

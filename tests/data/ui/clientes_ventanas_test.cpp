@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "data/cache_carta.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
@@ -266,6 +267,49 @@ TEST_F(Ventanas, EntryHandlersShapeNamesAndDates) {
     EXPECT_EQ(d.texto(2), "");
     EXPECT_TRUE(d.Option1[0]->isChecked());
     EXPECT_TRUE(d.Option3[0]->isChecked());
+}
+
+// 29 February 1700 was a day in England and Russia, which kept the Julian
+// calendar: with the Julian option the editor takes it as it is typed and
+// stores the moment of that day (11 March 1700 Gregorian); with the
+// Gregorian option it is no date.
+TEST_F(Ventanas, AJulianLeapDayIsTakenWithTheJulianOptionOnly) {
+    elegido().Form_Activate();
+    Data& d = abierto();
+    d.show_window();
+    teclea(d);
+    d.Option3[1]->setChecked(true);
+    for (const char* fecha : {"29/02/1900", "29/02/1700"}) {
+        d.pon_texto(2, fecha);
+        d.caja_LostFocus(2);
+        EXPECT_EQ(d.texto(2), fecha);
+    }
+    EXPECT_TRUE(dialogos.calls.empty());
+    d.agrega_Click();
+    EXPECT_TRUE(mensajes().empty());
+    EXPECT_TRUE(d.isHidden());
+    {
+        Database db = Database::open(base);
+        platform::Recordset r = db.open_table("Clients");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.text("Fecha"), "29/02/1700");
+        EXPECT_EQ(r.text("Cale"), "J");
+        const std::string gregoriana = cache_de_nacimiento("11/03/1700G", r.text("Hora"), r.text("Gmt"),
+                                                           " " + r.text("Latitud"), r.text("Longitud"));
+        EXPECT_EQ(r.text("SO") + r.text("LU") + r.text("C1") + r.text("C10"),
+                  gregoriana.substr(0, 22) + gregoriana.substr(121, 16));
+    }
+
+    d.show_window();
+    teclea(d);
+    d.Option3[0]->setChecked(true);
+    d.pon_texto(2, "29/02/1700");
+    d.caja_LostFocus(2);  // the date prompt, answered empty
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_TRUE(dialogos.calls[0].is_input);
+    EXPECT_EQ(dialogos.calls[0].proposed, "29/02/1700");
+    EXPECT_EQ(d.texto(2), "");
+    EXPECT_EQ(filas("Clients"), 1);
 }
 
 // A press on another row of the picker, as the mouse gives it.

@@ -190,6 +190,34 @@ TEST_F(VentanasLugar, TimeZoneLookUpForMadridInTheSummerOf1975) {
     delete &data_editor();
 }
 
+// Alaska counted the days of Asia until 18 October 1867: a birth in Sitka
+// before then is read on that side of the date line (IANA +14:58:47), not
+// a day off at the mean time its longitude gives on the American side. The
+// explanation's two sentences stand on two lines.
+TEST_F(VentanasLugar, TimeZoneLookUpForSitkaBeforeAlaskaMovedAcrossTheDateLine) {
+    engine::sujeto().pais_ubic = "USAK-Alaska";
+    Data& d = data_editor();
+    d.show_window();
+    elige_ciudad(d.list3, "Sitka");
+    EXPECT_EQ(d.texto(5), "+09:00");
+    d.pon_texto(2, "15/06/1860");
+    d.mehora->setText("12:00:00");
+    d.Command22->click();
+    EXPECT_EQ(d.Combo1->currentText(), "-23:59");  // +09:00 and -23:59: UT + 14:59
+    const auto& t = settings::ajustes_textos().textos;
+    const QStringList lineas = d.Label2->text().split('\n');
+    ASSERT_GE(lineas.size(), 2);
+    EXPECT_EQ(lineas[0], q(t[1590]));
+    EXPECT_EQ(lineas[1], q(t[1453]));
+    EXPECT_TRUE(d.Label2->text().endsWith("-14:59")) << d.Label2->text().toStdString();
+    foto("editor-sitka-1860-lookup");
+    // After the move: the mean time of the American side.
+    d.pon_texto(2, "15/06/1868");
+    d.Command22->click();
+    EXPECT_EQ(d.Combo1->currentText(), "+00:01");
+    delete &data_editor();
+}
+
 TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
     engine::sujeto().pais_ubic = "ES-Spain";
     Data& d = data_editor();
