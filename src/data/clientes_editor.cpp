@@ -110,7 +110,11 @@ bool borra_cliente(const std::string& ruta, const std::string& tabla, const std:
         r.set_index("Ind_nro");
         const std::optional<long long> clave = clave_de(nro);
         if (clave && r.seek({platform::Value(*clave)})) r.delete_current();
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& e) {
+        // The editor closes as after a delete and the list read again shows
+        // the client still there; the user learns why.
+        platform::dialogs().message("The client " + clave + " was not deleted: " + e.what(),
+                                    platform::Buttons::Ok, platform::Icon::Exclamation, "");
     }
     return true;
 }

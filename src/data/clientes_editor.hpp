@@ -37,7 +37,8 @@ std::vector<std::string> lista_atributos(const std::string& ruta_idioma);
 // Delete: asks (language text 901, a blank, the client's list key; OK and
 // Cancel, stop icon) and removes the record with key `nro`. Returns false
 // when no client is highlighted or the user cancelled, true once the
-// question was answered OK (also when the record was no longer there).
+// question was answered OK (also when the record was no longer there, and
+// when the database refused the delete: that is told, the record stays).
 bool borra_cliente(const std::string& ruta, const std::string& tabla, const std::string& nro,
                    const std::string& clave);
 

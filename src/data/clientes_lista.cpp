@@ -56,7 +56,8 @@ std::vector<std::string> tablas_para_copia(const std::string& ruta) {
         Database db = Database::open(ruta);
         for (const std::string& t : db.table_names())
             if (!tabla_de_sistema(t) && t.substr(0, 4) != "Esta") r.push_back(t);
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& e) {
+        avisa_base_ilegible(ruta, "the tables to save into", e.what());
     }
     return r;
 }
@@ -136,7 +137,8 @@ std::string publica_cliente(const std::string& ruta, const std::string& tabla, c
             s.pais_cli = sin_asterisco(r.text("Pais"));
             s.ciudad_cli = sin_asterisco(r.text("Ciudad"));
         }
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& e) {
+        avisa_base_ilegible(ruta, "the chosen client's data", e.what());
     }
     s.rotulo_natal = compone_rotulo(s.hora_cli, s.ciudad_cli, s.pais_cli);
     s.nro_natal = text::val(nro);

@@ -1,10 +1,13 @@
 #include "data/horario_editor.hpp"
 
+#include "platform/dialogs.hpp"
 #include "platform/errors.hpp"
 
 namespace vt::data {
 
 namespace {
+
+void avisa_horario(const std::string& m) { platform::dialogs().message(m, platform::Buttons::Ok, platform::Icon::Exclamation, ""); }
 
 const FilaHoraria* fila_de(const PanelLugar& p, int fila) {
     if (!p.data3.abierto || fila < 0 || fila >= static_cast<int>(p.cajas.horario.size())) return nullptr;
@@ -40,7 +43,8 @@ bool pega_registro(PanelLugar& p, const RegistroCopiado& r) {
         BaseLugares b(p.ruta());
         b.agrega_horario(p.data3.usa, r.campos);
         hecho = true;
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& e) {
+        avisa_horario(std::string("The row was not added to the time table: ") + e.what());
     }
     p.relee_horario();
     return hecho;
@@ -54,7 +58,8 @@ bool borra_registro(PanelLugar& p, int fila) {
             BaseLugares b(p.ruta());
             b.borra_horario(p.data3.usa, f->id);
             hecho = true;
-        } catch (const platform::DatabaseError&) {
+        } catch (const platform::DatabaseError& e) {
+            avisa_horario(std::string("The row was not deleted from the time table: ") + e.what());
         }
     }
     p.relee_horario();

@@ -2,8 +2,9 @@
 // The time-table row editor of the client editor's second tab: Copy, Paste
 // and Delete on the rows the place panel read last (Data3), and the change
 // of one cell in place, each written through the places database. Paste and
-// Delete read the rows again, so the grid shows them from the first; the
-// commands show no message, a step that fails changes nothing.
+// Delete read the rows again, so the grid shows them from the first. They
+// ask nothing; a Paste or Delete the table refuses changes nothing and says
+// why.
 #include <array>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "data/lugares_atlas.hpp"
 
+#include "data/base_ilegible.hpp"
 #include "data/clientes_tabla.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
@@ -30,7 +31,8 @@ void arranca_atlas(PanelLugar& p, const std::string& pais_texto, const std::stri
                 p.zona_pais = recorta(f->tzone);
                 c.pais = f->pais;
             }
-        } catch (const platform::DatabaseError&) {
+        } catch (const platform::DatabaseError& e) {
+            avisa_base_ilegible(p.ruta(), "the country " + pais_texto, e.what());
         }
         p.pais_Click();
         c.ciudad = ciudad;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/base_ilegible.hpp"
 #include "data/clientes_tabla.hpp"
 #include "engine/fechas_validacion.hpp"
 #include "engine/sujeto.hpp"
@@ -138,7 +139,8 @@ void PanelLugar::llena_listas() {
         cajas.paises.clear();
         for (const FilaPais& p : b.paises(idioma(), cajas.continente)) cajas.paises.push_back(p.pais);
         ++cajas.version_listas;
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        avisa_base_ilegible(ruta(), "the continents and countries", e.what());
     }
 }
 
@@ -252,7 +254,8 @@ void PanelLugar::ciudad_Click() {
             zona_pais = p->tzone;
         }
         if (std::optional<std::string> g = b.gmt_de_zona(zona_pais)) gmt_zona = *g;
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        avisa_base_ilegible(ruta(), "the time-zone difference of " + cajas.ciudad, e.what());
     }
     // Before any zone difference was found (no atlas) the box keeps what the
     // form showed, so a stored client's difference is not blanked.
@@ -428,7 +431,8 @@ void PanelLugar::muestra_lugar(const std::string& pais_texto, const std::string&
             zona_pais = recorta(p->tzone);
             nombre = p->pais;
         }
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        avisa_base_ilegible(ruta(), "the country " + pais_texto, e.what());
     }
     if (con_continente) continente_Click();
     cajas.pais = nombre;
@@ -453,7 +457,8 @@ void PanelLugar::lugar_propio_Click() {
     try {
         BaseLugares& b = base_lugares(ruta());
         if (std::optional<FilaPais> p = b.pais_por_codigo(idioma(), codigo)) cajas.continente = p->continente;
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        avisa_base_ilegible(ruta(), "the home country " + s.pais_ubic, e.what());
     }
     continente_Click();
     cajas.pais = nombre;

@@ -203,7 +203,11 @@ ResultadoHoraria consulta_horaria(const ConsultaHoraria& c, FuenteHoraria& fuent
             std::optional<std::string> g;
             try {
                 g = fuente.gmt_de_zona(h.zona);
-            } catch (const platform::DatabaseError&) {
+            } catch (const platform::DatabaseError& e) {
+                // No difference to propose: the label says why, as when the table cannot be read.
+                r.label2 = e.what();
+                r.combo = " 00:00";
+                return r;
             }
             propone(g.value_or(""));
         }

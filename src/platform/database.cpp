@@ -1092,6 +1092,8 @@ Database Database::open(const std::string& path, Access access) {
         d.conn_ = connect(path, flags);
         if (earlier_form(*d.conn_).empty()) return d;
     } catch (const DatabaseError&) {
+        // The upgrade could not be written (read-only, locked): nothing was
+        // changed, and the file is read as it stands below.
     }
     // Not writable here: read as it stands, an index the program built in
     // its own order under SQLite's name read in that order.

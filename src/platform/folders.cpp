@@ -1,6 +1,7 @@
 #include "platform/folders.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,12 +82,20 @@ HeldLock& held_lock() {
     return h;
 }
 
+// The process number the lock file names, when that process runs; empty
+// otherwise. A holder that could not write the file leaves the number of
+// an earlier one there, long gone or reused: no number is better than that.
 std::string holder_of(int fd) {
-    char buf[128] = {};
+    char buf[32] = {};
     const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
     std::string who(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
     while (!who.empty() && (who.back() == '\n' || who.back() == ' ')) who.pop_back();
-    return who;
+    if (who.empty() || who.size() > 9 || !std::all_of(who.begin(), who.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    const pid_t pid = static_cast<pid_t>(std::stol(who));
+    // EPERM: it runs under another account.
+    if (pid <= 0 || (::kill(pid, 0) != 0 && errno != EPERM)) return {};
+    return std::to_string(pid);
 }
 
 // Takes the folder's lock. `guarded` false: the user chose to go on where

@@ -120,6 +120,7 @@ void VTCalendar::ReadProperties(const PropertyBag& bag) {
         try {
             step();
         } catch (const CalendarError&) {
+            // That property keeps its default; the others are still read.
         }
     };
     attempt([&] {

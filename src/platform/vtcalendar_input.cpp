@@ -28,6 +28,7 @@ void VTCalendar::move_to(const std::optional<CalDate>& target) {
     try {
         SetSelectedDate(target->day, target->month, target->year);
     } catch (const CalendarError&) {
+        // The host refused the date: the picker still shows the one it had.
     }
 }
 
@@ -42,6 +43,7 @@ void VTCalendar::UserControl_MouseDown(int x, int y) {
             SetSelectedDate(hit.day, hit.month, hit.year);
         if (!view_->FocusOnCtl()) view_->SetFocusToCtl();
     } catch (const CalendarError&) {
+        // The host refused the date: the picker still shows the one it had.
     }
 }
 
@@ -168,6 +170,7 @@ void VTCalendar::btnNext_Click() {
         view_->SetFocusToCtl();
         host_->Click();
     } catch (const CalendarError&) {
+        // The host refused the date: the picker still shows the one it had.
     }
 }
 

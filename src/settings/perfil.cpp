@@ -239,7 +239,8 @@ std::string perfil_de_config(std::string* dano) {
         try {
             text::FieldReader lector(std::move(*bytes));
             nombre = nombre_dentro(a.program_folder, lector.text());
-        } catch (const platform::FileError&) {
+        } catch (const platform::FileError& e) {
+            if (dano) *dano = "The file " + ruta + " names no profile: " + e.what();
         }
     }
     return nombre.empty() ? std::string("Default.ts") : nombre;

@@ -78,6 +78,40 @@ TEST_F(Editor, DeleteAsksFirstAndRemovesOnlyTheChosenClient) {
     EXPECT_TRUE(lee_registro(base, "Clients", dos));
 }
 
+// A delete the database refuses is told, naming the client, and the record
+// stays; the editor goes on as after a delete, so the list read again shows it.
+TEST_F(Editor, ARefusedDeleteIsToldAndKeepsTheRecord) {
+    const std::string uno = agrega("G", "M");
+    struct Caso {
+        const char* como;
+        std::string ruta, tabla;
+        const char* por_que;  // in the message
+    } casos[] = {
+        {"refused", base, "Clients", "no deletes here"},
+        {"no table", base, "Missing", "Missing"},
+        {"no file", base + ".gone", "Clients", ".gone"},
+    };
+    Database::open(base).execute(
+        "CREATE TRIGGER no_del BEFORE DELETE ON Clients BEGIN SELECT RAISE(ABORT, 'no deletes here'); END");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        dialogos.calls.clear();
+        dialogos.answers = {platform::Answer::Ok};
+        EXPECT_TRUE(borra_cliente(c.ruta, c.tabla, uno, "Lopez"));
+        ASSERT_EQ(dialogos.calls.size(), 2u);
+        const std::string& dicho = dialogos.calls[1].text;
+        EXPECT_EQ(dicho.rfind("The client Lopez was not deleted: ", 0), 0u) << dicho;
+        EXPECT_NE(dicho.find(c.por_que), std::string::npos) << dicho;
+        EXPECT_EQ(filas("Clients"), 1);
+    }
+    Database::open(base).execute("DROP TRIGGER no_del");
+    dialogos.calls.clear();
+    dialogos.answers = {platform::Answer::Ok};
+    EXPECT_TRUE(borra_cliente(base, "Clients", uno, "Lopez"));
+    EXPECT_EQ(dialogos.calls.size(), 1u) << "a delete that goes through tells nothing more";
+    EXPECT_EQ(filas("Clients"), 0);
+}
+
 TEST_F(Editor, LeavingTheDateBoxNormalisesTheDate) {
     struct Caso {
         const char *tecleado, *resultado;

@@ -109,6 +109,32 @@ TEST_F(Selector, PublishesTheChosenClientWithItsSummaryAndPlaceLabel) {
     EXPECT_EQ(s.rotulo_natal, "[LT:]");
 }
 
+// A database that cannot be read is told rather than shown as empty: the
+// editor's tables to save into, and a chosen client whose data cannot be read.
+TEST_F(Selector, AnUnreadableDatabaseIsToldNotShownEmpty) {
+    const std::string nro = agrega("Ana Garc\xED" "a", "Garc\xED" "a, Ana");
+    publica_cliente(base, "Clients", "999");  // no such client: nothing failed
+    EXPECT_TRUE(mensajes().empty());
+
+    publica_cliente(base, "Gone", nro);
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0].rfind("The database " + base + " cannot be read, so the chosen client's data cannot be "
+                                  "shown:", 0),
+              0u)
+        << mensajes()[0];
+    EXPECT_TRUE(engine::sujeto().nombre_cli.empty());
+
+    dialogos.calls.clear();
+    const std::string rota = raiz + "rota.mdb";
+    text::write_file(rota, std::string(4096, 'x'));
+    EXPECT_TRUE(tablas_para_copia(rota).empty());
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0].rfind("The database " + rota + " cannot be read, so the tables to save into cannot be "
+                                  "shown:", 0),
+              0u)
+        << mensajes()[0];
+}
+
 TEST(RotuloNatal, LeavesOutTheEmptyParts) {
     struct Caso {
         const char *ciudad, *pais, *rotulo;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -18,6 +19,7 @@
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
 #include "support/carpeta_temporal.hpp"
@@ -552,6 +554,54 @@ TEST_F(Panel, TimeTableCopyPasteAndDeleteWriteTheShownTable) {
     EXPECT_EQ(p.cajas.horario.size(), londres);
     elige(p, "Europe", "Spain", "Madrid");
     EXPECT_EQ(p.cajas.horario.size(), n + 2);
+}
+
+TEST_F(Panel, TimeTableARefusedPasteOrDeleteIsToldAndChangesNothing) {
+    PanelLugar p(FormaPanel::Data);
+    elige(p, "Europe", "Spain", "Madrid");
+    RegistroCopiado copia;
+    ASSERT_TRUE(copia_registro(p, 2, copia));
+    {
+        Database db = Database::open(raiz + "Lugar_MS.mdb");
+        db.execute("CREATE TRIGGER no_add BEFORE INSERT ON time_table BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+        db.execute("CREATE TRIGGER no_del BEFORE DELETE ON time_table BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    }
+    const std::vector<FilaHoraria> antes = p.cajas.horario;
+    struct Caso {
+        const char* que;
+        std::function<bool()> orden;
+        const char* dicho;
+    } casos[] = {
+        {"paste", [&] { return pega_registro(p, copia); }, "The row was not added to the time table: "},
+        {"delete", [&] { return borra_registro(p, 3); }, "The row was not deleted from the time table: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        dialogos.calls.clear();
+        EXPECT_FALSE(c.orden());
+        ASSERT_EQ(mensajes().size(), 1u);
+        EXPECT_EQ(mensajes()[0].rfind(c.dicho, 0), 0u) << mensajes()[0];
+        EXPECT_NE(mensajes()[0].find("read-only"), std::string::npos) << mensajes()[0];
+        ASSERT_EQ(p.cajas.horario.size(), antes.size());
+        for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(p.cajas.horario[i].id, antes[i].id);
+    }
+}
+
+// An atlas that cannot be read is told, once: the lists it fills and the
+// places shown from it do not each say it again.
+TEST_F(Panel, AnAtlasThatCannotBeReadIsToldOnce) {
+    text::write_file(raiz + "Lugar_MS.mdb", std::string(4096, 'x'));
+    PanelLugar p(FormaPanel::Data);
+    p.llena_listas();
+    EXPECT_TRUE(p.cajas.continentes.empty());
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0].rfind("The database " + raiz + "Lugar_MS.mdb cannot be read, so the continents and "
+                                  "countries cannot be shown:", 0),
+              0u)
+        << mensajes()[0];
+    p.llena_listas();
+    p.muestra_lugar("ES-Spain", "Madrid", true);
+    EXPECT_EQ(mensajes().size(), 1u);
 }
 
 TEST_F(Panel, TimeTableCopyOfANullFieldEmptiesItsSlot) {

@@ -437,8 +437,14 @@ TEST_F(Arranque, UnaBaseQueFaltaSeInstalaDeSuSemillaAunqueLasOtrasYaEsten) {
 }
 
 // A lock file the second program cannot write (made read-only, or left by
-// a start under another account) locks the folder all the same.
+// a start under another account) locks the folder all the same. The first
+// could not write its number there either: the one left in the file, of a
+// process long gone, is not named.
 TEST_F(Arranque, UnArchivoDeBloqueoAjenoODeSoloLecturaTambienGuardaLaCarpeta) {
+    const pid_t ido = fork();
+    if (ido == 0) _exit(0);
+    ASSERT_EQ(waitpid(ido, nullptr, 0), ido);
+    const std::string numero_viejo = std::to_string(ido);
     struct Caso {
         const char* nombre;
         bool de_root;  // root's, 0644 (a start with sudo); else the user's, 0444
@@ -453,7 +459,7 @@ TEST_F(Arranque, UnArchivoDeBloqueoAjenoODeSoloLecturaTambienGuardaLaCarpeta) {
         SCOPED_TRACE(c.nombre);
         fs::remove_all(casa);
         fs::create_directories(casa);
-        text::write_file(casa + "vantorell.lock", "");
+        text::write_file(casa + "vantorell.lock", numero_viejo + "\n");
         de_ese_usuario(casa);
         if (c.de_root) {
             ASSERT_EQ(chown((casa + "vantorell.lock").c_str(), 0, 0), 0);
@@ -472,7 +478,8 @@ TEST_F(Arranque, UnArchivoDeBloqueoAjenoODeSoloLecturaTambienGuardaLaCarpeta) {
                 if (Main(casa, vacia)) return 0;
                 const bool dicho = d.calls.size() == 1 &&
                                    d.calls[0].text.find("Another Vantorell is working on the folder " + casa) !=
-                                       std::string::npos;
+                                       std::string::npos &&
+                                   d.calls[0].text.find("(process ") == std::string::npos;
                 return dicho ? 1 : 2;
             });
         };

@@ -211,6 +211,11 @@ TEST_F(Perfil, ConfigTxt) {
     EXPECT_EQ(perfil_de_config(), "Mine.ts");
     escribe("config.txt", "../../../secret.ts\r\n");
     EXPECT_EQ(perfil_de_config(), "secret.ts");
+    // An empty file names no profile: the default is used, and that is told.
+    std::string dano;
+    escribe("config.txt", "");
+    EXPECT_EQ(perfil_de_config(&dano), "Default.ts");
+    EXPECT_NE(dano.find("config.txt names no profile"), std::string::npos) << dano;
     ajustes_perfil().archivo_perfil = "DEFAULT.TS";
     graba_config();
     EXPECT_EQ(lee("config.txt"), "DEFAULT.TS\r\n");

@@ -427,7 +427,8 @@ void DataEve::borra_evento_Click() {
     const std::string grupo = cp(listtablas->currentText());
     try {
         borra_evento(archivo(), grupo, List1->currentRow());
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& x) {
+        avisa(std::string("The event was not deleted: ") + x.what());
     }
     lista_eventos(grupo);
     for (int i = 0; i < 7; ++i) pon_texto(i, "");
@@ -530,7 +531,8 @@ void DataEve::borra_grupo_Click() {
         return;
     try {
         borra_grupo(archivo(), nombre);
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& x) {
+        avisa("The group " + nombre + " was not deleted: " + x.what());
     }
     llena_grupos();
     elige_grupo(0);

@@ -237,6 +237,7 @@ void DataPar::Form_Activate() {
                 if (std::optional<FilaPais> f = b.pais_por_codigo(settings::ajustes_textos().codigo_idioma, codigo))
                     p.cajas.continente = f->continente;
             } catch (const platform::DatabaseError&) {
+                // llena_listas just below reads the same atlas and tells why it cannot.
             }
             p.llena_listas();
             p.cajas.pais = pais;

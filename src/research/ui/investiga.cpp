@@ -999,7 +999,9 @@ void Investiga::abre() {
         try {
             Data1->set_source(e.base_investigacion, "TBTEM", "", {},
                               orden_por(e.campo_orden_trabajo));
-        } catch (const platform::DatabaseError&) {
+        } catch (const platform::DatabaseError& err) {
+            platform::dialogs().message(std::string("The work table cannot be read: ") + err.what(), Buttons::Ok,
+                                        Icon::Exclamation, "");
         }
         e.total_trabajo = Data1->rowCount();
         Label20->setText(q(texto(1015) + "  " + std::to_string(e.total_trabajo)));
@@ -1082,7 +1084,9 @@ void Investiga::orden_trabajo_Click(int indice) {
                           orden_por(e.campo_orden_trabajo));
         columnas(DBG1, Data1, 31);
         muestra_primero(0);
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& err) {
+        platform::dialogs().message(std::string("The work table cannot be read in the new order: ") + err.what(),
+                                    Buttons::Ok, Icon::Exclamation, "");
     }
     fin_progreso();
 }
@@ -1120,7 +1124,12 @@ void Investiga::print_Click(int) {
                 std::vector<FilaReporte> filas;
                 try {
                     filas = filas_reporte(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, primer, fin);
-                } catch (const platform::DatabaseError&) {
+                } catch (const platform::DatabaseError& err) {
+                    // The pages after would fail alike: the print ends here, told once.
+                    platform::dialogs().message("The found records cannot be read, so the report stops before page " +
+                                                    std::to_string(p) + ": " + err.what(),
+                                                Buttons::Ok, Icon::Exclamation, "");
+                    return;
                 }
                 pr_reporte(s, d, filas, primer, p, e.texto_criterios, caption());
             }
@@ -1139,7 +1148,10 @@ void Investiga::preview_Click(int) {
         std::vector<FilaReporte> filas;
         try {
             filas = filas_reporte(e.base_investigacion, e.consulta_busqueda, e.valores_busqueda, primer, fin);
-        } catch (const platform::DatabaseError&) {
+        } catch (const platform::DatabaseError& err) {
+            platform::dialogs().message("The found records cannot be read; the page shows none of them: " +
+                                            std::string(err.what()),
+                                        Buttons::Ok, Icon::Exclamation, "");
         }
         pr_reporte(s, d, filas, primer, p, e.texto_criterios, caption());
     });
@@ -1481,7 +1493,9 @@ void Investiga::llena_valores(int cual) {
     try {
         for (const std::string& v : valores_distintos(investigacion().base_investigacion, campos[cual]))
             combo->addItem(q(v));
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& err) {
+        platform::dialogs().message(std::string("The values of the field cannot be read: ") + err.what(), Buttons::Ok,
+                                    Icon::Exclamation, "");
     }
     combo->setCurrentIndex(-1);
     set_pointer(platform::ui::Pointer::Default);

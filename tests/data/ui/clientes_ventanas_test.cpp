@@ -5,12 +5,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <filesystem>
+
 #include "data/cache_carta.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_perfil.hpp"
+#include "support/rutas.hpp"
 
 namespace vt::data::prueba {
 namespace {
@@ -24,6 +27,8 @@ protected:
     void SetUp() override {
         Entorno::SetUp();
         settings::ajustes_perfil().tabla_clientes = "Clients";
+        // The editor's place lists read the atlas, as in the program.
+        std::filesystem::copy_file(::vt::test::supplied_dir() + "/../../atlas-sample/Lugar_MS.mdb", raiz + "Lugar_MS.mdb");
     }
     // Each test loads fresh windows.
     void TearDown() override {

@@ -209,6 +209,28 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     EXPECT_EQ(eventos().grupo_eventos, "Amigos");
 }
 
+// A delete the events database refuses is told; the event stays listed.
+TEST_F(VentanaEventos, ARefusedEventDeleteIsToldAndTheEventStays) {
+    const std::string ev = raiz + "eventos.mdb";
+    agrega_evento(ev, "Familia", {"Boda", "01/06/1980", "G", "12:00:00", "+03:00", "10.00.00 N", "020.00.00 E", " ",
+                                  "*", 2444392.0});
+    platform::Database::open(ev).execute(
+        "CREATE TRIGGER no_del BEFORE DELETE ON Familia BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    eventos().grupo_eventos = "Familia";
+    DataEve& w = data_eve();
+    w.show_window();
+    ASSERT_EQ(lista(w), QStringList{"Boda"});
+    elige_evento(w, 0);
+    dialogos.calls.clear();
+    dialogos.answers = {platform::Answer::Yes};
+    w.borra_evento_Click();
+    ASSERT_EQ(dialogos.calls.size(), 2u);
+    EXPECT_EQ(dialogos.calls[1].text.rfind("The event was not deleted: ", 0), 0u) << dialogos.calls[1].text;
+    EXPECT_NE(dialogos.calls[1].text.find("read-only"), std::string::npos) << dialogos.calls[1].text;
+    EXPECT_EQ(lista(w), QStringList{"Boda"});
+    EXPECT_EQ(eventos_grupo(ev, "Familia").size(), 1u);
+}
+
 TEST_F(VentanaEventos, AnEmptyGroupListStillSwitchesOn) {
     std::filesystem::remove(raiz + "eventos.mdb");
     platform::Database::create(raiz + "eventos.mdb");

@@ -403,5 +403,39 @@ TEST_F(ComandosPrograma, DateRepromptShowsTheDateAloneSelectedAndTypingReplacesI
     procesa();
 }
 
+// A delete the client database refuses: DATA ENTRY's editor says the
+// client was not deleted and why, the record stays, and the list shows it.
+TEST_F(ComandosPrograma, AClientDeleteTheDatabaseRefusesIsToldAndTheClientStaysListed) {
+    const std::string base = settings::ajustes_perfil().base_actual;
+    struct Rechazo {
+        std::string base;
+        explicit Rechazo(std::string b) : base(std::move(b)) {
+            platform::Database::open(base).execute("CREATE TRIGGER no_del BEFORE DELETE ON \"Clients\" BEGIN "
+                                                   "SELECT RAISE(ABORT, 'the database is read-only'); END");
+        }
+        ~Rechazo() { platform::Database::open(base).execute("DROP TRIGGER no_del"); }
+    } rechazo(base);
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    const int antes = f.DBList1->count();
+    ASSERT_TRUE(elige_cliente(cliente_segundo));
+    ASSERT_TRUE(pulsa(&f, "Data Editor"));
+    data::ui::Data& editor = data::ui::data_editor();
+    ASSERT_EQ(activa(), &editor);
+    dialogos().calls.clear();
+    dialogos().answers = {platform::Answer::Ok};  // the question: delete
+    ASSERT_TRUE(pulsa(&editor, "Delete"));
+    procesa();
+    ASSERT_EQ(dialogos().calls.size(), 2u);
+    const std::string& dicho = dialogos().calls[1].text;
+    EXPECT_EQ(dicho.rfind("The client " + cliente_segundo + " was not deleted: ", 0), 0u) << dicho;
+    EXPECT_NE(dicho.find("the database is read-only"), std::string::npos) << dicho;
+    EXPECT_EQ(platform::Database::open(base).query("SELECT * FROM \"Clients\" WHERE Apellido = 'Moreno'").eof(),
+              false);
+    EXPECT_FALSE(editor.shown());
+    EXPECT_TRUE(f.shown());
+    EXPECT_EQ(f.DBList1->count(), antes);
+    EXPECT_FALSE(f.DBList1->findItems(QString::fromStdString(cliente_segundo), Qt::MatchExactly).isEmpty());
+}
+
 } // namespace
 } // namespace vt::program::prueba

@@ -21,6 +21,8 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include "app/estado.hpp"
 #include "app/ui/ventana_principal.hpp"
@@ -35,6 +37,7 @@
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/textfile.hpp"
 #include "platform/recording_surface.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -267,6 +270,41 @@ TEST_F(VentanaInvestiga, PrintingIsOneDocumentAndPreviewPagesKeepTheirButtons) {
     ASSERT_FALSE(dialogos.calls.empty());
     EXPECT_EQ(dialogos.calls.back().text.substr(0, 6), "T450 \r");
     EXPECT_EQ(platform::print_state().preview_page, 1);
+}
+
+// The research database gone unreadable after the work table was built:
+// each command that reads it again says so instead of showing nothing.
+TEST_F(VentanaInvestiga, AResearchDatabaseThatCannotBeReadAgainIsTold) {
+    Investiga& v = abierta();
+    EstadoInvestigacion& e = investigacion();
+    e.condicion_busqueda = "(\"Nombre\" <> ?)";
+    e.valores_busqueda = {platform::Value("")};
+    e.texto_criterios = "(all";
+    v.enlaza_resultado(false);
+    e.total_resultado = v.Data2->rowCount();
+    ASSERT_EQ(e.total_resultado, 25);
+    const std::string rota = raiz + "rota.mdb";
+    text::write_file(rota, std::string(4096, 'x'));
+    std::filesystem::rename(rota, e.base_investigacion);
+    struct Caso {
+        const char* orden;
+        std::function<void()> da;
+        const char* dicho;
+    } casos[] = {
+        {"work table order", [&] { v.orden_trabajo_Click(1); }, "The work table cannot be read in the new order: "},
+        {"values of a field", [&] { v.llena_valores(4); }, "The values of the field cannot be read: "},
+        {"preview", [&] { v.preview_Click(0); }, "The found records cannot be read; the page shows none of them: "},
+        {"print", [&] { v.print_Click(0); }, "The found records cannot be read, so the report stops before page 1: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.orden);
+        dialogos.calls.clear();
+        dialogos.answers = {Answer::Ok};
+        c.da();
+        bool dicho = false;
+        for (const auto& m : dialogos.calls) dicho = dicho || m.text.rfind(c.dicho, 0) == 0;
+        EXPECT_TRUE(dicho) << (dialogos.calls.empty() ? std::string("nothing told") : dialogos.calls.back().text);
+    }
 }
 
 // With real message boxes: the Open question is asked once per showing, not
