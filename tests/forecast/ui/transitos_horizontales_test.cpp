@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace vt::forecast::ui {
 namespace {
@@ -173,6 +174,13 @@ TEST_F(VentanaThn, CrowdedNatalGlyphsShowWholeInTheirColumn) {
             else c.pagina.push_back(t.extension);
         }
         cap.pagina(foto + "_previa");
+        if (cap.guarda()) {
+            dialogos.answers = {platform::Answer::Ok};
+            w.print_Click(0);
+            const std::string pdf = platform::ui::printer_surface().pdf_file();
+            if (std::filesystem::exists(pdf))
+                std::filesystem::copy_file(pdf, cap.carpeta() + foto + ".pdf", std::filesystem::copy_options::overwrite_existing);
+        }
         w.quit();
         return c;
     };
