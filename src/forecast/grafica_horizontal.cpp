@@ -123,8 +123,8 @@ void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
         // On the window the numbers stand just right of the glyph column
         // (40 times escala_x wide), which would cover them; the text does
         // not grow with the scales. On the page they end just before the
-        // natal points at the graph's edge, clear of the column's third
-        // step (its glyphs centred at 40 times escala_x).
+        // natal points at the graph's edge, clear of the column, whose
+        // glyphs stay within 40 times escala_x there too.
         const std::string numero = text::str_single(h);
         const double y = f.y_base - 5 - f.escala_grado * c.cuspides[h];
         s.move_to(l.papel() ? f.x_izquierda - 8 * l.u - s.text_width(numero) : 40 * g.escala_x + 2, y);
