@@ -213,7 +213,8 @@ TEST_F(Grafica, DeepStepsStayInsideTheColumn) {
         graf_horizontal(s0, drawing::Destino::ventana, c0, grafica({2023, 1}, ex, ex), {nullptr, nullptr, &columna0});
         const size_t en_ventana = trazos(columna0, 1e9).size();
         platform::RecordingSurface p0(18000, 12000);
-        const MarcoHorizontal f0 = graf_horizontal(p0, drawing::Destino::impresora, c0, grafica({2023, 1}, 28.125, 25), {});
+        const MarcoHorizontal f0 =
+            graf_horizontal(p0, drawing::Destino::impresora, c0, grafica({2023, 1}, 28.125, 25), {});
         const size_t en_pagina = trazos(p0, f0.x_izquierda - 7 * 25).size();
         for (const Caso& k : casos) {
             SCOPED_TRACE(std::to_string(k.juntos.size()) + " close, scale " + std::to_string(int(ex)));
@@ -229,7 +230,8 @@ TEST_F(Grafica, DeepStepsStayInsideTheColumn) {
                 EXPECT_LE(derecha(t), 40 * ex) << platform::describe(t);
             }
             platform::RecordingSurface p(18000, 12000);
-            const MarcoHorizontal f = graf_horizontal(p, drawing::Destino::impresora, c, grafica({2023, 1}, 28.125, 25), {});
+            const MarcoHorizontal f =
+                graf_horizontal(p, drawing::Destino::impresora, c, grafica({2023, 1}, 28.125, 25), {});
             double numeros = 1e9;
             for (const auto& t : p.of_kind(K::Text))
                 if (t.x1 < f.x_izquierda && t.y1 < f.y_base) numeros = std::min(numeros, t.x1);

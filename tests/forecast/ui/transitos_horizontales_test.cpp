@@ -142,7 +142,8 @@ TEST_F(VentanaThn, CrowdedNatalGlyphsShowWholeInTheirColumn) {
     mo.anio = 1962;
     mo.hora = 12;
     mo.fecha_hora = "19620204120000";
-    const std::string referencia = registro("Reference Client"), juntos = registro("Reference Client", "[LT:13:00:00]", mo);
+    const std::string referencia = registro("Reference Client");
+    const std::string juntos = registro("Reference Client", "[LT:13:00:00]", mo);
     vt::test::Capturas cap;
     struct Columna {
         std::vector<QRectF> ventana, pagina;
@@ -179,7 +180,8 @@ TEST_F(VentanaThn, CrowdedNatalGlyphsShowWholeInTheirColumn) {
             w.print_Click(0);
             const std::string pdf = platform::ui::printer_surface().pdf_file();
             if (std::filesystem::exists(pdf))
-                std::filesystem::copy_file(pdf, cap.carpeta() + foto + ".pdf", std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::copy_file(pdf, cap.carpeta() + foto + ".pdf",
+                                           std::filesystem::copy_options::overwrite_existing);
         }
         w.quit();
         return c;

@@ -74,7 +74,8 @@ TEST_F(ComandosPrograma, CounsellorAndProfileWindowsHideTheMainMenusWhileUp) {
     struct Caso {
         std::vector<std::string> abre, otra;
     } casos[] = {{{"File", "Counsellor Information", "Define Counsellor Information"}, {"File", "Define User Profile"}},
-                 {{"File", "Define User Profile"}, {"File", "Counsellor Information", "Define Counsellor Information"}}};
+                 {{"File", "Define User Profile"},
+                  {"File", "Counsellor Information", "Define Counsellor Information"}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.abre.back());
         ASSERT_TRUE(elige(c.abre));
