@@ -6,6 +6,7 @@
 #include "drawing/carta_estado.hpp"
 #include "drawing/escala_tiempo.hpp"
 #include "drawing/glifos.hpp"
+#include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
 #include "platform/color.hpp"
 #include "platform/surface.hpp"
@@ -122,8 +123,8 @@ void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
         // On the window the numbers stand just right of the glyph column
         // (40 times escala_x wide), which would cover them; the text does
         // not grow with the scales. On the page they end just before the
-        // natal points at the graph's edge, clear of the column's third
-        // step (its glyphs centred at 40 times escala_x).
+        // natal points at the graph's edge, clear of the column, whose
+        // glyphs stay within 40 times escala_x there too.
         const std::string numero = text::str_single(h);
         const double y = f.y_base - 5 - f.escala_grado * c.cuspides[h];
         s.move_to(l.papel() ? f.x_izquierda - 8 * l.u - s.text_width(numero) : 40 * g.escala_x + 2, y);
@@ -133,16 +134,53 @@ void lineas_cuspides(const Lienzo& l, const GraficaHorizontal& g) {
     s.set_draw_style(platform::DrawStyle::Solid);
 }
 
-// The page's glyph column: the window's places, steps and glyph size at
-// the page's scales, so that close points stand apart as on the window.
-void columna_papel(const Lienzo& l, const GraficaHorizontal& g, int k) {
-    auto& c = l.c;
-    l.s.set_draw_width(1);
-    drawing::lugar_glifo_natal(c.pos_planetas, c.lugares_glifos, k);
-    const int codigo = int(settings::ajustes_orbes().tabla_cuerpos[k][1]);
-    if (codigo == 13 || codigo == 14) return;
-    l.glifo(g.escala_x * c.lugares_glifos.radio[k], l.f.y_base - l.f.escala_glifos * c.lugares_glifos.longitud[k],
-            codigo + 31, 1.3 * g.escala_x, 1.3 * g.escala_y);
+// Across the natal glyph column, in units of escala_x: each step's place
+// and the glyphs' size (1 the window's 1.3 times the scales).
+struct PasosColumna {
+    double x0 = 0, paso = 1, tam = 1;  // x = x0 + paso * radio
+};
+
+// The column holds 40 units across and the house numbers stand right of
+// it; a glyph stands 5 units either side of its place. Places that fit
+// stay the rule's own; a deeper step brings the steps closer, to 12 units
+// (two clear between glyphs), and then shrinks steps and glyphs together,
+// so that every glyph shows whole, clear of its neighbours and the numbers.
+PasosColumna pasos_columna(double hondo) {
+    constexpr double ancho = 39, medio = 5, margen = 1, regla = 15, junto = 12;
+    if (hondo + medio <= ancho) return {0, 1, 1};
+    const double huecos = (hondo - 10) / regla;  // steps beyond the first
+    double tam = 1, entre = (ancho - medio - (medio + margen)) / huecos;
+    if (entre < junto) {
+        tam = (ancho - margen) / (2 * medio + junto * huecos);
+        entre = junto * tam;
+    }
+    entre = std::min(entre, regla);
+    const double x1 = medio * tam + margen;  // the first step's place
+    return {x1 - 10 * entre / regla, entre / regla, tam};
+}
+
+// The natal glyph column, on the window's box or at the page's left edge,
+// drawn with y_base at 0 degrees: the places of the window's rule, at the
+// steps pasos_columna makes of them.
+void columna_natal(Surface& s, drawing::Destino d, drawing::EstadoCarta& c, double y_base, double escala,
+                   const GraficaHorizontal& g) {
+    const auto& tabla = settings::ajustes_orbes().tabla_cuerpos;
+    auto dibujado = [&](int k) {
+        const int codigo = int(tabla[k][1]);
+        return codigo != 13 && codigo != 14;
+    };
+    for (int k = 1; k <= 11; ++k) drawing::lugar_glifo_natal(c.pos_planetas, c.lugares_glifos, k);
+    double hondo = 0;
+    for (int k = 1; k <= 11; ++k)
+        if (dibujado(k)) hondo = std::max(hondo, c.lugares_glifos.radio[k]);
+    const PasosColumna p = pasos_columna(hondo);
+    for (int k = 1; k <= 11; ++k) {
+        if (!dibujado(k)) continue;
+        double x = g.escala_x * (p.x0 + p.paso * c.lugares_glifos.radio[k]);
+        double y = y_base - escala * c.lugares_glifos.longitud[k], a = 0, tx = 1.3 * p.tam * g.escala_x;
+        s.set_draw_width(1);
+        drawing::dibuja_glifo(s, d, x, y, a, drawing::glifo_cuerpo(int(tabla[k][1])), tx, 1.3 * p.tam * g.escala_y);
+    }
 }
 
 } // namespace
@@ -249,12 +287,11 @@ MarcoHorizontal graf_horizontal(Surface& s, drawing::Destino d, drawing::EstadoC
         if (g.transitos[e]) dibuja_curvas(s, d, f, g, e, cajas.clave);
     if (g.aspectos >= 1 && g.aspectos <= 10) lineas_natal(s, d, f, c, g, g.aspectos, cajas.leyenda);
     if (papel) {
-        for (int i = 1; i <= 11; ++i) columna_papel(l, g, i);
+        columna_natal(s, d, c, f.y_base, f.escala_glifos, g);
     } else if (cajas.columna) {
-        cajas.columna->clear();
-        for (int i = 1; i <= 11; ++i)
-            drawing::coloca_glifo_natal(*cajas.columna, c.pos_planetas, c.lugares_glifos, i, f.escala_glifos,
-                                        g.escala_x, g.escala_y);
+        Surface& col = *cajas.columna;
+        col.clear();
+        columna_natal(col, drawing::Destino::imagen, c, col.scale_height() - 10 * g.escala_y, f.escala_glifos, g);
     }
     return f;
 }

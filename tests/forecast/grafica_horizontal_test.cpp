@@ -9,7 +9,11 @@
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
 
 namespace vt::forecast {
 namespace {
@@ -167,6 +171,79 @@ TEST_F(Grafica, NatalGlyphsCrowdOnTheWindowAndOnPaperAlike) {
         else if (x < 32.5 * ex) inicio_2 = std::min(inicio_2, std::min(l.x1, l.x2));
     }
     EXPECT_LT(fin_1, inicio_2);
+}
+
+// Points pushed to the column's third, fourth and fifth steps: every glyph
+// is drawn (as many strokes as spread points make) and lies whole inside
+// the window's box, 40 times escala_x wide, and on the page left of the
+// house numbers.
+TEST_F(Grafica, DeepStepsStayInsideTheColumn) {
+    // A stroke's horizontal extent: a line's ends, a point, a circle or the
+    // arc drawn of it (counter-clockwise from start to end, in radians).
+    auto extension = [](const Primitive& p) -> std::pair<double, double> {
+        if (p.kind == K::Point) return {p.x1, p.x1};
+        if (p.kind == K::Line) return std::minmax(p.x1, p.x2);
+        if (p.full) return {p.x1 - p.r, p.x1 + p.r};
+        const double fin = p.end >= p.start ? p.end : p.end + 2 * std::numbers::pi;
+        double a = p.x1 + p.r * std::cos(p.start), b = a;
+        for (int i = 1; i <= 64; ++i) {
+            const double x = p.x1 + p.r * std::cos(p.start + (fin - p.start) * i / 64);
+            a = std::min(a, x);
+            b = std::max(b, x);
+        }
+        return {a, b};
+    };
+    auto izquierda = [&](const Primitive& p) { return extension(p).first; };
+    auto derecha = [&](const Primitive& p) { return extension(p).second; };
+    auto trazos = [](const platform::RecordingSurface& r, double hasta) {
+        std::vector<Primitive> v;
+        for (const auto& p : r.log)
+            if ((p.kind == K::Line || p.kind == K::Ellipse || p.kind == K::Point) && std::max(p.x1, p.x2) < hasta)
+                v.push_back(p);
+        return v;
+    };
+    struct Caso {
+        std::vector<double> juntos;  // bodies 1, 2, ... the others stay spread
+        double hondo;
+    } casos[] = {{{100, 104, 108}, 40}, {{100, 104, 108, 103}, 55}, {{100, 104, 108, 103, 106}, 70}};
+    const drawing::EstadoCarta separada = carta;
+    for (const double ex : {1.0, 2.0}) {
+        platform::RecordingSurface s0, columna0(int(40 * ex), int(400 * ex));
+        drawing::EstadoCarta c0 = separada;
+        graf_horizontal(s0, drawing::Destino::ventana, c0, grafica({2023, 1}, ex, ex), {nullptr, nullptr, &columna0});
+        const size_t en_ventana = trazos(columna0, 1e9).size();
+        platform::RecordingSurface p0(18000, 12000);
+        const MarcoHorizontal f0 =
+            graf_horizontal(p0, drawing::Destino::impresora, c0, grafica({2023, 1}, 28.125, 25), {});
+        const size_t en_pagina = trazos(p0, f0.x_izquierda - 7 * 25).size();
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::to_string(k.juntos.size()) + " close, scale " + std::to_string(int(ex)));
+            drawing::EstadoCarta c = separada;
+            for (size_t i = 0; i < k.juntos.size(); ++i) c.pos_planetas[i + 1] = k.juntos[i];
+            platform::RecordingSurface s, columna(int(40 * ex), int(400 * ex));
+            graf_horizontal(s, drawing::Destino::ventana, c, grafica({2023, 1}, ex, ex), {nullptr, nullptr, &columna});
+            EXPECT_EQ(*std::max_element(c.lugares_glifos.radio + 1, c.lugares_glifos.radio + 12), k.hondo);
+            const auto v = trazos(columna, 1e9);
+            EXPECT_EQ(v.size(), en_ventana);
+            for (const auto& t : v) {
+                EXPECT_GE(izquierda(t), 0) << platform::describe(t);
+                EXPECT_LE(derecha(t), 40 * ex) << platform::describe(t);
+            }
+            platform::RecordingSurface p(18000, 12000);
+            const MarcoHorizontal f =
+                graf_horizontal(p, drawing::Destino::impresora, c, grafica({2023, 1}, 28.125, 25), {});
+            double numeros = 1e9;
+            for (const auto& t : p.of_kind(K::Text))
+                if (t.x1 < f.x_izquierda && t.y1 < f.y_base) numeros = std::min(numeros, t.x1);
+            ASSERT_LT(numeros, 1e9);
+            const auto w = trazos(p, f.x_izquierda - 7 * 25);
+            EXPECT_EQ(w.size(), en_pagina);
+            for (const auto& t : w) {
+                EXPECT_GE(izquierda(t), 0) << platform::describe(t);
+                EXPECT_LT(derecha(t), numeros) << platform::describe(t);
+            }
+        }
+    }
 }
 
 // The glyph column (40 x escala_x wide at the window's left) lies over the

@@ -30,6 +30,7 @@
 #include "settings/estado_orbes.hpp"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,20 @@ platform::Color color_elemento(int n) {
     const auto& a = settings::ajustes_colores();
     const long c[4] = {a.color_fuego, a.color_tierra, a.color_aire, a.color_agua};
     return platform::Color(c[((n < 1 ? 1 : n) - 1) % 4]);
+}
+
+// Stored event names are padded with blanks to their field's length.
+std::string sin_relleno(const std::string& nombre) {
+    const size_t fin = nombre.find_last_not_of(' ');
+    return fin == std::string::npos ? std::string() : nombre.substr(0, fin + 1);
+}
+
+// The width the grid's cells can show without scrolling across: its
+// frame's inside, less the bar its rows need to scroll down.
+int vista_rejilla(const QTableWidget* g) {
+    const QSize vista = g->maximumViewportSize();
+    const int alto_filas = g->rowCount() * g->verticalHeader()->defaultSectionSize();
+    return vista.width() - (alto_filas > vista.height() ? g->verticalScrollBar()->sizeHint().width() : 0);
 }
 
 std::string dos_ultimos(double x) {
@@ -187,10 +202,11 @@ void FrmPedre::eventos_pe() {
     auto* f = dibujando_detras() ? nullptr : &engine::fechas();
     for (int i = 0; i < n; ++i) {
         const auto& ev = eventos_[size_t(i)];
-        const std::string celdas[8] = {text::str_single(i + 1), ev.nombre, ev.fecha, ev.hora, ev.gmt,
+        const std::string celdas[8] = {text::str_single(i + 1), sin_relleno(ev.nombre), ev.fecha, ev.hora, ev.gmt,
                                        " " + ev.latitud, ev.longitud,
                                        ev.ciudad + ", " + ev.pais};
         for (int k = 0; k < 8; ++k) Grid1_->setItem(i, k, new QTableWidgetItem(q_rectificacion(celdas[k])));
+        Grid1_->item(i, 1)->setToolTip(Grid1_->item(i, 1)->text());  // a name cut to fit shows whole here
         const auto edad = edad_evento(nacimiento_, ev.fecha);
         if (!edad) continue;  // no readable date: no age point
         edades_[size_t(i)] = *edad;
@@ -208,11 +224,14 @@ void FrmPedre::eventos_pe() {
         escribe_linea_pe(l, texto_lista_pe(i + 1, "AP", v.punto), 1, 1 + kAlturaLinea * i, 7.5);
     }
     // Dates, times, zones and coordinates show whole in the grid's face; the
-    // name column takes no more than its longest name, so that the date
-    // beside it stays in the grid's view.
-    for (int k = 0; k < 7; ++k) platform::ui::widen_to_cells(Grid1_, k);
+    // name column takes no more than its longest name, and no more than
+    // leaves the date beside it in the grid's view (a longer name is cut
+    // there, and shows whole in its tip).
+    for (int k = 0; k < 7; ++k)
+        if (k != 1) platform::ui::widen_to_cells(Grid1_, k);
     Grid1_->resizeColumnToContents(1);
-    Grid1_->setColumnWidth(1, std::clamp(Grid1_->columnWidth(1), 40, 2000 / 15));
+    const int libre = vista_rejilla(Grid1_) - Grid1_->columnWidth(0) - Grid1_->columnWidth(2);
+    Grid1_->setColumnWidth(1, std::clamp(Grid1_->columnWidth(1), 40, std::max(40, libre)));
     lista_->update();
 }
 

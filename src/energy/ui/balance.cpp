@@ -42,6 +42,21 @@ void en_twips(QWidget* w, double left, double top, double width, double height) 
                    int(std::lround(height / tpp)));
 }
 
+// The chart kind's label, centred in its design place while its text fits
+// there; a longer text (a technique's name) widens it about that centre,
+// kept right of the header beside it and inside the window.
+void coloca_tipo_carta(QLabel* l, const QWidget* cabecera, int ancho_ventana) {
+    en_twips(l, 5595, 30, 2535, 375);
+    const int necesita = l->sizeHint().width();
+    if (necesita <= l->width()) return;
+    const int izquierda = cabecera->geometry().right() + 8, derecha = ancho_ventana - 4;
+    QRect r = l->geometry();
+    const int centro = r.center().x();
+    r.setWidth(std::min(necesita, derecha - izquierda));
+    r.moveLeft(std::clamp(centro - r.width() / 2, izquierda, derecha - r.width()));
+    l->setGeometry(r);
+}
+
 void fondo(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
@@ -195,6 +210,7 @@ void FrmBalance1::Form_Activate() {
     Label10_->setText(q(cabeza));
     registra();
     parametros();
+    coloca_tipo_carta(Label3_, Label10_, canvas()->width());
 
     // The positions panel lists the eleven points scored here, houses by
     // the radix rule, its rows spaced to fit the boxes whatever the screen.

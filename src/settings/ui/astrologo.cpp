@@ -20,6 +20,10 @@ const char* const kEtiquetas[4] = {"Primera L\xED" "nea", "Segunda L\xED" "nea",
 
 astrologo::astrologo() {
     set_fixed_frame(true);
+    // A blank bar in place of the main window's menus, as the atlas has:
+    // none of them (the counsellor and profile entries among them) is chosen
+    // while the window waits for its buttons.
+    menus().add_menu(" ");
     set_caption("Definici\xF3n de Datos del Astr\xF3logo");
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);

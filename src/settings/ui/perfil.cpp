@@ -14,6 +14,10 @@ namespace vt::settings::ui {
 
 perfil_u::perfil_u() {
     set_fixed_frame(true);
+    // A blank bar in place of the main window's menus, as the atlas has:
+    // none of them (the counsellor and profile entries among them) is chosen
+    // while the window waits for its buttons.
+    menus().add_menu(" ");
     lista_ = new QListWidget(this);
     // Arial 9.75 points.
     lista_->setFont(platform::ui::make_font("Arial", 13, false, false));

@@ -108,6 +108,39 @@ TEST_F(VentanaPedre, ElGridMuestraEnterasLasFechas) {
     EXPECT_LE(g->columnViewportPosition(2) + g->columnWidth(2), g->viewport()->width());
 }
 
+// Stored names carry their padding to 25 characters, and a name may fill
+// them: every number and date still shows whole in the grid's view (times
+// and zones whole, across), a short name whole, a long one whole in its tip.
+TEST_F(VentanaPedre, StoredNamesLeaveEveryDateWholeInView) {
+    eventos({{1, "boda                     ", "12/06/1990", 0.5, 2448055.5},
+             {2, "mudanza                  ", "24/01/2001", 0.25, 2451933.5},
+             {3, "PRIMER TRABAJO EN MADRIDX", "28/12/1970", 0.25, 2440949.5}});
+    for (const QSize tam : {QSize(1280, 800), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(tam.width());
+        principal.resize(tam);
+        FrmPedre& w = abre();
+        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+        QTableWidget* g = w.Grid1();
+        ASSERT_EQ(g->rowCount(), 4);
+        const QFontMetrics fm(g->font());
+        for (int fila = 0; fila < 3; ++fila)
+            for (int col : {0, 2, 3, 4}) {
+                ASSERT_NE(g->item(fila, col), nullptr) << fila << "," << col;
+                const QString t = g->item(fila, col)->text();
+                EXPECT_LE(fm.horizontalAdvance(t) + 6, g->columnWidth(col)) << t.toStdString();
+                if (col <= 2)
+                    EXPECT_LE(g->columnViewportPosition(col) + g->columnWidth(col), g->viewport()->width())
+                        << "column " << col << " runs out of the grid's view";
+            }
+        EXPECT_EQ(g->item(2, 2)->text().toStdString(), "24/01/2001");
+        // The stored padding is not shown; a short name shows whole.
+        EXPECT_EQ(g->item(2, 1)->text().toStdString(), "mudanza");
+        EXPECT_EQ(g->item(0, 1)->text().toStdString(), "PRIMER TRABAJO EN MADRIDX");
+        EXPECT_EQ(g->item(0, 1)->toolTip().toStdString(), "PRIMER TRABAJO EN MADRIDX");
+        EXPECT_LE(fm.horizontalAdvance(QStringLiteral("mudanza")) + 6, g->columnWidth(1));
+    }
+}
+
 TEST_F(VentanaPedre, PanelDeHoraOrbeYClear) {
     eventos({{1, "boda", "12/06/1990", 0.5, 2448055.5}});
     FrmPedre& w = abre();
@@ -272,10 +305,15 @@ TEST_F(VentanaPedre, Capturas) {
     vt::test::Capturas cap;
     const char* salida_env = cap.carpeta().c_str();
     const std::string salida = std::string(salida_env) + "/";
-    eventos({{1, "primer colegio", "01/09/1986", 0.4, 2446674.5}, {2, "mudanza", "15/03/1991", 0.3, 2448330.5},
-             {3, "bachillerato", "20/06/1998", 0.5, 2450984.5}, {4, "primer trabajo", "01/10/2002", 0.4, 2452548.5},
-             {5, "boda", "12/06/2005", 0.7, 2453533.5},         {6, "hija", "03/02/2008", 0.1, 2454499.5},
-             {7, "duelo", "28/11/2012", 0.6, 2456259.5},        {8, "viaje largo", "05/05/2018", 0.5, 2458243.5}});
+    // The names as the events store keeps them, padded to 25.
+    eventos({{1, "primer colegio           ", "01/09/1986", 0.4, 2446674.5},
+             {2, "mudanza                  ", "15/03/1991", 0.3, 2448330.5},
+             {3, "bachillerato             ", "20/06/1998", 0.5, 2450984.5},
+             {4, "primer trabajo           ", "01/10/2002", 0.4, 2452548.5},
+             {5, "boda                     ", "12/06/2005", 0.7, 2453533.5},
+             {6, "hija                     ", "03/02/2008", 0.1, 2454499.5},
+             {7, "duelo                    ", "28/11/2012", 0.6, 2456259.5},
+             {8, "viaje largo              ", "05/05/2018", 0.5, 2458243.5}});
     principal.resize(1280, 800);
     FrmPedre& w = abre();
     for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();

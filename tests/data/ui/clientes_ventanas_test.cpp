@@ -2,10 +2,13 @@
 #include "data/clientes_entorno.hpp"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "data/cache_carta.hpp"
 #include "data/clientes_guardar.hpp"
@@ -315,6 +318,47 @@ TEST_F(Ventanas, AJulianLeapDayIsTakenWithTheJulianOptionOnly) {
     EXPECT_EQ(dialogos.calls[0].proposed, "29/02/1700");
     EXPECT_EQ(d.texto(2), "");
     EXPECT_EQ(filas("Clients"), 1);
+}
+
+// Tab, pressed from the first name on, goes through the form as it reads:
+// the time, then continent, country code, country and city, and on to the
+// place's data, the table, attribute and comments.
+TEST_F(Ventanas, TabFollowsTheFormFromTheNamesToTheComments) {
+    Data& d = abierto();
+    d.show_window();
+    QApplication::setActiveWindow(d.window());
+    d.cajas[0]->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), d.cajas[0]);
+    // The control a focused widget stands for: an editable list's box is the list.
+    auto control = [](QWidget* w) -> QWidget* {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (qobject_cast<QComboBox*>(p)) return p;
+        return w;
+    };
+    std::vector<QWidget*> visitados{d.cajas[0]};
+    for (int vez = 0; vez < 60; ++vez) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(f, &tab);
+        QWidget* ahora = control(QApplication::focusWidget());
+        if (ahora == d.cajas[0]) break;
+        if (visitados.back() != ahora) visitados.push_back(ahora);
+    }
+    const std::vector<std::pair<const char*, QWidget*>> orden{
+        {"surname", d.cajas[0]},    {"first name", d.cajas[1]}, {"date", d.cajas[2]},     {"time", d.mehora},
+        {"continent", d.DBCombo2},  {"country code", d.Text1},  {"country", d.DBCombo1},  {"city list", d.list3},
+        {"zone list", d.Combo1},    {"city", d.cajas[3]},       {"zone", d.cajas[5]},     {"latitude", d.cajas[6]},
+        {"longitude", d.cajas[7]},  {"table", d.Combo3},        {"attribute", d.Combo5},  {"comments", d.comentarios}};
+    size_t donde = 0;
+    for (const auto& [nombre, w] : orden) {
+        const auto it = std::find(visitados.begin(), visitados.end(), w);
+        ASSERT_NE(it, visitados.end()) << nombre << " is never reached by Tab";
+        const size_t i = size_t(it - visitados.begin());
+        EXPECT_GE(i, donde) << nombre << " is reached out of the form's order";
+        donde = i;
+    }
 }
 
 // A press on another row of the picker, as the mouse gives it.

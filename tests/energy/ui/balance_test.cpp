@@ -13,8 +13,12 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "support/disposicion.hpp"
 #include "settings/estado_orbes.hpp"
 
+#include <QCoreApplication>
+
+#include <string>
 #include <vector>
 
 namespace vt::energy::ui {
@@ -60,6 +64,29 @@ TEST_F(VentanaBalance, NodalKindScoresTheNatalChartLikeTheRadix) {
     EXPECT_EQ(w.Grid1()->text(0, 1), "Ar");
     EXPECT_EQ(w.Grid2()->text(0, 12), "C12");
     EXPECT_EQ(w.Label3()->text().toStdString(), "NODAL /  TROPIC  ");
+}
+
+// The chart kind and zodiac above the totals show whole, also for the
+// long names of the techniques, at the sizes a counsellor's screen has.
+TEST_F(VentanaBalance, TheChartKindShowsWholeForTheLongTechniqueNames) {
+    vt::test::Capturas cap;
+    for (const QSize tam : {QSize(1280, 800), QSize(1024, 768), QSize(1920, 1080)}) {
+        for (const char* tipo : {"RADIX", "SECONDARY DIRECTIONS (Day for a Year) Direct",
+                                 "SECONDARY DIRECTIONS (Naibod Arc) Converse"}) {
+            SCOPED_TRACE(std::string(tipo) + " at " + std::to_string(tam.width()));
+            principal.resize(tam);
+            drawing::publica_tipo_carta(tipo);
+            FrmBalance1& w = abre("CD");
+            for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+            const QLabel* l = w.Label3();
+            EXPECT_EQ(l->text().toStdString(), std::string(tipo) + " /  TROPIC  ");
+            EXPECT_TRUE(test::textos_cortados(&w).empty()) << test::junta(test::textos_cortados(&w));
+            EXPECT_LE(l->geometry().right(), w.width()) << "the label runs past the window";
+            EXPECT_FALSE(l->geometry().intersects(w.Label10()->geometry())) << "over the chart's header";
+            EXPECT_FALSE(l->geometry().intersects(w.Label4()->geometry())) << "over the house system";
+            if (std::string(tipo).size() > 20 && tam.width() == 1280) cap.ventana("conteo_tecnica");
+        }
+    }
 }
 
 TEST_F(VentanaBalance, DetailMenuOnlyInCountingAndFramesStayAsLeft) {

@@ -18,8 +18,10 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace vt::forecast::ui {
 namespace {
@@ -126,6 +128,80 @@ TEST_F(VentanaThn, PreviewAndPrinter) {
     w.print_Click(0);
     ASSERT_EQ(dialogos.calls.size(), antes + 1);
     EXPECT_EQ(dialogos.calls.back().text.substr(0, 13), "Printing in \r");
+}
+
+// A chart whose Sun, Moon, Mercury, Venus, Mars, Jupiter and Saturn stand
+// within 17 degrees (4 February 1962) pushes glyphs to the column's fourth
+// step: on the window's box and at the page's left edge every natal glyph
+// is drawn (as many strokes as the reference chart's spread glyphs make)
+// and lies whole in the column, left of the house numbers.
+TEST_F(VentanaThn, CrowdedNatalGlyphsShowWholeInTheirColumn) {
+    charts::prueba::Momento mo;
+    mo.dia = 4;
+    mo.mes = 2;
+    mo.anio = 1962;
+    mo.hora = 12;
+    mo.fecha_hora = "19620204120000";
+    const std::string referencia = registro("Reference Client");
+    const std::string juntos = registro("Reference Client", "[LT:13:00:00]", mo);
+    vt::test::Capturas cap;
+    struct Columna {
+        std::vector<QRectF> ventana, pagina;
+        double numeros = 1e9;  // the page's house numbers' left edge
+    };
+    auto columna = [&](const std::string& registro, const std::string& foto) {
+        escribe("datosn.tmp", {registro});
+        escribe("datos.tmp", {registro});
+        Columna c;
+        auto& dibujo = cap.dibujo();
+        dibujo.olvida();
+        FrmThn& w = abre({"2024", "1"});
+        for (int k = 0; k < 10; ++k) QCoreApplication::processEvents();
+        const QRectF caja(0, 0, w.Picture1()->width(), w.Picture1()->height());
+        for (const auto& t : dibujo.trazos)
+            if (t.superficie == &w.Picture1()->surface()) {
+                EXPECT_TRUE(test::dentro_de(caja, t.extension)) << t.que << " at " << test::rect_texto(t.extension);
+                c.ventana.push_back(t.extension);
+            }
+        cap.ventana(foto);
+        // The page's column: left of the natal points at the graph's edge.
+        w.preview_Click(0);
+        const auto& hoja = platform::ui::preview_canvas();
+        const double u = 25 * hoja.pixel_width() / hoja.scale_width();
+        const double borde = 0.1 * hoja.pixel_width() - 7 * u;
+        for (const auto& t : dibujo.trazos) {
+            if (t.superficie != &hoja || t.extension.right() >= borde) continue;
+            if (test::es_texto(t)) c.numeros = std::min(c.numeros, t.extension.left());
+            else c.pagina.push_back(t.extension);
+        }
+        cap.pagina(foto + "_previa");
+        if (cap.guarda()) {
+            dialogos.answers = {platform::Answer::Ok};
+            w.print_Click(0);
+            const std::string pdf = platform::ui::printer_surface().pdf_file();
+            if (std::filesystem::exists(pdf))
+                std::filesystem::copy_file(pdf, cap.carpeta() + foto + ".pdf",
+                                           std::filesystem::copy_options::overwrite_existing);
+        }
+        w.quit();
+        return c;
+    };
+    for (const QSize tam : {QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(tam.width());
+        principal.resize(tam);
+        const Columna antes = columna(referencia, "thn_glifos_" + std::to_string(tam.width()));
+        const Columna c = columna(juntos, "thn_glifos_juntos_" + std::to_string(tam.width()));
+        const auto& lugares = drawing::carta().lugares_glifos;
+        EXPECT_EQ(*std::max_element(lugares.radio + 1, lugares.radio + 12), 55);  // the fourth step
+        EXPECT_FALSE(antes.ventana.empty());
+        EXPECT_EQ(c.ventana.size(), antes.ventana.size());
+        EXPECT_EQ(c.pagina.size(), antes.pagina.size());
+        ASSERT_LT(c.numeros, 1e9) << "no house numbers";
+        for (const QRectF& t : c.pagina) {
+            EXPECT_GE(t.left(), 0) << test::rect_texto(t);
+            EXPECT_LT(t.right(), c.numeros) << test::rect_texto(t) << " over the house numbers";
+        }
+    }
 }
 
 class VentanaThnEventos : public VentanaThn {

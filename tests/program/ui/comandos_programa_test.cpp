@@ -67,6 +67,34 @@ TEST_F(ComandosPrograma, DefineUserProfileShowsTheProfileWindow) {
     EXPECT_GT(w->File1()->count(), 0) << "the profiles of the program folder are listed";
 }
 
+// The counsellor window and the profile window, while up, show their own
+// blank bar in place of the main window's menus: neither can be opened over
+// the other, and the main window's menus come back when each is left.
+TEST_F(ComandosPrograma, CounsellorAndProfileWindowsHideTheMainMenusWhileUp) {
+    struct Caso {
+        std::vector<std::string> abre, otra;
+    } casos[] = {{{"File", "Counsellor Information", "Define Counsellor Information"}, {"File", "Define User Profile"}},
+                 {{"File", "Define User Profile"},
+                  {"File", "Counsellor Information", "Define Counsellor Information"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.abre.back());
+        ASSERT_TRUE(elige(c.abre));
+        platform::ui::ChildWindow* w = activa();
+        ASSERT_TRUE(w);
+        ASSERT_NE(w, &data::ui::frm_datos());
+        EXPECT_EQ(delante(), w);
+        EXPECT_TRUE(muestra_menus_de(w));
+        EXPECT_FALSE(barra().contains(QStringLiteral("File"))) << barra().join(", ").toStdString();
+        EXPECT_EQ(entrada(c.otra), nullptr) << "the other window's entry is on the bar";
+        EXPECT_EQ(visibles().size(), 2u) << "DATA ENTRY and this window only";
+        ASSERT_TRUE(pulsa(w, "Cancel"));
+        procesa();
+        EXPECT_FALSE(w->shown());
+        EXPECT_EQ(activa(), &data::ui::frm_datos());
+        EXPECT_TRUE(barra().contains(QStringLiteral("File")));
+    }
+}
+
 TEST_F(ComandosPrograma, AboutShowsFromTheCalculationWindowAlsoAfterItsCloseBox) {
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez == 0 ? "first calculation window" : "after its close box");

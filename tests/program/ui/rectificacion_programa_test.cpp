@@ -1,15 +1,21 @@
 // The rectification window (Forecast > Age Progression > Circular Radix for
 // Rectification, offered while event analysis is on) at every screen size
 // of the layout test: its frame, controls, drawing and texts in view, and
-// its Data panel showing both tables down to cusp 12 without scrolling.
+// its Data panel showing both tables down to cusp 12 without scrolling;
+// the events grid shows each stored name without its padding and every
+// date whole in view.
 #include "program/ui/programa_prueba.hpp"
 #include "support/disposicion.hpp"
 
+#include "agepoint/ui/rectificacion.hpp"
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
+#include "data/eventos_lectura.hpp"
+#include "data/eventos_entrada.hpp"
 #include "charts/ui/ventana_carta.hpp"
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 
 namespace vt::program::prueba {
 namespace {
@@ -37,6 +43,11 @@ bool en_vista(const QScrollArea* panel, const QWidget* caja) {
 TEST_P(Rectificacion, FitsTheScreenAndItsDataPanelShowsEveryCusp) {
     ASSERT_TRUE(abre_calculo());
     ASSERT_TRUE(activa_evento(evento_mudanza));
+    // One more event stored as the event window stores it: its name padded.
+    data::EntradaEvento hija{"Nacimiento de la hija", "03/02/2008", "10:15:00", "-01:00", "", "40.24.00 N",
+                             "003.41.00 W", "MADRID", "ES", "Spain"};
+    ASSERT_TRUE(data::guarda_evento(hija, data::archivo_eventos(programa().raiz), grupo_eventos, -1).guardado);
+    ASSERT_EQ(hija.nombre.size(), 25u);
     test::EscuchaDibujo dibujo;
     ASSERT_TRUE(elige({"Forecast", "Age Progression (Huber Method)", "Circular Radix for Rectification"}));
     procesa();
@@ -58,6 +69,24 @@ TEST_P(Rectificacion, FitsTheScreenAndItsDataPanelShowsEveryCusp) {
         if (o->parentWidget() != w || o == panel || !o->isVisible() || o == w->canvas()) continue;
         EXPECT_FALSE(o->geometry().intersects(panel->geometry())) << test::nombre_de(o) << " over the Data panel";
     }
+    // The stored events' rows: their names without the store's padding,
+    // their dates whole beside them in the grid's view.
+    auto* pedre = dynamic_cast<agepoint::ui::FrmPedre*>(w);
+    ASSERT_TRUE(pedre);
+    QTableWidget* g = pedre->Grid1();
+    ASSERT_GE(g->rowCount(), 3);
+    bool mudanza = false, rellena = false;
+    for (int fila = 0; fila + 1 < g->rowCount(); ++fila) {
+        ASSERT_TRUE(g->item(fila, 1) && g->item(fila, 2)) << fila;
+        const QString nombre = g->item(fila, 1)->text(), fecha = g->item(fila, 2)->text();
+        mudanza |= nombre.toStdString() == evento_mudanza && fecha.startsWith(QStringLiteral("24/01/2001"));
+        rellena |= nombre == QStringLiteral("Nacimiento de la hija") && fecha.startsWith(QStringLiteral("03/02/2008"));
+        EXPECT_FALSE(nombre.endsWith(QLatin1Char(' '))) << nombre.toStdString();
+        EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(fecha) + 6, g->columnWidth(2)) << fecha.toStdString();
+    }
+    EXPECT_TRUE(mudanza);
+    EXPECT_TRUE(rellena);
+    EXPECT_LE(g->columnViewportPosition(2) + g->columnWidth(2), g->viewport()->width()) << "the dates are cut";
     foto("rectificacion-" + std::to_string(GetParam().ancho));
     ASSERT_TRUE(elige({"Quit"}));
 }
