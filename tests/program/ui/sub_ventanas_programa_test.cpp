@@ -113,6 +113,7 @@ TEST_F(SubVentanas, TheAspectGridShowsAndPrintsTheAspectsOfTheWindowThatOpenedIt
     const std::string caption = "Aspect Grid for RADIX Chart of Keller, Hans";
     ASSERT_EQ(titulo(&rejilla), caption);
     ASSERT_FALSE(en_pantalla.empty());
+    foto("rejilla-del-radix");
     const charts::Recuento cuenta = rejilla.recuento();
     ASSERT_GT(cuenta.verde + cuenta.rojo + cuenta.azul, 0);
     const std::vector<std::string> pagina = pagina_impresa({"Print", "Printer"});
@@ -143,6 +144,9 @@ TEST_F(SubVentanas, TheAspectGridShowsAndPrintsTheAspectsOfTheWindowThatOpenedIt
     EXPECT_EQ(rejilla.recuento().rojo, cuenta.rojo);
     EXPECT_EQ(rejilla.recuento().azul, cuenta.azul);
     EXPECT_EQ(pagina_impresa({"Print", "Printer"}), pagina);
+    ASSERT_TRUE(elige({"Print", "Preview"}));
+    procesa();
+    foto("rejilla-del-radix-previa");
 }
 
 TEST_F(SubVentanas, TheFigureWindowKeepsItsChartBroughtBackAndRecomputed) {
@@ -154,6 +158,7 @@ TEST_F(SubVentanas, TheFigureWindowKeepsItsChartBroughtBackAndRecomputed) {
     ASSERT_EQ(activa(), &figuras);
     const std::string caption = "ASPECT FIGURES for RADIX Chart of Keller, Hans";
     ASSERT_EQ(titulo(&figuras), caption);
+    foto("figuras-del-radix");
     const std::vector<std::string> del_radix_figuras = rotulos(figuras);
     ASSERT_FALSE(del_radix_figuras.empty());
     const std::vector<std::string> pagina = pagina_impresa({"Print", "Printer"});
@@ -172,6 +177,10 @@ TEST_F(SubVentanas, TheFigureWindowKeepsItsChartBroughtBackAndRecomputed) {
     procesa();
     EXPECT_EQ(rotulos(figuras), del_radix_figuras);
     EXPECT_EQ(pagina_impresa({"Print", "Printer"}), pagina);
+    foto("figuras-de-vuelta");
+    ASSERT_TRUE(elige({"Print", "Preview"}));
+    procesa();
+    foto("figuras-del-radix-previa");
 }
 
 } // namespace
