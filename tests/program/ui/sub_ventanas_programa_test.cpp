@@ -183,5 +183,37 @@ TEST_F(SubVentanas, TheFigureWindowKeepsItsChartBroughtBackAndRecomputed) {
     foto("figuras-del-radix-previa");
 }
 
+// The energy windows of the radix window, brought back to the front after
+// the house chart was drawn in front: their own chart's caption and page.
+TEST_F(SubVentanas, TheEnergyWindowsKeepTheirChartBroughtBack) {
+    const struct {
+        const char* fila;
+        std::vector<std::string> imprime;
+    } casos[] = {
+        {"dynamic quadrants", {"Print", "Printer"}},
+        {"dynamic counting", {"Print", "Printer"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fila);
+        const VentanaPrograma& v = ventana_programa(c.fila);
+        carta("radix chart");
+        ASSERT_TRUE(elige(v.abre));
+        procesa();
+        platform::ui::ChildWindow* w = activa();
+        ASSERT_EQ(titulo(w), v.titulo);
+        const std::vector<std::string> pagina = pagina_impresa(c.imprime);
+        ASSERT_TRUE(en(pagina, "KELLER, HANS"));
+
+        carta("house chart");
+        w->show_window();
+        procesa();
+        ASSERT_EQ(activa(), w);
+        EXPECT_EQ(titulo(w), v.titulo);
+        EXPECT_EQ(pagina_impresa(c.imprime), pagina);
+        w->quit();
+        procesa();
+    }
+}
+
 } // namespace
 } // namespace vt::program::prueba
