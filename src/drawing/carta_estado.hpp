@@ -21,7 +21,8 @@
 // routine below the windows reads it.
 //
 // Elsewhere: the number of points drawn (num_puntos) and modo_huber live in
-// vt::drawing::aspectos(); the engine's house system and zodiac in
+// vt::drawing::aspectos() (a chart keeps those of its window's last drawing,
+// below); the engine's house system and zodiac in
 // engine::motor() (a record loaded puts its own in force there, and its
 // motion marks in column 2 of settings::ajustes_orbes().codigos_cuerpos).
 #include "drawing/aspectos_archivos.hpp"

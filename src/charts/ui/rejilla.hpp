@@ -74,7 +74,6 @@ public:
     void Form_Activate() override;
     // The opener's chart with its aspects and points, kept until the next opening.
     void recibe_carta(const drawing::EstadoCarta& c);
-    const drawing::EstadoCarta& carta_mostrada() const { return carta_; }
     QLabel* laborbe() const { return laborbe_; }
     QLabel* Label2() const { return Label2_; }
     QLabel* Label10() const { return Label10_; }
