@@ -269,8 +269,10 @@ void frmAspecto2::Form_Activate() {
     surface().clear();
     registra();
     const auto& e = ventanas_carta();
-    Label10_->setText(q(e.rotulo_carta_1));
-    Label1_->setText(q(e.rotulo_carta_2));
+    rotulo_1_ = e.rotulo_carta_1;
+    rotulo_2_ = e.rotulo_carta_2;
+    Label10_->setText(q(rotulo_1_));
+    Label1_->setText(q(rotulo_2_));
     Label3_->setText(q(engine::nombre_sistema_casas(carta_.sistema_casas)));
     Label2_->setText(q(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
     coloca_rotulos();
@@ -312,12 +314,13 @@ void frmAspecto2::dibuja_para_tamano() {
 
 void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_orbes();
-    const auto& e = ventanas_carta();
     const PuntosRejilla p = puntos_rejilla(a.n_cuerpos, a.tabla_cuerpos);
-    // The second block only while the second chart's caption is shown: the
-    // radix-draconic comparison never sets it.
-    pr_cuadro_comp(s, d, p, drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
-                   vista_rejilla(carta_), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
+    // The contacts and captions the screen shows: a comparison drawn since
+    // rewrites their file and the captions in force. The second block only
+    // while the second chart's caption is shown: the radix-draconic
+    // comparison never sets it.
+    pr_cuadro_comp(s, d, p, contactos_, vista_rejilla(carta_), rotulo_1_,
+                   Label1_->isVisibleTo(this) ? rotulo_2_ : std::string());
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <string>
 #include <vector>
 
 namespace vt::charts::ui {
@@ -123,8 +124,10 @@ private:
     void coloca_rotulos();
     void dibuja_rejilla();
     void dibuja_para_tamano() override;
-    // The contacts as read at activation: other windows rewrite their file.
+    // The contacts and the two charts' captions as read at activation, for
+    // the screen and the page: other windows rewrite them.
     std::vector<drawing::Contacto> contactos_;
+    std::string rotulo_1_, rotulo_2_;
 };
 
 frmAspecto& frm_aspecto();
