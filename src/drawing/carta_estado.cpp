@@ -2,6 +2,7 @@
 
 #include "drawing/aspectos.hpp"
 #include "engine/estado.hpp"
+#include "platform/folders.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <algorithm>
@@ -22,6 +23,13 @@ EstadoCarta& carta_en_vigor() {
     const auto& codigos = settings::ajustes_orbes().codigos_cuerpos;
     for (int b = 1; b <= 60; ++b) c.marcas_movimiento[b] = codigos[b][2];
     return c;
+}
+
+void toma_aspectos_dibujados(EstadoCarta& c) {
+    const auto& a = aspectos();
+    c.aspectos_dibujados = lee_lista(platform::folders().temp_folder + kArchivoLista);
+    c.num_puntos = a.num_puntos;
+    c.modo_huber = a.modo_huber;
 }
 
 int fija_num_puntos() {

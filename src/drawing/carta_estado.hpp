@@ -13,20 +13,25 @@
 // the windows reads another window's chart.
 //
 // carta() is the chart on display: every chart window puts its own there as
-// it activates, for the sub-windows it opens (aspect grid, figures, energy,
-// tables), which copy it as they activate; the menus put there the kind and
-// the several-wheels setting for the window they open. No routine below the
-// windows reads it.
+// it activates and as it opens a sub-window (aspect grid, figures, energy),
+// with the aspects its last wheel drawing found; the sub-window takes it as a
+// value once, as it opens, and draws its screen and its pages from that copy
+// alone, whatever chart another window shows or draws since. The menus put
+// there the kind and the several-wheels setting for the window they open. No
+// routine below the windows reads it.
 //
 // Elsewhere: the number of points drawn (num_puntos) and modo_huber live in
-// vt::drawing::aspectos(); the engine's house system and zodiac in
+// vt::drawing::aspectos() (a chart keeps those of its window's last drawing,
+// below); the engine's house system and zodiac in
 // engine::motor() (a record loaded puts its own in force there, and its
 // motion marks in column 2 of settings::ajustes_orbes().codigos_cuerpos).
+#include "drawing/aspectos_archivos.hpp"
 #include "drawing/lugares_glifos.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/zodiaco.hpp"
 
 #include <string>
+#include <vector>
 
 namespace vt::engine {
 enum class SistemaCasas;
@@ -103,6 +108,16 @@ struct EstadoCarta {
     std::string fecha_anios;
     std::string pregunta_horaria;
     // The records of the two charts of a two-chart file are app().cliente_1/2.
+    // The client the window names in its caption, taken at the load too.
+    std::string nombre_cliente;
+
+    // --- What the window's last wheel drawing found ----------------------------
+    // The aspect list that drawing wrote (salida.d as it left it), the points
+    // it searched and whether it ran in the Huber mode: what the sub-windows
+    // opened from the window show and print. Other windows rewrite the file.
+    std::vector<AspectoLista> aspectos_dibujados;
+    int num_puntos = 0;
+    bool modo_huber = false;
 };
 
 // The chart on display (see above).
@@ -111,6 +126,11 @@ EstadoCarta& carta();
 // motion marks of the settings: what a window whose record cannot be loaded
 // shows instead.
 EstadoCarta& carta_en_vigor();
+
+// Into `c`, right after its window's wheel drawing: the aspect list that
+// drawing left in the working folder, the points it searched and the Huber
+// mode (EstadoCarta::aspectos_dibujados, num_puntos, modo_huber).
+void toma_aspectos_dibujados(EstadoCarta& c);
 
 // Sets num_puntos for the wheel and tables of a chart: the eleven Huber
 // points in the Huber mode, else n_cuerpos. Returns it.

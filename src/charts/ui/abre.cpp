@@ -57,7 +57,7 @@ void instala_ventanas_carta() {
     app::ui::instala_ventana("frmNodal", abre_nodal);
     app::ui::instala_ventana("Pocket", abre_bolsillo);
     app::ui::instala_ventana("familia", abre_familia);
-    app::ui::instala_ventana("frmAspecto", [] { frm_aspecto().show_window(); });
+    app::ui::instala_ventana("frmAspecto", [] { abre_con_carta(frm_aspecto()); });
     app::ui::instala_ventana("frmAspecto2", [] { frm_aspecto2().show_window(); });
     instala_presentaciones();
     instala_dobles_clientes();

@@ -300,13 +300,13 @@ void FrmCompuesta::compu_Click(int i) {
 
 void FrmCompuesta::cuadro_Click() {
     if (!cargada_) return;
-    app::ui::muestra_ventana("frmAspecto");
+    muestra_sub_ventana("frmAspecto");
 }
 
 void FrmCompuesta::bal_Click(int i) {
     if (i != 1 && i != 2) return;
     ventanas_carta().tipo_balance = i == 1 ? "CD" : "BE";
-    app::ui::muestra_ventana("frmBalance1");
+    muestra_sub_ventana("frmBalance1");
 }
 
 void FrmCompuesta::mos_Click() {

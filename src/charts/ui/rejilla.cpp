@@ -135,6 +135,21 @@ frmAspecto::frmAspecto() : VentanaRejilla("Aspects Grid") {
     VScroll1_->setGeometry(int(11610 / tpp), int(765 / tpp), int(255 / tpp), int(6075 / tpp));
 }
 
+void frmAspecto::recibe_carta(const drawing::EstadoCarta& c) {
+    carta_ = c;
+    recibida_ = true;
+    // A chart window's drawing searched its points; a chart never drawn, the mode's.
+    if (carta_.num_puntos <= 0) carta_.num_puntos = carta_.modo_huber ? 11 : settings::ajustes_orbes().n_cuerpos;
+}
+
+PuntosRejilla frmAspecto::puntos() const { return puntos_rejilla(carta_.num_puntos, settings::ajustes_orbes().tabla_cuerpos); }
+
+VistaRejilla frmAspecto::vista() const {
+    VistaRejilla v = vista_rejilla(carta_);
+    v.huber = carta_.modo_huber;
+    return v;
+}
+
 void frmAspecto::Form_Activate() {
     auto& a = settings::ajustes_orbes();
     auto& perfil = settings::ajustes_perfil();
@@ -143,10 +158,18 @@ void frmAspecto::Form_Activate() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     coloca_marco(0.01, 0.1, 0.9, 0.65);
-    toma_carta();
-    set_caption("Aspect Grid for " + carta_.tipo.texto + " Chart of " + engine::sujeto().nombre_cli);
+    // Shown without an opening: the chart on display, once.
+    if (!recibida_) {
+        drawing::EstadoCarta c = drawing::carta_en_vigor();
+        c.aspectos_dibujados = drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista);
+        c.num_puntos = drawing::aspectos().num_puntos;
+        c.modo_huber = drawing::aspectos().modo_huber;
+        recibe_carta(c);
+    }
+    const std::string& cliente = carta_.nombre_cliente.empty() ? engine::sujeto().nombre_cli : carta_.nombre_cliente;
+    set_caption("Aspect Grid for " + carta_.tipo.texto + " Chart of " + cliente);
     auto& asp = drawing::aspectos();
-    activos_ = activos_hasta(asp.num_puntos);
+    activos_ = puntos().n();
     prepara_lienzo(activos_);
     surface().clear();
     Pic_in2_->surface().clear();
@@ -154,9 +177,8 @@ void frmAspecto::Form_Activate() {
     Label10_->setText(q(carta_.encabezado_carta));
     Label2_->setText(q(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
     laborbe_->setText(q("Orbs = " + text::to_upper(a.archivo_orbes)));
-    asp.num_puntos = asp.modo_huber ? 11 : a.n_cuerpos;
+    asp.num_puntos = carta_.num_puntos;
     coloca_rotulos();
-    lista_ = drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista);
     dibuja_rejilla();
     propio_.guarda();
 }
@@ -186,11 +208,9 @@ void frmAspecto::coloca_rotulos() {
 }
 
 void frmAspecto::dibuja_rejilla() {
-    const auto& a = settings::ajustes_orbes();
     surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
-    const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
-    recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), canvas()->width(), canvas()->height(), p, lista_,
-                           vista_rejilla(carta_));
+    recuento_ = cuadro_asp(Pic_in2_->surface(), &surface(), canvas()->width(), canvas()->height(), puntos(),
+                           carta_.aspectos_dibujados, vista());
     drawing::pie_pagina(surface());
 }
 
@@ -208,10 +228,8 @@ void VentanaRejilla::frame_resized() {
 }
 
 void frmAspecto::pagina(platform::Surface& s, drawing::Destino d) {
-    const auto& a = settings::ajustes_orbes();
-    const PuntosRejilla p = puntos_rejilla(drawing::aspectos().num_puntos, a.tabla_cuerpos);
-    pr_cuadro_asp(s, d, p, drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista), vista_rejilla(carta_),
-                  carta_.encabezado_carta);
+    // What the screen shows: the working file may hold another window's aspects by now.
+    pr_cuadro_asp(s, d, puntos(), carta_.aspectos_dibujados, vista(), carta_.encabezado_carta);
     drawing::pie_pagina_pr_informe(s, caption());
 }
 
@@ -251,8 +269,10 @@ void frmAspecto2::Form_Activate() {
     surface().clear();
     registra();
     const auto& e = ventanas_carta();
-    Label10_->setText(q(e.rotulo_carta_1));
-    Label1_->setText(q(e.rotulo_carta_2));
+    rotulo_1_ = e.rotulo_carta_1;
+    rotulo_2_ = e.rotulo_carta_2;
+    Label10_->setText(q(rotulo_1_));
+    Label1_->setText(q(rotulo_2_));
     Label3_->setText(q(engine::nombre_sistema_casas(carta_.sistema_casas)));
     Label2_->setText(q(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
     coloca_rotulos();
@@ -294,12 +314,13 @@ void frmAspecto2::dibuja_para_tamano() {
 
 void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
     const auto& a = settings::ajustes_orbes();
-    const auto& e = ventanas_carta();
     const PuntosRejilla p = puntos_rejilla(a.n_cuerpos, a.tabla_cuerpos);
-    // The second block only while the second chart's caption is shown: the
-    // radix-draconic comparison never sets it.
-    pr_cuadro_comp(s, d, p, drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado, drawing::FormaContactos::comparados),
-                   vista_rejilla(carta_), e.rotulo_carta_1, Label1_->isVisibleTo(this) ? e.rotulo_carta_2 : std::string());
+    // The contacts and captions the screen shows: a comparison drawn since
+    // rewrites their file and the captions in force. The second block only
+    // while the second chart's caption is shown: the radix-draconic
+    // comparison never sets it.
+    pr_cuadro_comp(s, d, p, contactos_, vista_rejilla(carta_), rotulo_1_,
+                   Label1_->isVisibleTo(this) ? rotulo_2_ : std::string());
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -4,9 +4,10 @@
 // (salida.d), and frmAspecto2, the cross-aspects of a comparison
 // (salida1.d). Both show their grid on a canvas larger than its frame,
 // moved by two scroll bars while more than 13 points are active, and print
-// or preview it as one landscape page. A grid opens on the chart on display
-// (the chart window in front put it in force) and keeps that chart as it
-// read it at its activation, as it keeps the list.
+// or preview it as one landscape page. frmAspecto receives the chart of the
+// window that opens it, with the aspect list and point count of that
+// window's last drawing, and draws its screen and its page from them alone;
+// frmAspecto2 reads the chart on display and salida1.d at its activation.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <string>
 #include <vector>
 
 namespace vt::charts::ui {
@@ -71,6 +73,8 @@ class frmAspecto : public VentanaRejilla {
 public:
     frmAspecto();
     void Form_Activate() override;
+    // The opener's chart with its aspects and points, kept until the next opening.
+    void recibe_carta(const drawing::EstadoCarta& c);
     QLabel* laborbe() const { return laborbe_; }
     QLabel* Label2() const { return Label2_; }
     QLabel* Label10() const { return Label10_; }
@@ -88,8 +92,11 @@ private:
     void coloca_rotulos();
     void dibuja_rejilla();
     void dibuja_para_tamano() override;
-    // The aspect list as read at activation: other windows rewrite its file.
-    std::vector<drawing::AspectoLista> lista_;
+    // The points the grid lays out and what it reads of the chart, both as
+    // received: the aspect state in force may be another window's by now.
+    PuntosRejilla puntos() const;
+    VistaRejilla vista() const;
+    bool recibida_ = false;
 };
 
 class frmAspecto2 : public VentanaRejilla {
@@ -117,8 +124,10 @@ private:
     void coloca_rotulos();
     void dibuja_rejilla();
     void dibuja_para_tamano() override;
-    // The contacts as read at activation: other windows rewrite their file.
+    // The contacts and the two charts' captions as read at activation, for
+    // the screen and the page: other windows rewrite them.
     std::vector<drawing::Contacto> contactos_;
+    std::string rotulo_1_, rotulo_2_;
 };
 
 frmAspecto& frm_aspecto();

@@ -182,6 +182,8 @@ void VentanaCarta::publica_carta() {
 }
 
 void VentanaCarta::guarda_estado() {
+    // Right after the window's own drawing: the aspects it found are its own.
+    drawing::toma_aspectos_dibujados(carta_);
     publica_carta();
     oblicuidad_ = engine::motor().oblicuidad;
     propio_.guarda();
@@ -192,6 +194,7 @@ void VentanaCarta::toma_sujeto() {
     const auto& s = engine::sujeto();
     c.fecha_anios = s.fecha_cli;
     c.pregunta_horaria = s.nombre_evento;
+    c.nombre_cliente = s.nombre_cli;
 }
 
 void VentanaCarta::Form_Activate() {
@@ -385,6 +388,10 @@ void VentanaCarta::prepara_sub_ventana(QAction* a, const char* nombre) {
     a->setEnabled(app::ui::ventana_instalada(nombre));
 }
 
-void VentanaCarta::muestra_sub_ventana(const char* nombre) { app::ui::muestra_ventana(nombre); }
+void VentanaCarta::muestra_sub_ventana(const char* nombre) {
+    // The sub-window takes the chart on display as it opens: this window's.
+    publica_carta();
+    app::ui::muestra_ventana(nombre);
+}
 
 } // namespace vt::charts::ui

@@ -6,7 +6,8 @@
 // wheel frame each window keeps for its own redraws, so that a page printed
 // in between never moves the next screen drawing, and the chart it draws:
 // its own, loaded from its record at each activation and put on display
-// (drawing::carta()) for the sub-windows it opens.
+// (drawing::carta()), with the aspects its drawing found, for the
+// sub-windows it opens.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
@@ -142,7 +143,10 @@ protected:
     void rotulo_orbes();
     void cabecera();  // Label10 with the chart header
     void prepara_sub_ventana(QAction* a, const char* nombre);
-    static void muestra_sub_ventana(const char* nombre);
+    // Opens the sub-window by its name with this window's chart, the aspects
+    // of its last drawing and their point count, which it keeps as it opens
+    // (charts/ui/abre.hpp, abre_con_carta).
+    void muestra_sub_ventana(const char* nombre);
 
     // After the panel's boxes are placed: each box grows to the rows it
     // writes (a row per body on in the positions box, 12 in the others), the

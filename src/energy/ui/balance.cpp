@@ -105,11 +105,10 @@ void fila_aportes(FixedGrid& g, int p, const int* aporte, const int* grupos) {
 
 const std::string& tipo_balance() { return charts::ventanas_carta().tipo_balance; }
 
-// The chart on display under the house system and zodiac of the chart the
+// The chart received under the house system and zodiac of the chart the
 // engine computed last and the motion marks it put in force: what the window
 // scores, lists and names.
-drawing::EstadoCarta carta_computada() {
-    drawing::EstadoCarta c = drawing::carta();
+drawing::EstadoCarta carta_computada(drawing::EstadoCarta c) {
     const auto& m = engine::motor();
     c.sistema_casas = m.sistema_casas;
     c.zodiaco = m.zodiaco;
@@ -183,11 +182,23 @@ void FrmBalance1::registra() {
     c.titulo = [this] { return caption(); };
 }
 
+void FrmBalance1::recibe_carta(const drawing::EstadoCarta& c) {
+    // Under the house system and zodiac the engine computed last, scoring its
+    // natal points, as they stand at the opening.
+    carta_ = carta_computada(c);
+    const auto& m = engine::motor();
+    for (int i = 1; i <= 11; ++i) carta_.pos_planetas[i] = std::fabs(m.posiciones_natal[i][1]);
+    for (int i = 1; i <= 12; ++i) carta_.cuspides[i] = std::fabs(m.cuspides_natal[i]);
+    if (carta_.nombre_cliente.empty()) carta_.nombre_cliente = engine::sujeto().nombre_cli;
+    tipo_ = tipo_balance();
+    recibida_ = true;
+}
+
 void FrmBalance1::Form_Activate() {
     const auto& a = settings::ajustes_perfil();
     const auto& orbes = settings::ajustes_orbes();
     const auto& fuentes = settings::ajustes_fuentes();
-    carta_ = carta_computada();
+    if (!recibida_) recibe_carta(drawing::carta());
     if (a.screen_width > 0 && app::app().window_height > 0)
         place_twips(0, 0, a.screen_width, app::app().window_height);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -195,7 +206,7 @@ void FrmBalance1::Form_Activate() {
     const bool sideral = es_sideral(carta_.texto_zodiaco);
 
     set_pointer(Pointer::Hourglass);
-    drawing::aspectos().num_puntos = drawing::aspectos().modo_huber ? 11 : orbes.n_cuerpos;
+    drawing::aspectos().num_puntos = carta_.modo_huber ? 11 : orbes.n_cuerpos;
     auto& s = surface();
     s.set_scale_mode(platform::ScaleMode::Twips);
     s.set_font_name(fuentes.fuente_texto);
@@ -217,8 +228,8 @@ void FrmBalance1::Form_Activate() {
     const double escala_filas = std::min(picPos_->height(), piccas_->height()) / 140.0;
     drawing::tabla_posiciones(dibujo_, carta_, 11, engine::ReglaCasas::Radix, escala_filas);
 
-    const std::string& tipo = tipo_balance();
-    const std::string de = " Chart of " + engine::sujeto().nombre_cli;
+    const std::string& tipo = tipo_;
+    const std::string de = " Chart of " + carta_.nombre_cliente;
     if (tipo == "BE" || tipo == "RI") {
         menu_detalle_planetas_->setVisible(false);
         set_caption("Energy Balance for " + carta_.tipo.texto + de);
@@ -247,10 +258,6 @@ void FrmBalance1::Form_Activate() {
 }
 
 void FrmBalance1::parametros() {
-    const auto& m = engine::motor();
-    auto& e = carta_;
-    for (int i = 1; i <= 11; ++i) e.pos_planetas[i] = std::fabs(m.posiciones_natal[i][1]);
-    for (int i = 1; i <= 12; ++i) e.cuspides[i] = std::fabs(m.cuspides_natal[i]);
     const double sw = canvas()->width(), sh = canvas()->height();
     Label10_->setGeometry(int(0.01 * sw), int(0.001 * sh), int(0.253 * sw), int(0.101 * sh));
     // The frames open just below the totals table, which grows with the window.
@@ -279,7 +286,7 @@ void FrmBalance1::balance_idemon() {
 }
 
 void FrmBalance1::pagina(platform::Surface& s, drawing::Destino d) {
-    const std::string& tipo = tipo_balance();
+    const std::string& tipo = tipo_;
     const std::string& carta = carta_.tipo.texto;
     const std::string& cabeza = carta_.encabezado_carta;
     const bool sideral = es_sideral(carta_.texto_zodiaco);
@@ -324,7 +331,7 @@ FrmBalance1& frm_balance1() {
 }
 
 void instala_ventana_balance() {
-    app::ui::instala_ventana("frmBalance1", [] { charts::ui::abre_ventana(frm_balance1()); });
+    app::ui::instala_ventana("frmBalance1", [] { charts::ui::abre_con_carta(frm_balance1()); });
 }
 
 } // namespace vt::energy::ui

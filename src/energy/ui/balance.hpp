@@ -5,7 +5,8 @@
 // ("CD" dynamic counting, "BE" energy balance, "RI" the Richard Idemon
 // method), on the window and on one landscape page for printer and preview.
 // The Balance entries of the chart windows set tipo_balance and open it by
-// the name "frmBalance1"; the chart kind on display only names the chart.
+// the name "frmBalance1", handing over their chart; the window keeps both,
+// with the engine's natal points, from that opening on.
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "platform/print_target.hpp"
@@ -18,6 +19,7 @@
 #include <QLabel>
 
 #include <memory>
+#include <string>
 
 namespace vt::drawing { struct Dibujo; }
 
@@ -29,6 +31,8 @@ public:
     ~FrmBalance1() override;
 
     void Form_Activate() override;
+    // The opener's chart, scored until the next opening (charts/ui/abre.hpp).
+    void recibe_carta(const drawing::EstadoCarta& c);
     void parametros();
     void print_Click(int indice = 0) override;
     void preview_Click(int indice = 0) override;
@@ -68,8 +72,10 @@ private:
     drawing::Dibujo& dibujo_;  // this window, its positions boxes and its caption
     QAction* menu_muestra_datos_ = nullptr;
     QAction* menu_detalle_planetas_ = nullptr;
-    // The chart scored, taken at each activation.
+    // The chart scored and its table ("CD", "BE", "RI"), taken as the window opens.
     drawing::EstadoCarta carta_;
+    std::string tipo_;
+    bool recibida_ = false;
 };
 
 FrmBalance1& frm_balance1();

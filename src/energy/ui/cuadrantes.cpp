@@ -35,9 +35,7 @@ FrmCuadrante::FrmCuadrante() : VentanaEnergia("Dynamic Quadrants") {
 void FrmCuadrante::Form_Activate() {
     Label3_->setText(QStringLiteral(" "));
     Label4_->setText(QStringLiteral(" "));
-    // The kind of the chart on display names the window's before it loads.
-    const std::string tipo = drawing::carta_en_pantalla().texto;
-    if (!activa("Dynamic Quadrant for " + tipo + " Chart of " + engine::sujeto().nombre_cli)) return;
+    if (!activa(titulo_de("Dynamic Quadrant"))) return;
     espacio_casas_cuadrante();
     Label3_->setText(platform::ui::caption_text(engine::nombre_sistema_casas(carta_.sistema_casas)));
     Label4_->setText(platform::ui::caption_text(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
@@ -55,7 +53,7 @@ void FrmCuadrante::dibuja_para_tamano() {
     auto& s = surface();
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     medidas_ = dibuja_cuadrantes(s, drawing::Destino::ventana, cuadrantes_ventana, pos_);
-    if (drawing::aspectos().modo_huber) firma_huber(s, 0.9, 0.02, 0.05);
+    if (huber()) firma_huber(s, 0.9, 0.02, 0.05);
     drawing::pie_pagina(s);
 }
 
@@ -83,7 +81,7 @@ FrmCuadrante& frm_cuadrante() {
 }
 
 void instala_ventana_cuadrante() {
-    app::ui::instala_ventana("frmCuadrante", [] { charts::ui::abre_ventana(frm_cuadrante()); });
+    app::ui::instala_ventana("frmCuadrante", [] { charts::ui::abre_con_carta(frm_cuadrante()); });
 }
 
 } // namespace vt::energy::ui

@@ -6,6 +6,8 @@
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/tipo_carta.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -73,11 +75,15 @@ bool VentanaEnergia::activa(const std::string& titulo) {
     registra();
     s.set_font_name(fuentes.fuente_texto);
     drawing::aspectos().color_trazo = platform::rgb(255, 255, 255);
-    drawing::EstadoCarta c = drawing::carta();
-    cargada_ = drawing::carga_carta_si_hay(c, "datos.tmp", 1);
-    if (cargada_) {
-        carta_ = std::move(c);
-        return true;
+    if (recibida_) {
+        if (cargada_) return true;
+    } else {
+        drawing::EstadoCarta c = drawing::carta();
+        cargada_ = drawing::carga_carta_si_hay(c, "datos.tmp", 1);
+        if (cargada_) {
+            carta_ = std::move(c);
+            return true;
+        }
     }
     Label10_->setText(QStringLiteral(" "));
     drawing::pie_pagina(s);
@@ -85,6 +91,21 @@ bool VentanaEnergia::activa(const std::string& titulo) {
     avisa();
     return false;
 }
+
+void VentanaEnergia::recibe_carta(const drawing::EstadoCarta& c) {
+    carta_ = c;
+    recibida_ = true;
+    // The opener's own record; an opener that loaded none leaves the one of datos.tmp.
+    cargada_ = carta_.dias_febrero > 0 || drawing::carga_carta_si_hay(carta_, "datos.tmp", 1);
+}
+
+std::string VentanaEnergia::titulo_de(const std::string& que) const {
+    const bool propia = recibida_ && !carta_.nombre_cliente.empty();
+    const std::string& tipo = recibida_ ? carta_.tipo.texto : drawing::carta_en_pantalla().texto;
+    return que + " for " + tipo + " Chart of " + (propia ? carta_.nombre_cliente : engine::sujeto().nombre_cli);
+}
+
+bool VentanaEnergia::huber() const { return recibida_ ? carta_.modo_huber : drawing::aspectos().modo_huber; }
 
 void VentanaEnergia::guarda_estado() {
     drawing::carta() = carta_;

@@ -1,10 +1,12 @@
 #pragma once
 // What the four Huber-method windows of the energy analysis share: a white
 // fixed window in pixels with the chart header in Label10, the Print and
-// Quit menus, registration as form_activo, record 1 of datos.tmp loaded at
-// every activation into the window's own chart (or a message and nothing
-// drawn), and the Printer and Preview commands of one landscape page. Each
-// window adds its drawing and its page, both from its own chart.
+// Quit menus, registration as form_activo, the window's own chart (or a
+// message and nothing drawn), and the Printer and Preview commands of one
+// landscape page. Each window adds its drawing and its page, both from its
+// own chart. A window opened from a chart window receives that window's
+// chart as it opens and keeps it; the others load record 1 of datos.tmp at
+// every activation.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
@@ -32,6 +34,9 @@ public:
 
     QLabel* Label10() const { return Label10_; }
     bool cargada() const { return cargada_; }
+    // Opened from a chart window (charts/ui/abre.hpp, abre_con_carta): its
+    // chart, kept until the next opening, in place of the record.
+    void recibe_carta(const drawing::EstadoCarta& c);
 
 protected:
     explicit VentanaEnergia(const char* caption);
@@ -51,11 +56,17 @@ protected:
     void guarda_estado();
     // The page, drawn on the surface the print command gives.
     virtual void pagina(platform::Surface& s, drawing::Destino d) = 0;
+    // "<que> for <kind> Chart of <client>": the received chart's kind and
+    // client, else the kind on display and the subject's name.
+    std::string titulo_de(const std::string& que) const;
+    // The Huber mode of the received chart's drawing, else the one in force.
+    bool huber() const;
     // The Preview command also sets fecha_definida (all but the quadrants).
     bool define_fecha_ = true;
 
     QLabel* Label10_;
     bool cargada_ = false;
+    bool recibida_ = false;
     // The chart this window draws and prints.
     drawing::EstadoCarta carta_;
 

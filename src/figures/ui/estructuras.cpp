@@ -2,6 +2,7 @@
 
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
+#include "charts/ui/abre.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/pagina.hpp"
@@ -118,15 +119,22 @@ void ESTRUCTURAS::registra() {
     app::ui::registra_destino(this, surface());
 }
 
-void ESTRUCTURAS::toma_carta() {
-    carta_ = drawing::carta();
-    fecha_anios_ = engine::sujeto().fecha_cli;
-    metodo_huber_ = drawing::aspectos().modo_huber;
+void ESTRUCTURAS::recibe_carta(const drawing::EstadoCarta& c) {
+    carta_ = c;
+    recibida_ = true;
+    if (carta_.fecha_anios.empty()) carta_.fecha_anios = engine::sujeto().fecha_cli;
+    if (carta_.nombre_cliente.empty()) carta_.nombre_cliente = engine::sujeto().nombre_cli;
 }
 
 void ESTRUCTURAS::Form_Activate() {
     auto& a = settings::ajustes_perfil();
-    toma_carta();
+    // Shown without an opening: the chart on display and the aspects last drawn, once.
+    if (!recibida_) {
+        drawing::EstadoCarta c = drawing::carta();
+        c.aspectos_dibujados = drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista);
+        c.modo_huber = drawing::aspectos().modo_huber;
+        recibe_carta(c);
+    }
     platform::print_state().preview_page = 1;
     const double alto = app::app().window_height;
     if (a.screen_width > 0 && alto > 0) place_twips(0, 0, a.screen_width, alto);
@@ -139,7 +147,7 @@ void ESTRUCTURAS::Form_Activate() {
     opciones_figuras_->set_checked(2, a.incluye_incompletas);
     menu_figuras_lineales_->setChecked(a.lineales_enlazadas);
     registra();
-    set_caption("ASPECT FIGURES for " + carta_.tipo.texto + " Chart of " + engine::sujeto().nombre_cli);
+    set_caption("ASPECT FIGURES for " + carta_.tipo.texto + " Chart of " + carta_.nombre_cliente);
     rotula_metodo();
     set_pointer(Pointer::Hourglass);
     Label10_->setText(q(carta_.encabezado_carta).replace(QChar('\r'), QChar('\n')));
@@ -152,7 +160,7 @@ void ESTRUCTURAS::Form_Activate() {
 }
 
 void ESTRUCTURAS::rotula_metodo() {
-    if (!metodo_huber_) return;
+    if (!carta_.modo_huber) return;
     auto& s = surface();
     const platform::Font guardada = s.font();
     s.set_font_name("Arial");
@@ -170,7 +178,6 @@ void ESTRUCTURAS::rotula_metodo() {
 }
 
 void ESTRUCTURAS::dibuja_para_tamano() {
-    // The figures stay as recognised: the aspect list file may be another chart's by now.
     surface().clear();
     rotula_metodo();
     coloca_cuadros();
@@ -215,7 +222,8 @@ void ESTRUCTURAS::coloca_cuadros() {
 }
 
 void ESTRUCTURAS::recalcula() {
-    lee_aspectos(matriz_, platform::folders().temp_folder + drawing::kArchivoLista);
+    // The aspects received: the working file may be another chart's by now.
+    lee_aspectos(matriz_, carta_.aspectos_dibujados);
     EntradaFiguras e;
     e.matriz = &matriz_;
     e.modelos = &modelos_;
@@ -314,13 +322,13 @@ void ESTRUCTURAS::figuras_lineales_Click() {
 
 void ESTRUCTURAS::carta_completa_Click() {
     estado_figuras().figura_detalle = "TODOS";
-    frm_carta_r().abre_completa(carta_, fecha_anios_);
+    frm_carta_r().abre_completa(carta_, carta_.fecha_anios);
 }
 
 void ESTRUCTURAS::figura_Click(int k) {
     if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
     estado_figuras().figura_detalle = texto_detalle(entradas_[k], k, settings::ajustes_orbes().nombres_orbe);
-    frm_carta_r().abre_figura(carta_, fecha_anios_);
+    frm_carta_r().abre_figura(carta_, carta_.fecha_anios);
 }
 
 void ESTRUCTURAS::asalir_Click() {
@@ -371,7 +379,7 @@ void instala_ventanas_figuras() {
     // Each chart window's Aspect Figures: the detail window starts afresh.
     app::ui::instala_ventana("ESTRUCTURAS", [] {
         if (hay_frm_carta_r()) frm_carta_r().carta_nueva();
-        estructuras().show_window();
+        charts::ui::abre_con_carta(estructuras());
     });
 }
 

@@ -3,8 +3,9 @@
 // drew last, one small wheel per figure in boxes on a 6 x 4 grid, 22 to a
 // page; options for the model tables and linked linear figures; a click on a
 // box (or "&Complete Chart") opens the figure detail window on the same
-// chart; printed and previewed pages of the same figures. The window copies
-// the chart on display as it activates and draws from its copy.
+// chart; printed and previewed pages of the same figures. The window
+// receives the chart of the window that opens it, with the aspects of that
+// window's last drawing, and recognises and draws from them alone.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
@@ -29,6 +30,8 @@ public:
     ~ESTRUCTURAS() override;
 
     void Form_Activate() override;
+    // The opener's chart with its aspects, kept until the next opening.
+    void recibe_carta(const drawing::EstadoCarta& c);
     // Behind the active window: the page of boxes drawn anew for the new size.
     void frame_resized() override;
     bool Form_Unload() override;
@@ -68,8 +71,6 @@ private:
     void caja_en_celda(int k);
     void registra();
     void dibuja_pagina(platform::Surface& s, drawing::Destino d, int pagina);
-    // The chart on display and the client's birth date as the activation finds them.
-    void toma_carta();
 
     std::unique_ptr<platform::ui::MenuArray> opciones_figuras_;
     QAction* menu_figuras_lineales_ = nullptr;
@@ -85,9 +86,10 @@ private:
     std::vector<EntradaFigura> entradas_;
     int pagina_ = 1;
     bool aviso_base_ = false;  // the unreadable database was reported
-    drawing::EstadoCarta carta_;  // the chart whose figures are shown
-    std::string fecha_anios_;     // its client's birth date, for the detail wheel's year ring
-    bool metodo_huber_ = false;   // the Huber mode at the activation: the window's "Huber Method"
+    // The chart whose figures are shown, with its aspects and the Huber mode
+    // its window drew in (the window's "Huber Method"), as received.
+    drawing::EstadoCarta carta_;
+    bool recibida_ = false;
     app::ui::EstadoPropio propio_;
 };
 

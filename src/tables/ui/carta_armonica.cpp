@@ -124,11 +124,7 @@ void FrmCarta1::op_Click(int indice) {
     guarda_estado();
 }
 
-// The grid copies the chart on display as it opens: this window's.
-void FrmCarta1::cuadro_Click() {
-    publica_carta();
-    app::ui::muestra_ventana("frmAspecto");
-}
+void FrmCarta1::cuadro_Click() { muestra_sub_ventana("frmAspecto"); }
 
 void FrmCarta1::salir_Click() { quit(); }
 

@@ -11,12 +11,17 @@
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/aspectos_busqueda.hpp"
 #include "drawing/carta_estado.hpp"
+#include "platform/recording_surface.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "platform/ui/print_protocol.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace vt::charts::ui {
 namespace {
@@ -140,6 +145,25 @@ TEST_F(VentanaRejillas, HouseChartHeadersAndComparativeGrid) {
     w.muestra_rotulos(true);
     EXPECT_FALSE(w.Label1()->isHidden());
     EXPECT_TRUE(w.Label3()->isHidden());
+
+    // Another comparison drawn since rewrites the contacts and the captions:
+    // the page still prints what the screen shows.
+    auto impresa = [&] {
+        platform::RecordingSurface papel(1100, 850);
+        platform::print_state().printer = [&]() -> platform::Surface& { return papel; };
+        dialogos.answers = {platform::Answer::Ok};
+        w.print_Click(0);
+        std::vector<std::string> t;
+        for (const auto& p : papel.log) t.push_back(platform::describe(p));
+        return t;
+    };
+    const std::vector<std::string> antes = impresa();
+    ASSERT_TRUE(std::any_of(antes.begin(), antes.end(),
+                            [](const std::string& t) { return t.find("OTHER PERSON") != std::string::npos; }));
+    drawing::escribe_contactos(carpeta + "salida1.d", {}, drawing::FormaContactos::comparados);
+    e.rotulo_carta_1 = e.rotulo_carta_2 = "A THIRD PERSON\r02/02/1991\rPLACE\rLABEL";
+    EXPECT_EQ(impresa(), antes);
+    platform::ui::install_print_targets();
 }
 
 } // namespace

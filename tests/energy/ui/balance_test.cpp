@@ -51,8 +51,9 @@ TEST_F(VentanaBalance, NodalKindScoresTheNatalChartLikeTheRadix) {
     const auto signos = celdas(*w.Grid1()), casas = celdas(*w.Grid2());
     std::vector<int> en_casa(drawing::carta().casa_planetas + 1, drawing::carta().casa_planetas + 12);
 
+    // Opened again from a window that shows the nodal kind.
     drawing::publica_tipo_carta("NODAL");
-    w.Form_Activate();
+    abre("CD");
     EXPECT_EQ(w.caption(), "Dynamic Counting for NODAL Chart of Reference Client");
     EXPECT_EQ(celdas(*w.Grid1()), signos);
     EXPECT_EQ(celdas(*w.Grid2()), casas);
@@ -116,7 +117,7 @@ TEST_F(VentanaBalance, RadixBalanceEntriesOpenIt) {
     EXPECT_EQ(frm_balance1().caption(), "Energy Balance for RADIX Chart of Reference Client");
 }
 
-TEST_F(VentanaBalance, PreviewPagesAndPrintingTheModeInForce) {
+TEST_F(VentanaBalance, PreviewPagesAndPrintingTheTableItShows) {
     platform::print_state().page_file_number = 0;
     FrmBalance1& w = abre("CD");
     w.preview_Click();
@@ -132,13 +133,15 @@ TEST_F(VentanaBalance, PreviewPagesAndPrintingTheModeInForce) {
     EXPECT_TRUE(platform::print_from_preview(app::ui::cliente_previa()));
     ASSERT_EQ(dialogos.calls.size(), 1u);
     EXPECT_EQ(dialogos.calls[0].text.rfind("Printing in \r", 0), 0u);
+    // Another window's Balance entry set another table since: the page is
+    // the one the window shows.
     bool idemon = false, conteo = false;
     for (const auto& p : papel.of_kind(platform::Primitive::Kind::Text)) {
         idemon |= p.text == "Energy Balance - Richard Idemon Method for RADIX Chart";
         conteo |= p.text.rfind("Dynamic Counting", 0) == 0;
     }
-    EXPECT_TRUE(idemon);
-    EXPECT_FALSE(conteo);
+    EXPECT_FALSE(idemon);
+    EXPECT_TRUE(conteo);
 
     papel.log.clear();
     dialogos.answers = {platform::Answer::Cancel};
