@@ -128,9 +128,10 @@ TEST_F(VentanaPedre, StoredNamesLeaveEveryDateWholeInView) {
                 ASSERT_NE(g->item(fila, col), nullptr) << fila << "," << col;
                 const QString t = g->item(fila, col)->text();
                 EXPECT_LE(fm.horizontalAdvance(t) + 6, g->columnWidth(col)) << t.toStdString();
-                if (col <= 2)
+                if (col <= 2) {
                     EXPECT_LE(g->columnViewportPosition(col) + g->columnWidth(col), g->viewport()->width())
                         << "column " << col << " runs out of the grid's view";
+                }
             }
         EXPECT_EQ(g->item(2, 2)->text().toStdString(), "24/01/2001");
         // The stored padding is not shown; a short name shows whole.
