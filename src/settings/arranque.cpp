@@ -122,7 +122,8 @@ std::vector<std::string>& archivos_danados() {
 
 // The file's name leads: a reader's reason that already names it is kept whole.
 std::string con_nombre(const std::string& ruta, const std::string& motivo) {
-    return motivo.find(ruta) != std::string::npos ? motivo : ruta + ": " + motivo;
+    const std::string nombre = text::shown_path(ruta);
+    return motivo.find(nombre) != std::string::npos ? motivo : nombre + ": " + motivo;
 }
 
 void avisa_archivos_danados() {
