@@ -280,6 +280,17 @@ TEST_F(RutasPrograma, ResearchChoosesAndSavesOnPathsWithLettersOutsideAscii) {
     ASSERT_TRUE(elige({"Data"}));
 }
 
+// The database field of a profile's bytes: the ninth of its first line.
+std::string campo_base_perfil(const std::string& perfil) {
+    std::size_t desde = 0;
+    for (int i = 0; i < 8 && desde != std::string::npos; ++i) {
+        desde = perfil.find(',', desde);
+        if (desde != std::string::npos) ++desde;
+    }
+    if (desde == std::string::npos) return "(no such field)";
+    return perfil.substr(desde, perfil.find_first_of(",\r", desde) - desde);
+}
+
 // A run of its own under a home named "jürgen", started from an empty
 // folder: `paso` names what it does (its test below).
 struct Corrida {
@@ -384,13 +395,39 @@ TEST_F(HogarJurgen, DISABLED_FirstStart) {
     ASSERT_TRUE(elige({"File", "Quit"}));
     EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
     const std::string perfil = leido_de(programa().raiz + settings::ajustes_perfil().archivo_perfil);
-    EXPECT_NE(perfil.find(text::shown_path(bases) + "M\xFCller.mdb,"), std::string::npos) << perfil.substr(0, 300);
+    EXPECT_EQ(campo_base_perfil(perfil), text::shown_path(bases) + "M\xFCller.mdb") << perfil.substr(0, 300);
 }
 
+// The profile cannot hold the name "Dvořák.mdb": at Quit the user is told
+// which database it cannot keep and what the next start opens, and the
+// profile names the supplied database, no "?" in its place.
 TEST_F(HogarJurgen, DISABLED_NextStart) {
     const std::string bases = platform::folders().databases_folder;
     EXPECT_EQ(settings::ajustes_perfil().base_actual, bases + "M\xC3\xBCller.mdb");
     EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + bases + "M\xC3\xBCller.mdb");
+
+    const std::string dvorak = bases + "Dvo\xC5\x99\xC3\xA1k.mdb";
+    fs::copy_file(bases + "clients.mdb", dvorak);
+    {
+        ArchivosReales reales;
+        CajaArchivo caja;
+        responde_archivo(dvorak, caja);
+        ASSERT_TRUE(elige({"File", "Open Database"}));
+        procesa();
+        EXPECT_EQ(caja.carpeta, bases);
+    }
+    ASSERT_EQ(settings::ajustes_perfil().base_actual, dvorak);
+    dialogos().calls.clear();
+    ASSERT_TRUE(elige({"File", "Quit"}));
+    const std::vector<std::string> dichos = mensajes_dichos();
+    ASSERT_EQ(dichos.size(), 1u);
+    EXPECT_EQ(dichos[0].rfind("The user profile cannot keep the database " + text::shown_path(dvorak) + ":", 0), 0u)
+        << dichos[0];
+    EXPECT_NE(dichos[0].find("U+0159"), std::string::npos) << dichos[0];
+    EXPECT_NE(dichos[0].find("The next start opens " + text::shown_path(bases) + "clients.mdb"), std::string::npos)
+        << dichos[0];
+    const std::string perfil = leido_de(programa().raiz + settings::ajustes_perfil().archivo_perfil);
+    EXPECT_EQ(campo_base_perfil(perfil), ".") << perfil.substr(0, 200);
 }
 
 } // namespace
