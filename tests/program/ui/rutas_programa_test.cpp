@@ -387,6 +387,7 @@ TEST_F(HogarJurgen, DISABLED_FirstStart) {
     usa({"File", "Open Database"}, "copia.mdb");
     EXPECT_EQ(settings::ajustes_perfil().base_actual, bases + "copia.mdb");
     EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + bases + "copia.mdb");
+    foto("datos_hogar_jurgen");
 
     // The database in use at Quit has "ü" in its name as well.
     fs::copy_file(bases + "clients.mdb", bases + "M\xC3\xBCller.mdb");
