@@ -251,7 +251,7 @@ void FrmDatos::elige_texto(const std::string& texto) {
 
 void FrmDatos::Form_Activate() {
     auto& a = settings::ajustes_perfil();
-    set_caption("DATA ENTRY  " + text::shown_path(a.base_actual));
+    set_caption("DATA ENTRY  ", a.base_actual);
     const double alto = ganchos_selector().window_height ? ganchos_selector().window_height() : 8000;
     if (a.screen_width > 0) place_twips(0, 0, a.screen_width, alto);
     listtablas->clear();

@@ -1091,8 +1091,7 @@ void Investiga::orden_trabajo_Click(int indice) {
 
 void Investiga::pon_titulo(const std::string& base) {
     if (app::ui::mdibase())
-        app::ui::mdibase()->set_caption(app::ui::titulo_propio() + " - " +
-                                        texto(1063) + " - " + text::shown_path(base));
+        app::ui::mdibase()->set_caption(app::ui::titulo_propio() + " - " + texto(1063) + " - ", base);
 }
 
 void Investiga::cierra_Click() {

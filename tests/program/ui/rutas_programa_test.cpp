@@ -418,6 +418,8 @@ TEST_F(HogarJurgen, DISABLED_NextStart) {
         EXPECT_EQ(caja.carpeta, bases);
     }
     ASSERT_EQ(settings::ajustes_perfil().base_actual, dvorak);
+    // A title shows every letter of the path, "ř" too.
+    EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + dvorak);
     dialogos().calls.clear();
     ASSERT_TRUE(elige({"File", "Quit"}));
     const std::vector<std::string> dichos = mensajes_dichos();
