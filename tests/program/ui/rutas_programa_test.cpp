@@ -240,6 +240,18 @@ TEST_F(RutasPrograma, EachFileCommandTakesAPathWithLettersOutsideAscii) {
     }
 }
 
+// A database name typed with "ü" (Windows-1252, as the input box gives it)
+// becomes a file named in the file system's bytes, as the file box would
+// show it.
+TEST_F(RutasPrograma, NewDatabaseTypedWithLettersOutsideAsciiIsNamedAsTyped) {
+    dialogos().inputs = {"M\xFCller neu"};
+    ASSERT_TRUE(elige({"File", "New Database"}));
+    const std::string nueva = platform::folders().databases_folder + "M\xC3\xBCller neu.mdb";
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, nueva);
+    EXPECT_TRUE(fs::exists(nueva)) << testing::PrintToString(entradas_de(platform::folders().databases_folder));
+    EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + nueva);
+}
+
 // The research's choice of database and the saving of its result, both on
 // paths holding "ü": the database chosen is researched and named in the
 // title as typed, the result lands in the new database under "Zürich/".
