@@ -303,13 +303,13 @@ std::string campo_base_perfil(const std::string& perfil) {
     return perfil.substr(desde, perfil.find_first_of(",\r", desde) - desde);
 }
 
-// A run of its own under a home named "jürgen", started from an empty
-// folder: `paso` names what it does (its test below).
+// The test below once more, in a process of its own under the home
+// `hogar`, started from the folder `inicio`.
 struct Corrida {
     int salida = -1;
     std::string texto;
 };
-Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio, const std::string& paso) {
+Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -318,8 +318,7 @@ Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio, cons
     p.setWorkingDirectory(QString::fromStdString(inicio));
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_also_run_disabled_tests"),
-             QString::fromStdString("--gtest_filter=HogarJurgen.DISABLED_" + paso)});
+            {QStringLiteral("--gtest_filter=RutasHogarJurgen.DatabasesAndTheProfileUnderAHomeNamedJurgen")});
     Corrida c;
     if (!p.waitForFinished(120000)) {
         p.kill();
@@ -332,13 +331,31 @@ Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio, cons
     return c;
 }
 
+// Started by a test run, it starts itself twice under a home named "jürgen"
+// and looks at what those runs left; in each of them the program starts
+// under that home and the test drives it: the first start, then the next
+// (the home has been started in before).
+class RutasHogarJurgen : public ProgramaTest {
+protected:
+    static void SetUpTestSuite() {}
+    void SetUp() override {
+        if (!en_hogar_propio()) return;
+        siguiente_ = fs::exists(platform::default_root() + "vantorell.lock");
+        ProgramaTest::SetUp();
+    }
+    void primera();
+    void siguiente();
+    bool siguiente_ = false;
+};
+
 // Under /home/jürgen: Save Database As offers cl_bases/ and makes the copy
 // there, nothing lands in the folder the program was started from, no side
 // file stays; Open Database opens that copy and DATA ENTRY's title names
 // the home as it is called. At Quit the profile keeps the database
 // cl_bases/Müller.mdb in its Windows-1252 form; the next start opens that
 // same database.
-TEST(RutasHogarJurgen, DatabasesAndTheProfileUnderAHomeNamedJurgen) {
+TEST_F(RutasHogarJurgen, DatabasesAndTheProfileUnderAHomeNamedJurgen) {
+    if (en_hogar_propio()) return siguiente_ ? siguiente() : primera();
     std::string plantilla = prefijo_hogar_propio + "XXXXXX";
     ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
     const std::string tmp = plantilla;
@@ -353,29 +370,19 @@ TEST(RutasHogarJurgen, DatabasesAndTheProfileUnderAHomeNamedJurgen) {
             fs::remove_all(t, ec);
         }
     } borra{tmp};
-    const Corrida primera = corre_en_hogar(hogar, inicio, "FirstStart");
-    EXPECT_EQ(primera.salida, 0) << primera.texto;
-    EXPECT_NE(primera.texto.find("[  PASSED  ] 1 test"), std::string::npos) << primera.texto;
-    EXPECT_EQ(entradas_de(inicio), std::vector<std::string>{}) << "files written where the program was started";
     const std::string raiz = hogar + "/.local/share/vantorell/";
-    EXPECT_TRUE(fs::exists(raiz + "cl_bases/copia.mdb"));
-    EXPECT_FALSE(con_parte(raiz + "cl_bases/"));
-    const Corrida segunda = corre_en_hogar(hogar, inicio, "NextStart");
-    EXPECT_EQ(segunda.salida, 0) << segunda.texto;
-    EXPECT_NE(segunda.texto.find("[  PASSED  ] 1 test"), std::string::npos) << segunda.texto;
-    EXPECT_EQ(entradas_de(inicio), std::vector<std::string>{});
+    for (const char* corrida : {"first start", "next start"}) {
+        SCOPED_TRACE(corrida);
+        const Corrida c = corre_en_hogar(hogar, inicio);
+        EXPECT_EQ(c.salida, 0) << c.texto;
+        EXPECT_NE(c.texto.find("[  PASSED  ] 1 test"), std::string::npos) << c.texto;
+        EXPECT_EQ(entradas_de(inicio), std::vector<std::string>{}) << "files written where the program was started";
+        EXPECT_TRUE(fs::exists(raiz + "cl_bases/copia.mdb"));
+        EXPECT_FALSE(con_parte(raiz + "cl_bases/"));
+    }
 }
 
-// The two runs above, each in its process under that home.
-class HogarJurgen : public ProgramaTest {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(en_hogar_propio()) << "a step of HogarJurgen runs under the home that test gives it";
-        ProgramaTest::SetUp();
-    }
-};
-
-TEST_F(HogarJurgen, DISABLED_FirstStart) {
+void RutasHogarJurgen::primera() {
     const std::string bases = platform::folders().databases_folder;
     ASSERT_NE(bases.find("/j\xC3\xBCrgen/.local/share/vantorell/cl_bases/"), std::string::npos) << bases;
     ArchivosReales reales;
@@ -414,7 +421,7 @@ TEST_F(HogarJurgen, DISABLED_FirstStart) {
 // The profile cannot hold the name "Dvořák.mdb": at Quit the user is told
 // which database it cannot keep and what the next start opens, and the
 // profile names the supplied database, no "?" in its place.
-TEST_F(HogarJurgen, DISABLED_NextStart) {
+void RutasHogarJurgen::siguiente() {
     const std::string bases = platform::folders().databases_folder;
     EXPECT_EQ(settings::ajustes_perfil().base_actual, bases + "M\xC3\xBCller.mdb");
     EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + bases + "M\xC3\xBCller.mdb");
