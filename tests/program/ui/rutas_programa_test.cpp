@@ -313,6 +313,9 @@ Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_DATA_HOME"));
+    // The one test whole, whatever share of the tests this run was given.
+    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+        env.remove(QString::fromLatin1(v));
     env.insert(QStringLiteral("HOME"), QString::fromStdString(hogar));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QString::fromStdString(inicio));
