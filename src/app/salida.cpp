@@ -39,6 +39,8 @@ void escribe_con_reintento(const std::string& que, const std::function<void()>& 
 void sk37_pasos() {
     auto& a = settings::ajustes_perfil();
     a.base_perfil = a.base_actual;
+    if (auto por_que = settings::base_fuera_de_perfil(a.base_perfil))
+        platform::dialogs().message(*por_que, platform::Buttons::Ok, platform::Icon::Exclamation, "Quit");
     escribe_con_reintento("The user profile " + a.archivo_perfil,
                           [&] { settings::graba_perfil(a.archivo_perfil); });
     settings::restaura_formato_fecha();

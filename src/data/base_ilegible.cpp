@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/dialogs.hpp"
+#include "platform/text.hpp"
 
 namespace vt::data {
 
@@ -18,7 +19,7 @@ void avisa_base_ilegible(const std::string& ruta, const std::string& que, const 
     auto [it, nueva] = avisadas().try_emplace(ruta, por_que);
     if (!nueva && it->second == por_que) return;
     it->second = por_que;
-    platform::dialogs().message("The database " + ruta + " cannot be read, so " + que +
+    platform::dialogs().message("The database " + text::shown_path(ruta) + " cannot be read, so " + que +
                                     " cannot be shown:\r\n" + por_que,
                                 platform::Buttons::Ok, platform::Icon::Exclamation, "");
 }

@@ -89,10 +89,12 @@ void nueva_base() {
         activa_selector();
     };
     if (auto mal = nombre_base_rechazado(respuesta)) return vuelve(*mal);
-    const std::string ruta = platform::folders().databases_folder + con_extension_mdb(respuesta);
+    // The typed name is Windows-1252 text; the path takes the file system's bytes.
+    const std::string ruta = platform::folders().databases_folder + text::path_from_field(con_extension_mdb(respuesta));
     std::error_code ec;
     if (fs::exists(ruta, ec))
-        return vuelve("A file called " + ruta + " exists already: choose another name for the new database.");
+        return vuelve("A file called " + text::shown_path(ruta) +
+                      " exists already: choose another name for the new database.");
     try {
         fs::create_directories(platform::folders().databases_folder, ec);
         Database::build(ruta);
@@ -111,7 +113,7 @@ void abre_base() {
         try {
             Database::open(elegido, Database::Access::ReadOnly).table_names();
         } catch (const platform::DatabaseError& e) {
-            aviso_bases(elegido + " cannot be opened as a client database: " + e.what());
+            aviso_bases(text::shown_path(elegido) + " cannot be opened as a client database: " + e.what());
             return;
         }
     }
@@ -132,12 +134,12 @@ void guarda_como() {
     if (elegido.empty() || elegido == "*.mdb") return;
     const std::string destino = con_extension_mdb(elegido);
     if (mismo_archivo(destino, a.base_actual)) {
-        aviso_bases(destino + " is the database in use: choose another name for the copy.");
+        aviso_bases(text::shown_path(destino) + " is the database in use: choose another name for the copy.");
         return;
     }
     std::error_code ec;
     if (fs::exists(destino, ec) &&
-        platform::dialogs().message(destino + " exists already. Replace it?", Buttons::YesNo, Icon::Question,
+        platform::dialogs().message(text::shown_path(destino) + " exists already. Replace it?", Buttons::YesNo, Icon::Question,
                                     "Save Database As...") != Answer::Yes)
         return;
     libera_selector();

@@ -151,10 +151,10 @@ std::string primera_linea(const std::string& t) {
 
 [[noreturn]] void danado(const std::string& ruta, const Salida& s) {
     if (s.excedido)
-        throw ErrorAccess("The Access file " + ruta + " is damaged and could not be read (its reader went past its " +
+        throw ErrorAccess("The Access file " + text::shown_path(ruta) + " is damaged and could not be read (its reader went past its " +
                           s.excedido + " limit and was stopped).");
     std::string motivo = primera_linea(s.err);
-    throw ErrorAccess("The Access database " + ruta + " cannot be read; it may be damaged" +
+    throw ErrorAccess("The Access database " + text::shown_path(ruta) + " cannot be read; it may be damaged" +
                       (motivo.empty() ? std::string(".") : ": " + text::utf8_to_cp1252(motivo)));
 }
 
@@ -221,7 +221,7 @@ bool es_archivo_access(const std::string& ruta) {
 }
 
 std::vector<TablaAccess> lee_access(const std::string& ruta) {
-    if (!es_archivo_access(ruta)) throw ErrorAccess("The file " + ruta + " is not an Access database.");
+    if (!es_archivo_access(ruta)) throw ErrorAccess("The file " + text::shown_path(ruta) + " is not an Access database.");
     // "--" ends the options: neither a file nor a table name is read as one.
     Salida lista = ejecuta({"mdb-tables", "-1", "--", ruta}, ruta);
     if (lista.codigo != 0 || lista.excedido) danado(ruta, lista);
@@ -307,7 +307,7 @@ std::string importa_access(const std::string& ruta) {
         fs::rename(parcial, destino);
     } catch (const std::exception& e) {
         fs::remove(parcial, ec);
-        throw ErrorAccess("The Access database " + ruta + " could not be imported: " + e.what());
+        throw ErrorAccess("The Access database " + text::shown_path(ruta) + " could not be imported: " + e.what());
     }
     return destino;
 }

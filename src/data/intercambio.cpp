@@ -377,7 +377,8 @@ template <class Cuerpo>
 bool en_transaccion(const std::string& ruta_base, const std::string& tabla, const std::string& archivo,
                     const char* formato, const char* rechazo, Cuerpo cuerpo) {
     std::string por_que;
-    Informe informe(archivo, rechazo);
+    const std::string nombre = text::shown_path(archivo);
+    Informe informe(nombre, rechazo);
     Cuenta cuenta;
     try {
         const std::string bytes = text::read_file(archivo);
@@ -401,13 +402,13 @@ bool en_transaccion(const std::string& ruta_base, const std::string& tabla, cons
         notas += "\r\nThese characters have no Windows-1252 form and were read as \"?\": " + cuenta.sin_forma + ".";
     if (por_que.empty() && cuenta.guardados > 0) {
         aviso(std::to_string(cuenta.guardados) + (cuenta.guardados == 1 ? " record was" : " records were") +
-              " imported from " + archivo + " into the table " + tabla + "." + informe.listas() + notas);
+              " imported from " + nombre + " into the table " + tabla + "." + informe.listas() + notas);
         return true;
     }
     if (por_que.empty())
         por_que = informe.rechazados() > 0 ? std::string("no record could be imported.")
                                            : std::string("it holds no record of the ") + formato + " format.";
-    fallo("Nothing was imported from " + archivo + " into the table " + tabla + ": " + por_que + informe.listas() +
+    fallo("Nothing was imported from " + nombre + " into the table " + tabla + ": " + por_que + informe.listas() +
           notas);
     return false;
 }
@@ -432,10 +433,12 @@ void exporta() {
         platform::dialogs().save_file("Define Name of AAF File to EXPORT", platform::folders().databases_folder, "*.aaf", "aaf");
     if (archivo.empty() || archivo == "*.aaf") return;
     std::error_code ec;
-    if (fs::exists(archivo, ec) && platform::dialogs().message(archivo + " exists already. Replace it?",
-                                                               Buttons::YesNo, Icon::Question, "") != Answer::Yes)
+    if (fs::exists(archivo, ec) &&
+        platform::dialogs().message(text::shown_path(archivo) + " exists already. Replace it?", Buttons::YesNo,
+                                    Icon::Question, "") != Answer::Yes)
         return;
-    if (platform::dialogs().message("You decided to Export to " + archivo, Buttons::OkCancel, Icon::Question, "") !=
+    if (platform::dialogs().message("You decided to Export to " + text::shown_path(archivo), Buttons::OkCancel,
+                                    Icon::Question, "") !=
         Answer::Ok)
         return;
     exporta_aaf(a.base_actual, archivo);
@@ -447,7 +450,7 @@ void importa() {
     const std::string archivo =
         platform::dialogs().open_file("Name of AAF File to IMPORT", platform::folders().databases_folder, "*.aaf");
     if (archivo.empty() || archivo == "*.aaf") return;
-    if (platform::dialogs().message("You Have Decided to Import " + archivo, Buttons::OkCancel, Icon::Question,
+    if (platform::dialogs().message("You Have Decided to Import " + text::shown_path(archivo), Buttons::OkCancel, Icon::Question,
                                     "") != Answer::Ok)
         return;
     importa_aaf(settings::ajustes_perfil().base_actual, tabla, archivo);
@@ -675,7 +678,7 @@ void importa_ternivox_Click() {
     const std::string archivo =
         platform::dialogs().open_file("Name of Ternivox File to IMPORT", platform::folders().databases_folder, "*.txt");
     if (archivo.empty() || archivo == "*.txt") return;
-    if (platform::dialogs().message("You have decided to Import " + archivo, Buttons::OkCancel, Icon::Question,
+    if (platform::dialogs().message("You have decided to Import " + text::shown_path(archivo), Buttons::OkCancel, Icon::Question,
                                     "") != Answer::Ok)
         return;
     importa_ternivox(settings::ajustes_perfil().base_actual, tabla, archivo);

@@ -63,7 +63,7 @@ bool same_name(std::string_view a, std::string_view b) {
 }
 
 [[noreturn]] void fail(const Connection& c, const std::string& what) {
-    throw DatabaseError(c.path + ": " + what);
+    throw DatabaseError(text::shown_path(c.path) + ": " + what);
 }
 
 class Statement {
@@ -849,7 +849,7 @@ void upgrade_earlier_form(Connection& c, const EarlierForm& form) {
         rows.push_back(1 + (s.step() ? s.column(0).as_integer() : 0));
         total += rows.back();
     }
-    const std::string told = "Vantorell is bringing the database " + c.path +
+    const std::string told = "Vantorell is bringing the database " + text::shown_path(c.path) +
                              " to the form of this version. This is done once.";
     struct Ends {
         const std::string& text;
@@ -967,7 +967,7 @@ void roll_back_stopped_write(const std::string& path) {
         why = e.what();
     }
     if (!why.empty())
-        throw DatabaseError(path + ": a program stopped while writing this database, and its last change "
+        throw DatabaseError(text::shown_path(path) + ": a program stopped while writing this database, and its last change "
                                    "cannot be undone here (" + why + "). Open it once where the file and its "
                                    "folder can be written: that restores it as it was before the change.");
 }
@@ -981,7 +981,7 @@ Database& Database::operator=(Database&&) noexcept = default;
 
 Database Database::create(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
+    if (std::filesystem::exists(path, ec)) throw DatabaseError(text::shown_path(path) + ": the database already exists");
     Database d;
     d.conn_ = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Writes the file header now, so that the new file is a database at once.
@@ -992,7 +992,7 @@ Database Database::create(const std::string& path) {
 
 void Database::build(const std::string& path, const std::function<void(Database&)>& fill) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) throw DatabaseError(path + ": the database already exists");
+    if (std::filesystem::exists(path, ec)) throw DatabaseError(text::shown_path(path) + ": the database already exists");
     const std::string partial = part_file(path);
     auto remove_partial = [&] {
         std::error_code e;
@@ -1010,9 +1010,9 @@ void Database::build(const std::string& path, const std::function<void(Database&
         try {
             placed = put_in_place(partial, path);
         } catch (const FileError& e) {
-            throw DatabaseError(path + ": the new database could not be put in place: " + e.what());
+            throw DatabaseError(text::shown_path(path) + ": the new database could not be put in place: " + e.what());
         }
-        if (!placed) throw DatabaseError(path + ": the database already exists");
+        if (!placed) throw DatabaseError(text::shown_path(path) + ": the database already exists");
     } catch (...) {
         remove_partial();
         throw;
@@ -1026,16 +1026,16 @@ namespace {
 // another kind of file. An empty file passes (SQLite takes it as empty).
 void check_header(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DatabaseError(path + ": the database file does not exist or cannot be read");
+    if (!in) throw DatabaseError(text::shown_path(path) + ": the database file does not exist or cannot be read");
     char header[32] = {};
     in.read(header, sizeof header);
     const std::string_view head(header, static_cast<size_t>(in.gcount()));
     if (head.find("Standard Jet DB") != std::string_view::npos ||
         head.find("Standard ACE DB") != std::string_view::npos)
-        throw DatabaseError(path + ": this is an old Access database; it must be converted before "
+        throw DatabaseError(text::shown_path(path) + ": this is an old Access database; it must be converted before "
                                    "Vantorell can open it");
     if (!head.empty() && head.substr(0, 16) != std::string_view("SQLite format 3\0", 16))
-        throw DatabaseError(path + ": the file is not a Vantorell database");
+        throw DatabaseError(text::shown_path(path) + ": the file is not a Vantorell database");
 }
 
 } // namespace
@@ -1047,7 +1047,7 @@ std::optional<std::string> Database::damage(const std::string& path) {
         return std::string(e.what());
     }
     std::error_code ec;
-    if (std::filesystem::file_size(path, ec) == 0 && !ec) return path + ": the file is empty (0 bytes)";
+    if (std::filesystem::file_size(path, ec) == 0 && !ec) return text::shown_path(path) + ": the file is empty (0 bytes)";
     std::string found;
     try {
         auto c = connect(path, SQLITE_OPEN_READONLY);
@@ -1057,10 +1057,11 @@ std::optional<std::string> Database::damage(const std::string& path) {
         while (s.step()) found += (found.empty() ? "" : "; ") + s.column(0).as_text();
     } catch (const DatabaseError& e) {
         found = e.what();
-        if (found.rfind(path + ": ", 0) == 0) found.erase(0, path.size() + 2);
+        if (const std::string shown = text::shown_path(path) + ": "; found.rfind(shown, 0) == 0)
+            found.erase(0, shown.size());
     }
     if (found == "ok") return std::nullopt;
-    return path + ": the file is damaged (" + found + ")";
+    return text::shown_path(path) + ": the file is damaged (" + found + ")";
 }
 
 Database Database::open(const std::string& path, Access access) {
@@ -1254,10 +1255,14 @@ void Database::copy_to(const std::string& path) const {
     const Connection& c = open_conn(conn_);
     const std::string partial = part_file(path);
     std::error_code ec;
-    std::filesystem::remove(partial, ec);
+    auto remove_partial = [&] {
+        std::filesystem::remove(partial, ec);
+        std::filesystem::remove(partial + "-journal", ec);
+    };
+    remove_partial();
     sqlite3* target = nullptr;
-    const std::string p8 = utf8(partial);
-    int rc = sqlite3_open_v2(p8.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The path's own bytes: SQLite takes file names as the system has them.
+    int rc = sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::string why;
     if (rc == SQLITE_OK) {
         sqlite3_backup* b = sqlite3_backup_init(target, "main", c.db, "main");
@@ -1277,8 +1282,9 @@ void Database::copy_to(const std::string& path) const {
         if (!ec) return;
         why = ec.message();
     }
-    std::filesystem::remove(partial, ec);
-    throw DatabaseError("Cannot copy the database " + c.path + " to " + path + ": " + why);
+    remove_partial();
+    throw DatabaseError("Cannot copy the database " + text::shown_path(c.path) + " to " + text::shown_path(path) +
+                        ": " + why);
 }
 
 long long Database::execute(const std::string& sql, const std::vector<Value>& params) {
@@ -1521,7 +1527,7 @@ struct Recordset::Impl {
     bool has_current() const { return !deleted && pos >= 0 && pos < size(); }
 
     [[noreturn]] void error(const std::string& what) const {
-        throw DatabaseError(conn->path + (table ? ", table \"" + def.name + "\"" : std::string()) + ": " + what);
+        throw DatabaseError(text::shown_path(conn->path) + (table ? ", table \"" + def.name + "\"" : std::string()) + ": " + what);
     }
 
     int field_index(std::string_view name) const {

@@ -23,7 +23,9 @@ public:
     // Returns the typed answer; an empty answer means Cancel.
     virtual std::string input(const std::string& prompt, const std::string& title,
                               const std::string& proposed) = 0;
-    // File dialogs: the chosen path, or "" when cancelled. `name` presets the
+    // File dialogs: the chosen path, or "" when cancelled. `folder` and the
+    // chosen path are paths in the file system's bytes, not Windows-1252
+    // text (text::shown_path shows one). `name` presets the
     // file-name box ("*.mdb"). The save dialog asks nothing about an existing
     // file: callers ask. `extension` (without ".") is added to a name typed
     // without one; empty adds nothing.

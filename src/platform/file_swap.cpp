@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/errors.hpp"
+#include "platform/text.hpp"
 
 namespace vt::platform {
 
@@ -31,7 +32,7 @@ void step(const char* name) {
 // The file's bytes on the disk before it takes a name; a rename alone may
 // reach the disk before the data it names.
 void flush_file(int fd, const std::string& path) {
-    if (::fsync(fd) != 0) fail("Cannot write " + path + " to the disk", std::strerror(errno));
+    if (::fsync(fd) != 0) fail("Cannot write " + text::shown_path(path) + " to the disk", std::strerror(errno));
 }
 
 // The folder's entry for a new name on the disk.
@@ -47,12 +48,12 @@ void flush_folder(const std::string& path) {
 // for the caller to flush and close. A failed copy is removed.
 int copy_unflushed(const std::string& source, const std::string& target) {
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) fail("Cannot read " + source, std::strerror(errno));
+    if (in < 0) fail("Cannot read " + text::shown_path(source), std::strerror(errno));
     const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
         const int e = errno;
         ::close(in);
-        fail("Cannot write " + target, std::strerror(e));
+        fail("Cannot write " + text::shown_path(target), std::strerror(e));
     }
     constexpr std::size_t part = 1 << 20;
     const auto buffer = std::make_unique<char[]>(part);
@@ -89,7 +90,7 @@ int copy_unflushed(const std::string& source, const std::string& target) {
         ::close(out);
         std::error_code ec;
         fs::remove(target, ec);
-        fail("Cannot copy " + source + " to " + target, why);
+        fail("Cannot copy " + text::shown_path(source) + " to " + text::shown_path(target), why);
     }
     return out;
 }
@@ -106,7 +107,7 @@ void finish_copy(int out, const std::string& source, const std::string& target) 
     if (!why.empty()) {
         std::error_code ec;
         fs::remove(target, ec);
-        fail("Cannot copy " + source + " to " + target, why);
+        fail("Cannot copy " + text::shown_path(source) + " to " + text::shown_path(target), why);
     }
 }
 
@@ -127,7 +128,7 @@ bool link_in_place(const std::string& finished, const std::string& target) {
         ec.clear();
         if (fs::exists(target, ec)) return false;
         fs::rename(finished, target, ec);
-        if (ec) fail("Cannot put " + finished + " in place as " + target, ec.message());
+        if (ec) fail("Cannot put " + text::shown_path(finished) + " in place as " + text::shown_path(target), ec.message());
     }
     return true;
 }
@@ -206,11 +207,11 @@ void replace_keeping_backup(const std::string& path, const std::string& replacem
     if (ec) {
         ec.clear();
         fs::copy_file(path, backup, ec);
-        if (ec) fail("Cannot keep " + path + " as " + backup, ec.message());
+        if (ec) fail("Cannot keep " + text::shown_path(path) + " as " + text::shown_path(backup), ec.message());
     }
     step("swap");
     fs::rename(replacement, path, ec);
-    if (ec) fail("Cannot put " + replacement + " in place of " + path, ec.message());
+    if (ec) fail("Cannot put " + text::shown_path(replacement) + " in place of " + text::shown_path(path), ec.message());
     flush_folder(path);
     step("done");
 }

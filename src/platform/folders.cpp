@@ -43,10 +43,10 @@ void make_folder(const std::string& path) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     for (fs::path up = p; !up.empty() && up != up.root_path(); up = up.parent_path())
         if (fs::exists(fs::symlink_status(up, ec2)) && !fs::is_directory(up, ec2)) {
-            why = "the file " + up.string() + " stands where the folder must be";
+            why = "the file " + text::shown_path(up.string()) + " stands where the folder must be";
             break;
         }
-    throw FolderNotMade("Cannot create the folder " + path + ": " + why);
+    throw FolderNotMade("Cannot create the folder " + text::shown_path(path) + ": " + why);
 }
 
 // The sub-folders of the supplied tree made in `folder`, and the copies

@@ -140,6 +140,18 @@ std::string outside_cp1252(std::string_view in) {
     return out;
 }
 
+std::string shown_path(std::string_view path) { return utf8_to_cp1252(path); }
+
+std::optional<std::string> path_field(std::string_view path) {
+    std::string field = utf8_to_cp1252(path);
+    // A "?" the path did not hold stands for a letter the file cannot keep,
+    // or for bytes that are no UTF-8.
+    if (cp1252_to_utf8(field) != path) return std::nullopt;
+    return field;
+}
+
+std::string path_from_field(std::string_view field) { return cp1252_to_utf8(field); }
+
 std::string str_single(double value) { return basic_str(static_cast<float>(value), 7); }
 std::string str_double(double value) { return basic_str(value, 15); }
 std::string str_single_field(double value) { return str_single(value) + " "; }

@@ -2,6 +2,7 @@
 // Text conventions shared by every file format: Windows-1252 bytes on disk,
 // UTF-8 only at the window boundary; the old runtime's number-to-text form;
 // the lenient number reading of typed fields.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,17 @@ std::string utf8_to_cp1252(std::string_view utf8);
 // in their order, named by code point between blanks ("U+0159 U+5F20"; ""
 // when it holds them all).
 std::string outside_cp1252(std::string_view utf8);
+
+// A path keeps the file system's bytes (UTF-8 on Linux) from where it is
+// made to where it is opened. It meets Windows-1252 text only here.
+// The path as Windows-1252 text for a title or a message: "jürgen" shows as
+// typed; a letter Windows-1252 lacks shows as "?".
+std::string shown_path(std::string_view path);
+// The path as a field of a Windows-1252 file; nullopt when the file cannot
+// hold it (outside_cp1252 names the letters).
+std::optional<std::string> path_field(std::string_view path);
+// The path such a field names, in the file system's bytes again.
+std::string path_from_field(std::string_view field);
 
 // The standard number-to-text form: a leading blank when not negative, "." as
 // decimal point, no digit before the point below 1 (0.5 -> " .5"), at most

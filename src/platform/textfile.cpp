@@ -31,31 +31,31 @@ std::string read_file(const std::string& path, size_t limit) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status))
-        throw FileError("Cannot read the file " + path + ": " +
+        throw FileError("Cannot read the file " + text::shown_path(path) + ": " +
                         (ec ? ec.message() : std::string("No such file or directory")));
     if (!std::filesystem::is_regular_file(status))
-        throw FileError("Cannot read the file " + path + ": it is not a file");
+        throw FileError("Cannot read the file " + text::shown_path(path) + ": it is not a file");
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && limit != no_size_limit && size > limit)
-        throw FileError("The file " + path + " is damaged: it is far larger than its format allows");
+        throw FileError("The file " + text::shown_path(path) + " is damaged: it is far larger than its format allows");
     try {
         std::ifstream in(path, std::ios::binary);
-        if (!in) throw FileError("Cannot read the file " + path + ": " + std::strerror(errno));
+        if (!in) throw FileError("Cannot read the file " + text::shown_path(path) + ": " + std::strerror(errno));
         std::string bytes;
         char buffer[65536];
         while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
             bytes.append(buffer, static_cast<size_t>(in.gcount()));
             // A file that grows while it is read is held to the same bound.
             if (limit != no_size_limit && bytes.size() > limit)
-                throw FileError("The file " + path + " is damaged: it is far larger than its format allows");
+                throw FileError("The file " + text::shown_path(path) + " is damaged: it is far larger than its format allows");
         }
-        if (in.bad()) throw FileError("Cannot read the file " + path);
+        if (in.bad()) throw FileError("Cannot read the file " + text::shown_path(path));
         return bytes;
     } catch (const FileError&) {
         throw;
     } catch (const std::exception& e) {
         // Stream failures ("Is a directory" and the like) are file errors too.
-        throw FileError("Cannot read the file " + path + ": " + e.what());
+        throw FileError("Cannot read the file " + text::shown_path(path) + ": " + e.what());
     }
 }
 
@@ -81,7 +81,7 @@ void write_file(const std::string& path, std::string_view bytes) {
     const Written w = write_bytes(partial, bytes);
     if (w == Written::CannotOpen) {
         if (write_bytes(path, bytes) == Written::Ok) return;
-        throw FileError("Cannot write the file " + path + ": " + std::strerror(errno));
+        throw FileError("Cannot write the file " + text::shown_path(path) + ": " + std::strerror(errno));
     }
     std::error_code ec;
     if (w == Written::Ok) std::filesystem::rename(partial, path, ec);
@@ -89,7 +89,7 @@ void write_file(const std::string& path, std::string_view bytes) {
     const std::string why = w == Written::Ok ? ec.message() : std::strerror(errno);
     std::error_code ignored;
     std::filesystem::remove(partial, ignored);
-    throw FileError("Cannot write the file " + path + ": " + why);
+    throw FileError("Cannot write the file " + text::shown_path(path) + ": " + why);
 }
 
 std::vector<std::string> split_lines(std::string_view bytes) {

@@ -90,7 +90,8 @@ void guarda_resultado() {
 
     std::string destino = e.base_investigacion;
     bool nueva = false;
-    if (platform::dialogs().message(t[905] + " " + e.base_investigacion, Buttons::YesNo, Icon::Question, "") !=
+    if (platform::dialogs().message(t[905] + " " + text::shown_path(e.base_investigacion), Buttons::YesNo,
+                                    Icon::Question, "") !=
         Answer::Yes) {
         std::string elegido = platform::dialogs().save_file(t[906], platform::folders().databases_folder, "*.mdb", "");
         if (elegido.empty() || elegido == "*.mdb") return;
@@ -112,7 +113,7 @@ void guarda_resultado() {
         } catch (const platform::DatabaseError&) {
             // Not readable: the copy below tells why.
         }
-        if (existe && platform::dialogs().message(destino + " already holds a table called " + *existe +
+        if (existe && platform::dialogs().message(text::shown_path(destino) + " already holds a table called " + *existe +
                                                       ".\r\nAdd the " + std::to_string(e.total_resultado) +
                                                       " records found to it?",
                                                   Buttons::YesNo, Icon::Question, "") != Answer::Yes)

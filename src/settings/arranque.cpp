@@ -122,7 +122,8 @@ std::vector<std::string>& archivos_danados() {
 
 // The file's name leads: a reader's reason that already names it is kept whole.
 std::string con_nombre(const std::string& ruta, const std::string& motivo) {
-    return motivo.find(ruta) != std::string::npos ? motivo : ruta + ": " + motivo;
+    const std::string nombre = text::shown_path(ruta);
+    return motivo.find(nombre) != std::string::npos ? motivo : nombre + ": " + motivo;
 }
 
 void avisa_archivos_danados() {
@@ -220,7 +221,7 @@ bool fija_carpetas(const std::string& raiz, const std::string& suministrados) {
             // Without its folders every path of the program would point elsewhere.
             const std::string carpeta = raiz.empty() ? platform::default_root() : raiz;
             critico(std::string(e.what()) + ".\r\n\r\nVantorell keeps its databases, settings and working files "
-                    "in " + carpeta + " and cannot start without that folder. Move away a file that stands where the "
+                    "in " + text::shown_path(carpeta) + " and cannot start without that folder. Move away a file that stands where the "
                     "folder must be, or make the folder above it one you can write to (or set XDG_DATA_HOME to a "
                     "folder you can write to), then start Vantorell again.");
             return false;
@@ -261,13 +262,14 @@ void recupera_restos() {
     try {
         platform::install_copy(respaldo->string(), viva);
     } catch (const platform::FileError& e) {
-        anota_archivo_danado(viva + " is missing after an interrupted update, and could not be restored from " +
-                                 respaldo->string() + " (" + e.what() + ")",
-                             "copy that file to " + viva + " to see the events again");
+        anota_archivo_danado(text::shown_path(viva) + " is missing after an interrupted update, and could not be "
+                                 "restored from " + text::shown_path(respaldo->string()) + " (" + e.what() + ")",
+                             "copy that file to " + text::shown_path(viva) + " to see the events again");
         return;
     }
-    platform::dialogs().message("The events database " + viva + " was missing after an interrupted update; it "
-                                    "has been restored from " + respaldo->string() + ".",
+    platform::dialogs().message("The events database " + text::shown_path(viva) +
+                                    " was missing after an interrupted update; it has been restored from " +
+                                    text::shown_path(respaldo->string()) + ".",
                                 platform::Buttons::Ok, platform::Icon::Information, "Vantorell");
 }
 
@@ -294,7 +296,7 @@ bool restaura_base_clientes() {
         if (fs::file_size(viva, ec) == 0 && !ec && fs::remove(viva, ec)) {
             // A copy that made it was stopped: it holds nothing, and the
             // start puts a new database in its place.
-            anota_archivo_danado(viva + ": the client database was empty (0 bytes)",
+            anota_archivo_danado(text::shown_path(viva) + ": the client database was empty (0 bytes)",
                                  "a new, empty client database is put in its place");
             return true;
         }
@@ -305,7 +307,7 @@ bool restaura_base_clientes() {
     const std::string& copia = restos.front();
     if (!hay) {
         const platform::Answer r = platform::dialogs().message(
-            "The client database " + viva + " is missing, but " + copia +
+            "The client database " + text::shown_path(viva) + " is missing, but " + text::shown_path(copia) +
                 " is there: an update of the database was interrupted.\r\n\r\n"
                 "Restore the client database from it?\r\n"
                 "(No: the program starts without the client database and leaves the files as they are.)",
@@ -315,15 +317,16 @@ bool restaura_base_clientes() {
             platform::install_copy(copia, viva);
             return true;
         } catch (const platform::FileError& e) {
-            avisa("The client database could not be restored from " + copia + ":\r\n" + e.what());
+            avisa("The client database could not be restored from " + text::shown_path(copia) + ":\r\n" + e.what());
             return false;
         }
     }
     const std::string apartada = platform::free_name(viva, ".damaged");
     const platform::Answer r = platform::dialogs().message(
         "The client database cannot be used:\r\n" + *dano + "\r\n\r\n" +
-            "A copy of it is there: " + copia + ".\r\n\r\n"
-            "Restore the client database from that copy? The damaged file is kept as " + apartada + ".\r\n"
+            "A copy of it is there: " + text::shown_path(copia) + ".\r\n\r\n"
+            "Restore the client database from that copy? The damaged file is kept as " + text::shown_path(apartada) +
+            ".\r\n"
             "(No: the program starts with the client database as it is and leaves the files as they are.)",
         platform::Buttons::YesNo, platform::Icon::Question, "Vantorell");
     if (r != platform::Answer::Yes) return false;
@@ -331,8 +334,8 @@ bool restaura_base_clientes() {
         platform::replace_with_copy(viva, copia, apartada);
         return true;
     } catch (const platform::FileError& e) {
-        avisa("The client database could not be restored from " + copia + "; it has been left as it was:\r\n" +
-              e.what());
+        avisa("The client database could not be restored from " + text::shown_path(copia) +
+              "; it has been left as it was:\r\n" + e.what());
         return false;
     }
 }
@@ -365,7 +368,7 @@ bool Main(const std::string& raiz, const std::string& suministrados) {
     paso([&] {
         const std::string ruta = en(platform::folders().data_folder, "idiomaVT.mdb");
         if (!carga_textos(ruta))
-            anota_archivo_danado(ruta + ": the language database cannot be read",
+            anota_archivo_danado(text::shown_path(ruta) + ": the language database cannot be read",
                                  "the captions and messages it holds stay empty");
     });
     paso([&] { carga_nombres_figuras(en(platform::folders().data_folder, "idiomaVT.mdb")); });
@@ -414,7 +417,8 @@ void instala_semillas(bool base_clientes) {
     }
     if (!abre && base_clientes && existe(platform::folders().databases_folder, "clients.mdb")) {
         // Never overwrite the user's clients with an empty seed.
-        platform::dialogs().message("The client database " + en(platform::folders().databases_folder, "clients.mdb") +
+        platform::dialogs().message("The client database " +
+                                        text::shown_path(en(platform::folders().databases_folder, "clients.mdb")) +
                                         " cannot be opened:\r\n" + motivo +
                                         "\r\nIt has been left as it is.",
                                     platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
@@ -510,7 +514,7 @@ bool arranca_programa() {
     engine::fechas().hora_actual = dos(t.tm_hour) + ":" + dos(t.tm_min) + ":" + dos(t.tm_sec);
 
     if (auto nota = aplica_reglas_perfil())
-        anota_archivo_danado(en(platform::folders().program_folder, a.archivo_perfil) + ": " + *nota,
+        anota_archivo_danado(text::shown_path(en(platform::folders().program_folder, a.archivo_perfil)) + ": " + *nota,
                              "the house system KOCH is used");
     a.analisis_eventos = false;
     a.divisiones_trazo = 50;

@@ -117,7 +117,26 @@ std::string nombre_dentro(const std::string& carpeta, const std::string& nombre)
     }
 }
 
+// The profile's field for the database path: the path itself where
+// Windows-1252 holds it, else its name (the reader keeps only the name,
+// inside databases_folder), else "." (the supplied client database).
+std::string campo_base(const std::string& ruta) {
+    if (ruta.empty() || ruta == ".") return ruta;
+    if (auto campo = text::path_field(ruta)) return *campo;
+    return text::path_field(std::filesystem::path(ruta).filename().string()).value_or(".");
+}
+
 } // namespace
+
+std::optional<std::string> base_fuera_de_perfil(const std::string& ruta) {
+    if (ruta.empty() || ruta == "." || campo_base(ruta) != ".") return std::nullopt;
+    const std::string nombre = std::filesystem::path(ruta).filename().string();
+    return "The user profile cannot keep the database " + text::shown_path(ruta) +
+           ": Windows-1252, the character set of the profile, has no form for the characters " +
+           text::outside_cp1252(nombre) + " of its name.\r\nThe next start opens " +
+           text::shown_path(ajustes().databases_folder + "clients.mdb") +
+           "; open this database from the File menu then, or save it under a name without those characters.";
+}
 
 bool lee_perfil(const std::string& archivo, std::string* dano) {
     EstadoAjustes& a = ajustes();
@@ -213,6 +232,9 @@ void graba_perfil(const std::string& archivo) {
     x.nro_natal = engine::sujeto().nro_natal;
     x.sistema_casas = engine::nombre_sistema_casas(engine::motor().sistema_casas);
 
+    // The path in the file's character set while the file is written.
+    const std::string base = a.base_perfil;
+    a.base_perfil = campo_base(base);
     std::string out;
     const auto lineas = campos(a, x);
     for (std::size_t n = 0; n < lineas.size(); ++n) {
@@ -223,6 +245,7 @@ void graba_perfil(const std::string& archivo) {
         }
         out += "\r\n";
     }
+    a.base_perfil = base;
     std::string ruta = platform::file_in_folder(a.program_folder, archivo);
     text::write_file(ruta, out);
 }

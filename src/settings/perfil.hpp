@@ -26,6 +26,7 @@
 // The reader takes the file as one stream of fields (a line end separates
 // like a comma), blanks around a value dropped; fields it does not reach
 // keep their settings.
+#include <optional>
 #include <string>
 
 namespace vt::settings {
@@ -40,8 +41,16 @@ namespace vt::settings {
 bool lee_perfil(const std::string& archivo, std::string* dano = nullptr);
 
 // Writes the settings to program_folder + archivo, replacing it. Throws
-// vt::platform::FileError when the name or the file cannot be used.
+// vt::platform::FileError when the name or the file cannot be used. The
+// database path is written as Windows-1252; where it has a letter without
+// that form, its name alone (all the reader takes), and where the name has
+// one too, "." (the supplied client database): see base_fuera_de_perfil.
 void graba_perfil(const std::string& archivo);
+
+// What the user is told when the profile cannot keep the database `ruta`
+// (its name has a letter Windows-1252 lacks): which database, and what the
+// next start opens instead; nullopt when the profile keeps it.
+std::optional<std::string> base_fuera_de_perfil(const std::string& ruta);
 
 // The profile named by the first field of CONFIG.TXT in program_folder
 // (letter case ignored), reduced to a base name; "Default.ts" without the

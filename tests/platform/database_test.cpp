@@ -980,3 +980,34 @@ TEST(Database, RewriteRowsComputesEachRowFromItsInputsAndChangesNoneWhenStopped)
     EXPECT_THROW(db.rewrite_rows("Clientes", {}, {"Falta"}, hasta(99)), DatabaseError);
     EXPECT_THROW(db.rewrite_rows("Otra", {}, {"Nombre"}, hasta(99)), DatabaseError);
 }
+
+// A copy lands under the path's own bytes, whatever letters its folders
+// hold, and one that fails leaves no side file next to where it was going.
+TEST(Database, CopyToKeepsThePathsBytesAndAFailedCopyLeavesNoSideFile) {
+    TempDir dir;
+    const std::string home = dir / "j\xC3\xBCrgen";
+    std::filesystem::create_directories(home + "/cl_bases/Z\xC3\xBCrich");
+    const std::string source = home + "/cl_bases/clients.mdb";
+    with_ana(source);
+    const auto entries = [&](const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::string copy = home + "/cl_bases/Z\xC3\xBCrich/M\xC3\xBCller.mdb";
+    Database::open(source, Database::Access::ReadOnly).copy_to(copy);
+    EXPECT_EQ(column(Database::open(copy).open_table("clientes"), "Nombre"), std::vector<std::string>{"Ana"});
+    EXPECT_EQ(entries(home + "/cl_bases/Z\xC3\xBCrich"), std::vector<std::string>{"M\xC3\xBCller.mdb"});
+
+    // A folder stands where the copy must go: the rename fails.
+    std::filesystem::create_directories(home + "/cl_bases/taken.mdb/inside");
+    try {
+        Database::open(source, Database::Access::ReadOnly).copy_to(home + "/cl_bases/taken.mdb");
+        ADD_FAILURE() << "the copy over a folder succeeded";
+    } catch (const DatabaseError& e) {
+        // The message shows the folder as it is called.
+        EXPECT_NE(std::string(e.what()).find("/j\xFCrgen/cl_bases/taken.mdb: "), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(entries(home + "/cl_bases"), (std::vector<std::string>{"Z\xC3\xBCrich", "clients.mdb", "taken.mdb"}));
+}

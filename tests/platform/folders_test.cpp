@@ -99,6 +99,35 @@ TEST(Folders, DefaultRootFollowsXdgDataHome) {
     else unsetenv("XDG_DATA_HOME");
 }
 
+// Under a home named "jürgen" the folders keep the home's own bytes, and a
+// folder that cannot be made is named as the user calls it.
+TEST(Folders, AHomeWithLettersOutsideAsciiKeepsItsBytes) {
+    TempDir dir;
+    make_supplied(dir);
+    const char* old_home = std::getenv("HOME");
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved_home = old_home ? old_home : "", saved_xdg = old_xdg ? old_xdg : "";
+    const std::string home = dir / "j\xC3\xBCrgen";
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    start_folders({}, dir / "supplied");
+    EXPECT_EQ(folders().databases_folder, home + "/.local/share/vantorell/cl_bases/");
+    EXPECT_TRUE(fs::exists(folders().databases_folder + "clients.mdb"));
+
+    vt::text::write_file(dir / "J\xC3\xBCrgen", "a file");
+    try {
+        start_folders(dir / "J\xC3\xBCrgen/vantorell", dir / "supplied");
+        ADD_FAILURE() << "a folder was made where a file stands";
+    } catch (const FolderNotMade& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create the folder " + dir.path() + "/J\xFCrgen/vantorell/: the file " +
+                                             dir.path() + "/J\xFCrgen stands where the folder must be");
+    }
+    EXPECT_EQ(folders().databases_folder, home + "/.local/share/vantorell/cl_bases/");
+    if (old_home) setenv("HOME", saved_home.c_str(), 1);
+    else unsetenv("HOME");
+    if (old_xdg) setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
+}
+
 TEST(Folders, NamesFromDataStayInsideTheirFolder) {
     struct Case { const char* name; const char* path; };
     const Case cases[] = {

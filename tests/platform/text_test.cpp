@@ -56,3 +56,27 @@ TEST(Cp1252, CharactersItCannotHoldAreNamedOnce) {
     };
     for (const auto& c : casos) EXPECT_EQ(outside_cp1252(c.utf8), c.fuera) << c.utf8;
 }
+
+// A path meets Windows-1252 only in a title, a message or a file field, and
+// a field reads back to the path's own bytes; one the field cannot hold is
+// refused, never kept with "?".
+TEST(PathText, FieldsHoldWhatWindows1252HasAndReadBackToTheSameBytes) {
+    const struct {
+        std::string path;
+        std::optional<std::string> field;
+        std::string shown;
+    } casos[] = {
+        {"/home/anna/cl_bases/clients.mdb", "/home/anna/cl_bases/clients.mdb", "/home/anna/cl_bases/clients.mdb"},
+        {"/home/j\xC3\xBCrgen/Z\xC3\xBCrich/M\xC3\xBCller \xE2\x82\xAC.mdb", "/home/j\xFCrgen/Z\xFCrich/M\xFCller \x80.mdb",
+         "/home/j\xFCrgen/Z\xFCrich/M\xFCller \x80.mdb"},
+        {"/srv/why?/a.mdb", "/srv/why?/a.mdb", "/srv/why?/a.mdb"},  // a "?" of its own is kept
+        {"/home/ji\xC5\x99\xC3\xAD/Dvo\xC5\x99\xC3\xA1k.mdb", std::nullopt, "/home/ji?\xED/Dvo?\xE1k.mdb"},
+        {"/home/\xE5\xBC\xA0/a.mdb", std::nullopt, "/home/?/a.mdb"},
+        {"/tmp/M\xFCller.mdb", std::nullopt, "/tmp/M?ller.mdb"},  // bytes that are no UTF-8
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(path_field(c.path), c.field) << c.path;
+        EXPECT_EQ(shown_path(c.path), c.shown) << c.path;
+        if (c.field) EXPECT_EQ(path_from_field(*c.field), c.path) << c.path;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "entorno.hpp"
 #include "platform/folders.hpp"
+#include "platform/text.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
@@ -11,7 +12,9 @@
 #include "settings/estado_textos.hpp"
 #include "settings/reinicio.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace vt::settings {
@@ -80,6 +83,50 @@ TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     EXPECT_EQ(engine::sujeto().ciudad_ubic, "Washington, D.C.");
     EXPECT_EQ(engine::sujeto().lat_ubic, "38.53.00 N");
     EXPECT_EQ(engine::sujeto().nro_natal, 42);
+}
+
+// The database path goes into the Windows-1252 profile and reads back as
+// the same database; where it has a letter Windows-1252 lacks, the profile
+// keeps what the reader takes (the name) or, when the name has one, the
+// supplied database, and the user is told which path and what instead.
+TEST_F(Perfil, LaBaseDelPerfilVuelveComoEraONoSeGuardaConInterrogantes) {
+    const struct Caso {
+        std::string carpeta, nombre;
+        std::string campo;  // as the file holds it
+        bool dicho;
+        std::string leida;  // base_perfil read back
+    } casos[] = {
+        {"cl_bases/", "M\xC3\xBCller.mdb", text::shown_path(raiz) + "cl_bases/M\xFCller.mdb", false, "="},
+        {"ji\xC5\x99\xC3\xAD/cl_bases/", "M\xC3\xBCller.mdb", "M\xFCller.mdb", false, "="},
+        {"cl_bases/", "Dvo\xC5\x99\xC3\xA1k.mdb", ".", true, "."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.carpeta + c.nombre);
+        platform::folders().databases_folder = raiz + c.carpeta;
+        const std::string ruta = raiz + c.carpeta + c.nombre;
+        ajustes_perfil().base_perfil = ruta;
+        const std::optional<std::string> aviso = base_fuera_de_perfil(ruta);
+        EXPECT_EQ(aviso.has_value(), c.dicho);
+        if (aviso) {
+            EXPECT_NE(aviso->find(text::shown_path(ruta)), std::string::npos) << *aviso;
+            EXPECT_NE(aviso->find("U+0159"), std::string::npos) << *aviso;
+            EXPECT_NE(aviso->find("The next start opens " + text::shown_path(raiz + c.carpeta) + "clients.mdb"),
+                      std::string::npos) << *aviso;
+        }
+        graba_perfil("b.ts");
+        EXPECT_EQ(ajustes_perfil().base_perfil, ruta) << "writing changes no setting";
+        const std::string linea = lee("b.ts").substr(0, lee("b.ts").find("\r\n"));
+        std::vector<std::string> campos;
+        for (std::size_t i = 0, j; i <= linea.size(); i = j + 1) {
+            j = std::min(linea.find(',', i), linea.size());
+            campos.push_back(linea.substr(i, j - i));
+        }
+        ASSERT_GT(campos.size(), 8u);
+        EXPECT_EQ(campos[8], c.campo);
+        ajustes_perfil().base_perfil.clear();
+        ASSERT_TRUE(lee_perfil("b.ts"));
+        EXPECT_EQ(ajustes_perfil().base_perfil, c.leida == "=" ? ruta : c.leida);
+    }
 }
 
 TEST_F(Perfil, PerfilCortoDejaLoNoLeido) {

@@ -22,6 +22,7 @@
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/controles.hpp"
 #include "data/ui/twips.hpp"
+#include "platform/text.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/wrapping_button.hpp"
 #include "settings/estado_colores.hpp"
@@ -250,7 +251,7 @@ void FrmDatos::elige_texto(const std::string& texto) {
 
 void FrmDatos::Form_Activate() {
     auto& a = settings::ajustes_perfil();
-    set_caption("DATA ENTRY  " + a.base_actual);
+    set_caption("DATA ENTRY  ", a.base_actual);
     const double alto = ganchos_selector().window_height ? ganchos_selector().window_height() : 8000;
     if (a.screen_width > 0) place_twips(0, 0, a.screen_width, alto);
     listtablas->clear();

@@ -2,6 +2,7 @@
 
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
+#include "platform/ui/qt_dialogs.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,6 +101,13 @@ double ChildWindow::inner_height_twips() const { return height() * screen_twips_
 void ChildWindow::set_caption(const std::string& cp1252) {
     caption_ = cp1252;
     const QString t = caption_text(cp1252);
+    setWindowTitle(t);
+    if (frame_) frame_->setWindowTitle(t);
+}
+
+void ChildWindow::set_caption(const std::string& cp1252, const std::string& path) {
+    caption_ = cp1252 + text::shown_path(path);
+    const QString t = caption_text(cp1252) + qt_path(path);
     setWindowTitle(t);
     if (frame_) frame_->setWindowTitle(t);
 }
@@ -412,6 +420,10 @@ void MainWindow::keep_boxes_in_view() {
 }
 
 void MainWindow::set_caption(const std::string& cp1252) { setWindowTitle(caption_text(cp1252)); }
+
+void MainWindow::set_caption(const std::string& cp1252, const std::string& path) {
+    setWindowTitle(caption_text(cp1252) + qt_path(path));
+}
 
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);

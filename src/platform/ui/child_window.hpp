@@ -72,6 +72,9 @@ public:
     double inner_height_twips() const;
 
     void set_caption(const std::string& cp1252);
+    // A caption that ends in a path: the title shows the path with every
+    // letter it has, caption() its Windows-1252 form.
+    void set_caption(const std::string& cp1252, const std::string& path);
     std::string caption() const;
 
     // Hourglass, default arrow, or a pointer icon file (e.g. print.ico);
@@ -144,6 +147,8 @@ public:
     virtual void client_area_resized();
 
     void set_caption(const std::string& cp1252);
+    // The same, ending in a path shown with every letter it has.
+    void set_caption(const std::string& cp1252, const std::string& path);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -168,6 +169,12 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     return vt::text::utf8_to_cp1252(box.textValue().toStdString());
 }
 
+QString qt_path(const std::string& path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string path_of(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 void fit_to_screen(QFileDialog& d) {
     const QWidget* anchor = d.parentWidget() ? d.parentWidget()->window() : QApplication::activeWindow();
     const QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QApplication::primaryScreen();
@@ -215,7 +222,9 @@ namespace {
 
 std::string file_dialog(QWidget* parent, bool save, const std::string& title, const std::string& folder,
                         const std::string& name, const std::string& extension) {
-    QFileDialog d(parent_or_active(parent), title_of(title), utf(folder));
+    // The folder and the answer are paths: their bytes as they are, not
+    // Windows-1252 text.
+    QFileDialog d(parent_or_active(parent), title_of(title), qt_path(folder));
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -227,7 +236,7 @@ std::string file_dialog(QWidget* parent, bool save, const std::string& title, co
         d.selectFile(utf(name));
     fit_to_screen(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return vt::text::utf8_to_cp1252(d.selectedFiles().first().toStdString());
+    return path_of(d.selectedFiles().first());
 }
 
 } // namespace

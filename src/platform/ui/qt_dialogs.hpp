@@ -6,7 +6,10 @@
 
 #include <QPointer>
 #include <QProgressDialog>
+#include <QString>
 #include <QWidget>
+
+#include <string>
 
 class QFileDialog;
 
@@ -31,6 +34,11 @@ private:
     QWidget* parent_;
     QPointer<QProgressDialog> progress_;
 };
+
+// A path's bytes as Qt shows and takes them, and back to the same bytes
+// (the file system's own, as QFile names them).
+QString qt_path(const std::string& path);
+std::string path_of(const QString& path);
 
 // Every file dialog of the program, before it shows: a size taken from the
 // screen it opens on (Qt's own default is the same small box on any screen),

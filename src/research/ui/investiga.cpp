@@ -29,6 +29,7 @@
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
+#include "platform/text.hpp"
 #include "platform/ui/fonts.hpp"
 #include "platform/ui/grid_columns.hpp"
 #include "platform/ui/preview_window.hpp"
@@ -939,7 +940,7 @@ void Investiga::archivo_Click(int indice) {
     const auto& a = settings::ajustes_perfil();
     EstadoInvestigacion& e = investigacion();
     set_pointer(platform::ui::Pointer::Hourglass);
-    const Answer r = platform::dialogs().message(texto(891) + " " + a.base_actual + "\r" + texto(902),
+    const Answer r = platform::dialogs().message(texto(891) + " " + text::shown_path(a.base_actual) + "\r" + texto(902),
                                                  Buttons::YesNoCancel, Icon::Information, "");
     if (r == Answer::Cancel) return cierra_Click();
     std::string elegida = a.base_actual;
@@ -961,7 +962,8 @@ void Investiga::archivo_Click(int indice) {
     }
     if (!por_que.empty()) {
         set_pointer(platform::ui::Pointer::Default);
-        platform::dialogs().message(elegida + " cannot be researched: " + por_que, Buttons::Ok, Icon::Exclamation, "");
+        platform::dialogs().message(text::shown_path(elegida) + " cannot be researched: " + por_que, Buttons::Ok,
+                                    Icon::Exclamation, "");
         return;
     }
     e.base_investigacion = elegida;
@@ -987,7 +989,7 @@ void Investiga::abre() {
     Data1->release();
     Data2->release();
     set_pointer(platform::ui::Pointer::Hourglass);
-    Label2->setText(q(e.base_investigacion));
+    Label2->setText(q(text::shown_path(e.base_investigacion)));
     for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2), static_cast<QWidget*>(DBG1)})
         w->show();
     ResultadoTrabajo r = reconstruye_trabajo(e.base_investigacion, [this](std::size_t hechas, std::size_t todas) {
@@ -1093,8 +1095,7 @@ void Investiga::orden_trabajo_Click(int indice) {
 
 void Investiga::pon_titulo(const std::string& base) {
     if (app::ui::mdibase())
-        app::ui::mdibase()->set_caption(app::ui::titulo_propio() + " - " +
-                                        texto(1063) + " - " + base);
+        app::ui::mdibase()->set_caption(app::ui::titulo_propio() + " - " + texto(1063) + " - ", base);
 }
 
 void Investiga::cierra_Click() {

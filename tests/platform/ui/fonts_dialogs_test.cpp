@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -213,4 +214,32 @@ TEST(QtDialogs, OpenFileBoxIsSizedToItsScreen) {
     EXPECT_GE(seen.width(), std::min(room.width() / 2, 624));
     EXPECT_LE(seen.width(), room.width());
     EXPECT_LE(seen.height(), room.height());
+}
+
+// The boxes open in the folder given, whatever letters its path holds, and
+// hand back the chosen path in the file system's bytes, open and save alike.
+TEST(QtDialogs, FileBoxesOpenInTheirFolderAndGiveBackThePathsBytes) {
+    vt::testing::TempDir dir;
+    const std::string folder = dir / "j\xC3\xBCrgen/cl_bases/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "M\xC3\xBCller.mdb") << "x";
+    EXPECT_EQ(path_of(qt_path(folder)), folder);
+    EXPECT_EQ(qt_path(folder), QString::fromUtf8(folder.c_str()));
+    QtDialogs d;
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QString shown;
+        when_modal([&](QWidget* w) {
+            auto* f = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(f, nullptr);
+            shown = f->directory().absolutePath() + "/";
+            f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8("Müller.mdb"));
+            QMetaObject::invokeMethod(f, "accept", Qt::DirectConnection);
+            if (f->isVisible()) f->reject();
+        });
+        const std::string chosen = save ? d.save_file("Save Database As...", folder, "*.mdb", "")
+                                        : d.open_file("Name of File to Open", folder, "*.mdb");
+        EXPECT_EQ(shown, QString::fromUtf8(folder.c_str()));
+        EXPECT_EQ(chosen, folder + "M\xC3\xBCller.mdb");
+    }
 }

@@ -129,10 +129,19 @@ bool repone_registros(const std::string& raiz) {
 
 Programa* arranca() {
     auto* p = new Programa;
-    std::string plantilla = "/tmp/vt-programa-XXXXXX";
-    const std::string xdg = mkdtemp(plantilla.data());
-    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-    p->raiz = xdg + "/vantorell/";
+    // A home the program started in before (its lock file is there) keeps
+    // the records of that start.
+    const bool arrancado_antes = en_hogar_propio() && std::filesystem::exists(platform::default_root() + "vantorell.lock");
+    if (en_hogar_propio()) {
+        // Started again by a test under a home of its own: the Vantorell
+        // folder the start finds there, as on a user's first start.
+        p->raiz = platform::default_root();
+    } else {
+        std::string plantilla = "/tmp/vt-programa-XXXXXX";
+        const std::string xdg = mkdtemp(plantilla.data());
+        setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+        p->raiz = xdg + "/vantorell/";
+    }
     platform::set_dialogs(&p->dialogos);
     // The working day of every run, so that dates the windows propose are fixed.
     settings::ganchos().hora_local = [] {
@@ -155,7 +164,7 @@ Programa* arranca() {
     p->principal->termina = [] {};
     // No desktop viewer in a test run.
     p->principal->abre_documento = [](const std::string&, std::function<void()>) { return false; };
-    llena_bases(p->raiz);
+    if (!arrancado_antes) llena_bases(p->raiz);
     data::ui::frm_datos().Form_Activate();
     procesa();
     for (const std::string& a : archivos_registros(p->raiz)) registros_iniciales()[a] = bytes_de(a);
@@ -192,6 +201,11 @@ void descarga_ocultas() {
 }
 
 } // namespace
+
+bool en_hogar_propio() {
+    const char* home = std::getenv("HOME");
+    return !std::getenv("XDG_DATA_HOME") && home && std::string(home).rfind(prefijo_hogar_propio, 0) == 0;
+}
 
 Programa& programa() {
     static Programa* p = arranca();

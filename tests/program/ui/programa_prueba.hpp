@@ -65,6 +65,12 @@ struct Programa {
     QWidget* activa_tras_portada = nullptr;
 };
 Programa& programa();
+// A test may start the program again in a process of its own under another
+// home: HOME a folder under this prefix, XDG_DATA_HOME unset. That start
+// takes the home's default Vantorell folder; every other start takes a
+// temporary XDG_DATA_HOME.
+inline const std::string prefijo_hogar_propio = "/tmp/vt-hogar-";
+bool en_hogar_propio();
 app::ui::MDIBASE& principal();
 platform::ScriptedDialogs& dialogos();
 

@@ -1,0 +1,459 @@
+// Files named with letters outside ASCII, through the main window's real
+// file boxes as a user answers them: every box opens in its command's
+// folder, the path typed comes back to the command byte for byte, the file
+// lands where the user chose, and titles and messages show the path as
+// typed. Once under an ASCII home with files under "Zürich/" and "Müller",
+// once under a home named "jürgen" (a process of its own), where the
+// profile's database path is written at Quit and read at the next start.
+#include "program/ui/programa_prueba.hpp"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+
+#include "app/ui/ventana_principal.hpp"
+#include "data/bases_clientes.hpp"
+#include "data/ui/clientes_lista.hpp"
+#include "platform/database.hpp"
+#include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "platform/textfile.hpp"
+#include "platform/ui/qt_dialogs.hpp"
+#include "research/estado.hpp"
+#include "research/ui/investiga.hpp"
+#include "settings/estado_perfil.hpp"
+#include "program/ui/ventanas_programa.hpp"
+
+namespace vt::program::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's own file boxes; its message and input boxes still answer
+// from dialogos().
+class ArchivosReales : public platform::Dialogs {
+public:
+    ArchivosReales() : reales_(&principal()) { platform::set_dialogs(this); }
+    ~ArchivosReales() override { platform::set_dialogs(&dialogos()); }
+    ArchivosReales(const ArchivosReales&) = delete;
+    ArchivosReales& operator=(const ArchivosReales&) = delete;
+
+    platform::Answer message(const std::string& text, platform::Buttons buttons, platform::Icon icon,
+                             const std::string& title) override {
+        return dialogos().message(text, buttons, icon, title);
+    }
+    std::string input(const std::string& prompt, const std::string& title, const std::string& proposed) override {
+        return dialogos().input(prompt, title, proposed);
+    }
+    std::string open_file(const std::string& title, const std::string& folder, const std::string& name) override {
+        return reales_.open_file(title, folder, name);
+    }
+    std::string save_file(const std::string& title, const std::string& folder, const std::string& name,
+                          const std::string& extension) override {
+        return reales_.save_file(title, folder, name, extension);
+    }
+
+private:
+    platform::ui::QtDialogs reales_;
+};
+
+// What the user saw of a file box.
+struct CajaArchivo {
+    bool abierta = false;
+    std::string carpeta;  // the folder it opened in, as a path
+    std::string aviso;    // what it said when it refused the name typed
+};
+
+// The next file box: `escrito` typed into its name box (UTF-8, as the user
+// types it) and the box accepted; a box that refuses the name is closed.
+void responde_archivo(const std::string& escrito, CajaArchivo& caja) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, escrito, &caja] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && caja.abierta) {
+            caja.aviso = box->text().toStdString();
+            box->reject();
+            return;
+        }
+        auto* d = qobject_cast<QFileDialog*>(modal);
+        if (!d || caja.abierta) return;
+        caja.abierta = true;
+        caja.carpeta = platform::ui::path_of(d->directory().absolutePath()) + "/";
+        auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nombre) nombre->setText(QString::fromStdString(escrito));
+        // As the Open or Save button does.
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+        if (d->isVisible()) d->reject();
+        t->stop();
+        t->deleteLater();
+    });
+    t->start();
+}
+
+// The texts of the messages shown since the test began.
+std::vector<std::string> mensajes_dichos() {
+    std::vector<std::string> r;
+    for (const auto& c : dialogos().calls)
+        if (!c.is_input && !c.is_file) r.push_back(c.text);
+    return r;
+}
+
+std::string leido_de(const std::string& archivo) {
+    try {
+        return text::read_file(archivo);
+    } catch (const platform::FileError&) {
+        return {};
+    }
+}
+
+std::vector<std::string> entradas_de(const std::string& carpeta) {
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(carpeta, ec)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+bool con_parte(const std::string& carpeta) {
+    for (const std::string& n : entradas_de(carpeta))
+        if (n.find(".vt-part") != std::string::npos) return true;
+    return false;
+}
+
+long filas_de(const std::string& base, const std::string& tabla) {
+    platform::Database db = platform::Database::open(base, platform::Database::Access::ReadOnly);
+    platform::Recordset r = db.query("SELECT count(*) AS n FROM " + db.quoted_table(tabla), {});
+    return r.eof() ? -1 : static_cast<long>(r.integer("n"));
+}
+
+std::string base_clients() { return platform::folders().databases_folder + "clients.mdb"; }
+
+// DATA ENTRY back on the client database every test starts from.
+void vuelve_a_clients() {
+    auto& a = settings::ajustes_perfil();
+    a.base_actual = base_clients();
+    a.tabla_clientes = "Clients";
+    data::lista_tablas();
+    data::ui::frm_datos().Form_Activate();
+    procesa();
+}
+
+class RutasPrograma : public ProgramaTest {
+protected:
+    void TearDown() override {
+        platform::set_dialogs(&dialogos());
+        vuelve_a_clients();
+        std::error_code ec;
+        fs::remove_all(zurich(), ec);
+    }
+    static std::string zurich() { return programa().raiz + "Z\xC3\xBCrich/"; }
+    static std::string muller() { return platform::folders().databases_folder + "M\xC3\xBCller.mdb"; }
+};
+
+// One client in the columns of the Ternivox format, after its header line.
+std::string ternivox() {
+    std::string linea(187, ' ');
+    const auto pon = [&](std::size_t columna, const std::string& t) { linea.replace(columna - 1, t.size(), t); };
+    pon(1, "Roth");
+    pon(31, "Ben");
+    pon(96, "01/01/2000");
+    pon(107, "12:00");
+    pon(112, "+01 00");
+    pon(121, "CH");
+    pon(125, "BERN");
+    pon(157, "46 57 N 007 26 E");
+    return "NAME\r\n" + linea + "\r\n";
+}
+
+// Open Database, Import and Export AAF and Import Ternivox, each with a
+// path holding "ü" typed into its box: the box opens in cl_bases/, the
+// command reaches the file, and its messages name the path as typed.
+TEST_F(RutasPrograma, EachFileCommandTakesAPathWithLettersOutsideAscii) {
+    struct Caso {
+        const char* que;
+        std::vector<std::string> menu;
+        std::vector<std::string> entradas;  // typed answers before the box
+        std::string escrito;                // typed into the file box
+        std::function<void()> prepara;
+        std::function<void()> mira;
+    };
+    const std::string aaf = zurich() + "m\xC3\xBCller.aaf";
+    const std::string exportado = zurich() + "export.aaf";
+    const std::string txt = zurich() + "m\xC3\xBCller.txt";
+    const auto importado = [](const std::string& tabla, long n) {
+        return [tabla, n] {
+            EXPECT_EQ(filas_de(settings::ajustes_perfil().base_actual, tabla), n);
+            for (const std::string& m : mensajes_dichos()) EXPECT_EQ(m.find("Nothing was imported"), std::string::npos) << m;
+        };
+    };
+    const Caso casos[] = {
+        {"Open Database", {"File", "Open Database"}, {}, muller(),
+         [&] { fs::copy_file(base_clients(), muller(), fs::copy_options::overwrite_existing); },
+         [&] {
+             EXPECT_EQ(settings::ajustes_perfil().base_actual, muller());
+             EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + muller());
+             EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+         }},
+        {"Import AAF", {"File", "Import AAF"}, {"zuerich aaf"}, aaf,
+         [&] {
+             text::write_file(aaf, "#A93:Roth,Ben,M,01.01.2000g,12:00:00,Bern,CH-Switzerland\r\n"
+                                   "#B93:*,46N57:00,007E26:00,01he00,0\r\n\r\n");
+         },
+         importado("zuerich_aaf", 1)},
+        {"Export AAF", {"File", "Export AAF"}, {}, exportado, [] {},
+         [&] {
+             const std::string escrito = leido_de(exportado);
+             EXPECT_NE(escrito.find("#A93:Keller,Hans,"), std::string::npos) << escrito.substr(0, 200);
+             EXPECT_FALSE(con_parte(zurich()));
+         }},
+        {"Import Ternivox", {"File", "Import Ternivox"}, {"zuerich txt"}, txt, [&] { text::write_file(txt, ternivox()); },
+         importado("zuerich_txt", 1)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        SetUp();
+        fs::create_directories(zurich());
+        c.prepara();
+        ArchivosReales reales;
+        dialogos().inputs.assign(c.entradas.begin(), c.entradas.end());
+        CajaArchivo caja;
+        responde_archivo(c.escrito, caja);
+        ASSERT_TRUE(elige(c.menu));
+        procesa();
+        ASSERT_TRUE(caja.abierta);
+        EXPECT_EQ(caja.carpeta, platform::folders().databases_folder);
+        EXPECT_EQ(caja.aviso, "");
+        // The question before the work names the file as the user typed it.
+        for (const std::string& m : mensajes_dichos())
+            if (m.rfind("You ", 0) == 0) EXPECT_TRUE(m.ends_with(" " + text::shown_path(c.escrito))) << m;
+        c.mira();
+        vuelve_a_clients();
+    }
+}
+
+// A database name typed with "ü" (Windows-1252, as the input box gives it)
+// becomes a file named in the file system's bytes, as the file box would
+// show it.
+TEST_F(RutasPrograma, NewDatabaseTypedWithLettersOutsideAsciiIsNamedAsTyped) {
+    dialogos().inputs = {"M\xFCller neu"};
+    ASSERT_TRUE(elige({"File", "New Database"}));
+    const std::string nueva = platform::folders().databases_folder + "M\xC3\xBCller neu.mdb";
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, nueva);
+    EXPECT_TRUE(fs::exists(nueva)) << testing::PrintToString(entradas_de(platform::folders().databases_folder));
+    EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + nueva);
+}
+
+// The research's choice of database and the saving of its result, both on
+// paths holding "ü": the database chosen is researched and named in the
+// title as typed, the result lands in the new database under "Zürich/".
+TEST_F(RutasPrograma, ResearchChoosesAndSavesOnPathsWithLettersOutsideAscii) {
+    fs::create_directories(zurich());
+    fs::copy_file(base_clients(), muller(), fs::copy_options::overwrite_existing);
+    ArchivosReales reales;
+    dialogos().answers = {platform::Answer::No};  // another database than the one in use
+    CajaArchivo elegida;
+    responde_archivo(muller(), elegida);
+    ASSERT_TRUE(elige({"Research"}));
+    procesa();
+    ASSERT_TRUE(elegida.abierta);
+    EXPECT_EQ(elegida.carpeta, platform::folders().databases_folder);
+    auto* r = dynamic_cast<research::ui::Investiga*>(activa());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(research::investigacion().base_investigacion, muller());
+    EXPECT_NE(principal().windowTitle().toStdString().find(" - " + muller()), std::string::npos)
+        << principal().windowTitle().toStdString();
+    EXPECT_EQ(r->Data1->rowCount(), 3);
+
+    ASSERT_TRUE(ventana_programa("research").prepara_previa(r));
+    const long hallados = research::investigacion().total_resultado;
+    ASSERT_GT(hallados, 0);
+    dialogos().calls.clear();
+    dialogos().answers = {platform::Answer::No};  // not into the database researched
+    dialogos().inputs = {"auswahl"};
+    const std::string destino = zurich() + "Auswahl f\xC3\xBCr J\xC3\xBCrgen.mdb";
+    CajaArchivo guardada;
+    responde_archivo(destino, guardada);
+    r->ar34_1->trigger();
+    procesa();
+    ASSERT_TRUE(guardada.abierta);
+    EXPECT_EQ(guardada.carpeta, platform::folders().databases_folder);
+    ASSERT_TRUE(fs::exists(destino)) << "in Z\xC3\xBCrich/: " << testing::PrintToString(entradas_de(zurich()));
+    EXPECT_EQ(filas_de(destino, "auswahl"), hallados);
+    EXPECT_FALSE(con_parte(zurich()));
+    ASSERT_TRUE(elige({"Data"}));
+}
+
+// The database field of a profile's bytes: the ninth of its first line.
+std::string campo_base_perfil(const std::string& perfil) {
+    std::size_t desde = 0;
+    for (int i = 0; i < 8 && desde != std::string::npos; ++i) {
+        desde = perfil.find(',', desde);
+        if (desde != std::string::npos) ++desde;
+    }
+    if (desde == std::string::npos) return "(no such field)";
+    return perfil.substr(desde, perfil.find_first_of(",\r", desde) - desde);
+}
+
+// The test below once more, in a process of its own under the home
+// `hogar`, started from the folder `inicio`.
+struct Corrida {
+    int salida = -1;
+    std::string texto;
+};
+Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    // The one test whole, whatever share of the tests this run was given.
+    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("HOME"), QString::fromStdString(hogar));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(inicio));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=RutasHogarJurgen.DatabasesAndTheProfileUnderAHomeNamedJurgen")});
+    Corrida c;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        c.texto = "did not end within two minutes";
+        return c;
+    }
+    c.salida = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    c.texto = p.readAll().toStdString();
+    return c;
+}
+
+// Started by a test run, it starts itself twice under a home named "jürgen"
+// and looks at what those runs left; in each of them the program starts
+// under that home and the test drives it: the first start, then the next
+// (the home has been started in before).
+class RutasHogarJurgen : public ProgramaTest {
+protected:
+    static void SetUpTestSuite() {}
+    void SetUp() override {
+        if (!en_hogar_propio()) return;
+        siguiente_ = fs::exists(platform::default_root() + "vantorell.lock");
+        ProgramaTest::SetUp();
+    }
+    void primera();
+    void siguiente();
+    bool siguiente_ = false;
+};
+
+// Under /home/jürgen: Save Database As offers cl_bases/ and makes the copy
+// there, nothing lands in the folder the program was started from, no side
+// file stays; Open Database opens that copy and DATA ENTRY's title names
+// the home as it is called. At Quit the profile keeps the database
+// cl_bases/Müller.mdb in its Windows-1252 form; the next start opens that
+// same database.
+TEST_F(RutasHogarJurgen, DatabasesAndTheProfileUnderAHomeNamedJurgen) {
+    if (en_hogar_propio()) return siguiente_ ? siguiente() : primera();
+    std::string plantilla = prefijo_hogar_propio + "XXXXXX";
+    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+    const std::string tmp = plantilla;
+    const std::string hogar = tmp + "/j\xC3\xBCrgen";
+    const std::string inicio = tmp + "/inicio";
+    fs::create_directories(hogar);
+    fs::create_directories(inicio);
+    struct Borra {
+        std::string t;
+        ~Borra() {
+            std::error_code ec;
+            fs::remove_all(t, ec);
+        }
+    } borra{tmp};
+    const std::string raiz = hogar + "/.local/share/vantorell/";
+    for (const char* corrida : {"first start", "next start"}) {
+        SCOPED_TRACE(corrida);
+        const Corrida c = corre_en_hogar(hogar, inicio);
+        EXPECT_EQ(c.salida, 0) << c.texto;
+        EXPECT_NE(c.texto.find("[  PASSED  ] 1 test"), std::string::npos) << c.texto;
+        EXPECT_EQ(entradas_de(inicio), std::vector<std::string>{}) << "files written where the program was started";
+        EXPECT_TRUE(fs::exists(raiz + "cl_bases/copia.mdb"));
+        EXPECT_FALSE(con_parte(raiz + "cl_bases/"));
+    }
+}
+
+void RutasHogarJurgen::primera() {
+    const std::string bases = platform::folders().databases_folder;
+    ASSERT_NE(bases.find("/j\xC3\xBCrgen/.local/share/vantorell/cl_bases/"), std::string::npos) << bases;
+    ArchivosReales reales;
+    const auto usa = [](const std::vector<std::string>& menu, const std::string& escrito) {
+        CajaArchivo caja;
+        responde_archivo(escrito, caja);
+        EXPECT_TRUE(elige(menu));
+        procesa();
+        EXPECT_TRUE(caja.abierta);
+        EXPECT_EQ(caja.carpeta, platform::folders().databases_folder);
+        EXPECT_EQ(caja.aviso, "");
+        EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+        dialogos().calls.clear();
+    };
+    usa({"File", "Save Database As..."}, "copia.mdb");
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, bases + "copia.mdb");
+    EXPECT_EQ(filas_de(bases + "copia.mdb", "Clients"), 3);
+    EXPECT_FALSE(con_parte(bases));
+    usa({"File", "Open Database"}, "clients.mdb");  // the one the copy came from
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, bases + "clients.mdb");
+    usa({"File", "Open Database"}, "copia.mdb");
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, bases + "copia.mdb");
+    EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + bases + "copia.mdb");
+    foto("datos_hogar_jurgen");
+
+    // The database in use at Quit has "ü" in its name as well.
+    fs::copy_file(bases + "clients.mdb", bases + "M\xC3\xBCller.mdb");
+    usa({"File", "Open Database"}, "M\xC3\xBCller.mdb");
+    ASSERT_EQ(settings::ajustes_perfil().base_actual, bases + "M\xC3\xBCller.mdb");
+    ASSERT_TRUE(elige({"File", "Quit"}));
+    EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+    const std::string perfil = leido_de(programa().raiz + settings::ajustes_perfil().archivo_perfil);
+    EXPECT_EQ(campo_base_perfil(perfil), text::shown_path(bases) + "M\xFCller.mdb") << perfil.substr(0, 300);
+}
+
+// The profile cannot hold the name "Dvořák.mdb": at Quit the user is told
+// which database it cannot keep and what the next start opens, and the
+// profile names the supplied database, no "?" in its place.
+void RutasHogarJurgen::siguiente() {
+    const std::string bases = platform::folders().databases_folder;
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, bases + "M\xC3\xBCller.mdb");
+    EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + bases + "M\xC3\xBCller.mdb");
+
+    const std::string dvorak = bases + "Dvo\xC5\x99\xC3\xA1k.mdb";
+    fs::copy_file(bases + "clients.mdb", dvorak);
+    {
+        ArchivosReales reales;
+        CajaArchivo caja;
+        responde_archivo(dvorak, caja);
+        ASSERT_TRUE(elige({"File", "Open Database"}));
+        procesa();
+        EXPECT_EQ(caja.carpeta, bases);
+    }
+    ASSERT_EQ(settings::ajustes_perfil().base_actual, dvorak);
+    // A title shows every letter of the path, "ř" too.
+    EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + dvorak);
+    dialogos().calls.clear();
+    ASSERT_TRUE(elige({"File", "Quit"}));
+    const std::vector<std::string> dichos = mensajes_dichos();
+    ASSERT_EQ(dichos.size(), 1u);
+    EXPECT_EQ(dichos[0].rfind("The user profile cannot keep the database " + text::shown_path(dvorak) + ":", 0), 0u)
+        << dichos[0];
+    EXPECT_NE(dichos[0].find("U+0159"), std::string::npos) << dichos[0];
+    EXPECT_NE(dichos[0].find("The next start opens " + text::shown_path(bases) + "clients.mdb"), std::string::npos)
+        << dichos[0];
+    const std::string perfil = leido_de(programa().raiz + settings::ajustes_perfil().archivo_perfil);
+    EXPECT_EQ(campo_base_perfil(perfil), ".") << perfil.substr(0, 200);
+}
+
+} // namespace
+} // namespace vt::program::prueba
