@@ -77,6 +77,8 @@ TEST(PathText, FieldsHoldWhatWindows1252HasAndReadBackToTheSameBytes) {
     for (const auto& c : casos) {
         EXPECT_EQ(path_field(c.path), c.field) << c.path;
         EXPECT_EQ(shown_path(c.path), c.shown) << c.path;
-        if (c.field) EXPECT_EQ(path_from_field(*c.field), c.path) << c.path;
+        if (c.field) {
+            EXPECT_EQ(path_from_field(*c.field), c.path) << c.path;
+        }
     }
 }

@@ -233,8 +233,11 @@ TEST_F(RutasPrograma, EachFileCommandTakesAPathWithLettersOutsideAscii) {
         EXPECT_EQ(caja.carpeta, platform::folders().databases_folder);
         EXPECT_EQ(caja.aviso, "");
         // The question before the work names the file as the user typed it.
-        for (const std::string& m : mensajes_dichos())
-            if (m.rfind("You ", 0) == 0) EXPECT_TRUE(m.ends_with(" " + text::shown_path(c.escrito))) << m;
+        for (const std::string& m : mensajes_dichos()) {
+            if (m.rfind("You ", 0) == 0) {
+                EXPECT_TRUE(m.ends_with(" " + text::shown_path(c.escrito))) << m;
+            }
+        }
         c.mira();
         vuelve_a_clients();
     }
