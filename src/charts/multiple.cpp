@@ -322,7 +322,7 @@ const DobleClientes doble_casas_clicks{"frmdoble_ca_cli",
 
 std::string titulo_dos_nombres(const std::string& prefijo, const std::string& n1, const std::string& n2) {
     const auto nombre = [](const std::string& n) {
-        std::string t = recorta(n.substr(0, std::min<size_t>(25, n.size())));
+        std::string t = recorta(n);
         for (char& c : t)
             if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
         return t;

@@ -40,8 +40,10 @@ void separa_encabezado(const std::string& texto, std::string& linea1, std::strin
                        std::string& linea3, std::string& linea4);
 
 // The four header lines of `texto` one under another, each at x, from the
-// surface's current line on, in its current font.
-void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x);
+// surface's current line on, in its current font. The first line, the
+// chart's name, is printed whole (the split cuts it): wider than `ancho`
+// (0: no limit) it breaks at blanks onto more lines.
+void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x, double ancho = 0);
 
 // Prints the text from the current y at x, breaking it at blanks onto the
 // next lines so that no line is wider than `ancho` (a word wider than that

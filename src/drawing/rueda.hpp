@@ -141,11 +141,9 @@ struct TituloPagina {
     double y_good_will = 0;
     // The wheel beside the title: a title that would reach its labels breaks
     // onto a second line, the header below it (none: one line, as given).
+    // The headers' first lines (the charts' names) are printed whole, broken
+    // at blanks where they would reach these labels or the second header.
     const GeometriaCarta* rueda = nullptr;
-    // The header's first line whole (a technique chart's name, which names
-    // its client), broken at blanks where it would reach the wheel's labels;
-    // else cut to 27 characters.
-    bool nombre_entero = false;
 };
 
 // The colours of the cusp marks and labels by name of the user's colours.
@@ -362,6 +360,10 @@ void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const 
                    const std::string& lugar, const std::string& encabezado);
 // The title at (20u, 20u), the header on the right from (300u, 18u), no Good
 // Will line: the aspect grid's and the quadrants' pages.
+// The width a text from x, its lines down to `fondo`, has beside the wheel
+// `g` before it reaches the wheel's labels (u: the print unit); 0: any.
+double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double u);
+
 TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado);
 
 } // namespace vt::drawing
