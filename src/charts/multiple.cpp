@@ -348,6 +348,8 @@ void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::str
                             .encabezado = &r1,
                             .encabezado_2 = &r2,
                             .x_cabeza_2 = dis.bloque_x[1],
+                            // Beside the signature of a page without the combined wheel.
+                            .fin_cabeza_2 = d.tipo_cli == 0 ? drawing::firma_x_pagina : 0,
                             .good_will_bajo_titulo = d.good_will_bajo_titulo,
                             .y_good_will = 60},
                            u, "", "", r1);

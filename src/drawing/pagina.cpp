@@ -114,7 +114,9 @@ void firma_metodo(Surface& s, const std::string& titulo) {
     guardada.restaura();
 }
 
-void pie_pagina_pr(Surface& s, const std::string& titulo) { marco_impresion(s, {0.87, 0.96, 13, 0.88}, titulo); }
+void pie_pagina_pr(Surface& s, const std::string& titulo) {
+    marco_impresion(s, {0.87, 0.96, 13, firma_x_pagina}, titulo);
+}
 void pie_pagina_pr_doble(Surface& s, const std::string& titulo) {
     marco_impresion(s, {0.05, 0.3, 0, 0.7}, titulo);
 }

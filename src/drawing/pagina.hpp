@@ -26,6 +26,8 @@ void pie_pagina(vt::platform::Surface& s);
 inline double tope_pie_pagina(double alto) { return 0.975 * alto; }
 void firma_metodo(vt::platform::Surface& s, const std::string& titulo);
 void pie_pagina_pr(vt::platform::Surface& s, const std::string& titulo);
+// Where pie_pagina_pr puts the signature: this fraction of the page's width.
+inline constexpr double firma_x_pagina = 0.88;
 void pie_pagina_pr_doble(vt::platform::Surface& s, const std::string& titulo);
 // firma_x: where the signature stands, a fraction of the width (further
 // right where the page's own titles reach past the middle).

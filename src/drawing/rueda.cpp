@@ -853,7 +853,8 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
             const double hueco = x_2 - x_cabeza - margen;
             if (hueco > 0) ancho = ancho > 0 ? std::min(ancho, hueco) : hueco;
             // The second as wide as the first has, within the page.
-            ancho_2 = std::min(hueco > 0 ? hueco : s.scale_width(), s.scale_width() - x_2 - margen);
+            const double fin = (t.fin_cabeza_2 > 0 ? t.fin_cabeza_2 : 1) * s.scale_width();
+            ancho_2 = std::min(hueco > 0 ? hueco : s.scale_width(), fin - x_2 - margen);
         }
         imprime_encabezado(s, cabeza, x_cabeza, ancho);
         if (t.encabezado_2) {

@@ -135,6 +135,9 @@ struct TituloPagina {
     // A second client's header: at x_cabeza_2, from y_cabeza_2 (0: beside the first).
     const std::string* encabezado_2 = nullptr;
     double x_cabeza_2 = 0, y_cabeza_2 = 0;
+    // Where the second header's lines end, a fraction of the page's width
+    // (the signature beside it); 0: at the page's edge.
+    double fin_cabeza_2 = 0;
     // "Good Will Aspects": under the title, else on a line of its own at
     // (x, y_good_will) when that is given, else under the last header at its x.
     bool good_will_bajo_titulo = false;

@@ -174,16 +174,17 @@ TEST_F(TituloDePagina, TwoHeadersNameTheirChartsWholeEachWithinItsBlock) {
     const std::string o = nombre_o + "\rdate two\rplace two\rlabel two";
     struct Bloques {
         double x_i, x_o;  // the layouts of the two-client pages
+        double fin_o;     // where client O's lines end, a fraction of the width (0: the edge)
     };
-    for (const Bloques b : {Bloques{120, 440}, Bloques{20, 520}, Bloques{200, 360}}) {
+    for (const Bloques b : {Bloques{120, 440, 0.88}, Bloques{20, 520, 0}, Bloques{200, 360, 0}}) {
         SCOPED_TRACE(std::to_string(b.x_i) + " / " + std::to_string(b.x_o));
         s.log.clear();
         titulo_pagina(s, {.x = 10, .texto = "T", .reubicada = false, .y_cabeza = 40, .x_cabeza = b.x_i,
-                          .encabezado = &i, .encabezado_2 = &o, .x_cabeza_2 = b.x_o},
+                          .encabezado = &i, .encabezado_2 = &o, .x_cabeza_2 = b.x_o, .fin_cabeza_2 = b.fin_o},
                       u, "", "", vt::drawing::carta().encabezado_carta);
         s.set_font_size(10);
         for (const auto& [x, nombre, fecha, hasta] :
-             {std::tuple{b.x_i * u, nombre_i, "date one", b.x_o * u}, std::tuple{b.x_o * u, nombre_o, "date two", 18000.0}}) {
+             {std::tuple{b.x_i * u, nombre_i, "date one", b.x_o * u}, std::tuple{b.x_o * u, nombre_o, "date two", (b.fin_o > 0 ? b.fin_o : 1) * 18000}}) {
             SCOPED_TRACE(nombre);
             std::string junto;
             double y_ultima = 0;
