@@ -20,6 +20,9 @@
 
 #include <QFontMetrics>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -28,14 +31,19 @@ namespace {
 
 using NombresEnteros = ProgramaTest;
 
-// The texts a print command of the window in front puts on the printer.
-std::vector<std::string> impresos(const std::vector<std::string>& comando) {
+// The texts a print command of the window in front puts on the printer;
+// with VT_CAPTURAS set, the printed file is kept there as <guarda>.pdf.
+std::vector<std::string> impresos(const std::vector<std::string>& comando, const std::string& guarda = "") {
     auto& papel = platform::ui::printer_surface();
     test::EscuchaDibujo dibujo;
     dialogos().answers = {platform::Answer::Ok};
     EXPECT_TRUE(elige(comando));
     procesa();
     papel.end_doc();
+    const char* capturas = std::getenv("VT_CAPTURAS");
+    if (capturas && !guarda.empty() && !papel.pdf_file().empty())
+        std::filesystem::copy_file(papel.pdf_file(), std::string(capturas) + "/" + guarda + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
     std::vector<std::string> textos;
     for (const auto& t : dibujo.trazos)
         if (t.superficie == &papel) textos.push_back(t.que);
@@ -102,7 +110,10 @@ TEST_F(NombresEnteros, EveryTechniquesComparisonToNatalNamesItsChartWhole) {
         entero_en_su_caja(w.Label10(), &w);
         entero_en_su_caja(w.Label1(), &w);
 
-        const std::vector<std::string> superpuesta = impresos({"Print", "Printer"});
+        std::string pdf = "nombres-comparar-" + peticion.nombre.substr(9);
+        for (char& c : pdf)
+            if (c == ' ') c = '-';
+        const std::vector<std::string> superpuesta = impresos({"Print", "Printer"}, pdf);
         EXPECT_TRUE(se_lee(superpuesta, "(O)-" + nombre)) << "the superposition page does not name " << nombre;
         EXPECT_TRUE(se_lee(superpuesta, natal));
         ASSERT_TRUE(elige({"Lateral Presentation"}));
@@ -111,12 +122,26 @@ TEST_F(NombresEnteros, EveryTechniquesComparisonToNatalNamesItsChartWhole) {
         entero_en_su_caja(w.Label1(), &w);
         EXPECT_TRUE(se_lee(impresos({"Print", "Printer"}), nombre)) << "the lateral page does not name " << nombre;
         if (peticion.nombre == "request: naibod arc") {
-            foto("nombres-comparar-naibod");
             test::Capturas cap;
             ASSERT_TRUE(elige({"Superposition"}));
             ASSERT_TRUE(elige({"Print", "Preview"}));
             procesa();
             cap.pagina("nombres-comparar-naibod-pagina");
+            w.show_window();
+            procesa();
+            // Laid out anew for each screen, both labels still whole.
+            const QRect antes = principal().geometry();
+            for (const Pantalla p : {Pantalla{1024, 768}, Pantalla{1280, 800}, Pantalla{1920, 1080}}) {
+                SCOPED_TRACE(std::to_string(p.ancho) + "x" + std::to_string(p.alto));
+                pon_pantalla(p);
+                w.Form_Activate();
+                procesa();
+                entero_en_su_caja(w.Label10(), &w);
+                entero_en_su_caja(w.Label1(), &w);
+                EXPECT_FALSE(w.Label10()->geometry().intersects(w.Label1()->geometry()));
+                foto("nombres-comparar-naibod-" + std::to_string(p.ancho));
+            }
+            pon_pantalla({antes.width(), antes.height()});
         }
         cierra_ventanas();
     }
