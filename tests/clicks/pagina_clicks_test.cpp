@@ -151,7 +151,7 @@ TEST_F(PaginaClicks, UnCuerpoApagadoNoTieneFilaYLasDemasSeCierran) {
 
 TEST_F(PaginaClicks, TituloDeLaVentana) {
     EXPECT_EQ(titulo_clicks(false, "ANA PRUEBA WITH A VERY LONG NAME", "luis"),
-              "Clicks Chart for ANA PRUEBA WITH A VERY LO and LUIS");
+              "Clicks Chart for ANA PRUEBA WITH A VERY LONG NAME and LUIS");
     EXPECT_EQ(titulo_clicks(true, "ANA", "LUIS"), "Overlapping of Charts for ANA and LUIS");
 }
 
