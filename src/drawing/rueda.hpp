@@ -144,8 +144,8 @@ struct TituloPagina {
     double y_good_will = 0;
     // The wheel beside the title: a title that would reach its labels breaks
     // onto a second line, the header below it (none: one line, as given).
-    // The headers' first lines (the charts' names) are printed whole, broken
-    // at blanks where they would reach these labels or the second header.
+    // Each header's first line, its chart's name, is printed whole, broken
+    // at blanks where it would reach those labels or the second header.
     const GeometriaCarta* rueda = nullptr;
 };
 
