@@ -1,6 +1,7 @@
 #include "app/registro.hpp"
 
 #include "app/estado.hpp"
+#include "drawing/nombre_entero.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
 #include "platform/errors.hpp"
@@ -130,7 +131,9 @@ std::string ruta_trabajo(const std::string& nombre) {
 void grab_tempN(const std::string& nomtemp, const std::string& nom20, const std::string& fec20,
                 const std::string& ho20, const std::string& la20, const std::string& lo20,
                 const std::string& ld, engine::ReglaCasas regla) {
-    text::write_lines(ruta_trabajo(nomtemp), {linea_carta(nom20, fec20, ho20, la20, lo20, ld, regla)});
+    const std::string linea = linea_carta(nom20, fec20, ho20, la20, lo20, ld, regla);
+    text::write_lines(ruta_trabajo(nomtemp), {linea});
+    drawing::guarda_nombre_entero(linea, nom20);
 }
 
 bool copia_radix() {

@@ -3,6 +3,7 @@
 #include "charts/draconica.hpp"
 #include "charts/multiple.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "engine/angulos.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
@@ -110,17 +111,22 @@ using F = Forma;
 
 double en(Unidad u, double v, double escala, double impresion) { return v * (u == U::escala ? escala : impresion); }
 
-void escribe(platform::Surface& s, const ElementoTitulo& e, const std::string& t, double ex, double ey, double u) {
+double x_de(const ElementoTitulo& e, double ex, double u) { return en(e.ux, e.x, ex, u); }
+
+// A header of four lines names its chart whole, its first line broken at
+// blanks where it would pass `hasta` (0: no limit) or reach the wheel's labels.
+void escribe(platform::Surface& s, const ElementoTitulo& e, const std::string& t, double ex, double ey, double u,
+             double hasta = 0, const drawing::GeometriaCarta* rueda = nullptr) {
     if (e.forma == F::nada) return;
-    const double x = en(e.ux, e.x, ex, u), y = en(e.uy, e.y, ey, u);
+    const double x = x_de(e, ex, u), y = en(e.uy, e.y, ey, u);
     s.move_to(x, y);
     if (e.forma == F::una_linea) return s.print(t);
-    std::string l[4];
-    drawing::separa_encabezado(t, l[0], l[1], l[2], l[3]);
-    for (const auto& linea : l) {
-        s.set_current_x(x);
-        s.print(linea);
+    double ancho = hasta > x ? hasta - x - s.text_width("  ") : 0;
+    if (rueda) {
+        const double junto = drawing::ancho_junto_rueda(*rueda, x, y + s.text_height(), rueda->unidad);
+        if (junto > 0) ancho = ancho > 0 ? std::min(ancho, junto) : junto;
     }
+    drawing::imprime_encabezado(s, t, x, ancho);
 }
 
 void fuente(platform::Surface& s, double tam) {
@@ -155,13 +161,14 @@ const TituloLateral titulo_lateral_cn{{F::cuatro_lineas, 100, 40}, {F::una_linea
 const TituloLateral titulo_lateral_armonica{{F::una_linea, 40, 40}, {F::una_linea, 2000, 40}};
 
 void pr_titulo_superpuesta(platform::Surface& s, const TituloSuperpuesta& v, const std::string& r1,
-                           const std::string& r2, double orbe, double ex, double ey, double u) {
+                           const std::string& r2, double orbe, double ex, double ey, double u,
+                           const drawing::GeometriaCarta* rueda) {
     fuente(s, 15);
     s.move_to(en(v.unidad_titulo, 10, ex, u), en(v.unidad_titulo, 20, ey, u));
     s.print(v.titulo);
     s.set_font_size(10);
-    escribe(s, v.rotulo_1, r1, ex, ey, u);
-    escribe(s, v.rotulo_2, r2, ex, ey, u);
+    escribe(s, v.rotulo_1, r1, ex, ey, u, 0, rueda);
+    escribe(s, v.rotulo_2, r2, ex, ey, u, 0, rueda);
     // As a print statement prints a number: a blank before and after it.
     escribe(s, v.orbe, "Orb = " + text::str_single_field(orbe) + " Degrees", ex, ey, u);
 }
@@ -172,8 +179,9 @@ void pr_titulo_lateral(platform::Surface& s, const TituloLateral& v, const std::
     s.move_to(10 * ex, 20 * ey);
     s.print("Lateral Charts");
     s.set_font_size(10);
-    escribe(s, v.cabecera_1, c1, ex, ey, 1);
-    escribe(s, v.cabecera_2, c2, ex, ey, 1);
+    // Each over its wheel: the first up to the second, the second up to the page's edge.
+    escribe(s, v.cabecera_1, c1, ex, ey, 1, x_de(v.cabecera_2, ex, 1));
+    escribe(s, v.cabecera_2, c2, ex, ey, 1, s.scale_width());
     s.set_font_size(9);
     if (settings::ajustes_orbes().factor_orbe == 1.1) {
         s.move_to(10 * ex, 60 * ey);

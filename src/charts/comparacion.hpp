@@ -100,11 +100,15 @@ extern const TituloSuperpuesta titulo_superpuesta_comparar, titulo_superpuesta_t
 extern const TituloLateral titulo_lateral_comparar, titulo_lateral_cn, titulo_lateral_armonica;
 
 // The superposition page's heading: the title in 15 points, the two charts'
-// captions in 10, "Orb = " the orb " Degrees" whatever the orb rule.
+// captions in 10, "Orb = " the orb " Degrees" whatever the orb rule. A
+// caption's first line, its chart's name, is printed whole, broken at blanks
+// where it would reach the labels of the page's wheel `rueda` (none: on one line).
 void pr_titulo_superpuesta(platform::Surface& s, const TituloSuperpuesta& v, const std::string& rotulo_1,
-                           const std::string& rotulo_2, double orbe, double escala_x, double escala_y, double u);
+                           const std::string& rotulo_2, double orbe, double escala_x, double escala_y, double u,
+                           const drawing::GeometriaCarta* rueda = nullptr);
 // The lateral page's: "Lateral Charts" at (10, 20), the headers over their
-// wheels, "Good Will Aspects" at (10, 60) under the Good Will orb factor.
+// wheels (each name whole, broken at blanks before the next header or the
+// page's edge), "Good Will Aspects" at (10, 60) under the Good Will orb factor.
 void pr_titulo_lateral(platform::Surface& s, const TituloLateral& v, const std::string& cabecera_1,
                        const std::string& cabecera_2, double escala_x, double escala_y);
 

@@ -322,7 +322,7 @@ const DobleClientes doble_casas_clicks{"frmdoble_ca_cli",
 
 std::string titulo_dos_nombres(const std::string& prefijo, const std::string& n1, const std::string& n2) {
     const auto nombre = [](const std::string& n) {
-        std::string t = recorta(n.substr(0, std::min<size_t>(25, n.size())));
+        std::string t = recorta(n);
         for (char& c : t)
             if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
         return t;
@@ -348,6 +348,8 @@ void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::str
                             .encabezado = &r1,
                             .encabezado_2 = &r2,
                             .x_cabeza_2 = dis.bloque_x[1],
+                            // Beside the signature of a page without the combined wheel.
+                            .fin_cabeza_2 = d.tipo_cli == 0 ? drawing::firma_x_pagina : 0,
                             .good_will_bajo_titulo = d.good_will_bajo_titulo,
                             .y_good_will = 60},
                            u, "", "", r1);

@@ -153,15 +153,15 @@ extern const DobleClientes doble_casas_clientes;  // frmdoble_ca
 extern const DobleClientes doble_nodal_clicks;    // frmdoble_no_cli
 extern const DobleClientes doble_casas_clicks;    // frmdoble_ca_cli
 
-// prefix + each name's first 25 characters, trimmed, in capitals, " and " between.
+// prefix + each name whole, trimmed, in capitals, " and " between.
 std::string titulo_dos_nombres(const std::string& prefijo, const std::string& nombre_1, const std::string& nombre_2);
 
-// The caption: prefix + each name's first 25 characters, trimmed, in capitals, joined by " and ".
+// The caption: prefix + each name whole, trimmed, in capitals, joined by " and ".
 std::string titulo_clientes(const DobleClientes& d, const std::string& nombre_1, const std::string& nombre_2);
 
 // The page header: the title at (10u, 20u) in 15 points, client I's and
-// client O's header lines (the first cut to 27) in 10 points where the
-// window's layout puts them, and "Good Will Aspects" at orb factor 1.1
+// client O's header lines in 10 points where the window's layout puts them
+// (each name whole, broken at blanks before the next block or the page's edge), and "Good Will Aspects" at orb factor 1.1
 // where the window puts it.
 void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& rotulo_1,
                     const std::string& rotulo_2, double u);

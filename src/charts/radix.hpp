@@ -23,9 +23,7 @@ drawing::GeometriaCarta marco_radix(double SW, double SH);
 void copia_rueda(drawing::EstadoCarta& c);
 
 // The page heading of the radix and local pages on the print target, in
-// the unit of the page's wheel: the chart's kind and header;
-// `nombre_entero`: the header's first line whole (a technique chart's name).
-void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c,
-                     bool nombre_entero = false);
+// the unit of the page's wheel: the chart's kind and header, its name whole.
+void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
 
 } // namespace vt::charts

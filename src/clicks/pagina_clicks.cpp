@@ -137,7 +137,7 @@ void pr_texto_cli(Surface& s, const std::string& titulo, const std::string& enca
 }
 
 std::string titulo_clicks(bool superpuesta, const std::string& n1, const std::string& n2) {
-    auto nombre = [](const std::string& n) { return text::to_upper(recorta(n.substr(0, 25))); };
+    auto nombre = [](const std::string& n) { return text::to_upper(recorta(n)); };
     return std::string(superpuesta ? "Overlapping of Charts for " : "Clicks Chart for ") + nombre(n1) + " and " +
            nombre(n2);
 }

@@ -38,7 +38,7 @@ void pr_texto_cli(platform::Surface& s, const std::string& titulo, const std::st
 void pr_texto(platform::Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool superpuesta,
               int n_puntos, double u, double escala_y);
 
-// The window's caption for the two chart names (first 25 characters each).
+// The window's caption for the two chart names, each whole.
 std::string titulo_clicks(bool superpuesta, const std::string& nombre_1, const std::string& nombre_2);
 
 } // namespace vt::clicks

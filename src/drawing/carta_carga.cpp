@@ -1,6 +1,7 @@
 #include "drawing/carta_carga.hpp"
 
 #include "drawing/carta_estado.hpp"
+#include "drawing/nombre_entero.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/casas.hpp"
 #include "engine/estado.hpp"
@@ -176,11 +177,13 @@ void copia_carta(const EstadoCarta& c, double* cusps, double* puntos, double (*l
 void carga_linea_carta(EstadoCarta& c, const std::string& linea) {
     const int n = n_cuerpos();
     toma_en_vigor(c);
-    c.nombre_carta = recorta(text::to_upper(columnas(linea, 1, 35)));
+    // A name the record's columns cut is named whole, as it was written.
+    const std::string entero = nombre_entero(linea);
+    c.nombre_carta = recorta(text::to_upper(entero.empty() ? columnas(linea, 1, 35) : entero));
     fecha_y_hora(c, linea);
     c.lugar_texto = lugar(linea);
 
-    c.encabezado_carta = c.nombre_carta.substr(0, 35) + kCR + columnas(c.fecha_carta, 7, 2) + "/" +
+    c.encabezado_carta = c.nombre_carta + kCR + columnas(c.fecha_carta, 7, 2) + "/" +
                          columnas(c.fecha_carta, 5, 2) + "/" + columnas(c.fecha_carta, 1, 4) +
                          "   GMT " + columnas(c.hora_carta, 1, 2) + ":" + columnas(c.hora_carta, 3, 2) +
                          ":" + columnas(c.hora_carta, 5, 2) + kCR + c.lugar_texto;

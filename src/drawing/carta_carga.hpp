@@ -2,7 +2,8 @@
 // The chart record loader: one fixed-column line of a chart record file of
 // the working folder (datos.tmp, datos-do.tmp...) into a chart (EstadoCarta):
 // its name, date, time, place and header, cusps, bodies, three numbers and
-// motion mark per body, house system and zodiac.
+// motion mark per body, house system and zodiac. A name the record's
+// columns cut when this run wrote it is taken whole (drawing/nombre_entero).
 //
 // Loading a record also puts in force what the program has always taken
 // from it: the house system and zodiac of motor(), the motion marks of

@@ -114,7 +114,9 @@ void firma_metodo(Surface& s, const std::string& titulo) {
     guardada.restaura();
 }
 
-void pie_pagina_pr(Surface& s, const std::string& titulo) { marco_impresion(s, {0.87, 0.96, 13, 0.88}, titulo); }
+void pie_pagina_pr(Surface& s, const std::string& titulo) {
+    marco_impresion(s, {0.87, 0.96, 13, firma_x_pagina}, titulo);
+}
 void pie_pagina_pr_doble(Surface& s, const std::string& titulo) {
     marco_impresion(s, {0.05, 0.3, 0, 0.7}, titulo);
 }
@@ -144,12 +146,19 @@ void separa_encabezado(const std::string& texto, std::string& linea1, std::strin
     if (linea1.size() > 27) linea1.resize(27);
 }
 
-void imprime_encabezado(Surface& s, const std::string& texto, double x) {
+void imprime_encabezado(Surface& s, const std::string& texto, double x, double ancho) {
     std::string l[4];
     separa_encabezado(texto, l[0], l[1], l[2], l[3]);
-    for (const std::string& t : l) {
+    if (const auto cr = texto.find('\r'); cr != std::string::npos) l[0] = texto.substr(0, cr);
+    if (ancho > 0) {
+        imprime_en_ancho(s, l[0], x, ancho);
+    } else {
         s.set_current_x(x);
-        s.print(t);
+        s.print(l[0]);
+    }
+    for (int i = 1; i < 4; ++i) {
+        s.set_current_x(x);
+        s.print(l[i]);
     }
 }
 

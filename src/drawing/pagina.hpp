@@ -26,6 +26,8 @@ void pie_pagina(vt::platform::Surface& s);
 inline double tope_pie_pagina(double alto) { return 0.975 * alto; }
 void firma_metodo(vt::platform::Surface& s, const std::string& titulo);
 void pie_pagina_pr(vt::platform::Surface& s, const std::string& titulo);
+// Where pie_pagina_pr puts the signature: this fraction of the page's width.
+inline constexpr double firma_x_pagina = 0.88;
 void pie_pagina_pr_doble(vt::platform::Surface& s, const std::string& titulo);
 // firma_x: where the signature stands, a fraction of the width (further
 // right where the page's own titles reach past the middle).
@@ -40,8 +42,10 @@ void separa_encabezado(const std::string& texto, std::string& linea1, std::strin
                        std::string& linea3, std::string& linea4);
 
 // The four header lines of `texto` one under another, each at x, from the
-// surface's current line on, in its current font.
-void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x);
+// surface's current line on, in its current font. The first line, the
+// chart's name, is printed whole (the split cuts it): wider than `ancho`
+// (0: no limit) it breaks at blanks onto more lines.
+void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x, double ancho = 0);
 
 // Prints the text from the current y at x, breaking it at blanks onto the
 // next lines so that no line is wider than `ancho` (a word wider than that

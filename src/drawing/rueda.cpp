@@ -792,6 +792,13 @@ DatosRueda datos_carta(EstadoCarta& e, int n_puntos, const double (*interruptore
     return d;
 }
 
+double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double u) {
+    // The wheel's labels reach some 40 units past its outer circle (the
+    // axis ends and their names).
+    const double r = g.radio_carta + 40 * u, dy = g.centro_y - fondo;
+    return dy < r ? std::max(g.centro_x - std::sqrt(r * r - dy * dy) - x, 0.0) : 0.0;
+}
+
 void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
                    const std::string& lugar, const std::string& encabezado) {
     const auto& a = settings::ajustes_fuentes();
@@ -802,14 +809,8 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
     s.set_font_italic(false);
     s.set_font_size(15);
     double y_cabeza = t.y_cabeza * u, y_reubicada = 32 * u;
-    // The width a text from x beside the wheel has down to `fondo`, 0: any.
-    // The wheel's labels reach some 40 units past its outer circle (the
-    // axis ends and their names).
     const auto junto_rueda = [&](double x, double fondo) {
-        if (!t.rueda) return 0.0;
-        const GeometriaCarta& g = *t.rueda;
-        const double r = g.radio_carta + 40 * u, dy = g.centro_y - fondo;
-        return dy < r ? std::max(g.centro_x - std::sqrt(r * r - dy * dy) - x, 0.0) : 0.0;
+        return t.rueda ? ancho_junto_rueda(*t.rueda, x, fondo, u) : 0.0;
     };
     // A title of two lines ends where that ring meets its lower edge.
     const double ancho_rueda = junto_rueda(t.x * u, t.y_titulo * u + 2 * s.text_height());
@@ -842,27 +843,24 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
         s.set_font_size(10);
         s.set_current_y(y_cabeza);
         const std::string& cabeza = t.encabezado ? *t.encabezado : encabezado;
-        if (t.nombre_entero) {
-            std::string l[4];
-            separa_encabezado(cabeza, l[0], l[1], l[2], l[3]);
-            l[0] = cabeza.substr(0, cabeza.find('\r'));
-            const double ancho = junto_rueda(x_cabeza, s.current_y() + s.text_height());
-            if (ancho > 0) imprime_en_ancho(s, l[0], x_cabeza, ancho);
-            else {
-                s.set_current_x(x_cabeza);
-                s.print(l[0]);
-            }
-            for (int i = 1; i < 4; ++i) {
-                s.set_current_x(x_cabeza);
-                s.print(l[i]);
-            }
-        } else {
-            imprime_encabezado(s, cabeza, x_cabeza);
+        // Each header names its chart whole, its first line broken at blanks
+        // where it would reach the wheel's labels or a second header beside it.
+        const double margen = s.text_width("  ");
+        double ancho = junto_rueda(x_cabeza, s.current_y() + s.text_height());
+        double ancho_2 = 0;
+        if (t.encabezado_2 && !(t.y_cabeza_2 > 0)) {
+            const double x_2 = t.x_cabeza_2 * u;
+            const double hueco = x_2 - x_cabeza - margen;
+            if (hueco > 0) ancho = ancho > 0 ? std::min(ancho, hueco) : hueco;
+            // The second as wide as the first has, within the page.
+            const double fin = (t.fin_cabeza_2 > 0 ? t.fin_cabeza_2 : 1) * s.scale_width();
+            ancho_2 = std::min(hueco > 0 ? hueco : s.scale_width(), fin - x_2 - margen);
         }
+        imprime_encabezado(s, cabeza, x_cabeza, ancho);
         if (t.encabezado_2) {
             x_ultima = t.x_cabeza_2 * u;
             s.set_current_y((t.y_cabeza_2 > 0 ? t.y_cabeza_2 : t.y_cabeza) * u);
-            imprime_encabezado(s, *t.encabezado_2, x_ultima);
+            imprime_encabezado(s, *t.encabezado_2, x_ultima, std::max(ancho_2, 0.0));
         }
     }
     s.set_font_size(9);

@@ -135,17 +135,18 @@ struct TituloPagina {
     // A second client's header: at x_cabeza_2, from y_cabeza_2 (0: beside the first).
     const std::string* encabezado_2 = nullptr;
     double x_cabeza_2 = 0, y_cabeza_2 = 0;
+    // Where the second header's lines end, a fraction of the page's width
+    // (the signature beside it); 0: at the page's edge.
+    double fin_cabeza_2 = 0;
     // "Good Will Aspects": under the title, else on a line of its own at
     // (x, y_good_will) when that is given, else under the last header at its x.
     bool good_will_bajo_titulo = false;
     double y_good_will = 0;
     // The wheel beside the title: a title that would reach its labels breaks
     // onto a second line, the header below it (none: one line, as given).
+    // Each header's first line, its chart's name, is printed whole, broken
+    // at blanks where it would reach those labels or the second header.
     const GeometriaCarta* rueda = nullptr;
-    // The header's first line whole (a technique chart's name, which names
-    // its client), broken at blanks where it would reach the wheel's labels;
-    // else cut to 27 characters.
-    bool nombre_entero = false;
 };
 
 // The colours of the cusp marks and labels by name of the user's colours.
@@ -362,6 +363,10 @@ void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const 
                    const std::string& lugar, const std::string& encabezado);
 // The title at (20u, 20u), the header on the right from (300u, 18u), no Good
 // Will line: the aspect grid's and the quadrants' pages.
+// The width a text from x, its lines down to `fondo`, has beside the wheel
+// `g` before it reaches the wheel's labels (u: the print unit); 0: any.
+double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double u);
+
 TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado);
 
 } // namespace vt::drawing

@@ -97,8 +97,8 @@ double longitud_cuerpo(const engine::MarcoTiempo& marco, double dia, double mes,
 // vt::platform::FileError when the file cannot be written.
 void escribe_carta(const CartaTecnica& c);
 // The whole name of the chart escribe_carta wrote last (empty before the
-// first), which the record's 35 columns may cut: the technique chart window
-// heads its chart with it.
+// first), which the record's 35 columns may cut; the record's loading names
+// the chart whole all the same (drawing/nombre_entero).
 const std::string& nombre_escrito();
 
 // The name of body row 3..11 for messages: the planet-name texts of

@@ -90,7 +90,7 @@ TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
     pr_texto_huca(lienzo, vt::drawing::carta_en_vigor());
     const auto p = lienzo.of_kind(Primitive::Kind::Text);
     ASSERT_FALSE(p.empty());
-    EXPECT_EQ(p[0].text, "A NAME LONGER THAN TWENTY-S");
+    EXPECT_EQ(p[0].text, "A NAME LONGER THAN TWENTY-SEVEN");
     EXPECT_DOUBLE_EQ(p[0].x1, 0.02 * 12000);
     EXPECT_DOUBLE_EQ(p[0].y1, 0.71 * 12000);
     EXPECT_EQ(p[0].pen.color, platform::Color(settings::ajustes_colores().color_agua));

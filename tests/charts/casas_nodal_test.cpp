@@ -65,7 +65,7 @@ TEST_F(CasasNodal, PageTitleBlock) {
         EXPECT_EQ(t[0].text, "Nodal Chart");
         EXPECT_DOUBLE_EQ(t[0].x1, 1000);
         EXPECT_DOUBLE_EQ(t[0].y1, 500);
-        EXPECT_EQ(t[1].text.size(), 27u);
+        EXPECT_EQ(t[1].text, "A NAME LONGER THAN TWENTY-SEVEN LET");  // the record's 35 columns
         EXPECT_DOUBLE_EQ(t[1].x1, 1000);
         EXPECT_DOUBLE_EQ(t[1].y1, 1000);
         EXPECT_EQ(t.back().text == "Good Will Aspects", factor == 1.1);

@@ -416,7 +416,7 @@ TEST_F(RuedaMultiple, PageHeaders) {
 TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
     EXPECT_EQ(titulo_clientes(doble_casas_clientes, "Anna", "Peter"), "Double House Chart for ANNA and PETER");
     EXPECT_EQ(titulo_clientes(doble_radix_clientes, "  Maximiliana Theodora von Habsburg", "x"),
-              "Double Radix Chart for MAXIMILIANA THEODORA VO and X");
+              "Double Radix Chart for MAXIMILIANA THEODORA VON HABSBURG and X");
     EXPECT_EQ(titulo_clientes(doble_casas_clicks, "Anna", "Peter"),
               "Double House Chart with Clicks for ANNA and PETER");
     settings::ajustes_orbes().factor_orbe = 1.1;
@@ -441,7 +441,7 @@ TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {
         ASSERT_EQ(titulo.size(), 1u);
         EXPECT_EQ(titulo[0].x1, 10 * 25);
         EXPECT_EQ(titulo[0].y1, 20 * 25);
-        const auto ana = drawing::prueba::textos(papel, "(I)-ANNA MARIA KATHARINA SC");  // cut to 27
+        const auto ana = drawing::prueba::textos(papel, "(I)-ANNA MARIA KATHARINA SCHMIDT");  // whole
         ASSERT_EQ(ana.size(), 1u);
         EXPECT_EQ(ana[0].x1, c.x_i * 25);
         EXPECT_EQ(ana[0].y1, c.y * 25);

@@ -65,7 +65,7 @@ TEST_F(PaginaClicks, ElBloqueDelTituloEnLaPaginaPrevia) {
     EXPECT_EQ(en(lienzo, 500)[0].text, "Clicks Chart");
     EXPECT_EQ(en(lienzo, 500)[0].x1, 250);
     ASSERT_EQ(en(lienzo, 875).size(), 1u);
-    EXPECT_EQ(en(lienzo, 875)[0].text, "(I)-ANA PRUEBA WITH A VERY ");  // cut to 27
+    EXPECT_EQ(en(lienzo, 875)[0].text, "(I)-ANA PRUEBA WITH A VERY LONG NAME");  // whole
     EXPECT_EQ(en(lienzo, 4750)[0].text, "(O)-LUIS");
     for (int k = 1; k <= 11; ++k) {
         EXPECT_EQ(en(lienzo, 2000 + 200 * k).size(), 3u) << k;
@@ -151,7 +151,7 @@ TEST_F(PaginaClicks, UnCuerpoApagadoNoTieneFilaYLasDemasSeCierran) {
 
 TEST_F(PaginaClicks, TituloDeLaVentana) {
     EXPECT_EQ(titulo_clicks(false, "ANA PRUEBA WITH A VERY LONG NAME", "luis"),
-              "Clicks Chart for ANA PRUEBA WITH A VERY LO and LUIS");
+              "Clicks Chart for ANA PRUEBA WITH A VERY LONG NAME and LUIS");
     EXPECT_EQ(titulo_clicks(true, "ANA", "LUIS"), "Overlapping of Charts for ANA and LUIS");
 }
 

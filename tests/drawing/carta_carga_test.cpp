@@ -1,5 +1,6 @@
 // The chart record loader on records written field by field.
 #include "drawing/carta_carga.hpp"
+#include "drawing/nombre_entero.hpp"
 
 #include "carta_comun.hpp"
 #include "engine/casas.hpp"
@@ -83,6 +84,41 @@ TEST_F(CargaCarta, NamePlaceAndHeader) {
     r.longitud = "+0183000";
     carga(r);
     EXPECT_EQ(carta().lugar_texto, "N 33.52.00/W 018.30.00");
+}
+
+// A name the record's 35 columns cut is named whole when this run wrote that
+// very line with it; another line, a name that fits and a name the line does
+// not begin with are read from the columns as they stand.
+TEST_F(CargaCarta, ANameTheColumnsCutIsNamedWholeFromTheLineItWasWrittenWith) {
+    const std::string entero = "Naibod ARC (27/12/2026G)-D Ferreyra, Lucia";
+    Registro r;
+    r.nombre = entero.substr(0, 35);
+    const std::string linea = r.linea();
+    guarda_nombre_entero(linea, entero);
+    guarda_nombre_entero(linea + " ", "Naibod ARC (27/12/2026G)-D Otro Nombre, Ana");  // not that line's
+    Registro corto;
+    corto.nombre = "Solar ARC(27/12/2026G)-D Ana";
+    guarda_nombre_entero(corto.linea(), corto.nombre);
+    EXPECT_EQ(nombre_entero(corto.linea()), "");
+
+    struct Caso {
+        const char* que;
+        std::string linea, nombre;
+    } casos[] = {
+        {"the line written whole", linea, "NAIBOD ARC (27/12/2026G)-D FERREYRA, LUCIA"},
+        {"the same name field on another chart's line", linea.substr(0, 35) + "2026 1 1 0 0 0" + linea.substr(49),
+         "NAIBOD ARC (27/12/2026G)-D FERREYRA"},
+        {"a name that fits", corto.linea(), "SOLAR ARC(27/12/2026G)-D ANA"},
+        {"a line the name given does not begin", linea + " ", "NAIBOD ARC (27/12/2026G)-D FERREYRA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        escribe("datos.tmp", {c.linea});
+        ASSERT_EQ(carga_datos_carta(vt::drawing::carta(), "datos.tmp", 1), ResultadoCarga::cargada);
+        EXPECT_EQ(carta().nombre_carta, c.nombre);
+        EXPECT_EQ(encabezado().at(0), c.nombre);
+        EXPECT_EQ(encabezado().size(), 4u);
+    }
 }
 
 TEST_F(CargaCarta, HouseSystemAndZodiacLetters) {

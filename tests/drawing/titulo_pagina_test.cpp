@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vt::drawing {
@@ -160,6 +161,46 @@ TEST_F(TituloDePagina, ALongTitleMovesTheHeaderOrBreaksBeforeIt) {
     }
     EXPECT_GT(lineas, 1);
     EXPECT_EQ(junto, largo);
+}
+
+// Each client's header names its chart whole (a technique chart's name runs
+// past the 27 characters that used to be kept): it reads whole in its block,
+// broken at blanks so that no line reaches the next block or passes the
+// page's edge, with its date, place and label still under it.
+TEST_F(TituloDePagina, TwoHeadersNameTheirChartsWholeEachWithinItsBlock) {
+    const std::string nombre_i = "(I)-NAIBOD ARC (27/12/2026G)-D FERREYRA, LUCIA";
+    const std::string nombre_o = "(O)-SOLAR ARC(27/12/2026G)-C MORENO DE LA FUENTE, LUCIA";
+    const std::string i = nombre_i + "\rdate one\rplace one\rlabel one";
+    const std::string o = nombre_o + "\rdate two\rplace two\rlabel two";
+    struct Bloques {
+        double x_i, x_o;  // the layouts of the two-client pages
+        double fin_o;     // where client O's lines end, a fraction of the width (0: the edge)
+    };
+    for (const Bloques b : {Bloques{120, 440, 0.88}, Bloques{20, 520, 0}, Bloques{200, 360, 0}}) {
+        SCOPED_TRACE(std::to_string(b.x_i) + " / " + std::to_string(b.x_o));
+        s.log.clear();
+        titulo_pagina(s, {.x = 10, .texto = "T", .reubicada = false, .y_cabeza = 40, .x_cabeza = b.x_i,
+                          .encabezado = &i, .encabezado_2 = &o, .x_cabeza_2 = b.x_o, .fin_cabeza_2 = b.fin_o},
+                      u, "", "", vt::drawing::carta().encabezado_carta);
+        s.set_font_size(10);
+        for (const auto& [x, nombre, fecha, hasta] :
+             {std::tuple{b.x_i * u, nombre_i, "date one", b.x_o * u}, std::tuple{b.x_o * u, nombre_o, "date two", (b.fin_o > 0 ? b.fin_o : 1) * 18000}}) {
+            SCOPED_TRACE(nombre);
+            std::string junto;
+            double y_ultima = 0;
+            for (const auto& p : s.log) {
+                if (p.kind != Primitive::Kind::Text || p.x1 != x) continue;
+                if (p.text == fecha) {
+                    EXPECT_GT(p.y1, y_ultima) << "the date under the name";
+                    break;
+                }
+                junto += (junto.empty() ? "" : " ") + p.text;
+                y_ultima = p.y1;
+                EXPECT_LE(p.x1 + s.text_width(p.text), hasta) << p.text;
+            }
+            EXPECT_EQ(junto, nombre);
+        }
+    }
 }
 
 // Beside a wheel that rises to the title's height, a title that would reach

@@ -121,7 +121,7 @@ TEST_F(Balances, PagePlacesTitleAndHeader) {
     ASSERT_TRUE(t);
     EXPECT_DOUBLE_EQ(t->x1, 250);
     EXPECT_DOUBLE_EQ(t->y1, 250);
-    const Primitive* n = texto(s, std::string("A VERY LONG NAME OF A CLIENT, SURELY").substr(0, 27));
+    const Primitive* n = texto(s, "A VERY LONG NAME OF A CLIENT, SURELY");  // whole
     ASSERT_TRUE(n);
     EXPECT_DOUBLE_EQ(n->x1, 7500);
 }

@@ -284,7 +284,7 @@ TEST_F(Sello, PageCanvasPlaces) {
     ASSERT_TRUE(titulo);
     EXPECT_DOUBLE_EQ(titulo->x1, 250);
     EXPECT_DOUBLE_EQ(titulo->y1, 250);
-    const Primitive* nombre = texto_conteo_dinamico(s, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+    const Primitive* nombre = texto_conteo_dinamico(s, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");  // whole
     ASSERT_TRUE(nombre);
     EXPECT_DOUBLE_EQ(nombre->x1, 10000);
     EXPECT_DOUBLE_EQ(nombre->y1, 250);

@@ -203,7 +203,7 @@ TEST_F(PaginaInforme, CountTableAndTitle) {
     const Primitive* nombre = texto(t, "A name longer");
     ASSERT_TRUE(nombre);
     EXPECT_DOUBLE_EQ(nombre->x1, 6250);
-    EXPECT_EQ(nombre->text.size(), 27u);
+    EXPECT_EQ(nombre->text.size(), 39u);  // whole
 }
 
 } // namespace

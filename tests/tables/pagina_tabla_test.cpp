@@ -58,7 +58,7 @@ TEST_F(PaginaTabla, ArabicPartsPageHeaderTitleTableAndFooter) {
         ADD_FAILURE() << "no text " << texto;
         return Primitive{};
     };
-    const Primitive cabecera = primero("A NAME LONGER THAN TWENTY-S");
+    const Primitive cabecera = primero("A NAME LONGER THAN TWENTY-SEVEN CHARACTERS");  // whole
     EXPECT_EQ(cabecera.x1, 250);
     EXPECT_EQ(cabecera.y1, 500);
     EXPECT_NEAR(cabecera.font.size, 10, 0.5);

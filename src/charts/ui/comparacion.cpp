@@ -8,6 +8,7 @@
 #include "charts/ui/abre.hpp"
 #include "charts/ui/compuesta.hpp"
 #include "charts/ui/rejilla.hpp"
+#include "charts/ui/ventana_multiple.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
 #include "drawing/carta_estado.hpp"
@@ -64,6 +65,11 @@ std::string recorta(const std::string& t) {
     const std::string s = t.substr(0, 25);
     const auto a = s.find_first_not_of(' ');
     return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string entero(const std::string& t) {
+    const auto a = t.find_first_not_of(' ');
+    return a == std::string::npos ? "" : t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
 // The loaded record's cusps, points and three numbers per body.
@@ -306,12 +312,28 @@ void VentanaComparacion::marco_superpuesta() {
         break;
     case Rotulos::armonica: coloca(Label3_, 0.01, 0.01, 0.2, 0.04); break;
     }
+    encaja_rotulos();
     for (QLabel* l : {Label10_, Label1_, Label2_, Label3_, laborbe_}) l->raise();
+}
+
+void VentanaComparacion::encaja_rotulos() {
+    if (fila_.rotulos != Rotulos::comparar && fila_.rotulos != Rotulos::compuesta) return;
+    // Each header whole: a long name (a technique chart's) breaks within its
+    // box, and what stands under a header that grew moves down below it.
+    const auto debajo = [](const QLabel* arriba, QLabel* l) {
+        if (l->y() > arriba->y() && l->y() <= arriba->geometry().bottom())
+            l->move(l->x(), arriba->geometry().bottom() + 1);
+    };
+    ajusta_rotulo(Label10_);
+    debajo(Label10_, Label1_);
+    ajusta_rotulo(Label1_);
+    debajo(Label1_, Label3_);
 }
 
 void VentanaComparacion::pone_rotulos() {
     Label10_->setText(lineas(rotulo_1_));
     Label1_->setText(lineas(rotulo_2_));
+    encaja_rotulos();
 }
 
 // Both records or none: a record missing from datos-do.tmp never leaves the
@@ -334,8 +356,9 @@ bool VentanaComparacion::carga_dos_registros() {
             } else {
                 cabecera_2_ = c.encabezado_carta;
                 copia_carta(c, pos_2_, cusp_2_, lat_vel_2_);
-                set_caption("Natal Charts Comparison for " + recorta(nombre_1) + " and " +
-                            text::to_upper(recorta(c.nombre_carta)));
+                // Both names whole: a technique chart's name ends with its client's.
+                set_caption("Natal Charts Comparison for " + entero(nombre_1) + " and " +
+                            text::to_upper(entero(c.nombre_carta)));
             }
         }
     } catch (const std::exception& e) {
@@ -439,6 +462,7 @@ void VentanaComparacion::muestra_presentacion() {
         Label1_->setGeometry(int(0.6 * W), int(0.05 * H), int(0.25 * W), int(0.101 * H));
         Label10_->setText(lineas(cabecera_1_));
         Label1_->setText(lineas(cabecera_2_));
+        for (QLabel* l : {Label10_, Label1_}) ajusta_rotulo(l);
     }
     auto& s = surface();
     registra();
@@ -538,7 +562,7 @@ void VentanaComparacion::pagina(platform::Surface& s, drawing::Destino d) {
     } else {
         pone_cartas();
         const drawing::GeometriaCarta g = drawing::pr_grafica_comparada(s, d, carta_, orbe_);
-        pr_titulo_superpuesta(s, *fila_.titulo, rotulo_1_, rotulo_2_, orbe_, g.escala_x, g.escala_y, g.unidad);
+        pr_titulo_superpuesta(s, *fila_.titulo, rotulo_1_, rotulo_2_, orbe_, g.escala_x, g.escala_y, g.unidad, &g);
     }
     drawing::pie_pagina_pr(s, caption());
 }

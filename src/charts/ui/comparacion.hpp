@@ -117,6 +117,8 @@ private:
     bool carga_dos_registros();
     bool carga_draconica();
     void pone_rotulos();
+    // The two headers fitted to their texts (the superposition's labels).
+    void encaja_rotulos();
     void pone_cartas();
     // The chart drawn last in force as the chart on display (see above).
     void publica_carta();

@@ -111,11 +111,12 @@ void FrmDobleClientes::grafica() {
     QLabel* const etiquetas[2] = {Label1_, Label2_};
     for (int i = 0; i < 2; ++i) {
         const double* e = dis.etiqueta[i];
+        etiquetas[i]->setText(texto_etiqueta(rotulos_[i]));
         coloca_en_area(etiquetas[i], e[0], e[1], e[2], e[3]);
+        // A long name (a technique chart's) breaks within its box rather than run past its sides.
+        ajusta_rotulo(etiquetas[i]);
     }
     coloca_en_area(labelgood(), 0.001, 0.001, 0.15, 0.023);
-    Label1_->setText(texto_etiqueta(rotulos_[0]));
-    Label2_->setText(texto_etiqueta(rotulos_[1]));
 }
 
 void FrmDobleClientes::pagina(platform::Surface& s, drawing::Destino d) {

@@ -14,6 +14,7 @@
 #include "settings/estado_perfil.hpp"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPalette>
 
 #include <algorithm>
@@ -35,6 +36,25 @@ QString texto_etiqueta(std::string t) {
     for (char& c : t)
         if (c == '\r') c = '\n';
     return q_multiple(t);
+}
+
+void ajusta_rotulo(QLabel* l) {
+    l->setWordWrap(true);
+    const QRect caja = l->geometry();
+    const QFontMetrics fm(l->font());
+    int palabra = 0;
+    for (const QString& linea : l->text().split(QChar('\n')))
+        for (const QString& p : linea.split(QChar(' '), Qt::SkipEmptyParts))
+            palabra = std::max(palabra, fm.horizontalAdvance(p));
+    const int bordes = caja.width() - l->contentsRect().width() + 2 * l->margin() + 2;
+    int ancho = std::max(caja.width(), palabra + bordes);
+    int x = caja.x();
+    if (const QWidget* w = l->parentWidget()) {
+        ancho = std::min(ancho, w->width());
+        if (l->alignment() & Qt::AlignHCenter) x = caja.center().x() + 1 - ancho / 2;
+        x = std::clamp(x, 0, w->width() - ancho);
+    }
+    l->setGeometry(x, caja.y(), ancho, std::max(caja.height(), l->heightForWidth(ancho)));
 }
 
 VentanaMultiple::VentanaMultiple(const char* caption) {

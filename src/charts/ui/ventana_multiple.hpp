@@ -104,4 +104,10 @@ private:
 // The multi-line header with line breaks for a label.
 QString texto_etiqueta(std::string t);
 
+// A header label placed in its box, fitted to its text: its lines break at
+// blanks within the box's width, widened (about its centre when the label
+// centres its text, else to the right) to the widest word that cannot
+// break, within its window; the box grows down to the lines it then needs.
+void ajusta_rotulo(QLabel* l);
+
 } // namespace vt::charts::ui

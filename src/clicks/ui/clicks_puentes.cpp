@@ -4,6 +4,7 @@
 #include "app/ui/ventanas.hpp"
 #include "charts/multiple.hpp"
 #include "charts/ui/abre.hpp"
+#include "charts/ui/ventana_multiple.hpp"
 #include "clicks/transformas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
@@ -113,6 +114,7 @@ void FrmclickDoble::Form_Activate() {
     set_pointer(Pointer::Hourglass);
     Label1_0_->setText(lineas(texto_1_));
     Label1_2_->setText(lineas(texto_2_));
+    coloca_rotulos();
     set_caption(charts::titulo_dos_nombres(modo_superpuesto_ ? d_.para_superpuesta : d_.para, nombre_1_, nombre_2_));
     prepara_superficie();
     n_ruedas_ = 0;
@@ -140,6 +142,11 @@ void FrmclickDoble::coloca_rotulos() {
     pon(Label3_, 0.05, 0.7, 0.15, 0.05);
     pon(Label1_0_, 0.001, 0.375, 0.25, 0.101);
     pon(Label1_2_, 0.12, 0.375, 0.25, 0.101);
+    // A long name (a technique chart's) breaks within its box rather than
+    // run past its sides; client O's header then starts below client I's.
+    charts::ui::ajusta_rotulo(Label1_0_);
+    if (const int bajo = Label1_0_->geometry().bottom() + 1; Label1_2_->y() < bajo) Label1_2_->move(Label1_2_->x(), bajo);
+    charts::ui::ajusta_rotulo(Label1_2_);
     labelgood_->setGeometry(int(2730 / platform::ui::screen_twips_per_pixel()), 2, int(0.15 * W),
                             std::max(labelgood_->sizeHint().height(), int(0.023 * H)));
 }

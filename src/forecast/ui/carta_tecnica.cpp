@@ -71,27 +71,15 @@ CartaH::CartaH()
 void CartaH::toma_tecnica(const data::PeticionTecnica& p, const std::string& titulo) {
     peticion_ = p;
     toma_registro();
-    // The whole name of the chart written last, when the record is that chart's.
-    const auto recorta = [](std::string t) {
-        t = t.substr(0, 35);
-        return t.erase(t.find_last_not_of(' ') + 1);
-    };
-    const std::string& n = nombre_escrito();
-    nombre_ = !n.empty() && recorta(n) == recorta(registro()) ? n : std::string();
     titulo_ = sin_carta(titulo);
 }
 
 void CartaH::cabecera_tecnica() {
     // The label ends the header, so the pages print it as its fourth line
     // (and the sub-windows, which take the chart as it is put in force).
-    // The first line names the chart whole, which the record's columns may cut.
+    // The first line names the chart whole, as its record's loading names it.
     auto& c = carta_dibujada();
-    std::string h = hasta_corchete(c.encabezado_carta) + (peticion_ ? peticion_->rotulo : std::string());
-    if (!nombre_.empty()) {
-        const std::size_t fin = h.find('\r');
-        h = text::to_upper(nombre_) + (fin == std::string::npos ? std::string() : h.substr(fin));
-    }
-    c.encabezado_carta = h;
+    c.encabezado_carta = hasta_corchete(c.encabezado_carta) + (peticion_ ? peticion_->rotulo : std::string());
     cabecera();
     // A long first line widens the label as far as the Good Will label;
     // longer still, it breaks before the client's name (and at its blanks
@@ -128,7 +116,7 @@ void CartaH::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     drawing::EstadoCarta& c = carta_dibujada();
     const drawing::GeometriaCarta g = indice == 1 ? drawing::pr_grafica_radix_vertical(s, d, c, caption())
                                                   : drawing::pr_grafica_radix(s, d, c, caption());
-    charts::pr_titulo_carta(s, g, c, true);
+    charts::pr_titulo_carta(s, g, c);
     if (indice != 1 && op().checked(3)) drawing::pr_tablas(s, g, c);
     drawing::pie_pagina_pr(s, caption());
 }

@@ -6,10 +6,10 @@
 // technique for that event) and "&Compare to Natal".
 //
 // The window keeps the request its chart was computed for, the record line
-// its technique wrote, the chart's whole name and the technique's title
-// (toma_tecnica, by the request and by a stored-event choice) and shows them
-// at each activation: its caption "<title> Chart for <client>" and its
-// pages' "<title> Chart" agree. It holds the chart it draws, its header
+// its technique wrote (its loading names the chart whole) and the
+// technique's title (toma_tecnica, by the request and by a stored-event
+// choice) and shows them at each activation: its caption "<title> Chart
+// for <client>" and its pages' "<title> Chart" agree. It holds the chart it draws, its header
 // rewritten as the window shows it (cabecera_tecnica), and puts it in force
 // as the chart on display for its sub-windows (the aspect grid, the
 // balances, the quadrants, the figures).
@@ -29,7 +29,7 @@ public:
 
     void evento_Click();
     // Takes what the technique just computed for `p` as the chart this
-    // window shows: its request, record, whole name and `titulo`.
+    // window shows: its request, record and `titulo`.
     void toma_tecnica(const data::PeticionTecnica& p, const std::string& titulo);
     // The request of the chart on show; none before the first.
     const std::optional<data::PeticionTecnica>& peticion() const { return peticion_; }
@@ -65,7 +65,6 @@ private:
     bool balance_oculto_ = false;
     std::optional<data::PeticionTecnica> peticion_;
     std::string cliente_;
-    std::string nombre_;  // the chart's whole name; empty: the record's
     std::string titulo_;  // the technique's title, without a closing " Chart"
     std::string nombre_cliente_;  // the client's, as the activation found it
 };

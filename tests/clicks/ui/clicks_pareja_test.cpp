@@ -23,7 +23,7 @@ TEST_F(VentanaClicks, PrimeraAperturaDosCartasDeCasas) {
     EXPECT_EQ(drawing::aspectos().num_puntos, 11);
     EXPECT_EQ(w.Label2()->text().toStdString(), "Radix House");
     EXPECT_EQ(w.Label3()->text().toStdString(), "Radix House");
-    EXPECT_EQ(w.caption(), "Clicks Chart for REFERENCE CLIENT and SECOND CLIENT WITH A LONG");
+    EXPECT_EQ(w.caption(), "Clicks Chart for REFERENCE CLIENT and SECOND CLIENT WITH A LONG NAME");
     EXPECT_EQ(w.Label1(0)->text().toStdString().substr(0, 20), "(I)-REFERENCE CLIENT");
     EXPECT_EQ(w.Label1(2)->text().toStdString().substr(0, 17), "(O)-SECOND CLIENT");
     EXPECT_EQ(w.laborbe()->text().toStdString(), "Orbs = HUBER");
@@ -93,7 +93,7 @@ TEST_F(VentanaClicks, ClientesIntercambiados) {
     app::app().cliente_2 = "1";
     abre("N");
     Frmclick& w = frmclick();
-    EXPECT_EQ(w.caption(), "Clicks Chart for SECOND CLIENT WITH A LONG and REFERENCE CLIENT");
+    EXPECT_EQ(w.caption(), "Clicks Chart for SECOND CLIENT WITH A LONG NAME and REFERENCE CLIENT");
     EXPECT_EQ(w.rotulo_cli_1().substr(0, 17), "(I)-SECOND CLIENT");
     EXPECT_EQ(w.rotulo_cli_2().substr(0, 20), "(O)-REFERENCE CLIENT");
     const double sol_o = drawing::carta().planetas_2[1];
@@ -124,7 +124,7 @@ TEST_F(VentanaClicks, SuperpuestaDibujaLosAspectosPropiosYNoLosClicks) {
     settings::ajustes_orbes().factor_orbe = 1.1;
     abre("S");
     Frmclick& w = frmclick();
-    EXPECT_EQ(w.caption(), "Overlapping of Charts for REFERENCE CLIENT and SECOND CLIENT WITH A LONG");
+    EXPECT_EQ(w.caption(), "Overlapping of Charts for REFERENCE CLIENT and SECOND CLIENT WITH A LONG NAME");
     EXPECT_EQ(w.labelgood()->text().toStdString(), "Good Will Aspects");
     EXPECT_FALSE(existe("salida_cli.d"));
     EXPECT_TRUE(existe("salida.d"));

@@ -33,7 +33,7 @@ TEST_F(VentanaDoble, BridgeAndDoubleClicksCaptionsLabelsAndModes) {
     drawing::aspectos().num_puntos = 19;
     muestra("Frmclick_pu");
     FrmclickDoble& p = frmclick_pu();
-    EXPECT_EQ(p.caption(), "Bridge Charts for REFERENCE CLIENT and SECOND CLIENT WITH A LONG");
+    EXPECT_EQ(p.caption(), "Bridge Charts for REFERENCE CLIENT and SECOND CLIENT WITH A LONG NAME");
     EXPECT_EQ(p.Label2()->text().toStdString(), "RADIX/ NODAL");
     EXPECT_EQ(p.Label3()->text().toStdString(), "NODAL/RADIX");
     EXPECT_EQ(p.Label1(0)->text().toStdString().substr(0, 20), "(I)-REFERENCE CLIENT");

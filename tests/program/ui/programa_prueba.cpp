@@ -511,6 +511,18 @@ bool activa_evento(const std::string& evento) {
     return false;
 }
 
+bool se_lee(const std::vector<std::string>& textos, const std::string& texto) {
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        std::string junto;
+        for (std::size_t j = i; j < textos.size(); ++j) {
+            junto += (j == i ? "" : " ") + textos[j];
+            if (junto == texto) return true;
+            if (texto.compare(0, junto.size() + 1, junto + " ") != 0) break;
+        }
+    }
+    return false;
+}
+
 void foto(const std::string& nombre) {
     const char* d = std::getenv("VT_CAPTURAS");
     if (!d) return;

@@ -110,6 +110,9 @@ bool pulsa(QWidget* dentro, const std::string& caption_o_nombre);
 // Picks the entry of a list box as a user does (its choice handler runs);
 // false when the list has no such entry.
 bool escoge(QComboBox* c, const char* texto);
+// Whether some texts drawn one after another read `texto`, joined by
+// blanks (a long title or name is broken onto several lines).
+bool se_lee(const std::vector<std::string>& textos, const std::string& texto);
 // The texts drawn on a window's own drawing surface, in their order.
 std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w);
 

@@ -15,20 +15,6 @@ namespace {
 
 using TitulosTecnicas = ProgramaTest;
 
-// Whether some texts drawn one after another read `texto`, joined by
-// blanks (a long title is broken onto several lines).
-bool se_lee(const std::vector<std::string>& textos, const std::string& texto) {
-    for (std::size_t i = 0; i < textos.size(); ++i) {
-        std::string junto;
-        for (std::size_t j = i; j < textos.size(); ++j) {
-            junto += (j == i ? "" : " ") + textos[j];
-            if (junto == texto) return true;
-            if (texto.compare(0, junto.size() + 1, junto + " ") != 0) break;
-        }
-    }
-    return false;
-}
-
 TEST_F(TitulosTecnicas, EveryTechniqueChartsWindowAndPagesSayTheSameTitleAndNameTheClient) {
     const std::string cliente = cliente_zurich;
     const std::string para = " for " + cliente;
