@@ -153,7 +153,7 @@ void reemplaza(const std::string& ruta, const std::string& nuevo, const std::str
     } catch (const std::exception& e) {
         std::error_code ec;
         fs::remove(nuevo, ec);
-        throw DatabaseError("The rebuilt events database could not replace " + ruta + ": " + e.what());
+        throw DatabaseError("The rebuilt events database could not replace " + text::shown_path(ruta) + ": " + e.what());
     }
 }
 

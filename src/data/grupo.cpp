@@ -9,6 +9,7 @@
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
+#include "platform/text.hpp"
 
 namespace vt::data {
 
@@ -40,7 +41,7 @@ Database abre_grupo() {
 
 // A write to grupo.MDB failed: the folder was left as it was.
 void no_guardado(const std::string& que, const std::exception& e) {
-    platform::dialogs().message(que + " The group could not be saved in " + ruta_grupo() + ":\r\n" + e.what(),
+    platform::dialogs().message(que + " The group could not be saved in " + text::shown_path(ruta_grupo()) + ":\r\n" + e.what(),
                                 platform::Buttons::Ok, platform::Icon::Exclamation, "");
 }
 

@@ -125,7 +125,7 @@ void lock_folder(const std::string& folder, bool guarded) {
         ::close(fd);
         fd = -1;
         if (e == EWOULDBLOCK)
-            throw FolderInUse("Another Vantorell is working on the folder " + folder +
+            throw FolderInUse("Another Vantorell is working on the folder " + text::shown_path(folder) +
                               (who.empty() ? std::string() : " (process " + who + ")") +
                               ". Only one Vantorell can work on a folder at a time, so this one does not start. "
                               "Use the one that is running, or quit it and start again.");
@@ -133,8 +133,8 @@ void lock_folder(const std::string& folder, bool guarded) {
     }
     if (fd < 0) {
         if (guarded)
-            throw FolderNotLockable("The folder " + folder + " cannot be locked: make sure no other Vantorell works "
-                                    "on it.\r\n(" + path + ": " + why + ")");
+            throw FolderNotLockable("The folder " + text::shown_path(folder) + " cannot be locked: make sure no other Vantorell works "
+                                    "on it.\r\n(" + text::shown_path(path) + ": " + why + ")");
         // Going on unguarded: this process guards no other folder either.
         if (h.fd >= 0) ::close(h.fd);
         h = {};

@@ -111,7 +111,7 @@ bool lee_orbes(const std::string& ruta) {
     if (l.size() < 2 * lineas_seccion) {
         // Reading on would switch every point and aspect off.
         platform::dialogs().message(
-            "The orbs file " + ruta + " is missing or incomplete.\r\n"
+            "The orbs file " + text::shown_path(ruta) + " is missing or incomplete.\r\n"
             "The orbs in force are kept.",
             platform::Buttons::Ok, platform::Icon::Exclamation, "Orbs");
         return false;
@@ -126,10 +126,10 @@ bool lee_orbes(const std::string& ruta) {
 
 void lee_orbes_corto(const std::string& ruta) {
     auto texto = archivo::lee(ruta);
-    if (!texto) throw std::runtime_error("cannot open orbs file '" + ruta + "'");
+    if (!texto) throw std::runtime_error("cannot open orbs file '" + text::shown_path(ruta) + "'");
     std::vector<std::string> l = text::split_lines(*texto);
     if (l.size() < 2 * lineas_seccion_corta)
-        throw std::runtime_error("orbs file '" + ruta + "' has fewer than 40 lines");
+        throw std::runtime_error("orbs file '" + text::shown_path(ruta) + "' has fewer than 40 lines");
     EstadoAjustes& a = ajustes();
     lee_seccion_corta(l, 0, seccion_radix(a), a);
     lee_seccion_corta(l, lineas_seccion_corta, seccion_sinastria(a), a);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -126,6 +127,35 @@ TEST(Folders, AHomeWithLettersOutsideAsciiKeepsItsBytes) {
     if (old_home) setenv("HOME", saved_home.c_str(), 1);
     else unsetenv("HOME");
     if (old_xdg) setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
+}
+
+// The refusals of a folder whose lock cannot be had name it as typed.
+TEST(Folders, LockRefusalsNameAFolderWithLettersOutsideAsciiAsTyped) {
+    TempDir dir;
+    make_supplied(dir);
+    const std::string root = dir / "j\xC3\xBCrgen/vantorell/";
+    const std::string shown = dir.path() + "/j\xFCrgen/vantorell/";
+    const LockCall before = lock_call();
+    struct Case { int error; const char* start; };
+    const Case cases[] = {{EWOULDBLOCK, "Another Vantorell is working on the folder "},
+                          {ENOLCK, "The folder "}};
+    for (const Case& c : cases) {
+        static int error;
+        error = c.error;
+        lock_call() = [](int, int) { errno = error; return -1; };
+        try {
+            start_folders(root, dir / "supplied");
+            ADD_FAILURE() << "started without the lock";
+        } catch (const FolderInUse& e) {
+            EXPECT_EQ(c.error, EWOULDBLOCK);
+            EXPECT_EQ(std::string(e.what()).rfind(c.start + shown + ". ", 0), 0u) << e.what();
+        } catch (const FolderNotLockable& e) {
+            EXPECT_EQ(c.error, ENOLCK);
+            EXPECT_EQ(std::string(e.what()).rfind(c.start + shown + " cannot be locked", 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find("(" + shown + "vantorell.lock: "), std::string::npos) << e.what();
+        }
+    }
+    lock_call() = before;
 }
 
 TEST(Folders, NamesFromDataStayInsideTheirFolder) {
