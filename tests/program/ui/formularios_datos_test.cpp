@@ -259,23 +259,12 @@ TEST_F(FormulariosDatos, AnImportIntoTheTableInUseListsItsClientsAtOnce) {
         std::string archivo;
         std::string bytes;
     };
-    // A header line, then one client in the columns of the format.
-    std::string ternivox(187, ' ');
-    const auto pon = [&](std::size_t columna, const std::string& t) { ternivox.replace(columna - 1, t.size(), t); };
-    pon(1, "Roth");
-    pon(31, "Ben");
-    pon(96, "01/01/2000");
-    pon(107, "12:00");
-    pon(112, "+01 00");
-    pon(121, "CH");
-    pon(125, "BERN");
-    pon(157, "46 57 N 007 26 E");
     const std::string carpeta = platform::folders().temp_folder;
     for (const Caso& c : {Caso{"AAF", {"File", "Import AAF"}, carpeta + "nuevos.aaf",
                                "#A93:Roth,Ben,M,01.01.2000g,12:00:00,Bern,CH-Switzerland\r\n"
                                "#B93:*,46N57:00,007E26:00,01he00,0\r\n\r\n"},
                           Caso{"Ternivox", {"File", "Import Ternivox"}, carpeta + "nuevos.txt",
-                               "NAME\r\n" + ternivox + "\r\n"}}) {
+                               ternivox_de_un_cliente()}}) {
         SCOPED_TRACE(c.formato);
         SetUp();
         data::ui::FrmDatos& f = data::ui::frm_datos();

@@ -511,6 +511,20 @@ bool activa_evento(const std::string& evento) {
     return false;
 }
 
+std::string ternivox_de_un_cliente() {
+    std::string linea(187, ' ');
+    const auto pon = [&](std::size_t columna, const std::string& t) { linea.replace(columna - 1, t.size(), t); };
+    pon(1, "Roth");
+    pon(31, "Ben");
+    pon(96, "01/01/2000");
+    pon(107, "12:00");
+    pon(112, "+01 00");
+    pon(121, "CH");
+    pon(125, "BERN");
+    pon(157, "46 57 N 007 26 E");
+    return "NAME\r\n" + linea + "\r\n";
+}
+
 bool se_lee(const std::vector<std::string>& textos, const std::string& texto) {
     for (std::size_t i = 0; i < textos.size(); ++i) {
         std::string junto;

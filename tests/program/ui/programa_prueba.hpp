@@ -113,6 +113,8 @@ bool escoge(QComboBox* c, const char* texto);
 // Whether some texts drawn one after another read `texto`, joined by
 // blanks (a long title or name is broken onto several lines).
 bool se_lee(const std::vector<std::string>& textos, const std::string& texto);
+// A Ternivox file of one client (Roth, Ben, Bern), after its header line.
+std::string ternivox_de_un_cliente();
 // The texts drawn on a window's own drawing surface, in their order.
 std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w);
 

@@ -159,21 +159,6 @@ protected:
     static std::string muller() { return platform::folders().databases_folder + "M\xC3\xBCller.mdb"; }
 };
 
-// One client in the columns of the Ternivox format, after its header line.
-std::string ternivox() {
-    std::string linea(187, ' ');
-    const auto pon = [&](std::size_t columna, const std::string& t) { linea.replace(columna - 1, t.size(), t); };
-    pon(1, "Roth");
-    pon(31, "Ben");
-    pon(96, "01/01/2000");
-    pon(107, "12:00");
-    pon(112, "+01 00");
-    pon(121, "CH");
-    pon(125, "BERN");
-    pon(157, "46 57 N 007 26 E");
-    return "NAME\r\n" + linea + "\r\n";
-}
-
 // Open Database, Import and Export AAF and Import Ternivox, each with a
 // path holding "ü" typed into its box: the box opens in cl_bases/, the
 // command reaches the file, and its messages name the path as typed.
@@ -215,7 +200,7 @@ TEST_F(RutasPrograma, EachFileCommandTakesAPathWithLettersOutsideAscii) {
              EXPECT_NE(escrito.find("#A93:Keller,Hans,"), std::string::npos) << escrito.substr(0, 200);
              EXPECT_FALSE(con_parte(zurich()));
          }},
-        {"Import Ternivox", {"File", "Import Ternivox"}, {"zuerich txt"}, txt, [&] { text::write_file(txt, ternivox()); },
+        {"Import Ternivox", {"File", "Import Ternivox"}, {"zuerich txt"}, txt, [&] { text::write_file(txt, ternivox_de_un_cliente()); },
          importado("zuerich_txt", 1)},
     };
     for (const Caso& c : casos) {

@@ -128,6 +128,17 @@ protected:
         QApplication::processEvents();
         return v;
     }
+    // The window open on a search found: the result linked and counted.
+    Investiga& con_resultado(const std::string& condicion, const std::string& valor, const std::string& criterios) {
+        Investiga& v = abierta();
+        EstadoInvestigacion& e = investigacion();
+        e.condicion_busqueda = condicion;
+        e.valores_busqueda = {platform::Value(valor)};
+        e.texto_criterios = criterios;
+        v.enlaza_resultado(false);
+        e.total_resultado = v.Data2->rowCount();
+        return v;
+    }
 
     std::string base;
     app::ui::MDIBASE* principal = nullptr;
@@ -203,13 +214,8 @@ TEST_F(VentanaInvestiga, CancelLeavesAndAMissingFileIsTold) {
 }
 
 TEST_F(VentanaInvestiga, ResultGridOrdersAndShowsItsPane) {
-    Investiga& v = abierta();
+    Investiga& v = con_resultado("(\"Apellido\" = ?)", "keller", "(T304 = Keller");
     EstadoInvestigacion& e = investigacion();
-    e.condicion_busqueda = "(\"Apellido\" = ?)";
-    e.valores_busqueda = {platform::Value("keller")};
-    e.texto_criterios = "(T304 = Keller";
-    v.enlaza_resultado(false);
-    e.total_resultado = v.Data2->rowCount();
     EXPECT_EQ(e.total_resultado, 13);
     v.SSTab1->setCurrentIndex(1);
     QApplication::processEvents();
@@ -251,13 +257,8 @@ TEST_F(VentanaInvestiga, ListsAfterRepeatedActivations) {
 }
 
 TEST_F(VentanaInvestiga, PrintingIsOneDocumentAndPreviewPagesKeepTheirButtons) {
-    Investiga& v = abierta();
+    Investiga& v = con_resultado("(\"Nombre\" <> ?)", "", "(all");
     EstadoInvestigacion& e = investigacion();
-    e.condicion_busqueda = "(\"Nombre\" <> ?)";
-    e.valores_busqueda = {platform::Value("")};
-    e.texto_criterios = "(all";
-    v.enlaza_resultado(false);
-    e.total_resultado = v.Data2->rowCount();
     ASSERT_EQ(e.total_resultado, 25);
     platform::print_state().preview_page = 1;
     dialogos.calls.clear();
@@ -275,13 +276,8 @@ TEST_F(VentanaInvestiga, PrintingIsOneDocumentAndPreviewPagesKeepTheirButtons) {
 // The research database gone unreadable after the work table was built:
 // each command that reads it again says so instead of showing nothing.
 TEST_F(VentanaInvestiga, AResearchDatabaseThatCannotBeReadAgainIsTold) {
-    Investiga& v = abierta();
+    Investiga& v = con_resultado("(\"Nombre\" <> ?)", "", "(all");
     EstadoInvestigacion& e = investigacion();
-    e.condicion_busqueda = "(\"Nombre\" <> ?)";
-    e.valores_busqueda = {platform::Value("")};
-    e.texto_criterios = "(all";
-    v.enlaza_resultado(false);
-    e.total_resultado = v.Data2->rowCount();
     ASSERT_EQ(e.total_resultado, 25);
     const std::string rota = raiz + "rota.mdb";
     text::write_file(rota, std::string(4096, 'x'));
