@@ -32,6 +32,13 @@ void toma_aspectos_dibujados(EstadoCarta& c) {
     c.modo_huber = a.modo_huber;
 }
 
+void toma_contactos_dibujados(EstadoCarta& c) {
+    constexpr int kMaxPuntos = 60;
+    c.contactos_dibujados = lee_contactos(platform::folders().temp_folder + kArchivoComparado, FormaContactos::comparados);
+    // The cross search tests every body of both charts, whatever the mode.
+    c.num_puntos = std::min(settings::ajustes_orbes().n_cuerpos, kMaxPuntos);
+}
+
 int fija_num_puntos() {
     constexpr int kPuntosHuber = 11;
     constexpr int kMaxPuntos = 60;

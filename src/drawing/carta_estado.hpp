@@ -13,7 +13,8 @@
 // the windows reads another window's chart.
 //
 // carta() is the chart on display: every chart window puts its own there as
-// it activates and as it opens a sub-window (aspect grid, figures, energy),
+// it activates and as it opens a sub-window (aspect grid, comparative grid,
+// figures, energy),
 // with the aspects its last wheel drawing found; the sub-window takes it as a
 // value once, as it opens, and draws its screen and its pages from that copy
 // alone, whatever chart another window shows or draws since. The menus put
@@ -118,6 +119,12 @@ struct EstadoCarta {
     std::vector<AspectoLista> aspectos_dibujados;
     int num_puntos = 0;
     bool modo_huber = false;
+    // A comparison window's: the cross contacts its superposed wheel wrote
+    // (salida1.d as it left it) and the captions of its inner and outer
+    // chart as it put them in force (rotulo_carta_1, rotulo_carta_2), what
+    // the comparative grid opened from it shows and prints.
+    std::vector<Contacto> contactos_dibujados;
+    std::string rotulo_carta_1, rotulo_carta_2;
 };
 
 // The chart on display (see above).
@@ -131,6 +138,10 @@ EstadoCarta& carta_en_vigor();
 // drawing left in the working folder, the points it searched and the Huber
 // mode (EstadoCarta::aspectos_dibujados, num_puntos, modo_huber).
 void toma_aspectos_dibujados(EstadoCarta& c);
+// Into `c`, right after its comparison window's superposed wheel: the cross
+// contacts that drawing left in the working folder and the points it tested
+// (contactos_dibujados, num_puntos).
+void toma_contactos_dibujados(EstadoCarta& c);
 
 // Sets num_puntos for the wheel and tables of a chart: the eleven Huber
 // points in the Huber mode, else n_cuerpos. Returns it.

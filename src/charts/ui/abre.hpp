@@ -23,13 +23,14 @@ void abre_ventana(platform::ui::ChildWindow& w);
 // The same for a window that shows the kind its opener put in force (the
 // radix or the relocated chart): it keeps that kind while it stays open.
 void abre_con_su_tipo(VentanaCarta& w);
-// A sub-window of the chart window in front (aspect grid, figures, energy):
-// it receives that window's chart as a value (the chart on display, which
-// the opener put there with the aspects of its last drawing) and keeps it
-// until it is opened again; brought back to the front it shows that chart.
+// A sub-window of the chart window in front (aspect grid, comparative grid,
+// figures, energy): it receives that window's chart as a value (by default
+// the chart on display, which the opener put there with the aspects of its
+// last drawing) and keeps it until it is opened again; brought back to the
+// front it shows that chart.
 template <class Ventana>
-void abre_con_carta(Ventana& w) {
-    w.recibe_carta(drawing::carta());
+void abre_con_carta(Ventana& w, const drawing::EstadoCarta& c = drawing::carta()) {
+    w.recibe_carta(c);
     abre_ventana(w);
 }
 

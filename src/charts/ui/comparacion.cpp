@@ -400,8 +400,8 @@ void VentanaComparacion::pone_cartas() {
     std::copy(std::begin(cusp_2_), std::end(cusp_2_), c.cuspides_2);
     pon_lat_vel(c.carta_lat_vel_1, lat_vel_1_);
     pon_lat_vel(c.carta_lat_vel_2, lat_vel_2_);
-    ventanas_carta().rotulo_carta_1 = rotulo_1_;
-    ventanas_carta().rotulo_carta_2 = rotulo_2_;
+    ventanas_carta().rotulo_carta_1 = c.rotulo_carta_1 = rotulo_1_;
+    ventanas_carta().rotulo_carta_2 = c.rotulo_carta_2 = rotulo_2_;
 }
 
 void VentanaComparacion::publica_carta() {
@@ -418,6 +418,8 @@ void VentanaComparacion::dibuja() {
     pone_cartas();
     registra();
     drawing::grafica_comparada(dibujo_, carta_, marco_, orbe_);
+    // Right after its own drawing: the contacts it wrote are this window's.
+    drawing::toma_contactos_dibujados(carta_);
 }
 
 // Two whole wheels, the inner chart at 0.251 of the width and the outer at
@@ -549,9 +551,13 @@ void VentanaComparacion::invertir_Click() {
 
 void VentanaComparacion::cuadro_Click() {
     if (lateral_) return;
+    if (!cargada_) return avisa(aviso_);
     if (fila_.fuente == FuenteCartas::draconica) ventanas_carta().rotulo_carta_1 = cabecera_1_;
     frm_aspecto2().muestra_rotulos(fila_.fuente != FuenteCartas::draconica);
-    app::ui::muestra_ventana("frmAspecto2");
+    // The grid takes this window's chart, contacts and captions as they are
+    // now, whatever window draws or comes to the front later.
+    publica_carta();
+    abre_con_carta(frm_aspecto2(), drawing::carta_en_vigor());
 }
 
 void VentanaComparacion::pagina(platform::Surface& s, drawing::Destino d) {

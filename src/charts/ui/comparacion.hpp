@@ -17,8 +17,9 @@
 // Every ring carries its own chart's motions (a harmonic ring n times the
 // natal ones, a composite ring none). The window draws from a chart of its
 // own whose kind is the outer ring's, and puts the record it loaded and the
-// wheel arrays it drew in force as the chart on display for the comparative
-// grid it opens, leaving the kind on display as it was.
+// wheel arrays it drew in force as the chart on display, leaving the kind on
+// display as it was; the comparative grid it opens receives that chart with
+// the contacts and captions of the window's last superposed drawing.
 #include "drawing/carta_estado.hpp"
 #include "drawing/destino.hpp"
 #include "charts/comparacion.hpp"

@@ -10,7 +10,6 @@
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
-#include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -33,8 +32,6 @@ void blanco(QWidget* w) {
     p.setColor(QPalette::Window, Qt::white);
     w->setPalette(p);
 }
-
-int activos_hasta(int n) { return puntos_rejilla(n, settings::ajustes_orbes().tabla_cuerpos).n(); }
 
 } // namespace
 
@@ -161,9 +158,7 @@ void frmAspecto::Form_Activate() {
     // Shown without an opening: the chart on display, once.
     if (!recibida_) {
         drawing::EstadoCarta c = drawing::carta_en_vigor();
-        c.aspectos_dibujados = drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista);
-        c.num_puntos = drawing::aspectos().num_puntos;
-        c.modo_huber = drawing::aspectos().modo_huber;
+        drawing::toma_aspectos_dibujados(c);
         recibe_carta(c);
     }
     const std::string& cliente = carta_.nombre_cliente.empty() ? engine::sujeto().nombre_cli : carta_.nombre_cliente;
@@ -255,6 +250,15 @@ void frmAspecto2::muestra_rotulos(bool segunda_carta) {
     Label3_->setVisible(!segunda_carta);
 }
 
+void frmAspecto2::recibe_carta(const drawing::EstadoCarta& c) {
+    carta_ = c;
+    recibida_ = true;
+}
+
+PuntosRejilla frmAspecto2::puntos() const {
+    return puntos_rejilla(carta_.num_puntos, settings::ajustes_orbes().tabla_cuerpos);
+}
+
 void frmAspecto2::Form_Activate() {
     auto& a = settings::ajustes_perfil();
     const double alto = app::app().window_height;
@@ -262,22 +266,25 @@ void frmAspecto2::Form_Activate() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     canvas()->setGeometry(rect());
     coloca_marco_comparado();
-    toma_carta();
-    activos_ = activos_hasta(drawing::aspectos().num_puntos);
+    // Shown without an opening: the chart on display, the contacts in the
+    // working folder and the captions in force, once.
+    if (!recibida_) {
+        drawing::EstadoCarta c = drawing::carta_en_vigor();
+        drawing::toma_contactos_dibujados(c);
+        c.rotulo_carta_1 = ventanas_carta().rotulo_carta_1;
+        c.rotulo_carta_2 = ventanas_carta().rotulo_carta_2;
+        recibe_carta(c);
+    }
+    activos_ = puntos().n();
     prepara_lienzo(activos_);
     Pic_in2_->surface().clear();
     surface().clear();
     registra();
-    const auto& e = ventanas_carta();
-    rotulo_1_ = e.rotulo_carta_1;
-    rotulo_2_ = e.rotulo_carta_2;
-    Label10_->setText(q(rotulo_1_));
-    Label1_->setText(q(rotulo_2_));
+    Label10_->setText(q(carta_.rotulo_carta_1));
+    Label1_->setText(q(carta_.rotulo_carta_2));
     Label3_->setText(q(engine::nombre_sistema_casas(carta_.sistema_casas)));
     Label2_->setText(q(carta_.tipo.texto + " / " + carta_.texto_zodiaco));
     coloca_rotulos();
-    contactos_ = drawing::lee_contactos(platform::folders().temp_folder + drawing::kArchivoComparado,
-                                        drawing::FormaContactos::comparados);
     dibuja_rejilla();
     propio_.guarda();
 }
@@ -296,9 +303,8 @@ void frmAspecto2::coloca_rotulos() {
 }
 
 void frmAspecto2::dibuja_rejilla() {
-    const auto& orbes = settings::ajustes_orbes();
-    const PuntosRejilla p = puntos_rejilla(orbes.n_cuerpos, orbes.tabla_cuerpos);
-    cuadro_comp(Pic_in2_->surface(), canvas()->width(), canvas()->height(), p, contactos_, vista_rejilla(carta_));
+    cuadro_comp(Pic_in2_->surface(), canvas()->width(), canvas()->height(), puntos(), carta_.contactos_dibujados,
+                vista_rejilla(carta_));
     drawing::pie_pagina(surface());
 }
 
@@ -313,14 +319,12 @@ void frmAspecto2::dibuja_para_tamano() {
 
 
 void frmAspecto2::pagina(platform::Surface& s, drawing::Destino d) {
-    const auto& a = settings::ajustes_orbes();
-    const PuntosRejilla p = puntos_rejilla(a.n_cuerpos, a.tabla_cuerpos);
     // The contacts and captions the screen shows: a comparison drawn since
     // rewrites their file and the captions in force. The second block only
     // while the second chart's caption is shown: the radix-draconic
     // comparison never sets it.
-    pr_cuadro_comp(s, d, p, contactos_, vista_rejilla(carta_), rotulo_1_,
-                   Label1_->isVisibleTo(this) ? rotulo_2_ : std::string());
+    pr_cuadro_comp(s, d, puntos(), carta_.contactos_dibujados, vista_rejilla(carta_), carta_.rotulo_carta_1,
+                   Label1_->isVisibleTo(this) ? carta_.rotulo_carta_2 : std::string());
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -4,10 +4,11 @@
 // (salida.d), and frmAspecto2, the cross-aspects of a comparison
 // (salida1.d). Both show their grid on a canvas larger than its frame,
 // moved by two scroll bars while more than 13 points are active, and print
-// or preview it as one landscape page. frmAspecto receives the chart of the
-// window that opens it, with the aspect list and point count of that
-// window's last drawing, and draws its screen and its page from them alone;
-// frmAspecto2 reads the chart on display and salida1.d at its activation.
+// or preview it as one landscape page. Each receives the chart of the
+// window that opens it, with what that window's last drawing found (the
+// aspect list, or the cross contacts and the two charts' captions, and the
+// point count), and draws its screen and its page from them alone, however
+// often it is brought back.
 #include "app/ui/estado_compartido.hpp"
 #include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
@@ -56,9 +57,6 @@ protected:
     void coloca(QWidget* w, double left, double top, double width, double height);
 
     virtual void dibuja_para_tamano() = 0;
-    // The chart on display as the activation finds it, under the zodiac,
-    // house system and motion marks in force.
-    void toma_carta() { carta_ = drawing::carta_en_vigor(); }
 
     drawing::EstadoCarta carta_;
     QFrame* Pic_ex1_;
@@ -103,9 +101,13 @@ class frmAspecto2 : public VentanaRejilla {
 public:
     frmAspecto2();
     void Form_Activate() override;
-    // The openers' one call: the second chart's caption (Label1, Label2), or
-    // the house system (Label3) for the radix-draconic comparison.
+    // The opener's call before it opens the grid: the second chart's caption
+    // (Label1, Label2), or the house system (Label3) for the radix-draconic
+    // comparison.
     void muestra_rotulos(bool segunda_carta);
+    // The comparison's chart with its contacts, points and captions, kept
+    // until the next opening (charts/ui/abre.hpp, abre_con_carta).
+    void recibe_carta(const drawing::EstadoCarta& c);
     QLabel* Label1() const { return Label1_; }
     QLabel* Label2() const { return Label2_; }
     QLabel* Label3() const { return Label3_; }
@@ -124,10 +126,9 @@ private:
     void coloca_rotulos();
     void dibuja_rejilla();
     void dibuja_para_tamano() override;
-    // The contacts and the two charts' captions as read at activation, for
-    // the screen and the page: other windows rewrite them.
-    std::vector<drawing::Contacto> contactos_;
-    std::string rotulo_1_, rotulo_2_;
+    // The bodies switched on up to the point count received.
+    PuntosRejilla puntos() const;
+    bool recibida_ = false;
 };
 
 frmAspecto& frm_aspecto();

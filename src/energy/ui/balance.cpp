@@ -12,6 +12,7 @@
 #include "drawing/pagina.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "energy/balance_dibujo.hpp"
+#include "energy/ui/ventana_energia.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -42,19 +43,10 @@ void en_twips(QWidget* w, double left, double top, double width, double height) 
                    int(std::lround(height / tpp)));
 }
 
-// The chart kind's label, centred in its design place while its text fits
-// there; a longer text (a technique's name) widens it about that centre,
-// kept right of the header beside it and inside the window.
+// The chart kind's label at its design place, widened for a long text.
 void coloca_tipo_carta(QLabel* l, const QWidget* cabecera, int ancho_ventana) {
     en_twips(l, 5595, 30, 2535, 375);
-    const int necesita = l->sizeHint().width();
-    if (necesita <= l->width()) return;
-    const int izquierda = cabecera->geometry().right() + 8, derecha = ancho_ventana - 4;
-    QRect r = l->geometry();
-    const int centro = r.center().x();
-    r.setWidth(std::min(necesita, derecha - izquierda));
-    r.moveLeft(std::clamp(centro - r.width() / 2, izquierda, derecha - r.width()));
-    l->setGeometry(r);
+    ensancha_a_su_texto(l, cabecera, ancho_ventana);
 }
 
 void fondo(QWidget* w, const QColor& c) {

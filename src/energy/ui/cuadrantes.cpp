@@ -46,10 +46,13 @@ void FrmCuadrante::Form_Activate() {
 
 void FrmCuadrante::dibuja_para_tamano() {
     const double W = canvas()->width(), H = canvas()->height();
+    muestra_cabecera(0.3);
     Label3_->setGeometry(int(0.45 * W), int(0.01 * H), int(0.25 * W), int(0.03 * H));
     Label4_->setGeometry(int(0.45 * W), int(0.04 * H), int(0.25 * W), int(0.03 * H));
-    for (QLabel* l : {Label3_, Label4_}) l->raise();
-    muestra_cabecera(0.3);
+    for (QLabel* l : {Label3_, Label4_}) {
+        ensancha_a_su_texto(l, Label10_, int(W));
+        l->raise();
+    }
     auto& s = surface();
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     medidas_ = dibuja_cuadrantes(s, drawing::Destino::ventana, cuadrantes_ventana, pos_);

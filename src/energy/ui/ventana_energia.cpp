@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -33,6 +34,17 @@ QLabel* etiqueta_energia(QWidget* padre, Qt::Alignment al) {
     l->setAlignment(al | Qt::AlignTop);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
+}
+
+void ensancha_a_su_texto(QLabel* l, const QWidget* cabecera, int ancho_ventana) {
+    const int necesita = l->sizeHint().width();
+    if (necesita <= l->width()) return;
+    const int izquierda = cabecera->geometry().right() + 8, derecha = ancho_ventana - 4;
+    QRect r = l->geometry();
+    const int centro = r.center().x();
+    r.setWidth(std::min(necesita, derecha - izquierda));
+    r.moveLeft(std::clamp(centro - r.width() / 2, izquierda, derecha - r.width()));
+    l->setGeometry(r);
 }
 
 VentanaEnergia::VentanaEnergia(const char* caption) {

@@ -78,5 +78,10 @@ private:
 
 // A bold "MS Sans Serif" 8.25 label on the window.
 QLabel* etiqueta_energia(QWidget* padre, Qt::Alignment alineacion);
+// A label left centred in the place its window gave it while its text fits
+// there; a longer text (a technique's name) widens it about that centre,
+// kept right of the header `cabecera` and inside a window `ancho_ventana`
+// pixels wide.
+void ensancha_a_su_texto(QLabel* l, const QWidget* cabecera, int ancho_ventana);
 
 } // namespace vt::energy::ui

@@ -212,6 +212,12 @@ TEST_F(ComparacionCartas, OneClientOnlyShowsWhyAndDrawsNothing) {
     w.print_Click();
     w.invertir_Click();
     EXPECT_TRUE(papel.log.empty());
+    // Nor a grid: it would show whatever comparison was drawn before.
+    const std::size_t avisos = dialogos.calls.size();
+    w.cuadro_Click();
+    EXPECT_FALSE(frm_aspecto2().shown());
+    ASSERT_EQ(dialogos.calls.size(), avisos + 1);
+    EXPECT_EQ(dialogos.calls.back().text, aviso_un_cliente);
     std::filesystem::remove(carpeta + "datos-do.tmp");
     w.Form_Activate();
     EXPECT_FALSE(w.cargada());

@@ -4,6 +4,7 @@
 #include "drawing/tipo_carta.hpp"
 #include "support/disposicion.hpp"
 
+#include "app/estado.hpp"
 #include "charts/ui/abre.hpp"
 #include "charts/ui/radix.hpp"
 #include "drawing/aspectos.hpp"
@@ -11,12 +12,15 @@
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
 #include "platform/recording_surface.hpp"
+#include "platform/ui/image_surface.hpp"
+#include "settings/estado_perfil.hpp"
 
 #include <QApplication>
 #include <QImage>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace vt::energy::ui {
 namespace {
@@ -85,6 +89,37 @@ TEST_F(VentanaCuadrante, NoChart) {
     platform::print_state().printer = [&]() -> platform::Surface& { return papel; };
     w.print_Click();
     EXPECT_TRUE(papel.log.empty());
+}
+
+// The house system and the chart kind with its zodiac beside the header
+// show whole, also for the long names of the techniques, at the sizes a
+// counsellor's screen has.
+TEST_F(VentanaCuadrante, TheChartKindShowsWholeForTheLongTechniqueNames) {
+    vt::test::Capturas cap;
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    for (const QSize tam : {QSize(1280, 800), QSize(1024, 768), QSize(1920, 1080)}) {
+        for (const char* tipo : {"RADIX", "SECONDARY DIRECTIONS (Day for a Year) Direct",
+                                 "SECONDARY DIRECTIONS (Naibod Arc) Converse"}) {
+            SCOPED_TRACE(std::string(tipo) + " at " + std::to_string(tam.width()));
+            principal.resize(tam + QSize(0, 40));
+            settings::ajustes_perfil().screen_width = tam.width() * tpp;
+            app::app().window_height = tam.height() * tpp;
+            drawing::publica_tipo_carta(tipo);
+            FrmCuadrante& w = abre();
+            EXPECT_NEAR(w.width(), tam.width(), 16) << "the window takes the size asked, less its frame";
+            for (int k = 0; k < 10; ++k) QApplication::processEvents();
+            EXPECT_TRUE(w.Label4()->text().startsWith(QString::fromLatin1(tipo) + " / "));
+            EXPECT_TRUE(test::textos_cortados(&w).empty()) << test::junta(test::textos_cortados(&w));
+            for (const QLabel* l : {w.Label3(), w.Label4()}) {
+                EXPECT_GE(l->geometry().left(), 0);
+                EXPECT_LE(l->geometry().right(), w.width()) << "the label runs past the window";
+                EXPECT_FALSE(l->geometry().intersects(w.Label10()->geometry())) << "over the chart's header";
+            }
+            EXPECT_FALSE(w.Label3()->geometry().intersects(w.Label4()->geometry()));
+            if (std::string(tipo).size() > 40 && tam.width() != 1024)
+                cap.ventana("cuadrante_tecnica_" + std::to_string(tam.width()));
+        }
+    }
 }
 
 TEST_F(VentanaCuadrante, Pictures) {

@@ -1,8 +1,9 @@
-// The windows a chart window opens (the aspect grid, the aspect figures)
-// show and print the chart of the window that opened them, with the aspects
-// its drawing found, whatever chart window is drawn anew behind them or
-// brought forward since: the working aspect list every wheel drawing
-// rewrites is not read back by them later.
+// The windows a chart window opens (the aspect grid, the aspect figures,
+// the comparative grid of a comparison window) show and print the chart of
+// the window that opened them, with the aspects its drawing found, whatever
+// chart window is drawn anew behind them or brought forward since: the
+// working aspect lists every wheel drawing rewrites are not read back by
+// them later.
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 
@@ -16,7 +17,11 @@
 #include "platform/ui/printer_surface.hpp"
 #include "support/disposicion.hpp"
 
+#include <QLabel>
+
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <utility>
 #include <sstream>
 #include <string>
@@ -25,12 +30,14 @@
 namespace vt::program::prueba {
 namespace {
 
-std::string lista_aspectos() {
-    std::ifstream f(platform::folders().temp_folder + drawing::kArchivoLista, std::ios::binary);
+std::string lee_trabajo(const char* archivo) {
+    std::ifstream f(platform::folders().temp_folder + archivo, std::ios::binary);
     std::ostringstream o;
     o << f.rdbuf();
     return o.str();
 }
+
+std::string lista_aspectos() { return lee_trabajo(drawing::kArchivoLista); }
 
 // Every primitive the printer's page received while `entrada` ran: what and where.
 std::vector<std::string> pagina_impresa(const std::vector<std::string>& entrada) {
@@ -68,6 +75,18 @@ std::vector<std::string> rotulos(const figures::ui::ESTRUCTURAS& w) {
     std::vector<std::string> r;
     for (const auto& e : w.entradas()) r.push_back(e.rotulo);
     return r;
+}
+
+// What the comparative grid shows: its four captions ("(hidden)" for one
+// hidden) and the texts of its cells.
+struct Vista {
+    std::vector<std::string> rotulos, celdas;
+    bool operator==(const Vista&) const = default;
+};
+
+void PrintTo(const Vista& v, std::ostream* o) {
+    for (const std::string& t : v.rotulos) *o << '[' << t << "] ";
+    for (const std::string& t : v.celdas) *o << t << ' ';
 }
 
 class SubVentanas : public ProgramaTest {
@@ -213,6 +232,62 @@ TEST_F(SubVentanas, TheEnergyWindowsKeepTheirChartBroughtBack) {
         w->quit();
         procesa();
     }
+}
+
+// The comparative grid of the harmonic comparison, brought back to the front
+// after the radix-draconic comparison was, and opened again after that
+// comparison was drawn anew behind for a new size (both rewrite the cross
+// contacts and the captions in force): the harmonic comparison's captions,
+// cells and page.
+TEST_F(SubVentanas, TheComparativeGridKeepsTheComparisonThatOpenedIt) {
+    platform::ui::ChildWindow* draconica = abre(ventana_programa("radix-draconic comparison"));
+    ASSERT_NE(draconica, nullptr);
+    const std::string de_la_draconica = lee_trabajo(drawing::kArchivoComparado);
+    platform::ui::ChildWindow* armonica = abre(ventana_programa("harmonic comparison"));
+    ASSERT_NE(armonica, nullptr);
+    ASSERT_NE(lee_trabajo(drawing::kArchivoComparado), de_la_draconica) << "the two comparisons must differ";
+
+    auto& rejilla = charts::ui::frm_aspecto2();
+    const auto abre_rejilla = [&](std::function<void()> como) {
+        test::EscuchaDibujo dibujo;
+        como();
+        procesa();
+        EXPECT_EQ(activa(), &rejilla);
+        Vista v;
+        for (const QLabel* l : {rejilla.Label10(), rejilla.Label1(), rejilla.Label2(), rejilla.Label3()})
+            v.rotulos.push_back(l->isVisibleTo(&rejilla) ? l->text().toStdString() : "(hidden)");
+        v.celdas = textos_en(dibujo, rejilla.Pic_in2()->surface());
+        return v;
+    };
+    const std::string de_la_armonica = lee_trabajo(drawing::kArchivoComparado);
+    const Vista vista = abre_rejilla([] { ASSERT_TRUE(elige({"Aspects Grid"})); });
+    ASSERT_EQ(vista.rotulos[0], "Keller, Hans");
+    ASSERT_EQ(vista.rotulos[1], "Harmonic 2") << "the harmonic ring's caption";
+    ASSERT_FALSE(vista.celdas.empty());
+    foto("rejilla-comparada");
+    const std::vector<std::string> pagina = pagina_impresa({"Print", "Printer"});
+    ASSERT_TRUE(en(pagina, "Comparative Aspects Grid"));
+
+    // Brought back after the radix-draconic comparison was in front.
+    draconica->show_window();
+    procesa();
+    ASSERT_EQ(activa(), draconica);
+    ASSERT_NE(lee_trabajo(drawing::kArchivoComparado), de_la_armonica);
+    EXPECT_EQ(abre_rejilla([&] { rejilla.show_window(); }), vista);
+    EXPECT_EQ(pagina_impresa({"Print", "Printer"}), pagina);
+    foto("rejilla-comparada-de-vuelta");
+
+    // The harmonic comparison in front, the radix-draconic one drawn anew
+    // behind it for a smaller main window: its grid opened again.
+    armonica->show_window();
+    procesa();
+    pon_principal({1024, 640});
+    draconica->frame_resized();
+    procesa();
+    ASSERT_EQ(activa(), armonica);
+    ASSERT_NE(lee_trabajo(drawing::kArchivoComparado), de_la_armonica);
+    EXPECT_EQ(abre_rejilla([] { ASSERT_TRUE(elige({"Aspects Grid"})); }), vista);
+    EXPECT_EQ(pagina_impresa({"Print", "Printer"}), pagina);
 }
 
 } // namespace
