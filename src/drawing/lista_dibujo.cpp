@@ -1,6 +1,7 @@
 #include "drawing/lista_dibujo.hpp"
 
 #include "drawing/glifos.hpp"
+#include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
 
 namespace vt::drawing {
@@ -51,6 +52,11 @@ void ListaDibujo::texto(double x, double y, const std::string& t, std::optional<
     p.push_back(std::move(q));
 }
 
+void ListaDibujo::texto_en_ancho(double x, double y, const std::string& t, double ancho) {
+    texto(x, y, t);
+    p.back().ancho = ancho;
+}
+
 void ListaDibujo::texto_debajo(double x, const std::string& t) {
     Primitiva q = nueva(*this, Primitiva::Tipo::texto, x, 0, std::nullopt);
     q.sigue = true;
@@ -92,7 +98,8 @@ void reproduce(const ListaDibujo& l, platform::Surface& s, Destino d) {
             if (q.color) s.set_fore_color(platform::Color(*q.color));
             if (q.sigue) s.set_current_x(q.x1);
             else s.move_to(q.x1, q.y1);
-            s.print(q.texto);
+            if (q.ancho > 0) imprime_en_ancho(s, q.texto, q.x1, q.ancho);
+            else s.print(q.texto);
             s.set_fore_color(antes);
             break;
         }

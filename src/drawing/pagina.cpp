@@ -146,10 +146,15 @@ void separa_encabezado(const std::string& texto, std::string& linea1, std::strin
     if (linea1.size() > 27) linea1.resize(27);
 }
 
+std::string nombre_encabezado(const std::string& texto) {
+    const auto cr = texto.find('\r');
+    return cr == std::string::npos ? std::string() : texto.substr(0, cr);
+}
+
 void imprime_encabezado(Surface& s, const std::string& texto, double x, double ancho) {
     std::string l[4];
     separa_encabezado(texto, l[0], l[1], l[2], l[3]);
-    if (const auto cr = texto.find('\r'); cr != std::string::npos) l[0] = texto.substr(0, cr);
+    l[0] = nombre_encabezado(texto);
     if (ancho > 0) {
         imprime_en_ancho(s, l[0], x, ancho);
     } else {

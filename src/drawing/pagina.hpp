@@ -41,6 +41,10 @@ void pie_pagina_pr_lista(vt::platform::Surface& s);
 void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
                        std::string& linea3, std::string& linea4);
 
+// The header's first line, the chart's name, whole (the split cuts it);
+// empty when `texto` holds no carriage return.
+std::string nombre_encabezado(const std::string& texto);
+
 // The four header lines of `texto` one under another, each at x, from the
 // surface's current line on, in its current font. The first line, the
 // chart's name, is printed whole (the split cuts it): wider than `ancho`

@@ -3,6 +3,7 @@
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/estado.hpp"
+#include "charts/multiple.hpp"
 #include "charts/ui/abre.hpp"
 #include "charts/ui/comparacion.hpp"
 #include "engine/casas.hpp"
@@ -47,13 +48,6 @@ QString texto(std::string t) {
     for (char& ch : t)
         if (ch == '\r') ch = '\n';
     return platform::ui::caption_text(t);
-}
-
-std::string nombre_25(const std::string& n) {
-    std::string t = n.substr(0, 25);
-    const auto a = t.find_first_not_of(' ');
-    t = a == std::string::npos ? "" : t.substr(a, t.find_last_not_of(' ') - a + 1);
-    return text::to_upper(t);
 }
 
 void negro(platform::Surface& s, double tam) {
@@ -183,13 +177,13 @@ bool FrmCompuesta::carga() {
             return false;
         }
         rotulo_1_ = c.encabezado_carta;
-        std::string titulo = "Composite Chart for " + nombre_25(c.nombre_carta) + " and ";
+        const std::string nombre_1 = c.nombre_carta;
         guarda_carta_1();
         if (drawing::carga_datos_carta(c, kArchivoDos, r2) != drawing::ResultadoCarga::cargada) {
             aviso_ = aviso_un_cliente;
             return false;
         }
-        set_caption(titulo + nombre_25(c.nombre_carta));
+        set_caption(titulo_dos_nombres("Composite Chart for ", nombre_1, c.nombre_carta));
         rotulo_2_ = c.encabezado_carta;
         guarda_carta_2();
     } catch (const std::exception& ex) {
