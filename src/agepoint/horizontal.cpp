@@ -351,7 +351,9 @@ void titulos_horizontal(ListaDibujo& l, VarianteHorizontal v, const TitulosHoriz
     l.tam = 15;
     l.texto(20 * u, 20 * u, "Age Point " + t.tipo_carta);
     l.tam = 10;
-    l.texto_en_ancho(200 * u, 20 * u, r[0], (360 - 200 - hueco) * u);
+    // Beside the title, a name of more lines rises above it: the graph's
+    // house curve runs close under the header.
+    l.texto_en_ancho(200 * u, 20 * u, r[0], (360 - 200 - hueco) * u, true);
     for (int i = 1; i < 4; ++i) l.texto_debajo(200 * u, r[i]);
     if (t.tipo_carta == "LOCAL") l.texto(360 * u, 20 * u, "Relocated on " + t.lugar);
     l.tam = 9;

@@ -167,7 +167,8 @@ void imprime_encabezado(Surface& s, const std::string& texto, double x, double a
     }
 }
 
-void imprime_en_ancho(Surface& s, const std::string& texto, double x, double ancho) {
+std::vector<std::string> lineas_en_ancho(Surface& s, const std::string& texto, double ancho) {
+    std::vector<std::string> lineas;
     std::string linea;
     std::size_t i = 0;
     while (i <= texto.size()) {
@@ -175,16 +176,22 @@ void imprime_en_ancho(Surface& s, const std::string& texto, double x, double anc
         const std::string palabra = texto.substr(i, fin - i);
         const std::string con = linea.empty() ? palabra : linea + " " + palabra;
         if (!linea.empty() && s.text_width(con) > ancho) {
-            s.set_current_x(x);
-            s.print(linea);
+            lineas.push_back(linea);
             linea = palabra;
         } else {
             linea = con;
         }
         i = fin + 1;
     }
-    s.set_current_x(x);
-    s.print(linea);
+    lineas.push_back(linea);
+    return lineas;
+}
+
+void imprime_en_ancho(Surface& s, const std::string& texto, double x, double ancho) {
+    for (const std::string& linea : lineas_en_ancho(s, texto, ancho)) {
+        s.set_current_x(x);
+        s.print(linea);
+    }
 }
 
 double ajusta_letra_filas(Surface& s, const std::vector<std::string>& filas, double ancho, double alto,

@@ -55,6 +55,8 @@ void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, doub
 // next lines so that no line is wider than `ancho` (a word wider than that
 // stays whole on its own line). The wording is not changed.
 void imprime_en_ancho(vt::platform::Surface& s, const std::string& texto, double x, double ancho);
+// The lines imprime_en_ancho prints, in the surface's current font.
+std::vector<std::string> lineas_en_ancho(vt::platform::Surface& s, const std::string& texto, double ancho);
 
 // A list shown on a window at the size the window gives it: the largest
 // font size from `minimo` to `maximo` (points, quarter steps) at which every

@@ -313,14 +313,10 @@ void VentanaComparacion::encaja_rotulos() {
     if (fila_.rotulos != Rotulos::comparar && fila_.rotulos != Rotulos::compuesta) return;
     // Each header whole: a long name (a technique chart's) breaks within its
     // box, and what stands under a header that grew moves down below it.
-    const auto debajo = [](const QLabel* arriba, QLabel* l) {
-        if (l->y() > arriba->y() && l->y() <= arriba->geometry().bottom())
-            l->move(l->x(), arriba->geometry().bottom() + 1);
-    };
     ajusta_rotulo(Label10_);
-    debajo(Label10_, Label1_);
+    pon_debajo(Label10_, Label1_);
     ajusta_rotulo(Label1_);
-    debajo(Label1_, Label3_);
+    pon_debajo(Label1_, Label3_);
 }
 
 void VentanaComparacion::pone_rotulos() {

@@ -6,6 +6,7 @@
 #include "charts/multiple.hpp"
 #include "charts/ui/abre.hpp"
 #include "charts/ui/comparacion.hpp"
+#include "charts/ui/ventana_multiple.hpp"
 #include "engine/casas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
@@ -195,6 +196,7 @@ bool FrmCompuesta::carga() {
     Label10()->setText(texto(rotulo_1_));
     Label10()->show();
     Label1_->setText(texto(rotulo_2_));
+    encaja_rotulos();
     rotulo_orbes();
     coloca(laborbe(), 0.12 * SH(), 0.85 * SW(), 0.14 * SW(), laborbe()->sizeHint().height());
     return true;
@@ -224,9 +226,18 @@ void FrmCompuesta::coloca_compuesta() {
     coloca(piccas(), 0.29 * h, 0.01 * w, 0.18 * w, 0.275 * h);
     coloca(valores_, 0.02 * h, 0.01 * w, 0.63 * w, 0.54 * h);
     apila_datos();
+    encaja_rotulos();
     for (QWidget* l : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_),
                        static_cast<QWidget*>(labelgood()), static_cast<QWidget*>(laborbe())})
         l->raise();
+}
+
+// Each header whole: a long name breaks within its box, and the second
+// header moves below a first that grew.
+void FrmCompuesta::encaja_rotulos() {
+    ajusta_rotulo(Label10());
+    pon_debajo(Label10(), Label1_);
+    ajusta_rotulo(Label1_);
 }
 
 void FrmCompuesta::guarda_carta_2() {
