@@ -13,6 +13,7 @@
 #include "charts/ui/comparacion.hpp"
 #include "charts/ui/compuesta.hpp"
 #include "charts/ui/doble_clientes.hpp"
+#include "charts/ui/ventana_carta.hpp"
 #include "charts/ui/ventana_multiple.hpp"
 #include "clicks/ui/clicks_puentes.hpp"
 #include "data/clientes_guardar.hpp"
@@ -342,18 +343,25 @@ TEST_F(NombresEnteros, PresentationAndAgePointPagesPrintALongNameWhole) {
         for (char& c : pdf)
             if (c == ' ') c = '-';
         nombre_en_su_bloque(trazos_impresos({"Print", "Printer"}, pdf), nombre, k.limite);
-        if (auto* m = dynamic_cast<charts::ui::VentanaMultiple*>(w)) {
-            // The window's header shows the name whole on either screen.
-            for (const Pantalla p : {Pantalla{1280, 800}, Pantalla{1920, 1080}}) {
-                SCOPED_TRACE(std::to_string(p.ancho) + "x" + std::to_string(p.alto));
-                pon_pantalla(p);
-                procesa();
-                EXPECT_NE(texto(m->Label10()).find(nombre), std::string::npos) << texto(m->Label10());
-                entero_en_su_caja(m->Label10(), w);
-                foto(pdf + "-" + std::to_string(p.ancho));
-            }
-            pon_pantalla({antes.width(), antes.height()});
+        // The window's header shows the name whole on either screen.
+        QLabel* cabeza = nullptr;
+        if (auto* m = dynamic_cast<charts::ui::VentanaMultiple*>(w)) cabeza = m->Label10();
+        if (auto* m = dynamic_cast<charts::ui::VentanaCarta*>(w)) cabeza = m->Label10();
+        ASSERT_TRUE(cabeza);
+        for (const Pantalla p : {Pantalla{1280, 800}, Pantalla{1920, 1080}}) {
+            SCOPED_TRACE(std::to_string(p.ancho) + "x" + std::to_string(p.alto));
+            pon_pantalla(p);
+            procesa();
+            EXPECT_NE(texto(cabeza).find(nombre), std::string::npos) << texto(cabeza);
+            entero_en_su_caja(cabeza, w);
+            for (const QLabel* otro : cabeza->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (otro != cabeza && otro->isVisible() && !otro->text().trimmed().isEmpty()) {
+                    EXPECT_FALSE(cabeza->geometry().intersects(otro->geometry()))
+                        << "over " << texto(otro) << " at " << test::rect_texto(otro->geometry());
+                }
+            foto(pdf + "-" + std::to_string(p.ancho));
         }
+        pon_pantalla({antes.width(), antes.height()});
         test::Capturas cap;
         ASSERT_TRUE(elige({"Print", "Preview"}));
         procesa();
