@@ -325,8 +325,12 @@ void construye_horizontal(const EntradaHorizontal& e, const FilaHorizontal& f, M
 
 void titulos_horizontal(ListaDibujo& l, VarianteHorizontal v, const TitulosHorizontal& t) {
     constexpr double u = 25;
+    // The header's block ends this far short of the titles on its right;
+    // the chart's name, whole, breaks at blanks within it.
+    constexpr double hueco = 5;
     std::string r[4];
     drawing::separa_encabezado(t.encabezado, r[0], r[1], r[2], r[3]);
+    r[0] = drawing::nombre_encabezado(t.encabezado);
     const std::string periodo = text::str_single(t.anio_inicio) + " to " + text::str_single(t.anio_fin);
     if (v == VarianteHorizontal::nodal) {
         l.tam = 15;
@@ -340,14 +344,16 @@ void titulos_horizontal(ListaDibujo& l, VarianteHorizontal v, const TitulosHoriz
             l.texto(320 * u, 10 * u, "AP Orb (Days) : " + text::str_single_field(t.orbe_dias));
         }
         l.tam = 10;
-        l.texto(10 * u, 10 * u, r[0]);
+        l.texto_en_ancho(10 * u, 10 * u, r[0], (160 - 10 - hueco) * u);
         for (int i = 1; i < 4; ++i) l.texto_debajo(10 * u, r[i]);
         return;
     }
     l.tam = 15;
     l.texto(20 * u, 20 * u, "Age Point " + t.tipo_carta);
     l.tam = 10;
-    l.texto(200 * u, 20 * u, r[0]);
+    // Beside the title, a name of more lines rises above it: the graph's
+    // house curve runs close under the header.
+    l.texto_en_ancho(200 * u, 20 * u, r[0], (360 - 200 - hueco) * u, true);
     for (int i = 1; i < 4; ++i) l.texto_debajo(200 * u, r[i]);
     if (t.tipo_carta == "LOCAL") l.texto(360 * u, 20 * u, "Relocated on " + t.lugar);
     l.tam = 9;

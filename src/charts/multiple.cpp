@@ -365,7 +365,23 @@ bool hay_registros(const std::string& archivo, int r1, int r2) {
     }
 }
 
-void texto_presentacion(platform::Surface& s, const Presentacion& p, double u, const drawing::EstadoCarta& c) {
+namespace {
+
+// The width a header's name has from x on the current line: short of `fin`
+// and of the labels of the wheels beside it, over two lines of the font.
+double ancho_nombre(platform::Surface& s, std::span<const drawing::GeometriaCarta> ruedas, double x, double fin,
+                    double u) {
+    const double fondo = s.current_y() + 2 * s.text_height();
+    double ancho = fin - x - s.text_width("  ");
+    for (const drawing::GeometriaCarta& g : ruedas)
+        if (const double a = drawing::ancho_junto_rueda(g, x, fondo, u); a > 0) ancho = std::min(ancho, a);
+    return std::max(ancho, 1.0);
+}
+
+} // namespace
+
+void texto_presentacion(platform::Surface& s, const Presentacion& p, double u, const drawing::EstadoCarta& c,
+                        std::span<const drawing::GeometriaCarta> ruedas) {
     const auto& a = settings::ajustes_orbes();
     const auto& fuentes = settings::ajustes_fuentes();
     const auto& colores = settings::ajustes_colores();
@@ -380,16 +396,12 @@ void texto_presentacion(platform::Surface& s, const Presentacion& p, double u, c
         };
         const std::string& f = c.fecha_carta;
         const std::string& h = c.hora_carta;
-        const std::string lineas[4] = {
-            recorta(c.nombre_carta.substr(0, std::min<size_t>(25, c.nombre_carta.size()))),
-            parte(f, 6, 2) + "/" + parte(f, 4, 2) + "/" + parte(f, 0, 4) + "   GMT " + parte(h, 0, 2) + ":" +
-                parte(h, 2, 2) + ":" + parte(h, 4, 2),
-            c.lugar_texto, ""};
+        const std::string cabeza = recorta(c.nombre_carta) + '\r' + parte(f, 6, 2) + "/" + parte(f, 4, 2) + "/" +
+                                   parte(f, 0, 4) + "   GMT " + parte(h, 0, 2) + ":" + parte(h, 2, 2) + ":" +
+                                   parte(h, 4, 2) + '\r' + c.lugar_texto + '\r';
         s.set_current_y(20 * u);
-        for (const std::string& l : lineas) {
-            s.set_current_x(10 * u);
-            s.print(l);
-        }
+        drawing::imprime_encabezado(s, cabeza, 10 * u,
+                                    ancho_nombre(s, ruedas, 10 * u, drawing::firma_x_pagina * s.scale_width(), u));
         s.set_font_size(9);
         if (a.factor_orbe == 1.1) {
             s.set_current_x(10 * u);
@@ -414,7 +426,9 @@ void texto_presentacion(platform::Surface& s, const Presentacion& p, double u, c
     s.set_current_y(20 * u);
     std::string l[4];
     drawing::separa_encabezado(c.encabezado_carta, l[0], l[1], l[2], l[3]);
-    for (int i = 0; i < 3; ++i) {
+    drawing::imprime_en_ancho(s, drawing::nombre_encabezado(c.encabezado_carta), 280 * u,
+                              ancho_nombre(s, ruedas, 280 * u, s.scale_width(), u));
+    for (int i = 1; i < 3; ++i) {
         s.set_current_x(280 * u);
         s.print(l[i]);
     }

@@ -18,6 +18,7 @@
 #include "drawing/rueda.hpp"
 #include "drawing/tipo_carta.hpp"
 
+#include <span>
 #include <string>
 
 namespace vt::platform { class Surface; }
@@ -107,11 +108,14 @@ extern const Presentacion casas_nodal;   // frmCaNo
 extern const Presentacion triple;        // frHuCaNo
 
 // The header block of a presentation's page of a chart, on the print
-// target's surface `s` in print units u. Doubles: the chart's name (25 characters, trimmed),
+// target's surface `s` in print units u. Doubles: the chart's name (whole, trimmed),
 // "dd/mm/yyyy   GMT hh:mm:ss", the place, "Good Will Aspects" at orb
 // factor 1.1, and the two wheels' titles at 60u. The triple: the three
 // titles under their wheels, the header's lines at 280u and the method stamp.
-void texto_presentacion(platform::Surface& s, const Presentacion& p, double u, const drawing::EstadoCarta& c);
+// The name breaks at blanks short of the signature (the doubles) or the
+// page's edge (the triple) and of the labels of the wheels `ruedas` drawn.
+void texto_presentacion(platform::Surface& s, const Presentacion& p, double u, const drawing::EstadoCarta& c,
+                        std::span<const drawing::GeometriaCarta> ruedas = {});
 
 // Where a two-client window puts its two clients: the wheels' centre
 // fractions (window and printer, preview), the header labels over them

@@ -1,6 +1,7 @@
 #include "drawing/lista_dibujo.hpp"
 
 #include "drawing/glifos.hpp"
+#include "drawing/pagina.hpp"
 #include "platform/surface.hpp"
 
 namespace vt::drawing {
@@ -51,6 +52,12 @@ void ListaDibujo::texto(double x, double y, const std::string& t, std::optional<
     p.push_back(std::move(q));
 }
 
+void ListaDibujo::texto_en_ancho(double x, double y, const std::string& t, double ancho, bool sube) {
+    texto(x, y, t);
+    p.back().ancho = ancho;
+    p.back().sube = sube;
+}
+
 void ListaDibujo::texto_debajo(double x, const std::string& t) {
     Primitiva q = nueva(*this, Primitiva::Tipo::texto, x, 0, std::nullopt);
     q.sigue = true;
@@ -90,9 +97,20 @@ void reproduce(const ListaDibujo& l, platform::Surface& s, Destino d) {
             s.set_font_size(q.tam);
             const platform::Color antes = s.fore_color();
             if (q.color) s.set_fore_color(platform::Color(*q.color));
-            if (q.sigue) s.set_current_x(q.x1);
-            else s.move_to(q.x1, q.y1);
-            s.print(q.texto);
+            if (q.ancho > 0) {
+                const std::vector<std::string> lineas = lineas_en_ancho(s, q.texto, q.ancho);
+                const double sobre = q.sube ? double(lineas.size() - 1) * s.text_height() : 0;
+                if (q.sigue) s.set_current_y(s.current_y() - sobre);
+                else s.move_to(q.x1, q.y1 - sobre);
+                for (const std::string& l : lineas) {
+                    s.set_current_x(q.x1);
+                    s.print(l);
+                }
+            } else {
+                if (q.sigue) s.set_current_x(q.x1);
+                else s.move_to(q.x1, q.y1);
+                s.print(q.texto);
+            }
             s.set_fore_color(antes);
             break;
         }

@@ -25,6 +25,8 @@ struct Primitiva {
     bool punteada = false;
     bool sigue = false;  // a text on the surface's current line (below the last one), at x1
     std::string texto;   // Windows-1252
+    double ancho = 0;    // a text wider than this (> 0) breaks at blanks onto the lines below
+    bool sube = false;   // ... or rises by the lines it adds, its last line at y
     double tam = 8;      // text size, points
     int codigo = 0;      // glyph code
     double ex = 1, ey = 1;
@@ -50,6 +52,10 @@ struct ListaDibujo {
     void texto(double x, double y, const std::string& t, std::optional<long> c = {});
     // At x on the line below the text before (the surface's text metrics).
     void texto_debajo(double x, const std::string& t);
+    // From (x, y), broken at blanks onto the next lines where it is wider
+    // than `ancho`; a text below it follows its last line. `sube`: the lines
+    // it adds stand above y, its last line at y.
+    void texto_en_ancho(double x, double y, const std::string& t, double ancho, bool sube = false);
     void glifo(double x, double y, int codigo, double ex, double ey);
 
     std::size_t cuenta(Primitiva::Tipo t) const;

@@ -146,10 +146,15 @@ void separa_encabezado(const std::string& texto, std::string& linea1, std::strin
     if (linea1.size() > 27) linea1.resize(27);
 }
 
+std::string nombre_encabezado(const std::string& texto) {
+    const auto cr = texto.find('\r');
+    return cr == std::string::npos ? std::string() : texto.substr(0, cr);
+}
+
 void imprime_encabezado(Surface& s, const std::string& texto, double x, double ancho) {
     std::string l[4];
     separa_encabezado(texto, l[0], l[1], l[2], l[3]);
-    if (const auto cr = texto.find('\r'); cr != std::string::npos) l[0] = texto.substr(0, cr);
+    l[0] = nombre_encabezado(texto);
     if (ancho > 0) {
         imprime_en_ancho(s, l[0], x, ancho);
     } else {
@@ -162,7 +167,8 @@ void imprime_encabezado(Surface& s, const std::string& texto, double x, double a
     }
 }
 
-void imprime_en_ancho(Surface& s, const std::string& texto, double x, double ancho) {
+std::vector<std::string> lineas_en_ancho(Surface& s, const std::string& texto, double ancho) {
+    std::vector<std::string> lineas;
     std::string linea;
     std::size_t i = 0;
     while (i <= texto.size()) {
@@ -170,16 +176,22 @@ void imprime_en_ancho(Surface& s, const std::string& texto, double x, double anc
         const std::string palabra = texto.substr(i, fin - i);
         const std::string con = linea.empty() ? palabra : linea + " " + palabra;
         if (!linea.empty() && s.text_width(con) > ancho) {
-            s.set_current_x(x);
-            s.print(linea);
+            lineas.push_back(linea);
             linea = palabra;
         } else {
             linea = con;
         }
         i = fin + 1;
     }
-    s.set_current_x(x);
-    s.print(linea);
+    lineas.push_back(linea);
+    return lineas;
+}
+
+void imprime_en_ancho(Surface& s, const std::string& texto, double x, double ancho) {
+    for (const std::string& linea : lineas_en_ancho(s, texto, ancho)) {
+        s.set_current_x(x);
+        s.print(linea);
+    }
 }
 
 double ajusta_letra_filas(Surface& s, const std::vector<std::string>& filas, double ancho, double alto,

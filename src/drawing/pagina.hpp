@@ -41,6 +41,10 @@ void pie_pagina_pr_lista(vt::platform::Surface& s);
 void separa_encabezado(const std::string& texto, std::string& linea1, std::string& linea2,
                        std::string& linea3, std::string& linea4);
 
+// The header's first line, the chart's name, whole (the split cuts it);
+// empty when `texto` holds no carriage return.
+std::string nombre_encabezado(const std::string& texto);
+
 // The four header lines of `texto` one under another, each at x, from the
 // surface's current line on, in its current font. The first line, the
 // chart's name, is printed whole (the split cuts it): wider than `ancho`
@@ -51,6 +55,8 @@ void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, doub
 // next lines so that no line is wider than `ancho` (a word wider than that
 // stays whole on its own line). The wording is not changed.
 void imprime_en_ancho(vt::platform::Surface& s, const std::string& texto, double x, double ancho);
+// The lines imprime_en_ancho prints, in the surface's current font.
+std::vector<std::string> lineas_en_ancho(vt::platform::Surface& s, const std::string& texto, double ancho);
 
 // A list shown on a window at the size the window gives it: the largest
 // font size from `minimo` to `maximo` (points, quarter steps) at which every

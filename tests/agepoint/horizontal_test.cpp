@@ -374,5 +374,51 @@ TEST_F(Horizontal, TitlesOfBothVariantsOnTheRecordingSurface) {
     EXPECT_FALSE(busca("Relocated"));
 }
 
+// The chart's name is printed whole: too long for its block, it breaks at
+// blanks, each line ending short of the titles on its right, and the header's
+// other lines follow below it. Beside the radix title the name rises, its
+// last line level with the title, so the header keeps its depth above the
+// house curve.
+TEST_F(Horizontal, TheHeadersNameIsWholeInsideItsBlock) {
+    const std::string nombre = "NAIBOD ARC(27/12/2026G)-D FERREYRA MONTENEGRO, MARIA LUCIA";
+    TitulosHorizontal t;
+    t.tipo_carta = "LOCAL";
+    t.encabezado = nombre + "\r16/3/1990\rZURICH\r[LT]";
+    t.lugar = "BERN";
+    struct Caso {
+        VarianteHorizontal v;
+        double x, fin;  // the header's x; the next title's
+        bool ultima;    // y is the name's last line's (else its first's)
+        double y;
+    };
+    for (const Caso& k : {Caso{VarianteHorizontal::radix, 5000, 9000, true, 500},
+                          Caso{VarianteHorizontal::nodal, 250, 4000, false, 250}}) {
+        SCOPED_TRACE(k.x);
+        drawing::ListaDibujo l;
+        titulos_horizontal(l, k.v, t);
+        platform::RecordingSurface s(1200, 800);
+        s.set_scale(0, 0, 18000, 12000);
+        drawing::reproduce(l, s, drawing::Destino::previa);
+        std::vector<platform::Primitive> bloque;
+        for (const auto& p : s.of_kind(platform::Primitive::Kind::Text))
+            if (p.x1 == k.x) bloque.push_back(p);
+        ASSERT_GE(bloque.size(), 4u);
+        std::string junto;
+        std::size_t i = 0;
+        for (; i < bloque.size() && junto.size() < nombre.size(); ++i) {
+            s.set_font_size(bloque[i].font.size);
+            EXPECT_LT(k.x + s.text_width(bloque[i].text), k.fin) << bloque[i].text;
+            junto += (i ? " " : "") + bloque[i].text;
+        }
+        EXPECT_EQ(junto, nombre);
+        EXPECT_GE(i, 2u) << "the name does not break";
+        ASSERT_LT(i, bloque.size());
+        EXPECT_DOUBLE_EQ(bloque[k.ultima ? i - 1 : 0].y1, k.y);
+        EXPECT_GT(bloque[0].y1, 0);
+        EXPECT_EQ(bloque[i].text, "16/3/1990");
+        EXPECT_GT(bloque[i].y1, bloque[i - 1].y1);
+    }
+}
+
 } // namespace
 } // namespace vt::agepoint

@@ -13,7 +13,9 @@
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace vt::charts {
 namespace {
@@ -385,7 +387,7 @@ TEST_F(RuedaMultiple, PageHeaders) {
     texto_presentacion(papel, radix_nodal, 25, vt::drawing::carta_en_vigor());
     auto t = textos(papel);
     ASSERT_GE(t.size(), 6u);
-    EXPECT_EQ(t[0], "A name longer than twen");  // 25 characters, trimmed
+    EXPECT_EQ(t[0], "A name longer than twenty-five letters");  // whole, trimmed
     EXPECT_EQ(t[1], "04/07/1960   GMT 12:34:56");
     EXPECT_EQ(t[2], "N 47.22.00/E 008.33.00");
     EXPECT_EQ(t[3], "Good Will Aspects");  // after the empty fourth line
@@ -411,6 +413,50 @@ TEST_F(RuedaMultiple, PageHeaders) {
     EXPECT_TRUE(huber[0].font.italic);
     EXPECT_EQ(huber[0].x1, 340 * 25);
     EXPECT_EQ(drawing::prueba::textos(papel, "ANNA")[0].x1, 280 * 25);
+}
+
+// A name too long for its block breaks at blanks, each line short of the
+// signature or the page's edge and of the wheels' labels, and reads whole.
+TEST_F(RuedaMultiple, PresentationNamesBreakWithinTheirBlock) {
+    const std::string nombre = "NAIBOD ARC(27/12/2026G)-D FERREYRA MONTENEGRO DE LA TORRE, MARIA LUCIA DE LOS ANGELES";
+    auto& c = drawing::carta();
+    c.nombre_carta = nombre;
+    c.fecha_carta = "19600704";
+    c.hora_carta = "123456";
+    c.encabezado_carta = nombre + "\r04/07/1960\rN 47\rLABEL";
+    struct Caso {
+        const Presentacion* p;
+        double x, fin;    // the block's left and where it must end
+        double centro_x;  // a wheel whose labels reach the header's height
+    };
+    for (const Caso& k : {Caso{&radix_nodal, 10 * 25, 0.88 * 18000, 11000}, Caso{&triple, 280 * 25, 18000, 17000}}) {
+        SCOPED_TRACE(k.p->nombre);
+        GeometriaCarta rueda;
+        rueda.centro_x = k.centro_x;
+        rueda.centro_y = 4000;
+        rueda.radio_carta = 3000;
+        for (const bool con_rueda : {false, true}) {
+            SCOPED_TRACE(con_rueda ? "beside a wheel" : "alone");
+            papel.log.clear();
+            texto_presentacion(papel, *k.p, 25, vt::drawing::carta_en_vigor(),
+                               con_rueda ? std::span(&rueda, 1) : std::span<const GeometriaCarta>());
+            std::vector<std::string> lineas;
+            std::string junto;
+            double fin = k.fin;
+            for (const auto& q : papel.of_kind(K::Text)) {
+                if (q.x1 != k.x || std::fabs(q.font.size - 10) > 0.5) continue;
+                if (junto.size() >= nombre.size()) break;
+                papel.set_font_size(q.font.size);
+                if (lineas.empty() && con_rueda)
+                    fin = std::min(fin, k.x + drawing::ancho_junto_rueda(rueda, k.x, q.y1 + 2 * papel.text_height(), 25));
+                EXPECT_LE(q.x1 + papel.text_width(q.text), fin) << q.text;
+                junto += (lineas.empty() ? "" : " ") + q.text;
+                lineas.push_back(q.text);
+            }
+            EXPECT_EQ(junto, nombre);
+            if (con_rueda) EXPECT_GE(lineas.size(), 2u);
+        }
+    }
 }
 
 TEST_F(RuedaMultiple, TwoClientTitlesAndHeaders) {

@@ -4,6 +4,7 @@
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/ui/abre.hpp"
+#include "charts/ui/ventana_multiple.hpp"
 #include "data/eventos_estado.hpp"
 #include "data/selector_eventos.hpp"
 #include "drawing/aspectos.hpp"
@@ -24,6 +25,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
 
 namespace vt::agepoint::ui {
@@ -188,6 +190,7 @@ bool FrmPeHorizontal::carga_activacion() {
         // header, and no period of the chart shown before.
         surface().clear();
         cabecera();
+        encaja_cabecera();
         Label2_->clear();
         if (!define_periodo()) {
             // A cancelled start year at an opening: the window hides.
@@ -244,7 +247,16 @@ void FrmPeHorizontal::coloca_horizontal() {
     escala_y_ = H / 480;
     // At the top edge, as designed: lower down it would cover the method title.
     coloca(Combo1_, 0, 0.76 * W, 0.22 * W, Combo1_->sizeHint().height());
-    coloca(Label10(), 0.001 * H, 0.01 * W, 0.253 * W, 0.101 * H);
+    encaja_cabecera();
+}
+
+void FrmPeHorizontal::encaja_cabecera() {
+    const double W = SW(), H = SH();
+    // The header ends short of the orb and period boxes on its right; a
+    // long name breaks at blanks there, the label growing down.
+    const double x = 0.01 * W;
+    coloca(Label10(), 0.001 * H, x, std::min(0.253 * W, Labelped_->x() - 4 - x), 0.101 * H);
+    charts::ui::ajusta_rotulo(Label10());
 }
 
 bool FrmPeHorizontal::define_periodo() {
@@ -270,6 +282,7 @@ bool FrmPeHorizontal::define_periodo() {
 void FrmPeHorizontal::dibuja_grafica() {
     surface().clear();
     cabecera();
+    encaja_cabecera();
     nacimiento_ = fecha_de_registro(carta_dibujada().fecha_carta);
     const auto r = periodo_grafica(periodo_.anio_inicio, periodo_.anio_fin(), int(nacimiento_.anio));
     anio_inicio_ = r.first;

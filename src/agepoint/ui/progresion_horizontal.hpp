@@ -61,6 +61,7 @@ private:
     void prepara_ventana(bool primera);
     // The graph's scale and the controls for the window's present size.
     void coloca_horizontal();
+    void encaja_cabecera();
     void dibuja_para_tamano() override;
     bool define_periodo();
     void dibuja_grafica();

@@ -61,16 +61,13 @@ QString lineas(std::string t) {
     return platform::ui::caption_text(t);
 }
 
-std::string recorta(const std::string& t) {
-    const std::string s = t.substr(0, 25);
-    const auto a = s.find_first_not_of(' ');
-    return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 std::string entero(const std::string& t) {
     const auto a = t.find_first_not_of(' ');
     return a == std::string::npos ? "" : t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
+
+// A label's first line, the chart's whole name, trimmed and in capitals.
+std::string nombre_de_rotulo(const std::string& t) { return text::to_upper(entero(t.substr(0, t.find('\r')))); }
 
 // The loaded record's cusps, points and three numbers per body.
 void copia_carta(const drawing::EstadoCarta& c, double* pos, double* cusp, double (*lat_vel)[4]) {
@@ -274,13 +271,9 @@ bool VentanaComparacion::carga_cartas() {
     }
     aviso_ = aviso_sin_carta;
     if (!recibida_) return false;
-    const std::string n1 = recorta(rotulo_1_.substr(0, rotulo_1_.find('\r')));
-    if (fila_.rotulos == Rotulos::compuesta)
-        set_caption("Composite - Radix Comparison for " + text::to_upper(n1) + " and " +
-                    text::to_upper(recorta(rotulo_2_)));
-    else
-        set_caption("Harmonic - Radix Comparison for " + text::to_upper(recorta(rotulo_1_)) + " and " +
-                    text::to_upper(recorta(rotulo_2_)));
+    set_caption((fila_.rotulos == Rotulos::compuesta ? "Composite - Radix Comparison for "
+                                                     : "Harmonic - Radix Comparison for ") +
+                nombre_de_rotulo(rotulo_1_) + " and " + nombre_de_rotulo(rotulo_2_));
     pone_rotulos();
     return true;
 }
@@ -320,14 +313,10 @@ void VentanaComparacion::encaja_rotulos() {
     if (fila_.rotulos != Rotulos::comparar && fila_.rotulos != Rotulos::compuesta) return;
     // Each header whole: a long name (a technique chart's) breaks within its
     // box, and what stands under a header that grew moves down below it.
-    const auto debajo = [](const QLabel* arriba, QLabel* l) {
-        if (l->y() > arriba->y() && l->y() <= arriba->geometry().bottom())
-            l->move(l->x(), arriba->geometry().bottom() + 1);
-    };
     ajusta_rotulo(Label10_);
-    debajo(Label10_, Label1_);
+    pon_debajo(Label10_, Label1_);
     ajusta_rotulo(Label1_);
-    debajo(Label1_, Label3_);
+    pon_debajo(Label1_, Label3_);
 }
 
 void VentanaComparacion::pone_rotulos() {

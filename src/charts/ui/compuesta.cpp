@@ -3,8 +3,10 @@
 #include "app/estado.hpp"
 #include "app/ui/ventanas.hpp"
 #include "charts/estado.hpp"
+#include "charts/multiple.hpp"
 #include "charts/ui/abre.hpp"
 #include "charts/ui/comparacion.hpp"
+#include "charts/ui/ventana_multiple.hpp"
 #include "engine/casas.hpp"
 #include "drawing/aspectos.hpp"
 #include "drawing/carta_carga.hpp"
@@ -47,13 +49,6 @@ QString texto(std::string t) {
     for (char& ch : t)
         if (ch == '\r') ch = '\n';
     return platform::ui::caption_text(t);
-}
-
-std::string nombre_25(const std::string& n) {
-    std::string t = n.substr(0, 25);
-    const auto a = t.find_first_not_of(' ');
-    t = a == std::string::npos ? "" : t.substr(a, t.find_last_not_of(' ') - a + 1);
-    return text::to_upper(t);
 }
 
 void negro(platform::Surface& s, double tam) {
@@ -183,13 +178,13 @@ bool FrmCompuesta::carga() {
             return false;
         }
         rotulo_1_ = c.encabezado_carta;
-        std::string titulo = "Composite Chart for " + nombre_25(c.nombre_carta) + " and ";
+        const std::string nombre_1 = c.nombre_carta;
         guarda_carta_1();
         if (drawing::carga_datos_carta(c, kArchivoDos, r2) != drawing::ResultadoCarga::cargada) {
             aviso_ = aviso_un_cliente;
             return false;
         }
-        set_caption(titulo + nombre_25(c.nombre_carta));
+        set_caption(titulo_dos_nombres("Composite Chart for ", nombre_1, c.nombre_carta));
         rotulo_2_ = c.encabezado_carta;
         guarda_carta_2();
     } catch (const std::exception& ex) {
@@ -201,6 +196,7 @@ bool FrmCompuesta::carga() {
     Label10()->setText(texto(rotulo_1_));
     Label10()->show();
     Label1_->setText(texto(rotulo_2_));
+    encaja_rotulos();
     rotulo_orbes();
     coloca(laborbe(), 0.12 * SH(), 0.85 * SW(), 0.14 * SW(), laborbe()->sizeHint().height());
     return true;
@@ -230,9 +226,18 @@ void FrmCompuesta::coloca_compuesta() {
     coloca(piccas(), 0.29 * h, 0.01 * w, 0.18 * w, 0.275 * h);
     coloca(valores_, 0.02 * h, 0.01 * w, 0.63 * w, 0.54 * h);
     apila_datos();
+    encaja_rotulos();
     for (QWidget* l : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_),
                        static_cast<QWidget*>(labelgood()), static_cast<QWidget*>(laborbe())})
         l->raise();
+}
+
+// Each header whole: a long name breaks within its box, and the second
+// header moves below a first that grew.
+void FrmCompuesta::encaja_rotulos() {
+    ajusta_rotulo(Label10());
+    pon_debajo(Label10(), Label1_);
+    ajusta_rotulo(Label1_);
 }
 
 void FrmCompuesta::guarda_carta_2() {

@@ -68,6 +68,7 @@ private:
     void guarda_carta_1();
     // The wheel's frame and the controls for the window's present size.
     void coloca_compuesta();
+    void encaja_rotulos();
     void dibuja_para_tamano() override;
     void guarda_carta_2();
     void calcula_compuesta();

@@ -84,11 +84,12 @@ void FrmPresentacion::pagina(platform::Surface& s, drawing::Destino d) {
     s.set_font_italic(false);
     OpcionesMiembro o;
     o.anios = anios();
+    drawing::GeometriaCarta ruedas[3];
     for (int i = 0; i < p_.n; ++i) {
         const MiembroPresentacion& m = p_.miembros[i];
-        dibuja_miembro(s, d, carta_dibujada(), m.tipo, rueda_multiple(m.fila, true), prop_[i], o);
+        ruedas[i] = dibuja_miembro(s, d, carta_dibujada(), m.tipo, rueda_multiple(m.fila, true), prop_[i], o);
     }
-    texto_presentacion(s, p_, 25, carta_dibujada());
+    texto_presentacion(s, p_, 25, carta_dibujada(), std::span(ruedas, std::size_t(p_.n)));
     if (p_.triple) {
         // The header carries the page's only method stamp.
         auto& a = drawing::aspectos();

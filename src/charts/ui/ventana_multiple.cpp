@@ -57,6 +57,10 @@ void ajusta_rotulo(QLabel* l) {
     l->setGeometry(x, caja.y(), ancho, std::max(caja.height(), l->heightForWidth(ancho)));
 }
 
+void pon_debajo(const QLabel* arriba, QLabel* l) {
+    if (l->y() > arriba->y() && l->y() <= arriba->geometry().bottom()) l->move(l->x(), arriba->geometry().bottom() + 1);
+}
+
 VentanaMultiple::VentanaMultiple(const char* caption) {
     set_fixed_frame(true);
     set_caption(caption);
@@ -125,6 +129,8 @@ void VentanaMultiple::coloca_en_area(QLabel* l, double x, double y, double ancho
 
 void VentanaMultiple::cabecera(const std::string& encabezado) {
     Label10_->setText(texto_etiqueta(encabezado));
+    // A long name breaks within the box rather than run past its sides.
+    ajusta_rotulo(Label10_);
     Label10_->show();
     Label10_->raise();
 }

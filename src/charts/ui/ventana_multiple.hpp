@@ -109,5 +109,7 @@ QString texto_etiqueta(std::string t);
 // centres its text, else to the right) to the widest word that cannot
 // break, within its window; the box grows down to the lines it then needs.
 void ajusta_rotulo(QLabel* l);
+// A label whose top lies inside `arriba` (a header that grew) moves down below it.
+void pon_debajo(const QLabel* arriba, QLabel* l);
 
 } // namespace vt::charts::ui

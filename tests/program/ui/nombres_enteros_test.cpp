@@ -11,14 +11,23 @@
 
 #include "app/ui/calculo.hpp"
 #include "charts/ui/comparacion.hpp"
+#include "charts/ui/compuesta.hpp"
 #include "charts/ui/doble_clientes.hpp"
+#include "charts/ui/ventana_carta.hpp"
+#include "charts/ui/ventana_multiple.hpp"
 #include "clicks/ui/clicks_puentes.hpp"
+#include "data/clientes_guardar.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "forecast/carta_tecnica.hpp"
 #include "forecast/ui/carta_tecnica.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/printer_surface.hpp"
+#include "settings/estado_perfil.hpp"
+#include "support/trazos.hpp"
 
 #include <QFontMetrics>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,9 +40,12 @@ namespace {
 
 using NombresEnteros = ProgramaTest;
 
-// The texts a print command of the window in front puts on the printer;
-// with VT_CAPTURAS set, the printed file is kept there as <guarda>.pdf.
-std::vector<std::string> impresos(const std::vector<std::string>& comando, const std::string& guarda = "") {
+using Trazo = test::EscuchaDibujo::Trazo;
+
+// The texts a print command of the window in front puts on the printer,
+// with their extents; with VT_CAPTURAS set, the printed file is kept there
+// as <guarda>.pdf.
+std::vector<Trazo> trazos_impresos(const std::vector<std::string>& comando, const std::string& guarda = "") {
     auto& papel = platform::ui::printer_surface();
     test::EscuchaDibujo dibujo;
     dialogos().answers = {platform::Answer::Ok};
@@ -44,10 +56,57 @@ std::vector<std::string> impresos(const std::vector<std::string>& comando, const
     if (capturas && !guarda.empty() && !papel.pdf_file().empty())
         std::filesystem::copy_file(papel.pdf_file(), std::string(capturas) + "/" + guarda + ".pdf",
                                    std::filesystem::copy_options::overwrite_existing);
-    std::vector<std::string> textos;
+    std::vector<Trazo> textos;
     for (const auto& t : dibujo.trazos)
-        if (t.superficie == &papel) textos.push_back(t.que);
+        if (t.superficie == &papel && test::es_texto(t.que)) textos.push_back(t);
     return textos;
+}
+
+std::vector<std::string> impresos(const std::vector<std::string>& comando, const std::string& guarda = "") {
+    std::vector<std::string> textos;
+    for (const Trazo& t : trazos_impresos(comando, guarda)) textos.push_back(t.que);
+    return textos;
+}
+
+// The printed lines that read `nombre` one after another, broken at blanks
+// (their place in `textos`); empty when no lines read it.
+std::vector<std::size_t> lineas_del_nombre(const std::vector<Trazo>& textos, const std::string& nombre) {
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        std::vector<std::size_t> lineas;
+        std::string junto;
+        for (std::size_t k = i; k < textos.size(); ++k) {
+            junto += (lineas.empty() ? "" : " ") + textos[k].que;
+            if (nombre.compare(0, junto.size(), junto) != 0) break;
+            lineas.push_back(k);
+            if (junto == nombre) return lineas;
+        }
+    }
+    return {};
+}
+
+// The page names the chart whole, and its lines stay inside the page, clear
+// of every other text and left of `limite` (a text of the block on their
+// right, or the signature), when the page prints that.
+void nombre_en_su_bloque(const std::vector<Trazo>& textos, const std::string& nombre, const std::string& limite) {
+    const std::vector<std::size_t> lineas = lineas_del_nombre(textos, nombre);
+    ASSERT_FALSE(lineas.empty()) << "the page does not name " << nombre;
+    const auto& papel = platform::ui::printer_surface();
+    const QRectF hoja(0, 0, papel.pixel_width(), papel.pixel_height());
+    const Trazo* tope = nullptr;
+    for (const Trazo& t : textos)
+        if (!limite.empty() && t.que.rfind(limite, 0) == 0) tope = &t;
+    EXPECT_TRUE(limite.empty() || tope) << "no \"" << limite << "\" on the page";
+    for (const std::size_t i : lineas) {
+        const QRectF& r = textos[i].extension;
+        SCOPED_TRACE(textos[i].que + " at " + test::rect_texto(r));
+        EXPECT_TRUE(hoja.contains(r)) << "off the page " << test::rect_texto(hoja);
+        if (tope) {
+            EXPECT_LT(r.right(), tope->extension.left()) << "over " << tope->que;
+        }
+        for (std::size_t k = 0; k < textos.size(); ++k)
+            if (std::find(lineas.begin(), lineas.end(), k) == lineas.end() && textos[k].extension.intersects(r))
+                ADD_FAILURE() << "over \"" << textos[k].que << "\" at " << test::rect_texto(textos[k].extension);
+    }
 }
 
 std::string texto(const QLabel* l) { return l->text().toStdString(); }
@@ -153,6 +212,7 @@ TEST_F(NombresEnteros, EveryTechniquesComparisonToNatalNamesItsChartWhole) {
 std::vector<QLabel*> cabeceras(platform::ui::ChildWindow* w) {
     if (auto* d = dynamic_cast<charts::ui::FrmDobleClientes*>(w)) return {d->Label1(), d->Label2()};
     if (auto* c = dynamic_cast<clicks::ui::FrmclickDoble*>(w)) return {c->Label1(0), c->Label1(1)};
+    if (auto* c = dynamic_cast<charts::ui::FrmCompuesta*>(w)) return {c->Label10(), c->Label1()};
     return {};
 }
 
@@ -176,6 +236,7 @@ TEST_F(NombresEnteros, TwoClientHeadersShowTheirNamesWholeOnEveryScreen) {
         {"Synastry", "Double Radix Chart"},         {"Synastry", "Double Nodal Chart"},
         {"Synastry", "Double House Chart"},         {"Synastry", "Double House Chart W/Click"},
         {"Synastry", "Double Nodal Chart W/Click"}, {"Synastry", "Double Click Chart"},
+        {"Synastry", "Composite Chart"},
     };
     for (const Pantalla& p : pantallas) {
         pon_pantalla(p);
@@ -190,6 +251,11 @@ TEST_F(NombresEnteros, TwoClientHeadersShowTheirNamesWholeOnEveryScreen) {
             ASSERT_EQ(l.size(), 2u) << titulo(w);
             EXPECT_NE(texto(l[0]).find(natal), std::string::npos) << texto(l[0]);
             EXPECT_NE(texto(l[1]).find(nombre), std::string::npos) << texto(l[1]);
+            // The caption names both charts whole.
+            const std::string caption = titulo(w), fin = " and " + nombre;
+            EXPECT_NE(caption.find(natal), std::string::npos) << caption;
+            EXPECT_TRUE(caption.size() > fin.size() && caption.compare(caption.size() - fin.size(), fin.size(), fin) == 0)
+                << caption;
             for (const QLabel* e : l) entero_en_su_caja(e, w);
             EXPECT_FALSE(l[0]->geometry().intersects(l[1]->geometry()))
                 << test::rect_texto(l[0]->geometry()) << " over " << test::rect_texto(l[1]->geometry());
@@ -202,6 +268,18 @@ TEST_F(NombresEnteros, TwoClientHeadersShowTheirNamesWholeOnEveryScreen) {
                 const std::vector<std::string> textos = impresos({"Print", "Printer"});
                 EXPECT_TRUE(se_lee(textos, nombre) || se_lee(textos, "(O)-" + nombre)) << "the page does not name " << nombre;
                 EXPECT_TRUE(se_lee(textos, natal) || se_lee(textos, "(I)-" + natal)) << "the page does not name " << natal;
+                if (auto* c = dynamic_cast<charts::ui::FrmCompuesta*>(w)) {
+                    // Its comparison of the second chart with the composite names that chart whole.
+                    ASSERT_TRUE(elige({"Compare", "Chart 2 with Inner"}));
+                    procesa();
+                    charts::ui::VentanaComparacion& cn = charts::ui::frm_com_cn();
+                    ASSERT_EQ(activa(), &cn);
+                    EXPECT_EQ(titulo(&cn), "Composite - Radix Comparison for " + nombre + " and INNER COMPOSITE");
+                    cn.quit();
+                    procesa();
+                    c->show_window();
+                    procesa();
+                }
             }
             if (p.ancho == 1024 || (p.ancho == 1280 && p.alto == 800) || p.ancho == 1920)
                 foto(foto_de + "-" + std::to_string(p.ancho));
@@ -216,6 +294,80 @@ TEST_F(NombresEnteros, TwoClientHeadersShowTheirNamesWholeOnEveryScreen) {
         }
     }
     pon_pantalla({antes.width(), antes.height()});
+}
+
+// A client whose name runs past the record's 35 columns: the pages of the
+// presentations and of the horizontal age progressions, opened from the
+// calculation window, print the name whole inside the header's block, clear
+// of the signature, the titles beside it and the wheels.
+TEST_F(NombresEnteros, PresentationAndAgePointPagesPrintALongNameWhole) {
+    data::EntradaCliente e;
+    e.apellido = "Ferreyra Montenegro Villa";
+    e.nombre = "Maria de los Angeles";
+    e.fecha = "03/11/1972";
+    e.hora = "21:40:00";
+    e.gmt = "-01:00";
+    e.latitud = "40.24.00 N";
+    e.longitud = "003.41.00 W";
+    e.ciudad = "MADRID";
+    e.pais_codigo = "ES";
+    e.pais_nombre = "Spain";
+    ASSERT_TRUE(data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
+                    .guardado);
+    const std::string cliente = e.apellido + ", " + e.nombre;
+    const std::string nombre = text::to_upper(cliente);
+    const QRect antes = principal().geometry();
+    struct Caso {
+        const char* ventana;
+        const char* limite;  // a text of the block on the name's right
+    };
+    const Caso casos[] = {
+        {"radix - house", "Huber"},
+        {"radix - nodal", "Huber"},
+        {"house - nodal", "Huber"},
+        {"triple presentation", ""},
+        {"radix horizontal age progression", "Period"},
+        {"nodal horizontal age progression", "Nodal Age Point"},
+        {"local horizontal age progression", "Relocated on"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.ventana);
+        data::ui::frm_datos().Form_Activate();
+        procesa();
+        ASSERT_TRUE(abre_calculo(cliente));
+        platform::ui::ChildWindow* w = abre_desde(ventana_programa(k.ventana), &app::ui::frm_kalculo());
+        ASSERT_TRUE(w);
+        // The record keeps its 35 columns: the name is whole only as printed.
+            ASSERT_EQ(registro("datos.tmp").nombre, cliente.substr(0, 35));
+        std::string pdf = std::string("nombres-") + k.ventana;
+        for (char& c : pdf)
+            if (c == ' ') c = '-';
+        nombre_en_su_bloque(trazos_impresos({"Print", "Printer"}, pdf), nombre, k.limite);
+        // The window's header shows the name whole on either screen.
+        QLabel* cabeza = nullptr;
+        if (auto* m = dynamic_cast<charts::ui::VentanaMultiple*>(w)) cabeza = m->Label10();
+        if (auto* m = dynamic_cast<charts::ui::VentanaCarta*>(w)) cabeza = m->Label10();
+        ASSERT_TRUE(cabeza);
+        for (const Pantalla p : {Pantalla{1280, 800}, Pantalla{1920, 1080}}) {
+            SCOPED_TRACE(std::to_string(p.ancho) + "x" + std::to_string(p.alto));
+            pon_pantalla(p);
+            procesa();
+            EXPECT_NE(texto(cabeza).find(nombre), std::string::npos) << texto(cabeza);
+            entero_en_su_caja(cabeza, w);
+            for (const QLabel* otro : cabeza->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (otro != cabeza && otro->isVisible() && !otro->text().trimmed().isEmpty()) {
+                    EXPECT_FALSE(cabeza->geometry().intersects(otro->geometry()))
+                        << "over " << texto(otro) << " at " << test::rect_texto(otro->geometry());
+                }
+            foto(pdf + "-" + std::to_string(p.ancho));
+        }
+        pon_pantalla({antes.width(), antes.height()});
+        test::Capturas cap;
+        ASSERT_TRUE(elige({"Print", "Preview"}));
+        procesa();
+        cap.pagina(pdf + "-pagina");
+        cierra_ventanas();
+    }
 }
 
 } // namespace
