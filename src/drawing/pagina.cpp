@@ -154,7 +154,9 @@ std::string nombre_encabezado(const std::string& texto) {
 void imprime_encabezado(Surface& s, const std::string& texto, double x, double ancho) {
     std::string l[4];
     separa_encabezado(texto, l[0], l[1], l[2], l[3]);
-    l[0] = nombre_encabezado(texto);
+    // A caption of one line (a harmonic ring's, a client's name alone) is
+    // the name: the split finds no line in it and would print nothing.
+    l[0] = texto.find('\r') == std::string::npos ? texto : nombre_encabezado(texto);
     if (ancho > 0) {
         imprime_en_ancho(s, l[0], x, ancho);
     } else {

@@ -47,8 +47,9 @@ std::string nombre_encabezado(const std::string& texto);
 
 // The four header lines of `texto` one under another, each at x, from the
 // surface's current line on, in its current font. The first line, the
-// chart's name, is printed whole (the split cuts it): wider than `ancho`
-// (0: no limit) it breaks at blanks onto more lines.
+// chart's name, is printed whole (the split cuts it), also a text of that
+// one line alone: wider than `ancho` (0: no limit) it breaks at blanks onto
+// more lines.
 void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x, double ancho = 0);
 
 // Prints the text from the current y at x, breaking it at blanks onto the

@@ -454,7 +454,9 @@ TEST_F(RuedaMultiple, PresentationNamesBreakWithinTheirBlock) {
                 lineas.push_back(q.text);
             }
             EXPECT_EQ(junto, nombre);
-            if (con_rueda) EXPECT_GE(lineas.size(), 2u);
+            if (con_rueda) {
+                EXPECT_GE(lineas.size(), 2u);
+            }
         }
     }
 }

@@ -267,6 +267,9 @@ TEST_F(SubVentanas, TheComparativeGridKeepsTheComparisonThatOpenedIt) {
     foto("rejilla-comparada");
     const std::vector<std::string> pagina = pagina_impresa({"Print", "Printer"});
     ASSERT_TRUE(en(pagina, "Comparative Aspects Grid"));
+    // Captions of one line are printed too: each names its chart.
+    EXPECT_TRUE(en(pagina, "Keller, Hans"));
+    EXPECT_TRUE(en(pagina, "Harmonic 2"));
 
     // Brought back after the radix-draconic comparison was in front.
     draconica->show_window();
