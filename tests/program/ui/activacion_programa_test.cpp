@@ -51,15 +51,8 @@ const Caso casos[] = {
 
 // The texts drawn on the printer's page while `imprime` runs.
 std::vector<std::string> pagina_impresa(const std::vector<std::string>& entrada) {
-    auto& hoja = platform::ui::printer_surface();
-    test::EscuchaDibujo dibujo;
-    dialogos().answers = {platform::Answer::Ok};
-    EXPECT_TRUE(elige(entrada));
-    procesa();
-    hoja.end_doc();
     std::vector<std::string> t;
-    for (const auto& d : dibujo.trazos)
-        if (d.superficie == &hoja) t.push_back(d.que);
+    for (const auto& d : trazos_impresos(entrada)) t.push_back(d.que);
     return t;
 }
 

@@ -45,26 +45,16 @@ using Trazo = test::EscuchaDibujo::Trazo;
 // The texts a print command of the window in front puts on the printer,
 // with their extents; with VT_CAPTURAS set, the printed file is kept there
 // as <guarda>.pdf.
-std::vector<Trazo> trazos_impresos(const std::vector<std::string>& comando, const std::string& guarda = "") {
-    auto& papel = platform::ui::printer_surface();
-    test::EscuchaDibujo dibujo;
-    dialogos().answers = {platform::Answer::Ok};
-    EXPECT_TRUE(elige(comando));
-    procesa();
-    papel.end_doc();
-    const char* capturas = std::getenv("VT_CAPTURAS");
-    if (capturas && !guarda.empty() && !papel.pdf_file().empty())
-        std::filesystem::copy_file(papel.pdf_file(), std::string(capturas) + "/" + guarda + ".pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
+std::vector<Trazo> textos_impresos(const std::vector<std::string>& comando, const std::string& guarda = "") {
     std::vector<Trazo> textos;
-    for (const auto& t : dibujo.trazos)
-        if (t.superficie == &papel && test::es_texto(t.que)) textos.push_back(t);
+    for (const Trazo& t : trazos_impresos(comando, guarda))
+        if (test::es_texto(t.que)) textos.push_back(t);
     return textos;
 }
 
 std::vector<std::string> impresos(const std::vector<std::string>& comando, const std::string& guarda = "") {
     std::vector<std::string> textos;
-    for (const Trazo& t : trazos_impresos(comando, guarda)) textos.push_back(t.que);
+    for (const Trazo& t : textos_impresos(comando, guarda)) textos.push_back(t.que);
     return textos;
 }
 
@@ -342,7 +332,7 @@ TEST_F(NombresEnteros, PresentationAndAgePointPagesPrintALongNameWhole) {
         std::string pdf = std::string("nombres-") + k.ventana;
         for (char& c : pdf)
             if (c == ' ') c = '-';
-        nombre_en_su_bloque(trazos_impresos({"Print", "Printer"}, pdf), nombre, k.limite);
+        nombre_en_su_bloque(textos_impresos({"Print", "Printer"}, pdf), nombre, k.limite);
         // The window's header shows the name whole on either screen.
         QLabel* cabeza = nullptr;
         if (auto* m = dynamic_cast<charts::ui::VentanaMultiple*>(w)) cabeza = m->Label10();

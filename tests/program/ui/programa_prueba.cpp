@@ -329,6 +329,24 @@ QPushButton* boton(QWidget* dentro, const std::string& caption_o_nombre) {
     return oculto;
 }
 
+std::vector<test::EscuchaDibujo::Trazo> trazos_impresos(const std::vector<std::string>& entrada,
+                                                        const std::string& guarda) {
+    auto& papel = platform::ui::printer_surface();
+    test::EscuchaDibujo dibujo;
+    dialogos().answers = {platform::Answer::Ok};
+    EXPECT_TRUE(elige(entrada));
+    procesa();
+    papel.end_doc();
+    const char* capturas = std::getenv("VT_CAPTURAS");
+    if (capturas && !guarda.empty() && !papel.pdf_file().empty())
+        std::filesystem::copy_file(papel.pdf_file(), std::string(capturas) + "/" + guarda + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::vector<test::EscuchaDibujo::Trazo> t;
+    for (const auto& d : dibujo.trazos)
+        if (d.superficie == &papel) t.push_back(d);
+    return t;
+}
+
 std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w) {
     auto* s = dynamic_cast<platform::ui::SurfaceWindow*>(w);
     EXPECT_NE(s, nullptr);

@@ -38,8 +38,7 @@
 
 #include "platform/dialogs.hpp"
 #include "platform/ui/child_window.hpp"
-
-namespace vt::test { class EscuchaDibujo; }
+#include "support/disposicion.hpp"
 
 class QWidget;
 class QPushButton;
@@ -115,6 +114,11 @@ bool escoge(QComboBox* c, const char* texto);
 bool se_lee(const std::vector<std::string>& textos, const std::string& texto);
 // A Ternivox file of one client (Roth, Ben, Bern), after its header line.
 std::string ternivox_de_un_cliente();
+// Every primitive the printer's page received while the menu entry ran,
+// its print prompt answered OK; with VT_CAPTURAS set and `guarda` given,
+// the printed file is kept there as <guarda>.pdf.
+std::vector<test::EscuchaDibujo::Trazo> trazos_impresos(const std::vector<std::string>& entrada,
+                                                        const std::string& guarda = "");
 // The texts drawn on a window's own drawing surface, in their order.
 std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w);
 

@@ -41,19 +41,12 @@ std::string lista_aspectos() { return lee_trabajo(drawing::kArchivoLista); }
 
 // Every primitive the printer's page received while `entrada` ran: what and where.
 std::vector<std::string> pagina_impresa(const std::vector<std::string>& entrada) {
-    auto& hoja = platform::ui::printer_surface();
-    test::EscuchaDibujo dibujo;
-    dialogos().answers = {platform::Answer::Ok};
-    EXPECT_TRUE(elige(entrada));
-    procesa();
-    hoja.end_doc();
     std::vector<std::string> t;
-    for (const auto& d : dibujo.trazos)
-        if (d.superficie == &hoja) {
-            const QRectF& r = d.extension;
-            t.push_back(d.que + " @" + std::to_string(int(r.x())) + "," + std::to_string(int(r.y())) + " " +
-                        std::to_string(int(r.width())) + "x" + std::to_string(int(r.height())));
-        }
+    for (const auto& d : trazos_impresos(entrada)) {
+        const QRectF& r = d.extension;
+        t.push_back(d.que + " @" + std::to_string(int(r.x())) + "," + std::to_string(int(r.y())) + " " +
+                    std::to_string(int(r.width())) + "x" + std::to_string(int(r.height())));
+    }
     return t;
 }
 
