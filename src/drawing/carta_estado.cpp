@@ -33,17 +33,20 @@ void toma_aspectos_dibujados(EstadoCarta& c) {
 }
 
 void toma_contactos_dibujados(EstadoCarta& c) {
-    constexpr int kMaxPuntos = 60;
     c.contactos_dibujados = lee_contactos(platform::folders().temp_folder + kArchivoComparado, FormaContactos::comparados);
     // The cross search tests every body of both charts, whatever the mode.
-    c.num_puntos = std::min(settings::ajustes_orbes().n_cuerpos, kMaxPuntos);
+    c.num_puntos = puntos_del_modo(false);
+}
+
+int puntos_del_modo(bool huber) {
+    constexpr int kPuntosHuber = 11;
+    constexpr int kMaxPuntos = 60;
+    return huber ? kPuntosHuber : std::min(settings::ajustes_orbes().n_cuerpos, kMaxPuntos);
 }
 
 int fija_num_puntos() {
-    constexpr int kPuntosHuber = 11;
-    constexpr int kMaxPuntos = 60;
     auto& a = aspectos();
-    a.num_puntos = a.modo_huber ? kPuntosHuber : std::min(settings::ajustes_orbes().n_cuerpos, kMaxPuntos);
+    a.num_puntos = puntos_del_modo(a.modo_huber);
     return a.num_puntos;
 }
 

@@ -143,8 +143,11 @@ void toma_aspectos_dibujados(EstadoCarta& c);
 // (contactos_dibujados, num_puntos).
 void toma_contactos_dibujados(EstadoCarta& c);
 
-// Sets num_puntos for the wheel and tables of a chart: the eleven Huber
-// points in the Huber mode, else n_cuerpos. Returns it.
+// The points a drawing searches in a mode: the eleven Huber points in the
+// Huber mode, else n_cuerpos (at most 60).
+int puntos_del_modo(bool huber);
+// Sets num_puntos for the wheel and tables of a chart: the points of the
+// mode in force. Returns it.
 int fija_num_puntos();
 
 } // namespace vt::drawing

@@ -239,7 +239,7 @@ std::string inside_folder(std::string_view folder, std::string_view name) {
     if (base.empty() || base == "." || base == ".." ||
         base.find('\0') != std::string_view::npos)
         throw FileError("\"" + std::string(name) + "\" is not a usable file name");
-    return with_slash(folder) + text::cp1252_to_utf8(base);
+    return with_slash(folder) + text::path_from_field(base);
 }
 
 bool same_file_name(std::string_view a, std::string_view b) {

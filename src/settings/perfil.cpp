@@ -232,9 +232,14 @@ void graba_perfil(const std::string& archivo) {
     x.nro_natal = engine::sujeto().nro_natal;
     x.sistema_casas = engine::nombre_sistema_casas(engine::motor().sistema_casas);
 
-    // The path in the file's character set while the file is written.
-    const std::string base = a.base_perfil;
-    a.base_perfil = campo_base(base);
+    // The path in the file's character set while the file is written, and
+    // the path itself again afterwards, also when a field cannot be written.
+    struct Devuelve {
+        std::string& base;
+        const std::string ruta;
+        ~Devuelve() { base = ruta; }
+    } devuelve{a.base_perfil, a.base_perfil};
+    a.base_perfil = campo_base(devuelve.ruta);
     std::string out;
     const auto lineas = campos(a, x);
     for (std::size_t n = 0; n < lineas.size(); ++n) {
@@ -245,7 +250,6 @@ void graba_perfil(const std::string& archivo) {
         }
         out += "\r\n";
     }
-    a.base_perfil = base;
     std::string ruta = platform::file_in_folder(a.program_folder, archivo);
     text::write_file(ruta, out);
 }
@@ -263,7 +267,7 @@ std::string perfil_de_config(std::string* dano) {
             text::FieldReader lector(std::move(*bytes));
             nombre = nombre_dentro(a.program_folder, lector.text());
         } catch (const platform::FileError& e) {
-            if (dano) *dano = "The file " + ruta + " names no profile: " + e.what();
+            if (dano) *dano = "The file " + text::shown_path(ruta) + " names no profile: " + e.what();
         }
     }
     return nombre.empty() ? std::string("Default.ts") : nombre;

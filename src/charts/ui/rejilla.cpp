@@ -136,7 +136,7 @@ void frmAspecto::recibe_carta(const drawing::EstadoCarta& c) {
     carta_ = c;
     recibida_ = true;
     // A chart window's drawing searched its points; a chart never drawn, the mode's.
-    if (carta_.num_puntos <= 0) carta_.num_puntos = carta_.modo_huber ? 11 : settings::ajustes_orbes().n_cuerpos;
+    if (carta_.num_puntos <= 0) carta_.num_puntos = drawing::puntos_del_modo(carta_.modo_huber);
 }
 
 PuntosRejilla frmAspecto::puntos() const { return puntos_rejilla(carta_.num_puntos, settings::ajustes_orbes().tabla_cuerpos); }

@@ -188,7 +188,6 @@ void FrmBalance1::recibe_carta(const drawing::EstadoCarta& c) {
 
 void FrmBalance1::Form_Activate() {
     const auto& a = settings::ajustes_perfil();
-    const auto& orbes = settings::ajustes_orbes();
     const auto& fuentes = settings::ajustes_fuentes();
     if (!recibida_) recibe_carta(drawing::carta());
     if (a.screen_width > 0 && app::app().window_height > 0)
@@ -198,7 +197,7 @@ void FrmBalance1::Form_Activate() {
     const bool sideral = es_sideral(carta_.texto_zodiaco);
 
     set_pointer(Pointer::Hourglass);
-    drawing::aspectos().num_puntos = carta_.modo_huber ? 11 : orbes.n_cuerpos;
+    drawing::aspectos().num_puntos = drawing::puntos_del_modo(carta_.modo_huber);
     auto& s = surface();
     s.set_scale_mode(platform::ScaleMode::Twips);
     s.set_font_name(fuentes.fuente_texto);

@@ -131,8 +131,7 @@ void ESTRUCTURAS::Form_Activate() {
     // Shown without an opening: the chart on display and the aspects last drawn, once.
     if (!recibida_) {
         drawing::EstadoCarta c = drawing::carta();
-        c.aspectos_dibujados = drawing::lee_lista(platform::folders().temp_folder + drawing::kArchivoLista);
-        c.modo_huber = drawing::aspectos().modo_huber;
+        drawing::toma_aspectos_dibujados(c);
         recibe_carta(c);
     }
     platform::print_state().preview_page = 1;
