@@ -79,7 +79,8 @@ void nueva_base() {
     auto& a_textos = settings::ajustes_textos();
     const std::string tabla_previa = a.tabla_clientes;
     // Asked first: a Cancel leaves the lists as they were.
-    const std::string respuesta = platform::dialogs().input(a_textos.textos[1500], "", "");
+    // The name as typed, every letter kept: the file bears it, as a file box's would.
+    const std::string respuesta = platform::dialogs().input_name(a_textos.textos[1500], "", "");
     if (respuesta.empty()) return;
     a.tabla_clientes.clear();
     libera_selector();
@@ -89,8 +90,7 @@ void nueva_base() {
         activa_selector();
     };
     if (auto mal = nombre_base_rechazado(respuesta)) return vuelve(*mal);
-    // The typed name is Windows-1252 text; the path takes the file system's bytes.
-    const std::string ruta = platform::folders().databases_folder + text::path_from_field(con_extension_mdb(respuesta));
+    const std::string ruta = platform::folders().databases_folder + con_extension_mdb(respuesta);
     std::error_code ec;
     if (fs::exists(ruta, ec))
         return vuelve("A file called " + text::shown_path(ruta) +
@@ -280,7 +280,7 @@ std::optional<std::string> nombre_base_rechazado(const std::string& nombre) {
     if (tiene_control(nombre)) return "A database name cannot hold control characters.";
     if (nombre.find('/') != std::string::npos || nombre.find('\\') != std::string::npos ||
         nombre.find(':') != std::string::npos)
-        return "A database name cannot hold a folder: " + nombre;
+        return "A database name cannot hold a folder: " + text::shown_path(nombre);
     if (nombre == "." || nombre == "..") return "The name " + nombre + " cannot be a database name.";
     return std::nullopt;
 }

@@ -28,8 +28,9 @@ std::string nombre_nueva_tabla(const std::string& escrito);
 // reserved name: TBTEM..., MSys..., sqlite_... in any case, Esta... as
 // written, which the lists pass over); nullopt when it can.
 std::optional<std::string> nombre_tabla_rechazado(const std::string& nombre);
-// Why a typed database name cannot stay inside databases_folder (empty, path
-// separators, "." or "..", control characters); nullopt when it can.
+// Why a typed database name (the file system's bytes, as typed) cannot stay
+// inside databases_folder (empty, path separators, "." or "..", control
+// characters); nullopt when it can.
 std::optional<std::string> nombre_base_rechazado(const std::string& nombre);
 // The name with ".mdb" added unless it ends so already (any case).
 std::string con_extension_mdb(const std::string& nombre);

@@ -1,5 +1,7 @@
 #include "platform/dialogs.hpp"
 
+#include "platform/text.hpp"
+
 namespace vt::platform {
 namespace {
 Dialogs* g_current = nullptr;
@@ -32,6 +34,10 @@ std::string ScriptedDialogs::input(const std::string& prompt, const std::string&
     std::string s = inputs.front();
     inputs.pop_front();
     return s;
+}
+
+std::string Dialogs::input_name(const std::string& prompt, const std::string& title, const std::string& proposed) {
+    return text::path_from_field(input(prompt, title, proposed));
 }
 
 std::string Dialogs::open_file(const std::string&, const std::string&, const std::string&) { return {}; }

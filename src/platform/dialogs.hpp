@@ -23,6 +23,13 @@ public:
     // Returns the typed answer; an empty answer means Cancel.
     virtual std::string input(const std::string& prompt, const std::string& title,
                               const std::string& proposed) = 0;
+    // An input box whose answer names a file: the text as typed, in the
+    // file system's bytes, so that a letter Windows-1252 lacks is not lost
+    // to "?" (the caller keeps it, or refuses it by name). The prompt, title
+    // and proposal are Windows-1252 as for input(). The default converts
+    // input()'s answer.
+    virtual std::string input_name(const std::string& prompt, const std::string& title,
+                                   const std::string& proposed);
     // File dialogs: the chosen path, or "" when cancelled. `folder` and the
     // chosen path are paths in the file system's bytes, not Windows-1252
     // text (text::shown_path shows one). `name` presets the

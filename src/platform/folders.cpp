@@ -229,17 +229,20 @@ std::vector<std::string> start_folders(const std::string& root, const std::strin
     return copied;
 }
 
-std::string inside_folder(std::string_view folder, std::string_view name) {
-    // An empty folder would put the file at the root of the file system.
-    if (folder.empty()) throw FileError("\"" + std::string(name) + "\" has no folder to be in");
+std::string usable_name(std::string_view name) {
     const size_t cut = name.find_last_of("/\\");
     std::string_view base = cut == std::string_view::npos ? name : name.substr(cut + 1);
     while (!base.empty() && (base.front() == ' ' || base.front() == '\t')) base.remove_prefix(1);
     while (!base.empty() && (base.back() == ' ' || base.back() == '\t')) base.remove_suffix(1);
-    if (base.empty() || base == "." || base == ".." ||
-        base.find('\0') != std::string_view::npos)
+    if (base.empty() || base == "." || base == ".." || base.find('\0') != std::string_view::npos)
         throw FileError("\"" + std::string(name) + "\" is not a usable file name");
-    return with_slash(folder) + text::path_from_field(base);
+    return std::string(base);
+}
+
+std::string inside_folder(std::string_view folder, std::string_view name) {
+    // An empty folder would put the file at the root of the file system.
+    if (folder.empty()) throw FileError("\"" + std::string(name) + "\" has no folder to be in");
+    return with_slash(folder) + text::path_from_field(usable_name(name));
 }
 
 bool same_file_name(std::string_view a, std::string_view b) {
@@ -266,8 +269,7 @@ std::optional<std::string> find_in_folder(std::string_view folder, std::string_v
 
 std::string file_in_folder(std::string_view folder, std::string_view name) {
     const std::string path = inside_folder(folder, name);
-    const std::string base = text::utf8_to_cp1252(fs::path(path).filename().string());
-    if (auto existing = find_in_folder(folder, base)) return *existing;
+    if (auto existing = find_in_folder(folder, usable_name(name))) return *existing;
     return path;
 }
 

@@ -10,7 +10,7 @@
 //   temp_folder                   its private `temp/` sub-folder (working files)
 // Each path ends with "/". Paths are native file-system bytes (UTF-8), while
 // names read from files, databases or typed input are Windows-1252; the
-// helpers below take such names and convert them.
+// helpers at the end say which form each takes.
 //
 // The same file is written and read under names in different cases
 // (`TEMP.MDB`, `temp.mdb`): a lookup finds an existing file in whatever case,
@@ -102,21 +102,32 @@ void finish_supplied_copies();
 using LockCall = int (*)(int fd, int operation);
 LockCall& lock_call();
 
-// Reduces a name read from data or typed by the user to a base name inside
-// `folder`: any directory part (with "/" or "\") is dropped and blanks
-// around the name are trimmed. Throws FileError when nothing usable is left
-// (empty, ".", "..") or when `folder` is empty (a folder the start did not
-// fix: the file would land at the root of the file system). The result is `folder` + name, `folder` ending in "/".
+// Names and paths. `folder` is always a path (the file system's bytes, as
+// folders() holds them). `name` is always a Windows-1252 name, read from
+// data (a profile, CONFIG.TXT, an orb file's field) or typed into a name
+// box; the look-ups below convert it to path bytes themselves, so a caller
+// never converts it first. A path from a file box keeps its bytes and needs
+// none of them. Every result is a path.
+
+// A name read from data or typed by the user reduced to a base name: any
+// directory part (with "/" or "\") is dropped and blanks around the name are
+// trimmed; still Windows-1252. Throws FileError when nothing usable is left
+// (empty, ".", "..", a NUL byte).
+std::string usable_name(std::string_view name);
+
+// folder + usable_name(name) in path bytes, `folder` ending in "/". Throws
+// as usable_name does, and when `folder` is empty (a folder the start did
+// not fix: the file would land at the root of the file system).
 std::string inside_folder(std::string_view folder, std::string_view name);
 
-// The existing entry of `folder` whose name equals `name` without regard to
-// letter case (Windows-1252 letters included); nullopt when there is none
-// or `folder` is empty.
-// `name` must be a base name.
+// The existing entry of `folder` whose name equals the Windows-1252 base
+// name `name` without regard to letter case (Windows-1252 letters included);
+// nullopt when there is none or `folder` is empty. An entry is compared in
+// its Windows-1252 form, as the lists show it ("?" for a letter it lacks).
 std::optional<std::string> find_in_folder(std::string_view folder, std::string_view name);
 
-// The path to read or write the file `name` of `folder` under: the existing
-// file in whatever case, else inside_folder(folder, name).
+// The path to read or write the file `name` (Windows-1252) of `folder`
+// under: the existing file in whatever case, else inside_folder(folder, name).
 std::string file_in_folder(std::string_view folder, std::string_view name);
 
 // Whether two Windows-1252 file names are the same without regard to case.

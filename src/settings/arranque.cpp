@@ -483,6 +483,33 @@ std::optional<std::string> aplica_reglas_perfil() {
     return nota;
 }
 
+std::optional<std::string> falla_base_perfil(const std::string& ruta) {
+    // The supplied one is mended or told by the start's own check.
+    if (ruta.empty() || ruta == "." || ruta == platform::folders().databases_folder + "clients.mdb") return std::nullopt;
+    std::error_code ec;
+    if (!fs::exists(ruta, ec))
+        return "The client database " + text::shown_path(ruta) + " that the user profile names is not there";
+    if (fs::is_directory(ruta, ec)) return "The client database " + text::shown_path(ruta) + " that the user profile names is a folder";
+    if (auto dano = platform::Database::damage(ruta))
+        return "The client database that the user profile names cannot be used: " + *dano;
+    return std::nullopt;
+}
+
+namespace {
+
+// DATA ENTRY on the database `ruta` lists a table of it: the one the
+// profile names where the database has it (any case), else its first.
+void tabla_listada_en(const std::string& ruta) {
+    if (!ganchos().tablas_clientes) return;
+    std::string& tabla = ajustes_perfil().tabla_clientes;
+    const std::vector<std::string> tablas = ganchos().tablas_clientes(ruta);
+    for (const std::string& t : tablas)
+        if (text::to_upper(t) == text::to_upper(tabla)) return;
+    tabla = tablas.empty() ? std::string() : tablas.front();
+}
+
+} // namespace
+
 std::string nota_sistema_casas(const std::string& sistema) {
     return sistema.empty() ? std::string("it names no house system")
                            : "its house system \"" + sistema + "\" is not one Vantorell computes";
@@ -509,6 +536,16 @@ bool arranca_programa() {
                                  "the settings it does not give keep their defaults");
     });
 
+    // The profile's database where it can be used, else the supplied one
+    // (with a table of it to list): never a file that is not there.
+    paso([&] {
+        if (auto falla = falla_base_perfil(a.base_perfil)) {
+            const std::string clients = platform::folders().databases_folder + "clients.mdb";
+            anota_archivo_danado(*falla, "the supplied client database " + text::shown_path(clients) + " is opened instead");
+            a.base_perfil = ".";
+        }
+    });
+    const bool suministrada = a.base_perfil == ".";
     std::tm t = ahora();
     engine::fechas().fecha_hoy = dos(t.tm_mday) + "/" + dos(t.tm_mon + 1) + "/" + std::to_string(t.tm_year + 1900);
     engine::fechas().hora_actual = dos(t.tm_hour) + ":" + dos(t.tm_min) + ":" + dos(t.tm_sec);
@@ -516,6 +553,7 @@ bool arranca_programa() {
     if (auto nota = aplica_reglas_perfil())
         anota_archivo_danado(text::shown_path(en(platform::folders().program_folder, a.archivo_perfil)) + ": " + *nota,
                              "the house system KOCH is used");
+    if (suministrada) paso([&] { tabla_listada_en(a.base_actual); });
     a.analisis_eventos = false;
     a.divisiones_trazo = 50;
     a.paso_trazo = 1.6;

@@ -79,6 +79,10 @@ void recupera_restos();
 // the profile's database in use. Returns what was wrong with a house system
 // the profile named but the engine does not know (nota_sistema_casas).
 std::optional<std::string> aplica_reglas_perfil();
+// Why the client database `ruta` a profile names cannot be the one in use
+// (not there, a folder, damaged: Database::damage); nullopt when it can,
+// and for "." (the supplied one).
+std::optional<std::string> falla_base_perfil(const std::string& ruta);
 // What is wrong with that house system: empty or unknown.
 std::string nota_sistema_casas(const std::string& sistema);
 

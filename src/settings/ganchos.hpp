@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vt::settings {
 
@@ -20,6 +21,9 @@ struct GanchosAjustes {
     // data::instala_ganchos_clientes: creates an empty client table in the
     // database at `ruta`.
     std::function<void(const std::string& ruta, const std::string& tabla)> crea_tabla_clientes;
+    // data::instala_ganchos_clientes: the client tables DATA ENTRY lists
+    // for the database at `ruta` (the start picks one after a fallback).
+    std::function<std::vector<std::string>(const std::string& ruta)> tablas_clientes;
     // src/main.cpp: loads the main window without showing it and sets the
     // check mark of its "&Good Will" entry.
     std::function<void(bool marcado)> marca_buena_voluntad;

@@ -108,22 +108,44 @@ std::string escribe_campo(const Campo& c, int clave) {
     return c.fijo;
 }
 
-// A name from a file kept inside `carpeta`; empty when nothing usable is left.
-std::string nombre_dentro(const std::string& carpeta, const std::string& nombre) {
+// A name from a file reduced to a base name of its folder, still
+// Windows-1252 as every reader of the setting takes it; empty when nothing
+// usable is left.
+std::string nombre_dentro(const std::string& nombre) {
     try {
-        return platform::inside_folder(carpeta, nombre).substr(carpeta.size());
+        return platform::usable_name(nombre);
     } catch (const platform::FileError&) {
         return {};
     }
 }
 
-// The profile's field for the database path: the path itself where
-// Windows-1252 holds it, else its name (the reader keeps only the name,
-// inside databases_folder), else "." (the supplied client database).
+// The profile's field for the database path: the whole path where
+// Windows-1252 holds it; else, for a database of databases_folder, its name
+// alone (the reader puts it there again); else "." (the supplied client
+// database).
 std::string campo_base(const std::string& ruta) {
     if (ruta.empty() || ruta == ".") return ruta;
     if (auto campo = text::path_field(ruta)) return *campo;
-    return text::path_field(std::filesystem::path(ruta).filename().string()).value_or(".");
+    const std::filesystem::path p(ruta);
+    std::string carpeta = ajustes().databases_folder;
+    if (!carpeta.empty() && carpeta.back() != '/') carpeta += '/';
+    if (carpeta.empty() || p.parent_path().string() + "/" != carpeta) return ".";
+    return text::path_field(p.filename().string()).value_or(".");
+}
+
+// The database a profile's field names: a whole path (one the user chose
+// in a file box) as it stands, in path bytes; the name alone, as earlier
+// versions wrote it (and as a path of another system reads), inside
+// databases_folder; "." without a usable name.
+std::string base_de_campo(const std::string& campo, const std::string& carpeta) {
+    if (campo.empty() || campo == ".") return campo;
+    if (campo.front() == '/') {
+        const std::string ultimo = campo.substr(campo.find_last_of('/') + 1);
+        const bool archivo = !ultimo.empty() && ultimo != "." && ultimo != ".." && campo.find('\0') == std::string::npos;
+        return archivo ? text::path_from_field(campo) : std::string(".");
+    }
+    const std::string nombre = nombre_dentro(campo);
+    return nombre.empty() ? std::string(".") : carpeta + text::path_from_field(nombre);
 }
 
 } // namespace
@@ -131,16 +153,18 @@ std::string campo_base(const std::string& ruta) {
 std::optional<std::string> base_fuera_de_perfil(const std::string& ruta) {
     if (ruta.empty() || ruta == "." || campo_base(ruta) != ".") return std::nullopt;
     const std::string nombre = std::filesystem::path(ruta).filename().string();
+    const bool en_nombre = !text::outside_cp1252(nombre).empty();
     return "The user profile cannot keep the database " + text::shown_path(ruta) +
            ": Windows-1252, the character set of the profile, has no form for the characters " +
-           text::outside_cp1252(nombre) + " of its name.\r\nThe next start opens " +
-           text::shown_path(ajustes().databases_folder + "clients.mdb") +
-           "; open this database from the File menu then, or save it under a name without those characters.";
+           text::outside_cp1252(en_nombre ? nombre : ruta) + (en_nombre ? " of its name" : " of its path") +
+           ".\r\nThe next start opens " + text::shown_path(ajustes().databases_folder + "clients.mdb") +
+           "; open this database from the File menu then, or save it " +
+           (en_nombre ? "under a name" : "in a folder") + " without those characters.";
 }
 
 bool lee_perfil(const std::string& archivo, std::string* dano) {
     EstadoAjustes& a = ajustes();
-    std::string nombre = nombre_dentro(a.program_folder, archivo);
+    std::string nombre = nombre_dentro(archivo);
     if (nombre.empty()) return false;
     std::string motivo;
     auto bytes = archivo::lee(platform::file_in_folder(a.program_folder, nombre), &motivo);
@@ -212,11 +236,8 @@ bool lee_perfil(const std::string& archivo, std::string* dano) {
     if (leido(x.nro_natal)) engine::sujeto().nro_natal = x.nro_natal;
 
     // Names read from the file stay inside their folders.
-    a.archivo_orbes = nombre_dentro(a.program_folder, a.archivo_orbes);
-    if (!a.base_perfil.empty() && a.base_perfil != ".") {
-        std::string base = nombre_dentro(a.databases_folder, a.base_perfil);
-        a.base_perfil = base.empty() ? std::string(".") : a.databases_folder + base;
-    }
+    a.archivo_orbes = nombre_dentro(a.archivo_orbes);
+    a.base_perfil = base_de_campo(a.base_perfil, a.databases_folder);
     return true;
 }
 
@@ -256,21 +277,33 @@ void graba_perfil(const std::string& archivo) {
 
 std::string perfil_de_config(std::string* dano) {
     const EstadoAjustes& a = ajustes();
-    std::string nombre;
     const std::string ruta = platform::file_in_folder(a.program_folder, "CONFIG.TXT");
     std::string motivo;
     auto bytes = archivo::lee(ruta, &motivo);
     std::error_code ec;
-    if (!bytes && dano && std::filesystem::exists(ruta, ec)) *dano = motivo;
-    if (bytes) {
-        try {
-            text::FieldReader lector(std::move(*bytes));
-            nombre = nombre_dentro(a.program_folder, lector.text());
-        } catch (const platform::FileError& e) {
-            if (dano) *dano = "The file " + text::shown_path(ruta) + " names no profile: " + e.what();
-        }
+    if (!bytes) {
+        if (dano && std::filesystem::exists(ruta, ec)) *dano = motivo;
+        return "Default.ts";
     }
-    return nombre.empty() ? std::string("Default.ts") : nombre;
+    // Only a plain name of the program folder names a profile: whatever
+    // else the field holds is told, and the default profile used.
+    const auto no_nombra = [&](const std::string& por_que) {
+        if (dano) *dano = "The file " + text::shown_path(ruta) + " names no profile: " + por_que;
+        return std::string("Default.ts");
+    };
+    std::string campo;
+    try {
+        text::FieldReader lector(std::move(*bytes));
+        campo = lector.text();
+    } catch (const platform::FileError& e) {
+        return no_nombra(e.what());
+    }
+    const std::string nombre = nombre_dentro(campo);
+    if (nombre.empty()) return no_nombra("\"" + campo + "\" is not a file name");
+    if (nombre != campo) return no_nombra("\"" + campo + "\" is not a file of the program folder");
+    if (std::any_of(nombre.begin(), nombre.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }))
+        return no_nombra("its name holds control characters");
+    return nombre;
 }
 
 void graba_config() {

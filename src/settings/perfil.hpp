@@ -33,8 +33,10 @@ namespace vt::settings {
 
 // Reads program_folder + archivo (a base name; letter case ignored) into the
 // settings, then scales the line widths (/10) and ring ratios (/1000) it
-// read. The orb file name and the database path are kept inside their
-// folders. Returns false, with nothing changed, when the file cannot be
+// read. `archivo` and the orb file's name are Windows-1252 names kept
+// inside the program folder. The database field is a whole path (the one
+// the user chose) taken as it stands, or, as earlier versions wrote it, a
+// name alone, inside databases_folder. Returns false, with nothing changed, when the file cannot be
 // read. `dano`, when given, receives what was wrong with a file that exists
 // (it cannot be read, is too large, ends early, holds a number out of
 // range: that setting keeps its value), empty for a sound file.
@@ -42,20 +44,21 @@ bool lee_perfil(const std::string& archivo, std::string* dano = nullptr);
 
 // Writes the settings to program_folder + archivo, replacing it. Throws
 // vt::platform::FileError when the name or the file cannot be used. The
-// database path is written as Windows-1252; where it has a letter without
-// that form, its name alone (all the reader takes), and where the name has
-// one too, "." (the supplied client database): see base_fuera_de_perfil.
+// database path is written whole as Windows-1252; where it has a letter
+// without that form, "." (the supplied client database): see
+// base_fuera_de_perfil.
 void graba_perfil(const std::string& archivo);
 
 // What the user is told when the profile cannot keep the database `ruta`
-// (its name has a letter Windows-1252 lacks): which database, and what the
+// (its path has a letter Windows-1252 lacks): which database, and what the
 // next start opens instead; nullopt when the profile keeps it.
 std::optional<std::string> base_fuera_de_perfil(const std::string& ruta);
 
 // The profile named by the first field of CONFIG.TXT in program_folder
-// (letter case ignored), reduced to a base name; "Default.ts" without the
-// file or its field. `dano`, when given, receives why a CONFIG.TXT that is
-// there could not be read (empty otherwise).
+// (letter case ignored); "Default.ts" without the file, or when the field
+// is no plain file name of the folder (empty, blanks, "..", a folder part,
+// control characters). `dano`, when given, receives why a CONFIG.TXT that
+// is there names no profile (empty otherwise).
 std::string perfil_de_config(std::string* dano = nullptr);
 
 // Writes program_folder + "config.txt": one line, archivo_perfil. Throws

@@ -24,6 +24,14 @@ std::optional<std::string> rechazo_nombre(std::string_view nombre) {
     return std::nullopt;
 }
 
+NombreTecleado nombre_tecleado(const std::string& escrito) {
+    if (auto nombre = text::path_field(escrito)) return {*nombre, std::nullopt};
+    return {text::shown_path(escrito),
+            "\"" + text::shown_path(escrito) + "\" cannot be a file name here: Windows-1252, the character set of "
+            "the program's files, has no form for its characters " + text::outside_cp1252(escrito) +
+            ".\r\nType a name without them."};
+}
+
 std::vector<std::string> archivos_con_extension(const std::string& carpeta, std::string_view extension) {
     namespace fs = std::filesystem;
     std::vector<std::string> nombres;

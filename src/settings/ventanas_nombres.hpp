@@ -15,6 +15,16 @@ namespace vt::settings {
 // blanks); nullopt when the name can be used as it stands.
 std::optional<std::string> rechazo_nombre(std::string_view nombre);
 
+// A name typed into a name box (Dialogs::input_name: the file system's
+// bytes, as typed) in the Windows-1252 form the profile and CONFIG.TXT keep
+// it in; where that form lacks some of its letters (the file would be named
+// with "?" for them), the message naming them instead.
+struct NombreTecleado {
+    std::string nombre;
+    std::optional<std::string> rechazo;
+};
+NombreTecleado nombre_tecleado(const std::string& escrito);
+
 // The file names (Windows-1252) of `carpeta` that end in `extension`
 // (".orb", ".ts"), letter case ignored, in name order without regard to
 // case. A missing folder lists nothing.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "entorno.hpp"
 #include "escrituras_contadas.hpp"
@@ -100,6 +101,105 @@ TEST_F(Arranque, PrimerArranqueEnUnaCasaNueva) {
     EXPECT_EQ(glifos, 1) << "a failing glyph load is passed over";
     EXPECT_EQ(principal, 1);
     EXPECT_TRUE(dialogos.calls.empty());
+}
+
+// CONFIG.TXT in every form that names no profile of the program folder:
+// the start uses Default.ts and says so in its list of damaged files.
+TEST_F(Arranque, UnConfigTxtQueNoNombraPerfilSeDiceEnElArranque) {
+    ASSERT_TRUE(arranca());
+    const struct Caso {
+        const char* que;
+        std::string bytes;  // empty with `carpeta`: a folder in its place
+        bool carpeta = false;
+    } casos[] = {
+        {"a path outside the folder", "../../home/Mine.ts\r\n"},
+        {"an absolute path", "/etc/passwd\r\n"},
+        {"..", "..\r\n"},
+        {"blanks", "     \r\n"},
+        {"bytes", std::string("\x01\x9D\xFE\x00\x02", 5)},
+        {"empty", ""},
+        {"a folder", "", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::error_code ec;
+        fs::remove_all(casa + "CONFIG.TXT", ec);
+        if (c.carpeta) fs::create_directories(casa + "CONFIG.TXT");
+        else text::write_file(casa + "CONFIG.TXT", c.bytes);
+        dialogos.calls.clear();
+        ASSERT_TRUE(arranca());
+        EXPECT_EQ(ajustes_perfil().archivo_perfil, "Default.ts");
+        ASSERT_EQ(dialogos.calls.size(), 1u);
+        const std::string& t = dialogos.calls[0].text;
+        EXPECT_NE(t.find(casa + "CONFIG.TXT"), std::string::npos) << t;
+        EXPECT_NE(t.find("the profile Default.ts is used"), std::string::npos) << t;
+    }
+    std::error_code ec;
+    fs::remove_all(casa + "CONFIG.TXT", ec);
+}
+
+// The database the profile names, in a folder of the user's: opened where
+// it is sound, whatever cl_bases/ holds under its name; gone, a folder or
+// damaged, the start names it and opens the supplied database with a table
+// of it chosen, never a file that is not there.
+TEST_F(Arranque, LaBaseDelPerfilSeAbreDondeEstaOSeDiceYSeAbreLaSuministrada) {
+    ASSERT_TRUE(arranca());
+    ganchos().tablas_clientes = [](const std::string& ruta) {
+        return platform::Database::open(ruta, platform::Database::Access::ReadOnly).table_names();
+    };
+    const std::string akten = raiz + "Akten/";
+    const std::string kunden = akten + "kunden.mdb";
+    const std::string clients = casa + "cl_bases/clients.mdb";
+    // A database of the same name in cl_bases/, with another table.
+    {
+        platform::Database otra = platform::Database::create(casa + "cl_bases/kunden.mdb");
+        otra.create_table({"Otra", {{"Nombre", platform::FieldType::Text, 25}}, {}});
+    }
+    const std::string perfil = text::read_file(casa + "Default.ts");
+    const auto con_base = [&](const std::string& campo) {
+        std::string p = perfil;
+        std::size_t desde = 0;
+        for (int i = 0; i < 8; ++i) desde = p.find(',', desde) + 1;
+        p.replace(desde, p.find(',', desde) - desde, campo);
+        const std::size_t tabla = p.find(",Clients,");
+        return p.replace(tabla, 9, ",Kunden,");
+    };
+    const struct Caso {
+        const char* que;
+        std::function<void()> prepara;
+        bool abierta;  // the profile's database opened, nothing said
+    } casos[] = {
+        {"sound", [&] {
+             platform::Database db = platform::Database::create(kunden);
+             db.create_table({"Kunden", {{"Nombre", platform::FieldType::Text, 25}}, {}});
+         }, true},
+        {"gone", [] {}, false},
+        {"a folder", [&] { fs::create_directories(kunden); }, false},
+        {"damaged", [&] { text::write_file(kunden, std::string(4096, 'Z')); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::error_code ec;
+        fs::remove_all(akten, ec);
+        fs::create_directories(akten);
+        c.prepara();
+        text::write_file(casa + "Default.ts", con_base(kunden));
+        ajustes_perfil().tabla_clientes.clear();
+        dialogos.calls.clear();
+        ASSERT_TRUE(arranca());
+        if (c.abierta) {
+            EXPECT_EQ(ajustes_perfil().base_actual, kunden);
+            EXPECT_EQ(ajustes_perfil().tabla_clientes, "Kunden");
+            EXPECT_TRUE(dialogos.calls.empty());
+            continue;
+        }
+        EXPECT_EQ(ajustes_perfil().base_actual, clients);
+        EXPECT_EQ(ajustes_perfil().tabla_clientes, "Clients") << "a table of the supplied database";
+        ASSERT_EQ(dialogos.calls.size(), 1u);
+        const std::string& t = dialogos.calls[0].text;
+        EXPECT_NE(t.find(kunden), std::string::npos) << t;
+        EXPECT_NE(t.find("the supplied client database " + clients + " is opened instead"), std::string::npos) << t;
+    }
 }
 
 TEST_F(Arranque, SegundoArranqueNoCopiaNada) {

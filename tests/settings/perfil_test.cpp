@@ -23,6 +23,8 @@ namespace {
 using prueba::Entorno;
 using Perfil = Entorno;
 
+std::string perfil_con(const std::string& perfil, std::size_t i, const std::string& valor);
+
 TEST_F(Perfil, IdaYVueltaConLasFormasNumericas) {
     auto& a = ajustes_perfil();
     auto& orbes = ajustes_orbes();
@@ -129,6 +131,65 @@ TEST_F(Perfil, LaBaseDelPerfilVuelveComoEraONoSeGuardaConInterrogantes) {
     }
 }
 
+// A profile and an orb file named with a Windows-1252 letter: the profile
+// is written under that name and read back, and every writing after a
+// reading gives the same bytes.
+TEST_F(Perfil, NombresConLetrasDe1252VuelvenComoSeEscribieron) {
+    ajustes_orbes().archivo_orbes = "M\xFCller";
+    ajustes_perfil().base_perfil = ".";
+    graba_perfil("J\xFCrgen.ts");
+    ASSERT_TRUE(existe("J\xC3\xBCrgen.ts")) << "the file bears the name given";
+    const std::string escrito = lee("J\xC3\xBCrgen.ts");
+    EXPECT_NE(escrito.find(",M\xFCller,"), std::string::npos) << escrito.substr(0, 80);
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        ajustes_orbes().archivo_orbes.clear();
+        std::string dano;
+        ASSERT_TRUE(lee_perfil("J\xFCrgen.ts", &dano)) << vuelta;
+        EXPECT_EQ(dano, "");
+        EXPECT_EQ(ajustes_orbes().archivo_orbes, "M\xFCller");
+        graba_perfil("J\xFCrgen.ts");
+        EXPECT_EQ(lee("J\xC3\xBCrgen.ts"), escrito) << vuelta;
+    }
+    EXPECT_TRUE(lee_perfil("j\xDCRGEN.TS")) << "letter case of the name does not matter";
+}
+
+// The database a profile names: a whole path as it stands, a name alone
+// (as earlier versions and other systems wrote it) inside cl_bases/, no
+// usable name the supplied database; and at writing, a path the profile
+// cannot hold outside cl_bases/ becomes "." and is told, never its name alone.
+TEST_F(Perfil, LaBaseDelPerfilEsLaRutaEnteraQueEligioElUsuario) {
+    const std::string bases = raiz + "cl_bases/";
+    const struct Caso {
+        std::string campo, leida;
+    } casos[] = {
+        {"/home/ana/Akten/kunden.mdb", "/home/ana/Akten/kunden.mdb"},
+        {"/home/j\xFCrgen/O'Brien Akten/kopie d'Anna.mdb", "/home/j\xC3\xBCrgen/O'Brien Akten/kopie d'Anna.mdb"},
+        {"kunden.mdb", bases + "kunden.mdb"},
+        {"M\xFCller.mdb", bases + "M\xC3\xBCller.mdb"},
+        {"C:\\VANTOREL\\CL_BASES\\kunden.mdb", bases + "kunden.mdb"},
+        {".", "."},
+        {"..", "."},
+        {"/home/ana/", "."},
+        {"/home/ana/..", "."},
+    };
+    const std::string supplied =
+        text::read_file((std::filesystem::path(platform::supplied_dir()) / "Default.ts").string());
+    for (const Caso& c : casos) {
+        escribe("r.ts", perfil_con(supplied, 8, c.campo));
+        ASSERT_TRUE(lee_perfil("r.ts"));
+        EXPECT_EQ(ajustes_perfil().base_perfil, c.leida) << c.campo;
+    }
+    const std::string fuera = "/home/ji\xC5\x99\xC3\xAD/Akten/kunden.mdb";
+    ajustes_perfil().base_perfil = fuera;
+    const std::optional<std::string> aviso = base_fuera_de_perfil(fuera);
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_NE(aviso->find("U+0159 of its path"), std::string::npos) << *aviso;
+    EXPECT_NE(aviso->find("The next start opens " + text::shown_path(bases) + "clients.mdb"), std::string::npos) << *aviso;
+    graba_perfil("r.ts");
+    ASSERT_TRUE(lee_perfil("r.ts"));
+    EXPECT_EQ(ajustes_perfil().base_perfil, ".");
+}
+
 TEST_F(Perfil, PerfilCortoDejaLoNoLeido) {
     ajustes_perfil().tabla_clientes = "previous";
     ajustes_perfil().razon_signos = 0.9;
@@ -138,7 +199,7 @@ TEST_F(Perfil, PerfilCortoDejaLoNoLeido) {
     EXPECT_EQ(engine::motor().sistema_casas, engine::SistemaCasas::koch) << "an empty name keeps the system";
     EXPECT_EQ(engine::motor().texto_zodiaco, "DRACONIC ");
     EXPECT_EQ(ajustes_orbes().archivo_orbes, "HUBER") << "names from the file stay in their folder";
-    EXPECT_EQ(ajustes_perfil().base_perfil, raiz + "cl_bases/mine.mdb");
+    EXPECT_EQ(ajustes_perfil().base_perfil, "/old/place/mine.mdb") << "a whole path is the user's own choice";
     EXPECT_EQ(ajustes_perfil().tabla_clientes, "previous");
     EXPECT_DOUBLE_EQ(ajustes_perfil().razon_signos, 0.9) << "unread ratios are not scaled again";
     EXPECT_FALSE(lee_perfil("missing.ts"));
@@ -256,10 +317,20 @@ TEST_F(Perfil, ConfigTxt) {
     EXPECT_EQ(perfil_de_config(), "Default.ts");
     escribe("config.txt", "Mine.ts,rest of line\r\nsecond\r\n");
     EXPECT_EQ(perfil_de_config(), "Mine.ts");
-    escribe("config.txt", "../../../secret.ts\r\n");
-    EXPECT_EQ(perfil_de_config(), "secret.ts");
-    // An empty file names no profile: the default is used, and that is told.
+    escribe("config.txt", "J\xFCrgen.ts\r\n");
     std::string dano;
+    EXPECT_EQ(perfil_de_config(&dano), "J\xFCrgen.ts");
+    EXPECT_EQ(dano, "");
+    // Whatever names no plain profile of the folder: the default is used,
+    // and that is told.
+    for (const std::string malo : {std::string("../../../secret.ts"), std::string("/etc/passwd"), std::string(".."),
+                                   std::string("   "), std::string(""), std::string("\x01\xFE\x02\x7F"),
+                                   std::string("\xFF\xFE/\x00\x01", 5)}) {
+        dano.clear();
+        escribe("config.txt", malo + "\r\n");
+        EXPECT_EQ(perfil_de_config(&dano), "Default.ts") << testing::PrintToString(malo);
+        EXPECT_NE(dano.find("config.txt names no profile"), std::string::npos) << dano;
+    }
     escribe("config.txt", "");
     EXPECT_EQ(perfil_de_config(&dano), "Default.ts");
     EXPECT_NE(dano.find("config.txt names no profile"), std::string::npos) << dano;

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace vt::platform::ui {
 
@@ -145,11 +146,10 @@ private:
     QElapsedTimer since_;  // since the box showed, or since the last key typed before it did
 };
 
-} // namespace
-
-std::string QtDialogs::input(const std::string& prompt, const std::string& title,
-                             const std::string& proposed) {
-    QInputDialog box(parent_or_active(parent_));
+// The input box as both inputs show it: the typed text, or nothing on Cancel.
+std::optional<QString> typed_text(QWidget* parent, const std::string& prompt, const std::string& title,
+                                  const std::string& proposed) {
+    QInputDialog box(parent);
     box.setWindowTitle(title_of(title));
     box.setLabelText(utf(prompt));
     box.setTextValue(utf(proposed));
@@ -165,8 +165,22 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     KeysOnceShown keys(box.windowHandle());
     // Selected, so that what the user types replaces it.
     if (auto* edit = box.findChild<QLineEdit*>()) edit->selectAll();
-    if (box.exec() != QDialog::Accepted) return {};
-    return vt::text::utf8_to_cp1252(box.textValue().toStdString());
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
+}
+
+} // namespace
+
+std::string QtDialogs::input(const std::string& prompt, const std::string& title,
+                             const std::string& proposed) {
+    const std::optional<QString> t = typed_text(parent_or_active(parent_), prompt, title, proposed);
+    return t ? vt::text::utf8_to_cp1252(t->toStdString()) : std::string();
+}
+
+std::string QtDialogs::input_name(const std::string& prompt, const std::string& title,
+                                  const std::string& proposed) {
+    const std::optional<QString> t = typed_text(parent_or_active(parent_), prompt, title, proposed);
+    return t ? path_of(*t) : std::string();
 }
 
 QString qt_path(const std::string& path) {

@@ -23,6 +23,8 @@ public:
                    const std::string& title) override;
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& proposed) override;
+    std::string input_name(const std::string& prompt, const std::string& title,
+                           const std::string& proposed) override;
     std::string open_file(const std::string& title, const std::string& folder,
                           const std::string& name) override;
     std::string save_file(const std::string& title, const std::string& folder, const std::string& name,

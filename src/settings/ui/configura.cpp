@@ -136,10 +136,11 @@ void configura::teclea(char tecla) {
 void configura::guarda() {
     auto& a = ajustes_orbes();
     // The question is the prompt itself: without a window manager a box has no title bar.
-    const std::string respuesta = platform::dialogs().input("Orbs File Name", "Orbs File Name ", a.archivo_orbes);
-    if (respuesta.empty()) return;
-    const std::string nombre = nombre_orbes_de_respuesta(respuesta);
-    if (auto rechazo = rechazo_nombre(nombre)) {
+    const std::string escrito = platform::dialogs().input_name("Orbs File Name", "Orbs File Name ", a.archivo_orbes);
+    if (escrito.empty()) return;
+    const NombreTecleado respuesta = nombre_tecleado(escrito);
+    const std::string nombre = nombre_orbes_de_respuesta(respuesta.nombre);
+    if (auto rechazo = respuesta.rechazo ? respuesta.rechazo : rechazo_nombre(nombre)) {
         platform::dialogs().message(*rechazo, platform::Buttons::Ok, platform::Icon::Exclamation, "Orbs File Name ");
         return;
     }

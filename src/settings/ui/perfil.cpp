@@ -71,9 +71,10 @@ void perfil_u::acepta() {
 
 void perfil_u::crea() {
     const auto& a = ajustes_textos();
-    const std::string nombre = platform::dialogs().input(a.textos[921], a.textos[922], "");
-    if (nombre.empty()) return;
-    if (auto error = crea_perfil(nombre)) {
+    const std::string escrito = platform::dialogs().input_name(a.textos[921], a.textos[922], "");
+    if (escrito.empty()) return;
+    const NombreTecleado nombre = nombre_tecleado(escrito);
+    if (auto error = nombre.rechazo ? nombre.rechazo : crea_perfil(nombre.nombre)) {
         platform::dialogs().message(*error, platform::Buttons::Ok, platform::Icon::Exclamation, a.textos[922]);
         return;
     }
