@@ -168,9 +168,15 @@ TEST(Folders, NamesFromDataStayInsideTheirFolder) {
         {"A\xF1o.ts", "/f/Año.ts"},
     };
     for (const auto& c : cases) EXPECT_EQ(inside_folder("/f/", c.name), c.path) << c.name;
+    // The base name alone keeps the name's own form: a profile field reads
+    // back as it was written.
+    EXPECT_EQ(usable_name(" ../M\xFCller "), "M\xFCller");
+    EXPECT_EQ(usable_name("C:\\VT\\J\xFCrgen.ts"), "J\xFCrgen.ts");
     EXPECT_EQ(inside_folder("/f", "x"), "/f/x");
-    for (const char* bad : {"", "  ", "..", ".", "dir/", "a\\.."})
+    for (const char* bad : {"", "  ", "..", ".", "dir/", "a\\.."}) {
         EXPECT_THROW(inside_folder("/f/", bad), FileError) << bad;
+        EXPECT_THROW(usable_name(bad), FileError) << bad;
+    }
     // A folder the start did not fix is no folder: never the root of the disk.
     EXPECT_THROW(inside_folder("", "clients.mdb"), FileError);
     EXPECT_THROW(file_in_folder("", "clients.mdb"), FileError);

@@ -121,6 +121,16 @@ TEST(NombresDeArchivo, SoloNombresBaseDeLaCarpeta) {
     for (const char* bueno : {"Huber", "my orbs", "Pl\xE1" "cido", "a.b"})
         EXPECT_FALSE(rechazo_nombre(bueno).has_value()) << bueno;
     EXPECT_EQ(*rechazo_nombre("../../ab"), "\"../../ab\" is not a valid file name.\r\nType a name without a folder.");
+
+    // A typed name keeps every letter Windows-1252 has; one it lacks is
+    // refused by name, never turned into "?".
+    const NombreTecleado muller = nombre_tecleado("M\xC3\xBCller");
+    EXPECT_EQ(muller.nombre, "M\xFCller");
+    EXPECT_FALSE(muller.rechazo.has_value());
+    const NombreTecleado dvorak = nombre_tecleado("Dvo\xC5\x99\xC3\xA1k");
+    ASSERT_TRUE(dvorak.rechazo.has_value());
+    EXPECT_NE(dvorak.rechazo->find("U+0159"), std::string::npos) << *dvorak.rechazo;
+    EXPECT_EQ(dvorak.rechazo->find("U+00E1"), std::string::npos) << *dvorak.rechazo;
 }
 
 TEST_F(VentanasOrbes, ListaDeArchivosPorExtension) {

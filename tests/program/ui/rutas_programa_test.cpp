@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -29,6 +30,9 @@
 #include "platform/ui/qt_dialogs.hpp"
 #include "research/estado.hpp"
 #include "research/ui/investiga.hpp"
+#include "settings/estado_orbes.hpp"
+#include "settings/ui/configura.hpp"
+#include "settings/ui/perfil.hpp"
 #include "settings/estado_perfil.hpp"
 #include "program/ui/ventanas_programa.hpp"
 
@@ -37,8 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program's own file boxes; its message and input boxes still answer
-// from dialogos().
+// The program's own file boxes and name boxes; its message and other
+// input boxes still answer from dialogos().
 class ArchivosReales : public platform::Dialogs {
 public:
     ArchivosReales() : reales_(&principal()) { platform::set_dialogs(this); }
@@ -52,6 +56,10 @@ public:
     }
     std::string input(const std::string& prompt, const std::string& title, const std::string& proposed) override {
         return dialogos().input(prompt, title, proposed);
+    }
+    // A name box is the program's own too.
+    std::string input_name(const std::string& prompt, const std::string& title, const std::string& proposed) override {
+        return reales_.input_name(prompt, title, proposed);
     }
     std::string open_file(const std::string& title, const std::string& folder, const std::string& name) override {
         return reales_.open_file(title, folder, name);
@@ -280,10 +288,10 @@ TEST_F(RutasPrograma, ResearchChoosesAndSavesOnPathsWithLettersOutsideAscii) {
     ASSERT_TRUE(elige({"Data"}));
 }
 
-// The database field of a profile's bytes: the ninth of its first line.
-std::string campo_base_perfil(const std::string& perfil) {
+// The field `i` of a profile's first line (8: the database).
+std::string campo_perfil(const std::string& perfil, int i) {
     std::size_t desde = 0;
-    for (int i = 0; i < 8 && desde != std::string::npos; ++i) {
+    for (int k = 0; k < i && desde != std::string::npos; ++k) {
         desde = perfil.find(',', desde);
         if (desde != std::string::npos) ++desde;
     }
@@ -291,13 +299,17 @@ std::string campo_base_perfil(const std::string& perfil) {
     return perfil.substr(desde, perfil.find_first_of(",\r", desde) - desde);
 }
 
-// The test below once more, in a process of its own under the home
-// `hogar`, started from the folder `inicio`.
+// The test `prueba` once more, in a process of its own under the home
+// `hogar`, started from the folder `inicio`; `vuelta`, when given, tells it
+// which of its starts this is.
 struct Corrida {
     int salida = -1;
     std::string texto;
 };
-Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio) {
+inline constexpr char kVuelta[] = "VT_PRUEBA_VUELTA";
+Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio,
+                       const char* prueba = "RutasHogarJurgen.DatabasesAndTheProfileUnderAHomeNamedJurgen",
+                       int vuelta = 0) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -305,11 +317,11 @@ Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio) {
     for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
         env.remove(QString::fromLatin1(v));
     env.insert(QStringLiteral("HOME"), QString::fromStdString(hogar));
+    env.insert(QString::fromLatin1(kVuelta), QString::number(vuelta));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QString::fromStdString(inicio));
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=RutasHogarJurgen.DatabasesAndTheProfileUnderAHomeNamedJurgen")});
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(prueba)});
     Corrida c;
     if (!p.waitForFinished(120000)) {
         p.kill();
@@ -373,21 +385,24 @@ TEST_F(RutasHogarJurgen, DatabasesAndTheProfileUnderAHomeNamedJurgen) {
     }
 }
 
+// The menu entry, its file box (opening in cl_bases/) answered with the
+// path `escrito`; nothing said.
+void usa(const std::vector<std::string>& menu, const std::string& escrito) {
+    CajaArchivo caja;
+    responde_archivo(escrito, caja);
+    EXPECT_TRUE(elige(menu));
+    procesa();
+    EXPECT_TRUE(caja.abierta);
+    EXPECT_EQ(caja.carpeta, platform::folders().databases_folder);
+    EXPECT_EQ(caja.aviso, "");
+    EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+    dialogos().calls.clear();
+}
+
 void RutasHogarJurgen::primera() {
     const std::string bases = platform::folders().databases_folder;
     ASSERT_NE(bases.find("/j\xC3\xBCrgen/.local/share/vantorell/cl_bases/"), std::string::npos) << bases;
     ArchivosReales reales;
-    const auto usa = [](const std::vector<std::string>& menu, const std::string& escrito) {
-        CajaArchivo caja;
-        responde_archivo(escrito, caja);
-        EXPECT_TRUE(elige(menu));
-        procesa();
-        EXPECT_TRUE(caja.abierta);
-        EXPECT_EQ(caja.carpeta, platform::folders().databases_folder);
-        EXPECT_EQ(caja.aviso, "");
-        EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
-        dialogos().calls.clear();
-    };
     usa({"File", "Save Database As..."}, "copia.mdb");
     EXPECT_EQ(settings::ajustes_perfil().base_actual, bases + "copia.mdb");
     EXPECT_EQ(filas_de(bases + "copia.mdb", "Clients"), 3);
@@ -406,7 +421,7 @@ void RutasHogarJurgen::primera() {
     ASSERT_TRUE(elige({"File", "Quit"}));
     EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
     const std::string perfil = leido_de(programa().raiz + settings::ajustes_perfil().archivo_perfil);
-    EXPECT_EQ(campo_base_perfil(perfil), text::shown_path(bases) + "M\xFCller.mdb") << perfil.substr(0, 300);
+    EXPECT_EQ(campo_perfil(perfil, 8), text::shown_path(bases) + "M\xFCller.mdb") << perfil.substr(0, 300);
 }
 
 // The profile cannot hold the name "Dvořák.mdb": at Quit the user is told
@@ -440,7 +455,249 @@ void RutasHogarJurgen::siguiente() {
     EXPECT_NE(dichos[0].find("The next start opens " + text::shown_path(bases) + "clients.mdb"), std::string::npos)
         << dichos[0];
     const std::string perfil = leido_de(programa().raiz + settings::ajustes_perfil().archivo_perfil);
-    EXPECT_EQ(campo_base_perfil(perfil), ".") << perfil.substr(0, 200);
+    EXPECT_EQ(campo_perfil(perfil, 8), ".") << perfil.substr(0, 200);
+}
+
+// The next input box: `escrito` typed into it (UTF-8, as the user types
+// it) and OK pressed.
+void responde_nombre(const std::string& escrito, bool& abierta) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, escrito, &abierta] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d || abierta) return;
+        abierta = true;
+        if (auto* campo = d->findChild<QLineEdit*>()) campo->setText(QString::fromStdString(escrito));
+        d->accept();
+        t->stop();
+        t->deleteLater();
+    });
+    t->start();
+}
+
+// A profile without its database field.
+std::string sin_base(std::string perfil) {
+    const std::string base = campo_perfil(perfil, 8);
+    const std::size_t en = perfil.find("," + base + ",");
+    return en == std::string::npos ? perfil : perfil.erase(en + 1, base.size());
+}
+
+// Under a home named "jürgen", five starts of the program, each driven in a
+// process of its own (VT_PRUEBA_VUELTA says which), with Quit at the end of
+// each: the orb file "Müller" and the profile "Jürgen" chosen in their
+// windows, and the databases opened from and saved into folders outside
+// cl_bases/, come back at every start; a database gone at the next start is
+// named and the supplied one listed instead; a new database typed with a
+// letter Windows-1252 lacks bears that letter.
+class VueltaHogarJurgen : public ProgramaTest {
+protected:
+    static void SetUpTestSuite() {}
+    void SetUp() override {
+        if (!en_hogar_propio()) return;
+        programa();
+        al_arrancar_ = mensajes_dichos();
+        ProgramaTest::SetUp();
+    }
+    static int vuelta() {
+        const char* v = std::getenv(kVuelta);
+        return v ? std::atoi(v) : 0;
+    }
+    static std::string hogar() { return std::getenv("HOME"); }
+    static std::string akten() { return hogar() + "/Akten/kunden.mdb"; }
+    static std::string kopie() { return hogar() + "/O'Brien Akten/kopie d'Anna.mdb"; }
+    static std::string bases() { return platform::folders().databases_folder; }
+    // The orb file "Müller" in use: named so, and its grids in force (the
+    // parent removes orbe.dm between the starts).
+    void orbes_en_uso() {
+        EXPECT_EQ(settings::ajustes_orbes().archivo_orbes, "M\xFC" "ller");
+        const std::string orb = leido_de(programa().raiz + "M\xC3\xBCller.orb");
+        EXPECT_FALSE(orb.empty());
+        EXPECT_EQ(leido_de(programa().raiz + "orbe.dm"), orb) << "the start found no orb file";
+    }
+    void datos_en(const std::string& base) {
+        EXPECT_EQ(settings::ajustes_perfil().base_actual, base);
+        EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + base);
+        EXPECT_EQ(data::ui::frm_datos().DBList1->count(), 3) << "the clients of " << base;
+    }
+    void sale() {
+        dialogos().calls.clear();
+        ASSERT_TRUE(elige({"File", "Quit"}));
+    }
+    void primera();
+    void segunda();
+    void tercera();
+    void cuarta();
+    void quinta();
+    std::vector<std::string> al_arrancar_;  // what the start said
+};
+
+TEST_F(VueltaHogarJurgen, WhatTheUserNamedComesBackAtTheNextStarts) {
+    if (en_hogar_propio()) {
+        switch (vuelta()) {
+        case 1: return primera();
+        case 2: return segunda();
+        case 3: return tercera();
+        case 4: return cuarta();
+        case 5: return quinta();
+        default: FAIL() << "no start " << vuelta();
+        }
+    }
+    std::string plantilla = prefijo_hogar_propio + "XXXXXX";
+    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+    const std::string tmp = plantilla;
+    const std::string hogar = tmp + "/j\xC3\xBCrgen";
+    const std::string inicio = tmp + "/inicio";
+    fs::create_directories(hogar);
+    fs::create_directories(inicio);
+    struct Borra {
+        std::string t;
+        ~Borra() {
+            std::error_code ec;
+            fs::remove_all(t, ec);
+        }
+    } borra{tmp};
+    const std::string raiz = hogar + "/.local/share/vantorell/";
+    const std::string perfil = raiz + "J\xC3\xBCrgen.ts";
+    std::vector<std::string> perfiles;
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE("start " + std::to_string(n));
+        if (n == 3) {
+            // A database of the same name in cl_bases/, without clients.
+            platform::Database otra = platform::Database::create(raiz + "cl_bases/kunden.mdb");
+            otra.create_table({"Fremd", {{"Nombre", platform::FieldType::Text, 25}}, {}});
+        }
+        if (n == 4) fs::remove(hogar + "/Akten/kunden.mdb");
+        const Corrida c = corre_en_hogar(hogar, inicio, "VueltaHogarJurgen.WhatTheUserNamedComesBackAtTheNextStarts", n);
+        EXPECT_EQ(c.salida, 0) << c.texto;
+        EXPECT_NE(c.texto.find("[  PASSED  ] 1 test"), std::string::npos) << c.texto;
+        perfiles.push_back(leido_de(perfil));
+        EXPECT_EQ(campo_perfil(perfiles.back(), 6), "M\xFC" "ller") << perfiles.back().substr(0, 200);
+        EXPECT_FALSE(fs::exists(raiz + "J\xC3\x9CRGEN.TS")) << "one profile file, whatever case names it";
+        std::error_code ec;
+        fs::remove(raiz + "orbe.dm", ec);
+    }
+    // The same bytes at every Quit but the database each start ended on.
+    ASSERT_EQ(perfiles.size(), 5u);
+    EXPECT_EQ(campo_perfil(perfiles[0], 8), text::shown_path(hogar) + "/O'Brien Akten/kopie d'Anna.mdb");
+    EXPECT_EQ(campo_perfil(perfiles[1], 8), text::shown_path(hogar) + "/Akten/kunden.mdb");
+    for (int n : {1, 2}) EXPECT_EQ(sin_base(perfiles[n]), sin_base(perfiles[0])) << n;
+    EXPECT_EQ(campo_perfil(perfiles[3], 8), ".");
+    EXPECT_EQ(leido_de(raiz + "config.txt"), "J\xDCRGEN.TS\r\n");
+    // No file anywhere under the home bears "?" for a letter.
+    for (const auto& e : fs::recursive_directory_iterator(hogar))
+        EXPECT_EQ(e.path().filename().string().find('?'), std::string::npos) << e.path().string();
+    EXPECT_TRUE(fs::exists(raiz + "cl_bases/Dvo\xC5\x99\xC3\xA1k.mdb"));
+}
+
+// The first start: the orb file saved as "Müller" from the orbs window, the
+// profile made as "Jürgen" in the profile window, a database opened from
+// ~/Akten/ and saved into "O'Brien Akten/".
+void VueltaHogarJurgen::primera() {
+    fs::create_directories(hogar() + "/Akten");
+    fs::create_directories(hogar() + "/O'Brien Akten");
+    fs::copy_file(bases() + "clients.mdb", akten());
+    dialogos().inputs = {"M\xFC" "ller"};
+    ASSERT_TRUE(elige({"File", "Preferences", "Planets, Aspects and Orbs"}));
+    auto* orbes = dynamic_cast<settings::ui::configura*>(activa());
+    ASSERT_NE(orbes, nullptr);
+    orbes->gra35()->trigger();
+    procesa();
+    EXPECT_TRUE(fs::exists(programa().raiz + "M\xC3\xBCller.orb"));
+    orbes_en_uso();
+
+    dialogos().inputs = {"J\xFC" "rgen"};
+    ASSERT_TRUE(elige({"File", "Define User Profile"}));
+    auto* perfil = dynamic_cast<settings::ui::perfil_u*>(activa());
+    ASSERT_NE(perfil, nullptr);
+    perfil->Command14()->click();
+    procesa();
+    EXPECT_EQ(settings::ajustes_perfil().archivo_perfil, "J\xFC" "rgen.ts");
+    perfil->Command13()->click();
+    procesa();
+    EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+
+    ArchivosReales reales;
+    usa({"File", "Open Database"}, akten());
+    datos_en(akten());
+    usa({"File", "Save Database As..."}, kopie());
+    datos_en(kopie());
+    sale();
+    EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+}
+
+// The second: the copy in "O'Brien Akten/", the orb file and the profile as
+// they were left; then the database of ~/Akten/ opened again.
+void VueltaHogarJurgen::segunda() {
+    EXPECT_EQ(al_arrancar_, std::vector<std::string>{});
+    datos_en(kopie());
+    orbes_en_uso();
+    EXPECT_EQ(settings::ajustes_perfil().archivo_perfil, "J\xFC" "rgen.ts");
+    ArchivosReales reales;
+    usa({"File", "Open Database"}, akten());
+    sale();
+    EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+}
+
+// The third: ~/Akten/kunden.mdb, not cl_bases/kunden.mdb; the profile
+// chosen from the profile window's list loads.
+void VueltaHogarJurgen::tercera() {
+    EXPECT_EQ(al_arrancar_, std::vector<std::string>{});
+    datos_en(akten());
+    orbes_en_uso();
+    ASSERT_TRUE(elige({"File", "Define User Profile"}));
+    auto* perfil = dynamic_cast<settings::ui::perfil_u*>(activa());
+    ASSERT_NE(perfil, nullptr);
+    const QList<QListWidgetItem*> hallados = perfil->File1()->findItems(QStringLiteral("J\u00FCrgen.ts"), Qt::MatchExactly);
+    ASSERT_EQ(hallados.size(), 1);
+    emit perfil->File1()->itemClicked(hallados.front());
+    perfil->Command12()->click();
+    procesa();
+    EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+    EXPECT_EQ(settings::ajustes_perfil().archivo_perfil, "J\xDCRGEN.TS");
+    orbes_en_uso();
+    datos_en(akten());
+    sale();
+    EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+}
+
+// The fourth, ~/Akten/kunden.mdb removed: the start names it and lists the
+// supplied database; New Database typed as "Dvořák" in the real name box
+// makes the file under that name.
+void VueltaHogarJurgen::cuarta() {
+    ASSERT_EQ(al_arrancar_.size(), 1u) << testing::PrintToString(al_arrancar_);
+    EXPECT_NE(al_arrancar_[0].find(text::shown_path(akten())), std::string::npos) << al_arrancar_[0];
+    EXPECT_NE(al_arrancar_[0].find("the supplied client database " + text::shown_path(bases() + "clients.mdb") +
+                                   " is opened instead"),
+              std::string::npos)
+        << al_arrancar_[0];
+    datos_en(bases() + "clients.mdb");
+    EXPECT_EQ(data::ui::frm_datos().listtablas->currentText().toUpper(), QStringLiteral("CLIENTS"));
+    orbes_en_uso();
+
+    ArchivosReales reales;
+    bool abierta = false;
+    responde_nombre("Dvo\xC5\x99\xC3\xA1k", abierta);
+    ASSERT_TRUE(elige({"File", "New Database"}));
+    procesa();
+    EXPECT_TRUE(abierta);
+    const std::string dvorak = bases() + "Dvo\xC5\x99\xC3\xA1k.mdb";
+    EXPECT_EQ(mensajes_dichos(), std::vector<std::string>{});
+    EXPECT_EQ(settings::ajustes_perfil().base_actual, dvorak);
+    EXPECT_TRUE(fs::exists(dvorak)) << testing::PrintToString(entradas_de(bases()));
+    EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + dvorak);
+    sale();
+    const std::vector<std::string> dichos = mensajes_dichos();
+    ASSERT_EQ(dichos.size(), 1u);
+    EXPECT_EQ(dichos[0].rfind("The user profile cannot keep the database " + text::shown_path(dvorak), 0), 0u) << dichos[0];
+}
+
+// The fifth: the supplied database the profile names, its table listed.
+void VueltaHogarJurgen::quinta() {
+    EXPECT_EQ(al_arrancar_, std::vector<std::string>{});
+    datos_en(bases() + "clients.mdb");
+    EXPECT_EQ(data::ui::frm_datos().listtablas->currentText().toUpper(), QStringLiteral("CLIENTS"));
+    orbes_en_uso();
+    sale();
 }
 
 } // namespace
