@@ -3,8 +3,9 @@
 // folder, the path typed comes back to the command byte for byte, the file
 // lands where the user chose, and titles and messages show the path as
 // typed. Once under an ASCII home with files under "Zürich/" and "Müller",
-// once under a home named "jürgen" (a process of its own), where the
-// profile's database path is written at Quit and read at the next start.
+// and under a home named "jürgen" (processes of their own), where what the
+// user named (the database in use, wherever it lies, the orb file, the
+// profile) is written at Quit and found at the next starts.
 #include "program/ui/programa_prueba.hpp"
 
 #include <QApplication>
@@ -101,6 +102,23 @@ void responde_archivo(const std::string& escrito, CajaArchivo& caja) {
         // As the Open or Save button does.
         QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
         if (d->isVisible()) d->reject();
+        t->stop();
+        t->deleteLater();
+    });
+    t->start();
+}
+
+// The next input box: `escrito` typed into it (UTF-8, as the user types
+// it) and OK pressed.
+void responde_nombre(const std::string& escrito, bool& abierta) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, escrito, &abierta] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d || abierta) return;
+        abierta = true;
+        if (auto* campo = d->findChild<QLineEdit*>()) campo->setText(QString::fromStdString(escrito));
+        d->accept();
         t->stop();
         t->deleteLater();
     });
@@ -246,6 +264,55 @@ TEST_F(RutasPrograma, NewDatabaseTypedWithLettersOutsideAsciiIsNamedAsTyped) {
     EXPECT_EQ(settings::ajustes_perfil().base_actual, nueva);
     EXPECT_TRUE(fs::exists(nueva)) << testing::PrintToString(entradas_de(platform::folders().databases_folder));
     EXPECT_EQ(titulo(&data::ui::frm_datos()), "DATA ENTRY  " + nueva);
+}
+
+// A profile and an orb file named with a letter Windows-1252 lacks, typed
+// into the program's own name boxes: each window says which letter its
+// files cannot keep, and makes no file, least of all one with "?" in its
+// name; the profile and the orb file in use stay.
+TEST_F(RutasPrograma, ProfileAndOrbNamesWithLettersOutsideWindows1252AreRefusedByName) {
+    struct Caso {
+        const char* que;
+        std::vector<std::string> menu;
+        std::function<void(platform::ui::ChildWindow*)> guarda;
+    };
+    const Caso casos[] = {
+        {"profile", {"File", "Define User Profile"},
+         [](platform::ui::ChildWindow* w) {
+             auto* p = dynamic_cast<settings::ui::perfil_u*>(w);
+             ASSERT_NE(p, nullptr);
+             p->Command14()->click();
+         }},
+        {"orb file", {"File", "Preferences", "Planets, Aspects and Orbs"},
+         [](platform::ui::ChildWindow* w) {
+             auto* o = dynamic_cast<settings::ui::configura*>(w);
+             ASSERT_NE(o, nullptr);
+             o->gra35()->trigger();
+         }},
+    };
+    const auto entradas = [] { return entradas_de(programa().raiz); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        SetUp();
+        const std::vector<std::string> antes = entradas();
+        const std::string perfil = settings::ajustes_perfil().archivo_perfil;
+        const std::string orbes = settings::ajustes_orbes().archivo_orbes;
+        ASSERT_TRUE(elige(c.menu));
+        platform::ui::ChildWindow* w = activa();
+        ArchivosReales reales;
+        bool abierta = false;
+        responde_nombre("Dvo\xC5\x99\xC3\xA1k", abierta);
+        c.guarda(w);
+        procesa();
+        EXPECT_TRUE(abierta);
+        const std::vector<std::string> dichos = mensajes_dichos();
+        ASSERT_EQ(dichos.size(), 1u);
+        EXPECT_NE(dichos[0].find("U+0159"), std::string::npos) << dichos[0];
+        EXPECT_EQ(entradas(), antes);
+        EXPECT_EQ(settings::ajustes_perfil().archivo_perfil, perfil);
+        EXPECT_EQ(settings::ajustes_orbes().archivo_orbes, orbes);
+        cierra_ventanas();
+    }
 }
 
 // The research's choice of database and the saving of its result, both on
@@ -456,23 +523,6 @@ void RutasHogarJurgen::siguiente() {
         << dichos[0];
     const std::string perfil = leido_de(programa().raiz + settings::ajustes_perfil().archivo_perfil);
     EXPECT_EQ(campo_perfil(perfil, 8), ".") << perfil.substr(0, 200);
-}
-
-// The next input box: `escrito` typed into it (UTF-8, as the user types
-// it) and OK pressed.
-void responde_nombre(const std::string& escrito, bool& abierta) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, escrito, &abierta] {
-        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!d || abierta) return;
-        abierta = true;
-        if (auto* campo = d->findChild<QLineEdit*>()) campo->setText(QString::fromStdString(escrito));
-        d->accept();
-        t->stop();
-        t->deleteLater();
-    });
-    t->start();
 }
 
 // A profile without its database field.
