@@ -69,14 +69,17 @@ std::string suma_zona(const std::string& gmt, const std::string& extra) {
     return texto_zona(minutos_zona(gmt) + minutos_zona(extra));
 }
 
+// Every read goes through the run's connection to the atlas: opening it
+// reads the schema of its some 300 tables, which cost the look-up more than
+// its queries.
 std::vector<FilaHoraria> FuenteLugares::filas(const std::string& codigo, const std::string& ttnr, bool usa) {
-    return BaseLugares(ruta_).horario(codigo, ttnr, usa);
+    return base_lugares(ruta_).horario(codigo, ttnr, usa);
 }
 
-std::optional<std::string> FuenteLugares::gmt_de_zona(const std::string& zona) { return BaseLugares(ruta_).gmt_de_zona(zona); }
+std::optional<std::string> FuenteLugares::gmt_de_zona(const std::string& zona) { return base_lugares(ruta_).gmt_de_zona(zona); }
 
 std::optional<std::string> FuenteLugares::gmt_antes(const std::string& codigo, const std::string& ttnr) {
-    return BaseLugares(ruta_).gmt_antes(codigo, ttnr);
+    return base_lugares(ruta_).gmt_antes(codigo, ttnr);
 }
 
 ResultadoHoraria consulta_horaria(const ConsultaHoraria& c, FuenteHoraria& fuente, const std::function<std::string(int)>& textos) {

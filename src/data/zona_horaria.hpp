@@ -45,7 +45,9 @@ public:
     }
 };
 
-// The places database with bound parameters.
+// The places database with bound parameters, read on the connection the
+// run keeps open (base_lugares): a look-up opens the atlas at most once,
+// and not at all when the place panel has it open.
 class FuenteLugares : public FuenteHoraria {
 public:
     explicit FuenteLugares(std::string ruta) : ruta_(std::move(ruta)) {}
