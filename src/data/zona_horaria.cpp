@@ -69,6 +69,13 @@ std::string suma_zona(const std::string& gmt, const std::string& extra) {
     return texto_zona(minutos_zona(gmt) + minutos_zona(extra));
 }
 
+std::string texto_offset(const std::string& offset) {
+    const int m = minutos_zona(offset);
+    if (std::abs(m) <= 720) return offset;
+    const int dias = (m + (m > 0 ? 720 : -720)) / 1440;  // to the nearest day
+    return texto_zona(m - dias * 1440);
+}
+
 // Every read goes through the run's connection to the atlas: opening it
 // reads the schema of its some 300 tables, which cost the look-up more than
 // its queries.
