@@ -324,11 +324,9 @@ int main(int argc, char** argv) {
                 todas.push_back(&c);
                 sitios.push_back({c.pais, c.provincia, c.zona, grados(c.lat), grados(c.lon)});
             }
-        for (std::size_t i : vt::atlas::corrige_zonas(sitios, tablas, conservadas)) {
-            std::fprintf(stderr, "build_atlas: %s (%s) %s -> %s\n", vt::text::cp1252_to_utf8(todas[i]->nombre).c_str(),
-                         todas[i]->pais.c_str(), todas[i]->zona.c_str(), sitios[i].zona.c_str());
-            todas[i]->zona = sitios[i].zona;
-        }
+        const std::vector<std::size_t> cambiados = vt::atlas::corrige_zonas(sitios, tablas, conservadas);
+        for (std::size_t i : cambiados) todas[i]->zona = sitios[i].zona;
+        std::fprintf(stderr, "build_atlas: %zu places given a zone of their own country\n", cambiados.size());
     }
     // Countries without cities keep a row; their zone is the country's first in zone1970.tab.
     {

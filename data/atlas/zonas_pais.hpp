@@ -14,6 +14,7 @@
 // clocks).
 //
 // Header-only, without Qt, so that a test holds the rule to small tables.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
