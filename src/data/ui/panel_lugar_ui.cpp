@@ -235,8 +235,8 @@ const char* const offset_entero = "vt_offset_entero";
 
 void pon_offset(QComboBox* Combo1, const std::string& offset) {
     const QString mostrado = q(texto_offset(offset));
-    if (!Combo1->property(offset_mostrado).isValid() && !Combo1->property(offset_entero).isValid()) {
-        // Any other text forgets the whole offset.
+    if (!Combo1->property(offset_entero).isValid()) {
+        // On first use: any other text in the box forgets the whole offset.
         QObject::connect(Combo1, &QComboBox::currentTextChanged, Combo1, [Combo1](const QString& t) {
             if (t != Combo1->property(offset_mostrado).toString()) {
                 Combo1->setProperty(offset_mostrado, QString());
