@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include "support/rutas.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../../data/atlas/zonas_pais.hpp"
 #include "data/lugares_base.hpp"
