@@ -29,6 +29,7 @@
 
 #include "platform/database.hpp"
 #include "platform/text.hpp"
+#include "zonas_pais.hpp"
 
 namespace fs = std::filesystem;
 using vt::platform::Database;
@@ -228,6 +229,17 @@ struct Unidad {
 
 const char* const idiomas[3] = {"SP", "EN", "GE"};
 
+// "37.28.22 N", "007.27.56 W": degrees, north and east positive.
+double grados(const std::string& t) {
+    const std::vector<std::string> p = parte(t.substr(0, t.find(' ')), '.');
+    double g = 0, f = 1;
+    for (const std::string& x : p) {
+        g += (x.empty() ? 0 : std::stod(x)) / f;
+        f *= 60;
+    }
+    return !t.empty() && (t.back() == 'S' || t.back() == 'W') ? -g : g;
+}
+
 std::string de_utf8(const std::string& s) { return vt::text::utf8_to_cp1252(s); }
 
 } // namespace
@@ -295,6 +307,26 @@ int main(int argc, char** argv) {
         const std::string unidad = c.pais == "US" ? "US" + c.provincia : c.pais;
         if (c.pais == "US" && !nombre_estado.count(c.provincia)) continue;
         unidades[unidad].ciudades.push_back(std::move(c));
+    }
+    // Each place on a zone that serves its country.
+    {
+        vt::atlas::TablasZonas tablas;
+        vt::atlas::lee_tabla_zonas(tablas, lee_archivo("/usr/share/zoneinfo/zone1970.tab"));
+        vt::atlas::lee_tabla_zonas(tablas, lee_archivo("/usr/share/zoneinfo/zone.tab"));
+        vt::atlas::lee_enlaces(tablas, lee_archivo("/usr/share/zoneinfo/tzdata.zi"));
+        std::set<std::pair<std::string, std::string>> conservadas;
+        for (const auto& f : lee_tsv(lee_archivo(fuentes / "zone-kept.tsv")))
+            if (f.size() >= 2) conservadas.insert({f[0], f[1]});
+        std::vector<Ciudad*> todas;
+        std::vector<vt::atlas::Sitio> sitios;
+        for (auto& [code, u] : unidades)
+            for (Ciudad& c : u.ciudades) {
+                todas.push_back(&c);
+                sitios.push_back({c.pais, c.provincia, c.zona, grados(c.lat), grados(c.lon)});
+            }
+        const std::vector<std::size_t> cambiados = vt::atlas::corrige_zonas(sitios, tablas, conservadas);
+        for (std::size_t i : cambiados) todas[i]->zona = sitios[i].zona;
+        std::fprintf(stderr, "build_atlas: %zu places given a zone of their own country\n", cambiados.size());
     }
     // Countries without cities keep a row; their zone is the country's first in zone1970.tab.
     {

@@ -69,14 +69,24 @@ std::string suma_zona(const std::string& gmt, const std::string& extra) {
     return texto_zona(minutos_zona(gmt) + minutos_zona(extra));
 }
 
-std::vector<FilaHoraria> FuenteLugares::filas(const std::string& codigo, const std::string& ttnr, bool usa) {
-    return BaseLugares(ruta_).horario(codigo, ttnr, usa);
+std::string texto_offset(const std::string& offset) {
+    const int m = minutos_zona(offset);
+    if (std::abs(m) <= 720) return offset;
+    const int dias = (m + (m > 0 ? 720 : -720)) / 1440;  // to the nearest day
+    return texto_zona(m - dias * 1440);
 }
 
-std::optional<std::string> FuenteLugares::gmt_de_zona(const std::string& zona) { return BaseLugares(ruta_).gmt_de_zona(zona); }
+// Every read goes through the run's connection to the atlas: opening it
+// reads the schema of its some 300 tables, which cost the look-up more than
+// its queries.
+std::vector<FilaHoraria> FuenteLugares::filas(const std::string& codigo, const std::string& ttnr, bool usa) {
+    return base_lugares(ruta_).horario(codigo, ttnr, usa);
+}
+
+std::optional<std::string> FuenteLugares::gmt_de_zona(const std::string& zona) { return base_lugares(ruta_).gmt_de_zona(zona); }
 
 std::optional<std::string> FuenteLugares::gmt_antes(const std::string& codigo, const std::string& ttnr) {
-    return BaseLugares(ruta_).gmt_antes(codigo, ttnr);
+    return base_lugares(ruta_).gmt_antes(codigo, ttnr);
 }
 
 ResultadoHoraria consulta_horaria(const ConsultaHoraria& c, FuenteHoraria& fuente, const std::function<std::string(int)>& textos) {

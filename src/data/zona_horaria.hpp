@@ -30,6 +30,14 @@ std::string zona_escrita(const std::string& verificada);
 // ("+05:00" and "-01:00" give "+04:00").
 std::string suma_zona(const std::string& gmt, const std::string& extra);
 
+// The Offset box's text for an offset from the standard zone: as it stands
+// within twelve hours either way, else with whole days taken off. A place
+// whose clocks kept the days of the other side of the date line (Apia in
+// 1900 beside today's -13:00) lies a day and some minutes from today's
+// standard zone, which the box shows as the minutes ("+24:27" reads
+// "+00:27"); the total stored keeps the day.
+std::string texto_offset(const std::string& offset);
+
 // Where the look-up reads its rows and zone differences.
 class FuenteHoraria {
 public:
@@ -45,7 +53,9 @@ public:
     }
 };
 
-// The places database with bound parameters.
+// The places database with bound parameters, read on the connection the
+// run keeps open (base_lugares): a look-up opens the atlas at most once,
+// and not at all when the place panel has it open.
 class FuenteLugares : public FuenteHoraria {
 public:
     explicit FuenteLugares(std::string ruta) : ruta_(std::move(ruta)) {}

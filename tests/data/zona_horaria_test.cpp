@@ -31,6 +31,28 @@ TEST(ZonaTexto, MinutesBothWays) {
     EXPECT_EQ(texto_zona(-720), "-12:00");
 }
 
+// The Offset box: an offset of a day and some minutes (a place whose clocks
+// kept the days of the other side of the date line) reads the minutes;
+// within twelve hours either way the text stands as it is.
+TEST(ZonaTexto, OffsetBoxTakesWholeDaysOff) {
+    struct Caso {
+        const char *entero, *caja;
+    } casos[] = {
+        {"+24:27", "+00:27"},  // Apia 1900 beside today's -13:00
+        {"+23:56", "-00:04"},  // Manila 1840 beside -08:00
+        {"-23:59", "+00:01"},  // Sitka 1860 beside +09:00
+        {"-24:00", "+00:00"},  {"+35:00", "+11:00"}, {"+12:01", "-11:59"}, {"-12:01", "+11:59"},
+        {"+12:00", "+12:00"},  {"-12:00", "-12:00"}, {"-01:00", "-01:00"}, {" 00:00", " 00:00"},
+        {"+00:20", "+00:20"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(texto_offset(c.entero), c.caja) << c.entero;
+        const int dia = minutos_zona(c.entero) - minutos_zona(texto_offset(c.entero));
+        EXPECT_EQ(dia % 1440, 0) << c.entero;
+        EXPECT_LT(std::abs(minutos_zona(texto_offset(c.entero))), 24 * 60) << c.entero;
+    }
+}
+
 // The stored total of the client, event and request saves.
 TEST(ZonaTexto, DifferencePlusOffset) {
     struct Caso {

@@ -533,7 +533,7 @@ void Data::historial_zona_Click() {
 
 void Data::offset_Click() {
     if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(5), gmt_guardado_))
-        Combo1->setCurrentText(q(*o));
+        pon_offset(Combo1, *o);
 }
 
 void instala_zona_editor() {
@@ -561,7 +561,7 @@ EntradaCliente Data::entrada() const {
     e.juliano = Option3[1]->isChecked();
     e.tipo = Option1[1]->isChecked() ? 1 : Option1[2]->isChecked() ? 2 : 0;
     e.gmt = texto(5);
-    e.extra = cp(Combo1->currentText());
+    e.extra = offset_de(Combo1);
     e.latitud = texto(6);
     e.longitud = texto(7);
     e.ciudad = texto(3);

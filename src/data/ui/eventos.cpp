@@ -336,7 +336,7 @@ void DataEve::historial_zona_Click() {
 
 void DataEve::offset_Click() {
     if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(3), gmt_registro_))
-        Combo1->setCurrentText(q(*o));
+        pon_offset(Combo1, *o);
 }
 
 // --- Event commands -------------------------------------------------------------------
@@ -357,7 +357,7 @@ EntradaEvento DataEve::entrada() const {
     e.hora = cp(mehora->text());
     if (e.hora.find_first_of("0123456789") == std::string::npos && e.hora.find(' ') == std::string::npos) e.hora.clear();
     e.gmt = texto(3);
-    e.extra = cp(Combo1->currentText());
+    e.extra = offset_de(Combo1);
     e.latitud = texto(4);
     e.longitud = texto(5);
     e.ciudad = texto(1);

@@ -219,13 +219,41 @@ void PanelLugarUi::consulta_zona(const std::string& fecha, const std::string& ho
     FuenteLugares fuente(p_.ruta());
     const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
     if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
-    if (r.combo && Combo1) Combo1->setCurrentText(q(*r.combo));
+    if (r.combo && Combo1) pon_offset(Combo1, *r.combo);
     QString explicacion = q(r.label2);
     explicacion.replace('\r', '\n');
     if (c_.Label2) c_.Label2->setText(explicacion);
     if (!r.muestra_grid) return;
     corre([&](PanelLugar& x) { x.lee_horario(r.usa, r.ttnr_grid); });
     if (c_.DBGrid2) c_.DBGrid2->show();
+}
+
+namespace {
+const char* const offset_mostrado = "vt_offset_mostrado";
+const char* const offset_entero = "vt_offset_entero";
+} // namespace
+
+void pon_offset(QComboBox* Combo1, const std::string& offset) {
+    const QString mostrado = q(texto_offset(offset));
+    if (!Combo1->property(offset_entero).isValid()) {
+        // On first use: any other text in the box forgets the whole offset.
+        QObject::connect(Combo1, &QComboBox::currentTextChanged, Combo1, [Combo1](const QString& t) {
+            if (t != Combo1->property(offset_mostrado).toString()) {
+                Combo1->setProperty(offset_mostrado, QString());
+                Combo1->setProperty(offset_entero, QString());
+            }
+        });
+    }
+    Combo1->setProperty(offset_mostrado, mostrado);
+    Combo1->setProperty(offset_entero, q(offset));
+    Combo1->setCurrentText(mostrado);
+}
+
+std::string offset_de(const QComboBox* Combo1) {
+    const QString t = Combo1->currentText();
+    const QString entero = Combo1->property(offset_entero).toString();
+    if (!entero.isEmpty() && t == Combo1->property(offset_mostrado).toString()) return cp(entero);
+    return cp(t);
 }
 
 ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPanel forma, double x, double y) {

@@ -99,6 +99,13 @@ struct ColumnaLugar {
 };
 ColumnaLugar columna_lugar(QWidget* pagina, QWidget* rejillas, QWidget* mapa, double y, double ancho_horario);
 
+// The Offset box of the forms that carry the panel: it shows an offset with
+// whole days taken off (texto_offset) and keeps the whole one for the saves
+// while it shows that text; offset_de gives the whole offset, or the text a
+// user typed or code put there since.
+void pon_offset(QComboBox* Combo1, const std::string& offset);
+std::string offset_de(const QComboBox* Combo1);
+
 // Captions of the panel's labels and buttons from the language texts.
 void pon_textos_panel(QWidget* pagina, const ControlesPanel& c, FormaPanel forma);
 

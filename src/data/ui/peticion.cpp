@@ -342,7 +342,7 @@ void DataPar::offset_Click() {
     // outside event mode the box itself, so no offset.
     std::string referencia = en_eventos() ? engine::sujeto().gmt_evento : std::string();
     if (std::optional<std::string> o = offset_registro(cp(list3->currentText()), texto(3), referencia))
-        Combo1->setCurrentText(q(*o));
+        pon_offset(Combo1, *o);
 }
 
 void DataPar::zonas_Click() { panel_->abre_zonas(SSTab1); }
@@ -362,7 +362,7 @@ void DataPar::enfoca(CampoPeticion c) {
 
 void DataPar::calcula_Click() {
     EntradaPeticion e;
-    e.extra = cp(Combo1->currentText());  // the offset on show before the look-up
+    e.extra = offset_de(Combo1);  // the offset on show before the look-up
     historial_zona_Click();
     e.check4 = marca(Check4);
     e.check2 = marca(Check2);

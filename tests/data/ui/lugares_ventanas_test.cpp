@@ -203,7 +203,9 @@ TEST_F(VentanasLugar, TimeZoneLookUpForSitkaBeforeAlaskaMovedAcrossTheDateLine) 
     d.pon_texto(2, "15/06/1860");
     d.mehora->setText("12:00:00");
     d.Command22->click();
-    EXPECT_EQ(d.Combo1->currentText(), "-23:59");  // +09:00 and -23:59: UT + 14:59
+    // +09:00 and -23:59, UT + 14:59: the box reads the minutes, the save the day too.
+    EXPECT_EQ(d.Combo1->currentText(), "+00:01");
+    EXPECT_EQ(offset_de(d.Combo1), "-23:59");
     const auto& t = settings::ajustes_textos().textos;
     const QStringList lineas = d.Label2->text().split('\n');
     ASSERT_GE(lineas.size(), 2);
@@ -211,10 +213,14 @@ TEST_F(VentanasLugar, TimeZoneLookUpForSitkaBeforeAlaskaMovedAcrossTheDateLine) 
     EXPECT_EQ(lineas[1], q(t[1453]));
     EXPECT_TRUE(d.Label2->text().endsWith("-14:59")) << d.Label2->text().toStdString();
     foto("editor-sitka-1860-lookup");
+    // What a user types in the box is what a save takes.
+    d.Combo1->setCurrentText("-01:00");
+    EXPECT_EQ(offset_de(d.Combo1), "-01:00");
     // After the move: the mean time of the American side.
     d.pon_texto(2, "15/06/1868");
     d.Command22->click();
     EXPECT_EQ(d.Combo1->currentText(), "+00:01");
+    EXPECT_EQ(offset_de(d.Combo1), "+00:01");
     delete &data_editor();
 }
 

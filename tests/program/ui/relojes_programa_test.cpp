@@ -10,8 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "data/clientes_editor.hpp"
+#include "data/clientes_estado.hpp"
 #include "data/ui/clientes_editor.hpp"
+#include "data/ui/clientes_lista.hpp"
 #include "data/zona_horaria.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::program::prueba {
 namespace {
@@ -169,6 +173,53 @@ TEST_F(RelojesPrograma, TheLookUpReadsTheLegalTimeOfTheDay) {
                 {&rock_springs, "21/12/1902", "10:25:00", "+07:00"},
             },
             "zona-rock-springs-1902-" + std::to_string(p.ancho));
+    }
+}
+
+// A place whose clocks then kept the days of the other side of the date
+// line lies a day and some minutes from today's standard zone: the Offset
+// box reads the minutes, and the zone difference stored with the client
+// keeps the day, after the look-up and again when the client is shown and
+// saved anew.
+TEST_F(RelojesPrograma, AcrossTheDateLineTheOffsetBoxReadsUnderADayAndTheStoredTotalKeepsIt) {
+    const Lugar apia{"Oceania", "Samoa", "Apia"}, manila{"Asia", "Philippines", "Manila"},
+        sitka{"United States", "Alaska", "Sitka"}, madrid{"Europe", "Spain", "Madrid"};
+    struct CasoDia {
+        const Lugar* lugar;
+        const char *fecha, *caja, *total;
+    };
+    for (const CasoDia& c : {CasoDia{&apia, "15/06/1900", "+00:27", "+11:27"},  // today -13:00
+                             CasoDia{&manila, "15/06/1840", "-00:04", "+15:56"},  // today -08:00
+                             CasoDia{&sitka, "15/06/1860", "+00:01", "-14:59"},   // today +09:00
+                             CasoDia{&madrid, "01/07/1975", "-01:00", "-02:00"}}) {
+        SCOPED_TRACE(std::string(c.lugar->ciudad) + " " + c.fecha);
+        SetUp();
+        ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
+        data::ui::Data& w = data::ui::data_editor();
+        ASSERT_TRUE(escoge(w.DBCombo2, c.lugar->continente));
+        ASSERT_TRUE(escoge(w.DBCombo1, c.lugar->pais));
+        ASSERT_TRUE(escoge(w.list3, c.lugar->ciudad));
+        w.pon_texto(2, c.fecha);
+        w.mehora->setText("12:00:00");
+        w.Command22->click();
+        procesa();
+        EXPECT_EQ(w.Combo1->currentText().toStdString(), c.caja);
+        EXPECT_TRUE(w.Label2->text().endsWith(c.total)) << w.Label2->text().toStdString();
+        const std::string ruta = settings::ajustes_perfil().base_actual, tabla = data::clientes().tabla_elegida,
+                          nro = data::clientes().nro_elegido;
+        w.Command5->click();  // Modify
+        procesa();
+        std::optional<data::RegistroEditor> r = data::lee_registro(ruta, tabla, nro);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->gmt, c.total);
+        // Shown again: the stored total split into the standard zone and the box.
+        ASSERT_TRUE(pulsa(&data::ui::frm_datos(), "Data Editor"));
+        EXPECT_EQ(w.Combo1->currentText().toStdString(), c.caja);
+        w.Command5->click();
+        procesa();
+        r = data::lee_registro(ruta, tabla, nro);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->gmt, c.total);
     }
 }
 
