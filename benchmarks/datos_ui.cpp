@@ -113,7 +113,8 @@ void entra(Hijo& h) {
 }
 
 void avisa_dialogos(const Hijo& h) {
-    for (const auto& c : h.dialogos.calls) std::fprintf(stderr, "bench_datos_ui: the program asked: %s\n", c.text.c_str());
+    for (const auto& c : h.dialogos.calls)
+        std::fprintf(stderr, "bench_datos_ui: the program asked: %s\n", c.text.c_str());
 }
 
 void envia(const std::vector<double>& v) { (void)!write(3, v.data(), v.size() * sizeof(double)); }
@@ -148,8 +149,8 @@ int prepara_hijo(long n) {
         valores += (valores.empty() ? "" : ", ") + (propio ? std::string("?") : platform::quote_identifier(f.name));
     }
     platform::Transaction t(db);
-    platform::PreparedStatement copia =
-        db.prepare("INSERT INTO \"Clients\" (" + columnas + ") SELECT " + valores + " FROM \"Clients\" WHERE \"Nro\" = " + g.nro);
+    platform::PreparedStatement copia = db.prepare("INSERT INTO \"Clients\" (" + columnas + ") SELECT " + valores +
+                                                   " FROM \"Clients\" WHERE \"Nro\" = " + g.nro);
     unsigned semilla = 88;
     for (long i = 1; i < n; ++i) {
         const std::string nombre = nombre_inventado(semilla, 2), apellido = nombre_inventado(semilla, 3);

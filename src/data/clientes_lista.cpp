@@ -93,7 +93,9 @@ std::optional<std::vector<ClienteListado>> ordena_lista(platform::Recordset& rs)
         std::uint32_t fila;
         bool nula, ascii;
     };
-    const auto pequena = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : static_cast<unsigned char>(c); };
+    const auto pequena = [](char c) {
+        return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    };
     std::vector<Fila> filas;
     std::vector<Orden> orden;
     const auto n = static_cast<std::size_t>(rs.record_count());
@@ -142,7 +144,8 @@ std::optional<std::vector<ClienteListado>> ordena_lista(platform::Recordset& rs)
         if (i + 8 < orden.size()) __builtin_prefetch(&filas[orden[i + 8].fila]);
         const Orden& o = orden[i];
         Fila& f = filas[o.fila];
-        r.push_back({std::to_string(f.nro), f.clave.as_text(), o.nula || o.ascii ? f.clave.as_text() : std::move(f.utf8)});
+        std::string utf8 = o.nula || o.ascii ? f.clave.as_text() : std::move(f.utf8);
+        r.push_back({std::to_string(f.nro), f.clave.as_text(), std::move(utf8)});
     }
     return r;
 }

@@ -277,9 +277,10 @@ void FrmDatos::enlaza_lista() {
     // which makes a large table's fill grow with the square of its clients.
     std::vector<QListWidgetItem*> filas;
     {
-        const std::vector<ClienteListado> clientes = lista_clientes(a.base_actual, cp(listtablas->currentText()), a.campo_orden);
-        filas.reserve(clientes.size());
-        for (const ClienteListado& c : clientes) {
+        const std::vector<ClienteListado> listados =
+            lista_clientes(a.base_actual, cp(listtablas->currentText()), a.campo_orden);
+        filas.reserve(listados.size());
+        for (const ClienteListado& c : listados) {
             auto* fila = new QListWidgetItem(QString::fromStdString(c.clave8));
             fila->setData(rol_nro, QString::fromLatin1(c.nro));  // the key's digits
             filas.push_back(fila);
