@@ -5,6 +5,8 @@
 #include "data/clientes_entorno.hpp"
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QPixmap>
 
 #include <cstdlib>

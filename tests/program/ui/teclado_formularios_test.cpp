@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "data/ui/peticion.hpp"
@@ -17,15 +21,7 @@
 namespace vt::program::prueba {
 namespace {
 
-class TecladoFormularios : public ProgramaTest {
-protected:
-    void SetUp() override {
-        ProgramaTest::SetUp();
-        principal().activateWindow();
-        QApplication::setActiveWindow(&principal());
-        procesa();
-    }
-};
+using TecladoFormularios = ProgramaTest;
 
 // The widgets the focus visits from `desde`, one key press at a time, up to
 // `hasta` (included) or until it comes round again; at most 100 presses.
