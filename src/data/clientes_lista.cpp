@@ -1,11 +1,16 @@
 #include "data/clientes_lista.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 #include "data/base_ilegible.hpp"
 #include "data/campos_fecha.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/grupo.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/collation.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
@@ -66,6 +71,87 @@ std::string campo_orden_valido(const std::string& campo) {
     return text::to_upper(recorta(campo)) == "NOMAP" ? "NOMAP" : "APNOM";
 }
 
+namespace {
+
+// The rows of "SELECT Nro, key" in the order of ORDER BY key COLLATE
+// VT_NOCASE, Nro: SQLite's sorter would call the collation for each of the
+// n log n comparisons of a large table, each time on its stored record.
+// Here two keys of plain ASCII, as most names are, compare by their letters
+// in small case, as the collation compares two such texts, first by their
+// first sixteen letters held beside the row's place in a small array; any
+// other pair through the collation itself. Null keys come first, as SQL
+// sorts them. Nullopt for a key or a number of another kind (written by
+// another tool), which SQL then orders.
+std::optional<std::vector<ClienteListado>> ordena_lista(platform::Recordset& rs) {
+    struct Fila {
+        long long nro;
+        platform::Value clave;
+        std::string utf8;  // for the collation: keys that are not ASCII only
+    };
+    struct Orden {
+        std::uint64_t prefijo[2];  // the first sixteen letters of an ASCII key in small case, big-endian
+        std::uint32_t fila;
+        bool nula, ascii;
+    };
+    const auto pequena = [](char c) {
+        return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    };
+    std::vector<Fila> filas;
+    std::vector<Orden> orden;
+    const auto n = static_cast<std::size_t>(rs.record_count());
+    if (n > UINT32_MAX) return std::nullopt;
+    filas.reserve(n);
+    orden.reserve(n);
+    for (; !rs.eof(); rs.move_next()) {
+        platform::Value nro = rs.value(0), clave = rs.value(1);
+        if (nro.kind() != platform::Value::Kind::Integer) return std::nullopt;
+        if (clave.kind() != platform::Value::Kind::Text && !clave.is_null()) return std::nullopt;
+        Orden o{{0, 0}, static_cast<std::uint32_t>(filas.size()), clave.is_null(), false};
+        const std::string_view t = clave.text_view();
+        o.ascii = !o.nula && !clave.utf8() &&
+                  std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        for (std::size_t i = 0; i < 16; ++i)
+            o.prefijo[i / 8] = (o.prefijo[i / 8] << 8) | (o.ascii && i < t.size() ? pequena(t[i]) : 0);
+        Fila f{nro.as_integer(), std::move(clave), {}};
+        if (!o.nula && !o.ascii) f.utf8 = f.clave.as_utf8();
+        filas.push_back(std::move(f));
+        orden.push_back(o);
+    }
+    const auto compara_ascii = [&](std::string_view a, std::string_view b) {
+        const std::size_t m = std::min(a.size(), b.size());
+        for (std::size_t i = 16; i < m; ++i)
+            if (pequena(a[i]) != pequena(b[i])) return pequena(a[i]) < pequena(b[i]) ? -1 : 1;
+        return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    };
+    std::sort(orden.begin(), orden.end(), [&](const Orden& a, const Orden& b) {
+        if (a.nula != b.nula) return a.nula;
+        const Fila& fa = filas[a.fila];
+        const Fila& fb = filas[b.fila];
+        if (!a.nula) {
+            if (a.ascii && b.ascii && (a.prefijo[0] != b.prefijo[0] || a.prefijo[1] != b.prefijo[1]))
+                return a.prefijo[0] != b.prefijo[0] ? a.prefijo[0] < b.prefijo[0] : a.prefijo[1] < b.prefijo[1];
+            const int c = a.ascii && b.ascii ? compara_ascii(fa.clave.text_view(), fb.clave.text_view())
+                                             : platform::compare_nocase(a.ascii ? fa.clave.as_utf8() : fa.utf8,
+                                                                        b.ascii ? fb.clave.as_utf8() : fb.utf8);
+            if (c != 0) return c < 0;
+        }
+        return fa.nro < fb.nro;
+    });
+    std::vector<ClienteListado> r;
+    r.reserve(filas.size());
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        // The rows are read in their new order, all over the array: asked for ahead.
+        if (i + 8 < orden.size()) __builtin_prefetch(&filas[orden[i + 8].fila]);
+        const Orden& o = orden[i];
+        Fila& f = filas[o.fila];
+        std::string utf8 = o.nula || o.ascii ? f.clave.as_text() : std::move(f.utf8);
+        r.push_back({std::to_string(f.nro), f.clave.as_text(), std::move(utf8)});
+    }
+    return r;
+}
+
+} // namespace
+
 std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::string& tabla,
                                            const std::string& campo_orden) {
     std::vector<ClienteListado> r;
@@ -77,12 +163,17 @@ std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::s
         return r;
     }
     try {
-        std::string orden = platform::in_text_order(
-            platform::quoted_from_list(campo_orden_valido(campo_orden), {"NOMAP", "APNOM"}));
-        platform::Recordset rs = db.query("SELECT * FROM " + db.quoted_table(tabla) + " ORDER BY " + orden +
-                                          ", \"Nro\"");
+        const std::string campo = platform::quoted_from_list(campo_orden_valido(campo_orden), {"NOMAP", "APNOM"});
+        const std::string tabla_sql = db.quoted_table(tabla);
+        // The two columns the list shows and binds: a table of a few hundred
+        // thousand clients read whole would hold every field of every row.
+        platform::Recordset rs = db.query("SELECT \"Nro\", " + campo + " FROM " + tabla_sql);
+        if (std::optional<std::vector<ClienteListado>> ordenada = ordena_lista(rs)) return std::move(*ordenada);
+        rs = db.query("SELECT \"Nro\", " + campo + " FROM " + tabla_sql + " ORDER BY " +
+                      platform::in_text_order(campo) + ", \"Nro\"");
+        r.reserve(static_cast<std::size_t>(rs.record_count()));
         for (; !rs.eof(); rs.move_next()) {
-            const platform::Value clave = rs.value(campo_orden_valido(campo_orden));
+            const platform::Value clave = rs.value(1);
             r.push_back({rs.text("Nro"), clave.as_text(), clave.as_utf8()});
         }
     } catch (const platform::DatabaseError&) {

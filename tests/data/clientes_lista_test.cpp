@@ -57,6 +57,54 @@ TEST_F(Selector, OrdersByEitherKeyAndRefusesAnythingElse) {
     EXPECT_EQ(filas("Clients"), 3);
 }
 
+// The list comes in the order the database gives its texts (ORDER BY the key
+// in the program's text order, then the key number), for keys of every
+// kind: letters of any case, accented, outside Windows-1252, signs between
+// the capitals and the small letters, long keys alike in their first
+// letters, empty and null keys; and in a table another tool made, whose
+// numbers may be missing.
+TEST_F(Selector, ListsInTheDatabasesOwnTextOrder) {
+    using platform::Value;
+    const std::vector<Value> claves = {
+        Value("Adams, Zoe"), Value("adams, zoe"), Value("ADAMS, ZOE"), Value("\xC4" "dams, Zoe"),
+        Value("Adams_"), Value("Adams["), Value("Adamsa"), Value("Adams"), Value(" Adams"),
+        Value("Strauss, Eva"), Value("Strau\xDF, Eva"), Value("Straus, Eva"), Value("\xC9mile"), Value("Emma"),
+        Value("Montalvo de Lara, Maria"), Value("montalvo de lara, mario"), Value("Montalvo de Lara, Maria Jose"),
+        Value("Montalvo de Lara"), Value::from_utf8("D\xC5\x99" "evo, Jan"), Value::from_utf8("\xE7\x8E\x8B, Li"),
+        Value("Devo, Jan"), Value("007"), Value(""), Value(), Value("Zoe"), Value(), Value("")};
+    const auto llena = [&](const std::string& tabla) {
+        Database db = Database::open(base);
+        for (const Value& c : claves)
+            db.execute("INSERT INTO " + db.quoted_table(tabla) + " (Fecha, UR, NOMAP, APNOM) VALUES "
+                       "('01/01/1950', 'x', ?, ?)", {c, c});
+    };
+    const auto compara = [&](const std::string& tabla) {
+        for (const char* campo : {"APNOM", "NOMAP"}) {
+            SCOPED_TRACE(tabla + " by " + campo);
+            std::vector<std::string> esperadas;
+            {
+                Database db = Database::open(base);
+                platform::Recordset rs = db.query("SELECT Nro, " + std::string(campo) + " FROM " +
+                                                  db.quoted_table(tabla) + " ORDER BY " +
+                                                  platform::in_text_order(campo) + ", Nro");
+                for (; !rs.eof(); rs.move_next()) esperadas.push_back(rs.text("Nro") + " " + rs.value(1).as_utf8());
+            }
+            std::vector<std::string> listadas;
+            for (const ClienteListado& c : lista_clientes(base, tabla, campo)) listadas.push_back(c.nro + " " + c.clave8);
+            EXPECT_EQ(listadas, esperadas);
+        }
+    };
+    llena("Clients");
+    compara("Clients");
+    {
+        Database db = Database::open(base);
+        db.execute("CREATE TABLE \"Ajena\" AS SELECT * FROM \"Clients\" WHERE 0");
+        db.execute("INSERT INTO \"Ajena\" (Fecha, UR, NOMAP, APNOM, Nro) VALUES ('01/01/1950', 'x', 'Bob', 'Bob', NULL)");
+    }
+    llena("Ajena");
+    compara("Ajena");
+}
+
 TEST_F(Selector, TwinTablesAreListedAsSpelledToldOnceAndEachShowsItsOwnClients) {
     crea_tabla_clientes(base, "M\xFC" "ller");
     agrega("Ana Propia", "Propia, Ana", "BUENOS AIRES", "AR-Argentina", "M\xFC" "ller");

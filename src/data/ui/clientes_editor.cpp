@@ -163,6 +163,9 @@ Data::Data() {
     etiqueta(pagina, "Label1_9", 120, y + 2040, 1500, 255);
     comentarios = new QPlainTextEdit(pagina);
     coloca(comentarios, 1700, y + 2040, 5800, 500);
+    // Tab and Shift+Tab go on through the form, as from every other box;
+    // a comment holds no tab.
+    comentarios->setTabChangesFocus(true);
 
     // Time table and zones (tab 1), world map (tab 2).
     DBGrid2 = new QTableView(zonas);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
@@ -78,6 +79,9 @@ FrmDatos::FrmDatos() {
 
     DBList1 = new QListWidget(this);
     coloca(DBList1, 45, 1665, 4095, 1815);
+    // Every row is one line of the same font: the list lays out a large
+    // table without measuring each row.
+    DBList1->setUniformItemSizes(true);
     connect(DBList1, &QListWidget::itemClicked, this, [this] { cliente_Click(); });
     connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { cliente_DblClick(); });
     connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { publica_seleccion(); });
@@ -155,30 +159,31 @@ FrmDatos::FrmDatos() {
     coloca(PB1, 90, 1170, 3705, 405);
     Picprog->hide();
 
+    reloj_panel = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    panel_pendiente_ = new QTimer(this);
+    panel_pendiente_->setSingleShot(true);
+    connect(panel_pendiente_, &QTimer::timeout, this, [this] { dibuja_panel(false); });
+
     ProgresoFormato& pf = progreso_formato();
     pf.muestra = [this](const std::vector<std::string>& lineas) {
-        std::string t;
-        for (const std::string& l : lineas) t += (t.empty() ? "" : "\n") + l;
-        Picprog->raise();
-        Picprog->show();
-        Picprog_lineas->setText(q(t));
-        // A long line wraps; the box grows downwards for the lines it then
-        // needs, the bar staying under them.
-        const double tpp = platform::ui::screen_twips_per_pixel();
-        const int diseno = static_cast<int>(std::lround(1150 / tpp));
-        const int alto = std::max(diseno, Picprog_lineas->heightForWidth(Picprog_lineas->width()));
-        Picprog_lineas->resize(Picprog_lineas->width(), alto);
-        PB1->move(PB1->x(), alto + static_cast<int>(std::lround(20 / tpp)));
-        Picprog->resize(Picprog->width(), std::max(static_cast<int>(std::lround(1695 / tpp)),
-                                                   PB1->geometry().bottom() + static_cast<int>(std::lround(120 / tpp))));
-        QApplication::processEvents();
+        lineas_panel_ = lineas;
+        lineas_nuevas_ = true;
+        pide_panel();
     };
     pf.barra = [this](int minimo, int maximo, int valor) {
-        PB1->setRange(minimo, std::max(minimo, maximo));
-        // A short estimate keeps the bar full rather than empty.
-        PB1->setValue(std::clamp(valor, minimo, std::max(minimo, maximo)));
+        barra_panel_[0] = minimo, barra_panel_[1] = maximo, barra_panel_[2] = valor;
+        barra_nueva_ = true;
+        pide_panel();
     };
-    pf.oculta = [this] { Picprog->hide(); };
+    pf.oculta = [this] {
+        // The panel ends as the command left it, then goes.
+        dibuja_panel(false);
+        Picprog->hide();
+        panel_dibujado_ = false;
+    };
     pf.reloj = [this](bool ocupado) { set_pointer(ocupado ? platform::ui::Pointer::Hourglass : platform::ui::Pointer::Default); };
 
     Selector& sel = selector();
@@ -203,6 +208,50 @@ FrmDatos::FrmDatos() {
     sel.activa = [this] { Form_Activate(); };
 }
 
+void FrmDatos::pide_panel() {
+    const long long ahora = reloj_panel();
+    if (!panel_dibujado_ || ahora - ultimo_dibujo_ >= intervalo_panel) {
+        dibuja_panel(true);
+        return;
+    }
+    // Else the next call after the interval draws it; a prompt of the
+    // command in between runs the event loop, and the panel then shows the
+    // record it asks about.
+    if (!panel_pendiente_->isActive()) panel_pendiente_->start(0);
+}
+
+void FrmDatos::dibuja_panel(bool con_eventos) {
+    panel_pendiente_->stop();
+    if (barra_nueva_) {
+        barra_nueva_ = false;
+        const int minimo = barra_panel_[0], maximo = std::max(minimo, barra_panel_[1]);
+        PB1->setRange(minimo, maximo);
+        // A short estimate keeps the bar full rather than empty.
+        PB1->setValue(std::clamp(barra_panel_[2], minimo, maximo));
+    }
+    if (lineas_nuevas_) {
+        lineas_nuevas_ = false;
+        std::string t;
+        for (const std::string& l : lineas_panel_) t += (t.empty() ? "" : "\n") + l;
+        Picprog->raise();
+        Picprog->show();
+        Picprog_lineas->setText(q(t));
+        // A long line wraps; the box grows downwards for the lines it then
+        // needs, the bar staying under them.
+        const double tpp = platform::ui::screen_twips_per_pixel();
+        const int diseno = static_cast<int>(std::lround(1150 / tpp));
+        const int alto = std::max(diseno, Picprog_lineas->heightForWidth(Picprog_lineas->width()));
+        Picprog_lineas->resize(Picprog_lineas->width(), alto);
+        PB1->move(PB1->x(), alto + static_cast<int>(std::lround(20 / tpp)));
+        Picprog->resize(Picprog->width(), std::max(static_cast<int>(std::lround(1695 / tpp)),
+                                                   PB1->geometry().bottom() + static_cast<int>(std::lround(120 / tpp))));
+        panel_dibujado_ = true;
+    }
+    if (!panel_dibujado_) return;  // a bar set before the panel shows waits for its lines
+    ultimo_dibujo_ = reloj_panel();
+    if (con_eventos) QApplication::processEvents();
+}
+
 FrmDatos::~FrmDatos() {
     progreso_formato() = ProgresoFormato{};
     selector() = Selector{};
@@ -223,17 +272,31 @@ void FrmDatos::enlaza_lista() {
     QSignalBlocker bloqueo(DBList1);
     DBList1->clear();
     const auto& a = settings::ajustes_perfil();
-    for (const ClienteListado& c : lista_clientes(a.base_actual, cp(listtablas->currentText()), a.campo_orden)) {
-        auto* fila = new QListWidgetItem(QString::fromStdString(c.clave8), DBList1);
-        fila->setData(rol_nro, q(c.nro));
+    // Each row is made whole before the list takes it: a row made inside the
+    // list and changed there is looked for among all the rows before it,
+    // which makes a large table's fill grow with the square of its clients.
+    std::vector<QListWidgetItem*> filas;
+    {
+        const std::vector<ClienteListado> listados =
+            lista_clientes(a.base_actual, cp(listtablas->currentText()), a.campo_orden);
+        filas.reserve(listados.size());
+        for (const ClienteListado& c : listados) {
+            auto* fila = new QListWidgetItem(QString::fromStdString(c.clave8));
+            fila->setData(rol_nro, QString::fromLatin1(c.nro));  // the key's digits
+            filas.push_back(fila);
+        }
     }
+    DBList1->setUpdatesEnabled(false);
+    for (QListWidgetItem* fila : filas) DBList1->addItem(fila);
+    DBList1->setUpdatesEnabled(true);
     DBList1->setCurrentRow(-1);
     publica_seleccion();
 }
 
 void FrmDatos::elige_nro(const std::string& nro) {
+    const QString buscado = q(nro);
     for (int i = 0; i < DBList1->count(); ++i)
-        if (cp(DBList1->item(i)->data(rol_nro).toString()) == nro) {
+        if (DBList1->item(i)->data(rol_nro).toString() == buscado) {
             DBList1->setCurrentRow(i);
             return;
         }

@@ -20,8 +20,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/child_window.hpp"
+
+class QTimer;
 
 namespace vt::data::ui {
 
@@ -72,11 +75,32 @@ public:
     QWidget* Picprog;
     QLabel* Picprog_lineas;
     QProgressBar* PB1;
+    // The progress panel is drawn at most once every intervalo_panel
+    // milliseconds of this clock (a command gives it every record); what
+    // came in between is drawn by the next call after that, before a prompt
+    // that comes up, or when the panel is hidden. Tests give it a clock of
+    // their own.
+    std::function<long long()> reloj_panel;
+    static constexpr long long intervalo_panel = 250;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Draws what the panel was given since it was last drawn; `con_eventos`
+    // lets the window paint it at once.
+    void dibuja_panel(bool con_eventos);
+    // Draws it now when its interval has passed, else once a prompt or the
+    // interval comes.
+    void pide_panel();
+    std::vector<std::string> lineas_panel_;
+    bool lineas_nuevas_ = false;
+    int barra_panel_[3] = {0, 0, 0};  // minimum, maximum, value
+    bool barra_nueva_ = false;
+    bool panel_dibujado_ = false;
+    long long ultimo_dibujo_ = 0;
+    QTimer* panel_pendiente_ = nullptr;
+
     void publica_seleccion();
     void muestra_carpeta();
     void rotula_pestanas();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QSignalBlocker>
@@ -101,6 +102,7 @@ DataPar::DataPar() {
     Command10 = boton(this, 5050, 7100, 3000, 500);
 
     for (int i : {1, 2, 3, 4, 5, 10}) cajas[i]->installEventFilter(this);
+    Command10->installEventFilter(this);
     setTabOrder(cajas[10], mehora);
     setTabOrder(mehora, Combo1);
 
@@ -303,6 +305,12 @@ void DataPar::parte_lugar(const std::string& pais, const std::string& ciudad, bo
 // --- Entry handlers -------------------------------------------------------------------
 
 bool DataPar::eventFilter(QObject* o, QEvent* e) {
+    if (o == Command10 && e->type() == QEvent::FocusOut && fecha_sin_ver_ && shown() &&
+        QApplication::focusWidget() != cajas[10]) {
+        // From Cancel on to another control: the date is checked now.
+        fecha_sin_ver_ = false;
+        fecha_->sale(true);
+    }
     for (int i : {1, 2, 3, 4, 5, 10}) {
         if (o != cajas[i]) continue;
         if (e->type() == QEvent::FocusIn) caja_GotFocus(i);
@@ -312,13 +320,22 @@ bool DataPar::eventFilter(QObject* o, QEvent* e) {
 }
 
 void DataPar::caja_GotFocus(int index) {
-    if (index == 10) fecha_->entra();
+    if (index == 10) {
+        fecha_sin_ver_ = false;
+        fecha_->entra();
+    }
     Calendar1->hide();
 }
 
 void DataPar::caja_LostFocus(int index) {
     if (fecha_->validando) return;
     if (index == 10) {
+        // Cancel, and the window going away, take the box as it stands: a
+        // date that is no date must not keep the user from giving up.
+        if (QApplication::focusWidget() == Command10 || !shown()) {
+            fecha_sin_ver_ = true;
+            return;
+        }
         fecha_->sale(true);
     } else if (index == 1) {
         panel_->sale_ciudad(SSTab1);

@@ -90,6 +90,9 @@ private:
     void enfoca(CampoPeticion c);
 
     std::unique_ptr<FamiliaFecha> fecha_;
+    // The date box was left for Cancel unchecked: it is checked if the focus
+    // goes on from there to another control.
+    bool fecha_sin_ver_ = false;
     PanelLugarUi* panel_ = nullptr;
 };
 

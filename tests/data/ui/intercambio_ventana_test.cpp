@@ -5,6 +5,8 @@
 #include "data/clientes_entorno.hpp"
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QPixmap>
 
 #include <cstdlib>
@@ -121,6 +123,81 @@ TEST_F(IntercambioVentana, TheProgressPanelShowsItsLinesWhole) {
         EXPECT_LE(f.Picprog->geometry().bottom(), f.height()) << lineas[1];
     }
     progreso_formato().oculta();
+}
+
+// Counts the paints a widget receives.
+struct CuentaPintadas : QObject {
+    int pintadas = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++pintadas;
+        return false;
+    }
+};
+
+// An import gives the panel every record; on a clock of its own that moves
+// a millisecond a record, the panel is painted a few times a second, and
+// it ends showing the last record's lines and the bar full.
+TEST_F(IntercambioVentana, TheImportPanelIsDrawnAFewTimesASecondAndEndsRight) {
+    FrmDatos& f = ui::frm_datos();
+    f.resize(720, 560);
+    f.show_window();
+    f.Form_Activate();
+    QApplication::processEvents();
+
+    const int registros = 3000;
+    std::string archivo;
+    for (int i = 0; i < registros; ++i) {
+        std::string apellido = "K";
+        for (int k = i; k > 0; k /= 26) apellido += static_cast<char>('a' + k % 26);
+        archivo += "#A93:" + apellido + ",Anna,F,05.03.1950g,14:30:00,Zurich,CH-Switzerland\r\n"
+                   "#B93:*,47N22:00,008E32:00,01he00,0\r\n\r\n";
+    }
+    text::write_file(raiz + "muchos.aaf", archivo);
+
+    long long reloj = 0;
+    f.reloj_panel = [&] { return reloj; };
+    CuentaPintadas cuenta;
+    f.Picprog_lineas->installEventFilter(&cuenta);
+    ProgresoFormato& pf = progreso_formato();
+    const auto muestra = pf.muestra;
+    const auto oculta = pf.oculta;
+    std::vector<std::string> ultimas;
+    int llamadas = 0;
+    pf.muestra = [&](const std::vector<std::string>& lineas) {
+        muestra(lineas);
+        ultimas = lineas;
+        ++llamadas;
+        ++reloj;
+    };
+    QString al_final;
+    int valor = -1, maximo = -2;
+    pf.oculta = [&] {
+        oculta();
+        al_final = f.Picprog_lineas->text();
+        valor = f.PB1->value();
+        maximo = f.PB1->maximum();
+    };
+    dialogos.inputs = {"muchos"};
+    dialogos.files = {raiz + "muchos.aaf"};
+    intercambio_aaf_Click(1);
+    pf.muestra = muestra;
+    pf.oculta = oculta;
+    f.Picprog_lineas->removeEventFilter(&cuenta);
+
+    ASSERT_EQ(llamadas, registros + 1);
+    EXPECT_EQ(filas("MUCHOS"), registros);
+    // Three seconds of the panel's clock: twelve intervals, the first lines
+    // drawn at once.
+    EXPECT_LE(cuenta.pintadas, registros / FrmDatos::intervalo_panel + 2);
+    EXPECT_GE(cuenta.pintadas, 3) << "drawn during the import, not only at its start";
+    ASSERT_EQ(ultimas.size(), 6u);
+    EXPECT_EQ(ultimas[4], "Importing Record  " + std::to_string(registros - 1));
+    std::string esperado;
+    for (const std::string& l : ultimas) esperado += (esperado.empty() ? "" : "\n") + l;
+    EXPECT_EQ(al_final.toStdString(), esperado);
+    EXPECT_EQ(valor, maximo);
+    EXPECT_EQ(maximo, 1000);
+    EXPECT_FALSE(f.Picprog->isVisible());
 }
 
 TEST_F(IntercambioVentana, EliminatingTheOnlyTableEmptiesThePicker) {
