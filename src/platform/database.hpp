@@ -252,7 +252,9 @@ public:
 
     // Copies the whole open database into the file `path` (replacing it):
     // written to "<path>.vt-part" first and renamed only when complete, so
-    // a failed copy leaves `path` as it was. Throws DatabaseError.
+    // a failed copy leaves `path` as it was. The side files that copies
+    // stopped midway left in the folder of `path` are removed first
+    // (remove_side_files). Throws DatabaseError.
     void copy_to(const std::string& path) const;
 
     // A table recordset over every row of the table, in stored order,
