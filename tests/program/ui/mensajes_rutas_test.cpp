@@ -145,7 +145,10 @@ void MensajesHogarJurgen::en_el_hogar() {
         ASSERT_TRUE(elige({"Other Techniques", "Fixed Stars", "Aspects to Radix"}));
         procesa();
         const std::string esperado = "The fixed star catalogue " + dicha + "estrella.txt cannot be read.";
-        EXPECT_TRUE(dibujo.dibujado(esperado)) << ::testing::PrintToString(textos_de(dibujo, activa()));
+        std::vector<std::string> dichos;
+        for (const auto& t : dibujo.trazos)
+            if (t.que.find("catalogue") != std::string::npos) dichos.push_back(t.que);
+        EXPECT_TRUE(dibujo.dibujado(esperado)) << ::testing::PrintToString(dichos);
     }
     cierra_ventanas();
     SetUp();
