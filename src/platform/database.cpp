@@ -999,6 +999,7 @@ void Database::build(const std::string& path, const std::function<void(Database&
         std::filesystem::remove(partial, e);
         std::filesystem::remove(partial + "-journal", e);
     };
+    remove_side_files(std::filesystem::path(path).parent_path().string());
     remove_partial();  // a stale one is never taken
     try {
         {

@@ -206,6 +206,8 @@ public:
     // the new database under "<path>.vt-part" (its path()), which takes the
     // name `path` only when `fill` returned; a failure, or the program
     // stopping, leaves no file under `path`. Fails when `path` exists.
+    // The side files that copies stopped midway left in its folder are
+    // removed first, as copy_to does.
     static void build(const std::string& path, const std::function<void(Database&)>& fill = {});
     // Opens an existing database file; fails when it is missing, is an old
     // Access database or is not a database at all. A write that a stopped

@@ -503,9 +503,10 @@ TEST(Database, ABuiltDatabaseTakesItsNameOnlyWhole) {
 }
 
 // A copy killed midway leaves its side file and the side file's hot
-// journal beside the target; the next copy into that folder removes them,
-// under any name, and leaves every other file there as it was: a user's
-// own database journal, names that only look alike, sub-folders.
+// journal beside the target; the next copy into that folder, or the next
+// database made there, removes them, under any name, and leaves every
+// other file there as it was: a user's own database journal, names that
+// only look alike, sub-folders.
 TEST(Database, ACopyRemovesWhatCopiesStoppedMidwayLeftInItsFolder) {
     TempDir dir;
     const std::string source = dir / "clients.mdb";
@@ -539,6 +540,11 @@ TEST(Database, ACopyRemovesWhatCopiesStoppedMidwayLeftInItsFolder) {
     for (const std::string& n : own) EXPECT_EQ(vt::text::read_file(folder + n), "the user's own " + n);
     EXPECT_EQ(column(Database::open(folder + "neu.mdb").open_table("clientes"), "nombre"),
               (std::vector<std::string>{"Ana"}));
+
+    vt::text::write_file(folder + "auswahl.mdb.vt-part", "half a research result");
+    Database::build(folder + "leer.mdb");
+    EXPECT_FALSE(std::filesystem::exists(folder + "auswahl.mdb.vt-part"));
+    for (const std::string& n : own) EXPECT_EQ(vt::text::read_file(folder + n), "the user's own " + n);
 }
 
 namespace {
