@@ -154,7 +154,7 @@ std::vector<std::string> tablas_en_lista(const platform::Database& db, std::stri
     for (const std::string& t : gemelas) lista += (lista.empty() ? "\"" : "\", \"") + t;
     lista += "\"";
     if (avisadas.insert(db.path() + '\n' + lista).second)
-        platform::dialogs().message("These tables of the client database " + db.path() +
+        platform::dialogs().message("These tables of the client database " + text::shown_path(db.path()) +
                                         " have names that differ only in the case of their letters: " + lista +
                                         ".\r\nVantorell takes such names for one, so they are listed as they are "
                                         "spelled: choose the one you mean by its spelling.",

@@ -24,20 +24,31 @@ std::array<std::string, 9> celdas_horario(const FilaHoraria& f) {
 bool copia_registro(PanelLugar& p, int fila, RegistroCopiado& r) {
     const FilaHoraria* f = fila_de(p, fila);
     if (!f) return false;
+    // A Copy that fails leaves nothing to paste: the row copied before is
+    // not the one the user asked for.
+    auto falla = [&r](const std::string& por_que) {
+        r = RegistroCopiado{};
+        avisa_horario("The row was not copied from the time table: " + por_que + ".\r\nNothing is copied to paste.");
+        return false;
+    };
     try {
         BaseLugares b(p.ruta());
         const auto leida = b.fila_horario(p.data3.usa, f->id);
-        if (!leida) return false;
+        if (!leida) return falla("it is no longer in the table");
         for (std::size_t c = 0; c < 9; ++c) r.campos[c] = (*leida)[c].value_or("");
         r.lleno = true;
         return true;
-    } catch (const platform::DatabaseError&) {
-        return false;
+    } catch (const platform::DatabaseError& e) {
+        return falla(e.what());
     }
 }
 
 bool pega_registro(PanelLugar& p, const RegistroCopiado& r) {
-    if (!r.lleno || !p.data3.abierto) return false;
+    if (!p.data3.abierto) return false;
+    if (!r.lleno) {
+        avisa_horario("There is no row copied to paste: choose a row and press Copy Record first.");
+        return false;
+    }
     bool hecho = false;
     try {
         BaseLugares b(p.ruta());

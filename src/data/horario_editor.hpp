@@ -18,10 +18,13 @@ struct RegistroCopiado {
 };
 
 // The row at `fila` of the shown rows, read from its table; a field that
-// holds no value gives an empty slot. No such row leaves the buffer as it was.
+// holds no value gives an empty slot. No such row leaves the buffer as it
+// was; a row the table cannot give (the atlas locked, the row gone) is told
+// and empties the buffer.
 bool copia_registro(PanelLugar& p, int fila, RegistroCopiado& r);
-// A new row from the buffer. Before any Copy nothing is added: a row of
-// blanks and zeros would be an undated link row that breaks the table.
+// A new row from the buffer. With nothing copied nothing is added, and the
+// user is told: a row of blanks and zeros would be an undated link row that
+// breaks the table.
 bool pega_registro(PanelLugar& p, const RegistroCopiado& r);
 bool borra_registro(PanelLugar& p, int fila);
 // One cell typed in the grid: written at once and kept in the shown rows

@@ -20,6 +20,7 @@
 #include "engine/fechas_validacion.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/file_swap.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
@@ -490,11 +491,12 @@ void calcula_ficha_importada(platform::Recordset& r) {
 bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
     Panel panel(escala(ruta_base, 460), {" Wait Please...", " Vantorell is Exporting to AAF Format"});
     std::string salida;
-    long n = 0, cambiados = 0;
+    long n = 0, cambiados = 0, tablas = 0;
     try {
         Database db = Database::open(ruta_base, Database::Access::ReadOnly);
         for (const std::string& tabla : db.table_names()) {
             if (tabla_de_sistema(tabla) || es_trabajo(tabla) || !exportable(db.table_def(tabla))) continue;
+            ++tablas;
             for (platform::Recordset r = db.open_table(tabla); !r.eof(); r.move_next()) {
                 const aaf::FichaAaf f = ficha_de(r);
                 const aaf::Escrito e = aaf::escribe(f);
@@ -505,6 +507,15 @@ bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
                                f.nombre + ", " + f.apellido});
             }
         }
+        if (n == 0) {
+            // An empty file would pass for an export that worked.
+            fallo("There is nothing to export: the client database " + text::shown_path(ruta_base) +
+                  (tablas == 0 ? " holds no client table." : " holds no client record.") +
+                  " No AAF file was written.");
+            return false;
+        }
+        // What an export stopped midway left beside it goes first.
+        platform::remove_side_files(fs::path(archivo).parent_path().string());
         text::write_file(archivo, salida);
     } catch (const std::exception& e) {
         fallo(std::string("The AAF file was not written: ") + e.what());

@@ -999,6 +999,7 @@ void Database::build(const std::string& path, const std::function<void(Database&
         std::filesystem::remove(partial, e);
         std::filesystem::remove(partial + "-journal", e);
     };
+    remove_side_files(std::filesystem::path(path).parent_path().string());
     remove_partial();  // a stale one is never taken
     try {
         {
@@ -1259,6 +1260,8 @@ void Database::copy_to(const std::string& path) const {
         std::filesystem::remove(partial, ec);
         std::filesystem::remove(partial + "-journal", ec);
     };
+    // What copies stopped midway left beside it goes with this one's.
+    remove_side_files(std::filesystem::path(path).parent_path().string());
     remove_partial();
     sqlite3* target = nullptr;
     // The path's own bytes: SQLite takes file names as the system has them.

@@ -206,6 +206,8 @@ public:
     // the new database under "<path>.vt-part" (its path()), which takes the
     // name `path` only when `fill` returned; a failure, or the program
     // stopping, leaves no file under `path`. Fails when `path` exists.
+    // The side files that copies stopped midway left in its folder are
+    // removed first, as copy_to does.
     static void build(const std::string& path, const std::function<void(Database&)>& fill = {});
     // Opens an existing database file; fails when it is missing, is an old
     // Access database or is not a database at all. A write that a stopped
@@ -252,7 +254,9 @@ public:
 
     // Copies the whole open database into the file `path` (replacing it):
     // written to "<path>.vt-part" first and renamed only when complete, so
-    // a failed copy leaves `path` as it was. Throws DatabaseError.
+    // a failed copy leaves `path` as it was. The side files that copies
+    // stopped midway left in the folder of `path` are removed first
+    // (remove_side_files). Throws DatabaseError.
     void copy_to(const std::string& path) const;
 
     // A table recordset over every row of the table, in stored order,

@@ -313,6 +313,30 @@ void finish_deferred_copies() {
 
 std::string part_file(const std::string& target) { return target + ".vt-part"; }
 
+bool is_side_file(std::string_view name) {
+    static constexpr std::string_view suffix = ".vt-part";
+    const std::size_t at = name.rfind(suffix);
+    if (at == std::string_view::npos || at == 0) return false;
+    const std::string_view tail = name.substr(at + suffix.size());
+    return tail.empty() || tail == "-journal" || tail == "-wal" || tail == "-shm";
+}
+
+void remove_side_files(const std::string& folder) {
+    if (folder.empty()) return;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        std::error_code ec2;
+        if (!is_side_file(name) || !e.is_regular_file(ec2)) continue;
+        // A copy of this run still waiting for its name keeps its side file.
+        const bool waiting = std::any_of(deferred().begin(), deferred().end(), [&](const Written& w) {
+            return fs::path(part_file(w.target)).filename() == e.path().filename() &&
+                   fs::equivalent(part_file(w.target), e.path(), ec2);
+        });
+        if (!waiting) fs::remove(e.path(), ec2);
+    }
+}
+
 std::string free_name(const std::string& base, const std::string& suffix) {
     std::error_code ec;
     std::string r = base + suffix;

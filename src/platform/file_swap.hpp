@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vt::platform {
@@ -70,6 +71,14 @@ bool put_in_place(const std::string& finished, const std::string& target);
 
 // The side file a copy to `target` is written to before it takes its name.
 std::string part_file(const std::string& target);
+// Whether the file name is such a side file or its database journal
+// ("<name>.vt-part", "<name>.vt-part-journal", "-wal", "-shm").
+bool is_side_file(std::string_view name);
+// Removes from `folder` (not its sub-folders) the side files that copies
+// stopped midway left there; a file of any other name is never touched,
+// nor the side file of a copy of this run still waiting for its name.
+// Failures are passed over: the copy that follows writes its own.
+void remove_side_files(const std::string& folder);
 
 // The free name "<base><suffix>", "<base><suffix>2", ... for a new file.
 std::string free_name(const std::string& base, const std::string& suffix);

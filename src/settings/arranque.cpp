@@ -163,13 +163,12 @@ std::vector<std::string> restos_de_actualizacion(const std::string& carpeta) {
 // A side file a stopped write left: a rebuild or a copy not yet renamed in,
 // or the journal beside one.
 bool resto_a_medias(const std::string& nombre) {
-    for (const char* sufijo : {".vt-rebuild", ".vt-part"}) {
-        const std::size_t i = nombre.rfind(sufijo);
-        if (i == std::string::npos || i == 0) continue;
-        const std::string cola = nombre.substr(i + std::string(sufijo).size());
-        if (cola.empty() || cola == "-journal" || cola == "-wal" || cola == "-shm") return true;
-    }
-    return false;
+    if (platform::is_side_file(nombre)) return true;
+    const std::string sufijo = ".vt-rebuild";
+    const std::size_t i = nombre.rfind(sufijo);
+    if (i == std::string::npos || i == 0) return false;
+    const std::string cola = nombre.substr(i + sufijo.size());
+    return cola.empty() || cola == "-journal" || cola == "-wal" || cola == "-shm";
 }
 
 // The newest original an earlier, interrupted events upgrade kept after

@@ -138,11 +138,11 @@ bool lee_estrellas(const std::string& ruta, const std::string& fecha, TablaEstre
     try {
         lineas = text::read_lines(ruta);
     } catch (const std::exception&) {
-        error = "The fixed star catalogue " + ruta + " cannot be read.";
+        error = "The fixed star catalogue " + text::shown_path(ruta) + " cannot be read.";
         return false;
     }
     if (lineas.size() < 3 + estrellas_catalogo) {
-        error = "The fixed star catalogue " + ruta + " holds " + std::to_string(lineas.size() < 3 ? 0 : lineas.size() - 3) +
+        error = "The fixed star catalogue " + text::shown_path(ruta) + " holds " + std::to_string(lineas.size() < 3 ? 0 : lineas.size() - 3) +
                 " stars, not " + std::to_string(estrellas_catalogo) + ".";
         return false;
     }
@@ -159,7 +159,7 @@ bool lee_estrellas(const std::string& ruta, const std::string& fecha, TablaEstre
             por_que = "it holds a control character (a UTF-16 file?)";
         }
         if (!por_que.empty()) {
-            error = "The fixed star catalogue " + ruta + " cannot be read: line " + std::to_string(i + 1) +
+            error = "The fixed star catalogue " + text::shown_path(ruta) + " cannot be read: line " + std::to_string(i + 1) +
                     " is no line of it: " + por_que + ".";
             return false;
         }

@@ -78,7 +78,7 @@ const ArchivoSabiano& archivo_sabiano() {
         l = text::read_lines_cr(ruta);
     } catch (const std::exception&) {
         a.ruta.clear();  // looked for again next time
-        a.error = "The Sabian symbols file sabia.txt was not found in " + carpeta;
+        a.error = "The Sabian symbols file sabia.txt was not found in " + text::shown_path(carpeta);
         return a;
     }
     // Three lines a record, each a text after four characters; the lines
@@ -86,7 +86,7 @@ const ArchivoSabiano& archivo_sabiano() {
     const std::size_t n = std::min<std::size_t>(l.size(), 3 * 360);
     for (std::size_t i = 0; i < n; ++i)
         if (std::string por_que = fallo_linea_sabiano(l[i]); !por_que.empty()) {
-            a.error = "The Sabian symbols file sabia.txt in " + carpeta + " cannot be read: its line " +
+            a.error = "The Sabian symbols file sabia.txt in " + text::shown_path(carpeta) + " cannot be read: its line " +
                       std::to_string(i + 1) + " " + por_que + ".";
             return a;
         }
@@ -104,7 +104,7 @@ bool lee_sabiano(int fase, RegistroSabiano& r, std::string& error) {
         return false;
     }
     if (fase < 1 || fase > 360 || a.registros.size() < size_t(fase)) {
-        error = "The Sabian symbols file sabia.txt in " + platform::folders().program_folder + " ends before phase " +
+        error = "The Sabian symbols file sabia.txt in " + text::shown_path(platform::folders().program_folder) + " ends before phase " +
                 std::to_string(fase);
         return false;
     }

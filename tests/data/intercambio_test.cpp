@@ -3,6 +3,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +148,58 @@ TEST_F(Intercambio, ExportAsksBeforeReplacingAndCancelWritesNothing) {
     intercambio_aaf_Click(0);
     EXPECT_FALSE(std::filesystem::exists(raiz + "new.aaf"));
     EXPECT_TRUE(paneles.empty());
+}
+
+// A database without client records has nothing to export: the user is
+// told so and no file is written, neither an empty one nor a side file.
+TEST_F(Intercambio, ExportOfADatabaseWithoutClientRecordsSaysSoAndWritesNoFile) {
+    struct Caso {
+        const char* que;
+        std::function<void(const std::string&)> prepara;
+        const char* dicho;
+    } casos[] = {
+        {"no table at all",
+         [](const std::string& b) {
+             Database db = Database::open(b);
+             db.drop_table("Clients");
+         },
+         " holds no client table."},
+        {"only tables of other kinds",
+         [](const std::string& b) {
+             Database db = Database::open(b);
+             db.drop_table("Clients");
+             db.create_table(platform::TableDef{"Notes", {platform::FieldDef{"texto"}}, {}});
+         },
+         " holds no client table."},
+        {"a client table without records", [](const std::string&) {}, " holds no client record."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string b = raiz + c.que + ".mdb";
+        std::filesystem::copy_file(base, b);
+        c.prepara(b);
+        dialogos.calls.clear();
+        const std::string archivo = raiz + "Z\xC3\xBCrich.aaf";
+        EXPECT_FALSE(exporta_aaf(b, archivo));
+        EXPECT_FALSE(std::filesystem::exists(archivo));
+        EXPECT_FALSE(std::filesystem::exists(archivo + ".vt-part"));
+        EXPECT_EQ(mensajes(), (std::vector<std::string>{"There is nothing to export: the client database " +
+                                                        text::shown_path(b) + c.dicho + " No AAF file was written."}));
+    }
+}
+
+// What an export stopped midway left beside its file is removed by the
+// next export into that folder; a user's own file is not.
+TEST_F(Intercambio, ExportRemovesTheSideFilesAnExportStoppedMidwayLeft) {
+    agrega("Clients", "Ann", "Alpha");
+    const std::string carpeta = raiz + "O'Brien Akten/";
+    std::filesystem::create_directories(carpeta);
+    const std::string parada = escribe("O'Brien Akten/vorher.aaf.vt-part", "#A93:Half,");
+    const std::string propia = escribe("O'Brien Akten/vorher.aaf.vt-part.bak", "mine");
+    ASSERT_TRUE(exporta_aaf(base, carpeta + "neu.aaf"));
+    EXPECT_FALSE(std::filesystem::exists(parada));
+    EXPECT_EQ(text::read_file(propia), "mine");
+    EXPECT_NE(text::read_file(carpeta + "neu.aaf").find("#A93:Alpha,Ann,"), std::string::npos);
 }
 
 TEST_F(Intercambio, ExportTellsHowManyRecordsWereMended) {

@@ -502,6 +502,51 @@ TEST(Database, ABuiltDatabaseTakesItsNameOnlyWhole) {
     EXPECT_EQ(column(Database::open(path).open_table("clientes"), "nombre"), (std::vector<std::string>{"Ana"}));
 }
 
+// A copy killed midway leaves its side file and the side file's hot
+// journal beside the target; the next copy into that folder, or the next
+// database made there, removes them, under any name, and leaves every
+// other file there as it was: a user's own database journal, names that
+// only look alike, sub-folders.
+TEST(Database, ACopyRemovesWhatCopiesStoppedMidwayLeftInItsFolder) {
+    TempDir dir;
+    const std::string source = dir / "clients.mdb";
+    {
+        Database db = Database::create(source);
+        db.create_table(clients());
+        Recordset rs = db.open_table("clientes");
+        add(rs, "Ana");
+    }
+    const std::string folder = dir / "O'Brien Akten/";
+    std::filesystem::create_directories(folder + "alt");
+    const std::string stopped = folder + "kopie d'Anna.mdb.vt-part";
+    std::filesystem::copy_file(source, stopped);
+    vt::testing::kill_mid_write(stopped, [](Database& db) {
+        Recordset rs = db.open_table("clientes");
+        for (int i = 0; i < 300; ++i) add(rs, "Bruno" + std::to_string(i));
+    });
+    vt::text::write_file(folder + "M\xC3\xBCller.mdb.vt-part", "half a copy");
+    const std::vector<std::string> own = {"kunden.mdb", "kunden.mdb-journal", "notes.vt-part.txt", "x.vt-parts",
+                                          ".vt-part", "alt/old.mdb.vt-part"};
+    for (const std::string& n : own) vt::text::write_file(folder + n, "the user's own " + n);
+    Database::open(source, Database::Access::ReadOnly).copy_to(folder + "neu.mdb");
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) left.push_back(std::filesystem::relative(e.path(), folder).string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = own;
+    expected.push_back("neu.mdb");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    for (const std::string& n : own) EXPECT_EQ(vt::text::read_file(folder + n), "the user's own " + n);
+    EXPECT_EQ(column(Database::open(folder + "neu.mdb").open_table("clientes"), "nombre"),
+              (std::vector<std::string>{"Ana"}));
+
+    vt::text::write_file(folder + "auswahl.mdb.vt-part", "half a research result");
+    Database::build(folder + "leer.mdb");
+    EXPECT_FALSE(std::filesystem::exists(folder + "auswahl.mdb.vt-part"));
+    for (const std::string& n : own) EXPECT_EQ(vt::text::read_file(folder + n), "the user's own " + n);
+}
+
 namespace {
 
 // `names` in order, then a deleted last row: the numbering goes on past it.

@@ -276,7 +276,7 @@ void MDIBASE::ayuda_Click(int indice) {
         // Without a browser the opener fails after it started: the user is
         // told then where the guide is.
         auto falla = [guia] {
-            platform::dialogs().message("The help guide could not be opened:\r\n" + guia,
+            platform::dialogs().message("The help guide could not be opened:\r\n" + text::shown_path(guia),
                                         platform::Buttons::Ok, platform::Icon::Exclamation, "Help");
         };
         if (!abre_documento || !abre_documento(guia, falla)) falla();

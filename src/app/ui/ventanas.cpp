@@ -3,16 +3,11 @@
 #include "app/estado.hpp"
 #include "settings/estado_perfil.hpp"
 
-#include "platform/dialogs.hpp"
 #include "platform/print_target.hpp"
-#include "platform/text.hpp"
 #include "platform/ui/preview_window.hpp"
-#include "platform/ui/qt_dialogs.hpp"
 
-#include <QFileDialog>
 #include <QPointer>
 
-#include <filesystem>
 #include <map>
 
 namespace vt::app::ui {
@@ -32,27 +27,6 @@ QPointer<platform::ui::ChildWindow>& activa() {
 const platform::Surface*& destino() {
     static const platform::Surface* s = nullptr;
     return s;
-}
-
-// The Save dialog of the preview: the name chosen, after a question when a
-// file of that name exists ("" when the user gives up).
-std::string elige_bmp(const std::string& titulo, const std::string& carpeta) {
-    QFileDialog d(nullptr, QString::fromStdString(titulo), QString::fromStdString(carpeta));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("bmp"));
-    d.setOption(QFileDialog::DontConfirmOverwrite, true);
-    d.selectFile(QStringLiteral("*.bmp"));
-    platform::ui::fit_to_screen(d);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    const std::string nombre = d.selectedFiles().first().toStdString();
-    std::error_code ec;
-    if (std::filesystem::exists(nombre, ec)) {
-        const auto r = platform::dialogs().message(
-            text::utf8_to_cp1252(nombre) + "\r\nalready exists. Replace it?",
-            platform::Buttons::YesNo, platform::Icon::Question, "Save Image as BMP");
-        if (r != platform::Answer::Yes) return {};
-    }
-    return nombre;
 }
 
 } // namespace
@@ -96,7 +70,6 @@ void prepara_vista_previa() {
     // them its Print would do nothing and its page would not show.
     platform::ui::on_preview_loaded([](platform::ui::PreviewWindow& v) {
         v.client = cliente_previa;
-        v.choose_file = elige_bmp;
         v.screen_width = settings::ajustes_perfil().screen_width;
         v.window_height = app().window_height;
     });

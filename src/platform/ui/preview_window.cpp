@@ -1,12 +1,13 @@
 #include "platform/ui/preview_window.hpp"
 
 #include "platform/dialogs.hpp"
+#include "platform/file_swap.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/qt_dialogs.hpp"
 
-#include <QFileDialog>
 #include <QPixmap>
 
 #include <algorithm>
@@ -29,14 +30,18 @@ int to_int16(double v) {
     return static_cast<int>(r);
 }
 
-std::string default_save_dialog(const std::string& title, const std::string& folder) {
-    QFileDialog d(nullptr, QString::fromStdString(title), QString::fromStdString(folder));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("bmp"));
-    d.selectFile(QStringLiteral("*.bmp"));
-    fit_to_screen(d);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().first().toStdString();
+// The Save box of the page: the path chosen, in the file system's bytes,
+// after a question when a file of that name exists ("" when the user gives
+// up).
+std::string choose_bmp(const std::string& folder) {
+    const std::string chosen = dialogs().save_file("Name of the BMP File to Save", folder, "*.bmp", "bmp");
+    if (chosen.empty() || chosen == "*.bmp") return {};
+    std::error_code ec;
+    if (std::filesystem::exists(chosen, ec) &&
+        dialogs().message(text::shown_path(chosen) + "\r\nalready exists. Replace it?", Buttons::YesNo, Icon::Question,
+                          "Save Image as BMP") != Answer::Yes)
+        return {};
+    return chosen;
 }
 
 } // namespace
@@ -72,7 +77,6 @@ PreviewWindow::PreviewWindow()
     next_->setGeometry(112, 0, 110, 25);
     previous_->hide();
     next_->hide();
-    choose_file = default_save_dialog;
 
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { vertical_scroll_Change(); });
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { horizontal_scroll_Change(); });
@@ -178,13 +182,13 @@ void PreviewWindow::horizontal_scroll_Change() { pic_in2_->move(-px(hscroll_->va
 void PreviewWindow::vertical_scroll_Change() { pic_in2_->move(pic_in2_->x(), -px(vscroll_->value())); }
 
 void PreviewWindow::save_image_Click() {
-    if (!choose_file) return;
-    const std::string chosen =
-        choose_file("Name of the BMP File to Save", folders().program_folder);
-    if (chosen.empty() || chosen == "*.bmp") return;
+    const std::string chosen = choose_bmp(folders().program_folder);
+    if (chosen.empty()) return;
     set_pointer(Pointer::Hourglass);
-    // Copied beside the chosen name and renamed in whole.
-    const std::string partial = chosen + ".vt-part";
+    // Copied beside the chosen name and renamed in whole; what a save
+    // stopped there before left is removed first.
+    remove_side_files(std::filesystem::path(chosen).parent_path().string());
+    const std::string partial = part_file(chosen);
     std::error_code ec;
     std::filesystem::copy_file(page_file(), partial, std::filesystem::copy_options::overwrite_existing, ec);
     if (!ec) std::filesystem::rename(partial, chosen, ec);
@@ -192,7 +196,7 @@ void PreviewWindow::save_image_Click() {
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(partial, ignored);
-        dialogs().message("The picture could not be saved as " + chosen + ": " + ec.message(), Buttons::Ok,
+        dialogs().message("The picture could not be saved as " + text::shown_path(chosen) + ": " + ec.message(), Buttons::Ok,
                           Icon::Exclamation, "");
     }
 }

@@ -26,8 +26,6 @@ public:
     // Child-window placement (twips); 0 leaves the window where it is.
     double screen_width = 0;
     double window_height = 0;
-    // The Save dialog: returns the chosen file name ("" or "*.bmp": none).
-    std::function<std::string(const std::string& title, const std::string& folder)> choose_file;
 
     void Form_Activate() override;
     void zoom_in_Click();     // Zoom +

@@ -1012,11 +1012,11 @@ void Investiga::abre() {
         enlaza_panel(*mapa1_, Data1, cajas_registro, 0);
         muestra_primero(0);
     }
-    Label2->setText(q(e.base_investigacion + " - " + e.tabla_trabajo));
+    Label2->setText(q(text::shown_path(e.base_investigacion) + " - " + e.tabla_trabajo));
     if (!e.condicion_busqueda.empty()) enlaza_resultado(false);
     set_pointer(platform::ui::Pointer::Default);
     if (!r.hecho)
-        platform::dialogs().message(e.base_investigacion + " cannot be researched: " + r.error, Buttons::Ok,
+        platform::dialogs().message(text::shown_path(e.base_investigacion) + " cannot be researched: " + r.error, Buttons::Ok,
                                     Icon::Exclamation, "");
     else if (!r.omitidas.empty())
         platform::dialogs().message(mensaje_omitidas(r.omitidas), Buttons::Ok, Icon::Information, "");

@@ -270,6 +270,7 @@ TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
     EXPECT_TRUE(d.DBGrid2->hasFocus() || !d.DBGrid2->window()->isActiveWindow());
     ASSERT_TRUE(m->setData(m->index(0, 8), "ZZZZ"));
     EXPECT_EQ(m->index(0, 8).data().toString(), "ZZZZ");
+    dialogos.calls.clear();
     EXPECT_FALSE(m->setData(m->index(0, 3), "later"));  // refused and told
     EXPECT_FALSE(dialogos.calls.empty());
     d.SSTab1->setCurrentIndex(0);
@@ -287,6 +288,48 @@ TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
 
     platform::Database db = platform::Database::open(raiz + "Lugar_MS.mdb");
     EXPECT_EQ(db.query("SELECT count(*) FROM time_table WHERE cod_pais = 'ES' AND zona = 'ZZZZ'").value(0).as_integer(), 1);
+}
+
+// A Copy the atlas refuses (another program holds it locked) is told and
+// leaves nothing to paste: the row copied before it is not pasted, and the
+// Paste says there is nothing copied.
+TEST_F(VentanasLugar, TimeTableCopyThatFailsIsToldAndLeavesNothingToPaste) {
+    engine::sujeto().pais_ubic = "ES-Spain";
+    Data& d = data_editor();
+    d.show_window();
+    elige_ciudad(d.list3, "Madrid");
+    d.pon_texto(2, "01/07/1975");
+    d.mehora->setText("12:00:00");
+    d.Command22->click();
+    d.SSTab1->setCurrentIndex(1);
+    QAbstractItemModel* m = d.DBGrid2->model();
+    const int n = m->rowCount();
+    ASSERT_GT(n, 4);
+    auto filas_madrid = [&] {
+        platform::Database db = platform::Database::open(raiz + "Lugar_MS.mdb", platform::Database::Access::ReadOnly);
+        return db.query("SELECT count(*) FROM time_table").value(0).as_integer();
+    };
+    const auto antes = filas_madrid();
+    d.DBGrid2->setCurrentIndex(m->index(4, 0));
+    d.Command2[1]->click();  // copied
+    ASSERT_TRUE(dialogos.calls.empty());
+    {
+        platform::Database otro = platform::Database::open(raiz + "Lugar_MS.mdb");
+        otro.execute("BEGIN EXCLUSIVE");
+        d.DBGrid2->setCurrentIndex(m->index(2, 0));
+        d.Command2[1]->click();
+        otro.execute("ROLLBACK");
+    }
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text.rfind("The row was not copied from the time table: ", 0), 0u) << dialogos.calls[0].text;
+    EXPECT_NE(dialogos.calls[0].text.find("Nothing is copied to paste."), std::string::npos) << dialogos.calls[0].text;
+    dialogos.calls.clear();
+    d.Command2[2]->click();
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    EXPECT_EQ(dialogos.calls[0].text, "There is no row copied to paste: choose a row and press Copy Record first.");
+    EXPECT_EQ(m->rowCount(), n);
+    EXPECT_EQ(filas_madrid(), antes);
+    delete &data_editor();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/print_target.hpp"
+#include "platform/textfile.hpp"
 #include "platform/surface.hpp"
 #include "platform/ui/preview_canvas.hpp"
 #include "platform/ui/preview_window.hpp"
@@ -202,20 +203,51 @@ TEST_F(PreviewFixture, SaveCopiesThePageOnlyWhenANameWasChosen) {
     page->preview_Click(0);
     settle();
     const fs::path target = dir / "saved.bmp";
-    for (const char* chosen : {"", "*.bmp"}) {
-        preview_window().choose_file = [&](const std::string&, const std::string&) { return std::string(chosen); };
-        preview_window().save_image_Click();
-    }
+    script.files = {"", "*.bmp"};
+    preview_window().save_image_Click();
+    preview_window().save_image_Click();
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-    std::string title;
-    preview_window().choose_file = [&](const std::string& t, const std::string&) {
-        title = t;
-        return target.string();
-    };
+    script.files = {target.string(), target.string()};
     preview_window().save_image_Click();
     preview_window().save_image_Click();  // an existing file is replaced
-    EXPECT_EQ(title, "Name of the BMP File to Save");
+    ASSERT_EQ(script.calls.size(), 5u);
+    EXPECT_TRUE(script.calls[3].is_file);
+    EXPECT_EQ(script.calls[3].title, "Name of the BMP File to Save");
     EXPECT_EQ(fs::file_size(target), fs::file_size(dir / "tmp_1.bmp"));
+}
+
+// The Save box of the page goes through the program's dialogs: it opens in
+// the Vantorell folder, takes the path's own bytes, and asks before it
+// replaces a file, naming it as typed; a No keeps the file.
+TEST_F(PreviewFixture, SaveBoxOpensInItsFolderAndAsksBeforeReplacing) {
+    const std::string folder = dir.string() + "/j\xC3\xBCrgen/";
+    fs::create_directories(folder);
+    folders().program_folder = folder;
+    page->preview_Click(0);
+    settle();
+    const std::string target = folder + "M\xC3\xBCller.bmp";
+    vt::text::write_file(target, "mine");
+    vt::text::write_file(folder + "Seite 2.bmp.vt-part", "left by a save stopped midway");
+    vt::text::write_file(folder + "notes.vt-part.txt", "the user's own");
+    script.files = {target, target};
+    script.answers = {Answer::No, Answer::Yes};
+    preview_window().save_image_Click();
+    EXPECT_EQ(vt::text::read_file(target), "mine");
+    preview_window().save_image_Click();
+    ASSERT_EQ(script.calls.size(), 4u);
+    for (int i : {0, 2}) {
+        EXPECT_TRUE(script.calls[i].is_file);
+        EXPECT_EQ(script.calls[i].text, folder);  // the folder it opened in
+        EXPECT_EQ(script.calls[i].proposed, "*.bmp");
+    }
+    for (int i : {1, 3}) {
+        EXPECT_EQ(script.calls[i].text, dir.string() + "/j\xFCrgen/M\xFCller.bmp\r\nalready exists. Replace it?");
+        EXPECT_EQ(script.calls[i].buttons, Buttons::YesNo);
+        EXPECT_EQ(script.calls[i].title, "Save Image as BMP");
+    }
+    EXPECT_EQ(fs::file_size(target), fs::file_size(dir / "tmp_1.bmp"));
+    EXPECT_FALSE(fs::exists(folder + "Seite 2.bmp.vt-part"));
+    EXPECT_EQ(vt::text::read_file(folder + "notes.vt-part.txt"), "the user's own");
 }
 
 TEST_F(PreviewFixture, NextPageDrawsTheFollowingPageAndDropsTheLastFile) {
