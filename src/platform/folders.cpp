@@ -211,7 +211,8 @@ std::vector<std::string> start_folders(const std::string& root, const std::strin
     } catch (const fs::filesystem_error& e) {
         // The folders are made: the start goes on without what it could not read.
         folders() = f;
-        throw FileError(std::string("Cannot read the supplied files: ") + e.what());
+        throw FileError("Cannot read the supplied files: " + text::shown_path(e.path1().string()) + ": " +
+                        e.code().message());
     }
     folders() = f;
 
