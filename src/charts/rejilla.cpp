@@ -390,6 +390,9 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
         }
     }
     s.set_fore_color(0);
+    // The sides in the screen's order: the second chart's caption first,
+    // where there is one.
+    const bool dos = !rotulo_2.empty();
     drawing::titulo_pagina(s,
                            {.x = 10,
                             .texto = "Comparative Aspects Grid",
@@ -398,8 +401,8 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
                             .y_cabeza = 10,
                             .good_will = false,
                             .x_cabeza = 200,
-                            .encabezado = &rotulo_1,
-                            .encabezado_2 = rotulo_2.empty() ? nullptr : &rotulo_2,
+                            .encabezado = dos ? &rotulo_2 : &rotulo_1,
+                            .encabezado_2 = dos ? &rotulo_1 : nullptr,
                             .x_cabeza_2 = 420},
                            u, "", "", rotulo_1);
 }

@@ -847,6 +847,9 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
         // where it would reach the wheel's labels or a second header beside it.
         const double margen = s.text_width("  ");
         double ancho = junto_rueda(x_cabeza, s.current_y() + s.text_height());
+        // Within the page, or short of the signature beside it.
+        const double fin = (t.fin_cabeza > 0 ? t.fin_cabeza : 1) * s.scale_width() - x_cabeza - margen;
+        if (fin > 0 && !t.encabezado_2) ancho = ancho > 0 ? std::min(ancho, fin) : fin;
         double ancho_2 = 0;
         if (t.encabezado_2 && !(t.y_cabeza_2 > 0)) {
             const double x_2 = t.x_cabeza_2 * u;
@@ -856,7 +859,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
             const double fin = (t.fin_cabeza_2 > 0 ? t.fin_cabeza_2 : 1) * s.scale_width();
             ancho_2 = std::min(hueco > 0 ? hueco : s.scale_width(), fin - x_2 - margen);
         }
-        imprime_encabezado(s, cabeza, x_cabeza, ancho);
+        imprime_encabezado(s, cabeza, x_cabeza, ancho, t.lineas_nombre);
         if (t.encabezado_2) {
             x_ultima = t.x_cabeza_2 * u;
             s.set_current_y((t.y_cabeza_2 > 0 ? t.y_cabeza_2 : t.y_cabeza) * u);
@@ -872,13 +875,19 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
 }
 
 TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado) {
+    // A long chart kind breaks the title onto more lines short of the
+    // header; the header's lines end short of the signature, its name on
+    // two lines at most above the grid's first row.
     return {.x = 20,
             .texto = texto,
             .reubicada = false,
             .y_cabeza = 18,
             .good_will = false,
             .x_cabeza = 300,
-            .encabezado = &encabezado};
+            .encabezado = &encabezado,
+            .titulo_en_ancho = true,
+            .fin_cabeza = firma_x_informe,
+            .lineas_nombre = 2};
 }
 
 } // namespace vt::drawing

@@ -138,6 +138,12 @@ struct TituloPagina {
     // Where the second header's lines end, a fraction of the page's width
     // (the signature beside it); 0: at the page's edge.
     double fin_cabeza_2 = 0;
+    // The same for the first header when no second stands beside it.
+    double fin_cabeza = 0;
+    // The first header's name on at most this many lines, the last cut at a
+    // blank with an ellipsis (a block with fixed lines below it); 0: as many
+    // as it takes.
+    int lineas_nombre = 0;
     // "Good Will Aspects": under the title, else on a line of its own at
     // (x, y_good_will) when that is given, else under the last header at its x.
     bool good_will_bajo_titulo = false;
