@@ -799,7 +799,7 @@ double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double
     return dy < r ? std::max(g.centro_x - std::sqrt(r * r - dy * dy) - x, 0.0) : 0.0;
 }
 
-void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
+double titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
                    const std::string& lugar, const std::string& encabezado) {
     const auto& a = settings::ajustes_fuentes();
     const bool good_will = t.good_will && settings::ajustes_orbes().factor_orbe == 1.1;
@@ -838,7 +838,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
             s.print("Good Will Aspects");
         }
     }
-    double x_ultima = x_cabeza;
+    double x_ultima = x_cabeza, fondo = s.current_y();
     if (t.cabeza) {
         s.set_font_size(10);
         s.set_current_y(y_cabeza);
@@ -860,10 +860,12 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
             ancho_2 = std::min(hueco > 0 ? hueco : s.scale_width(), fin - x_2 - margen);
         }
         imprime_encabezado(s, cabeza, x_cabeza, ancho, t.lineas_nombre);
+        fondo = s.current_y();
         if (t.encabezado_2) {
             x_ultima = t.x_cabeza_2 * u;
             s.set_current_y((t.y_cabeza_2 > 0 ? t.y_cabeza_2 : t.y_cabeza) * u);
             imprime_encabezado(s, *t.encabezado_2, x_ultima, std::max(ancho_2, 0.0));
+            fondo = std::max(fondo, s.current_y());
         }
     }
     s.set_font_size(9);
@@ -872,12 +874,12 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
         else s.set_current_x(x_ultima);
         s.print("Good Will Aspects");
     }
+    return fondo;
 }
 
-TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado) {
+TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado, int lineas_nombre) {
     // A long chart kind breaks the title onto more lines short of the
-    // header; the header's lines end short of the signature, its name on
-    // two lines at most above the grid's first row.
+    // header; the header's lines end short of the signature.
     return {.x = 20,
             .texto = texto,
             .reubicada = false,
@@ -887,7 +889,7 @@ TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabez
             .encabezado = &encabezado,
             .titulo_en_ancho = true,
             .fin_cabeza = firma_x_informe,
-            .lineas_nombre = 2};
+            .lineas_nombre = lineas_nombre};
 }
 
 } // namespace vt::drawing

@@ -205,9 +205,9 @@ TEST_F(TituloDePagina, TwoHeadersNameTheirChartsWholeEachWithinItsBlock) {
 }
 
 // The grids' and quadrants' heading: a title with a long chart kind breaks
-// short of the header at 300u; the header's name breaks short of the
-// signature at 0.7 of the width, on two lines at most (the second cut at a
-// blank with an ellipsis), its date under it; a short name keeps its line.
+// short of the header at 300u; the header's name ends short of the
+// signature at 0.7 of the width on its one line (above the grid's top rule),
+// cut at a blank with an ellipsis, its date under it; a short name is whole.
 TEST_F(TituloDePagina, TheRightHeaderKeepsClearOfTitleAndSignature) {
     const std::string titulo = "Aspects Grid for Secondary Directions (Day for a Year) Direct chart ";
     struct Caso {
@@ -217,9 +217,8 @@ TEST_F(TituloDePagina, TheRightHeaderKeepsClearOfTitleAndSignature) {
     };
     const Caso casos[] = {
         {"KELLER, HANS", 1, false},
-        {"FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO DE LA SANTISIMA TRINIDAD", 2, false},
-        {"DFY (17/12/2026G)-D FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO DE LA SANTISIMA TRINIDAD Y ORTEGA",
-         2, true},
+        {"FUENTE Y MONTALVO DE LARA, MARIA JOSEFA", 1, false},
+        {"DFY (17/12/2026G)-D FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO DE LA SANTISIMA TRINIDAD", 1, true},
     };
     s.set_font_size(15);
     ASSERT_GT(20 * u + s.text_width(titulo), 300 * u) << "the title must reach the header";

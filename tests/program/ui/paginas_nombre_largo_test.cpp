@@ -42,14 +42,16 @@ public:
         data::EntradaCliente e;
         e.apellido = apellido_largo;
         e.nombre = nombre_largo;
-        e.fecha = "14/05/1961";
-        e.hora = "23:15:00";
+        // The Zurich client's birth, so that the pages differ from its own
+        // by the name alone.
+        e.fecha = "12/07/1968";
+        e.hora = "08:15:00";
         e.gmt = "-01:00";
-        e.latitud = "40.24.00 N";
-        e.longitud = "003.41.00 W";
-        e.ciudad = "MADRID";
-        e.pais_codigo = "ES";
-        e.pais_nombre = "Spain";
+        e.latitud = "47.22.00 N";
+        e.longitud = "008.33.00 E";
+        e.ciudad = "ZURICH";
+        e.pais_codigo = "CH";
+        e.pais_nombre = "Switzerland";
         guardado = data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
                        .guardado;
         data::ui::frm_datos().Form_Activate();
@@ -122,7 +124,8 @@ std::string nombre_de_carta(const VentanaPrograma& v) {
 }
 
 // The window in front prints its page from `entrada`: no two of its texts
-// share ink, every primitive lies inside the page, and it names the chart
+// share ink, no table rule runs through a text, every primitive lies inside
+// the page, and it names the chart
 // (`nombre`) whole or cut at a blank (when it names the client at all,
 // `debe_nombrar` when it must).
 void pagina_en_orden(const std::string& cual, const std::vector<std::string>& entrada,
@@ -135,13 +138,14 @@ void pagina_en_orden(const std::string& cual, const std::vector<std::string>& en
     procesa();
     hoja.end_doc();
     Fallos encima = test::textos_encima(dibujo, hoja);
-    const Fallos fuera = test::pagina_fuera(dibujo, hoja);
-    encima.insert(encima.end(), fuera.begin(), fuera.end());
+    for (const Fallos& m : {test::pagina_fuera(dibujo, hoja),
+                            test::rayas_sobre_textos(dibujo, hoja, 0.25 * hoja.printer().resolution())})
+        encima.insert(encima.end(), m.begin(), m.end());
     EXPECT_TRUE(encima.empty()) << cual << ":\n" << test::junta(encima);
     std::vector<Trazo> textos;
     for (const Trazo& t : dibujo.trazos)
         if (t.superficie == &hoja && test::es_texto(t.que)) textos.push_back(t);
-    const Fallos cortado = nombre_cortado(textos, nombre);
+    const Fallos cortado = nombre.empty() ? Fallos() : nombre_cortado(textos, nombre);
     EXPECT_TRUE(cortado.empty()) << cual << ":\n" << test::junta(cortado);
     if (debe_nombrar) {
         bool nombra = false;
@@ -177,7 +181,9 @@ TEST_F(PaginasNombreLargo, EveryPageKeepsItsTextsApartAndNamesTheClientWhole) {
             ADD_FAILURE() << v.nombre << ": its page could not be prepared";
             continue;
         }
-        pagina_en_orden(v.nombre, entrada_impresora(v.previa), nombre_de_carta(v));
+        // The research page lists its records' surnames and first names in
+        // their table's columns, not a chart's header.
+        pagina_en_orden(v.nombre, entrada_impresora(v.previa), v.nombre == "research" ? "" : nombre_de_carta(v));
         ++paginas;
     }
     EXPECT_GT(paginas, 40);
