@@ -277,10 +277,11 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
     const Color tinta = s.fore_color();
     s.set_fore_color(0);
     const std::string titulo = "Aspects Grid for " + v.tipo_carta.texto + " chart ";
-    const double fondo = drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado, 2),
-                                                drawing::unidad_papel, "", "", encabezado);
+    const drawing::TituloPagina cabeza = drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado, 2);
+    const double fondo = drawing::titulo_pagina(s, cabeza, drawing::unidad_papel, "", "", encabezado);
     s.set_font_size(10);
-    const double Y = 0.12 * SH, baja = std::max(0.0, fondo - (18 * drawing::unidad_papel + 4 * s.text_height()));
+    const double Y = 0.12 * SH,
+                 baja = std::max(0.0, fondo - (cabeza.y_cabeza * drawing::unidad_papel + 4 * s.text_height()));
     s.set_font_name(font);
     s.set_font_size(tam);
     s.set_font_bold(negrita);

@@ -368,13 +368,14 @@ void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, cons
 // follows them moves down by what a broken name adds).
 double titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
                    const std::string& lugar, const std::string& encabezado);
-// The title at (20u, 20u), the header on the right from (300u, 18u), no Good
-// Will line: the aspect grid's and the quadrants' pages. The name on at
-// most `lineas_nombre` lines above what follows the header.
 // The width a text from x, its lines down to `fondo`, has beside the wheel
 // `g` before it reaches the wheel's labels (u: the print unit); 0: any.
 double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double u);
 
+// The title at (20u, 20u), broken onto more lines short of the header; the
+// header on the right from (300u, 18u), its lines short of the signature,
+// the name on at most `lineas_nombre` lines above what follows the header;
+// no Good Will line: the aspect grid's and the quadrants' pages.
 TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado, int lineas_nombre = 1);
 
 } // namespace vt::drawing
