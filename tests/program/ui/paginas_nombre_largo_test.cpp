@@ -107,7 +107,7 @@ Fallos nombre_cortado(const std::vector<Trazo>& textos, const std::string& nombr
     return f;
 }
 
-// The texts the printer's page received from `entrada`, in their order.
+// The texts among a page's primitives, in their order.
 std::vector<Trazo> textos_de_pagina(const std::vector<Trazo>& trazos) {
     std::vector<Trazo> t;
     for (const Trazo& d : trazos)
