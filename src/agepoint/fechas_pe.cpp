@@ -378,7 +378,10 @@ void pr_titulos_fechas(platform::Surface& s, const TitulosFechas& t) {
     }
     s.set_font_size(10);
     s.set_current_y(20 * u);
-    drawing::imprime_encabezado(s, t.encabezado, 20 * u);
+    // The list's rows start a few lines below the header's four: a name too
+    // long for the room left of the title breaks onto a second line, and is
+    // cut at a blank there.
+    drawing::imprime_encabezado(s, t.encabezado, 20 * u, 150 * u - s.text_width("  "), 2);
 }
 
 } // namespace vt::agepoint

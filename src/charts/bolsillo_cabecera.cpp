@@ -13,9 +13,9 @@ namespace {
 
 using platform::Color;
 
-void lineas(platform::Surface& s, const drawing::EstadoCarta& c, double x, double y) {
+void lineas(platform::Surface& s, const drawing::EstadoCarta& c, double x, double y, double ancho = 0) {
     s.set_current_y(y);
-    drawing::imprime_encabezado(s, c.encabezado_carta, x);
+    drawing::imprime_encabezado(s, c.encabezado_carta, x, ancho, 1);
 }
 
 void letra_cabecera(platform::Surface& s) {
@@ -41,12 +41,14 @@ void texto_pocket(platform::Surface& ventana, drawing::EstadoCarta& c) {
     e_posiciones(*s, c);
 }
 
-void pr_texto_huca(platform::Surface& s, drawing::EstadoCarta& c) {
+void pr_texto_huca(platform::Surface& s, drawing::EstadoCarta& c, const drawing::GeometriaCarta& g) {
     const double W = s.scale_width(), H = s.scale_height();
     s.box(0.01 * W, 0.22 * H, 0.67 * W, 0.78 * H);
     letra_cabecera(s);
-    // The printed header stands 0.02 of the page height from the left edge.
-    lineas(s, c, 0.02 * H, 0.71 * H);
+    // The printed header stands 0.02 of the page height from the left edge,
+    // in the frame's corner under the wheel: a long name is cut at a blank
+    // short of the IC label under the wheel's centre.
+    lineas(s, c, 0.02 * H, 0.71 * H, g.centro_x - 20 * g.unidad - 0.02 * H);
     s.set_fore_color(Color(settings::ajustes_colores().color_negro));
     pr_e_posiciones(s, c);
 }

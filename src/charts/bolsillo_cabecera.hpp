@@ -5,11 +5,12 @@
 //   texto_pocket   the window it is given
 //   pr_texto_huca  the page it is given
 namespace vt::platform { class Surface; }
-namespace vt::drawing { struct EstadoCarta; }
+namespace vt::drawing { struct EstadoCarta; struct GeometriaCarta; }
 
 namespace vt::charts {
 
 void texto_pocket(platform::Surface& s, drawing::EstadoCarta& c);
-void pr_texto_huca(platform::Surface& s, drawing::EstadoCarta& c);
+// `g`: the page's wheel, whose IC label the header's name stays short of.
+void pr_texto_huca(platform::Surface& s, drawing::EstadoCarta& c, const drawing::GeometriaCarta& g);
 
 } // namespace vt::charts

@@ -115,10 +115,12 @@ double x_de(const ElementoTitulo& e, double ex, double u) { return en(e.ux, e.x,
 
 // A header of four lines names its chart whole, its first line broken at
 // blanks where it would pass `hasta` (0: no limit) or reach the wheel's labels.
+// It starts no higher than `tras` (the line below what stands above it,
+// broken onto more lines).
 void escribe(platform::Surface& s, const ElementoTitulo& e, const std::string& t, double ex, double ey, double u,
-             double hasta = 0, const drawing::GeometriaCarta* rueda = nullptr) {
+             double hasta = 0, const drawing::GeometriaCarta* rueda = nullptr, double tras = 0) {
     if (e.forma == F::nada) return;
-    const double x = x_de(e, ex, u), y = en(e.uy, e.y, ey, u);
+    const double x = x_de(e, ex, u), y = std::max(en(e.uy, e.y, ey, u), tras);
     s.move_to(x, y);
     if (e.forma == F::una_linea) return s.print(t);
     double ancho = hasta > x ? hasta - x - s.text_width("  ") : 0;
@@ -167,10 +169,17 @@ void pr_titulo_superpuesta(platform::Surface& s, const TituloSuperpuesta& v, con
     s.move_to(en(v.unidad_titulo, 10, ex, u), en(v.unidad_titulo, 20, ey, u));
     s.print(v.titulo);
     s.set_font_size(10);
+    // Each below the one before it where that one's name took more lines.
+    double tras = 0;
+    const auto sigue = [&](const ElementoTitulo& e) {
+        if (e.forma != F::nada) tras = s.current_y();
+    };
     escribe(s, v.rotulo_1, r1, ex, ey, u, 0, rueda);
-    escribe(s, v.rotulo_2, r2, ex, ey, u, 0, rueda);
+    sigue(v.rotulo_1);
+    escribe(s, v.rotulo_2, r2, ex, ey, u, 0, rueda, tras);
+    sigue(v.rotulo_2);
     // As a print statement prints a number: a blank before and after it.
-    escribe(s, v.orbe, "Orb = " + text::str_single_field(orbe) + " Degrees", ex, ey, u);
+    escribe(s, v.orbe, "Orb = " + text::str_single_field(orbe) + " Degrees", ex, ey, u, 0, nullptr, tras);
 }
 
 void pr_titulo_lateral(platform::Surface& s, const TituloLateral& v, const std::string& c1, const std::string& c2,

@@ -268,47 +268,62 @@ void pr_cuadro_asp(Surface& s, drawing::Destino d, const PuntosRejilla& p, const
     const int n = p.n();
     const double ac = ancho_celda_pagina(SW, m, n), al = 0.038 * SH;
     const Color negro = static_cast<Color>(settings::ajustes_colores().color_negro);
+    // The heading first: a name broken onto a second line moves the grid
+    // down by that line (the tally below it keeps its place). The grid is
+    // drawn in the surface's own font and colour.
+    const std::string font = s.font_name();
+    const double tam = s.font_size();
+    const bool negrita = s.font_bold();
+    const Color tinta = s.fore_color();
+    s.set_fore_color(0);
+    const std::string titulo = "Aspects Grid for " + v.tipo_carta.texto + " chart ";
+    const drawing::TituloPagina cabeza = drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado, 2);
+    const double fondo = drawing::titulo_pagina(s, cabeza, drawing::unidad_papel, "", "", encabezado);
+    s.set_font_size(10);
+    const double Y = 0.12 * SH,
+                 baja = std::max(0.0, fondo - (cabeza.y_cabeza * drawing::unidad_papel + 4 * s.text_height()));
+    s.set_font_name(font);
+    s.set_font_size(tam);
+    s.set_font_bold(negrita);
+    s.set_fore_color(tinta);
     s.set_font_italic(false);
     for (int i = 0; i <= n + 1; ++i)
-        s.line(m + 0.01 * SW + i * ac, 0.12 * SH, m + 0.01 * SW + i * ac, 0.12 * SH + n * al, negro);
+        s.line(m + 0.01 * SW + i * ac, Y + baja, m + 0.01 * SW + i * ac, Y + baja + n * al, negro);
     for (int i = 0; i <= n; ++i)
-        s.line(m + 0.01 * SW, 0.12 * SH + i * al, m + 0.01 * SW + (n + 1) * ac, 0.12 * SH + i * al, negro);
+        s.line(m + 0.01 * SW, Y + baja + i * al, m + 0.01 * SW + (n + 1) * ac, Y + baja + i * al, negro);
     for (int k = 1; k <= n; ++k) {
-        glifo_en(s, d, m + 0.03 * SW + k * ac, 0.132 * SH, 31 + p.activos[k - 1], ex, ey);
-        if (k >= 2) glifo_en(s, d, m + 0.03 * SW, 0.092 * SH + k * al, 31 + p.activos[k - 1], ex, ey);
+        glifo_en(s, d, m + 0.03 * SW + k * ac, 0.132 * SH + baja, 31 + p.activos[k - 1], ex, ey);
+        if (k >= 2) glifo_en(s, d, m + 0.03 * SW, 0.092 * SH + baja + k * al, 31 + p.activos[k - 1], ex, ey);
     }
     const bool casa = v.tipo_carta.tipo == drawing::TipoCarta::Casas;
     for (int k = 2; k <= n; ++k) {
         const int b = p.activos[k - 1];
-        escribe_posicion(s, m + 0.012 * SW, 0.1035 * SH + k * al, v.posiciones[b], marca_de(v, b), casa, 7);
+        escribe_posicion(s, m + 0.012 * SW, 0.1035 * SH + baja + k * al, v.posiciones[b], marca_de(v, b), casa, 7);
     }
     for (int k = 1; k <= n; ++k) {
         const int b = p.activos[k - 1];
-        escribe_posicion(s, m + 0.012 * SW + k * ac, 0.141 * SH, v.posiciones[b], marca_de(v, b), casa, 7);
+        escribe_posicion(s, m + 0.012 * SW + k * ac, 0.141 * SH + baja, v.posiciones[b], marca_de(v, b), casa, 7);
     }
     Recuento r;
     const bool compuesta = v.tipo_carta.tipo == drawing::TipoCarta::Compuesta;
     for (const AspectoLista& reg : lista) {
         Celda c;
         if (!celda_lista(p, reg, c)) continue;
-        const double X = m + 8 * ex + c.columna * ac, Y = 52 * ey + (c.fila + 1) * al;
+        const double X = m + 8 * ex + c.columna * ac, Yc = 52 * ey + baja + (c.fila + 1) * al;
         const int g = glifo_de_angulo(reg.par.angulo);
         r.cuenta(reg.par.angulo);
         if (!es_declinacion(reg.par.angulo)) {
-            glifo_en(s, d, X + 7 * ex, Y - 6.5 * ex, g, ex, ey);
-            texto(s, m + 7.1 * ex + c.columna * ac, 50 * ey + (c.fila + 1) * al,
+            glifo_en(s, d, X + 7 * ex, Yc - 6.5 * ex, g, ex, ey);
+            texto(s, m + 7.1 * ex + c.columna * ac, 50 * ey + baja + (c.fila + 1) * al,
                   decimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
         } else {
-            glifo_en(s, d, X + 20 * ex, Y - 9 * ex, g, 0.8 * ex, 0.8 * ey);
-            texto(s, m + 24 * ex + c.columna * ac, 40 * ey + (c.fila + 1) * al,
+            glifo_en(s, d, X + 20 * ex, Yc - 9 * ex, g, 0.8 * ex, 0.8 * ey);
+            texto(s, m + 24 * ex + c.columna * ac, 40 * ey + baja + (c.fila + 1) * al,
                   decimas(reg.par.desviacion) + marcas_lista(reg, compuesta), 7);
         }
     }
     if (v.huber) escribe_recuento(s, r, 0, 0.78 * SH, 12, "    ");
     s.set_fore_color(0);
-    const std::string titulo = "Aspects Grid for " + v.tipo_carta.texto + " chart ";
-    drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
-                           "", encabezado);
 }
 
 void cuadro_comp(Surface& s, double W, double H, const PuntosRejilla& p, const std::vector<Contacto>& lista,
@@ -390,6 +405,9 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
         }
     }
     s.set_fore_color(0);
+    // The sides in the screen's order: the second chart's caption first,
+    // where there is one.
+    const bool dos = !rotulo_2.empty();
     drawing::titulo_pagina(s,
                            {.x = 10,
                             .texto = "Comparative Aspects Grid",
@@ -398,8 +416,8 @@ void pr_cuadro_comp(Surface& s, drawing::Destino d, const PuntosRejilla& p, cons
                             .y_cabeza = 10,
                             .good_will = false,
                             .x_cabeza = 200,
-                            .encabezado = &rotulo_1,
-                            .encabezado_2 = rotulo_2.empty() ? nullptr : &rotulo_2,
+                            .encabezado = dos ? &rotulo_2 : &rotulo_1,
+                            .encabezado_2 = dos ? &rotulo_1 : nullptr,
                             .x_cabeza_2 = 420},
                            u, "", "", rotulo_1);
 }

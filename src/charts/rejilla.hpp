@@ -86,7 +86,8 @@ double ancho_celda_pagina(double SW, double margen_izq, int n);
 // Screen and page of the comparative grid.
 void cuadro_comp(platform::Surface& lienzo, double W, double H, const PuntosRejilla& p,
                  const std::vector<drawing::Contacto>& lista, const VistaRejilla& v);
-// `rotulo_2` empty: no second header block.
+// The page heads its sides as the screen does: `rotulo_2` (the rows' chart)
+// on the left, `rotulo_1` beside it; `rotulo_2` empty: `rotulo_1` alone.
 void pr_cuadro_comp(platform::Surface& s, drawing::Destino d, const PuntosRejilla& p,
                     const std::vector<drawing::Contacto>& lista,
                     const VistaRejilla& v, const std::string& rotulo_1, const std::string& rotulo_2);

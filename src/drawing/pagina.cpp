@@ -151,14 +151,17 @@ std::string nombre_encabezado(const std::string& texto) {
     return cr == std::string::npos ? std::string() : texto.substr(0, cr);
 }
 
-void imprime_encabezado(Surface& s, const std::string& texto, double x, double ancho) {
+void imprime_encabezado(Surface& s, const std::string& texto, double x, double ancho, int lineas) {
     std::string l[4];
     separa_encabezado(texto, l[0], l[1], l[2], l[3]);
     // A caption of one line (a harmonic ring's, a client's name alone) is
     // the name: the split finds no line in it and would print nothing.
     l[0] = texto.find('\r') == std::string::npos ? texto : nombre_encabezado(texto);
     if (ancho > 0) {
-        imprime_en_ancho(s, l[0], x, ancho);
+        for (const std::string& linea : lineas_en_ancho(s, l[0], ancho, lineas)) {
+            s.set_current_x(x);
+            s.print(linea);
+        }
     } else {
         s.set_current_x(x);
         s.print(l[0]);
@@ -169,7 +172,21 @@ void imprime_encabezado(Surface& s, const std::string& texto, double x, double a
     }
 }
 
-std::vector<std::string> lineas_en_ancho(Surface& s, const std::string& texto, double ancho) {
+std::string corta_en_ancho(Surface& s, const std::string& texto, double ancho) {
+    if (s.text_width(texto) <= ancho) return texto;
+    const std::string elipsis = "\x85";
+    std::string corto;
+    for (std::size_t fin = texto.find(' '); fin != std::string::npos; fin = texto.find(' ', fin + 1)) {
+        std::string antes = texto.substr(0, fin);
+        while (!antes.empty() && (antes.back() == ' ' || antes.back() == ',')) antes.pop_back();
+        if (antes.empty()) continue;
+        if (!corto.empty() && s.text_width(antes + elipsis) > ancho) break;
+        corto = antes;
+    }
+    return corto.empty() ? texto : corto + elipsis;
+}
+
+std::vector<std::string> lineas_en_ancho(Surface& s, const std::string& texto, double ancho, int cuantas) {
     std::vector<std::string> lineas;
     std::string linea;
     std::size_t i = 0;
@@ -186,6 +203,13 @@ std::vector<std::string> lineas_en_ancho(Surface& s, const std::string& texto, d
         i = fin + 1;
     }
     lineas.push_back(linea);
+    if (cuantas > 0 && lineas.size() > std::size_t(cuantas)) {
+        // The lines broke at blanks: the rest read on as one text.
+        std::string resto = lineas[std::size_t(cuantas) - 1];
+        for (std::size_t k = std::size_t(cuantas); k < lineas.size(); ++k) resto += " " + lineas[k];
+        lineas.resize(std::size_t(cuantas));
+        lineas.back() = corta_en_ancho(s, resto, ancho);
+    }
     return lineas;
 }
 

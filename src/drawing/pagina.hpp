@@ -31,7 +31,8 @@ inline constexpr double firma_x_pagina = 0.88;
 void pie_pagina_pr_doble(vt::platform::Surface& s, const std::string& titulo);
 // firma_x: where the signature stands, a fraction of the width (further
 // right where the page's own titles reach past the middle).
-void pie_pagina_pr_informe(vt::platform::Surface& s, const std::string& titulo, double firma_x = 0.7);
+inline constexpr double firma_x_informe = 0.7;
+void pie_pagina_pr_informe(vt::platform::Surface& s, const std::string& titulo, double firma_x = firma_x_informe);
 void pie_pagina_pr_lista(vt::platform::Surface& s);
 
 // Splits `texto` at its first three carriage returns (CR alone): linea1
@@ -49,15 +50,26 @@ std::string nombre_encabezado(const std::string& texto);
 // surface's current line on, in its current font. The first line, the
 // chart's name, is printed whole (the split cuts it), also a text of that
 // one line alone: wider than `ancho` (0: no limit) it breaks at blanks onto
-// more lines.
-void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x, double ancho = 0);
+// more lines, and what follows moves down. A block with fixed lines below
+// it gives the name at most `lineas` lines (0: as many as it takes), the
+// last cut at a blank with an ellipsis.
+void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, double x, double ancho = 0,
+                        int lineas = 0);
+
+// `texto` as it fits `ancho` on one line in the surface's current font:
+// whole, or cut after its last word that fits, with an ellipsis ("\x85")
+// after it (a first word wider than that stays, with the ellipsis).
+std::string corta_en_ancho(vt::platform::Surface& s, const std::string& texto, double ancho);
 
 // Prints the text from the current y at x, breaking it at blanks onto the
 // next lines so that no line is wider than `ancho` (a word wider than that
 // stays whole on its own line). The wording is not changed.
 void imprime_en_ancho(vt::platform::Surface& s, const std::string& texto, double x, double ancho);
-// The lines imprime_en_ancho prints, in the surface's current font.
-std::vector<std::string> lineas_en_ancho(vt::platform::Surface& s, const std::string& texto, double ancho);
+// The lines imprime_en_ancho prints, in the surface's current font; at
+// most `lineas` of them (0: all), the last cut at a blank with an ellipsis
+// (corta_en_ancho).
+std::vector<std::string> lineas_en_ancho(vt::platform::Surface& s, const std::string& texto, double ancho,
+                                         int lineas = 0);
 
 // A list shown on a window at the size the window gives it: the largest
 // font size from `minimo` to `maximo` (points, quarter steps) at which every

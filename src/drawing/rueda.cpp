@@ -799,7 +799,7 @@ double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double
     return dy < r ? std::max(g.centro_x - std::sqrt(r * r - dy * dy) - x, 0.0) : 0.0;
 }
 
-void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
+double titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
                    const std::string& lugar, const std::string& encabezado) {
     const auto& a = settings::ajustes_fuentes();
     const bool good_will = t.good_will && settings::ajustes_orbes().factor_orbe == 1.1;
@@ -838,7 +838,7 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
             s.print("Good Will Aspects");
         }
     }
-    double x_ultima = x_cabeza;
+    double x_ultima = x_cabeza, fondo = s.current_y();
     if (t.cabeza) {
         s.set_font_size(10);
         s.set_current_y(y_cabeza);
@@ -847,6 +847,9 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
         // where it would reach the wheel's labels or a second header beside it.
         const double margen = s.text_width("  ");
         double ancho = junto_rueda(x_cabeza, s.current_y() + s.text_height());
+        // Within the page, or short of the signature beside it.
+        const double fin = (t.fin_cabeza > 0 ? t.fin_cabeza : 1) * s.scale_width() - x_cabeza - margen;
+        if (fin > 0 && !t.encabezado_2) ancho = ancho > 0 ? std::min(ancho, fin) : fin;
         double ancho_2 = 0;
         if (t.encabezado_2 && !(t.y_cabeza_2 > 0)) {
             const double x_2 = t.x_cabeza_2 * u;
@@ -856,11 +859,13 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
             const double fin = (t.fin_cabeza_2 > 0 ? t.fin_cabeza_2 : 1) * s.scale_width();
             ancho_2 = std::min(hueco > 0 ? hueco : s.scale_width(), fin - x_2 - margen);
         }
-        imprime_encabezado(s, cabeza, x_cabeza, ancho);
+        imprime_encabezado(s, cabeza, x_cabeza, ancho, t.lineas_nombre);
+        fondo = s.current_y();
         if (t.encabezado_2) {
             x_ultima = t.x_cabeza_2 * u;
             s.set_current_y((t.y_cabeza_2 > 0 ? t.y_cabeza_2 : t.y_cabeza) * u);
             imprime_encabezado(s, *t.encabezado_2, x_ultima, std::max(ancho_2, 0.0));
+            fondo = std::max(fondo, s.current_y());
         }
     }
     s.set_font_size(9);
@@ -869,16 +874,22 @@ void titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::strin
         else s.set_current_x(x_ultima);
         s.print("Good Will Aspects");
     }
+    return fondo;
 }
 
-TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado) {
+TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado, int lineas_nombre) {
+    // A long chart kind breaks the title onto more lines short of the
+    // header; the header's lines end short of the signature.
     return {.x = 20,
             .texto = texto,
             .reubicada = false,
             .y_cabeza = 18,
             .good_will = false,
             .x_cabeza = 300,
-            .encabezado = &encabezado};
+            .encabezado = &encabezado,
+            .titulo_en_ancho = true,
+            .fin_cabeza = firma_x_informe,
+            .lineas_nombre = lineas_nombre};
 }
 
 } // namespace vt::drawing

@@ -138,6 +138,12 @@ struct TituloPagina {
     // Where the second header's lines end, a fraction of the page's width
     // (the signature beside it); 0: at the page's edge.
     double fin_cabeza_2 = 0;
+    // The same for the first header when no second stands beside it.
+    double fin_cabeza = 0;
+    // The first header's name on at most this many lines, the last cut at a
+    // blank with an ellipsis (a block with fixed lines below it); 0: as many
+    // as it takes.
+    int lineas_nombre = 0;
     // "Good Will Aspects": under the title, else on a line of its own at
     // (x, y_good_will) when that is given, else under the last header at its x.
     bool good_will_bajo_titulo = false;
@@ -358,15 +364,18 @@ void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, cons
 // lines, "Good Will Aspects" when the orb factor is 1.1; leaves 9 points.
 // `u` is the page's print unit; `tipo_carta` names the chart in a title
 // the row does not give, `encabezado` is the chart's header unless the row
-// gives another.
-void titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
+// gives another. Returns the line below the headers' last lines (what
+// follows them moves down by what a broken name adds).
+double titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
                    const std::string& lugar, const std::string& encabezado);
-// The title at (20u, 20u), the header on the right from (300u, 18u), no Good
-// Will line: the aspect grid's and the quadrants' pages.
 // The width a text from x, its lines down to `fondo`, has beside the wheel
 // `g` before it reaches the wheel's labels (u: the print unit); 0: any.
 double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double u);
 
-TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado);
+// The title at (20u, 20u), broken onto more lines short of the header; the
+// header on the right from (300u, 18u), its lines short of the signature,
+// the name on at most `lineas_nombre` lines above what follows the header;
+// no Good Will line: the aspect grid's and the quadrants' pages.
+TituloPagina titulo_cabeza_derecha(const char* texto, const std::string& encabezado, int lineas_nombre = 1);
 
 } // namespace vt::drawing

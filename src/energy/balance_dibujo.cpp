@@ -281,7 +281,9 @@ void encabeza_balance(Surface& s, const std::string& titulo, double columna, con
                             .y_titulo = 10,
                             .x_cabeza = columna / u,
                             .encabezado = &encabezado,
-                            .cabeza_tras_titulo = true},
+                            .cabeza_tras_titulo = true,
+                            // The tables below start at a fixed line.
+                            .lineas_nombre = 1},
                            u, "", "", encabezado);
 }
 

@@ -310,7 +310,8 @@ void titulo_transitos(Surface& s, const drawing::EstadoCarta& c, double u, const
     s.print(texto_periodo(p));
     s.set_font_size(10);
     s.set_current_y(20 * u);
-    drawing::imprime_encabezado(s, c.encabezado_carta, 20 * u);
+    // The name breaks at blanks short of the title beside it.
+    drawing::imprime_encabezado(s, c.encabezado_carta, 20 * u, 140 * u - s.text_width("  "));
 }
 
 void copyri_arriba1(Surface& s) {

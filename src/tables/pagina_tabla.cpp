@@ -73,7 +73,10 @@ void pagina_tabla(platform::Surface& s, const std::string& codigo, const std::st
     e.y_impresion = 20 * unidad_pagina_tabla;
     s.set_font_size(10);
     s.set_current_y(e.y_impresion);
-    drawing::imprime_encabezado(s, encabezado, e.x_impresion);
+    // The table follows the header's four lines: a name too long for the
+    // room left of the title is cut at a blank.
+    drawing::imprime_encabezado(s, encabezado, e.x_impresion, 190 * unidad_pagina_tabla - s.text_width("  "),
+                                1);
 
     s.set_font_size(15);
     e.x_impresion = 200 * unidad_pagina_tabla;

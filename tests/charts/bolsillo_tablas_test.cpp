@@ -87,7 +87,10 @@ TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
     drawing::carta().encabezado_carta = std::string("A NAME LONGER THAN TWENTY-SEVEN") + "\r" + "12/05/1996" +
                                         "\r" + "ZURICH" + "\r" + "[LT]";
     lienzo.set_scale(0, 0, 18000, 12000);
-    pr_texto_huca(lienzo, vt::drawing::carta_en_vigor());
+    drawing::GeometriaCarta g;
+    g.centro_x = 6000;
+    g.unidad = 25;
+    pr_texto_huca(lienzo, vt::drawing::carta_en_vigor(), g);
     const auto p = lienzo.of_kind(Primitive::Kind::Text);
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p[0].text, "A NAME LONGER THAN TWENTY-SEVEN");
@@ -98,6 +101,30 @@ TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_DOUBLE_EQ(cajas[0].x2, 0.67 * 18000);
     EXPECT_EQ(lienzo.log.front().kind, Primitive::Kind::Box);  // the frame comes first
+}
+
+// A name longer than the frame's corner under the wheel has room for is cut
+// at a blank with an ellipsis short of the IC label under the wheel's centre;
+// the date, place and label keep their lines under it.
+TEST_F(TablasBolsillo, PrintedHeaderCutsALongNameShortOfTheWheel) {
+    const std::string nombre = "FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO";
+    drawing::carta().encabezado_carta = nombre + "\r12/05/1996\rZURICH\r[LT]";
+    lienzo.set_scale(0, 0, 18000, 12000);
+    lienzo.set_font_size(7.5);
+    drawing::GeometriaCarta g;
+    g.unidad = 25;
+    g.centro_x = 0.02 * 12000 + 20 * g.unidad + 0.6 * lienzo.text_width(nombre);
+    pr_texto_huca(lienzo, vt::drawing::carta_en_vigor(), g);
+    const auto p = lienzo.of_kind(Primitive::Kind::Text);
+    ASSERT_GE(p.size(), 4u);
+    ASSERT_FALSE(p[0].text.empty());
+    EXPECT_EQ(p[0].text.back(), '\x85') << p[0].text;
+    const std::string leido = p[0].text.substr(0, p[0].text.size() - 1);
+    EXPECT_EQ(nombre.compare(0, leido.size(), leido), 0) << leido;
+    lienzo.set_font_size(p[0].font.size);
+    EXPECT_LE(p[0].x1 + lienzo.text_width(p[0].text), g.centro_x - 20 * g.unidad);
+    EXPECT_EQ(p[1].text, "12/05/1996");
+    EXPECT_EQ(p[3].text, "[LT]");
 }
 
 TEST_F(TablasBolsillo, WindowHeaderAndFrame) {

@@ -191,6 +191,51 @@ TEST_F(Lateral, CompositeHasNoParallels) {
     EXPECT_FALSE(paralelos(vt::drawing::TipoCarta::Compuesta));
 }
 
+// Beside the wheel a caption's name breaks onto more lines: the caption
+// below it, and the orb line below that, move down rather than print over
+// it; short captions keep their places.
+TEST_F(Lateral, SuperpositionCaptionsFollowALongName) {
+    const double ex = 18000.0 / 640, ey = 12000.0 / 480;
+    GeometriaCarta g;
+    g.centro_x = 6000;
+    g.centro_y = 6000;
+    g.radio_carta = 4500;
+    g.unidad = 25;
+    const std::string largo = "DFY (17/12/2026G)-D FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO DE LA SANTISIMA "
+                              "TRINIDAD Y ORTEGA DEL CASTILLO";
+    struct Caso {
+        std::string nombre_1, nombre_2;
+        bool baja_2, baja_orbe;  // the second caption, the orb line below their own lines
+    };
+    const Caso casos[] = {{"(O)-ONE", "(I)-TWO", false, false}, {"(O)-" + largo, "(I)-TWO", true, false},
+                          {"(O)-ONE", "(I)-" + largo, false, true}, {"(O)-" + largo, "(I)-" + largo, true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre_1.substr(0, 7) + " / " + c.nombre_2.substr(0, 7));
+        papel.log.clear();
+        pr_titulo_superpuesta(papel, titulo_superpuesta_comparar, c.nombre_1 + "\rdate 1\rplace 1\rlabel 1",
+                              c.nombre_2 + "\rdate 2\rplace 2\rlabel 2", 2, ex, ey, 25, &g);
+        std::vector<const Primitive*> t;
+        for (const auto& p : papel.log)
+            if (p.kind == K::Text && p.font.size < 12) t.push_back(&p);
+        ASSERT_FALSE(t.empty());
+        EXPECT_EQ(t.back()->text, "Orb =  2  Degrees");
+        // Printed from top to bottom, each line below the one before it.
+        papel.set_font_size(10);
+        for (std::size_t k = 1; k < t.size(); ++k)
+            EXPECT_GE(t[k]->y1, t[k - 1]->y1 + papel.text_height() - 1e-6) << t[k]->text << " over " << t[k - 1]->text;
+        const auto y_de = [&](const std::string& x) {
+            for (const Primitive* p : t)
+                if (p->text.rfind(x, 0) == 0) return p->y1;
+            return -1.0;
+        };
+        const double y_2 = y_de(c.nombre_2.substr(0, 7)), y_orbe = y_de("Orb =  2  Degrees");
+        if (c.baja_2) EXPECT_GT(y_2, 100 * ey);
+        else EXPECT_DOUBLE_EQ(y_2, 100 * ey);
+        if (c.baja_orbe) EXPECT_GT(y_orbe, 150 * ey);
+        else EXPECT_DOUBLE_EQ(y_orbe, 150 * ey);
+    }
+}
+
 TEST_F(Lateral, PageHeadings) {
     auto texto = [&](const std::string& t) -> const Primitive* {
         for (const auto& p : papel.log)

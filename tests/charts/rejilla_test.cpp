@@ -270,10 +270,11 @@ TEST_F(Rejilla, ComparativeGridOnScreenAndPage) {
     ASSERT_NE(titulo, nullptr);
     EXPECT_DOUBLE_EQ(titulo->x1, 250);
     EXPECT_DOUBLE_EQ(titulo->y1, 500);
-    ASSERT_NE(texto(hoja, "FIRST"), nullptr);
-    EXPECT_DOUBLE_EQ(texto(hoja, "FIRST")->x1, 5000);
+    // The sides as the screen heads them: the second chart's caption first.
     ASSERT_NE(texto(hoja, "SECOND"), nullptr);
-    EXPECT_DOUBLE_EQ(texto(hoja, "SECOND")->x1, 10500);
+    EXPECT_DOUBLE_EQ(texto(hoja, "SECOND")->x1, 5000);
+    ASSERT_NE(texto(hoja, "FIRST"), nullptr);
+    EXPECT_DOUBLE_EQ(texto(hoja, "FIRST")->x1, 10500);
     // The headers start higher than the title, so that their four lines end
     // above the grid's top rule at 0.12 of the height.
     EXPECT_DOUBLE_EQ(texto(hoja, "FIRST")->y1, 250);
@@ -289,6 +290,8 @@ TEST_F(Rejilla, ComparativeGridOnScreenAndPage) {
     hoja.log.clear();
     pr_cuadro_comp(hoja, drawing::Destino::previa, p, {a}, v, "FIRST", "");
     EXPECT_EQ(texto(hoja, "SECOND"), nullptr);
+    ASSERT_NE(texto(hoja, "FIRST"), nullptr);
+    EXPECT_DOUBLE_EQ(texto(hoja, "FIRST")->x1, 5000);
 }
 
 } // namespace

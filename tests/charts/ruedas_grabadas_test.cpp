@@ -157,8 +157,9 @@ protected:
         }
         if (rueda == "pocket_page") {
             const drawing::Destino d = pagina(lienzo, false);
-            pr_grafica_rp(lienzo, d, vt::drawing::carta_en_vigor(), pr_parametros_rp(lienzo, vt::drawing::carta_en_vigor()));
-            pr_texto_huca(lienzo, vt::drawing::carta_en_vigor());
+            const drawing::GeometriaCarta g =
+                pr_grafica_rp(lienzo, d, vt::drawing::carta_en_vigor(), pr_parametros_rp(lienzo, vt::drawing::carta_en_vigor()));
+            pr_texto_huca(lienzo, vt::drawing::carta_en_vigor(), g);
             drawing::pie_pagina_pr(lienzo, dibujo.caption());
             return grabacion({{"page", &lienzo}});
         }

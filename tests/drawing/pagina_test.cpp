@@ -221,4 +221,78 @@ TEST(SeparaEncabezado, SplitsAtTheFirstThreeCarriageReturns) {
     }
 }
 
+// A header's name kept to a number of lines: broken at blanks within the
+// width, the last line cut after a whole word with an ellipsis when the
+// name needs more; one that fits keeps its lines whole.
+TEST(NombreEnSuBloque, BreaksAtBlanksAndCutsTheLastLineAfterAWord) {
+    RecordingSurface s(1200, 800);
+    s.set_scale(0, 0, 18000, 12000);
+    s.set_font_size(10);
+    const std::string nombre = "FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO";
+    const double entero = s.text_width(nombre);
+    struct Caso {
+        double ancho;
+        int lineas;       // the limit (0: none)
+        bool cortado;     // the last line ends in an ellipsis
+    };
+    const Caso casos[] = {
+        {entero + 1, 0, false}, {entero + 1, 1, false}, {0.6 * entero, 0, false}, {0.6 * entero, 2, false},
+        {0.6 * entero, 1, true}, {0.3 * entero, 2, true}, {0.3 * entero, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.ancho / entero) + " of the name, " + std::to_string(c.lineas) + " lines");
+        const std::vector<std::string> l = lineas_en_ancho(s, nombre, c.ancho, c.lineas);
+        ASSERT_FALSE(l.empty());
+        if (c.lineas > 0) EXPECT_LE(l.size(), std::size_t(c.lineas));
+        std::string junto;
+        for (const std::string& x : l) {
+            EXPECT_LE(s.text_width(x), c.ancho) << x;
+            junto += (junto.empty() ? "" : " ") + x;
+        }
+        if (!c.cortado) {
+            EXPECT_EQ(junto, nombre);
+            continue;
+        }
+        ASSERT_GE(junto.size(), 2u);
+        EXPECT_EQ(junto.back(), '\x85') << junto;
+        const std::string leido = junto.substr(0, junto.size() - 1);
+        // Whole words of the name, cut where a blank or a comma stood.
+        ASSERT_LT(leido.size(), nombre.size());
+        EXPECT_EQ(nombre.substr(0, leido.size()), leido);
+        EXPECT_TRUE(nombre[leido.size()] == ' ' || nombre[leido.size()] == ',') << leido;
+    }
+    // A single word wider than the width is not cut inside it.
+    EXPECT_EQ(corta_en_ancho(s, "MONTALVO", s.text_width("MON")), "MONTALVO");
+    EXPECT_EQ(corta_en_ancho(s, "A B", s.text_width("A B")), "A B");
+}
+
+// The header prints its name within the lines it is given, its date,
+// place and label under the last of them.
+TEST(NombreEnSuBloque, TheHeaderLinesFollowTheName) {
+    RecordingSurface s(1200, 800);
+    s.set_scale(0, 0, 18000, 12000);
+    s.set_font_size(10);
+    const std::string nombre = "FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO";
+    const double ancho = 0.45 * s.text_width(nombre);
+    for (const int lineas : {0, 1, 2}) {
+        SCOPED_TRACE(lineas);
+        s.log.clear();
+        s.set_current_y(500);
+        imprime_encabezado(s, nombre + "\rdate\rplace\rlabel", 300, ancho, lineas);
+        std::vector<const Primitive*> t;
+        for (const auto& p : s.log)
+            if (p.kind == K::Text) t.push_back(&p);
+        const std::size_t n = lineas == 0 ? lineas_en_ancho(s, nombre, ancho).size() : std::size_t(lineas);
+        ASSERT_EQ(t.size(), n + 3);
+        EXPECT_GT(n, 2u * (lineas == 0));
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            EXPECT_DOUBLE_EQ(t[k]->x1, 300);
+            if (k > 0) EXPECT_GT(t[k]->y1, t[k - 1]->y1) << t[k]->text;
+            if (k < n) EXPECT_LE(s.text_width(t[k]->text), ancho) << t[k]->text;
+        }
+        EXPECT_EQ(t[n]->text, "date");
+        EXPECT_EQ(t.back()->text, "label");
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/carta_estado.hpp"
+#include "drawing/pagina.hpp"
 #include "drawing/rueda.hpp"
 #include "platform/recording_surface.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -199,6 +200,60 @@ TEST_F(TituloDePagina, TwoHeadersNameTheirChartsWholeEachWithinItsBlock) {
                 EXPECT_LE(p.x1 + s.text_width(p.text), hasta) << p.text;
             }
             EXPECT_EQ(junto, nombre);
+        }
+    }
+}
+
+// The grids' and quadrants' heading: a title with a long chart kind breaks
+// short of the header at 300u; the header's name ends short of the
+// signature at 0.7 of the width on its one line (above the grid's top rule),
+// cut at a blank with an ellipsis, its date under it; a short name is whole.
+TEST_F(TituloDePagina, TheRightHeaderKeepsClearOfTitleAndSignature) {
+    const std::string titulo = "Aspects Grid for Secondary Directions (Day for a Year) Direct chart ";
+    struct Caso {
+        std::string nombre;
+        std::size_t lineas;  // of the name
+        bool cortado;
+    };
+    const Caso casos[] = {
+        {"KELLER, HANS", 1, false},
+        {"FUENTE Y MONTALVO DE LARA, MARIA JOSEFA", 1, false},
+        {"DFY (17/12/2026G)-D FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO DE LA SANTISIMA TRINIDAD", 1, true},
+    };
+    s.set_font_size(15);
+    ASSERT_GT(20 * u + s.text_width(titulo), 300 * u) << "the title must reach the header";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s.log.clear();
+        const std::string cabeza = c.nombre + "\rdate\rplace\rlabel";
+        titulo_pagina(s, titulo_cabeza_derecha(titulo.c_str(), cabeza), u, "", "", cabeza);
+        std::string junto_titulo, junto_nombre;
+        std::size_t lineas = 0;
+        double y_nombre = 0;
+        for (const auto& p : s.log) {
+            if (p.kind != Primitive::Kind::Text) continue;
+            s.set_font_size(p.font.size);
+            if (p.font.size == 15) {
+                EXPECT_LE(p.x1 + s.text_width(p.text), 300 * u) << p.text;
+                junto_titulo += (junto_titulo.empty() ? "" : " ") + p.text;
+            } else if (p.x1 == 300 * u && p.text != "date" && p.text != "place" && p.text != "label") {
+                EXPECT_LE(p.x1 + s.text_width(p.text), firma_x_informe * 18000) << p.text;
+                junto_nombre += (junto_nombre.empty() ? "" : " ") + p.text;
+                y_nombre = p.y1;
+                ++lineas;
+            } else if (p.text == "date") {
+                EXPECT_GT(p.y1, y_nombre) << "the date under the name";
+            }
+        }
+        EXPECT_EQ(junto_titulo, titulo);
+        EXPECT_EQ(lineas, c.lineas);
+        if (c.cortado) {
+            ASSERT_FALSE(junto_nombre.empty());
+            EXPECT_EQ(junto_nombre.back(), '\x85');
+            const std::string leido = junto_nombre.substr(0, junto_nombre.size() - 1);
+            EXPECT_EQ(c.nombre.compare(0, leido.size(), leido), 0) << leido;
+        } else {
+            EXPECT_EQ(junto_nombre, c.nombre);
         }
     }
 }

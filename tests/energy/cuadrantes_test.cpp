@@ -122,7 +122,7 @@ TEST(Cuadrantes, PreviewCanvasPlaces) {
     EXPECT_NEAR(pico, 11160 - 6 * 25 * 10, 1e-6);
     EXPECT_NEAR(valle, 11160 - 6 * 25 * 2, 1e-3);  // cosines of degrees / 57.3
 
-    RecordingSurface t;
+    RecordingSurface t(1800, 1200);
     t.set_scale(0, 0, 18000, 12000);
     titulo_cuadrantes(t, "RADIX", "ANA\rdate\rplace\rlabel");
     ASSERT_TRUE(texto_cuadrantes(t, "Dynamic Quadrants for RADIX Chart"));

@@ -128,16 +128,16 @@ void FrmCarta1::cuadro_Click() { muestra_sub_ventana("frmAspecto"); }
 
 void FrmCarta1::salir_Click() { quit(); }
 
-void titulo_carta(platform::Surface& s, double u, const drawing::EstadoCarta& c) {
+void titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
     const std::string titulo = charts::titulo_radix(c.tipo.texto, engine::sujeto().nombre_cli, "");
-    drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false}, u, "", "",
-                           c.encabezado_carta);
+    drawing::titulo_pagina(s, {.x = 10, .texto = titulo.c_str(), .reubicada = false, .cabeza = false, .rueda = &g},
+                           g.unidad, "", "", c.encabezado_carta);
 }
 
 void FrmCarta1::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::EstadoCarta& c = carta_dibujada();
     const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, c, caption());
-    titulo_carta(s, g.unidad, c);
+    titulo_carta(s, g, c);
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -62,7 +62,8 @@ void compara_cartas_Click();
 void menus_armonica(VentanaTexto& w);
 void instala_carta_armonica();
 
-// Page title of harmonic chart `c` (its kind) on `s` (print unit u).
-void titulo_carta(platform::Surface& s, double u, const drawing::EstadoCarta& c);
+// Page title of harmonic chart `c` (its kind) on `s` beside its wheel `g`
+// (a title that would reach the wheel's labels breaks onto a second line).
+void titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
 
 } // namespace vt::tables::ui

@@ -343,11 +343,16 @@ const VentanaPrograma& ventana_programa(const std::string& nombre) {
     throw std::out_of_range("no window " + nombre + " in the table");
 }
 
+std::string& cliente_de_ventanas() {
+    static std::string c = cliente_zurich;
+    return c;
+}
+
 bool pon_grupo() {
     data::ui::FrmDatos& f = data::ui::frm_datos();
     if (!data::clientes().analisis_grupo) f.Command2->click();
     procesa();
-    for (const std::string& c : {cliente_zurich, cliente_segundo}) {
+    for (const std::string& c : {cliente_de_ventanas(), cliente_segundo}) {
         if (!elige_cliente(c)) return false;
         f.ssCommand1->click();
         procesa();
@@ -395,7 +400,7 @@ platform::ui::ChildWindow* abre_abridor(const VentanaPrograma& v) {
     switch (v.desde) {
     case Desde::Principal: return &data::ui::frm_datos();
     case Desde::Calculo:
-        if (!abre_calculo()) return nullptr;
+        if (!abre_calculo(cliente_de_ventanas())) return nullptr;
         return &app::ui::frm_kalculo();
     case Desde::Grupo:
         if (!pon_grupo() || !elige({"Calculation"})) return nullptr;

@@ -71,8 +71,12 @@ platform::ui::ChildWindow* abridor_de(const VentanaPrograma& v);
 // when its OK opens the technique chart), or DATA ENTRY for vuelve_a_datos.
 platform::ui::ChildWindow* vuelta_de(const VentanaPrograma& v);
 
-// Group analysis on with the Zurich client and the second client in the
-// group folder; off again.
+// The client the calculation window and the group are opened for: the
+// Zurich client unless a test puts another for its run (and back after it).
+std::string& cliente_de_ventanas();
+
+// Group analysis on with that client and the second client in the group
+// folder; off again.
 bool pon_grupo();
 void quita_grupo();
 
