@@ -10,6 +10,7 @@
 #include "support/disposicion.hpp"
 
 #include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "charts/ui/comparacion.hpp"
 #include "charts/ui/compuesta.hpp"
 #include "charts/ui/doble_clientes.hpp"
