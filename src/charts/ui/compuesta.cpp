@@ -235,7 +235,7 @@ void FrmCompuesta::coloca_compuesta() {
 // Each header whole: a long name breaks within its box, and the second
 // header moves below a first that grew.
 void FrmCompuesta::encaja_rotulos() {
-    ajusta_rotulo(Label10());
+    ajusta_rotulo(Label10(), Label1_);
     pon_debajo(Label10(), Label1_);
     ajusta_rotulo(Label1_);
 }
