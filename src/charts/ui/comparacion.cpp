@@ -316,9 +316,9 @@ void VentanaComparacion::encaja_rotulos() {
     if (fila_.rotulos != Rotulos::comparar && fila_.rotulos != Rotulos::compuesta) return;
     // Each header whole: a long name (a technique chart's) breaks within its
     // box, and what stands under a header that grew moves down below it.
-    ajusta_rotulo(Label10_, Label1_);
+    ajusta_rotulo(Label10_, {Label1_});
     pon_debajo(Label10_, Label1_);
-    ajusta_rotulo(Label1_, Label3_);
+    ajusta_rotulo(Label1_, {Label3_});
     pon_debajo(Label1_, Label3_);
 }
 

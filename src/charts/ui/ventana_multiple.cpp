@@ -39,7 +39,7 @@ QString texto_etiqueta(std::string t) {
     return q_multiple(t);
 }
 
-void ajusta_rotulo(QLabel* l, const QWidget* debajo) {
+void ajusta_rotulo(QLabel* l, std::initializer_list<const QWidget*> debajo) {
     const QWidget* w = l->parentWidget();
     platform::ui::HeaderRoom sitio;
     if (w) sitio = {w->width() - 2, w->height(), debajo};

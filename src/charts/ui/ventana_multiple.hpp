@@ -23,6 +23,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -108,8 +109,8 @@ QString texto_etiqueta(std::string t);
 // (platform/ui/header_fit): its lines break at blanks within the box's
 // width, widened only for a word that cannot break; the box grows down to
 // the lines it then needs, within its window and short of the labels
-// beside and below it but `debajo`, which the window moves below it after.
-void ajusta_rotulo(QLabel* l, const QWidget* debajo = nullptr);
+// beside and below it but those of `debajo`, which the window moves below it after.
+void ajusta_rotulo(QLabel* l, std::initializer_list<const QWidget*> debajo = {});
 // A label whose top lies inside `arriba` (a header that grew) moves down below it.
 void pon_debajo(const QLabel* arriba, QLabel* l);
 

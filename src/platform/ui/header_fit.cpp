@@ -25,8 +25,8 @@ const QString& ellipsis() {
 }
 
 // The line's rows, broken at blanks (the blanks inside a row kept as
-// written) within `width`; a word wider than that alone is cut with "…".
-QStringList rows_of(const QString& line, const QFontMetrics& fm, int width) {
+// written) within `width`; a word wider than that alone is cut with "…" (`elided`).
+QStringList rows_of(const QString& line, const QFontMetrics& fm, int width, bool& elided) {
     if (fm.horizontalAdvance(line) <= width) return {line};
     QStringList rows;
     int start = 0;
@@ -48,6 +48,7 @@ QStringList rows_of(const QString& line, const QFontMetrics& fm, int width) {
             while (word_end < n && line[word_end] == QChar(' ')) ++word_end;
             while (word_end < n && line[word_end] != QChar(' ')) ++word_end;
             rows << fm.elidedText(line.mid(start, word_end - start).trimmed(), Qt::ElideRight, width);
+            elided = true;
             best = word_end;
         } else {
             rows << line.mid(start, best - start);
@@ -115,7 +116,8 @@ bool fit_header(QLabel* label, const QString& text, HeaderRoom room) {
         // then narrows it), one below it within its width.
         for (const QObject* o : parent->children()) {
             const auto* w = qobject_cast<const QWidget*>(o);
-            if (!w || w == label || w == room.follows || w->isWindow() || w->isHidden()) continue;
+            if (!w || w == label || w->isWindow() || w->isHidden()) continue;
+            if (std::find(room.follows.begin(), room.follows.end(), w) != room.follows.end()) continue;
             const QRect r = w->geometry();
             if (r.isEmpty() || r.contains(box.topLeft())) continue;  // the drawing area behind it
             if (r.bottom() < box.top() || r.right() < box.left()) continue;
@@ -138,19 +140,26 @@ bool fit_header(QLabel* label, const QString& text, HeaderRoom room) {
     const int width = width_box - borders_w - 1;
 
     QStringList shown;
-    for (const QString& l : lines) shown << rows_of(l, fm, width);
+    bool elided = false;
+    for (const QString& l : lines) shown << rows_of(l, fm, width, elided);
     const int room_rows = std::max(1, (bottom - box.top() - borders_h - (fm.height() - line)) / line);
     const int max_rows = std::max(room_rows, (box.height() - borders_h - (fm.height() - line)) / line);
     // Too many rows: the first ones stay (the chart's name leads its
     // header), the last of them ending in "…" at its blank.
-    const bool cut = shown.size() > max_rows;
-    if (cut) {
+    const bool cut = elided || shown.size() > max_rows;
+    const bool breaks = shown.size() > lines.size();
+    if (shown.size() > max_rows) {
         shown = shown.mid(0, max_rows);
         shown.last() = cut_row(shown.last(), fm, width);
     }
-    const QString fitted = shown.join(QChar('\n'));
+    // Whole, the label keeps its text and breaks it at its blanks itself;
+    // cut, it shows the rows kept.
+    const QString fitted = cut ? shown.join(QChar('\n')) : text;
+    label->setWordWrap(!cut && breaks);
     label->setText(fitted);
-    const int height = std::max(box.height(), fm.size(0, fitted).height() + borders_h + 1);
+    label->resize(width_box, box.height());
+    const int needed = label->wordWrap() ? label->heightForWidth(width_box) : fm.size(0, fitted).height() + borders_h;
+    const int height = std::max(box.height(), needed + 1);
     const QRect done(x, box.y(), width_box, std::min(height, std::max(box.height(), bottom - box.top())));
     label->setGeometry(done);
     label->setProperty(kPlaced, box);

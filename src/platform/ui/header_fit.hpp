@@ -8,6 +8,8 @@
 // a letter clipped, never past the room.
 #include <QRect>
 
+#include <vector>
+
 class QLabel;
 class QWidget;
 class QString;
@@ -22,8 +24,8 @@ namespace vt::platform::ui {
 struct HeaderRoom {
     int right = -1;
     int bottom = -1;
-    // A sibling the window moves below the box once it is fitted: no end of its room.
-    const QWidget* follows = nullptr;
+    // Siblings the window moves below the box once it is fitted: no end of its room.
+    std::vector<const QWidget*> follows;
 };
 
 // Fits `text` (lines split by '\n') into the label as the window placed
