@@ -25,8 +25,9 @@ const QString& ellipsis() {
 }
 
 // The line's rows, broken at blanks (the blanks inside a row kept as
-// written) within `width`; a word wider than that alone is cut with "…" (`elided`).
-QStringList rows_of(const QString& line, const QFontMetrics& fm, int width, bool& elided) {
+// written) within `width`; the rows end before a word wider than that
+// alone (`too_wide` then tells so).
+QStringList rows_of(const QString& line, const QFontMetrics& fm, int width, bool& too_wide) {
     if (fm.horizontalAdvance(line) <= width) return {line};
     QStringList rows;
     int start = 0;
@@ -44,15 +45,10 @@ QStringList rows_of(const QString& line, const QFontMetrics& fm, int width, bool
         }
         if (best < 0) {
             // One word too wide for the box on its own.
-            int word_end = start;
-            while (word_end < n && line[word_end] == QChar(' ')) ++word_end;
-            while (word_end < n && line[word_end] != QChar(' ')) ++word_end;
-            rows << fm.elidedText(line.mid(start, word_end - start).trimmed(), Qt::ElideRight, width);
-            elided = true;
-            best = word_end;
-        } else {
-            rows << line.mid(start, best - start);
+            too_wide = true;
+            break;
         }
+        rows << line.mid(start, best - start);
         start = best;
         while (start < n && line[start] == QChar(' ')) ++start;
     }
@@ -61,7 +57,7 @@ QStringList rows_of(const QString& line, const QFontMetrics& fm, int width, bool
 }
 
 // The row ends in "…", words taken off its end (at blanks) until it fits;
-// a single word too wide loses its last letters to it.
+// empty when its first word alone leaves no room for it.
 QString cut_row(QString row, const QFontMetrics& fm, int width) {
     const auto chop_blanks = [](QString& r) {
         while (r.endsWith(QChar(' '))) r.chop(1);
@@ -72,7 +68,7 @@ QString cut_row(QString row, const QFontMetrics& fm, int width) {
     while (first < row.size() && row[first] == QChar(' ')) ++first;
     while (fm.horizontalAdvance(row + ellipsis()) > width) {
         const int blank = int(row.lastIndexOf(QChar(' ')));
-        if (blank < first) return fm.elidedText(row.mid(first) + ellipsis(), Qt::ElideRight, width);
+        if (blank < first) return QString();
         row = row.left(blank);
         chop_blanks(row);
     }
@@ -140,17 +136,28 @@ bool fit_header(QLabel* label, const QString& text, HeaderRoom room) {
     const int width = width_box - borders_w - 1;
 
     QStringList shown;
-    bool elided = false;
-    for (const QString& l : lines) shown << rows_of(l, fm, width, elided);
+    bool too_wide = false;
+    for (const QString& l : lines) {
+        shown << rows_of(l, fm, width, too_wide);
+        if (too_wide) break;
+    }
     const int room_rows = std::max(1, (bottom - box.top() - borders_h - (fm.height() - line)) / line);
-    const int max_rows = std::max(room_rows, (box.height() - borders_h - (fm.height() - line)) / line);
+    int max_rows = std::max(room_rows, (box.height() - borders_h - (fm.height() - line)) / line);
+    // A word wider than the room: the rows before it are all that can show.
+    if (too_wide && !shown.isEmpty() && shown.last().trimmed().isEmpty()) shown.removeLast();
+    if (too_wide) max_rows = std::min(max_rows, int(shown.size()));
     // Too many rows: the first ones stay (the chart's name leads its
     // header), the last of them ending in "…" at its blank.
-    const bool cut = elided || shown.size() > max_rows;
+    const bool cut = too_wide || shown.size() > max_rows;
     const bool breaks = shown.size() > lines.size();
-    if (shown.size() > max_rows) {
-        shown = shown.mid(0, max_rows);
-        shown.last() = cut_row(shown.last(), fm, width);
+    if (cut) {
+        // The last row kept ends in "…" at a blank; one word too wide for
+        // that goes too, the row before taking it.
+        shown = shown.mid(0, std::max(1, max_rows));
+        QString last;
+        while (!shown.isEmpty() && (last = cut_row(shown.last(), fm, width)).isEmpty()) shown.removeLast();
+        if (shown.isEmpty()) shown << ellipsis();
+        else shown.last() = last;
     }
     // Whole, the label keeps its text and breaks it at its blanks itself;
     // cut, it shows the rows kept.

@@ -10,6 +10,7 @@
 
 #include "agepoint/ui/rectificacion.hpp"
 #include "app/ui/calculo.hpp"
+#include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/eventos_entrada.hpp"
 #include "data/eventos_lectura.hpp"
@@ -123,11 +124,30 @@ std::vector<const QLabel*> cabeceras_de(const platform::ui::ChildWindow* w) {
     return r;
 }
 
+// Group analysis on anew with the client and the second client, the
+// calculation window in front.
+bool grupo_con(const std::string& cliente) {
+    quita_grupo();
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    f.show_window();
+    f.Command2->click();
+    procesa();
+    for (const std::string& c : {cliente, cliente_segundo}) {
+        if (!elige_cliente(c)) return false;
+        f.ssCommand1->click();
+        procesa();
+    }
+    return data::clientes().analisis_grupo && elige({"Calculation"});
+}
+
 // The row's window opened as a user does for the client in the calculation
-// window (its openers first).
+// window (its openers first); a two-client window for the client and the
+// second client of the group.
 platform::ui::ChildWindow* abre_para(const VentanaPrograma& v, const std::string& cliente) {
     platform::ui::ChildWindow* desde = nullptr;
-    if (v.desde == Desde::Calculo) {
+    if (v.desde == Desde::Grupo) {
+        if (grupo_con(cliente)) desde = &app::ui::frm_kalculo();
+    } else if (v.desde == Desde::Calculo) {
         data::ui::frm_datos().Form_Activate();
         procesa();
         if (abre_calculo(cliente)) desde = &app::ui::frm_kalculo();
@@ -138,7 +158,7 @@ platform::ui::ChildWindow* abre_para(const VentanaPrograma& v, const std::string
 }
 
 bool de_calculo(const VentanaPrograma& v) {
-    if (v.desde == Desde::Calculo) return true;
+    if (v.desde == Desde::Calculo || v.desde == Desde::Grupo) return true;
     return v.desde == Desde::Ventana && de_calculo(ventana_programa(v.abridor));
 }
 
@@ -166,6 +186,9 @@ TEST_F(CabecerasLargas, EveryWindowNamesALongNameWholeOrCutAtABlankInsideItsBox)
         "horizontal transit chart", "aspect grid of the radix chart", "dynamic counting", "dynamic quadrants",
         "aspect grid of the nodal chart", "aspect grid of the family's model", "aspect grid of the comparison",
         "technique chart", "aspect grid of the technique chart", "dynamic counting of the technique chart",
+        "composite chart", "chart comparison", "clicks chart", "overlapping chart", "double click chart",
+        "bridge chart", "double radix chart", "double nodal chart", "double house chart",
+        "double house chart w/click", "double nodal chart w/click",
     };
     const QRect antes = principal().geometry();
     std::map<std::string, int> vistas;
@@ -183,8 +206,11 @@ TEST_F(CabecerasLargas, EveryWindowNamesALongNameWholeOrCutAtABlankInsideItsBox)
             const std::vector<const QLabel*> l = cabeceras_de(w);
             if (!l.empty()) ++vistas[v.nombre];
 
+            // The group keeps 25 columns of a client's name: the two-client
+            // windows name the client by them.
+            const QString su_nombre = v.desde == Desde::Grupo ? nombre.left(25) : nombre;
             for (const QLabel* c : l)
-                for (const std::string& f : nombre_en_su_caja(c, w, nombre)) ADD_FAILURE() << f;
+                for (const std::string& f : nombre_en_su_caja(c, w, su_nombre)) ADD_FAILURE() << f;
             // Nor does a header run over another text of the window.
             for (const std::string& t : test::textos_cortados(w))
                 for (const QLabel* c : l)
@@ -196,6 +222,7 @@ TEST_F(CabecerasLargas, EveryWindowNamesALongNameWholeOrCutAtABlankInsideItsBox)
             if ((p.ancho == 1280 && p.alto == 800) || p.ancho == 1920 || p.ancho == 1024)
                 foto(foto_de + "-" + pantalla);
             cierra_ventanas();
+            if (v.desde == Desde::Grupo) quita_grupo();
         }
     }
     pon_pantalla({antes.width(), antes.height()});
