@@ -295,6 +295,8 @@ void ESTRUCTURAS::muestra_pagina(int pagina) {
         cajas_[k]->setVisible(k < n && pagina_de_caja(k) == pagina_);
     siguiente_->setEnabled(pagina_ < ultima);
     anterior_->setEnabled(pagina_ > 1);
+    // The header ends short of the boxes this page shows beside it.
+    platform::ui::fit_header(Label10_);
 }
 
 void ESTRUCTURAS::siguiente_Click() { muestra_pagina(pagina_ + 1); }

@@ -20,6 +20,7 @@
 
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QStyle>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -90,6 +91,20 @@ std::vector<std::string> nombre_en_su_caja(const QLabel* l, const platform::ui::
     const int alto = l->wordWrap() ? l->heightForWidth(l->width()) : fm.size(0, l->text()).height();
     if (alto > dentro.height() + (l->wordWrap() ? l->height() - dentro.height() : 0))
         falla("its lines need " + std::to_string(alto) + " px of height, the box has " + std::to_string(l->height()));
+    // No box painted over the label's text: a sibling stacked above it.
+    const QRect texto = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                            QSize(std::min(fm.size(0, lineas.join(QChar('\n'))).width(), dentro.width()),
+                                                  dentro.height()),
+                                            dentro)
+                            .translated(l->pos());
+    const QObjectList hermanos = l->parentWidget()->children();
+    for (qsizetype i = hermanos.indexOf(const_cast<QLabel*>(l)) + 1; i < hermanos.size(); ++i) {
+        const auto* o = qobject_cast<const QWidget*>(hermanos[i]);
+        if (!o || !o->isVisible() || !o->geometry().intersects(texto)) continue;
+        const bool pinta = o->autoFillBackground() || o->styleSheet().contains(QStringLiteral("background")) ||
+                           !qobject_cast<const QLabel*>(o);
+        if (pinta) falla("covered by " + test::nombre_de(o) + " at " + test::rect_texto(o->geometry()));
+    }
     if (!QRect(QPoint(0, 0), w->size()).contains(l->geometry()))
         falla("box " + test::rect_texto(l->geometry()) + " outside the window " + std::to_string(w->width()) + "x" +
               std::to_string(w->height()));
