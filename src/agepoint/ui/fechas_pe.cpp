@@ -12,6 +12,7 @@
 #include "drawing/zonas_casas.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
@@ -92,6 +93,7 @@ void FrmFechas::coloca_rotulos() {
     const int w = canvas()->width(), h = canvas()->height();
     Label10_->setGeometry(int(0.01 * w), int(0.001 * h), int(0.253 * w), int(0.101 * h));
     Label1_->setGeometry(int(0.40 * w), int(0.01 * h), int(0.30 * w), 20);
+    platform::ui::fit_header(Label10_);
 }
 
 void FrmFechas::prepara_carta_radix() {
@@ -207,6 +209,7 @@ void FrmFechas::Form_Activate() {
     }
     prepara_fechas();
     Label10_->setText(q(carta_.encabezado_carta).replace(QChar('\r'), QChar('\n')));
+    platform::ui::fit_header(Label10_);
 
     const drawing::CartaEnPantalla tipo = tipo_abierto_.actual();
     std::string caption = tipo.texto + " AGE PROGRESSION DATE for " + engine::sujeto().nombre_cli;

@@ -166,7 +166,11 @@ void FrmPedre::coloca_pe() {
     coloca(Frame3_, Frame1()->y() + 0.73 * Frame1()->height(), Frame1()->x() + Frame1()->width(), 0.123 * sw,
            0.29 * Frame1()->height());
     const double arriba = std::max(0.73 * sh, double(Frame1()->y() + Frame1()->height() + 4));
-    coloca(Grid1_, arriba, 135 / 15.0, 3195 / 15.0, sh - arriba);
+    // As wide as the panel and the list above it, so that each event's
+    // date and time show beside its name.
+    const double izquierda = 135 / 15.0;
+    const double ancho = std::max(3195 / 15.0, Pic_ex1_->geometry().right() + 1 - izquierda);
+    coloca(Grid1_, arriba, izquierda, ancho, sh - arriba);
     for (QWidget* wdg : {static_cast<QWidget*>(Pic_ex1_), static_cast<QWidget*>(Frame3_),
                          static_cast<QWidget*>(Grid1_)})
         wdg->raise();
@@ -225,12 +229,13 @@ void FrmPedre::eventos_pe() {
     }
     // Dates, times, zones and coordinates show whole in the grid's face; the
     // name column takes no more than its longest name, and no more than
-    // leaves the date beside it in the grid's view (a longer name is cut
-    // there, and shows whole in its tip).
+    // leaves the date and time beside it in the grid's view (a longer name
+    // is cut there, and shows whole in its tip).
     for (int k = 0; k < 7; ++k)
         if (k != 1) platform::ui::widen_to_cells(Grid1_, k);
     Grid1_->resizeColumnToContents(1);
-    const int libre = vista_rejilla(Grid1_) - Grid1_->columnWidth(0) - Grid1_->columnWidth(2);
+    const int libre =
+        vista_rejilla(Grid1_) - Grid1_->columnWidth(0) - Grid1_->columnWidth(2) - Grid1_->columnWidth(3);
     Grid1_->setColumnWidth(1, std::clamp(Grid1_->columnWidth(1), 40, std::max(40, libre)));
     lista_->update();
 }

@@ -19,6 +19,7 @@
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/errors.hpp"
 #include "platform/text.hpp"
@@ -310,12 +311,14 @@ void VentanaComparacion::marco_superpuesta() {
 }
 
 void VentanaComparacion::encaja_rotulos() {
+    // The draconic comparison's one header, short of the wheels' names below it.
+    if (fila_.rotulos == Rotulos::draconica) platform::ui::fit_header(Label10_);
     if (fila_.rotulos != Rotulos::comparar && fila_.rotulos != Rotulos::compuesta) return;
     // Each header whole: a long name (a technique chart's) breaks within its
     // box, and what stands under a header that grew moves down below it.
-    ajusta_rotulo(Label10_);
+    ajusta_rotulo(Label10_, {Label1_});
     pon_debajo(Label10_, Label1_);
-    ajusta_rotulo(Label1_);
+    ajusta_rotulo(Label1_, {Label3_});
     pon_debajo(Label1_, Label3_);
 }
 
@@ -370,6 +373,7 @@ bool VentanaComparacion::carga_draconica() {
     const auto& c = carta_;
     cabecera_1_ = rotulo_1_ = c.encabezado_carta;
     Label10_->setText(lineas(cabecera_1_));
+    platform::ui::fit_header(Label10_);
     copia_carta(c, pos_, cusp_, lat_vel_1_);
     const Draconica d = calcula_draconica(pos_, cusp_, n_cuerpos(), c.cuerpo_radix(11));
     std::copy(std::begin(d.cuspides), std::end(d.cuspides), cusp_2_);

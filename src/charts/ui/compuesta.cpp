@@ -225,19 +225,22 @@ void FrmCompuesta::coloca_compuesta() {
     coloca(picPos(), 0.02 * h, 0.01 * w, 0.18 * w, 0.27 * h);
     coloca(piccas(), 0.29 * h, 0.01 * w, 0.18 * w, 0.275 * h);
     coloca(valores_, 0.02 * h, 0.01 * w, 0.63 * w, 0.54 * h);
-    apila_datos();
     encaja_rotulos();
+    apila_datos();
     for (QWidget* l : {static_cast<QWidget*>(Label10()), static_cast<QWidget*>(Label1_),
                        static_cast<QWidget*>(labelgood()), static_cast<QWidget*>(laborbe())})
         l->raise();
 }
 
-// Each header whole: a long name breaks within its box, and the second
-// header moves below a first that grew.
+// Each header whole: a long name breaks within its box, the second header
+// moves below a first that grew, and the data and values frames below both.
 void FrmCompuesta::encaja_rotulos() {
-    ajusta_rotulo(Label10());
+    ajusta_rotulo(Label10(), {Label1_, Frame1(), Frame2_});
     pon_debajo(Label10(), Label1_);
-    ajusta_rotulo(Label1_);
+    ajusta_rotulo(Label1_, {Frame1(), Frame2_});
+    const int bajo = Label1_->geometry().bottom() + 2;
+    for (QWidget* f : {static_cast<QWidget*>(Frame1()), static_cast<QWidget*>(Frame2_)})
+        if (f->y() < bajo) f->move(f->x(), bajo);
 }
 
 void FrmCompuesta::guarda_carta_2() {

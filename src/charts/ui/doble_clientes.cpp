@@ -117,6 +117,8 @@ void FrmDobleClientes::grafica() {
         ajusta_rotulo(etiquetas[i]);
     }
     coloca_en_area(labelgood(), 0.001, 0.001, 0.15, 0.023);
+    // The Good Will label's white box never covers a header's first letters.
+    for (QLabel* l : etiquetas) l->raise();
 }
 
 void FrmDobleClientes::pagina(platform::Surface& s, drawing::Destino d) {

@@ -10,6 +10,7 @@
 #include "drawing/tipo_carta.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/text.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -190,6 +191,11 @@ void VentanaRejilla::coloca_marco(double left, double top, double width, double 
 void frmAspecto::coloca_rotulos() {
     coloca(Label2_, 0.01, 0.01, 0.2, 0.03);
     coloca(Label10_, 0.2, 0.001, 0.3, 0.101);
+    // The kind and the header break at blanks within their boxes (a long
+    // technique's kind, a long name), cut with "…" where the frame below
+    // leaves no room.
+    platform::ui::fit_header(Label2_);
+    platform::ui::fit_header(Label10_);
     // The orb caption keeps its design place unless the header's centred
     // lines reach it on a wide window: then it stands just right of them.
     const QRect cabecera = Label10_->fontMetrics().boundingRect(Label10_->contentsRect(),
@@ -300,6 +306,7 @@ void frmAspecto2::coloca_rotulos() {
     coloca(Label2_, 0.65, 0.005, 0.35, 0.03);
     coloca(Label3_, 0.74, 0.04, 0.25, 0.03);
     coloca(Label10_, 0.375, 0.005, 0.253, 0.101);
+    for (QLabel* l : {Label1_, Label10_}) platform::ui::fit_header(l);
 }
 
 void frmAspecto2::dibuja_rejilla() {

@@ -13,6 +13,7 @@
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/text.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado_orbes.hpp"
@@ -365,6 +366,7 @@ void VentanaCarta::cabecera() {
     for (char& ch : t)
         if (ch == '\r') ch = '\n';
     Label10_->setText(q_carta(t));
+    ajusta_cabecera();
     Label10_->show();
     Label10_->raise();
 
@@ -382,6 +384,8 @@ void VentanaCarta::cabecera() {
     }
     aviso_casas_->setVisible(limites);
 }
+
+void VentanaCarta::ajusta_cabecera() { platform::ui::fit_header(Label10_); }
 
 void VentanaCarta::prepara_sub_ventana(QAction* a, const char* nombre) {
     // Connected once the window it opens exists.

@@ -142,6 +142,9 @@ protected:
 
     void rotulo_orbes();
     void cabecera();  // Label10 with the chart header
+    // Label10's text fitted to its box as placed (platform/ui/header_fit):
+    // after the box moves, for the header it shows.
+    void ajusta_cabecera();
     void prepara_sub_ventana(QAction* a, const char* nombre);
     // Opens the sub-window by its name with this window's chart, the aspects
     // of its last drawing and their point count, which it keeps as it opens

@@ -9,6 +9,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/text.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -38,23 +39,11 @@ QString texto_etiqueta(std::string t) {
     return q_multiple(t);
 }
 
-void ajusta_rotulo(QLabel* l) {
-    l->setWordWrap(true);
-    const QRect caja = l->geometry();
-    const QFontMetrics fm(l->font());
-    int palabra = 0;
-    for (const QString& linea : l->text().split(QChar('\n')))
-        for (const QString& p : linea.split(QChar(' '), Qt::SkipEmptyParts))
-            palabra = std::max(palabra, fm.horizontalAdvance(p));
-    const int bordes = caja.width() - l->contentsRect().width() + 2 * l->margin() + 2;
-    int ancho = std::max(caja.width(), palabra + bordes);
-    int x = caja.x();
-    if (const QWidget* w = l->parentWidget()) {
-        ancho = std::min(ancho, w->width());
-        if (l->alignment() & Qt::AlignHCenter) x = caja.center().x() + 1 - ancho / 2;
-        x = std::clamp(x, 0, w->width() - ancho);
-    }
-    l->setGeometry(x, caja.y(), ancho, std::max(caja.height(), l->heightForWidth(ancho)));
+void ajusta_rotulo(QLabel* l, std::initializer_list<const QWidget*> debajo) {
+    const QWidget* w = l->parentWidget();
+    platform::ui::HeaderRoom sitio;
+    if (w) sitio = {w->width() - 2, w->height(), debajo};
+    platform::ui::fit_header(l, sitio);
 }
 
 void pon_debajo(const QLabel* arriba, QLabel* l) {

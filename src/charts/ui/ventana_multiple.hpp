@@ -23,6 +23,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -104,11 +105,12 @@ private:
 // The multi-line header with line breaks for a label.
 QString texto_etiqueta(std::string t);
 
-// A header label placed in its box, fitted to its text: its lines break at
-// blanks within the box's width, widened (about its centre when the label
-// centres its text, else to the right) to the widest word that cannot
-// break, within its window; the box grows down to the lines it then needs.
-void ajusta_rotulo(QLabel* l);
+// A header label placed in its box, fitted to its text by the header rule
+// (platform/ui/header_fit): its lines break at blanks within the box's
+// width, widened only for a word that cannot break; the box grows down to
+// the lines it then needs, within its window and short of the labels
+// beside and below it but those of `debajo`, which the window moves below it after.
+void ajusta_rotulo(QLabel* l, std::initializer_list<const QWidget*> debajo = {});
 // A label whose top lies inside `arriba` (a header that grew) moves down below it.
 void pon_debajo(const QLabel* arriba, QLabel* l);
 

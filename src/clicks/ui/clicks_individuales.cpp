@@ -13,6 +13,7 @@
 #include "drawing/pagina.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/text.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "settings/estado_orbes.hpp"
 
 #include <QPointer>
@@ -105,6 +106,7 @@ void ClickInd::acomoda_cli() {
     coloca(Label1_, 0.01 * h, 0.01 * w, 0.25 * w, 0.101 * h);
     coloca(picPos1_, 0.15 * h, 0.01 * w, 0.2 * w, 0.33 * h);
     coloca(picpos2_, 0.65 * h, 0.01 * w, 0.2 * w, 0.33 * h);
+    platform::ui::fit_header(Label1_);
 }
 
 void ClickInd::posiciones_cli() {

@@ -15,6 +15,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado_orbes.hpp"
 
@@ -108,6 +109,7 @@ void Frmclick::Form_Activate() {
         std::copy(std::begin(c.marcas_movimiento), std::end(c.marcas_movimiento), std::begin(marcas_2_));
         rotulo_cli_2_ = "(O)-" + c.encabezado_carta;
         Label1_2_->setText(lineas(rotulo_cli_2_));
+        encaja_cabeceras();
         set_caption(titulo_clicks(superpuesta, nombre_1, c.nombre_carta));
         cargada_ = true;
     } catch (const std::exception& e) {
@@ -142,6 +144,7 @@ void Frmclick::coloca_controles() {
     coloca(Label3_, 0.51 * h, 0.01 * w, 0.15 * w, 0.03 * h);
     coloca(Label1_2_, 0.55 * h, 0.01 * w, 0.25 * w, 0.1 * h);
     coloca(picpos2_, 0.65 * h, 0.01 * w, 0.2 * w, 0.33 * h);
+    encaja_cabeceras();
     laborbe_->raise();
     labelgood_->raise();
 }
@@ -150,6 +153,11 @@ PersonaClicks Frmclick::persona(int n) const {
     const auto& c = carta_;
     if (n == 1) return {rotulo_cli_1_, c.pos_planetas, marcas_1_, casas_1()};
     return {rotulo_cli_2_, c.planetas_2, marcas_2_, casas_2()};
+}
+
+void Frmclick::encaja_cabeceras() {
+    // Each client's header over its positions box, short of it.
+    for (QLabel* l : {Label1_0_, Label1_2_}) platform::ui::fit_header(l);
 }
 
 void Frmclick::posiciones_cli() {

@@ -40,6 +40,8 @@ public:
 private:
     void dibuja_para_tamano() override;
     void coloca_controles();
+    // The two clients' headers fitted to their boxes (platform/ui/header_fit).
+    void encaja_cabeceras();
     void posiciones_cli();
     bool casas_1() const { return tipo_cartas_ == 1 || tipo_cartas_ == 2; }
     bool casas_2() const { return tipo_cartas_ == 1 || tipo_cartas_ == 3; }

@@ -144,7 +144,7 @@ void FrmclickDoble::coloca_rotulos() {
     pon(Label1_2_, 0.12, 0.375, 0.25, 0.101);
     // A long name (a technique chart's) breaks within its box rather than
     // run past its sides; client O's header then starts below client I's.
-    charts::ui::ajusta_rotulo(Label1_0_);
+    charts::ui::ajusta_rotulo(Label1_0_, {Label1_2_});
     if (const int bajo = Label1_0_->geometry().bottom() + 1; Label1_2_->y() < bajo) Label1_2_->move(Label1_2_->x(), bajo);
     charts::ui::ajusta_rotulo(Label1_2_);
     labelgood_->setGeometry(int(2730 / platform::ui::screen_twips_per_pixel()), 2, int(0.15 * W),

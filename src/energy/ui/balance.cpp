@@ -15,6 +15,7 @@
 #include "energy/ui/ventana_energia.hpp"
 #include "engine/estado.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
@@ -212,6 +213,7 @@ void FrmBalance1::Form_Activate() {
     Label10_->setText(q(cabeza));
     registra();
     parametros();
+    platform::ui::fit_header(Label10_);
     coloca_tipo_carta(Label3_, Label10_, canvas()->width());
 
     // The positions panel lists the eleven points scored here, houses by

@@ -8,6 +8,7 @@
 #include "drawing/pagina.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/print_protocol.hpp"
@@ -140,6 +141,7 @@ void VentanaEnergia::muestra_cabecera(double ancho) {
     Label10_->setText(platform::ui::caption_text(cabeza));
     const double sw = canvas()->width(), sh = canvas()->height();
     Label10_->setGeometry(int(0.01 * sw), int(0.001 * sh), int(ancho * sw), int(0.101 * sh));
+    platform::ui::fit_header(Label10_);
     Label10_->raise();
 }
 

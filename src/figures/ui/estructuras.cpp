@@ -14,6 +14,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/print_protocol.hpp"
 #include "platform/ui/printer_surface.hpp"
@@ -218,6 +219,7 @@ void ESTRUCTURAS::coloca_cuadros() {
     const int sw = canvas()->width(), sh = canvas()->height();
     for (size_t k = 0; k < cajas_.size(); ++k) caja_en_celda(static_cast<int>(k));
     Label10_->setGeometry(int(0.01 * sw), int(0.001 * sh), int(0.35 * sw), int(0.101 * sh));
+    platform::ui::fit_header(Label10_);
 }
 
 void ESTRUCTURAS::recalcula() {
@@ -293,6 +295,8 @@ void ESTRUCTURAS::muestra_pagina(int pagina) {
         cajas_[k]->setVisible(k < n && pagina_de_caja(k) == pagina_);
     siguiente_->setEnabled(pagina_ < ultima);
     anterior_->setEnabled(pagina_ > 1);
+    // The header ends short of the boxes this page shows beside it.
+    platform::ui::fit_header(Label10_);
 }
 
 void ESTRUCTURAS::siguiente_Click() { muestra_pagina(pagina_ + 1); }

@@ -24,6 +24,7 @@
 #include "drawing/rueda_radix.hpp"
 #include "drawing/tablas_carta.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
@@ -81,26 +82,19 @@ void CartaH::cabecera_tecnica() {
     auto& c = carta_dibujada();
     c.encabezado_carta = hasta_corchete(c.encabezado_carta) + (peticion_ ? peticion_->rotulo : std::string());
     cabecera();
-    // A long first line widens the label as far as the Good Will label;
-    // longer still, it breaks before the client's name (and at its blanks
-    // past that), the label growing down.
+    // A first line too long for the box breaks before the client's name;
+    // the header rule then breaks it at blanks past that.
     QLabel* l = Label10();
-    l->setWordWrap(true);
     const QFontMetrics fm(l->font());
-    const int cabe = std::max(l->width(), labelgood()->x() - l->x() - 4);
-    QStringList lineas = l->text().split(QChar('\n'));
+    QStringList lineas = platform::ui::header_text(l).split(QChar('\n'));
     const QString cliente = QChar(' ') + data::ui::q(text::to_upper(nombre_cliente_));
-    if (!lineas.isEmpty() && fm.horizontalAdvance(lineas[0]) + 2 > cabe && lineas[0].endsWith(cliente) &&
-        lineas[0].size() > cliente.size()) {
+    if (!lineas.isEmpty() && fm.horizontalAdvance(lineas[0]) + 2 > l->contentsRect().width() &&
+        lineas[0].endsWith(cliente) && lineas[0].size() > cliente.size()) {
         const QString tecnica = lineas[0].left(lineas[0].size() - cliente.size());
         lineas[0] = cliente.mid(1);
         lineas.insert(0, tecnica);
-        l->setText(lineas.join(QChar('\n')));
     }
-    int quiere = 0;
-    for (const QString& linea : lineas) quiere = std::max(quiere, fm.horizontalAdvance(linea) + 2);
-    const int ancho = std::clamp(quiere, l->width(), cabe);
-    l->resize(ancho, std::max(l->height(), l->heightForWidth(ancho)));
+    platform::ui::fit_header(l, lineas.join(QChar('\n')));
 }
 
 void CartaH::dibuja_para_tamano() {

@@ -237,6 +237,8 @@ void FrmThn::coloca_grafica() {
     coloca(Picture3_, 0.001 * H, 0.48 * W, 0.35 * W, 0.068 * H);
     coloca(Picture2_, 0.025 * H, 0.9 * W, 0.1 * W, 0.04 * H);
     coloca(Combo1_, 0.075 * H, 0.76 * W, 0.22 * W, Combo1_->sizeHint().height());
+    // Placed anew, the header's lines are fitted to its box again.
+    ajusta_cabecera();
 }
 
 void FrmThn::toma_evento() {
