@@ -10,6 +10,7 @@
 
 #include "agepoint/ui/rectificacion.hpp"
 #include "app/ui/calculo.hpp"
+#include "app/ui/ventana_principal.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/eventos_entrada.hpp"

@@ -89,7 +89,7 @@ Fallos nombre_cortado(const std::vector<Trazo>& textos, const std::string& nombr
                 leido = true;
                 break;
             }
-            for (const std::string elipsis : {std::string("\x85"), std::string("...")}) {
+            for (const std::string& elipsis : {std::string("\x85"), std::string("...")}) {
                 if (junto.size() <= elipsis.size() || junto.compare(junto.size() - elipsis.size(), elipsis.size(), elipsis) != 0)
                     continue;
                 std::string leida = junto.substr(0, junto.size() - elipsis.size());
