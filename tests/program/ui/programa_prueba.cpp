@@ -36,6 +36,7 @@
 #include "platform/text.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/preview_window.hpp"
+#include "platform/ui/printer_surface.hpp"
 #include "platform/ui/surface_window.hpp"
 #include "program/ui/programa.hpp"
 #include "support/disposicion.hpp"
