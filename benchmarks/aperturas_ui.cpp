@@ -28,6 +28,7 @@
 #include "program/ui/programa.hpp"
 #include "app/ui/ventana_principal.hpp"
 #include "settings/ui/portada.hpp"
+#include "tiempos_procesos.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,27 +54,10 @@
 #include <vector>
 
 using namespace vt;
+using namespace vt::bench;
 using namespace vt::program::prueba;
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double ms_desde(Reloj::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
-}
-
-double mediana(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-int procesos() {
-    const char* p = std::getenv("VT_PROCESOS");
-    return p ? std::max(1, std::atoi(p)) : 3;
-}
 
 const int aperturas_calientes = 5;
 
