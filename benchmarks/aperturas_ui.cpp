@@ -126,17 +126,11 @@ std::vector<double> en_proceso(F hijo, std::size_t n) {
     }
     close(tubo[1]);
     std::vector<double> r(n, -1);
-    std::size_t leidos = 0;
-    auto* p = reinterpret_cast<char*>(r.data());
-    while (leidos < n * sizeof(double)) {
-        const ssize_t k = read(tubo[0], p + leidos, n * sizeof(double) - leidos);
-        if (k <= 0) break;
-        leidos += std::size_t(k);
-    }
+    const bool completos = lee_valores(tubo[0], r);
     close(tubo[0]);
     int estado = 0;
     waitpid(pid, &estado, 0);
-    if (leidos < n * sizeof(double)) return std::vector<double>(n, -1);
+    if (!completos) return std::vector<double>(n, -1);
     return r;
 }
 

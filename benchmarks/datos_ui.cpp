@@ -224,18 +224,12 @@ Corrida corre(const std::string& xdg, const std::string& arg, std::size_t n) {
     close(tubo[1]);
     Corrida r;
     r.valores.assign(n, -1);
-    std::size_t leidos = 0;
-    auto* p = reinterpret_cast<char*>(r.valores.data());
-    while (leidos < n * sizeof(double)) {
-        const ssize_t k = read(tubo[0], p + leidos, n * sizeof(double) - leidos);
-        if (k <= 0) break;
-        leidos += std::size_t(k);
-    }
+    const bool completos = lee_valores(tubo[0], r.valores);
     close(tubo[0]);
     int estado = 0;
     rusage uso{};
     wait4(pid, &estado, 0, &uso);
-    if (leidos < n * sizeof(double) || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) r.valores.assign(n, -1);
+    if (!completos || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) r.valores.assign(n, -1);
     r.rss_mib = uso.ru_maxrss / 1024.0;
     return r;
 }
