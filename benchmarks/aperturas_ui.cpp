@@ -28,6 +28,7 @@
 #include "program/ui/programa.hpp"
 #include "app/ui/ventana_principal.hpp"
 #include "settings/ui/portada.hpp"
+#include "tiempos_procesos.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,27 +54,10 @@
 #include <vector>
 
 using namespace vt;
+using namespace vt::bench;
 using namespace vt::program::prueba;
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double ms_desde(Reloj::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
-}
-
-double mediana(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-int procesos() {
-    const char* p = std::getenv("VT_PROCESOS");
-    return p ? std::max(1, std::atoi(p)) : 3;
-}
 
 const int aperturas_calientes = 5;
 
@@ -142,17 +126,11 @@ std::vector<double> en_proceso(F hijo, std::size_t n) {
     }
     close(tubo[1]);
     std::vector<double> r(n, -1);
-    std::size_t leidos = 0;
-    auto* p = reinterpret_cast<char*>(r.data());
-    while (leidos < n * sizeof(double)) {
-        const ssize_t k = read(tubo[0], p + leidos, n * sizeof(double) - leidos);
-        if (k <= 0) break;
-        leidos += std::size_t(k);
-    }
+    const bool completos = lee_valores(tubo[0], r);
     close(tubo[0]);
     int estado = 0;
     waitpid(pid, &estado, 0);
-    if (leidos < n * sizeof(double)) return std::vector<double>(n, -1);
+    if (!completos) return std::vector<double>(n, -1);
     return r;
 }
 

@@ -23,6 +23,7 @@
 #include "program/ui/programa.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/ui/portada.hpp"
+#include "tiempos_procesos.hpp"
 
 #include <QApplication>
 #include <QMenu>
@@ -48,26 +49,9 @@
 #include <vector>
 
 using namespace vt;
+using namespace vt::bench;
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double ms_desde(Reloj::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
-}
-
-double mediana(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-int procesos() {
-    const char* p = std::getenv("VT_PROCESOS");
-    return p ? std::max(1, std::atoi(p)) : 3;
-}
 
 // Names that sort as real ones do: two or three syllables, first letters spread.
 std::string nombre_inventado(unsigned& semilla, int silabas) {
@@ -240,18 +224,12 @@ Corrida corre(const std::string& xdg, const std::string& arg, std::size_t n) {
     close(tubo[1]);
     Corrida r;
     r.valores.assign(n, -1);
-    std::size_t leidos = 0;
-    auto* p = reinterpret_cast<char*>(r.valores.data());
-    while (leidos < n * sizeof(double)) {
-        const ssize_t k = read(tubo[0], p + leidos, n * sizeof(double) - leidos);
-        if (k <= 0) break;
-        leidos += std::size_t(k);
-    }
+    const bool completos = lee_valores(tubo[0], r.valores);
     close(tubo[0]);
     int estado = 0;
     rusage uso{};
     wait4(pid, &estado, 0, &uso);
-    if (leidos < n * sizeof(double) || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) r.valores.assign(n, -1);
+    if (!completos || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) r.valores.assign(n, -1);
     r.rss_mib = uso.ru_maxrss / 1024.0;
     return r;
 }

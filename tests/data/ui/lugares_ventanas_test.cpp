@@ -71,6 +71,18 @@ protected:
         lista->setCurrentText(q(ciudad));
         emit lista->activated(lista->currentIndex());
     }
+    // The client editor shown with Madrid chosen and its time zone looked up
+    // for 01/07/1975 12:00:00.
+    Data& editor_en_madrid_1975() {
+        engine::sujeto().pais_ubic = "ES-Spain";
+        Data& d = data_editor();
+        d.show_window();
+        elige_ciudad(d.list3, "Madrid");
+        d.pon_texto(2, "01/07/1975");
+        d.mehora->setText("12:00:00");
+        d.Command22->click();
+        return d;
+    }
 
     std::unique_ptr<platform::ui::MainWindow> principal;
     bool reubica = false;
@@ -225,13 +237,7 @@ TEST_F(VentanasLugar, TimeZoneLookUpForSitkaBeforeAlaskaMovedAcrossTheDateLine) 
 }
 
 TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
-    engine::sujeto().pais_ubic = "ES-Spain";
-    Data& d = data_editor();
-    d.show_window();
-    elige_ciudad(d.list3, "Madrid");
-    d.pon_texto(2, "01/07/1975");
-    d.mehora->setText("12:00:00");
-    d.Command22->click();
+    Data& d = editor_en_madrid_1975();
     QAbstractItemModel* m = d.DBGrid2->model();
     const int n = m->rowCount();
     auto fila = [&](int r) {
@@ -294,13 +300,7 @@ TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
 // leaves nothing to paste: the row copied before it is not pasted, and the
 // Paste says there is nothing copied.
 TEST_F(VentanasLugar, TimeTableCopyThatFailsIsToldAndLeavesNothingToPaste) {
-    engine::sujeto().pais_ubic = "ES-Spain";
-    Data& d = data_editor();
-    d.show_window();
-    elige_ciudad(d.list3, "Madrid");
-    d.pon_texto(2, "01/07/1975");
-    d.mehora->setText("12:00:00");
-    d.Command22->click();
+    Data& d = editor_en_madrid_1975();
     d.SSTab1->setCurrentIndex(1);
     QAbstractItemModel* m = d.DBGrid2->model();
     const int n = m->rowCount();
@@ -362,13 +362,7 @@ void columnas_enteras(QTableView* g, std::initializer_list<int> con_celdas, cons
 // The look-up's explanation, the open country list, the time table's
 // headings and the atlas's zones grid show their texts whole.
 TEST_F(VentanasLugar, TextsOfThePlacePanelsShowWhole) {
-    engine::sujeto().pais_ubic = "ES-Spain";
-    Data& d = data_editor();
-    d.show_window();
-    elige_ciudad(d.list3, "Madrid");
-    d.pon_texto(2, "01/07/1975");
-    d.mehora->setText("12:00:00");
-    d.Command22->click();
+    Data& d = editor_en_madrid_1975();
     QApplication::processEvents();
     // What the look-up wrote, and the longest explanation it can write.
     const auto& t = settings::ajustes_textos().textos;

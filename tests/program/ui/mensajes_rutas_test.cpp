@@ -4,11 +4,11 @@
 // cannot be opened, and the preview's Save box, answered through the
 // program's dialogs. Each shows the path as typed.
 #include "program/ui/programa_prueba.hpp"
+#include "program/ui/hogar_propio.hpp"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QProcess>
 #include <QTimer>
 
 #include <filesystem>
@@ -63,39 +63,10 @@ protected:
 // "jürgen": its exit and what it printed.
 TEST_F(MensajesHogarJurgen, PathsInMessagesAndLabelsReadAsTyped) {
     if (en_hogar_propio()) return en_el_hogar();
-    std::string plantilla = prefijo_hogar_propio + "XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-    const std::string tmp = plantilla;
-    struct Borra {
-        std::string t;
-        ~Borra() {
-            std::error_code ec;
-            fs::remove_all(t, ec);
-        }
-    } borra{tmp};
-    const std::string hogar = tmp + "/j\xC3\xBCrgen";
-    fs::create_directories(hogar);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
-        env.remove(QString::fromLatin1(v));
-    env.insert(QStringLiteral("HOME"), QString::fromStdString(hogar));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(QString::fromStdString(tmp));
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=MensajesHogarJurgen.PathsInMessagesAndLabelsReadAsTyped")});
-    const bool acabo = p.waitForFinished(120000);
-    if (!acabo) {
-        p.kill();
-        p.waitForFinished();
-    }
-    const std::string texto = p.readAll().toStdString();
-    ASSERT_TRUE(acabo) << "did not end within two minutes\n" << texto;
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << texto;
-    EXPECT_EQ(p.exitCode(), 0) << texto;
-    EXPECT_NE(texto.find("[  PASSED  ] 1 test"), std::string::npos) << texto;
+    const HogarPropio h("j\xC3\xBCrgen");
+    ASSERT_FALSE(h.carpeta.empty());
+    EXPECT_TRUE(aprobada(
+        corre_en_hogar(h.hogar, h.carpeta, "MensajesHogarJurgen.PathsInMessagesAndLabelsReadAsTyped")));
 }
 
 void MensajesHogarJurgen::en_el_hogar() {

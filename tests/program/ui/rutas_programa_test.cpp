@@ -7,13 +7,13 @@
 // user named (the database in use, wherever it lies, the orb file, the
 // profile) is written at Quit and found at the next starts.
 #include "program/ui/programa_prueba.hpp"
+#include "program/ui/hogar_propio.hpp"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -366,41 +366,6 @@ std::string campo_perfil(const std::string& perfil, int i) {
     return perfil.substr(desde, perfil.find_first_of(",\r", desde) - desde);
 }
 
-// The test `prueba` once more, in a process of its own under the home
-// `hogar`, started from the folder `inicio`; `vuelta`, when given, tells it
-// which of its starts this is.
-struct Corrida {
-    int salida = -1;
-    std::string texto;
-};
-inline constexpr char kVuelta[] = "VT_PRUEBA_VUELTA";
-Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio,
-                       const char* prueba = "RutasHogarJurgen.DatabasesAndTheProfileUnderAHomeNamedJurgen",
-                       int vuelta = 0) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    // The one test whole, whatever share of the tests this run was given.
-    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
-        env.remove(QString::fromLatin1(v));
-    env.insert(QStringLiteral("HOME"), QString::fromStdString(hogar));
-    env.insert(QString::fromLatin1(kVuelta), QString::number(vuelta));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(QString::fromStdString(inicio));
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(prueba)});
-    Corrida c;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        c.texto = "did not end within two minutes";
-        return c;
-    }
-    c.salida = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    c.texto = p.readAll().toStdString();
-    return c;
-}
-
 // Started by a test run, it starts itself twice under a home named "jürgen"
 // and looks at what those runs left; in each of them the program starts
 // under that home and the test drives it: the first start, then the next
@@ -426,26 +391,16 @@ protected:
 // same database.
 TEST_F(RutasHogarJurgen, DatabasesAndTheProfileUnderAHomeNamedJurgen) {
     if (en_hogar_propio()) return siguiente_ ? siguiente() : primera();
-    std::string plantilla = prefijo_hogar_propio + "XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-    const std::string tmp = plantilla;
-    const std::string hogar = tmp + "/j\xC3\xBCrgen";
-    const std::string inicio = tmp + "/inicio";
-    fs::create_directories(hogar);
+    const HogarPropio h("j\xC3\xBCrgen");
+    ASSERT_FALSE(h.carpeta.empty());
+    const std::string& hogar = h.hogar;
+    const std::string inicio = h.carpeta + "/inicio";
     fs::create_directories(inicio);
-    struct Borra {
-        std::string t;
-        ~Borra() {
-            std::error_code ec;
-            fs::remove_all(t, ec);
-        }
-    } borra{tmp};
     const std::string raiz = hogar + "/.local/share/vantorell/";
     for (const char* corrida : {"first start", "next start"}) {
         SCOPED_TRACE(corrida);
-        const Corrida c = corre_en_hogar(hogar, inicio);
-        EXPECT_EQ(c.salida, 0) << c.texto;
-        EXPECT_NE(c.texto.find("[  PASSED  ] 1 test"), std::string::npos) << c.texto;
+        EXPECT_TRUE(aprobada(
+            corre_en_hogar(hogar, inicio, "RutasHogarJurgen.DatabasesAndTheProfileUnderAHomeNamedJurgen")));
         EXPECT_EQ(entradas_de(inicio), std::vector<std::string>{}) << "files written where the program was started";
         EXPECT_TRUE(fs::exists(raiz + "cl_bases/copia.mdb"));
         EXPECT_FALSE(con_parte(raiz + "cl_bases/"));
@@ -592,20 +547,11 @@ TEST_F(VueltaHogarJurgen, WhatTheUserNamedComesBackAtTheNextStarts) {
         default: FAIL() << "no start " << vuelta();
         }
     }
-    std::string plantilla = prefijo_hogar_propio + "XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-    const std::string tmp = plantilla;
-    const std::string hogar = tmp + "/j\xC3\xBCrgen";
-    const std::string inicio = tmp + "/inicio";
-    fs::create_directories(hogar);
+    const HogarPropio h("j\xC3\xBCrgen");
+    ASSERT_FALSE(h.carpeta.empty());
+    const std::string& hogar = h.hogar;
+    const std::string inicio = h.carpeta + "/inicio";
     fs::create_directories(inicio);
-    struct Borra {
-        std::string t;
-        ~Borra() {
-            std::error_code ec;
-            fs::remove_all(t, ec);
-        }
-    } borra{tmp};
     const std::string raiz = hogar + "/.local/share/vantorell/";
     const std::string perfil = raiz + "J\xC3\xBCrgen.ts";
     std::vector<std::string> perfiles;
@@ -617,9 +563,8 @@ TEST_F(VueltaHogarJurgen, WhatTheUserNamedComesBackAtTheNextStarts) {
             otra.create_table({"Fremd", {{"Nombre", platform::FieldType::Text, 25}}, {}});
         }
         if (n == 4) fs::remove(hogar + "/Akten/kunden.mdb");
-        const Corrida c = corre_en_hogar(hogar, inicio, "VueltaHogarJurgen.WhatTheUserNamedComesBackAtTheNextStarts", n);
-        EXPECT_EQ(c.salida, 0) << c.texto;
-        EXPECT_NE(c.texto.find("[  PASSED  ] 1 test"), std::string::npos) << c.texto;
+        EXPECT_TRUE(aprobada(
+            corre_en_hogar(hogar, inicio, "VueltaHogarJurgen.WhatTheUserNamedComesBackAtTheNextStarts", n)));
         perfiles.push_back(leido_de(perfil));
         EXPECT_EQ(campo_perfil(perfiles.back(), 6), "M\xFC" "ller") << perfiles.back().substr(0, 200);
         EXPECT_FALSE(fs::exists(raiz + "J\xC3\x9CRGEN.TS")) << "one profile file, whatever case names it";
