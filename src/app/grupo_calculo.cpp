@@ -48,12 +48,18 @@ int calcula_grupo(const std::vector<data::MiembroGrupo>& miembros) {
     // group or chart pair left in it.
     std::error_code ec;
     std::filesystem::remove(ruta_trabajo("datos-do.tmp"), ec);
+    const data::CarpetaGrupo& carpeta = data::carpeta_grupo();
     int n = 0;
     for (const auto& m : miembros) {
+        // Row k is slot k: the folder's whole name is the member's while
+        // grupo1 holds its first 25 characters.
+        std::string entero;
+        if (n < data::ranuras_grupo && carpeta.lleno[n] && carpeta.nombre[n].substr(0, 25) == m.nombre)
+            entero = text::to_upper(carpeta.nombre[n]);
         ++n;
         carga_miembro(m, true);
         natal();
-        agrega_a_grupo();
+        agrega_a_grupo(entero);
     }
     app().miembros_grupo = n;
     return n;

@@ -18,6 +18,8 @@ void carga_miembro(const data::MiembroGrupo& m, bool sin_asterisco);
 
 // Computes the radix of every member in table order and writes their
 // records, one a line, as datos-do.tmp anew; returns the number of members.
+// A member whose whole name the group folder holds is named whole by its
+// chart, its record kept as grupo1's name makes it.
 int calcula_grupo(const std::vector<data::MiembroGrupo>& miembros);
 
 // Loads the member whose entry is `entrada`; false when none matches.

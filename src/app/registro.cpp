@@ -145,9 +145,10 @@ bool copia_radix() {
     return !ec;
 }
 
-void agrega_a_grupo() {
+void agrega_a_grupo(const std::string& nombre_entero) {
     const auto lineas = text::read_lines(ruta_trabajo("datosn.tmp"));
     if (lineas.empty()) return;
+    if (!nombre_entero.empty()) drawing::guarda_nombre_entero(lineas.front(), nombre_entero);
     const std::string destino = ruta_trabajo("datos-do.tmp");
     std::string actual;
     std::error_code ec;

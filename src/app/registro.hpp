@@ -63,7 +63,9 @@ std::string ruta_trabajo(const std::string& nombre);
 // Copies datosn.tmp over datos.tmp; false (and datos.tmp untouched) when
 // there is no radix record yet.
 bool copia_radix();
-// Appends the record of datosn.tmp to datos-do.tmp.
-void agrega_a_grupo();
+// Appends the record of datosn.tmp to datos-do.tmp. `nombre_entero`, when
+// given, is the whole name of the member its name field holds cut: the
+// record stays as it is, its chart is named whole.
+void agrega_a_grupo(const std::string& nombre_entero = {});
 
 } // namespace vt::app

@@ -335,7 +335,7 @@ std::string titulo_clientes(const DobleClientes& d, const std::string& n1, const
 }
 
 void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& r1, const std::string& r2,
-                    double u) {
+                    double u, const drawing::GeometriaCarta* rueda) {
     s.set_font_bold(false);
     s.set_fore_color(platform::Color(settings::ajustes_colores().color_negro));
     const DisposicionClientes& dis = *d.disposicion;
@@ -351,7 +351,8 @@ void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::str
                             // Beside the signature of a page without the combined wheel.
                             .fin_cabeza_2 = d.tipo_cli == 0 ? drawing::firma_x_pagina : 0,
                             .good_will_bajo_titulo = d.good_will_bajo_titulo,
-                            .y_good_will = 60},
+                            .y_good_will = 60,
+                            .rueda = rueda},
                            u, "", "", r1);
 }
 

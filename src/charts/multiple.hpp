@@ -166,9 +166,10 @@ std::string titulo_clientes(const DobleClientes& d, const std::string& nombre_1,
 // The page header: the title at (10u, 20u) in 15 points, client I's and
 // client O's header lines in 10 points where the window's layout puts them
 // (each name whole, broken at blanks before the next block or the page's edge), and "Good Will Aspects" at orb factor 1.1
-// where the window puts it.
+// where the window puts it. With `rueda`, the wheel beside client I's
+// block, its name breaks at blanks before that wheel's labels too.
 void texto_clientes(platform::Surface& s, const DobleClientes& d, const std::string& rotulo_1,
-                    const std::string& rotulo_2, double u);
+                    const std::string& rotulo_2, double u, const drawing::GeometriaCarta* rueda = nullptr);
 
 // Whether records r1 and r2 (from 1) both exist in temp_folder's `archivo`.
 bool hay_registros(const std::string& archivo, int r1, int r2);

@@ -84,6 +84,7 @@ void cambia_analisis_grupo() {
         c.lleno[i] = false;
         c.titulo[i] = "Empty";
         c.etiqueta[i].clear();
+        c.nombre[i].clear();
     }
     c.pestania = 0;
     c.boton = "&Deactivate Group Analysis";
@@ -117,6 +118,7 @@ void incluye_en_grupo(const std::string& resumen) {
         }
         c.lleno[i] = true;
         c.etiqueta[i] = resumen;
+        c.nombre[i] = s.nombre_cli;
         c.pestania = i;
         c.titulo[i] = " " + std::to_string(i + 1) + "-" + s.nombre_cli.substr(0, 25);
         ++clientes().eleccion;  // the group to compute has changed

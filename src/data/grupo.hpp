@@ -26,6 +26,9 @@ struct CarpetaGrupo {
     bool lleno[ranuras_grupo] = {};  // Label3(i) visible
     std::string titulo[ranuras_grupo];    // tab captions
     std::string etiqueta[ranuras_grupo];  // copies of the summary
+    // Each member's whole name, for the run: grupo1 keeps 25 columns of
+    // it, the member's charts are named whole from this.
+    std::string nombre[ranuras_grupo];
     int pestania = 0;                // the shown tab
     std::string boton = "Activate &Group Analysis";
 };

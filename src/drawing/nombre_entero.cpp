@@ -26,9 +26,10 @@ std::string sin_blancos_finales(std::string t) {
 
 void guarda_nombre_entero(const std::string& linea, const std::string& nombre) {
     const std::string entero = sin_blancos_finales(nombre);
-    if (entero.size() <= kColumnasNombre) return;
-    // Only the line that holds that name cut: another line is another chart.
-    if (linea.compare(0, kColumnasNombre, entero, 0, kColumnasNombre) != 0) return;
+    // Only the line that holds that name cut (by its columns, or shorter
+    // where it was kept shorter before): another line is another chart.
+    const std::string campo = sin_blancos_finales(linea.substr(0, kColumnasNombre));
+    if (campo.empty() || entero.size() <= campo.size() || entero.compare(0, campo.size(), campo) != 0) return;
     auto& g = guardados();
     for (auto i = g.begin(); i != g.end(); ++i)
         if (i->first == linea) {

@@ -1,7 +1,8 @@
 #pragma once
 // The whole names of chart records. A record's name field holds 35
 // columns; a technique chart's name (the technique, its date, then the
-// client) may run past them, so the record keeps a cut name. The record
+// client) may run past them, and a group member's name comes kept to 25
+// columns by the group folder, so the record keeps a cut name. The record
 // writer remembers the whole name of each line it cut, for the run, and the
 // record loader names the chart whole from it wherever that line travels
 // (datos.tmp, the technique files, datos-do.tmp): what is shown and printed
@@ -11,7 +12,8 @@
 namespace vt::drawing {
 
 // Remembers `nombre` as the whole name of record `linea` (without its line
-// end) when the line's name field cuts it; a name that fits is not kept.
+// end) when the line's name field holds its beginning only; a name the
+// field holds whole is not kept.
 void guarda_nombre_entero(const std::string& linea, const std::string& nombre);
 
 // The whole name of record `linea` when the run wrote it with a longer name

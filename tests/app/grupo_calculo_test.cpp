@@ -1,5 +1,6 @@
 #include "app/grupo_calculo.hpp"
 
+#include "drawing/nombre_entero.hpp"
 #include "entorno.hpp"
 
 namespace vt::app::prueba {
@@ -45,6 +46,31 @@ TEST_F(Grupo, TheGroupFileHoldsThisComputationsMembersOnly) {
     const auto lineas = text::read_lines(temp("datos-do.tmp"));
     ASSERT_EQ(3u, lineas.size());
     EXPECT_EQ("[A]", lineas[0].substr(874));
+}
+
+// grupo1 keeps 25 characters of a member's name and the record is written
+// from them; the chart of a member whose whole name the folder holds is
+// named whole all the same, a member the folder does not hold by its
+// columns.
+TEST_F(Grupo, AMemberTheFolderHoldsWholeIsNamedWholeByItsRecord) {
+    const std::string entero = "Fuente y Montalvo de Lara, Maria Josefa Consuelo";
+    auto m = tres();
+    m[0].nombre = entero.substr(0, 25);
+    m[1].nombre = "Otro Cliente";
+    data::CarpetaGrupo& c = data::carpeta_grupo();
+    const data::CarpetaGrupo antes = c;
+    c.lleno[0] = c.lleno[1] = true;
+    c.nombre[0] = entero;
+    c.nombre[1] = "Fuente y Montalvo de Lara, Otra";  // not member 2's
+    ASSERT_EQ(3, calcula_grupo(m));
+    c = antes;
+
+    const auto lineas = text::read_lines(temp("datos-do.tmp"));
+    ASSERT_EQ(3u, lineas.size());
+    EXPECT_EQ("FUENTE Y MONTALVO DE LARA          ", lineas[0].substr(0, 35));
+    EXPECT_EQ("FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO", drawing::nombre_entero(lineas[0]));
+    EXPECT_EQ("", drawing::nombre_entero(lineas[1]));
+    EXPECT_EQ("", drawing::nombre_entero(lineas[2]));
 }
 
 TEST_F(Grupo, ChoosingAMemberLoadsItIntoTheChartSubject) {

@@ -46,6 +46,7 @@ TEST_F(Grupo, SwitchingOnEmptiesTheFolderTheTableAndTheTwoChartFile) {
     EXPECT_TRUE(carpeta_grupo().visible);
     EXPECT_FALSE(carpeta_grupo().lleno[0]);
     EXPECT_EQ(carpeta_grupo().titulo[0], "Empty");
+    EXPECT_EQ(carpeta_grupo().nombre[0], "");
     EXPECT_EQ(carpeta_grupo().boton, "&Deactivate Group Analysis");
     EXPECT_TRUE(miembros_grupo().empty());
     EXPECT_FALSE(std::filesystem::exists(platform::folders().temp_folder + "datos-do.tmp"));
@@ -69,6 +70,7 @@ TEST_F(Grupo, IncludesUpToEightMembersInOrder) {
     std::vector<MiembroGrupo> m = miembros_grupo();
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[1].nombre, "A CLIENT WITH A NAME OF M");
+    EXPECT_EQ(c.nombre[1], "A CLIENT WITH A NAME OF MORE THAN 25");  // the folder keeps it whole
     EXPECT_EQ(m[1].ciudad, " ");
     EXPECT_EQ(m[0].fecha, "15/03/1975");
     EXPECT_EQ(m[0].cale, "G");

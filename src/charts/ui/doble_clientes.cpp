@@ -124,7 +124,7 @@ void FrmDobleClientes::grafica() {
 void FrmDobleClientes::pagina(platform::Surface& s, drawing::Destino d) {
     const DisposicionClientes& dis = *d_.disposicion;
     dibuja(s, d, true, d == drawing::Destino::previa ? dis.prop_previa : dis.prop);
-    texto_clientes(s, d_, rotulos_[0], rotulos_[1], 25);
+    texto_clientes(s, d_, rotulos_[0], rotulos_[1], 25, rueda_entre());
     if (d_.tipo_cli != 0) drawing::pie_pagina_pr_doble(s, caption());
     else drawing::pie_pagina_pr(s, caption());
 }

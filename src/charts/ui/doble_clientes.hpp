@@ -47,6 +47,9 @@ protected:
     // The clicks windows' combined wheel, after both side wheels on the same
     // surface (its window class lives with the clicks charts).
     virtual void rueda_combinada(platform::Surface& s, drawing::Destino d);
+    // That wheel as last drawn, which client I's printed header keeps clear
+    // of; none without it.
+    virtual const drawing::GeometriaCarta* rueda_entre() const { return nullptr; }
 
 private:
     // Loads client i (0, 1); false when its record cannot be read.

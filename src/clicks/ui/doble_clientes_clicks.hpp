@@ -18,6 +18,7 @@ public:
 protected:
     std::string aviso() const override;
     void rueda_combinada(platform::Surface& s, drawing::Destino d) override;
+    const drawing::GeometriaCarta* rueda_entre() const override { return &combinada_; }
 
 private:
     LimitesSignos limites_;

@@ -222,11 +222,9 @@ TEST_F(CabecerasLargas, EveryWindowNamesALongNameWholeOrCutAtABlankInsideItsBox)
             const std::vector<const QLabel*> l = cabeceras_de(w);
             if (!l.empty()) ++vistas[v.nombre];
 
-            // The group keeps 25 columns of a client's name: the two-client
-            // windows name the client by them.
-            const QString su_nombre = v.desde == Desde::Grupo ? nombre.left(25) : nombre;
+            // The two-client windows of the group name their member whole too.
             for (const QLabel* c : l)
-                for (const std::string& f : nombre_en_su_caja(c, w, su_nombre)) ADD_FAILURE() << f;
+                for (const std::string& f : nombre_en_su_caja(c, w, nombre)) ADD_FAILURE() << f;
             // Nor does a header run over another text of the window.
             for (const std::string& t : test::textos_cortados(w))
                 for (const QLabel* c : l)

@@ -115,13 +115,6 @@ std::vector<Trazo> textos_de_pagina(const std::vector<Trazo>& trazos) {
     return t;
 }
 
-// The name a window's chart has: the group folder keeps 25 columns of a
-// member's name, so the two-client windows' charts are named by those.
-std::string nombre_de_carta(const VentanaPrograma& v) {
-    const VentanaPrograma* f = &v;
-    while (f->desde == Desde::Ventana) f = &ventana_programa(f->abridor);
-    return f->desde == Desde::Grupo ? cliente_largo.substr(0, 25) : cliente_largo;
-}
 
 // The window in front prints its page from `entrada`: no two of its texts
 // share ink, no table rule runs through a text, every primitive lies inside
@@ -183,7 +176,7 @@ TEST_F(PaginasNombreLargo, EveryPageKeepsItsTextsApartAndNamesTheClientWhole) {
         }
         // The research page lists its records' surnames and first names in
         // their table's columns, not a chart's header.
-        pagina_en_orden(v.nombre, entrada_impresora(v.previa), v.nombre == "research" ? "" : nombre_de_carta(v));
+        pagina_en_orden(v.nombre, entrada_impresora(v.previa), v.nombre == "research" ? "" : cliente_largo);
         ++paginas;
     }
     EXPECT_GT(paginas, 40);
@@ -257,7 +250,7 @@ TEST_F(PaginasNombreLargo, ComparativeGridPageHeadsItsSidesAsItsScreen) {
     EXPECT_LT(pa->extension.right(), pb->extension.left())
         << "the screen heads \"" << a << "\" left of \"" << b << "\"; the page has " << pa->que << " at "
         << test::rect_texto(pa->extension) << " and " << pb->que << " at " << test::rect_texto(pb->extension);
-    const Fallos cortado = nombre_cortado(textos, cliente_largo.substr(0, 25));
+    const Fallos cortado = nombre_cortado(textos, cliente_largo);
     EXPECT_TRUE(cortado.empty()) << test::junta(cortado);
 }
 
