@@ -38,18 +38,7 @@ using CabecerasLargas = ProgramaTest;
 const QString kPuntos = QStringLiteral("\u2026");
 
 data::EntradaCliente cliente_largo() {
-    data::EntradaCliente e;
-    e.apellido = "Fuente y Montalvo de Lara";
-    e.nombre = "Maria Josefa Consuelo";
-    e.fecha = "03/11/1972";
-    e.hora = "21:40:00";
-    e.gmt = "-01:00";
-    e.latitud = "40.24.00 N";
-    e.longitud = "003.41.00 W";
-    e.ciudad = "MADRID";
-    e.pais_codigo = "ES";
-    e.pais_nombre = "Spain";
-    return e;
+    return nacido_en_madrid("Fuente y Montalvo de Lara", "Maria Josefa Consuelo");
 }
 
 // A label's lines as shown: its text's line breaks, and its own breaks at

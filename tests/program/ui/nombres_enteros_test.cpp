@@ -292,17 +292,7 @@ TEST_F(NombresEnteros, TwoClientHeadersShowTheirNamesWholeOnEveryScreen) {
 // calculation window, print the name whole inside the header's block, clear
 // of the signature, the titles beside it and the wheels.
 TEST_F(NombresEnteros, PresentationAndAgePointPagesPrintALongNameWhole) {
-    data::EntradaCliente e;
-    e.apellido = "Ferreyra Montenegro Villa";
-    e.nombre = "Maria de los Angeles";
-    e.fecha = "03/11/1972";
-    e.hora = "21:40:00";
-    e.gmt = "-01:00";
-    e.latitud = "40.24.00 N";
-    e.longitud = "003.41.00 W";
-    e.ciudad = "MADRID";
-    e.pais_codigo = "ES";
-    e.pais_nombre = "Spain";
+    data::EntradaCliente e = nacido_en_madrid("Ferreyra Montenegro Villa", "Maria de los Angeles");
     ASSERT_TRUE(data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
                     .guardado);
     const std::string cliente = e.apellido + ", " + e.nombre;

@@ -39,19 +39,9 @@ const std::string cliente_largo = apellido_largo + ", " + nombre_largo;
 class ConClienteLargo {
 public:
     ConClienteLargo() {
-        data::EntradaCliente e;
-        e.apellido = apellido_largo;
-        e.nombre = nombre_largo;
         // The Zurich client's birth, so that the pages differ from its own
         // by the name alone.
-        e.fecha = "12/07/1968";
-        e.hora = "08:15:00";
-        e.gmt = "-01:00";
-        e.latitud = "47.22.00 N";
-        e.longitud = "008.33.00 E";
-        e.ciudad = "ZURICH";
-        e.pais_codigo = "CH";
-        e.pais_nombre = "Switzerland";
+        data::EntradaCliente e = nacido_en_zurich(apellido_largo, nombre_largo);
         guardado = data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
                        .guardado;
         data::ui::frm_datos().Form_Activate();

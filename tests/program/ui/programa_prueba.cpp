@@ -48,8 +48,8 @@ namespace vt::program::prueba {
 
 namespace {
 
-data::EntradaCliente cliente(const char* apellido, const char* nombre, const char* fecha, const char* hora,
-                             const char* gmt, const char* lat, const char* lon, const char* ciudad,
+data::EntradaCliente cliente(const std::string& apellido, const std::string& nombre, const char* fecha,
+                             const char* hora, const char* gmt, const char* lat, const char* lon, const char* ciudad,
                              const char* pais_codigo, const char* pais) {
     data::EntradaCliente e;
     e.apellido = apellido;
@@ -68,10 +68,7 @@ data::EntradaCliente cliente(const char* apellido, const char* nombre, const cha
 void llena_bases(const std::string& raiz) {
     const std::string base = platform::folders().databases_folder + "clients.mdb";
     for (data::EntradaCliente e :
-         {cliente("Keller", "Hans", "12/07/1968", "08:15:00", "-01:00", "47.22.00 N", "008.33.00 E", "ZURICH",
-                  "CH", "Switzerland"),
-          cliente("Moreno", "Lucia", "03/11/1972", "21:40:00", "-01:00", "40.24.00 N", "003.41.00 W", "MADRID",
-                  "ES", "Spain"),
+         {nacido_en_zurich("Keller", "Hans"), nacido_en_madrid("Moreno", "Lucia"),
           cliente("Weber", "Anna", "29/02/1980", "06:05:00", "-01:00", "47.33.00 N", "007.35.00 E", "BASEL",
                   "CH", "Switzerland")}) {
         if (!data::guarda_cliente(e, data::Guardado::Agregar, base, "Clients").guardado)
@@ -202,6 +199,16 @@ void descarga_ocultas() {
 }
 
 } // namespace
+
+data::EntradaCliente nacido_en_madrid(const std::string& apellido, const std::string& nombre) {
+    return cliente(apellido, nombre, "03/11/1972", "21:40:00", "-01:00", "40.24.00 N", "003.41.00 W", "MADRID", "ES",
+                   "Spain");
+}
+
+data::EntradaCliente nacido_en_zurich(const std::string& apellido, const std::string& nombre) {
+    return cliente(apellido, nombre, "12/07/1968", "08:15:00", "-01:00", "47.22.00 N", "008.33.00 E", "ZURICH", "CH",
+                   "Switzerland");
+}
 
 bool en_hogar_propio() {
     const char* home = std::getenv("HOME");

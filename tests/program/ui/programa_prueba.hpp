@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "data/clientes_guardar.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/ui/child_window.hpp"
 #include "support/disposicion.hpp"
@@ -121,6 +122,12 @@ std::vector<test::EscuchaDibujo::Trazo> trazos_impresos(const std::vector<std::s
                                                         const std::string& guarda = "");
 // The texts drawn on a window's own drawing surface, in their order.
 std::vector<std::string> textos_de(const test::EscuchaDibujo& dibujo, platform::ui::ChildWindow* w);
+
+// A client of the given names born as the supplied Madrid client (Moreno,
+// Lucia) or Zurich client (Keller, Hans), to store with data::guarda_cliente:
+// what differs from theirs is the name alone.
+data::EntradaCliente nacido_en_madrid(const std::string& apellido, const std::string& nombre);
+data::EntradaCliente nacido_en_zurich(const std::string& apellido, const std::string& nombre);
 
 // Clients in DATA ENTRY; false when no row shows that text.
 bool elige_cliente(const std::string& texto);
