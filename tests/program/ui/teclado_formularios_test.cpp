@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPoint>
@@ -34,7 +35,7 @@ using TecladoFormularios = ProgramaTest;
 // focus on from their inner line box.
 QWidget* control_de(QWidget* w) {
     while (w && w->focusProxy()) w = w->focusProxy();
-    if (w && w->parentWidget() && w->parentWidget()->focusProxy() == w) w = w->parentWidget();
+    if (auto* c = w ? qobject_cast<QComboBox*>(w->parentWidget()) : nullptr; c && c->lineEdit() == w) return c;
     return w;
 }
 
@@ -175,8 +176,8 @@ TEST_F(TecladoFormularios, TabGoesRoundEveryButtonOfTheFormsBothWays) {
         da_la_vuelta(w, w->SSTab1->tabBar());
         foto("editor-ronda");
 
-        // A chosen city shows its time table on the second page.
-        ASSERT_TRUE(escoge(w->list3, "ZURICH"));
+        // The client's city chosen in the list shows its time table on the second page.
+        ASSERT_TRUE(escoge(w->list3, "Z\u00fcrich"));
         procesa();
         QTest::mouseClick(w->SSTab1->tabBar(), Qt::LeftButton, {}, w->SSTab1->tabBar()->tabRect(1).center());
         procesa();
