@@ -25,6 +25,7 @@
 #include "data/ui/clientes_lista.hpp"
 #include "data/ui/eventos.hpp"
 #include "data/ui/peticion.hpp"
+#include "platform/ui/child_window.hpp"
 
 namespace vt::program::prueba {
 namespace {
