@@ -19,11 +19,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
-#include "data/ui/eventos.hpp"
 #include "data/ui/peticion.hpp"
 #include "platform/ui/child_window.hpp"
 
@@ -188,24 +188,17 @@ TEST_F(TecladoFormularios, TabGoesRoundEveryButtonOfTheFormsBothWays) {
         da_la_vuelta(w, w->SSTab1->tabBar());
         EXPECT_TRUE(dialogos().calls.empty());
     }
-    {
+    for (const auto& [ventana, captura] :
+         {std::pair{"request: daily chart", "peticion-ronda"}, {"events", "eventos-ronda"}}) {
         SetUp();
-        SCOPED_TRACE("request window");
-        auto* w = dynamic_cast<data::ui::DataPar*>(abre(ventana_programa("request: daily chart")));
+        SCOPED_TRACE(ventana);
+        platform::ui::ChildWindow* w = abre(ventana_programa(ventana));
         ASSERT_NE(w, nullptr);
         procesa();
-        da_la_vuelta(w, w->SSTab1->tabBar());
-        foto("peticion-ronda");
-        EXPECT_TRUE(dialogos().calls.empty());
-    }
-    {
-        SetUp();
-        SCOPED_TRACE("Events window");
-        auto* w = dynamic_cast<data::ui::DataEve*>(abre(ventana_programa("events")));
-        ASSERT_NE(w, nullptr);
-        procesa();
-        da_la_vuelta(w, w->SSTab1->tabBar());
-        foto("eventos-ronda");
+        auto* pestanas = w->findChild<QTabWidget*>();
+        ASSERT_NE(pestanas, nullptr);
+        da_la_vuelta(w, pestanas->tabBar());
+        foto(captura);
         EXPECT_TRUE(dialogos().calls.empty());
     }
 }
