@@ -18,8 +18,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/ui/clientes_editor.hpp"
@@ -188,17 +188,34 @@ TEST_F(TecladoFormularios, TabGoesRoundEveryButtonOfTheFormsBothWays) {
         da_la_vuelta(w, w->SSTab1->tabBar());
         EXPECT_TRUE(dialogos().calls.empty());
     }
-    for (const auto& [ventana, captura] :
-         {std::pair{"request: daily chart", "peticion-ronda"}, {"events", "eventos-ronda"}}) {
+    struct Caso {
+        const char* ventana;
+        const char* captura;
+        std::function<platform::ui::ChildWindow*()> abre;
+    };
+    const Caso casos[] = {
+        {"request window", "peticion-ronda", [] { return abre(ventana_programa("request: daily chart")); }},
+        // The stored event's list shows at the top of the options.
+        {"request window on a stored event", "peticion-evento-ronda",
+         []() -> platform::ui::ChildWindow* {
+             if (!abre_calculo() || !activa_evento(evento_mudanza) || !elige({"Forecast", "Daily Chart"})) return nullptr;
+             procesa();
+             auto* w = dynamic_cast<data::ui::DataPar*>(activa());
+             EXPECT_TRUE(w && w->Combo2->isVisible());
+             return w;
+         }},
+        {"Events window", "eventos-ronda", [] { return abre(ventana_programa("events")); }},
+    };
+    for (const Caso& c : casos) {
         SetUp();
-        SCOPED_TRACE(ventana);
-        platform::ui::ChildWindow* w = abre(ventana_programa(ventana));
+        SCOPED_TRACE(c.ventana);
+        platform::ui::ChildWindow* w = c.abre();
         ASSERT_NE(w, nullptr);
         procesa();
         auto* pestanas = w->findChild<QTabWidget*>();
         ASSERT_NE(pestanas, nullptr);
         da_la_vuelta(w, pestanas->tabBar());
-        foto(captura);
+        foto(c.captura);
         EXPECT_TRUE(dialogos().calls.empty());
     }
 }
