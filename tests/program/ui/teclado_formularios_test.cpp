@@ -198,7 +198,8 @@ TEST_F(TecladoFormularios, TabGoesRoundEveryButtonOfTheFormsBothWays) {
         // The stored event's list shows at the top of the options.
         {"request window on a stored event", "peticion-evento-ronda",
          []() -> platform::ui::ChildWindow* {
-             if (!abre_calculo() || !activa_evento(evento_mudanza) || !elige({"Forecast", "Daily Chart"})) return nullptr;
+             if (!abre_calculo() || !activa_evento(evento_mudanza) || !elige({"Forecast", "Daily Chart"}))
+                 return nullptr;
              procesa();
              auto* w = dynamic_cast<data::ui::DataPar*>(activa());
              EXPECT_TRUE(w && w->Combo2->isVisible());
