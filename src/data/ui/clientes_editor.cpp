@@ -20,6 +20,8 @@
 #include "platform/text.hpp"
 #include "settings/estado_perfil.hpp"
 
+#include <vector>
+
 // Sections: construction and captions (Form_Load), activation (loading a
 // record), the entry handlers, the saves and the other commands.
 

@@ -88,8 +88,9 @@ std::vector<QWidget*> ColumnaMomento::orden() const {
 
 std::vector<QWidget*> orden_lugar(const ColumnaLugar& columna) {
     const ControlesPanel& c = columna.c;
-    return {c.DBCombo2, c.DBCombo1, c.Text1,     c.list3,    c.cajas[1], c.cajas[2],        c.cajas[3], c.cajas[4],
-            c.cajas[5], c.Command13, c.Command15, c.Command8, columna.Command9, c.Command11, c.SSCommand1};
+    return {c.DBCombo2,  c.DBCombo1, c.Text1,          c.list3,     c.cajas[1],
+            c.cajas[2],  c.cajas[3], c.cajas[4],       c.cajas[5],  c.Command13,
+            c.Command15, c.Command8, columna.Command9, c.Command11, c.SSCommand1};
 }
 
 void encadena(std::initializer_list<std::vector<QWidget*>> bloques) {
