@@ -208,16 +208,16 @@ Data::Data() {
     coloca(Calendar1, 3090, 990, 3630, 2700);
     Calendar1->hide();
 
-    // Tab follows the form as it reads: names, kind, date and calendar,
-    // time, continent, country and city, the place's data, table, attribute
-    // and comments; then the buttons at the right and Close. (Enter in the
-    // time box still goes to the city list.)
-    const std::vector<QWidget*> orden{cajas[0], cajas[1], Option1[0], Option1[1], Option1[2], cajas[2], Option3[0],
-                                      Option3[1], Command6, mehora, SSCommand3, DBCombo2, Text1, DBCombo1, list3,
-                                      Combo1, cajas[3], cajas[4], cajas[5], Command22, cajas[6], cajas[7], Command13,
-                                      Command15, Command8, Command9, Command11, SSCommand1, Combo3, Combo5,
-                                      comentarios, Command12, Command4, Command5, Command7, Command10};
-    for (size_t i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+    // Tab follows the form as it reads: the tabs, then the person and birth
+    // frame (names, kind, date and calendar, time, continent, country and
+    // city) with the record buttons on its right, the place frame, table,
+    // attribute and comments; the time table page; Close. (Enter in the time
+    // box still goes to the city list.)
+    encadena({{SSTab1->tabBar(), cajas[0], cajas[1], Option1[0], Option1[1], Option1[2], cajas[2], Option3[0],
+              Option3[1], Command6, mehora, SSCommand3, DBCombo2, Text1, DBCombo1, list3, Combo1, Command12, Command4,
+              Command5, Command7, cajas[3], cajas[4], cajas[5], Command22, cajas[6], cajas[7], Command13, Command15,
+              Command8, Command9, Command11, SSCommand1, Combo3, Combo5, comentarios, DBGrid2, DBGrid1, Command2[0],
+              Command2[1], Command2[2], Command2[3], Command10}});
     for (int i = 0; i < 8; ++i) cajas[i]->installEventFilter(this);
     Calendar1->installEventFilter(this);
     mehora->installEventFilter(this);

@@ -1,9 +1,11 @@
 #include "data/ui/controles.hpp"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 
 #include "data/clientes_editor.hpp"
 #include "data/clientes_tabla.hpp"
+#include "data/ui/panel_lugar_ui.hpp"
 #include "data/ui/twips.hpp"
 #include "engine/fechas_texto.hpp"
 #include "engine/sujeto.hpp"
@@ -78,6 +80,27 @@ ColumnaMomento columna_momento(QWidget* pagina, QObject* dueno, double y) {
     m.Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     coloca(m.Label2, 120, y + 1580, 4730, 760);
     return m;
+}
+
+std::vector<QWidget*> ColumnaMomento::orden() const {
+    return {fecha, Command6, Option3[0], Option3[1], mehora, SSCommand3, Combo1, Command22};
+}
+
+std::vector<QWidget*> orden_lugar(const ColumnaLugar& columna) {
+    const ControlesPanel& c = columna.c;
+    return {c.DBCombo2,  c.DBCombo1, c.Text1,          c.list3,     c.cajas[1],
+            c.cajas[2],  c.cajas[3], c.cajas[4],       c.cajas[5],  c.Command13,
+            c.Command15, c.Command8, columna.Command9, c.Command11, c.SSCommand1};
+}
+
+void encadena(std::initializer_list<std::vector<QWidget*>> bloques) {
+    QWidget* antes = nullptr;
+    for (const std::vector<QWidget*>& bloque : bloques)
+        for (QWidget* w : bloque) {
+            if (auto* v = qobject_cast<QAbstractItemView*>(w)) v->setTabKeyNavigation(false);
+            if (antes) QWidget::setTabOrder(antes, w);
+            antes = w;
+        }
 }
 
 int entrada_de_tabla(const QComboBox* c, const QString& tabla) {

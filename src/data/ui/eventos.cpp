@@ -115,9 +115,11 @@ DataEve::DataEve() {
     Command21 = boton(this, 100, 7100, 4000, 500);
 
     for (int i = 0; i < 7; ++i) cajas[i]->installEventFilter(this);
-    setTabOrder(cajas[0], cajas[6]);
-    setTabOrder(cajas[6], mehora);
-    setTabOrder(mehora, Combo1);
+    // The event's column, the groups and events on its right, the grids'
+    // page, then Select and Exit and Cancel.
+    encadena({{SSTab1->tabBar(), cajas[0]}, m.orden(), orden_lugar(col),
+              {listtablas, Command24, Command26, List1, Command1, Command4, Command5, Command25, Command7, DBGrid2,
+               DBGrid1, Command21, Command10}});
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });
     connect(listtablas, &QComboBox::activated, this, [this](int) { listtablas_Click(); });

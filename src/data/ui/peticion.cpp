@@ -103,8 +103,10 @@ DataPar::DataPar() {
 
     for (int i : {1, 2, 3, 4, 5, 10}) cajas[i]->installEventFilter(this);
     Command10->installEventFilter(this);
-    setTabOrder(cajas[10], mehora);
-    setTabOrder(mehora, Combo1);
+    // The moment and place column, the stored event and options on its
+    // right, the grids' page, then OK and Cancel.
+    encadena({{SSTab1->tabBar()}, m.orden(), orden_lugar(col),
+              {Combo2, Check4, Check2, Check3, DBGrid2, DBGrid1, Command34, Command10}});
 
     fecha_ = std::make_unique<FamiliaFecha>(cajas[10], mehora, Option3[0], Calendar1);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });
