@@ -293,6 +293,35 @@ TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
     EXPECT_EQ(peticion().tecnica, MenuTecnica::Horaria);
 }
 
+// A technique menu filling the window for another client drops the place
+// picked for the request before: the look-up says so and proposes nothing.
+TEST_F(VentanaPeticion, TheMenuFillDropsThePlacePickedForAnEarlierRequest) {
+    engine::fechas().fecha_hoy = "15/07/2001";  // Madrid on summer time
+    DataPar& w = data_par();
+    llena_como_menu(w);
+    w.show_window();
+    for (QComboBox* c : {w.DBCombo1, w.list3}) emit c->activated(c->currentIndex());
+    w.pon_texto(10, "15/07/2001");
+    w.historial_zona_Click();
+    EXPECT_EQ(w.Combo1->currentText(), "-01:00");
+    w.cierra_Click();
+
+    engine::SujetoCarta& s = engine::sujeto();
+    s.hora_cli = "01:30:00";
+    s.ciudad_cli = "Blenheim";
+    s.pais_cli = "GB";
+    s.gmt_cli = "+00:00";
+    s.lat_cli = " 51.50.28 N";
+    s.lon_cli = "001.21.42 W";
+    w.abre(llenado_menu(MenuTecnica::Diaria, "12:00:00"));
+    w.historial_zona_Click();
+    EXPECT_EQ(w.Combo1->currentText(), "+00:00");
+    EXPECT_TRUE(w.Label2->text().startsWith("Blenheim (GB) is not placed in the atlas")) << w.Label2->text().toStdString();
+    w.calcula_Click();
+    ASSERT_EQ(llamadas.size(), 1u);
+    EXPECT_EQ(llamadas[0], "diaria 15/07/2001G 01:30:00 +00:00 [] []");
+}
+
 TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
     settings::ajustes_perfil().analisis_eventos = true;
     DataPar& w = data_par();
