@@ -497,8 +497,10 @@ std::string PanelLugar::fuera_del_atlas(const std::string& ciudad) const {
     const std::string pais = recorta(cajas.pais);
     if (filas_.empty())  // no country's cities read
         return ciudad + (pais.empty() ? "" : " (" + pais + ")") +
-               " is not placed in the atlas, so no time zone is proposed. Choose its continent, country and city from the lists.";
-    const bool hallada = fila_ >= 0 && fila_ < static_cast<int>(filas_.size()) && filas_[static_cast<std::size_t>(fila_)].ciudad == ciudad;
+               " is not placed in the atlas, so no time zone is proposed. "
+               "Choose its continent, country and city from the lists.";
+    const bool hallada = fila_ >= 0 && fila_ < static_cast<int>(filas_.size()) &&
+                         filas_[static_cast<std::size_t>(fila_)].ciudad == ciudad;
     if (hallada) return ciudad + " has no time table in the atlas, so no time zone is proposed.";
     return ciudad + " is not among the cities of " + (pais.empty() ? cod_pais_actual : pais) +
            " in the atlas, so no time zone is proposed. Choose the city from the list.";
