@@ -19,7 +19,12 @@ void arranca_atlas(PanelLugar& p, const std::string& pais_texto, const std::stri
 
     CajasPanel& c = p.cajas;
     const VinculoPanel& v = p.forma();
-    if (const std::size_t g = pais_texto.find('-'); g != std::string::npos) p.cod_pais_actual = pais_texto.substr(0, g);
+    // The place given, or none: never the one the atlas showed last.
+    p.olvida_lugar();
+    std::string codigo, nombre;
+    if (!parte_pais(pais_texto, codigo, nombre))
+        if (const std::optional<std::string> t = p.pais_suelto(pais_texto)) parte_pais(*t, codigo, nombre);
+    p.cod_pais_actual = codigo;
     c.codigo = p.cod_pais_actual;
     if (!p.cod_pais_actual.empty()) {
         try {

@@ -11,8 +11,10 @@
 namespace vt::data {
 
 // The atlas's activation from the map set-up on: starts on the country text
-// ("code-name") and city given (the home window's boxes, or the home
-// location when relocating), then fills the continent and country lists.
+// ("code-name", or a bare code or name of one atlas country) and city given
+// (the home window's boxes, or the home location when relocating), then
+// fills the continent and country lists. Nothing of the place shown before
+// stays.
 void arranca_atlas(PanelLugar& p, const std::string& pais_texto, const std::string& ciudad);
 
 // Accept in relocation mode: nothing when the city list's text is empty.

@@ -155,6 +155,7 @@ void PanelLugar::continente_Click() {
     cajas.ciudades.clear();
     filas_.clear();
     fila_ = -1;
+    ciudad_situada_.clear();
     ++cajas.version_listas;
     cajas.pais.clear();
     cajas.codigo.clear();
@@ -186,6 +187,8 @@ void PanelLugar::pais_Click() {
         cajas.ciudad.clear();
         for (int i = v_.caja_ciudad; i <= v_.caja_lon; ++i) cajas.caja[i].clear();
     }
+    // The city chosen before belongs to the country chosen before.
+    ciudad_situada_.clear();
     try {
         BaseLugares& b = base_lugares(ruta());
         if (std::optional<FilaPais> p = b.pais_por_nombre(idioma(), cajas.pais)) {
@@ -228,6 +231,7 @@ void PanelLugar::decimales_de_cajas() {
 void PanelLugar::ciudad_Click() {
     ciudad_elegida = cajas.ciudad;
     fila_ = -1;
+    ciudad_situada_.clear();
     for (std::size_t i = 0; i < filas_.size(); ++i) {
         if (filas_[i].ciudad != ciudad_elegida) continue;
         const FilaCiudad& c = filas_[i];
@@ -238,6 +242,7 @@ void PanelLugar::ciudad_Click() {
         if (c.tabla) {
             ttnr_ciudad = *c.tabla;
             cajas.caja[v_.caja_tabla] = ttnr_ciudad;
+            ciudad_situada_ = c.ciudad;
         }
         // Every form gives the time table its database here, so the grid
         // fills at the city choice and not only after a time-zone look-up.
@@ -346,9 +351,11 @@ void PanelLugar::borra_ciudad_Click() {
         cajas.caja[v_.caja_ciudad] = c.ciudad;
         if (c.latitud) cajas.caja[v_.caja_lat] = *c.latitud;
         if (c.longitud) cajas.caja[v_.caja_lon] = *c.longitud;
+        ciudad_situada_.clear();
         if (c.tabla) {
             ttnr_ciudad = *c.tabla;
             cajas.caja[v_.caja_tabla] = ttnr_ciudad;
+            ciudad_situada_ = c.ciudad;
         }
         // The zone of the city now shown, not of the one deleted.
         if (std::optional<std::string> z = b.zona_de_tabla(cod_pais_actual, ttnr_ciudad)) {
@@ -439,6 +446,64 @@ void PanelLugar::muestra_lugar(const std::string& pais_texto, const std::string&
     pais_Click();
     cajas.ciudad = ciudad;
     ciudad_Click();
+}
+
+std::optional<std::string> PanelLugar::pais_suelto(const std::string& texto) {
+    const std::string t = recorta(texto);
+    if (t.empty()) return std::nullopt;
+    try {
+        BaseLugares& b = base_lugares(ruta());
+        std::optional<std::string> codigo;
+        auto cuenta = [&](const std::optional<FilaPais>& p) {
+            if (!p) return true;
+            if (codigo && *codigo != p->cod_pais) return false;  // two countries: none of them
+            codigo = p->cod_pais;
+            return true;
+        };
+        if (!cuenta(b.pais_por_codigo(idioma(), t))) return std::nullopt;
+        for (const char* i : {"SP", "EN", "GE"})
+            if (!cuenta(b.pais_por_nombre(i, t))) return std::nullopt;
+        if (!codigo) return std::nullopt;
+        const std::optional<FilaPais> p = b.pais_por_codigo(idioma(), *codigo);
+        return *codigo + "-" + (p ? p->pais : t);
+    } catch (const DatabaseError& e) {
+        avisa_base_ilegible(ruta(), "the country " + t, e.what());
+        return std::nullopt;
+    }
+}
+
+void PanelLugar::olvida_lugar() {
+    cod_pais_actual.clear();
+    pais_actual.clear();
+    zona_pais.clear();
+    gmt_zona.clear();
+    ttnr_ciudad.clear();
+    ciudad_elegida.clear();
+    ciudad_situada_.clear();
+    filas_.clear();
+    fila_ = -1;
+    cajas.ciudades.clear();
+    ++cajas.version_listas;
+    data3 = {};
+    cajas.horario.clear();
+    ++cajas.version_horario;
+}
+
+bool PanelLugar::situada(const std::string& ciudad) const {
+    return !ciudad.empty() && ciudad == ciudad_situada_ && !cod_pais_actual.empty() && !ttnr_ciudad.empty();
+}
+
+std::string PanelLugar::fuera_del_atlas(const std::string& ciudad) const {
+    const std::string pais = recorta(cajas.pais);
+    if (filas_.empty())  // no country's cities read
+        return ciudad + (pais.empty() ? "" : " (" + pais + ")") +
+               " is not placed in the atlas, so no time zone is proposed. "
+               "Choose its continent, country and city from the lists.";
+    const bool hallada = fila_ >= 0 && fila_ < static_cast<int>(filas_.size()) &&
+                         filas_[static_cast<std::size_t>(fila_)].ciudad == ciudad;
+    if (hallada) return ciudad + " has no time table in the atlas, so no time zone is proposed.";
+    return ciudad + " is not among the cities of " + (pais.empty() ? cod_pais_actual : pais) +
+           " in the atlas, so no time zone is proposed. Choose the city from the list.";
 }
 
 void PanelLugar::lugar_propio_Click() {

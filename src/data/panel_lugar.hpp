@@ -12,6 +12,7 @@
 // value. What the user must hear of (a refused save or deletion, a change
 // without a chosen city) is told through platform::dialogs().
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,23 @@ public:
     // and city chosen); `con_continente` also runs the continent choice.
     void muestra_lugar(const std::string& pais_texto, const std::string& ciudad, bool con_continente);
 
+    // A country written without the atlas's code, as other programs write
+    // it ("GB", "United Kingdom"): the atlas's "code-name" text when the
+    // text is the code or a name (in any of its languages) of exactly one
+    // country there; none otherwise.
+    std::optional<std::string> pais_suelto(const std::string& texto);
+
+    // The place variables, the city rows and the time table dropped: a
+    // record loaded next is placed from its own place or not at all.
+    void olvida_lugar();
+    // Whether the place variables belong to `ciudad` (the city list's text):
+    // a city chosen in the lists of an atlas country, with a time table.
+    // The zone look-up runs on them only then.
+    bool situada(const std::string& ciudad) const;
+    // What the look-up says instead of a proposal when the place is not
+    // situada.
+    std::string fuera_del_atlas(const std::string& ciudad) const;
+
     // The time table of the chosen city (or the table `ttnr` of its country,
     // a linked one), read again after a time-zone look-up or an edit.
     void lee_horario(bool usa, const std::string& ttnr = {});
@@ -148,6 +166,7 @@ private:
     VinculoPanel v_;
     std::vector<FilaCiudad> filas_;
     int fila_ = -1;
+    std::string ciudad_situada_;  // the city the place variables were set for
 };
 
 // Splits a country text at its first "-": {code, name}; no "-" gives

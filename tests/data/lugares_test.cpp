@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "data/horario_editor.hpp"
 #include "data/lugares_atlas.hpp"
@@ -484,6 +486,31 @@ TEST_F(Panel, AtlasStartsOnThePlaceOfEitherModeAndHandsItBack) {
     arranca_atlas(vacio, "-Spain", "Madrid");
     EXPECT_TRUE(vacio.cajas.pais.empty());
     EXPECT_FALSE(reubicacion_elegida(vacio));
+}
+
+// Other programs write a country as a bare code or name: it is the atlas's
+// country when it names that one alone, in any of the atlas's languages.
+TEST_F(Panel, ABareCountryCodeOrNameIsTheOneAtlasCountryItNames) {
+    // Tonga's German name made "IN", India's code: the text names two countries.
+    Database::open(raiz + "Lugar_MS.mdb").execute("UPDATE count_n SET pais_ge = 'IN' WHERE cod_pais = 'TO'");
+    PanelLugar p(FormaPanel::Data);
+    const std::pair<const char*, std::optional<std::string>> casos[] = {
+        {"GB", "GB-United Kingdom"},      {" GB ", "GB-United Kingdom"}, {"United Kingdom", "GB-United Kingdom"},
+        {"Reino Unido", "GB-United Kingdom"}, {"Spanien", "ES-Spain"},  {"India", "IN-India"},
+        {"IN", std::nullopt},             {"US", std::nullopt},          {"Atlantis", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(p.pais_suelto(texto), esperado) << '"' << texto << '"';
+
+    // The atlas starts on such a country, and on none of the place shown before.
+    PanelLugar a(FormaPanel::Lugares);
+    arranca_atlas(a, "GB", "London");
+    EXPECT_EQ(a.cod_pais_actual, "GB");
+    EXPECT_EQ(a.cajas.continente, "Europe");
+    EXPECT_EQ(a.cajas.caja[3], "London");
+    arranca_atlas(a, "Atlantis", "London");
+    EXPECT_EQ(a.cod_pais_actual, "");
+    EXPECT_EQ(a.cajas.continente, "");
+    EXPECT_FALSE(a.situada("London"));
 }
 
 TEST_F(Panel, HomeButtonAndHomeAcceptCheckEverythingBeforeStoring) {

@@ -20,6 +20,7 @@
 #include "platform/text.hpp"
 #include "settings/estado_perfil.hpp"
 
+#include <optional>
 #include <vector>
 
 // Sections: construction and captions (Form_Load), activation (loading a
@@ -294,6 +295,7 @@ void Data::Form_Activate() {
     if (cambios_sin_guardar() && c.tabla_elegida == tabla_cargada_ && c.nro_elegido == nro_cargado_) return;
     set_pointer(platform::ui::Pointer::Hourglass);
     panel_->corre([](PanelLugar& p) {
+        p.olvida_lugar();
         p.mapa_inicial = true;
         p.mapa.visible = false;
         p.llena_listas();
@@ -332,7 +334,12 @@ void Data::Form_Activate() {
         pon_texto8(8, r->comentarios8);
         int i = Combo5->findText(q(r->atributo), Qt::MatchFixedString);
         Combo5->setCurrentIndex(i >= 0 ? i : (Combo5->count() > 0 ? 0 : -1));
-        gmt_guardado_ = r->con_pais && r->gmt.empty() ? "00:00" : r->gmt;
+        // A country as other programs write it ("GB") is the atlas's when it
+        // names one country there.
+        const std::optional<std::string> pais =
+            r->con_pais ? std::optional<std::string>(r->pais_codigo + "-" + r->pais_nombre)
+                        : panel_->panel().pais_suelto(r->pais_nombre);
+        gmt_guardado_ = pais && r->gmt.empty() ? "00:00" : r->gmt;
         // Without the atlas, the place boxes come from the record too.
         pon_texto8(3, r->ciudad8);
         pon_texto(5, r->gmt);
@@ -342,10 +349,9 @@ void Data::Form_Activate() {
         DBCombo1->setCurrentText(q(r->pais_nombre));
         DBCombo2->setCurrentText("");
         list3->setCurrentText(q(r->ciudad));
-        if (r->con_pais) {
-            const std::string pais = r->pais_codigo + "-" + r->pais_nombre;
+        if (pais) {
             panel_->corre([&](PanelLugar& p) {
-                p.muestra_lugar(pais, r->ciudad, false);
+                p.muestra_lugar(*pais, r->ciudad, false);
                 p.llena_listas();
             });
             corre(ganchos_editor().offset);

@@ -183,6 +183,7 @@ void DataEve::Form_Activate() {
     labeldato->clear();
     list3->setCurrentText("");
     panel_->corre([](PanelLugar& p) {
+        p.olvida_lugar();  // the place went with the boxes
         p.mapa_inicial = true;
         p.mapa.visible = false;
     });
@@ -349,6 +350,7 @@ void DataEve::nuevo_evento_Click() {
     DBCombo1->setCurrentText("");
     Text1->clear();
     list3->setCurrentText("");
+    panel_->corre([](PanelLugar& p) { p.olvida_lugar(); });
     cajas[0]->setFocus();
 }
 
@@ -476,6 +478,8 @@ void DataEve::muestra_evento_Click() {
     pon_texto(4, e.latitud);
     pon_texto(5, e.longitud);
     raise();
+    // The event is placed from its own place or not at all.
+    panel_->corre([](PanelLugar& p) { p.olvida_lugar(); });
     const std::string pais = e.pais;
     if (pais.empty() || pais == "*" || pais == " " || pais.find('-') == std::string::npos) {
         DBCombo1->setCurrentText("");

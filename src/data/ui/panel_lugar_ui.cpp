@@ -214,11 +214,27 @@ void PanelLugarUi::consulta_zona(const std::string& fecha, const std::string& ho
     corre([](PanelLugar& p) { p.mapa.visible = false; });
     if (c_.Label2) c_.Label2->clear();
     const VinculoPanel& v = p_.forma();
-    const ConsultaHoraria c{cp(c_.list3->currentText()), fecha, hora, cp(c_.cajas[v.caja_lon]->text()),
-                            cp(c_.cajas[v.caja_gmt]->text()), p_.cod_pais_actual, p_.ttnr_ciudad, p_.gmt_zona};
+    const std::string ciudad = cp(c_.list3->currentText());
+    // Only the place the lists put the form at is looked up: variables left
+    // by another record or pick would propose that place's zone.
+    const bool situada = p_.situada(ciudad);
+    // The proposal is an offset from the standard zone it names, so the
+    // GMT box holds that zone: box and offset then sum to the total named.
+    if (situada && !p_.gmt_zona.empty()) c_.cajas[v.caja_gmt]->setText(q(p_.gmt_zona));
+    const std::string ninguno;
+    const ConsultaHoraria c{ciudad, fecha, hora, cp(c_.cajas[v.caja_lon]->text()), cp(c_.cajas[v.caja_gmt]->text()),
+                            situada ? p_.cod_pais_actual : ninguno, situada ? p_.ttnr_ciudad : ninguno,
+                            situada ? p_.gmt_zona : ninguno};
     FuenteLugares fuente(p_.ruta());
     const ResultadoHoraria r = consulta_horaria(c, fuente, textos);
     if (!r.hora_aux.empty()) clientes().hora_aux = r.hora_aux;
+    if (!situada) {
+        if (ciudad.empty() || !c_.Label2) return;
+        std::string aviso;
+        corre([&](PanelLugar& p) { aviso = p.fuera_del_atlas(ciudad); });
+        c_.Label2->setText(q(aviso));
+        return;
+    }
     if (r.combo && Combo1) pon_offset(Combo1, *r.combo);
     QString explicacion = q(r.label2);
     explicacion.replace('\r', '\n');

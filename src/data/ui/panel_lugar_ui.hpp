@@ -65,8 +65,11 @@ public:
     // database told with DBGrid1 left hidden.
     void muestra_zonas();
     // The zone-history look-up on the host's date and time and the panel's
-    // city list, longitude and GMT box: `Combo1` takes the proposal, Label2
-    // the explanation, DBGrid2 the rows read; hora_aux is left for the saves.
+    // city list, longitude and GMT box: `Combo1` takes the proposal, the GMT
+    // box the standard zone it is counted from, Label2 the explanation,
+    // DBGrid2 the rows read; hora_aux is left for the saves. A city the
+    // lists did not place (PanelLugar::situada) gets no proposal: Label2
+    // says why.
     void consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1);
 
     // The tab handlers of a host whose strip `tab` holds the page (0), the

@@ -196,6 +196,8 @@ void DataPar::abre(const LlenadoPeticion& l) {
     pon_texto(4, l.latitud);
     pon_texto(5, l.longitud);
     fecha_->validando = false;
+    // The chart subject's place, not the one picked for an earlier request.
+    panel_->corre([](PanelLugar& p) { p.olvida_lugar(); });
     peticion().tecnica = l.tecnica;
     show_window();
     Check3->setEnabled(l.converse_activo);
@@ -282,7 +284,8 @@ void DataPar::pon_evento(const EventoLeido& e) {
 void DataPar::parte_lugar(const std::string& pais, const std::string& ciudad, bool eleccion) {
     bool con_codigo = false;
     panel_->corre([&](PanelLugar& p) {
-        // Without a "-" the form's country stays.
+        // The event is placed anew; without a "-" the form's country stays.
+        p.olvida_lugar();
         std::string codigo = p.cajas.codigo, nombre = p.cajas.pais;
         if (const std::size_t g = pais.find('-'); g != std::string::npos) {
             codigo = pais.substr(0, g);
@@ -381,7 +384,9 @@ void DataPar::enfoca(CampoPeticion c) {
 
 void DataPar::calcula_Click() {
     EntradaPeticion e;
-    e.extra = offset_de(Combo1);  // the offset on show before the look-up
+    // The zone and offset on show before the look-up, which proposes anew.
+    e.gmt = texto(3);
+    e.extra = offset_de(Combo1);
     historial_zona_Click();
     e.check4 = marca(Check4);
     e.check2 = marca(Check2);
@@ -389,7 +394,6 @@ void DataPar::calcula_Click() {
     e.fecha = fecha_con_calendario();
     e.hora = cp(mehora->text());
     if (e.hora.find_first_of("0123456789") == std::string::npos) e.hora.clear();
-    e.gmt = texto(3);
     e.latitud = texto(4);
     e.longitud = texto(5);
     e.ciudad = texto(1);

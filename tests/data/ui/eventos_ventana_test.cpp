@@ -209,6 +209,40 @@ TEST_F(VentanaEventos, AnEventWithoutCountryAndTheExits) {
     EXPECT_EQ(eventos().grupo_eventos, "Amigos");
 }
 
+// The look-up runs at the event's own place or not at all: a new event
+// with a typed city, or a shown one whose city the atlas does not hold, is
+// told so and gets no proposal from the event shown before.
+TEST_F(VentanaEventos, TimeZoneNeverProposesFromThePlaceOfTheEventShownBefore) {
+    const std::string ev = raiz + "eventos.mdb";
+    agrega_evento(ev, "Familia", {"Boda", "01/07/1975", "G", "12:00:00", "-02:00", "40.24.00 N", "003.41.00 W", "Madrid",
+                                  "ES-Spain", 2442595.0});
+    agrega_evento(ev, "Familia", {"Viaje", "01/07/1976", "G", "12:00:00", "+00:00", "51.50.28 N", "001.21.42 W",
+                                  "Blenheim", "GB-United Kingdom", 2442961.0});
+    eventos().grupo_eventos = "Familia";
+    DataEve& w = data_eve();
+    w.show_window();
+    elige_evento(w, 0);
+    w.historial_zona_Click();
+    EXPECT_EQ(w.Combo1->currentText(), "-01:00");  // Madrid's summer time
+
+    w.nuevo_evento_Click();
+    escribe(w, "otra boda", "01/07/1976", "12:00:00");
+    w.pon_texto(1, "Blenheim");
+    w.caja_LostFocus(1);
+    w.Combo1->setCurrentText("+00:00");
+    w.historial_zona_Click();
+    EXPECT_EQ(w.Combo1->currentText(), "+00:00");
+    EXPECT_TRUE(w.Label2->text().startsWith("Blenheim is not placed in the atlas")) << w.Label2->text().toStdString();
+
+    elige_evento(w, 1);
+    EXPECT_EQ(w.Text1->text(), "GB");
+    w.historial_zona_Click();
+    EXPECT_EQ(w.Combo1->currentText(), "+00:00");
+    EXPECT_TRUE(w.Label2->text().startsWith("Blenheim is not among the cities of United Kingdom"))
+        << w.Label2->text().toStdString();
+    foto("eventos-fuera-del-atlas");
+}
+
 // A delete the events database refuses is told; the event stays listed.
 TEST_F(VentanaEventos, ARefusedEventDeleteIsToldAndTheEventStays) {
     const std::string ev = raiz + "eventos.mdb";

@@ -16,6 +16,7 @@
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/lugares.hpp"
 #include "data/ui/twips.hpp"
+#include "data/zona_horaria.hpp"
 #include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/text.hpp"
@@ -200,6 +201,30 @@ TEST_F(VentanasLugar, TimeZoneLookUpForMadridInTheSummerOf1975) {
     d.Command22->click();
     EXPECT_EQ(d.Combo1->currentText(), "+01:15");
     delete &data_editor();
+}
+
+// The zone the explanation names is what the GMT box and the offset add up
+// to, which a save stores, also when the box held a typed total before.
+TEST_F(VentanasLugar, TheLookUpsNamedZoneIsTheGmtBoxPlusTheOffset) {
+    struct Caso {
+        const char *continente, *pais, *ciudad, *caja, *total;
+    };
+    for (const Caso& c : {Caso{"Europe", "Spain", "Madrid", "-02:00", "-02:00"},
+                          Caso{"United States", "New York", "New York City", "+04:00", "+04:00"}}) {
+        SCOPED_TRACE(c.ciudad);
+        Data& d = data_editor();
+        d.show_window();
+        elige_ciudad(d.DBCombo2, c.continente);
+        elige_ciudad(d.DBCombo1, c.pais);
+        elige_ciudad(d.list3, c.ciudad);
+        d.pon_texto(5, c.caja);
+        d.pon_texto(2, "01/07/1975");
+        d.mehora->setText("12:00:00");
+        d.Command22->click();
+        EXPECT_TRUE(d.Label2->text().endsWith(c.total)) << d.Label2->text().toStdString();
+        EXPECT_EQ(suma_zona(d.texto(5), offset_de(d.Combo1)), c.total) << d.texto(5) << " " << offset_de(d.Combo1);
+        delete &data_editor();
+    }
 }
 
 // Alaska counted the days of Asia until 18 October 1867: a birth in Sitka

@@ -122,6 +122,18 @@ protected:
         w.pon_texto(5, "003.41.00 W");
     }
 
+    // The chart subject's birth time and place, as a technique menu reads them.
+    static void sujeto_en(const char* hora, const char* ciudad, const char* pais, const char* gmt, const char* lat,
+                          const char* lon) {
+        engine::SujetoCarta& s = engine::sujeto();
+        s.hora_cli = hora;
+        s.ciudad_cli = ciudad;
+        s.pais_cli = pais;
+        s.gmt_cli = gmt;
+        s.lat_cli = lat;
+        s.lon_cli = lon;
+    }
+
     std::unique_ptr<platform::ui::MainWindow> principal;
     std::vector<std::string> llamadas;
     int abiertas = 0;
@@ -260,13 +272,7 @@ TEST_F(VentanaPeticion, CalculateHandsTheBoxesToTheTechniqueAndKeepsThemInThePro
 }
 
 TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
-    engine::SujetoCarta& s = engine::sujeto();
-    s.hora_cli = "08:30:00";
-    s.ciudad_cli = "Madrid";
-    s.pais_cli = "Spain";
-    s.gmt_cli = "-01:00";
-    s.lat_cli = " 40.24.00 N";
-    s.lon_cli = "003.41.00 W";
+    sujeto_en("08:30:00", "Madrid", "Spain", "-01:00", " 40.24.00 N", "003.41.00 W");
     DataPar& w = data_par();
     w.Text1->setText("ES");
     w.abre(llenado_menu(MenuTecnica::Solar, "12:00:00"));
@@ -291,6 +297,30 @@ TEST_F(VentanaPeticion, TheMenusFillTheWindowAndSetTheOptionBoxes) {
     w.abre(llenado_menu(MenuTecnica::Horaria, "17:45:10"));
     EXPECT_EQ(w.mehora->text(), "17:45:10");
     EXPECT_EQ(peticion().tecnica, MenuTecnica::Horaria);
+}
+
+// A technique menu filling the window for another client drops the place
+// picked for the request before: the look-up says so and proposes nothing.
+TEST_F(VentanaPeticion, TheMenuFillDropsThePlacePickedForAnEarlierRequest) {
+    engine::fechas().fecha_hoy = "15/07/2001";  // Madrid on summer time
+    DataPar& w = data_par();
+    llena_como_menu(w);
+    w.show_window();
+    for (QComboBox* c : {w.DBCombo1, w.list3}) emit c->activated(c->currentIndex());
+    w.pon_texto(10, "15/07/2001");
+    w.historial_zona_Click();
+    EXPECT_EQ(w.Combo1->currentText(), "-01:00");
+    w.cierra_Click();
+
+    sujeto_en("01:30:00", "Blenheim", "GB", "+00:00", " 51.50.28 N", "001.21.42 W");
+    w.abre(llenado_menu(MenuTecnica::Diaria, "12:00:00"));
+    w.historial_zona_Click();
+    EXPECT_EQ(w.Combo1->currentText(), "+00:00");
+    EXPECT_TRUE(w.Label2->text().startsWith("Blenheim (GB) is not placed in the atlas"))
+        << w.Label2->text().toStdString();
+    w.calcula_Click();
+    ASSERT_EQ(llamadas.size(), 1u);
+    EXPECT_EQ(llamadas[0], "diaria 15/07/2001G 01:30:00 +00:00 [] []");
 }
 
 TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
